@@ -1,0 +1,99 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace foundation {
+
+namespace detail {
+std::uint64_t nextCallbackToken();
+}
+
+// A callable with an identity, so that listeners can be found again and
+// removed: a member function bound to an object equals any other binding of
+// the same member function to the same object; a free function equals itself;
+// a lambda gets a fresh token when it is wrapped, and only copies of that
+// Callback equal it (keep the Callback to remove the registration later).
+template <class Sig>
+class Callback;
+
+template <class R, class... A>
+class Callback<R(A...)> {
+ public:
+  Callback() = default;
+  Callback(std::nullptr_t) {}
+
+  template <class T>
+  Callback(T* object, R (T::*method)(A...)) : _object(object), _kind(Kind::Member) {
+    storeKey(method);
+    _fn = [object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); };
+  }
+
+  template <class T>
+  Callback(const T* object, R (T::*method)(A...) const) : _object(object), _kind(Kind::Member) {
+    storeKey(method);
+    _fn = [object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); };
+  }
+
+  Callback(R (*function)(A...)) : _kind(Kind::Function) {
+    if (!function) {
+      _kind = Kind::Empty;
+      return;
+    }
+    storeKey(function);
+    _fn = function;
+  }
+
+  // Wraps any callable under a new identity token.
+  template <class F>
+  static Callback lambda(F&& f) {
+    Callback c;
+    c._kind = Kind::Lambda;
+    c._key[0] = detail::nextCallbackToken();
+    c._fn = std::forward<F>(f);
+    return c;
+  }
+
+  // Wraps any callable under an identity the caller chooses (an owner object
+  // and a key of its own), for closures that must be removable without
+  // keeping the Callback.
+  template <class F>
+  static Callback keyed(const void* owner, std::uint64_t key, F&& f) {
+    Callback c;
+    c._kind = Kind::Keyed;
+    c._object = owner;
+    c._key[0] = key;
+    c._fn = std::forward<F>(f);
+    return c;
+  }
+
+  R operator()(A... args) const { return _fn(std::forward<A>(args)...); }
+  explicit operator bool() const { return _kind != Kind::Empty; }
+
+  bool operator==(const Callback& other) const {
+    return _kind == other._kind && _object == other._object && _key == other._key;
+  }
+  bool operator!=(const Callback& other) const { return !(*this == other); }
+
+  // The bound object, or null for free functions and lambdas.
+  const void* object() const { return _object; }
+
+ private:
+  enum class Kind : std::uint8_t { Empty, Member, Function, Lambda, Keyed };
+
+  template <class P>
+  void storeKey(const P& pointer) {
+    static_assert(sizeof(P) <= sizeof(_key), "callable pointer too large for its identity key");
+    std::memcpy(_key.data(), &pointer, sizeof(P));
+  }
+
+  std::function<R(A...)> _fn;
+  const void* _object = nullptr;
+  std::array<std::uint64_t, 3> _key{};
+  Kind _kind = Kind::Empty;
+};
+
+}  // namespace foundation

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/Object.h"
+#include "foundation/events/IEventDispatcher.h"
+
+namespace foundation::events {
+
+class Listener;
+class ListenerSorter;
+
+// The flat application event bus: an event reaches the listeners registered
+// on this dispatcher for its type, by priority (descending) and then order of
+// registration. No bubbling and no capture walk.
+class EventDispatcher : public Object, public IEventDispatcher {
+ public:
+  // Events get `target` as their target; none means the dispatcher itself.
+  explicit EventDispatcher(Object* target = nullptr);
+  ~EventDispatcher() override;
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+  void addEventListener(const std::string& type, const EventListener& listener, bool useCapture = false,
+                        int priority = 0, bool useWeakReference = false) override;
+  virtual void DispatchCompleteEvent();
+  virtual void DispatchErrorEvent(const std::string& text);
+  virtual void DispatchIOErrorEvent();
+  bool dispatchEvent(Event& event) override;
+  bool hasEventListener(const std::string& type) const override;
+  void removeEventListener(const std::string& type, const EventListener& listener, bool useCapture = false) override;
+  virtual std::string toString() const;
+  bool willTrigger(const std::string& type) const override;
+
+  // Dispatches a shared event; a null event is a programming error.
+  bool dispatchEvent(const std::shared_ptr<Event>& event);
+
+  static ListenerSorter& SORTER();
+
+ private:
+  using ListenerList = std::vector<std::shared_ptr<Listener>>;
+  std::unique_ptr<std::unordered_map<std::string, ListenerList>> _eventMap;
+  Object* _target;
+  bool _needPrioritySorting = false;
+};
+
+}  // namespace foundation::events

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game in release mode and runs m3 with the given arguments.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DM3_TESTS=OFF >/dev/null
+cmake --build build/release --target m3
+exec build/release/apps/m3 "$@"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, checks that the benchmarks build, and gives each
+# fuzz target a short bounded run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+
+echo "== unit tests (ASan + UBSan)"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DM3_SANITIZE=ON -DM3_BENCH=ON >/dev/null
+cmake --build build/asan -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300
+
+if [ -d fuzz ]; then
+  echo "== fuzz targets (bounded runs)"
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DM3_FUZZ=ON -DM3_TESTS=OFF >/dev/null
+  cmake --build build/fuzz -j "$jobs"
+  for f in build/fuzz/fuzz/fuzz_*; do
+    [ -x "$f" ] || continue
+    name=$(basename "$f")
+    corpus="fuzz/corpus/${name#fuzz_}"
+    mkdir -p "build/fuzz/work/$name"
+    echo "-- $name"
+    args=("build/fuzz/work/$name")
+    [ -d "$corpus" ] && args+=("$corpus")
+    "$f" -runs=20000 -max_len=4096 -timeout=10 "${args[@]}" 2>"build/fuzz/work/$name.log" \
+      || { tail -n 40 "build/fuzz/work/$name.log"; exit 1; }
+  done
+fi
+echo "== all tests passed"
