@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "foundation/Value.h"
+
+namespace vantrel::misc {
+
+class StringUtils {
+ public:
+  // Fills each "$" + digit, left to right, with the next parameter; the digit
+  // itself is not an index. Parameters must be texts (others show "null");
+  // placeholders past the last parameter become empty.
+  static std::string format(std::string_view text, const foundation::ValueArray& params = {});
+};
+
+}  // namespace vantrel::misc
