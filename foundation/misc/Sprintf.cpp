@@ -140,37 +140,37 @@ std::string finish(std::string body, bool negative, int flags, int width, int pr
   return lead + body;
 }
 
-struct Spec {
+struct Conversion {
   int flags = 0;
   int width = 0;
   int precision = -1;
   const Value* arg = nullptr;
 };
 
-std::string convertString(const Spec& spec) {
-  std::string text = spec.arg ? spec.arg->toString() : "null";
-  if (spec.precision > 0 && static_cast<std::size_t>(spec.precision) < utf8Length(text))
-    text.resize(utf8Prefix(text, static_cast<std::size_t>(spec.precision)));
+std::string convertString(const Conversion& conv) {
+  std::string text = conv.arg ? conv.arg->toString() : "null";
+  if (conv.precision > 0 && static_cast<std::size_t>(conv.precision) < utf8Length(text))
+    text.resize(utf8Prefix(text, static_cast<std::size_t>(conv.precision)));
   // The precision of a text only cuts it; it never pads it with zeros.
-  return finish(std::move(text), false, spec.flags & Sprintf::kLEFT_ALIGN, spec.width, -1, "");
+  return finish(std::move(text), false, conv.flags & Sprintf::kLEFT_ALIGN, conv.width, -1, "");
 }
 
-std::string convertDecimal(const Spec& spec) {
-  double n = argNumber(spec.arg);
+std::string convertDecimal(const Conversion& conv) {
+  double n = argNumber(conv.arg);
   double whole = std::isfinite(n) ? std::trunc(std::fabs(n)) : 0;
   std::string digits;
-  if (spec.precision != 0 || n != 0) digits = integerText(whole);
-  if (static_cast<long>(digits.size()) < spec.precision)
-    digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+  if (conv.precision != 0 || n != 0) digits = integerText(whole);
+  if (static_cast<long>(digits.size()) < conv.precision)
+    digits.insert(0, static_cast<std::size_t>(conv.precision) - digits.size(), '0');
   // A fraction that cuts to zero has no sign: -0.5 prints as 0.
   bool negative = n < 0 && whole != 0;
-  return finish(std::move(digits), negative, spec.flags, spec.width, spec.precision, "");
+  return finish(std::move(digits), negative, conv.flags, conv.width, conv.precision, "");
 }
 
-std::string convertHex(const Spec& spec, bool upper) {
-  double n = argNumber(spec.arg);
+std::string convertHex(const Conversion& conv, bool upper) {
+  double n = argNumber(conv.arg);
   std::string digits;
-  if (spec.precision != 0 && n != 0) {
+  if (conv.precision != 0 && n != 0) {
     double t = std::isfinite(n) ? std::trunc(n) : 0;
     std::uint64_t bits = 0;
     if (t >= -2147483648.0 && t < 4294967296.0)
@@ -183,21 +183,21 @@ std::string convertHex(const Spec& spec, bool upper) {
     std::snprintf(buf, sizeof buf, upper ? "%llX" : "%llx", static_cast<unsigned long long>(bits));
     digits = buf;
   }
-  if (static_cast<long>(digits.size()) < spec.precision)
-    digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
-  std::string prefix = (spec.flags & Sprintf::kALT_FORM) ? (upper ? "0X" : "0x") : "";
+  if (static_cast<long>(digits.size()) < conv.precision)
+    digits.insert(0, static_cast<std::size_t>(conv.precision) - digits.size(), '0');
+  std::string prefix = (conv.flags & Sprintf::kALT_FORM) ? (upper ? "0X" : "0x") : "";
   // The two's complement digits already carry the sign.
-  return finish(std::move(digits), false, spec.flags, spec.width, spec.precision, prefix);
+  return finish(std::move(digits), false, conv.flags, conv.width, conv.precision, prefix);
 }
 
-std::string convertOctal(const Spec& spec) {
-  double n = argNumber(spec.arg);
+std::string convertOctal(const Conversion& conv) {
+  double n = argNumber(conv.arg);
   std::string digits;
-  if (spec.precision != 0 && n != 0) digits = "FAIL";
-  if (static_cast<long>(digits.size()) < spec.precision)
-    digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
-  std::string prefix = (spec.flags & Sprintf::kALT_FORM) ? "0" : "";
-  return finish(std::move(digits), false, spec.flags, spec.width, spec.precision, prefix);
+  if (conv.precision != 0 && n != 0) digits = "FAIL";
+  if (static_cast<long>(digits.size()) < conv.precision)
+    digits.insert(0, static_cast<std::size_t>(conv.precision) - digits.size(), '0');
+  std::string prefix = (conv.flags & Sprintf::kALT_FORM) ? "0" : "";
+  return finish(std::move(digits), false, conv.flags, conv.width, conv.precision, prefix);
 }
 
 // Fixed-point conversion of a text, digit by digit on the text itself, so a
@@ -269,13 +269,13 @@ std::string convertExponent(double m, int flags, int width, int precision, bool 
   return convertFixedText(plainNumber(m), flags, width > expLen ? width - expLen : 0, precision) + expText;
 }
 
-std::string convertGeneral(const Spec& spec, bool upper) {
-  double n = argNumber(spec.arg);
-  std::string text = argText(spec.arg);
-  std::string e = convertExponent(n, spec.flags, 1, spec.precision, upper);
-  std::string f = convertFixedText(text, spec.flags, 1, spec.precision);
-  if (e.size() < f.size()) return convertExponent(n, spec.flags, spec.width, spec.precision, upper);
-  return convertFixedText(text, spec.flags, spec.width, spec.precision);
+std::string convertGeneral(const Conversion& conv, bool upper) {
+  double n = argNumber(conv.arg);
+  std::string text = argText(conv.arg);
+  std::string e = convertExponent(n, conv.flags, 1, conv.precision, upper);
+  std::string f = convertFixedText(text, conv.flags, 1, conv.precision);
+  if (e.size() < f.size()) return convertExponent(n, conv.flags, conv.width, conv.precision, upper);
+  return convertFixedText(text, conv.flags, conv.width, conv.precision);
 }
 
 int appendDigit(int field, int digit) {
@@ -298,9 +298,9 @@ std::string Sprintf::format(std::string_view format, const foundation::ValueArra
     out.append(format.substr(i, pct - i));
     i = pct + 1;
 
-    Spec spec;
+    Conversion conv;
     std::size_t index = argIndex++;
-    if (index < args.size()) spec.arg = &args[index];
+    if (index < args.size()) conv.arg = &args[index];
     std::string problem = "** sprintf: invalid format at " + std::to_string(index) + " **";
     State state = State::Flags;
     bool done = false;
@@ -313,7 +313,7 @@ std::string Sprintf::format(std::string_view format, const foundation::ValueArra
         case '+':
         case '-':
           if (state == State::Flags)
-            spec.flags |= c == ' ' ? kPAD_POS : c == '#' ? kALT_FORM : c == '+' ? kSHOW_SIGN : kLEFT_ALIGN;
+            conv.flags |= c == ' ' ? kPAD_POS : c == '#' ? kALT_FORM : c == '+' ? kSHOW_SIGN : kLEFT_ALIGN;
           else
             problem = std::string("** sprintf: \"") + c + "\" came too late **";
           break;
@@ -321,7 +321,7 @@ std::string Sprintf::format(std::string_view format, const foundation::ValueArra
           if (state == State::Precision) {
             problem = "** sprintf: \".\" came too late **";
           } else {
-            spec.precision = 0;
+            conv.precision = 0;
             state = State::Precision;
           }
           break;
@@ -332,51 +332,51 @@ std::string Sprintf::format(std::string_view format, const foundation::ValueArra
           break;
         case 'c':
         case 'C':
-          spec.precision = 1;
-          out += convertString(spec);
+          conv.precision = 1;
+          out += convertString(conv);
           done = true;
           break;
         case 's':
         case 'S':
-          out += convertString(spec);
+          out += convertString(conv);
           done = true;
           break;
         case 'd':
         case 'i':
-          out += convertDecimal(spec);
+          out += convertDecimal(conv);
           done = true;
           break;
         case 'f':
-          out += convertFixedText(argText(spec.arg), spec.flags, spec.width, spec.precision);
+          out += convertFixedText(argText(conv.arg), conv.flags, conv.width, conv.precision);
           done = true;
           break;
         case 'e':
         case 'E':
-          out += convertExponent(argNumber(spec.arg), spec.flags, spec.width, spec.precision, c == 'E');
+          out += convertExponent(argNumber(conv.arg), conv.flags, conv.width, conv.precision, c == 'E');
           done = true;
           break;
         case 'g':
         case 'G':
-          out += convertGeneral(spec, c == 'G');
+          out += convertGeneral(conv, c == 'G');
           done = true;
           break;
         case 'x':
         case 'X':
-          out += convertHex(spec, c == 'X');
+          out += convertHex(conv, c == 'X');
           done = true;
           break;
         case 'o':
-          out += convertOctal(spec);
+          out += convertOctal(conv);
           done = true;
           break;
         default:
           if (c == '0' && state == State::Flags) {
-            spec.flags |= kPAD_ZEROES;
+            conv.flags |= kPAD_ZEROES;
           } else if (c >= '0' && c <= '9') {
             if (state == State::Precision) {
-              spec.precision = appendDigit(spec.precision, c - '0');
+              conv.precision = appendDigit(conv.precision, c - '0');
             } else {
-              spec.width = appendDigit(spec.width, c - '0');
+              conv.width = appendDigit(conv.width, c - '0');
               state = State::Width;
             }
           } else {

@@ -8,7 +8,7 @@ namespace vantrel::misc {
 
 // printf-style formatting over dynamic values:
 //   Sprintf::format("%02d:%02d", {minutes, seconds})
-// Conversions: s c d i f e E g G x X o and "%%". Bad specifications never
+// Conversions: s c d i f e E g G x X o and "%%". Malformed conversions never
 // throw; they write nothing (or, with DEBUG, a problem text).
 class Sprintf {
  public:
@@ -20,7 +20,7 @@ class Sprintf {
   static constexpr int kLONG_VALUE = 32;
   static constexpr int kUSE_SEPARATOR = 64;
 
-  // Append the problem text of an unfinished specification to the output.
+  // Append the problem text of an unfinished conversion to the output.
   static bool DEBUG;
   // Kept for callers that set it; it changes nothing.
   static bool TRACE;
