@@ -1,0 +1,41 @@
+#include "vantrel/game/ClinchData.h"
+
+#include "vantrel/game/Direction.h"
+
+namespace vantrel::game {
+
+const std::map<int, ClinchData::DirectionSet>& ClinchData::CLINCHES() {
+  static const std::map<int, DirectionSet> table = initClinches();
+  return table;
+}
+
+ClinchData::DirectionSet ClinchData::getClinchDictioanary(const std::vector<const Direction*>& directions) {
+  DirectionSet set;
+  for (const Direction* d : directions) set[d] = true;
+  return set;
+}
+
+std::map<int, ClinchData::DirectionSet> ClinchData::initClinches() {
+  using D = Direction;
+  std::map<int, DirectionSet> table;
+  table[CLINCH_EMPTY] = getClinchDictioanary({});
+  table[CLINCH_BOTTOM] = getClinchDictioanary({D::BOTTOM});
+  table[CLINCH_TOP] = getClinchDictioanary({D::TOP});
+  table[CLINCH_LEFT] = getClinchDictioanary({D::LEFT});
+  table[CLINCH_RIGHT] = getClinchDictioanary({D::RIGHT});
+  table[CLINCH_DIAGONAL_BOTTOM] = getClinchDictioanary({D::BOTTOM_RIGHT, D::BOTTOM, D::BOTTOM_LEFT});
+  table[CLINCH_DIAGONAL_TOP] = getClinchDictioanary({D::TOP_RIGHT, D::TOP, D::TOP_LEFT});
+  table[CLINCH_DIAGONAL_LEFT] = getClinchDictioanary({D::LEFT, D::TOP_LEFT, D::BOTTOM_LEFT});
+  table[CLINCH_DIAGONAL_RIGHT] = getClinchDictioanary({D::RIGHT, D::TOP_RIGHT, D::BOTTOM_RIGHT});
+  return table;
+}
+
+bool ClinchData::blocked(int clinchId, const Direction* direction) {
+  if (clinchId == CLINCH_EMPTY) return false;
+  // An id the table does not know blocks nothing, like id 0.
+  const auto& table = CLINCHES();
+  auto it = table.find(clinchId);
+  return it != table.end() && it->second.count(direction) != 0;
+}
+
+}  // namespace vantrel::game
