@@ -1,0 +1,83 @@
+#include "foundation/Cc.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/ILogSink.h"
+#include "foundation/MemoryLog.h"
+
+namespace {
+
+struct Wiring {
+  foundation::IDebugConsole* console = nullptr;
+  foundation::ILogSink* sink = nullptr;
+  std::function<void(const std::string&)> hostLog;
+  bool echo = false;
+  Wiring() {
+    const char* env = std::getenv("M3_LOG_STDERR");
+    echo = env && *env && std::strcmp(env, "0") != 0;
+  }
+};
+
+Wiring& wiring() {
+  static Wiring w;
+  return w;
+}
+
+}  // namespace
+
+void Cc::entry(foundation::ConsoleLevel level, std::optional<std::string_view> channel,
+               const foundation::ValueArray& values) {
+  deliver(level, channel, values, false);
+}
+
+void Cc::debugValues(const foundation::ValueArray& values) {
+  deliver(foundation::ConsoleLevel::Debug, std::nullopt, values, true);
+}
+
+void Cc::deliver(foundation::ConsoleLevel level, std::optional<std::string_view> channel,
+                 const foundation::ValueArray& values, bool toHostLog) {
+  Wiring& w = wiring();
+  if (w.console) w.console->addEntry(level, channel, values);
+  if (w.echo) {
+    std::string line = foundation::MemoryLog::formatLine(channel, values);
+    std::fprintf(stderr, "%s %s", foundation::consoleLevelName(level), line.c_str());
+  }
+  if (toHostLog && w.hostLog) {
+    std::string text;
+    for (const auto& v : values) {
+      text += v.toString();  // none reads "null"
+      text += ' ';
+    }
+    w.hostLog(text);
+  }
+  logSink().handleCcLog(channel, values);
+}
+
+void Cc::addSlashCommand(const std::string& command, foundation::ConsoleCommand callback) {
+  if (auto* c = wiring().console) c->registerCommand(command, std::move(callback));
+}
+
+std::string Cc::getAllLog(const std::string&) { return logSink().getLogContent(); }
+
+std::optional<std::vector<std::uint8_t>> Cc::getAllLogBinary(bool isError, bool withScreenshot) {
+  return logSink().getZippedLogs(isError, withScreenshot);
+}
+
+void Cc::visible(bool value) {
+  if (auto* c = wiring().console) c->setVisible(value);
+}
+
+void Cc::setConsole(foundation::IDebugConsole* console) { wiring().console = console; }
+foundation::IDebugConsole* Cc::console() { return wiring().console; }
+
+void Cc::setLogSink(foundation::ILogSink* sink) { wiring().sink = sink; }
+foundation::ILogSink& Cc::logSink() {
+  auto* s = wiring().sink;
+  return s ? *s : foundation::MemoryLog::instance();
+}
+
+void Cc::setHostLog(std::function<void(const std::string&)> output) { wiring().hostLog = std::move(output); }
+void Cc::setEchoToStderr(bool on) { wiring().echo = on; }
+bool Cc::echoToStderr() { return wiring().echo; }

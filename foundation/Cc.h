@@ -1,0 +1,110 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/IDebugConsole.h"
+#include "foundation/Value.h"
+
+namespace foundation {
+class ILogSink;
+}
+
+// The one logging entry point. Every call hands its values first to the
+// on-screen console (when one is attached) and then to the log sink (the
+// file log once attached, the in-memory log before). Values are turned into
+// text by the receivers, not here.
+//
+// Output on stderr: off by default so that tests stay quiet. Set the
+// environment variable M3_LOG_STDERR to a non-empty value other than "0", or
+// call setEchoToStderr(true), to see every entry there with its level.
+class Cc {
+ public:
+  Cc() = default;
+
+  template <class... A>
+  static void log(A&&... values) {
+    entry(foundation::ConsoleLevel::Debug, std::nullopt, pack(std::forward<A>(values)...));
+  }
+  template <class... A>
+  static void logch(std::string_view channel, A&&... values) {
+    entry(foundation::ConsoleLevel::Debug, channel, pack(std::forward<A>(values)...));
+  }
+  // Like log, and also writes the values to the host engine's log.
+  template <class... A>
+  static void debug(A&&... values) {
+    debugValues(pack(std::forward<A>(values)...));
+  }
+  template <class... A>
+  static void debugch(std::string_view channel, A&&... values) {
+    entry(foundation::ConsoleLevel::Debug, channel, pack(std::forward<A>(values)...));
+  }
+  template <class... A>
+  static void infoch(std::string_view channel, A&&... values) {
+    entry(foundation::ConsoleLevel::Info, channel, pack(std::forward<A>(values)...));
+  }
+  template <class... A>
+  static void add(A&&... values) {
+    entry(foundation::ConsoleLevel::Info, std::nullopt, pack(std::forward<A>(values)...));
+  }
+  template <class... A>
+  static void warn(A&&... values) {
+    entry(foundation::ConsoleLevel::Warn, std::nullopt, pack(std::forward<A>(values)...));
+  }
+  template <class... A>
+  static void warnch(std::string_view channel, A&&... values) {
+    entry(foundation::ConsoleLevel::Warn, channel, pack(std::forward<A>(values)...));
+  }
+  template <class... A>
+  static void error(A&&... values) {
+    entry(foundation::ConsoleLevel::Error, std::nullopt, pack(std::forward<A>(values)...));
+  }
+  template <class... A>
+  static void errorch(std::string_view channel, A&&... values) {
+    entry(foundation::ConsoleLevel::Error, channel, pack(std::forward<A>(values)...));
+  }
+  template <class... A>
+  static void explode(A&&... values) {
+    entry(foundation::ConsoleLevel::Error, std::nullopt, pack(std::forward<A>(values)...));
+  }
+
+  // Registers a console command; the handler gets the rest of the typed line.
+  // Without a console attached there is nothing to type into, so nothing is kept.
+  static void addSlashCommand(const std::string& command, foundation::ConsoleCommand callback);
+  // The whole current log file; the splitter is not used.
+  static std::string getAllLog(const std::string& splitter = std::string());
+  static std::optional<std::vector<std::uint8_t>> getAllLogBinary(bool isError, bool withScreenshot);
+  // Shows or hides the on-screen console.
+  static void visible(bool value);
+
+  // The common path of every logging operation.
+  static void entry(foundation::ConsoleLevel level, std::optional<std::string_view> channel,
+                    const foundation::ValueArray& values);
+  static void debugValues(const foundation::ValueArray& values);
+
+  // Wiring. The caller keeps the attached objects alive while attached.
+  static void setConsole(foundation::IDebugConsole* console);
+  static foundation::IDebugConsole* console();
+  // Null puts the in-memory log back.
+  static void setLogSink(foundation::ILogSink* sink);
+  static foundation::ILogSink& logSink();
+  // The host engine's own log output (written by debug only); none by default.
+  static void setHostLog(std::function<void(const std::string&)> output);
+  static void setEchoToStderr(bool on);
+  static bool echoToStderr();
+
+ private:
+  static void deliver(foundation::ConsoleLevel level, std::optional<std::string_view> channel,
+                      const foundation::ValueArray& values, bool toHostLog);
+  template <class... A>
+  static foundation::ValueArray pack(A&&... values) {
+    foundation::ValueArray out;
+    out.reserve(sizeof...(A));
+    (out.emplace_back(std::forward<A>(values)), ...);
+    return out;
+  }
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/ILogSink.h"
+
+namespace foundation {
+
+// The log sink that exists before (and without) a file log: keeps every
+// line of the run in memory, oldest first, and is never trimmed, so that a
+// report can still be built when no log file could be written.
+class MemoryLog : public ILogSink {
+ public:
+  // The process-wide instance, made on first use.
+  static MemoryLog& instance();
+
+  // One log line: "[channel]" when a channel is given (no blank after it),
+  // each value's text and one blank ("null " for a missing value), "\n".
+  static std::string formatLine(std::optional<std::string_view> channel, const ValueArray& values);
+
+  void handleCcLog(std::optional<std::string_view> channel, const ValueArray& values) override;
+  // There is no log file, so nothing to read back or pack.
+  std::string getLogContent() override;
+  std::optional<std::vector<std::uint8_t>> getZippedLogs(bool isError, bool withScreenshot) override;
+
+  // Adds a line as it stands; a line feed is appended when it has none.
+  void push(std::string line);
+  const std::vector<std::string>& lines() const { return _lines; }
+  // Every line joined, oldest first.
+  std::string content() const;
+
+ private:
+  std::vector<std::string> _lines;
+};
+
+}  // namespace foundation

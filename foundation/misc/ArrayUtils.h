@@ -1,0 +1,141 @@
+#pragma once
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/misc/ArrayExtension.h"
+#include "foundation/misc/GlobalRandom.h"
+#include "foundation/misc/IRandomSource.h"
+#include "foundation/misc/sort/ISorter.h"
+#include "foundation/misc/sort/RandomSorter.h"
+
+namespace vantrel::misc {
+
+// Array operations shared by the board, the generators and the dialogs.
+// The sort and the shuffle take part in replays: sorters may draw random
+// numbers inside compare, so the sequence of comparisons made by quicksort
+// must never change. A random source of null means the process-wide one.
+class ArrayUtils {
+ public:
+  template <class T>
+  static void sortArray(std::vector<T>& array, sort::ISorter<T>& sorter) {
+    if (!array.empty()) quicksort(array, 0, static_cast<int>(array.size()) - 1, sorter);
+  }
+
+  // Sorts lo..hi (both included) in place.
+  template <class T>
+  static void quicksort(std::vector<T>& array, int lo, int hi, sort::ISorter<T>& sorter) {
+    quicksortFunc(array, lo, hi, [&sorter](const T& a, const T& b) { return sorter.compare(a, b); });
+  }
+
+  template <class T, class F>
+  static void sortFunc(std::vector<T>& array, F&& compare) {
+    if (!array.empty()) quicksortFunc(array, 0, static_cast<int>(array.size()) - 1, compare);
+  }
+
+  template <class T, class F>
+  static void quicksortFunc(std::vector<T>& array, int lo, int hi, F&& compare) {
+    do {
+      const T pivot = array[static_cast<std::size_t>((lo + hi) / 2)];
+      int i = lo;
+      int j = hi;
+      while (i <= j) {
+        while (i < hi && compare(array[static_cast<std::size_t>(i)], pivot) < 0) ++i;
+        while (j > lo && compare(array[static_cast<std::size_t>(j)], pivot) > 0) --j;
+        if (i <= j) {
+          std::swap(array[static_cast<std::size_t>(i)], array[static_cast<std::size_t>(j)]);
+          ++i;
+          --j;
+        }
+      }
+      if (lo < j) quicksortFunc(array, lo, j, compare);
+      lo = i;
+    } while (lo < hi);
+  }
+
+  // Ascending, ignoring ASCII case.
+  static void sortStringsArray(std::vector<std::string>& array);
+  static int _stringSortuingFunc(const std::string& a, const std::string& b);
+
+  template <class T>
+  static void randomSort(std::vector<T>& array, IRandomSource* random) {
+    sort::RandomSorter<T> sorter(random);
+    sortArray(array, sorter);
+  }
+
+  // Fisher-Yates from the end; j is rounded, not truncated, so it can equal
+  // the upper index.
+  template <class T>
+  static void shuffleArray(std::vector<T>& array, IRandomSource* random = nullptr) {
+    for (std::size_t upper = array.empty() ? 0 : array.size() - 1; upper >= 1; --upper) {
+      auto j = static_cast<std::size_t>(std::floor(randRange(0, static_cast<double>(upper), random) + 0.5));
+      std::swap(array[upper], array[j]);
+    }
+  }
+
+  // (upper - lower) * r + lower, r a fraction in [0, 1).
+  static double randRange(double lower, double upper, IRandomSource* random = nullptr);
+
+  template <class T>
+  static void swapInArray(std::vector<T>& array, std::size_t first, std::size_t second) {
+    std::swap(array[first], array[second]);
+  }
+
+  // Appends min(numToSelect, length) elements of from, chosen by selection
+  // sampling from the end (so in order of descending index).
+  template <class T>
+  static void fillRandomVec(const std::vector<T>& from, std::vector<T>& dest, int numToSelect,
+                            IRandomSource* random = nullptr) {
+    std::size_t n = from.size();
+    while (numToSelect > 0 && n > 0) {
+      double r = GlobalRandom::fraction(random);
+      if (r < static_cast<double>(numToSelect) / static_cast<double>(n)) {
+        T picked = from[n - 1];  // from may be dest itself
+        dest.push_back(std::move(picked));
+        --numToSelect;
+      }
+      --n;
+    }
+  }
+
+  // Appends the first numToSelect elements of from (all when it is shorter).
+  template <class T>
+  static void fillList(const std::vector<T>& from, std::vector<T>& dest, int numToSelect) {
+    std::size_t count = numToSelect > 0 ? static_cast<std::size_t>(numToSelect) : 0;
+    if (count > from.size()) count = from.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      T item = from[i];
+      dest.push_back(std::move(item));
+    }
+  }
+
+  template <class T>
+  static void fillArray(std::vector<T>& array, const T& value) {
+    for (auto& slot : array) slot = value;
+  }
+
+  template <class T>
+  static bool listsEqual(const std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (!(a[i] == b[i])) return false;
+    }
+    return true;
+  }
+
+  template <class T>
+  static void clearArray(std::vector<T>& array) {
+    ArrayExtension::Clear(array);
+  }
+
+  template <class T>
+  static void joinArrays(std::vector<T>& target, const std::vector<T>& source) {
+    const std::size_t count = source.size();  // source may be target itself
+    target.reserve(target.size() + count);
+    for (std::size_t i = 0; i < count; ++i) target.push_back(source[i]);
+  }
+};
+
+}  // namespace vantrel::misc

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Cc.h"
+#include "foundation/ILogSink.h"
+#include "foundation/MemoryLog.h"
+
+using foundation::ConsoleLevel;
+using foundation::Value;
+using foundation::ValueArray;
+
+namespace {
+
+struct Call {
+  std::string who;  // "console", "host" or "sink"
+  ConsoleLevel level = ConsoleLevel::Fatal;
+  std::optional<std::string> channel;
+  std::string text;  // the values as the file log writes them
+};
+
+std::vector<Call>* gCalls = nullptr;
+
+std::optional<std::string> own(std::optional<std::string_view> c) {
+  return c ? std::optional<std::string>(std::string(*c)) : std::nullopt;
+}
+
+class RecordingConsole : public foundation::IDebugConsole {
+ public:
+  void addEntry(ConsoleLevel level, std::optional<std::string_view> channel, const ValueArray& values) override {
+    gCalls->push_back({"console", level, own(channel), foundation::MemoryLog::formatLine(std::nullopt, values)});
+  }
+  void setVisible(bool v) override { visible = v; }
+  void registerCommand(const std::string& name, foundation::ConsoleCommand handler) override {
+    commands.emplace_back(name, handler);
+  }
+  std::optional<bool> visible;
+  std::vector<std::pair<std::string, foundation::ConsoleCommand>> commands;
+};
+
+class RecordingSink : public foundation::ILogSink {
+ public:
+  void handleCcLog(std::optional<std::string_view> channel, const ValueArray& values) override {
+    gCalls->push_back({"sink", ConsoleLevel::Fatal, own(channel), foundation::MemoryLog::formatLine(channel, values)});
+  }
+  std::string getLogContent() override { return "file content"; }
+  std::optional<std::vector<std::uint8_t>> getZippedLogs(bool isError, bool withScreenshot) override {
+    return std::vector<std::uint8_t>{static_cast<std::uint8_t>(isError), static_cast<std::uint8_t>(withScreenshot)};
+  }
+};
+
+class CcTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gCalls = &calls;
+    Cc::setConsole(&console);
+    Cc::setLogSink(&sink);
+    Cc::setHostLog([](const std::string& text) { gCalls->push_back({"host", ConsoleLevel::Fatal, std::nullopt, text}); });
+  }
+  void TearDown() override {
+    Cc::setConsole(nullptr);
+    Cc::setLogSink(nullptr);
+    Cc::setHostLog(nullptr);
+    gCalls = nullptr;
+  }
+  std::vector<Call> calls;
+  RecordingConsole console;
+  RecordingSink sink;
+};
+
+}  // namespace
+
+TEST_F(CcTest, EachOperationHasItsLevelAndChannelAndReachesConsoleThenFileLog) {
+  struct Case {
+    const char* name;
+    void (*call)();
+    ConsoleLevel level;
+    bool channel;
+  } cases[] = {
+      {"log", [] { Cc::log("v", 1); }, ConsoleLevel::Debug, false},
+      {"logch", [] { Cc::logch("Ch", "v", 1); }, ConsoleLevel::Debug, true},
+      {"debugch", [] { Cc::debugch("Ch", "v", 1); }, ConsoleLevel::Debug, true},
+      {"infoch", [] { Cc::infoch("Ch", "v", 1); }, ConsoleLevel::Info, true},
+      {"add", [] { Cc::add("v", 1); }, ConsoleLevel::Info, false},
+      {"warn", [] { Cc::warn("v", 1); }, ConsoleLevel::Warn, false},
+      {"warnch", [] { Cc::warnch("Ch", "v", 1); }, ConsoleLevel::Warn, true},
+      {"error", [] { Cc::error("v", 1); }, ConsoleLevel::Error, false},
+      {"errorch", [] { Cc::errorch("Ch", "v", 1); }, ConsoleLevel::Error, true},
+      {"explode", [] { Cc::explode("v", 1); }, ConsoleLevel::Error, false},
+  };
+  for (const auto& c : cases) {
+    calls.clear();
+    c.call();
+    ASSERT_EQ(calls.size(), 2u) << c.name;  // no host log write
+    EXPECT_EQ(calls[0].who, "console") << c.name;
+    EXPECT_EQ(calls[0].level, c.level) << c.name;
+    EXPECT_EQ(calls[0].channel, c.channel ? std::optional<std::string>("Ch") : std::nullopt) << c.name;
+    EXPECT_EQ(calls[0].text, "v 1 \n") << c.name;
+    EXPECT_EQ(calls[1].who, "sink") << c.name;
+    EXPECT_EQ(calls[1].channel, calls[0].channel) << c.name;
+  }
+}
+
+TEST_F(CcTest, DebugAlsoWritesTheHostLogBetweenConsoleAndFileLog) {
+  Cc::debug("a", nullptr, 2.5);
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].who, "console");
+  EXPECT_EQ(calls[0].level, ConsoleLevel::Debug);
+  EXPECT_EQ(calls[0].channel, std::nullopt);
+  EXPECT_EQ(calls[1].who, "host");
+  EXPECT_EQ(calls[1].text, "a null 2.5 ");
+  EXPECT_EQ(calls[2].who, "sink");
+  EXPECT_EQ(calls[2].text, "a null 2.5 \n");
+}
+
+TEST_F(CcTest, ServicesAreForwarded) {
+  Cc::visible(true);
+  EXPECT_EQ(console.visible, true);
+  Cc::addSlashCommand("Give", foundation::ConsoleCommand::lambda([](const std::string&) {}));
+  ASSERT_EQ(console.commands.size(), 1u);
+  EXPECT_EQ(console.commands[0].first, "Give");
+  EXPECT_EQ(Cc::getAllLog("ignored"), "file content");
+  auto zip = Cc::getAllLogBinary(true, false);
+  ASSERT_TRUE(zip.has_value());
+  EXPECT_EQ(*zip, (std::vector<std::uint8_t>{1, 0}));
+}
+
+TEST(CcLine, FileLogLineForm) {
+  struct Case {
+    std::optional<std::string_view> channel;
+    ValueArray values;
+    const char* line;
+  } cases[] = {
+      {"App", {Value("Data path "), Value("/data/x")}, "[App]Data path  /data/x \n"},
+      {std::nullopt, {Value(), Value(3)}, "null 3 \n"},
+      {std::nullopt, {}, "\n"},
+      {"LOG", {Value("Zip size is "), Value(1024)}, "[LOG]Zip size is  1024 \n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(foundation::MemoryLog::formatLine(c.channel, c.values), c.line);
+}
+
+TEST(CcLine, WithoutAttachmentsLinesStayInTheMemoryLog) {
+  auto& memory = foundation::MemoryLog::instance();
+  const std::size_t before = memory.lines().size();
+  Cc::logch("App", "started", true);
+  Cc::error("bad", nullptr);
+  Cc::visible(true);  // no console: nothing to do, nothing breaks
+  Cc::addSlashCommand("x", foundation::ConsoleCommand());
+  ASSERT_EQ(memory.lines().size(), before + 2);
+  EXPECT_EQ(memory.lines()[before], "[App]started true \n");
+  EXPECT_EQ(memory.lines()[before + 1], "bad null \n");
+  EXPECT_EQ(Cc::getAllLog(), "");  // no log file yet
+  EXPECT_FALSE(Cc::getAllLogBinary(false, false).has_value());
+  memory.push("raw entry");
+  EXPECT_EQ(memory.lines().back(), "raw entry\n");
+}

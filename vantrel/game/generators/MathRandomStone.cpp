@@ -1,0 +1,90 @@
+#include "vantrel/game/generators/MathRandomStone.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+namespace vantrel::game::generators {
+
+namespace {
+constexpr std::uint32_t kUpper = 0x80000000u;
+constexpr std::uint32_t kLowerNoBit0 = 0x7FFFFFFEu;
+}  // namespace
+
+MathRandomStone::MathRandomStone(std::optional<std::int32_t> seed) {
+  std::int32_t s = seed.value_or(0);
+  if (s == 0) s = clockSeed();
+  setRandomInput(s);
+}
+
+std::int32_t MathRandomStone::clockSeed() {
+  using namespace std::chrono;
+  double ms = static_cast<double>(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()) / 1000.0;
+  double rounded = std::floor(ms + 0.5);
+  if (rounded >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+  if (rounded <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(rounded);
+}
+
+void MathRandomStone::setRandomInput(std::int32_t seed) {
+  _randomInput = seed;
+  initGenRand(seed);
+}
+
+void MathRandomStone::initGenRand(std::int32_t seed) {
+  _mt[0] = static_cast<std::uint32_t>(seed);
+  for (std::uint32_t i = 1; i < static_cast<std::uint32_t>(N); ++i) {
+    std::uint32_t prev = _mt[i - 1];
+    _mt[i] = 1812433253u * (prev ^ (prev >> 30)) + i;
+  }
+  _mti = N;
+}
+
+std::int32_t MathRandomStone::genRandInt32() {
+  if (_mti >= N) {
+    if (_mti == N + 1) initGenRand(5489);
+    int k = 0;
+    for (; k < N - 1; ++k) {
+      std::uint32_t y = (_mt[k] & kUpper) | (_mt[k + 1] & kLowerNoBit0);
+      _mt[k] = _mt[(k + 397) % N] ^ (y >> 1) ^ ARRAY[_mt[k + 1] & 1u];
+    }
+    std::uint32_t y = (_mt[N - 1] & kUpper) | (_mt[0] & kLowerNoBit0);
+    _mt[N - 1] = _mt[396] ^ (y >> 1) ^ ARRAY[_mt[0] & 1u];
+    _mti = 0;
+  }
+  std::uint32_t y = _mt[static_cast<std::size_t>(_mti)];
+  ++_mti;
+  y ^= y >> 11;
+  y ^= (y << 7) & 0x9D2C5680u;
+  y ^= (y << 15) & 0xEFC60000u;
+  y ^= y >> 18;
+  return static_cast<std::int32_t>(y);
+}
+
+std::int32_t MathRandomStone::next(std::int32_t bits) {
+  std::uint32_t mask = (1u << (static_cast<std::uint32_t>(bits) & 31u)) - 1u;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(genRandInt32()) & mask);
+}
+
+std::int32_t MathRandomStone::nextInt(std::int32_t max) {
+  if (max == 0) return 0;
+  std::int32_t value = static_cast<std::int32_t>(static_cast<std::uint32_t>(genRandInt32()) & 0x7FFFFFFFu);
+  return value % max;  // value >= 0, so never the overflowing INT_MIN % -1
+}
+
+double MathRandomStone::nextDouble() {
+  double scaled = static_cast<double>(next(24)) * (1.0 / 16777216.0) * 1000000000.0;
+  return std::trunc(scaled) / 1000000000.0;
+}
+
+void MathRandomStone::applyFrom(const MathRandomStone& source) {
+  _mt = source._mt;
+  _mti = source._mti;
+  _randomInput = source._randomInput;
+}
+
+std::array<std::uint32_t, MathRandomStone::N>& MathRandomStone::getMt() { return _mt; }
+std::int32_t MathRandomStone::getMti() const { return _mti; }
+std::int32_t MathRandomStone::getRandom() const { return _randomInput; }
+
+}  // namespace vantrel::game::generators

@@ -1,0 +1,30 @@
+#include "vantrel/game/generators/RandomGenerator.h"
+
+#include "foundation/errors/IllegalOperationError.h"
+#include "vantrel/game/generators/MathRandomStone.h"
+
+namespace vantrel::game::generators {
+
+namespace {
+MathRandomStone& seeded(const std::unique_ptr<MathRandomStone>& stream, const char* what) {
+  if (!stream) throw foundation::errors::IllegalOperationError(std::string("RandomGenerator: ") + what + " is not seeded");
+  return *stream;
+}
+}  // namespace
+
+RandomGenerator::RandomGenerator() = default;
+RandomGenerator::~RandomGenerator() = default;
+
+void RandomGenerator::initSeed(std::int32_t seed) { seedRandom = std::make_unique<MathRandomStone>(seed); }
+
+void RandomGenerator::initStonesSeed(std::int32_t seed) { seedStonesRandom = std::make_unique<MathRandomStone>(seed); }
+
+double RandomGenerator::nextDouble() { return seeded(seedRandom, "the game stream").nextDouble(); }
+
+int RandomGenerator::nextInt(int max) { return seeded(seedRandom, "the game stream").nextInt(max); }
+
+int RandomGenerator::nextUInt(int max) { return seeded(seedRandom, "the game stream").nextInt(max); }
+
+int RandomGenerator::nextStoneRandom(int max) { return seeded(seedStonesRandom, "the stone stream").nextInt(max); }
+
+}  // namespace vantrel::game::generators
