@@ -158,8 +158,10 @@ TEST(JsonDecode, DeepNestingFailsWithoutCrashing) {
   EXPECT_TRUE(decode(deep + "1" + std::string(200000, ']')).isNone());
   EXPECT_TRUE(decode(std::string(100000, '{') ).isNone());
   const int ok = JsonCodec::MAX_DEPTH;
-  Value v = decode(std::string(ok, '[') + std::string(ok, ']'));
-  EXPECT_TRUE(v.isArray());
+  const std::string deepest = std::string(ok, '[') + std::string(ok, ']');
+  EXPECT_TRUE(decode(deepest).isArray());
+  EXPECT_EQ(JsonCodec::jsonEncode(decode(deepest)), deepest);
+  EXPECT_TRUE(decode("[" + deepest + "]").isNone());
 }
 
 TEST(JsonEncode, WritesEveryKind) {
