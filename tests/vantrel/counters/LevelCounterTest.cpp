@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+#include "vantrel/game/LevelCounter.h"
+
+using vantrel::game::LevelCounter;
+
+namespace {
+std::shared_ptr<LevelCounter> counter(std::initializer_list<std::pair<const char*, int>> values) {
+  auto c = std::make_shared<LevelCounter>();
+  for (const auto& [k, v] : values) c->setCounterValue(k, v);
+  return c;
+}
+}  // namespace
+
+TEST(LevelCounter, ReadsAndWrites) {
+  LevelCounter c;
+  EXPECT_EQ(c.getValue(LevelCounter::MOVE_COUNT), 0);
+  c.addCounterValue(LevelCounter::MOVE_COUNT, 2);
+  EXPECT_EQ(c.getValue("move_count"), 2);
+  c.decrementCounterValue(LevelCounter::STONE_COUNT, 3);
+  EXPECT_EQ(c.getValue("stone_count"), -3);
+  c.setCounterValue("scores", 100);
+  c.setCounterValue("scores", 7);
+  EXPECT_EQ(c.getValue("scores"), 7);
+  c.setCounterValue("big", INT_MAX);
+  c.addCounterValue("big", 1);  // 32-bit wrap, no undefined overflow
+  EXPECT_EQ(c.getValue("big"), INT_MIN);
+  EXPECT_EQ(c.toString(), "DestroyCounter:\nbig: -2147483648\nmove_count: 2\nscores: 7\nstone_count: -3\n");
+  EXPECT_EQ(LevelCounter().toString(), "DestroyCounter:\n");
+  EXPECT_NE(LevelCounter().uniqueID, LevelCounter().uniqueID);
+}
+
+TEST(LevelCounter, DisabledIgnoresWrites) {
+  auto c = counter({{"mark", 1}});
+  c->enabled(false);
+  c->setCounterValue("mark", 9);
+  c->addCounterValue("mark", 1);
+  c->decrementCounterValue("other", 1);
+  EXPECT_EQ(c->getValue("mark"), 1);
+  EXPECT_EQ(c->data()->size(), 1u);
+  c->applyCopy(*counter({{"ice", 4}}), false);  // emptied, then nothing written
+  EXPECT_TRUE(c->data()->empty());
+}
+
+TEST(LevelCounter, ClearLeavesEarlierMapAlone) {
+  auto c = counter({{"ice", 2}});
+  auto old = c->data();
+  c->clear();
+  EXPECT_EQ(c->getValue("ice"), 0);
+  EXPECT_EQ(old->at("ice"), 2);
+}
+
+TEST(LevelCounter, CopyIsIndependentAndFresh) {
+  auto c = counter({{"ice", 2}, {"mark", 1}});
+  c->mode(std::string(LevelCounter::MODE_MOVES));
+  c->noAvailableMoves(true);
+  c->enabled(false);
+  auto copy = c->copy();
+  EXPECT_EQ(copy->getValue("ice"), 2);
+  EXPECT_EQ(copy->getValue("mark"), 1);
+  EXPECT_FALSE(copy->mode().has_value());
+  EXPECT_TRUE(copy->enabled());
+  EXPECT_FALSE(copy->noAvailableMoves());
+  EXPECT_NE(copy->uniqueID, c->uniqueID);
+  copy->addCounterValue("ice", 1);
+  EXPECT_EQ(c->getValue("ice"), 2);
+}
+
+TEST(LevelCounter, Difference) {
+  auto a = counter({{"ice", 5}, {"mark", 2}, {"zero", 0}});
+  auto b = counter({{"ice", 3}, {"mark", 2}, {"poster", 7}});
+  auto d = a->difference(*b);
+  EXPECT_EQ(d->data()->size(), 1u);
+  EXPECT_EQ(d->getValue("ice"), 2);
+  auto back = b->difference(*a);  // "poster" only in b counts; "ice" -2
+  EXPECT_EQ(back->getValue("ice"), -2);
+  EXPECT_EQ(back->getValue("poster"), 7);
+  EXPECT_EQ(back->data()->size(), 2u);
+}
+
+TEST(LevelCounter, ApplyCopy) {
+  auto source = counter({{"scores", 10}, {"ice", 1}});
+  LevelCounter shared;
+  shared.applyCopy(*source, true);
+  source->addCounterValue("scores", 1);
+  EXPECT_EQ(shared.getValue("scores"), 11);
+  shared.addCounterValue("ice", 1);
+  EXPECT_EQ(source->getValue("ice"), 2);
+
+  auto plain = counter({{"old", 3}});
+  plain->applyCopy(*source, false);
+  EXPECT_EQ(plain->getValue("old"), 0);
+  EXPECT_EQ(plain->getValue("scores"), 11);
+  source->addCounterValue("scores", 1);
+  EXPECT_EQ(plain->getValue("scores"), 11);
+
+  // A plain copy from a counter sharing this map, or from itself, keeps the values.
+  shared.applyCopy(*source, false);
+  EXPECT_EQ(shared.getValue("scores"), 12);
+  EXPECT_EQ(source->getValue("scores"), 12);
+  plain->applyCopy(*plain, false);
+  EXPECT_EQ(plain->getValue("ice"), 2);
+}

@@ -1,0 +1,94 @@
+#include "vantrel/game/LevelCounter.h"
+
+#include <utility>
+
+#include "foundation/NumberText.h"
+#include "foundation/misc/GlobalRandom.h"
+
+namespace vantrel::game {
+
+namespace {
+// Counters wrap like the 32-bit ints they are.
+std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+std::int32_t wrapSub(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+}  // namespace
+
+LevelCounter::LevelCounter()
+    : uniqueID(foundation::numberToString(vantrel::misc::GlobalRandom::instance().nextDouble())),
+      _data(std::make_shared<Data>()) {}
+
+const std::optional<std::string>& LevelCounter::mode() const { return _mode; }
+void LevelCounter::mode(std::optional<std::string> value) { _mode = std::move(value); }
+bool LevelCounter::enabled() const { return _enabled; }
+void LevelCounter::enabled(bool value) { _enabled = value; }
+bool LevelCounter::noAvailableMoves() const { return _noAvailableMoves; }
+void LevelCounter::noAvailableMoves(bool value) { _noAvailableMoves = value; }
+const LevelCounter::DataPtr& LevelCounter::data() const { return _data; }
+
+void LevelCounter::clear() { _data = std::make_shared<Data>(); }
+
+std::int32_t LevelCounter::getValue(std::string_view key) const {
+  auto it = _data->find(key);
+  return it == _data->end() ? 0 : it->second;
+}
+
+void LevelCounter::setCounterValue(std::string_view key, std::int32_t value) {
+  if (!_enabled) return;
+  auto it = _data->find(key);
+  if (it != _data->end()) {
+    it->second = value;
+  } else {
+    _data->emplace(std::string(key), value);
+  }
+}
+
+void LevelCounter::addCounterValue(std::string_view key, std::int32_t value) {
+  setCounterValue(key, wrapAdd(getValue(key), value));
+}
+
+void LevelCounter::decrementCounterValue(std::string_view key, std::int32_t value) {
+  setCounterValue(key, wrapSub(getValue(key), value));
+}
+
+std::string LevelCounter::toString() const {
+  std::string out = "DestroyCounter:\n";
+  for (const auto& [key, value] : *_data) {
+    out += key;
+    out += ": ";
+    out += std::to_string(value);
+    out += '\n';
+  }
+  return out;
+}
+
+std::shared_ptr<LevelCounter> LevelCounter::copy() const {
+  auto result = std::make_shared<LevelCounter>();
+  *result->_data = *_data;
+  return result;
+}
+
+std::shared_ptr<LevelCounter> LevelCounter::difference(const LevelCounter& other) const {
+  auto result = std::make_shared<LevelCounter>();
+  for (const auto& [key, value] : *_data) {
+    std::int32_t theirs = other.getValue(key);
+    if (value != theirs) result->_data->emplace(key, wrapSub(value, theirs));
+  }
+  return result;
+}
+
+void LevelCounter::applyCopy(const LevelCounter& source, bool fastCopy) {
+  if (fastCopy) {
+    _data = source._data;
+    return;
+  }
+  // Read the source before emptying: it may share this very map.
+  const Data entries = *source._data;
+  _data->clear();
+  for (const auto& [key, value] : entries) setCounterValue(key, value);
+}
+
+}  // namespace vantrel::game

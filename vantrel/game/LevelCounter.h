@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/Object.h"
+
+namespace vantrel::game {
+
+// The tally sheet of one level: named 32-bit counters written and read by
+// the board, the exploder, the mechanics, the score and the goal checkers.
+// An absent key reads 0; writes are ignored while disabled; no events.
+class LevelCounter : public foundation::Object {
+ public:
+  using Data = std::map<std::string, std::int32_t, std::less<>>;
+  using DataPtr = std::shared_ptr<Data>;
+
+  static constexpr const char* ICE_CELL = "ice";
+  static constexpr const char* PUDDLE_CELL = "puddle";
+  static constexpr const char* POSTER = "poster";
+  static constexpr const char* SCORES = "scores";
+  static constexpr const char* MOVE_COUNT = "move_count";
+  static constexpr const char* AI_MOVE_COUNT = "ai_move_count";
+  static constexpr const char* BOSS_SPAWN_COUNT = "boss_spawn_count";
+  static constexpr const char* RUNE_COUNT_ON_FIELD = "rune_count_on_field";
+  static constexpr const char* HAS_MOVES = "has_moves";
+  static constexpr const char* MOVES_MADE = "moves_made";
+  static constexpr const char* STONE_COUNT = "stone_count";
+  static constexpr const char* MARK = "mark";
+  static constexpr const char* BOSS_AI_COUNT = "boss_ai_count";
+  static constexpr const char* INK_ELEMENT = "ink_element";
+  static constexpr const char* MOTION_IN_PORTAL = "motion_in_portal";
+  // Prefixes: a mechanic's key is appended.
+  static constexpr const char* PLATFORM_PERIOD = "platform_period";
+  static constexpr const char* PLATFORM_MOVED = "platform_moved";
+  static constexpr const char* PLATFORM_MOVED_BACK = "platform_moved_back";
+  static constexpr const char* CONVEYOR_PERIOD = "conveyor_period";
+  static constexpr const char* SWAPBLOCK_PERIOD = "swapblock_period";
+  static constexpr const char* SWAPBLOCK_MOVED = "swapblock_moved";
+  static constexpr const char* SWAPBLOCK_MOVED_BACK = "swapblock_moved_back";
+  static constexpr const char* FLOWER_DECREMENT = "flower_decrement";
+  static constexpr const char* COLUMN_DESTROY = "column_destroy";
+  // The value of mode for levels with a moves limit (not a key).
+  static constexpr const char* MODE_MOVES = "modeMoves";
+  static constexpr const char* RUNE_ESCAPE_MOVE = "runeEscapeMove";
+  static constexpr const char* BUY_BOOSTER_PRICE = "buyBoosterPrice_";
+  static constexpr const char* VERSION = "version";
+  static constexpr int LAST_5MOVES = 5;
+  static constexpr const char* STONE_COLLECT_MOVE = "stoneCollectMove_";
+  static constexpr const char* BUY_BOOSTER_COUNT = "buyBoosterCount_";
+
+  LevelCounter();
+
+  std::string uniqueID;
+
+  virtual const std::optional<std::string>& mode() const;
+  virtual void mode(std::optional<std::string> value);
+  virtual bool enabled() const;
+  virtual void enabled(bool value);
+  virtual bool noAvailableMoves() const;
+  virtual void noAvailableMoves(bool value);
+  virtual const DataPtr& data() const;
+  // A new empty map; a map taken earlier through data keeps its values.
+  virtual void clear();
+  virtual void addCounterValue(std::string_view key, std::int32_t value);
+  virtual void decrementCounterValue(std::string_view key, std::int32_t value);
+  virtual std::int32_t getValue(std::string_view key) const;
+  virtual std::string toString() const;
+  // A new, enabled counter without mode holding every key and value.
+  virtual std::shared_ptr<LevelCounter> copy() const;
+  // The keys of this counter whose value differs from other's, with this
+  // value minus the other's.
+  virtual std::shared_ptr<LevelCounter> difference(const LevelCounter& other) const;
+  // fastCopy: share source's map itself. Otherwise empty this map in place
+  // and write source's keys through setCounterValue.
+  virtual void applyCopy(const LevelCounter& source, bool fastCopy);
+
+  void setCounterValue(std::string_view key, std::int32_t value);
+
+ private:
+  DataPtr _data;
+  std::optional<std::string> _mode;
+  bool _noAvailableMoves = false;
+  bool _enabled = true;
+};
+
+}  // namespace vantrel::game
