@@ -104,6 +104,7 @@ Value XMLManager::XMLToObject(pugi::xml_document& xml, bool keepRootNode, bool /
   auto top = std::make_shared<ValueMap>();
   std::unordered_map<std::string, ValueMapPtr> lookup;
   int index = 0;
+  int depth = 1;
 
   const pugi::xml_node root = xml.document_element();
   pugi::xml_node node = keepRootNode ? root : firstChildElement(root);
@@ -139,6 +140,7 @@ Value XMLManager::XMLToObject(pugi::xml_document& xml, bool keepRootNode, bool /
     lookup[std::move(key)] = std::move(record);
 
     if (pugi::xml_node child = firstChildElement(node)) {
+      if (++depth > MAX_DEPTH) throw XMLParseError("XML elements nested too deeply");
       node = child;
       continue;
     }
@@ -148,6 +150,7 @@ Value XMLManager::XMLToObject(pugi::xml_document& xml, bool keepRootNode, bool /
         break;
       }
       node = node.parent();
+      --depth;
       if (!node || !node.parent()) return Value(top);
     }
   }

@@ -113,3 +113,17 @@ TEST(XMLManager, MalformedXmlThrows) {
   for (const char* text : {"", "<r>", "<r><a></r>", "not xml", "<r a=1/>", "<a/><b/>"})
     EXPECT_THROW(XMLManager::XMLStringToObject(text), XMLParseError) << text;
 }
+
+TEST(XMLManager, DeepNestingIsRejectedNotCrashing) {
+  auto nested = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "<a>";
+    for (int i = 0; i < n; ++i) s += "</a>";
+    return s;
+  };
+  // The root is not a record of its own without keepRootNode.
+  const int limit = XMLManager::MAX_DEPTH;
+  EXPECT_NO_THROW(XMLManager::XMLStringToObject(nested(limit + 1)));
+  EXPECT_THROW(XMLManager::XMLStringToObject(nested(limit + 1), true), XMLParseError);
+  EXPECT_THROW(XMLManager::XMLStringToObject(nested(200000)), XMLParseError);
+}
