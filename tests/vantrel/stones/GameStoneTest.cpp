@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneSnapshot.h"
+#include "vantrel/game/StoneType.h"
+
+using vantrel::game::Direction;
+using vantrel::game::GameStone;
+using vantrel::game::StoneEffect;
+using vantrel::game::StoneSnapshot;
+using vantrel::game::StoneType;
+
+namespace {
+std::shared_ptr<GameStone> stone(const StoneType* type = StoneType::RED, const StoneEffect* effect = nullptr) {
+  return std::make_shared<GameStone>(type, 1, 2, effect);
+}
+}  // namespace
+
+TEST(GameStone, HitsPeelLayersInFixedOrder) {
+  // amber, ink element, net, sand, then the stone's own level.
+  auto s = stone();
+  s->amberLevel = 1;
+  s->inkElementLevel = 1;
+  s->netLevel = 2;
+  s->sandLevel = 1;
+  struct Step { int amber, ink, net, sand, level; bool lastStepMove; } steps[] = {
+      {0, 1, 2, 1, 1, true}, {0, 0, 2, 1, 1, true}, {0, 0, 1, 1, 1, false},
+      {0, 0, 0, 1, 1, false}, {0, 0, 0, 0, 1, true}, {0, 0, 0, 0, 0, false}, {0, 0, 0, 0, 0, false},
+  };
+  int i = 0;
+  for (const auto& st : steps) {
+    s->lastStepMove = false;
+    s->applyExplode();
+    EXPECT_EQ(s->amberLevel, st.amber) << i;
+    EXPECT_EQ(s->inkElementLevel, st.ink) << i;
+    EXPECT_EQ(s->netLevel, st.net) << i;
+    EXPECT_EQ(s->sandLevel, st.sand) << i;
+    EXPECT_EQ(s->level(), st.level) << i;
+    EXPECT_EQ(s->lastStepMove, st.lastStepMove) << i;
+    ++i;
+  }
+}
+
+TEST(GameStone, StoneThatRefusesExplosionIsUntouched) {
+  auto s = stone(StoneType::SWIPE);
+  s->applyExplode();
+  EXPECT_EQ(s->level(), 1);
+  s->netLevel = 1;  // the net makes it hittable; the net takes the level
+  s->applyExplode();
+  EXPECT_EQ(s->netLevel, 0);
+  EXPECT_EQ(s->level(), 1);
+}
+
+TEST(GameStone, MatchingWithBlockers) {
+  struct Case { int amber, sand, ink; bool canMatch; } cases[] = {
+      {0, 0, 0, true}, {0, 0, 1, true}, {0, 0, 2, false}, {1, 0, 0, false}, {0, 1, 0, false},
+  };
+  for (const auto& c : cases) {
+    auto s = stone();
+    s->amberLevel = c.amber;
+    s->sandLevel = c.sand;
+    s->inkElementLevel = c.ink;
+    EXPECT_EQ(s->canMatch(), c.canMatch) << c.amber << c.sand << c.ink;
+  }
+  EXPECT_FALSE(stone(StoneType::LOCK)->canMatch());
+}
+
+TEST(GameStone, KindSetterKeepsLevelEffectSetterLetsRulesSetIt) {
+  auto s = stone();
+  s->effect(StoneEffect::BOMB);
+  EXPECT_EQ(s->level(), 2);
+  s->stoneType(StoneType::BLUE);
+  EXPECT_EQ(s->getStoneType(), StoneType::BLUE);
+  EXPECT_EQ(s->level(), 2);
+  s->effect(StoneEffect::HORIZONTAL);
+  EXPECT_EQ(s->level(), 1);
+
+  auto lock = stone(StoneType::LOCK);
+  lock->setLevel(3);
+  lock->stoneType(StoneType::RED);
+  EXPECT_EQ(lock->level(), 3);
+}
+
+TEST(GameStone, SetPositionRemembersWayBack) {
+  auto s = stone();  // at (1, 2)
+  s->setPosition(1, 3);
+  EXPECT_EQ(s->lastMove, Direction::TOP);
+  s->setPosition(0, 3);
+  EXPECT_EQ(s->lastMove, Direction::RIGHT);
+  s->setPosition(1, 4);
+  EXPECT_EQ(s->lastMove, nullptr);
+  EXPECT_EQ(s->posX(), 1);
+  EXPECT_EQ(s->posY(), 4);
+}
+
+TEST(GameStone, CounterEffectCapturedOnceAtLastLevel) {
+  auto line = stone(StoneType::RED, StoneEffect::VERTICAL);
+  line->netLevel = 1;
+  line->saveCounterEffect();
+  EXPECT_EQ(line->counterEffect, nullptr);
+  line->netLevel = 0;
+  line->saveCounterEffect();
+  EXPECT_EQ(line->counterEffect, StoneEffect::VERTICAL);
+  line->effect(StoneEffect::HORIZONTAL);
+  line->saveCounterEffect();
+  EXPECT_EQ(line->counterEffect, StoneEffect::VERTICAL);
+  line->clearCounterEffect();
+  EXPECT_EQ(line->counterEffect, nullptr);
+
+  auto bomb = stone();
+  bomb->effect(StoneEffect::BOMB);  // level 2
+  bomb->saveCounterEffect();
+  EXPECT_EQ(bomb->counterEffect, StoneEffect::BOMB);
+
+  auto superBomb = stone(StoneType::RED, StoneEffect::SUPER_BOMB);
+  superBomb->saveCounterEffect();
+  EXPECT_EQ(superBomb->counterEffect, StoneEffect::SUPER);
+
+  auto plain = stone(StoneType::RED, StoneEffect::NONE);
+  plain->saveCounterEffect();
+  EXPECT_EQ(plain->counterEffect, nullptr);
+}
+
+TEST(GameStone, WaitForExplosionNeedsKindFlag) {
+  // The title tunes these flags at start; restore them for the other tests.
+  struct FlagGuard {
+    ~FlagGuard() { StoneType::FLOWER->waitForExplosion = StoneType::HORN->waitForExplosion = false; }
+  } guard;
+  auto flower = stone(StoneType::FLOWER, StoneEffect::FLOWER_2);
+  auto horn = stone(StoneType::HORN);
+  EXPECT_FALSE(flower->waitForExplosion());
+  StoneType::FLOWER->waitForExplosion = true;
+  StoneType::HORN->waitForExplosion = true;
+  EXPECT_TRUE(flower->waitForExplosion());
+  EXPECT_FALSE(horn->waitForExplosion());
+  horn->setLevel(0);
+  EXPECT_TRUE(horn->waitForExplosion());
+}
+
+TEST(GameStone, RuledAndStoredValues) {
+  auto s = stone(StoneType::RED, StoneEffect::SUPER);
+  EXPECT_EQ(s->stoneType(), StoneType::SUPER);
+  EXPECT_EQ(s->getStoneType(), StoneType::RED);
+  auto empty = stone(StoneType::EMPTY);
+  EXPECT_EQ(empty->getLevel(), 0);
+  EXPECT_EQ(empty->level(), 1);
+  EXPECT_EQ(stone(StoneType::RED, nullptr)->effect(), StoneEffect::NONE);
+
+  auto blocked = stone();
+  blocked->sandLevel = 1;
+  blocked->netLevel = 2;
+  EXPECT_EQ(blocked->getTotalLevel(), 4);
+  EXPECT_FALSE(blocked->isMovable());
+  EXPECT_FALSE(blocked->notBlocked());
+
+  auto locked = stone();
+  EXPECT_TRUE(locked->canFall());
+  locked->lockFall = true;
+  EXPECT_FALSE(locked->canFall());
+  locked->lockExplode = true;
+  EXPECT_TRUE(locked->isIndestructible());
+  locked->allowedMove = false;
+  EXPECT_FALSE(locked->isMovable());
+}
+
+TEST(GameStone, DebugText) {
+  auto s = stone();
+  s->effect(StoneEffect::BOMB);
+  EXPECT_EQ(s->__debugInfoString(), "red|effect_bomb(1,2)");
+  s->setLevel(1);
+  s->duplicate = true;
+  EXPECT_EQ(s->__debugInfoString(), "red|effect_bomb(1,2),duplicate");
+  s->duplicate = false;
+  EXPECT_EQ(s->__debugInfoString(), "red|effect_bomb(1,2),DELAYED");
+  auto gone = stone();
+  gone->setLevel(0);
+  EXPECT_EQ(gone->__debugInfoString(), "red|effect_none(1,2),DESTROYED");
+}
+
+TEST(StoneSnapshot, RestoresSavedStateOverEffectRules) {
+  auto flower = stone(StoneType::FLOWER);
+  flower->effect(StoneEffect::FLOWER_3);
+  flower->applyExplode();
+  flower->applyExplode();
+  flower->netLevel = 2;
+  flower->mark = true;
+  StoneSnapshot snapshot(flower.get(), "cathand");
+  EXPECT_EQ(snapshot.level(), 1);
+
+  auto other = stone(StoneType::BLUE);
+  other->amberLevel = 1;
+  snapshot.applyToStone(other.get());
+  EXPECT_EQ(other->getStoneType(), StoneType::FLOWER);
+  EXPECT_EQ(other->effect(), StoneEffect::FLOWER_3);
+  EXPECT_EQ(other->level(), 1);  // not the 3 the flower rules set
+  EXPECT_EQ(other->netLevel, 2);
+  EXPECT_EQ(other->amberLevel, 0);
+  EXPECT_TRUE(other->mark);
+  snapshot.applyToStone(nullptr);
+}
+
+TEST(StoneSnapshot, SavesKindAsRulesReportIt) {
+  auto s = stone(StoneType::RED, StoneEffect::SUPER);
+  StoneSnapshot snapshot(s.get(), "r");
+  EXPECT_EQ(snapshot.stoneType(), StoneType::SUPER);
+  EXPECT_EQ(snapshot.reasonName(), "r");
+  EXPECT_THROW(StoneSnapshot(nullptr, "r"), std::exception);
+}

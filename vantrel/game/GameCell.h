@@ -1,0 +1,138 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Object.h"
+
+namespace vantrel::game {
+
+class CellColor;
+class CellSnapshot;
+class ConcreteEffect;
+class Direction;
+class GameStone;
+namespace core::controllers::conveyor {
+class ConveyorDirections;
+}
+namespace data {
+class Poster;
+}
+namespace stonesComponents {
+class ClimbData;
+class ColumnData;
+class ConveyorData;
+class DropData;
+class MotionData;
+class PlatformData;
+class SwapblockDataContainer;
+}  // namespace stonesComponents
+
+// One board position: the layers that belong to the place (ice, puddle, ink,
+// colour, poster, teleports, moving parts, borders, clinches), the direction
+// stones fall out of it, and at most one stone.
+// Ownership: the table owns its cells and each cell owns its stone; a poster
+// and the stones refer to cells only through raw back references.
+class GameCell : public foundation::Object {
+ public:
+  GameCell(int x, int y);
+  ~GameCell() override;
+
+  virtual void setPosition(int x, int y);
+  // Returns the stone that stood here before (null allowed both ways).
+  virtual std::shared_ptr<GameStone> putStone(std::shared_ptr<GameStone> stone);
+  // One hit on the first present layer of ink, puddle, ice, motion key; the
+  // stone is not touched. Null when no layer took it.
+  virtual const ConcreteEffect* explode();
+  virtual void dispose();
+  virtual void setTeleportIn(int id) { teleportInId = id; }
+  virtual void setTeleportOut(int id) { teleportOutId = id; }
+  virtual void setDirection(const Direction* direction) { _fallDirection = direction; }
+  virtual std::shared_ptr<CellSnapshot> snapshotStashPush(const std::string& reasonName);
+  // Restores and drops the newest snapshot of that reason (any reason when
+  // none is given); false when there is none.
+  virtual bool snapshotStashPop(const std::optional<std::string>& reasonName = std::nullopt);
+  virtual bool isSnapshotStashExist(const std::optional<std::string>& reasonName = std::nullopt) const;
+  virtual bool isPlatform() const { return platformData != nullptr; }
+  virtual bool platformOrUnion() const { return platformData != nullptr || platformUnion; }
+  virtual bool isConveyor() const { return conveyorData != nullptr; }
+  virtual bool isColumn() const { return columnData != nullptr; }
+  virtual bool hasInk() const { return inkLevel > 0; }
+  virtual bool hasSwapblocks() const;
+  virtual bool isAvailableForGhost() const;
+  virtual int getBlokersLevel() const;
+  virtual bool swapBlocked(const Direction* direction) const;
+
+  // A column that is not destroyed stands on the cell.
+  bool workColumn() const;
+  bool hasDrop() const { return dropData != nullptr; }
+  bool isGhostSpawn() const { return ghostSpawn > 0; }
+  bool isMirror() const { return mirror; }
+  int posX() const { return _posX; }
+  int posY() const { return _posY; }
+  const std::shared_ptr<GameStone>& getStone() const { return _stone; }
+  bool hasIce() const { return iceLevel > 0; }
+  bool isTeleportIn() const { return teleportInId > 0; }
+  bool isTeleportOut() const { return teleportOutId > 0; }
+  const Direction* getDirection() const { return _fallDirection; }
+  bool hasPuddle() const { return puddleLevel > 0; }
+  bool isClimb() const { return climb != nullptr; }
+  bool isClinch() const { return clinchId > 0; }
+  bool isRoad() const { return roadType > 0; }
+  bool isMotion() const { return motionData != nullptr; }
+  bool isLockMotion() const;
+
+  int iceLevel = 0;
+  std::shared_ptr<data::Poster> poster;
+  bool lockFall = false;
+  int teleportInId = 0;
+  int teleportOutId = 0;
+  int puddleLevel = 0;
+  const CellColor* cellColor = nullptr;
+  // Not part of the board: stone access and selection treat it as empty.
+  bool isNull = false;
+  int inkLevel = 0;
+  int inkCounter = 0;
+  bool destroyFromSquare = false;
+  std::shared_ptr<stonesComponents::DropData> dropData;
+  std::shared_ptr<stonesComponents::MotionData> motionData;
+  std::shared_ptr<stonesComponents::PlatformData> platformData;
+  std::shared_ptr<stonesComponents::SwapblockDataContainer> swapblocks;
+  bool platformUnion = false;
+  std::shared_ptr<core::controllers::conveyor::ConveyorDirections> conveyorDirections;
+  std::shared_ptr<stonesComponents::ConveyorData> conveyorData;
+  std::shared_ptr<stonesComponents::ColumnData> columnData;
+  int ghostSpawn = 0;
+  bool mirror = false;
+  bool blockEmptyFall = false;
+  bool platformEmpty = false;
+  bool conveyorEmpty = false;
+  int borderType = 0;
+  double platformRotation = 0;
+  bool isClone = false;
+  int roadType = 0;
+  int clinchId = 0;
+  bool activePoster = false;
+  bool isRuneEscape = false;
+  std::shared_ptr<stonesComponents::ClimbData> climb;
+  int spawnInARow = 0;
+  bool avaliableForPrimaryMove = false;
+  bool spawnLocked = false;
+  bool chestSpawnLocked = false;
+
+ private:
+  // Index of the newest snapshot of the reason (any when none), or -1.
+  long findSnapshot(const std::optional<std::string>& reasonName) const;
+
+  int _posX = 0;
+  int _posY = 0;
+  std::shared_ptr<GameStone> _stone;
+  const Direction* _fallDirection;
+  // Newest last.
+  std::vector<std::shared_ptr<CellSnapshot>> _snapshotsStash;
+};
+
+using GameCellPtr = std::shared_ptr<GameCell>;
+
+}  // namespace vantrel::game

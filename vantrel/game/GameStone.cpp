@@ -1,0 +1,104 @@
+#include "vantrel/game/GameStone.h"
+
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/stones/StoneInfoConstructor.h"
+
+namespace vantrel::game {
+
+GameStone::GameStone(const StoneType* stoneType, int x, int y, const StoneEffect* effect)
+    : _posX(x), _posY(y), _stoneType(stoneType), _effect(effect) {
+  GameStone::updateStoneInfo();
+}
+
+GameStone::~GameStone() = default;
+
+void GameStone::dispose() {}
+
+void GameStone::updateStoneInfo() { _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect); }
+
+bool GameStone::canMatch() const {
+  // An ink element of level 1 still lets the stone match.
+  return _info->canMatch() && amberLevel <= 0 && sandLevel <= 0 && inkElementLevel < 2;
+}
+
+const StoneType* GameStone::stoneType(const StoneType* value) {
+  _stoneType = value;
+  updateStoneInfo();
+  return value;
+}
+
+void GameStone::updateStoneEffect(const StoneEffect* effect) {
+  _effect = effect;
+  updateStoneInfo();
+  _info->updateLevel();
+}
+
+const StoneEffect* GameStone::effect(const StoneEffect* value) {
+  updateStoneEffect(value);
+  return value;
+}
+
+void GameStone::applyExplode() {
+  if (!_info->availableExplode()) return;
+  if (amberLevel >= 1) {
+    --amberLevel;
+    lastStepMove = true;
+  } else if (inkElementLevel >= 1) {
+    --inkElementLevel;
+    lastStepMove = true;
+  } else if (netLevel >= 1) {
+    --netLevel;
+  } else if (sandLevel >= 1) {
+    --sandLevel;
+    lastStepMove = true;
+  } else if (_level >= 1) {
+    --_level;
+  }
+}
+
+void GameStone::saveCounterEffect() {
+  if (counterEffect != nullptr) return;
+  // Captured once, at the last level in total (a bomb already at two).
+  const int total = getTotalLevel();
+  if ((_effect != StoneEffect::NONE && total == 1) || (_effect == StoneEffect::BOMB && total == 2)) {
+    counterEffect = _info->counterEffect();
+  }
+}
+
+void GameStone::pushListPrepareEffects(std::vector<std::shared_ptr<PrepareEffectData>> effects) {
+  listPrepareEffects.push_back(std::move(effects));
+}
+
+void GameStone::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) { flyEffects.push_back(std::move(data)); }
+
+void GameStone::setGeneratorPositon(int x, int y) {
+  _generatorPosX = x;
+  _generatorPosY = y;
+}
+
+void GameStone::setPosition(int x, int y) {
+  lastMove = Direction::getDirection(_posX - x, _posY - y);
+  _posX = x;
+  _posY = y;
+}
+
+bool GameStone::waitForExplosion() const {
+  if (!_stoneType->waitForExplosion) return false;
+  if (_level == 0) return true;
+  return _stoneType == StoneType::FLOWER || _stoneType == StoneType::PLATFORM_LEVER;
+}
+
+std::string GameStone::__debugInfoString() const {
+  std::string text(_info->relativeStoneType()->name());
+  text += '|';
+  text += _info->getEffect()->name();
+  text += '(' + std::to_string(_posX) + ',' + std::to_string(_posY) + ')';
+  if (duplicate) text += ",duplicate";
+  if (isDestroyed()) text += ",DESTROYED";
+  if (isDelayedExplosion()) text += ",DELAYED";
+  return text;
+}
+
+}  // namespace vantrel::game

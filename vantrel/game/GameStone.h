@@ -1,0 +1,179 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Object.h"
+#include "vantrel/game/stones/StoneInfo.h"
+
+namespace lumen::textures {
+class LumenTexture;
+}
+namespace vantrel::graphics {
+class FlyToPanelData;
+}
+
+namespace vantrel::game {
+
+class CellColor;
+class Direction;
+class Explosion;
+class GameCell;
+class PathItem;
+class PrepareEffectData;
+class StoneEffect;
+class StoneType;
+namespace data {
+class GameStoneShuffleData;
+}
+namespace stonesComponents {
+class ChestData;
+class FlowerColorsData;
+class PlatformTriggerData;
+}  // namespace stonesComponents
+
+// The piece on one cell: its kind, effect, level, blocker layers (amber, ink
+// element, net, sand) and the flags the move cycle reads and writes.
+// Ownership: the cell the stone stands on owns it (substitute stones belong
+// to the list they are in). The stone owns its rules object; it holds cells
+// (spawnedCell) only as raw back references, never as owners.
+// The stored kind, effect and level are what was set; stoneType(), effect()
+// and getLevel() answer what the rules make of them.
+class GameStone : public foundation::Object {
+ public:
+  using StonePtr = std::shared_ptr<GameStone>;
+
+  GameStone(const StoneType* stoneType, int x, int y, const StoneEffect* effect = nullptr);
+  ~GameStone() override;
+
+  virtual void dispose();
+  virtual void updateStoneInfo();
+  virtual bool canMatch() const;
+  virtual bool isBarrier() const { return _info->isBarrier(); }
+  virtual bool isDelayedExplosion() const { return _info->isDelayedExplosion(); }
+  virtual bool availableShuffle(const data::GameStoneShuffleData& data) const { return _info->availableShuffle(data); }
+  virtual bool availableMarkExplode() const { return _info->availableMarkExplode(); }
+  // Sets the stored kind and rebuilds the rules; the level stays.
+  virtual const StoneType* stoneType(const StoneType* value);
+  // Sets the stored effect, rebuilds the rules and lets them set the level.
+  virtual void updateStoneEffect(const StoneEffect* effect);
+  virtual const StoneEffect* effect(const StoneEffect* value);
+  // One hit: the first present layer of amber, ink element, net, sand, then
+  // the stone's own level, loses one.
+  virtual void applyExplode();
+  virtual void saveCounterEffect();
+  virtual void clearCounterEffect() { counterEffect = nullptr; }
+  virtual void pushListPrepareEffects(std::vector<std::shared_ptr<PrepareEffectData>> effects);
+  virtual void addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data);
+  virtual void setGeneratorPositon(int x, int y);
+  virtual void resetDelayed() { _info->resetDelayed(); }
+  virtual int getLevel() const { return _info->getLevel(); }
+  virtual int getBlockersLevel() const { return amberLevel + netLevel + sandLevel + inkElementLevel; }
+  virtual int getTotalLevel() const { return getLevel() + getBlockersLevel(); }
+  virtual const Direction* getEscaped() const { return _escapedRune; }
+  virtual void setEscaped(const Direction* direction) { _escapedRune = direction; }
+  virtual void setLevel(int level) { _level = level; }
+  virtual void spawn(bool value) { _spawn = value; }
+  virtual bool spawn() const { return _spawn; }
+  virtual int generatorPosX() const { return _generatorPosX; }
+  virtual int generatorPosY() const { return _generatorPosY; }
+  virtual bool isSand() const { return sandLevel > 0; }
+  virtual bool isNet() const { return netLevel > 0; }
+  virtual bool isAmber() const { return amberLevel > 0; }
+  virtual bool isInkElement() const { return inkElementLevel > 0; }
+
+  // Also sets lastMove: the straight direction back to the old position.
+  void setPosition(int x, int y);
+  const StoneType* stoneType() const { return _info->relativeStoneType(); }
+  const StoneEffect* effect() const { return _info->getEffect(); }
+  int posX() const { return _posX; }
+  int posY() const { return _posY; }
+  int level() const { return _level; }
+  const StoneType* getStoneType() const { return _stoneType; }
+  int internalLevel() const { return _level; }
+  stones::StoneInfo* getInfo() const { return _info.get(); }
+  const stones::StoneInfoPtr& infoPtr() const { return _info; }
+  bool isDestroyed() const { return _info->isDestroyed(); }
+  bool isIndestructible() const { return lockExplode || _info->isIndestructible(); }
+  bool isMovable() const { return _info->isMovable(); }
+  bool canFall() const { return !lockFall && _info->isMovable(); }
+  bool notBlocked() const { return netLevel == 0 && amberLevel == 0 && sandLevel == 0 && inkElementLevel == 0; }
+  bool waitForExplosion() const;
+  std::string __debugInfoString() const;
+
+  bool lockFall = false;
+  bool lockCombination = false;
+  bool isMoving = false;
+  bool lockExplode = false;
+  bool skipInBonusSelector = false;
+  bool lastStepMove = false;
+  bool allowedMove = true;
+  bool allowedSwap = true;
+  bool isDetermined = false;
+  bool duplicate = false;
+  // The board stone a duplicate stands for; the board stone never refers back.
+  StonePtr duplicateStone;
+  const Direction* lastMove = nullptr;
+  // Points of the current fall step; the timeline moves the list out to the
+  // view and leaves an empty one.
+  std::vector<std::shared_ptr<PathItem>> movePath;
+  bool mark = false;
+  bool destroyFromSquare = false;
+  int antiPriority = 0;
+  const StoneEffect* counterEffect = nullptr;
+  // A friend's picture on a milk stone ("friend" is a keyword here).
+  std::shared_ptr<lumen::textures::LumenTexture> friend_;
+  int netLevel = 0;
+  int amberLevel = 0;
+  std::shared_ptr<stonesComponents::ChestData> chestData;
+  bool destructibleSwipe = false;
+  int usedKeys = 0;
+  int hornCounter = 0;
+  bool silentExplode = false;
+  int sandLevel = 0;
+  int inkwellCounter = 0;
+  int inkElementLevel = 0;
+  bool afterRemove = false;
+  const CellColor* spawnCellColor = nullptr;
+  std::shared_ptr<stonesComponents::PlatformTriggerData> platformTrigger;
+  int penalti = 0;
+  bool mirrorComplete = false;
+  bool mirrorCopy = false;
+  bool mirrorSpawn = false;
+  bool destroyBlockers = false;
+  // Flower petal index to the stone that removed it (null once counted);
+  // ordered so that walking it is deterministic. Null until a flower gets one.
+  std::shared_ptr<std::map<int, StonePtr>> removedColorIndexes;
+  std::shared_ptr<stonesComponents::FlowerColorsData> flowerColors;
+  // Conveyor path of the stone; empty when it has none.
+  std::vector<std::shared_ptr<PathItem>> conveurMove;
+  std::vector<std::vector<std::shared_ptr<PrepareEffectData>>> listPrepareEffects;
+  std::vector<std::shared_ptr<graphics::FlyToPanelData>> flyEffects;
+  bool isClone = false;
+  bool mirrored = false;
+  // Weak: the explosion tree owns its stones and may be gone while the stone
+  // stays on the board.
+  std::weak_ptr<Explosion> parentExplosion;
+  float explodeTime = 0;
+  GameCell* spawnedCell = nullptr;
+  int spawnIteration = 0;
+  bool processed = false;
+  bool finishFall = false;
+
+ private:
+  int _posX;
+  int _posY;
+  const StoneType* _stoneType;
+  const StoneEffect* _effect;
+  int _level = 1;
+  const Direction* _escapedRune = nullptr;
+  bool _spawn = false;
+  int _generatorPosX = -1;
+  int _generatorPosY = -1;
+  stones::StoneInfoPtr _info;
+};
+
+using GameStonePtr = std::shared_ptr<GameStone>;
+
+}  // namespace vantrel::game

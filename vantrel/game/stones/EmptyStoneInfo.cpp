@@ -1,0 +1,15 @@
+#include "vantrel/game/stones/EmptyStoneInfo.h"
+
+namespace vantrel::game::stones {
+
+StoneInfoPtr EmptyStoneInfo::construct() { return std::make_shared<EmptyStoneInfo>(); }
+
+int EmptyStoneInfo::getLevel() const { return 0; }
+
+bool EmptyStoneInfo::isDestroyed() const { return false; }
+
+bool EmptyStoneInfo::isMovable() const { return false; }
+
+bool EmptyStoneInfo::availableMarkExplode() const { return false; }
+
+}  // namespace vantrel::game::stones

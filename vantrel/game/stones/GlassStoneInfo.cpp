@@ -1,0 +1,7 @@
+#include "vantrel/game/stones/GlassStoneInfo.h"
+
+namespace vantrel::game::stones {
+
+StoneInfoPtr GlassStoneInfo::construct() { return std::make_shared<GlassStoneInfo>(); }
+
+}  // namespace vantrel::game::stones

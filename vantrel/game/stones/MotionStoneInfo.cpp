@@ -1,0 +1,42 @@
+#include "vantrel/game/stones/MotionStoneInfo.h"
+
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/ICellLookup.h"
+
+namespace vantrel::game::stones {
+
+StoneInfoPtr MotionStoneInfo::construct() { return std::make_shared<MotionStoneInfo>(); }
+
+bool MotionStoneInfo::isIndestructible() const { return !finished; }
+
+bool MotionStoneInfo::isMovable() const { return false; }
+
+void MotionStoneInfo::cloneTo(StoneInfo* target, ICellLookup* field) {
+  auto* copy = sameClass<MotionStoneInfo>(target);
+  copy->id = id;
+  copy->created = created;
+  copy->isMoving = isMoving;
+  copy->inPortal = inPortal;
+  copy->lockCount = lockCount;
+  copy->swapIndex = swapIndex;
+  copy->neighbour = neighbour;
+  copy->finished = finished;
+  copy->currentIndex = currentIndex;
+  copy->swaps.clear();
+  copy->roadCells = coryRoadCells(field);
+}
+
+std::vector<GameCell*> MotionStoneInfo::coryRoadCells(ICellLookup* field) const {
+  std::vector<GameCell*> cells;
+  cells.reserve(roadCells.size());
+  for (const GameCell* cell : roadCells) {
+    GameCell* mapped = nullptr;
+    if (field != nullptr && cell != nullptr && cell->posX() >= 0 && cell->posY() >= 0) {
+      mapped = field->getCell(cell->posX(), cell->posY());
+    }
+    cells.push_back(mapped);
+  }
+  return cells;
+}
+
+}  // namespace vantrel::game::stones

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "vantrel/game/stones/StoneInfo.h"
+
+namespace vantrel::game {
+class GameCell;
+}
+namespace vantrel::game::stonesComponents {
+class MotionSwap;
+}
+
+namespace vantrel::game::stones {
+
+// A stone riding a motion line: stays in place for the fall and cannot be
+// destroyed before it reaches the end of its line. The motion mechanic keeps
+// its running state here.
+class MotionStoneInfo : public StoneInfo {
+ public:
+  static StoneInfoPtr construct();
+  bool isIndestructible() const override;
+  bool isMovable() const override;
+  void cloneTo(StoneInfo* target, ICellLookup* field) override;
+  // The road mapped onto another board: one entry per road cell, null where
+  // that board has no cell.
+  virtual std::vector<GameCell*> coryRoadCells(ICellLookup* field) const;
+
+  int id = 0;
+  bool created = false;
+  bool isMoving = false;
+  bool inPortal = false;
+  int lockCount = 0;
+  int swapIndex = 0;
+  std::vector<std::shared_ptr<stonesComponents::MotionSwap>> swaps;
+  bool neighbour = false;
+  bool finished = false;
+  // Raw: the board owns its cells, and a cell owns the stone holding this.
+  std::vector<GameCell*> roadCells;
+  int currentIndex = 0;
+};
+
+}  // namespace vantrel::game::stones

@@ -1,0 +1,33 @@
+#include "vantrel/game/stones/RegularStoneInfo.h"
+
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/data/GameStoneShuffleData.h"
+
+namespace vantrel::game::stones {
+
+StoneInfoPtr RegularStoneInfo::construct() { return std::make_shared<RegularStoneInfo>(); }
+
+void RegularStoneInfo::setEffect(const StoneEffect* effect) {
+  StoneInfo::setEffect(effect);
+  _delayed = StoneEffect::isDelayed(_effect);
+}
+
+void RegularStoneInfo::updateLevel() {
+  if (_delayed) {
+    _stone->setLevel(2);
+  } else if (_stoneType->regular) {
+    _stone->setLevel(1);
+  }
+}
+
+bool RegularStoneInfo::isDelayedExplosion() const { return _delayed && !_stone->duplicate && _stone->getTotalLevel() == 1; }
+
+void RegularStoneInfo::resetDelayed() { _delayed = false; }
+
+bool RegularStoneInfo::availableShuffle(const data::GameStoneShuffleData& data) const {
+  return data.stoneType->regular || (!_stone->mark && _effect == StoneEffect::NONE);
+}
+
+}  // namespace vantrel::game::stones

@@ -1,0 +1,23 @@
+#pragma once
+#include "vantrel/game/stones/StoneInfo.h"
+
+namespace vantrel::game::stones {
+
+// A coloured stone or a regular bonus. A bomb (or big bomb) waits as a delayed
+// explosion once hit down to its last level.
+class RegularStoneInfo : public StoneInfo {
+ public:
+  static StoneInfoPtr construct();
+  void setEffect(const StoneEffect* effect) override;
+  void updateLevel() override;
+  bool isDelayedExplosion() const override;
+  void resetDelayed() override;
+  bool availableShuffle(const data::GameStoneShuffleData& data) const override;
+
+  bool delayed() const { return _delayed; }
+
+ private:
+  bool _delayed = false;
+};
+
+}  // namespace vantrel::game::stones

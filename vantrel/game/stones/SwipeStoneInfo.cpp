@@ -1,0 +1,16 @@
+#include "vantrel/game/stones/SwipeStoneInfo.h"
+
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+
+namespace vantrel::game::stones {
+
+StoneInfoPtr SwipeStoneInfo::construct() { return std::make_shared<SwipeStoneInfo>(); }
+
+const StoneType* SwipeStoneInfo::relativeStoneType() const { return StoneType::SWIPE; }
+
+bool SwipeStoneInfo::isIndestructible() const { return !availableExplode(); }
+
+bool SwipeStoneInfo::availableExplode() const { return _stone->destructibleSwipe || !_stone->notBlocked(); }
+
+}  // namespace vantrel::game::stones
