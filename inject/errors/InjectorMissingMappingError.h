@@ -1,0 +1,11 @@
+#pragma once
+#include "inject/errors/InjectorError.h"
+
+namespace inject::errors {
+
+class InjectorMissingMappingError : public InjectorError {
+ public:
+  using InjectorError::InjectorError;
+};
+
+}  // namespace inject::errors

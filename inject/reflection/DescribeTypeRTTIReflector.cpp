@@ -1,0 +1,284 @@
+#include "inject/reflection/DescribeTypeRTTIReflector.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "inject/errors/InjectorError.h"
+#include "inject/reflection/ClassRegistry.h"
+#include "inject/reflection/CustomMetaHelper.h"
+#include "inject/typedescriptions/ConstructorInjectionPoint.h"
+#include "inject/typedescriptions/MethodInjectionPoint.h"
+#include "inject/typedescriptions/NoParamsConstructorInjectionPoint.h"
+#include "inject/typedescriptions/PostConstructInjectionPoint.h"
+#include "inject/typedescriptions/PreDestroyInjectionPoint.h"
+#include "inject/typedescriptions/PropertyInjectionPoint.h"
+#include "inject/typedescriptions/TypeDescription.h"
+
+namespace inject::reflection {
+
+using foundation::Value;
+using typedescriptions::TypeDescription;
+
+namespace {
+
+std::vector<std::string> splitNames(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t comma = text.find(',', start);
+    out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return out;
+}
+
+std::string paramOr(const InjectParameters* params, const char* key, const std::string& fallback) {
+  if (!params) return fallback;
+  auto it = params->find(key);
+  return it == params->end() ? fallback : it->second;
+}
+
+// The leading integer of the text, 0 when it has none.
+int orderOf(const std::string& text) {
+  const char* begin = text.c_str();
+  while (*begin == ' ' || *begin == '\t') ++begin;
+  char* end = nullptr;
+  long v = std::strtol(begin, &end, 10);
+  if (end == begin) return 0;
+  return static_cast<int>(std::clamp<long>(v, -2147483647L - 1, 2147483647L));
+}
+
+std::string textOf(const Value& v) { return v.isString() ? v.asString() : v.toString(); }
+
+}  // namespace
+
+DescribeTypeRTTIReflector::DescribeTypeRTTIReflector() {
+  addToWhitelist("host.events.EventDispatcher");
+  addToWhitelist("foundation.events.EventDispatcher");
+  addToWhitelist("msignal.Signal0");
+}
+
+DescribeTypeRTTIReflector::~DescribeTypeRTTIReflector() = default;
+
+std::unordered_map<std::string, std::shared_ptr<TypeDescription>>& DescribeTypeRTTIReflector::describeCache() {
+  static std::unordered_map<std::string, std::shared_ptr<TypeDescription>> cache;
+  return cache;
+}
+
+std::map<std::string, bool>& DescribeTypeRTTIReflector::whitelist() {
+  static std::map<std::string, bool> list;
+  return list;
+}
+
+void DescribeTypeRTTIReflector::addToWhitelist(const std::string& name) { whitelist()[name] = true; }
+void DescribeTypeRTTIReflector::removeFromWhitelist(const std::string& name) { whitelist()[name] = false; }
+
+ClassRef DescribeTypeRTTIReflector::getClass(const Value& value) { return ClassRegistry::instance().classOf(value); }
+
+std::string DescribeTypeRTTIReflector::getFQCN(const Value& value, bool replaceColons) {
+  auto replaceAll = [](std::string s) {
+    std::size_t at;
+    while ((at = s.find("::")) != std::string::npos) s.replace(at, 2, ".");
+    return s;
+  };
+  if (value.isString()) {
+    std::string s = value.asString();
+    if (replaceColons) return replaceAll(s);
+    if (s.find("::") != std::string::npos) return s;
+    std::size_t dot = s.rfind('.');
+    if (dot == std::string::npos) return s;
+    return s.substr(0, dot) + "::" + s.substr(dot + 1);
+  }
+  if (auto type = value.as<ClassInfo>()) return replaceColons ? replaceAll(type->name()) : type->name();
+  return std::string();
+}
+
+bool DescribeTypeRTTIReflector::typeImplements(ClassRef type, ClassRef superType) {
+  return classExtendsOrImplements(type ? type->toValue() : Value(), superType);
+}
+
+bool DescribeTypeRTTIReflector::classExtendsOrImplements(const Value& classOrClassName, ClassRef superClass) {
+  ClassRef type = nullptr;
+  if (classOrClassName.isString())
+    type = ClassRegistry::instance().resolve(classOrClassName.asString());
+  else if (auto c = classOrClassName.as<ClassInfo>())
+    type = c.get();
+  if (!type) throw errors::InjectorError("The parameter classOrClassName must be a Class or fully qualified class name.");
+  return type == superClass || type->extendsOrImplements(superClass);
+}
+
+bool DescribeTypeRTTIReflector::inWhitelist(ClassRef type) const {
+  return type && whitelist().count(type->name()) > 0;
+}
+
+bool DescribeTypeRTTIReflector::isInterface(ClassRef type) const {
+  if (!type) return false;
+  std::string last = type->shortName();
+  if (last.size() < 2) return false;
+  return last[0] == 'I' && std::isupper(static_cast<unsigned char>(last[1]));
+}
+
+std::shared_ptr<TypeDescription> DescribeTypeRTTIReflector::describeInjections(ClassRef type) {
+  if (!type) return nullptr;
+  auto& cache = describeCache();
+  auto hit = cache.find(type->name());
+  if (hit != cache.end()) return hit->second;
+
+  std::optional<ClassDescription> merged = CustomMetaHelper::describe(type);
+  if (!merged) {
+    merged = CustomMetaHelper::describeMapTemplate();
+    merged->name = type->name();
+  }
+  auto description = std::make_shared<TypeDescription>(false);
+  addCtorInjectionPoint(*description, merged->ctor, merged->name);
+  addFieldInjectionPoints(*description, type, merged->vars);
+  addMethodInjectionPoints(*description, type, merged->methods, merged->name);
+  addPostConstructMethodPoints(*description, type, merged->methods, merged->name);
+  addPreDestroyMethodPoints(*description, type, merged->methods, merged->name);
+  cache[type->name()] = description;
+  return description;
+}
+
+void DescribeTypeRTTIReflector::addCtorInjectionPoint(TypeDescription& description, const Value& ctor,
+                                                      const std::string& className) {
+  if (ctor.isArray()) {
+    std::vector<std::string> ids;
+    int required = gatherMethodParameters(ctor, {std::string()}, className, ids);
+    description.ctor = std::make_shared<typedescriptions::ConstructorInjectionPoint>(std::move(ids), required, nullptr);
+  } else {
+    description.ctor = std::make_shared<typedescriptions::NoParamsConstructorInjectionPoint>();
+  }
+}
+
+void DescribeTypeRTTIReflector::addFieldInjectionPoints(TypeDescription& description, ClassRef type,
+                                                        const Value& vars) {
+  for (std::size_t i = 0; i < vars.size(); ++i) {
+    const Value& entry = vars[i];
+    auto params = extractTagParameters("I", entry["metadata"]);
+    if (!params) continue;
+    std::string field = textOf(entry["name"]);
+    std::string injectionName = paramOr(params.get(), "name", std::string());
+    bool optional = paramOr(params.get(), "optional", std::string()) == "true";
+    std::string id = textOf(entry["type"]) + "|" + injectionName;
+    auto point = std::make_shared<typedescriptions::PropertyInjectionPoint>(std::move(id), field, optional, params);
+    const ClassInfo::Setter* setter = type->findSetter(field);
+    if (!setter)
+      throw errors::InjectorError("Class " + type->name() + " does not provide the field \"" + field +
+                                  "\" named in its injection metadata");
+    point->bindSetter(setter);
+    description.addInjectionPoint(std::move(point));
+  }
+}
+
+void DescribeTypeRTTIReflector::addMethodInjectionPoints(TypeDescription& description, ClassRef type,
+                                                         const Value& methods, const std::string& className) {
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    const Value& entry = methods[i];
+    auto params = extractTagParameters("I", entry["metadata"]);
+    if (!params) continue;
+    std::string method = textOf(entry["name"]);
+    if (!entry["parameters"].isArray())
+      throw errors::InjectorError("Method \"" + method + "\" of " + className +
+                                  " is tagged for injection but lists no parameters");
+    bool optional = paramOr(params.get(), "optional", std::string()) == "true";
+    std::vector<std::string> names = splitNames(paramOr(params.get(), "name", std::string()));
+    std::vector<std::string> ids;
+    int required = gatherMethodParameters(entry["parameters"], names, className, ids);
+    auto point =
+        std::make_shared<typedescriptions::MethodInjectionPoint>(method, std::move(ids), required, optional, params);
+    point->bindInvoker(type->findMethod(method));
+    description.addInjectionPoint(std::move(point));
+  }
+}
+
+namespace {
+
+template <class Point>
+std::vector<std::shared_ptr<Point>> gatherOrdered(const char* tag, ClassRef type, const Value& methods,
+                                                  const std::string& className,
+                                                  int (*gather)(const Value&, const std::vector<std::string>&,
+                                                                const std::string&, std::vector<std::string>&),
+                                                  std::shared_ptr<InjectParameters> (*extract)(const std::string&,
+                                                                                               const Value&)) {
+  std::vector<std::shared_ptr<Point>> points;
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    const Value& entry = methods[i];
+    auto params = extract(tag, entry["metadata"]);
+    if (!params) continue;
+    std::string method = textOf(entry["name"]);
+    std::vector<std::string> names = splitNames(paramOr(params.get(), "name", std::string()));
+    std::vector<std::string> ids;
+    int required = 0;
+    if (entry["parameters"].isArray()) required = gather(entry["parameters"], names, className, ids);
+    int order = orderOf(paramOr(params.get(), "order", std::string()));
+    auto point = std::make_shared<Point>(method, std::move(ids), required, order);
+    point->bindInvoker(type->findMethod(method));
+    points.push_back(std::move(point));
+  }
+  // Equal orders keep the merged order (the class's own entries first).
+  std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+  return points;
+}
+
+}  // namespace
+
+void DescribeTypeRTTIReflector::addPostConstructMethodPoints(TypeDescription& description, ClassRef type,
+                                                             const Value& methods, const std::string& className) {
+  for (auto& point : gatherOrdered<typedescriptions::PostConstructInjectionPoint>(
+           "PC", type, methods, className, &gatherMethodParameters, &extractTagParameters))
+    description.addInjectionPoint(std::move(point));
+}
+
+void DescribeTypeRTTIReflector::addPreDestroyMethodPoints(TypeDescription& description, ClassRef type,
+                                                          const Value& methods, const std::string& className) {
+  for (auto& point : gatherOrdered<typedescriptions::PreDestroyInjectionPoint>(
+           "PD", type, methods, className, &gatherMethodParameters, &extractTagParameters))
+    description.addPreDestroyPoint(std::move(point));
+}
+
+std::shared_ptr<InjectParameters> DescribeTypeRTTIReflector::extractTagParameters(const std::string& tag,
+                                                                                   const Value& tags) {
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    const Value& t = tags[i];
+    if (!t["name"].isString() || t["name"].asString() != tag) continue;
+    auto params = std::make_shared<InjectParameters>();
+    const Value& list = t["value"];
+    for (std::size_t j = 0; j < list.size(); ++j) {
+      std::string key = textOf(list[j]["key"]);
+      std::string value = textOf(list[j]["value"]);
+      auto it = params->find(key);
+      if (it == params->end())
+        params->emplace(std::move(key), std::move(value));
+      else
+        it->second += "," + value;
+    }
+    return params;
+  }
+  return nullptr;
+}
+
+int DescribeTypeRTTIReflector::gatherMethodParameters(const Value& parameters, const std::vector<std::string>& names,
+                                                      const std::string& className, std::vector<std::string>& ids) {
+  int required = 0;
+  ids.clear();
+  ids.reserve(parameters.size());
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const Value& p = parameters[i];
+    std::string name = i < names.size() ? names[i] : std::string();
+    bool optional = p["optional"].toBool();
+    std::string type = textOf(p["type"]);
+    if (type == "*") {
+      if (!optional)
+        throw errors::InjectorError("Error in method definition of injectee \"" + className +
+                                    ". Required parameters can't have type \"*\".");
+      type = "null";
+    }
+    ids.push_back(type + "|" + name);
+    if (!optional) ++required;
+  }
+  return required;
+}
+
+}  // namespace inject::reflection

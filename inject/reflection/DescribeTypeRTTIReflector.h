@@ -1,0 +1,60 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/Value.h"
+#include "inject/InjectParameters.h"
+#include "inject/reflection/Reflector.h"
+
+namespace inject::typedescriptions {
+class TypeDescription;
+}
+
+namespace inject::reflection {
+
+// Builds type descriptions from injection metadata (see CustomMetaHelper),
+// once per class for the whole run.
+class DescribeTypeRTTIReflector : public Reflector {
+ public:
+  DescribeTypeRTTIReflector();
+  ~DescribeTypeRTTIReflector() override;
+
+  ClassRef getClass(const foundation::Value& value) override;
+  std::string getFQCN(const foundation::Value& value, bool replaceColons = false) override;
+  bool typeImplements(ClassRef type, ClassRef superType) override;
+  // `classOrClassName`: a class handle or a fully qualified name.
+  bool classExtendsOrImplements(const foundation::Value& classOrClassName, ClassRef superClass);
+  std::shared_ptr<typedescriptions::TypeDescription> describeInjections(ClassRef type) override;
+  bool inWhitelist(ClassRef type) const;
+  bool isInterface(ClassRef type) const;
+
+  static void addToWhitelist(const std::string& name);
+  static void removeFromWhitelist(const std::string& name);
+
+  // Shared by all reflectors, never emptied.
+  static std::unordered_map<std::string, std::shared_ptr<typedescriptions::TypeDescription>>& describeCache();
+  static std::map<std::string, bool>& whitelist();
+
+ protected:
+  void addCtorInjectionPoint(typedescriptions::TypeDescription& description, const foundation::Value& ctor,
+                             const std::string& className);
+  void addFieldInjectionPoints(typedescriptions::TypeDescription& description, ClassRef type,
+                               const foundation::Value& vars);
+  void addMethodInjectionPoints(typedescriptions::TypeDescription& description, ClassRef type,
+                                const foundation::Value& methods, const std::string& className);
+  void addPostConstructMethodPoints(typedescriptions::TypeDescription& description, ClassRef type,
+                                    const foundation::Value& methods, const std::string& className);
+  void addPreDestroyMethodPoints(typedescriptions::TypeDescription& description, ClassRef type,
+                                 const foundation::Value& methods, const std::string& className);
+  // The tag's parameters, or none when no tag of that name is in the list.
+  static std::shared_ptr<InjectParameters> extractTagParameters(const std::string& tag, const foundation::Value& tags);
+  // Mapping ids of the parameters (ids.size() == parameters); returns the
+  // count of required ones.
+  static int gatherMethodParameters(const foundation::Value& parameters, const std::vector<std::string>& names,
+                                    const std::string& className, std::vector<std::string>& ids);
+};
+
+}  // namespace inject::reflection
