@@ -10,6 +10,7 @@
 #include "foundation/Object.h"
 #include "foundation/Value.h"
 #include "inject/reflection/ClassInfo.h"
+#include "inject/reflection/InjectDeclare.h"
 #include "inject/reflection/ValueCast.h"
 
 namespace inject::reflection {
@@ -164,9 +165,6 @@ class ClassBuilder {
 
 #define INJECT_CONCAT_(a, b) a##b
 #define INJECT_CONCAT(a, b) INJECT_CONCAT_(a, b)
-
-// In the class body: gives the registration access to private members.
-#define INJECT_DECLARE() static const bool injectRegistered_
 
 // In the class's source file, for a class that declared INJECT_DECLARE():
 //   INJECT_CLASS(FieldTable, "com.tramlo.vantrel.game.FieldTable", nullptr,

@@ -199,8 +199,6 @@ std::vector<std::string> ClassRegistry::problemsOf(ClassRef type) const {
   }
   const foundation::Value& ctor = listOf("ctor");
   int listed = static_cast<int>(ctor.size());
-  if (listed > 10)
-    problems.push_back("The constructor for " + name + " has too many arguments, maximum is 10");
   if (type->hasFactory() && type->factoryArity() != listed)
     problems.push_back("The constructor of " + name + " takes " + std::to_string(type->factoryArity()) +
                        " arguments, but its injection metadata lists " + std::to_string(listed));
