@@ -1,0 +1,201 @@
+#include "vantrel/game/Combination.h"
+
+#include <algorithm>
+
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+
+namespace vantrel::game {
+
+namespace {
+
+template <class V>
+void setEntry(std::optional<Combination::StoneMap<V>>& map, GameStone* stone, V value) {
+  if (!map) map.emplace();
+  for (auto& entry : *map) {
+    if (entry.first == stone) {
+      entry.second = std::move(value);
+      return;
+    }
+  }
+  map->emplace_back(stone, std::move(value));
+}
+
+template <class V>
+const V* findEntry(const std::optional<Combination::StoneMap<V>>& map, const GameStone* stone) {
+  if (!map) return nullptr;
+  for (const auto& entry : *map) {
+    if (entry.first == stone) return &entry.second;
+  }
+  return nullptr;
+}
+
+void removeFirst(Combination::StoneList* list, const GameStone* stone) {
+  if (list == nullptr) return;
+  auto it = std::find(list->begin(), list->end(), stone);
+  if (it != list->end()) list->erase(it);
+}
+
+std::string stoneText(const GameStone& stone) {
+  std::string text(stone.stoneType()->name());
+  text += "|";
+  text += stone.effect()->name();
+  text += "(" + std::to_string(stone.posX()) + "," + std::to_string(stone.posY()) + ")";
+  if (stone.duplicate) text += ",duplicate";
+  if (stone.isDestroyed()) text += ",DESTROYED";
+  if (stone.isDelayedExplosion()) text += ",DELAYED";
+  return text;
+}
+
+}  // namespace
+
+Combination::Combination(GameStone* stone, const Direction* direction, const StoneList* horizontal,
+                         const StoneList* vertical, const ExplosionEffect* effect,
+                         std::optional<std::string> soundToPlay, const StoneList* diagonal,
+                         std::optional<bool> fromBooster) {
+  reset(stone, direction, horizontal, vertical, effect, std::move(soundToPlay), diagonal, fromBooster);
+}
+
+Combination::~Combination() = default;
+
+void Combination::assignList(StoneList& target, bool& present, const StoneList* source) {
+  present = source != nullptr;
+  if (source == nullptr) {
+    target.clear();
+  } else if (source != &target) {
+    target.assign(source->begin(), source->end());
+  }
+}
+
+void Combination::reset(GameStone* stone, const Direction* direction, const StoneList* horizontal,
+                        const StoneList* vertical, const ExplosionEffect* effect,
+                        std::optional<std::string> soundToPlay, const StoneList* diagonal,
+                        std::optional<bool> fromBooster) {
+  _stone = stone;
+  _direction = direction;
+  assignList(_horizontal, _hasHorizontal, horizontal);
+  assignList(_vertical, _hasVertical, vertical);
+  assignList(_diagonal, _hasDiagonal, diagonal);
+  _horizontalSize = lengthOf(this->horizontal());
+  _verticalSize = lengthOf(this->vertical());
+  _diagonalSize = lengthOf(this->diagonal());
+  _effect = effect ? effect : ExplosionEffect::NONE;
+  _soundToPlay = std::move(soundToPlay);
+  _fromBooster = fromBooster.value_or(false);
+
+  int present = int(_hasHorizontal) + int(_hasVertical) + int(_hasDiagonal);
+  _ownStones.clear();
+  if (present == 0) {
+    _stones = nullptr;
+  } else if (present == 1) {
+    _stones = _hasHorizontal ? &_horizontal : _hasVertical ? &_vertical : &_diagonal;
+  } else {
+    _ownStones.reserve(_horizontal.size() + _vertical.size() + _diagonal.size());
+    _ownStones.insert(_ownStones.end(), _horizontal.begin(), _horizontal.end());
+    _ownStones.insert(_ownStones.end(), _vertical.begin(), _vertical.end());
+    _ownStones.insert(_ownStones.end(), _diagonal.begin(), _diagonal.end());
+    _stones = &_ownStones;
+  }
+
+  _bonusStone = nullptr;
+  _isSuper = false;
+  _subType.reset();
+  _mergeStone = nullptr;
+  _userMarch = false;
+  _swipe = false;
+  _spawnedStones.reset();
+  _effectStones.reset();
+  _startEffectStones.reset();
+  stoneExplosionDelays.clear();
+  cellColor = nullptr;
+  explosionDelay = 0;
+  checkerType = 0;
+  data = foundation::Value();
+  otherStone = nullptr;
+  startEffect = nullptr;
+  effectTemp = nullptr;
+  barrierExploderFlag = 15;
+  priority = 0;
+}
+
+void Combination::setBonus(GameStone* stone, const StoneEffect* bonus) {
+  _bonusStone = stone;
+  if (stone == nullptr) return;
+  stone->effect(bonus);
+  removeFirst(_stones, stone);
+}
+
+void Combination::addSpawnedStones(GameStone* stone, std::shared_ptr<GameStone> spawn) {
+  setEntry(_spawnedStones, stone, std::move(spawn));
+}
+
+std::shared_ptr<GameStone> Combination::getSpawnStone(const GameStone* stone) const {
+  const auto* spawn = findEntry(_spawnedStones, stone);
+  return spawn ? *spawn : nullptr;
+}
+
+void Combination::addEffectStones(GameStone* stone, const ExplosionEffect* effect) {
+  setEntry(_effectStones, stone, effect);
+}
+
+const ExplosionEffect* Combination::getEffectStone(const GameStone* stone) const {
+  if (!_effectStones) return ExplosionEffect::NONE;
+  const auto* effect = findEntry(_effectStones, stone);
+  return effect ? *effect : nullptr;
+}
+
+void Combination::addStartEffectStones(GameStone* stone, const StartEffect* effect) {
+  setEntry(_startEffectStones, stone, effect);
+}
+
+const StartEffect* Combination::getStartEffectStone(const GameStone* stone) const {
+  const auto* effect = findEntry(_startEffectStones, stone);
+  return effect ? *effect : nullptr;
+}
+
+void Combination::stones(const StoneList* value) {
+  if (value == nullptr) {
+    _stones = nullptr;
+  } else if (value == &_horizontal || value == &_vertical || value == &_diagonal || value == &_ownStones) {
+    _stones = const_cast<StoneList*>(value);
+  } else {
+    _ownStones.assign(value->begin(), value->end());
+    _stones = &_ownStones;
+  }
+}
+
+void Combination::exclude(const GameStone* stone) { removeFirst(_stones, stone); }
+
+const Combination::StoneList* Combination::lists(const StoneList* one, const StoneList* two, StoneList& scratch) {
+  if (one && two) {
+    scratch.clear();
+    scratch.reserve(one->size() + two->size());
+    scratch.insert(scratch.end(), one->begin(), one->end());
+    scratch.insert(scratch.end(), two->begin(), two->end());
+    return &scratch;
+  }
+  return one ? one : two;
+}
+
+std::string Combination::__debugInfoString() const {
+  std::string text = "[combination] stone: ";
+  text += _stone ? stoneText(*_stone) : "null";
+  text += ", priority=" + std::to_string(priority);
+  // A combination from a booster may have no direction; say so rather than fail.
+  text += ", direction=" + (_direction ? std::string(_direction->name()) : std::string("null"));
+  if (_isSuper) text += ", super=true";
+  if (_subType) text += ", subtype=" + *_subType;
+  if (_stones) {
+    text += ", \tstones{n=" + std::to_string(_stones->size()) + "} = [";
+    for (std::size_t i = 0; i < _stones->size(); ++i) {
+      text += std::to_string(i) + ":" + ((*_stones)[i] ? stoneText(*(*_stones)[i]) : "null") + ", ";
+    }
+    text += "]";
+  }
+  return text;
+}
+
+}  // namespace vantrel::game

@@ -1,0 +1,154 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/Object.h"
+#include "foundation/Value.h"
+
+namespace vantrel::game {
+
+class CellColor;
+class Direction;
+class ExplosionEffect;
+class GameStone;
+class StartEffect;
+class StoneEffect;
+
+// One match or bonus activation: the central stone, its equal neighbours on
+// each axis (and one diagonal for squares) and what its explosion needs.
+// Stones are board stones held as raw pointers: a combination lives within
+// the move that found it, while the cells own the stones. Spawned stones
+// are new and owned here until the explosion takes them.
+// Match finding makes many of these per move; reset() reuses one without
+// giving up the capacity of its lists.
+class Combination : public foundation::Object {
+ public:
+  using StoneList = std::vector<GameStone*>;
+
+  // Insertion-ordered; small enough that a walk beats hashing.
+  template <class V>
+  using StoneMap = std::vector<std::pair<GameStone*, V>>;
+
+  // An absent list is nullptr; present lists are copied.
+  Combination(GameStone* stone, const Direction* direction, const StoneList* horizontal, const StoneList* vertical,
+              const ExplosionEffect* effect = nullptr, std::optional<std::string> soundToPlay = std::nullopt,
+              const StoneList* diagonal = nullptr, std::optional<bool> fromBooster = std::nullopt);
+  ~Combination() override;
+  // The stone list may point into the object itself.
+  Combination(const Combination&) = delete;
+  Combination& operator=(const Combination&) = delete;
+
+  // Back to a new combination of these arguments.
+  void reset(GameStone* stone, const Direction* direction, const StoneList* horizontal, const StoneList* vertical,
+             const ExplosionEffect* effect = nullptr, std::optional<std::string> soundToPlay = std::nullopt,
+             const StoneList* diagonal = nullptr, std::optional<bool> fromBooster = std::nullopt);
+
+  virtual void setBonus(GameStone* stone, const StoneEffect* bonus);
+  virtual void addSpawnedStones(GameStone* stone, std::shared_ptr<GameStone> spawn);
+  virtual std::shared_ptr<GameStone> getSpawnStone(const GameStone* stone) const;
+  virtual void addEffectStones(GameStone* stone, const ExplosionEffect* effect);
+  // NONE while no per-stone effect was ever set; null for a stone without one.
+  virtual const ExplosionEffect* getEffectStone(const GameStone* stone) const;
+  virtual void addStartEffectStones(GameStone* stone, const StartEffect* effect);
+  virtual const StartEffect* getStartEffectStone(const GameStone* stone) const;
+  virtual void setEffect(const ExplosionEffect* effect) { _effect = effect; }
+  virtual const Direction* direction() const { return _direction; }
+  virtual int horizontalSize() const { return _horizontalSize; }
+  virtual int verticalSize() const { return _verticalSize; }
+  virtual GameStone* bonusStone() const { return _bonusStone; }
+  virtual int diagonalSize() const { return _diagonalSize; }
+  virtual bool fromBooster() const { return _fromBooster; }
+  virtual void mergeStone(GameStone* value) { _mergeStone = value; }
+  // Null makes the list absent; one of this combination's own axis lists is
+  // taken as that list itself, anything else is copied.
+  virtual void stones(const StoneList* value);
+  virtual bool swipe() const { return _swipe; }
+  virtual void swipe(bool value) { _swipe = value; }
+  virtual const StoneList* horizontal() const { return _hasHorizontal ? &_horizontal : nullptr; }
+  virtual const StoneList* vertical() const { return _hasVertical ? &_vertical : nullptr; }
+  virtual const StoneList* diagonal() const { return _hasDiagonal ? &_diagonal : nullptr; }
+
+  // Removes the first occurrence; nothing when it is not there.
+  void exclude(const GameStone* stone);
+  // Every stone but the central one; null when absent. With a single axis
+  // list this is that list, so changes show in both.
+  StoneList* stones() { return _stones; }
+  const StoneList* stones() const { return _stones; }
+  GameStone* stone() const { return _stone; }
+  bool isSuper() const { return _isSuper; }
+  void isSuper(bool value) { _isSuper = value; }
+  const ExplosionEffect* effect() const { return _effect; }
+  const std::optional<std::string>& soundToPlay() const { return _soundToPlay; }
+  const std::optional<std::string>& subType() const { return _subType; }
+  void subType(std::optional<std::string> value) { _subType = std::move(value); }
+  GameStone* mergeStone() const { return _mergeStone; }
+  bool userMarch() const { return _userMarch; }
+  void userMarch(bool value) { _userMarch = value; }
+
+  // Null until the first entry.
+  const StoneMap<std::shared_ptr<GameStone>>* spawnedStones() const { return opt(_spawnedStones); }
+  const StoneMap<const ExplosionEffect*>* effectStones() const { return opt(_effectStones); }
+  const StoneMap<const StartEffect*>* startEffectStones() const { return opt(_startEffectStones); }
+  // Declared for per-stone delays; nothing fills it.
+  StoneMap<float> stoneExplosionDelays;
+
+  static int lengthOf(const StoneList* list) { return list ? static_cast<int>(list->size()) : 0; }
+  // Both present: their concatenation, written into `scratch`; else the
+  // present one itself; else null.
+  static const StoneList* lists(const StoneList* one, const StoneList* two, StoneList& scratch);
+
+  // One line for logs.
+  std::string __debugInfoString() const;
+
+  const CellColor* cellColor = nullptr;
+  float explosionDelay = 0;
+  std::int32_t checkerType = 0;
+  foundation::Value data;
+  GameStone* otherStone = nullptr;
+  const StartEffect* startEffect = nullptr;
+  const StoneEffect* effectTemp = nullptr;
+  // Barrier groups A, B, C, D as bits 1, 2, 4, 8.
+  std::int32_t barrierExploderFlag = 15;
+  std::int32_t priority = 0;
+
+ private:
+  template <class V>
+  static const StoneMap<V>* opt(const std::optional<StoneMap<V>>& m) {
+    return m ? &*m : nullptr;
+  }
+  static void assignList(StoneList& target, bool& present, const StoneList* source);
+
+  GameStone* _stone = nullptr;
+  GameStone* _bonusStone = nullptr;
+  const Direction* _direction = nullptr;
+  int _verticalSize = 0;
+  int _horizontalSize = 0;
+  StoneList* _stones = nullptr;
+  StoneList _ownStones;
+  bool _isSuper = false;
+  const ExplosionEffect* _effect = nullptr;
+  std::optional<std::string> _soundToPlay;
+  int _diagonalSize = 0;
+  bool _fromBooster = false;
+  std::optional<std::string> _subType;
+  GameStone* _mergeStone = nullptr;
+  bool _userMarch = false;
+  StoneList _horizontal;
+  StoneList _vertical;
+  StoneList _diagonal;
+  bool _hasHorizontal = false;
+  bool _hasVertical = false;
+  bool _hasDiagonal = false;
+  bool _swipe = false;
+  std::optional<StoneMap<std::shared_ptr<GameStone>>> _spawnedStones;
+  std::optional<StoneMap<const ExplosionEffect*>> _effectStones;
+  std::optional<StoneMap<const StartEffect*>> _startEffectStones;
+};
+
+using CombinationPtr = std::shared_ptr<Combination>;
+
+}  // namespace vantrel::game

@@ -1,0 +1,13 @@
+#pragma once
+#include "vantrel/game/collectorCheckers/BaseCollecttorChecker.h"
+
+namespace vantrel::game::collectorCheckers {
+
+// Two lines crossing with the centre inside one of them: a T or a cross.
+class TChecker : public BaseCollecttorChecker {
+ public:
+  using BaseCollecttorChecker::BaseCollecttorChecker;
+  bool check(const Combination& combination) const override;
+};
+
+}  // namespace vantrel::game::collectorCheckers
