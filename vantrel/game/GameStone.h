@@ -45,6 +45,9 @@ class GameStone : public foundation::Object {
   using StonePtr = std::shared_ptr<GameStone>;
 
   GameStone(const StoneType* stoneType, int x, int y, const StoneEffect* effect = nullptr);
+  // A copy would share rules bound to the original stone.
+  GameStone(const GameStone&) = delete;
+  GameStone& operator=(const GameStone&) = delete;
   ~GameStone() override;
 
   virtual void dispose();
@@ -152,8 +155,8 @@ class GameStone : public foundation::Object {
   std::vector<std::shared_ptr<graphics::FlyToPanelData>> flyEffects;
   bool isClone = false;
   bool mirrored = false;
-  // Weak: the explosion tree owns its stones and may be gone while the stone
-  // stays on the board.
+  // Weak: explosions hold their stones, and the tree may be gone while the
+  // stone stays on the board.
   std::weak_ptr<Explosion> parentExplosion;
   float explodeTime = 0;
   GameCell* spawnedCell = nullptr;
