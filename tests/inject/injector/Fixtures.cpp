@@ -1,13 +1,23 @@
 #include "Fixtures.h"
 
 #include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "inject/reflection/ClassRegistry.h"
 
 namespace fx {
 
 std::vector<std::string>& journal() {
   static std::vector<std::string> j;
   return j;
+}
+
+void mapTargetNeeds(inject::Injector& injector) {
+  injector.map<Dep>();
+  injector.map<Dep>("x").toSingleton<Dep>();
+  injector.map(inject::reflection::ClassRegistry::stringClass(), "label").toValue("hello");
+  injector.map(inject::reflection::ClassRegistry::intClass(), "count").toValue(7);
+  injector.map<IService>().toSingleton<Service>();
 }
 
 void Target::post0() { journal().push_back("post0"); }

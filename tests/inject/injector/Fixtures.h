@@ -6,6 +6,10 @@
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
 
+namespace inject {
+class Injector;
+}
+
 namespace fx {
 
 // Calls made by fixture objects, in order.
@@ -124,5 +128,8 @@ class Typed : public foundation::Object {
  public:
   std::shared_ptr<Dep> dep;
 };
+
+// Maps everything a Target needs.
+void mapTargetNeeds(inject::Injector& injector);
 
 }  // namespace fx

@@ -39,15 +39,6 @@ void expectThrowText(F&& f, const std::string& message) {
   }
 }
 
-// Everything a Target needs.
-void mapTargetNeeds(Injector& injector) {
-  injector.map<fx::Dep>();
-  injector.map<fx::Dep>("x").toSingleton<fx::Dep>();
-  injector.map(ClassRegistry::stringClass(), "label").toValue("hello");
-  injector.map(ClassRegistry::intClass(), "count").toValue(7);
-  injector.map<fx::IService>().toSingleton<fx::Service>();
-}
-
 }  // namespace
 
 TEST(Injector, EveryRegisteredClassMatchesItsMetadata) { EXPECT_NO_THROW(ClassRegistry::instance().verifyAll()); }
