@@ -14,6 +14,7 @@
 #include "inject/events/InjectionEvent.h"
 #include "inject/events/MappingEvent.h"
 #include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassRegistry.h"
 #include "inject/reflection/DescribeTypeRTTIReflector.h"
 #include "inject/typedescriptions/ConstructorInjectionPoint.h"
@@ -44,6 +45,8 @@ struct DepthGuard {
 };
 
 }  // namespace
+
+INJECT_EXTERNAL_CLASS(Injector, "inject.Injector", nullptr, nullptr).ctor<>();
 
 Injector::Injector()
     : foundation::events::EventDispatcher(nullptr),

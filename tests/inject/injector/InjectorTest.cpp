@@ -364,3 +364,12 @@ TEST(Injector, FallbackProviderAnswersUnmappedIdsItAccepts) {
   parent->teardown();
   EXPECT_FALSE(parent->fallbackProvider());
 }
+
+TEST(Injector, TheInjectorIsARegisteredClass) {
+  auto injector = std::make_shared<Injector>();
+  EXPECT_EQ(ClassRegistry::instance().classOf(Value(injector)), ClassRegistry::instance().resolve("inject.Injector"));
+  // An injector can be mapped as a value of itself and asked for.
+  injector->map<Injector>().toValue(injector);
+  EXPECT_EQ(injector->getInstance<Injector>(), injector);
+  injector->teardown();
+}
