@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "foundation/Object.h"
+#include "foundation/Value.h"
 
 namespace vantrel::game {
 class StoneEffect;
@@ -11,12 +13,23 @@ class StoneType;
 
 namespace vantrel::game::stonesComponents {
 
-// One thing a chest hands out. So far only the fields the stone rules copy
-// onto a board copy; reading it from level data comes with the chest reader.
+// One thing a chest hands out.
 class ChestDataItem : public foundation::Object {
  public:
   // What `key` resolves to: a stone kind, an effect, or the key text itself.
   using Data = std::variant<std::string, const StoneType*, const StoneEffect*>;
+
+  // Parses the item map when one is given.
+  explicit ChestDataItem(const foundation::Value& data = foundation::Value());
+
+  virtual void setData(const std::string& key, int chance, int count, int level);
+  // "key", "chance", "count", "level".
+  virtual void parse(const foundation::Value& data);
+  // A kind unless that is EMPTY, else an effect unless that is NONE, else the text.
+  virtual Data keyToData(const std::string& key) const;
+  // Stones to change on this opening: `count`, cut to what is still owed
+  // when the item must spawn a total.
+  virtual int getCount() const;
 
   std::string key;
   Data data;

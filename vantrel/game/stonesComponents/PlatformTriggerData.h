@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/Value.h"
 
 namespace vantrel::game::data {
 class StoneTypeCount;
@@ -10,10 +11,20 @@ class StoneTypeCount;
 
 namespace vantrel::game::stonesComponents {
 
-// State of a platform button or lever stone. So far only the fields; reading
-// it from level data comes with the trigger reader.
+// Settings and state of a platform button or lever stone.
 class PlatformTriggerData : public foundation::Object {
  public:
+  // Parses the trigger map when one is given.
+  explicit PlatformTriggerData(const foundation::Value& data = foundation::Value());
+  ~PlatformTriggerData() override;
+
+  // "id", "cycles", "stoneTypes" (list of {"stoneType", "count"}).
+  virtual void parse(const foundation::Value& data);
+  // Sum of the counts of `stoneTypes`.
+  virtual int getSumCounts() const;
+  virtual void setActiveType(std::shared_ptr<data::StoneTypeCount> value) { activeType = std::move(value); }
+
+  // What the trigger waits for now; set by the trigger mechanic.
   std::shared_ptr<data::StoneTypeCount> activeType;
   bool destroyed = false;
   bool recharge = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/Value.h"
 
 namespace vantrel::game {
 class Direction;
@@ -12,16 +13,31 @@ namespace vantrel::game::stonesComponents {
 
 class SwapblockData;
 
-// The swap blocks on a cell's sides. So far only the queries the cell
-// forwards; reading from level data and moving blocks come with the swap
-// block mechanic.
+// The swap blocks on a cell. The swap block mechanic moves blocks between
+// containers with add and remove.
 class SwapblockDataContainer : public foundation::Object {
  public:
-  bool hasSwapblocks() const { return !swapblocks.empty(); }
-  // Any block closes the way in that direction.
-  bool swapBlocked(const Direction* direction) const;
+  using BlockPtr = std::shared_ptr<SwapblockData>;
 
-  std::vector<std::shared_ptr<SwapblockData>> swapblocks;
+  // Parses the container map when one is given.
+  explicit SwapblockDataContainer(const foundation::Value& data = foundation::Value());
+  ~SwapblockDataContainer() override;
+
+  // "swapblocks": one block per element; an element that is not a map
+  // gives a block with its defaults.
+  virtual void parse(const foundation::Value& data);
+  // The first movable block, or null.
+  virtual BlockPtr target() const { return getByMovable(true); }
+  // The first block whose `movable` equals the flag, or null.
+  virtual BlockPtr getByMovable(bool movable) const;
+  virtual bool hasSwapblocks() const { return !swapblocks.empty(); }
+  // Any block closes the way in that direction.
+  virtual bool swapBlocked(const Direction* direction) const;
+  virtual void add(BlockPtr block);
+  // Takes out the first occurrence; nothing when the block is not here.
+  virtual void remove(const SwapblockData* block);
+
+  std::vector<BlockPtr> swapblocks;
 };
 
 }  // namespace vantrel::game::stonesComponents

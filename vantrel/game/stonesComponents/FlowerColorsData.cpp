@@ -1,0 +1,35 @@
+#include "vantrel/game/stonesComponents/FlowerColorsData.h"
+
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/stonesComponents/RecordReader.h"
+
+namespace vantrel::game::stonesComponents {
+
+using foundation::Value;
+
+FlowerColorsData::FlowerColorsData(const Value& data) {
+  if (!data.isNone()) FlowerColorsData::parse(data);
+}
+
+FlowerColorsData::~FlowerColorsData() = default;
+
+std::vector<std::pair<const StoneEffect*, Value>> FlowerColorsData::DEFAUULS() {
+  std::vector<std::pair<const StoneEffect*, Value>> table;
+  const StoneEffect* flowers[] = {StoneEffect::FLOWER_1, StoneEffect::FLOWER_2, StoneEffect::FLOWER_3};
+  for (int level = 1; level <= 3; ++level) {
+    Value types = Value::array();
+    for (int i = 0; i < level; ++i) types.push("random_type");
+    table.emplace_back(flowers[level - 1], Value::map({{"stoneTypes", types}}));
+  }
+  return table;
+}
+
+void FlowerColorsData::parse(const Value& data) {
+  id = RecordReader::integer(data, "id");
+  if (const foundation::ValueArray* list = RecordReader::list(data, "stoneTypes")) {
+    for (const Value& item : *list) stoneTypes.push_back(StoneType::getStoneType(item.toString()));
+  }
+}
+
+}  // namespace vantrel::game::stonesComponents
