@@ -88,9 +88,12 @@ class ClassInfo : public foundation::Object {
   void setCppType(std::type_index type) { _cppType = type; }
   const std::optional<std::type_index>& cppType() const { return _cppType; }
 
-  // Registry bookkeeping: metadata checked once per class.
+  // Registry bookkeeping: metadata checked and decoded once per class. The
+  // decoded text is shared and must not be changed.
   bool verified() const { return _verified; }
   void markVerified() const { _verified = true; }
+  const foundation::Value& decodedMetadata() const { return _decoded; }
+  void decodedMetadata(foundation::Value decoded) const { _decoded = std::move(decoded); }
 
  private:
   struct MethodEntry {
@@ -107,6 +110,7 @@ class ClassInfo : public foundation::Object {
   mutable const ClassInfo* _superclass = nullptr;
   mutable bool _superclassResolved = false;
   mutable bool _verified = false;
+  mutable foundation::Value _decoded;
   Factory _factory;
   int _factoryArity = 0;
   std::vector<std::pair<std::string, Setter>> _setters;

@@ -151,11 +151,14 @@ std::vector<std::string> ClassRegistry::problemsOf(ClassRef type) const {
   const std::string* text = type->metadata();
   if (!text) return problems;
 
-  foundation::Value meta;
-  try {
-    meta = vantrel::misc::JsonExtension::jsonToDictionary(*text);
-  } catch (const std::exception&) {
-    meta = foundation::Value();
+  foundation::Value meta = type->decodedMetadata();
+  if (meta.isNone()) {
+    try {
+      meta = vantrel::misc::JsonExtension::jsonToDictionary(*text);
+    } catch (const std::exception&) {
+      meta = foundation::Value();
+    }
+    if (meta.isMap()) type->decodedMetadata(meta);
   }
   if (!meta.isMap()) {
     problems.push_back("The injection metadata of " + name + " is not a JSON object: " + *text);

@@ -1,6 +1,5 @@
 #include "inject/reflection/CustomMetaHelper.h"
 
-#include "foundation/misc/JsonExtension.h"
 #include "inject/errors/InjectorError.h"
 #include "inject/reflection/ClassRegistry.h"
 
@@ -30,11 +29,13 @@ std::optional<ClassDescription> CustomMetaHelper::describe(ClassRef type) {
     return out;
   }
 
-  foundation::Value meta = vantrel::misc::JsonExtension::jsonToDictionary(*text);
+  // Decoded once by the check above; only read here.
+  const foundation::Value& meta = type->decodedMetadata();
   if (!meta.isMap()) throw errors::InjectorError("The injection metadata of " + type->name() + " is not a JSON object");
   ClassDescription out = describeMapTemplate();
   out.name = type->name();
-  out.ctor = meta["ctor"].isArray() ? meta["ctor"] : foundation::Value::array();
+  out.ctor = foundation::Value::array();
+  appendAll(out.ctor, meta["ctor"]);
   appendAll(out.vars, meta["vars"]);
   appendAll(out.methods, meta["methods"]);
   if (ancestors) {
