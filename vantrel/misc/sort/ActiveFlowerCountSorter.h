@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+
+#include "foundation/misc/sort/ISorter.h"
+#include "foundation/misc/sort/SortOrder.h"
+
+namespace vantrel::misc::sort {
+
+// Open petal counts per kind, largest first.
+// Generic over the element class so that the sort order stands apart from
+// the subsystem that owns that class.
+template <class T>
+class ActiveFlowerCountSorter : public ISorter<std::shared_ptr<T>> {
+ public:
+  int compare(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) override {
+    return SortOrder::descending(a->count, b->count);
+  }
+};
+
+}  // namespace vantrel::misc::sort

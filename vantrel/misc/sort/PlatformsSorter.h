@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+
+#include "foundation/misc/sort/ISorter.h"
+#include "foundation/misc/sort/SortOrder.h"
+
+namespace vantrel::misc::sort {
+
+// Platforms by the id of their data.
+// Generic over the element class so that the sort order stands apart from
+// the subsystem that owns that class.
+template <class T>
+class PlatformsSorter : public ISorter<std::shared_ptr<T>> {
+ public:
+  int compare(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) override {
+    return SortOrder::ascending(a->data()->id, b->data()->id);
+  }
+};
+
+}  // namespace vantrel::misc::sort

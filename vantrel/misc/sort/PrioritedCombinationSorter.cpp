@@ -1,0 +1,27 @@
+#include "vantrel/misc/sort/PrioritedCombinationSorter.h"
+
+#include "foundation/misc/sort/SortOrder.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+
+namespace vantrel::misc::sort {
+
+int PrioritedCombinationSorter::compare(const std::shared_ptr<game::Combination>& a,
+                                        const std::shared_ptr<game::Combination>& b) {
+  if (int bySuper = SortOrder::ascending(a->isSuper(), b->isSuper())) return bySuper;
+  if (int byBonuses = SortOrder::ascending(bonusCount(*a), bonusCount(*b))) return byBonuses;
+  return SortOrder::ascending(game::Combination::lengthOf(a->stones()), game::Combination::lengthOf(b->stones()));
+}
+
+int PrioritedCombinationSorter::bonusCount(const game::Combination& combination) {
+  int count = 0;
+  if (const auto* stones = combination.stones()) {
+    for (const game::GameStone* stone : *stones) {
+      if (game::StoneEffect::isBonus(stone->getInfo()->getEffect())) ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace vantrel::misc::sort

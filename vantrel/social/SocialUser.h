@@ -1,0 +1,16 @@
+#pragma once
+#include "foundation/Object.h"
+
+namespace vantrel::social {
+
+// A player or friend as a social network knows them; so far only the
+// friend's level in the game, which the top lists sort by.
+class SocialUser : public foundation::Object {
+ public:
+  SocialUser() = default;
+  explicit SocialUser(int level) : level(level) {}
+
+  int level = 0;
+};
+
+}  // namespace vantrel::social
