@@ -28,11 +28,8 @@ void EventDispatcherExtension::extend(framework::api::IContext& context) {
   context.injector()
       ->map(inject::reflection::classOf<foundation::events::IEventDispatcher>())
       .toValue(foundation::Value(_eventDispatcher));
-  // The handlers keep the extension alive: nothing else holds it.
-  auto self = weak_from_this().lock();
-  context.beforeInitializing(
-      framework::api::Handler::keyed(this, 1, [this, self] { beforeInitializing(); }));
-  context.afterDestroying(framework::api::Handler::keyed(this, 2, [this, self] { afterDestroying(); }));
+  context.beforeInitializing(framework::api::Handler(this, &EventDispatcherExtension::beforeInitializing));
+  context.afterDestroying(framework::api::Handler(this, &EventDispatcherExtension::afterDestroying));
 }
 
 void EventDispatcherExtension::beforeInitializing() {

@@ -49,6 +49,12 @@ Context::~Context() {
     child->removeEventListener(api::LifecycleEvent::POST_DESTROY, EventListener(this, &Context::onChildDestroyed));
     if (child->injector()->parentInjector() == _injector.get()) child->injector()->parentInjector(nullptr);
   }
+  // Handlers may hold the last reference to an extension that removes its
+  // listeners from us when it goes: let it go while we are still whole.
+  _extensionInstaller.reset();
+  _configManager.reset();
+  _lifecycle.reset();
+  _pin.reset();
 }
 
 foundation::Value Context::classValue(const inject::reflection::ClassInfo* type) { return type->toValue(); }

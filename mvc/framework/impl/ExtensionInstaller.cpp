@@ -29,15 +29,20 @@ void ExtensionInstaller::install(const foundation::Value& extension) {
   if (_classes.count(key)) return;
   _logger->debug("Installing extension {0}", {object->className()});
   _classes.insert(key);
+  _extensions.push_back(object);
   if (auto typed = dynamic_cast<api::IExtension*>(object.get())) {
     typed->extend(*_context);
     return;
   }
   auto& registry = ClassRegistry::instance();
   if (registry.classOf(*object) && registry.hasMember(*object, "extend"))
-    registry.callMethod(*object, "extend", {ReferenceProvider::referenceTo(dynamic_cast<foundation::Object*>(_context))});
+    registry.callMethod(*object, "extend", {ReferenceProvider::unowned(dynamic_cast<foundation::Object*>(_context))});
 }
 
-void ExtensionInstaller::destroy() { _classes.clear(); }
+void ExtensionInstaller::destroy() {
+  _classes.clear();
+  auto extensions = std::move(_extensions);
+  _extensions.clear();
+}
 
 }  // namespace mvc::framework::impl

@@ -2,6 +2,7 @@
 #include <memory>
 #include <set>
 #include <typeindex>
+#include <vector>
 
 #include "foundation/Object.h"
 #include "foundation/Value.h"
@@ -21,10 +22,14 @@ class ExtensionInstaller : public foundation::Object {
 
   // A class handle is instantiated without arguments and without injection.
   void install(const foundation::Value& extension);
+  // Forgets the classes and lets the extensions go.
   void destroy();
 
  private:
   std::set<std::type_index> _classes;
+  // Extensions live as long as their context (or until its teardown), so
+  // that the handlers they registered may refer to them.
+  std::vector<foundation::ObjectPtr> _extensions;
   api::IContext* _context;
   std::shared_ptr<api::ILogger> _logger;
 };

@@ -5,7 +5,7 @@
 namespace mvc::framework::impl {
 
 INJECT_INTERFACE(api::IInjector, "mvc.framework.api.IInjector", nullptr);
-INJECT_EXTERNAL_CLASS(MvcInjector, "mvc.framework.impl.MvcInjector", nullptr, nullptr).ctor<>();
+INJECT_EXTERNAL_CLASS(MvcInjector, "mvc.framework.impl.MvcInjector", "inject.Injector", nullptr).ctor<>();
 
 MvcInjector::MvcInjector() = default;
 MvcInjector::~MvcInjector() = default;

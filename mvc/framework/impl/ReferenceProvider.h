@@ -4,9 +4,10 @@
 
 namespace mvc::framework::impl {
 
-// Answers with an object it does not own: a context maps itself and its own
-// injector this way, which a value mapping (an owning one) would turn into
-// an ownership cycle.
+// Answers with a reference that owns nothing: a context maps itself and its
+// own injector this way. These are back references to the owner; a value
+// mapping (an owning one) would make an ownership cycle of every object that
+// keeps them.
 class ReferenceProvider : public foundation::Object, public inject::dependencyproviders::DependencyProvider {
  public:
   explicit ReferenceProvider(foundation::Object* object);
@@ -15,8 +16,10 @@ class ReferenceProvider : public foundation::Object, public inject::dependencypr
                           const inject::InjectParameters* injectParameters) override;
   void destroy() override;
 
-  // A Value for an object: sharing ownership when it has an owner, else a
-  // reference that owns nothing.
+  // A Value holding a reference to the object that owns nothing.
+  static foundation::Value unowned(foundation::Object* object);
+  // A Value sharing ownership of the object when it has an owner, else one
+  // that owns nothing (an object on the stack).
   static foundation::Value referenceTo(foundation::Object* object);
 
  private:
