@@ -18,7 +18,9 @@ using foundation::Value;
 
 namespace {
 
-int compareText(std::string_view a, std::string_view b) { return a <= b ? -1 : 1; }
+// Equal texts compare as 0: answering -1 for them lets the quicksort scan run
+// past its pivot and leave items out of order.
+int compareText(std::string_view a, std::string_view b) { return a == b ? 0 : (a < b ? -1 : 1); }
 
 std::string dataText(const ChestDataItem::Data& data) {
   if (const auto* text = std::get_if<std::string>(&data)) return *text;

@@ -31,7 +31,8 @@ class ChestData : public foundation::Object {
   // The chest is spent: it has a limit, every owed item has spawned and
   // every opening is done.
   virtual bool remove() const;
-  // Other keys first, then effects, then kinds, each in text order.
+  // Other keys first, then effects, then kinds, each in text order; 0 for
+  // equal texts.
   static int sortKeys(const ItemPtr& a, const ItemPtr& b);
 
   // Kept in sortKeys order.
