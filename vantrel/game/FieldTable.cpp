@@ -1,0 +1,442 @@
+#include "vantrel/game/FieldTable.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+#include "foundation/Cc.h"
+#include "foundation/errors/ArgumentError.h"
+#include "foundation/errors/IllegalOperationError.h"
+#include "foundation/misc/ArrayUtils.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
+#include "vantrel/game/StoneCounter.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/camera/CameraItem.h"
+#include "vantrel/game/data/GameStoneShuffleData.h"
+#include "vantrel/game/generators/IGeneratorContainer.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/selector/BLOCKERS_CELLS.h"
+#include "vantrel/game/selector/IColumnSelector.h"
+#include "vantrel/game/selector/IStoneSelector.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/selector/cells/ICellSelector.h"
+#include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/tableParsers/ITableParser.h"
+#include "vantrel/misc/sort/GameStoneByPrioritySorter.h"
+
+namespace vantrel::game {
+
+using selector::Area;
+using selector::SelectType;
+
+INJECT_CLASS(FieldTable, "com.tramlo.vantrel.game.FieldTable", nullptr,
+             R"({"vars":[{"name":"_stoneCounter","metadata":[{"name":"I","value":[]}],)"
+             R"("type":"com.tramlo.vantrel.game.StoneCounter"},)"
+             R"({"name":"_random","metadata":[{"name":"I","value":[]}],)"
+             R"("type":"com.tramlo.vantrel.game.generators.RandomGenerator"}]})")
+    .ctor<>()
+    .field("_stoneCounter", &FieldTable::_stoneCounter)
+    .field("_random", &FieldTable::_random);
+
+vantrel::misc::sort::ISorter<GameStonePtr>& FieldTable::checkerPrioritySorter() {
+  static vantrel::misc::sort::GameStoneByPrioritySorter sorter;
+  return sorter;
+}
+
+FieldTable::ParserMap& FieldTable::configParsers() {
+  static ParserMap parsers;
+  return parsers;
+}
+
+selector::IStoneSelector* FieldTable::BLOCKERS_CELLS_CHECKER() {
+  static selector::BLOCKERS_CELLS checker;
+  return &checker;
+}
+
+FieldTable::FieldTable() { FieldTable::resize(DEFAULT_WIDHT, DEFAULT_HEIGHT); }
+
+FieldTable::~FieldTable() = default;
+
+void FieldTable::resize(int width, int height, bool reset) {
+  if (!reset && _cells) {
+    auto next = std::make_unique<Cells>(width, height);
+    const int oldWidth = _cells->width();
+    const int oldHeight = _cells->height();
+    for (int x = 0; x < next->width(); ++x) {
+      for (int y = 0; y < next->height(); ++y) {
+        GameCellPtr kept = x < oldWidth && y < oldHeight ? _cells->putItem(x, y, nullptr) : nullptr;
+        next->putItem(x, y, kept ? std::move(kept) : std::make_shared<GameCell>(x, y));
+      }
+    }
+    // What stayed behind lies outside the new size.
+    for (int x = 0; x < oldWidth; ++x) {
+      for (int y = 0; y < oldHeight; ++y) {
+        if (GameCell* cell = cellFast(x, y)) cell->dispose();
+      }
+    }
+    _cells->dispose();
+    _cells = std::move(next);
+  } else {
+    if (_cells) FieldTable::dispose();
+    _cells = std::make_unique<Cells>(width, height);
+    fillCells();
+  }
+  _area = std::make_shared<Area>(0, 0, _cells->width(), _cells->height());
+  _playableArea = std::make_shared<Area>(0, 0, _cells->width(), _cells->height());
+}
+
+void FieldTable::setActiveSize(int activeWidth, int activeHeight) {
+  _activeWidth = std::max(1, std::min(activeWidth, width()));
+  _activeHeight = std::max(1, std::min(activeHeight, height()));
+  _camera = std::make_shared<camera::CameraItem>(static_cast<int>(std::ceil((width() - 1) * 0.5)),
+                                                 static_cast<int>(std::ceil((height() - 1) * 0.5)));
+  updateActiveArea();
+}
+
+void FieldTable::setCamera(std::shared_ptr<camera::CameraItem> camera) {
+  if (!camera) throw foundation::errors::ArgumentError("FieldTable.setCamera: camera is null");
+  _camera = std::move(camera);
+  updateActiveArea();
+}
+
+void FieldTable::updateActiveArea() {
+  if (!_camera) return;
+  const int cx = _camera->posX();
+  const int cy = _camera->posY();
+  const int hw = static_cast<int>(std::ceil((_activeWidth - 1) * 0.5));
+  const int hh = static_cast<int>(std::ceil((_activeHeight - 1) * 0.5));
+  _activeArea = std::make_shared<Area>(cx - hw, cy - hh, cx + hw + _activeWidth % 2, cy + hh + _activeHeight % 2);
+}
+
+void FieldTable::dispose() {
+  for (int x = 0; x < _cells->width(); ++x) {
+    for (int y = 0; y < _cells->height(); ++y) {
+      if (GameCell* cell = cellFast(x, y)) cell->dispose();
+    }
+  }
+  _cells->dispose();
+}
+
+void FieldTable::fillCells() {
+  _runeEscapeCells = CellList();
+  for (int x = 0; x < _cells->width(); ++x) {
+    for (int y = 0; y < _cells->height(); ++y) {
+      auto cell = std::make_shared<GameCell>(x, y);
+      cell->putStone(std::make_shared<GameStone>(StoneType::RANDOM, x, y, nullptr));
+      _cells->putItem(x, y, std::move(cell));
+    }
+  }
+}
+
+GameCellPtr FieldTable::putCell(int x, int y, GameCellPtr cell) { return _cells->putItem(x, y, std::move(cell)); }
+
+GameStonePtr FieldTable::putStone(int x, int y, GameStonePtr stone) {
+  GameCell* cell = getCell(x, y);
+  if (!cell || cell->isNull) return nullptr;
+  return cell->putStone(std::move(stone));
+}
+
+void FieldTable::swapStones(const GameStonePtr& one, const GameStonePtr& two) {
+  if (!one || !two) throw foundation::errors::ArgumentError("FieldTable.swapStones: stone is null");
+  // Copies: the cells' references change under us.
+  GameStonePtr first = one;
+  GameStonePtr second = two;
+  GameCell* cellOne = getCell(first->posX(), first->posY());
+  GameCell* cellTwo = getCell(second->posX(), second->posY());
+  swapStonePositions(*first, *second);
+  if (cellOne) cellOne->putStone(second);
+  if (cellTwo) cellTwo->putStone(first);
+}
+
+void FieldTable::swapStonePositions(GameStone& one, GameStone& two) {
+  const int x1 = one.posX();
+  const int y1 = one.posY();
+  one.setPosition(two.posX(), two.posY());
+  two.setPosition(x1, y1);
+}
+
+int FieldTable::getLevel(const StoneType* kind, const StoneEffect* effect, int level) {
+  if (kind && kind->regular) return StoneEffect::isDelayed(effect) ? 2 : 1;
+  return level;
+}
+
+void FieldTable::setLevel(const RecordList* records, generators::IGeneratorContainer* generator, bool saveColor,
+                          bool isEditor) {
+  _generator = generator;
+  _saveColor = saveColor;
+  if (records && !records->empty()) {
+    int minX = INT_MAX;
+    int minY = INT_MAX;
+    int maxX = INT_MIN;
+    int maxY = INT_MIN;
+    for (const auto& record : *records) {
+      if (!record) continue;
+      const int x = record->posX;
+      const int y = record->posY;
+      GameCell* cell = getCell(x, y);
+      if (!cell) continue;
+      if (isEditor && record->cfg.has(WITHOUT_STONE)) {
+        putCell(x, y, std::make_shared<GameCell>(x, y));
+        cell = getCell(x, y);
+      }
+      configureCell(cell, record->cfg, isEditor);
+      if (const GameStonePtr& stone = cell->getStone(); stone && _generator)
+        _generator->decreaseAvailableCounters(stone.get());
+      if (cell->isRuneEscape) _runeEscapeCells.push_back(_cells->getItem(x, y));
+      if (!cell->isNull || cell->dropData) {
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+      }
+    }
+    // No usable cell: an empty area at the origin rather than one spanning
+    // the whole int range the wrong way round.
+    if (minX > maxX)
+      _playableArea = std::make_shared<Area>(0, 0, 0, 0);
+    else
+      _playableArea = std::make_shared<Area>(minX, minY, maxX + 1, maxY + 1);
+  }
+  if (_generator && _stoneCounter) _stoneCounter->update();
+}
+
+void FieldTable::configureCell(GameCell* cell, const foundation::Value& cfg, bool) {
+  if (!cell || !cfg.isMap()) return;
+  const ParserMap& parsers = configParsers();
+  for (const auto& [key, value] : cfg.asMap()) {
+    auto found = parsers.find(key);
+    if (found == parsers.end() || !found->second) {
+      Cc::error(foundation::Value::array({"[ERROR] unknown key:", key, "value:", value}));
+      continue;
+    }
+    // Held here: a parser may replace the cell's stone while it works.
+    GameStonePtr stone = cell->getStone();
+    found->second->parse(this, stone.get(), cell, key, value, cfg);
+  }
+}
+
+FieldTable::Walk FieldTable::walkOf(const SelectType* selectType, const Area* area) const {
+  if (!area) area = _area.get();
+  int x0 = area->posX();
+  int y0 = area->posY();
+  int x1 = area->boundsX();
+  int y1 = area->boundsY();
+  if (selectType == SelectType::ACTIVE_FIELD) {
+    if (!_activeArea)
+      throw foundation::errors::IllegalOperationError("FieldTable: the active area is not set yet");
+    x0 = std::max(x0, _activeArea->posX());
+    y0 = std::max(y0, _activeArea->posY());
+    x1 = std::min(x1, _activeArea->boundsX());
+    y1 = std::min(y1, _activeArea->boundsY());
+  }
+  return Walk{std::max(x0, 0), std::min(x1, _cells->width()), std::max(y0, 0), std::min(y1, _cells->height()),
+              area->hasHole() ? area : nullptr};
+}
+
+FieldTable::StoneList& FieldTable::selectStones(selector::IStoneSelector* condition, const SelectType* selectType,
+                                                const Area* area, StoneList& stones) {
+  const Walk w = walkOf(selectType, area);
+  const std::size_t maximum =
+      condition ? static_cast<std::size_t>(std::max(0, condition->getMaximumCountToSelect())) : 0;
+  for (int x = w.x0; x < w.x1; ++x) {
+    for (int y = w.y0; y < w.y1; ++y) {
+      if (w.hole && w.hole->inHole(x, y)) continue;
+      GameCell* cell = cellFast(x, y);
+      if (!cell || cell->isNull) continue;
+      const GameStonePtr& stone = cell->getStone();
+      if (!stone || stone->isDestroyed()) continue;
+      if (condition && !condition->check(cell, stone.get())) continue;
+      stones.push_back(stone);
+      if (maximum > 0 && stones.size() >= maximum) return stones;
+    }
+  }
+  return stones;
+}
+
+FieldTable::StoneList FieldTable::selectStones(selector::IStoneSelector* condition, const SelectType* selectType,
+                                               const Area* area) {
+  StoneList stones;
+  selectStones(condition, selectType, area, stones);
+  return stones;
+}
+
+FieldTable::CellList& FieldTable::selectCells(selector::cells::ICellSelector* condition, const SelectType* selectType,
+                                              const Area* area, CellList& cells) {
+  const Walk w = walkOf(selectType, area);
+  for (int x = w.x0; x < w.x1; ++x) {
+    for (int y = w.y0; y < w.y1; ++y) {
+      if (w.hole && w.hole->inHole(x, y)) continue;
+      const GameCellPtr& cell = _cells->getItemFast(x, y);
+      if (condition ? condition->check(cell.get()) : cell && !cell->isNull) cells.push_back(cell);
+    }
+  }
+  return cells;
+}
+
+FieldTable::CellList& FieldTable::selectColumn(selector::IColumnSelector* condition, const SelectType* selectType,
+                                               const Area* area, CellList& cells) {
+  if (!condition) throw foundation::errors::ArgumentError("FieldTable.selectColumn: condition is null");
+  const Walk w = walkOf(selectType, area);
+  const int maximum = condition->getMaximum();
+  // Few column records per board: a short list beats a map.
+  std::vector<std::pair<const stonesComponents::ColumnData*, int>> counts;
+  for (int x = w.x0; x < w.x1; ++x) {
+    for (int y = w.y0; y < w.y1; ++y) {
+      if (w.hole && w.hole->inHole(x, y)) continue;
+      const GameCellPtr& cell = _cells->getItemFast(x, y);
+      if (!condition->check(cell.get(), nullptr)) continue;
+      const stonesComponents::ColumnData* column = cell ? cell->columnData.get() : nullptr;
+      auto count = std::find_if(counts.begin(), counts.end(), [column](const auto& c) { return c.first == column; });
+      if (count == counts.end()) count = counts.insert(counts.end(), {column, 0});
+      if (maximum != 0 && count->second >= maximum) continue;
+      cells.push_back(cell);
+      ++count->second;
+    }
+  }
+  return cells;
+}
+
+FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selectors, selector::IStoneSelector* commonRule,
+                                                    int count, const StoneSet* skip, StoneList& result) {
+  _priorityCells.clear();
+  // Taken out while in use, so that a nested call cannot clear them under us.
+  StoneList stones = std::move(_scratchStones);
+  CellList cells = std::move(_scratchCells);
+  const std::size_t wanted = static_cast<std::size_t>(std::max(0, count));
+  for (std::size_t i = 0; i < selectors.size(); ++i) {
+    selector::ICellStoneSelector* entry = selectors[i];
+    const int priority = static_cast<int>(i);
+    if (auto* stoneSelector = dynamic_cast<selector::IStoneSelector*>(entry)) {
+      stones.clear();
+      selectStones(stoneSelector, SelectType::ACTIVE_FIELD, _area.get(), stones);
+      filterByRuleStones(stones, commonRule);
+      setPriorityStones(result, stones, skip, priority);
+    } else {
+      cells.clear();
+      if (auto* columnSelector = dynamic_cast<selector::IColumnSelector*>(entry))
+        selectColumn(columnSelector, SelectType::ACTIVE_FIELD, _area.get(), cells);
+      else
+        selectCells(dynamic_cast<selector::cells::ICellSelector*>(entry), SelectType::ACTIVE_FIELD, _area.get(), cells);
+      filterByRuleCells(cells, commonRule);
+      setPriorityCells(result, cells, skip, priority);
+    }
+    if (result.size() >= wanted) {
+      vantrel::misc::ArrayUtils::randomSort(result, _random.get());
+      vantrel::misc::ArrayUtils::sortArray(result, checkerPrioritySorter());
+      result.resize(wanted);
+      break;
+    }
+  }
+  stones.clear();
+  cells.clear();
+  _scratchStones = std::move(stones);
+  _scratchCells = std::move(cells);
+  return result;
+}
+
+FieldTable::StoneList FieldTable::prioritySelector(const SelectorList& selectors, selector::IStoneSelector* commonRule,
+                                                   int count, const StoneSet* skip) {
+  StoneList result;
+  prioritySelector(selectors, commonRule, count, skip, result);
+  return result;
+}
+
+void FieldTable::filterByRuleStones(StoneList& selected, selector::IStoneSelector* commonRule) {
+  if (!commonRule) throw foundation::errors::ArgumentError("FieldTable.filterByRuleStones: common rule is null");
+  std::erase_if(selected, [this, commonRule](const GameStonePtr& stone) {
+    GameCell* cell = stone ? getCell(stone->posX(), stone->posY()) : nullptr;
+    return !cell || !commonRule->check(cell, cell->getStone().get());
+  });
+}
+
+void FieldTable::filterByRuleCells(CellList& selected, selector::IStoneSelector* commonRule) {
+  if (!commonRule) throw foundation::errors::ArgumentError("FieldTable.filterByRuleCells: common rule is null");
+  std::erase_if(selected, [commonRule](const GameCellPtr& cell) {
+    return !cell || !commonRule->check(cell.get(), cell->getStone().get());
+  });
+}
+
+void FieldTable::setPriorityStones(StoneList& result, const StoneList& selected, const StoneSet* skip, int priority) {
+  selector::IStoneSelector* blockersCells = BLOCKERS_CELLS_CHECKER();
+  for (const GameStonePtr& stone : selected) {
+    if (!stone) continue;
+    GameCell* cell = getCell(stone->posX(), stone->posY());
+    if (!cell) continue;
+    if (skip && skip->count(stone.get())) continue;
+    if (stone->stoneType() == StoneType::EMPTY && !blockersCells->check(cell, stone.get())) continue;
+    if (stone->destroyFromSquare || stone->isDestroyed() || stone->isDelayedExplosion() || cell->destroyFromSquare ||
+        _priorityCells.count(cell))
+      continue;
+    stone->antiPriority = priority;
+    _priorityCells.insert(cell);
+    result.push_back(stone);
+  }
+}
+
+void FieldTable::setPriorityCells(StoneList& result, const CellList& selected, const StoneSet* skip, int priority) {
+  for (const GameCellPtr& cell : selected) {
+    if (!cell) continue;
+    if (skip && skip->count(cell->getStone().get())) continue;
+    if (cell->destroyFromSquare || _priorityCells.count(cell.get())) continue;
+    auto stand = std::make_shared<GameStone>(StoneType::RANDOM, cell->posX(), cell->posY(), nullptr);
+    stand->effect(StoneEffect::SQUARE);
+    stand->antiPriority = priority;
+    stand->setLevel(1);
+    _priorityCells.insert(cell.get());
+    result.push_back(std::move(stand));
+  }
+}
+
+foundation::geom::Rectangle FieldTable::getAreaRect() {
+  if (!_activeArea) throw foundation::errors::IllegalOperationError("FieldTable: the active area is not set yet");
+  const Walk w = walkOf(SelectType::ALL_FIELD, _activeArea.get());
+  int minX = INT_MAX;
+  int minY = INT_MAX;
+  int maxX = INT_MIN;
+  int maxY = INT_MIN;
+  for (int x = w.x0; x < w.x1; ++x) {
+    for (int y = w.y0; y < w.y1; ++y) {
+      GameCell* cell = cellFast(x, y);
+      if (!cell || cell->isNull) continue;
+      minX = std::min(minX, x);
+      minY = std::min(minY, y);
+      maxX = std::max(maxX, x);
+      maxY = std::max(maxY, y);
+    }
+  }
+  if (minX > maxX) return foundation::geom::Rectangle();
+  return foundation::geom::Rectangle(static_cast<float>(minX), static_cast<float>(minY),
+                                     static_cast<float>(maxX - minX + 1), static_cast<float>(maxY - minY + 1));
+}
+
+void FieldTable::shuffle(const StoneList& stones) {
+  StoneList remaining = stones;
+  std::vector<std::shared_ptr<data::GameStoneShuffleData>> records;
+  records.reserve(remaining.size());
+  std::erase(remaining, nullptr);
+  for (const GameStonePtr& stone : remaining)
+    records.push_back(std::make_shared<data::GameStoneShuffleData>(stone->getStoneType(), stone->effect(),
+                                                                   stone->mark, stone->getLevel()));
+  vantrel::misc::ArrayUtils::randomSort(records, _random.get());
+  for (const auto& record : records) {
+    for (auto it = remaining.begin(); it != remaining.end(); ++it) {
+      GameStone& stone = **it;
+      if (!stone.availableShuffle(*record)) {
+        Cc::warn("NOT shuffle");
+        continue;
+      }
+      stone.stoneType(record->stoneType);
+      stone.effect(record->effect);
+      stone.mark = record->mark;
+      stone.setLevel(getLevel(stone.getStoneType(), stone.effect(), record->level));
+      remaining.erase(it);
+      break;
+    }
+  }
+}
+
+}  // namespace vantrel::game
