@@ -25,8 +25,12 @@ EventListener SyncLifecycleListener::create(bool once, api::Handler handler) {
 
 void SyncLifecycleListener::handle(Event& event) {
   if (_once) {
-    if (auto* dispatcher = dynamic_cast<foundation::events::EventDispatcher*>(event.target()))
-      dispatcher->removeEventListener(event.type(), EventListener::keyed(this, 0, [](Event&) {}));
+    // A context is a dispatcher twice over (as EventDispatcher and as
+    // IContext), so ask for the concrete class first.
+    foundation::events::IEventDispatcher* dispatcher =
+        dynamic_cast<foundation::events::EventDispatcher*>(event.target());
+    if (!dispatcher) dispatcher = dynamic_cast<foundation::events::IEventDispatcher*>(event.target());
+    if (dispatcher) dispatcher->removeEventListener(event.type(), EventListener::keyed(this, 0, [](Event&) {}));
   }
   if (_handler) _handler();
 }

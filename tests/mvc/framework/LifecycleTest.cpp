@@ -145,7 +145,11 @@ TEST(LifecycleOwnDispatcherTest, TargetThatIsNoDispatcherGetsOne) {
                                ++posts;
                                EXPECT_EQ(e.target(), &lifecycle);
                              }));
+  lifecycle.afterDestroying(Handler::lambda([&] { ++posts; }));
   lifecycle.initialize();
-  EXPECT_EQ(posts, 1);
+  lifecycle.destroy();
+  EXPECT_EQ(posts, 2);
   EXPECT_EQ(lifecycle.target(), &plain);
+  // The once wrapper took itself off the lifecycle's own dispatcher.
+  EXPECT_FALSE(lifecycle.hasEventListener(LifecycleEvent::POST_DESTROY));
 }
