@@ -8,6 +8,7 @@
 #include "foundation/events/Event.h"
 #include "foundation/events/EventDispatcher.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "inject/reflection/ClassRegistry.h"
 #include "mvc/extensions/commandCenter/api/ICommand.h"
 #include "mvc/extensions/commandCenter/dsl/ICommandConfigurator.h"
 #include "mvc/extensions/commandCenter/dsl/ICommandMapper.h"
@@ -223,4 +224,8 @@ TEST_F(AppContextTest, ChildWithItsOwnDispatcherExtensionResolvesItsOwnDispatche
   auto own = copy->injector()->getInstance<IEventDispatcher>();
   EXPECT_NE(own, dispatcher);
   EXPECT_EQ(app->injector()->getInstance<IEventDispatcher>(), dispatcher);
+}
+
+TEST(FrameworkClassesTest, RecordsAgreeWithTheirMetadata) {
+  EXPECT_NO_THROW(inject::reflection::ClassRegistry::instance().verifyAll());
 }
