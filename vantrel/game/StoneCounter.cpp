@@ -1,5 +1,7 @@
 #include "vantrel/game/StoneCounter.h"
 
+#include "foundation/Value.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/ICellTable.h"
@@ -7,6 +9,15 @@
 #include "vantrel/game/StoneType.h"
 
 namespace vantrel::game {
+
+INJECT_CLASS(StoneCounter, "com.tramlo.vantrel.game.StoneCounter", nullptr,
+             R"({"vars":[{"name":"_fieldTable","metadata":[{"name":"I","value":[]}],)"
+             R"("type":"com.tramlo.vantrel.game.FieldTable"}]})")
+    .ctor<>()
+    .setter("_fieldTable", [](StoneCounter& counter, const foundation::Value& value) {
+      // Kept as a raw back reference: the table owns this counter.
+      counter._fieldTable = dynamic_cast<ICellTable*>(value.asObject().get());
+    });
 
 StoneCounter::StoneCounter() = default;
 StoneCounter::~StoneCounter() = default;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
 
 namespace vantrel::game {
 
@@ -20,7 +21,8 @@ class StoneCounter : public foundation::Object {
   StoneCounter();
   ~StoneCounter() override;
 
-  // The table to recount; a back reference, injected in the level context.
+  // The table to recount; a back reference (the table owns the counter),
+  // injected in the level context.
   void fieldTable(ICellTable* table) { _fieldTable = table; }
   ICellTable* fieldTable() const { return _fieldTable; }
 
@@ -36,6 +38,8 @@ class StoneCounter : public foundation::Object {
   virtual void decreaseStoneCounter(const GameStone& stone);
 
  private:
+  INJECT_DECLARE();
+
   std::int32_t keyOf(const GameStone& stone) const;
 
   ICellTable* _fieldTable = nullptr;

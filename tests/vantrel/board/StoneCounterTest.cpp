@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/StoneCounter.h"
 #include "vantrel/game/StoneEffect.h"
 
@@ -71,4 +74,17 @@ TEST(StoneCounter, IncreaseAndDecrease) {
   stone->setLevel(2);
   counter.increaseStoneCounter(*stone);
   EXPECT_EQ(counter.stoneNumById(StoneType::YELLOW, StoneEffect::NONE, 2, false), 1);
+}
+
+TEST(StoneCounter, TheInjectorHandsItTheFieldTable) {
+  auto table = std::make_shared<vantrel::game::FieldTable>();
+  inject::Injector injector;
+  injector.map<vantrel::game::FieldTable>().toValue(foundation::Value(table));
+  auto counter = injector.instantiateUnmapped<StoneCounter>();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->fieldTable(), table.get());
+  counter->update();
+  EXPECT_EQ(counter->stoneNumById(StoneType::RANDOM, StoneEffect::NONE, 1, false), 81) << "a fresh 9 x 9 table";
+  injector.teardown();
+  table->dispose();
 }
