@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/collectorCheckers/FiveLineChecker.h"
 #include "vantrel/game/collectorCheckers/HorizontalLineChecker.h"
@@ -16,6 +17,10 @@ namespace pollek::game {
 
 using namespace vantrel::game::collectorCheckers;
 using vantrel::game::StoneEffect;
+
+INJECT_EXTERNAL_CLASS(PollekBonusCollector, "com.tramlo.pollek.game.PollekBonusCollector",
+                      "com.tramlo.vantrel.game.BonusCollector", nullptr)
+    .ctor<>();
 
 void PollekBonusCollector::setupEffectsCheckers() {
   _effectsCheckers.push_back(std::make_unique<NoneChecker>(StoneEffect::NONE));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/collectorCheckers/BombChecker.h"
@@ -14,6 +15,8 @@
 namespace vantrel::game {
 
 using namespace collectorCheckers;
+
+INJECT_EXTERNAL_CLASS(BonusCollector, "com.tramlo.vantrel.game.BonusCollector", nullptr, nullptr).ctor<>();
 
 BonusCollector::BonusCollector() = default;
 BonusCollector::~BonusCollector() = default;

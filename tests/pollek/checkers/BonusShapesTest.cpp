@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
 #include "pollek/game/PollekBonusCollector.h"
 #include "vantrel/board/BoardFixture.h"
 #include "vantrel/game/BonusCollector.h"
@@ -97,4 +99,15 @@ TEST(BonusShapes, BoostersAndOtherKindsMakeNoBonus) {
     EXPECT_EQ(engine.getBonus(*other), StoneEffect::NONE);
     EXPECT_EQ(title.getBonus(*other), StoneEffect::NONE);
   }
+}
+
+TEST(BonusShapes, TheTitleCollectorStandsInForTheEngineOne) {
+  inject::Injector injector;
+  injector.map<BonusCollector>().toSingleton<pollek::game::PollekBonusCollector>();
+  auto collector = injector.getInstance<BonusCollector>();
+  ASSERT_NE(std::dynamic_pointer_cast<pollek::game::PollekBonusCollector>(collector), nullptr);
+  TestTable table(13, 13);
+  const Shape l{"L", 0, 2, 0, 2, false, nullptr, nullptr};
+  EXPECT_EQ(collector->getBonus(*build(table, l)), StoneEffect::DIAGONAL);
+  injector.teardown();
 }
