@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/errors/IllegalOperationError.h"
 #include "foundation/events/Event.h"
 #include "foundation/events/EventDispatcher.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -200,6 +201,16 @@ TEST_F(LevelContextTest, DestroyingTheLevelLeavesItsCommandsListening) {
   EXPECT_FALSE(dispatcher->hasEventListener("swipeStart"));
   dispatch("swipeStart");
   EXPECT_EQ(gRuns.size(), 1u);
+}
+
+TEST_F(LevelContextTest, MapOutlivingItsContextRunsNothing) {
+  level->destroy();
+  level.reset();  // the map alone is left
+  dispatch("swipeStart");
+  EXPECT_TRUE(gRuns.empty());
+  EXPECT_THROW(levelMap->map("new"), foundation::errors::IllegalOperationError);
+  levelMap->unmap("swipeStart")->fromCommand<SwipeCommand>();
+  EXPECT_FALSE(dispatcher->hasEventListener("swipeStart"));
 }
 
 TEST_F(LevelContextTest, CommandMayEndTheLevelThatRunsIt) {

@@ -18,7 +18,12 @@ CommandExecutor::CommandExecutor(framework::api::IInjector& injector, RemoveMapp
                                  HandleResult handleResult)
     : _injector(injector.createChild()),
       _removeMapping(std::move(removeMapping)),
-      _handleResult(std::move(handleResult)) {}
+      _handleResult(std::move(handleResult)) {
+  if (auto* object = dynamic_cast<foundation::Object*>(&injector)) {
+    _parent = object->weak_from_this();
+    _parentOwned = !_parent.expired();
+  }
+}
 
 CommandExecutor::~CommandExecutor() = default;
 
@@ -28,6 +33,7 @@ void CommandExecutor::executeCommands(const std::vector<api::CommandMappingPtr>&
 }
 
 void CommandExecutor::executeCommand(const api::CommandMappingPtr& mapping, const api::CommandPayload* payload) {
+  if (_parentOwned && _parent.expired()) return;
   const bool injectPayload = payload && payload->hasPayload() && mapping->payloadInjectionEnabled();
   if (injectPayload) mapPayload(*payload);
 

@@ -40,6 +40,10 @@ class CommandExecutor : public foundation::Object, public api::ICommandExecutor 
   void unmapPayload(const api::CommandPayload& payload);
 
   std::shared_ptr<framework::impl::MvcInjector> _injector;
+  // The injector we were given (our injector's parent), when it has an
+  // owner: once it is gone its context is gone, and nothing may run.
+  std::weak_ptr<foundation::Object> _parent;
+  bool _parentOwned = false;
   RemoveMapping _removeMapping;
   HandleResult _handleResult;  // kept, never called
 };

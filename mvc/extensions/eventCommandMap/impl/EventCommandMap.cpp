@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/errors/ArgumentError.h"
+#include "foundation/errors/IllegalOperationError.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "mvc/extensions/commandCenter/impl/CommandMapper.h"
@@ -25,12 +26,16 @@ EventCommandMap::EventCommandMap(const std::shared_ptr<framework::api::IContext>
     : _mappingProcessors(std::make_shared<std::vector<MappingProcessor>>()), _dispatcher(std::move(dispatcher)) {
   if (!context) throw foundation::errors::ArgumentError("EventCommandMap needs a context");
   _injector = context->injector().get();
+  _injectorAlive = std::static_pointer_cast<foundation::Object>(
+      std::static_pointer_cast<inject::Injector>(context->injector()));
   _logger = context->getLogger(this);
   _triggerMap = std::make_unique<commandCenter::impl::CommandTriggerMap>(
       [](const std::string& type, const inject::reflection::ClassInfo* eventClass) {
         return type + (eventClass ? eventClass->name() : std::string("null"));
       },
       [this](const std::string& type, const inject::reflection::ClassInfo* eventClass) {
+        if (_injectorAlive.expired())
+          throw foundation::errors::IllegalOperationError("The context of this command map is gone");
         return std::make_shared<EventCommandTrigger>(*_injector, _dispatcher, type, eventClass, _mappingProcessors,
                                                      _logger);
       });

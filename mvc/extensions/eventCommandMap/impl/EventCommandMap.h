@@ -41,8 +41,10 @@ class EventCommandMap : public foundation::Object, public api::IEventCommandMap 
                                                                 const inject::reflection::ClassInfo* eventClass);
 
   std::shared_ptr<std::vector<MappingProcessor>> _mappingProcessors;
-  // The context's injector; the context outlives its map.
+  // The context's injector, not owned: the context owns it and, through
+  // the injector, this map.
   framework::impl::MvcInjector* _injector;
+  std::weak_ptr<foundation::Object> _injectorAlive;
   std::shared_ptr<foundation::events::IEventDispatcher> _dispatcher;
   std::unique_ptr<commandCenter::impl::CommandTriggerMap> _triggerMap;
   std::shared_ptr<framework::api::ILogger> _logger;
