@@ -48,11 +48,15 @@ bool RecordReader::toFlag(const Value& value, std::string_view key) {
 
 bool RecordReader::flag(const Value& data, std::string_view key) { return toFlag(data[key], key); }
 
+std::string RecordReader::toText(const Value& value, std::string_view key) {
+  if (value.isArray() || value.isMap() || value.isObject()) invalid(key, value);
+  return value.toString();
+}
+
 std::optional<std::string> RecordReader::text(const Value& data, std::string_view key) {
   const Value& value = data[key];
   if (value.isNone()) return std::nullopt;
-  if (value.isArray() || value.isMap() || value.isObject()) invalid(key, value);
-  return value.toString();
+  return toText(value, key);
 }
 
 const foundation::ValueArray* RecordReader::list(const Value& data, std::string_view key) {

@@ -24,6 +24,8 @@ class RecordReader {
   // Absent gives false.
   static bool flag(const foundation::Value& data, std::string_view key);
   static bool toFlag(const foundation::Value& value, std::string_view key);
+  // The value's text; "null" when absent.
+  static std::string toText(const foundation::Value& value, std::string_view key);
   // Absent gives none.
   static std::optional<std::string> text(const foundation::Value& data, std::string_view key);
   // The list under the key; null when absent or (logged) not a list.

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vantrel::analytics {
+
+// Statistics of the level being played. So far only the counter the board
+// model keeps; the event ids and the other counters come with analytics.
+class CategoryLevels {
+ public:
+  // Swipe stones created in the current level.
+  static inline int createdSwipesCount = 0;
+};
+
+}  // namespace vantrel::analytics

@@ -1,0 +1,20 @@
+#include "vantrel/domain/M3Repository.h"
+
+#include "vantrel/graphics/StoneFriendManager.h"
+
+namespace vantrel::domain {
+
+M3Repository* M3Repository::getInstance() {
+  static M3Repository instance;
+  return &instance;
+}
+
+M3Repository::M3Repository() : _stoneFriendManager(std::make_shared<graphics::StoneFriendManager>()) {}
+
+M3Repository::~M3Repository() = default;
+
+void M3Repository::stoneFriendManager(std::shared_ptr<graphics::StoneFriendManager> value) {
+  _stoneFriendManager = value ? std::move(value) : std::make_shared<graphics::StoneFriendManager>();
+}
+
+}  // namespace vantrel::domain

@@ -1,0 +1,18 @@
+#include "vantrel/game/tableParsers/AllowedMoveParser.h"
+
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/stonesComponents/RecordReader.h"
+
+namespace vantrel::game::tableParsers {
+
+using stonesComponents::RecordReader;
+
+void AllowedMoveParser::parse(FieldTable* /*table*/, GameStone* stone, GameCell* /*cell*/, const std::string& key,
+                              const foundation::Value& value, const foundation::Value& /*cfg*/) {
+  if (stone == nullptr) return;
+  stone->allowedMove = RecordReader::toFlag(value, key);
+}
+
+}  // namespace vantrel::game::tableParsers

@@ -1,0 +1,19 @@
+#include "vantrel/game/tableParsers/CellColorParser.h"
+
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/stonesComponents/RecordReader.h"
+
+namespace vantrel::game::tableParsers {
+
+using stonesComponents::RecordReader;
+
+void CellColorParser::parse(FieldTable* /*table*/, GameStone* /*stone*/, GameCell* cell, const std::string& key,
+                            const foundation::Value& value, const foundation::Value& /*cfg*/) {
+  if (cell == nullptr) return;
+  cell->cellColor = CellColor::getColor(RecordReader::toText(value, key));
+}
+
+}  // namespace vantrel::game::tableParsers

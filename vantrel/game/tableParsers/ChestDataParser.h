@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "vantrel/game/tableParsers/ITableParser.h"
+
+namespace vantrel::game::tableParsers {
+
+// Level cell key parser. record: the stone's chest contents.
+class ChestDataParser : public ITableParser {
+ public:
+  void parse(FieldTable* table, GameStone* stone, GameCell* cell, const std::string& key,
+             const foundation::Value& value, const foundation::Value& cfg) override;
+};
+
+}  // namespace vantrel::game::tableParsers

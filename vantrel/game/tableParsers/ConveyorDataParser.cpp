@@ -1,0 +1,19 @@
+#include "vantrel/game/tableParsers/ConveyorDataParser.h"
+
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/stonesComponents/ConveyorData.h"
+#include "vantrel/game/stonesComponents/RecordReader.h"
+
+namespace vantrel::game::tableParsers {
+
+using stonesComponents::RecordReader;
+
+void ConveyorDataParser::parse(FieldTable* /*table*/, GameStone* /*stone*/, GameCell* cell, const std::string& key,
+                               const foundation::Value& value, const foundation::Value& /*cfg*/) {
+  if (cell == nullptr) return;
+  cell->conveyorData = std::make_shared<stonesComponents::ConveyorData>(RecordReader::record(value, key));
+}
+
+}  // namespace vantrel::game::tableParsers

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "vantrel/game/tableParsers/ITableParser.h"
+
+namespace vantrel::game::tableParsers {
+
+// Level cell key parser. integer: 1 takes the cell off the board; its stone stays.
+class IsNulCelllParser : public ITableParser {
+ public:
+  void parse(FieldTable* table, GameStone* stone, GameCell* cell, const std::string& key,
+             const foundation::Value& value, const foundation::Value& cfg) override;
+};
+
+}  // namespace vantrel::game::tableParsers

@@ -1,0 +1,19 @@
+#include "vantrel/game/tableParsers/WithoutStoneParser.h"
+
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/stonesComponents/RecordReader.h"
+
+namespace vantrel::game::tableParsers {
+
+using stonesComponents::RecordReader;
+
+void WithoutStoneParser::parse(FieldTable* /*table*/, GameStone* stone, GameCell* /*cell*/, const std::string& /*key*/,
+                               const foundation::Value& /*value*/, const foundation::Value& /*cfg*/) {
+  if (stone == nullptr) return;
+  stone->stoneType(StoneType::RANDOM);
+}
+
+}  // namespace vantrel::game::tableParsers
