@@ -1,0 +1,16 @@
+#pragma once
+#include "foundation/Object.h"
+#include "mvc/extensions/commandCenter/api/ICommand.h"
+
+namespace vantrel::analytics::commands {
+
+// Run on "closeLevel"; analytics fills it in.
+class AnalyticsLevelCloseCommand : public foundation::Object, public mvc::extensions::commandCenter::api::ICommand {
+ public:
+  AnalyticsLevelCloseCommand();
+  ~AnalyticsLevelCloseCommand() override;
+
+  void execute() override;
+};
+
+}  // namespace vantrel::analytics::commands

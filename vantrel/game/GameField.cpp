@@ -1,0 +1,441 @@
+#include "vantrel/game/GameField.h"
+
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/BarrierExploder.h"
+#include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CombinationHintFinder.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/LevelSource.h"
+#include "vantrel/game/ScoreController.h"
+#include "vantrel/game/StoneCounter.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/SuccessfulActionController.h"
+#include "vantrel/game/controllers/CellColorController.h"
+#include "vantrel/game/controllers/ChestController.h"
+#include "vantrel/game/controllers/FlowerController.h"
+#include "vantrel/game/controllers/HornController.h"
+#include "vantrel/game/controllers/InkController.h"
+#include "vantrel/game/controllers/InkwellController.h"
+#include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/game/controllers/SandController.h"
+#include "vantrel/game/controllers/WaterController.h"
+#include "vantrel/game/core/controllers/bossFight/BossAIController.h"
+#include "vantrel/game/core/controllers/bossFight/BossFightController.h"
+#include "vantrel/game/core/controllers/column/ColumnController.h"
+#include "vantrel/game/directionRules/IDirectionRule.h"
+#include "vantrel/game/generators/GeneratorContainer.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/ALL.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/selector/SelectType.h"
+
+namespace vantrel::game {
+
+namespace {
+const GameStonePtr kNoStone;
+}
+
+GameField::GameField() = default;
+GameField::~GameField() = default;
+
+void GameField::setRequirements(const GoalList& goals) { _actionController->setRequirements(goals); }
+
+int GameField::width() const { return _fieldTable->width(); }
+int GameField::height() const { return _fieldTable->height(); }
+const std::shared_ptr<selector::Area>& GameField::activeArea() const { return _fieldTable->activeArea(); }
+const std::shared_ptr<camera::CameraItem>& GameField::currentCamera() const { return _fieldTable->currentCamera(); }
+void GameField::setCamera(std::shared_ptr<camera::CameraItem> camera) { _fieldTable->setCamera(std::move(camera)); }
+void GameField::setLevelSize(int width, int height) { _fieldTable->resize(width, height); }
+void GameField::setActiveSize(int activeWidth, int activeHeight) {
+  _fieldTable->setActiveSize(activeWidth, activeHeight);
+}
+
+void GameField::setLevelSource(const RecordList* records, bool saveColor) {
+  _fieldTable->setLevel(records, _generator.get(), saveColor);
+  _scoreController->setRequirements();
+  _inkController->updateInkCounter();
+  _sandController->updateSandCount(true, true);
+  _waterController->updateWaterCount(true, true);
+  _stoneFallController->setField(this);
+  _stoneFallController->buildTeleportsDirections();
+  _chestController->setLevel();
+  _chestController->updateChests();
+  _inkController->updateInkElementsCount(true);
+  _stoneFallController->findSpawnPoint();
+  _bossAIController->update();
+  _hornController->updateHornCount(true);
+  _inkwellController->updateInkwellCount(true);
+}
+
+GameStonePtr GameField::generateFallStone(int x, int y) { return _generator->nextFallStone(x, y); }
+
+GameStonePtr GameField::generateStartStone(int x, int y, const StoneEffect* currentEffect) {
+  GameStonePtr stone = _generator->nextStartStone(x, y, currentEffect);
+  if (stone) manualStoneUpdate(x, y, *stone);
+  return stone;
+}
+
+bool GameField::tryCreateCombination(Combination& combination, bool force) {
+  const StoneType* type = _generator->getStoneTypeForCombination(combination, force);
+  if (!type) return false;
+  if (GameStone* stone = combination.stone()) replaceStoneType(*stone, type);
+  if (const Combination::StoneList* stones = combination.stones()) {
+    for (GameStone* stone : *stones) {
+      if (stone) replaceStoneType(*stone, type);
+    }
+  }
+  return true;
+}
+
+void GameField::replaceStoneType(GameStone& stone, const StoneType* stoneType) {
+  _stoneCounter->decreaseStoneCounter(stone);
+  _generator->increaseAvailableCounters(&stone);
+  stone.stoneType(stoneType);
+  _stoneCounter->increaseStoneCounter(stone);
+  _generator->decreaseAvailableCounters(&stone);
+}
+
+GameStonePtr GameField::generateShuffleStone(int x, int y) { return _generator->getShuffleStone(x, y); }
+
+void GameField::startMove() { _actionController->startMove(); }
+void GameField::endMove() { _actionController->endMove(); }
+bool GameField::actionSuccess() const { return _actionController->success(); }
+
+void GameField::manualStoneInsert(int x, int y, GameStonePtr stone, bool previousGeneratorIncrease) {
+  GameCell* cell = _fieldTable->getCell(x, y);
+  if (cell && !cell->isNull && cell->getStone()) {
+    const GameStonePtr& old = cell->getStone();
+    _stoneCounter->decreaseStoneCounter(*old);
+    if (previousGeneratorIncrease) _generator->increaseAvailableCounters(old.get());
+  }
+  stoneSetPosition(*stone, x, y);
+  _fieldTable->putStone(x, y, stone);
+  _stoneCounter->increaseStoneCounter(*stone);
+  _generator->decreaseAvailableCounters(stone.get());
+  _counter->addCounterValue(LevelCounter::STONE_COUNT, 1);
+}
+
+GameStonePtr GameField::manualStoneUpdate(int x, int y, const GameStone& stone, bool forceUpdateLevel) {
+  GameStonePtr target = getStone(x, y);
+  if (!target) return nullptr;
+  _stoneCounter->decreaseStoneCounter(*target);
+  _generator->increaseAvailableCounters(target.get());
+  target->stoneType(stone.stoneType());
+  if (stone.effect() != StoneEffect::NONE) target->effect(stone.effect());
+  if (stone.mark) target->mark = true;
+  int level = stone.getLevel();
+  if (forceUpdateLevel || target->getLevel() < level) target->setLevel(level);
+  _stoneCounter->increaseStoneCounter(*target);
+  _generator->decreaseAvailableCounters(target.get());
+  _counter->addCounterValue(LevelCounter::STONE_COUNT, 1);
+  return target;
+}
+
+const GameStonePtr& GameField::getStone(int x, int y) const { return _fieldTable->getStone(x, y); }
+
+const GameStonePtr& GameField::getStoneNear(int x, int y, const Direction* direction,
+                                            const selector::SelectType* selectType) const {
+  int nx = x + direction->x();
+  int ny = y + direction->y();
+  if (selectType == selector::SelectType::ACTIVE_FIELD && !insideActiveArea(nx, ny)) return kNoStone;
+  return getStone(nx, ny);
+}
+
+GameField::StoneList& GameField::selectStonesByDirection(const Direction* direction, const StoneType* stoneType,
+                                                          int x, int y, int maximumCount,
+                                                          directionRules::IDirectionRule* checkRule,
+                                                          directionRules::IDirectionRule* skipRule,
+                                                          StoneList& list) {
+  // A step of (0, 0) would revisit the same cell for ever.
+  if (!direction || (direction->x() == 0 && direction->y() == 0)) return list;
+  const int dx = direction->x();
+  const int dy = direction->y();
+  GameCell* start = _fieldTable->getCell(x, y);
+  GameStone* previous = start ? start->getStone().get() : nullptr;
+
+  int cx = x + dx;
+  int cy = y + dy;
+  if (!insideActiveArea(cx, cy)) return list;
+  GameCell* cell = _fieldTable->getCell(cx, cy);
+  if (!cell) return list;
+
+  while (cell) {
+    GameStone* stone = cell->getStone().get();
+    if (!stone || !checkRule->check(previous, stone, stoneType)) break;
+    if (!cell->isNull && (!skipRule || skipRule->check(previous, stone, stoneType))) {
+      if (stone->isDelayedExplosion())
+        list.push_back(std::make_shared<GameStone>(StoneType::EMPTY, stone->posX(), stone->posY()));
+      else
+        list.push_back(cell->getStone());
+      if (static_cast<long>(list.size()) == maximumCount) break;
+    }
+    cx += dx;
+    cy += dy;
+    if (!insideActiveArea(cx, cy)) break;
+    previous = stone;
+    cell = _fieldTable->getCell(cx, cy);
+  }
+  return list;
+}
+
+GameField::StoneList GameField::selectStonesByDirection(const Direction* direction, const StoneType* stoneType,
+                                                         int x, int y, int maximumCount,
+                                                         directionRules::IDirectionRule* checkRule,
+                                                         directionRules::IDirectionRule* skipRule) {
+  StoneList list;
+  selectStonesByDirection(direction, stoneType, x, y, maximumCount, checkRule, skipRule, list);
+  return list;
+}
+
+void GameField::removeEmptyStone(const GameStone& placeholder) {
+  _fieldTable->putStone(placeholder.posX(), placeholder.posY(), nullptr);
+}
+
+void GameField::swap(GameStonePtr one, GameStonePtr two) {
+  swapStones(one, two);
+  mirrorUpdateStone(*one);
+  mirrorUpdateStone(*two);
+}
+
+void GameField::swapStones(GameStonePtr one, GameStonePtr two) { _fieldTable->swapStones(one, two); }
+
+void GameField::swapPositions(GameStone& stone1, GameStone& stone2) {
+  int x1 = stone1.posX();
+  int y1 = stone1.posY();
+  stoneSetPosition(stone1, stone2.posX(), stone2.posY());
+  stoneSetPosition(stone2, x1, y1);
+}
+
+void GameField::stoneSetPosition(GameStone& stone, int x, int y) {
+  // setPosition also points lastMove back to the old place.
+  stone.setPosition(x, y);
+  mirrorUpdateStone(stone);
+}
+
+void GameField::mirrorUpdateStone(GameStone& stone, bool udateView) { _mirrorController->updateStone(stone, udateView); }
+
+GameField::CombinationList& GameField::findCombinations(const StoneList& stones, bool findSuper, bool filterSame,
+                                                         CombinationList& result) {
+  if (findSuper) {
+    CombinationList* pairs = _bonusProcessor->findSuperCombinations(stones, result);
+    if (pairs && !pairs->empty()) return *pairs;
+  }
+  return _combinationFinder->findAll(stones, filterSame, result);
+}
+
+GameField::CombinationList GameField::findCombinations(const StoneList& stones, bool findSuper, bool filterSame) {
+  CombinationList result;
+  findCombinations(stones, findSuper, filterSame, result);
+  return result;
+}
+
+GameField::StoneList GameField::removeStones(const StoneList& stones) {
+  StoneList removed;
+  for (const GameStonePtr& stone : stones) {
+    if (removeStone(stone)) removed.push_back(stone);
+  }
+  return removed;
+}
+
+bool GameField::removeStone(GameStonePtr stone) {
+  const int x = stone->posX();
+  const int y = stone->posY();
+  if (getStone(x, y) != stone && !stone->duplicate) return false;
+  if (stone->isDestroyed() && !stone->duplicate) _fieldTable->putStone(x, y, _generator->createEmpty(x, y));
+  return true;
+}
+
+bool GameField::checkStoneInActiveField(int x, int y, const selector::SelectType* selectType) const {
+  if (selectType != selector::SelectType::ACTIVE_FIELD) return true;
+  return insideActiveArea(x, y);
+}
+
+void GameField::addBonusScore(int scores) {
+  _scoreController->addScores(scores);
+  _counter->setCounterValue(LevelCounter::SCORES, _scoreController->getScores());
+}
+
+const std::shared_ptr<LevelCounter>& GameField::getCounter() const { return _counter; }
+
+void GameField::addMarkCounter() { _counter->addCounterValue(LevelCounter::MARK, 1); }
+
+std::shared_ptr<Explosion> GameField::addMarkScore(const GameStonePtr& stone) {
+  auto explosion = std::make_shared<Explosion>(stone, ExplosionEffect::MARK);
+  _scoreController->addScoreForStone(explosion, stone.get(), false);
+  _scoreController->sinhroniseScores();
+  return explosion;
+}
+
+void GameField::dispose() {
+  _fieldTable->fillCells();
+  _generator->dispose();
+}
+
+void GameField::removeBarriers() {
+  selector::ALL all;
+  StoneList stones;
+  _fieldTable->selectStones(&all, selector::SelectType::ALL_FIELD, nullptr, stones);
+  for (const GameStonePtr& stone : stones) removeBarrier(*stone);
+}
+
+bool GameField::removeBarrier(GameStone& stone) {
+  const int x = stone.posX();
+  const int y = stone.posY();
+  GameCell* cell = _fieldTable->getCell(x, y);
+  if (!cell) return false;
+  const bool chest = stone.stoneType() == StoneType::CHEST;
+  const bool barrier = stone.isBarrier();
+  if (!barrier || chest) {
+    if (!levelSource || !levelSource->checkIfStoneIsCatsHandTarget(cell, &stone)) return false;
+  }
+  cell->snapshotStashPush("cathand");
+  if (barrier && !chest) {
+    if (GameStonePtr replacement = _generator->getShuffleStone(x, y)) stone.stoneType(replacement->stoneType());
+    stone.effect(StoneEffect::NONE);
+  }
+  stone.netLevel = 0;
+  stone.amberLevel = 0;
+  stone.sandLevel = 0;
+  stone.inkElementLevel = 0;
+  stone.mark = false;
+  cell->iceLevel = 0;
+  cell->clinchId = 0;
+  cell->inkLevel = 0;
+  return true;
+}
+
+void GameField::updateMechanics(GameStone& stone, bool flowerRandom) {
+  const StoneType* type = stone.stoneType();
+  if (type == StoneType::FLOWER)
+    _flowerController->updateSpawnFlower(stone, flowerRandom);
+  else if (type == StoneType::INKWELL)
+    _inkwellController->updateInkwellCount(true);
+  else if (stone.isSand())
+    _sandController->updateSandCount(true);
+}
+
+int GameField::isLevelEnd() { return _levelCompleteController->getStatus(); }
+
+void GameField::resetCheckers() { _levelCompleteController->resetCheckers(); }
+
+void GameField::selectCellsAround(const GameStone& stone, CellList& result) {
+  for (const Direction* direction : Direction::NORMAL) {
+    int x = stone.posX() + direction->x();
+    int y = stone.posY() + direction->y();
+    if (!insideActiveArea(x, y) || !_fieldTable->getCell(x, y)) continue;
+    result.push_back(_fieldTable->cells()->getItem(x, y));
+  }
+}
+
+void GameField::pushIfNeed(StoneList& list, const GameStonePtr& stone) const {
+  if (stone && StoneType::isRegular(stone->stoneType())) list.push_back(stone);
+}
+
+GameCell* GameField::getCellNear(int x, int y, const Direction* direction,
+                                 const selector::SelectType* selectType) const {
+  int nx = x + direction->x();
+  int ny = y + direction->y();
+  if (selectType == selector::SelectType::ACTIVE_FIELD && !insideActiveArea(nx, ny)) return nullptr;
+  return _fieldTable->getCell(nx, ny);
+}
+
+GameCell* GameField::getCell(int x, int y) const { return _fieldTable->getCell(x, y); }
+
+GameField::StoneList& GameField::selectStones(selector::IStoneSelector* condition,
+                                              const selector::SelectType* selectType, const selector::Area* area,
+                                              StoneList& stones) {
+  return _fieldTable->selectStones(condition, selectType, area, stones);
+}
+
+GameField::CellList& GameField::selectCells(selector::cells::ICellSelector* condition,
+                                            const selector::SelectType* selectType, const selector::Area* area,
+                                            CellList& cells) {
+  return _fieldTable->selectCells(condition, selectType, area, cells);
+}
+
+GameField::StoneList& GameField::prioritySelector(const SelectorList& selectors, selector::IStoneSelector* commonRule,
+                                                  int count, const StoneSet* skip, StoneList& result) {
+  return _fieldTable->prioritySelector(selectors, commonRule, count, skip, result);
+}
+
+GameField::CombinationList GameField::findPossibleCombination(directionRules::IDirectionRule* checkRule) {
+  return _combinationHintFinder->findPossibleCombination(this, checkRule);
+}
+
+GameField::CombinationList GameField::findPossibleCombinationForRandomStones() {
+  return _combinationHintFinder->findPossibleCombinationForRandomStones(this);
+}
+
+void GameField::shuffle(const StoneList& stones) { _fieldTable->shuffle(stones); }
+
+bool GameField::insideActiveArea(int x, int y) const {
+  const auto& area = _fieldTable->activeArea();
+  return area && area->contains(x, y);
+}
+
+INJECT_CLASS(GameField, "com.tramlo.vantrel.game.GameField", nullptr,
+    R"({"vars":[{"name":"_counter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+    R"({"name":"_fieldTable","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"},)"
+    R"({"name":"_generator","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.GeneratorContainer"},)"
+    R"({"name":"_combinationFinder","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.CombinationFinder"},)"
+    R"({"name":"_bonusCollector","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.BonusCollector"},)"
+    R"({"name":"_bonusProcessor","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.BonusProcessor"},)"
+    R"({"name":"_stoneFallController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.AbstractStonePathfinder"},)"
+    R"({"name":"_scoreController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.ScoreController"},)"
+    R"({"name":"_barrierExploder","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.BarrierExploder"},)"
+    R"({"name":"_combinationHintFinder","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.CombinationHintFinder"},)"
+    R"({"name":"_stoneCounter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.StoneCounter"},)"
+    R"({"name":"_levelCompleteController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCompleteController"},)"
+    R"({"name":"_actionController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.SuccessfulActionController"},)"
+    R"({"name":"_chestController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.ChestController"},)"
+    R"({"name":"_bossFightController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossFightController"},)"
+    R"({"name":"_waterController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.WaterController"},)"
+    R"({"name":"_colorController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.CellColorController"},)"
+    R"({"name":"_sandController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.SandController"},)"
+    R"({"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"},)"
+    R"({"name":"_inkController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.InkController"},)"
+    R"({"name":"_flowerController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.FlowerController"},)"
+    R"({"name":"_clumnController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.column.ColumnController"},)"
+    R"({"name":"_hornController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.HornController"},)"
+    R"({"name":"_inkwellController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.InkwellController"},)"
+    R"({"name":"_mirrorController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.MirrorController"},)"
+    R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"}]})")
+    .ctor<>()
+    .field("_counter", &GameField::_counter)
+    .field("_fieldTable", &GameField::_fieldTable)
+    .field("_generator", &GameField::_generator)
+    .field("_combinationFinder", &GameField::_combinationFinder)
+    .field("_bonusCollector", &GameField::_bonusCollector)
+    .field("_bonusProcessor", &GameField::_bonusProcessor)
+    .field("_stoneFallController", &GameField::_stoneFallController)
+    .field("_scoreController", &GameField::_scoreController)
+    .field("_barrierExploder", &GameField::_barrierExploder)
+    .field("_combinationHintFinder", &GameField::_combinationHintFinder)
+    .field("_stoneCounter", &GameField::_stoneCounter)
+    .field("_levelCompleteController", &GameField::_levelCompleteController)
+    .field("_actionController", &GameField::_actionController)
+    .field("_chestController", &GameField::_chestController)
+    .field("_bossFightController", &GameField::_bossFightController)
+    .field("_waterController", &GameField::_waterController)
+    .field("_colorController", &GameField::_colorController)
+    .field("_sandController", &GameField::_sandController)
+    .field("_bossAIController", &GameField::_bossAIController)
+    .field("_inkController", &GameField::_inkController)
+    .field("_flowerController", &GameField::_flowerController)
+    .field("_clumnController", &GameField::_clumnController)
+    .field("_hornController", &GameField::_hornController)
+    .field("_inkwellController", &GameField::_inkwellController)
+    .field("_mirrorController", &GameField::_mirrorController)
+    .field("_random", &GameField::_random)
+;
+
+}  // namespace vantrel::game

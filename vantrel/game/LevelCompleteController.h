@@ -1,0 +1,18 @@
+#pragma once
+#include "foundation/Object.h"
+
+namespace vantrel::game {
+
+// Goals and level status, as the board asks for them.
+class LevelCompleteController : public foundation::Object {
+ public:
+  ~LevelCompleteController() override;
+
+  // 0 playing (also while locked for the cycle or in the tutorial), 1 won,
+  // -1 lost (also when the opponent won and the player may go on), -2 no
+  // moves left, -3 the opponent won for good, 3 a chest is still awaited.
+  virtual int getStatus() = 0;
+  virtual void resetCheckers() = 0;
+};
+
+}  // namespace vantrel::game

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "foundation/Object.h"
+
+namespace vantrel::game {
+
+namespace requirements {
+class LevelRequirement;
+}
+
+// Whether the last move advanced a goal of the level.
+class SuccessfulActionController : public foundation::Object {
+ public:
+  using GoalList = std::vector<std::shared_ptr<requirements::LevelRequirement>>;
+
+  ~SuccessfulActionController() override;
+
+  virtual void setRequirements(const GoalList& goals) = 0;
+  virtual void startMove() = 0;
+  virtual void endMove() = 0;
+  virtual bool success() const = 0;
+};
+
+}  // namespace vantrel::game

@@ -1,0 +1,11 @@
+#include "vantrel/game/controllers/HornController.h"
+
+#include "inject/reflection/ClassBuilder.h"
+
+namespace vantrel::game::controllers {
+
+HornController::~HornController() = default;
+
+INJECT_EXTERNAL_CLASS(HornController, "com.tramlo.vantrel.game.controllers.HornController", nullptr, nullptr);
+
+}  // namespace vantrel::game::controllers

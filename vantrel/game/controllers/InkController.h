@@ -1,0 +1,17 @@
+#pragma once
+#include "foundation/Object.h"
+
+namespace vantrel::game::controllers {
+
+// Ink on the board, as the board sets it up.
+class InkController : public foundation::Object {
+ public:
+  ~InkController() override;
+
+  virtual void updateInkCounter() = 0;
+  // Recounts ink elements and ink cells; outside the set-up a growth may
+  // damage the boss.
+  virtual void updateInkElementsCount(bool onInitialise) = 0;
+};
+
+}  // namespace vantrel::game::controllers

@@ -1,0 +1,19 @@
+#pragma once
+#include "foundation/Object.h"
+
+namespace vantrel::game {
+class GameStone;
+}
+
+namespace vantrel::game::controllers {
+
+// Mirror cells, as the board tells it about moved stones.
+class MirrorController : public foundation::Object {
+ public:
+  ~MirrorController() override;
+
+  // Sets the stone's mirrored flag from its cell while the mechanic runs.
+  virtual void updateStone(GameStone& stone, bool updateView) = 0;
+};
+
+}  // namespace vantrel::game::controllers

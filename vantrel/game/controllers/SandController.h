@@ -1,0 +1,15 @@
+#pragma once
+#include "foundation/Object.h"
+
+namespace vantrel::game::controllers {
+
+// Sand on the board, as the board reports changes to it.
+class SandController : public foundation::Object {
+ public:
+  ~SandController() override;
+
+  // Recounts the sand stones when forced or active.
+  virtual void updateSandCount(bool force, bool onInitialise = false) = 0;
+};
+
+}  // namespace vantrel::game::controllers

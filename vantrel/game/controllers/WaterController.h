@@ -1,0 +1,15 @@
+#pragma once
+#include "foundation/Object.h"
+
+namespace vantrel::game::controllers {
+
+// Water stones on the board, as the board reports changes to them.
+class WaterController : public foundation::Object {
+ public:
+  ~WaterController() override;
+
+  // Recounts the water stones when forced or active.
+  virtual void updateWaterCount(bool force, bool onInitialise = false) = 0;
+};
+
+}  // namespace vantrel::game::controllers

@@ -1,0 +1,20 @@
+#include "vantrel/game/generators/GeneratorContainer.h"
+
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+
+namespace vantrel::game::generators {
+
+GeneratorContainer::~GeneratorContainer() = default;
+
+GeneratorContainer::StonePtr GeneratorContainer::createEmpty(int x, int y) {
+  auto stone = std::make_shared<GameStone>(StoneType::EMPTY, x, y, StoneEffect::NONE);
+  stone->afterRemove = true;
+  return stone;
+}
+
+INJECT_EXTERNAL_CLASS(GeneratorContainer, "com.tramlo.vantrel.game.generators.GeneratorContainer", nullptr, nullptr);
+
+}  // namespace vantrel::game::generators
