@@ -13,8 +13,9 @@ class Constants {
   static constexpr double GRAVITY = 600;
   static constexpr double MAX_SPEED = 1000;
   static constexpr double DURATIONS_STONE_SCALE = 0.3;
-  // Opened by the settings screens and the policy-change dialog.
-  static constexpr const char* PRIVACY_POLICY_URL = "https://www.tramlo.com/privacy-policy";
+  // Opened by the settings screens and the policy-change dialog. The maker's
+  // address is not known to this build; empty means there is no page to open.
+  static constexpr const char* PRIVACY_POLICY_URL = "";
 };
 
 }  // namespace vantrel::game
