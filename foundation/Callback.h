@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -29,13 +30,13 @@ class Callback<R(A...)> {
   template <class T>
   Callback(T* object, R (T::*method)(A...)) : _object(object), _kind(Kind::Member) {
     storeKey(method);
-    _fn = [object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); };
+    setFn([object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); });
   }
 
   template <class T>
   Callback(const T* object, R (T::*method)(A...) const) : _object(object), _kind(Kind::Member) {
     storeKey(method);
-    _fn = [object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); };
+    setFn([object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); });
   }
 
   Callback(R (*function)(A...)) : _kind(Kind::Function) {
@@ -44,7 +45,7 @@ class Callback<R(A...)> {
       return;
     }
     storeKey(function);
-    _fn = function;
+    setFn(function);
   }
 
   // Wraps any callable under a new identity token.
@@ -53,7 +54,7 @@ class Callback<R(A...)> {
     Callback c;
     c._kind = Kind::Lambda;
     c._key[0] = detail::nextCallbackToken();
-    c._fn = std::forward<F>(f);
+    c.setFn(std::forward<F>(f));
     return c;
   }
 
@@ -66,11 +67,17 @@ class Callback<R(A...)> {
     c._kind = Kind::Keyed;
     c._object = owner;
     c._key[0] = key;
-    c._fn = std::forward<F>(f);
+    c.setFn(std::forward<F>(f));
     return c;
   }
 
-  R operator()(A... args) const { return _fn(std::forward<A>(args)...); }
+  // Calls through a shared copy of the callable, so a callback whose owner
+  // drops it while it runs (a listener removing itself) stays alive until it
+  // returns.
+  R operator()(A... args) const {
+    auto keep = _fn;
+    return (*keep)(std::forward<A>(args)...);
+  }
   explicit operator bool() const { return _kind != Kind::Empty; }
 
   bool operator==(const Callback& other) const {
@@ -84,13 +91,19 @@ class Callback<R(A...)> {
  private:
   enum class Kind : std::uint8_t { Empty, Member, Function, Lambda, Keyed };
 
+  template <class F>
+  void setFn(F&& f) {
+    _fn = std::make_shared<const std::function<R(A...)>>(std::forward<F>(f));
+  }
+
   template <class P>
   void storeKey(const P& pointer) {
     static_assert(sizeof(P) <= sizeof(_key), "callable pointer too large for its identity key");
     std::memcpy(_key.data(), &pointer, sizeof(P));
   }
 
-  std::function<R(A...)> _fn;
+  // Shared, so that copying a Callback never copies its captures.
+  std::shared_ptr<const std::function<R(A...)>> _fn;
   const void* _object = nullptr;
   std::array<std::uint64_t, 3> _key{};
   Kind _kind = Kind::Empty;

@@ -163,3 +163,20 @@ TEST(Errors, MessageKeptIdDropped) {
   EXPECT_EQ(e.getStackTrace(), "");
   EXPECT_TRUE(e.errorID.isNone());
 }
+
+TEST(EventDispatcher, ListenerMayRemoveItselfWhileRunning) {
+  EventDispatcher d;
+  std::string seen;
+  CB self;
+  std::string big(64, 'x');  // captures too large for in-place storage
+  self = CB::lambda([&d, &self, &seen, big](Event& e) {
+    d.removeEventListener(e.type(), self);
+    self = CB();  // the last owner outside the dispatch goes away too
+    seen = big;   // captures still alive
+  });
+  d.addEventListener("x", self);
+  Event e("x");
+  d.dispatchEvent(e);
+  EXPECT_EQ(seen, big);
+  EXPECT_FALSE(d.hasEventListener("x"));
+}
