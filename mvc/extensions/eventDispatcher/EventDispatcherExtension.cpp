@@ -9,11 +9,6 @@
 
 namespace mvc::extensions::eventDispatcher {
 
-// The application event bus, as injected types. Registered here, once, for
-// the whole system.
-INJECT_INTERFACE(foundation::events::IEventDispatcher, "foundation.events.IEventDispatcher", nullptr);
-INJECT_EXTERNAL_CLASS(foundation::events::EventDispatcher, "foundation.events.EventDispatcher", nullptr, nullptr)
-    .ctor<>();
 INJECT_EXTERNAL_CLASS(EventDispatcherExtension, "mvc.extensions.eventDispatcher.EventDispatcherExtension", nullptr,
                       nullptr)
     .ctor<>();

@@ -15,9 +15,6 @@ using foundation::events::Event;
 using foundation::events::EventListener;
 using inject::reflection::ClassRegistry;
 
-// The base event class, as the payload class of events of any class.
-// Registered here, once, for the whole system.
-INJECT_EXTERNAL_CLASS(foundation::events::Event, "foundation.events.Event", nullptr, nullptr);
 
 EventCommandTrigger::EventCommandTrigger(framework::api::IInjector& injector,
                                          std::shared_ptr<foundation::events::IEventDispatcher> dispatcher,
