@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "foundation/errors/ArgumentError.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/selector/IColumnSelector.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/support/BoardFixture.h"
+
+namespace {
+
+using fixture::positions;
+using vantrel::game::FieldTable;
+using vantrel::game::GameCell;
+using vantrel::game::GameStone;
+using vantrel::game::GameStonePtr;
+using vantrel::game::StoneEffect;
+using vantrel::game::StoneType;
+using vantrel::game::generators::RandomGenerator;
+using vantrel::game::selector::SelectType;
+using vantrel::game::stonesComponents::ColumnData;
+
+// Accepts cells of a column record, at most `maximum` per record.
+class ColumnCells : public vantrel::game::selector::IColumnSelector {
+ public:
+  explicit ColumnCells(int maximum) : _maximum(maximum) {}
+  bool check(GameCell* cell, GameStone* stone) override { return stone == nullptr && cell && cell->columnData; }
+  int getMaximum() override { return _maximum; }
+
+ private:
+  int _maximum;
+};
+
+fixture::StoneSelector ofType(const StoneType* type) {
+  return fixture::StoneSelector([type](GameCell*, GameStone* s) { return s->stoneType() == type; });
+}
+
+std::shared_ptr<RandomGenerator> seeded(int seed) {
+  auto random = std::make_shared<RandomGenerator>();
+  random->initSeed(seed);
+  return random;
+}
+
+// "x,y:priority" of each entry.
+std::string ranked(const FieldTable::StoneList& list) {
+  std::string out;
+  for (const auto& s : list) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(s->posX()) + "," + std::to_string(s->posY()) + ":" + std::to_string(s->antiPriority);
+  }
+  return out;
+}
+
+TEST(SelectColumn, FirstCellsOfEachColumnRecordInWalkOrder) {
+  auto table = fixture::board({
+      "RRRR",
+      "RRRR",
+      "RRRR",
+  });
+  auto left = std::make_shared<ColumnData>();
+  auto right = std::make_shared<ColumnData>();
+  for (auto [x, y] : {std::pair{2, 0}, {1, 1}, {1, 2}}) table->getCell(x, y)->columnData = left;
+  for (auto [x, y] : {std::pair{3, 2}, {3, 0}, {3, 1}}) table->getCell(x, y)->columnData = right;
+
+  ColumnCells one(1);
+  FieldTable::CellList cells;
+  EXPECT_EQ(positions(table->selectColumn(&one, SelectType::ALL_FIELD, nullptr, cells)), "1,1 3,0");
+
+  ColumnCells two(2);
+  cells.clear();
+  EXPECT_EQ(positions(table->selectColumn(&two, SelectType::ALL_FIELD, nullptr, cells)), "1,1 1,2 3,0 3,1");
+
+  ColumnCells unlimited(0);
+  cells.clear();
+  EXPECT_EQ(positions(table->selectColumn(&unlimited, SelectType::ALL_FIELD, nullptr, cells)),
+            "1,1 1,2 2,0 3,0 3,1 3,2");
+
+  EXPECT_THROW(table->selectColumn(nullptr, SelectType::ALL_FIELD, nullptr, cells), foundation::errors::ArgumentError);
+}
+
+class PrioritySelector : public ::testing::Test {
+ protected:
+  void SetUp() override { table->random(seeded(11)); }
+
+  std::shared_ptr<FieldTable> table = fixture::board({
+      "RGB",
+      "GR.",
+      "BGR",
+  });
+  fixture::StoneSelector reds = ofType(StoneType::RED);
+  fixture::StoneSelector greens = ofType(StoneType::GREEN);
+  fixture::StoneSelector any{[](GameCell*, GameStone*) { return true; }};
+};
+
+TEST_F(PrioritySelector, RunsOutUnsortedInTheOrderFound) {
+  FieldTable::StoneList result = table->prioritySelector({&reds, &greens}, &any, 10);
+  EXPECT_EQ(ranked(result), "0,0:0 1,1:0 2,2:0 0,1:1 1,0:1 1,2:1");
+  EXPECT_EQ(table->priorityCells().size(), 6u);
+}
+
+TEST_F(PrioritySelector, StopsAtTheFirstSelectorThatFillsTheCount) {
+  FieldTable::StoneList result = table->prioritySelector({&reds, &greens}, &any, 2);
+  ASSERT_EQ(result.size(), 2u);
+  for (const auto& s : result) EXPECT_EQ(s->stoneType(), StoneType::RED);
+  EXPECT_EQ(greens.calls, 0);
+
+  // Filled by the second: its priority-0 entries come first after the sort.
+  result = table->prioritySelector({&reds, &greens}, &any, 4);
+  ASSERT_EQ(result.size(), 4u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(result[static_cast<std::size_t>(i)]->antiPriority, 0);
+  EXPECT_EQ(result[3]->antiPriority, 1);
+  EXPECT_EQ(result[3]->stoneType(), StoneType::GREEN);
+
+  EXPECT_TRUE(table->prioritySelector({&reds}, &any, 0).empty());
+}
+
+TEST_F(PrioritySelector, RandomOrderFollowsTheTablesGenerator) {
+  auto pick = [this](int seed) {
+    table->random(seeded(seed));
+    return ranked(table->prioritySelector({&reds, &greens}, &any, 6));
+  };
+  EXPECT_EQ(pick(5), pick(5));
+  std::set<std::string> orders;
+  for (int seed = 1; seed <= 8; ++seed) orders.insert(pick(seed));
+  EXPECT_GT(orders.size(), 1u);
+}
+
+TEST_F(PrioritySelector, CellsBecomeSquareStandInsAndEachCellIsTakenOnce) {
+  fixture::CellSelector everyCell([](GameCell* cell) { return !cell->isNull; });
+  table->getCell(2, 0)->destroyFromSquare = true;
+  FieldTable::StoneSet skip{table->getStone(0, 2).get()};
+  FieldTable::StoneList result = table->prioritySelector({&reds, &everyCell}, &any, 20, &skip);
+  // Reds first; then every cell not yet taken, not skipped and not marked.
+  EXPECT_EQ(ranked(result), "0,0:0 1,1:0 2,2:0 0,1:1 1,0:1 1,2:1 2,1:1");
+  const GameStonePtr& standIn = result[3];
+  EXPECT_EQ(standIn->getStoneType(), StoneType::RANDOM);
+  EXPECT_EQ(standIn->effect(), StoneEffect::SQUARE);
+  EXPECT_EQ(standIn->level(), 1);
+  EXPECT_NE(standIn, table->getStone(0, 1));
+}
+
+TEST_F(PrioritySelector, StoneEntriesSkipPlaceholdersDestroyedAndSkippedStones) {
+  fixture::StoneSelector everyStone([](GameCell*, GameStone*) { return true; });
+  table->getStone(0, 0)->destroyFromSquare = true;
+  table->getCell(1, 0)->destroyFromSquare = true;
+  FieldTable::StoneSet skip{table->getStone(2, 2).get()};
+  EXPECT_EQ(ranked(table->prioritySelector({&everyStone}, &any, 20, &skip)), "0,1:0 0,2:0 1,1:0 1,2:0 2,0:0");
+
+  // An empty placeholder counts only where the cell itself blocks (ice).
+  table->getCell(2, 1)->iceLevel = 1;
+  EXPECT_EQ(ranked(table->prioritySelector({&everyStone}, &any, 20, &skip)), "0,1:0 0,2:0 1,1:0 1,2:0 2,0:0 2,1:0");
+}
+
+TEST_F(PrioritySelector, CommonRuleFiltersAndIsRequired) {
+  fixture::StoneSelector notRed([](GameCell*, GameStone* s) { return s && s->stoneType() != StoneType::RED; });
+  fixture::CellSelector everyCell([](GameCell*) { return true; });
+  EXPECT_EQ(ranked(table->prioritySelector({&reds, &everyCell}, &notRed, 20)),
+            "0,1:1 0,2:1 1,0:1 1,2:1 2,0:1 2,1:1");
+  EXPECT_THROW(table->prioritySelector({&reds}, nullptr, 20), foundation::errors::ArgumentError);
+}
+
+TEST_F(PrioritySelector, KeepsToTheActiveArea) {
+  table->setActiveSize(1, 3);  // column 1 only
+  EXPECT_EQ(ranked(table->prioritySelector({&reds, &greens}, &any, 20)), "1,1:0 1,0:1 1,2:1");
+}
+
+TEST(FilterByRule, DropsWhatTheRuleRejectsAndStonesOffTheTable) {
+  auto table = fixture::board({
+      "RG",
+      "GR",
+  });
+  FieldTable::StoneList list = table->selectStones(nullptr, SelectType::ALL_FIELD);
+  list.push_back(std::make_shared<GameStone>(StoneType::RED, 5, 0));
+  fixture::StoneSelector reds = ofType(StoneType::RED);
+  table->filterByRuleStones(list, &reds);
+  EXPECT_EQ(positions(list), "0,0 1,1");
+}
+
+}  // namespace
