@@ -1,22 +1,170 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
+
+namespace vantrel::misc::sort {
+class CombinationBonusesSort;
+}
 
 namespace vantrel::game {
 
+class BonusCollector;
 class Combination;
+class Direction;
+class GameCell;
+class GameField;
 class GameStone;
+class StoneType;
+namespace directionRules {
+class IDirectionRule;
+}
+namespace generators {
+class RandomGenerator;
+}
 
-// Finds the matches around given stones.
+// Finds the matches on the board: around each given stone the equal
+// neighbours on both axes and on the diagonals make one combination, which
+// is labelled with the bonus its shape creates; the strongest come first
+// and combinations that share stones are dropped. Also finds the stone an
+// ice cream rolls into.
+//
+// This runs at every cycle end and many times per board build, so the
+// searches work on raw stone and cell pointers and on static scratch lists
+// shared by every finder: searches must not run nested or in parallel. A
+// board without matches costs no allocation.
+//
+// Stand-ins the walks make for stones that explode later belong to the
+// finder: combinations hold raw pointers to them, so they are kept for the
+// finder's lifetime.
 class CombinationFinder : public foundation::Object {
  public:
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
   using CombinationList = std::vector<std::shared_ptr<Combination>>;
+  // A side or axis list: board stones, nearest first.
+  using SideList = std::vector<GameStone*>;
+  using DirectionList = std::vector<const Direction*>;
 
-  // Every match around the stones, appended to `result`; returns it.
-  virtual CombinationList& findAll(const StoneList& stones, bool filterSame, CombinationList& result) = 0;
+  // Equal neighbours one axis needs for a line of three.
+  static constexpr int MIN_COMBINATION = 2;
+
+  static misc::sort::CombinationBonusesSort& combinationSorter();
+  // Scratch of the ice-cream search.
+  static DirectionList allowedDirections;
+  // The neighbours on each side of the current central stone, nearest first.
+  static SideList leftHelper;
+  static SideList rightHelper;
+  static SideList topHelper;
+  static SideList bottomHelper;
+  // The two sides enclosing each corner, indexed like Direction::DIAGONAL.
+  static const std::array<SideList*, 4> horizontal;
+  static const std::array<SideList*, 4> vertical;
+  // Scratch of the diagonal search.
+  static SideList list;
+
+  CombinationFinder();
+  ~CombinationFinder() override;
+
+  virtual void setField(GameField* field);
+  // Appends every match around the stones (stones locked for combinations
+  // are skipped), labels each combination in `result` with its bonus, then
+  // sorts and filters `result`. Returns it.
+  virtual CombinationList& findAll(const StoneList& stones, bool filterSame, CombinationList& result);
+  // Sorts by bonus priority, then drops overlapping combinations (when
+  // filterSame) and those whose every stone is netted.
+  virtual void filterCombinationsWithSameStones(CombinationList& combinations, bool filterSame);
+  virtual bool isAllStonesBlocked(const Combination& combination);
+  virtual bool isUsedInCombination(const Combination& combination, const CombinationList& combinations);
+  // Fills `side` with the equal neighbours of the stone in `direction`;
+  // left empty when invert equals that direction.
+  virtual void selectStones(GameStone* stone, const Direction* invert, directionRules::IDirectionRule* checkRule,
+                            bool onlySimpleCombinations, const Direction* direction, SideList& side);
+  // Appends at most one combination around the stone to `output`. `invert`
+  // is the side not to look at (the swap partner's), or null.
+  virtual void find(GameStone* stone, const Direction* invert, directionRules::IDirectionRule* checkRule,
+                    CombinationList& output, bool onlySimpleCombinations = false);
+  virtual int getSum();
+  // A square around the stone at (x, y) from the filled side lists, or null.
+  virtual std::shared_ptr<Combination> findSquare(GameStone* stone, const StoneType* type, int x, int y,
+                                                  directionRules::IDirectionRule* checkRule,
+                                                  bool onlySimpleCombinations);
+  // The list itself when it holds at least `min` stones, else null.
+  virtual SideList* checkedLineList(SideList* stones, int min);
+  // Neighbours one axis needs, given the other axis.
+  virtual int getMinLength(bool onlySimpleCombinations, const SideList* otherLine);
+  virtual void findSwipeCombination(CombinationList& result, GameStone* swipeStone);
+  // Tries the straight directions from a random start; null when none gives
+  // a stone.
+  virtual std::shared_ptr<GameStone> findRandomIceCreamMergeStone(GameStone* iceCreamStone,
+                                                                  const Direction* parentDirection);
+  // The free neighbour; else a RANDOM duplicate on the neighbouring cell
+  // when any stone lies further that way in the active area; else null.
+  virtual std::shared_ptr<GameStone> getIceCreamMergeStoneByDirection(GameStone* iceCreamStone,
+                                                                      const Direction* direction);
+
+  // The stone is the combination's central stone or one of its stones.
+  static bool contain(const Combination& combination, const GameStone* stone);
+
+  CombinationList findAll(const StoneList& stones, bool filterSame = true);
+
+  // The search of find as if `stone` stood on (x, y) with `previous` as the
+  // first stone of each walk (find passes the stone in the cell there). The
+  // possible-move search uses it to try a swap without making it. With a
+  // null output nothing is built: the answer tells whether a combination
+  // would be appended (a simple search then draws no random number).
+  bool findAt(GameStone* stone, int x, int y, GameStone* previous, const Direction* invert,
+              directionRules::IDirectionRule* checkRule, CombinationList* output, bool onlySimpleCombinations);
+  // How getIceCreamMergeStoneByDirection would answer, without making the
+  // duplicate: the free neighbour, or null with `wouldDuplicate` telling
+  // whether a duplicate would be made.
+  GameStone* iceCreamMergeTarget(GameStone* iceCreamStone, const Direction* direction, bool& wouldDuplicate);
+
+  // The cell at (x, y) when it lies in the active area and in the table;
+  // null otherwise.
+  GameCell* cellAt(int x, int y) const;
+
+  GameField* field() const { return _field; }
+  // Injected in the level context; set directly where there is none.
+  const std::shared_ptr<BonusCollector>& bonusCollector() const { return _bonusCollector; }
+  void bonusCollector(std::shared_ptr<BonusCollector> value) { _bonusCollector = std::move(value); }
+  const std::shared_ptr<generators::RandomGenerator>& random() const { return _random; }
+  void random(std::shared_ptr<generators::RandomGenerator> value) { _random = std::move(value); }
+
+  // Keeps the cells of the active area at hand for the searches inside
+  // it; nested scopes share the outermost one. The board's cells must not
+  // be replaced while a scope is open.
+  class Scope {
+   public:
+    explicit Scope(const CombinationFinder& finder);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+  };
+
+ private:
+  INJECT_DECLARE();
+
+  GameCell* cellAnywhere(int x, int y) const;
+  void walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous, int maximum,
+            directionRules::IDirectionRule* checkRule, SideList& side);
+  void fillSide(GameStone* stone, int x, int y, GameStone* previous, const Direction* invert,
+                directionRules::IDirectionRule* checkRule, bool onlySimpleCombinations, const Direction* direction,
+                SideList& side);
+  // The first corner whose walk yields a stone, or -1; fills `list`.
+  int squareCorner(const StoneType* type, int x, int y, GameStone* previous,
+                   directionRules::IDirectionRule* checkRule);
+  std::shared_ptr<Combination> makeSquare(GameStone* stone, int corner, bool onlySimpleCombinations);
+  GameStone* standIn(const GameStone& stone);
+
+  std::shared_ptr<BonusCollector> _bonusCollector;
+  std::shared_ptr<generators::RandomGenerator> _random;
+  GameField* _field = nullptr;
+  std::vector<std::shared_ptr<GameStone>> _standIns;
 };
+
+using CombinationFinderPtr = std::shared_ptr<CombinationFinder>;
 
 }  // namespace vantrel::game

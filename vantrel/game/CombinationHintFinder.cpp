@@ -1,0 +1,270 @@
+#include "vantrel/game/CombinationHintFinder.h"
+
+#include <algorithm>
+
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/directionRules/RULE_RANDOM_STONES.h"
+#include "vantrel/game/selector/Area.h"
+
+namespace vantrel::game {
+
+using directionRules::IDirectionRule;
+
+INJECT_CLASS(CombinationHintFinder, "com.tramlo.vantrel.game.CombinationHintFinder", nullptr,
+             R"({"vars":[{"name":"_combinationFinder","metadata":[{"name":"I","value":[]}],)"
+             R"("type":"com.tramlo.vantrel.game.CombinationFinder"},)"
+             R"({"name":"_bonusProcessor","metadata":[{"name":"I","value":[]}],)"
+             R"("type":"com.tramlo.vantrel.game.BonusProcessor"}]})")
+    .ctor<>()
+    .field("_combinationFinder", &CombinationHintFinder::_combinationFinder)
+    .field("_bonusProcessor", &CombinationHintFinder::_bonusProcessor);
+
+namespace {
+
+GameStone* stoneOf(const GameCell* cell) { return cell && !cell->isNull ? cell->getStone().get() : nullptr; }
+
+bool isFiveBonus(const StoneEffect* effect) {
+  return effect == StoneEffect::DIAGONAL || effect == StoneEffect::BOMB || effect == StoneEffect::SQUARE ||
+         effect == StoneEffect::HORIZONTAL || effect == StoneEffect::VERTICAL;
+}
+
+IDirectionRule* randomStonesRule() {
+  static directionRules::RULE_RANDOM_STONES rule;
+  return &rule;
+}
+
+// Columns from the left, each from the top: the board's selection order.
+struct Bounds {
+  int x0, y0, x1, y1;
+};
+
+Bounds activeBounds(GameField* field) {
+  const auto& area = field->activeArea();
+  if (!area) return {0, 0, 0, 0};
+  return {std::max(area->posX(), 0), std::max(area->posY(), 0), std::min(area->boundsX(), field->width()),
+          std::min(area->boundsY(), field->height())};
+}
+
+}  // namespace
+
+CombinationHintFinder::CombinationHintFinder() { _stonesSelectCache.reserve(128); }
+CombinationHintFinder::~CombinationHintFinder() = default;
+
+GameCell* CombinationHintFinder::cellIn(GameField* field, int x, int y) const {
+  if (field == _combinationFinder->field()) return _combinationFinder->cellAt(x, y);
+  const auto& area = field->activeArea();
+  return area && area->contains(x, y) ? field->getCell(x, y) : nullptr;
+}
+
+void CombinationHintFinder::selectMovable(GameField* field) {
+  _stonesSelectCache.clear();
+  const Bounds b = activeBounds(field);
+  for (int x = b.x0; x < b.x1; ++x) {
+    for (int y = b.y0; y < b.y1; ++y) {
+      GameStone* stone = stoneOf(cellIn(field, x, y));
+      if (stone && !stone->isDestroyed() && stone->isMovable()) _stonesSelectCache.push_back(stone);
+    }
+  }
+}
+
+CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombinationForRandomStones(
+    GameField* field) {
+  CombinationList result;
+  CombinationFinder::Scope scope(*_combinationFinder);
+  selectMovable(field);
+  for (GameStone* stone : _stonesSelectCache) {
+    if (stone->stoneType() == StoneType::RANDOM) findCombinationsRandomStones(field, stone, result);
+  }
+  return result;
+}
+
+CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombination(GameField* field,
+                                                                                      IDirectionRule* checkRule) {
+  CombinationList result;
+  CombinationFinder::Scope scope(*_combinationFinder);
+  selectMovable(field);
+  for (GameStone* stone : _stonesSelectCache) {
+    if (stone->stoneType() == StoneType::SWIPE)
+      _combinationFinder->findSwipeCombination(result, stone);
+    else
+      findCombinations(field, stone, checkRule, result);
+  }
+  return result;
+}
+
+bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionRule* checkRule) {
+  CombinationFinder::Scope scope(*_combinationFinder);
+  const Bounds b = activeBounds(field);
+  for (int x = b.x0; x < b.x1; ++x) {
+    for (int y = b.y0; y < b.y1; ++y) {
+      GameStone* stone = stoneOf(cellIn(field, x, y));
+      if (!stone || stone->isDestroyed() || !stone->isMovable()) continue;
+      // Swipe stones list nothing here.
+      if (stone->stoneType() == StoneType::SWIPE) continue;
+      if (movesOf(field, stone, checkRule, nullptr)) return true;
+    }
+  }
+  return false;
+}
+
+void CombinationHintFinder::findCombinations(GameField* field, GameStone* stone, IDirectionRule* checkRule,
+                                             CombinationList& result) {
+  CombinationFinder::Scope scope(*_combinationFinder);
+  movesOf(field, stone, checkRule, &result);
+}
+
+bool CombinationHintFinder::trySwap(GameStone* stone, GameStone* partner, const Direction* direction, int x, int y,
+                                    IDirectionRule* checkRule, CombinationList* result,
+                                    bool onlySimpleCombinations) {
+  const Direction* back = Direction::invert(direction);
+  if (!result) return _combinationFinder->findAt(stone, x, y, stone, back, checkRule, nullptr, false);
+  // The last moves a swap there and back would leave.
+  stone->lastMove = direction;
+  const bool found = _combinationFinder->findAt(stone, x, y, stone, back, checkRule, result, onlySimpleCombinations);
+  partner->lastMove = back;
+  return found;
+}
+
+bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirectionRule* checkRule,
+                                    CombinationList* result) {
+  const int x = stone->posX();
+  const int y = stone->posY();
+  GameCell* own = cellIn(field, x, y);
+  if (!own) own = field->getCell(x, y);
+  bool any = false;
+  for (const Direction* direction : Direction::NORMAL) {
+    if (own && own->swapBlocked(direction)) continue;
+    const int nx = x + direction->x();
+    const int ny = y + direction->y();
+    GameCell* near = cellIn(field, nx, ny);
+
+    if (iceCreamAvailable(stone, near, direction)) {
+      GameStone* nearStone = stoneOf(near);
+      GameStone* partner = nullptr;
+      bool viaMerge = false;
+      const ExplosionEffect* effect = ExplosionEffect::ICE_CREAM_ROLL;
+      if (nearStone && isIceCreamSuper(stone, nearStone)) {
+        partner = nearStone;
+        effect = ExplosionEffect::ICE_CREAM_SUPER;
+      } else if (nearStone && isIceCreamBonus(stone, nearStone)) {
+        partner = nearStone;
+        effect = ExplosionEffect::ICE_CREAM_ROLL_BONUS;
+      } else {
+        viaMerge = true;
+      }
+      if (viaMerge) {
+        if (!result) {
+          bool wouldDuplicate = false;
+          if (_combinationFinder->iceCreamMergeTarget(stone, direction, wouldDuplicate) || wouldDuplicate)
+            return true;
+          continue;
+        }
+        auto merged = _combinationFinder->getIceCreamMergeStoneByDirection(stone, direction);
+        if (!merged) continue;
+        // A new duplicate has no other owner.
+        if (merged.use_count() == 1) _duplicates.push_back(merged);
+        partner = merged.get();
+      }
+      if (!result) return true;
+      const Combination::StoneList partners{partner};
+      auto combination = std::make_shared<Combination>(stone, direction, &partners, nullptr, effect);
+      combination->isSuper(true);
+      result->push_back(std::move(combination));
+      any = true;
+      continue;
+    }
+
+    if (!nearAvailable(near, direction)) continue;
+    GameStone* partner = near->getStone().get();
+    if (isBonus(stone, partner)) {
+      if (!result) return true;
+      stone->lastMove = direction;
+      addBonus(stone, partner, *result);
+      any = true;
+      continue;
+    }
+    if (trySwap(stone, partner, direction, nx, ny, checkRule, result, false)) {
+      if (!result) return true;
+      any = true;
+    }
+  }
+  return any;
+}
+
+void CombinationHintFinder::findCombinationsRandomStones(GameField* field, GameStone* stone,
+                                                         CombinationList& result) {
+  CombinationFinder::Scope scope(*_combinationFinder);
+  const int x = stone->posX();
+  const int y = stone->posY();
+  GameCell* own = cellIn(field, x, y);
+  if (!own) own = field->getCell(x, y);
+  for (const Direction* direction : Direction::NORMAL) {
+    if (own && own->swapBlocked(direction)) continue;
+    const int nx = x + direction->x();
+    const int ny = y + direction->y();
+    GameCell* near = cellIn(field, nx, ny);
+    if (!nearAvailable(near, direction)) continue;
+    trySwap(stone, near->getStone().get(), direction, nx, ny, randomStonesRule(), &result, true);
+  }
+}
+
+void CombinationHintFinder::addBonus(GameStone* stone, GameStone* near, CombinationList& result) {
+  const Combination::StoneList partners{near};
+  auto combination = std::make_shared<Combination>(stone, stone->lastMove, &partners, nullptr);
+  combination->isSuper(true);
+  result.push_back(std::move(combination));
+}
+
+bool CombinationHintFinder::isIceCreamSuper(const GameStone* one, const GameStone* two) {
+  if (one->effect() == StoneEffect::ICE_CREAM)
+    return (two->effect() == StoneEffect::SUPER || two->effect() == StoneEffect::ICE_CREAM) && two->notBlocked();
+  return one->effect() == StoneEffect::SUPER && two->effect() == StoneEffect::ICE_CREAM;
+}
+
+bool CombinationHintFinder::isIceCreamBonus(const GameStone* one, const GameStone* two) {
+  if (one->effect() == StoneEffect::ICE_CREAM && isFiveBonus(two->effect()) && two->notBlocked()) return true;
+  return two->effect() == StoneEffect::ICE_CREAM && isFiveBonus(one->effect());
+}
+
+bool CombinationHintFinder::nearAvailable(const GameCell* near, const Direction* direction) {
+  if (!near || near->isNull) return false;
+  const GameStone* stone = near->getStone().get();
+  return stone && stone->isMovable() && !near->swapBlocked(Direction::invert(direction));
+}
+
+bool CombinationHintFinder::isBonus(const GameStone* stone, const GameStone* near) {
+  if (stone->effect() == StoneEffect::SUPER && StoneType::isRegular(near->getStoneType())) return true;
+  return StoneEffect::isBonus(stone->effect()) && StoneEffect::isBonus(near->effect()) &&
+         near->stoneType() != StoneType::SWIPE;
+}
+
+bool CombinationHintFinder::iceCreamAvailable(const GameStone* stone, const GameCell* near,
+                                              const Direction* direction) {
+  if (!near || near->swapBlocked(Direction::invert(direction))) return false;
+  if (stone->stoneType() == StoneType::ICE_CREAM) return true;
+  if (!StoneEffect::isBonus(stone->effect())) return false;
+  const GameStone* nearStone = stoneOf(near);
+  return nearStone && nearStone->stoneType() == StoneType::ICE_CREAM && nearStone->isMovable();
+}
+
+bool CombinationHintFinder::isSuper(const GameStone* stone) { return stone->effect() == StoneEffect::SUPER; }
+bool CombinationHintFinder::isIceCream(const GameStone* stone) { return stone->effect() == StoneEffect::ICE_CREAM; }
+bool CombinationHintFinder::isBomb(const GameStone* stone) { return stone->effect() == StoneEffect::BOMB; }
+bool CombinationHintFinder::isLine(const GameStone* stone) {
+  return stone->effect() == StoneEffect::HORIZONTAL || stone->effect() == StoneEffect::VERTICAL;
+}
+bool CombinationHintFinder::isSquare(const GameStone* stone) { return stone->effect() == StoneEffect::SQUARE; }
+bool CombinationHintFinder::isDiagonal(const GameStone* stone) { return stone->effect() == StoneEffect::DIAGONAL; }
+bool CombinationHintFinder::isBonusStone(const GameStone* stone) { return isFiveBonus(stone->effect()); }
+
+}  // namespace vantrel::game
