@@ -70,6 +70,33 @@ void BM_SelectAll(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectAll);
 
+void BM_SelectAllRefs(benchmark::State& state) {
+  auto table = nineByNine();
+  vantrel::game::selector::ALL all;
+  FieldTable::StoneRefs list;
+  list.reserve(81);
+  for (auto _ : state) {
+    list.clear();
+    table->selectStones(&all, SelectType::ALL_FIELD, nullptr, list);
+    benchmark::DoNotOptimize(list.data());
+  }
+  state.SetItemsProcessed(state.iterations() * 81);
+}
+BENCHMARK(BM_SelectAllRefs);
+
+void BM_SelectMovableActiveRefs(benchmark::State& state) {
+  auto table = nineByNine();
+  FieldTable::StoneRefs list;
+  list.reserve(81);
+  for (auto _ : state) {
+    list.clear();
+    table->selectStones(vantrel::game::selector::MOVABLE::instance, SelectType::ACTIVE_FIELD, nullptr, list);
+    benchmark::DoNotOptimize(list.data());
+  }
+  state.SetItemsProcessed(state.iterations() * 81);
+}
+BENCHMARK(BM_SelectMovableActiveRefs);
+
 void BM_SelectMovableActive(benchmark::State& state) {
   auto table = nineByNine();
   FieldTable::StoneList list;

@@ -237,9 +237,15 @@ FieldTable::Walk FieldTable::walkOf(const SelectType* selectType, const Area* ar
               area->hasHole() ? area : nullptr};
 }
 
-FieldTable::StoneList& FieldTable::selectStones(selector::IStoneSelector* condition, const SelectType* selectType,
-                                                const Area* area, StoneList& stones) {
-  const Walk w = walkOf(selectType, area);
+namespace {
+inline GameStonePtr entry(const GameStonePtr& stone, FieldTable::StoneList*) { return stone; }
+inline GameStone* entry(const GameStonePtr& stone, FieldTable::StoneRefs*) { return stone.get(); }
+inline GameCellPtr entry(const GameCellPtr& cell, FieldTable::CellList*) { return cell; }
+inline GameCell* entry(const GameCellPtr& cell, FieldTable::CellRefs*) { return cell.get(); }
+}  // namespace
+
+template <class List>
+List& FieldTable::collectStones(selector::IStoneSelector* condition, const Walk& w, List& stones) {
   const std::size_t maximum =
       condition ? static_cast<std::size_t>(std::max(0, condition->getMaximumCountToSelect())) : 0;
   for (int x = w.x0; x < w.x1; ++x) {
@@ -250,11 +256,34 @@ FieldTable::StoneList& FieldTable::selectStones(selector::IStoneSelector* condit
       const GameStonePtr& stone = cell->getStone();
       if (!stone || stone->isDestroyed()) continue;
       if (condition && !condition->check(cell, stone.get())) continue;
-      stones.push_back(stone);
+      stones.push_back(entry(stone, static_cast<List*>(nullptr)));
       if (maximum > 0 && stones.size() >= maximum) return stones;
     }
   }
   return stones;
+}
+
+template <class List>
+List& FieldTable::collectCells(selector::cells::ICellSelector* condition, const Walk& w, List& cells) {
+  for (int x = w.x0; x < w.x1; ++x) {
+    for (int y = w.y0; y < w.y1; ++y) {
+      if (w.hole && w.hole->inHole(x, y)) continue;
+      const GameCellPtr& cell = _cells->getItemFast(x, y);
+      if (condition ? condition->check(cell.get()) : cell && !cell->isNull)
+        cells.push_back(entry(cell, static_cast<List*>(nullptr)));
+    }
+  }
+  return cells;
+}
+
+FieldTable::StoneList& FieldTable::selectStones(selector::IStoneSelector* condition, const SelectType* selectType,
+                                                const Area* area, StoneList& stones) {
+  return collectStones(condition, walkOf(selectType, area), stones);
+}
+
+FieldTable::StoneRefs& FieldTable::selectStones(selector::IStoneSelector* condition, const SelectType* selectType,
+                                                const Area* area, StoneRefs& stones) {
+  return collectStones(condition, walkOf(selectType, area), stones);
 }
 
 FieldTable::StoneList FieldTable::selectStones(selector::IStoneSelector* condition, const SelectType* selectType,
@@ -266,15 +295,12 @@ FieldTable::StoneList FieldTable::selectStones(selector::IStoneSelector* conditi
 
 FieldTable::CellList& FieldTable::selectCells(selector::cells::ICellSelector* condition, const SelectType* selectType,
                                               const Area* area, CellList& cells) {
-  const Walk w = walkOf(selectType, area);
-  for (int x = w.x0; x < w.x1; ++x) {
-    for (int y = w.y0; y < w.y1; ++y) {
-      if (w.hole && w.hole->inHole(x, y)) continue;
-      const GameCellPtr& cell = _cells->getItemFast(x, y);
-      if (condition ? condition->check(cell.get()) : cell && !cell->isNull) cells.push_back(cell);
-    }
-  }
-  return cells;
+  return collectCells(condition, walkOf(selectType, area), cells);
+}
+
+FieldTable::CellRefs& FieldTable::selectCells(selector::cells::ICellSelector* condition, const SelectType* selectType,
+                                              const Area* area, CellRefs& cells) {
+  return collectCells(condition, walkOf(selectType, area), cells);
 }
 
 FieldTable::CellList& FieldTable::selectColumn(selector::IColumnSelector* condition, const SelectType* selectType,

@@ -64,6 +64,10 @@ class FieldTable : public foundation::Object, public ICellTable {
  public:
   using StoneList = std::vector<GameStonePtr>;
   using CellList = std::vector<GameCellPtr>;
+  // Non-owning lists for searches that finish before the board changes:
+  // they spare the reference counting of the lists above.
+  using StoneRefs = std::vector<GameStone*>;
+  using CellRefs = std::vector<GameCell*>;
   using Cells = vantrel::matrix::Table<GameCellPtr>;
   // Membership only, never walked: hash order cannot leak into results.
   using StoneSet = std::unordered_set<const GameStone*>;
@@ -167,6 +171,8 @@ class FieldTable : public foundation::Object, public ICellTable {
                                   const selector::Area* area, StoneList& stones);
   StoneList selectStones(selector::IStoneSelector* condition, const selector::SelectType* selectType,
                          const selector::Area* area = nullptr);
+  StoneRefs& selectStones(selector::IStoneSelector* condition, const selector::SelectType* selectType,
+                          const selector::Area* area, StoneRefs& stones);
   // Ranked selection: each selector's index is its priority. Stones come as
   // they are, cells as RANDOM stand-in stones with a SQUARE effect. Once the
   // result holds `count`, it is shuffled with the level's generator, sorted
@@ -210,6 +216,8 @@ class FieldTable : public foundation::Object, public ICellTable {
   // a condition every cell that is not null. Returns `cells`.
   CellList& selectCells(selector::cells::ICellSelector* condition, const selector::SelectType* selectType,
                         const selector::Area* area, CellList& cells);
+  CellRefs& selectCells(selector::cells::ICellSelector* condition, const selector::SelectType* selectType,
+                        const selector::Area* area, CellRefs& cells);
   // The cells the condition accepts, at most its maximum per column record.
   // The condition is required.
   CellList& selectColumn(selector::IColumnSelector* condition, const selector::SelectType* selectType,
@@ -229,6 +237,10 @@ class FieldTable : public foundation::Object, public ICellTable {
   // the active area exists.
   Walk walkOf(const selector::SelectType* selectType, const selector::Area* area) const;
   GameCell* cellFast(int x, int y) const { return _cells->getItemFast(x, y).get(); }
+  template <class List>
+  List& collectStones(selector::IStoneSelector* condition, const Walk& w, List& stones);
+  template <class List>
+  List& collectCells(selector::cells::ICellSelector* condition, const Walk& w, List& cells);
 
   CellSet _priorityCells;
   std::shared_ptr<StoneCounter> _stoneCounter;

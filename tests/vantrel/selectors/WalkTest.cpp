@@ -40,6 +40,13 @@ TEST(Walk, ColumnsLeftToRightRowsTopToBottom) {
   });
   fixture::StoneSelector all(acceptAll);
   EXPECT_EQ(positions(table->selectStones(&all, SelectType::ALL_FIELD)), "0,0 0,1 0,2 1,0 1,1 1,2");
+
+  // The non-owning lists walk the same way.
+  FieldTable::StoneRefs stones;
+  EXPECT_EQ(positions(table->selectStones(&all, SelectType::ALL_FIELD, nullptr, stones)), "0,0 0,1 0,2 1,0 1,1 1,2");
+  table->getCell(1, 1)->isNull = true;
+  FieldTable::CellRefs cells;
+  EXPECT_EQ(positions(table->selectCells(nullptr, SelectType::ALL_FIELD, nullptr, cells)), "0,0 0,1 0,2 1,0 1,2");
 }
 
 TEST(Walk, AreasAndHoles) {
