@@ -112,7 +112,9 @@ void GameContextConfig::map(const std::string& eventName, ClassRef commandClass,
     }
   }
   if (!replaced) _commandsList.emplace_back(eventName, commandClass);
-  auto& configurator = _commandMap->map(eventName)->toCommand(commandClass);
+  // The configurator belongs to the mapper: keep it alive while configuring.
+  auto mapper = _commandMap->map(eventName);
+  auto& configurator = mapper->toCommand(commandClass);
   if (executeMethod) configurator.withExecuteMethod(*executeMethod);
 }
 
