@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "vantrel/match/MatchFixture.h"
+
+namespace {
+
+using namespace matchtest;
+
+// Central stone and stones as a sorted set of positions: survivors of a tie
+// may have any of the group's stones at the centre.
+std::string covered(const Combination& c) {
+  std::set<std::string> all{at(c.stone())};
+  if (c.stones())
+    for (const GameStone* s : *c.stones()) all.insert(at(s));
+  std::string out;
+  for (const auto& p : all) out += (out.empty() ? "" : " ") + p;
+  return out;
+}
+
+std::string survivors(const CombinationList& list) {
+  std::string out;
+  for (const auto& c : list)
+    out += std::string(out.empty() ? "" : " / ") + std::string(c->effectTemp->name()) + " {" + covered(*c) + "}";
+  return out;
+}
+
+const Combination* centredAt(const CombinationList& list, int x, int y) {
+  for (const auto& c : list)
+    if (c->stone()->posX() == x && c->stone()->posY() == y) return c.get();
+  return nullptr;
+}
+
+struct ShapeCase {
+  const char* name;
+  std::vector<std::string> rows;
+  std::string expected;
+};
+
+Board make(const std::vector<std::string>& rows) {
+  // Boards in the table have up to five rows.
+  switch (rows.size()) {
+    case 1: return Board({rows[0]});
+    case 2: return Board({rows[0], rows[1]});
+    case 3: return Board({rows[0], rows[1], rows[2]});
+    case 4: return Board({rows[0], rows[1], rows[2], rows[3]});
+    default: return Board({rows[0], rows[1], rows[2], rows[3], rows[4]});
+  }
+}
+
+TEST(CombinationFinder, EachShapeKeepsOneCombinationWithTheEnginesBonus) {
+  const std::vector<ShapeCase> cases = {
+      {"line of three", {"RRRG", "GBGB"}, "effect_none {0,0 1,0 2,0}"},
+      {"line of four", {"RRRRG", "GBGBG"}, "effect_vertical {0,0 1,0 2,0 3,0}"},
+      {"column of four", {"RG", "RB", "RG", "RB"}, "effect_horizontal {0,0 0,1 0,2 0,3}"},
+      {"line of five", {"RRRRRG", "GBGBGB"}, "effect_super {0,0 1,0 2,0 3,0 4,0}"},
+      {"L of five", {"RGB", "RBG", "RRR"}, "effect_bomb {0,0 0,1 0,2 1,2 2,2}"},
+      {"T of five", {"RRR", "GRG", "BRB"}, "effect_bomb {0,0 1,0 1,1 1,2 2,0}"},
+      {"square", {"RRG", "RRB", "GBG"}, "effect_square {0,0 0,1 1,0 1,1}"},
+      {"square with a tail", {"RRRG", "RRBG", "GBGB"}, "effect_square {0,0 0,1 1,0 1,1 2,0}"},
+      {"two matches, stronger first", {"RRRGB", "BGBKK", "YYYYG"},
+       "effect_vertical {0,2 1,2 2,2 3,2} / effect_none {0,0 1,0 2,0}"},
+      {"two of a colour and a diagonal", {"RRG", "GBR"}, ""},
+      {"amber breaks the line", {"RRaRR", "GBGBG"}, ""},
+      {"a hole breaks the line", {"RR#RR", "GBGBG"}, ""},
+      {"an empty cell breaks the line", {"RR_RR", "GBGBG"}, ""},
+      {"netted stones still match", {"rRrG", "GBGB"}, "effect_none {0,0 1,0 2,0}"},
+      {"every stone netted", {"rrrG", "GBGB"}, ""},
+  };
+  for (const auto& c : cases) {
+    Board board = make(c.rows);
+    EXPECT_EQ(survivors(board.findAll()), c.expected) << c.name;
+  }
+}
+
+TEST(CombinationFinder, EveryStoneOfAMatchIsSearchedAsCentre) {
+  // Unfiltered, a line of five gives one combination per stone, all SUPER.
+  Board five({"RRRRRG", "GBGBGB"});
+  const CombinationList all = five.findAll(false);
+  ASSERT_EQ(all.size(), 5u);
+  for (const auto& c : all) EXPECT_EQ(c->effectTemp, StoneEffect::SUPER) << shape(*c);
+  // H runs nearest-first to the left, then nearest-first to the right.
+  ASSERT_NE(centredAt(all, 2, 0), nullptr);
+  EXPECT_EQ(shape(*centredAt(all, 2, 0)), "2,0 h[1,0 0,0 3,0 4,0] v- d-");
+
+  // The L's corner sees both arms; its other stones one axis each.
+  Board l({"RGB", "RBG", "RRR"});
+  const CombinationList corners = l.findAll(false);
+  ASSERT_NE(centredAt(corners, 0, 2), nullptr);
+  EXPECT_EQ(shape(*centredAt(corners, 0, 2)), "0,2 h[1,2 2,2] v[0,1 0,0] d-");
+  EXPECT_EQ(centredAt(corners, 0, 2)->effectTemp, StoneEffect::BOMB);
+  EXPECT_EQ(centredAt(corners, 2, 2)->effectTemp, StoneEffect::NONE);
+  EXPECT_EQ(corners.front()->stone(), l.stone(0, 2)) << "the strongest label is sorted first";
+}
+
+TEST(CombinationFinder, SquaresArePreferredAndFoundThroughTheEnclosedCorner) {
+  Board board({"RRRG", "RRBG", "GBGB"});
+  const CombinationList all = board.findAll(false);
+  // Top-left stone: only BOTTOM_RIGHT has both sides; the line to the right
+  // stays in the square's horizontal list.
+  ASSERT_NE(centredAt(all, 0, 0), nullptr);
+  EXPECT_EQ(shape(*centredAt(all, 0, 0)), "0,0 h[1,0 2,0] v[0,1] d[1,1]");
+  EXPECT_EQ(centredAt(all, 0, 0)->effectTemp, StoneEffect::SQUARE);
+  EXPECT_EQ(shape(*centredAt(all, 1, 1)), "1,1 h[0,1] v[1,0] d[0,0]");
+  // The end of the line has no square corner and stays a plain line.
+  EXPECT_EQ(shape(*centredAt(all, 2, 0)), "2,0 h[1,0 0,0] v- d-");
+}
+
+TEST(CombinationFinder, FilterDropsOverlapsAndFullyNettedMatches) {
+  // Without the filter all three stones of the line report it.
+  Board line({"RRRG", "GBGB"});
+  EXPECT_EQ(line.findAll(false).size(), 3u);
+  // A fully netted match goes even without the overlap filter.
+  Board netted({"rrrG", "GBGB"});
+  EXPECT_TRUE(netted.findAll(false).empty());
+  // One stone left unnetted keeps it.
+  Board partly({"rrRG", "GBGB"});
+  EXPECT_EQ(partly.findAll(false).size(), 3u);
+
+  // Appends to what the list held, and labels and filters that too.
+  Board board({"RRRG", "GBGB"});
+  CombinationList result;
+  auto earlier = std::make_shared<Combination>(board.stone(3, 0), nullptr, nullptr, nullptr);
+  result.push_back(earlier);
+  board.finder->findAll(board.stones(), true, result);
+  EXPECT_EQ(earlier->effectTemp, StoneEffect::NONE);
+  EXPECT_EQ(result.size(), 2u);
+}
+
+TEST(CombinationFinder, OverlapCountsCentresAndStonesBothWays) {
+  Board board({"RRRG", "GBGB"});
+  GameStone* a = board.stone(0, 0);
+  GameStone* b = board.stone(1, 0);
+  GameStone* c = board.stone(2, 0);
+  GameStone* far = board.stone(3, 0);
+  const Combination::StoneList withB{b};
+  const Combination::StoneList withC{c};
+  auto centreA = std::make_shared<Combination>(a, nullptr, &withB, nullptr);
+  auto centreB = std::make_shared<Combination>(b, nullptr, &withC, nullptr);
+  auto otherCentreA = std::make_shared<Combination>(a, nullptr, nullptr, nullptr);
+  auto holdsC = std::make_shared<Combination>(far, nullptr, &withC, nullptr);
+  auto alone = std::make_shared<Combination>(far, nullptr, nullptr, nullptr);
+  CombinationFinder& f = *board.finder;
+  EXPECT_TRUE(f.isUsedInCombination(*centreA, {centreA, otherCentreA}));  // same centre
+  EXPECT_TRUE(f.isUsedInCombination(*centreA, {centreA, centreB}));       // my stone is its centre
+  EXPECT_TRUE(f.isUsedInCombination(*centreB, {centreB, centreA}));       // my centre is in its stones
+  EXPECT_TRUE(f.isUsedInCombination(*centreB, {centreB, holdsC}));        // we share a stone
+  EXPECT_FALSE(f.isUsedInCombination(*centreA, {centreA, alone}));
+  EXPECT_FALSE(f.isUsedInCombination(*centreA, {centreA}));  // itself does not count
+}
+
+TEST(CombinationFinder, ANullCellPassesItsStoneWithoutListingIt) {
+  // A cell outside the board that still holds a stone of the colour.
+  Board board({"RR#RG", "GBGBB"});
+  board.field()->getCell(2, 0)->putStone(std::make_shared<GameStone>(StoneType::RED, 2, 0));
+  const CombinationList all = board.findAll();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(covered(*all.front()), "0,0 1,0 3,0");
+}
+
+TEST(CombinationFinder, FindSkipsTheInvertedSideAndStonesThatCannotMatch) {
+  Board board({"RRRG", "GBGB"});
+  CombinationList out;
+  board.finder->find(board.stone(2, 0), Direction::LEFT, directionRules::RULE_EQUAL_TYPE::instance, out);
+  EXPECT_TRUE(out.empty());
+  board.finder->find(board.stone(0, 0), Direction::LEFT, directionRules::RULE_EQUAL_TYPE::instance, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(shape(*out[0]), "0,0 h[1,0 2,0] v- d-");
+
+  // The combination records the centre's last move.
+  board.stone(1, 0)->lastMove = Direction::TOP;
+  board.finder->find(board.stone(1, 0), nullptr, directionRules::RULE_EQUAL_TYPE::instance, out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[1]->direction(), Direction::TOP);
+
+  // Amber keeps the centre itself from matching.
+  Board amber({"aRRG", "GBGB"});
+  amber.finder->find(amber.stone(0, 0), nullptr, directionRules::RULE_EQUAL_TYPE::instance, out);
+  EXPECT_EQ(out.size(), 2u);
+}
+
+TEST(CombinationFinder, SimpleSearchTakesThreeInALineOrATwoByTwo) {
+  struct Case {
+    double draw;
+    std::string expected;
+  };
+  // Both axes qualify: the draw picks one, at most 0.5 the horizontal.
+  for (const Case& c : {Case{0.5, "1,1 h[0,1 2,1] v- d-"}, Case{0.51, "1,1 h- v[1,0 1,2] d-"}}) {
+    Board plus({"GRG", "RRR", "GRG"});
+    plus.random->values = {c.draw};
+    CombinationList out;
+    plus.finder->find(plus.stone(1, 1), nullptr, directionRules::RULE_EQUAL_TYPE::instance, out, true);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(shape(*out[0]), c.expected) << c.draw;
+    EXPECT_EQ(plus.random->draws, 1);
+  }
+
+  // One axis: its first two, no draw.
+  Board line({"RRRRR", "GBGBG"});
+  CombinationList out;
+  line.finder->find(line.stone(2, 0), nullptr, directionRules::RULE_EQUAL_TYPE::instance, out, true);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(shape(*out[0]), "2,0 h[1,0 0,0] v- d-");
+  EXPECT_EQ(line.random->draws, 0);
+
+  // A square of a simple search is just the 2x2.
+  Board square({"RRR", "RRG"});
+  out.clear();
+  square.finder->find(square.stone(0, 0), nullptr, directionRules::RULE_EQUAL_TYPE::instance, out, true);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(shape(*out[0]), "0,0 h[1,0] v[0,1] d[1,1]");
+}
+
+TEST(CombinationFinder, WalksStayInsideTheActiveArea) {
+  // The fourth red is outside the active area: a line of three, not four.
+  Board board({"RRRR", "GBGB"}, 3, 2);
+  const auto inside =
+      board.level.table->selectStones(nullptr, vantrel::game::selector::SelectType::ACTIVE_FIELD, nullptr);
+  const CombinationList all = board.finder->findAll(inside);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0]->effectTemp, StoneEffect::NONE);
+  EXPECT_EQ(covered(*all[0]), "0,0 1,0 2,0");
+}
+
+TEST(CombinationFinder, StandInsForStonesThatExplodeLater) {
+  // Any-stone rule: the walk lists a bomb about to go off as an EMPTY stone
+  // at its place.
+  struct AnyStone : directionRules::IDirectionRule {
+    bool check(GameStone*, GameStone* next, const StoneType*) override { return next != nullptr; }
+  } any;
+  Board board({"RR*G"});
+  board.stone(2, 0)->setLevel(1);
+  ASSERT_TRUE(board.stone(2, 0)->isDelayedExplosion());
+  Combination::StoneList side;
+  board.finder->selectStones(board.stone(0, 0), nullptr, &any, false, Direction::RIGHT, side);
+  ASSERT_EQ(side.size(), 3u);
+  EXPECT_EQ(side[0], board.stone(1, 0));
+  EXPECT_NE(side[1], board.stone(2, 0));
+  EXPECT_EQ(side[1]->stoneType(), StoneType::EMPTY);
+  EXPECT_EQ(at(side[1]), "2,0");
+  EXPECT_EQ(side[2], board.stone(3, 0));
+}
+
+struct IceCase {
+  const char* name;
+  std::vector<std::string> rows;
+  int activeWidth;
+  bool lockNeighbour;
+  std::string expected;  // "stone x,y", "duplicate x,y" or "none"
+};
+
+std::string mergeText(const std::shared_ptr<GameStone>& stone, Board& board) {
+  if (!stone) return "none";
+  if (stone.get() == board.stone(stone->posX(), stone->posY())) return "stone " + at(stone.get());
+  EXPECT_TRUE(stone->duplicate);
+  EXPECT_EQ(stone->stoneType(), StoneType::RANDOM);
+  return "duplicate " + at(stone.get());
+}
+
+TEST(CombinationFinder, IceCreamRollsIntoTheNeighbourOrADuplicateOnIt) {
+  const std::vector<IceCase> cases = {
+      {"free neighbour", {"IR"}, 0, false, "stone 1,0"},
+      {"empty neighbour, a stone further", {"I_R"}, 0, false, "duplicate 1,0"},
+      {"null neighbour, a stone further", {"I#R"}, 0, false, "duplicate 1,0"},
+      {"locked neighbour counts as a stone ahead", {"IR"}, 0, true, "duplicate 1,0"},
+      {"nothing that way", {"I__"}, 0, false, "none"},
+      {"the stone ahead is outside the active area", {"I_R"}, 2, false, "none"},
+      {"the neighbour is outside the active area", {"IR"}, 1, false, "none"},
+  };
+  for (const auto& c : cases) {
+    Board board({c.rows[0]}, c.activeWidth, 1);
+    if (c.lockNeighbour) board.stone(1, 0)->lockExplode = true;
+    auto stone = board.finder->getIceCreamMergeStoneByDirection(board.stone(0, 0), Direction::RIGHT);
+    EXPECT_EQ(mergeText(stone, board), c.expected) << c.name;
+  }
+}
+
+TEST(CombinationFinder, RandomMergeStoneTriesTheCrossAxisFromARandomStart) {
+  struct Case {
+    const Direction* parent;
+    int start;
+    int expectedMax;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {Direction::LEFT, 0, 2, "none"},  // only TOP and BOTTOM, both empty
+      {Direction::TOP, 0, 2, "stone 0,1"},
+      {Direction::TOP, 1, 2, "stone 2,1"},
+      {Direction::TOP_LEFT, 1, 2, "stone 2,1"},  // a diagonal parent keeps LEFT and RIGHT
+      {nullptr, 0, 4, "stone 0,1"},              // TOP, BOTTOM empty, then LEFT
+      {nullptr, 3, 4, "stone 2,1"},
+  };
+  for (const auto& c : cases) {
+    Board board({"___", "RIG", "___"});
+    board.random->intValue = c.start;
+    auto stone = board.finder->findRandomIceCreamMergeStone(board.stone(1, 1), c.parent);
+    EXPECT_EQ(mergeText(stone, board), c.expected) << (c.parent ? c.parent->name() : "none") << " " << c.start;
+    EXPECT_EQ(board.random->lastMax, c.expectedMax);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "vantrel/game/selector/MOVABLE.h"
+#include "vantrel/game/stonesComponents/SwapblockData.h"
+#include "vantrel/game/stonesComponents/SwapblockDataContainer.h"
+#include "vantrel/match/MatchFixture.h"
+
+namespace {
+
+using namespace matchtest;
+using stonesComponents::SwapblockData;
+using stonesComponents::SwapblockDataContainer;
+
+// "x,y DIRECTION shape [effect] [super]" per move.
+std::string moveText(const Combination& c) {
+  std::string out = at(c.stone()) + " " + std::string(c.direction() ? c.direction()->name() : "none") + " " +
+                    shape(c).substr(at(c.stone()).size() + 1);
+  if (c.effect() != ExplosionEffect::NONE) out += " " + std::string(c.effect()->name());
+  if (c.isSuper()) out += " super";
+  return out;
+}
+
+std::vector<std::string> moves(const CombinationList& list) {
+  std::vector<std::string> out;
+  for (const auto& c : list) out.push_back(moveText(*c));
+  return out;
+}
+
+void blockSwap(GameCell* cell, const Direction* direction) {
+  auto block = std::make_shared<SwapblockData>();
+  block->conformation.emplace_back(direction, true);
+  if (!cell->swapblocks) cell->swapblocks = std::make_shared<SwapblockDataContainer>();
+  cell->swapblocks->add(block);
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(CombinationHintFinder, ListsEachMatchingSwapFromTheMovingStone) {
+  // The one move: the right red steps left into the gap.
+  Board one({"RRGR"});
+  EXPECT_EQ(moves(one.moves()), Strings{"3,0 LEFT h[1,0 0,0] v- d-"});
+  EXPECT_TRUE(one.anyMove());
+
+  // A swap that completes lines on both sides is listed from each stone,
+  // in the board's order.
+  Board both({"RRGRGG"});
+  EXPECT_EQ(moves(both.moves()), (Strings{"2,0 RIGHT h[4,0 5,0] v- d-", "3,0 LEFT h[1,0 0,0] v- d-"}));
+
+  // No swap makes a line.
+  Board none({"RGBY", "BYRG", "RGBY", "BYRG"});
+  EXPECT_TRUE(none.moves().empty());
+  EXPECT_FALSE(none.anyMove());
+}
+
+TEST(CombinationHintFinder, SwapBlocksOnEitherCellAndTheActiveAreaCloseMoves) {
+  struct Case {
+    const char* name;
+    int blockX;
+    const Direction* blocked;
+    std::size_t expected;
+  };
+  const std::vector<Case> cases = {
+      {"unblocked", -1, nullptr, 1},
+      {"moving stone's side", 3, Direction::LEFT, 0},
+      {"partner's side", 2, Direction::RIGHT, 0},
+      {"another side of the partner", 2, Direction::LEFT, 1},
+  };
+  for (const auto& c : cases) {
+    Board board({"RRGR"});
+    if (c.blocked) blockSwap(board.field()->getCell(c.blockX, 0), c.blocked);
+    EXPECT_EQ(board.moves().size(), c.expected) << c.name;
+    EXPECT_EQ(board.anyMove(), c.expected > 0) << c.name;
+  }
+
+  // The move needs the red in the last column: gone when that column is
+  // outside the active area.
+  Board wide({"BRRGR"});
+  EXPECT_EQ(moves(wide.moves()), Strings{"4,0 LEFT h[2,0 1,0] v- d-"});
+  Board narrow({"BRRGR"}, 4, 1);
+  EXPECT_TRUE(narrow.moves().empty());
+  EXPECT_FALSE(narrow.anyMove());
+}
+
+TEST(CombinationHintFinder, BonusPairsNeedNoTrialSwap) {
+  Board pair({"G-|B"});
+  EXPECT_EQ(moves(pair.moves()), (Strings{"1,0 RIGHT h[2,0] v- d- super", "2,0 LEFT h[1,0] v- d- super"}));
+
+  // A super stone pairs with any plain stone, from its own side only.
+  Board super({"SG"});
+  EXPECT_EQ(moves(super.moves()), Strings{"0,0 RIGHT h[1,0] v- d- super"});
+
+  // A swipe stone is no partner, and lists nothing itself.
+  Board swipe({"-W"});
+  EXPECT_TRUE(swipe.moves().empty());
+  EXPECT_FALSE(swipe.anyMove());
+}
+
+TEST(CombinationHintFinder, IceCreamMoves) {
+  // Rolling over an empty cell: the partner is a new duplicate there.
+  Board roll({"I_R"});
+  const CombinationList rolls = roll.moves();
+  EXPECT_EQ(moves(rolls), Strings{"0,0 RIGHT h[1,0] v- d- ICE_CREAM_ROLL super"});
+  ASSERT_EQ(rolls.size(), 1u);
+  GameStone* partner = rolls[0]->horizontal()->front();
+  EXPECT_TRUE(partner->duplicate);
+  EXPECT_EQ(partner->stoneType(), StoneType::RANDOM);
+  EXPECT_EQ(roll.stone(1, 0), nullptr) << "the duplicate is not put on the board";
+
+  // Nothing ahead: nothing to roll into.
+  Board empty({"I__"});
+  EXPECT_TRUE(empty.moves().empty());
+  EXPECT_FALSE(empty.anyMove());
+
+  // A netted super stone does not pair with the ice cream: it rolls into it.
+  Board netted({"Is"});
+  EXPECT_EQ(moves(netted.moves()), Strings{"0,0 RIGHT h[1,0] v- d- ICE_CREAM_ROLL super"});
+
+  // Super and ice cream pair from both sides; a line bonus next to an ice
+  // cream pairs from its own side too.
+  Board super({"SI"});
+  EXPECT_EQ(moves(super.moves()), (Strings{"0,0 RIGHT h[1,0] v- d- ICE_CREAM_SUPER super",
+                                           "1,0 LEFT h[0,0] v- d- ICE_CREAM_SUPER super"}));
+  Board line({"-I"});
+  EXPECT_EQ(moves(line.moves()), (Strings{"0,0 RIGHT h[1,0] v- d- ICE_CREAM_ROLL_BONUS super",
+                                          "1,0 LEFT h[0,0] v- d- ICE_CREAM_ROLL_BONUS super"}));
+  // A netted ice cream cannot be moved into.
+  Board stuck({"-i"});
+  EXPECT_TRUE(stuck.moves().empty());
+}
+
+TEST(CombinationHintFinder, RandomPlaceholdersGiveSimpleMoves) {
+  Board board({"??K?", "KBYB"});
+  const CombinationList list = board.hints->findPossibleCombinationForRandomStones(board.field());
+  EXPECT_EQ(moves(list), Strings{"3,0 LEFT h[1,0 0,0] v- d-"});
+}
+
+// The search as written down: swap the pair on the board, search around
+// the moved stone without its partner's side, swap back.
+CombinationList literalSearch(Board& b) {
+  CombinationList out;
+  GameField& field = *b.field();
+  auto stones = b.level.table->selectStones(selector::MOVABLE::instance, selector::SelectType::ACTIVE_FIELD, nullptr);
+  for (const auto& stone : stones) {
+    if (stone->stoneType() == StoneType::SWIPE) continue;
+    for (const Direction* d : Direction::NORMAL) {
+      if (field.getCell(stone->posX(), stone->posY())->swapBlocked(d)) continue;
+      GameCell* near = field.getCellNear(stone->posX(), stone->posY(), d, selector::SelectType::ACTIVE_FIELD);
+      if (!CombinationHintFinder::nearAvailable(near, d)) continue;
+      GameStonePtr partner = near->getStone();
+      if (CombinationHintFinder::isBonus(stone.get(), partner.get())) {
+        stone->lastMove = d;
+        b.hints->addBonus(stone.get(), partner.get(), out);
+        continue;
+      }
+      field.swapStones(stone, partner);
+      stone->lastMove = d;
+      b.finder->find(stone.get(), Direction::invert(d), directionRules::RULE_EQUAL_TYPE::instance, out);
+      field.swapStones(stone, partner);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> randomRows(std::mt19937& rng, int width, int height) {
+  // Mostly four colours, with nets, amber, holes, gaps and bonus stones.
+  const std::string pool = "RRRRGGGGBBBBYYYYrgaa#_-|*SW";
+  std::vector<std::string> rows;
+  for (int y = 0; y < height; ++y) {
+    std::string row;
+    for (int x = 0; x < width; ++x) row += pool[rng() % pool.size()];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void setUp(Board& b, std::mt19937 rng) {
+  for (int i = 0; i < 4; ++i) {
+    const int x = static_cast<int>(rng() % 6);
+    const int y = static_cast<int>(rng() % 6);
+    blockSwap(b.field()->getCell(x, y), Direction::NORMAL[rng() % 4]);
+  }
+}
+
+std::string lastMoves(Board& b) {
+  std::string out;
+  for (const auto& stone : b.stones()) out += stone->lastMove ? std::string(stone->lastMove->name()) + " " : "- ";
+  return out;
+}
+
+TEST(CombinationHintFinder, AgreesWithSwappingOnTheBoard) {
+  std::mt19937 rng(20240611);
+  int withMoves = 0;
+  for (int round = 0; round < 200; ++round) {
+    const auto rows = randomRows(rng, 6, 6);
+    const auto blocks = std::mt19937(rng());
+    const int activeWidth = round % 3 == 0 ? 5 : 6;
+    auto build = [&] {
+      auto b = std::make_unique<Board>(std::initializer_list<std::string>{rows[0], rows[1], rows[2], rows[3],
+                                                                          rows[4], rows[5]},
+                                       activeWidth, 6);
+      setUp(*b, blocks);
+      return b;
+    };
+    auto ours = build();
+    auto literal = build();
+    auto probe = build();
+
+    const CombinationList found = ours->moves();
+    const CombinationList expected = literalSearch(*literal);
+    ASSERT_EQ(moves(found), moves(expected)) << "round " << round;
+    EXPECT_EQ(lastMoves(*ours), lastMoves(*literal)) << "round " << round;
+
+    const std::string before = lastMoves(*probe);
+    EXPECT_EQ(probe->anyMove(), !expected.empty()) << "round " << round;
+    EXPECT_EQ(lastMoves(*probe), before) << "the probe changes nothing";
+    if (!expected.empty()) ++withMoves;
+  }
+  EXPECT_GT(withMoves, 20);
+  EXPECT_LT(withMoves, 200);
+}
+
+}  // namespace
