@@ -1,11 +1,16 @@
 #include "vantrel/game/LevelCounter.h"
 
+#include "inject/reflection/ClassBuilder.h"
+
 #include <utility>
 
 #include "foundation/NumberText.h"
 #include "foundation/misc/GlobalRandom.h"
 
 namespace vantrel::game {
+
+// One per level, mapped in the level's injector and injected into its components.
+INJECT_EXTERNAL_CLASS(LevelCounter, "com.tramlo.vantrel.game.LevelCounter", nullptr, nullptr).ctor<>();
 
 namespace {
 // Counters wrap like the 32-bit ints they are.

@@ -1,9 +1,14 @@
 #include "vantrel/game/generators/RandomGenerator.h"
 
+#include "inject/reflection/ClassBuilder.h"
+
 #include "foundation/errors/IllegalOperationError.h"
 #include "vantrel/game/generators/MathRandomStone.h"
 
 namespace vantrel::game::generators {
+
+// One per level, mapped in the level's injector and injected into its components.
+INJECT_EXTERNAL_CLASS(RandomGenerator, "com.tramlo.vantrel.game.generators.RandomGenerator", nullptr, nullptr).ctor<>();
 
 namespace {
 MathRandomStone& seeded(const std::unique_ptr<MathRandomStone>& stream, const char* what) {
