@@ -48,10 +48,7 @@ struct StoneEffectStorage {
 
   StoneEffect items[StoneEffect::COUNT];
 
-  constexpr StoneEffectStorage() : StoneEffectStorage(std::make_index_sequence<StoneEffect::COUNT>()) {}
-
-  template <std::size_t... I>
-  constexpr explicit StoneEffectStorage(std::index_sequence<I...>) : items{((void)I, StoneEffect())...} {
+  constexpr StoneEffectStorage() {
     for (int i = 0; i < StoneEffect::COUNT; ++i) {
       items[i]._name = ROWS[i].name;
       items[i]._combinationPriority = ROWS[i].priority;
@@ -113,8 +110,8 @@ constinit int StoneEffect::ID_HELPER = StoneEffect::COUNT + 1;
 constinit bool StoneEffect::inited = true;
 
 StoneEffect::StoneEffect(std::string name, std::optional<int> combinationPriority)
-    : _combinationPriority(combinationPriority.value_or(-1)), _id(ID_HELPER++), _ownName(std::move(name)) {
-  _name = _ownName;
+    : _combinationPriority(combinationPriority.value_or(-1)), _id(ID_HELPER++), _ownName(std::make_unique<const std::string>(std::move(name))) {
+  _name = *_ownName;
 }
 
 namespace {

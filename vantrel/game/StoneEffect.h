@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,15 +89,20 @@ class StoneEffect {
   // done in constant initialisation.
   static bool initEffectsParams();
 
+  // Blank instance; only the built-in storage block makes these (public so
+  // that every compiler accepts its constant initialisation).
+  constexpr StoneEffect() = default;
+
  private:
   friend struct StoneEffectStorage;
-  constexpr StoneEffect() = default;
 
   std::string_view _name;
   int _combinationPriority = -1;
   int _id = 0;
   bool _skipViewUpdate = false;
-  std::string _ownName;  // backs _name for instances made at run time
+  // Backs _name for instances made at run time. A pointer, not a string, so
+  // that the built-in instances stay constant-initialised on every compiler.
+  std::unique_ptr<const std::string> _ownName;
 };
 
 }  // namespace vantrel::game
