@@ -48,6 +48,8 @@ class Queue : public foundation::Object {
     first = node->next;
     if (!first) last.reset();
     --_length;
+    // A node a caller still holds (from head()) keeps its data.
+    if (node.use_count() > 1) return node->data;
     return std::move(node->data);
   }
 

@@ -95,6 +95,10 @@ TEST(Queue, PushUnshiftShift) {
   EXPECT_EQ(q.head(), nullptr);
   EXPECT_EQ(q.tail(), nullptr);
   EXPECT_EQ(q.length(), 0);
+  q.push("kept");
+  auto held = q.head();
+  EXPECT_EQ(q.shift(), "kept");
+  EXPECT_EQ(held->data, "kept");  // a node someone holds keeps its data
   q.unshift("only");  // unshift on an empty queue sets the tail too
   EXPECT_EQ(q.tail(), q.head());
   q.push("next");
