@@ -1,8 +1,12 @@
 #include "foundation/Cc.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "foundation/ILogSink.h"
 #include "foundation/MemoryLog.h"
@@ -13,6 +17,9 @@ struct Wiring {
   foundation::IDebugConsole* console = nullptr;
   foundation::ILogSink* sink = nullptr;
   std::function<void(const std::string&)> hostLog;
+  // Every registered command, so that a console attached later gets the
+  // commands registered at start-up; one per lower-cased name.
+  std::vector<std::pair<std::string, foundation::ConsoleCommand>> commands;
   bool echo = false;
   Wiring() {
     const char* env = std::getenv("M3_LOG_STDERR");
@@ -56,7 +63,16 @@ void Cc::deliver(foundation::ConsoleLevel level, std::optional<std::string_view>
 }
 
 void Cc::addSlashCommand(const std::string& command, foundation::ConsoleCommand callback) {
-  if (auto* c = wiring().console) c->registerCommand(command, std::move(callback));
+  Wiring& w = wiring();
+  std::string key = command;
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto known = std::find_if(w.commands.begin(), w.commands.end(), [&](const auto& e) { return e.first == key; });
+  if (known != w.commands.end()) {
+    known->second = callback;
+  } else {
+    w.commands.emplace_back(std::move(key), callback);
+  }
+  if (w.console) w.console->registerCommand(command, std::move(callback));
 }
 
 std::string Cc::getAllLog(const std::string&) { return logSink().getLogContent(); }
@@ -69,7 +85,12 @@ void Cc::visible(bool value) {
   if (auto* c = wiring().console) c->setVisible(value);
 }
 
-void Cc::setConsole(foundation::IDebugConsole* console) { wiring().console = console; }
+void Cc::setConsole(foundation::IDebugConsole* console) {
+  Wiring& w = wiring();
+  w.console = console;
+  if (console)
+    for (const auto& [name, handler] : w.commands) console->registerCommand(name, handler);
+}
 foundation::IDebugConsole* Cc::console() { return wiring().console; }
 
 void Cc::setLogSink(foundation::ILogSink* sink) { wiring().sink = sink; }

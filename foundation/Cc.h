@@ -73,7 +73,8 @@ class Cc {
   }
 
   // Registers a console command; the handler gets the rest of the typed line.
-  // Without a console attached there is nothing to type into, so nothing is kept.
+  // A later registration under the same name (any case) replaces it. Commands
+  // are kept, and handed to a console attached later.
   static void addSlashCommand(const std::string& command, foundation::ConsoleCommand callback);
   // The whole current log file; the splitter is not used.
   static std::string getAllLog(const std::string& splitter = std::string());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,13 +119,32 @@ TEST_F(CcTest, DebugAlsoWritesTheHostLogBetweenConsoleAndFileLog) {
 TEST_F(CcTest, ServicesAreForwarded) {
   Cc::visible(true);
   EXPECT_EQ(console.visible, true);
+  const std::size_t before = console.commands.size();
   Cc::addSlashCommand("Give", foundation::ConsoleCommand::lambda([](const std::string&) {}));
-  ASSERT_EQ(console.commands.size(), 1u);
-  EXPECT_EQ(console.commands[0].first, "Give");
+  ASSERT_EQ(console.commands.size(), before + 1);
+  EXPECT_EQ(console.commands.back().first, "Give");
   EXPECT_EQ(Cc::getAllLog("ignored"), "file content");
   auto zip = Cc::getAllLogBinary(true, false);
   ASSERT_TRUE(zip.has_value());
   EXPECT_EQ(*zip, (std::vector<std::uint8_t>{1, 0}));
+}
+
+TEST(CcCommands, RegisteredBeforeAConsoleIsAttachedReachItLater) {
+  std::string got;
+  Cc::setConsole(nullptr);
+  Cc::addSlashCommand("Warp", foundation::ConsoleCommand::lambda([&](const std::string& a) { got = "old " + a; }));
+  Cc::addSlashCommand("WARP", foundation::ConsoleCommand::lambda([&](const std::string& a) { got = "new " + a; }));
+  RecordingConsole console;
+  Cc::setConsole(&console);
+  Cc::setConsole(nullptr);
+  auto warp = std::find_if(console.commands.begin(), console.commands.end(),
+                           [](const auto& c) { return c.first == "warp"; });
+  ASSERT_NE(warp, console.commands.end());
+  EXPECT_EQ(std::count_if(console.commands.begin(), console.commands.end(),
+                          [](const auto& c) { return c.first == "warp"; }),
+            1);
+  warp->second("12");
+  EXPECT_EQ(got, "new 12");
 }
 
 TEST(CcLine, FileLogLineForm) {
