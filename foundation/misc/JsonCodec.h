@@ -32,7 +32,7 @@ class JsonCodec {
   static constexpr int TOKEN_NULL = 11;
 
   static constexpr int BUILDER_CAPACITY = 2000;
-  // Nesting deeper than this fails the nested value (decode) or the whole
+  // Nesting deeper than this fails the whole decode (none) or the whole
   // encode, instead of exhausting the stack; it also stops reference cycles.
   static constexpr int MAX_DEPTH = 512;
 
