@@ -51,22 +51,100 @@ CombinationFinder::SideList slice;
 CombinationFinder::SideList slice2;
 CombinationFinder::SideList diagonalLine;
 
-// The active area's cells of the board a scope is open on, looked up on
-// first use: a whole-board search visits each cell several times, a search
-// after a swap only a few.
+// The places of the active area of the board the innermost scope is open
+// on, looked up on first use: a whole-board search visits each several
+// times, a search after a swap only a few.
 struct Grid {
+  // Depth of the outer scope while this grid waits.
   int depth = 0;
   GameField* field = nullptr;
   int x0 = 0;
   int y0 = 0;
-  int x1 = 0;
-  int y1 = 0;
   int width = 0;
-  std::vector<GameCell*> cells;
+  int height = 0;
+  std::vector<CombinationFinder::Place> places;
 };
 Grid grid;
+// Grids of outer scopes on other boards.
+std::vector<Grid> waiting;
+std::vector<GameField*> waitingFields;
+// Outside a scope a place lives until the next look-up.
+CombinationFinder::Place loose;
 char unknownTag;
 GameCell* const UNKNOWN = reinterpret_cast<GameCell*>(&unknownTag);
+
+void fill(CombinationFinder::Place& place, GameCell* cell) {
+  place.cell = cell;
+  place.stone = cell ? cell->getStone().get() : nullptr;
+  place.type = place.stone ? place.stone->stoneType() : nullptr;
+  place.mayMatch = -1;
+  place.extended = false;
+}
+
+[[gnu::noinline]] void fillFromBoard(CombinationFinder::Place& place, int x, int y) {
+  fill(place, grid.field->getCell(x, y));
+}
+
+// Only inside a scope of the finder that asks.
+inline CombinationFinder::Place* placeOf(int x, int y) {
+  const auto dx = static_cast<unsigned>(x - grid.x0);
+  const auto dy = static_cast<unsigned>(y - grid.y0);
+  if (dx >= static_cast<unsigned>(grid.width) || dy >= static_cast<unsigned>(grid.height)) return nullptr;
+  CombinationFinder::Place& place = grid.places[dx + dy * static_cast<unsigned>(grid.width)];
+  if (place.cell == UNKNOWN) [[unlikely]]
+    fillFromBoard(place, x, y);
+  return place.cell ? &place : nullptr;
+}
+
+// Runs of stones of one type next to each place, as far as two: what
+// mayFill finds out stone by stone, for the whole active area at once.
+std::vector<unsigned char> runs;
+
+void markRuns() {
+  const int w = grid.width;
+  const int h = grid.height;
+  const auto size = static_cast<std::size_t>(w * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) placeOf(grid.x0 + x, grid.y0 + y);
+  CombinationFinder::Place* places = grid.places.data();
+  auto same = [places](int a, int b) {
+    const CombinationFinder::Place& one = places[a];
+    const CombinationFinder::Place& two = places[b];
+    return one.cell && two.cell && one.stone && two.stone && one.type == two.type;
+  };
+  runs.assign(size, 0);
+  // Left and right runs per row, then up and down per column; the sum is
+  // capped at two.
+  for (int y = 0; y < h; ++y) {
+    int left = 0;
+    for (int x = 1; x < w; ++x) {
+      const int i = x + y * w;
+      left = same(i, i - 1) ? std::min(2, left + 1) : 0;
+      runs[static_cast<std::size_t>(i)] = static_cast<unsigned char>(left);
+    }
+    int right = 0;
+    for (int x = w - 2; x >= 0; --x) {
+      const int i = x + y * w;
+      right = same(i, i + 1) ? std::min(2, right + 1) : 0;
+      runs[static_cast<std::size_t>(i)] = static_cast<unsigned char>(std::min(2, runs[static_cast<std::size_t>(i)] + right));
+    }
+  }
+  for (int x = 0; x < w; ++x) {
+    int up = 0;
+    for (int y = 1; y < h; ++y) {
+      const int i = x + y * w;
+      up = same(i, i - w) ? std::min(2, up + 1) : 0;
+      runs[static_cast<std::size_t>(i)] = static_cast<unsigned char>(std::min(2, runs[static_cast<std::size_t>(i)] + up));
+    }
+    int down = 0;
+    for (int y = h - 2; y >= 0; --y) {
+      const int i = x + y * w;
+      down = same(i, i + w) ? std::min(2, down + 1) : 0;
+      runs[static_cast<std::size_t>(i)] = static_cast<unsigned char>(std::min(2, runs[static_cast<std::size_t>(i)] + down));
+    }
+  }
+  for (std::size_t i = 0; i < size; ++i) places[i].mayMatch = runs[i] >= 2 ? 1 : 0;
+}
 
 void reserveScratch() {
   constexpr std::size_t size = 32;
@@ -91,24 +169,41 @@ void concat(CombinationFinder::SideList& out, const CombinationFinder::SideList&
 
 }  // namespace
 
-CombinationFinder::Scope::Scope(const CombinationFinder& finder) {
-  if (grid.depth++ > 0) return;
-  grid.field = finder._field;
-  grid.x0 = grid.y0 = grid.x1 = grid.y1 = grid.width = 0;
+void CombinationFinder::Scope::open(const CombinationFinder& finder) {
+  if (_scopeDepth > 0) {
+    grid.depth = _scopeDepth;
+    waiting.push_back(std::move(grid));
+    waitingFields.push_back(_scopeField);
+    grid = Grid();
+    _other = true;
+  }
+  _scopeDepth = 1;
+  _scopeField = finder._field;
+  grid.x0 = grid.y0 = grid.width = grid.height = 0;
   reserveScratch();
-  if (!grid.field) return;
+  if (!_scopeField) return;
+  grid.field = _scopeField;
   const auto& area = grid.field->activeArea();
   if (!area) return;
   grid.x0 = std::max(area->posX(), 0);
   grid.y0 = std::max(area->posY(), 0);
-  grid.x1 = std::max(grid.x0, std::min(area->boundsX(), grid.field->width()));
-  grid.y1 = std::max(grid.y0, std::min(area->boundsY(), grid.field->height()));
-  grid.width = grid.x1 - grid.x0;
-  grid.cells.assign(static_cast<std::size_t>(grid.width * (grid.y1 - grid.y0)), UNKNOWN);
+  grid.width = std::max(0, std::min(area->boundsX(), grid.field->width()) - grid.x0);
+  grid.height = std::max(0, std::min(area->boundsY(), grid.field->height()) - grid.y0);
+  Place unknown;
+  unknown.cell = UNKNOWN;
+  grid.places.assign(static_cast<std::size_t>(grid.width * grid.height), unknown);
 }
 
-CombinationFinder::Scope::~Scope() {
-  if (--grid.depth == 0) grid.field = nullptr;
+void CombinationFinder::Scope::close() {
+  _scopeField = nullptr;
+  grid.field = nullptr;
+  if (!_other) return;
+  grid = std::move(waiting.back());
+  waiting.pop_back();
+  _scopeField = waitingFields.back();
+  waitingFields.pop_back();
+  // The outer scope is open again, at the depth it had.
+  _scopeDepth = grid.depth;
 }
 
 misc::sort::CombinationBonusesSort& CombinationFinder::combinationSorter() {
@@ -119,22 +214,38 @@ misc::sort::CombinationBonusesSort& CombinationFinder::combinationSorter() {
 CombinationFinder::CombinationFinder() = default;
 CombinationFinder::~CombinationFinder() = default;
 
-GameCell* CombinationFinder::cellAt(int x, int y) const {
-  if (grid.depth > 0 && grid.field == _field) {
-    if (x < grid.x0 || x >= grid.x1 || y < grid.y0 || y >= grid.y1) return nullptr;
-    GameCell*& cell = grid.cells[static_cast<std::size_t>((x - grid.x0) + (y - grid.y0) * grid.width)];
-    if (cell == UNKNOWN) cell = _field->getCell(x, y);
-    return cell;
-  }
-  if (!_field) return nullptr;
-  const auto& area = _field->activeArea();
+CombinationFinder::Place* CombinationFinder::lookUp(const CombinationFinder& finder, int x, int y) {
+  if (_scopeDepth > 0 && _scopeField == finder._field) return placeOf(x, y);
+  if (!finder._field) return nullptr;
+  const auto& area = finder._field->activeArea();
   if (!area || !area->contains(x, y)) return nullptr;
-  return _field->getCell(x, y);
+  fill(loose, finder._field->getCell(x, y));
+  return loose.cell ? &loose : nullptr;
 }
 
-GameCell* CombinationFinder::cellAnywhere(int x, int y) const {
-  if (GameCell* cell = cellAt(x, y)) return cell;
-  return _field ? _field->getCell(x, y) : nullptr;
+const CombinationFinder::Place* CombinationFinder::placeAt(int x, int y) const { return lookUp(*this, x, y); }
+
+const CombinationFinder::Place* CombinationFinder::extendedPlaceAt(int x, int y) const {
+  Place* place = lookUp(*this, x, y);
+  if (place && !place->extended) {
+    place->extended = true;
+    place->movable = place->stone && place->stone->isMovable();
+    place->swapBlocked = 0;
+    for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i)
+      if (place->cell->swapBlocked(Direction::NORMAL[i])) place->swapBlocked |= 1u << i;
+  }
+  return place;
+}
+
+GameCell* CombinationFinder::cellAt(int x, int y) const {
+  const Place* place = placeAt(x, y);
+  return place ? place->cell : nullptr;
+}
+
+GameStone* CombinationFinder::stoneAnywhere(int x, int y) const {
+  if (const Place* place = placeAt(x, y)) return place->stone;
+  GameCell* cell = _field ? _field->getCell(x, y) : nullptr;
+  return cell ? cell->getStone().get() : nullptr;
 }
 
 GameStone* CombinationFinder::standIn(const GameStone& stone) {
@@ -147,28 +258,29 @@ void CombinationFinder::walk(const Direction* direction, const StoneType* type, 
   const int dx = direction->x();
   const int dy = direction->y();
   if (dx == 0 && dy == 0) return;
-  x += dx;
-  y += dy;
-  for (GameCell* cell = cellAt(x, y); cell; cell = cellAt(x, y)) {
-    GameStone* stone = cell->getStone().get();
-    if (!stone || !checkRule->check(previous, stone, type)) return;
+  // The equal-type rule takes only stones of the type: other stones need
+  // not be asked.
+  const bool sameTypeOnly = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
+  for (x += dx, y += dy;; x += dx, y += dy) {
+    const Place* place = placeOf(x, y);
+    if (!place || !place->stone || (sameTypeOnly && place->type != type)) return;
+    GameStone* stone = place->stone;
+    if (!checkRule->check(previous, stone, type)) return;
     // A null cell passes its stone on without listing it.
-    if (!cell->isNull) {
+    if (!place->cell->isNull) {
       side.push_back(stone->isDelayedExplosion() ? standIn(*stone) : stone);
       if (static_cast<int>(side.size()) == maximum) return;
     }
     previous = stone;
-    x += dx;
-    y += dy;
   }
 }
 
-void CombinationFinder::fillSide(GameStone* stone, int x, int y, GameStone* previous, const Direction* invert,
+void CombinationFinder::fillSide(const StoneType* type, int x, int y, GameStone* previous, const Direction* invert,
                                  IDirectionRule* checkRule, bool onlySimpleCombinations, const Direction* direction,
                                  SideList& side) {
   side.clear();
   if (invert == direction) return;
-  walk(direction, stone->stoneType(), x, y, previous, onlySimpleCombinations ? 2 : 0, checkRule, side);
+  walk(direction, type, x, y, previous, onlySimpleCombinations ? 2 : 0, checkRule, side);
 }
 
 void CombinationFinder::setField(GameField* field) { _field = field; }
@@ -177,6 +289,8 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
                                                               CombinationList& result) {
   {
     Scope scope(*this);
+    // Over many stones, working out which can match at all pays.
+    if (stones.size() >= 16) markRuns();
     for (const auto& stone : stones) {
       if (!stone || stone->lockCombination) continue;
       find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
@@ -236,31 +350,89 @@ bool CombinationFinder::isUsedInCombination(const Combination& combination, cons
 void CombinationFinder::selectStones(GameStone* stone, const Direction* invert, IDirectionRule* checkRule,
                                      bool onlySimpleCombinations, const Direction* direction, SideList& side) {
   Scope scope(*this);
-  GameCell* start = cellAnywhere(stone->posX(), stone->posY());
-  fillSide(stone, stone->posX(), stone->posY(), start ? start->getStone().get() : nullptr, invert, checkRule,
-           onlySimpleCombinations, direction, side);
+  fillSide(stone->stoneType(), stone->posX(), stone->posY(), stoneAnywhere(stone->posX(), stone->posY()), invert,
+           checkRule, onlySimpleCombinations, direction, side);
 }
 
 void CombinationFinder::find(GameStone* stone, const Direction* invert, IDirectionRule* checkRule,
                              CombinationList& output, bool onlySimpleCombinations) {
   Scope scope(*this);
-  GameCell* start = cellAnywhere(stone->posX(), stone->posY());
-  findAt(stone, stone->posX(), stone->posY(), start ? start->getStone().get() : nullptr, invert, checkRule, &output,
-         onlySimpleCombinations);
+  const int x = stone->posX();
+  const int y = stone->posY();
+  const Place* own = placeOf(x, y);
+  searchFrom(stone, own, x, y, own ? own->stone : stoneAnywhere(x, y), invert, checkRule, &output,
+             onlySimpleCombinations);
 }
 
 bool CombinationFinder::findAt(GameStone* stone, int x, int y, GameStone* previous, const Direction* invert,
                                IDirectionRule* checkRule, CombinationList* output, bool onlySimpleCombinations) {
-  if (!stone->canMatch()) return false;
   Scope scope(*this);
-  fillSide(stone, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::LEFT, leftHelper);
-  fillSide(stone, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::RIGHT, rightHelper);
-  fillSide(stone, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::TOP, topHelper);
-  fillSide(stone, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::BOTTOM, bottomHelper);
+  return searchFrom(stone, placeOf(x, y), x, y, previous, invert, checkRule, output, onlySimpleCombinations);
+}
+
+bool CombinationFinder::searchAround(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
+                                     const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
+                                     bool onlySimpleCombinations) {
+  Scope scope(*this);
+  if (checkRule == directionRules::RULE_EQUAL_TYPE::instance && !mayFill(type, x, y, invert)) return false;
+  return search(stone, type, x, y, previous, invert, checkRule, output, onlySimpleCombinations);
+}
+
+bool CombinationFinder::mayFill(const StoneType* type, int x, int y, const Direction* invert) {
+  // The equal-type rule lists only stones of the type: count them along
+  // each side, as far as two in all.
+  const int x0 = grid.x0;
+  const int y0 = grid.y0;
+  const auto w = static_cast<unsigned>(grid.width);
+  const auto h = static_cast<unsigned>(grid.height);
+  Place* places = grid.places.data();
+  int count = 0;
+  for (const Direction* d : Direction::NORMAL) {
+    if (d == invert) continue;
+    const int dx = d->x();
+    const int dy = d->y();
+    auto px = static_cast<unsigned>(x - x0 + dx);
+    auto py = static_cast<unsigned>(y - y0 + dy);
+    for (; px < w && py < h; px += static_cast<unsigned>(dx), py += static_cast<unsigned>(dy)) {
+      Place& place = places[px + py * w];
+      if (place.cell == UNKNOWN) [[unlikely]]
+        fillFromBoard(place, static_cast<int>(px) + x0, static_cast<int>(py) + y0);
+      if (!place.cell || !place.stone || place.type != type) break;
+      if (++count >= 2) return true;
+    }
+  }
+  return false;
+}
+
+bool CombinationFinder::searchFrom(GameStone* stone, const Place* own, int x, int y, GameStone* previous,
+                                   const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
+                                   bool onlySimpleCombinations) {
+  const bool ownPlace = own && own->stone == stone;
+  const StoneType* type = ownPlace ? own->type : stone->stoneType();
+  // Without two stones of its type around no side list can fill, whether the
+  // stone can match or not.
+  if (checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
+    if (!invert && ownPlace && own->mayMatch >= 0) {
+      if (own->mayMatch == 0) return false;
+    } else if (!mayFill(type, x, y, invert)) {
+      return false;
+    }
+  }
+  if (!stone->canMatch()) return false;
+  return search(stone, type, x, y, previous, invert, checkRule, output, onlySimpleCombinations);
+}
+
+bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
+                               const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
+                               bool onlySimpleCombinations) {
+  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::LEFT, leftHelper);
+  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::RIGHT, rightHelper);
+  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::TOP, topHelper);
+  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::BOTTOM, bottomHelper);
   if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
 
   // A square beats a line from the same central stone.
-  const int corner = squareCorner(stone->stoneType(), x, y, previous, checkRule);
+  const int corner = squareCorner(type, x, y, previous, checkRule);
   if (corner >= 0) {
     if (output) output->push_back(makeSquare(stone, corner, onlySimpleCombinations));
     return true;
@@ -318,8 +490,7 @@ std::shared_ptr<Combination> CombinationFinder::makeSquare(GameStone* stone, int
 std::shared_ptr<Combination> CombinationFinder::findSquare(GameStone* stone, const StoneType* type, int x, int y,
                                                            IDirectionRule* checkRule, bool onlySimpleCombinations) {
   Scope scope(*this);
-  GameCell* start = cellAnywhere(x, y);
-  const int corner = squareCorner(type, x, y, start ? start->getStone().get() : nullptr, checkRule);
+  const int corner = squareCorner(type, x, y, stoneAnywhere(x, y), checkRule);
   return corner >= 0 ? makeSquare(stone, corner, onlySimpleCombinations) : nullptr;
 }
 

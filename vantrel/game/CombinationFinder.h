@@ -117,11 +117,36 @@ class CombinationFinder : public foundation::Object {
   // would be appended (a simple search then draws no random number).
   bool findAt(GameStone* stone, int x, int y, GameStone* previous, const Direction* invert,
               directionRules::IDirectionRule* checkRule, CombinationList* output, bool onlySimpleCombinations);
+  // findAt for a stone known to be able to match, of relative type `type`.
+  bool searchAround(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
+                    const Direction* invert, directionRules::IDirectionRule* checkRule, CombinationList* output,
+                    bool onlySimpleCombinations);
   // How getIceCreamMergeStoneByDirection would answer, without making the
   // duplicate: the free neighbour, or null with `wouldDuplicate` telling
   // whether a duplicate would be made.
   GameStone* iceCreamMergeTarget(GameStone* iceCreamStone, const Direction* direction, bool& wouldDuplicate);
 
+  // What the searches read of one board position, looked up once per scope.
+  struct Place {
+    GameCell* cell = nullptr;
+    // The cell's stone as it is (a null cell's too) and its relative type.
+    GameStone* stone = nullptr;
+    const StoneType* type = nullptr;
+    // 1 when the equal-type sides around may hold two stones, 0 when not,
+    // -1 while not worked out for the whole board.
+    signed char mayMatch = -1;
+    // Read by the possible-move search, on first use.
+    bool extended = false;
+    bool movable = false;
+    // Bit i: the cell blocks swaps towards Direction::NORMAL[i].
+    unsigned swapBlocked = 0;
+  };
+  // The place at (x, y) when it lies in the active area and in the table and
+  // has a cell; null otherwise. Valid until the scope closes (outside a
+  // scope, until the next call).
+  const Place* placeAt(int x, int y) const;
+  // placeAt with the possible-move search's part filled in.
+  const Place* extendedPlaceAt(int x, int y) const;
   // The cell at (x, y) when it lies in the active area and in the table;
   // null otherwise.
   GameCell* cellAt(int x, int y) const;
@@ -133,24 +158,52 @@ class CombinationFinder : public foundation::Object {
   const std::shared_ptr<generators::RandomGenerator>& random() const { return _random; }
   void random(std::shared_ptr<generators::RandomGenerator> value) { _random = std::move(value); }
 
-  // Keeps the cells of the active area at hand for the searches inside
-  // it; nested scopes share the outermost one. The board's cells must not
-  // be replaced while a scope is open.
+  // Keeps the places of the active area at hand for the searches inside
+  // it; nested scopes share the outermost one. Stones and cells of the
+  // board must not change while a scope is open.
   class Scope {
    public:
-    explicit Scope(const CombinationFinder& finder);
-    ~Scope();
+    explicit Scope(const CombinationFinder& finder) {
+      if (_scopeDepth > 0 && _scopeField == finder._field)
+        ++_scopeDepth;
+      else
+        open(finder);
+    }
+    ~Scope() {
+      if (--_scopeDepth == 0) close();
+    }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
+
+   private:
+    void open(const CombinationFinder& finder);
+    void close();
+
+    // Opened for another board than the open one: that one waits.
+    bool _other = false;
   };
 
  private:
   INJECT_DECLARE();
 
-  GameCell* cellAnywhere(int x, int y) const;
+  // The innermost open scope: its depth and its board.
+  static inline int _scopeDepth = 0;
+  static inline GameField* _scopeField = nullptr;
+
+  // findAt without opening a scope; `own` is the place at (x, y).
+  bool searchFrom(GameStone* stone, const Place* own, int x, int y, GameStone* previous, const Direction* invert,
+                  directionRules::IDirectionRule* checkRule, CombinationList* output, bool onlySimpleCombinations);
+  // The search once the stone is known to match.
+  bool search(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous, const Direction* invert,
+              directionRules::IDirectionRule* checkRule, CombinationList* output, bool onlySimpleCombinations);
+  // False when the sides cannot hold two stones of the type.
+  bool mayFill(const StoneType* type, int x, int y, const Direction* invert);
+
+  GameStone* stoneAnywhere(int x, int y) const;
+  static Place* lookUp(const CombinationFinder& finder, int x, int y);
   void walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous, int maximum,
             directionRules::IDirectionRule* checkRule, SideList& side);
-  void fillSide(GameStone* stone, int x, int y, GameStone* previous, const Direction* invert,
+  void fillSide(const StoneType* type, int x, int y, GameStone* previous, const Direction* invert,
                 directionRules::IDirectionRule* checkRule, bool onlySimpleCombinations, const Direction* direction,
                 SideList& side);
   // The first corner whose walk yields a stone, or -1; fills `list`.

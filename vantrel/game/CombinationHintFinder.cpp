@@ -33,10 +33,8 @@ namespace {
 
 GameStone* stoneOf(const GameCell* cell) { return cell && !cell->isNull ? cell->getStone().get() : nullptr; }
 
-bool isFiveBonus(const StoneEffect* effect) {
-  return effect == StoneEffect::DIAGONAL || effect == StoneEffect::BOMB || effect == StoneEffect::SQUARE ||
-         effect == StoneEffect::HORIZONTAL || effect == StoneEffect::VERTICAL;
-}
+// DIAGONAL, BOMB, SQUARE, HORIZONTAL or VERTICAL.
+bool isFiveBonus(const StoneEffect* effect) { return StoneEffect::isRegularBonus(effect); }
 
 IDirectionRule* randomStonesRule() {
   static directionRules::RULE_RANDOM_STONES rule;
@@ -123,67 +121,130 @@ void CombinationHintFinder::findCombinations(GameField* field, GameStone* stone,
   movesOf(field, stone, checkRule, &result);
 }
 
-bool CombinationHintFinder::trySwap(GameStone* stone, GameStone* partner, const Direction* direction, int x, int y,
-                                    IDirectionRule* checkRule, CombinationList* result,
-                                    bool onlySimpleCombinations) {
+bool CombinationHintFinder::trySwap(GameStone* stone, const StoneType* type, bool canMatch, GameStone* partner,
+                                    const Direction* direction, int x, int y, IDirectionRule* checkRule,
+                                    CombinationList* result, bool onlySimpleCombinations) {
   const Direction* back = Direction::invert(direction);
-  if (!result) return _combinationFinder->findAt(stone, x, y, stone, back, checkRule, nullptr, false);
+  CombinationFinder& finder = *_combinationFinder;
+  if (!result) return canMatch && finder.searchAround(stone, type, x, y, stone, back, checkRule, nullptr, false);
   // The last moves a swap there and back would leave.
   stone->lastMove = direction;
-  const bool found = _combinationFinder->findAt(stone, x, y, stone, back, checkRule, result, onlySimpleCombinations);
+  const bool found =
+      canMatch && finder.searchAround(stone, type, x, y, stone, back, checkRule, result, onlySimpleCombinations);
   partner->lastMove = back;
   return found;
 }
 
+namespace {
+
+// Index of the opposite of Direction::NORMAL[i]: TOP, BOTTOM, LEFT, RIGHT.
+constexpr std::size_t opposite(std::size_t i) { return i ^ 1u; }
+
+}  // namespace
+
 bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirectionRule* checkRule,
                                     CombinationList* result) {
+  if (field != _combinationFinder->field()) return movesOnOtherBoard(field, stone, checkRule, result);
+  CombinationFinder& finder = *_combinationFinder;
   const int x = stone->posX();
   const int y = stone->posY();
-  GameCell* own = cellIn(field, x, y);
-  if (!own) own = field->getCell(x, y);
+  const CombinationFinder::Place* own = finder.extendedPlaceAt(x, y);
+  const unsigned ownBlocked = own ? own->swapBlocked : blockedTowards(field->getCell(x, y));
+  const StoneType* type = stone->stoneType();
+  const StoneEffect* effect = stone->effect();
+  const bool isIceCream = type == StoneType::ICE_CREAM;
+  const bool bonus = StoneEffect::isBonus(effect);
+  int canMatch = -1;
+  bool any = false;
+  for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i) {
+    if (ownBlocked & (1u << i)) continue;
+    const Direction* direction = Direction::NORMAL[i];
+    const int nx = x + direction->x();
+    const int ny = y + direction->y();
+    const CombinationFinder::Place* near = finder.extendedPlaceAt(nx, ny);
+    if (!near || (near->swapBlocked & (1u << opposite(i)))) continue;
+    GameStone* nearStone = near->cell->isNull ? nullptr : near->stone;
+
+    if (isIceCream || (bonus && nearStone && near->type == StoneType::ICE_CREAM && near->movable)) {
+      if (iceCreamMove(stone, nearStone, direction, result)) {
+        if (!result) return true;
+        any = true;
+      }
+      continue;
+    }
+
+    if (!nearStone || !near->movable) continue;
+    if (bonus && isBonus(stone, nearStone)) {
+      if (!result) return true;
+      stone->lastMove = direction;
+      addBonus(stone, nearStone, *result);
+      any = true;
+      continue;
+    }
+    if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
+    if (trySwap(stone, type, canMatch == 1, nearStone, direction, nx, ny, checkRule, result, false)) {
+      if (!result) return true;
+      any = true;
+    }
+  }
+  return any;
+}
+
+bool CombinationHintFinder::iceCreamMove(GameStone* stone, GameStone* nearStone, const Direction* direction,
+                                         CombinationList* result) {
+  GameStone* partner = nullptr;
+  const ExplosionEffect* effect = ExplosionEffect::ICE_CREAM_ROLL;
+  if (nearStone && isIceCreamSuper(stone, nearStone)) {
+    partner = nearStone;
+    effect = ExplosionEffect::ICE_CREAM_SUPER;
+  } else if (nearStone && isIceCreamBonus(stone, nearStone)) {
+    partner = nearStone;
+    effect = ExplosionEffect::ICE_CREAM_ROLL_BONUS;
+  } else if (!result) {
+    bool wouldDuplicate = false;
+    return _combinationFinder->iceCreamMergeTarget(stone, direction, wouldDuplicate) || wouldDuplicate;
+  } else {
+    auto merged = _combinationFinder->getIceCreamMergeStoneByDirection(stone, direction);
+    if (!merged) return false;
+    // A new duplicate has no other owner.
+    if (merged.use_count() == 1) _duplicates.push_back(merged);
+    partner = merged.get();
+  }
+  if (!result) return true;
+  const Combination::StoneList partners{partner};
+  auto combination = std::make_shared<Combination>(stone, direction, &partners, nullptr, effect);
+  combination->isSuper(true);
+  result->push_back(std::move(combination));
+  return true;
+}
+
+unsigned CombinationHintFinder::blockedTowards(const GameCell* cell) {
+  unsigned blocked = 0;
+  for (std::size_t i = 0; cell && i < Direction::NORMAL.size(); ++i)
+    if (cell->swapBlocked(Direction::NORMAL[i])) blocked |= 1u << i;
+  return blocked;
+}
+
+// The same search on a board the match finder is not bound to: cells are
+// read from that board, the trial search walks the finder's own.
+bool CombinationHintFinder::movesOnOtherBoard(GameField* field, GameStone* stone, IDirectionRule* checkRule,
+                                              CombinationList* result) {
+  const int x = stone->posX();
+  const int y = stone->posY();
+  GameCell* own = field->getCell(x, y);
   bool any = false;
   for (const Direction* direction : Direction::NORMAL) {
     if (own && own->swapBlocked(direction)) continue;
     const int nx = x + direction->x();
     const int ny = y + direction->y();
     GameCell* near = cellIn(field, nx, ny);
-
     if (iceCreamAvailable(stone, near, direction)) {
-      GameStone* nearStone = stoneOf(near);
-      GameStone* partner = nullptr;
-      bool viaMerge = false;
-      const ExplosionEffect* effect = ExplosionEffect::ICE_CREAM_ROLL;
-      if (nearStone && isIceCreamSuper(stone, nearStone)) {
-        partner = nearStone;
-        effect = ExplosionEffect::ICE_CREAM_SUPER;
-      } else if (nearStone && isIceCreamBonus(stone, nearStone)) {
-        partner = nearStone;
-        effect = ExplosionEffect::ICE_CREAM_ROLL_BONUS;
-      } else {
-        viaMerge = true;
+      if (iceCreamMove(stone, stoneOf(near), direction, result)) {
+        if (!result) return true;
+        any = true;
       }
-      if (viaMerge) {
-        if (!result) {
-          bool wouldDuplicate = false;
-          if (_combinationFinder->iceCreamMergeTarget(stone, direction, wouldDuplicate) || wouldDuplicate)
-            return true;
-          continue;
-        }
-        auto merged = _combinationFinder->getIceCreamMergeStoneByDirection(stone, direction);
-        if (!merged) continue;
-        // A new duplicate has no other owner.
-        if (merged.use_count() == 1) _duplicates.push_back(merged);
-        partner = merged.get();
-      }
-      if (!result) return true;
-      const Combination::StoneList partners{partner};
-      auto combination = std::make_shared<Combination>(stone, direction, &partners, nullptr, effect);
-      combination->isSuper(true);
-      result->push_back(std::move(combination));
-      any = true;
       continue;
     }
-
     if (!nearAvailable(near, direction)) continue;
     GameStone* partner = near->getStone().get();
     if (isBonus(stone, partner)) {
@@ -193,7 +254,8 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
       any = true;
       continue;
     }
-    if (trySwap(stone, partner, direction, nx, ny, checkRule, result, false)) {
+    if (trySwap(stone, stone->stoneType(), stone->canMatch(), partner, direction, nx, ny, checkRule, result,
+                false)) {
       if (!result) return true;
       any = true;
     }
@@ -208,13 +270,15 @@ void CombinationHintFinder::findCombinationsRandomStones(GameField* field, GameS
   const int y = stone->posY();
   GameCell* own = cellIn(field, x, y);
   if (!own) own = field->getCell(x, y);
+  const StoneType* type = stone->stoneType();
+  const bool canMatch = stone->canMatch();
   for (const Direction* direction : Direction::NORMAL) {
     if (own && own->swapBlocked(direction)) continue;
     const int nx = x + direction->x();
     const int ny = y + direction->y();
     GameCell* near = cellIn(field, nx, ny);
     if (!nearAvailable(near, direction)) continue;
-    trySwap(stone, near->getStone().get(), direction, nx, ny, randomStonesRule(), &result, true);
+    trySwap(stone, type, canMatch, near->getStone().get(), direction, nx, ny, randomStonesRule(), &result, true);
   }
 }
 

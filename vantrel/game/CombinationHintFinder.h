@@ -14,6 +14,7 @@ class Direction;
 class GameCell;
 class GameField;
 class GameStone;
+class StoneType;
 namespace directionRules {
 class IDirectionRule;
 }
@@ -85,9 +86,17 @@ class CombinationHintFinder : public foundation::Object {
                CombinationList* result);
   // The cell at (x, y) inside the active area of the board, or null.
   GameCell* cellIn(GameField* field, int x, int y) const;
+  bool movesOnOtherBoard(GameField* field, GameStone* stone, directionRules::IDirectionRule* checkRule,
+                         CombinationList* result);
+  // The ice-cream move in `direction`, appended to `result`; with a null
+  // result whether there is one.
+  bool iceCreamMove(GameStone* stone, GameStone* nearStone, const Direction* direction, CombinationList* result);
   // A trial swap of the stone with its partner in `direction`.
-  bool trySwap(GameStone* stone, GameStone* partner, const Direction* direction, int x, int y,
-               directionRules::IDirectionRule* checkRule, CombinationList* result, bool onlySimpleCombinations);
+  bool trySwap(GameStone* stone, const StoneType* type, bool canMatch, GameStone* partner,
+               const Direction* direction, int x, int y, directionRules::IDirectionRule* checkRule,
+               CombinationList* result, bool onlySimpleCombinations);
+  // Bit i: the cell blocks swaps towards Direction::NORMAL[i].
+  static unsigned blockedTowards(const GameCell* cell);
 
   std::shared_ptr<CombinationFinder> _combinationFinder;
   std::shared_ptr<BonusProcessor> _bonusProcessor;

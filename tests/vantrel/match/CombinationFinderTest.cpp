@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -302,6 +304,79 @@ TEST(CombinationFinder, RandomMergeStoneTriesTheCrossAxisFromARandomStart) {
     EXPECT_EQ(mergeText(stone, board), c.expected) << (c.parent ? c.parent->name() : "none") << " " << c.start;
     EXPECT_EQ(board.random->lastMax, c.expectedMax);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// One stone's search as written down, through the board's own line walk:
+// its shape, or "" without a combination, or "netted" when every stone of
+// it is netted.
+std::string literalFind(Board& b, GameStone* stone) {
+  auto* rule = directionRules::RULE_EQUAL_TYPE::instance;
+  if (!stone->canMatch()) return "";
+  GameField& field = *b.field();
+  const StoneType* type = stone->stoneType();
+  const int x = stone->posX();
+  const int y = stone->posY();
+  auto walk = [&](const Direction* d) {
+    Combination::StoneList out;
+    for (const auto& s : field.selectStonesByDirection(d, type, x, y, 0, rule)) out.push_back(s.get());
+    return out;
+  };
+  const auto left = walk(Direction::LEFT), right = walk(Direction::RIGHT);
+  const auto top = walk(Direction::TOP), bottom = walk(Direction::BOTTOM);
+  if (left.size() + right.size() + top.size() + bottom.size() < 2) return "";
+  Combination::StoneList h = left, v = top;
+  h.insert(h.end(), right.begin(), right.end());
+  v.insert(v.end(), bottom.begin(), bottom.end());
+  std::unique_ptr<Combination> found;
+  const Combination::StoneList* sides[4][2] = {{&left, &top}, {&right, &top}, {&left, &bottom}, {&right, &bottom}};
+  for (std::size_t i = 0; i < 4 && !found; ++i) {
+    if (sides[i][0]->empty() || sides[i][1]->empty()) continue;
+    const auto diagonal = walk(Direction::DIAGONAL[i]);
+    if (diagonal.empty()) continue;
+    const Combination::StoneList d{diagonal.front()};
+    found = std::make_unique<Combination>(stone, nullptr, &h, &v, nullptr, std::nullopt, &d);
+  }
+  if (!found) {
+    const bool hq = h.size() >= 2;
+    const bool vq = v.size() >= 2;
+    if (!hq && !vq) return "";
+    found = std::make_unique<Combination>(stone, nullptr, hq ? &h : nullptr, vq ? &v : nullptr);
+  }
+  bool netted = stone->netLevel > 0;
+  for (const GameStone* s : *found->stones()) netted = netted && s->netLevel > 0;
+  return netted ? "netted" : shape(*found);
+}
+
+TEST(CombinationFinder, AgreesWithTheBoardsOwnWalkOnRandomBoards) {
+  std::mt19937 rng(7);
+  const std::string pool = "RRRRRGGGGGBBBBBrgaa#_.?S";
+  int matches = 0;
+  for (int round = 0; round < 150; ++round) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < 9; ++y) {
+      std::string row;
+      for (int x = 0; x < 9; ++x) row += pool[rng() % pool.size()];
+      rows.push_back(row);
+    }
+    const int active = round % 4 == 0 ? 7 : 9;
+    Board board({rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6], rows[7], rows[8]}, active, active);
+    const auto stones = board.stones();
+
+    std::multiset<std::string> expected;
+    for (const auto& stone : stones) {
+      const std::string one = literalFind(board, stone.get());
+      if (!one.empty() && one != "netted") expected.insert(one);
+    }
+    std::multiset<std::string> found;
+    for (const auto& c : board.finder->findAll(stones, false)) found.insert(shape(*c));
+    ASSERT_EQ(found, expected) << "round " << round;
+    matches += static_cast<int>(found.size());
+  }
+  EXPECT_GT(matches, 300);
 }
 
 }  // namespace
