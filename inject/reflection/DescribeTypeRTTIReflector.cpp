@@ -193,27 +193,26 @@ void DescribeTypeRTTIReflector::addMethodInjectionPoints(TypeDescription& descri
   }
 }
 
-namespace {
-
-template <class Point>
-std::vector<std::shared_ptr<Point>> gatherOrdered(const char* tag, ClassRef type, const Value& methods,
-                                                  const std::string& className,
-                                                  int (*gather)(const Value&, const std::vector<std::string>&,
-                                                                const std::string&, std::vector<std::string>&),
-                                                  std::shared_ptr<InjectParameters> (*extract)(const std::string&,
-                                                                                               const Value&)) {
-  std::vector<std::shared_ptr<Point>> points;
+std::vector<std::shared_ptr<typedescriptions::OrderedInjectionPoint>>
+DescribeTypeRTTIReflector::gatherOrderedInjectionPointsForTag(OrderedPointKind kind, const std::string& tag,
+                                                              ClassRef type, const Value& methods,
+                                                              const std::string& className) {
+  std::vector<std::shared_ptr<typedescriptions::OrderedInjectionPoint>> points;
   for (std::size_t i = 0; i < methods.size(); ++i) {
     const Value& entry = methods[i];
-    auto params = extract(tag, entry["metadata"]);
+    auto params = extractTagParameters(tag, entry["metadata"]);
     if (!params) continue;
     std::string method = textOf(entry["name"]);
     std::vector<std::string> names = splitNames(paramOr(params.get(), "name", std::string()));
     std::vector<std::string> ids;
     int required = 0;
-    if (entry["parameters"].isArray()) required = gather(entry["parameters"], names, className, ids);
+    if (entry["parameters"].isArray()) required = gatherMethodParameters(entry["parameters"], names, className, ids);
     int order = orderOf(paramOr(params.get(), "order", std::string()));
-    auto point = std::make_shared<Point>(method, std::move(ids), required, order);
+    std::shared_ptr<typedescriptions::OrderedInjectionPoint> point;
+    if (kind == OrderedPointKind::PreDestroy)
+      point = std::make_shared<typedescriptions::PreDestroyInjectionPoint>(method, std::move(ids), required, order);
+    else
+      point = std::make_shared<typedescriptions::PostConstructInjectionPoint>(method, std::move(ids), required, order);
     point->bindInvoker(type->findMethod(method));
     points.push_back(std::move(point));
   }
@@ -222,20 +221,16 @@ std::vector<std::shared_ptr<Point>> gatherOrdered(const char* tag, ClassRef type
   return points;
 }
 
-}  // namespace
-
 void DescribeTypeRTTIReflector::addPostConstructMethodPoints(TypeDescription& description, ClassRef type,
                                                              const Value& methods, const std::string& className) {
-  for (auto& point : gatherOrdered<typedescriptions::PostConstructInjectionPoint>(
-           "PC", type, methods, className, &gatherMethodParameters, &extractTagParameters))
+  for (auto& point : gatherOrderedInjectionPointsForTag(OrderedPointKind::PostConstruct, "PC", type, methods, className))
     description.addInjectionPoint(std::move(point));
 }
 
 void DescribeTypeRTTIReflector::addPreDestroyMethodPoints(TypeDescription& description, ClassRef type,
                                                           const Value& methods, const std::string& className) {
-  for (auto& point : gatherOrdered<typedescriptions::PreDestroyInjectionPoint>(
-           "PD", type, methods, className, &gatherMethodParameters, &extractTagParameters))
-    description.addPreDestroyPoint(std::move(point));
+  for (auto& point : gatherOrderedInjectionPointsForTag(OrderedPointKind::PreDestroy, "PD", type, methods, className))
+    description.addPreDestroyPoint(std::static_pointer_cast<typedescriptions::PreDestroyInjectionPoint>(std::move(point)));
 }
 
 std::shared_ptr<InjectParameters> DescribeTypeRTTIReflector::extractTagParameters(const std::string& tag,

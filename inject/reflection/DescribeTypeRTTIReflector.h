@@ -10,6 +10,7 @@
 #include "inject/reflection/Reflector.h"
 
 namespace inject::typedescriptions {
+class OrderedInjectionPoint;
 class TypeDescription;
 }
 
@@ -49,6 +50,12 @@ class DescribeTypeRTTIReflector : public Reflector {
                                     const foundation::Value& methods, const std::string& className);
   void addPreDestroyMethodPoints(typedescriptions::TypeDescription& description, ClassRef type,
                                  const foundation::Value& methods, const std::string& className);
+  enum class OrderedPointKind { PostConstruct, PreDestroy };
+  // The points of that kind for the methods carrying the tag, in ascending
+  // "order".
+  std::vector<std::shared_ptr<typedescriptions::OrderedInjectionPoint>> gatherOrderedInjectionPointsForTag(
+      OrderedPointKind kind, const std::string& tag, ClassRef type, const foundation::Value& methods,
+      const std::string& className);
   // The tag's parameters, or none when no tag of that name is in the list.
   static std::shared_ptr<InjectParameters> extractTagParameters(const std::string& tag, const foundation::Value& tags);
   // Mapping ids of the parameters (ids.size() == parameters); returns the

@@ -21,6 +21,8 @@ const std::string& CallProxy::replaceClassName(ClassRef type) {
 std::string CallProxy::getClassName(ClassRef type) { return reflection::ClassRegistry::className(type); }
 
 bool CallProxy::hasField(const foundation::Value& value, std::string_view name) {
+  // A plain record's fields are its keys.
+  if (value.isMap()) return value.has(name);
   if (!value.isObject()) return false;
   const foundation::ObjectPtr object = value.asObject();
   if (auto* type = dynamic_cast<const reflection::ClassInfo*>(object.get())) {

@@ -16,7 +16,7 @@ class CallProxy {
   static const std::string& replaceClassName(ClassRef type);
   static std::string getClassName(ClassRef type);
   // For a class: whether its instances have a field of that name. For an
-  // object: a field or a method of that name.
+  // object: a field or a method of that name. For a record: a key.
   static bool hasField(const foundation::Value& value, std::string_view name);
 };
 

@@ -26,6 +26,18 @@ InstanceIds& ids() {
   return state;
 }
 
+// The entry of a live object; an entry left by a dead object whose address
+// was reused belongs to nobody and is dropped.
+std::map<const foundation::Object*, InstanceIds::Entry>::iterator liveEntry(const foundation::Object* object) {
+  auto& state = ids();
+  auto it = state.classRefs.find(object);
+  if (it != state.classRefs.end() && it->second.owned && it->second.owner.expired()) {
+    state.classRefs.erase(it);
+    return state.classRefs.end();
+  }
+  return it;
+}
+
 }  // namespace
 
 std::string UID::classID(const foundation::Value& value) {
@@ -46,12 +58,7 @@ std::string UID::create(const foundation::Value& value) {
 
 std::string UID::instanceID(const foundation::Object* object) {
   auto& state = ids();
-  auto it = state.classRefs.find(object);
-  // An address reused by a new object after the old one died is a new object.
-  if (it != state.classRefs.end() && it->second.owned && it->second.owner.expired()) {
-    state.classRefs.erase(it);
-    it = state.classRefs.end();
-  }
+  auto it = liveEntry(object);
   if (it != state.classRefs.end()) return it->second.id;
   auto owner = object ? object->weak_from_this() : std::weak_ptr<const foundation::Object>();
   bool owned = !owner.expired();
@@ -62,7 +69,7 @@ std::string UID::instanceID(const foundation::Object* object) {
 
 std::string UID::clearInstanceID(const foundation::Object* object) {
   auto& state = ids();
-  auto it = state.classRefs.find(object);
+  auto it = liveEntry(object);
   if (it == state.classRefs.end()) return std::string();
   std::string id = it->second.id;
   state.classRefs.erase(it);

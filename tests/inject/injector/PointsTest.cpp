@@ -173,6 +173,21 @@ TEST(InjectionUtils, InstanceIdsCountUpAndClearing) {
   EXPECT_EQ(inject::utils::UID::clearInstanceID(nullptr), "");
 }
 
+TEST(InjectionUtils, ANewObjectAtADeadObjectsAddressHasNoIdYet) {
+  using inject::utils::UID;
+  // Owned apart from their control blocks, so that the memory of a dead
+  // object is freed while the id table still watches it; the allocator
+  // normally hands the freed block to the next object of the same size.
+  std::shared_ptr<fx::Dep> a(new fx::Dep);
+  const foundation::Object* at = a.get();
+  std::string old = UID::instanceID(at);
+  a.reset();
+  std::shared_ptr<fx::Dep> b(new fx::Dep);
+  if (b.get() != at) GTEST_SKIP() << "the address was not reused";
+  EXPECT_EQ(UID::clearInstanceID(b.get()), "");
+  EXPECT_NE(UID::instanceID(b.get()), old);
+}
+
 TEST(InjectionUtils, ClassIdsAndMembers) {
   using inject::utils::CallProxy;
   using inject::utils::UID;
@@ -191,5 +206,10 @@ TEST(InjectionUtils, ClassIdsAndMembers) {
   EXPECT_FALSE(CallProxy::hasField(t, "nothing"));
   EXPECT_TRUE(CallProxy::hasField(classOf<fx::Target>()->toValue(), "label"));
   EXPECT_FALSE(CallProxy::hasField(classOf<fx::Target>()->toValue(), "post1"));
+  // A plain record's fields are its keys.
+  Value record = Value::map();
+  record.set("configure", true);
+  EXPECT_TRUE(CallProxy::hasField(record, "configure"));
+  EXPECT_FALSE(CallProxy::hasField(record, "extend"));
   EXPECT_EQ(CallProxy::replaceClassName(classOf<fx::Target>()), "fx.Target");
 }
