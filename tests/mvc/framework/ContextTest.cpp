@@ -191,3 +191,18 @@ TEST(ContextTest, PinDetainsByTextFormAndReleasesOnDestroy) {
   context->destroy();
   EXPECT_EQ(events.back(), "release:b");
 }
+
+TEST(ContextTest, ChildOwnedOnlyByItsParentSurvivesItsOwnDestruction) {
+  // The parent's child-removal listener drops the last reference while the
+  // child is still dispatching "postDestroy".
+  auto parent = std::make_shared<Context>();
+  Context* child = nullptr;
+  {
+    auto owned = std::make_shared<Context>();
+    child = owned.get();
+    parent->addChild(owned);
+  }
+  child->initialize();
+  child->destroy();
+  EXPECT_TRUE(parent->children().empty());
+}
