@@ -101,6 +101,31 @@ TEST(BonusShapes, BoostersAndOtherKindsMakeNoBonus) {
   }
 }
 
+TEST(BonusShapes, ASpentDelayedStoneMakesNoBonus) {
+  // A bomb that waits to go off (last level in total) and whose own level is
+  // gone: the match around it leaves no bonus. Waiting alone is not enough.
+  BonusCollector engine;
+  pollek::game::PollekBonusCollector title;
+  const Shape five{"five", 2, 2, 0, 0, false, nullptr, nullptr};
+  struct Case { bool central; int level; int net; const StoneEffect* bonus; } cases[] = {
+      {false, 0, 1, StoneEffect::NONE},
+      {true, 0, 1, StoneEffect::NONE},
+      {false, 1, 0, StoneEffect::SUPER},  // waiting but not spent
+      {false, 0, 2, StoneEffect::SUPER},  // spent but not waiting yet
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.central << c.level << c.net);
+    TestTable table(13, 13);
+    auto combination = build(table, five);
+    GameStone* bomb = c.central ? combination->stone() : (*combination->stones())[3];
+    bomb->effect(StoneEffect::BOMB);
+    bomb->setLevel(c.level);
+    bomb->netLevel = c.net;
+    EXPECT_EQ(engine.getBonus(*combination), c.bonus);
+    EXPECT_EQ(title.getBonus(*combination), c.bonus);
+  }
+}
+
 TEST(BonusShapes, TheTitleCollectorStandsInForTheEngineOne) {
   inject::Injector injector;
   injector.map<BonusCollector>().toSingleton<pollek::game::PollekBonusCollector>();
