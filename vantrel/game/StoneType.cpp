@@ -136,6 +136,10 @@ const StoneType* StoneType::getStoneType(std::string_view name) {
   return it == table.end() ? EMPTY : it->second;
 }
 
+const StoneType* StoneType::getStoneType(const char* name) {
+  return name ? getStoneType(std::string_view(name)) : EMPTY;
+}
+
 const StoneType* StoneType::findStoneType(std::string_view name, const std::vector<const StoneType*>& types) {
   for (const StoneType* t : types)
     if (t && equalsIgnoreCase(t->name(), name)) return t;

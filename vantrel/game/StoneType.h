@@ -74,6 +74,8 @@ class StoneType {
   // Exact, case-sensitive lookup; unknown ids and the three kinds that are
   // not looked up by id (EMPTY_COLUMN, MILK, CRAFT_DESTROYED) give EMPTY.
   static const StoneType* getStoneType(std::string_view name);
+  // A null id gives EMPTY too.
+  static const StoneType* getStoneType(const char* name);
   // Case-insensitive search of `types` in order; null when none matches.
   static const StoneType* findStoneType(std::string_view name, const std::vector<const StoneType*>& types);
   // regulars[floor(7 * value)] for value in [0, 1).

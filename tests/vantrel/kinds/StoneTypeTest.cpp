@@ -95,6 +95,8 @@ TEST(StoneType, GetStoneTypeIsExactAndFallsBackToEmpty) {
     if (StoneType::getStoneType(t->name()) == t) ++found;
   EXPECT_EQ(found, 35);
   EXPECT_EQ(StoneType::getStoneType(std::string("swirl")), StoneType::getStoneType("swirl"));
+  const char* absent = nullptr;
+  EXPECT_EQ(StoneType::getStoneType(absent), StoneType::EMPTY);
 }
 
 TEST(StoneType, FindStoneTypeIgnoresCaseWithinTheList) {
