@@ -45,6 +45,27 @@ TEST(LevelCellKeys, TableHoldsEveryKeyOnce) {
     EXPECT_TRUE(dynamic_cast<NullParser*>(parsers.at(key).get())) << key;
   EXPECT_EQ(parsers.at("teleportIn"), parsers.at("teleportOut"));
   EXPECT_EQ(parsers.at("red"), parsers.at("ghost"));  // stateless: one instance per class
+
+  // The vocabulary of the level files, spelled out: a renamed kind or effect
+  // id would silently turn its key into an unknown one.
+  const char* vocabulary[] = {
+      "ice", "puddle", "cellColor", "poster", "mark", "netLevel", "amberLevel", "unused", "runeEscape", "dropArrow",
+      "teleportIn", "teleportOut", "clinchId", "chestData", "motionData", "climbData", "flowerColorsData",
+      "withoutStone", "direction", "pattern", "sandLevel", "ink", "inkElementLevel", "roadType", "allowedMove",
+      "platformData", "conveyorData", "columnData", "swapblocksData", "conveyorEmpty", "platformEmpty",
+      "platformTriggerData", "ghostSpawn", "mirror", "blockEmptyFall", "borderType", "isNull",
+      "effect_super", "effect_ice_cream", "effect_bomb", "effect_horizontal", "effect_vertical",
+      "effect_diagonal_cross", "effect_square", "effect_swipe", "effect_key", "effect_milk_2", "effect_milk_3",
+      "effect_energy", "effect_climb", "effect_flower_1", "effect_flower_2", "effect_flower_3",
+      "empty", "red", "blue", "green", "orange", "yellow", "purple", "pink", "random_type", "rune_eye", "rune_paw",
+      "rune_ball", "rune_claw", "swirl", "empty_net", "water", "plate", "fish", "craft", "blocker_moved", "glass",
+      "chest", "horn", "lock", "inkwell", "motion", "platform_btn", "platform_lever", "ghost",
+      "runeany", "flower", "milk", "swipe"};
+  EXPECT_EQ(std::size(vocabulary), 86u);
+  for (const char* key : vocabulary) EXPECT_EQ(parsers.count(key), 1u) << key;
+  for (const char* key : {"super", "bomb", "horizontal", "vertical", "regular_any", "empty_column", "ice_cream",
+                          "craft_destroyed"})
+    EXPECT_EQ(parsers.count(key), 0u) << key;
 }
 
 TEST_F(ParsersTest, ColourKeysFollowSaveColorPatternAndWithoutStone) {
