@@ -96,54 +96,52 @@ inline CombinationFinder::Place* placeOf(int x, int y) {
   return place.cell ? &place : nullptr;
 }
 
-// Runs of stones of one type next to each place, as far as two: what
-// mayFill finds out stone by stone, for the whole active area at once.
+// Types of the places and runs of one type next to each, as far as two:
+// what mayFill finds out stone by stone, for the whole active area at once.
+std::vector<const StoneType*> types;
 std::vector<unsigned char> runs;
 
 void markRuns() {
   const int w = grid.width;
   const int h = grid.height;
   const auto size = static_cast<std::size_t>(w * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) placeOf(grid.x0 + x, grid.y0 + y);
-  CombinationFinder::Place* places = grid.places.data();
-  auto same = [places](int a, int b) {
-    const CombinationFinder::Place& one = places[a];
-    const CombinationFinder::Place& two = places[b];
-    return one.cell && two.cell && one.stone && two.stone && one.type == two.type;
-  };
+  types.resize(size);
   runs.assign(size, 0);
-  // Left and right runs per row, then up and down per column; the sum is
-  // capped at two.
   for (int y = 0; y < h; ++y) {
-    int left = 0;
-    for (int x = 1; x < w; ++x) {
-      const int i = x + y * w;
-      left = same(i, i - 1) ? std::min(2, left + 1) : 0;
-      runs[static_cast<std::size_t>(i)] = static_cast<unsigned char>(left);
+    for (int x = 0; x < w; ++x) {
+      const CombinationFinder::Place* place = placeOf(grid.x0 + x, grid.y0 + y);
+      // A place without a stone breaks every run: it gets no type.
+      types[static_cast<std::size_t>(x + y * w)] = place && place->stone ? place->type : nullptr;
     }
-    int right = 0;
-    for (int x = w - 2; x >= 0; --x) {
-      const int i = x + y * w;
-      right = same(i, i + 1) ? std::min(2, right + 1) : 0;
-      runs[static_cast<std::size_t>(i)] = static_cast<unsigned char>(std::min(2, runs[static_cast<std::size_t>(i)] + right));
+  }
+  const StoneType* const* t = types.data();
+  unsigned char* r = runs.data();
+  auto same = [t](int a, int b) { return t[a] && t[a] == t[b]; };
+  for (int y = 0; y < h; ++y) {
+    const int row = y * w;
+    for (int x = 1, run = 0; x < w; ++x) {
+      run = same(row + x, row + x - 1) ? std::min(2, run + 1) : 0;
+      r[row + x] = static_cast<unsigned char>(run);
+    }
+    for (int x = w - 2, run = 0; x >= 0; --x) {
+      run = same(row + x, row + x + 1) ? std::min(2, run + 1) : 0;
+      r[row + x] = static_cast<unsigned char>(std::min(2, r[row + x] + run));
     }
   }
   for (int x = 0; x < w; ++x) {
-    int up = 0;
-    for (int y = 1; y < h; ++y) {
+    for (int y = 1, run = 0; y < h; ++y) {
       const int i = x + y * w;
-      up = same(i, i - w) ? std::min(2, up + 1) : 0;
-      runs[static_cast<std::size_t>(i)] = static_cast<unsigned char>(std::min(2, runs[static_cast<std::size_t>(i)] + up));
+      run = same(i, i - w) ? std::min(2, run + 1) : 0;
+      r[i] = static_cast<unsigned char>(std::min(2, r[i] + run));
     }
-    int down = 0;
-    for (int y = h - 2; y >= 0; --y) {
+    for (int y = h - 2, run = 0; y >= 0; --y) {
       const int i = x + y * w;
-      down = same(i, i + w) ? std::min(2, down + 1) : 0;
-      runs[static_cast<std::size_t>(i)] = static_cast<unsigned char>(std::min(2, runs[static_cast<std::size_t>(i)] + down));
+      run = same(i, i + w) ? std::min(2, run + 1) : 0;
+      r[i] = static_cast<unsigned char>(std::min(2, r[i] + run));
     }
   }
-  for (std::size_t i = 0; i < size; ++i) places[i].mayMatch = runs[i] >= 2 ? 1 : 0;
+  CombinationFinder::Place* places = grid.places.data();
+  for (std::size_t i = 0; i < size; ++i) places[i].mayMatch = r[i] >= 2 ? 1 : 0;
 }
 
 void reserveScratch() {
@@ -293,6 +291,9 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
     if (stones.size() >= 16) markRuns();
     for (const auto& stone : stones) {
       if (!stone || stone->lockCombination) continue;
+      // A stone on its place without two of its kind around finds nothing.
+      const Place* own = placeOf(stone->posX(), stone->posY());
+      if (own && own->stone == stone.get() && own->mayMatch == 0) continue;
       find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
     }
   }
