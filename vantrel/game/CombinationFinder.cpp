@@ -57,6 +57,9 @@ CombinationFinder::SideList diagonalLine;
 struct Grid {
   // Depth of the outer scope while this grid waits.
   int depth = 0;
+  unsigned epoch = 0;
+  bool typesReady = false;
+  std::vector<const StoneType*> types;
   GameField* field = nullptr;
   int x0 = 0;
   int y0 = 0;
@@ -70,9 +73,7 @@ std::vector<Grid> waiting;
 std::vector<GameField*> waitingFields;
 // Outside a scope a place lives until the next look-up.
 CombinationFinder::Place loose;
-char unknownTag;
-GameCell* const UNKNOWN = reinterpret_cast<GameCell*>(&unknownTag);
-
+unsigned epochs = 0;
 void fill(CombinationFinder::Place& place, GameCell* cell) {
   place.cell = cell;
   place.stone = cell ? cell->getStone().get() : nullptr;
@@ -81,67 +82,64 @@ void fill(CombinationFinder::Place& place, GameCell* cell) {
   place.extended = false;
 }
 
-[[gnu::noinline]] void fillFromBoard(CombinationFinder::Place& place, int x, int y) {
+}  // namespace
+
+void CombinationFinder::fillPlace(Place& place, int x, int y) {
   fill(place, grid.field->getCell(x, y));
+  place.epoch = _view.epoch;
 }
 
-// Only inside a scope of the finder that asks.
+void CombinationFinder::extend(Place& place) {
+  place.extended = true;
+  place.movable = place.stone && place.stone->isMovable();
+  place.swapBlocked = 0;
+  // A cell without swap blocks blocks no swap.
+  if (!place.cell->hasSwapblocks()) return;
+  for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i)
+    if (place.cell->swapBlocked(Direction::NORMAL[i])) place.swapBlocked |= 1u << i;
+}
+
+namespace {
+
 inline CombinationFinder::Place* placeOf(int x, int y) {
-  const auto dx = static_cast<unsigned>(x - grid.x0);
-  const auto dy = static_cast<unsigned>(y - grid.y0);
-  if (dx >= static_cast<unsigned>(grid.width) || dy >= static_cast<unsigned>(grid.height)) return nullptr;
-  CombinationFinder::Place& place = grid.places[dx + dy * static_cast<unsigned>(grid.width)];
-  if (place.cell == UNKNOWN) [[unlikely]]
-    fillFromBoard(place, x, y);
-  return place.cell ? &place : nullptr;
+  return const_cast<CombinationFinder::Place*>(CombinationFinder::scopedPlace(x, y));
 }
 
-// Types of the places and runs of one type next to each, as far as two:
-// what mayFill finds out stone by stone, for the whole active area at once.
-std::vector<const StoneType*> types;
+// Runs of one type next to each place, as far as two: what mayFill finds
+// out stone by stone, for the whole active area at once.
 std::vector<unsigned char> runs;
 
 void markRuns() {
+  CombinationFinder::readWholeArea();
   const int w = grid.width;
   const int h = grid.height;
-  const auto size = static_cast<std::size_t>(w * h);
-  types.resize(size);
-  runs.assign(size, 0);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const CombinationFinder::Place* place = placeOf(grid.x0 + x, grid.y0 + y);
-      // A place without a stone breaks every run: it gets no type.
-      types[static_cast<std::size_t>(x + y * w)] = place && place->stone ? place->type : nullptr;
-    }
-  }
-  const StoneType* const* t = types.data();
+  const int stride = w + 4;
+  runs.assign(static_cast<std::size_t>(w * h), 0);
+  const StoneType* const* t = grid.types.data() + 2 + 2 * stride;
   unsigned char* r = runs.data();
   auto same = [t](int a, int b) { return t[a] && t[a] == t[b]; };
   for (int y = 0; y < h; ++y) {
-    const int row = y * w;
     for (int x = 1, run = 0; x < w; ++x) {
-      run = same(row + x, row + x - 1) ? std::min(2, run + 1) : 0;
-      r[row + x] = static_cast<unsigned char>(run);
+      run = same(x + y * stride, x - 1 + y * stride) ? std::min(2, run + 1) : 0;
+      r[x + y * w] = static_cast<unsigned char>(run);
     }
     for (int x = w - 2, run = 0; x >= 0; --x) {
-      run = same(row + x, row + x + 1) ? std::min(2, run + 1) : 0;
-      r[row + x] = static_cast<unsigned char>(std::min(2, r[row + x] + run));
+      run = same(x + y * stride, x + 1 + y * stride) ? std::min(2, run + 1) : 0;
+      r[x + y * w] = static_cast<unsigned char>(std::min(2, r[x + y * w] + run));
     }
   }
   for (int x = 0; x < w; ++x) {
     for (int y = 1, run = 0; y < h; ++y) {
-      const int i = x + y * w;
-      run = same(i, i - w) ? std::min(2, run + 1) : 0;
-      r[i] = static_cast<unsigned char>(std::min(2, r[i] + run));
+      run = same(x + y * stride, x + (y - 1) * stride) ? std::min(2, run + 1) : 0;
+      r[x + y * w] = static_cast<unsigned char>(std::min(2, r[x + y * w] + run));
     }
     for (int y = h - 2, run = 0; y >= 0; --y) {
-      const int i = x + y * w;
-      run = same(i, i + w) ? std::min(2, run + 1) : 0;
-      r[i] = static_cast<unsigned char>(std::min(2, r[i] + run));
+      run = same(x + y * stride, x + (y + 1) * stride) ? std::min(2, run + 1) : 0;
+      r[x + y * w] = static_cast<unsigned char>(std::min(2, r[x + y * w] + run));
     }
   }
   CombinationFinder::Place* places = grid.places.data();
-  for (std::size_t i = 0; i < size; ++i) places[i].mayMatch = r[i] >= 2 ? 1 : 0;
+  for (std::size_t i = 0, size = runs.size(); i < size; ++i) places[i].mayMatch = r[i] >= 2 ? 1 : 0;
 }
 
 void reserveScratch() {
@@ -178,6 +176,8 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   _scopeDepth = 1;
   _scopeField = finder._field;
   grid.x0 = grid.y0 = grid.width = grid.height = 0;
+  grid.typesReady = false;
+  showGrid();
   reserveScratch();
   if (!_scopeField) return;
   grid.field = _scopeField;
@@ -187,9 +187,15 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   grid.y0 = std::max(area->posY(), 0);
   grid.width = std::max(0, std::min(area->boundsX(), grid.field->width()) - grid.x0);
   grid.height = std::max(0, std::min(area->boundsY(), grid.field->height()) - grid.y0);
-  Place unknown;
-  unknown.cell = UNKNOWN;
-  grid.places.assign(static_cast<std::size_t>(grid.width * grid.height), unknown);
+  // A new epoch makes every place unread, without touching them.
+  if (++epochs == 0) {
+    for (Place& place : grid.places) place.epoch = 0;
+    epochs = 1;
+  }
+  grid.epoch = epochs;
+  const auto size = static_cast<std::size_t>(grid.width * grid.height);
+  if (grid.places.size() < size) grid.places.resize(size);
+  showGrid();
 }
 
 void CombinationFinder::Scope::close() {
@@ -202,6 +208,35 @@ void CombinationFinder::Scope::close() {
   waitingFields.pop_back();
   // The outer scope is open again, at the depth it had.
   _scopeDepth = grid.depth;
+  showGrid();
+}
+
+void CombinationFinder::Scope::showGrid() {
+  _view.x0 = grid.x0;
+  _view.y0 = grid.y0;
+  _view.width = static_cast<unsigned>(grid.width);
+  _view.height = static_cast<unsigned>(grid.height);
+  _view.places = grid.places.data();
+  _view.epoch = grid.epoch;
+  _view.types = grid.typesReady ? grid.types.data() : nullptr;
+  _view.stride = grid.width + 4;
+}
+
+void CombinationFinder::readWholeArea() {
+  if (grid.typesReady) return;
+  const int w = grid.width;
+  const int h = grid.height;
+  const int stride = w + 4;
+  grid.types.assign(static_cast<std::size_t>(stride * (h + 4)), nullptr);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Place* place = placeInScope(grid.x0 + x, grid.y0 + y);
+      // A place without a stone breaks every run: it has no type.
+      grid.types[static_cast<std::size_t>((x + 2) + (y + 2) * stride)] = place && place->stone ? place->type : nullptr;
+    }
+  }
+  grid.typesReady = true;
+  _view.types = grid.types.data();
 }
 
 misc::sort::CombinationBonusesSort& CombinationFinder::combinationSorter() {
@@ -225,13 +260,7 @@ const CombinationFinder::Place* CombinationFinder::placeAt(int x, int y) const {
 
 const CombinationFinder::Place* CombinationFinder::extendedPlaceAt(int x, int y) const {
   Place* place = lookUp(*this, x, y);
-  if (place && !place->extended) {
-    place->extended = true;
-    place->movable = place->stone && place->stone->isMovable();
-    place->swapBlocked = 0;
-    for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i)
-      if (place->cell->swapBlocked(Direction::NORMAL[i])) place->swapBlocked |= 1u << i;
-  }
+  if (place && !place->extended) extend(*place);
   return place;
 }
 
@@ -285,6 +314,7 @@ void CombinationFinder::setField(GameField* field) { _field = field; }
 
 CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& stones, bool filterSame,
                                                               CombinationList& result) {
+  recycleCombinations();
   {
     Scope scope(*this);
     // Over many stones, working out which can match at all pays.
@@ -375,34 +405,56 @@ bool CombinationFinder::searchAround(GameStone* stone, const StoneType* type, in
                                      const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
                                      bool onlySimpleCombinations) {
   Scope scope(*this);
-  if (checkRule == directionRules::RULE_EQUAL_TYPE::instance && !mayFill(type, x, y, invert)) return false;
   return search(stone, type, x, y, previous, invert, checkRule, output, onlySimpleCombinations);
+}
+
+bool CombinationFinder::mayMatchAround(const StoneType* type, int x, int y, const Direction* invert,
+                                       IDirectionRule* checkRule) {
+  return checkRule != directionRules::RULE_EQUAL_TYPE::instance || mayFill(type, x, y, invert);
+}
+
+std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone, const Direction* direction,
+                                                                const SideList* horizontal, const SideList* vertical,
+                                                                const ExplosionEffect* effect,
+                                                                const SideList* diagonal) {
+  for (; _recycled < _made.size(); ++_recycled) {
+    std::shared_ptr<Combination>& old = _made[_recycled];
+    if (old.use_count() == 1) {
+      old->reset(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal);
+      return _made[_recycled++];
+    }
+  }
+  _made.push_back(
+      std::make_shared<Combination>(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal));
+  _recycled = _made.size();
+  return _made.back();
 }
 
 bool CombinationFinder::mayFill(const StoneType* type, int x, int y, const Direction* invert) {
   // The equal-type rule lists only stones of the type: count them along
   // each side, as far as two in all.
-  const int x0 = grid.x0;
-  const int y0 = grid.y0;
-  const auto w = static_cast<unsigned>(grid.width);
-  const auto h = static_cast<unsigned>(grid.height);
-  Place* places = grid.places.data();
-  int count = 0;
-  for (const Direction* d : Direction::NORMAL) {
-    if (d == invert) continue;
-    const int dx = d->x();
-    const int dy = d->y();
-    auto px = static_cast<unsigned>(x - x0 + dx);
-    auto py = static_cast<unsigned>(y - y0 + dy);
-    for (; px < w && py < h; px += static_cast<unsigned>(dx), py += static_cast<unsigned>(dy)) {
-      Place& place = places[px + py * w];
-      if (place.cell == UNKNOWN) [[unlikely]]
-        fillFromBoard(place, static_cast<int>(px) + x0, static_cast<int>(py) + y0);
-      if (!place.cell || !place.stone || place.type != type) break;
-      if (++count >= 2) return true;
-    }
+  const auto dx = static_cast<unsigned>(x - _view.x0);
+  const auto dy = static_cast<unsigned>(y - _view.y0);
+  if (_view.types && dx < _view.width && dy < _view.height) {
+    const int stride = _view.stride;
+    const StoneType* const* t = _view.types + (dx + 2) + (dy + 2) * static_cast<unsigned>(stride);
+    // The side not to look at, as a step in the array (0: none).
+    const int skip = invert ? invert->x() + invert->y() * stride : 0;
+    auto run = [t, type, skip](int step) { return step == skip || t[step] != type ? 0 : t[2 * step] == type ? 2 : 1; };
+    int count = run(-1);
+    if ((count += run(1)) >= 2) return true;
+    if ((count += run(-stride)) >= 2) return true;
+    return count + run(stride) >= 2;
   }
-  return false;
+  auto side = [type, x, y](int dx, int dy) {
+    if (typeInScope(x + dx, y + dy) != type) return 0;
+    return typeInScope(x + 2 * dx, y + 2 * dy) == type ? 2 : 1;
+  };
+  int count = 0;
+  if (invert != Direction::LEFT) count += side(-1, 0);
+  if (invert != Direction::RIGHT && (count += side(1, 0)) >= 2) return true;
+  if (invert != Direction::TOP && (count += side(0, -1)) >= 2) return true;
+  return invert != Direction::BOTTOM && count + side(0, 1) >= 2;
 }
 
 bool CombinationFinder::searchFrom(GameStone* stone, const Place* own, int x, int y, GameStone* previous,
@@ -447,15 +499,15 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
   if (!output) return true;
 
   if (!onlySimpleCombinations) {
-    output->push_back(std::make_shared<Combination>(stone, stone->lastMove, h, v));
+    output->push_back(makeCombination(stone, stone->lastMove, h, v));
     return true;
   }
   // Exactly three on one axis; a random pick when both qualify.
   const bool horizontalAxis = h && v ? _random->nextDouble() <= 0.5 : h != nullptr;
   const SideList& axis = horizontalAxis ? *h : *v;
   slice.assign(axis.begin(), axis.begin() + 2);
-  output->push_back(std::make_shared<Combination>(stone, stone->lastMove, horizontalAxis ? &slice : nullptr,
-                                                  horizontalAxis ? nullptr : &slice));
+  output->push_back(
+      makeCombination(stone, stone->lastMove, horizontalAxis ? &slice : nullptr, horizontalAxis ? nullptr : &slice));
   return true;
 }
 
@@ -480,12 +532,11 @@ std::shared_ptr<Combination> CombinationFinder::makeSquare(GameStone* stone, int
   if (onlySimpleCombinations) {
     slice.assign(1, horizontal[index]->front());
     slice2.assign(1, vertical[index]->front());
-    return std::make_shared<Combination>(stone, stone->lastMove, &slice, &slice2, nullptr, std::nullopt,
-                                         &diagonalLine);
+    return makeCombination(stone, stone->lastMove, &slice, &slice2, nullptr, &diagonalLine);
   }
   concat(hLine, leftHelper, rightHelper);
   concat(vLine, topHelper, bottomHelper);
-  return std::make_shared<Combination>(stone, stone->lastMove, &hLine, &vLine, nullptr, std::nullopt, &diagonalLine);
+  return makeCombination(stone, stone->lastMove, &hLine, &vLine, nullptr, &diagonalLine);
 }
 
 std::shared_ptr<Combination> CombinationFinder::findSquare(GameStone* stone, const StoneType* type, int x, int y,

@@ -15,6 +15,7 @@ namespace vantrel::game {
 class BonusCollector;
 class Combination;
 class Direction;
+class ExplosionEffect;
 class GameCell;
 class GameField;
 class GameStone;
@@ -117,10 +118,21 @@ class CombinationFinder : public foundation::Object {
   // would be appended (a simple search then draws no random number).
   bool findAt(GameStone* stone, int x, int y, GameStone* previous, const Direction* invert,
               directionRules::IDirectionRule* checkRule, CombinationList* output, bool onlySimpleCombinations);
+  // Inside a scope: false when the sides of (x, y) but `invert` cannot give
+  // a stone of relative type `type` two neighbours under the rule.
+  bool mayMatchAround(const StoneType* type, int x, int y, const Direction* invert,
+                      directionRules::IDirectionRule* checkRule);
   // findAt for a stone known to be able to match, of relative type `type`.
   bool searchAround(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
                     const Direction* invert, directionRules::IDirectionRule* checkRule, CombinationList* output,
                     bool onlySimpleCombinations);
+  // A combination as its constructor makes it, reusing one of this finder's
+  // earlier results that nobody holds any more.
+  std::shared_ptr<Combination> makeCombination(GameStone* stone, const Direction* direction, const SideList* horizontal,
+                                               const SideList* vertical, const ExplosionEffect* effect = nullptr,
+                                               const SideList* diagonal = nullptr);
+  // Starts the reuse over at the first of the earlier results.
+  void recycleCombinations() { _recycled = 0; }
   // How getIceCreamMergeStoneByDirection would answer, without making the
   // duplicate: the free neighbour, or null with `wouldDuplicate` telling
   // whether a duplicate would be made.
@@ -139,12 +151,25 @@ class CombinationFinder : public foundation::Object {
     bool extended = false;
     bool movable = false;
     // Bit i: the cell blocks swaps towards Direction::NORMAL[i].
-    unsigned swapBlocked = 0;
+    unsigned char swapBlocked = 0;
+    // The scope the place was read in.
+    unsigned epoch = 0;
   };
   // The place at (x, y) when it lies in the active area and in the table and
   // has a cell; null otherwise. Valid until the scope closes (outside a
   // scope, until the next call).
   const Place* placeAt(int x, int y) const;
+  // placeAt inside a scope open on this finder's board, without asking
+  // whether one is.
+  static const Place* scopedPlace(int x, int y) { return placeInScope(x, y); }
+  static const Place* scopedExtendedPlace(int x, int y) {
+    Place* place = placeInScope(x, y);
+    if (place && !place->extended) extend(*place);
+    return place;
+  }
+  // Inside a scope: reads every place of the active area now, which lets
+  // the searches that visit them all use quicker tests.
+  static void readWholeArea();
   // placeAt with the possible-move search's part filled in.
   const Place* extendedPlaceAt(int x, int y) const;
   // The cell at (x, y) when it lies in the active area and in the table;
@@ -178,6 +203,7 @@ class CombinationFinder : public foundation::Object {
    private:
     void open(const CombinationFinder& finder);
     void close();
+    static void showGrid();
 
     // Opened for another board than the open one: that one waits.
     bool _other = false;
@@ -189,6 +215,36 @@ class CombinationFinder : public foundation::Object {
   // The innermost open scope: its depth and its board.
   static inline int _scopeDepth = 0;
   static inline GameField* _scopeField = nullptr;
+  // Its places: the active area's, row by row from (x0, y0).
+  struct View {
+    int x0;
+    int y0;
+    unsigned width;
+    unsigned height;
+    Place* places;
+    unsigned epoch;
+    // After readWholeArea: the stone types of the area with a border of two
+    // empty rows and columns, `stride` wide.
+    const StoneType* const* types;
+    int stride;
+  };
+  static inline View _view{};
+  static void fillPlace(Place& place, int x, int y);
+  static void extend(Place& place);
+  static Place* placeInScope(int x, int y) {
+    const auto dx = static_cast<unsigned>(x - _view.x0);
+    const auto dy = static_cast<unsigned>(y - _view.y0);
+    if (dx >= _view.width || dy >= _view.height) return nullptr;
+    Place& place = _view.places[dx + dy * _view.width];
+    if (place.epoch != _view.epoch) [[unlikely]]
+      fillPlace(place, x, y);
+    return place.cell ? &place : nullptr;
+  }
+  // The type of the stone at (x, y) inside the scope, or null.
+  static const StoneType* typeInScope(int x, int y) {
+    const Place* place = placeInScope(x, y);
+    return place && place->stone ? place->type : nullptr;
+  }
 
   // findAt without opening a scope; `own` is the place at (x, y).
   bool searchFrom(GameStone* stone, const Place* own, int x, int y, GameStone* previous, const Direction* invert,
@@ -216,6 +272,9 @@ class CombinationFinder : public foundation::Object {
   std::shared_ptr<generators::RandomGenerator> _random;
   GameField* _field = nullptr;
   std::vector<std::shared_ptr<GameStone>> _standIns;
+  // Every combination this finder made; those only held here are reused.
+  std::vector<std::shared_ptr<Combination>> _made;
+  std::size_t _recycled = 0;
 };
 
 using CombinationFinderPtr = std::shared_ptr<CombinationFinder>;

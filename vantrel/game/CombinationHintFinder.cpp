@@ -64,13 +64,22 @@ GameCell* CombinationHintFinder::cellIn(GameField* field, int x, int y) const {
   return area && area->contains(x, y) ? field->getCell(x, y) : nullptr;
 }
 
+GameStone* CombinationHintFinder::movableAt(GameField* field, int x, int y) const {
+  if (field == _combinationFinder->field()) {
+    const CombinationFinder::Place* place = CombinationFinder::scopedExtendedPlace(x, y);
+    if (!place || place->cell->isNull || !place->movable || place->stone->isDestroyed()) return nullptr;
+    return place->stone;
+  }
+  GameStone* stone = stoneOf(cellIn(field, x, y));
+  return stone && !stone->isDestroyed() && stone->isMovable() ? stone : nullptr;
+}
+
 void CombinationHintFinder::selectMovable(GameField* field) {
   _stonesSelectCache.clear();
   const Bounds b = activeBounds(field);
   for (int x = b.x0; x < b.x1; ++x) {
     for (int y = b.y0; y < b.y1; ++y) {
-      GameStone* stone = stoneOf(cellIn(field, x, y));
-      if (stone && !stone->isDestroyed() && stone->isMovable()) _stonesSelectCache.push_back(stone);
+      if (GameStone* stone = movableAt(field, x, y)) _stonesSelectCache.push_back(stone);
     }
   }
 }
@@ -78,6 +87,7 @@ void CombinationHintFinder::selectMovable(GameField* field) {
 CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombinationForRandomStones(
     GameField* field) {
   CombinationList result;
+  _combinationFinder->recycleCombinations();
   CombinationFinder::Scope scope(*_combinationFinder);
   selectMovable(field);
   for (GameStone* stone : _stonesSelectCache) {
@@ -89,7 +99,10 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
 CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombination(GameField* field,
                                                                                       IDirectionRule* checkRule) {
   CombinationList result;
+  _combinationFinder->recycleCombinations();
   CombinationFinder::Scope scope(*_combinationFinder);
+  // Every place gets read anyway.
+  if (field == _combinationFinder->field()) CombinationFinder::readWholeArea();
   selectMovable(field);
   for (GameStone* stone : _stonesSelectCache) {
     if (stone->stoneType() == StoneType::SWIPE)
@@ -105,8 +118,8 @@ bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionR
   const Bounds b = activeBounds(field);
   for (int x = b.x0; x < b.x1; ++x) {
     for (int y = b.y0; y < b.y1; ++y) {
-      GameStone* stone = stoneOf(cellIn(field, x, y));
-      if (!stone || stone->isDestroyed() || !stone->isMovable()) continue;
+      GameStone* stone = movableAt(field, x, y);
+      if (!stone) continue;
       // Swipe stones list nothing here.
       if (stone->stoneType() == StoneType::SWIPE) continue;
       if (movesOf(field, stone, checkRule, nullptr)) return true;
@@ -121,17 +134,20 @@ void CombinationHintFinder::findCombinations(GameField* field, GameStone* stone,
   movesOf(field, stone, checkRule, &result);
 }
 
-bool CombinationHintFinder::trySwap(GameStone* stone, const StoneType* type, bool canMatch, GameStone* partner,
-                                    const Direction* direction, int x, int y, IDirectionRule* checkRule,
-                                    CombinationList* result, bool onlySimpleCombinations) {
-  const Direction* back = Direction::invert(direction);
+bool CombinationHintFinder::trySwap(GameStone* stone, const StoneType* type, signed char& canMatch,
+                                    GameStone* partner, const Direction* direction, const Direction* back, int x,
+                                    int y, IDirectionRule* checkRule, CombinationList* result,
+                                    bool onlySimpleCombinations) {
   CombinationFinder& finder = *_combinationFinder;
-  if (!result) return canMatch && finder.searchAround(stone, type, x, y, stone, back, checkRule, nullptr, false);
   // The last moves a swap there and back would leave.
-  stone->lastMove = direction;
-  const bool found =
-      canMatch && finder.searchAround(stone, type, x, y, stone, back, checkRule, result, onlySimpleCombinations);
-  partner->lastMove = back;
+  if (result) stone->lastMove = direction;
+  bool found = false;
+  if (finder.mayMatchAround(type, x, y, back, checkRule)) {
+    if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
+    found = canMatch == 1 &&
+            finder.searchAround(stone, type, x, y, stone, back, checkRule, result, result && onlySimpleCombinations);
+  }
+  if (result) partner->lastMove = back;
   return found;
 }
 
@@ -145,23 +161,22 @@ constexpr std::size_t opposite(std::size_t i) { return i ^ 1u; }
 bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirectionRule* checkRule,
                                     CombinationList* result) {
   if (field != _combinationFinder->field()) return movesOnOtherBoard(field, stone, checkRule, result);
-  CombinationFinder& finder = *_combinationFinder;
   const int x = stone->posX();
   const int y = stone->posY();
-  const CombinationFinder::Place* own = finder.extendedPlaceAt(x, y);
+  const CombinationFinder::Place* own = CombinationFinder::scopedExtendedPlace(x, y);
   const unsigned ownBlocked = own ? own->swapBlocked : blockedTowards(field->getCell(x, y));
   const StoneType* type = stone->stoneType();
   const StoneEffect* effect = stone->effect();
   const bool isIceCream = type == StoneType::ICE_CREAM;
   const bool bonus = StoneEffect::isBonus(effect);
-  int canMatch = -1;
+  signed char canMatch = -1;
   bool any = false;
   for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i) {
     if (ownBlocked & (1u << i)) continue;
     const Direction* direction = Direction::NORMAL[i];
     const int nx = x + direction->x();
     const int ny = y + direction->y();
-    const CombinationFinder::Place* near = finder.extendedPlaceAt(nx, ny);
+    const CombinationFinder::Place* near = CombinationFinder::scopedExtendedPlace(nx, ny);
     if (!near || (near->swapBlocked & (1u << opposite(i)))) continue;
     GameStone* nearStone = near->cell->isNull ? nullptr : near->stone;
 
@@ -181,8 +196,8 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
       any = true;
       continue;
     }
-    if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
-    if (trySwap(stone, type, canMatch == 1, nearStone, direction, nx, ny, checkRule, result, false)) {
+    if (trySwap(stone, type, canMatch, nearStone, direction, Direction::NORMAL[opposite(i)], nx, ny, checkRule, result,
+                false)) {
       if (!result) return true;
       any = true;
     }
@@ -212,7 +227,7 @@ bool CombinationHintFinder::iceCreamMove(GameStone* stone, GameStone* nearStone,
   }
   if (!result) return true;
   const Combination::StoneList partners{partner};
-  auto combination = std::make_shared<Combination>(stone, direction, &partners, nullptr, effect);
+  auto combination = _combinationFinder->makeCombination(stone, direction, &partners, nullptr, effect);
   combination->isSuper(true);
   result->push_back(std::move(combination));
   return true;
@@ -254,8 +269,9 @@ bool CombinationHintFinder::movesOnOtherBoard(GameField* field, GameStone* stone
       any = true;
       continue;
     }
-    if (trySwap(stone, stone->stoneType(), stone->canMatch(), partner, direction, nx, ny, checkRule, result,
-                false)) {
+    signed char canMatch = -1;
+    if (trySwap(stone, stone->stoneType(), canMatch, partner, direction, Direction::invert(direction), nx, ny,
+                checkRule, result, false)) {
       if (!result) return true;
       any = true;
     }
@@ -271,20 +287,21 @@ void CombinationHintFinder::findCombinationsRandomStones(GameField* field, GameS
   GameCell* own = cellIn(field, x, y);
   if (!own) own = field->getCell(x, y);
   const StoneType* type = stone->stoneType();
-  const bool canMatch = stone->canMatch();
+  signed char canMatch = -1;
   for (const Direction* direction : Direction::NORMAL) {
     if (own && own->swapBlocked(direction)) continue;
     const int nx = x + direction->x();
     const int ny = y + direction->y();
     GameCell* near = cellIn(field, nx, ny);
     if (!nearAvailable(near, direction)) continue;
-    trySwap(stone, type, canMatch, near->getStone().get(), direction, nx, ny, randomStonesRule(), &result, true);
+    trySwap(stone, type, canMatch, near->getStone().get(), direction, Direction::invert(direction), nx, ny,
+            randomStonesRule(), &result, true);
   }
 }
 
 void CombinationHintFinder::addBonus(GameStone* stone, GameStone* near, CombinationList& result) {
   const Combination::StoneList partners{near};
-  auto combination = std::make_shared<Combination>(stone, stone->lastMove, &partners, nullptr);
+  auto combination = _combinationFinder->makeCombination(stone, stone->lastMove, &partners, nullptr);
   combination->isSuper(true);
   result.push_back(std::move(combination));
 }

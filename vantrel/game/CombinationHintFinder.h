@@ -84,6 +84,8 @@ class CombinationHintFinder : public foundation::Object {
   // any.
   bool movesOf(GameField* field, GameStone* stone, directionRules::IDirectionRule* checkRule,
                CombinationList* result);
+  // The live movable stone at (x, y) inside the active area, or null.
+  GameStone* movableAt(GameField* field, int x, int y) const;
   // The cell at (x, y) inside the active area of the board, or null.
   GameCell* cellIn(GameField* field, int x, int y) const;
   bool movesOnOtherBoard(GameField* field, GameStone* stone, directionRules::IDirectionRule* checkRule,
@@ -91,10 +93,11 @@ class CombinationHintFinder : public foundation::Object {
   // The ice-cream move in `direction`, appended to `result`; with a null
   // result whether there is one.
   bool iceCreamMove(GameStone* stone, GameStone* nearStone, const Direction* direction, CombinationList* result);
-  // A trial swap of the stone with its partner in `direction`.
-  bool trySwap(GameStone* stone, const StoneType* type, bool canMatch, GameStone* partner,
-               const Direction* direction, int x, int y, directionRules::IDirectionRule* checkRule,
-               CombinationList* result, bool onlySimpleCombinations);
+  // A trial swap of the stone with its partner in `direction` (`back` is
+  // its opposite). canMatch caches the stone's answer: -1 until asked.
+  bool trySwap(GameStone* stone, const StoneType* type, signed char& canMatch, GameStone* partner,
+               const Direction* direction, const Direction* back, int x, int y,
+               directionRules::IDirectionRule* checkRule, CombinationList* result, bool onlySimpleCombinations);
   // Bit i: the cell blocks swaps towards Direction::NORMAL[i].
   static unsigned blockedTowards(const GameCell* cell);
 
