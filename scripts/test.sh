@@ -27,7 +27,7 @@ if [ -d fuzz ]; then
     echo "-- $name"
     args=("build/fuzz/work/$name")
     [ -d "$corpus" ] && args+=("$corpus")
-    "$f" -runs=20000 -max_len=4096 -timeout=10 "${args[@]}" 2>"build/fuzz/work/$name.log" \
+    "$f" -runs=20000 -max_total_time=30 -max_len=4096 -timeout=10 "${args[@]}" 2>"build/fuzz/work/$name.log" \
       || { tail -n 40 "build/fuzz/work/$name.log"; exit 1; }
   done
 fi

@@ -25,7 +25,8 @@ void ExtensionInstaller::install(const foundation::Value& extension) {
   }
   foundation::ObjectPtr object = extension.asObject();
   if (!object) return;
-  std::type_index key(typeid(*object));
+  const foundation::Object& instance = *object;
+  std::type_index key(typeid(instance));
   if (_classes.count(key)) return;
   _logger->debug("Installing extension {0}", {object->className()});
   _classes.insert(key);
