@@ -433,19 +433,8 @@ std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone
 bool CombinationFinder::mayFill(const StoneType* type, int x, int y, const Direction* invert) {
   // The equal-type rule lists only stones of the type: count them along
   // each side, as far as two in all.
-  const auto dx = static_cast<unsigned>(x - _view.x0);
-  const auto dy = static_cast<unsigned>(y - _view.y0);
-  if (_view.types && dx < _view.width && dy < _view.height) {
-    const int stride = _view.stride;
-    const StoneType* const* t = _view.types + (dx + 2) + (dy + 2) * static_cast<unsigned>(stride);
-    // The side not to look at, as a step in the array (0: none).
-    const int skip = invert ? invert->x() + invert->y() * stride : 0;
-    auto run = [t, type, skip](int step) { return step == skip || t[step] != type ? 0 : t[2 * step] == type ? 2 : 1; };
-    int count = run(-1);
-    if ((count += run(1)) >= 2) return true;
-    if ((count += run(-stride)) >= 2) return true;
-    return count + run(stride) >= 2;
-  }
+  const int known = invert ? mayMatchInArea(type, x, y, invert->x(), invert->y()) : mayMatchInArea(type, x, y, 0, 0);
+  if (known >= 0) return known == 1;
   auto side = [type, x, y](int dx, int dy) {
     if (typeInScope(x + dx, y + dy) != type) return 0;
     return typeInScope(x + 2 * dx, y + 2 * dy) == type ? 2 : 1;

@@ -170,6 +170,19 @@ class CombinationFinder : public foundation::Object {
   // Inside a scope: reads every place of the active area now, which lets
   // the searches that visit them all use quicker tests.
   static void readWholeArea();
+  // After readWholeArea, for a place (x, y) of the area: whether its sides
+  // but the one at `skipX`, `skipY` can give a stone of `type` two
+  // equal-type neighbours. -1 when it cannot tell (no whole-area read).
+  static int mayMatchInArea(const StoneType* type, int x, int y, int skipX, int skipY) {
+    const auto dx = static_cast<unsigned>(x - _view.x0);
+    const auto dy = static_cast<unsigned>(y - _view.y0);
+    if (!_view.types || dx >= _view.width || dy >= _view.height) return -1;
+    const int stride = _view.stride;
+    const StoneType* const* t = _view.types + (dx + 2) + (dy + 2) * static_cast<unsigned>(stride);
+    const int skip = skipX + skipY * stride;
+    auto run = [t, type, skip](int step) { return step == skip || t[step] != type ? 0 : t[2 * step] == type ? 2 : 1; };
+    return run(-1) + run(1) + run(-stride) + run(stride) >= 2 ? 1 : 0;
+  }
   // placeAt with the possible-move search's part filled in.
   const Place* extendedPlaceAt(int x, int y) const;
   // The cell at (x, y) when it lies in the active area and in the table;

@@ -13,6 +13,7 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/game/directionRules/RULE_RANDOM_STONES.h"
 #include "vantrel/game/selector/Area.h"
 
@@ -103,6 +104,8 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
   CombinationFinder::Scope scope(*_combinationFinder);
   // Every place gets read anyway.
   if (field == _combinationFinder->field()) CombinationFinder::readWholeArea();
+  // Boards change little from one search to the next.
+  result.reserve(_lastListed);
   selectMovable(field);
   for (GameStone* stone : _stonesSelectCache) {
     if (stone->stoneType() == StoneType::SWIPE)
@@ -110,6 +113,7 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
     else
       findCombinations(field, stone, checkRule, result);
   }
+  _lastListed = result.size();
   return result;
 }
 
@@ -170,6 +174,7 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
   const bool isIceCream = type == StoneType::ICE_CREAM;
   const bool bonus = StoneEffect::isBonus(effect);
   signed char canMatch = -1;
+  const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
   bool any = false;
   for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i) {
     if (ownBlocked & (1u << i)) continue;
@@ -194,6 +199,14 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
       stone->lastMove = direction;
       addBonus(stone, nearStone, *result);
       any = true;
+      continue;
+    }
+    // Most trial swaps fail on the kinds around alone.
+    if (equalType && CombinationFinder::mayMatchInArea(type, nx, ny, -direction->x(), -direction->y()) == 0) {
+      if (result) {
+        stone->lastMove = direction;
+        nearStone->lastMove = Direction::NORMAL[opposite(i)];
+      }
       continue;
     }
     if (trySwap(stone, type, canMatch, nearStone, direction, Direction::NORMAL[opposite(i)], nx, ny, checkRule, result,

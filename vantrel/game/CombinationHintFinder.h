@@ -105,6 +105,7 @@ class CombinationHintFinder : public foundation::Object {
   std::shared_ptr<BonusProcessor> _bonusProcessor;
   StoneList _stonesSelectCache;
   std::vector<std::shared_ptr<GameStone>> _duplicates;
+  std::size_t _lastListed = 0;
 };
 
 using CombinationHintFinderPtr = std::shared_ptr<CombinationHintFinder>;
