@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ErrorText.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,14 +28,7 @@ using inject::typedescriptions::TypeDescription;
 
 namespace {
 
-std::string errorText(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const foundation::errors::Error& e) {
-    return e.what();
-  }
-  return "(nothing thrown)";
-}
+using testsupport::errorText;
 
 }  // namespace
 

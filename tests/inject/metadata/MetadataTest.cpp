@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ErrorText.h"
+
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -160,14 +162,7 @@ std::vector<std::string> describeChain(const TypeDescription& d) {
 
 std::shared_ptr<TypeDescription> describe(ClassRef type) { return DescribeTypeRTTIReflector().describeInjections(type); }
 
-std::string errorText(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const foundation::errors::Error& e) {
-    return e.what();
-  }
-  return "(nothing thrown)";
-}
+using testsupport::errorText;
 
 }  // namespace
 
