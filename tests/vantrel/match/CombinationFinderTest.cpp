@@ -380,3 +380,22 @@ TEST(CombinationFinder, AgreesWithTheBoardsOwnWalkOnRandomBoards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CombinationFinder, SearchesOnAnotherBoardInsideAnOpenSearchKeepTheirBoardsApart) {
+  Board first({"RRRG", "GBGB"});
+  Board second({"GBGB", "BBBG"});
+  CombinationFinder::Scope outer(*first.finder);
+  // The second board's search runs while the first board's places are held.
+  const CombinationList inner = second.findAll();
+  ASSERT_EQ(inner.size(), 1u);
+  EXPECT_EQ(covered(*inner[0]), "0,1 1,1 2,1");
+  // Back on the first board, inside its scope.
+  CombinationList out;
+  first.finder->find(first.stone(0, 0), nullptr, directionRules::RULE_EQUAL_TYPE::instance, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(shape(*out[0]), "0,0 h[1,0 2,0] v- d-");
+}
+
+}  // namespace
