@@ -74,6 +74,7 @@ std::vector<GameField*> waitingFields;
 // Outside a scope a place lives until the next look-up.
 CombinationFinder::Place loose;
 unsigned epochs = 0;
+
 void fill(CombinationFinder::Place& place, GameCell* cell) {
   place.cell = cell;
   place.stone = cell ? cell->getStone().get() : nullptr;
