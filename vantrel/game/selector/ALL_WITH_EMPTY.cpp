@@ -1,0 +1,10 @@
+#include "vantrel/game/selector/ALL_WITH_EMPTY.h"
+
+namespace vantrel::game::selector {
+
+bool ALL_WITH_EMPTY::check(GameCell*, GameStone* stone) {
+  if (!stone) return false;
+  return true;
+}
+
+}  // namespace vantrel::game::selector

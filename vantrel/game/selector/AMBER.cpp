@@ -1,0 +1,12 @@
+#include "vantrel/game/selector/AMBER.h"
+
+#include "vantrel/game/GameStone.h"
+
+namespace vantrel::game::selector {
+
+bool AMBER::check(GameCell*, GameStone* stone) {
+  if (!stone) return false;
+  return stone->isAmber();
+}
+
+}  // namespace vantrel::game::selector

@@ -1,0 +1,16 @@
+#include "vantrel/game/selector/EMPTY_OR_MOABLE.h"
+
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/stonesComponents/MotionData.h"
+
+namespace vantrel::game::selector {
+
+bool EMPTY_OR_MOABLE::check(GameCell* cell, GameStone* stone) {
+  if (!stone) return false;
+  if (cell && cell->motionData && cell->motionData->locked) return false;
+  return stone->getStoneType() == StoneType::EMPTY || stone->isMovable();
+}
+
+}  // namespace vantrel::game::selector

@@ -1,0 +1,13 @@
+#include "vantrel/game/selector/FISH.h"
+
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+
+namespace vantrel::game::selector {
+
+bool FISH::check(GameCell*, GameStone* stone) {
+  if (!stone) return false;
+  return stone->getStoneType() == StoneType::FISH;
+}
+
+}  // namespace vantrel::game::selector

@@ -1,0 +1,13 @@
+#pragma once
+#include "vantrel/game/selector/IStoneSelector.h"
+
+namespace vantrel::game::selector {
+
+// Glass.
+class GLASS : public IStoneSelector {
+ public:
+  bool check(GameCell* cell, GameStone* stone) override;
+  int getMaximumCountToSelect() override { return 0; }
+};
+
+}  // namespace vantrel::game::selector

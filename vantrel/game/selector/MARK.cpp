@@ -1,0 +1,12 @@
+#include "vantrel/game/selector/MARK.h"
+
+#include "vantrel/game/GameStone.h"
+
+namespace vantrel::game::selector {
+
+bool MARK::check(GameCell*, GameStone* stone) {
+  if (!stone) return false;
+  return stone->mark;
+}
+
+}  // namespace vantrel::game::selector

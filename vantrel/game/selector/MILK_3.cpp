@@ -1,0 +1,14 @@
+#include "vantrel/game/selector/MILK_3.h"
+
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+
+namespace vantrel::game::selector {
+
+bool MILK_3::check(GameCell*, GameStone* stone) {
+  if (!stone) return false;
+  return stone->getStoneType() == StoneType::MILK && stone->effect() == StoneEffect::MILK_3;
+}
+
+}  // namespace vantrel::game::selector

@@ -1,0 +1,12 @@
+#pragma once
+#include "vantrel/game/selector/cells/ICellSelector.h"
+
+namespace vantrel::game::selector {
+
+// Movable non-rune stones on uncoloured cells that are not mirrors.
+class NO_COLORS_FOR_SQUARE : public cells::ICellSelector {
+ public:
+  bool check(GameCell* cell) override;
+};
+
+}  // namespace vantrel::game::selector

@@ -1,0 +1,12 @@
+#pragma once
+#include "vantrel/game/selector/cells/ICellSelector.h"
+
+namespace vantrel::game::selector::cells {
+
+// Real cells of a column that stands.
+class COLUMN_WORK_CELLS : public ICellSelector {
+ public:
+  bool check(GameCell* cell) override;
+};
+
+}  // namespace vantrel::game::selector::cells

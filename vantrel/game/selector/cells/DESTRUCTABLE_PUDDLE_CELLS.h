@@ -1,0 +1,12 @@
+#pragma once
+#include "vantrel/game/selector/cells/ICellSelector.h"
+
+namespace vantrel::game::selector::cells {
+
+// Puddle cells not covered by a barrier.
+class DESTRUCTABLE_PUDDLE_CELLS : public ICellSelector {
+ public:
+  bool check(GameCell* cell) override;
+};
+
+}  // namespace vantrel::game::selector::cells

@@ -1,0 +1,12 @@
+#pragma once
+#include "vantrel/game/selector/cells/ICellSelector.h"
+
+namespace vantrel::game::selector::cells {
+
+// Cells with exactly one ice level, not covered by a barrier.
+class SINGLE_ICE_CELLS : public ICellSelector {
+ public:
+  bool check(GameCell* cell) override;
+};
+
+}  // namespace vantrel::game::selector::cells
