@@ -2,9 +2,6 @@
 
 namespace vantrel::game::selector {
 
-bool ALL_WITH_EMPTY::check(GameCell*, GameStone* stone) {
-  if (!stone) return false;
-  return true;
-}
+bool ALL_WITH_EMPTY::check(GameCell*, GameStone* stone) { return stone != nullptr; }
 
 }  // namespace vantrel::game::selector

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+
+#include "vantrel/game/selector/IStoneGoalCheckers.h"
+#include "vantrel/game/selector/IStoneSelector.h"
+
+namespace vantrel::game::selector {
+
+// Destructible stones, ghosts aside, whose kind still has an open goal. The
+// goal table is chosen once: the opponent's when built for its turn.
+class GEM_COLLECT : public IStoneSelector {
+ public:
+  GEM_COLLECT(IStoneGoalCheckers* completeController, IStoneGoalCheckers* bossAIController,
+              std::optional<bool> player = std::nullopt)
+      : _cheskers(player.has_value() && !*player && bossAIController ? bossAIController : completeController) {}
+  bool check(GameCell* cell, GameStone* stone) override;
+  int getMaximumCountToSelect() override { return 0; }
+
+ private:
+  IStoneGoalCheckers* _cheskers;
+};
+
+}  // namespace vantrel::game::selector

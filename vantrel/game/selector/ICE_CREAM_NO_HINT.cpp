@@ -1,0 +1,14 @@
+#include "vantrel/game/selector/ICE_CREAM_NO_HINT.h"
+
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/selector/IHintAnimations.h"
+
+namespace vantrel::game::selector {
+
+bool ICE_CREAM_NO_HINT::check(GameCell*, GameStone* stone) {
+  if (!stone || stone->effect() != StoneEffect::ICE_CREAM) return false;
+  return !_hintsLayer || !_hintsLayer->hasHintAnimation(stone);
+}
+
+}  // namespace vantrel::game::selector
