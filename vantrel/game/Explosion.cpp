@@ -1,17 +1,125 @@
 #include "vantrel/game/Explosion.h"
 
+#include <cmath>
+
+#include "foundation/NumberText.h"
+#include "foundation/errors/IllegalOperationError.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/PrepareEffectData.h"
+#include "vantrel/game/StartEffect.h"
+#include "vantrel/game/StoneType.h"
 
 namespace vantrel::game {
 
-Explosion::Explosion(std::shared_ptr<GameStone> stone, const ExplosionEffect* effect,
-                     std::shared_ptr<GameStone> spawnStone, foundation::Value data)
-    : _stone(std::move(stone)),
-      _effect(effect ? effect : ExplosionEffect::NONE),
+Explosion::Explosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spawnStone, foundation::Value data)
+    : _effect(effect ? effect : ExplosionEffect::NONE),
+      _stone(std::move(stone)),
+      _explosions(std::in_place),
       _spawnStone(std::move(spawnStone)),
       _data(std::move(data)) {}
 
 Explosion::~Explosion() = default;
+
+void Explosion::clear() {
+  _stone = nullptr;
+  _effect = nullptr;
+  startEffect = nullptr;
+  _flyEffects.clear();
+  _isBonus = false;
+  _explosions.reset();
+  _scores.clear();
+  _delay = 0;
+  _prepeareDelay = 0;
+  _createdBonus = nullptr;
+  _soundToPlay.reset();
+  _subType.reset();
+  _isSuper = false;
+  _prepareEffects.reset();
+  _mergeStone = nullptr;
+  _userMarch = false;
+  _netExploded = false;
+  _amberExploded = false;
+  _spawnStone = nullptr;
+  _data = foundation::Value();
+  _sandExploded = false;
+  _inkElementExploded = false;
+  _showView = false;
+}
+
+ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spawnStone,
+                                     foundation::Value data, std::optional<std::string> subType) {
+  auto child = std::make_shared<Explosion>(std::move(stone), effect, std::move(spawnStone), std::move(data));
+  child->_subType = std::move(subType);
+  // A cleared node takes children again rather than losing them.
+  if (!_explosions) _explosions.emplace();
+  _explosions->push_back(child);
+  return child;
+}
+
+void Explosion::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) { _flyEffects.push_back(std::move(data)); }
+
+float Explosion::getDistance(const Explosion& other) const {
+  const float dx = static_cast<float>(posX() - other.posX());
+  const float dy = static_cast<float>(posY() - other.posY());
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+void Explosion::generateSoundFromStoneState() {
+  if (!_stone) return;
+  const StoneType* type = _stone->stoneType();
+  if (type == StoneType::PLATE) {
+    const int level = _stone->getLevel();
+    if (level == 3 || level == 2) _soundToPlay = "break_wood_metal";
+    if (level == 1) _soundToPlay = "break_wood";
+  }
+  if (type == StoneType::HORN) _soundToPlay = "horn_destroy";
+  if (type == StoneType::LOCK) _soundToPlay = "stonemask_unlock";
+  // An inkwell plays nothing, which is not the same as keeping the sound.
+  if (type == StoneType::INKWELL) _soundToPlay = "";
+}
+
+void Explosion::addPrepareEffect(const PrepareEffect* effect, int level) {
+  if (!_prepareEffects) _prepareEffects.emplace();
+  _prepareEffects->push_back(std::make_shared<PrepareEffectData>(effect, level));
+}
+
+const ExplosionEffect* Explosion::parentEffect() const {
+  auto parent = parentExplosion.lock();
+  return parent ? parent->effect() : ExplosionEffect::NONE;
+}
+
+int Explosion::posX() const {
+  if (!_stone) throw foundation::errors::IllegalOperationError("Explosion has no stone");
+  return _stone->posX();
+}
+
+int Explosion::posY() const {
+  if (!_stone) throw foundation::errors::IllegalOperationError("Explosion has no stone");
+  return _stone->posY();
+}
+
+const std::vector<ExplosionPtr>& Explosion::explosions() const {
+  static const std::vector<ExplosionPtr> none;
+  return _explosions ? *_explosions : none;
+}
+
+std::string Explosion::__debugInfoString() const {
+  std::string text = "[exsplosion] stone: ";
+  text += _stone ? _stone->__debugInfoString() : "null";
+  text += " | delay=" + foundation::floatToString(_delay);
+  if (_isSuper) text += ", super=true";
+  if (_subType) text += ", subtype=" + *_subType;
+  if (_effect) text += ", effect=" + _effect->toString() + "|" + foundation::floatToString(_effect->delay);
+  if (startEffect) text += ", startEffect=" + startEffect->toString();
+  if (_spawnStone) text += ", spawnStone=" + _spawnStone->__debugInfoString();
+  if (_explosions) {
+    text += ", explosions= {";
+    for (std::size_t i = 0; i < _explosions->size(); ++i)
+      text += "\n    " + std::to_string(i) + " : " + (*_explosions)[i]->__debugInfoString();
+    text += "}";
+  }
+  return text;
+}
 
 }  // namespace vantrel::game

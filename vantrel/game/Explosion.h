@@ -1,33 +1,159 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/Object.h"
 #include "foundation/Value.h"
 
+namespace vantrel::graphics {
+class FlyToPanelData;
+}
+
 namespace vantrel::game {
 
+class CellColor;
+class ConcreteEffect;
+class Direction;
 class ExplosionEffect;
 class GameStone;
+class PrepareEffect;
+class PrepareEffectData;
+class Score;
+class StartEffect;
 
-// One explosion of one stone. Holds its stones: the tree may outlive their
-// place on the board.
+// One node of an explosion tree: one hit of one stone.
+// Ownership: a node owns its children and holds its stones (the tree may
+// outlive their place on the board); the parent and the nodes going off
+// together with a delayed one are weak, so a tree never owns itself.
 class Explosion : public foundation::Object {
  public:
+  using ExplosionPtr = std::shared_ptr<Explosion>;
+  using StonePtr = std::shared_ptr<GameStone>;
+
   // A null effect is NONE.
-  explicit Explosion(std::shared_ptr<GameStone> stone, const ExplosionEffect* effect = nullptr,
-                     std::shared_ptr<GameStone> spawnStone = nullptr, foundation::Value data = foundation::Value());
+  explicit Explosion(StonePtr stone, const ExplosionEffect* effect = nullptr, StonePtr spawnStone = nullptr,
+                     foundation::Value data = foundation::Value());
   ~Explosion() override;
 
-  const std::shared_ptr<GameStone>& stone() const { return _stone; }
+  // Empties the hit's own state; the links to the board, the parent and the
+  // barrier flags stay.
+  virtual void clear();
+  // A new child with the subtype. Its parentExplosion stays unset.
+  virtual ExplosionPtr addExplosion(StonePtr stone, const ExplosionEffect* effect = nullptr,
+                                    StonePtr spawnStone = nullptr, foundation::Value data = foundation::Value(),
+                                    std::optional<std::string> subType = std::nullopt);
+  virtual void addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data);
+  // Euclidean distance in cells between the two stones.
+  virtual float getDistance(const Explosion& other) const;
+  // The view's sound for plates, horns, locks and inkwells; other kinds keep
+  // the sound they have.
+  virtual void generateSoundFromStoneState();
+  virtual void addPrepareEffect(const PrepareEffect* effect, int level);
+  virtual void addDelaySec(float seconds) { _delay += seconds; }
+  virtual void addPrepeareDelay(float seconds) { _prepeareDelay += seconds; }
+  virtual const StonePtr& createdBonus() const { return _createdBonus; }
+  virtual void createdBonus(StonePtr value) { _createdBonus = std::move(value); }
+  virtual void soundToPlay(std::optional<std::string> value) { _soundToPlay = std::move(value); }
+  virtual const std::optional<std::string>& soundToPlay() const { return _soundToPlay; }
+  // The parent's effect; NONE for a root.
+  virtual const ExplosionEffect* parentEffect() const;
+  // Null until the first is added.
+  virtual const std::vector<std::shared_ptr<PrepareEffectData>>* prepareEffects() const {
+    return _prepareEffects ? &*_prepareEffects : nullptr;
+  }
+  virtual const StonePtr& spawnStone() const { return _spawnStone; }
+  virtual void spawnStone(StonePtr value) { _spawnStone = std::move(value); }
+  virtual const foundation::Value& data() const { return _data; }
+  virtual void data(foundation::Value value) { _data = std::move(value); }
+
+  // The stone's position; throws IllegalOperationError without a stone.
+  int posX() const;
+  int posY() const;
+  std::string __debugInfoString() const;
+
+  const StonePtr& stone() const { return _stone; }
+  void stone(StonePtr value) { _stone = std::move(value); }
   const ExplosionEffect* effect() const { return _effect; }
-  const std::shared_ptr<GameStone>& spawnStone() const { return _spawnStone; }
-  const foundation::Value& data() const { return _data; }
+  void effect(const ExplosionEffect* value) { _effect = value; }
+  // Empty after clear; hasExplosionList tells the two apart.
+  const std::vector<ExplosionPtr>& explosions() const;
+  void explosions(std::vector<ExplosionPtr> value) { _explosions = std::move(value); }
+  bool hasExplosionList() const { return _explosions.has_value(); }
+  const std::vector<std::shared_ptr<graphics::FlyToPanelData>>& flyEffects() const { return _flyEffects; }
+  const std::vector<std::shared_ptr<Score>>& scores() const { return _scores; }
+  std::vector<std::shared_ptr<Score>>& scores() { return _scores; }
+  float delay() const { return _delay; }
+  void delay(float value) { _delay = value; }
+  float prepeareDelay() const { return _prepeareDelay; }
+  void prepeareDelay(float value) { _prepeareDelay = value; }
+  bool isBonus() const { return _isBonus; }
+  void isBonus(bool value) { _isBonus = value; }
+  const std::optional<std::string>& subType() const { return _subType; }
+  void subType(std::optional<std::string> value) { _subType = std::move(value); }
+  bool isSuper() const { return _isSuper; }
+  void isSuper(bool value) { _isSuper = value; }
+  const StonePtr& mergeStone() const { return _mergeStone; }
+  void mergeStone(StonePtr value) { _mergeStone = std::move(value); }
+  bool userMarch() const { return _userMarch; }
+  void userMarch(bool value) { _userMarch = value; }
+  bool netExploded() const { return _netExploded; }
+  void netExploded(bool value) { _netExploded = value; }
+  bool amberExploded() const { return _amberExploded; }
+  void amberExploded(bool value) { _amberExploded = value; }
+  bool sandExploded() const { return _sandExploded; }
+  void sandExploded(bool value) { _sandExploded = value; }
+  bool inkElementExploded() const { return _inkElementExploded; }
+  void inkElementExploded(bool value) { _inkElementExploded = value; }
+  bool showView() const { return _showView; }
+  void showView(bool value) { _showView = value; }
+  bool process() const { return _process; }
+  void process(bool value) { _process = value; }
+
+  const CellColor* cellColor = nullptr;
+  // Of the move that made the combination.
+  const Direction* direction = nullptr;
+  // The second stone of a swapped pair.
+  StonePtr otherStone;
+  const StartEffect* startEffect = nullptr;
+  // The stone whose mechanic caused this explosion.
+  StonePtr parentStone;
+  // Unset for a root.
+  std::weak_ptr<Explosion> parentExplosion;
+  bool delayedExplosion = false;
+  std::optional<std::vector<std::weak_ptr<Explosion>>> delayedTogether;
+  bool fromBooster = false;
+  // Barrier groups this hit may reach next to its stone: 1 A, 2 B, 4 C, 8 D.
+  int barrierExploderFlag = 15;
+  bool explodeIndestructable = false;
+  bool disableCreateColor = false;
+  const ConcreteEffect* cellExplosion = nullptr;
 
  private:
-  std::shared_ptr<GameStone> _stone;
   const ExplosionEffect* _effect;
-  std::shared_ptr<GameStone> _spawnStone;
+  std::vector<std::shared_ptr<graphics::FlyToPanelData>> _flyEffects;
+  StonePtr _stone;
+  bool _isBonus = false;
+  std::optional<std::vector<ExplosionPtr>> _explosions;
+  std::vector<std::shared_ptr<Score>> _scores;
+  float _delay = 0;
+  float _prepeareDelay = 0;
+  StonePtr _createdBonus;
+  std::optional<std::string> _soundToPlay;
+  std::optional<std::string> _subType;
+  bool _isSuper = false;
+  std::optional<std::vector<std::shared_ptr<PrepareEffectData>>> _prepareEffects;
+  StonePtr _mergeStone;
+  bool _userMarch = false;
+  bool _netExploded = false;
+  bool _amberExploded = false;
+  StonePtr _spawnStone;
   foundation::Value _data;
+  bool _sandExploded = false;
+  bool _inkElementExploded = false;
+  bool _showView = false;
+  bool _process = false;
 };
 
 using ExplosionPtr = std::shared_ptr<Explosion>;

@@ -1,0 +1,1 @@
+#include "vantrel/game/PrepareEffectData.h"
