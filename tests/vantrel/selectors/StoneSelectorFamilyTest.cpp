@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../support/BoardFixture.h"
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/selector/ALL.h"
+#include "vantrel/game/selector/ALL_GOAL.h"
+#include "vantrel/game/selector/ALL_RADIUS_GOAL.h"
+#include "vantrel/game/selector/AMBER.h"
+#include "vantrel/game/selector/BOSS_FIGHT_SPAWN.h"
+#include "vantrel/game/selector/BOSS_FIGHT_SPAWN_NO_MIRROR.h"
+#include "vantrel/game/selector/BY_STONE_TYPE.h"
+#include "vantrel/game/selector/BY_STONE_TYPE_EFFECTS_NO_BLOCKERS.h"
+#include "vantrel/game/selector/BY_STONE_TYPE_NO_BLOCKERS.h"
+#include "vantrel/game/selector/CELL_COLORS.h"
+#include "vantrel/game/selector/CLIMB_STONE.h"
+#include "vantrel/game/selector/DESTRUCTIBLE_FROM_POSTER.h"
+#include "vantrel/game/selector/FOR_INKWELL.h"
+#include "vantrel/game/selector/GEM_COLLECT.h"
+#include "vantrel/game/selector/GHOST_STONES.h"
+#include "vantrel/game/selector/ICE.h"
+#include "vantrel/game/selector/INK.h"
+#include "vantrel/game/selector/INK_WITH_INK_ELEMENT.h"
+#include "vantrel/game/selector/MIRROR_STONES.h"
+#include "vantrel/game/selector/MOTION_BLOCKERS_CELLS.h"
+#include "vantrel/game/selector/NEED_KEY_DESTROY.h"
+#include "vantrel/game/selector/NO_RUNES_NO_ENEMY_COLOOR.h"
+#include "vantrel/game/selector/NO_RUNES_NO_SQUARE_NO_ENEMY_COLOOR.h"
+#include "vantrel/game/selector/PORTAL_IN.h"
+#include "vantrel/game/selector/PUDDLE.h"
+#include "vantrel/game/selector/REGULAR_CHEST.h"
+#include "vantrel/game/selector/REGULAR_STONES.h"
+#include "vantrel/game/selector/RUNE_COMPLETE.h"
+#include "vantrel/game/selector/SHUFFLE_STONES.h"
+#include "vantrel/game/selector/START_BOOSTERS_STONES.h"
+#include "vantrel/game/selector/WATER_LVL1.h"
+#include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/stonesComponents/MotionData.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
+
+namespace {
+
+using vantrel::game::CellColor;
+using vantrel::game::GameCell;
+using vantrel::game::GameStone;
+using vantrel::game::StoneEffect;
+using vantrel::game::StoneType;
+using vantrel::game::stonesComponents::ColumnData;
+using vantrel::game::stonesComponents::MotionData;
+namespace sel = vantrel::game::selector;
+
+std::shared_ptr<GameStone> put(GameCell& cell, const StoneType* type, const StoneEffect* effect = nullptr) {
+  auto stone = std::make_shared<GameStone>(type, cell.posX(), cell.posY(), effect);
+  cell.putStone(stone);
+  return stone;
+}
+
+// Accepts the stones it was told to.
+class Goals : public vantrel::game::unitTest::behaviorPatterns::typeCheckers::GoalPriorityUtils {
+ public:
+  bool checkStone(GameStone* stone) override { return stone && stone->stoneType() == StoneType::BLUE; }
+};
+
+TEST(StoneSelectorFamily, SuperStoneIsSuperByTypeAndRedByOwnType) {
+  GameCell cell(0, 0);
+  auto stone = put(cell, StoneType::RED, StoneEffect::SUPER);
+  EXPECT_TRUE(sel::BY_STONE_TYPE(StoneType::SUPER, false, -1).check(&cell, stone.get()));
+  EXPECT_FALSE(sel::BY_STONE_TYPE(StoneType::RED, false, -1).check(&cell, stone.get()));
+  EXPECT_TRUE(sel::REGULAR_STONES().check(&cell, stone.get()));
+  EXPECT_TRUE(sel::ALL().check(&cell, stone.get()));
+}
+
+TEST(StoneSelectorFamily, ByStoneTypeLevelMarkAndBombs) {
+  GameCell cell(0, 0);
+  auto stone = put(cell, StoneType::GREEN);
+  sel::BY_STONE_TYPE level1(StoneType::GREEN, false, 1), level3(StoneType::GREEN, false, 3);
+  EXPECT_TRUE(level1.check(&cell, stone.get()));
+  EXPECT_FALSE(level3.check(&cell, stone.get()));
+  // A bomb matches whatever level is asked for.
+  stone->effect(StoneEffect::BOMB);
+  ASSERT_NE(stone->getLevel(), 3);
+  EXPECT_TRUE(level3.check(&cell, stone.get()));
+
+  sel::BY_STONE_TYPE marked(StoneType::GREEN, true, -1);
+  EXPECT_FALSE(marked.check(&cell, stone.get()));
+  stone->mark = true;
+  EXPECT_TRUE(marked.check(&cell, stone.get()));
+}
+
+TEST(StoneSelectorFamily, BlockerLayersSplitTheNoBlockerSelectors) {
+  struct Case {
+    const char* name;
+    int GameStone::*layer;
+    bool byTypeNoBlockers, waterLvl1, amber;
+  } const cases[] = {
+      {"free", nullptr, true, true, false},
+      {"net", &GameStone::netLevel, true, false, false},
+      {"amber", &GameStone::amberLevel, false, false, true},
+      {"sand", &GameStone::sandLevel, false, true, false},
+      {"ink element", &GameStone::inkElementLevel, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameCell cell(1, 1);
+    auto water = put(cell, StoneType::WATER);
+    if (c.layer) (*water).*c.layer = 1;
+    EXPECT_EQ(sel::BY_STONE_TYPE_NO_BLOCKERS(StoneType::WATER).check(&cell, water.get()), c.byTypeNoBlockers);
+    EXPECT_EQ(sel::WATER_LVL1().check(&cell, water.get()), c.waterLvl1);
+    EXPECT_EQ(sel::AMBER().check(&cell, water.get()), c.amber);
+  }
+  GameCell cell(0, 0);
+  auto water = put(cell, StoneType::WATER);
+  water->setLevel(2);
+  EXPECT_FALSE(sel::WATER_LVL1().check(&cell, water.get()));
+  water->setLevel(1);
+  water->lockFall = true;
+  EXPECT_FALSE(sel::BY_STONE_TYPE_NO_BLOCKERS(StoneType::WATER).check(&cell, water.get()));
+}
+
+TEST(StoneSelectorFamily, ForInkwellOnMirrorsNeedsIceOrPuddle) {
+  GameCell cell(0, 0);
+  auto stone = put(cell, StoneType::RED);
+  sel::FOR_INKWELL forInkwell;
+  EXPECT_TRUE(forInkwell.check(&cell, stone.get()));
+  cell.mirror = true;
+  EXPECT_FALSE(forInkwell.check(&cell, stone.get()));
+  cell.iceLevel = 1;
+  EXPECT_TRUE(forInkwell.check(&cell, stone.get()));
+  cell.iceLevel = 0;
+  cell.puddleLevel = 1;
+  EXPECT_TRUE(forInkwell.check(&cell, stone.get()));
+  cell.inkLevel = 1;
+  EXPECT_FALSE(forInkwell.check(&cell, stone.get()));
+  cell.inkLevel = 0;
+  put(cell, StoneType::CHEST);
+  EXPECT_FALSE(forInkwell.check(&cell, cell.getStone().get()));
+}
+
+TEST(StoneSelectorFamily, RegularChestAllowMovingTakesMovingLockedStones) {
+  GameCell cell(0, 0);
+  auto stone = put(cell, StoneType::YELLOW);
+  stone->isMoving = true;
+  stone->lockCombination = true;
+  EXPECT_TRUE(sel::REGULAR_CHEST({}, true).check(&cell, stone.get()));
+  EXPECT_FALSE(sel::REGULAR_CHEST({}, false).check(&cell, stone.get()));
+  stone->lockCombination = false;
+  EXPECT_TRUE(sel::REGULAR_CHEST({}, false).check(&cell, stone.get()));
+  EXPECT_FALSE(sel::REGULAR_CHEST(StoneType::build({StoneType::YELLOW}), false).check(&cell, stone.get()));
+  cell.chestSpawnLocked = true;
+  EXPECT_FALSE(sel::REGULAR_CHEST({}, false).check(&cell, stone.get()));
+  EXPECT_TRUE(sel::REGULAR_CHEST({}, true).check(&cell, stone.get()));
+}
+
+TEST(StoneSelectorFamily, BossSpawnOnDestroyedColumnOnlyWithColumnSelect) {
+  GameCell cell(0, 0);
+  auto stone = put(cell, StoneType::EMPTY);
+  cell.columnData = std::make_shared<ColumnData>();
+  cell.columnData->desroyed = true;
+  EXPECT_TRUE(sel::BOSS_FIGHT_SPAWN(true).check(&cell, stone.get()));
+  EXPECT_FALSE(sel::BOSS_FIGHT_SPAWN().check(&cell, stone.get()));
+  EXPECT_TRUE(sel::BOSS_FIGHT_SPAWN_NO_MIRROR(true).check(&cell, stone.get()));
+
+  // A standing column takes a blocker only where it still has health.
+  cell.columnData->desroyed = false;
+  EXPECT_FALSE(sel::BOSS_FIGHT_SPAWN(true).check(&cell, stone.get()));
+  cell.columnData->cells.push_back({&cell, 2});
+  EXPECT_TRUE(sel::BOSS_FIGHT_SPAWN(true).check(&cell, stone.get()));
+
+  stone->mark = true;
+  EXPECT_FALSE(sel::BOSS_FIGHT_SPAWN(true).check(&cell, stone.get()));
+  stone->mark = false;
+  cell.mirror = true;
+  EXPECT_TRUE(sel::BOSS_FIGHT_SPAWN(true).check(&cell, stone.get()));
+  EXPECT_FALSE(sel::BOSS_FIGHT_SPAWN_NO_MIRROR(true).check(&cell, stone.get()));
+}
+
+TEST(StoneSelectorFamily, RadiusGoalTakesTheFirstGoalStoneWithinTheRadius) {
+  auto table = fixture::board({
+      "RBR",
+      "BRB",
+      "RRR",
+  });
+  Goals goals;
+  sel::ALL_RADIUS_GOAL radius;
+  GameCell* middle = table->getCell(1, 1);
+  GameCell* left = table->getCell(0, 1);
+  // Nothing before setup and stones.
+  EXPECT_FALSE(radius.check(left, left->getStone().get()));
+  radius.setup(1, &goals);
+  EXPECT_FALSE(radius.check(left, left->getStone().get()));
+  radius.setStones({middle->getStone()});
+  EXPECT_TRUE(radius.check(left, left->getStone().get()));
+  GameCell* corner = table->getCell(0, 0);
+  corner->putStone(std::make_shared<GameStone>(StoneType::BLUE, 0, 0));
+  EXPECT_FALSE(radius.check(corner, corner->getStone().get()));  // about 1.414 away
+
+  // One stone at most, the first in walk order: column 0 before column 1.
+  auto picked = table->selectStones(&radius, vantrel::game::selector::SelectType::ALL_FIELD);
+  EXPECT_EQ(fixture::positions(picked), "0,1");
+
+  sel::ALL_GOAL allGoal;
+  EXPECT_FALSE(allGoal.check(left, left->getStone().get()));
+  allGoal.setup(&goals);
+  EXPECT_TRUE(allGoal.check(left, left->getStone().get()));
+  EXPECT_FALSE(allGoal.check(middle, middle->getStone().get()));
+}
+
+TEST(StoneSelectorFamily, GhostStonesLimitTheSelection) {
+  auto table = fixture::board({"HRH", "HHR"});
+  sel::GHOST_STONES one(1), all(0);
+  EXPECT_EQ(one.getMaximumCountToSelect(), 1);
+  EXPECT_EQ(fixture::positions(table->selectStones(&one, sel::SelectType::ALL_FIELD)), "0,0");
+  EXPECT_EQ(table->selectStones(&all, sel::SelectType::ALL_FIELD).size(), 4u);
+}
+
+TEST(StoneSelectorFamily, NeedKeyDestroyOpensPortalsLocksAndSecondLevelGhosts) {
+  GameCell cell(0, 0);
+  sel::NEED_KEY_DESTROY needKey;
+  auto lock = put(cell, StoneType::LOCK);
+  EXPECT_TRUE(needKey.check(&cell, lock.get()));
+  auto ghost = put(cell, StoneType::GHOST);
+  ghost->setLevel(2);
+  ASSERT_EQ(ghost->getLevel(), 2);
+  EXPECT_TRUE(needKey.check(&cell, ghost.get()));
+  ghost->setLevel(1);
+  EXPECT_FALSE(needKey.check(&cell, ghost.get()));
+  auto red = put(cell, StoneType::RED);
+  EXPECT_FALSE(needKey.check(&cell, red.get()));
+  cell.motionData = std::make_shared<MotionData>();
+  cell.motionData->motionType = MotionData::TYPE_PORTAL_IN;
+  cell.motionData->keyCount = 1;
+  EXPECT_TRUE(needKey.check(&cell, red.get()));
+  EXPECT_FALSE(needKey.check(&cell, nullptr));
+  cell.motionData->keyCount = 0;
+  EXPECT_FALSE(needKey.check(&cell, red.get()));
+}
+
+TEST(StoneSelectorFamily, EnemyColourFollowsTheSide) {
+  struct Case {
+    bool player;
+    const CellColor* given;
+    const CellColor* cellColor;
+    bool accepted;
+  } const cases[] = {
+      {true, nullptr, nullptr, true},
+      {true, nullptr, CellColor::LIGHT, true},
+      {true, nullptr, CellColor::DARKNESS, false},
+      {false, nullptr, CellColor::LIGHT, false},
+      {false, nullptr, CellColor::DARKNESS, true},
+      {true, CellColor::LIGHT, CellColor::DARKNESS, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.player << " " << c.given << " " << c.cellColor);
+    GameCell cell(0, 0);
+    cell.cellColor = c.cellColor;
+    auto stone = put(cell, StoneType::RED);
+    EXPECT_EQ(sel::NO_RUNES_NO_ENEMY_COLOOR(c.player, c.given).check(&cell, stone.get()), c.accepted);
+    sel::NO_RUNES_NO_SQUARE_NO_ENEMY_COLOOR noSquare(c.player, c.given);
+    EXPECT_EQ(noSquare.check(&cell, stone.get()), c.accepted);
+    stone->effect(StoneEffect::SQUARE);
+    EXPECT_FALSE(noSquare.check(&cell, stone.get()));
+  }
+}
+
+TEST(StoneSelectorFamily, DerivedSelectorsAddToTheirBase) {
+  GameCell cell(0, 0);
+  cell.isRuneEscape = true;
+  auto rune = put(cell, StoneType::RUNE_CLAW);
+  sel::RUNE_COMPLETE complete;
+  EXPECT_TRUE(complete.check(&cell, rune.get()));
+  rune->netLevel = 1;
+  EXPECT_FALSE(complete.check(&cell, rune.get()));
+  rune->netLevel = 0;
+  cell.isRuneEscape = false;
+  EXPECT_FALSE(complete.check(&cell, rune.get()));
+
+  auto flower = put(cell, StoneType::FLOWER);
+  EXPECT_TRUE(sel::MOTION_BLOCKERS_CELLS().check(&cell, flower.get()));
+  EXPECT_FALSE(sel::DESTRUCTIBLE_FROM_POSTER().check(&cell, flower.get()));
+  auto red = put(cell, StoneType::RED);
+  EXPECT_FALSE(sel::MOTION_BLOCKERS_CELLS().check(&cell, red.get()));
+  EXPECT_TRUE(sel::DESTRUCTIBLE_FROM_POSTER().check(&cell, red.get()));
+
+  sel::START_BOOSTERS_STONES boosters(StoneType::build({StoneType::BLUE}));
+  EXPECT_TRUE(boosters.check(&cell, red.get()));
+  EXPECT_TRUE(sel::SHUFFLE_STONES().check(&cell, red.get()));
+  auto blue = put(cell, StoneType::BLUE);
+  EXPECT_FALSE(boosters.check(&cell, blue.get()));
+  EXPECT_TRUE(sel::SHUFFLE_STONES().check(&cell, blue.get()));
+}
+
+TEST(StoneSelectorFamily, TypeEffectsNoBlockersTakesTheTargetsKindOnce) {
+  GameCell cell(0, 0), other(1, 0);
+  auto target = put(cell, StoneType::PURPLE);
+  auto same = put(other, StoneType::PURPLE, StoneEffect::HORIZONTAL);
+  sel::BY_STONE_TYPE_EFFECTS_NO_BLOCKERS selector(target.get(), {StoneEffect::HORIZONTAL, StoneEffect::VERTICAL}, true);
+  target->stoneType(StoneType::RED);  // the kind was taken at construction
+  EXPECT_TRUE(selector.check(&other, same.get()));
+  EXPECT_FALSE(selector.check(&cell, target.get()));
+  same->lockCombination = true;
+  EXPECT_FALSE(selector.check(&other, same.get()));
+  same->lockCombination = false;
+  same->effect(StoneEffect::BOMB);
+  EXPECT_FALSE(selector.check(&other, same.get()));
+}
+
+// Open goals for one kind id.
+class OpenGoals : public sel::IStoneGoalCheckers {
+ public:
+  explicit OpenGoals(std::string open) : _open(std::move(open)) {}
+  bool stoneActive(std::string_view stoneType) override { return stoneType == _open; }
+
+ private:
+  std::string _open;
+};
+
+TEST(StoneSelectorFamily, GemCollectKeepsTheTableOfItsSide) {
+  GameCell cell(0, 0);
+  auto red = put(cell, StoneType::RED);
+  OpenGoals playerGoals(std::string(StoneType::RED->name()));
+  OpenGoals opponentGoals(std::string(StoneType::BLUE->name()));
+  EXPECT_TRUE(sel::GEM_COLLECT(&playerGoals, &opponentGoals).check(&cell, red.get()));
+  EXPECT_TRUE(sel::GEM_COLLECT(&playerGoals, &opponentGoals, true).check(&cell, red.get()));
+  EXPECT_FALSE(sel::GEM_COLLECT(&playerGoals, &opponentGoals, false).check(&cell, red.get()));
+  red->lockExplode = true;
+  EXPECT_FALSE(sel::GEM_COLLECT(&playerGoals, &opponentGoals).check(&cell, red.get()));
+}
+
+TEST(StoneSelectorFamily, OnlyCellSelectorsAnswerWithoutAStone) {
+  GameCell cell(0, 0);
+  cell.iceLevel = 1;
+  cell.puddleLevel = 1;
+  cell.inkLevel = 1;
+  cell.mirror = true;
+  cell.cellColor = CellColor::LIGHT;
+  cell.isRuneEscape = true;
+  cell.motionData = std::make_shared<MotionData>();
+  cell.motionData->motionType = MotionData::TYPE_PORTAL_IN;
+  cell.motionData->keyCount = 2;
+  sel::ICE ice;
+  sel::INK ink;
+  sel::PUDDLE puddle;
+  sel::MIRROR_STONES mirror;
+  sel::CELL_COLORS colors;
+  sel::PORTAL_IN portal;
+  sel::INK_WITH_INK_ELEMENT inkWithElement;
+  for (sel::IStoneSelector* s :
+       std::vector<sel::IStoneSelector*>{&ice, &ink, &puddle, &mirror, &colors, &portal, &inkWithElement})
+    EXPECT_TRUE(s->check(&cell, nullptr));
+  sel::ALL all;
+  sel::AMBER amber;
+  sel::CLIMB_STONE climb;
+  sel::FOR_INKWELL forInkwell;
+  sel::RUNE_COMPLETE runeComplete;
+  sel::SHUFFLE_STONES shuffle;
+  sel::REGULAR_CHEST chest({}, true);
+  sel::BOSS_FIGHT_SPAWN spawn(true);
+  sel::NO_RUNES_NO_ENEMY_COLOOR noEnemy(true);
+  for (sel::IStoneSelector* s : std::vector<sel::IStoneSelector*>{&all, &amber, &climb, &forInkwell, &runeComplete,
+                                                                  &shuffle, &chest, &spawn, &noEnemy})
+    EXPECT_FALSE(s->check(&cell, nullptr));
+}
+
+}  // namespace
