@@ -7,6 +7,7 @@
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Direction.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -86,7 +87,7 @@ void fill(CombinationFinder::Place& place, GameCell* cell) {
 }  // namespace
 
 void CombinationFinder::fillPlace(Place& place, int x, int y) {
-  fill(place, grid.field->getCell(x, y));
+  fill(place, grid.field->table()->getCell(x, y));
   place.epoch = _view.epoch;
 }
 
@@ -229,11 +230,20 @@ void CombinationFinder::readWholeArea() {
   const int h = grid.height;
   const int stride = w + 4;
   grid.types.assign(static_cast<std::size_t>(stride * (h + 4)), nullptr);
+  const FieldTable* table = h > 0 && w > 0 ? grid.field->table() : nullptr;
+  const unsigned epoch = grid.epoch;
+  Place* places = grid.places.data();
+  const StoneType** types = grid.types.data() + 2 + 2 * stride;
+  // One pass straight over the table; the area lies inside it.
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const Place* place = placeInScope(grid.x0 + x, grid.y0 + y);
+      Place& place = places[x + y * w];
+      if (place.epoch != epoch) {
+        fill(place, table->getCell(grid.x0 + x, grid.y0 + y));
+        place.epoch = epoch;
+      }
       // A place without a stone breaks every run: it has no type.
-      grid.types[static_cast<std::size_t>((x + 2) + (y + 2) * stride)] = place && place->stone ? place->type : nullptr;
+      types[x + y * stride] = place.cell && place.stone ? place.type : nullptr;
     }
   }
   grid.typesReady = true;

@@ -120,6 +120,26 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
 bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionRule* checkRule) {
   CombinationFinder::Scope scope(*_combinationFinder);
   const Bounds b = activeBounds(field);
+  if (field == _combinationFinder->field() && checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
+    CombinationFinder::readWholeArea();
+    // Most boards show a move by the kinds alone: confirm those first, the
+    // full walk below only runs when none holds.
+    for (int x = b.x0; x < b.x1; ++x) {
+      for (int y = b.y0; y < b.y1; ++y) {
+        const CombinationFinder::Place* place = CombinationFinder::scopedPlace(x, y);
+        if (!place || !place->stone || !place->type) continue;
+        for (const Direction* direction : Direction::NORMAL) {
+          if (CombinationFinder::mayMatchInArea(place->type, x + direction->x(), y + direction->y(), -direction->x(),
+                                                -direction->y()) != 1)
+            continue;
+          GameStone* stone = movableAt(field, x, y);
+          if (stone && stone->stoneType() != StoneType::SWIPE && movesOf(field, stone, checkRule, nullptr))
+            return true;
+          break;
+        }
+      }
+    }
+  }
   for (int x = b.x0; x < b.x1; ++x) {
     for (int y = b.y0; y < b.y1; ++y) {
       GameStone* stone = movableAt(field, x, y);

@@ -155,6 +155,8 @@ class GameField : public foundation::Object {
   void pushIfNeed(StoneList& list, const GameStonePtr& stone) const;
   GameCell* getCellNear(int x, int y, const Direction* direction, const selector::SelectType* selectType) const;
   GameCell* getCell(int x, int y) const;
+  // The table itself, for loops that read many cells.
+  FieldTable* table() const { return _fieldTable.get(); }
   StoneList& selectStones(selector::IStoneSelector* condition, const selector::SelectType* selectType,
                           const selector::Area* area, StoneList& stones);
   CellList& selectCells(selector::cells::ICellSelector* condition, const selector::SelectType* selectType,
