@@ -11,6 +11,7 @@
 #include "vantrel/game/selector/ALL_GOAL.h"
 #include "vantrel/game/selector/ALL_RADIUS_GOAL.h"
 #include "vantrel/game/selector/AMBER.h"
+#include "vantrel/game/selector/BLOCKERS_BY_TYPE.h"
 #include "vantrel/game/selector/BOSS_FIGHT_SPAWN.h"
 #include "vantrel/game/selector/BOSS_FIGHT_SPAWN_NO_MIRROR.h"
 #include "vantrel/game/selector/BY_STONE_TYPE.h"
@@ -119,6 +120,32 @@ TEST(StoneSelectorFamily, BlockerLayersSplitTheNoBlockerSelectors) {
   water->setLevel(1);
   water->lockFall = true;
   EXPECT_FALSE(sel::BY_STONE_TYPE_NO_BLOCKERS(StoneType::WATER).check(&cell, water.get()));
+}
+
+TEST(StoneSelectorFamily, BlockersByTypeKeys) {
+  GameCell net(0, 0), amber(1, 0), sand(2, 0), inkElement(3, 0), inkCell(4, 0), emptyNet(5, 0);
+  put(net, StoneType::RED)->netLevel = 1;
+  put(amber, StoneType::RED)->amberLevel = 1;
+  put(sand, StoneType::RED)->sandLevel = 1;
+  put(inkElement, StoneType::RED)->inkElementLevel = 1;
+  put(inkCell, StoneType::RED);
+  inkCell.inkLevel = 1;
+  put(emptyNet, StoneType::EMPTY_NET);
+  GameCell* cells[] = {&net, &amber, &sand, &inkElement, &inkCell, &emptyNet};
+  struct Case {
+    const char* key;
+    const char* accepted;  // one flag per cell above
+  } const cases[] = {
+      {"destroyNet", "100001"},  {"destroyAmber", "010000"}, {"destroySand", "001000"},
+      {"ink_element", "000110"}, {"destroyIce", "000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    sel::BLOCKERS_BY_TYPE selector(c.key);
+    std::string got;
+    for (GameCell* cell : cells) got += selector.check(cell, cell->getStone().get()) ? '1' : '0';
+    EXPECT_EQ(got, c.accepted);
+  }
 }
 
 TEST(StoneSelectorFamily, ForInkwellOnMirrorsNeedsIceOrPuddle) {
