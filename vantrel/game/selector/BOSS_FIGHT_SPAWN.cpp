@@ -11,7 +11,7 @@ namespace vantrel::game::selector {
 bool BOSS_FIGHT_SPAWN::check(GameCell* cell, GameStone* stone) {
   if (!stone) return false;
   if (stone->effect() == StoneEffect::KEY || stone->mark) return false;
-  if ((stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement())) return false;
+  if (stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement()) return false;
   if (stone->getStoneType()->regular) return true;
   return _columnSelect && columnRule(cell);
 }

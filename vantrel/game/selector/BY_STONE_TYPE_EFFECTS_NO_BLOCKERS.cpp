@@ -19,7 +19,7 @@ bool BY_STONE_TYPE_EFFECTS_NO_BLOCKERS::check(GameCell*, GameStone* stone) {
   if (stone == _target) return false;
   if (_skipLockCombination && stone->lockCombination) return false;
   if (stone->stoneType() != _stoneType || stone->mark) return false;
-  if ((stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement())) return false;
+  if (stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement()) return false;
   const StoneEffect* effect = stone->effect();
   for (const StoneEffect* e : _effects) {
     if (e == effect) return true;
