@@ -2,6 +2,13 @@
 #include "foundation/Object.h"
 
 namespace vantrel::game {
+class LevelCounter;
+}
+namespace vantrel::game::requirements {
+class LevelRequirement;
+}
+
+namespace vantrel::game {
 
 // Goals and level status, as the board asks for them.
 class LevelCompleteController : public foundation::Object {
@@ -13,6 +20,15 @@ class LevelCompleteController : public foundation::Object {
   // moves left, -3 the opponent won for good, 3 a chest is still awaited.
   virtual int getStatus() = 0;
   virtual void resetCheckers() = 0;
+  // The goal judged against the given counter (the opponent's on boss levels).
+  virtual bool checkRequirementComplete(requirements::LevelRequirement& /*requirement*/, LevelCounter* /*levelCounter*/,
+                                        bool /*forModeTrigger*/) {
+    return false;
+  }
+  // Null counter: the level's own.
+  virtual double getRequirementProgress(requirements::LevelRequirement& /*requirement*/, LevelCounter* /*counter*/) {
+    return 0;
+  }
 };
 
 }  // namespace vantrel::game

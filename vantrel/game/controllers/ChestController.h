@@ -1,6 +1,13 @@
 #pragma once
 #include "foundation/Object.h"
 
+namespace vantrel::game {
+class CellColor;
+}
+namespace vantrel::game::selector {
+class SelectType;
+}
+
 namespace vantrel::game::controllers {
 
 // Chests of the level, as the board sets them up.
@@ -12,6 +19,10 @@ class ChestController : public foundation::Object {
   virtual void setLevel() = 0;
   // Gives a drop to every chest on the board that has none.
   virtual void updateChests() = 0;
+  // Whether a chest in the selected part of the board can still drop the colour.
+  virtual bool haveCellColor(const CellColor* /*cellColor*/, const selector::SelectType* /*selectType*/) const {
+    return false;
+  }
 };
 
 }  // namespace vantrel::game::controllers

@@ -1,5 +1,11 @@
 #pragma once
+#include <memory>
+
 #include "foundation/Object.h"
+
+namespace vantrel::game {
+class LevelCounter;
+}
 
 namespace vantrel::game::core::controllers::bossFight {
 
@@ -10,6 +16,10 @@ class BossAIController : public foundation::Object {
 
   // With an opponent on the level, updates its damage from the counters.
   virtual void update() = 0;
+  // True on levels with a computer opponent.
+  virtual bool isBossLevel() const { return false; }
+  // The opponent's own counters; null without an opponent.
+  virtual std::shared_ptr<LevelCounter> bossCounter() const { return nullptr; }
 };
 
 }  // namespace vantrel::game::core::controllers::bossFight

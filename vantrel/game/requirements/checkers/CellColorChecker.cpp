@@ -1,0 +1,51 @@
+#include "vantrel/game/requirements/checkers/CellColorChecker.h"
+
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/requirements/RequirementTypes.h"
+#include "vantrel/game/requirements/checkers/CounterRule.h"
+
+namespace vantrel::game::requirements::checkers {
+
+CellColorChecker::CellColorChecker() = default;
+CellColorChecker::~CellColorChecker() = default;
+
+std::string CellColorChecker::requirementType() const { return std::string(RequirementTypes::CELL_COLOR); }
+
+bool CellColorChecker::isComplete(const LevelRequirement& requirement, const LevelCounter& counter, bool /*forModeTrigger*/) {
+  return CounterRule::isComplete(requirement, count(requirement, counter));
+}
+
+double CellColorChecker::progress(const LevelRequirement& requirement, const LevelCounter& counter) {
+  return CounterRule::progress(requirement, count(requirement, counter));
+}
+
+std::string CellColorChecker::subType(const LevelRequirement& requirement) { return requirement.getSubType().value_or(""); }
+
+bool CellColorChecker::isStoneGoal(const LevelRequirement& requirement, GameField& field, const GameStone& stone, bool /*unitTest*/) {
+  const GameCell* cell = field.getCell(stone.posX(), stone.posY());
+  return cell != nullptr && !cell->isMirror() &&
+         cell->cellColor != CellColor::getColor(requirement.getSubType().value_or(""));
+}
+
+bool CellColorChecker::goalCounterKey(const LevelRequirement& requirement, std::string_view key) {
+  return key == requirement.getSubType().value_or("");
+}
+
+std::int32_t CellColorChecker::count(const LevelRequirement& requirement, const LevelCounter& counter) {
+  return CounterRule::count(counter, requirement.getSubType().value_or(""));
+}
+
+void CellColorChecker::reset() {}
+
+INJECT_EXTERNAL_CLASS(CellColorChecker, "com.tramlo.vantrel.game.requirements.checkers.CellColorChecker", nullptr, nullptr)
+    .ctor<>();
+
+}  // namespace vantrel::game::requirements::checkers
