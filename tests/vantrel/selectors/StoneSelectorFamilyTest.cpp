@@ -20,6 +20,9 @@
 #include "vantrel/game/selector/CELL_COLORS.h"
 #include "vantrel/game/selector/CLIMB_STONE.h"
 #include "vantrel/game/selector/DESTRUCTIBLE_FROM_POSTER.h"
+#include "vantrel/game/selector/EMPTY_ALLOW_MOVE.h"
+#include "vantrel/game/selector/EMPTY_OR_MOABLE.h"
+#include "vantrel/game/selector/FALLABLE.h"
 #include "vantrel/game/selector/FOR_INKWELL.h"
 #include "vantrel/game/selector/GEM_COLLECT.h"
 #include "vantrel/game/selector/GHOST_STONES.h"
@@ -145,6 +148,45 @@ TEST(StoneSelectorFamily, BlockersByTypeKeys) {
     std::string got;
     for (GameCell* cell : cells) got += selector.check(cell, cell->getStone().get()) ? '1' : '0';
     EXPECT_EQ(got, c.accepted);
+  }
+}
+
+TEST(StoneSelectorFamily, FallSelectorsStopAtLocksAndStandingColumns) {
+  struct Case {
+    const char* name;
+    void (*setup)(GameCell&);
+    bool fallable, emptyAllowMove, emptyOrMovable;  // for a red stone, an empty one, a red one
+  } const cases[] = {
+      {"plain", [](GameCell&) {}, true, true, true},
+      {"fall lock on the cell", [](GameCell& c) { c.lockFall = true; }, false, false, true},
+      {"standing column", [](GameCell& c) { c.columnData = std::make_shared<ColumnData>(); }, false, false, true},
+      {"destroyed column",
+       [](GameCell& c) {
+         c.columnData = std::make_shared<ColumnData>();
+         c.columnData->desroyed = true;
+       },
+       true, true, true},
+      {"locked motion",
+       [](GameCell& c) {
+         c.motionData = std::make_shared<MotionData>();
+         c.motionData->locked = true;
+       },
+       true, false, false},
+      {"null cell", [](GameCell& c) { c.isNull = true; }, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameCell cell(0, 0);
+    c.setup(cell);
+    auto red = std::make_shared<GameStone>(StoneType::RED, 0, 0);
+    auto empty = std::make_shared<GameStone>(StoneType::EMPTY, 0, 0);
+    EXPECT_EQ(sel::FALLABLE().check(&cell, red.get()), c.fallable);
+    EXPECT_EQ(sel::EMPTY_ALLOW_MOVE().check(&cell, empty.get()), c.emptyAllowMove);
+    EXPECT_EQ(sel::EMPTY_OR_MOABLE().check(&cell, red.get()), c.emptyOrMovable);
+    red->lockFall = true;
+    empty->lockFall = true;
+    EXPECT_FALSE(sel::FALLABLE().check(&cell, red.get()));
+    EXPECT_FALSE(sel::EMPTY_ALLOW_MOVE().check(&cell, empty.get()));
   }
 }
 
