@@ -81,7 +81,15 @@ void fill(CombinationFinder::Place& place, GameCell* cell) {
   place.stone = cell ? cell->getStone().get() : nullptr;
   place.type = place.stone ? place.stone->stoneType() : nullptr;
   place.mayMatch = -1;
+  place.equalNext = -1;
   place.extended = false;
+}
+
+// What RULE_EQUAL_TYPE asks of the next stone, for a stone of its own kind
+// (not CRAFT) after a stone that passed it.
+bool passesEqualType(const GameStone& stone, const StoneType* type) {
+  return !stone.lockCombination && type != StoneType::RANDOM && stone.canMatch() && stone.level() >= 1 &&
+         !stone.isAmber() && !stone.isSand() && stone.inkElementLevel <= 1;
 }
 
 }  // namespace
@@ -299,11 +307,20 @@ void CombinationFinder::walk(const Direction* direction, const StoneType* type, 
   // The equal-type rule takes only stones of the type: other stones need
   // not be asked.
   const bool sameTypeOnly = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
+  // Under that rule a stone's answer stays the same along the walk once the
+  // first previous stone is known to pass its part: read it once per place.
+  const bool cached = sameTypeOnly && type != StoneType::CRAFT;
+  if (cached && previous && (previous->isSand() || previous->inkElementLevel >= 2)) return;
   for (x += dx, y += dy;; x += dx, y += dy) {
-    const Place* place = placeOf(x, y);
+    Place* place = placeOf(x, y);
     if (!place || !place->stone || (sameTypeOnly && place->type != type)) return;
     GameStone* stone = place->stone;
-    if (!checkRule->check(previous, stone, type)) return;
+    if (cached) {
+      if (place->equalNext < 0) place->equalNext = passesEqualType(*stone, type) ? 1 : 0;
+      if (place->equalNext == 0) return;
+    } else if (!checkRule->check(previous, stone, type)) {
+      return;
+    }
     // A null cell passes its stone on without listing it.
     if (!place->cell->isNull) {
       side.push_back(stone->isDelayedExplosion() ? standIn(*stone) : stone);

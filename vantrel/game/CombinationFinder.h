@@ -147,6 +147,9 @@ class CombinationFinder : public foundation::Object {
     // 1 when the equal-type sides around may hold two stones, 0 when not,
     // -1 while not worked out for the whole board.
     signed char mayMatch = -1;
+    // 1 when the stone passes the equal-type rule as a walk's next stone
+    // after any stone that passed it, 0 when not, -1 until asked.
+    signed char equalNext = -1;
     // Read by the possible-move search, on first use.
     bool extended = false;
     bool movable = false;

@@ -161,12 +161,12 @@ void CombinationHintFinder::findCombinations(GameField* field, GameStone* stone,
 bool CombinationHintFinder::trySwap(GameStone* stone, const StoneType* type, signed char& canMatch,
                                     GameStone* partner, const Direction* direction, const Direction* back, int x,
                                     int y, IDirectionRule* checkRule, CombinationList* result,
-                                    bool onlySimpleCombinations) {
+                                    bool onlySimpleCombinations, bool kindsAllow) {
   CombinationFinder& finder = *_combinationFinder;
   // The last moves a swap there and back would leave.
   if (result) stone->lastMove = direction;
   bool found = false;
-  if (finder.mayMatchAround(type, x, y, back, checkRule)) {
+  if (kindsAllow || finder.mayMatchAround(type, x, y, back, checkRule)) {
     if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
     found = canMatch == 1 &&
             finder.searchAround(stone, type, x, y, stone, back, checkRule, result, result && onlySimpleCombinations);
@@ -222,7 +222,8 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
       continue;
     }
     // Most trial swaps fail on the kinds around alone.
-    if (equalType && CombinationFinder::mayMatchInArea(type, nx, ny, -direction->x(), -direction->y()) == 0) {
+    const int kinds = equalType ? CombinationFinder::mayMatchInArea(type, nx, ny, -direction->x(), -direction->y()) : -1;
+    if (kinds == 0) {
       if (result) {
         stone->lastMove = direction;
         nearStone->lastMove = Direction::NORMAL[opposite(i)];
@@ -230,7 +231,7 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
       continue;
     }
     if (trySwap(stone, type, canMatch, nearStone, direction, Direction::NORMAL[opposite(i)], nx, ny, checkRule, result,
-                false)) {
+                false, kinds == 1)) {
       if (!result) return true;
       any = true;
     }

@@ -95,9 +95,11 @@ class CombinationHintFinder : public foundation::Object {
   bool iceCreamMove(GameStone* stone, GameStone* nearStone, const Direction* direction, CombinationList* result);
   // A trial swap of the stone with its partner in `direction` (`back` is
   // its opposite). canMatch caches the stone's answer: -1 until asked.
+  // kindsAllow: the kinds around are already known to allow a match.
   bool trySwap(GameStone* stone, const StoneType* type, signed char& canMatch, GameStone* partner,
                const Direction* direction, const Direction* back, int x, int y,
-               directionRules::IDirectionRule* checkRule, CombinationList* result, bool onlySimpleCombinations);
+               directionRules::IDirectionRule* checkRule, CombinationList* result, bool onlySimpleCombinations,
+               bool kindsAllow = false);
   // Bit i: the cell blocks swaps towards Direction::NORMAL[i].
   static unsigned blockedTowards(const GameCell* cell);
 
