@@ -25,7 +25,14 @@ std::set<std::string> namesWhere(bool (*flag)(const E*)) {
     if (flag(E::at(i))) names.insert(std::string(E::at(i)->name()));
   return names;
 }
+
+// Read during this file's static initialisation: the kinds must already be
+// there, whatever order the linker gives the files.
+const std::string earlyNames = std::string(E::MILK->name()) + "," + std::string(StartEffect::WAND->name()) + "," +
+                               std::string(PrepareEffect::TRIGER->name()) + "," + (E::ICE_CREAM_SUPER->lockFall ? "1" : "0");
 }  // namespace
+
+TEST(EffectKinds, ReadableFromOtherStaticInitialisers) { EXPECT_EQ(earlyNames, "milk,WAND,triger,1"); }
 
 TEST(ExplosionEffect, InstancesInCreationOrderWithTheirNames) {
   const E* expected[] = {E::INVISIBLE,  E::NONE,           E::BARRIER,        E::VERTICAL,
