@@ -414,3 +414,43 @@ TEST(RequirementCheckers, SpreadingGoalsOnOpponentLevels) {
   counter.setCounterValue("water_destroy", 10);
   EXPECT_TRUE(water->isComplete(g, counter));
 }
+
+TEST(RequirementCheckers, StoneRulesByKindAndEffect) {
+  Checkers c;
+  c.level.draw({"R"});
+  auto& field = *c.level.field;
+  struct Case {
+    const char* type;
+    const char* subType;
+    const StoneType* kind;
+    const StoneEffect* effect;
+    bool served;
+  };
+  const Case cases[] = {
+      {"milk", "effect_milk_2", StoneType::RED, StoneEffect::MILK_2, true},
+      {"milk", "effect_milk_2", StoneType::RED, StoneEffect::MILK_3, false},
+      {"motion_stone", "effect_motion_2", StoneType::MOTION, StoneEffect::MOTION_2, true},
+      {"motion_stone", "effect_motion_2", StoneType::MOTION, StoneEffect::MOTION_1, false},
+      {"motion_in_portal", nullptr, StoneType::MOTION, nullptr, true},
+      {"motion_in_portal", nullptr, StoneType::RED, nullptr, false},
+      {"fish", nullptr, StoneType::FISH, nullptr, true},
+      {"fish", nullptr, StoneType::RED, nullptr, false},
+      {"flower_levels", nullptr, StoneType::FLOWER, nullptr, true},
+      {"mark", nullptr, StoneType::RED, nullptr, false},
+      {"ink_element", nullptr, StoneType::RED, nullptr, false},
+      {"column", nullptr, StoneType::RED, nullptr, false},
+  };
+  for (const Case& k : cases) {
+    const LevelRequirement g = k.subType ? goal({{"type", k.type}, {"subType", k.subType}}) : goal({{"type", k.type}});
+    GameStone stone(k.kind, 0, 0, k.effect);
+    EXPECT_EQ(c[k.type].isStoneGoal(g, field, stone), k.served) << k.type << " " << k.served;
+  }
+  GameStone marked(StoneType::RED, 0, 0);
+  marked.mark = true;
+  EXPECT_TRUE(c["mark"].isStoneGoal(goal({{"type", "mark"}}), field, marked));
+  GameStone inked(StoneType::RED, 0, 0);
+  inked.inkElementLevel = 1;
+  EXPECT_TRUE(c["ink_element"].isStoneGoal(goal({{"type", "ink_element"}}), field, inked));
+  field.getCell(0, 0)->inkLevel = 1;
+  EXPECT_TRUE(c["ink_element"].isStoneGoal(goal({{"type", "ink_element"}}), field, *c.level.stone(0, 0)));
+}

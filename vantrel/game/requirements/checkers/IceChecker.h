@@ -24,7 +24,6 @@ class IceChecker : public foundation::Object, public IRequirementChecker {
   bool goalCounterKey(const LevelRequirement& requirement, std::string_view key) override;
   std::int32_t count(const LevelRequirement& requirement, const LevelCounter& counter) override;
   void reset() override;
-
 };
 
 }  // namespace vantrel::game::requirements::checkers
