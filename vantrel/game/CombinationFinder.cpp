@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/matrix/Table.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
@@ -238,20 +239,36 @@ void CombinationFinder::readWholeArea() {
   const int h = grid.height;
   const int stride = w + 4;
   grid.types.assign(static_cast<std::size_t>(stride * (h + 4)), nullptr);
-  const FieldTable* table = h > 0 && w > 0 ? grid.field->table() : nullptr;
+  const FieldTable::Cells* table = h > 0 && w > 0 ? grid.field->table()->cells() : nullptr;
   const unsigned epoch = grid.epoch;
   Place* places = grid.places.data();
   const StoneType** types = grid.types.data() + 2 + 2 * stride;
-  // One pass straight over the table; the area lies inside it.
+  const int x0 = grid.x0;
+  const int y0 = grid.y0;
+  // The board's size may be reported apart from its table's.
+  const bool inside = table && x0 + w <= table->width() && y0 + h <= table->height();
+  // One pass straight over the table.
   for (int y = 0; y < h; ++y) {
+    Place* row = places + y * w;
+    const StoneType** typeRow = types + y * stride;
     for (int x = 0; x < w; ++x) {
-      Place& place = places[x + y * w];
-      if (place.epoch != epoch) {
-        fill(place, table->getCell(grid.x0 + x, grid.y0 + y));
-        place.epoch = epoch;
+      Place& place = row[x];
+      if (place.epoch == epoch) {
+        // A place without a stone breaks every run: it has no type.
+        typeRow[x] = place.cell && place.stone ? place.type : nullptr;
+        continue;
       }
-      // A place without a stone breaks every run: it has no type.
-      types[x + y * stride] = place.cell && place.stone ? place.type : nullptr;
+      GameCell* cell = (inside ? table->getItemFast(x0 + x, y0 + y) : table->getItem(x0 + x, y0 + y)).get();
+      GameStone* stone = cell ? cell->getStone().get() : nullptr;
+      const StoneType* type = stone ? stone->stoneType() : nullptr;
+      typeRow[x] = type;
+      place.cell = cell;
+      place.stone = stone;
+      place.type = type;
+      place.mayMatch = -1;
+      place.equalNext = -1;
+      place.extended = false;
+      place.epoch = epoch;
     }
   }
   grid.typesReady = true;
