@@ -207,7 +207,7 @@ std::string convertFixedText(const std::string& t, int flags, int width, int pre
   std::string whole, fraction;
   if (dot == std::string::npos) {
     whole = plainNumber(std::fabs(textNumber(t)));
-    fraction = "0";
+    fraction.assign(1, '0');
   } else {
     whole = plainNumber(std::fabs(textNumber(t.substr(0, dot))));
     fraction = t.substr(dot + 1);
@@ -220,7 +220,7 @@ std::string convertFixedText(const std::string& t, int flags, int width, int pre
       std::string rText = integerText(r);
       if (r != 0 && rText.size() > up) {
         whole = plainNumber(textNumber(whole) + 1);
-        fraction = "0";
+        fraction.assign(1, '0');
       } else {
         fraction = std::string(up > rText.size() ? up - rText.size() : 0, '0') + rText;
       }
