@@ -127,7 +127,7 @@ TEST(Sprintf, ProblemsAreSilentUnlessDebug) {
       {"%1#", {}, "** sprintf: \"#\" came too late **"},
       {"%.2-", {}, "** sprintf: \"-\" came too late **"},
       {"%1.2.", {}, "** sprintf: \".\" came too late **"},
-      // A specification that does convert shows no problem.
+      // A conversion that succeeds shows no problem.
       {"%zd|%5-d", {4, 3}, "4|    3"},
   });
 }
