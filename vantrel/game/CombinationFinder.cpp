@@ -61,6 +61,8 @@ struct Grid {
   int depth = 0;
   unsigned epoch = 0;
   bool typesReady = false;
+  // Some columns of `types` are read.
+  bool typesStarted = false;
   std::vector<const StoneType*> types;
   GameField* field = nullptr;
   int x0 = 0;
@@ -188,6 +190,7 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   _scopeField = finder._field;
   grid.x0 = grid.y0 = grid.width = grid.height = 0;
   grid.typesReady = false;
+  grid.typesStarted = false;
   showGrid();
   reserveScratch();
   if (!_scopeField) return;
@@ -230,7 +233,15 @@ void CombinationFinder::Scope::showGrid() {
   _view.places = grid.places.data();
   _view.epoch = grid.epoch;
   _view.types = grid.typesReady ? grid.types.data() : nullptr;
+  _view.readTypes = grid.typesStarted ? grid.types.data() : nullptr;
   _view.stride = grid.width + 4;
+}
+
+void CombinationFinder::startTypes() {
+  if (grid.typesStarted) return;
+  grid.types.assign(static_cast<std::size_t>((grid.width + 4) * (grid.height + 4)), nullptr);
+  grid.typesStarted = true;
+  _view.readTypes = grid.types.data();
 }
 
 void CombinationFinder::readWholeArea() {
@@ -238,7 +249,7 @@ void CombinationFinder::readWholeArea() {
   const int w = grid.width;
   const int h = grid.height;
   const int stride = w + 4;
-  grid.types.assign(static_cast<std::size_t>(stride * (h + 4)), nullptr);
+  startTypes();
   const FieldTable::Cells* table = h > 0 && w > 0 ? grid.field->table()->cells() : nullptr;
   const unsigned epoch = grid.epoch;
   Place* places = grid.places.data();
@@ -273,6 +284,35 @@ void CombinationFinder::readWholeArea() {
   }
   grid.typesReady = true;
   _view.types = grid.types.data();
+}
+
+void CombinationFinder::readColumns(int fromX, int toX) {
+  const int x0 = grid.x0;
+  const int y0 = grid.y0;
+  const int w = grid.width;
+  const int h = grid.height;
+  const int from = std::max(fromX - x0, 0);
+  const int to = std::min(toX - x0, w);
+  if (from >= to || h <= 0) return;
+  startTypes();
+  const int stride = w + 4;
+  const StoneType** types = grid.types.data() + 2 + 2 * stride;
+  const FieldTable::Cells* table = grid.field->table()->cells();
+  const bool inside = x0 + w <= table->width() && y0 + h <= table->height();
+  const unsigned epoch = grid.epoch;
+  Place* places = grid.places.data();
+  // Cell by cell in one loop, so the reads of the cells overlap.
+  for (int y = 0; y < h; ++y) {
+    Place* row = places + y * w;
+    for (int x = from; x < to; ++x) {
+      Place& place = row[x];
+      if (place.epoch != epoch) {
+        fill(place, (inside ? table->getItemFast(x0 + x, y0 + y) : table->getItem(x0 + x, y0 + y)).get());
+        place.epoch = epoch;
+      }
+      types[x + y * stride] = place.cell && place.stone ? place.type : nullptr;
+    }
+  }
 }
 
 misc::sort::CombinationBonusesSort& CombinationFinder::combinationSorter() {

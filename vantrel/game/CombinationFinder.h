@@ -177,15 +177,15 @@ class CombinationFinder : public foundation::Object {
   // but the one at `skipX`, `skipY` can give a stone of `type` two
   // equal-type neighbours. -1 when it cannot tell (no whole-area read).
   static int mayMatchInArea(const StoneType* type, int x, int y, int skipX, int skipY) {
-    const auto dx = static_cast<unsigned>(x - _view.x0);
-    const auto dy = static_cast<unsigned>(y - _view.y0);
-    if (!_view.types || dx >= _view.width || dy >= _view.height) return -1;
-    const int stride = _view.stride;
-    const StoneType* const* t = _view.types + (dx + 2) + (dy + 2) * static_cast<unsigned>(stride);
-    const int skip = skipX + skipY * stride;
-    auto run = [t, type, skip](int step) { return step == skip || t[step] != type ? 0 : t[2 * step] == type ? 2 : 1; };
-    return run(-1) + run(1) + run(-stride) + run(stride) >= 2 ? 1 : 0;
+    return mayMatchIn(_view.types, type, x, y, skipX, skipY);
   }
+  // mayMatchInArea once readColumns has read the columns x - 2 to x + 2.
+  static int mayMatchInColumns(const StoneType* type, int x, int y, int skipX, int skipY) {
+    return mayMatchIn(_view.readTypes, type, x, y, skipX, skipY);
+  }
+  // Inside a scope: reads the places of the area's columns [fromX, toX)
+  // that are not read yet, and their types for mayMatchInColumns.
+  static void readColumns(int fromX, int toX);
   // placeAt with the possible-move search's part filled in.
   const Place* extendedPlaceAt(int x, int y) const;
   // The cell at (x, y) when it lies in the active area and in the table;
@@ -242,10 +242,23 @@ class CombinationFinder : public foundation::Object {
     // After readWholeArea: the stone types of the area with a border of two
     // empty rows and columns, `stride` wide.
     const StoneType* const* types;
+    // The same table while only some of its columns are read.
+    const StoneType* const* readTypes;
     int stride;
   };
   static inline View _view{};
   static void fillPlace(Place& place, int x, int y);
+  static void startTypes();
+  static int mayMatchIn(const StoneType* const* types, const StoneType* type, int x, int y, int skipX, int skipY) {
+    const auto dx = static_cast<unsigned>(x - _view.x0);
+    const auto dy = static_cast<unsigned>(y - _view.y0);
+    if (!types || dx >= _view.width || dy >= _view.height) return -1;
+    const int stride = _view.stride;
+    const StoneType* const* t = types + (dx + 2) + (dy + 2) * static_cast<unsigned>(stride);
+    const int skip = skipX + skipY * stride;
+    auto run = [t, type, skip](int step) { return step == skip || t[step] != type ? 0 : t[2 * step] == type ? 2 : 1; };
+    return run(-1) + run(1) + run(-stride) + run(stride) >= 2 ? 1 : 0;
+  }
   static void extend(Place& place);
   static Place* placeInScope(int x, int y) {
     const auto dx = static_cast<unsigned>(x - _view.x0);

@@ -121,16 +121,22 @@ bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionR
   CombinationFinder::Scope scope(*_combinationFinder);
   const Bounds b = activeBounds(field);
   if (field == _combinationFinder->field() && checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
-    CombinationFinder::readWholeArea();
     // Most boards show a move by the kinds alone: confirm those first, the
-    // full walk below only runs when none holds.
-    for (int x = b.x0; x < b.x1; ++x) {
+    // full walk below only runs when none holds. Places are read as the
+    // candidates need them, as the first move is usually found early.
+    for (int x = b.x0, read = b.x0; x < b.x1; ++x) {
+      // The candidates of a column look up to three columns ahead.
+      if (read < x + 4) {
+        CombinationFinder::readColumns(read, x + 4);
+        read = x + 4;
+      }
       for (int y = b.y0; y < b.y1; ++y) {
         const CombinationFinder::Place* place = CombinationFinder::scopedPlace(x, y);
         if (!place || !place->stone || !place->type) continue;
         for (const Direction* direction : Direction::NORMAL) {
-          if (CombinationFinder::mayMatchInArea(place->type, x + direction->x(), y + direction->y(), -direction->x(),
-                                                -direction->y()) != 1)
+          const int nx = x + direction->x();
+          const int ny = y + direction->y();
+          if (CombinationFinder::mayMatchInColumns(place->type, nx, ny, -direction->x(), -direction->y()) != 1)
             continue;
           GameStone* stone = movableAt(field, x, y);
           if (stone && stone->stoneType() != StoneType::SWIPE && movesOf(field, stone, checkRule, nullptr))
@@ -139,6 +145,7 @@ bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionR
         }
       }
     }
+    CombinationFinder::readWholeArea();
   }
   for (int x = b.x0; x < b.x1; ++x) {
     for (int y = b.y0; y < b.y1; ++y) {
