@@ -229,7 +229,9 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
       continue;
     }
     // Most trial swaps fail on the kinds around alone.
-    const int kinds = equalType ? CombinationFinder::mayMatchInArea(type, nx, ny, -direction->x(), -direction->y()) : -1;
+    // The any-move search reads the columns this looks at before asking.
+    const int kinds =
+        equalType ? CombinationFinder::mayMatchInColumns(type, nx, ny, -direction->x(), -direction->y()) : -1;
     if (kinds == 0) {
       if (result) {
         stone->lastMove = direction;
