@@ -1,6 +1,14 @@
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(pugixml REQUIRED)
 find_package(Threads REQUIRED)
+# libzip's own CMake package insists on its command-line tools, which the
+# -dev package does not ship, so find the library directly.
+find_library(M3_LIBZIP zip REQUIRED)
+find_path(M3_LIBZIP_INCLUDE zip.h REQUIRED)
+if(NOT TARGET M3::zip)
+  add_library(M3::zip UNKNOWN IMPORTED)
+  set_target_properties(M3::zip PROPERTIES IMPORTED_LOCATION ${M3_LIBZIP} INTERFACE_INCLUDE_DIRECTORIES ${M3_LIBZIP_INCLUDE})
+endif()
 
 # m3_library(name deps...): a static library of every .cpp under <name>/.
 # The folder may be empty for now; an empty library gets a placeholder source.
