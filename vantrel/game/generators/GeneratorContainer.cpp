@@ -15,6 +15,12 @@ GeneratorContainer::StonePtr GeneratorContainer::createEmpty(int x, int y) {
   return stone;
 }
 
+bool GeneratorContainer::needCreateUnique(bool) { return false; }
+
+GeneratorContainer::StonePtr GeneratorContainer::nextUniqueStone(int, int, GameStone*) { return nullptr; }
+
+int GeneratorContainer::uniqueStonePercent() const { return 0; }
+
 INJECT_EXTERNAL_CLASS(GeneratorContainer, "com.tramlo.vantrel.game.generators.GeneratorContainer", nullptr, nullptr);
 
 }  // namespace vantrel::game::generators

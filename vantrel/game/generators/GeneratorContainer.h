@@ -40,6 +40,14 @@ class GeneratorContainer : public foundation::Object, public IGeneratorContainer
   virtual StonePtr getRune(bool firstRune, bool chest) = 0;
   // Null when the cell has no generator group of its own.
   virtual std::shared_ptr<StoneList> getSpecialArrowThumbnailStones(int x, int y) = 0;
+  // Unique stones for falls. The defaults give none, so a level without
+  // a stone generator never asks for a unique stone.
+  virtual bool needCreateUnique(bool falling);
+  // A stone for (x, y), not placed, whose kind suits the destination's
+  // effect and mark and matches nothing around; null when none fits.
+  virtual StonePtr nextUniqueStone(int x, int y, GameStone* stoneDestination);
+  // The level's unique-stone percentage; 0 means none.
+  virtual int uniqueStonePercent() const;
 };
 
 using GeneratorContainerPtr = std::shared_ptr<GeneratorContainer>;
