@@ -1,4 +1,8 @@
 #pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "foundation/Object.h"
 
 namespace vantrel::game {
@@ -28,6 +32,17 @@ class LevelCompleteController : public foundation::Object {
   // Null counter: the level's own.
   virtual double getRequirementProgress(requirements::LevelRequirement& /*requirement*/, LevelCounter* /*counter*/) {
     return 0;
+  }
+  // The goal of that type for the player (true) or the opponent; null when none.
+  virtual std::shared_ptr<requirements::LevelRequirement> getRequirmentByType(const std::string& /*type*/,
+                                                                             bool /*isPlayer*/) {
+    return nullptr;
+  }
+  virtual bool isRequirementComplete(requirements::LevelRequirement& /*requirement*/) { return false; }
+  // A goal of that type (and of that subtype or stone, when one is given).
+  virtual bool hasRequirment(const std::string& /*requirementType*/,
+                             const std::optional<std::string>& /*subType*/ = std::nullopt) {
+    return false;
   }
 };
 

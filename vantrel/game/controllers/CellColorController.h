@@ -1,6 +1,11 @@
 #pragma once
 #include "foundation/Object.h"
 
+namespace vantrel::game {
+class CellColor;
+class Explosion;
+}  // namespace vantrel::game
+
 namespace vantrel::game::controllers {
 
 // Cell colours of the level. The board only holds it for the level.
@@ -8,6 +13,12 @@ class CellColorController : public foundation::Object {
  public:
   CellColorController();
   ~CellColorController() override;
+  // The colour an explosion passes on to a child: the parent's, else the
+  // child's own; null when neither has one.
+  virtual const CellColor* distributeColorExplosion(Explosion* parent, Explosion* child);
+
+  // Chooses the colour the explosion paints; nothing on levels without colours.
+  virtual void updateExplosion(Explosion& /*explosion*/) {}
 };
 
 }  // namespace vantrel::game::controllers

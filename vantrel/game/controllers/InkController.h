@@ -6,6 +6,9 @@ namespace vantrel::game::controllers {
 // Ink on the board, as the board sets it up.
 class InkController : public foundation::Object {
  public:
+  // Counter key of destroyed ink elements.
+  static constexpr const char* INK_ELEMENT_DESTROY = "ink_element_destroy";
+
   ~InkController() override;
 
   virtual void updateInkCounter() = 0;

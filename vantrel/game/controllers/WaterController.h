@@ -6,6 +6,9 @@ namespace vantrel::game::controllers {
 // Water stones on the board, as the board reports changes to them.
 class WaterController : public foundation::Object {
  public:
+  // Counter key of destroyed water.
+  static constexpr const char* WATER_DESTROY = "water_destroy";
+
   ~WaterController() override;
 
   // Recounts the water stones when forced or active.

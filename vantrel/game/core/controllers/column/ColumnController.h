@@ -1,5 +1,14 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "foundation/Object.h"
+
+namespace vantrel::game {
+class Explosion;
+class GameCell;
+class GameStone;
+}  // namespace vantrel::game
 
 namespace vantrel::game::core::controllers::column {
 
@@ -8,6 +17,11 @@ class ColumnController : public foundation::Object {
  public:
   ColumnController();
   ~ColumnController() override;
+  // Appends the stones of every intact column under the explosion's tree.
+  virtual void findColumn(Explosion* /*explosion*/, std::vector<std::shared_ptr<GameStone>>& /*list*/) {}
+
+  // Whether the stone on a column cell may explode now; false without columns.
+  virtual bool availableExplode(GameCell* /*cell*/, GameStone& /*stone*/) { return false; }
 };
 
 }  // namespace vantrel::game::core::controllers::column

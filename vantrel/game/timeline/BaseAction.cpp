@@ -1,0 +1,13 @@
+#include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game::timeline {
+
+BaseAction::BaseAction() = default;
+BaseAction::~BaseAction() = default;
+
+void BaseAction::init(ActionsFactory* value) {
+  factory = value;
+  initComplete();
+}
+
+}  // namespace vantrel::game::timeline
