@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "foundation/Object.h"
+
+namespace vantrel::game::data {
+class Poster;
+}
+
+namespace vantrel::game::controllers {
+
+// The posters placed on the board, as the goals and the near-miss checks
+// read them. Without the poster mechanic there are none.
+class PosterController : public foundation::Object {
+ public:
+  using PosterList = std::vector<std::shared_ptr<data::Poster>>;
+
+  PosterController();
+  ~PosterController() override;
+
+  virtual const PosterList& allPosters() const { return _posters; }
+  // Placed posters not yet cleaned.
+  virtual int getCountDirtyPosters() const { return 0; }
+
+ protected:
+  PosterList _posters;
+};
+
+}  // namespace vantrel::game::controllers

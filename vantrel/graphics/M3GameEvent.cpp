@@ -1,0 +1,16 @@
+#include "vantrel/graphics/M3GameEvent.h"
+
+#include <memory>
+
+namespace vantrel::graphics {
+
+M3GameEvent::M3GameEvent(std::string type, foundation::Value data)
+    : Event(std::move(type)), _data(std::move(data)) {}
+
+M3GameEvent::~M3GameEvent() = default;
+
+std::shared_ptr<foundation::events::Event> M3GameEvent::clone() const {
+  return std::make_shared<M3GameEvent>(_type, _data);
+}
+
+}  // namespace vantrel::graphics
