@@ -99,6 +99,11 @@ int Explosion::posY() const {
   return _stone->posY();
 }
 
+void Explosion::pushExplosion(ExplosionPtr child) {
+  if (!_explosions) _explosions.emplace();
+  _explosions->push_back(std::move(child));
+}
+
 const std::vector<ExplosionPtr>& Explosion::explosions() const {
   static const std::vector<ExplosionPtr> none;
   return _explosions ? *_explosions : none;

@@ -81,6 +81,8 @@ class Explosion : public foundation::Object {
   const std::vector<ExplosionPtr>& explosions() const;
   void explosions(std::vector<ExplosionPtr> value) { _explosions = std::move(value); }
   bool hasExplosionList() const { return _explosions.has_value(); }
+  // Appends an explosion made elsewhere; its parent link is the caller's.
+  void pushExplosion(ExplosionPtr child);
   const std::vector<std::shared_ptr<graphics::FlyToPanelData>>& flyEffects() const { return _flyEffects; }
   const std::vector<std::shared_ptr<Score>>& scores() const { return _scores; }
   std::vector<std::shared_ptr<Score>>& scores() { return _scores; }
