@@ -157,6 +157,7 @@ class GameField : public foundation::Object {
   GameCell* getCell(int x, int y) const;
   // The table itself, for loops that read many cells.
   FieldTable* table() const { return _fieldTable.get(); }
+  AbstractStonePathfinder* stoneFallController() const { return _stoneFallController.get(); }
   StoneList& selectStones(selector::IStoneSelector* condition, const selector::SelectType* selectType,
                           const selector::Area* area, StoneList& stones);
   CellList& selectCells(selector::cells::ICellSelector* condition, const selector::SelectType* selectType,

@@ -14,6 +14,8 @@ class MirrorController : public foundation::Object {
 
   // Sets the stone's mirrored flag from its cell while the mechanic runs.
   virtual void updateStone(GameStone& stone, bool updateView) = 0;
+  // Sets the mirrored flags of a bonus pair from the mirror cells under it.
+  virtual void superComboStones(GameStone* /*stone1*/, GameStone* /*stone2*/) {}
 };
 
 }  // namespace vantrel::game::controllers

@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <unordered_map>
 
 #include "foundation/Object.h"
 
 namespace vantrel::game {
 class LevelCounter;
+class StoneEffect;
 }
 
 namespace vantrel::game::core::controllers::bossFight {
@@ -20,6 +22,8 @@ class BossAIController : public foundation::Object {
   virtual bool isBossLevel() const { return false; }
   // The opponent's own counters; null without an opponent.
   virtual std::shared_ptr<LevelCounter> bossCounter() const { return nullptr; }
+  // The motion effects of the side whose turn it is; null off opponent levels.
+  virtual const std::unordered_map<const StoneEffect*, bool>* currentMotionEffects() const { return nullptr; }
 };
 
 }  // namespace vantrel::game::core::controllers::bossFight

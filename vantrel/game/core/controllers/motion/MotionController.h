@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "foundation/Object.h"
+
+namespace vantrel::game {
+class GameStone;
+}
+
+namespace vantrel::game::core::controllers::motion {
+
+// Stones riding motion lines, as the energy bonus asks for them.
+class MotionController : public foundation::Object {
+ public:
+  MotionController();
+  ~MotionController() override;
+  // Sets each motion stone's antiPriority from whether its road ahead is free.
+  virtual void updateBlokedPriority(std::vector<std::shared_ptr<GameStone>>& /*stones*/) {}
+};
+
+}  // namespace vantrel::game::core::controllers::motion
