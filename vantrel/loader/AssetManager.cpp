@@ -1,0 +1,31 @@
+#include "vantrel/loader/AssetManager.h"
+
+#include <map>
+
+#include "foundation/Cc.h"
+#include "vantrel/loader/IAssetWrapper.h"
+
+namespace vantrel::loader {
+
+namespace {
+std::map<std::string, std::shared_ptr<IAssetWrapper>>& assets() {
+  static std::map<std::string, std::shared_ptr<IAssetWrapper>> map;
+  return map;
+}
+}  // namespace
+
+void AssetManager::addAssets(const std::string& name, std::shared_ptr<IAssetWrapper> lib) {
+  auto& map = assets();
+  if (map.count(name)) Cc::logch("AssetManager", "addAssets error, the name " + name + " is already used");
+  map[name] = std::move(lib);
+}
+
+std::shared_ptr<IAssetWrapper> AssetManager::getAssetByName(const std::string& name) {
+  auto& map = assets();
+  auto it = map.find(name);
+  return it == map.end() ? nullptr : it->second;
+}
+
+void AssetManager::removeAssets(const std::string& name) { assets().erase(name); }
+
+}  // namespace vantrel::loader
