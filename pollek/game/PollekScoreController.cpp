@@ -1,0 +1,14 @@
+#include "pollek/game/PollekScoreController.h"
+
+#include "inject/reflection/ClassBuilder.h"
+
+namespace pollek::game {
+
+INJECT_EXTERNAL_CLASS(PollekScoreController, "com.tramlo.pollek.game.PollekScoreController",
+                      "com.tramlo.vantrel.game.ScoreController", nullptr)
+    .ctor<>();
+
+std::int32_t PollekScoreController::getScoreDestroyedIce() const { return 250; }
+std::int32_t PollekScoreController::getScoreColor() const { return 250; }
+
+}  // namespace pollek::game
