@@ -271,7 +271,8 @@ struct Level {
     i.map<FieldTable>().toSingleton<FieldTable>();
     i.map<generators::RandomGenerator>().toSingleton<generators::RandomGenerator>();
     i.map<BonusCollector>().toSingleton<BonusCollector>();
-    i.map<BarrierExploder>().toSingleton<BarrierExploder>();
+    // Its own services (the board, the exploder) are not part of this level.
+    mapValue<BarrierExploder>(i, barrierExploder);
     i.map<controllers::CellColorController>().toSingleton<controllers::CellColorController>();
     i.map<core::controllers::column::ColumnController>().toSingleton<core::controllers::column::ColumnController>();
     i.map<core::controllers::bossFight::BossFightController>()
@@ -344,6 +345,7 @@ struct Level {
   std::shared_ptr<FakeInkwell> inkwell = std::make_shared<FakeInkwell>(journal);
   std::shared_ptr<FakeMirror> mirror = std::make_shared<FakeMirror>(journal);
   std::shared_ptr<FakeBossAI> bossAI = std::make_shared<FakeBossAI>(journal);
+  std::shared_ptr<BarrierExploder> barrierExploder = std::make_shared<BarrierExploder>();
   std::shared_ptr<inject::Injector> injector;
   std::shared_ptr<GameField> field;
   std::shared_ptr<FieldTable> table;
