@@ -1,12 +1,174 @@
 #include "vantrel/game/BarrierExploder.h"
 
+#include <algorithm>
+
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/Exploder.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/core/controllers/column/ColumnController.h"
+#include "vantrel/game/data/StoneTypeCount.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/stonesComponents/PlatformTriggerData.h"
+#include "vantrel/game/timeline/actions/ExplodeAction.h"
 
 namespace vantrel::game {
+
+INJECT_CLASS(BarrierExploder, "com.tramlo.vantrel.game.BarrierExploder", nullptr,
+    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_columnController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.column.ColumnController"},)"
+    R"({"name":"_exploder","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.Exploder"}]})")
+    .ctor<>()
+    .field("_field", &BarrierExploder::_field)
+    .field("_columnController", &BarrierExploder::_columnController)
+    .field("_exploder", &BarrierExploder::_exploder);
+
+namespace {
+
+bool inGroup(const BarrierExploder::TypeGroup& group, const StoneType* type) {
+  return std::find(group.begin(), group.end(), type) != group.end();
+}
+
+}  // namespace
+
+BarrierExploder::TypeGroup BarrierExploder::initGroupA() {
+  return {StoneType::PLATE, StoneType::MILK, StoneType::CHEST, StoneType::HORN, StoneType::INKWELL, StoneType::GHOST};
+}
+BarrierExploder::TypeGroup BarrierExploder::initGroupB() { return {StoneType::WATER, StoneType::FISH}; }
+BarrierExploder::TypeGroup BarrierExploder::initGroupC() { return {StoneType::SWIRL}; }
+BarrierExploder::TypeGroup BarrierExploder::initGroupD() { return {StoneType::FLOWER}; }
+
+const BarrierExploder::TypeGroup BarrierExploder::GROUP_A = BarrierExploder::initGroupA();
+const BarrierExploder::TypeGroup BarrierExploder::GROUP_B = BarrierExploder::initGroupB();
+const BarrierExploder::TypeGroup BarrierExploder::GROUP_C = BarrierExploder::initGroupC();
+const BarrierExploder::TypeGroup BarrierExploder::GROUP_D = BarrierExploder::initGroupD();
+const std::vector<const Direction*> BarrierExploder::DIRECTIONS = {Direction::TOP, Direction::BOTTOM, Direction::LEFT,
+                                                                   Direction::RIGHT};
 
 BarrierExploder::BarrierExploder() = default;
 BarrierExploder::~BarrierExploder() = default;
 
-INJECT_EXTERNAL_CLASS(BarrierExploder, "com.tramlo.vantrel.game.BarrierExploder", nullptr, nullptr).ctor<>();
+void BarrierExploder::update(const ExplosionPtr& explosion) {
+  if (explosion->barrierExploderFlag != 0) selectBarriers(explosion, DIRECTIONS);
+}
+
+void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::vector<const Direction*>& directions) {
+  GameStone* source = explosion->createdBonus() ? explosion->createdBonus().get() : explosion->stone().get();
+  if (source == nullptr || explosion->isSuper() || !source->stoneType()->canMatch || !source->notBlocked()) return;
+  const ExplosionEffect* effect = explosion->parentEffect();
+  const int mask = explosion->barrierExploderFlag;
+  const int x = explosion->posX();
+  const int y = explosion->posY();
+  for (const Direction* direction : directions) {
+    // A copy: removing the stone may put another in its cell.
+    StonePtr nearStone = _field->getStoneNear(x, y, direction, selector::SelectType::ACTIVE_FIELD);
+    if (!nearStone) continue;
+    if (nearStone->stoneType()->regular && nearStone->getBlockersLevel() == 0) continue;
+    ExplosionPtr root = getParentExplosion(explosion);
+    const bool explodedByParent = explodedByParentExplosion(*root, nearStone.get());
+    if (addRules(*source, *nearStone, effect, explodedByParent, mask, *explosion, *root) &&
+        _field->removeStone(nearStone))
+      addExplosion(explosion, nearStone, explosion == root);
+  }
+}
+
+BarrierExploder::ExplosionPtr BarrierExploder::getParentExplosion(const ExplosionPtr& explosion) {
+  ExplosionPtr root = explosion;
+  while (ExplosionPtr parent = root->parentExplosion.lock()) root = parent;
+  return root;
+}
+
+bool BarrierExploder::addRules(GameStone& stone, GameStone& nearStone, const ExplosionEffect* effect,
+                               bool explodedByParent, int barriersFlag, Explosion& explosion,
+                               Explosion& parentExplosion) {
+  return groupARules(stone, nearStone, effect, explodedByParent, barriersFlag, explosion, parentExplosion) ||
+         groupBRules(stone, nearStone, effect, explodedByParent, barriersFlag, explosion, parentExplosion) ||
+         groupCRules(stone, nearStone, effect, explodedByParent, barriersFlag, explosion, parentExplosion) ||
+         groupDRules(stone, nearStone, effect, explodedByParent, barriersFlag, explosion, parentExplosion);
+}
+
+bool BarrierExploder::groupARules(GameStone& stone, GameStone& nearStone, const ExplosionEffect* effect,
+                                  bool explodedByParent, int barriersFlag, Explosion& explosion,
+                                  Explosion& parentExplosion) {
+  if ((barriersFlag & 1) == 0 || explodedByParent) return false;
+  if (!groupA(nearStone.stoneType(), nearStone, explosion, parentExplosion) &&
+      !checkTrigerActive(nearStone, stone.stoneType()))
+    return false;
+  return effect->aGroup;
+}
+
+bool BarrierExploder::groupBRules(GameStone&, GameStone& nearStone, const ExplosionEffect* effect,
+                                  bool explodedByParent, int barriersFlag, Explosion&, Explosion&) {
+  return (barriersFlag & 2) != 0 && !explodedByParent && groupB(nearStone.stoneType(), nearStone) &&
+         effect != ExplosionEffect::SUPER_SUPER;
+}
+
+bool BarrierExploder::groupCRules(GameStone&, GameStone& nearStone, const ExplosionEffect* effect,
+                                  bool explodedByParent, int barriersFlag, Explosion&, Explosion&) {
+  return (barriersFlag & 4) != 0 && !explodedByParent && groupC(nearStone.stoneType()) && effect->cGroup;
+}
+
+bool BarrierExploder::groupDRules(GameStone& stone, GameStone& nearStone, const ExplosionEffect* effect,
+                                  bool explodedByParent, int barriersFlag, Explosion& explosion, Explosion&) {
+  if ((barriersFlag & 8) == 0 || !inGroup(GROUP_D, nearStone.stoneType())) return false;
+  if (!nearStone.notBlocked() && !(effect == ExplosionEffect::NONE && !explodedByParent)) return false;
+  if (explosion.effect() == ExplosionEffect::CLIMB_FLY) return false;
+  return !stone.duplicate;
+}
+
+bool BarrierExploder::groupA(const StoneType* stoneType, GameStone& nearStone, Explosion& explosion,
+                             Explosion& parentExplosion) {
+  if (inGroup(GROUP_A, stoneType) && !(stoneType == StoneType::GHOST && nearStone.getLevel() > 1)) return true;
+  return availableColumnBarrier(nearStone, explosion, parentExplosion);
+}
+
+bool BarrierExploder::groupB(const StoneType* stoneType, GameStone& nearStone) {
+  return inGroup(GROUP_B, stoneType) || nearStone.isAmber() || nearStone.isSand() ||
+         (nearStone.isInkElement() && stoneType != StoneType::LOCK);
+}
+
+bool BarrierExploder::groupC(const StoneType* stoneType) const { return inGroup(GROUP_C, stoneType); }
+
+bool BarrierExploder::checkTrigerActive(GameStone& triger, const StoneType* stoneType) const {
+  if (!triger.platformTrigger || !triger.platformTrigger->activeType) return false;
+  const StoneType* active = triger.platformTrigger->activeType->stoneType;
+  return (active == StoneType::RANDOM && stoneType->regular) || active == stoneType || triger.getBlockersLevel() > 0;
+}
+
+bool BarrierExploder::availableColumnBarrier(GameStone& nearStone, Explosion& explosion, Explosion& parentExplosion) {
+  if (parentExplosion.effect() == ExplosionEffect::EXCALIBUR) return false;
+  if (explosion.parentEffect() == ExplosionEffect::SWIPE) return false;
+  if (!_columnController) return false;
+  return _columnController->availableExplode(_field->getCell(nearStone.posX(), nearStone.posY()), nearStone);
+}
+
+bool BarrierExploder::explodedByParentExplosion(const Explosion& explosion, const GameStone* barrier,
+                                                std::optional<bool> checkDalayed) {
+  if (explosion.stone().get() == barrier) return true;
+  if (checkDalayed.value_or(true) && explosion.delayedExplosion && explosion.delayedTogether) {
+    for (const auto& weak : *explosion.delayedTogether) {
+      ExplosionPtr together = weak.lock();
+      if (together && explodedByParentExplosion(*together, barrier, false)) return true;
+    }
+  }
+  for (const auto& child : explosion.explosions()) {
+    if (explodedByParentExplosion(*child, barrier)) return true;
+  }
+  return false;
+}
+
+void BarrierExploder::addExplosion(const ExplosionPtr& explosion, const StonePtr& stone, bool isParent) {
+  const ExplosionEffect* effect =
+      stone->stoneType() == StoneType::MILK ? ExplosionEffect::MILK : ExplosionEffect::BARRIER;
+  ExplosionPtr barrier = _exploder->createExplosion(stone, effect);
+  barrier->parentExplosion = explosion;
+  _exploder->addActionToTimeline(_exploder->createExplodeAction(barrier),
+                                 isParent ? NEAR_BARRIER_DELAY : NEAR_BARRIER_CHILD_DELAY);
+  explosion->pushExplosion(std::move(barrier));
+}
 
 }  // namespace vantrel::game

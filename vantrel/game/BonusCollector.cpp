@@ -3,8 +3,14 @@
 #include <memory>
 
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
 #include "vantrel/game/collectorCheckers/BombChecker.h"
 #include "vantrel/game/collectorCheckers/FiveLineChecker.h"
 #include "vantrel/game/collectorCheckers/HorizontalLineChecker.h"
@@ -37,6 +43,62 @@ const StoneEffect* BonusCollector::getBonus(const Combination& combination) {
     if (checker->check(combination)) return checker->getEffect();
   }
   return StoneEffect::NONE;
+}
+
+bool BonusCollector::isEffectAvailableForBonus(const StoneEffect* effect) {
+  return effect == StoneEffect::KEY || effect == StoneEffect::ENERGY || effect == StoneEffect::CLIMB;
+}
+
+GameStone* BonusCollector::getStoneForBonus(const std::vector<GameStone*>& stones) const {
+  for (GameStone* stone : stones) {
+    if (stone == nullptr) continue;
+    const StoneEffect* effect = stone->effect();
+    if (effect != StoneEffect::NONE && !isEffectAvailableForBonus(effect)) continue;
+    if (stone->isDelayedExplosion() || !stone->notBlocked()) continue;
+    return stone;
+  }
+  return nullptr;
+}
+
+void BonusCollector::updateExplosion(Explosion& explosion, Combination& combination, GameField& field,
+                                     Exploder* /*exploder*/) {
+  if (!enabled() || combination.isSuper()) return;
+
+  GameStone* central = combination.stone();
+  if (Combination::StoneList* stones = combination.stones()) {
+    stones->insert(stones->begin(), central);
+  } else {
+    Combination::StoneList only{central};
+    combination.stones(&only);
+  }
+
+  const StoneEffect* bonus = getBonus(combination);
+  if (bonus == StoneEffect::NONE) return;
+
+  GameStone* place = getStoneForBonus(*combination.stones());
+  if (place == nullptr) return;
+
+  auto created = std::make_shared<GameStone>(place->stoneType(), place->posX(), place->posY());
+  created->effect(bonus);
+  explosion.createdBonus(created);
+  explosion.isBonus(true);
+  explosion.addDelaySec(COMBINE_DURATION);
+  field.mirrorUpdateStone(*created, true);
+
+  if (bonus == StoneEffect::SWIPE && !field.unitTest) ++analytics::CategoryLevels::createdSwipesCount;
+
+  if (bonus != StoneEffect::SUPER && bonus != StoneEffect::SWIPE && bonus != StoneEffect::ICE_CREAM &&
+      !isEffectAvailableForBonus(place->effect())) {
+    place->stoneType(StoneType::RANDOM);
+    place->effect(StoneEffect::NONE);
+  }
+
+  for (const auto& child : explosion.explosions()) {
+    const GameStone* stone = child->stone().get();
+    if (child->effect() == ExplosionEffect::NONE && stone && stone->effect() == StoneEffect::NONE &&
+        stone->isMovable())
+      child->effect(ExplosionEffect::COMBINE_TWEEN);
+  }
 }
 
 void BonusCollector::setupEffectsCheckers() {

@@ -7,6 +7,10 @@
 namespace vantrel::game {
 
 class Combination;
+class Exploder;
+class Explosion;
+class GameField;
+class GameStone;
 class StoneEffect;
 
 // Decides which bonus a match's shape leaves: the first checker of the
@@ -14,11 +18,22 @@ class StoneEffect;
 // install another list by overriding setupEffectsCheckers.
 class BonusCollector : public foundation::Object {
  public:
+  // Effects a stone may carry and still become the place of a new bonus
+  // (it keeps them).
+  static bool isEffectAvailableForBonus(const StoneEffect* effect);
+  // Seconds added to a match explosion that creates a bonus.
+  static constexpr float COMBINE_DURATION = 0.2f;
+
   BonusCollector();
   ~BonusCollector() override;
 
   virtual bool enabled() const { return _enabled; }
   virtual void enabled(bool value) { _enabled = value; }
+  // Puts the combination's central stone in front of its stones and, when
+  // the shape earns a bonus and some stone may carry it, makes the bonus
+  // stone the explosion's created bonus. Nothing while disabled or for a
+  // bonus pair. The exploder is not used.
+  virtual void updateExplosion(Explosion& explosion, Combination& combination, GameField& field, Exploder* exploder);
   // NONE when no checker accepts; changes nothing.
   virtual const StoneEffect* getBonus(const Combination& combination);
   // Appends the engine's list.
@@ -26,6 +41,9 @@ class BonusCollector : public foundation::Object {
 
   // The list in the order it is asked.
   const std::vector<collectorCheckers::BaseCollecttorCheckerPtr>& effectsCheckers();
+
+  // The first stone that may become the place of a new bonus; null when none.
+  GameStone* getStoneForBonus(const std::vector<GameStone*>& stones) const;
 
  protected:
   std::vector<collectorCheckers::BaseCollecttorCheckerPtr> _effectsCheckers;

@@ -1,0 +1,277 @@
+#include "vantrel/game/Exploder.h"
+
+#include <algorithm>
+
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/PrepareEffect.h"
+#include "vantrel/game/ScoreController.h"
+#include "vantrel/game/StartEffect.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/CellColorController.h"
+#include "vantrel/game/controllers/CraftController.h"
+#include "vantrel/game/controllers/InkController.h"
+#include "vantrel/game/controllers/SandController.h"
+#include "vantrel/game/controllers/WaterController.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/ExplodeAction.h"
+#include "vantrel/game/timeline/actions/FallStonesSetLockAction.h"
+#include "vantrel/graphics/FlyToPanelData.h"
+
+namespace vantrel::game {
+
+INJECT_CLASS(Exploder, "com.tramlo.vantrel.game.Exploder", nullptr,
+    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_levelCounter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+    R"({"name":"_scoreController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.ScoreController"},)"
+    R"({"name":"_bonusCollector","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.BonusCollector"},)"
+    R"({"name":"_lCController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCompleteController"},)"
+    R"({"name":"_craftController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.CraftController"},)"
+    R"({"name":"_colorController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.CellColorController"},)"
+    R"({"name":"_sandController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.SandController"},)"
+    R"({"name":"_asctionsFactory","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.ActionsFactory"},)"
+    R"({"name":"_timeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"}]})")
+    .ctor<>()
+    .field("_field", &Exploder::_field)
+    .field("_levelCounter", &Exploder::_levelCounter)
+    .field("_scoreController", &Exploder::_scoreController)
+    .field("_bonusCollector", &Exploder::_bonusCollector)
+    .field("_lCController", &Exploder::_lCController)
+    .field("_craftController", &Exploder::_craftController)
+    .field("_colorController", &Exploder::_colorController)
+    .field("_sandController", &Exploder::_sandController)
+    .field("_asctionsFactory", &Exploder::_asctionsFactory)
+    .field("_timeline", &Exploder::_timeline);
+
+namespace {
+
+GameStonePtr shared(GameStone* stone) { return stone ? stone->sharedFromThis<GameStone>() : nullptr; }
+
+const std::string& noType() {
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
+
+Exploder::Exploder() = default;
+Exploder::~Exploder() = default;
+
+void Exploder::updateExplosion(Explosion& explosion, const Combination& combination) {
+  explosion.spawnStone(combination.getSpawnStone(explosion.stone().get()));
+  if (combination.soundToPlay()) explosion.soundToPlay(combination.soundToPlay());
+  explosion.userMarch(combination.userMarch());
+  explosion.fromBooster = combination.fromBooster();
+  explosion.barrierExploderFlag = combination.barrierExploderFlag;
+}
+
+Exploder::ExplosionList Exploder::createExplosions(const CombinationList& combinations) {
+  ExplosionList roots;
+  roots.reserve(combinations.size());
+  for (const auto& combination : combinations) {
+    ExplosionPtr root = explodeCombination(*combination);
+    roots.push_back(root);
+    if (_bonusCollector) _bonusCollector->updateExplosion(*root, *combination, *_field, this);
+    if (_craftController) _craftController->updateExplosion(*root, *combination);
+    if (_colorController) _colorController->updateExplosion(*root);
+  }
+  return roots;
+}
+
+Exploder::ExplosionPtr Exploder::explodeCombination(Combination& combination) {
+  GameStone* central = combination.stone();
+  auto root = std::make_shared<Explosion>(shared(central), combination.effect());
+  if (!central->isDestroyed()) {
+    updateExplosion(*root, combination);
+    root->addDelaySec(combination.explosionDelay);
+    root->isSuper(combination.isSuper());
+    root->mergeStone(shared(combination.mergeStone()));
+    root->data(combination.data);
+    root->otherStone = shared(combination.otherStone);
+    root->startEffect = combination.startEffect;
+    root->cellColor = combination.cellColor;
+    root->direction = combination.direction();
+  }
+  if (const Combination::StoneList* stones = combination.stones()) {
+    for (GameStone* stone : *stones) {
+      if (stone == central || stone->isDestroyed()) continue;
+      auto child = std::make_shared<Explosion>(shared(stone), combination.getEffectStone(stone));
+      updateExplosion(*child, combination);
+      child->parentExplosion = root;
+      child->startEffect = combination.getStartEffectStone(stone);
+      root->pushExplosion(std::move(child));
+    }
+  }
+  root->subType(combination.subType());
+  return root;
+}
+
+void Exploder::explodeCombinations(const CombinationList& combinations) {
+  createExplodeActionsRecurcive(createExplosions(combinations), 0);
+}
+
+float Exploder::createExplodeActionsRecurcive(const ExplosionList& explosions, float parentDelay) {
+  float latest = parentDelay;
+  for (const ExplosionPtr& explosion : explosions) {
+    // The factory initialises the action, which makes the children's delays
+    // final before they are read below.
+    auto action = _asctionsFactory->createExplodeAction(explosion);
+    const float start = parentDelay + explosion->delay();
+    latest = std::max(latest, start);
+    const float subtree = createExplodeActionsRecurcive(explosion->explosions(), start + action->offset());
+    latest = std::max(latest, subtree);
+    addActionToTimeline(action, start);
+    const bool lockFall = explosion->effect()->lockFall || (explosion->startEffect && explosion->startEffect->lockFall);
+    if (lockFall) {
+      addActionToTimeline(std::make_shared<timeline::actions::FallStonesSetLockAction>(true), 0);
+      addActionToTimeline(std::make_shared<timeline::actions::FallStonesSetLockAction>(false), subtree);
+    }
+  }
+  return latest;
+}
+
+Exploder::ExplosionPtr Exploder::createExplosion(GameStonePtr stone, const ExplosionEffect* effect) {
+  return std::make_shared<Explosion>(std::move(stone), effect);
+}
+
+std::shared_ptr<timeline::actions::ExplodeAction> Exploder::createExplodeAction(ExplosionPtr explosion) {
+  return std::make_shared<timeline::actions::ExplodeAction>(std::move(explosion));
+}
+
+void Exploder::addActionToTimeline(std::shared_ptr<timeline::IGameTimelineAction> action, float delay) {
+  _timeline->addAction(std::move(action), delay);
+}
+
+void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
+  Explosion& node = *explosion;
+  node.generateSoundFromStoneState();
+  GameStone& stone = *node.stone();
+  if (stone.getTotalLevel() >= 1) node.showView(true);
+
+  // The level recorded is the layer's level before the hit.
+  if (stone.amberLevel > 0) {
+    node.amberExploded(true);
+    node.addPrepareEffect(PrepareEffect::AMBER, stone.amberLevel);
+  } else if (stone.inkElementLevel > 0) {
+    node.inkElementExploded(true);
+    node.addPrepareEffect(PrepareEffect::INK_ELEMENT, stone.inkElementLevel);
+  } else if (stone.netLevel > 0) {
+    node.netExploded(true);
+    node.addPrepareEffect(PrepareEffect::NET, stone.netLevel);
+  } else if (stone.stoneType() == StoneType::EMPTY_NET) {
+    node.netExploded(stone.getLevel() == 1);
+    node.addPrepareEffect(PrepareEffect::NET, stone.getLevel());
+  } else if (stone.sandLevel > 0) {
+    node.sandExploded(true);
+    node.addPrepareEffect(PrepareEffect::SAND, stone.sandLevel);
+  }
+
+  // The score sees the stone before the hit.
+  _scoreController->addScoreForStone(explosion, &stone, calcRegular);
+  if (const auto* effects = node.prepareEffects()) stone.pushListPrepareEffects(*effects);
+
+  const int blockersBefore = stone.getBlockersLevel();
+  stone.applyExplode();
+  if (!stone.isDestroyed()) {
+    if (stone.isDelayedExplosion()) {
+      stone.parentExplosion = node.parentExplosion;
+      stone.explodeTime = _timeline->getTime();
+    }
+    if (stone.canMatch() || (blockersBefore > 0 && stone.getBlockersLevel() == 0)) stone.lastStepMove = true;
+  }
+  addStoneCouts(node);
+  barrierUpdateCounter(node);
+}
+
+void Exploder::addStoneCouts(Explosion& explosion) {
+  GameStone& stone = *explosion.stone();
+  if (stone.isDestroyed() && !stone.duplicate) {
+    const StoneType* type = stone.stoneType();
+    if (stone.counterEffect) {
+      const std::string name(stone.counterEffect->name());
+      addFlyEffect(explosion, nullptr, name);
+      _levelCounter->addCounterValue(name, 1);
+      stone.clearCounterEffect();
+    }
+    const std::string typeName(type->name());
+    if (type == StoneType::WATER) {
+      addFlyEffect(explosion, nullptr, typeName);
+      _levelCounter->addCounterValue(controllers::WaterController::WATER_DESTROY, 1);
+      _levelCounter->decrementCounterValue(typeName, 1);
+    } else {
+      if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE)
+        addFlyEffect(explosion, nullptr, typeName);
+      _levelCounter->addCounterValue(typeName, 1);
+    }
+    if (stone.mark) {
+      addFlyEffect(explosion, nullptr, std::string(LevelCounter::MARK));
+      _levelCounter->addCounterValue(LevelCounter::MARK, 1);
+    }
+    _levelCounter->decrementCounterValue(LevelCounter::STONE_COUNT, 1);
+  }
+  if (const auto& subType = explosion.subType()) {
+    addFlyEffect(explosion, nullptr, *subType);
+    _levelCounter->addCounterValue(*subType, 1);
+  }
+}
+
+void Exploder::barrierUpdateCounter(Explosion& explosion) {
+  GameStone& stone = *explosion.stone();
+  if (explosion.netExploded() && !stone.isNet()) {
+    addFlyEffect(explosion, nullptr, std::string("destroyNet"));
+    _levelCounter->addCounterValue("destroyNet", 1);
+  }
+  if (explosion.amberExploded() && !stone.isAmber()) {
+    addFlyEffect(explosion, nullptr, std::string("destroyAmber"));
+    _levelCounter->addCounterValue("destroyAmber", 1);
+  }
+  if (explosion.sandExploded() && !stone.isSand()) {
+    addFlyEffect(explosion, nullptr, std::string("destroySand"));
+    _levelCounter->addCounterValue(controllers::SandController::SAND_DESTROY, 1);
+    if (_sandController) _sandController->updateSandCount(false);
+  }
+  if (explosion.inkElementExploded() && !stone.isInkElement()) {
+    addFlyEffect(explosion, nullptr, std::string(LevelCounter::INK_ELEMENT));
+    _levelCounter->addCounterValue(controllers::InkController::INK_ELEMENT_DESTROY, 1);
+  }
+  if (stone.stoneType() == StoneType::GHOST && stone.getLevel() < 1)
+    _levelCounter->addCounterValue("ghosts_level_count", 1);
+}
+
+void Exploder::addFlyEffect(Explosion& explosion, const StoneType* flowerType,
+                            const std::optional<std::string>& requirementType) {
+  const std::string& type = requirementType ? *requirementType : noType();
+  if (!_lCController) return;
+  auto goal = _lCController->getRequirmentByType(type, _field ? _field->player : true);
+  if (!goal) return;
+  if (flowerType == nullptr && _lCController->isRequirementComplete(*goal)) return;
+  auto item = std::make_shared<graphics::FlyToPanelData>(explosion.stone(), goal, flowerType, type);
+  explosion.addFlyEffect(item);
+  explosion.stone()->addFlyEffect(item);
+}
+
+void Exploder::addDelays(Explosion& explosion, StoneDelays* delays) {
+  StoneDelays own;
+  StoneDelays& map = delays ? *delays : own;
+  const GameStone* stone = explosion.stone().get();
+  auto found = map.find(stone);
+  if (found == map.end() || stone->isIndestructible()) {
+    map[stone] = DELAY_SECOND_DAMAGE;
+  } else {
+    explosion.addDelaySec(found->second);
+    found->second += DELAY_SECOND_DAMAGE;
+  }
+  for (const auto& child : explosion.explosions()) addDelays(*child, &map);
+}
+
+}  // namespace vantrel::game

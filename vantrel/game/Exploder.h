@@ -1,0 +1,98 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
+
+namespace vantrel::game {
+
+class BonusCollector;
+class Combination;
+class Explosion;
+class ExplosionEffect;
+class GameField;
+class GameStone;
+class LevelCompleteController;
+class LevelCounter;
+class ScoreController;
+class StoneType;
+namespace controllers {
+class CellColorController;
+class CraftController;
+class SandController;
+}  // namespace controllers
+namespace timeline {
+class ActionsFactory;
+class GameTimeline;
+class IGameTimelineAction;
+namespace actions {
+class ExplodeAction;
+}
+}  // namespace timeline
+
+// Turns matched combinations into explosion trees and puts one explode
+// action per node on the timeline, children before their parent; applies
+// one hit to a stone when its action runs. Keeps no state between calls.
+class Exploder : public foundation::Object {
+ public:
+  using ExplosionPtr = std::shared_ptr<Explosion>;
+  using ExplosionList = std::vector<ExplosionPtr>;
+  using CombinationList = std::vector<std::shared_ptr<Combination>>;
+  using StoneDelays = std::map<const GameStone*, float>;
+
+  // Seconds between two hits of one stone in addDelays.
+  static constexpr float DELAY_SECOND_DAMAGE = 0.5f;
+
+  Exploder();
+  ~Exploder() override;
+
+  // One root per combination, in the same order.
+  virtual ExplosionList createExplosions(const CombinationList& combinations);
+  // Staggers repeated hits of one stone inside the tree; `delays` is made
+  // when not given.
+  virtual void addDelays(Explosion& explosion, StoneDelays* delays = nullptr);
+  // The central stone at the root, every other live stone a child.
+  virtual ExplosionPtr explodeCombination(Combination& combination);
+  virtual void explodeCombinations(const CombinationList& combinations);
+  // Schedules the list and everything below it; the latest time scheduled,
+  // never less than parentDelay.
+  virtual float createExplodeActionsRecurcive(const ExplosionList& explosions, float parentDelay);
+  virtual ExplosionPtr createExplosion(std::shared_ptr<GameStone> stone, const ExplosionEffect* effect);
+  // Not initialised: the timeline does that when the action is added.
+  virtual std::shared_ptr<timeline::actions::ExplodeAction> createExplodeAction(ExplosionPtr explosion);
+  virtual void addActionToTimeline(std::shared_ptr<timeline::IGameTimelineAction> action, float delay);
+  // One hit of the explosion's stone; calcRegular exactly for roots.
+  virtual void explodeStone(const ExplosionPtr& explosion, bool calcRegular);
+  virtual void barrierUpdateCounter(Explosion& explosion);
+  // A fly-to-panel item for the goal of that type, when the level has one
+  // still open (or a flower sends it). No type is the empty type.
+  virtual void addFlyEffect(Explosion& explosion, const StoneType* flowerType,
+                            const std::optional<std::string>& requirementType);
+  virtual void addStoneCouts(Explosion& explosion);
+
+  // Copies the combination's values for one stone onto its explosion.
+  void updateExplosion(Explosion& explosion, const Combination& combination);
+
+ private:
+  INJECT_DECLARE();
+
+  // The board owns the level objects that reach the exploder.
+  GameField* _field = nullptr;
+  std::shared_ptr<LevelCounter> _levelCounter;
+  std::shared_ptr<ScoreController> _scoreController;
+  std::shared_ptr<BonusCollector> _bonusCollector;
+  std::shared_ptr<LevelCompleteController> _lCController;
+  std::shared_ptr<controllers::CraftController> _craftController;
+  std::shared_ptr<controllers::CellColorController> _colorController;
+  std::shared_ptr<controllers::SandController> _sandController;
+  std::shared_ptr<timeline::ActionsFactory> _asctionsFactory;
+  std::shared_ptr<timeline::GameTimeline> _timeline;
+};
+
+using ExploderPtr = std::shared_ptr<Exploder>;
+
+}  // namespace vantrel::game
