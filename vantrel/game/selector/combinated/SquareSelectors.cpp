@@ -1,0 +1,183 @@
+#include "vantrel/game/selector/combinated/SquareSelectors.h"
+
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/camera/CameraController.h"
+#include "vantrel/game/controllers/FlowerController.h"
+#include "vantrel/game/core/controllers/bossFight/BossAIController.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/AMBER.h"
+#include "vantrel/game/selector/BONUS_COLORS_FOR_SQUARE.h"
+#include "vantrel/game/selector/BONUS_NO_SWIPE.h"
+#include "vantrel/game/selector/CHEST_STONE.h"
+#include "vantrel/game/selector/CLIMB_STONE.h"
+#include "vantrel/game/selector/COLORS_FOR_SQUARE.h"
+#include "vantrel/game/selector/COLUMN_WORK_STONE.h"
+#include "vantrel/game/selector/DOUBLE_PLATE.h"
+#include "vantrel/game/selector/ENERGY_STONES.h"
+#include "vantrel/game/selector/FISH.h"
+#include "vantrel/game/selector/FLOWER_STONES.h"
+#include "vantrel/game/selector/FLOWER_STONES_BY_TYPE.h"
+#include "vantrel/game/selector/GEM_COLLECT.h"
+#include "vantrel/game/selector/GHOST_STONES.h"
+#include "vantrel/game/selector/GLASS.h"
+#include "vantrel/game/selector/IFlowerColorSlots.h"
+#include "vantrel/game/selector/INKWELL.h"
+#include "vantrel/game/selector/INK_ELEMENT_STONES.h"
+#include "vantrel/game/selector/IStoneGoalCheckers.h"
+#include "vantrel/game/selector/KEY_STONES.h"
+#include "vantrel/game/selector/MARK.h"
+#include "vantrel/game/selector/MILK_STONES.h"
+#include "vantrel/game/selector/MOTION_BLOCKERS.h"
+#include "vantrel/game/selector/MOVABLE_NO_RUNES.h"
+#include "vantrel/game/selector/MOVABLE_NO_RUNES_NO_BONUS.h"
+#include "vantrel/game/selector/MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY.h"
+#include "vantrel/game/selector/NEED_KEY_DESTROY.h"
+#include "vantrel/game/selector/NET.h"
+#include "vantrel/game/selector/NO_COLORS_FOR_SQUARE.h"
+#include "vantrel/game/selector/PLATE.h"
+#include "vantrel/game/selector/PLATFORM_TRIGGER_STONES.h"
+#include "vantrel/game/selector/SAND.h"
+#include "vantrel/game/selector/SWIRL_STONE.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/selector/TARGET_UNDER_RUNE.h"
+#include "vantrel/game/selector/WATER.h"
+#include "vantrel/game/selector/cells/DESTRUCTABLE_INK_CELLS.h"
+#include "vantrel/game/selector/cells/DESTRUCTABLE_PUDDLE_CELLS.h"
+#include "vantrel/game/selector/cells/DOUBLE_ICE_CELLS.h"
+#include "vantrel/game/selector/cells/SINGLE_ICE_CELLS.h"
+#include "vantrel/game/selector/cells/TRIPLE_ICE_CELLS.h"
+#include "vantrel/game/selector/combinated/SelectorParams.h"
+
+namespace vantrel::game::selector::combinated {
+
+SquareSelectors::SquareSelectors()
+    : FLOWER_STONES_SELECTOR(std::make_shared<FLOWER_STONES>()),
+      KEY_STONES_SELECTOR(std::make_shared<KEY_STONES>()),
+      ENERGY_STONES_SELECTOR(std::make_shared<ENERGY_STONES>()),
+      FISH_SELECTOR(std::make_shared<FISH>()),
+      MARK_SELECTOR(std::make_shared<MARK>()),
+      PUDDLE_CELLS_SELECTOR(std::make_shared<cells::DESTRUCTABLE_PUDDLE_CELLS>()),
+      GLASS_SELECTOR(std::make_shared<GLASS>()),
+      TRIPLE_ICE_CELLS_SELECTOR(std::make_shared<cells::TRIPLE_ICE_CELLS>()),
+      DOUBLE_ICE_CELLS_SELECTOR(std::make_shared<cells::DOUBLE_ICE_CELLS>()),
+      SINGLE_ICE_CELLS_SELECTOR(std::make_shared<cells::SINGLE_ICE_CELLS>()),
+      SAND_SELECTOR(std::make_shared<SAND>()),
+      INK_CELLS_SELECTOR(std::make_shared<cells::DESTRUCTABLE_INK_CELLS>()),
+      INK_ELEMENT_STONES_SELECTOR(std::make_shared<INK_ELEMENT_STONES>()),
+      WATER_SELECTOR(std::make_shared<WATER>()),
+      NET_SELECTOR(std::make_shared<NET>()),
+      AMBER_SELECTOR(std::make_shared<AMBER>()),
+      DOUBLE_PLATE_SELECTOR(std::make_shared<DOUBLE_PLATE>()),
+      PLATE_SELECTOR(std::make_shared<PLATE>()),
+      SWIRL_STONE_SELECTOR(std::make_shared<SWIRL_STONE>()),
+      MILK_STONES_SELECTOR(std::make_shared<MILK_STONES>()),
+      INKWELL_SELECTOR(std::make_shared<INKWELL>()),
+      COLUMN_WORK_STONE_SELECTOR(std::make_shared<COLUMN_WORK_STONE>()),
+      CHEST_STONE_SELECTOR(std::make_shared<CHEST_STONE>()),
+      CLIMB_STONE_SELECTOR(std::make_shared<CLIMB_STONE>()),
+      GHOST_1_SELECTOR(std::make_shared<GHOST_STONES>(1)),
+      NO_COLORS_FOR_SQUARE_SELECTOR(std::make_shared<NO_COLORS_FOR_SQUARE>()),
+      PLATFORM_TRIGGER_STONES_SELECTOR(std::make_shared<PLATFORM_TRIGGER_STONES>()),
+      MOVABLE_NO_RUNES_SELECTOR(std::make_shared<MOVABLE_NO_RUNES>()),
+      MOVABLE_NO_RUNES_NO_BONUS_SELECTOR(std::make_shared<MOVABLE_NO_RUNES_NO_BONUS>()),
+      NEED_KEY_DESTROY_SELECTOR(std::make_shared<NEED_KEY_DESTROY>()) {}
+
+SquareSelectors::~SquareSelectors() = default;
+
+std::vector<ICellStoneSelector*> SquareSelectors::raw(const Selectors& selectors) {
+  std::vector<ICellStoneSelector*> out;
+  out.reserve(selectors.size());
+  for (const SelectorPtr& s : selectors) out.push_back(s.get());
+  return out;
+}
+
+bool SquareSelectors::player() const { return _field ? _field->player : true; }
+
+SquareSelectors::SelectorPtr SquareSelectors::flowersByType(const std::shared_ptr<GameStone>& stone) const {
+  return std::make_shared<FLOWER_STONES_BY_TYPE>(stone, dynamic_cast<IFlowerColorSlots*>(_flowerController));
+}
+
+SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* params) {
+  Selectors list;
+  const bool isRocket = params && params->isRocket;
+  const CellColor* cellColor = params ? params->cellColor : nullptr;
+  if (isRocket || !params) {
+    list.push_back(FLOWER_STONES_SELECTOR);
+  } else {
+    list.push_back(flowersByType(params->stone));
+    if (params->otherStone) list.push_back(flowersByType(params->otherStone));
+  }
+  if (hr("stone", std::string(StoneType::MOTION->name()))) list.push_back(std::make_shared<MOTION_BLOCKERS>(_field));
+  if (needKeyDestroy()) list.push_back(KEY_STONES_SELECTOR);
+  if (hr("rune")) list.push_back(std::make_shared<TARGET_UNDER_RUNE>(_field, _random ? _random->nextDouble() : 0.0, true));
+  for (const SelectorPtr& s : {ENERGY_STONES_SELECTOR, FISH_SELECTOR, MARK_SELECTOR, PUDDLE_CELLS_SELECTOR,
+                               GLASS_SELECTOR, TRIPLE_ICE_CELLS_SELECTOR, DOUBLE_ICE_CELLS_SELECTOR,
+                               SINGLE_ICE_CELLS_SELECTOR})
+    list.push_back(s);
+  list.push_back(std::make_shared<GEM_COLLECT>(dynamic_cast<IStoneGoalCheckers*>(_lCController),
+                                               dynamic_cast<IStoneGoalCheckers*>(_bossAIController), player()));
+  for (const SelectorPtr& s :
+       {SAND_SELECTOR, INK_CELLS_SELECTOR, INK_ELEMENT_STONES_SELECTOR, WATER_SELECTOR, NET_SELECTOR})
+    list.push_back(s);
+  if (hr("column")) list.push_back(COLUMN_WORK_STONE_SELECTOR);
+  for (const SelectorPtr& s : {AMBER_SELECTOR, DOUBLE_PLATE_SELECTOR, PLATE_SELECTOR, SWIRL_STONE_SELECTOR,
+                               MILK_STONES_SELECTOR, INKWELL_SELECTOR, COLUMN_WORK_STONE_SELECTOR,
+                               CHEST_STONE_SELECTOR, CLIMB_STONE_SELECTOR, GHOST_1_SELECTOR})
+    list.push_back(s);
+  if (hr("cell_color")) {
+    const bool side = player();
+    if (isRocket) {
+      auto movable = std::make_shared<MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY>(side, cellColor);
+      if (cellColor)
+        list.insert(list.begin(), movable);
+      else
+        list.push_back(movable);
+    } else if (cellColor) {
+      list.insert(list.begin(), std::make_shared<COLORS_FOR_SQUARE>(side, cellColor));
+      list.insert(list.begin(), NO_COLORS_FOR_SQUARE_SELECTOR);
+    } else {
+      list.push_back(std::make_shared<BONUS_COLORS_FOR_SQUARE>(side, params ? params->otherStone : nullptr));
+      if (params && params->effect && params->effect != StoneEffect::NONE)
+        list.push_back(std::make_shared<COLORS_FOR_SQUARE>(!side, nullptr));
+    }
+  }
+  list.push_back(PLATFORM_TRIGGER_STONES_SELECTOR);
+  if (_camera && _camera->cameraBeChenged()) {
+    list.push_back(MOVABLE_NO_RUNES_NO_BONUS_SELECTOR);
+  } else {
+    if (!hr("bonus_bonus")) list.push_back(std::make_shared<BONUS_NO_SWIPE>(player()));
+    list.push_back(MOVABLE_NO_RUNES_SELECTOR);
+  }
+  return list;
+}
+
+bool SquareSelectors::needKeyDestroy() {
+  stonesKeyDestroy.clear();
+  if (_field)
+    _field->selectStones(NEED_KEY_DESTROY_SELECTOR.get(), SelectType::ACTIVE_FIELD, nullptr, stonesKeyDestroy);
+  const bool found = !stonesKeyDestroy.empty();
+  stonesKeyDestroy.clear();
+  return found || hr("bonus", std::string("key"));
+}
+
+bool SquareSelectors::hr(const std::string& requirementType, const std::optional<std::string>& subType) {
+  return _lCController && _lCController->hasRequirment(requirementType, subType);
+}
+
+INJECT_CLASS(SquareSelectors, "com.tramlo.vantrel.game.selector.combinated.SquareSelectors", nullptr,
+             SquareSelectors::INJECT_METADATA)
+    .ctor<>()
+    .field("_lCController", &SquareSelectors::_lCController)
+    .field("_random", &SquareSelectors::_random)
+    .field("_bossAIController", &SquareSelectors::_bossAIController)
+    .field("_field", &SquareSelectors::_field)
+    .field("_camera", &SquareSelectors::_camera)
+    .field("_flowerController", &SquareSelectors::_flowerController);
+
+}  // namespace vantrel::game::selector::combinated
