@@ -1,22 +1,50 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "foundation/Object.h"
+#include "foundation/events/EventDispatcher.h"
+#include "vantrel/game/timeline/ICycleEndController.h"
 
 namespace vantrel::game {
 
+class GameCell;
 class GameField;
+class GameStone;
 
 // The key under which the level's fall controller is injected. The base
-// finds no paths: the play and copy path finders derive from it.
-class AbstractStonePathfinder : public foundation::Object {
+// finds no paths: the play and copy path finders derive from it. It takes
+// part in the cycle end but dispatches no events.
+class AbstractStonePathfinder : public foundation::events::EventDispatcher, public timeline::ICycleEndController {
  public:
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+  using CellList = std::vector<std::shared_ptr<GameCell>>;
+
   AbstractStonePathfinder();
   ~AbstractStonePathfinder() override;
 
+  bool doExecuteCycleEnd(const std::string& mode, int levelState) override;
+  std::string executeCycleEndMechanic() override;
+  void cameraIsChanging() override;
+  void cameraWasChanged() override;
   virtual void setField(GameField* field);
+  virtual void resetPrimaryDirectionsCache();
   virtual void buildTeleportsDirections();
+  virtual void lock(bool value);
+  virtual bool lock() const;
+  // One fall step: the stones that moved, in the finder's own list, valid
+  // until the next call.
+  virtual const StoneList& findStonesPaths();
   virtual void findSpawnPoint();
+  // The finder's own list; callers only read it.
+  virtual const CellList& getSpawnCells();
+  virtual bool checkForInfiniteLoops();
+  // The other end of a teleport; the base knows no teleports.
+  virtual GameCell* getTeleportInCell(GameCell* cell);
+  virtual GameCell* getTeleportOutCell(GameCell* cell);
+
+ protected:
+  bool _locked = false;
 };
 
 }  // namespace vantrel::game

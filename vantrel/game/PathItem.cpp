@@ -1,0 +1,28 @@
+#include "vantrel/game/PathItem.h"
+
+namespace vantrel::game {
+
+PathItem::PathItem() = default;
+PathItem::~PathItem() = default;
+
+void PathItem::setData(int pPosX, int pPosY, bool isVisible, bool isFallThu) {
+  posX = pPosX;
+  posY = pPosY;
+  visible = isVisible;
+  fallThu = isFallThu;
+  alpha = 1;
+}
+
+void PathItem::clean() {
+  timeStart = 0;
+  duration = 0;
+  inX = 0;
+  inY = 0;
+  x = 0;
+  y = 0;
+  teleport = false;
+  teleportInDirection = nullptr;
+  teleportOutDirection = nullptr;
+}
+
+}  // namespace vantrel::game

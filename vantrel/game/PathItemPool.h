@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace vantrel::game {
+
+class PathItem;
+
+// The process-wide store of free path items, shared by the level's board and
+// its headless copy, so that falls allocate nothing once it has grown. Main
+// thread only. Each owner releases an item exactly once: an item released
+// twice would later be handed to two paths.
+class PathItemPool {
+ public:
+  using PathItemPtr = std::shared_ptr<PathItem>;
+  using PathItemList = std::vector<PathItemPtr>;
+
+  PathItemPool() = delete;
+
+  // The last free item, or a new one when none is free, set to the data.
+  static PathItemPtr getItem(int pPosX, int pPosY, bool isVisible, bool isFallThu);
+  static void releaseItem(PathItemPtr item);
+  // Releases every item in list order; the list itself is left as it is.
+  static void releasePathItems(const PathItemList* pathItems);
+  static void releasePathItems(const PathItemList& pathItems) { releasePathItems(&pathItems); }
+  // Free items in the pool.
+  static std::size_t size();
+
+ private:
+  static PathItemList& _items();
+};
+
+}  // namespace vantrel::game

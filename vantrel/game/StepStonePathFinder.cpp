@@ -1,0 +1,546 @@
+#include "vantrel/game/StepStonePathFinder.h"
+
+#include "foundation/misc/ArrayUtils.h"
+#include "inject/reflection/ClassBuilder.h"
+#if __has_include("vantrel/FieldBuilderDO.h")
+#define M3_FALL_HAS_BUILDER_DO 1
+#include "vantrel/FieldBuilderDO.h"
+#endif
+#include "vantrel/game/ArrayGameCellPool.h"
+#include "vantrel/game/CellDropArrowType.h"
+#include "vantrel/game/ClinchData.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/PathItem.h"
+#include "vantrel/game/PathItemPool.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/generators/GeneratorContainer.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/ALL.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/selector/EMPTY_ALLOW_MOVE.h"
+#include "vantrel/game/selector/EMPTY_OR_MOABLE.h"
+#include "vantrel/game/selector/FALLABLE.h"
+#include "vantrel/game/selector/FALLABLE_FINISHED.h"
+#include "vantrel/game/selector/FALLABLE_IGRONE_BLOCK.h"
+#include "vantrel/game/selector/MOVED.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/selector/cells/TELEPORT_CELLS.h"
+#include "vantrel/game/stonesComponents/DropData.h"
+
+namespace vantrel::game {
+
+namespace {
+
+selector::FALLABLE fallable;
+selector::FALLABLE_FINISHED fallableFinished;
+selector::FALLABLE_IGRONE_BLOCK fallableIgnoreBlock;
+selector::cells::TELEPORT_CELLS teleportCells;
+selector::EMPTY_ALLOW_MOVE emptyAllowMoveSelector;
+selector::EMPTY_OR_MOABLE emptyOrMoveableSelector;
+selector::MOVED movedSelector;
+selector::ALL allSelector;
+
+// The sign rule of a slide: the summed fall directions of both cells must not
+// point against the slide on either axis.
+inline bool sameSignOrZero(int sum, int step) { return sum == 0 || (sum > 0) == (step > 0); }
+
+inline GameStone* stoneOf(const GameCell* cell) { return cell->getStone().get(); }
+
+}  // namespace
+
+selector::IStoneSelector* const StepStonePathFinder::conditionFall = &fallable;
+selector::IStoneSelector* const StepStonePathFinder::conditionFallFinish = &fallableFinished;
+selector::IStoneSelector* const StepStonePathFinder::conditionPrimaryUnlock = &fallableIgnoreBlock;
+selector::cells::ICellSelector* const StepStonePathFinder::teleporCells = &teleportCells;
+selector::IStoneSelector* const StepStonePathFinder::emptyAllowMove = &emptyAllowMoveSelector;
+selector::IStoneSelector* const StepStonePathFinder::emptyOrMoveable = &emptyOrMoveableSelector;
+selector::IStoneSelector* const StepStonePathFinder::moved = &movedSelector;
+selector::IStoneSelector* const StepStonePathFinder::all = &allSelector;
+
+StepStonePathFinder::SecondaryMap StepStonePathFinder::initFallDirectionSecondary() {
+  return SecondaryMap{
+      {Direction::TOP, {Direction::TOP_LEFT, Direction::TOP_RIGHT}},
+      {Direction::BOTTOM, {Direction::BOTTOM_LEFT, Direction::BOTTOM_RIGHT}},
+      {Direction::LEFT, {Direction::TOP_LEFT, Direction::BOTTOM_LEFT}},
+      {Direction::RIGHT, {Direction::TOP_RIGHT, Direction::BOTTOM_RIGHT}},
+  };
+}
+
+const StepStonePathFinder::SecondaryMap& StepStonePathFinder::FALL_DIRECTIONS_SECONDARY() {
+  static const SecondaryMap map = initFallDirectionSecondary();
+  return map;
+}
+
+StepStonePathFinder::StepStonePathFinder() : _fallThruPool(std::make_unique<ArrayGameCellPool>()) {}
+StepStonePathFinder::~StepStonePathFinder() = default;
+
+// ---- cycle end ---------------------------------------------------------------
+
+bool StepStonePathFinder::doExecuteCycleEnd(const std::string&, int) { return true; }
+
+std::string StepStonePathFinder::executeCycleEndMechanic() {
+#ifdef M3_FALL_HAS_BUILDER_DO
+  const bool oldMode = _fieldBuilderDo && _fieldBuilderDo->oldMode;
+#else
+  const bool oldMode = false;
+#endif
+  for (const GameCellPtr& cell : _spawnCells) {
+    cell->spawnLocked = false;
+    if (oldMode) cell->spawnInARow = 0;
+  }
+  return "NONE";
+}
+
+void StepStonePathFinder::cameraIsChanging() {}
+void StepStonePathFinder::cameraWasChanged() {}
+
+// ---- set-up ------------------------------------------------------------------
+
+void StepStonePathFinder::setField(GameField* field) { _field = field; }
+
+FieldTable* StepStonePathFinder::table() const { return _field ? _field->table() : nullptr; }
+
+void StepStonePathFinder::resetPrimaryDirectionsCache() { _updatePrimaryDirs = true; }
+
+void StepStonePathFinder::buildTeleportsDirections() {
+  _teleportDirections.clear();
+  _teleporsIn.clear();
+  FieldTable* cells = table();
+  if (!cells) return;
+  FieldTable::CellRefs found;
+  cells->selectCells(teleporCells, selector::SelectType::ALL_FIELD, nullptr, found);
+  for (GameCell* cell : found)
+    if (cell->teleportInId > 0) _teleporsIn[cell->teleportInId] = cell;
+  for (GameCell* cell : found) {
+    if (cell->teleportOutId <= 0) continue;
+    auto entrance = _teleporsIn.find(cell->teleportOutId);
+    if (entrance == _teleporsIn.end()) continue;
+    _teleportDirections[cell->teleportOutId] = Direction::createTeleportDirection(
+        cell->posX() - entrance->second->posX(), cell->posY() - entrance->second->posY());
+  }
+}
+
+void StepStonePathFinder::findSpawnPoint() {
+  _spawnCells.clear();
+  FieldTable* cells = table();
+  if (!cells) return;
+  const int width = cells->width();
+  const int height = cells->height();
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      GameCell* cell = cells->getCell(x, y);
+      if (cell && CellDropArrowType::hasDropArrow(cell->dropData.get()))
+        _spawnCells.push_back(cells->cells()->getItem(x, y));
+    }
+  vantrel::misc::ArrayUtils::shuffleArray(_spawnCells, _random.get());
+}
+
+void StepStonePathFinder::lock(bool value) {
+  if (FieldTable* cells = table()) {
+    _scratch.clear();
+    cells->selectStones(all, selector::SelectType::ALL_FIELD, nullptr, _scratch);
+    for (GameStone* stone : _scratch) stone->spawnIteration = 0;
+    _scratch.clear();
+  }
+  _locked = value;
+}
+
+GameCell* StepStonePathFinder::getTeleportOutCell(GameCell* cell) {
+  FieldTable* cells = table();
+  if (!cell || !cells) return nullptr;
+  auto found = _teleportDirections.find(cell->teleportInId);
+  if (found == _teleportDirections.end()) return nullptr;
+  return cells->getCell(cell->posX() + found->second->x(), cell->posY() + found->second->y());
+}
+
+GameCell* StepStonePathFinder::getTeleportInCell(GameCell* cell) {
+  FieldTable* cells = table();
+  if (!cell || !cells) return nullptr;
+  auto found = _teleportDirections.find(cell->teleportOutId);
+  if (found == _teleportDirections.end()) return nullptr;
+  return cells->getCell(cell->posX() - found->second->x(), cell->posY() - found->second->y());
+}
+
+// ---- rules -------------------------------------------------------------------
+
+bool StepStonePathFinder::isFlower(const GameCell* cell) const {
+  const GameStone* stone = cell ? stoneOf(cell) : nullptr;
+  return stone && stone->getStoneType() == StoneType::FLOWER && stone->netLevel == 0 && stone->amberLevel == 0 &&
+         stone->sandLevel == 0 && stone->inkElementLevel == 0;
+}
+
+bool StepStonePathFinder::canFallThru(const GameCell* cell) const { return cell->isNull || isFlower(cell); }
+
+bool StepStonePathFinder::canFallThruSecondary(const GameCell* cell) const { return isFlower(cell); }
+
+GameCell* StepStonePathFinder::getNextCell(GameCell* cell, const Direction* direction) {
+  if (!direction) return nullptr;
+  if (cell->teleportInId > 0 && direction->x() * direction->y() == 0) return getTeleportOutCell(cell);
+  if (cell->clinchId > 0 && ClinchData::blocked(cell->clinchId, direction)) return nullptr;
+  GameCell* next = table()->getCell(cell->posX() + direction->x(), cell->posY() + direction->y());
+  if (!next) return nullptr;
+  const Direction* own = cell->getDirection();
+  const Direction* other = next->getDirection();
+  const int sx = (own ? own->x() : 0) + (other ? other->x() : 0);
+  const int sy = (own ? own->y() : 0) + (other ? other->y() : 0);
+  if (sx == 0 && sy == 0) return nullptr;
+  return next;
+}
+
+bool StepStonePathFinder::active(int x, int y) const {
+  FieldTable* cells = table();
+  if (!cells) return false;
+  GameCell* cell = cells->getCell(x, y);
+  if (!cell || cell->isNull) return false;
+  const selector::Area* area = cells->activeArea().get();
+  return area && area->contains(x, y);
+}
+
+const StepStonePathFinder::SecondaryDirections* StepStonePathFinder::secondaryOf(const Direction* fall) const {
+  static const SecondaryDirections top{Direction::TOP_LEFT, Direction::TOP_RIGHT};
+  static const SecondaryDirections bottom{Direction::BOTTOM_LEFT, Direction::BOTTOM_RIGHT};
+  static const SecondaryDirections left{Direction::TOP_LEFT, Direction::BOTTOM_LEFT};
+  static const SecondaryDirections right{Direction::TOP_RIGHT, Direction::BOTTOM_RIGHT};
+  if (fall == Direction::BOTTOM) return &bottom;
+  if (fall == Direction::TOP) return &top;
+  if (fall == Direction::LEFT) return &left;
+  if (fall == Direction::RIGHT) return &right;
+  return nullptr;
+}
+
+namespace {
+
+bool slideCompatible(const GameCell* from, const Direction* d, const GameCell* to) {
+  const Direction* a = from->getDirection();
+  const Direction* b = to->getDirection();
+  const int sx = (a ? a->x() : 0) + (b ? b->x() : 0);
+  const int sy = (a ? a->y() : 0) + (b ? b->y() : 0);
+  return sameSignOrZero(sx, d->x()) && sameSignOrZero(sy, d->y());
+}
+
+}  // namespace
+
+// ---- per-step cell marks -----------------------------------------------------
+
+std::size_t StepStonePathFinder::cellIndex(const GameCell* cell) const {
+  return static_cast<std::size_t>(cell->posX() + cell->posY() * _marksWidth);
+}
+
+void StepStonePathFinder::prepareCellMarks() {
+  FieldTable* cells = table();
+  const std::size_t size = static_cast<std::size_t>(cells->width() * cells->height());
+  if (_deadAndCells.size() != size || _marksWidth != cells->width()) {
+    _deadAndCells.assign(size, 0);
+    _inSearch.assign(size, 0);
+    _marksWidth = cells->width();
+    _step = 0;
+  }
+  // A new stamp empties the dead ends of the previous step.
+  if (++_step == 0) {
+    std::fill(_deadAndCells.begin(), _deadAndCells.end(), 0);
+    _step = 1;
+  }
+}
+
+bool StepStonePathFinder::isDeadEnd(const GameCell* cell) const { return _deadAndCells[cellIndex(cell)] == _step; }
+
+void StepStonePathFinder::markDeadEnd(const GameCell* cell) { _deadAndCells[cellIndex(cell)] = _step; }
+
+// ---- one step ----------------------------------------------------------------
+
+const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
+  FieldTable* cells = table();
+  if (_locked || !cells) return _emptyArray;
+  cells->selectStones(conditionFall, selector::SelectType::ALL_FIELD, nullptr, _stonesToMove);
+  cells->selectStones(conditionFallFinish, selector::SelectType::ALL_FIELD, nullptr, _stonesFinished);
+  prepareCellMarks();
+  findPath();
+  return finishPathfinding();
+}
+
+void StepStonePathFinder::findPath() {
+  if (_updatePrimaryDirs) {
+    analizePrimaryAvaliableCells();
+    _updatePrimaryDirs = false;
+  }
+  moveByPrimaryTrajection();
+  spawnStones();
+}
+
+void StepStonePathFinder::analizePrimaryAvaliableCells() {
+  FieldTable* cells = table();
+  const int width = cells->width();
+  const int height = cells->height();
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y)
+      if (GameCell* cell = cells->getCell(x, y)) cell->avaliableForPrimaryMove = false;
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      GameCell* cell = cells->getCell(x, y);
+      if (!cell) continue;
+      GameStone* stone = stoneOf(cell);
+      if (conditionPrimaryUnlock->check(cell, stone))
+        unlockPrimaryCells(cell);
+      else if (cell->dropData && (emptyOrMoveable->check(cell, stone) || isFlower(cell)))
+        unlockPrimaryCells(cell);
+      if (cell->dropData) cell->avaliableForPrimaryMove = true;
+    }
+}
+
+void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
+  // Marks already set stop the walk, so a loop of teleports ends too.
+  for (GameCell* from = cell;;) {
+    GameCell* next = getNextCell(from, from->getDirection());
+    if (!next || next->avaliableForPrimaryMove || next->lockFall) return;
+    if (next->isNull && from->blockEmptyFall) return;
+    if (!emptyOrMoveable->check(next, stoneOf(next)) && !isFlower(next)) return;
+    next->avaliableForPrimaryMove = true;
+    from = next;
+  }
+}
+
+void StepStonePathFinder::moveByPrimaryTrajection() {
+  FieldTable* cells = table();
+  for (GameStone* stone : _stonesToMove) stone->processed = false;
+  const std::size_t count = _stonesToMove.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameStone* stone = _stonesToMove[_reverseSearch ? count - 1 - i : i];
+    if (GameCell* cell = cells->getCell(stone->posX(), stone->posY())) moveNextPrimary(cell);
+  }
+  for (GameStone* stone : _stonesFinished) {
+    if (stone->movePath.empty()) stone->spawnIteration = 0;
+    stone->finishFall = false;
+  }
+}
+
+bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
+  GameStone* stone = stoneOf(cell);
+  if (!stone || stone->processed || stone->lockFall || !stone->isMovable()) return false;
+  stone->processed = true;
+  GameCell* next = getNextCell(cell, cell->getDirection());
+  if (!next) return moveNextSecondary(cell);
+  ArrayGameCellPool::CellArrayPtr path;
+  if (canFallThru(next)) {
+    if (cell->blockEmptyFall) return moveNextSecondary(cell);
+    path = _fallThruPool->getItem();
+    next = getExitCell(next, *path);
+    if (!next) {
+      _fallThruPool->releaseItem(std::move(path));
+      return moveNextSecondary(cell);
+    }
+  }
+  if (emptyAllowMove->check(next, stoneOf(next)) || moveNextPrimary(next)) {
+    swap(stone, cell, next, cell->teleportInId > 0, path.get());
+    _fallThruPool->releaseItem(std::move(path));
+    return true;
+  }
+  _fallThruPool->releaseItem(std::move(path));
+  return moveNextSecondary(cell);
+}
+
+bool StepStonePathFinder::moveNextSecondary(GameCell* cell) {
+  GameStone* stone = stoneOf(cell);
+  if (!stone || stone->lockFall || !stone->isMovable()) return false;
+  const SecondaryDirections* slides = secondaryOf(cell->getDirection());
+  if (!slides) return false;
+  for (const Direction* d : *slides) {
+    GameCell* next = getNextCell(cell, d);
+    if (!next || next->isNull || next->avaliableForPrimaryMove) continue;
+    if (!slideCompatible(cell, d, next)) continue;
+    ArrayGameCellPool::CellArrayPtr path;
+    if (canFallThruSecondary(next)) {
+      if (cell->blockEmptyFall) continue;
+      path = _fallThruPool->getItem();
+      next = getExitCell(next, *path);
+      if (!next) {
+        _fallThruPool->releaseItem(std::move(path));
+        continue;
+      }
+    }
+    if (emptyAllowMove->check(next, stoneOf(next)) || moveNextPrimary(next)) {
+      swap(stone, cell, next, false, path.get());
+      _fallThruPool->releaseItem(std::move(path));
+      return true;
+    }
+    _fallThruPool->releaseItem(std::move(path));
+  }
+  return false;
+}
+
+GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPath) {
+  if (isDeadEnd(gap)) return nullptr;
+  // A gap already on this search path closes a loop of gaps or teleports:
+  // no exit that way.
+  char& searching = _inSearch[cellIndex(gap)];
+  if (searching) return nullptr;
+  searching = 1;
+  GameCell* exit = nullptr;
+
+  GameCell* next = getNextCell(gap, gap->getDirection());
+  if (next && canFallThru(next)) next = getExitCell(next, fallThruPath);
+  if (next && (emptyAllowMove->check(next, stoneOf(next)) ||
+               (conditionFall->check(next, stoneOf(next)) && moveNextPrimary(next)))) {
+    exit = next;
+  } else if (isFlower(gap)) {
+    if (const SecondaryDirections* slides = secondaryOf(gap->getDirection())) {
+      for (const Direction* d : *slides) {
+        next = getNextCell(gap, d);
+        if (!next || next->avaliableForPrimaryMove) continue;
+        if (!slideCompatible(gap, d, next)) continue;
+        if (canFallThru(next)) {
+          if (GameCell* found = getExitCell(next, fallThruPath)) {
+            exit = found;
+            break;
+          }
+          continue;
+        }
+        if (emptyAllowMove->check(next, stoneOf(next)) ||
+            (conditionFall->check(next, stoneOf(next)) && moveNextPrimary(next))) {
+          exit = next;
+          break;
+        }
+      }
+    }
+  }
+
+  searching = 0;
+  if (exit)
+    fallThruPath.push_back(gap);
+  else
+    markDeadEnd(gap);
+  return exit;
+}
+
+void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu) {
+  stone.movePath.push_back(PathItemPool::getItem(x, y, active(x, y), fallThu));
+}
+
+void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, bool teleport,
+                               const CellArray* fallThruPath) {
+  if (stone->spawnIteration == 0) pathItem(*stone, from->posX(), from->posY(), false);
+  ++stone->spawnIteration;
+  // By value: the swap rewrites the cells' own references.
+  GameStonePtr moving = from->getStone();
+  GameStonePtr other = to->getStone();
+  _field->swap(moving, other);
+  if (teleport) addTeleport(stone, from, to);
+  if (fallThruPath && !fallThruPath->empty()) {
+    pathItem(*stone, fallThruPath->back()->posX(), fallThruPath->back()->posY(), true);
+    pathItem(*stone, fallThruPath->front()->posX(), fallThruPath->front()->posY(), true);
+  }
+  pathItem(*stone, to->posX(), to->posY(), false);
+}
+
+void StepStonePathFinder::addTeleport(GameStone* stone, GameCell* from, GameCell* to) {
+  const Direction* out = to->getDirection();
+  const int x = to->posX() - (out ? out->x() : 0);
+  const int y = to->posY() - (out ? out->y() : 0);
+  PathItemPool::PathItemPtr item = PathItemPool::getItem(x, y, active(x, y), false);
+  item->teleport = true;
+  item->teleportInDirection = from->getDirection();
+  item->teleportOutDirection = Direction::invert(out);
+  stone->movePath.push_back(std::move(item));
+}
+
+void StepStonePathFinder::spawnStones() {
+  for (const GameCellPtr& spawn : _spawnCells) {
+    GameCell* cell = spawn.get();
+    if (cell->spawnLocked) continue;
+    bool called = false;
+    if (emptyAllowMove->check(cell, stoneOf(cell))) {
+      generateStone(cell, cell, nullptr);
+      called = true;
+    } else if (!cell->blockEmptyFall && canFallThru(cell)) {
+      ArrayGameCellPool::CellArrayPtr path = _fallThruPool->getItem();
+      if (GameCell* exit = getExitCell(cell, *path)) {
+        generateStone(cell, exit, path.get());
+        called = true;
+      }
+      _fallThruPool->releaseItem(std::move(path));
+    }
+    if (!called && cell->spawnInARow >= 1) --cell->spawnInARow;
+  }
+}
+
+void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, const CellArray* fallThruPath) {
+  GameStonePtr stone = _field->generateFallStone(spawnCell->posX(), spawnCell->posY());
+  // No stone at all is taken like an empty one: the cell waits for the cycle
+  // end rather than asking the generator again every frame.
+  if (!stone || stone->getInfo()->relativeStoneType() == StoneType::EMPTY) {
+    spawnCell->spawnLocked = true;
+    return;
+  }
+  updateUniqueForSpawnedStone(*stone, target->posX(), target->posY());
+  stone->processed = true;
+  spawnCell->spawnLocked = true;
+  ++spawnCell->spawnInARow;
+  stone->spawnedCell = spawnCell;
+  stone->spawnIteration = spawnCell->spawnInARow;
+  stone->setPosition(target->posX(), target->posY());
+  _field->manualStoneInsert(target->posX(), target->posY(), stone);
+  _stonesToMove.push_back(stone.get());
+
+  const Direction* fall = spawnCell->getDirection();
+  pathItem(*stone, spawnCell->posX() - (fall ? fall->x() : 0), spawnCell->posY() - (fall ? fall->y() : 0), false);
+  if (fallThruPath && !fallThruPath->empty()) {
+    pathItem(*stone, fallThruPath->back()->posX(), fallThruPath->back()->posY(), true);
+    pathItem(*stone, fallThruPath->front()->posX(), fallThruPath->front()->posY(), true);
+  }
+  pathItem(*stone, target->posX(), target->posY(), false);
+}
+
+void StepStonePathFinder::updateUniqueForSpawnedStone(GameStone& stone, int posX, int posY) {
+  if (!_generator || !_random) return;
+  if (!stone.getInfo()->relativeStoneType()->canMatch || !_generator->needCreateUnique(true) || stone.isDetermined)
+    return;
+  const int r = _random->nextInt(100);
+  if (_generator->uniqueStonePercent() < r) return;
+  GameStonePtr unique = _generator->nextUniqueStone(posX, posY, &stone);
+  if (!unique) return;
+  const bool delayed = StoneEffect::isDelayed(stone.effect());
+  stone.stoneType(unique->getStoneType());
+  if (unique->effect() != StoneEffect::NONE) stone.effect(unique->effect());
+  if (unique->mark) stone.mark = true;
+  if (!(delayed && stone.level() >= unique->level())) stone.setLevel(unique->level());
+}
+
+const AbstractStonePathfinder::StoneList& StepStonePathFinder::finishPathfinding() {
+  _stonesToMove.clear();
+  _movedStones.clear();
+  _stonesFinished.clear();
+  table()->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
+  if (_movedStones.empty()) return _movedStones;
+  _updatePrimaryDirs = true;
+  _reverseSearch = !_reverseSearch;
+  vantrel::misc::ArrayUtils::shuffleArray(_spawnCells, _random.get());
+  return _movedStones;
+}
+
+#ifdef M3_FALL_HAS_BUILDER_DO
+INJECT_CLASS(StepStonePathFinder, "com.tramlo.vantrel.game.StepStonePathFinder",
+             "com.tramlo.vantrel.game.AbstractStonePathfinder",
+             R"({"vars":[)"
+             R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+             R"({"name":"_generator","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.GeneratorContainer"},)"
+             R"({"name":"_fieldBuilderDo","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.FieldBuilderDO"}]})")
+    .ctor<>()
+    .field("_random", &StepStonePathFinder::_random)
+    .field("_generator", &StepStonePathFinder::_generator)
+    .field("_fieldBuilderDo", &StepStonePathFinder::_fieldBuilderDo);
+#else
+INJECT_CLASS(StepStonePathFinder, "com.tramlo.vantrel.game.StepStonePathFinder",
+             "com.tramlo.vantrel.game.AbstractStonePathfinder",
+             R"({"vars":[)"
+             R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+             R"({"name":"_generator","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.GeneratorContainer"}]})")
+    .ctor<>()
+    .field("_random", &StepStonePathFinder::_random)
+    .field("_generator", &StepStonePathFinder::_generator);
+#endif
+
+}  // namespace vantrel::game

@@ -1,0 +1,150 @@
+#pragma once
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
+
+namespace vantrel {
+class FieldBuilderDO;
+}
+
+namespace vantrel::game {
+
+class ArrayGameCellPool;
+class Direction;
+class FieldTable;
+namespace generators {
+class GeneratorContainer;
+class RandomGenerator;
+}  // namespace generators
+namespace selector {
+class IStoneSelector;
+namespace cells {
+class ICellSelector;
+}
+}  // namespace selector
+
+// The level's fall controller. Gravity runs in steps: each step moves every
+// free stone by at most one cell, straight along its cell's fall direction
+// or, when that way is closed, diagonally (a slide); teleports and gaps
+// (null cells and free flowers) are passed within the step, and empty spawn
+// cells get a new stone in the same step. The timeline locks each moved
+// stone until its step completes, so a stone advances one cell per completed
+// step.
+//
+// A step runs once per timeline frame during a cascade: the working lists
+// are members reused every step, stones are visited through raw pointers,
+// gap passages use pooled cell arrays and path items come from PathItemPool.
+// The random draws (spawn order shuffles, unique-stone chance) are part of
+// the replayed game: their number and order must not change.
+class StepStonePathFinder : public AbstractStonePathfinder {
+ public:
+  using CellArray = std::vector<GameCell*>;
+  using SecondaryDirections = std::array<const Direction*, 2>;
+  using SecondaryMap = std::map<const Direction*, SecondaryDirections>;
+
+  // Stones free to fall now; stones whose step completed; movable stones
+  // whatever their locks; teleport ends; empty stones that may be entered;
+  // empty or movable stones; stones with a path; every stone but EMPTY.
+  static selector::IStoneSelector* const conditionFall;
+  static selector::IStoneSelector* const conditionFallFinish;
+  static selector::IStoneSelector* const conditionPrimaryUnlock;
+  static selector::cells::ICellSelector* const teleporCells;
+  static selector::IStoneSelector* const emptyAllowMove;
+  static selector::IStoneSelector* const emptyOrMoveable;
+  static selector::IStoneSelector* const moved;
+  static selector::IStoneSelector* const all;
+
+  // A straight fall direction to its two slide directions, in the order they
+  // are tried. Other directions have none.
+  static const SecondaryMap& FALL_DIRECTIONS_SECONDARY();
+  static SecondaryMap initFallDirectionSecondary();
+
+  StepStonePathFinder();
+  ~StepStonePathFinder() override;
+
+  bool doExecuteCycleEnd(const std::string& mode, int levelState) override;
+  std::string executeCycleEndMechanic() override;
+  void cameraIsChanging() override;
+  void cameraWasChanged() override;
+  void setField(GameField* field) override;
+  void resetPrimaryDirectionsCache() override;
+  void buildTeleportsDirections() override;
+  // Every setting brings the stones' fall speed back to rest.
+  void lock(bool value) override;
+  bool lock() const override { return _locked; }
+  const StoneList& findStonesPaths() override;
+  void findSpawnPoint() override;
+  const CellList& getSpawnCells() override { return _spawnCells; }
+  GameCell* getTeleportInCell(GameCell* cell) override;
+  GameCell* getTeleportOutCell(GameCell* cell) override;
+
+  virtual void findPath();
+  virtual void analizePrimaryAvaliableCells();
+  virtual void unlockPrimaryCells(GameCell* cell);
+  virtual const StoneList& finishPathfinding();
+  virtual void moveByPrimaryTrajection();
+  // Where a stone falling into the gap comes out, or null; appends the gap
+  // cells passed, last passed first.
+  virtual GameCell* getExitCell(GameCell* gap, CellArray& fallThruPath);
+  virtual void swap(GameStone* stone, GameCell* from, GameCell* to, bool teleport, const CellArray* fallThruPath);
+  virtual bool moveNextPrimary(GameCell* cell);
+  virtual bool moveNextSecondary(GameCell* cell);
+  virtual void addTeleport(GameStone* stone, GameCell* from, GameCell* to);
+  virtual void spawnStones();
+  virtual void generateStone(GameCell* spawnCell, GameCell* target, const CellArray* fallThruPath);
+  virtual void updateUniqueForSpawnedStone(GameStone& stone, int posX, int posY);
+
+  // A flower with no net, amber, sand or ink element.
+  bool isFlower(const GameCell* cell) const;
+  // A null cell or a free flower.
+  bool canFallThru(const GameCell* cell) const;
+  bool canFallThruSecondary(const GameCell* cell) const;
+  GameCell* getNextCell(GameCell* cell, const Direction* direction);
+  // On the board, under the camera and not a null cell.
+  bool active(int x, int y) const;
+
+ protected:
+  // The board the finder works on; null before setField.
+  FieldTable* table() const;
+
+  std::shared_ptr<generators::RandomGenerator> _random;
+  std::shared_ptr<generators::GeneratorContainer> _generator;
+  std::shared_ptr<FieldBuilderDO> _fieldBuilderDo;
+  std::map<int, std::shared_ptr<const Direction>> _teleportDirections;
+  std::map<int, GameCell*> _teleporsIn;
+  CellList _spawnCells;
+  // Raw: the lists live for one step, during which no stone leaves the board.
+  std::vector<GameStone*> _stonesToMove;
+  std::vector<GameStone*> _stonesFinished;
+  StoneList _movedStones;
+  const StoneList _emptyArray;
+  std::unique_ptr<ArrayGameCellPool> _fallThruPool;
+  GameField* _field = nullptr;
+  bool _updatePrimaryDirs = true;
+  bool _reverseSearch = false;
+
+ private:
+  INJECT_DECLARE();
+
+  // The dead-end gaps of this step and the gaps on the current search path,
+  // one stamp per cell (x + y * width), so that emptying them costs nothing.
+  bool isDeadEnd(const GameCell* cell) const;
+  void markDeadEnd(const GameCell* cell);
+  std::size_t cellIndex(const GameCell* cell) const;
+  void prepareCellMarks();
+  const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
+  void pathItem(GameStone& stone, int x, int y, bool fallThu);
+
+  std::vector<unsigned> _deadAndCells;
+  std::vector<char> _inSearch;
+  unsigned _step = 0;
+  int _marksWidth = 0;
+  std::vector<GameStone*> _scratch;
+};
+
+}  // namespace vantrel::game
