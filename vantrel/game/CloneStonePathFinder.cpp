@@ -3,10 +3,7 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
 #include "vantrel/game/generators/RandomGenerator.h"
-#if __has_include("vantrel/FieldBuilderDO.h")
-#define M3_FALL_HAS_BUILDER_DO 1
 #include "vantrel/FieldBuilderDO.h"
-#endif
 
 namespace vantrel::game {
 
@@ -16,7 +13,6 @@ CloneStonePathFinder::~CloneStonePathFinder() = default;
 bool CloneStonePathFinder::doExecuteCycleEnd(const std::string&, int) { return false; }
 std::string CloneStonePathFinder::executeCycleEndMechanic() { return "NONE"; }
 
-#ifdef M3_FALL_HAS_BUILDER_DO
 INJECT_CLASS(CloneStonePathFinder, "com.tramlo.vantrel.game.CloneStonePathFinder",
              "com.tramlo.vantrel.game.StepStonePathFinder",
              R"({"vars":[)"
@@ -27,15 +23,5 @@ INJECT_CLASS(CloneStonePathFinder, "com.tramlo.vantrel.game.CloneStonePathFinder
     .field("_random", &CloneStonePathFinder::_random)
     .field("_generator", &CloneStonePathFinder::_generator)
     .field("_fieldBuilderDo", &CloneStonePathFinder::_fieldBuilderDo);
-#else
-INJECT_CLASS(CloneStonePathFinder, "com.tramlo.vantrel.game.CloneStonePathFinder",
-             "com.tramlo.vantrel.game.StepStonePathFinder",
-             R"({"vars":[)"
-             R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
-             R"({"name":"_generator","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.GeneratorContainer"}]})")
-    .ctor<>()
-    .field("_random", &CloneStonePathFinder::_random)
-    .field("_generator", &CloneStonePathFinder::_generator);
-#endif
 
 }  // namespace vantrel::game

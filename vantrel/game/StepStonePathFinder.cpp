@@ -2,10 +2,7 @@
 
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
-#if __has_include("vantrel/FieldBuilderDO.h")
-#define M3_FALL_HAS_BUILDER_DO 1
 #include "vantrel/FieldBuilderDO.h"
-#endif
 #include "vantrel/game/ArrayGameCellPool.h"
 #include "vantrel/game/CellDropArrowType.h"
 #include "vantrel/game/ClinchData.h"
@@ -84,11 +81,7 @@ StepStonePathFinder::~StepStonePathFinder() = default;
 bool StepStonePathFinder::doExecuteCycleEnd(const std::string&, int) { return true; }
 
 std::string StepStonePathFinder::executeCycleEndMechanic() {
-#ifdef M3_FALL_HAS_BUILDER_DO
   const bool oldMode = _fieldBuilderDo && _fieldBuilderDo->oldMode;
-#else
-  const bool oldMode = false;
-#endif
   for (const GameCellPtr& cell : _spawnCells) {
     cell->spawnLocked = false;
     if (oldMode) cell->spawnInARow = 0;
@@ -521,7 +514,6 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::finishPathfinding
   return _movedStones;
 }
 
-#ifdef M3_FALL_HAS_BUILDER_DO
 INJECT_CLASS(StepStonePathFinder, "com.tramlo.vantrel.game.StepStonePathFinder",
              "com.tramlo.vantrel.game.AbstractStonePathfinder",
              R"({"vars":[)"
@@ -532,15 +524,5 @@ INJECT_CLASS(StepStonePathFinder, "com.tramlo.vantrel.game.StepStonePathFinder",
     .field("_random", &StepStonePathFinder::_random)
     .field("_generator", &StepStonePathFinder::_generator)
     .field("_fieldBuilderDo", &StepStonePathFinder::_fieldBuilderDo);
-#else
-INJECT_CLASS(StepStonePathFinder, "com.tramlo.vantrel.game.StepStonePathFinder",
-             "com.tramlo.vantrel.game.AbstractStonePathfinder",
-             R"({"vars":[)"
-             R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
-             R"({"name":"_generator","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.GeneratorContainer"}]})")
-    .ctor<>()
-    .field("_random", &StepStonePathFinder::_random)
-    .field("_generator", &StepStonePathFinder::_generator);
-#endif
 
 }  // namespace vantrel::game

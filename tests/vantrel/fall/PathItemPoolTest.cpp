@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "vantrel/game/ArrayGameCellPool.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/PathItem.h"
+#include "vantrel/game/PathItemPool.h"
+#include "vantrel/game/StoneTrajectory.h"
+#include "vantrel/game/StoneType.h"
+
+namespace {
+
+using namespace vantrel::game;
+
+// The pool is process-wide: take out whatever other tests left in it.
+std::vector<PathItemPool::PathItemPtr> drainPool() {
+  std::vector<PathItemPool::PathItemPtr> held;
+  while (PathItemPool::size() > 0) held.push_back(PathItemPool::getItem(0, 0, false, false));
+  return held;
+}
+
+TEST(PathItemPool, EmptyPoolMakesAFreshItemWithTheGivenData) {
+  auto held = drainPool();
+  auto item = PathItemPool::getItem(3, -1, true, true);
+  EXPECT_EQ(item->posX, 3);
+  EXPECT_EQ(item->posY, -1);
+  EXPECT_TRUE(item->visible);
+  EXPECT_TRUE(item->fallThu);
+  EXPECT_EQ(item->alpha, 1.0f);
+  EXPECT_FALSE(item->teleport);
+}
+
+TEST(PathItemPool, ReleasedItemComesBackCleanWithTheNewData) {
+  auto held = drainPool();
+  auto item = PathItemPool::getItem(1, 2, true, true);
+  item->teleport = true;
+  item->teleportInDirection = Direction::BOTTOM;
+  item->teleportOutDirection = Direction::TOP;
+  item->timeStart = 0.5f;
+  item->duration = 0.2f;
+  item->x = 10;
+  item->y = 20;
+  item->inX = 4;
+  item->inY = 5;
+  item->alpha = 0.3f;
+  PathItem* raw = item.get();
+  PathItemPool::releaseItem(std::move(item));
+  EXPECT_EQ(PathItemPool::size(), 1u);
+
+  auto again = PathItemPool::getItem(7, 8, false, false);
+  ASSERT_EQ(again.get(), raw);
+  EXPECT_FALSE(again->teleport);
+  EXPECT_EQ(again->teleportInDirection, nullptr);
+  EXPECT_EQ(again->teleportOutDirection, nullptr);
+  EXPECT_EQ(again->timeStart, 0.0f);
+  EXPECT_EQ(again->duration, 0.0f);
+  EXPECT_EQ(again->x, 0.0f);
+  EXPECT_EQ(again->y, 0.0f);
+  EXPECT_EQ(again->inX, 0);
+  EXPECT_EQ(again->inY, 0);
+  EXPECT_EQ(again->alpha, 1.0f);
+  EXPECT_EQ(again->posX, 7);
+  EXPECT_EQ(again->posY, 8);
+  EXPECT_FALSE(again->visible);
+  EXPECT_FALSE(again->fallThu);
+}
+
+TEST(PathItemPool, ReleasingAPathReturnsItsItemsInOrderAndLeavesTheList) {
+  auto held = drainPool();
+  PathItemPool::PathItemList path{PathItemPool::getItem(0, 0, true, false), PathItemPool::getItem(0, 1, true, false)};
+  PathItemPool::releasePathItems(path);
+  EXPECT_EQ(path.size(), 2u);
+  EXPECT_EQ(PathItemPool::size(), 2u);
+  // The last released is the first taken.
+  EXPECT_EQ(PathItemPool::getItem(0, 0, true, false), path[1]);
+
+  const std::size_t before = PathItemPool::size();
+  PathItemPool::releasePathItems(PathItemPool::PathItemList{});
+  PathItemPool::releasePathItems(nullptr);
+  EXPECT_EQ(PathItemPool::size(), before);
+}
+
+TEST(ArrayGameCellPool, ReleasedArrayComesBackEmpty) {
+  ArrayGameCellPool pool;
+  GameCell cell(0, 0);
+  auto array = pool.getItem();
+  ASSERT_TRUE(array);
+  array->push_back(&cell);
+  array->push_back(&cell);
+  auto* raw = array.get();
+  pool.releaseItem(std::move(array));
+  pool.releaseItem(nullptr);
+  EXPECT_EQ(pool.size(), 1u);
+  auto again = pool.getItem();
+  EXPECT_EQ(again.get(), raw);
+  EXPECT_TRUE(again->empty());
+}
+
+TEST(StoneTrajectory, KeepsItsStoneWithAnEmptyPath) {
+  auto stone = std::make_shared<GameStone>(StoneType::RED, 1, 1);
+  StoneTrajectory trajectory(stone);
+  EXPECT_EQ(trajectory.stone(), stone);
+  EXPECT_TRUE(trajectory.trajectory().empty());
+  EXPECT_FALSE(trajectory.newStone());
+  trajectory.newStone(true);
+  EXPECT_TRUE(trajectory.newStone());
+}
+
+}  // namespace

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include "vantrel/fall/FallFixture.h"
+#include "display/errors/AbstractMethodError.h"
+#include "vantrel/game/CloneStonePathFinder.h"
+
+namespace {
+
+using namespace falltest;
+
+TEST(FallStep, StoneAtRestFallsOneCellAndRecordsItsPath) {
+  FallBoard b;
+  b.draw({"R", ".", "G"});
+  EXPECT_EQ(b.step(), 1u);
+  EXPECT_EQ(b.rows(), (Rows{".", "R", "G"}));
+  EXPECT_EQ(b.path(0, 1), "0,0 0,1");
+  EXPECT_EQ(b.stone(0, 1)->spawnIteration, 1);
+  // Next step it cannot move: at rest again, and a later fall starts slowly.
+  EXPECT_EQ(b.step(), 0u);
+  EXPECT_EQ(b.stone(0, 1)->spawnIteration, 0);
+  EXPECT_FALSE(b.stone(0, 1)->finishFall);
+}
+
+TEST(FallStep, StoneStillFallingKeepsSpeedingUpAndStartsItsPathAtTheNewCell) {
+  FallBoard b;
+  b.draw({"R", ".", "."});
+  b.step();
+  EXPECT_EQ(b.step(), 1u);
+  // Not at rest, so no start point: only the new cell.
+  EXPECT_EQ(b.path(0, 2), "0,2");
+  EXPECT_EQ(b.stone(0, 2)->spawnIteration, 2);
+}
+
+TEST(FallStep, ColumnAboveOneHoleMovesTogetherInEitherVisitingOrder) {
+  FallBoard b;
+  for (int round = 0; round < 2; ++round) {
+    // The first step with movement flips the visiting order for the second.
+    b.draw({"R", "G", "B", "."});
+    EXPECT_EQ(b.step(), 3u) << "round " << round;
+    EXPECT_EQ(b.rows(), (Rows{".", "R", "G", "B"})) << "round " << round;
+  }
+}
+
+struct StraightCase {
+  const char* name;
+  std::initializer_list<std::string> stones;
+  std::initializer_list<std::string> cells;
+  Rows after;
+};
+
+TEST(FallStep, StraightMovesFollowTheCellsFallDirection) {
+  const StraightCase cases[] = {
+      {"down", {"R", "."}, {".", "."}, {".", "R"}},
+      {"up", {".", "R"}, {"^", "^"}, {"R", "."}},
+      {"left", {".R"}, {"<<"}, {"R."}},
+      {"right", {"R."}, {">>"}, {".R"}},
+      {"opposite fall directions do not connect", {"R", "."}, {".", "^"}, {"R", "."}},
+      {"a clinch closes the way down", {"R", "."}, {"c", "."}, {"R", "."}},
+      {"a fall-locked cell takes nothing", {"R", "."}, {".", "l"}, {"R", "."}},
+      {"a fall-locked cell keeps its stone", {"R", "."}, {"l", "."}, {"R", "."}},
+  };
+  for (const StraightCase& c : cases) {
+    FallBoard b;
+    b.draw(c.stones, c.cells);
+    b.step();
+    EXPECT_EQ(b.rows(), c.after) << c.name;
+  }
+}
+
+TEST(FallSlide, BlockedStoneTriesLowerLeftThenLowerRight) {
+  FallBoard b;
+  b.draw({".R.", ".L."});
+  b.step();
+  EXPECT_EQ(b.rows(), (Rows{"...", "RL."}));
+  EXPECT_EQ(b.path(0, 1), "1,0 0,1");
+
+  // A stone at rest on the bottom row is in the way just as a blocker is.
+  b.draw({"R.", "G."});
+  b.step();
+  EXPECT_EQ(b.rows(), (Rows{"..", "GR"}));
+}
+
+TEST(FallSlide, NeverIntoACellThatAStraightFallReaches) {
+  FallBoard b;
+  // G is in the middle of a step (fall-locked) but still claims the cell
+  // below it, so R slides to the right.
+  b.draw({"GR.", ".L."});
+  b.stone(0, 0)->lockFall = true;
+  b.step();
+  EXPECT_EQ(b.rows(), (Rows{"G..", ".LR"}));
+}
+
+TEST(FallSlide, FirstVisitedStoneWinsAndTheOrderFlipsAfterMovement) {
+  FallBoard b;
+  b.draw({"R.G", "L.L"});
+  b.step();
+  EXPECT_EQ(b.rows(), (Rows{"..G", "LRL"}));
+  b.draw({"R.G", "L.L"});
+  b.step();
+  EXPECT_EQ(b.rows(), (Rows{"R..", "LGL"}));
+}
+
+TEST(FallGap, StonePassesNullCellsInOneStep) {
+  FallBoard b;
+  b.draw({"R", "#", "#", "."});
+  EXPECT_EQ(b.step(), 1u);
+  EXPECT_EQ(b.rows(), (Rows{".", "#", "#", "R"}));
+  // First gap cell, then the last one; null cells are not visible.
+  EXPECT_EQ(b.path(0, 3), "0,0 0,1fh 0,2fh 0,3");
+}
+
+TEST(FallGap, StonePassesAFreeFlowerWhichStays) {
+  FallBoard b;
+  b.draw({"R", "F", "."});
+  b.step();
+  EXPECT_EQ(b.rows(), (Rows{".", "F", "R"}));
+  EXPECT_EQ(b.path(0, 2), "0,0 0,1f 0,1f 0,2");
+
+  // A flower held by a net is no gap.
+  b.draw({"R", "F", "."});
+  b.stone(0, 1)->netLevel = 1;
+  b.step();
+  EXPECT_EQ(b.rows(), (Rows{"R", "F", "."}));
+}
+
+TEST(FallGap, BlockEmptyFallKeepsTheStoneOutOfTheGapSoItSlides) {
+  FallBoard withGap;
+  withGap.draw({"R.", "#.", ".."});
+  withGap.step();
+  EXPECT_EQ(withGap.rows(), (Rows{"..", "#.", "R."}));
+
+  FallBoard blocked;
+  blocked.draw({"R.", "#.", ".."}, {"b.", "..", ".."});
+  blocked.step();
+  EXPECT_EQ(blocked.rows(), (Rows{"..", "#R", ".."}));
+}
+
+TEST(FallGap, GapWithoutExitLeavesTheStone) {
+  FallBoard b;
+  b.draw({"RL", "#L", "GL"});
+  EXPECT_EQ(b.step(), 0u);
+  EXPECT_EQ(b.rows(), (Rows{"RL", "#L", "GL"}));
+}
+
+TEST(FallGap, LoopOfTeleportingGapsEndsTheSearch) {
+  FallBoard b;
+  // (0,1) sends to (1,1) and (1,1) back to (0,1), both null cells.
+  b.draw({"RL", "##"}, {"..", "iI"});
+  b.cell(1, 1)->teleportOutId = 1;
+  b.cell(0, 1)->teleportOutId = 2;
+  b.finder->buildTeleportsDirections();
+  EXPECT_EQ(b.step(), 0u);
+  EXPECT_EQ(b.rows(), (Rows{"RL", "##"}));
+}
+
+TEST(FallTeleport, StoneOnAnEntranceComesOutAtThePairedExit) {
+  FallBoard b;
+  b.draw({"R..", "L.."}, {"i..", "..o"});
+  EXPECT_EQ(b.finder->getTeleportOutCell(b.cell(0, 0)), b.cell(2, 1));
+  EXPECT_EQ(b.finder->getTeleportInCell(b.cell(2, 1)), b.cell(0, 0));
+  GameStonePtr red = b.stone(0, 0);
+  const auto& moved = b.finder->findStonesPaths();
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(b.rows(), (Rows{"...", "L.R"}));
+  EXPECT_EQ(FallBoard::pathText(*red), "0,0 2,0t 2,1");
+  const PathItem& teleport = *red->movePath[1];
+  EXPECT_EQ(teleport.teleportInDirection, Direction::BOTTOM);
+  EXPECT_EQ(teleport.teleportOutDirection, Direction::TOP);
+}
+
+TEST(FallTeleport, UnpairedEndsLeadNowhere) {
+  FallBoard b;
+  b.draw({"R.", "L."}, {"i.", ".O"});
+  EXPECT_EQ(b.finder->getTeleportOutCell(b.cell(0, 0)), nullptr);
+  EXPECT_EQ(b.finder->getTeleportInCell(b.cell(1, 1)), nullptr);
+  // No straight way out of the entrance: the stone may only slide.
+  b.step();
+  EXPECT_EQ(b.rows(), (Rows{"..", "LR"}));
+}
+
+TEST(FallSpawn, EmptySpawnCellGetsANewStoneFromAboveTheBoard) {
+  FallBoard b;
+  b.generator->next = {'G'};
+  b.draw({".", "."}, {"v", "."});
+  EXPECT_EQ(b.begin(), 1u);
+  EXPECT_EQ(b.rows(), (Rows{"G", "."}));
+  EXPECT_EQ(b.path(0, 0), "0,-1h 0,0");
+  GameCell* spawn = b.cell(0, 0);
+  EXPECT_TRUE(spawn->spawnLocked);
+  EXPECT_EQ(spawn->spawnInARow, 1);
+  EXPECT_EQ(b.stone(0, 0)->spawnedCell, spawn);
+  EXPECT_EQ(b.stone(0, 0)->spawnIteration, 1);
+  EXPECT_EQ(b.level.counter->getValue(LevelCounter::STONE_COUNT), 1);
+}
+
+TEST(FallSpawn, NullSpawnCellDropsThroughAndWaitsForTheFirstStepToComplete) {
+  FallBoard b;
+  b.generator->next = {'G', 'B'};
+  b.draw({"#", ".", "."}, {"v", ".", "."});
+  EXPECT_EQ(b.begin(), 1u);
+  EXPECT_EQ(b.rows(), (Rows{"#", "G", "."}));
+  EXPECT_EQ(b.path(0, 1), "0,-1h 0,0fh 0,0fh 0,1");
+  // The new stone is still in its first step: the cell waits for it.
+  EXPECT_EQ(b.begin(), 0u);
+  EXPECT_EQ(b.generator->fallStones, 1);
+  b.complete();
+  EXPECT_EQ(b.step(), 2u);
+  EXPECT_EQ(b.rows(), (Rows{"#", "B", "G"}));
+}
+
+TEST(FallSpawn, EmptyStoneFromTheGeneratorBlocksTheCellUntilTheCycleEnds) {
+  FallBoard b;
+  b.generator->next = {'.'};
+  b.draw({"."}, {"v"});
+  EXPECT_EQ(b.step(), 0u);
+  EXPECT_TRUE(b.cell(0, 0)->spawnLocked);
+  b.step();
+  EXPECT_EQ(b.generator->fallStones, 1);
+  EXPECT_TRUE(b.finder->doExecuteCycleEnd("CASCADE_END", 0));
+  EXPECT_EQ(b.finder->executeCycleEndMechanic(), "NONE");
+  EXPECT_FALSE(b.cell(0, 0)->spawnLocked);
+  EXPECT_EQ(b.step(), 1u);
+  EXPECT_EQ(b.rows(), (Rows{"R"}));
+}
+
+TEST(FallSpawn, SpawnRunShrinksWhileTheCellCannotTakeAStone) {
+  FallBoard b;
+  b.draw({"R"}, {"v"});
+  b.cell(0, 0)->spawnInARow = 2;
+  b.step();
+  EXPECT_EQ(b.cell(0, 0)->spawnInARow, 1);
+  b.step();
+  b.step();
+  EXPECT_EQ(b.cell(0, 0)->spawnInARow, 0);
+  // Only in old mode does the cycle end start the run again.
+  b.cell(0, 0)->spawnInARow = 3;
+  b.finder->executeCycleEndMechanic();
+  EXPECT_EQ(b.cell(0, 0)->spawnInARow, 3);
+  b.builderDo->mechanicsMode("old");
+  b.finder->executeCycleEndMechanic();
+  EXPECT_EQ(b.cell(0, 0)->spawnInARow, 0);
+}
+
+TEST(FallSpawn, UniqueStonesDrawOnlyWhenTheLevelAsksForThem) {
+  {
+    FallBoard b;
+    b.generator->unique = StoneType::BLUE;
+    b.draw({"."}, {"v"});
+    const int before = b.random->draws;
+    b.step();
+    EXPECT_EQ(b.random->draws, before);  // one spawn cell: its shuffle draws nothing
+    EXPECT_EQ(b.generator->uniqueAsked, 0);
+    EXPECT_EQ(b.rows(), (Rows{"R"}));
+  }
+  {
+    FallBoard b;
+    b.generator->percent = 99;
+    b.generator->unique = StoneType::BLUE;
+    b.draw({".", ".", "."}, {"v", ".", "."});
+    const int before = b.random->draws;
+    b.settle();
+    EXPECT_EQ(b.rows(), (Rows{"B", "B", "B"}));
+    EXPECT_EQ(b.random->draws - before, 3);
+  }
+  {
+    // A stone whose kind is fixed stays as it came.
+    FallBoard b;
+    b.generator->percent = 99;
+    b.generator->unique = StoneType::BLUE;
+    b.draw({"."}, {"v"});
+    b.finder->updateUniqueForSpawnedStone(*b.stone(0, 0), 0, 0);  // EMPTY: cannot match
+    auto red = std::make_shared<GameStone>(StoneType::RED, 0, 0);
+    red->isDetermined = true;
+    b.finder->updateUniqueForSpawnedStone(*red, 0, 0);
+    EXPECT_EQ(red->getStoneType(), StoneType::RED);
+    EXPECT_EQ(b.generator->uniqueAsked, 0);
+  }
+}
+
+TEST(FallLock, LockedFinderMovesNothingSpawnsNothingDrawsNothing) {
+  FallBoard b;
+  b.draw({"R", ".", ".", "."}, {"v", ".", ".", "."});
+  b.step();
+  b.step();
+  ASSERT_GT(b.stone(0, 2)->spawnIteration, 0);
+  const int draws = b.random->draws;
+  const int spawned = b.generator->fallStones;
+  b.finder->lock(true);
+  EXPECT_EQ(b.stone(0, 2)->spawnIteration, 0);
+  const Rows before = b.rows();
+  EXPECT_EQ(b.step(), 0u);
+  EXPECT_EQ(b.rows(), before);
+  EXPECT_EQ(b.random->draws, draws);
+  EXPECT_EQ(b.generator->fallStones, spawned);
+  EXPECT_TRUE(b.finder->lock());
+  b.stone(0, 2)->spawnIteration = 4;
+  b.finder->lock(false);
+  EXPECT_EQ(b.stone(0, 2)->spawnIteration, 0);
+  EXPECT_GT(b.step(), 0u);
+}
+
+TEST(FallRefill, ClearedThirdOfABoardRefillsCompletely) {
+  FallBoard b;
+  b.generator->next = {'G', 'B', 'Y', 'O', 'P', 'K'};
+  b.draw(
+      {
+          "RGBYOPKRG",
+          ".........",
+          "BY.OP.RG.",
+          "...KRG...",
+          "OPKRGBYOP",
+          "..Y..O..K",
+          "RGBYOPKRG",
+          "G.Y.O.P.K",
+          "BYOPKRGBY",
+      },
+      {"vvvvvvvvv", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+       "........."});
+  EXPECT_GT(b.settle(), 0);
+  for (const std::string& row : b.rows()) EXPECT_EQ(row.find('.'), std::string::npos) << row;
+  for (int x = 0; x < 9; ++x) EXPECT_FALSE(b.cell(x, 0)->spawnLocked);
+}
+
+TEST(FallRefill, SameSeedSameBoard) {
+  auto run = [] {
+    FallBoard b;
+    b.generator->next = {'G', 'B', 'Y', 'O', 'P', 'K', 'G', 'B', 'Y', 'O', 'P', 'K'};
+    b.draw({"RGB", "...", "..."}, {"vvv", "...", "..."});
+    b.settle();
+    return b.rows();
+  };
+  EXPECT_EQ(run(), run());
+}
+
+TEST(FallFinders, CloneFinderNeverMovesOrSpawnsButPairsTeleports) {
+  FallBoard b;
+  auto clone = b.level.injector->instantiateUnmapped<CloneStonePathFinder>();
+  b.draw({"R..", "..."}, {"i..", "v.o"});
+  clone->setField(b.level.field.get());
+  clone->buildTeleportsDirections();
+  clone->findSpawnPoint();
+  EXPECT_TRUE(clone->findStonesPaths().empty());
+  EXPECT_TRUE(clone->getSpawnCells().empty());
+  EXPECT_EQ(b.rows(), (Rows{"R..", "..."}));
+  EXPECT_EQ(clone->getTeleportOutCell(b.cell(0, 0)), b.cell(2, 1));
+  EXPECT_FALSE(clone->doExecuteCycleEnd("CASCADE_END", 0));
+  EXPECT_EQ(clone->executeCycleEndMechanic(), "NONE");
+}
+
+TEST(FallFinders, BaseFinderLeavesPathsToItsSubclasses) {
+  AbstractStonePathfinder base;
+  EXPECT_THROW(base.findStonesPaths(), lumen::errors::AbstractMethodError);
+  EXPECT_THROW(base.getSpawnCells(), lumen::errors::AbstractMethodError);
+  EXPECT_FALSE(base.doExecuteCycleEnd("CASCADE_END", 0));
+  EXPECT_EQ(base.executeCycleEndMechanic(), "NONE");
+  base.lock(true);
+  EXPECT_TRUE(base.lock());
+  EXPECT_EQ(base.getTeleportOutCell(nullptr), nullptr);
+}
+
+TEST(FallFinders, SlideDirectionsOfEachStraightFall) {
+  const auto& map = StepStonePathFinder::FALL_DIRECTIONS_SECONDARY();
+  ASSERT_EQ(map.size(), 4u);
+  EXPECT_EQ(map.at(Direction::BOTTOM)[0], Direction::BOTTOM_LEFT);
+  EXPECT_EQ(map.at(Direction::BOTTOM)[1], Direction::BOTTOM_RIGHT);
+  EXPECT_EQ(map.at(Direction::LEFT)[0], Direction::TOP_LEFT);
+  EXPECT_EQ(map.at(Direction::LEFT)[1], Direction::BOTTOM_LEFT);
+}
+
+}  // namespace
