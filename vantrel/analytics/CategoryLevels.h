@@ -8,6 +8,8 @@ class CategoryLevels {
  public:
   // Swipe stones created in the current level.
   static inline int createdSwipesCount = 0;
+  // Square targets that served a goal in the current level.
+  static inline int squaresCount = 0;
 };
 
 }  // namespace vantrel::analytics

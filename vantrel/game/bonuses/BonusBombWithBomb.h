@@ -1,0 +1,17 @@
+#pragma once
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/bonuses/BonusBase.h"
+
+namespace vantrel::game::bonuses {
+
+// Two bombs: one big bomb around the moved stone.
+class BonusBombWithBomb : public BonusBase {
+ public:
+  const ExplosionEffect* effect() override;
+  bool check(GameStone* one, GameStone* two) override;
+  void buildCombinations() override;
+ private:
+  INJECT_DECLARE();
+};
+
+}  // namespace vantrel::game::bonuses

@@ -1,0 +1,45 @@
+#include "vantrel/game/bonuses/BonusDiagonalWithDiagonal.h"
+
+#include <unordered_set>
+
+#include "foundation/misc/ArrayUtils.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StartEffect.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/misc/sort/GameStoneDistanceSorter.h"
+
+namespace vantrel::game::bonuses {
+
+const ExplosionEffect* BonusDiagonalWithDiagonal::effect() { return ExplosionEffect::CROSS_DIAGONAL; }
+
+bool BonusDiagonalWithDiagonal::check(GameStone* one, GameStone* two) {
+  if (!one || !two) return false;
+  return isDiagonal(one) && isDiagonal(two);
+}
+
+void BonusDiagonalWithDiagonal::buildCombinations() {
+  changeSaved(*_one, StoneEffect::NONE);
+  changeSaved(*_two, StoneEffect::NONE);
+  StoneList list;
+  _bonusProcessor->lineWithDiagonalArray(_one, 3, list);
+  _combination = combinationFactory(&list, nullptr);
+  setStartEffects(StartEffect::CROSS_CHILD);
+  _combination->subType("diagonalDiagonal");
+  _list->push_back(_combination);
+}
+
+INJECT_CLASS(BonusDiagonalWithDiagonal, "com.tramlo.vantrel.game.bonuses.BonusDiagonalWithDiagonal", nullptr,
+             R"({"vars":[{"name":"_mirrorController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.MirrorController"},{"name":"_bonusProcessor","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.BonusProcessor"}]})")
+    .ctor<>()
+    .field("_mirrorController", &BonusDiagonalWithDiagonal::_mirrorController)
+    .field("_bonusProcessor", &BonusDiagonalWithDiagonal::_bonusProcessor);
+
+}  // namespace vantrel::game::bonuses

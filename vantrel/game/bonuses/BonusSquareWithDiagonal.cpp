@@ -1,0 +1,48 @@
+#include "vantrel/game/bonuses/BonusSquareWithDiagonal.h"
+
+#include <unordered_set>
+
+#include "foundation/misc/ArrayUtils.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StartEffect.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/misc/sort/GameStoneDistanceSorter.h"
+
+namespace vantrel::game::bonuses {
+
+const ExplosionEffect* BonusSquareWithDiagonal::effect() { return ExplosionEffect::SQUARE; }
+
+bool BonusSquareWithDiagonal::check(GameStone* one, GameStone* two) {
+  if (!one || !two) return false;
+  return (isSquare(one) && isDiagonal(two)) || (isDiagonal(one) && isSquare(two));
+}
+
+void BonusSquareWithDiagonal::buildCombinations() {
+  swapStonesIf(!isSquare(_one.get()));
+  const StoneEffect* mixEffect = StoneEffect::SQUARE_DIAGONAL;
+  _one->skipInBonusSelector = true;
+  changeSaved(*_one, mixEffect);
+  changeSaved(*_two, StoneEffect::NONE);
+  const StoneList list{_one};
+  _combination = combinationFactory(&list, nullptr);
+  _combination->subType("squareDiagonal");
+  auto other = destroyOtherStoneCombination(15);
+  _list->push_back(other);
+  _list->push_back(_combination);
+}
+
+INJECT_CLASS(BonusSquareWithDiagonal, "com.tramlo.vantrel.game.bonuses.BonusSquareWithDiagonal", nullptr,
+             R"({"vars":[{"name":"_mirrorController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.MirrorController"},{"name":"_bonusProcessor","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.BonusProcessor"}]})")
+    .ctor<>()
+    .field("_mirrorController", &BonusSquareWithDiagonal::_mirrorController)
+    .field("_bonusProcessor", &BonusSquareWithDiagonal::_bonusProcessor);
+
+}  // namespace vantrel::game::bonuses

@@ -1,0 +1,50 @@
+#include "vantrel/game/bonuses/BonusSquareWithLine.h"
+
+#include <unordered_set>
+
+#include "foundation/misc/ArrayUtils.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StartEffect.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/misc/sort/GameStoneDistanceSorter.h"
+
+namespace vantrel::game::bonuses {
+
+const ExplosionEffect* BonusSquareWithLine::effect() { return ExplosionEffect::SQUARE; }
+
+bool BonusSquareWithLine::check(GameStone* one, GameStone* two) {
+  if (!one || !two) return false;
+  return (isSquare(one) && isLine(two)) || (isLine(one) && isSquare(two));
+}
+
+void BonusSquareWithLine::buildCombinations() {
+  swapStonesIf(!isSquare(_one.get()));
+  const StoneEffect* mixEffect =
+      StoneEffect::isHorizontal(_two->effect()) ? StoneEffect::SQUARE_HORIZONTAL : StoneEffect::SQUARE_VERTICAL;
+  _one->skipInBonusSelector = true;
+  changeSaved(*_one, mixEffect);
+  changeSaved(*_two, StoneEffect::NONE);
+  const StoneList list{_one};
+  _combination = combinationFactory(&list, nullptr);
+  _combination->barrierExploderFlag = 0;
+  _combination->subType("lineSquare");
+  auto other = destroyOtherStoneCombination(15);
+  _list->push_back(_combination);
+  _list->push_back(other);
+}
+
+INJECT_CLASS(BonusSquareWithLine, "com.tramlo.vantrel.game.bonuses.BonusSquareWithLine", nullptr,
+             R"({"vars":[{"name":"_mirrorController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.MirrorController"},{"name":"_bonusProcessor","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.BonusProcessor"}]})")
+    .ctor<>()
+    .field("_mirrorController", &BonusSquareWithLine::_mirrorController)
+    .field("_bonusProcessor", &BonusSquareWithLine::_bonusProcessor);
+
+}  // namespace vantrel::game::bonuses

@@ -1,0 +1,46 @@
+#include "vantrel/game/bonuses/BonusSquareWithSuper.h"
+
+#include <unordered_set>
+
+#include "foundation/misc/ArrayUtils.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StartEffect.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/misc/sort/GameStoneDistanceSorter.h"
+
+namespace vantrel::game::bonuses {
+
+const ExplosionEffect* BonusSquareWithSuper::effect() { return ExplosionEffect::SUPER_SQUARE; }
+
+bool BonusSquareWithSuper::check(GameStone* one, GameStone* two) {
+  if (!one || !two) return false;
+  return (isSuper(one) && isSquare(two)) || (isSquare(one) && isSuper(two));
+}
+
+void BonusSquareWithSuper::buildCombinations() {
+  swapStonesIf(!isSuper(_one.get()));
+  StoneList list = _bonusProcessor->superSquareStones(_two);
+  changeSaved(*_two, StoneEffect::NONE);
+  _combination = combinationFactory(&list, nullptr);
+  setStartEffects(StartEffect::SUPER_CHILD);
+  _combination->subType("squareSuper");
+  auto other = destroyOtherStoneCombination(15);
+  _list->push_back(other);
+  _list->push_back(_combination);
+}
+
+INJECT_CLASS(BonusSquareWithSuper, "com.tramlo.vantrel.game.bonuses.BonusSquareWithSuper", nullptr,
+             R"({"vars":[{"name":"_mirrorController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.MirrorController"},{"name":"_bonusProcessor","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.BonusProcessor"}]})")
+    .ctor<>()
+    .field("_mirrorController", &BonusSquareWithSuper::_mirrorController)
+    .field("_bonusProcessor", &BonusSquareWithSuper::_bonusProcessor);
+
+}  // namespace vantrel::game::bonuses

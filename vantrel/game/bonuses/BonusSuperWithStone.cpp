@@ -1,0 +1,64 @@
+#include "vantrel/game/bonuses/BonusSuperWithStone.h"
+
+#include <unordered_set>
+
+#include "foundation/misc/ArrayUtils.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StartEffect.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/misc/sort/GameStoneDistanceSorter.h"
+
+namespace vantrel::game::bonuses {
+
+const ExplosionEffect* BonusSuperWithStone::effect() { return ExplosionEffect::SUPER; }
+
+bool BonusSuperWithStone::check(GameStone* one, GameStone* two) {
+  if (!one || !two) return false;
+  if (one->isIndestructible() || two->isIndestructible()) return false;
+  if (isSquare(one) || isSquare(two)) return false;
+  if (!isSuper(one) && !isSuper(two)) return false;
+  if (!StoneType::isRegular(one->stoneType()) && !StoneType::isRegular(two->stoneType())) return false;
+  if (one->effect() == two->effect()) return false;
+  return two->effect() != StoneEffect::CLEW;
+}
+
+void BonusSuperWithStone::buildCombinations() {
+  swapStonesIf(isSuper(_two.get()));
+  StoneList list;
+  _bonusProcessor->selectByTargetType(_two, list);
+  _combination = combinationFactory(&list, nullptr);
+  _list->push_back(_combination);
+  for (auto& made : getBonusCreateCombinations(*_combination, {_one, _two})) _list->push_back(made);
+  setStartEffects(StartEffect::SUPER_CHILD);
+}
+
+BonusBase::CombinationList BonusSuperWithStone::getBonusCreateCombinations(Combination& superCombination,
+                                                                          const StoneList& stones) {
+  CombinationList kept;
+  if (!_combinationFinder) return kept;
+  for (const auto& combination : _combinationFinder->findAll(stones, true)) {
+    if (!combination->effectTemp || !StoneEffect::isBonus(combination->effectTemp)) continue;
+    superCombination.exclude(combination->stone());
+    if (const Combination::StoneList* own = combination->stones())
+      for (GameStone* stone : Combination::StoneList(*own)) superCombination.exclude(stone);
+    kept.push_back(combination);
+  }
+  return kept;
+}
+
+INJECT_CLASS(BonusSuperWithStone, "com.tramlo.vantrel.game.bonuses.BonusSuperWithStone", nullptr,
+             R"({"vars":[{"name":"_mirrorController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.MirrorController"},{"name":"_bonusProcessor","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.BonusProcessor"},{"name":"_combinationFinder","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.CombinationFinder"}]})")
+    .ctor<>()
+    .field("_mirrorController", &BonusSuperWithStone::_mirrorController)
+    .field("_bonusProcessor", &BonusSuperWithStone::_bonusProcessor)
+    .field("_combinationFinder", &BonusSuperWithStone::_combinationFinder);
+
+}  // namespace vantrel::game::bonuses
