@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "inject/reflection/ClassRegistry.h"
 #include "vantrel/field/FieldFixture.h"
 #include "vantrel/game/controllers/PosterController.h"
 #include "vantrel/game/data/Poster.h"
@@ -64,6 +65,23 @@ std::string list(FuuuChecker& checker) {
     out += entry->id() + "=" + std::to_string(entry->count());
   }
   return out;
+}
+
+TEST(FuuuChecker, MadeByTheInjectorWithTheGoalsAndTheBoard) {
+  auto& registry = inject::reflection::ClassRegistry::instance();
+  EXPECT_NO_THROW(registry.verify(inject::reflection::classOf<FuuuChecker>()));
+  Level level;
+  level.draw({"RGB"});
+  foundation::ValueArray args;
+  foundation::Value goals = foundation::Value::array();
+  goals.push(foundation::Value(std::static_pointer_cast<foundation::Object>(goal("mark", 2))));
+  args.push_back(goals);
+  args.push_back(foundation::Value(std::static_pointer_cast<foundation::Object>(level.field)));
+  auto made = std::dynamic_pointer_cast<FuuuChecker>(registry.resolve("com.tramlo.vantrel.game.fuuu.FuuuChecker")->createInstance(args));
+  ASSERT_NE(made, nullptr);
+  level.injector->injectInto(made);
+  ASSERT_EQ(made->checkers().size(), 1u);
+  EXPECT_EQ(list(*made), "mark_=2");
 }
 
 TEST(FuuuChecker, GoalsWithoutACheckLeaveTheLevelANearMiss) {

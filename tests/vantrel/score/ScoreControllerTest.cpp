@@ -297,5 +297,9 @@ TEST(ScoreTable, PostersAndTheEndOfLevelBonus) {
   EXPECT_EQ(ScoreType::AMBER->toString(), "ScoreType{AMBER}");
 }
 
+TEST(ScoreTable, TheInjectionRecordMatchesTheClass) {
+  EXPECT_NO_THROW(inject::reflection::ClassRegistry::instance().verify(inject::reflection::classOf<ScoreController>()));
+}
+
 }  // namespace
 }  // namespace scoretest
