@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelBundle.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
 #include "support/ErrorText.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/DataSources.h"
@@ -213,6 +215,19 @@ TEST_F(LevelsManagerTest, LevelKindsFromTheLevelTextsUntilTheBundleIsForgotten) 
   manager.removeLibForLocation(1);
   EXPECT_TRUE(manager.getIsHardLevel(3));
   EXPECT_FALSE(manager.getIsHardLevel(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelsManagerInjection, GameConstantsAreInjected) {
+  inject::Injector injector;
+  auto constants = std::make_shared<Defaults>();
+  injector.map<vantrel::configurations::IGameConstants>().toValue(Value(constants));
+  auto manager = injector.instantiateUnmapped<LevelsManager>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->constants.get(), constants.get());
 }
 
 }  // namespace
