@@ -133,6 +133,13 @@ TEST(FuuuChecker, BossFightIsNearFrom85PercentAndDecidesAlone) {
   }
   level.set("boss_fight", 17);
   EXPECT_EQ(list(*checker), "boss_fight_=15");
+
+  // A boss goal of 0 has no share left instead of a division by zero.
+  Level empty;
+  empty.draw({"RGB"});
+  auto none = empty.checker({goal("boss_fight", 0)});
+  EXPECT_FALSE(none->isFuuu());
+  EXPECT_EQ(none->checkers().at(0)->left()->count(), 0);
 }
 
 TEST(FuuuChecker, EveryCheckMustBeNearOutsideABossFight) {
