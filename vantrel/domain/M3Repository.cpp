@@ -1,5 +1,7 @@
 #include "vantrel/domain/M3Repository.h"
 
+#include "vantrel/domain/M3GameConfig.h"
+#include "vantrel/domain/M3User.h"
 #include "vantrel/graphics/StoneFriendManager.h"
 
 namespace vantrel::domain {
@@ -9,7 +11,10 @@ M3Repository* M3Repository::getInstance() {
   return &instance;
 }
 
-M3Repository::M3Repository() : _stoneFriendManager(std::make_shared<graphics::StoneFriendManager>()) {}
+M3Repository::M3Repository()
+    : _stoneFriendManager(std::make_shared<graphics::StoneFriendManager>()),
+      _user(std::make_shared<M3User>()),
+      _gameConfig(std::make_shared<M3GameConfig>()) {}
 
 M3Repository::~M3Repository() = default;
 

@@ -2,10 +2,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/Object.h"
 
 namespace vantrel::game {
+class GameField;
 class LevelCounter;
 }
 namespace vantrel::game::requirements {
@@ -17,13 +19,18 @@ namespace vantrel::game {
 // Goals and level status, as the board asks for them.
 class LevelCompleteController : public foundation::Object {
  public:
+  using GoalList = std::vector<std::shared_ptr<requirements::LevelRequirement>>;
+
+  LevelCompleteController();
+  // The level's goals and its board (a back reference).
+  LevelCompleteController(GoalList requirements, GameField* field);
   ~LevelCompleteController() override;
 
   // 0 playing (also while locked for the cycle or in the tutorial), 1 won,
   // -1 lost (also when the opponent won and the player may go on), -2 no
   // moves left, -3 the opponent won for good, 3 a chest is still awaited.
-  virtual int getStatus() = 0;
-  virtual void resetCheckers() = 0;
+  virtual int getStatus() { return 0; }
+  virtual void resetCheckers() {}
   // The goal judged against the given counter (the opponent's on boss levels).
   virtual bool checkRequirementComplete(requirements::LevelRequirement& /*requirement*/, LevelCounter* /*levelCounter*/,
                                         bool /*forModeTrigger*/) {
@@ -44,6 +51,10 @@ class LevelCompleteController : public foundation::Object {
                              const std::optional<std::string>& /*subType*/ = std::nullopt) {
     return false;
   }
+
+ protected:
+  GoalList _requirements;
+  GameField* _field = nullptr;
 };
 
 }  // namespace vantrel::game

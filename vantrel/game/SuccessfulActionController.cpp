@@ -7,6 +7,6 @@ namespace vantrel::game {
 SuccessfulActionController::~SuccessfulActionController() = default;
 
 INJECT_EXTERNAL_CLASS(SuccessfulActionController, "com.tramlo.vantrel.game.SuccessfulActionController", nullptr,
-                      nullptr);
+                      nullptr).ctor<>();
 
 }  // namespace vantrel::game

@@ -17,10 +17,10 @@ class SuccessfulActionController : public foundation::Object {
 
   ~SuccessfulActionController() override;
 
-  virtual void setRequirements(const GoalList& goals) = 0;
-  virtual void startMove() = 0;
-  virtual void endMove() = 0;
-  virtual bool success() const = 0;
+  virtual void setRequirements(const GoalList& /*goals*/) {}
+  virtual void startMove() {}
+  virtual void endMove() {}
+  virtual bool success() const { return false; }
 };
 
 }  // namespace vantrel::game

@@ -17,6 +17,9 @@ class StoneFriendManager : public foundation::Object {
 
   // A picture for a milk stone; none while no picture is loaded.
   virtual std::shared_ptr<lumen::textures::LumenTexture> generateFriend();
+  // Makes the active picture lists fresh copies of the full ones; nothing
+  // to copy yet.
+  virtual void reset() {}
 };
 
 }  // namespace vantrel::graphics

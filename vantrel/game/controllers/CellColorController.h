@@ -19,6 +19,8 @@ class CellColorController : public foundation::Object {
 
   // Chooses the colour the explosion paints; nothing on levels without colours.
   virtual void updateExplosion(Explosion& /*explosion*/) {}
+  // Reads the cell colours from the board as placed.
+  virtual void setupSource() {}
 };
 
 }  // namespace vantrel::game::controllers

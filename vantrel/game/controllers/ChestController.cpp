@@ -6,6 +6,6 @@ namespace vantrel::game::controllers {
 
 ChestController::~ChestController() = default;
 
-INJECT_EXTERNAL_CLASS(ChestController, "com.tramlo.vantrel.game.controllers.ChestController", nullptr, nullptr);
+INJECT_EXTERNAL_CLASS(ChestController, "com.tramlo.vantrel.game.controllers.ChestController", nullptr, nullptr).ctor<>();
 
 }  // namespace vantrel::game::controllers

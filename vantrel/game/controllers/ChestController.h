@@ -16,9 +16,9 @@ class ChestController : public foundation::Object {
   ~ChestController() override;
 
   // Resets every chest in the active area that has a drop.
-  virtual void setLevel() = 0;
+  virtual void setLevel() {}
   // Gives a drop to every chest on the board that has none.
-  virtual void updateChests() = 0;
+  virtual void updateChests() {}
   // Whether a chest in the selected part of the board can still drop the colour.
   virtual bool haveCellColor(const CellColor* /*cellColor*/, const selector::SelectType* /*selectType*/) const {
     return false;

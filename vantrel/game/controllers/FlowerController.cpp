@@ -6,6 +6,6 @@ namespace vantrel::game::controllers {
 
 FlowerController::~FlowerController() = default;
 
-INJECT_EXTERNAL_CLASS(FlowerController, "com.tramlo.vantrel.game.controllers.FlowerController", nullptr, nullptr);
+INJECT_EXTERNAL_CLASS(FlowerController, "com.tramlo.vantrel.game.controllers.FlowerController", nullptr, nullptr).ctor<>();
 
 }  // namespace vantrel::game::controllers

@@ -13,7 +13,9 @@ class FlowerController : public foundation::Object {
   ~FlowerController() override;
 
   // Gives a flower stone one colour per level (all RANDOM when random).
-  virtual void updateSpawnFlower(GameStone& stone, bool random) = 0;
+  virtual void updateSpawnFlower(GameStone& /*stone*/, bool /*random*/) {}
+  // Prepares the flowers from the board as placed.
+  virtual void setupSource() {}
 };
 
 }  // namespace vantrel::game::controllers

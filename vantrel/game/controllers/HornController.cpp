@@ -6,6 +6,6 @@ namespace vantrel::game::controllers {
 
 HornController::~HornController() = default;
 
-INJECT_EXTERNAL_CLASS(HornController, "com.tramlo.vantrel.game.controllers.HornController", nullptr, nullptr);
+INJECT_EXTERNAL_CLASS(HornController, "com.tramlo.vantrel.game.controllers.HornController", nullptr, nullptr).ctor<>();
 
 }  // namespace vantrel::game::controllers

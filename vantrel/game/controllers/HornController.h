@@ -8,7 +8,7 @@ class HornController : public foundation::Object {
  public:
   ~HornController() override;
 
-  virtual void updateHornCount(bool force) = 0;
+  virtual void updateHornCount(bool /*force*/) {}
 };
 
 }  // namespace vantrel::game::controllers

@@ -6,6 +6,6 @@ namespace vantrel::game::controllers {
 
 InkController::~InkController() = default;
 
-INJECT_EXTERNAL_CLASS(InkController, "com.tramlo.vantrel.game.controllers.InkController", nullptr, nullptr);
+INJECT_EXTERNAL_CLASS(InkController, "com.tramlo.vantrel.game.controllers.InkController", nullptr, nullptr).ctor<>();
 
 }  // namespace vantrel::game::controllers

@@ -11,10 +11,10 @@ class InkController : public foundation::Object {
 
   ~InkController() override;
 
-  virtual void updateInkCounter() = 0;
+  virtual void updateInkCounter() {}
   // Recounts ink elements and ink cells; outside the set-up a growth may
   // damage the boss.
-  virtual void updateInkElementsCount(bool onInitialise) = 0;
+  virtual void updateInkElementsCount(bool /*onInitialise*/) {}
 };
 
 }  // namespace vantrel::game::controllers

@@ -6,6 +6,6 @@ namespace vantrel::game::controllers {
 
 InkwellController::~InkwellController() = default;
 
-INJECT_EXTERNAL_CLASS(InkwellController, "com.tramlo.vantrel.game.controllers.InkwellController", nullptr, nullptr);
+INJECT_EXTERNAL_CLASS(InkwellController, "com.tramlo.vantrel.game.controllers.InkwellController", nullptr, nullptr).ctor<>();
 
 }  // namespace vantrel::game::controllers

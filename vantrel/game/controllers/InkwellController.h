@@ -8,7 +8,7 @@ class InkwellController : public foundation::Object {
  public:
   ~InkwellController() override;
 
-  virtual void updateInkwellCount(bool force) = 0;
+  virtual void updateInkwellCount(bool /*force*/) {}
 };
 
 }  // namespace vantrel::game::controllers

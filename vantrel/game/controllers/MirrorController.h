@@ -13,9 +13,11 @@ class MirrorController : public foundation::Object {
   ~MirrorController() override;
 
   // Sets the stone's mirrored flag from its cell while the mechanic runs.
-  virtual void updateStone(GameStone& stone, bool updateView) = 0;
+  virtual void updateStone(GameStone& /*stone*/, bool /*updateView*/) {}
   // Sets the mirrored flags of a bonus pair from the mirror cells under it.
   virtual void superComboStones(GameStone* /*stone1*/, GameStone* /*stone2*/) {}
+  // Prepares the mirrors from the board as placed.
+  virtual void setupSource() {}
 };
 
 }  // namespace vantrel::game::controllers

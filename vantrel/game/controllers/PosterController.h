@@ -22,6 +22,8 @@ class PosterController : public foundation::Object {
   virtual const PosterList& allPosters() const { return _posters; }
   // Placed posters not yet cleaned.
   virtual int getCountDirtyPosters() const { return 0; }
+  // Places the posters of a "poster" goal on the board as placed.
+  virtual void setupSource() {}
 
  protected:
   PosterList _posters;

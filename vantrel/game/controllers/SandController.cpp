@@ -6,6 +6,6 @@ namespace vantrel::game::controllers {
 
 SandController::~SandController() = default;
 
-INJECT_EXTERNAL_CLASS(SandController, "com.tramlo.vantrel.game.controllers.SandController", nullptr, nullptr);
+INJECT_EXTERNAL_CLASS(SandController, "com.tramlo.vantrel.game.controllers.SandController", nullptr, nullptr).ctor<>();
 
 }  // namespace vantrel::game::controllers

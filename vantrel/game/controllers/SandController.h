@@ -12,7 +12,7 @@ class SandController : public foundation::Object {
   ~SandController() override;
 
   // Recounts the sand stones when forced or active.
-  virtual void updateSandCount(bool force, bool onInitialise = false) = 0;
+  virtual void updateSandCount(bool /*force*/, bool /*onInitialise*/ = false) {}
 };
 
 }  // namespace vantrel::game::controllers

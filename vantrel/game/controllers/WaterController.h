@@ -12,7 +12,7 @@ class WaterController : public foundation::Object {
   ~WaterController() override;
 
   // Recounts the water stones when forced or active.
-  virtual void updateWaterCount(bool force, bool onInitialise = false) = 0;
+  virtual void updateWaterCount(bool /*force*/, bool /*onInitialise*/ = false) {}
 };
 
 }  // namespace vantrel::game::controllers

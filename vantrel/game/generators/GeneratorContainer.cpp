@@ -15,12 +15,26 @@ GeneratorContainer::StonePtr GeneratorContainer::createEmpty(int x, int y) {
   return stone;
 }
 
+GeneratorContainer::StonePtr GeneratorContainer::nextFallStone(int, int) { return nullptr; }
+GeneratorContainer::StonePtr GeneratorContainer::nextStartStone(int, int, const StoneEffect*) { return nullptr; }
+GeneratorContainer::StonePtr GeneratorContainer::getShuffleStone(int, int) { return nullptr; }
+const StoneType* GeneratorContainer::getStoneTypeForCombination(Combination&, bool) { return nullptr; }
+void GeneratorContainer::increaseAvailableCounters(GameStone*) {}
+void GeneratorContainer::decreaseAvailableCounters(GameStone*) {}
+void GeneratorContainer::dispose() {}
+const StoneType* GeneratorContainer::getPatternStoneType(int) { return nullptr; }
+GeneratorContainer::StonePtr GeneratorContainer::getRune(bool, bool) { return nullptr; }
+std::shared_ptr<GeneratorContainer::StoneList> GeneratorContainer::getSpecialArrowThumbnailStones(int, int) {
+  return nullptr;
+}
+
 bool GeneratorContainer::needCreateUnique(bool) { return false; }
 
 GeneratorContainer::StonePtr GeneratorContainer::nextUniqueStone(int, int, GameStone*) { return nullptr; }
 
 int GeneratorContainer::uniqueStonePercent() const { return 0; }
 
-INJECT_EXTERNAL_CLASS(GeneratorContainer, "com.tramlo.vantrel.game.generators.GeneratorContainer", nullptr, nullptr);
+INJECT_EXTERNAL_CLASS(GeneratorContainer, "com.tramlo.vantrel.game.generators.GeneratorContainer", nullptr, nullptr)
+    .ctor<>();
 
 }  // namespace vantrel::game::generators

@@ -15,7 +15,8 @@ class StoneType;
 namespace vantrel::game::generators {
 
 // The level's source of new stones, as the board and its cell keys use it.
-// The stone generation fills it in; the board only forwards to it.
+// The stone generation fills it in; the board only forwards to it. Until
+// then it makes no stones and finds no kinds.
 class GeneratorContainer : public foundation::Object, public IGeneratorContainer {
  public:
   using StonePtr = std::shared_ptr<GameStone>;
@@ -25,21 +26,22 @@ class GeneratorContainer : public foundation::Object, public IGeneratorContainer
 
   // A listed stone for the cell when there is one, else a bonus stone, else
   // a generated one.
-  virtual StonePtr nextFallStone(int x, int y) = 0;
-  virtual StonePtr nextStartStone(int x, int y, const StoneEffect* currentEffect) = 0;
-  virtual StonePtr getShuffleStone(int x, int y) = 0;
+  virtual StonePtr nextFallStone(int x, int y);
+  virtual StonePtr nextStartStone(int x, int y, const StoneEffect* currentEffect);
+  virtual StonePtr getShuffleStone(int x, int y);
   // Null when no kind fits the combination.
-  virtual const StoneType* getStoneTypeForCombination(Combination& combination, bool force) = 0;
+  virtual const StoneType* getStoneTypeForCombination(Combination& combination, bool force);
   // The placeholder a removed stone leaves: EMPTY, no effect, afterRemove.
   virtual StonePtr createEmpty(int x, int y);
   // Gives the stone's kind back to the kinds still available.
-  virtual void increaseAvailableCounters(GameStone* stone) = 0;
-  virtual void dispose() = 0;
+  virtual void increaseAvailableCounters(GameStone* stone);
+  void decreaseAvailableCounters(GameStone* stone) override;
+  virtual void dispose();
   // The kind bound to a pattern number of the level; null when none can be.
-  virtual const StoneType* getPatternStoneType(int pattern) = 0;
-  virtual StonePtr getRune(bool firstRune, bool chest) = 0;
+  virtual const StoneType* getPatternStoneType(int pattern);
+  virtual StonePtr getRune(bool firstRune, bool chest);
   // Null when the cell has no generator group of its own.
-  virtual std::shared_ptr<StoneList> getSpecialArrowThumbnailStones(int x, int y) = 0;
+  virtual std::shared_ptr<StoneList> getSpecialArrowThumbnailStones(int x, int y);
   // Unique stones for falls. The defaults give none, so a level without
   // a stone generator never asks for a unique stone.
   virtual bool needCreateUnique(bool falling);

@@ -6,6 +6,6 @@ namespace vantrel::game::core::controllers::bossFight {
 
 BossAIController::~BossAIController() = default;
 
-INJECT_EXTERNAL_CLASS(BossAIController, "com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController", nullptr, nullptr);
+INJECT_EXTERNAL_CLASS(BossAIController, "com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController", nullptr, nullptr).ctor<>();
 
 }  // namespace vantrel::game::core::controllers::bossFight

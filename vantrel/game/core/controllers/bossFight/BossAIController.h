@@ -17,7 +17,7 @@ class BossAIController : public foundation::Object {
   ~BossAIController() override;
 
   // With an opponent on the level, updates its damage from the counters.
-  virtual void update() = 0;
+  virtual void update() {}
   // True on levels with a computer opponent.
   virtual bool isBossLevel() const { return false; }
   // The opponent's own counters; null without an opponent.

@@ -22,6 +22,8 @@ class ColumnController : public foundation::Object {
 
   // Whether the stone on a column cell may explode now; false without columns.
   virtual bool availableExplode(GameCell* /*cell*/, GameStone& /*stone*/) { return false; }
+  // Builds the columns from the board as placed.
+  virtual void setupSource() {}
 };
 
 }  // namespace vantrel::game::core::controllers::column

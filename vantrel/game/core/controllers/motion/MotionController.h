@@ -17,6 +17,8 @@ class MotionController : public foundation::Object {
   ~MotionController() override;
   // Sets each motion stone's antiPriority from whether its road ahead is free.
   virtual void updateBlokedPriority(std::vector<std::shared_ptr<GameStone>>& /*stones*/) {}
+  // Reads the motion roads from the board as placed.
+  virtual void setupSource() {}
 };
 
 }  // namespace vantrel::game::core::controllers::motion
