@@ -1,0 +1,15 @@
+#pragma once
+#include "foundation/Object.h"
+
+namespace vantrel::game::core::controllers::conveyor {
+
+// Conveyors.
+class ConveyorController : public foundation::Object {
+ public:
+  ConveyorController();
+  ~ConveyorController() override;
+  // Builds the conveyors from the board as placed.
+  virtual void setupSource() {}
+};
+
+}  // namespace vantrel::game::core::controllers::conveyor

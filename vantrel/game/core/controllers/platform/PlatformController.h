@@ -1,0 +1,15 @@
+#pragma once
+#include "foundation/Object.h"
+
+namespace vantrel::game::core::controllers::platform {
+
+// Moving platforms.
+class PlatformController : public foundation::Object {
+ public:
+  PlatformController();
+  ~PlatformController() override;
+  // Builds the platforms from the board as placed.
+  virtual void setupSource() {}
+};
+
+}  // namespace vantrel::game::core::controllers::platform

@@ -1,0 +1,15 @@
+#pragma once
+#include "foundation/Object.h"
+
+namespace vantrel::game::core::controllers::platform {
+
+// The trigger stones of platforms.
+class PlatformTrigerStonesController : public foundation::Object {
+ public:
+  PlatformTrigerStonesController();
+  ~PlatformTrigerStonesController() override;
+  // Finds the trigger stones on the board as placed.
+  virtual void setupSource() {}
+};
+
+}  // namespace vantrel::game::core::controllers::platform
