@@ -719,7 +719,7 @@ INJECT_CLASS(BonusProcessor, "com.tramlo.vantrel.game.BonusProcessor", nullptr,
     R"({"name":"_stoneCounter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.StoneCounter"},)"
     R"({"name":"_cellColor","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.CellColorController"},)"
     R"({"name":"_columnController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.column.ColumnController"},)"
-    R"({"name":"_injector","metadata":[{"name":"I","value":[]}],"type":"inject.Injector"},)"
+    R"({"name":"_injector","metadata":[{"name":"I","value":[]}],"type":"mvc.framework.api.IInjector"},)"
     R"({"name":"_motionController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.motion.MotionController"},)"
     R"({"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"},)"
     R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"}],)"
