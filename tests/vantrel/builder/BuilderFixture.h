@@ -1,0 +1,181 @@
+#pragma once
+// A level built by the board builder from rows of characters, in an injector
+// that holds what the game's wiring maps before any level: the match and move
+// finders, the bonus collector, the fall controller, the stone generator and
+// a small generator container that deals regular kinds without ready matches.
+//   '?' a placeholder the builder fills, R G B Y a fixed stone, '#' a null cell.
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Value.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/events/IEventDispatcher.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassOf.h"
+#include "mvc/framework/api/IInjector.h"
+#include "mvc/framework/impl/ReferenceProvider.h"
+#include "vantrel/DataSources.h"
+#include "vantrel/FieldBuilder.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CombinationHintFinder.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelSource.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/generators/GeneratorContainer.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/stoneGenerators/StoneGenerator.h"
+
+namespace buildertest {
+
+using namespace vantrel::game;
+using vantrel::FieldBuilder;
+using vantrel::FieldBuilderDO;
+
+// Deals RED, GREEN, BLUE, YELLOW from the stone stream; a start stone never
+// completes a line of three with the regular stones around it.
+class TestGenerator : public generators::GeneratorContainer {
+ public:
+  static const std::vector<const StoneType*>& kinds() {
+    static const std::vector<const StoneType*> list{StoneType::RED, StoneType::GREEN, StoneType::BLUE,
+                                                    StoneType::YELLOW};
+    return list;
+  }
+  StonePtr nextStartStone(int x, int y, const StoneEffect* effect) override {
+    std::vector<const StoneType*> allowed;
+    for (const StoneType* kind : kinds())
+      if (!makesLine(x, y, kind)) allowed.push_back(kind);
+    if (allowed.empty()) allowed = kinds();
+    const int pick = _random->nextStoneRandom(static_cast<int>(allowed.size()));
+    return std::make_shared<GameStone>(allowed[static_cast<std::size_t>(pick)], x, y, effect);
+  }
+  StonePtr getShuffleStone(int x, int y) override {
+    return std::make_shared<GameStone>(kinds()[static_cast<std::size_t>(_random->nextStoneRandom(4))], x, y);
+  }
+  const StoneType* getStoneTypeForCombination(Combination&, bool) override {
+    return kinds()[static_cast<std::size_t>(_random->nextStoneRandom(4))];
+  }
+
+  std::shared_ptr<generators::RandomGenerator> _random;
+  std::shared_ptr<FieldTable> _table;
+
+ private:
+  const StoneType* kindAt(int x, int y) const {
+    const GameStonePtr& stone = _table->getStone(x, y);
+    return stone && stone->stoneType()->regular ? stone->stoneType() : nullptr;
+  }
+  bool makesLine(int x, int y, const StoneType* kind) const {
+    auto same = [&](int dx, int dy) { return kindAt(x + dx, y + dy) == kind; };
+    return (same(-1, 0) && same(-2, 0)) || (same(1, 0) && same(2, 0)) || (same(-1, 0) && same(1, 0)) ||
+           (same(0, -1) && same(0, -2)) || (same(0, 1) && same(0, 2)) || (same(0, -1) && same(0, 1));
+  }
+};
+
+// The level's cell records drawn from rows.
+class RowsLevelSource : public LevelSource {
+ public:
+  explicit RowsLevelSource(std::initializer_list<std::string> rows)
+      : LevelSource(vantrel::DataSources()), _records(std::make_shared<CellList>()) {
+    _height = static_cast<int>(rows.size());
+    _width = static_cast<int>(rows.begin()->size());
+    int y = 0;
+    for (const std::string& row : rows) {
+      for (int x = 0; x < _width; ++x) {
+        foundation::Value cfg = foundation::Value::map();
+        switch (row[static_cast<std::size_t>(x)]) {
+          case '?': cfg.set(std::string(StoneType::RANDOM->name()), 1); break;
+          case 'R': cfg.set(std::string(StoneType::RED->name()), 1); break;
+          case 'G': cfg.set(std::string(StoneType::GREEN->name()), 1); break;
+          case 'B': cfg.set(std::string(StoneType::BLUE->name()), 1); break;
+          case 'Y': cfg.set(std::string(StoneType::YELLOW->name()), 1); break;
+          case '#': cfg.set(FieldTable::IS_NULL_CELL, true); break;
+          default: break;
+        }
+        _records->push_back(std::make_shared<vantrel::dataSourcesObjs::FieldCellDataSource>(x, y, cfg));
+      }
+      ++y;
+    }
+  }
+  const std::shared_ptr<CellList>& src() const override { return _records; }
+  int width() const override { return _width; }
+  int height() const override { return _height; }
+  int activeWidth() const override { return _width; }
+  int activeHeight() const override { return _height; }
+
+ private:
+  std::shared_ptr<CellList> _records;
+  int _width = 0;
+  int _height = 0;
+};
+
+template <class T>
+void mapValue(inject::Injector& injector, const std::shared_ptr<T>& value) {
+  injector.map(inject::reflection::classOf<T>())
+      .toValue(foundation::Value(std::static_pointer_cast<foundation::Object>(value)));
+}
+
+// The wiring the game's configuration does before a level, and the
+// level's input.
+struct Wiring {
+  explicit Wiring(std::initializer_list<std::string> rows) {
+    injector = std::make_shared<inject::Injector>();
+    inject::Injector& i = *injector;
+    i.map<foundation::events::IEventDispatcher>().toValue(
+        foundation::Value(std::static_pointer_cast<foundation::Object>(dispatcher)));
+    // The level's injector answers for itself, as a level context's does.
+    i.map(inject::reflection::classOf<mvc::framework::api::IInjector>())
+        .toProvider(std::make_shared<mvc::framework::impl::ReferenceProvider>(&i));
+    i.map<CombinationFinder>().toSingleton<CombinationFinder>();
+    i.map<CombinationHintFinder>().toSingleton<CombinationHintFinder>();
+    i.map<BonusCollector>().toSingleton<BonusCollector>();
+    i.map<AbstractStonePathfinder>().toSingleton<AbstractStonePathfinder>();
+    i.map<stoneGenerators::StoneGenerator>().toSingleton<stoneGenerators::StoneGenerator>();
+    i.map<generators::GeneratorContainer>().toType<TestGenerator>();
+    input->levelSource = std::make_shared<RowsLevelSource>(rows);
+    input->replaySeed = 12345;
+    input->hand = false;
+    // Fixed colours stay as drawn.
+    input->saveColor = true;
+  }
+  ~Wiring() {
+    field.reset();
+    injector->teardown();
+  }
+
+  std::shared_ptr<GameField> build(FieldBuilder& builder) {
+    field = builder.create(input, injector);
+    return field;
+  }
+  FieldTable* table() const { return field->table(); }
+
+  std::shared_ptr<foundation::events::EventDispatcher> dispatcher =
+      std::make_shared<foundation::events::EventDispatcher>();
+  std::shared_ptr<inject::Injector> injector;
+  std::shared_ptr<FieldBuilderDO> input = std::make_shared<FieldBuilderDO>();
+  std::shared_ptr<GameField> field;
+};
+
+// The board as rows of stone-kind initials ('.' no stone, '#' null cell).
+inline std::vector<std::string> rowsOf(const GameField& field) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < field.height(); ++y) {
+    std::string row;
+    for (int x = 0; x < field.width(); ++x) {
+      GameCell* cell = field.getCell(x, y);
+      const GameStonePtr& stone = field.getStone(x, y);
+      row += !cell || cell->isNull ? '#' : !stone ? '.' : static_cast<char>(std::toupper(stone->stoneType()->name()[0]));
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace buildertest
