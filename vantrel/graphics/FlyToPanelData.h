@@ -21,7 +21,9 @@ class FlyToPanelData : public foundation::Object {
                  const game::StoneType* flowerType, std::string requirementType);
   ~FlyToPanelData() override;
 
-  std::shared_ptr<game::GameStone> stone;
+  // Weak: the stone keeps its own items, and whoever lists an item (the
+  // stone, the explosion) holds the stone.
+  std::weak_ptr<game::GameStone> stone;
   std::shared_ptr<game::requirements::LevelRequirement> requirement;
   // Null unless a flower sent it.
   const game::StoneType* flowerType;

@@ -279,7 +279,7 @@ TEST(AddFlyEffect, OnlyForAnOpenGoalUnlessAFlowerSendsIt) {
   ASSERT_EQ(explosion->flyEffects().size(), 2u);
   EXPECT_EQ(explosion->flyEffects()[1]->flowerType, StoneType::FLOWER);
   EXPECT_EQ(explosion->flyEffects()[1]->requirement, level.goals->goals["red"]);
-  EXPECT_EQ(explosion->flyEffects()[1]->stone, explosion->stone());
+  EXPECT_EQ(explosion->flyEffects()[1]->stone.lock(), explosion->stone());
   EXPECT_EQ(level.goals->asked,
             (std::vector<std::string>{"blue", "red", " opponent", " opponent", "red opponent"}));
 }
