@@ -232,6 +232,11 @@ void StepStonePathFinder::prepareCellMarks() {
     _inSearch.assign(size, 0);
     _marksWidth = cells->width();
     _step = 0;
+    // A step lists each stone at most once: room for the whole board spares
+    // the lists from growing during play.
+    _stonesToMove.reserve(size);
+    _stonesFinished.reserve(size);
+    _movedStones.reserve(size);
   }
   // A new stamp empties the dead ends of the previous step.
   if (++_step == 0) {
@@ -410,6 +415,9 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
 }
 
 void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu) {
+  // The longest path of one step: start, teleport, two gap points, target.
+  // One allocation for the fresh list the timeline leaves, not several.
+  if (stone.movePath.capacity() == 0) stone.movePath.reserve(5);
   stone.movePath.push_back(PathItemPool::getItem(x, y, active(x, y), fallThu));
 }
 
@@ -437,6 +445,7 @@ void StepStonePathFinder::addTeleport(GameStone* stone, GameCell* from, GameCell
   item->teleport = true;
   item->teleportInDirection = from->getDirection();
   item->teleportOutDirection = Direction::invert(out);
+  if (stone->movePath.capacity() == 0) stone->movePath.reserve(5);
   stone->movePath.push_back(std::move(item));
 }
 
