@@ -4,10 +4,34 @@
 #include "foundation/misc/XMLParseError.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/dataSourcesObjs/BalanceDataSource.h"
+#include "vantrel/dataSourcesObjs/BalanceDropStonesDataSource.h"
+#include "vantrel/dataSourcesObjs/BalanceRunesDataSource.h"
+#include "vantrel/dataSourcesObjs/BalanceStonesDataSource.h"
+#include "vantrel/dataSourcesObjs/BalanceStonesOnCameraDataSource.h"
 #include "vantrel/dataSourcesObjs/CamerasDataSource.h"
+#include "vantrel/dataSourcesObjs/DropStoneItem.h"
+#include "vantrel/dataSourcesObjs/DropStonesDataSource.h"
+#include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
+#include "vantrel/dataSourcesObjs/GhostDataSource.h"
 #include "vantrel/dataSourcesObjs/HornDataSource.h"
+#include "vantrel/dataSourcesObjs/InkWellDataSource.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
+#include "vantrel/dataSourcesObjs/ParsedMinMaxOnCameraDataSource.h"
+#include "vantrel/dataSourcesObjs/ParsedStoneDataSource.h"
+#include "vantrel/dataSourcesObjs/PreviewMechanicItemDataSource.h"
+#include "vantrel/dataSourcesObjs/PreviewMechanicsDataSource.h"
+#include "vantrel/dataSourcesObjs/StarsDataSource.h"
+#include "vantrel/dataSourcesObjs/StartBoosterDataSource.h"
+#include "vantrel/domain/EaseData.h"
+#include "vantrel/game/GhostTargetConfig.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/camera/CameraItem.h"
+#include "vantrel/game/camera/CameraRequirement.h"
+#include "vantrel/game/data/Position.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/stonesComponents/StartBoosterData.h"
 #include "vantrel/windows/ComixDialogData.h"
 
 using vantrel::DataSources;
@@ -58,6 +82,264 @@ TEST(DataSourcesTest, OnlyALeadingBracketMeansXml) {
   DataSources json;
   EXPECT_THROW(json.parseData(" <level><mechanicsMode>old</mechanicsMode></level>"), vantrel::misc::JsonFormatError);
   EXPECT_EQ(json.mechanicsMode(), "dynamic");
+}
+
+// One level in both forms. Stone entries spell out every number, since the
+// two forms default missing ones differently.
+const char* XML_LEVEL =
+    "<level><mechanicsMode>old</mechanicsMode>"
+    "<schema><width>5</width><height>6</height><activeWidth>5</activeWidth><activeHeight>4</activeHeight>"
+    "<cell><posX>1</posX><posY>2</posY><cfg><stone>red</stone><ice>2</ice></cfg></cell>"
+    "<cell><posX>3</posX><posY>0</posY><cfg><stone>blue</stone></cfg></cell></schema>"
+    "<cameras mode=\"manual\" levelPreview=\"true\" manualPreview=\"1:2;3:4\">"
+    "<camera id=\"0\" posX=\"0\" posY=\"1\" triggerMode=\"OR\" destroyBlockers=\"true\" ghostPeriod=\"3\" "
+    "ghostOnFieldCount=\"2\" activeRequirement=\"true\"><requirement type=\"stone\" stone=\"red\" count=\"10\"/>"
+    "</camera><camera id=\"1\" posX=\"0\" posY=\"5\"/></cameras>"
+    "<balance><allowSimplification>true</allowSimplification>"
+    "<stones random=\"3\" weighted=\"true\" uniqueStonePercent=\"20\" fallingUniqueStones=\"true\" fallingStart=\"true\">"
+    "<red percent=\"50\" period=\"2\" minimum=\"1\" onField=\"4\" count=\"0\" level=\"1\" startFall=\"1\" "
+    "onStart=\"true\" rndColors=\"rg\"><minMaxOnCameras cameraPosX=\"0\" cameraPosY=\"5\" minimum=\"2\" onField=\"3\"/>"
+    "</red><blue percent=\"50\" level=\"2\" startFall=\"1\" onStart=\"false\" effect=\"effect_bomb\"/>"
+    "<green percent=\"12.5\" level=\"1\" startFall=\"2\" onStart=\"true\" isPeriod=\"true\"/></stones>"
+    "<stonesOnCameras cameraPosX=\"0\" cameraPosY=\"5\"><stones random=\"1\">"
+    "<red percent=\"20\" level=\"1\" startFall=\"1\" onStart=\"true\"/></stones></stonesOnCameras>"
+    "<runes runeOnField=\"2\"><rune_claw percent=\"30\" count=\"1\" level=\"1\" startFall=\"1\" onStart=\"false\"/>"
+    "<rune_eye percent=\"60\" count=\"2\" level=\"1\" startFall=\"1\" onStart=\"false\"/></runes>"
+    "<dropStones><line posX=\"2\" posY=\"0\"><red order=\"1\"/><blue order=\"0\" effect=\"effect_bomb\"/></line></dropStones>"
+    "<eases><low sm=\"1\" ai=\"50\" r=\"2\" c1=\"3\" c2=\"4\" t1=\"a\" t2=\"b\"/></eases></balance>"
+    "<requirements id=\"req\"><requirement type=\"stone\" stone=\"red\" count=\"30\"/>"
+    "<requirement type=\"jelly\" count=\"4\"><area x=\"1\" y=\"2\" boundsX=\"3\" boundsY=\"4\"/></requirement>"
+    "</requirements>"
+    "<stars bronze=\"100\" silver=\"200\" gold=\"300\"/><img>4</img><saveColor>true</saveColor>"
+    "<tutorials><item camera=\"1\" mechanic=\"7\" move=\"2\"/></tutorials><horn move=\"3\" count=\"2\"/>"
+    "<helpParticles>true</helpParticles><comix>boss_01</comix><randomizeColor>true</randomizeColor>"
+    "<evilHand>false</evilHand><inkwell move=\"4\" count=\"5\"/><postersLimit><horizontal>3</horizontal></postersLimit>"
+    "<climbPenalty>2</climbPenalty><climbNeighbourOnly>true</climbNeighbourOnly>"
+    "<ghost period=\"5\" onFieldCount=\"2\" levelCount=\"9\" targets=\"2,1\"/><motionPriorityFree>true</motionPriorityFree>"
+    "<levelVersion>7</levelVersion>"
+    "<startBoosters>{\"firstMove\":2,\"startBoosters\":[{\"type\":\"makeSuper\",\"available\":true,\"count\":2}]}"
+    "</startBoosters><hardLevel>1</hardLevel></level>";
+
+const char* JSON_LEVEL = R"({"mechanicsMode":"old",
+  "schema":{"width":5,"height":6,"activeWidth":5,"activeHeight":4,
+    "cells":[{"x":1,"y":2,"cfg":{"stone":"red","ice":2}},{"x":3,"y":0,"cfg":{"stone":"blue"}}]},
+  "cameras":{"mode":"manual","levelPreview":true,"manualPreview":"1:2;3:4","cameras":[
+    {"posX":0,"posY":1,"triggerMode":"OR","destroyBlockers":true,"ghostPeriod":3,"ghostOnFieldCount":2,
+     "requirements":[{"activeRequirement":true,"requirement":{"type":"stone","stone":"red","count":10}}]},
+    {"posX":0,"posY":5}]},
+  "balance":{"allowSimplification":true,
+    "stones":{"random":3,"weighted":true,"uniqueStonePercent":20,"fallingUniqueStones":true,"fallingStart":true,
+      "stones":[
+        {"type":"red","percent":50,"period":2,"minimum":1,"onField":4,"count":0,"level":1,"startFall":1,"onStart":true,
+         "rndColors":"rg","minMaxOnCameras":[{"cameraPosX":0,"cameraPosY":5,"minimum":2,"onField":3}]},
+        {"type":"blue","percent":50,"level":2,"startFall":1,"onStart":false,"effect":"effect_bomb"},
+        {"type":"green","percent":12.5,"level":1,"startFall":2,"onStart":true,"isPeriod":true}]},
+    "stonesOnCameras":[{"x":0,"y":5,"stones":{"random":1,"stones":[
+        {"type":"red","percent":20,"level":1,"startFall":1,"onStart":true}]}}],
+    "runes":{"runeOnField":2,"runes":[
+        {"type":"rune_claw","percent":30,"count":1,"level":1,"startFall":1,"onStart":false},
+        {"type":"rune_eye","percent":60,"count":2,"level":1,"startFall":1,"onStart":false}]},
+    "dropStones":[{"posX":2,"posY":0,"red":[{"order":1}],"blue":[{"order":0,"effect":"effect_bomb"}]}],
+    "eases":{"low":{"sm":1,"ai":50,"r":2,"c1":3,"c2":4,"t1":"a","t2":"b"}}},
+  "requirements":[{"type":"stone","stone":"red","count":30},
+    {"type":"jelly","count":4,"area":{"x":1,"y":2,"boundsX":3,"boundsY":4}}],
+  "stars":{"bronze":100,"silver":200,"gold":300},"img":4,"saveColor":true,
+  "tutorials":[{"camera":1,"mechanic":7,"move":2}],"horn":{"move":3,"count":2},"helpParticles":true,
+  "comix":"boss_01","randomizeColor":true,"evilHand":false,"inkwell":{"move":4,"count":5},
+  "postersLimit":{"horizontal":3},"climbPenalty":2,"climbNeighbourOnly":true,
+  "ghost":{"period":5,"onFieldCount":2,"levelCount":9,"targets":"2,1"},"motionPriorityFree":true,
+  "levelVersion":7,"startBoosters":{"firstMove":2,"startBoosters":[{"type":"makeSuper","available":true,"count":2}]},
+  "hardLevel":1})";
+
+using vantrel::dataSourcesObjs::BalanceStonesDataSource;
+
+void expectSameStones(const BalanceStonesDataSource& a, const BalanceStonesDataSource& b) {
+  EXPECT_EQ(a.random, b.random);
+  EXPECT_EQ(a.weighted, b.weighted);
+  EXPECT_EQ(a.fallingUniqueStones, b.fallingUniqueStones);
+  EXPECT_EQ(a.fallingStart, b.fallingStart);
+  EXPECT_EQ(a.uniqueStonePercent, b.uniqueStonePercent);
+  ASSERT_EQ(a.children.size(), b.children.size());
+  for (std::size_t i = 0; i < a.children.size(); ++i) {
+    const auto& x = *a.children[i];
+    const auto& y = *b.children[i];
+    SCOPED_TRACE(x.type->name());
+    EXPECT_EQ(x.type, y.type);
+    EXPECT_EQ(x.effect, y.effect);
+    EXPECT_EQ(x.percent, y.percent);
+    EXPECT_EQ(x.period, y.period);
+    EXPECT_EQ(x.minimum, y.minimum);
+    EXPECT_EQ(x.onField, y.onField);
+    EXPECT_EQ(x.count, y.count);
+    EXPECT_EQ(x.level, y.level);
+    EXPECT_EQ(x.startFall, y.startFall);
+    EXPECT_EQ(x.isPeriod, y.isPeriod);
+    EXPECT_EQ(x.onStart, y.onStart);
+    EXPECT_EQ(x.minMaxAllField, y.minMaxAllField);
+    EXPECT_EQ(x.rndColors, y.rndColors);
+    ASSERT_EQ(x.minMaxOnCameras == nullptr, y.minMaxOnCameras == nullptr);
+    if (x.minMaxOnCameras) {
+      ASSERT_EQ(x.minMaxOnCameras->size(), y.minMaxOnCameras->size());
+      for (std::size_t k = 0; k < x.minMaxOnCameras->size(); ++k)
+        EXPECT_TRUE(vantrel::dataSourcesObjs::ParsedMinMaxOnCameraDataSource::compare(*(*x.minMaxOnCameras)[k],
+                                                                                        *(*y.minMaxOnCameras)[k]));
+    }
+  }
+}
+
+TEST(DataSourcesTest, XmlAndJsonFormsOfOneLevelGiveTheSameRecords) {
+  DataSources xml;
+  xml.parseData(XML_LEVEL);
+  DataSources json;
+  json.parseData(JSON_LEVEL);
+
+  EXPECT_EQ(xml.mechanicsMode(), "old");
+  EXPECT_EQ(xml.mechanicsMode(), json.mechanicsMode());
+  ASSERT_EQ(xml.levelData()->size(), 2u);
+  ASSERT_EQ(json.levelData()->size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto& x = *xml.levelData()->at(i);
+    const auto& y = *json.levelData()->at(i);
+    EXPECT_EQ(x.posX, y.posX);
+    EXPECT_EQ(x.posY, y.posY);
+    EXPECT_TRUE(x.cfg.deepEquals(y.cfg)) << x.cfg.toString();
+  }
+  EXPECT_EQ(xml.levelSize()->width, json.levelSize()->width);
+  EXPECT_EQ(xml.levelSize()->height, json.levelSize()->height);
+  EXPECT_EQ(xml.levelSize()->activeWidth, json.levelSize()->activeWidth);
+  EXPECT_EQ(xml.levelSize()->activeHeight, json.levelSize()->activeHeight);
+
+  // Cameras.
+  const auto& xc = *xml.cameras();
+  const auto& jc = *json.cameras();
+  EXPECT_EQ(xc.mode, "manual");
+  EXPECT_EQ(xc.mode, jc.mode);
+  EXPECT_EQ(xc.levelPreview, jc.levelPreview);
+  ASSERT_TRUE(xc.manualPreview && jc.manualPreview);
+  ASSERT_EQ(xc.manualPreview->size(), jc.manualPreview->size());
+  for (std::size_t i = 0; i < xc.manualPreview->size(); ++i) {
+    EXPECT_EQ((*xc.manualPreview)[i]->x, (*jc.manualPreview)[i]->x);
+    EXPECT_EQ((*xc.manualPreview)[i]->y, (*jc.manualPreview)[i]->y);
+  }
+  ASSERT_EQ(xc.list.size(), 2u);
+  ASSERT_EQ(jc.list.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto& x = *xc.list[i];
+    const auto& y = *jc.list[i];
+    EXPECT_EQ(x.posX(), y.posX());
+    EXPECT_EQ(x.posY(), y.posY());
+    EXPECT_EQ(x.triggerMode(), y.triggerMode());
+    EXPECT_EQ(x.destroyBlockers(), y.destroyBlockers());
+    EXPECT_EQ(x.ghostPeriod(), y.ghostPeriod());
+    EXPECT_EQ(x.ghostOnFieldCount(), y.ghostOnFieldCount());
+    ASSERT_EQ(x.requirements()->size(), i == 0 ? 1u : 0u);
+    ASSERT_EQ(y.requirements()->size(), x.requirements()->size());
+    if (i != 0) continue;
+    const auto& xr = *x.requirements()->front();
+    const auto& yr = *y.requirements()->front();
+    EXPECT_EQ(xr.activeRequirement(), yr.activeRequirement());
+    EXPECT_EQ(xr.checkFeasibility(), yr.checkFeasibility());
+    EXPECT_EQ(xr.requirement()->getType(), yr.requirement()->getType());
+    EXPECT_EQ(xr.requirement()->getCount(), yr.requirement()->getCount());
+    EXPECT_EQ(xr.requirement()->getStone(), yr.requirement()->getStone());
+  }
+
+  // Balance.
+  const auto& xb = *xml.balanceData();
+  const auto& jb = *json.balanceData();
+  EXPECT_EQ(xb.allowSimplification, jb.allowSimplification);
+  EXPECT_EQ(xb.easeUnique, jb.easeUnique);
+  {
+    SCOPED_TRACE("stones");
+    expectSameStones(*xb.stones, *jb.stones);
+  }
+  ASSERT_TRUE(xb.stonesOnCameras && jb.stonesOnCameras);
+  ASSERT_EQ(xb.stonesOnCameras->size(), 1u);
+  ASSERT_EQ(jb.stonesOnCameras->size(), 1u);
+  EXPECT_EQ(xb.stonesOnCameras->front()->cameraPosX, jb.stonesOnCameras->front()->cameraPosX);
+  EXPECT_EQ(xb.stonesOnCameras->front()->cameraPosY, jb.stonesOnCameras->front()->cameraPosY);
+  {
+    SCOPED_TRACE("stones on camera");
+    expectSameStones(*xb.stonesOnCameras->front()->stones, *jb.stonesOnCameras->front()->stones);
+  }
+  EXPECT_EQ(xb.runes->runeOnField, jb.runes->runeOnField);
+  {
+    SCOPED_TRACE("runes");
+    BalanceStonesDataSource xr;
+    BalanceStonesDataSource jr;
+    xr.children = xb.runes->children;
+    jr.children = jb.runes->children;
+    expectSameStones(xr, jr);
+  }
+  ASSERT_EQ(xb.dropStones->children.size(), 1u);
+  ASSERT_EQ(jb.dropStones->children.size(), 1u);
+  const auto& xd = *xb.dropStones->children.front();
+  const auto& jd = *jb.dropStones->children.front();
+  EXPECT_EQ(xd.posX, jd.posX);
+  EXPECT_EQ(xd.posY, jd.posY);
+  ASSERT_EQ(xd.list.size(), jd.list.size());
+  for (std::size_t i = 0; i < xd.list.size(); ++i) {
+    EXPECT_EQ(xd.list[i]->type, jd.list[i]->type);
+    EXPECT_EQ(xd.list[i]->order, jd.list[i]->order);
+    EXPECT_EQ(xd.list[i]->effect, jd.list[i]->effect);
+  }
+  ASSERT_EQ(xb.eases.size(), 1u);
+  ASSERT_EQ(jb.eases.size(), 1u);
+  const auto& xe = *xb.eases.front();
+  const auto& je = *jb.eases.front();
+  EXPECT_EQ(std::tie(xe.key, xe.r, xe.c1, xe.c2, xe.t1, xe.t2, xe.sm, xe.ai),
+            std::tie(je.key, je.r, je.c1, je.c2, je.t1, je.t2, je.sm, je.ai));
+
+  // Goals.
+  const auto xg = xml.requirements();
+  const auto jg = json.requirements();
+  ASSERT_EQ(xg.size(), 2u);
+  ASSERT_EQ(jg.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(xg[i]->getType(), jg[i]->getType());
+    EXPECT_EQ(xg[i]->getCount(), jg[i]->getCount());
+    EXPECT_EQ(xg[i]->getStone(), jg[i]->getStone());
+  }
+  const auto xa = xg[1]->getParam("area").as<vantrel::game::selector::Area>();
+  const auto ja = jg[1]->getParam("area").as<vantrel::game::selector::Area>();
+  ASSERT_TRUE(xa && ja);
+  EXPECT_EQ(xa->toString(), ja->toString());
+
+  // The simple blocks.
+  EXPECT_EQ(xml.starsData()->gold, json.starsData()->gold);
+  EXPECT_EQ(xml.starsData()->bronze, json.starsData()->bronze);
+  EXPECT_EQ(xml.backgroundId(), json.backgroundId());
+  EXPECT_EQ(xml.saveColor(), json.saveColor());
+  ASSERT_EQ(xml.mechanicsPreview()->items.size(), 1u);
+  ASSERT_EQ(json.mechanicsPreview()->items.size(), 1u);
+  const auto& xp = *xml.mechanicsPreview()->items.front();
+  const auto& jp = *json.mechanicsPreview()->items.front();
+  EXPECT_EQ(std::tie(xp.camera, xp.mechanic, xp.move), std::tie(jp.camera, jp.mechanic, jp.move));
+  EXPECT_EQ(xml.horn()->move, json.horn()->move);
+  EXPECT_EQ(xml.horn()->count, json.horn()->count);
+  EXPECT_EQ(xml.helpParticles(), json.helpParticles());
+  EXPECT_EQ(xml.comixData(), vantrel::windows::ComixDialogData::BOSS_01);
+  EXPECT_EQ(xml.comixData(), json.comixData());
+  EXPECT_EQ(xml.randomizeColor(), json.randomizeColor());
+  EXPECT_EQ(xml.isEvilHandEnabled(), json.isEvilHandEnabled());
+  EXPECT_EQ(xml.inkwell()->move, json.inkwell()->move);
+  EXPECT_EQ(xml.inkwell()->count, json.inkwell()->count);
+  EXPECT_EQ(xml.postersLimit(), json.postersLimit());
+  EXPECT_EQ(xml.climbPenalty(), json.climbPenalty());
+  EXPECT_EQ(xml.climbNeighbourOnly(), json.climbNeighbourOnly());
+  EXPECT_EQ(xml.ghostData()->period, json.ghostData()->period);
+  EXPECT_EQ(xml.ghostData()->onFieldCount, json.ghostData()->onFieldCount);
+  EXPECT_EQ(xml.ghostData()->levelCount, json.ghostData()->levelCount);
+  EXPECT_EQ(xml.ghostData()->targets, json.ghostData()->targets);
+  EXPECT_EQ(xml.motionPriorityFree(), json.motionPriorityFree());
+  EXPECT_EQ(xml.levelVersion(), json.levelVersion());
+  ASSERT_TRUE(xml.boosters() && json.boosters());
+  EXPECT_EQ(xml.boosters()->firstMove, json.boosters()->firstMove);
+  EXPECT_EQ(xml.boosters()->isAvailableOnLevel(), json.boosters()->isAvailableOnLevel());
+  ASSERT_TRUE(xml.boosters()->getData("makeSuper") && json.boosters()->getData("makeSuper"));
+  EXPECT_EQ(xml.boosters()->getData("makeSuper")->count, json.boosters()->getData("makeSuper")->count);
+  EXPECT_TRUE(xml.hardLevel());
+  EXPECT_EQ(xml.hardLevel(), json.hardLevel());
 }
 
 }  // namespace
