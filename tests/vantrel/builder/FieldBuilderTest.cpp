@@ -248,7 +248,7 @@ TEST(FieldGeneration, BuildsABoardWithoutReadyMatchesWithAMoveFromTheReplaySeed)
   EXPECT_TRUE(FieldBuilder::havePossibleCombinations(*field));
   EXPECT_TRUE(level.injector->getInstance<BonusCollector>()->enabled());
 
-  EXPECT_EQ(log.count("Random seed = 12345"), 1);
+  EXPECT_EQ(log.count("[FieldBuilder]Random seed = 12345 "), 1);
   EXPECT_EQ(FieldBuilder::_randomGenerator, level.injector->getInstance<generators::RandomGenerator>());
   EXPECT_EQ(FieldBuilder::_randomGenerator->seedRandom->getRandom(), 12345);
   EXPECT_EQ(FieldBuilder::_randomGenerator->seedStonesRandom->getRandom(), 12345);
@@ -271,6 +271,29 @@ TEST(FieldGeneration, BuildsABoardWithoutReadyMatchesWithAMoveFromTheReplaySeed)
   EXPECT_EQ(rowsOf(*again.build(other)), rowsOf(*field));
 }
 
+TEST(FieldGeneration, EachPlaceholderIsFilledWithItsOwnEffectWhateverTheShuffledOrder) {
+  Wiring level({"RGBY", "GBYR", "BYRG", "YRGB"});
+  FieldBuilder builder;
+  auto field = level.build(builder);
+  struct Place {
+    int x, y;
+    const StoneEffect* effect;
+  };
+  const std::vector<Place> places = {{0, 0, StoneEffect::VERTICAL}, {1, 2, StoneEffect::NONE},
+                                     {2, 1, StoneEffect::BOMB}, {3, 3, StoneEffect::HORIZONTAL},
+                                     {3, 0, StoneEffect::NONE}};
+  for (const Place& p : places) {
+    fixture::drawCell(*field->getCell(p.x, p.y), '?');
+    field->getStone(p.x, p.y)->effect(p.effect);
+  }
+  builder.fillRandomStones(*field);
+  for (const Place& p : places) {
+    const auto& stone = field->getStone(p.x, p.y);
+    EXPECT_TRUE(stone->stoneType()->regular) << p.x << "," << p.y;
+    EXPECT_EQ(stone->effect(), p.effect) << p.x << "," << p.y;
+  }
+}
+
 TEST(FieldGeneration, ThreeCamerasAreEachCheckedForAMoveBeforeTheFirstFill) {
   Wiring level({"????", "????", "????", "????"});
   level.injector->map<camera::CameraController>().toType<ThreeCameras>();
@@ -290,7 +313,7 @@ TEST(FieldGeneration, ABoardWithoutAnyShapeIsLeftAsItIs) {
   LogCapture log;
   FieldBuilder builder;
   auto field = level.build(builder);
-  EXPECT_EQ(log.count("No combinations can be created on Field. Skip shuffling."), 1);
+  EXPECT_EQ(log.count("[FieldBuilder]No combinations can be created on Field. Skip shuffling. "), 1);
   EXPECT_EQ(log.count("shuffles:"), 0);
   EXPECT_EQ(rowsOf(*field), (std::vector<std::string>{"RG", "BY"}));
 }
@@ -304,8 +327,8 @@ TEST(FieldGeneration, ShapesWithoutAMoveAreReshuffledThenGivenAMoveOfRegularSton
   FieldBuilder builder;
   auto field = level.build(builder);
   vantrel::analytics::Analytics::setDesignTracker(nullptr);
-  EXPECT_EQ(log.count("field doen't have any combination, try to create one"), 1);
-  EXPECT_EQ(log.count("shuffles: 50 combinations: 0 haveCombinations: false"), 1);
+  EXPECT_EQ(log.count("[FieldBuilder]field doen't have any combination, try to create one "), 1);
+  EXPECT_EQ(log.count("[FieldBuilder]shuffles: 50 combinations: 0 haveCombinations: false "), 1);
   EXPECT_EQ(log.count("CAN'T CREATE FIELD"), 0);
   EXPECT_EQ(events, 0);
   EXPECT_TRUE(FieldBuilder::havePossibleCombinations(*field));
