@@ -3,6 +3,8 @@
 #include <typeinfo>
 
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/StartEffect.h"
 #include "vantrel/game/bonuses/BonusIceCreamWithStone.h"
 #include "vantrel/game/bonuses/BonusSuperWithStone.h"
 #include "vantrel/targets/TargetsFixture.h"
@@ -133,6 +135,33 @@ TEST(BonusPairs, TwoColourBombsHitEverythingAndTheSecondOnlyGroupD) {
   // Every stone of the board, the second colour bomb taken out of the main list.
   ASSERT_NE(result[1]->stones(), nullptr);
   EXPECT_EQ(result[1]->stones()->size(), 5u);
+}
+
+TEST(BonusPairs, ColourBombSparesTheMatchThatMakesABonusAndAddsIt) {
+  Board b;
+  // The board's own match finder, so that the swap's ordinary matches are found.
+  auto finder = std::make_shared<CombinationFinder>();
+  b.level.injector->injectInto(finder);
+  finder->setField(&b.field());
+  b.level.injector->unmap(inject::reflection::classOf<CombinationFinder>());
+  mapValue<CombinationFinder>(*b.level.injector, finder);
+  for (const auto& rule : b.processor->bonusBuilders()) b.level.injector->injectInto(rule);
+
+  b.draw({"RSRRG", "GRBYO", "KRGBY"});
+  auto bomb = b.stone(1, 0);
+  auto red = b.stone(1, 1);
+  b.field().swap(bomb, red);  // the red stone moves up and completes four in a row
+  BonusProcessor::CombinationList result;
+  ASSERT_NE(b.processor->findCombinations(red, bomb, result), nullptr);
+  ASSERT_EQ(result.size(), 2u);
+  EXPECT_EQ(result[0]->stone(), bomb.get()) << "the colour bomb leads";
+  ASSERT_NE(result[0]->stones(), nullptr);
+  EXPECT_EQ(result[0]->stones()->size(), 1u) << "the row's stones are left to their own match";
+  EXPECT_EQ(result[0]->stones()->front(), b.stone(1, 2).get());
+  EXPECT_EQ(result[0]->getStartEffectStone(b.stone(1, 2).get()), StartEffect::SUPER_CHILD);
+  EXPECT_EQ(result[0]->getStartEffectStone(b.stone(0, 0).get()), nullptr);
+  EXPECT_EQ(result[1]->stone(), red.get());
+  EXPECT_EQ(result[1]->effectTemp, StoneEffect::VERTICAL) << "the row still makes its bonus";
 }
 
 }  // namespace
