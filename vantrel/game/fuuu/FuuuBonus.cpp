@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "vantrel/game/LevelCounter.h"
-#include "vantrel/game/fuuu/FuuuLeftData.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/requirements/checkers/BonusChecker.h"
 
 namespace vantrel::game::fuuu {
 
 FuuuBonus::FuuuBonus(GameField* field, RequirementPtr requirement, std::shared_ptr<LevelCounter> counter)
-    : FuuuBase(field, std::move(requirement), std::move(counter)) {}
+    : FuuuSummedGoals(field, std::move(requirement), std::move(counter)) {}
 
 FuuuBonus::~FuuuBonus() = default;
 
@@ -19,22 +18,5 @@ std::int32_t FuuuBonus::leftOf(const requirements::LevelRequirement& requirement
 }
 
 bool FuuuBonus::isFuuu() { return checkFuuu(0, 3); }
-
-std::shared_ptr<FuuuLeftData> FuuuBonus::left() {
-  const RequirementPtr* shown = &_requirements.back();
-  for (const auto& goal : _requirements) {
-    if (leftOf(*goal) == 1) {
-      shown = &goal;
-      break;
-    }
-  }
-  return std::make_shared<FuuuLeftData>(**shown, count());
-}
-
-std::int32_t FuuuBonus::count() {
-  std::int32_t sum = 0;
-  for (const auto& goal : _requirements) sum += leftOf(*goal);
-  return sum;
-}
 
 }  // namespace vantrel::game::fuuu

@@ -1,25 +1,21 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <string>
 
-#include "vantrel/game/fuuu/FuuuBase.h"
+#include "vantrel/game/fuuu/FuuuSummedGoals.h"
 
 namespace vantrel::game::fuuu {
 
 // The bonus goals, merged: the goal counts less the bonuses destroyed; near with at most 3 left.
-class FuuuBonus : public FuuuBase {
+class FuuuBonus : public FuuuSummedGoals {
  public:
   FuuuBonus(GameField* field, RequirementPtr requirement, std::shared_ptr<LevelCounter> counter);
   ~FuuuBonus() override;
 
   bool isFuuu() override;
-  // Shown on the first goal with exactly 1 left, else on the last.
-  std::shared_ptr<FuuuLeftData> left() override;
-  std::int32_t count() override;
 
- private:
-  std::int32_t leftOf(const requirements::LevelRequirement& requirement) const;
+ protected:
+  std::int32_t leftOf(const requirements::LevelRequirement& requirement) const override;
 };
 
 }  // namespace vantrel::game::fuuu
