@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "foundation/misc/JsonFormatError.h"
 #include "foundation/misc/XMLParseError.h"
 #include "vantrel/DataSources.h"
@@ -340,6 +342,39 @@ TEST(DataSourcesTest, XmlAndJsonFormsOfOneLevelGiveTheSameRecords) {
   EXPECT_EQ(xml.boosters()->getData("makeSuper")->count, json.boosters()->getData("makeSuper")->count);
   EXPECT_TRUE(xml.hardLevel());
   EXPECT_EQ(xml.hardLevel(), json.hardLevel());
+}
+
+TEST(DataSourcesTest, BothFormsGiveTheSameDefaultsForLeftOutBlocks) {
+  DataSources xml;
+  xml.parseData(
+      "<level><schema><width>1</width><height>1</height><activeWidth>1</activeWidth><activeHeight>1</activeHeight>"
+      "<cell><posX>0</posX><posY>0</posY><cfg/></cell></schema><balance/><requirements id=\"req\"/></level>");
+  DataSources json;
+  json.parseData(R"({"schema":{"width":1,"height":1,"cells":[{"x":0,"y":0,"cfg":{}}]},"balance":{},"requirements":[]})");
+  for (const DataSources* data : {&xml, &json}) {
+    SCOPED_TRACE(data == &xml ? "xml" : "json");
+    EXPECT_EQ(data->mechanicsMode(), "dynamic");
+    EXPECT_EQ(data->comixData(), vantrel::windows::ComixDialogData::NONE);
+    EXPECT_TRUE(data->isEvilHandEnabled());
+    EXPECT_EQ(std::tie(data->horn()->move, data->horn()->count), std::make_tuple(1, 1));
+    EXPECT_EQ(std::tie(data->inkwell()->move, data->inkwell()->count), std::make_tuple(1, 1));
+    EXPECT_EQ(std::tie(data->starsData()->bronze, data->starsData()->silver, data->starsData()->gold),
+              std::make_tuple(0, 0, 0));
+    EXPECT_TRUE(data->postersLimit().empty());
+    EXPECT_EQ(data->boosters(), nullptr);
+    EXPECT_FALSE(data->hardLevel());
+    EXPECT_EQ(data->backgroundId(), 0);
+    EXPECT_EQ(data->levelVersion(), 0);
+    EXPECT_TRUE(data->mechanicsPreview()->items.empty());
+    EXPECT_TRUE(data->ghostData()->targets.empty());
+    EXPECT_EQ(data->cameras()->mode, "default");
+    EXPECT_FALSE(data->cameras()->levelPreview);
+    EXPECT_EQ(data->cameras()->manualPreview, nullptr);
+    EXPECT_TRUE(data->cameras()->list.empty());
+    EXPECT_EQ(data->balanceData()->stonesOnCameras, nullptr);
+    EXPECT_TRUE(data->balanceData()->stones->children.empty());
+    EXPECT_TRUE(data->requirements().empty());
+  }
 }
 
 }  // namespace
