@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "LevelBundle.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
@@ -102,6 +104,24 @@ TEST_F(LevelsManagerTest, VerifiedReadChecksTheValueOverLevelBodyAndSalt) {
   auto records = manager.getLevelDataSources(5);
   EXPECT_EQ(manager.getLevelDataSources(5), records);
   EXPECT_EQ(manager.getLevelData(6, false), tampered.substr(32));
+}
+
+TEST_F(LevelsManagerTest, CheckValueIsTheMd5OfLevelBodyAndSaltInLowerCaseHex) {
+  // Made apart from the writer: MD5 of "12" + body + the default salt.
+  const std::string check = "c29309cb659cc5c599bbf52fee3395fe";
+  EXPECT_EQ(LevelFileWriter::checkValue(12, jsonLevel(), SALT), check);
+  LocationManager::setLocations({std::make_shared<LocationData>(1, 1, 20)});
+  // The comparison is exact: the same value in upper-case digits does not match.
+  std::string upper = check;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  LevelBundleWriter shouting(SALT);
+  shouting.addEntry("level_12_ab0.xml", upper + jsonLevel());
+  load(shouting);
+  EXPECT_EQ(testsupport::errorText([&] { manager.getLevelData(12, true); }), "Level hash mistmatch!");
+  LevelBundleWriter writer(SALT);
+  writer.addEntry("level_12_ab0.xml", check + jsonLevel());
+  load(writer);
+  EXPECT_EQ(manager.getLevelData(12, true), jsonLevel());
 }
 
 TEST_F(LevelsManagerTest, SaltIsASetting) {
