@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+class DataSources;
+}
+namespace vantrel::location {
+class LevelsManager;
+}
+
+namespace m3 {
+
+// A pack that cannot be used, with a message for the player.
+class PackError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The demo content pack on disk: the location bundles in
+// <dir>/locations_zip/location_<id>.zip, registered with the levels
+// manager the way the loader registers downloaded bundles. The locations'
+// level ranges come from the levels each bundle holds. While a pack is
+// open it owns the bundle registrations and the location table.
+class ContentPack {
+ public:
+  struct Level {
+    std::int32_t number;
+    std::int32_t location;
+  };
+
+  // Throws PackError when the folder holds no bundle with a level.
+  explicit ContentPack(std::string dir);
+  ~ContentPack();
+  ContentPack(const ContentPack&) = delete;
+  ContentPack& operator=(const ContentPack&) = delete;
+
+  const std::string& dir() const { return _dir; }
+  // By level number.
+  const std::vector<Level>& levels() const { return _levels; }
+  int locationCount() const { return static_cast<int>(_locations.size()); }
+  const Level* find(std::int32_t number) const;
+  vantrel::location::LevelsManager& manager() const { return *_manager; }
+
+  // The level's description, its check value verified. Throws PackError
+  // for a level the pack lacks, a check value that differs or a body that
+  // cannot be read.
+  std::shared_ptr<vantrel::DataSources> load(std::int32_t number) const;
+  // "hard", "boss_fight", "boss_ai" or "normal".
+  std::string kind(std::int32_t number) const;
+
+ private:
+  std::string _dir;
+  std::shared_ptr<vantrel::location::LevelsManager> _manager;
+  std::vector<Level> _levels;
+  std::vector<std::int32_t> _locations;
+};
+
+}  // namespace m3

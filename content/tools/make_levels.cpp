@@ -1,0 +1,168 @@
+// make_levels: builds the demo pack's location bundles from the readable
+// level sources.
+//
+//   make_levels SOURCE_DIR OUT_DIR
+//
+// SOURCE_DIR holds one folder per location, "location_<id>", with level files
+// "level_<n>.xml" / "level_<n>.json" (test group 0) or "level_<n>_ab<g>.xml"
+// / ".json", and optionally "location_details.json". XML sources may be
+// indented and commented; they are stored compact, as the game's files are.
+// Every level is parsed before it is written, so a broken source stops the
+// build. Writes OUT_DIR/locations_zip/location_<id>.zip with the default
+// level salt.
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "foundation/Value.h"
+#include "foundation/misc/JsonExtension.h"
+#include "vantrel/DataSources.h"
+#include "vantrel/location/LevelBundleWriter.h"
+#include "vantrel/location/LevelsManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SourceError {
+  std::string message;
+};
+
+std::optional<std::int32_t> number(std::string_view digits) {
+  std::int32_t value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+// "level_<n>" or "level_<n>_ab<g>" -> level and group.
+std::optional<std::pair<std::int32_t, std::int32_t>> levelName(const std::string& stem) {
+  if (!stem.starts_with("level_")) return std::nullopt;
+  std::string_view rest = std::string_view(stem).substr(6);
+  std::int32_t group = 0;
+  if (auto ab = rest.find("_ab"); ab != std::string_view::npos) {
+    auto g = number(rest.substr(ab + 3));
+    if (!g) return std::nullopt;
+    group = *g;
+    rest = rest.substr(0, ab);
+  }
+  auto level = number(rest);
+  if (!level || *level < 1) return std::nullopt;
+  return std::make_pair(*level, group);
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SourceError{"cannot read " + path.string()};
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The level XML without white space between elements, comments or declaration.
+std::string compactXml(const fs::path& path, const std::string& text) {
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_string(text.c_str());
+  if (!parsed) throw SourceError{path.string() + ": " + parsed.description() + " at byte " + std::to_string(parsed.offset)};
+  std::ostringstream out;
+  doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+  return out.str();
+}
+
+std::string levelBody(const fs::path& path) {
+  const std::string text = readFile(path);
+  std::string body = path.extension() == ".xml" ? compactXml(path, text) : trimmed(text);
+  if (path.extension() == ".json" && (body.empty() || body.front() == '<'))
+    throw SourceError{path.string() + ": a JSON level must be a JSON object"};
+  vantrel::DataSources check;
+  try {
+    check.parseData(body);
+  } catch (const std::exception& e) {
+    throw SourceError{path.string() + ": " + e.what()};
+  }
+  if (!check.levelData() || check.levelData()->empty()) throw SourceError{path.string() + ": the level has no cells"};
+  return body;
+}
+
+void buildLocation(const fs::path& folder, std::int32_t id, const fs::path& outDir) {
+  vantrel::location::LevelBundleWriter writer{std::string(vantrel::location::LevelsManager::DEFAULT_LEVEL_SALT)};
+  std::map<std::string, fs::path> files;  // sorted, so output order never depends on the file system
+  for (const auto& item : fs::directory_iterator(folder))
+    if (item.is_regular_file()) files.emplace(item.path().filename().string(), item.path());
+  int levels = 0;
+  for (const auto& [name, path] : files) {
+    if (name == vantrel::location::LevelsManager::DESCRIPTION_FILE_NAME) {
+      const std::string text = trimmed(readFile(path));
+      const foundation::Value details = vantrel::misc::JsonExtension::jsonToDictionary(text);
+      if (!details.isMap()) throw SourceError{path.string() + ": not a JSON object"};
+      writer.addEntry(name, text);
+      continue;
+    }
+    const std::string ext = path.extension().string();
+    auto level = levelName(path.stem().string());
+    if ((ext != ".xml" && ext != ".json") || !level) {
+      std::cerr << "make_levels: skipping " << path.string() << " (not a level file name)\n";
+      continue;
+    }
+    writer.addLevel(level->first, level->second, levelBody(path));
+    ++levels;
+  }
+  if (levels == 0) throw SourceError{folder.string() + ": no level files"};
+  const fs::path out = outDir / "locations_zip" / ("location_" + std::to_string(id) + ".zip");
+  if (!writer.save(out.string())) throw SourceError{"cannot write " + out.string()};
+  std::cout << "make_levels: " << out.string() << " (" << levels << " levels)\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "Usage: make_levels SOURCE_DIR OUT_DIR\n";
+    return 2;
+  }
+  const fs::path source = argv[1];
+  const fs::path outDir = argv[2];
+  try {
+    std::error_code error;
+    if (!fs::is_directory(source, error)) throw SourceError{"no source folder " + source.string()};
+    fs::create_directories(outDir / "locations_zip", error);
+    if (error) throw SourceError{"cannot create " + (outDir / "locations_zip").string() + ": " + error.message()};
+    std::map<std::int32_t, fs::path> locations;
+    for (const auto& item : fs::directory_iterator(source)) {
+      const std::string name = item.path().filename().string();
+      if (!item.is_directory() || !name.starts_with("location_")) continue;
+      auto id = number(std::string_view(name).substr(9));
+      if (!id || *id < 1) throw SourceError{item.path().string() + ": a location folder is location_<id>"};
+      locations.emplace(*id, item.path());
+    }
+    if (locations.empty()) throw SourceError{source.string() + ": no location_<id> folders"};
+    for (const auto& [id, folder] : locations) buildLocation(folder, id, outDir);
+    // A bundle whose sources are gone would still be read as part of the pack.
+    for (const auto& item : fs::directory_iterator(outDir / "locations_zip")) {
+      const std::string name = item.path().filename().string();
+      if (!name.starts_with("location_") || item.path().extension() != ".zip") continue;
+      auto id = number(std::string_view(name).substr(9, name.size() - 13));
+      if (!id || !locations.count(*id)) fs::remove(item.path(), error);
+    }
+  } catch (const SourceError& e) {
+    std::cerr << "make_levels: " << e.message << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "make_levels: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

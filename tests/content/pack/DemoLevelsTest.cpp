@@ -1,0 +1,108 @@
+// Every level of the built demo pack loads with its check value, parses and
+// builds to a playable board.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "apps/m3/BoardText.h"
+#include "apps/m3/ContentPack.h"
+#include "apps/m3/HeadlessLevel.h"
+#include "vantrel/DataSources.h"
+#include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
+
+namespace {
+
+using m3::ContentPack;
+using m3::HeadlessLevel;
+using vantrel::game::StoneType;
+
+TEST(DemoLevels, EveryLevelVerifiesAndBuildsWithoutReadyLineAndWithAMoveForSeveralSeeds) {
+  ContentPack pack(M3_TEST_CONTENT_DIR);
+  ASSERT_GE(pack.levels().size(), 10u);
+  for (const ContentPack::Level& entry : pack.levels()) {
+    SCOPED_TRACE("level " + std::to_string(entry.number));
+    auto level = pack.load(entry.number);
+    ASSERT_TRUE(level->levelSize());
+    EXPECT_GE(level->levelSize()->width, 7);
+    EXPECT_LE(level->levelSize()->width, 9);
+    EXPECT_TRUE(level->hasRequirement("moves"));
+    EXPECT_GE(level->requirements().size(), 2u);
+    for (int seed : {1, 77, 4242, 2147483647}) {
+      SCOPED_TRACE("seed " + std::to_string(seed));
+      HeadlessLevel built(*level, entry.number, seed);
+      EXPECT_FALSE(built.hasReadyMatch());
+      EXPECT_GE(built.possibleMoves(), 1);
+      auto& field = built.field();
+      for (int y = 0; y < field.height(); ++y)
+        for (int x = 0; x < field.width(); ++x) {
+          auto* cell = field.getCell(x, y);
+          ASSERT_NE(cell, nullptr);
+          if (cell->isNull) continue;
+          ASSERT_NE(cell->getStone(), nullptr) << x << "," << y;
+          EXPECT_NE(cell->getStone()->stoneType(), StoneType::RANDOM) << x << "," << y;
+        }
+    }
+  }
+}
+
+TEST(DemoLevels, TheSameSeedBuildsTheSameBoardAndAnotherSeedAnotherOne) {
+  ContentPack pack(M3_TEST_CONTENT_DIR);
+  auto level = pack.load(2);
+  auto text = [&](int seed) {
+    HeadlessLevel built(*level, 2, seed);
+    return m3::BoardText::render(built.field());
+  };
+  const std::string first = text(99);
+  EXPECT_EQ(text(99), first);
+  EXPECT_NE(text(100), first);
+}
+
+TEST(DemoLevels, ThePackIsVaried) {
+  ContentPack pack(M3_TEST_CONTENT_DIR);
+  std::set<std::string> goals;
+  std::set<std::string> kinds;
+  bool holes = false;
+  bool blockers = false;
+  bool ice = false;
+  std::set<int> locations;
+  for (const ContentPack::Level& entry : pack.levels()) {
+    locations.insert(entry.location);
+    kinds.insert(pack.kind(entry.number));
+    auto level = pack.load(entry.number);
+    for (const auto& goal : level->requirements()) goals.insert(goal->getType());
+    HeadlessLevel built(*level, entry.number, 5);
+    auto& field = built.field();
+    for (int y = 0; y < field.height(); ++y)
+      for (int x = 0; x < field.width(); ++x) {
+        auto* cell = field.getCell(x, y);
+        holes = holes || cell->isNull;
+        if (cell->isNull) continue;
+        ice = ice || cell->iceLevel > 0;
+        blockers = blockers || !cell->getStone()->stoneType()->regular;
+      }
+  }
+  EXPECT_TRUE(holes);
+  EXPECT_TRUE(blockers);
+  EXPECT_TRUE(ice);
+  EXPECT_EQ(locations.size(), 2u);
+  for (const char* type : {"moves", "scores", "stone", "ice"}) EXPECT_TRUE(goals.count(type)) << type;
+  EXPECT_TRUE(kinds.count("hard"));
+  EXPECT_TRUE(kinds.count("normal"));
+}
+
+TEST(DemoLevels, HardLevelsAreMarkedInTheLevelOrInTheLocationTable) {
+  ContentPack pack(M3_TEST_CONTENT_DIR);
+  // Level 8 says so in its body; level 12 in its location's table.
+  EXPECT_EQ(pack.kind(8), "hard");
+  EXPECT_EQ(pack.kind(12), "hard");
+  EXPECT_EQ(pack.kind(1), "normal");
+  EXPECT_EQ(pack.kind(11), "normal");
+}
+
+}  // namespace
