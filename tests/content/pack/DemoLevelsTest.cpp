@@ -33,7 +33,8 @@ TEST(DemoLevels, EveryLevelVerifiesAndBuildsWithoutReadyLineAndWithAMoveForSever
     EXPECT_LE(level->levelSize()->width, 9);
     EXPECT_TRUE(level->hasRequirement("moves"));
     EXPECT_GE(level->requirements().size(), 2u);
-    for (int seed : {1, 77, 4242, 2147483647}) {
+    // Enough seeds that fixed stones and planned moves meet now and then.
+    for (int seed = 1; seed <= 25; ++seed) {
       SCOPED_TRACE("seed " + std::to_string(seed));
       HeadlessLevel built(*level, entry.number, seed);
       EXPECT_FALSE(built.hasReadyMatch());

@@ -21,13 +21,13 @@ using m3::Cli;
 using vantrel::location::LevelBundleWriter;
 using vantrel::location::LevelsManager;
 
-struct Run {
+struct Outcome {
   int code;
   std::string out;
   std::string err;
 };
 
-Run m3(const std::vector<std::string>& args, const std::string& content = M3_TEST_CONTENT_DIR) {
+Outcome m3(const std::vector<std::string>& args, const std::string& content = M3_TEST_CONTENT_DIR) {
   std::ostringstream out;
   std::ostringstream err;
   const int code = Cli(content, out, err).run(args);
@@ -79,7 +79,7 @@ TEST(M3Command, ExitCodesAndMessages) {
     std::string line;
     for (const auto& a : c.args) line += a + " ";
     SCOPED_TRACE(line);
-    const Run run = m3(c.args);
+    const Outcome run = m3(c.args);
     EXPECT_EQ(run.code, c.code);
     if (c.err.empty())
       EXPECT_EQ(run.err, "");
@@ -91,18 +91,18 @@ TEST(M3Command, ExitCodesAndMessages) {
 }
 
 TEST(M3Command, NoCommandSummarisesThePackAndShowsTheUsage) {
-  const Run run = m3({});
+  const Outcome run = m3({});
   EXPECT_EQ(run.code, Cli::OK);
   EXPECT_NE(run.out.find("Demo pack: 12 levels in 2 locations"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Usage: m3"), std::string::npos);
 
-  const Run missing = m3({}, "/nonexistent/pack");
+  const Outcome missing = m3({}, "/nonexistent/pack");
   EXPECT_EQ(missing.code, Cli::OK);
   EXPECT_NE(missing.out.find("Demo pack: none (no demo pack in /nonexistent/pack"), std::string::npos) << missing.out;
 }
 
 TEST(M3Command, LevelsListsNumberLocationKindSizeAndGoals) {
-  const Run run = m3({"levels"});
+  const Outcome run = m3({"levels"});
   ASSERT_EQ(run.code, Cli::OK) << run.err;
   EXPECT_NE(run.out.find("level  location  kind        size  colours  goals\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("    1         1  normal       7x7        4  moves 20, scores 1000\n"), std::string::npos)
@@ -113,7 +113,7 @@ TEST(M3Command, LevelsListsNumberLocationKindSizeAndGoals) {
 }
 
 TEST(M3Command, BoardPrintsTheSeededBoardWithLegendAndMoves) {
-  const Run first = m3({"board", "4", "--seed", "31"});
+  const Outcome first = m3({"board", "4", "--seed", "31"});
   ASSERT_EQ(first.code, Cli::OK) << first.err;
   EXPECT_EQ(first.out, m3({"--seed", "31", "board", "4"}).out);
   EXPECT_NE(first.out, m3({"board", "4", "--seed", "32"}).out);
@@ -125,12 +125,12 @@ TEST(M3Command, BoardPrintsTheSeededBoardWithLegendAndMoves) {
   EXPECT_EQ(first.out.find("A line already stands"), std::string::npos);
 
   // Without a seed one is drawn and shown.
-  const Run drawn = m3({"board", "3"});
+  const Outcome drawn = m3({"board", "3"});
   ASSERT_EQ(drawn.code, Cli::OK);
   EXPECT_NE(drawn.out.find(", seed "), std::string::npos);
 
   // Holes and blockers are marked.
-  const Run maze = m3({"board", "12", "--seed", "2"});
+  const Outcome maze = m3({"board", "12", "--seed", "2"});
   ASSERT_EQ(maze.code, Cli::OK);
   for (const char* part : {"= plate", "& swirl", ". no cell", "% in a net", "* ice"})
     EXPECT_NE(maze.out.find(part), std::string::npos) << part << "\n" << maze.out;
@@ -149,7 +149,7 @@ TEST(M3Command, ABrokenPackLevelFailsWithItsReasonAndNothingElseBreaks) {
   std::ofstream(pack.path / "locations_zip" / "location_3.zip") << "garbage";
 
   const std::string dir = pack.path.string();
-  Run run = m3({"board", "1"}, dir);
+  Outcome run = m3({"board", "1"}, dir);
   EXPECT_EQ(run.code, Cli::FAILED);
   EXPECT_EQ(run.err, "m3: level 1: Level hash mistmatch!\n");
   run = m3({"board", "2"}, dir);
