@@ -15,6 +15,7 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/location/LevelsManager.h"
 
 namespace {
 
@@ -72,8 +73,10 @@ TEST(DemoLevels, ThePackIsVaried) {
   bool blockers = false;
   bool ice = false;
   std::set<int> locations;
+  std::set<char> formats;
   for (const ContentPack::Level& entry : pack.levels()) {
     locations.insert(entry.location);
+    formats.insert(pack.manager().getLevelData(entry.number, true).front());
     kinds.insert(pack.kind(entry.number));
     auto level = pack.load(entry.number);
     for (const auto& goal : level->requirements()) goals.insert(goal->getType());
@@ -92,6 +95,7 @@ TEST(DemoLevels, ThePackIsVaried) {
   EXPECT_TRUE(blockers);
   EXPECT_TRUE(ice);
   EXPECT_EQ(locations.size(), 2u);
+  EXPECT_EQ(formats, (std::set<char>{'<', '{'}));  // XML and JSON levels
   for (const char* type : {"moves", "scores", "stone", "ice"}) EXPECT_TRUE(goals.count(type)) << type;
   EXPECT_TRUE(kinds.count("hard"));
   EXPECT_TRUE(kinds.count("normal"));
