@@ -21,7 +21,8 @@ namespace m3 {
 // Deals the level's regular colours, weighted by the balance's percentages,
 // from the level's stone stream. Stands in for the game's stone generation
 // when a board is built headless: start stones never complete a line or a
-// square with the stones already on the board.
+// square with the stones already on the board, and a planned move gets a
+// colour that leaves none ready either.
 class BalanceStoneSource : public vantrel::game::generators::GeneratorContainer {
   INJECT_DECLARE();
 
@@ -36,6 +37,7 @@ class BalanceStoneSource : public vantrel::game::generators::GeneratorContainer 
   StonePtr nextStartStone(int x, int y, const vantrel::game::StoneEffect* currentEffect) override;
   StonePtr nextFallStone(int x, int y) override;
   StonePtr getShuffleStone(int x, int y) override;
+  // Null when every colour would leave a match ready, unless forced.
   const StoneType* getStoneTypeForCombination(vantrel::game::Combination& combination, bool force) override;
 
   // The colours of the balance's stone group; the first four regular

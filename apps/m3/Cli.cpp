@@ -127,7 +127,10 @@ int Cli::run(const std::vector<std::string>& args) {
     }
     if (arg == "--content" || arg == "--seed") {
       if (i + 1 >= args.size()) return usageError("option '" + arg + "' needs a value");
-      (arg == "--content" ? _contentDir : seed.emplace()) = args[++i];
+      if (arg == "--content")
+        _contentDir = args[++i];
+      else
+        seed = args[++i];
       continue;
     }
     if (arg.starts_with("--content=")) {

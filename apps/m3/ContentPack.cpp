@@ -60,7 +60,9 @@ ContentPack::ContentPack(std::string dir)
     _locations.push_back(id);
     std::int32_t first = 0;
     std::int32_t last = 0;
-    for (const std::string& entry : vantrel::loader::AssetManager::getAssetByName(name)->getFileList()) {
+    const auto bundle = vantrel::loader::AssetManager::getAssetByName(name);
+    if (!bundle) continue;
+    for (const std::string& entry : bundle->getFileList()) {
       const std::int32_t level = numberIn(entry, "level_", "_ab0.xml");
       if (level < 1) continue;
       // A level in two bundles belongs to the first.
