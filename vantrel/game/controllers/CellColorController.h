@@ -19,6 +19,8 @@ class CellColorController : public foundation::Object {
 
   // Chooses the colour the explosion paints; nothing on levels without colours.
   virtual void updateExplosion(Explosion& /*explosion*/) {}
+  // The cell under an exploding stone takes the explosion's colour.
+  virtual void update(Explosion& /*explosion*/) {}
   // Reads the cell colours from the board as placed.
   virtual void setupSource() {}
 };

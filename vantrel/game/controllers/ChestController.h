@@ -3,7 +3,8 @@
 
 namespace vantrel::game {
 class CellColor;
-}
+class Explosion;
+}  // namespace vantrel::game
 namespace vantrel::game::selector {
 class SelectType;
 }
@@ -17,6 +18,8 @@ class ChestController : public foundation::Object {
 
   // Resets every chest in the active area that has a drop.
   virtual void setLevel() {}
+  // An explosion hit a chest or a stone next to one.
+  virtual void update(Explosion& /*explosion*/) {}
   // Gives a drop to every chest on the board that has none.
   virtual void updateChests() {}
   // Whether a chest in the selected part of the board can still drop the colour.

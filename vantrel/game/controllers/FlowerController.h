@@ -2,8 +2,9 @@
 #include "foundation/Object.h"
 
 namespace vantrel::game {
+class Explosion;
 class GameStone;
-}
+}  // namespace vantrel::game
 
 namespace vantrel::game::controllers {
 
@@ -14,6 +15,9 @@ class FlowerController : public foundation::Object {
 
   // Gives a flower stone one colour per level (all RANDOM when random).
   virtual void updateSpawnFlower(GameStone& /*stone*/, bool /*random*/) {}
+  // False when a flower refuses the explosion.
+  virtual bool availableExplode(Explosion& /*explosion*/) { return true; }
+  virtual void update(Explosion& /*explosion*/) {}
   // Prepares the flowers from the board as placed.
   virtual void setupSource() {}
 };

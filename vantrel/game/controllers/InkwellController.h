@@ -1,6 +1,10 @@
 #pragma once
 #include "foundation/Object.h"
 
+namespace vantrel::game {
+class Explosion;
+}
+
 namespace vantrel::game::controllers {
 
 // Inkwells of the level, as the board recollects them.
@@ -9,6 +13,8 @@ class InkwellController : public foundation::Object {
   ~InkwellController() override;
 
   virtual void updateInkwellCount(bool /*force*/) {}
+  // A destroyed inkwell leaves ink on its cell.
+  virtual void updateInk(Explosion& /*explosion*/) {}
 };
 
 }  // namespace vantrel::game::controllers

@@ -2,8 +2,9 @@
 #include "foundation/Object.h"
 
 namespace vantrel::game {
+class Explosion;
 class GameStone;
-}
+}  // namespace vantrel::game
 
 namespace vantrel::game::controllers {
 
@@ -12,6 +13,8 @@ class MirrorController : public foundation::Object {
  public:
   ~MirrorController() override;
 
+  // An explosion changed a stone that may stand on a mirror.
+  virtual void update(Explosion& /*explosion*/) {}
   // Sets the stone's mirrored flag from its cell while the mechanic runs.
   virtual void updateStone(GameStone& /*stone*/, bool /*updateView*/) {}
   // Sets the mirrored flags of a bonus pair from the mirror cells under it.

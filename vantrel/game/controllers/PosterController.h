@@ -4,6 +4,9 @@
 
 #include "foundation/Object.h"
 
+namespace vantrel::game {
+class GameCell;
+}
 namespace vantrel::game::data {
 class Poster;
 }
@@ -22,6 +25,8 @@ class PosterController : public foundation::Object {
   virtual const PosterList& allPosters() const { return _posters; }
   // Placed posters not yet cleaned.
   virtual int getCountDirtyPosters() const { return 0; }
+  // Hits every poster with health left that covers the cell.
+  virtual void hitPostersAtCell(GameCell* /*cell*/) {}
   // Places the posters of a "poster" goal on the board as placed.
   virtual void setupSource() {}
 

@@ -1,6 +1,10 @@
 #pragma once
 #include "foundation/Object.h"
 
+namespace vantrel::game {
+class Explosion;
+}
+
 namespace vantrel::game::controllers {
 
 // Sand on the board, as the board reports changes to it.
@@ -13,6 +17,7 @@ class SandController : public foundation::Object {
 
   // Recounts the sand stones when forced or active.
   virtual void updateSandCount(bool /*force*/, bool /*onInitialise*/ = false) {}
+  virtual void update(Explosion& /*explosion*/) {}
 };
 
 }  // namespace vantrel::game::controllers

@@ -1,6 +1,10 @@
 #pragma once
 #include "foundation/Object.h"
 
+namespace vantrel::game {
+class Explosion;
+}
+
 namespace vantrel::game::controllers {
 
 // Water stones on the board, as the board reports changes to them.
@@ -13,6 +17,7 @@ class WaterController : public foundation::Object {
 
   // Recounts the water stones when forced or active.
   virtual void updateWaterCount(bool /*force*/, bool /*onInitialise*/ = false) {}
+  virtual void update(Explosion& /*explosion*/) {}
 };
 
 }  // namespace vantrel::game::controllers

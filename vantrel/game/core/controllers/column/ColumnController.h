@@ -22,6 +22,12 @@ class ColumnController : public foundation::Object {
 
   // Whether the stone on a column cell may explode now; false without columns.
   virtual bool availableExplode(GameCell* /*cell*/, GameStone& /*stone*/) { return false; }
+  // True when a column cell absorbs the explosion (the stone stays).
+  virtual bool stopExplosion(Explosion& /*explosion*/) { return false; }
+  // The explosion damages a column cell.
+  virtual void update(Explosion& /*explosion*/) {}
+  // After a stone left a cell of a standing column.
+  virtual void updateType(GameStone& /*stone*/) {}
   // Builds the columns from the board as placed.
   virtual void setupSource() {}
 };

@@ -1,6 +1,10 @@
 #pragma once
 #include "foundation/Object.h"
 
+namespace vantrel::game {
+class Explosion;
+}
+
 namespace vantrel::game::core::controllers::conveyor {
 
 // Conveyors.
@@ -10,6 +14,7 @@ class ConveyorController : public foundation::Object {
   ~ConveyorController() override;
   // Builds the conveyors from the board as placed.
   virtual void setupSource() {}
+  virtual void update(Explosion& /*explosion*/) {}
 };
 
 }  // namespace vantrel::game::core::controllers::conveyor

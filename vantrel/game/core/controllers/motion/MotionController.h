@@ -5,8 +5,9 @@
 #include "foundation/Object.h"
 
 namespace vantrel::game {
+class Explosion;
 class GameStone;
-}
+}  // namespace vantrel::game
 
 namespace vantrel::game::core::controllers::motion {
 
@@ -17,6 +18,7 @@ class MotionController : public foundation::Object {
   ~MotionController() override;
   // Sets each motion stone's antiPriority from whether its road ahead is free.
   virtual void updateBlokedPriority(std::vector<std::shared_ptr<GameStone>>& /*stones*/) {}
+  virtual void update(Explosion& /*explosion*/) {}
   // Reads the motion roads from the board as placed.
   virtual void setupSource() {}
 };

@@ -1,6 +1,10 @@
 #pragma once
 #include "foundation/Object.h"
 
+namespace vantrel::game {
+class Explosion;
+}
+
 namespace vantrel::game::core::controllers::platform {
 
 // Moving platforms.
@@ -10,6 +14,7 @@ class PlatformController : public foundation::Object {
   ~PlatformController() override;
   // Builds the platforms from the board as placed.
   virtual void setupSource() {}
+  virtual void update(Explosion& /*explosion*/) {}
 };
 
 }  // namespace vantrel::game::core::controllers::platform

@@ -1,6 +1,10 @@
 #pragma once
 #include "foundation/Object.h"
 
+namespace vantrel::game {
+class Explosion;
+}
+
 namespace vantrel::game::core::controllers::platform {
 
 // The trigger stones of platforms.
@@ -10,6 +14,7 @@ class PlatformTrigerStonesController : public foundation::Object {
   ~PlatformTrigerStonesController() override;
   // Finds the trigger stones on the board as placed.
   virtual void setupSource() {}
+  virtual void update(Explosion& /*explosion*/) {}
 };
 
 }  // namespace vantrel::game::core::controllers::platform
