@@ -1,19 +1,31 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "foundation/Object.h"
 
 namespace vantrel::game {
+class Combination;
 class GameStone;
-}
+}  // namespace vantrel::game
 
 namespace vantrel::game::unitTest::behaviorPatterns {
 
 // Finds the move to suggest; the move analysis fills it in.
 class HintsManager : public foundation::Object {
  public:
+  using CombinationList = std::vector<std::shared_ptr<Combination>>;
+
   HintsManager();
   ~HintsManager() override;
   // Whether the stone serves a goal of the level.
   virtual bool isStoneGoal(GameStone* /*stone*/) { return false; }
+  // Stops a running analysis and its pending call.
+  virtual void stopAnalyzeCombinations() {}
+  // The possible moves found so far; null when none were looked for.
+  virtual const CombinationList* getCombinations() const { return nullptr; }
+  // The best move found, or null.
+  virtual std::shared_ptr<Combination> getBestCombination() const { return nullptr; }
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns
