@@ -70,6 +70,11 @@ struct Grid {
   int width = 0;
   int height = 0;
   std::vector<CombinationFinder::Place> places;
+  // The move table, on the bordered grid like `types`.
+  bool moveReady = false;
+  std::vector<unsigned char> bits;
+  std::vector<GameStone*> stones;
+  CombinationFinder::MoveTable move{};
 };
 Grid grid;
 // Grids of outer scopes on other boards.
@@ -85,6 +90,8 @@ void fill(CombinationFinder::Place& place, GameCell* cell) {
   place.type = place.stone ? place.stone->stoneType() : nullptr;
   place.mayMatch = -1;
   place.equalNext = -1;
+  place.isNull = cell && cell->isNull;
+  place.delayed = -1;
   place.extended = false;
 }
 
@@ -191,6 +198,7 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   grid.x0 = grid.y0 = grid.width = grid.height = 0;
   grid.typesReady = false;
   grid.typesStarted = false;
+  grid.moveReady = false;
   showGrid();
   reserveScratch();
   if (!_scopeField) return;
@@ -235,6 +243,7 @@ void CombinationFinder::Scope::showGrid() {
   _view.types = grid.typesReady ? grid.types.data() : nullptr;
   _view.readTypes = grid.typesStarted ? grid.types.data() : nullptr;
   _view.stride = grid.width + 4;
+  _view.move = grid.moveReady ? &grid.move : nullptr;
 }
 
 void CombinationFinder::startTypes() {
@@ -278,6 +287,8 @@ void CombinationFinder::readWholeArea() {
       place.type = type;
       place.mayMatch = -1;
       place.equalNext = -1;
+      place.isNull = cell && cell->isNull;
+      place.delayed = -1;
       place.extended = false;
       place.epoch = epoch;
     }
@@ -301,18 +312,52 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   const bool inside = x0 + w <= table->width() && y0 + h <= table->height();
   const unsigned epoch = grid.epoch;
   Place* places = grid.places.data();
-  // Cell by cell in one loop, so the reads of the cells overlap.
-  for (int y = 0; y < h; ++y) {
-    Place* row = places + y * w;
-    for (int x = from; x < to; ++x) {
-      Place& place = row[x];
-      if (place.epoch != epoch) {
-        fill(place, (inside ? table->getItemFast(x0 + x, y0 + y) : table->getItem(x0 + x, y0 + y)).get());
-        place.epoch = epoch;
+  // Usually one column at a time: down the column.
+  for (int x = from; x < to; ++x) {
+    Place* place = places + x;
+    const StoneType** type = types + x;
+    for (int y = 0; y < h; ++y, place += w, type += stride) {
+      if (place->epoch != epoch) {
+        fill(*place, (inside ? table->getItemFast(x0 + x, y0 + y) : table->getItem(x0 + x, y0 + y)).get());
+        place->epoch = epoch;
       }
-      types[x + y * stride] = place.cell && place.stone ? place.type : nullptr;
+      *type = place->cell && place->stone ? place->type : nullptr;
     }
   }
+}
+
+const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
+  readWholeArea();
+  if (grid.moveReady) return grid.move;
+  const int w = grid.width;
+  const int h = grid.height;
+  const int stride = w + 4;
+  const auto size = static_cast<std::size_t>(stride * (h + 4));
+  grid.bits.assign(size, 0);
+  grid.stones.assign(size, nullptr);
+  const int origin = 2 + 2 * stride;
+  unsigned char* bits = grid.bits.data() + origin;
+  GameStone** stones = grid.stones.data() + origin;
+  Place* places = grid.places.data();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      Place& place = places[x + y * w];
+      if (!place.cell) continue;
+      if (!place.extended) extend(place);
+      auto b = static_cast<unsigned>(PLACE_CELL | place.swapBlocked << PLACE_BLOCKED_SHIFT);
+      if (place.stone && !place.isNull) {
+        b |= PLACE_STONE;
+        stones[x + y * stride] = place.stone;
+      }
+      if (place.movable) b |= PLACE_MOVABLE;
+      if (place.stone && place.type == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
+      bits[x + y * stride] = static_cast<unsigned char>(b);
+    }
+  }
+  grid.move = {bits, stones, grid.types.data() + origin};
+  grid.moveReady = true;
+  _view.move = &grid.move;
+  return grid.move;
 }
 
 misc::sort::CombinationBonusesSort& CombinationFinder::combinationSorter() {
@@ -356,31 +401,50 @@ GameStone* CombinationFinder::standIn(const GameStone& stone) {
   return _standIns.back().get();
 }
 
-void CombinationFinder::walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous,
-                             int maximum, IDirectionRule* checkRule, SideList& side) {
-  const int dx = direction->x();
-  const int dy = direction->y();
-  if (dx == 0 && dy == 0) return;
+CombinationFinder::WalkMode CombinationFinder::walkMode(const StoneType* type, IDirectionRule* checkRule) {
   // The equal-type rule takes only stones of the type: other stones need
   // not be asked.
   const bool sameTypeOnly = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
   // Under that rule a stone's answer stays the same along the walk once the
   // first previous stone is known to pass its part: read it once per place.
-  const bool cached = sameTypeOnly && type != StoneType::CRAFT;
-  if (cached && previous && (previous->isSand() || previous->inkElementLevel >= 2)) return;
+  return {sameTypeOnly, sameTypeOnly && type != StoneType::CRAFT};
+}
+
+namespace {
+
+// Under the cached equal-type reading no walk gets past such a first stone.
+bool stopsCachedWalks(const GameStone* previous) {
+  return previous && (previous->isSand() || previous->inkElementLevel >= 2);
+}
+
+}  // namespace
+
+void CombinationFinder::walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous,
+                             int maximum, IDirectionRule* checkRule, SideList& side) {
+  const WalkMode mode = walkMode(type, checkRule);
+  if (mode.cached && stopsCachedWalks(previous)) return;
+  steps(direction, mode, type, x, y, previous, maximum, checkRule, side);
+}
+
+void CombinationFinder::steps(const Direction* direction, WalkMode mode, const StoneType* type, int x, int y,
+                              GameStone* previous, int maximum, IDirectionRule* checkRule, SideList& side) {
+  const int dx = direction->x();
+  const int dy = direction->y();
+  if (dx == 0 && dy == 0) return;
   for (x += dx, y += dy;; x += dx, y += dy) {
     Place* place = placeOf(x, y);
-    if (!place || !place->stone || (sameTypeOnly && place->type != type)) return;
+    if (!place || !place->stone || (mode.sameTypeOnly && place->type != type)) return;
     GameStone* stone = place->stone;
-    if (cached) {
+    if (mode.cached) {
       if (place->equalNext < 0) place->equalNext = passesEqualType(*stone, type) ? 1 : 0;
       if (place->equalNext == 0) return;
     } else if (!checkRule->check(previous, stone, type)) {
       return;
     }
     // A null cell passes its stone on without listing it.
-    if (!place->cell->isNull) {
-      side.push_back(stone->isDelayedExplosion() ? standIn(*stone) : stone);
+    if (!place->isNull) {
+      if (place->delayed < 0) place->delayed = stone->isDelayedExplosion() ? 1 : 0;
+      side.push_back(place->delayed ? standIn(*stone) : stone);
       if (static_cast<int>(side.size()) == maximum) return;
     }
     previous = stone;
@@ -552,16 +616,23 @@ bool CombinationFinder::searchFrom(GameStone* stone, const Place* own, int x, in
 bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
                                const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
                                bool onlySimpleCombinations) {
-  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::LEFT, leftHelper);
-  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::RIGHT, rightHelper);
-  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::TOP, topHelper);
-  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::BOTTOM, bottomHelper);
+  const WalkMode mode = walkMode(type, checkRule);
+  const bool stopped = mode.cached && stopsCachedWalks(previous);
+  const int maximum = onlySimpleCombinations ? 2 : 0;
+  auto fill = [&](const Direction* direction, SideList& side) {
+    side.clear();
+    if (!stopped && invert != direction) steps(direction, mode, type, x, y, previous, maximum, checkRule, side);
+  };
+  fill(Direction::LEFT, leftHelper);
+  fill(Direction::RIGHT, rightHelper);
+  fill(Direction::TOP, topHelper);
+  fill(Direction::BOTTOM, bottomHelper);
   if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
 
   // A square beats a line from the same central stone.
-  const int corner = squareCorner(type, x, y, previous, checkRule);
-  if (corner >= 0) {
-    if (output) output->push_back(makeSquare(stone, corner, onlySimpleCombinations));
+  const int found = corner(mode, type, x, y, previous, checkRule);
+  if (found >= 0) {
+    if (output) output->push_back(makeSquare(stone, found, onlySimpleCombinations));
     return true;
   }
 
@@ -591,10 +662,20 @@ int CombinationFinder::getSum() {
 
 int CombinationFinder::squareCorner(const StoneType* type, int x, int y, GameStone* previous,
                                     IDirectionRule* checkRule) {
+  const WalkMode mode = walkMode(type, checkRule);
+  if (mode.cached && stopsCachedWalks(previous)) {
+    list.clear();
+    return -1;
+  }
+  return corner(mode, type, x, y, previous, checkRule);
+}
+
+int CombinationFinder::corner(WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
+                              IDirectionRule* checkRule) {
   list.clear();
   for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
     if (horizontal[i]->empty() || vertical[i]->empty()) continue;
-    walk(Direction::DIAGONAL[i], type, x, y, previous, 0, checkRule, list);
+    steps(Direction::DIAGONAL[i], mode, type, x, y, previous, 0, checkRule, list);
     if (!list.empty()) return static_cast<int>(i);
   }
   return -1;

@@ -150,6 +150,11 @@ class CombinationFinder : public foundation::Object {
     // 1 when the stone passes the equal-type rule as a walk's next stone
     // after any stone that passed it, 0 when not, -1 until asked.
     signed char equalNext = -1;
+    // The cell is a null cell.
+    bool isNull = false;
+    // 1 when the stone explodes later (walks list a stand-in), 0 when not,
+    // -1 until asked.
+    signed char delayed = -1;
     // Read by the possible-move search, on first use.
     bool extended = false;
     bool movable = false;
@@ -186,6 +191,49 @@ class CombinationFinder : public foundation::Object {
   // Inside a scope: reads the places of the area's columns [fromX, toX)
   // that are not read yet, and their types for mayMatchInColumns.
   static void readColumns(int fromX, int toX);
+  // The open scope's area and the stride of its bordered tables (two empty
+  // places on every side).
+  struct Area {
+    int x0;
+    int y0;
+    int width;
+    int height;
+    int stride;
+  };
+  static Area scopeArea() {
+    return {_view.x0, _view.y0, static_cast<int>(_view.width), static_cast<int>(_view.height), _view.stride};
+  }
+  // The types readColumns or readWholeArea read, at the area's top-left
+  // place (a stone's relative type, null without a stone and on the
+  // border); null before the first read.
+  static const StoneType* const* readTypesAt() {
+    return _view.readTypes ? _view.readTypes + 2 + 2 * _view.stride : nullptr;
+  }
+  // mayMatchInColumns for the place `at` of a types table, which must lie
+  // in the area: `skip` is the offset of the side not to count.
+  static bool runsAllow(const StoneType* const* at, const StoneType* type, int skip, int stride) {
+    auto run = [at, type, skip](int step) { return step == skip || at[step] != type ? 0 : at[2 * step] == type ? 2 : 1; };
+    return run(-1) + run(1) + run(-stride) + run(stride) >= 2;
+  }
+  // What the possible-move search reads of every place, on the bordered
+  // grid: bits, the stone unless the cell is null, and the types.
+  static constexpr unsigned char PLACE_CELL = 1;
+  static constexpr unsigned char PLACE_STONE = 2;
+  static constexpr unsigned char PLACE_MOVABLE = 4;
+  static constexpr unsigned char PLACE_ICE_CREAM = 8;
+  // The high four bits: the cell blocks swaps towards Direction::NORMAL[i].
+  static constexpr int PLACE_BLOCKED_SHIFT = 4;
+  struct MoveTable {
+    // At the area's top-left place.
+    const unsigned char* bits;
+    GameStone* const* stones;
+    const StoneType* const* types;
+  };
+  // Inside a scope: reads the whole area with the possible-move search's
+  // part of every place.
+  static const MoveTable& readMoveArea();
+  // Null until readMoveArea in the open scope.
+  static const MoveTable* moveTable() { return _view.move; }
   // placeAt with the possible-move search's part filled in.
   const Place* extendedPlaceAt(int x, int y) const;
   // The cell at (x, y) when it lies in the active area and in the table;
@@ -245,6 +293,7 @@ class CombinationFinder : public foundation::Object {
     // The same table while only some of its columns are read.
     const StoneType* const* readTypes;
     int stride;
+    const MoveTable* move;
   };
   static inline View _view{};
   static void fillPlace(Place& place, int x, int y);
@@ -288,6 +337,18 @@ class CombinationFinder : public foundation::Object {
   static Place* lookUp(const CombinationFinder& finder, int x, int y);
   void walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous, int maximum,
             directionRules::IDirectionRule* checkRule, SideList& side);
+  // How the walks of one search read the places: only stones of the type
+  // (equal-type rule), and the rule's answer read once per place.
+  struct WalkMode {
+    bool sameTypeOnly;
+    bool cached;
+  };
+  static WalkMode walkMode(const StoneType* type, directionRules::IDirectionRule* checkRule);
+  // A walk once the first previous stone is known not to stop it.
+  void steps(const Direction* direction, WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
+             int maximum, directionRules::IDirectionRule* checkRule, SideList& side);
+  int corner(WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
+             directionRules::IDirectionRule* checkRule);
   void fillSide(const StoneType* type, int x, int y, GameStone* previous, const Direction* invert,
                 directionRules::IDirectionRule* checkRule, bool onlySimpleCombinations, const Direction* direction,
                 SideList& side);

@@ -47,7 +47,12 @@ struct Bounds {
   int x0, y0, x1, y1;
 };
 
-Bounds activeBounds(GameField* field) {
+Bounds activeBounds(GameField* field, bool scoped) {
+  // The open scope has worked them out already.
+  if (scoped) {
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    return {a.x0, a.y0, a.x0 + a.width, a.y0 + a.height};
+  }
   const auto& area = field->activeArea();
   if (!area) return {0, 0, 0, 0};
   return {std::max(area->posX(), 0), std::max(area->posY(), 0), std::min(area->boundsX(), field->width()),
@@ -77,7 +82,20 @@ GameStone* CombinationHintFinder::movableAt(GameField* field, int x, int y) cons
 
 void CombinationHintFinder::selectMovable(GameField* field) {
   _stonesSelectCache.clear();
-  const Bounds b = activeBounds(field);
+  if (field == _combinationFinder->field() && CombinationFinder::moveTable()) {
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    const CombinationFinder::MoveTable& table = *CombinationFinder::moveTable();
+    constexpr unsigned live = CombinationFinder::PLACE_STONE | CombinationFinder::PLACE_MOVABLE;
+    for (int x = 0; x < a.width; ++x) {
+      for (int y = 0, at = x; y < a.height; ++y, at += a.stride) {
+        if ((table.bits[at] & live) != live) continue;
+        GameStone* stone = table.stones[at];
+        if (!stone->isDestroyed()) _stonesSelectCache.push_back(stone);
+      }
+    }
+    return;
+  }
+  const Bounds b = activeBounds(field, false);
   for (int x = b.x0; x < b.x1; ++x) {
     for (int y = b.y0; y < b.y1; ++y) {
       if (GameStone* stone = movableAt(field, x, y)) _stonesSelectCache.push_back(stone);
@@ -103,7 +121,7 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
   _combinationFinder->recycleCombinations();
   CombinationFinder::Scope scope(*_combinationFinder);
   // Every place gets read anyway.
-  if (field == _combinationFinder->field()) CombinationFinder::readWholeArea();
+  if (field == _combinationFinder->field()) CombinationFinder::readMoveArea();
   // Boards change little from one search to the next.
   result.reserve(_lastListed);
   selectMovable(field);
@@ -119,30 +137,34 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
 
 bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionRule* checkRule) {
   CombinationFinder::Scope scope(*_combinationFinder);
-  const Bounds b = activeBounds(field);
-  if (field == _combinationFinder->field() && checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
+  const bool bound = field == _combinationFinder->field();
+  const Bounds b = activeBounds(field, bound);
+  if (bound && checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
     // Most boards show a move by the kinds alone: confirm those first, the
     // full walk below only runs when none holds. Places are read as the
     // candidates need them, as the first move is usually found early.
-    for (int x = b.x0, read = b.x0; x < b.x1; ++x) {
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    const int stride = a.stride;
+    for (int x = 0, read = 0; x < a.width; ++x) {
       // The candidates of a column look up to three columns ahead.
       if (read < x + 4) {
-        CombinationFinder::readColumns(read, x + 4);
+        CombinationFinder::readColumns(a.x0 + read, a.x0 + x + 4);
         read = x + 4;
       }
-      for (int y = b.y0; y < b.y1; ++y) {
-        const CombinationFinder::Place* place = CombinationFinder::scopedPlace(x, y);
-        if (!place || !place->stone || !place->type) continue;
-        for (const Direction* direction : Direction::NORMAL) {
-          const int nx = x + direction->x();
-          const int ny = y + direction->y();
-          if (CombinationFinder::mayMatchInColumns(place->type, nx, ny, -direction->x(), -direction->y()) != 1)
-            continue;
-          GameStone* stone = movableAt(field, x, y);
-          if (stone && stone->stoneType() != StoneType::SWIPE && movesOf(field, stone, checkRule, nullptr))
-            return true;
-          break;
-        }
+      const StoneType* const* types = CombinationFinder::readTypesAt();
+      for (int y = 0, at = x; y < a.height; ++y, at += stride) {
+        const StoneType* type = types[at];
+        if (!type) continue;
+        // TOP, BOTTOM, LEFT, RIGHT; each neighbour must lie in the area.
+        const bool candidate = (y > 0 && CombinationFinder::runsAllow(types + at - stride, type, stride, stride)) ||
+                               (y + 1 < a.height &&
+                                CombinationFinder::runsAllow(types + at + stride, type, -stride, stride)) ||
+                               (x > 0 && CombinationFinder::runsAllow(types + at - 1, type, 1, stride)) ||
+                               (x + 1 < a.width && CombinationFinder::runsAllow(types + at + 1, type, -1, stride));
+        if (!candidate) continue;
+        GameStone* stone = movableAt(field, a.x0 + x, a.y0 + y);
+        if (stone && stone->stoneType() != StoneType::SWIPE && movesOf(field, stone, checkRule, nullptr))
+          return true;
       }
     }
     CombinationFinder::readWholeArea();
@@ -194,6 +216,15 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
   if (field != _combinationFinder->field()) return movesOnOtherBoard(field, stone, checkRule, result);
   const int x = stone->posX();
   const int y = stone->posY();
+  if (const CombinationFinder::MoveTable* table = CombinationFinder::moveTable()) {
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    const auto dx = static_cast<unsigned>(x - a.x0);
+    const auto dy = static_cast<unsigned>(y - a.y0);
+    if (dx < static_cast<unsigned>(a.width) && dy < static_cast<unsigned>(a.height) &&
+        (table->bits[dx + dy * a.stride] & CombinationFinder::PLACE_CELL))
+      return movesInTable(table->bits, table->stones, table->types, static_cast<int>(dx + dy * a.stride), a.stride,
+                          stone, checkRule, result);
+  }
   const CombinationFinder::Place* own = CombinationFinder::scopedExtendedPlace(x, y);
   const unsigned ownBlocked = own ? own->swapBlocked : blockedTowards(field->getCell(x, y));
   const StoneType* type = stone->stoneType();
@@ -241,6 +272,65 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
     }
     if (trySwap(stone, type, canMatch, nearStone, direction, Direction::NORMAL[opposite(i)], nx, ny, checkRule, result,
                 false, kinds == 1)) {
+      if (!result) return true;
+      any = true;
+    }
+  }
+  return any;
+}
+
+bool CombinationHintFinder::movesInTable(const unsigned char* placeBits, GameStone* const* stones,
+                                         const StoneType* const* types, int at, int stride, GameStone* stone,
+                                         IDirectionRule* checkRule, CombinationList* result) {
+  using F = CombinationFinder;
+  const int x = stone->posX();
+  const int y = stone->posY();
+  const unsigned ownBlocked = placeBits[at] >> F::PLACE_BLOCKED_SHIFT;
+  const StoneType* type = stone->stoneType();
+  const bool isIceCream = type == StoneType::ICE_CREAM;
+  const bool bonus = StoneEffect::isBonus(stone->effect());
+  signed char canMatch = -1;
+  const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
+  // Offsets of Direction::NORMAL on the table.
+  const int offsets[4] = {-stride, stride, -1, 1};
+  constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
+  bool any = false;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (ownBlocked & (1u << i)) continue;
+    const int near = at + offsets[i];
+    const unsigned bits = placeBits[near];
+    if (!(bits & F::PLACE_CELL) || ((bits >> F::PLACE_BLOCKED_SHIFT) & (1u << opposite(i)))) continue;
+    GameStone* nearStone = stones[near];
+    const Direction* direction = Direction::NORMAL[i];
+
+    if (isIceCream || (bonus && (bits & (live | F::PLACE_ICE_CREAM)) == (live | F::PLACE_ICE_CREAM))) {
+      if (iceCreamMove(stone, nearStone, direction, result)) {
+        if (!result) return true;
+        any = true;
+      }
+      continue;
+    }
+
+    if ((bits & live) != live) continue;
+    if (bonus && isBonus(stone, nearStone)) {
+      if (!result) return true;
+      stone->lastMove = direction;
+      addBonus(stone, nearStone, *result);
+      any = true;
+      continue;
+    }
+    const Direction* back = Direction::NORMAL[opposite(i)];
+    // Most trial swaps fail on the kinds around alone.
+    const int kinds = equalType ? (F::runsAllow(types + near, type, -offsets[i], stride) ? 1 : 0) : -1;
+    if (kinds == 0) {
+      if (result) {
+        stone->lastMove = direction;
+        nearStone->lastMove = back;
+      }
+      continue;
+    }
+    if (trySwap(stone, type, canMatch, nearStone, direction, back, x + direction->x(), y + direction->y(), checkRule,
+                result, false, kinds == 1)) {
       if (!result) return true;
       any = true;
     }
