@@ -63,6 +63,10 @@ struct Grid {
   bool typesReady = false;
   // Some columns of `types` are read.
   bool typesStarted = false;
+  // Only the border of `types` needs clearing, once per size: every search
+  // reads the columns it looks at.
+  int typesWidth = -1;
+  int typesHeight = -1;
   std::vector<const StoneType*> types;
   GameField* field = nullptr;
   int x0 = 0;
@@ -84,16 +88,19 @@ std::vector<GameField*> waitingFields;
 CombinationFinder::Place loose;
 unsigned epochs = 0;
 
-void fill(CombinationFinder::Place& place, GameCell* cell) {
+// Reads the cell into the place; answers the stone's type.
+inline const StoneType* read(CombinationFinder::Place& place, GameCell* cell, unsigned epoch) {
+  GameStone* stone = cell ? cell->getStone().get() : nullptr;
+  const StoneType* type = stone ? stone->stoneType() : nullptr;
   place.cell = cell;
-  place.stone = cell ? cell->getStone().get() : nullptr;
-  place.type = place.stone ? place.stone->stoneType() : nullptr;
-  place.mayMatch = -1;
-  place.equalNext = -1;
-  place.isNull = cell && cell->isNull;
-  place.delayed = -1;
-  place.extended = false;
+  place.stone = stone;
+  place.type = type;
+  place.epoch = epoch;
+  place.known = CombinationFinder::Place::Known();
+  return type;
 }
+
+void fill(CombinationFinder::Place& place, GameCell* cell) { read(place, cell, place.epoch); }
 
 // What RULE_EQUAL_TYPE asks of the next stone, for a stone of its own kind
 // (not CRAFT) after a stone that passed it.
@@ -110,7 +117,7 @@ void CombinationFinder::fillPlace(Place& place, int x, int y) {
 }
 
 void CombinationFinder::extend(Place& place) {
-  place.extended = true;
+  place.known.extended = true;
   place.movable = place.stone && place.stone->isMovable();
   place.swapBlocked = 0;
   // A cell without swap blocks blocks no swap.
@@ -159,7 +166,7 @@ void markRuns() {
     }
   }
   CombinationFinder::Place* places = grid.places.data();
-  for (std::size_t i = 0, size = runs.size(); i < size; ++i) places[i].mayMatch = r[i] >= 2 ? 1 : 0;
+  for (std::size_t i = 0, size = runs.size(); i < size; ++i) places[i].known.mayMatch = r[i] >= 2 ? 1 : 0;
 }
 
 void reserveScratch() {
@@ -248,7 +255,11 @@ void CombinationFinder::Scope::showGrid() {
 
 void CombinationFinder::startTypes() {
   if (grid.typesStarted) return;
-  grid.types.assign(static_cast<std::size_t>((grid.width + 4) * (grid.height + 4)), nullptr);
+  if (grid.typesWidth != grid.width || grid.typesHeight != grid.height) {
+    grid.types.assign(static_cast<std::size_t>((grid.width + 4) * (grid.height + 4)), nullptr);
+    grid.typesWidth = grid.width;
+    grid.typesHeight = grid.height;
+  }
   grid.typesStarted = true;
   _view.readTypes = grid.types.data();
 }
@@ -278,19 +289,8 @@ void CombinationFinder::readWholeArea() {
         typeRow[x] = place.cell && place.stone ? place.type : nullptr;
         continue;
       }
-      GameCell* cell = (inside ? table->getItemFast(x0 + x, y0 + y) : table->getItem(x0 + x, y0 + y)).get();
-      GameStone* stone = cell ? cell->getStone().get() : nullptr;
-      const StoneType* type = stone ? stone->stoneType() : nullptr;
-      typeRow[x] = type;
-      place.cell = cell;
-      place.stone = stone;
-      place.type = type;
-      place.mayMatch = -1;
-      place.equalNext = -1;
-      place.isNull = cell && cell->isNull;
-      place.delayed = -1;
-      place.extended = false;
-      place.epoch = epoch;
+      typeRow[x] =
+          read(place, (inside ? table->getItemFast(x0 + x, y0 + y) : table->getItem(x0 + x, y0 + y)).get(), epoch);
     }
   }
   grid.typesReady = true;
@@ -312,16 +312,18 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   const bool inside = x0 + w <= table->width() && y0 + h <= table->height();
   const unsigned epoch = grid.epoch;
   Place* places = grid.places.data();
-  // Usually one column at a time: down the column.
+  // Usually one column at a time: down the column. The table keeps its
+  // cells row by row.
+  const int tableWidth = inside ? table->width() : 0;
   for (int x = from; x < to; ++x) {
     Place* place = places + x;
     const StoneType** type = types + x;
-    for (int y = 0; y < h; ++y, place += w, type += stride) {
-      if (place->epoch != epoch) {
-        fill(*place, (inside ? table->getItemFast(x0 + x, y0 + y) : table->getItem(x0 + x, y0 + y)).get());
-        place->epoch = epoch;
-      }
-      *type = place->cell && place->stone ? place->type : nullptr;
+    const GameCellPtr* cell = inside ? &table->getItemFast(x0 + x, y0) : nullptr;
+    for (int y = 0; y < h; ++y, place += w, type += stride, cell += tableWidth) {
+      if (place->epoch == epoch)
+        *type = place->cell && place->stone ? place->type : nullptr;
+      else
+        *type = read(*place, (inside ? *cell : table->getItem(x0 + x, y0 + y)).get(), epoch);
     }
   }
 }
@@ -343,9 +345,9 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
     for (int x = 0; x < w; ++x) {
       Place& place = places[x + y * w];
       if (!place.cell) continue;
-      if (!place.extended) extend(place);
+      if (!place.known.extended) extend(place);
       auto b = static_cast<unsigned>(PLACE_CELL | place.swapBlocked << PLACE_BLOCKED_SHIFT);
-      if (place.stone && !place.isNull) {
+      if (place.stone && !place.cell->isNull) {
         b |= PLACE_STONE;
         stones[x + y * stride] = place.stone;
       }
@@ -381,7 +383,7 @@ const CombinationFinder::Place* CombinationFinder::placeAt(int x, int y) const {
 
 const CombinationFinder::Place* CombinationFinder::extendedPlaceAt(int x, int y) const {
   Place* place = lookUp(*this, x, y);
-  if (place && !place->extended) extend(*place);
+  if (place && !place->known.extended) extend(*place);
   return place;
 }
 
@@ -436,15 +438,15 @@ void CombinationFinder::steps(const Direction* direction, WalkMode mode, const S
     if (!place || !place->stone || (mode.sameTypeOnly && place->type != type)) return;
     GameStone* stone = place->stone;
     if (mode.cached) {
-      if (place->equalNext < 0) place->equalNext = passesEqualType(*stone, type) ? 1 : 0;
-      if (place->equalNext == 0) return;
+      if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*stone, type) ? 1 : 0;
+      if (place->known.equalNext == 0) return;
     } else if (!checkRule->check(previous, stone, type)) {
       return;
     }
     // A null cell passes its stone on without listing it.
-    if (!place->isNull) {
-      if (place->delayed < 0) place->delayed = stone->isDelayedExplosion() ? 1 : 0;
-      side.push_back(place->delayed ? standIn(*stone) : stone);
+    if (!place->cell->isNull) {
+      if (place->known.delayed < 0) place->known.delayed = stone->isDelayedExplosion() ? 1 : 0;
+      side.push_back(place->known.delayed ? standIn(*stone) : stone);
       if (static_cast<int>(side.size()) == maximum) return;
     }
     previous = stone;
@@ -472,7 +474,7 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
       if (!stone || stone->lockCombination) continue;
       // A stone on its place without two of its kind around finds nothing.
       const Place* own = placeOf(stone->posX(), stone->posY());
-      if (own && own->stone == stone.get() && own->mayMatch == 0) continue;
+      if (own && own->stone == stone.get() && own->known.mayMatch == 0) continue;
       find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
     }
   }
@@ -603,8 +605,8 @@ bool CombinationFinder::searchFrom(GameStone* stone, const Place* own, int x, in
   // Without two stones of its type around no side list can fill, whether the
   // stone can match or not.
   if (checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
-    if (!invert && ownPlace && own->mayMatch >= 0) {
-      if (own->mayMatch == 0) return false;
+    if (!invert && ownPlace && own->known.mayMatch >= 0) {
+      if (own->known.mayMatch == 0) return false;
     } else if (!mayFill(type, x, y, invert)) {
       return false;
     }

@@ -144,24 +144,27 @@ class CombinationFinder : public foundation::Object {
     // The cell's stone as it is (a null cell's too) and its relative type.
     GameStone* stone = nullptr;
     const StoneType* type = nullptr;
-    // 1 when the equal-type sides around may hold two stones, 0 when not,
-    // -1 while not worked out for the whole board.
-    signed char mayMatch = -1;
-    // 1 when the stone passes the equal-type rule as a walk's next stone
-    // after any stone that passed it, 0 when not, -1 until asked.
-    signed char equalNext = -1;
-    // The cell is a null cell.
-    bool isNull = false;
-    // 1 when the stone explodes later (walks list a stand-in), 0 when not,
-    // -1 until asked.
-    signed char delayed = -1;
+    // The scope the place was read in.
+    unsigned epoch = 0;
+    // What a search works out about the place, all unknown when it is read.
+    struct Known {
+      // 1 when the equal-type sides around may hold two stones, 0 when not,
+      // -1 while not worked out for the whole board.
+      signed char mayMatch = -1;
+      // 1 when the stone passes the equal-type rule as a walk's next stone
+      // after any stone that passed it, 0 when not, -1 until asked.
+      signed char equalNext = -1;
+      // 1 when the stone explodes later (walks list a stand-in), 0 when
+      // not, -1 until asked.
+      signed char delayed = -1;
+      // The possible-move search's part below is read.
+      bool extended = false;
+    };
+    Known known;
     // Read by the possible-move search, on first use.
-    bool extended = false;
     bool movable = false;
     // Bit i: the cell blocks swaps towards Direction::NORMAL[i].
     unsigned char swapBlocked = 0;
-    // The scope the place was read in.
-    unsigned epoch = 0;
   };
   // The place at (x, y) when it lies in the active area and in the table and
   // has a cell; null otherwise. Valid until the scope closes (outside a
@@ -172,7 +175,7 @@ class CombinationFinder : public foundation::Object {
   static const Place* scopedPlace(int x, int y) { return placeInScope(x, y); }
   static const Place* scopedExtendedPlace(int x, int y) {
     Place* place = placeInScope(x, y);
-    if (place && !place->extended) extend(*place);
+    if (place && !place->known.extended) extend(*place);
     return place;
   }
   // Inside a scope: reads every place of the active area now, which lets
