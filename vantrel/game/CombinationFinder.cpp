@@ -185,9 +185,10 @@ bool contains(const Combination::StoneList* stones, const GameStone* stone) {
 
 void concat(CombinationFinder::SideList& out, const CombinationFinder::SideList& one,
             const CombinationFinder::SideList& two) {
+  // Side lists are short: element by element beats two range inserts.
   out.clear();
-  out.insert(out.end(), one.begin(), one.end());
-  out.insert(out.end(), two.begin(), two.end());
+  for (GameStone* stone : one) out.push_back(stone);
+  for (GameStone* stone : two) out.push_back(stone);
 }
 
 }  // namespace

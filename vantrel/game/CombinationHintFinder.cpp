@@ -230,7 +230,7 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
   const StoneType* type = stone->stoneType();
   const StoneEffect* effect = stone->effect();
   const bool isIceCream = type == StoneType::ICE_CREAM;
-  const bool bonus = StoneEffect::isBonus(effect);
+  const bool bonus = effect != StoneEffect::NONE && StoneEffect::isBonus(effect);
   signed char canMatch = -1;
   const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
   bool any = false;
@@ -288,7 +288,9 @@ bool CombinationHintFinder::movesInTable(const unsigned char* placeBits, GameSto
   const unsigned ownBlocked = placeBits[at] >> F::PLACE_BLOCKED_SHIFT;
   const StoneType* type = stone->stoneType();
   const bool isIceCream = type == StoneType::ICE_CREAM;
-  const bool bonus = StoneEffect::isBonus(stone->effect());
+  const StoneEffect* effect = stone->effect();
+  // Most stones carry no effect.
+  const bool bonus = effect != StoneEffect::NONE && StoneEffect::isBonus(effect);
   signed char canMatch = -1;
   const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
   // Offsets of Direction::NORMAL on the table.
