@@ -91,12 +91,13 @@ unsigned epochs = 0;
 // Reads the cell into the place; answers the stone's type.
 inline const StoneType* read(CombinationFinder::Place& place, GameCell* cell, unsigned epoch) {
   GameStone* stone = cell ? cell->getStone().get() : nullptr;
-  const StoneType* type = stone ? stone->stoneType() : nullptr;
+  // Stored before the rules are asked, so nothing needs keeping over the call.
   place.cell = cell;
   place.stone = stone;
-  place.type = type;
   place.epoch = epoch;
   place.known = CombinationFinder::Place::Known();
+  const StoneType* type = stone ? stone->stoneType() : nullptr;
+  place.type = type;
   return type;
 }
 
@@ -279,20 +280,20 @@ void CombinationFinder::readWholeArea() {
   const int y0 = grid.y0;
   // The board's size may be reported apart from its table's.
   const bool inside = table && x0 + w <= table->width() && y0 + h <= table->height();
-  // One pass straight over the table.
+  // One pass straight over the table, then the types apart from the calls.
   for (int y = 0; y < h; ++y) {
     Place* row = places + y * w;
-    const StoneType** typeRow = types + y * stride;
-    for (int x = 0; x < w; ++x) {
-      Place& place = row[x];
-      if (place.epoch == epoch) {
-        // A place without a stone breaks every run: it has no type.
-        typeRow[x] = place.cell && place.stone ? place.type : nullptr;
-        continue;
-      }
-      typeRow[x] =
-          read(place, (inside ? table->getItemFast(x0 + x, y0 + y) : table->getItem(x0 + x, y0 + y)).get(), epoch);
+    if (inside) {
+      const GameCellPtr* cell = &table->getItemFast(x0, y0 + y);
+      for (int x = 0; x < w; ++x)
+        if (row[x].epoch != epoch) read(row[x], cell[x].get(), epoch);
+    } else {
+      for (int x = 0; x < w; ++x)
+        if (row[x].epoch != epoch) read(row[x], table ? table->getItem(x0 + x, y0 + y).get() : nullptr, epoch);
     }
+    // A place without a stone breaks every run: it has no type.
+    const StoneType** typeRow = types + y * stride;
+    for (int x = 0; x < w; ++x) typeRow[x] = row[x].stone ? row[x].type : nullptr;
   }
   grid.typesReady = true;
   _view.types = grid.types.data();
@@ -313,19 +314,22 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   const bool inside = x0 + w <= table->width() && y0 + h <= table->height();
   const unsigned epoch = grid.epoch;
   Place* places = grid.places.data();
-  // Usually one column at a time: down the column. The table keeps its
-  // cells row by row.
-  const int tableWidth = inside ? table->width() : 0;
+  // Usually one column at a time: down the column (the table keeps its
+  // cells row by row), then the column's types apart from the calls.
+  const std::ptrdiff_t cellStep = inside ? table->width() : 0;
   for (int x = from; x < to; ++x) {
     Place* place = places + x;
-    const StoneType** type = types + x;
-    const GameCellPtr* cell = inside ? &table->getItemFast(x0 + x, y0) : nullptr;
-    for (int y = 0; y < h; ++y, place += w, type += stride, cell += tableWidth) {
-      if (place->epoch == epoch)
-        *type = place->cell && place->stone ? place->type : nullptr;
-      else
-        *type = read(*place, (inside ? *cell : table->getItem(x0 + x, y0 + y)).get(), epoch);
+    if (inside) {
+      const GameCellPtr* cell = &table->getItemFast(x0 + x, y0);
+      for (Place* end = place + h * w; place != end; place += w, cell += cellStep)
+        if (place->epoch != epoch) read(*place, cell->get(), epoch);
+    } else {
+      for (int y = 0; y < h; ++y, place += w)
+        if (place->epoch != epoch) read(*place, table->getItem(x0 + x, y0 + y).get(), epoch);
     }
+    const Place* read = places + x;
+    const StoneType** type = types + x;
+    for (int y = 0; y < h; ++y, read += w, type += stride) *type = read->stone ? read->type : nullptr;
   }
 }
 
