@@ -636,6 +636,17 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
   fill(Direction::BOTTOM, bottomHelper);
   if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
 
+  if (!output) {
+    // Only whether there is a match: a line is cheaper to confirm than a
+    // square.
+    concat(hLine, leftHelper, rightHelper);
+    concat(vLine, topHelper, bottomHelper);
+    if (checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine)) ||
+        checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine)))
+      return true;
+    return corner(mode, type, x, y, previous, checkRule) >= 0;
+  }
+
   // A square beats a line from the same central stone.
   const int found = corner(mode, type, x, y, previous, checkRule);
   if (found >= 0) {

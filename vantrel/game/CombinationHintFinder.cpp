@@ -59,6 +59,15 @@ Bounds activeBounds(GameField* field, bool scoped) {
           std::min(area->boundsY(), field->height())};
 }
 
+// Whether the runs of `type` from the place `at` of a types table towards
+// the offsets a, b and c hold two stones: runsAllow with the side skipped
+// known in advance.
+inline bool twoInRuns(const StoneType* const* at, const StoneType* type, int a, int b, int c) {
+  auto run = [at, type](int step) { return at[step] != type ? 0 : at[2 * step] == type ? 2 : 1; };
+  const int first = run(a);
+  return first == 2 || first + run(b) + run(c) >= 2;
+}
+
 }  // namespace
 
 CombinationHintFinder::CombinationHintFinder() { _stonesSelectCache.reserve(128); }
@@ -156,11 +165,11 @@ bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionR
         const StoneType* type = types[at];
         if (!type) continue;
         // TOP, BOTTOM, LEFT, RIGHT; each neighbour must lie in the area.
-        const bool candidate = (y > 0 && CombinationFinder::runsAllow(types + at - stride, type, stride, stride)) ||
-                               (y + 1 < a.height &&
-                                CombinationFinder::runsAllow(types + at + stride, type, -stride, stride)) ||
-                               (x > 0 && CombinationFinder::runsAllow(types + at - 1, type, 1, stride)) ||
-                               (x + 1 < a.width && CombinationFinder::runsAllow(types + at + 1, type, -1, stride));
+        const StoneType* const* t = types + at;
+        const bool candidate = (y > 0 && twoInRuns(t - stride, type, -stride, -1, 1)) ||
+                               (y + 1 < a.height && twoInRuns(t + stride, type, stride, -1, 1)) ||
+                               (x > 0 && twoInRuns(t - 1, type, -1, -stride, stride)) ||
+                               (x + 1 < a.width && twoInRuns(t + 1, type, 1, -stride, stride));
         if (!candidate) continue;
         GameStone* stone = movableAt(field, a.x0 + x, a.y0 + y);
         if (stone && stone->stoneType() != StoneType::SWIPE && movesOf(field, stone, checkRule, nullptr))
