@@ -438,6 +438,33 @@ void CombinationFinder::steps(const Direction* direction, WalkMode mode, const S
   const int dx = direction->x();
   const int dy = direction->y();
   if (dx == 0 && dy == 0) return;
+  if (mode.cached && type && _view.types) {
+    const auto ax = static_cast<unsigned>(x - _view.x0);
+    const auto ay = static_cast<unsigned>(y - _view.y0);
+    if (ax < _view.width && ay < _view.height) {
+      // The whole area is read: its types tell where the walk ends (the
+      // border stops it), and every place on the way is read already.
+      const int stride = _view.stride;
+      const int width = static_cast<int>(_view.width);
+      const StoneType* const* known = _view.types + (ax + 2) + (ay + 2) * static_cast<unsigned>(stride);
+      Place* place = _view.places + ax + ay * _view.width;
+      const int knownStep = dx + dy * stride;
+      const int placeStep = dx + dy * width;
+      for (;;) {
+        known += knownStep;
+        if (*known != type) return;
+        place += placeStep;
+        GameStone* stone = place->stone;
+        if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*stone, type) ? 1 : 0;
+        if (place->known.equalNext == 0) return;
+        if (!place->cell->isNull) {
+          if (place->known.delayed < 0) place->known.delayed = stone->isDelayedExplosion() ? 1 : 0;
+          side.push_back(place->known.delayed ? standIn(*stone) : stone);
+          if (static_cast<int>(side.size()) == maximum) return;
+        }
+      }
+    }
+  }
   for (x += dx, y += dy;; x += dx, y += dy) {
     Place* place = placeOf(x, y);
     if (!place || !place->stone || (mode.sameTypeOnly && place->type != type)) return;

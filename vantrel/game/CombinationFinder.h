@@ -213,10 +213,12 @@ class CombinationFinder : public foundation::Object {
     return _view.readTypes ? _view.readTypes + 2 + 2 * _view.stride : nullptr;
   }
   // mayMatchInColumns for the place `at` of a types table, which must lie
-  // in the area: `skip` is the offset of the side not to count.
-  static bool runsAllow(const StoneType* const* at, const StoneType* type, int skip, int stride) {
-    auto run = [at, type, skip](int step) { return step == skip || at[step] != type ? 0 : at[2 * step] == type ? 2 : 1; };
-    return run(-1) + run(1) + run(-stride) + run(stride) >= 2;
+  // in the area: whether the runs of `type` from there towards the offsets
+  // a, b and c (all sides but the skipped one) hold two stones.
+  static bool twoInRuns(const StoneType* const* at, const StoneType* type, int a, int b, int c) {
+    auto run = [at, type](int step) { return at[step] != type ? 0 : at[2 * step] == type ? 2 : 1; };
+    const int first = run(a);
+    return first == 2 || first + run(b) + run(c) >= 2;
   }
   // What the possible-move search reads of every place, on the bordered
   // grid: bits, the stone unless the cell is null, and the types.

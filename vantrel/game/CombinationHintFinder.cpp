@@ -59,14 +59,16 @@ Bounds activeBounds(GameField* field, bool scoped) {
           std::min(area->boundsY(), field->height())};
 }
 
-// Whether the runs of `type` from the place `at` of a types table towards
-// the offsets a, b and c hold two stones: runsAllow with the side skipped
-// known in advance.
-inline bool twoInRuns(const StoneType* const* at, const StoneType* type, int a, int b, int c) {
-  auto run = [at, type](int step) { return at[step] != type ? 0 : at[2 * step] == type ? 2 : 1; };
-  const int first = run(a);
-  return first == 2 || first + run(b) + run(c) >= 2;
-}
+// The sides a stone swapped in from Direction::NORMAL[i] finds its runs
+// on, as offsets on a types table `stride` wide.
+struct RunSides {
+  int sides[4][3];
+  explicit RunSides(int stride)
+      : sides{{-stride, -1, 1}, {stride, -1, 1}, {-1, -stride, stride}, {1, -stride, stride}} {}
+  bool allow(const StoneType* const* at, const StoneType* type, std::size_t i) const {
+    return CombinationFinder::twoInRuns(at, type, sides[i][0], sides[i][1], sides[i][2]);
+  }
+};
 
 }  // namespace
 
@@ -166,10 +168,10 @@ bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionR
         if (!type) continue;
         // TOP, BOTTOM, LEFT, RIGHT; each neighbour must lie in the area.
         const StoneType* const* t = types + at;
-        const bool candidate = (y > 0 && twoInRuns(t - stride, type, -stride, -1, 1)) ||
-                               (y + 1 < a.height && twoInRuns(t + stride, type, stride, -1, 1)) ||
-                               (x > 0 && twoInRuns(t - 1, type, -1, -stride, stride)) ||
-                               (x + 1 < a.width && twoInRuns(t + 1, type, 1, -stride, stride));
+        const bool candidate = (y > 0 && CombinationFinder::twoInRuns(t - stride, type, -stride, -1, 1)) ||
+                               (y + 1 < a.height && CombinationFinder::twoInRuns(t + stride, type, stride, -1, 1)) ||
+                               (x > 0 && CombinationFinder::twoInRuns(t - 1, type, -1, -stride, stride)) ||
+                               (x + 1 < a.width && CombinationFinder::twoInRuns(t + 1, type, 1, -stride, stride));
         if (!candidate) continue;
         GameStone* stone = movableAt(field, a.x0 + x, a.y0 + y);
         if (stone && stone->stoneType() != StoneType::SWIPE && movesOf(field, stone, checkRule, nullptr))
@@ -295,7 +297,8 @@ bool CombinationHintFinder::movesInTable(const unsigned char* placeBits, GameSto
   const int x = stone->posX();
   const int y = stone->posY();
   const unsigned ownBlocked = placeBits[at] >> F::PLACE_BLOCKED_SHIFT;
-  const StoneType* type = stone->stoneType();
+  // The table has the type of the stone on its own place.
+  const StoneType* type = stones[at] == stone ? types[at] : stone->stoneType();
   const bool isIceCream = type == StoneType::ICE_CREAM;
   const StoneEffect* effect = stone->effect();
   // Most stones carry no effect.
@@ -304,6 +307,7 @@ bool CombinationHintFinder::movesInTable(const unsigned char* placeBits, GameSto
   const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
   // Offsets of Direction::NORMAL on the table.
   const int offsets[4] = {-stride, stride, -1, 1};
+  const RunSides runSides(stride);
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
   bool any = false;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -332,7 +336,7 @@ bool CombinationHintFinder::movesInTable(const unsigned char* placeBits, GameSto
     }
     const Direction* back = Direction::NORMAL[opposite(i)];
     // Most trial swaps fail on the kinds around alone.
-    const int kinds = equalType ? (F::runsAllow(types + near, type, -offsets[i], stride) ? 1 : 0) : -1;
+    const int kinds = equalType ? (runSides.allow(types + near, type, i) ? 1 : 0) : -1;
     if (kinds == 0) {
       if (result) {
         stone->lastMove = direction;
