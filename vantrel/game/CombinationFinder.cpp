@@ -426,6 +426,14 @@ bool stopsCachedWalks(const GameStone* previous) {
 
 }  // namespace
 
+const StoneType* const* CombinationFinder::knownTypes(WalkMode mode, const StoneType* type, int x, int y) {
+  if (!mode.cached || !type || !_view.types) return nullptr;
+  const auto ax = static_cast<unsigned>(x - _view.x0);
+  const auto ay = static_cast<unsigned>(y - _view.y0);
+  if (ax >= _view.width || ay >= _view.height) return nullptr;
+  return _view.types + (ax + 2) + (ay + 2) * static_cast<unsigned>(_view.stride);
+}
+
 void CombinationFinder::walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous,
                              int maximum, IDirectionRule* checkRule, SideList& side) {
   const WalkMode mode = walkMode(type, checkRule);
@@ -438,30 +446,26 @@ void CombinationFinder::steps(const Direction* direction, WalkMode mode, const S
   const int dx = direction->x();
   const int dy = direction->y();
   if (dx == 0 && dy == 0) return;
-  if (mode.cached && type && _view.types) {
-    const auto ax = static_cast<unsigned>(x - _view.x0);
-    const auto ay = static_cast<unsigned>(y - _view.y0);
-    if (ax < _view.width && ay < _view.height) {
-      // The whole area is read: its types tell where the walk ends (the
-      // border stops it), and every place on the way is read already.
-      const int stride = _view.stride;
-      const int width = static_cast<int>(_view.width);
-      const StoneType* const* known = _view.types + (ax + 2) + (ay + 2) * static_cast<unsigned>(stride);
-      Place* place = _view.places + ax + ay * _view.width;
-      const int knownStep = dx + dy * stride;
-      const int placeStep = dx + dy * width;
-      for (;;) {
-        known += knownStep;
-        if (*known != type) return;
-        place += placeStep;
-        GameStone* stone = place->stone;
-        if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*stone, type) ? 1 : 0;
-        if (place->known.equalNext == 0) return;
-        if (!place->cell->isNull) {
-          if (place->known.delayed < 0) place->known.delayed = stone->isDelayedExplosion() ? 1 : 0;
-          side.push_back(place->known.delayed ? standIn(*stone) : stone);
-          if (static_cast<int>(side.size()) == maximum) return;
-        }
+  if (const StoneType* const* start = knownTypes(mode, type, x, y)) {
+    // The whole area is read: its types tell where the walk ends (the
+    // border stops it), and every place on the way is read already.
+    const int stride = _view.stride;
+    const int width = static_cast<int>(_view.width);
+    const StoneType* const* known = start;
+    Place* place = _view.places + (x - _view.x0) + (y - _view.y0) * width;
+    const int knownStep = dx + dy * stride;
+    const int placeStep = dx + dy * width;
+    for (;;) {
+      known += knownStep;
+      if (*known != type) return;
+      place += placeStep;
+      GameStone* stone = place->stone;
+      if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*stone, type) ? 1 : 0;
+      if (place->known.equalNext == 0) return;
+      if (!place->cell->isNull) {
+        if (place->known.delayed < 0) place->known.delayed = stone->isDelayedExplosion() ? 1 : 0;
+        side.push_back(place->known.delayed ? standIn(*stone) : stone);
+        if (static_cast<int>(side.size()) == maximum) return;
       }
     }
   }
@@ -653,9 +657,13 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
   const WalkMode mode = walkMode(type, checkRule);
   const bool stopped = mode.cached && stopsCachedWalks(previous);
   const int maximum = onlySimpleCombinations ? 2 : 0;
+  const StoneType* const* known = knownTypes(mode, type, x, y);
   auto fill = [&](const Direction* direction, SideList& side) {
     side.clear();
-    if (!stopped && invert != direction) steps(direction, mode, type, x, y, previous, maximum, checkRule, side);
+    // A neighbour of another type ends the walk at once.
+    if (!stopped && invert != direction &&
+        (!known || known[direction->x() + direction->y() * _view.stride] == type))
+      steps(direction, mode, type, x, y, previous, maximum, checkRule, side);
   };
   fill(Direction::LEFT, leftHelper);
   fill(Direction::RIGHT, rightHelper);
@@ -718,9 +726,12 @@ int CombinationFinder::squareCorner(const StoneType* type, int x, int y, GameSto
 int CombinationFinder::corner(WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
                               IDirectionRule* checkRule) {
   list.clear();
+  const StoneType* const* known = knownTypes(mode, type, x, y);
   for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
     if (horizontal[i]->empty() || vertical[i]->empty()) continue;
-    steps(Direction::DIAGONAL[i], mode, type, x, y, previous, 0, checkRule, list);
+    const Direction* direction = Direction::DIAGONAL[i];
+    if (known && known[direction->x() + direction->y() * _view.stride] != type) continue;
+    steps(direction, mode, type, x, y, previous, 0, checkRule, list);
     if (!list.empty()) return static_cast<int>(i);
   }
   return -1;

@@ -349,6 +349,9 @@ class CombinationFinder : public foundation::Object {
     bool cached;
   };
   static WalkMode walkMode(const StoneType* type, directionRules::IDirectionRule* checkRule);
+  // For cached walks from (x, y) once the whole area is read: the place's
+  // entry in the type table; null otherwise.
+  static const StoneType* const* knownTypes(WalkMode mode, const StoneType* type, int x, int y);
   // A walk once the first previous stone is known not to stop it.
   void steps(const Direction* direction, WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
              int maximum, directionRules::IDirectionRule* checkRule, SideList& side);

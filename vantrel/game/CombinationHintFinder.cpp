@@ -59,17 +59,6 @@ Bounds activeBounds(GameField* field, bool scoped) {
           std::min(area->boundsY(), field->height())};
 }
 
-// The sides a stone swapped in from Direction::NORMAL[i] finds its runs
-// on, as offsets on a types table `stride` wide.
-struct RunSides {
-  int sides[4][3];
-  explicit RunSides(int stride)
-      : sides{{-stride, -1, 1}, {stride, -1, 1}, {-1, -stride, stride}, {1, -stride, stride}} {}
-  bool allow(const StoneType* const* at, const StoneType* type, std::size_t i) const {
-    return CombinationFinder::twoInRuns(at, type, sides[i][0], sides[i][1], sides[i][2]);
-  }
-};
-
 }  // namespace
 
 CombinationHintFinder::CombinationHintFinder() { _stonesSelectCache.reserve(128); }
@@ -307,7 +296,6 @@ bool CombinationHintFinder::movesInTable(const unsigned char* placeBits, GameSto
   const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
   // Offsets of Direction::NORMAL on the table.
   const int offsets[4] = {-stride, stride, -1, 1};
-  const RunSides runSides(stride);
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
   bool any = false;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -336,7 +324,9 @@ bool CombinationHintFinder::movesInTable(const unsigned char* placeBits, GameSto
     }
     const Direction* back = Direction::NORMAL[opposite(i)];
     // Most trial swaps fail on the kinds around alone.
-    const int kinds = equalType ? (runSides.allow(types + near, type, i) ? 1 : 0) : -1;
+    // The runs ahead and on both sides across, not back.
+    const int across = i < 2 ? 1 : stride;
+    const int kinds = equalType ? (F::twoInRuns(types + near, type, offsets[i], -across, across) ? 1 : 0) : -1;
     if (kinds == 0) {
       if (result) {
         stone->lastMove = direction;
