@@ -208,12 +208,11 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   grid.typesReady = false;
   grid.typesStarted = false;
   grid.moveReady = false;
-  showGrid();
   reserveScratch();
-  if (!_scopeField) return;
+  if (!_scopeField) return showGrid();
   grid.field = _scopeField;
   const auto& area = grid.field->activeArea();
-  if (!area) return;
+  if (!area) return showGrid();
   grid.x0 = std::max(area->posX(), 0);
   grid.y0 = std::max(area->posY(), 0);
   grid.width = std::max(0, std::min(area->boundsX(), grid.field->width()) - grid.x0);

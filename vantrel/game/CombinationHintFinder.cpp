@@ -233,12 +233,17 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
   const bool bonus = effect != StoneEffect::NONE && StoneEffect::isBonus(effect);
   signed char canMatch = -1;
   const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
+  // Asking whether a plain stone has a move: a direction the kinds rule out
+  // needs nothing of the neighbour.
+  const bool kindsFirst = !result && equalType && !isIceCream && !bonus;
   bool any = false;
   for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i) {
     if (ownBlocked & (1u << i)) continue;
     const Direction* direction = Direction::NORMAL[i];
     const int nx = x + direction->x();
     const int ny = y + direction->y();
+    if (kindsFirst && CombinationFinder::mayMatchInColumns(type, nx, ny, -direction->x(), -direction->y()) == 0)
+      continue;
     const CombinationFinder::Place* near = CombinationFinder::scopedExtendedPlace(nx, ny);
     if (!near || (near->swapBlocked & (1u << opposite(i)))) continue;
     GameStone* nearStone = near->cell->isNull ? nullptr : near->stone;
