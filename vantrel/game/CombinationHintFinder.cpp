@@ -135,6 +135,14 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
   return result;
 }
 
+bool CombinationHintFinder::readAhead(int toX) {
+  if (_readTo < toX) {
+    CombinationFinder::readColumns(_readTo, toX);
+    _readTo = toX;
+  }
+  return true;
+}
+
 bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionRule* checkRule) {
   CombinationFinder::Scope scope(*_combinationFinder);
   const bool bound = field == _combinationFinder->field();
@@ -145,12 +153,17 @@ bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionR
     // candidates need them, as the first move is usually found early.
     const CombinationFinder::Area a = CombinationFinder::scopeArea();
     const int stride = a.stride;
-    for (int x = 0, read = 0; x < a.width; ++x) {
-      // The candidates of a column look up to three columns ahead.
-      if (read < x + 4) {
-        CombinationFinder::readColumns(a.x0 + read, a.x0 + x + 4);
-        read = x + 4;
-      }
+    // Columns are read from the left as the tests reach them, here and in
+    // movesOf.
+    struct ReadingAhead {
+      int& to;
+      ReadingAhead(int& readTo, int from) : to(readTo) { to = from; }
+      ~ReadingAhead() { to = -1; }
+    } reading(_readTo, a.x0);
+    for (int x = 0; x < a.width; ++x) {
+      // The tests of a column look two columns ahead, a run to the right
+      // three.
+      readAhead(a.x0 + x + 3);
       const StoneType* const* types = CombinationFinder::readTypesAt();
       for (int y = 0, at = x; y < a.height; ++y, at += stride) {
         const StoneType* type = types[at];
@@ -160,7 +173,8 @@ bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionR
         const bool candidate = (y > 0 && CombinationFinder::twoInRuns(t - stride, type, -stride, -1, 1)) ||
                                (y + 1 < a.height && CombinationFinder::twoInRuns(t + stride, type, stride, -1, 1)) ||
                                (x > 0 && CombinationFinder::twoInRuns(t - 1, type, -1, -stride, stride)) ||
-                               (x + 1 < a.width && CombinationFinder::twoInRuns(t + 1, type, 1, -stride, stride));
+                               (x + 1 < a.width && (t[2] != type || readAhead(a.x0 + x + 4)) &&
+                                CombinationFinder::twoInRuns(t + 1, type, 1, -stride, stride));
         if (!candidate) continue;
         GameStone* stone = movableAt(field, a.x0 + x, a.y0 + y);
         if (stone && stone->stoneType() != StoneType::SWIPE && movesOf(field, stone, checkRule, nullptr))
@@ -242,6 +256,7 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
     const Direction* direction = Direction::NORMAL[i];
     const int nx = x + direction->x();
     const int ny = y + direction->y();
+    if (_readTo >= 0) readAhead(nx + 3);
     if (kindsFirst && CombinationFinder::mayMatchInColumns(type, nx, ny, -direction->x(), -direction->y()) == 0)
       continue;
     const CombinationFinder::Place* near = CombinationFinder::scopedExtendedPlace(nx, ny);

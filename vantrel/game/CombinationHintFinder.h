@@ -112,6 +112,11 @@ class CombinationHintFinder : public foundation::Object {
   StoneList _stonesSelectCache;
   std::vector<std::shared_ptr<GameStone>> _duplicates;
   std::size_t _lastListed = 0;
+  // While the any-move search reads columns from the left: the first column
+  // not read yet; -1 otherwise.
+  int _readTo = -1;
+  // Reads the columns up to toX (exclusive) that are not read yet; true.
+  bool readAhead(int toX);
 };
 
 using CombinationHintFinderPtr = std::shared_ptr<CombinationHintFinder>;
