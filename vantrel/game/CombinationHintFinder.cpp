@@ -1,6 +1,7 @@
 #include "vantrel/game/CombinationHintFinder.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusProcessor.h"
@@ -314,52 +315,60 @@ bool CombinationHintFinder::movesInTable(const unsigned char* placeBits, GameSto
   const bool bonus = effect != StoneEffect::NONE && StoneEffect::isBonus(effect);
   signed char canMatch = -1;
   const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
-  // Offsets of Direction::NORMAL on the table.
-  const int offsets[4] = {-stride, stride, -1, 1};
+  const bool special = isIceCream || bonus;
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
+  constexpr unsigned iceCream = live | F::PLACE_ICE_CREAM;
   bool any = false;
-  for (std::size_t i = 0; i < 4; ++i) {
-    if (ownBlocked & (1u << i)) continue;
-    const int near = at + offsets[i];
+  // Direction::NORMAL[i], `offset` away on the table, with the runs of the
+  // kinds test `across` to both sides; true when the search can stop.
+  auto tryDirection = [&](auto index, int offset, int across) {
+    constexpr std::size_t i = decltype(index)::value;
+    if (ownBlocked & (1u << i)) return false;
+    const int near = at + offset;
     const unsigned bits = placeBits[near];
-    if (!(bits & F::PLACE_CELL) || ((bits >> F::PLACE_BLOCKED_SHIFT) & (1u << opposite(i)))) continue;
+    if (!(bits & F::PLACE_CELL) || (bits & (1u << (F::PLACE_BLOCKED_SHIFT + opposite(i))))) return false;
     GameStone* nearStone = stones[near];
     const Direction* direction = Direction::NORMAL[i];
 
-    if (isIceCream || (bonus && (bits & (live | F::PLACE_ICE_CREAM)) == (live | F::PLACE_ICE_CREAM))) {
+    if (special && (isIceCream || (bonus && (bits & iceCream) == iceCream))) {
       if (iceCreamMove(stone, nearStone, direction, result)) {
         if (!result) return true;
         any = true;
       }
-      continue;
+      return false;
     }
 
-    if ((bits & live) != live) continue;
+    if ((bits & live) != live) return false;
     if (bonus && isBonus(stone, nearStone)) {
       if (!result) return true;
       stone->lastMove = direction;
       addBonus(stone, nearStone, *result);
       any = true;
-      continue;
+      return false;
     }
     const Direction* back = Direction::NORMAL[opposite(i)];
-    // Most trial swaps fail on the kinds around alone.
-    // The runs ahead and on both sides across, not back.
-    const int across = i < 2 ? 1 : stride;
-    const int kinds = equalType ? (F::twoInRuns(types + near, type, offsets[i], -across, across) ? 1 : 0) : -1;
+    // Most trial swaps fail on the kinds around alone: the runs ahead and
+    // on both sides across, not back.
+    const int kinds = equalType ? (F::twoInRuns(types + near, type, offset, -across, across) ? 1 : 0) : -1;
     if (kinds == 0) {
       if (result) {
         stone->lastMove = direction;
         nearStone->lastMove = back;
       }
-      continue;
+      return false;
     }
     if (trySwap(stone, type, canMatch, nearStone, direction, back, x + direction->x(), y + direction->y(), checkRule,
                 result, false, kinds == 1)) {
       if (!result) return true;
       any = true;
     }
-  }
+    return false;
+  };
+  // TOP, BOTTOM, LEFT, RIGHT.
+  if (tryDirection(std::integral_constant<std::size_t, 0>(), -stride, 1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 1>(), stride, 1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 2>(), -1, stride)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 3>(), 1, stride)) return true;
   return any;
 }
 
