@@ -252,16 +252,17 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
   // needs nothing of the neighbour.
   const bool kindsFirst = !result && equalType && !isIceCream && !bonus;
   bool any = false;
-  for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i) {
-    if (ownBlocked & (1u << i)) continue;
+  // Direction::NORMAL[i], (dx, dy) away; true when the search can stop.
+  auto tryDirection = [&](auto index, int dx, int dy) {
+    constexpr std::size_t i = decltype(index)::value;
+    if (ownBlocked & (1u << i)) return false;
     const Direction* direction = Direction::NORMAL[i];
-    const int nx = x + direction->x();
-    const int ny = y + direction->y();
+    const int nx = x + dx;
+    const int ny = y + dy;
     if (_readTo >= 0) readAhead(nx + 3);
-    if (kindsFirst && CombinationFinder::mayMatchInColumns(type, nx, ny, -direction->x(), -direction->y()) == 0)
-      continue;
+    if (kindsFirst && CombinationFinder::mayMatchInColumns(type, nx, ny, -dx, -dy) == 0) return false;
     const CombinationFinder::Place* near = CombinationFinder::scopedExtendedPlace(nx, ny);
-    if (!near || (near->swapBlocked & (1u << opposite(i)))) continue;
+    if (!near || (near->swapBlocked & (1u << opposite(i)))) return false;
     GameStone* nearStone = near->cell->isNull ? nullptr : near->stone;
 
     if (isIceCream || (bonus && nearStone && near->type == StoneType::ICE_CREAM && near->movable)) {
@@ -269,34 +270,39 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
         if (!result) return true;
         any = true;
       }
-      continue;
+      return false;
     }
 
-    if (!nearStone || !near->movable) continue;
+    if (!nearStone || !near->movable) return false;
     if (bonus && isBonus(stone, nearStone)) {
       if (!result) return true;
       stone->lastMove = direction;
       addBonus(stone, nearStone, *result);
       any = true;
-      continue;
+      return false;
     }
     // Most trial swaps fail on the kinds around alone.
     // The any-move search reads the columns this looks at before asking.
-    const int kinds =
-        equalType ? CombinationFinder::mayMatchInColumns(type, nx, ny, -direction->x(), -direction->y()) : -1;
+    const int kinds = equalType ? CombinationFinder::mayMatchInColumns(type, nx, ny, -dx, -dy) : -1;
     if (kinds == 0) {
       if (result) {
         stone->lastMove = direction;
         nearStone->lastMove = Direction::NORMAL[opposite(i)];
       }
-      continue;
+      return false;
     }
     if (trySwap(stone, type, canMatch, nearStone, direction, Direction::NORMAL[opposite(i)], nx, ny, checkRule, result,
                 false, kinds == 1)) {
       if (!result) return true;
       any = true;
     }
-  }
+    return false;
+  };
+  // TOP, BOTTOM, LEFT, RIGHT.
+  if (tryDirection(std::integral_constant<std::size_t, 0>(), 0, -1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 1>(), 0, 1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 2>(), -1, 0)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 3>(), 1, 0)) return true;
   return any;
 }
 
