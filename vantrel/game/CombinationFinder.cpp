@@ -74,6 +74,11 @@ struct Grid {
   int width = 0;
   int height = 0;
   std::vector<CombinationFinder::Place> places;
+  // The board's table as readColumns found it in this scope (null until
+  // then): whether the area lies inside it, and its width.
+  const FieldTable::Cells* table = nullptr;
+  bool inside = false;
+  int tableWidth = 0;
   // The move table, on the bordered grid like `types`.
   bool moveReady = false;
   std::vector<unsigned char> bits;
@@ -208,6 +213,7 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   grid.typesReady = false;
   grid.typesStarted = false;
   grid.moveReady = false;
+  grid.table = nullptr;
   reserveScratch();
   if (!_scopeField) return showGrid();
   grid.field = _scopeField;
@@ -309,13 +315,18 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   startTypes();
   const int stride = w + 4;
   const StoneType** types = grid.types.data() + 2 + 2 * stride;
-  const FieldTable::Cells* table = grid.field->table()->cells();
-  const bool inside = x0 + w <= table->width() && y0 + h <= table->height();
+  if (!grid.table) {
+    grid.table = grid.field->table()->cells();
+    grid.inside = x0 + w <= grid.table->width() && y0 + h <= grid.table->height();
+    grid.tableWidth = grid.inside ? grid.table->width() : 0;
+  }
+  const FieldTable::Cells* table = grid.table;
+  const bool inside = grid.inside;
   const unsigned epoch = grid.epoch;
   Place* places = grid.places.data();
   // Usually one column at a time: down the column (the table keeps its
   // cells row by row), then the column's types apart from the calls.
-  const std::ptrdiff_t cellStep = inside ? table->width() : 0;
+  const std::ptrdiff_t cellStep = grid.tableWidth;
   for (int x = from; x < to; ++x) {
     Place* place = places + x;
     if (inside) {
