@@ -355,6 +355,7 @@ class CombinationFinder : public foundation::Object {
   // A walk once the first previous stone is known not to stop it.
   void steps(const Direction* direction, WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
              int maximum, directionRules::IDirectionRule* checkRule, SideList& side);
+  // squareCorner once the first previous stone is known not to stop it.
   int corner(WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
              directionRules::IDirectionRule* checkRule);
   void fillSide(const StoneType* type, int x, int y, GameStone* previous, const Direction* invert,
