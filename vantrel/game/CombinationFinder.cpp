@@ -63,6 +63,8 @@ struct Grid {
   bool typesReady = false;
   // Some columns of `types` are read.
   bool typesStarted = false;
+  // The columns [0, readTo) of the area are read.
+  int readTo = 0;
   // Only the border of `types` needs clearing, once per size: every search
   // reads the columns it looks at.
   int typesWidth = -1;
@@ -212,6 +214,7 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   grid.x0 = grid.y0 = grid.width = grid.height = 0;
   grid.typesReady = false;
   grid.typesStarted = false;
+  grid.readTo = 0;
   grid.moveReady = false;
   grid.table = nullptr;
   reserveScratch();
@@ -256,6 +259,7 @@ void CombinationFinder::Scope::showGrid() {
   _view.epoch = grid.epoch;
   _view.types = grid.typesReady ? grid.types.data() : nullptr;
   _view.readTypes = grid.typesStarted ? grid.types.data() : nullptr;
+  _view.readTo = grid.readTo;
   _view.stride = grid.width + 4;
   _view.move = grid.moveReady ? &grid.move : nullptr;
 }
@@ -341,6 +345,7 @@ void CombinationFinder::readColumns(int fromX, int toX) {
     const StoneType** type = types + x;
     for (int y = 0; y < h; ++y, read += w, type += stride) *type = read->stone ? read->type : nullptr;
   }
+  if (from <= grid.readTo && to > grid.readTo) _view.readTo = grid.readTo = to;
 }
 
 const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
@@ -437,11 +442,12 @@ bool stopsCachedWalks(const GameStone* previous) {
 }  // namespace
 
 const StoneType* const* CombinationFinder::knownTypes(WalkMode mode, const StoneType* type, int x, int y) {
-  if (!mode.cached || !type || !_view.types) return nullptr;
+  if (!mode.cached || !type || !_view.readTypes) return nullptr;
   const auto ax = static_cast<unsigned>(x - _view.x0);
   const auto ay = static_cast<unsigned>(y - _view.y0);
   if (ax >= _view.width || ay >= _view.height) return nullptr;
-  return _view.types + (ax + 2) + (ay + 2) * static_cast<unsigned>(_view.stride);
+  if (!_view.types && static_cast<int>(ax) + 1 >= _view.readTo) return nullptr;
+  return _view.readTypes + (ax + 2) + (ay + 2) * static_cast<unsigned>(_view.stride);
 }
 
 void CombinationFinder::walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous,
@@ -457,27 +463,38 @@ void CombinationFinder::steps(const Direction* direction, WalkMode mode, const S
   const int dy = direction->y();
   if (dx == 0 && dy == 0) return;
   if (const StoneType* const* start = knownTypes(mode, type, x, y)) {
-    // The whole area is read: its types tell where the walk ends (the
-    // border stops it), and every place on the way is read already.
+    // Over read columns the types tell where the walk ends (the border
+    // stops it), and every place on the way is read already.
     const int stride = _view.stride;
     const int width = static_cast<int>(_view.width);
     const StoneType* const* known = start;
     Place* place = _view.places + (x - _view.x0) + (y - _view.y0) * width;
     const int knownStep = dx + dy * stride;
     const int placeStep = dx + dy * width;
-    for (;;) {
+    // One step; true where the walk ends.
+    auto next = [&] {
       known += knownStep;
-      if (*known != type) return;
+      if (*known != type) return true;
       place += placeStep;
       GameStone* stone = place->stone;
       if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*stone, type) ? 1 : 0;
-      if (place->known.equalNext == 0) return;
+      if (place->known.equalNext == 0) return true;
       if (!place->cell->isNull) {
         if (place->known.delayed < 0) place->known.delayed = stone->isDelayedExplosion() ? 1 : 0;
         side.push_back(place->known.delayed ? standIn(*stone) : stone);
-        if (static_cast<int>(side.size()) == maximum) return;
+        if (static_cast<int>(side.size()) == maximum) return true;
       }
+      return false;
+    };
+    if (dx <= 0 || _view.types) {
+      while (!next()) {
+      }
+      return;
     }
+    // Steps to the right stay in the columns read; the rest of the walk
+    // looks the places up.
+    for (int left = _view.readTo - 1 - (x - _view.x0); left > 0; --left, x += dx, y += dy)
+      if (next()) return;
   }
   for (x += dx, y += dy;; x += dx, y += dy) {
     Place* place = placeOf(x, y);

@@ -299,6 +299,8 @@ class CombinationFinder : public foundation::Object {
     const StoneType* const* readTypes;
     int stride;
     const MoveTable* move;
+    // The area's columns [0, readTo) are read, places and types.
+    int readTo;
   };
   static inline View _view{};
   static void fillPlace(Place& place, int x, int y);
@@ -349,8 +351,9 @@ class CombinationFinder : public foundation::Object {
     bool cached;
   };
   static WalkMode walkMode(const StoneType* type, directionRules::IDirectionRule* checkRule);
-  // For cached walks from (x, y) once the whole area is read: the place's
-  // entry in the type table; null otherwise.
+  // For cached walks from (x, y): the place's entry in the type table when
+  // it and its neighbours are read (walks to the right may still leave the
+  // columns read); null otherwise.
   static const StoneType* const* knownTypes(WalkMode mode, const StoneType* type, int x, int y);
   // A walk once the first previous stone is known not to stop it.
   void steps(const Direction* direction, WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
