@@ -63,6 +63,12 @@ struct Grid {
   bool typesReady = false;
   // Some columns of `types` are read.
   bool typesStarted = false;
+  // The columns [0, readTo) of the area are read.
+  int readTo = 0;
+  // Only the border of `types` needs clearing, once per size: every search
+  // reads the columns it looks at.
+  int typesWidth = -1;
+  int typesHeight = -1;
   std::vector<const StoneType*> types;
   GameField* field = nullptr;
   int x0 = 0;
@@ -70,6 +76,16 @@ struct Grid {
   int width = 0;
   int height = 0;
   std::vector<CombinationFinder::Place> places;
+  // The board's table as readColumns found it in this scope (null until
+  // then): whether the area lies inside it, and its width.
+  const FieldTable::Cells* table = nullptr;
+  bool inside = false;
+  int tableWidth = 0;
+  // The move table, on the bordered grid like `types`.
+  bool moveReady = false;
+  std::vector<unsigned char> bits;
+  std::vector<GameStone*> stones;
+  CombinationFinder::MoveTable move{};
 };
 Grid grid;
 // Grids of outer scopes on other boards.
@@ -79,14 +95,20 @@ std::vector<GameField*> waitingFields;
 CombinationFinder::Place loose;
 unsigned epochs = 0;
 
-void fill(CombinationFinder::Place& place, GameCell* cell) {
+// Reads the cell into the place; answers the stone's type.
+inline const StoneType* read(CombinationFinder::Place& place, GameCell* cell, unsigned epoch) {
+  GameStone* stone = cell ? cell->getStone().get() : nullptr;
+  // Stored before the rules are asked, so nothing needs keeping over the call.
   place.cell = cell;
-  place.stone = cell ? cell->getStone().get() : nullptr;
-  place.type = place.stone ? place.stone->stoneType() : nullptr;
-  place.mayMatch = -1;
-  place.equalNext = -1;
-  place.extended = false;
+  place.stone = stone;
+  place.epoch = epoch;
+  place.known = CombinationFinder::Place::Known();
+  const StoneType* type = stone ? stone->stoneType() : nullptr;
+  place.type = type;
+  return type;
 }
+
+void fill(CombinationFinder::Place& place, GameCell* cell) { read(place, cell, place.epoch); }
 
 // What RULE_EQUAL_TYPE asks of the next stone, for a stone of its own kind
 // (not CRAFT) after a stone that passed it.
@@ -103,7 +125,7 @@ void CombinationFinder::fillPlace(Place& place, int x, int y) {
 }
 
 void CombinationFinder::extend(Place& place) {
-  place.extended = true;
+  place.known.extended = true;
   place.movable = place.stone && place.stone->isMovable();
   place.swapBlocked = 0;
   // A cell without swap blocks blocks no swap.
@@ -152,7 +174,7 @@ void markRuns() {
     }
   }
   CombinationFinder::Place* places = grid.places.data();
-  for (std::size_t i = 0, size = runs.size(); i < size; ++i) places[i].mayMatch = r[i] >= 2 ? 1 : 0;
+  for (std::size_t i = 0, size = runs.size(); i < size; ++i) places[i].known.mayMatch = r[i] >= 2 ? 1 : 0;
 }
 
 void reserveScratch() {
@@ -171,9 +193,10 @@ bool contains(const Combination::StoneList* stones, const GameStone* stone) {
 
 void concat(CombinationFinder::SideList& out, const CombinationFinder::SideList& one,
             const CombinationFinder::SideList& two) {
+  // Side lists are short: element by element beats two range inserts.
   out.clear();
-  out.insert(out.end(), one.begin(), one.end());
-  out.insert(out.end(), two.begin(), two.end());
+  for (GameStone* stone : one) out.push_back(stone);
+  for (GameStone* stone : two) out.push_back(stone);
 }
 
 }  // namespace
@@ -191,12 +214,14 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   grid.x0 = grid.y0 = grid.width = grid.height = 0;
   grid.typesReady = false;
   grid.typesStarted = false;
-  showGrid();
+  grid.readTo = 0;
+  grid.moveReady = false;
+  grid.table = nullptr;
   reserveScratch();
-  if (!_scopeField) return;
+  if (!_scopeField) return showGrid();
   grid.field = _scopeField;
   const auto& area = grid.field->activeArea();
-  if (!area) return;
+  if (!area) return showGrid();
   grid.x0 = std::max(area->posX(), 0);
   grid.y0 = std::max(area->posY(), 0);
   grid.width = std::max(0, std::min(area->boundsX(), grid.field->width()) - grid.x0);
@@ -234,12 +259,18 @@ void CombinationFinder::Scope::showGrid() {
   _view.epoch = grid.epoch;
   _view.types = grid.typesReady ? grid.types.data() : nullptr;
   _view.readTypes = grid.typesStarted ? grid.types.data() : nullptr;
+  _view.readTo = grid.readTo;
   _view.stride = grid.width + 4;
+  _view.move = grid.moveReady ? &grid.move : nullptr;
 }
 
 void CombinationFinder::startTypes() {
   if (grid.typesStarted) return;
-  grid.types.assign(static_cast<std::size_t>((grid.width + 4) * (grid.height + 4)), nullptr);
+  if (grid.typesWidth != grid.width || grid.typesHeight != grid.height) {
+    grid.types.assign(static_cast<std::size_t>((grid.width + 4) * (grid.height + 4)), nullptr);
+    grid.typesWidth = grid.width;
+    grid.typesHeight = grid.height;
+  }
   grid.typesStarted = true;
   _view.readTypes = grid.types.data();
 }
@@ -258,29 +289,20 @@ void CombinationFinder::readWholeArea() {
   const int y0 = grid.y0;
   // The board's size may be reported apart from its table's.
   const bool inside = table && x0 + w <= table->width() && y0 + h <= table->height();
-  // One pass straight over the table.
+  // One pass straight over the table, then the types apart from the calls.
   for (int y = 0; y < h; ++y) {
     Place* row = places + y * w;
-    const StoneType** typeRow = types + y * stride;
-    for (int x = 0; x < w; ++x) {
-      Place& place = row[x];
-      if (place.epoch == epoch) {
-        // A place without a stone breaks every run: it has no type.
-        typeRow[x] = place.cell && place.stone ? place.type : nullptr;
-        continue;
-      }
-      GameCell* cell = (inside ? table->getItemFast(x0 + x, y0 + y) : table->getItem(x0 + x, y0 + y)).get();
-      GameStone* stone = cell ? cell->getStone().get() : nullptr;
-      const StoneType* type = stone ? stone->stoneType() : nullptr;
-      typeRow[x] = type;
-      place.cell = cell;
-      place.stone = stone;
-      place.type = type;
-      place.mayMatch = -1;
-      place.equalNext = -1;
-      place.extended = false;
-      place.epoch = epoch;
+    if (inside) {
+      const GameCellPtr* cell = &table->getItemFast(x0, y0 + y);
+      for (int x = 0; x < w; ++x)
+        if (row[x].epoch != epoch) read(row[x], cell[x].get(), epoch);
+    } else {
+      for (int x = 0; x < w; ++x)
+        if (row[x].epoch != epoch) read(row[x], table ? table->getItem(x0 + x, y0 + y).get() : nullptr, epoch);
     }
+    // A place without a stone breaks every run: it has no type.
+    const StoneType** typeRow = types + y * stride;
+    for (int x = 0; x < w; ++x) typeRow[x] = row[x].stone ? row[x].type : nullptr;
   }
   grid.typesReady = true;
   _view.types = grid.types.data();
@@ -297,22 +319,67 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   startTypes();
   const int stride = w + 4;
   const StoneType** types = grid.types.data() + 2 + 2 * stride;
-  const FieldTable::Cells* table = grid.field->table()->cells();
-  const bool inside = x0 + w <= table->width() && y0 + h <= table->height();
+  if (!grid.table) {
+    grid.table = grid.field->table()->cells();
+    grid.inside = x0 + w <= grid.table->width() && y0 + h <= grid.table->height();
+    grid.tableWidth = grid.inside ? grid.table->width() : 0;
+  }
+  const FieldTable::Cells* table = grid.table;
+  const bool inside = grid.inside;
   const unsigned epoch = grid.epoch;
   Place* places = grid.places.data();
-  // Cell by cell in one loop, so the reads of the cells overlap.
+  // Usually one column at a time: down the column (the table keeps its
+  // cells row by row), then the column's types apart from the calls.
+  const std::ptrdiff_t cellStep = grid.tableWidth;
+  for (int x = from; x < to; ++x) {
+    Place* place = places + x;
+    if (inside) {
+      const GameCellPtr* cell = &table->getItemFast(x0 + x, y0);
+      for (Place* end = place + h * w; place != end; place += w, cell += cellStep)
+        if (place->epoch != epoch) read(*place, cell->get(), epoch);
+    } else {
+      for (int y = 0; y < h; ++y, place += w)
+        if (place->epoch != epoch) read(*place, table->getItem(x0 + x, y0 + y).get(), epoch);
+    }
+    const Place* read = places + x;
+    const StoneType** type = types + x;
+    for (int y = 0; y < h; ++y, read += w, type += stride) *type = read->stone ? read->type : nullptr;
+  }
+  if (from <= grid.readTo && to > grid.readTo) _view.readTo = grid.readTo = to;
+}
+
+const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
+  readWholeArea();
+  if (grid.moveReady) return grid.move;
+  const int w = grid.width;
+  const int h = grid.height;
+  const int stride = w + 4;
+  const auto size = static_cast<std::size_t>(stride * (h + 4));
+  grid.bits.assign(size, 0);
+  grid.stones.assign(size, nullptr);
+  const int origin = 2 + 2 * stride;
+  unsigned char* bits = grid.bits.data() + origin;
+  GameStone** stones = grid.stones.data() + origin;
+  Place* places = grid.places.data();
   for (int y = 0; y < h; ++y) {
-    Place* row = places + y * w;
-    for (int x = from; x < to; ++x) {
-      Place& place = row[x];
-      if (place.epoch != epoch) {
-        fill(place, (inside ? table->getItemFast(x0 + x, y0 + y) : table->getItem(x0 + x, y0 + y)).get());
-        place.epoch = epoch;
+    for (int x = 0; x < w; ++x) {
+      Place& place = places[x + y * w];
+      if (!place.cell) continue;
+      if (!place.known.extended) extend(place);
+      auto b = static_cast<unsigned>(PLACE_CELL | place.swapBlocked << PLACE_BLOCKED_SHIFT);
+      if (place.stone && !place.cell->isNull) {
+        b |= PLACE_STONE;
+        stones[x + y * stride] = place.stone;
       }
-      types[x + y * stride] = place.cell && place.stone ? place.type : nullptr;
+      if (place.movable) b |= PLACE_MOVABLE;
+      if (place.stone && place.type == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
+      bits[x + y * stride] = static_cast<unsigned char>(b);
     }
   }
+  grid.move = {bits, stones, grid.types.data() + origin};
+  grid.moveReady = true;
+  _view.move = &grid.move;
+  return grid.move;
 }
 
 misc::sort::CombinationBonusesSort& CombinationFinder::combinationSorter() {
@@ -336,7 +403,7 @@ const CombinationFinder::Place* CombinationFinder::placeAt(int x, int y) const {
 
 const CombinationFinder::Place* CombinationFinder::extendedPlaceAt(int x, int y) const {
   Place* place = lookUp(*this, x, y);
-  if (place && !place->extended) extend(*place);
+  if (place && !place->known.extended) extend(*place);
   return place;
 }
 
@@ -356,31 +423,93 @@ GameStone* CombinationFinder::standIn(const GameStone& stone) {
   return _standIns.back().get();
 }
 
-void CombinationFinder::walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous,
-                             int maximum, IDirectionRule* checkRule, SideList& side) {
-  const int dx = direction->x();
-  const int dy = direction->y();
-  if (dx == 0 && dy == 0) return;
+CombinationFinder::WalkMode CombinationFinder::walkMode(const StoneType* type, IDirectionRule* checkRule) {
   // The equal-type rule takes only stones of the type: other stones need
   // not be asked.
   const bool sameTypeOnly = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
   // Under that rule a stone's answer stays the same along the walk once the
   // first previous stone is known to pass its part: read it once per place.
-  const bool cached = sameTypeOnly && type != StoneType::CRAFT;
-  if (cached && previous && (previous->isSand() || previous->inkElementLevel >= 2)) return;
+  return {sameTypeOnly, sameTypeOnly && type != StoneType::CRAFT};
+}
+
+namespace {
+
+// Under the cached equal-type reading no walk gets past such a first stone.
+bool stopsCachedWalks(const GameStone* previous) {
+  return previous && (previous->isSand() || previous->inkElementLevel >= 2);
+}
+
+}  // namespace
+
+const StoneType* const* CombinationFinder::knownTypes(WalkMode mode, const StoneType* type, int x, int y) {
+  if (!mode.cached || !type || !_view.readTypes) return nullptr;
+  const auto ax = static_cast<unsigned>(x - _view.x0);
+  const auto ay = static_cast<unsigned>(y - _view.y0);
+  if (ax >= _view.width || ay >= _view.height) return nullptr;
+  if (!_view.types && static_cast<int>(ax) + 1 >= _view.readTo) return nullptr;
+  return _view.readTypes + (ax + 2) + (ay + 2) * static_cast<unsigned>(_view.stride);
+}
+
+void CombinationFinder::walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous,
+                             int maximum, IDirectionRule* checkRule, SideList& side) {
+  const WalkMode mode = walkMode(type, checkRule);
+  if (mode.cached && stopsCachedWalks(previous)) return;
+  steps(direction, mode, type, x, y, previous, maximum, checkRule, side);
+}
+
+void CombinationFinder::steps(const Direction* direction, WalkMode mode, const StoneType* type, int x, int y,
+                              GameStone* previous, int maximum, IDirectionRule* checkRule, SideList& side) {
+  const int dx = direction->x();
+  const int dy = direction->y();
+  if (dx == 0 && dy == 0) return;
+  if (const StoneType* const* start = knownTypes(mode, type, x, y)) {
+    // Over read columns the types tell where the walk ends (the border
+    // stops it), and every place on the way is read already.
+    const int stride = _view.stride;
+    const int width = static_cast<int>(_view.width);
+    const StoneType* const* known = start;
+    Place* place = _view.places + (x - _view.x0) + (y - _view.y0) * width;
+    const int knownStep = dx + dy * stride;
+    const int placeStep = dx + dy * width;
+    // One step; true where the walk ends.
+    auto next = [&] {
+      known += knownStep;
+      if (*known != type) return true;
+      place += placeStep;
+      GameStone* stone = place->stone;
+      if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*stone, type) ? 1 : 0;
+      if (place->known.equalNext == 0) return true;
+      if (!place->cell->isNull) {
+        if (place->known.delayed < 0) place->known.delayed = stone->isDelayedExplosion() ? 1 : 0;
+        side.push_back(place->known.delayed ? standIn(*stone) : stone);
+        if (static_cast<int>(side.size()) == maximum) return true;
+      }
+      return false;
+    };
+    if (dx <= 0 || _view.types) {
+      while (!next()) {
+      }
+      return;
+    }
+    // Steps to the right stay in the columns read; the rest of the walk
+    // looks the places up.
+    for (int left = _view.readTo - 1 - (x - _view.x0); left > 0; --left, x += dx, y += dy)
+      if (next()) return;
+  }
   for (x += dx, y += dy;; x += dx, y += dy) {
     Place* place = placeOf(x, y);
-    if (!place || !place->stone || (sameTypeOnly && place->type != type)) return;
+    if (!place || !place->stone || (mode.sameTypeOnly && place->type != type)) return;
     GameStone* stone = place->stone;
-    if (cached) {
-      if (place->equalNext < 0) place->equalNext = passesEqualType(*stone, type) ? 1 : 0;
-      if (place->equalNext == 0) return;
+    if (mode.cached) {
+      if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*stone, type) ? 1 : 0;
+      if (place->known.equalNext == 0) return;
     } else if (!checkRule->check(previous, stone, type)) {
       return;
     }
     // A null cell passes its stone on without listing it.
     if (!place->cell->isNull) {
-      side.push_back(stone->isDelayedExplosion() ? standIn(*stone) : stone);
+      if (place->known.delayed < 0) place->known.delayed = stone->isDelayedExplosion() ? 1 : 0;
+      side.push_back(place->known.delayed ? standIn(*stone) : stone);
       if (static_cast<int>(side.size()) == maximum) return;
     }
     previous = stone;
@@ -408,7 +537,7 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
       if (!stone || stone->lockCombination) continue;
       // A stone on its place without two of its kind around finds nothing.
       const Place* own = placeOf(stone->posX(), stone->posY());
-      if (own && own->stone == stone.get() && own->mayMatch == 0) continue;
+      if (own && own->stone == stone.get() && own->known.mayMatch == 0) continue;
       find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
     }
   }
@@ -539,8 +668,8 @@ bool CombinationFinder::searchFrom(GameStone* stone, const Place* own, int x, in
   // Without two stones of its type around no side list can fill, whether the
   // stone can match or not.
   if (checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
-    if (!invert && ownPlace && own->mayMatch >= 0) {
-      if (own->mayMatch == 0) return false;
+    if (!invert && ownPlace && own->known.mayMatch >= 0) {
+      if (own->known.mayMatch == 0) return false;
     } else if (!mayFill(type, x, y, invert)) {
       return false;
     }
@@ -552,16 +681,38 @@ bool CombinationFinder::searchFrom(GameStone* stone, const Place* own, int x, in
 bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
                                const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
                                bool onlySimpleCombinations) {
-  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::LEFT, leftHelper);
-  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::RIGHT, rightHelper);
-  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::TOP, topHelper);
-  fillSide(type, x, y, previous, invert, checkRule, onlySimpleCombinations, Direction::BOTTOM, bottomHelper);
+  const WalkMode mode = walkMode(type, checkRule);
+  const bool stopped = mode.cached && stopsCachedWalks(previous);
+  const int maximum = onlySimpleCombinations ? 2 : 0;
+  const StoneType* const* known = knownTypes(mode, type, x, y);
+  auto fill = [&](const Direction* direction, SideList& side) {
+    side.clear();
+    // A neighbour of another type ends the walk at once.
+    if (!stopped && invert != direction &&
+        (!known || known[direction->x() + direction->y() * _view.stride] == type))
+      steps(direction, mode, type, x, y, previous, maximum, checkRule, side);
+  };
+  fill(Direction::LEFT, leftHelper);
+  fill(Direction::RIGHT, rightHelper);
+  fill(Direction::TOP, topHelper);
+  fill(Direction::BOTTOM, bottomHelper);
   if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
 
+  if (!output) {
+    // Only whether there is a match: a line is cheaper to confirm than a
+    // square.
+    concat(hLine, leftHelper, rightHelper);
+    concat(vLine, topHelper, bottomHelper);
+    if (checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine)) ||
+        checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine)))
+      return true;
+    return corner(mode, type, x, y, previous, checkRule) >= 0;
+  }
+
   // A square beats a line from the same central stone.
-  const int corner = squareCorner(type, x, y, previous, checkRule);
-  if (corner >= 0) {
-    if (output) output->push_back(makeSquare(stone, corner, onlySimpleCombinations));
+  const int found = corner(mode, type, x, y, previous, checkRule);
+  if (found >= 0) {
+    if (output) output->push_back(makeSquare(stone, found, onlySimpleCombinations));
     return true;
   }
 
@@ -591,10 +742,23 @@ int CombinationFinder::getSum() {
 
 int CombinationFinder::squareCorner(const StoneType* type, int x, int y, GameStone* previous,
                                     IDirectionRule* checkRule) {
+  const WalkMode mode = walkMode(type, checkRule);
+  if (mode.cached && stopsCachedWalks(previous)) {
+    list.clear();
+    return -1;
+  }
+  return corner(mode, type, x, y, previous, checkRule);
+}
+
+int CombinationFinder::corner(WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
+                              IDirectionRule* checkRule) {
   list.clear();
+  const StoneType* const* known = knownTypes(mode, type, x, y);
   for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
     if (horizontal[i]->empty() || vertical[i]->empty()) continue;
-    walk(Direction::DIAGONAL[i], type, x, y, previous, 0, checkRule, list);
+    const Direction* direction = Direction::DIAGONAL[i];
+    if (known && known[direction->x() + direction->y() * _view.stride] != type) continue;
+    steps(direction, mode, type, x, y, previous, 0, checkRule, list);
     if (!list.empty()) return static_cast<int>(i);
   }
   return -1;

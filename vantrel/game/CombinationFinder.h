@@ -144,19 +144,27 @@ class CombinationFinder : public foundation::Object {
     // The cell's stone as it is (a null cell's too) and its relative type.
     GameStone* stone = nullptr;
     const StoneType* type = nullptr;
-    // 1 when the equal-type sides around may hold two stones, 0 when not,
-    // -1 while not worked out for the whole board.
-    signed char mayMatch = -1;
-    // 1 when the stone passes the equal-type rule as a walk's next stone
-    // after any stone that passed it, 0 when not, -1 until asked.
-    signed char equalNext = -1;
+    // The scope the place was read in.
+    unsigned epoch = 0;
+    // What a search works out about the place, all unknown when it is read.
+    struct Known {
+      // 1 when the equal-type sides around may hold two stones, 0 when not,
+      // -1 while not worked out for the whole board.
+      signed char mayMatch = -1;
+      // 1 when the stone passes the equal-type rule as a walk's next stone
+      // after any stone that passed it, 0 when not, -1 until asked.
+      signed char equalNext = -1;
+      // 1 when the stone explodes later (walks list a stand-in), 0 when
+      // not, -1 until asked.
+      signed char delayed = -1;
+      // The possible-move search's part below is read.
+      bool extended = false;
+    };
+    Known known;
     // Read by the possible-move search, on first use.
-    bool extended = false;
     bool movable = false;
     // Bit i: the cell blocks swaps towards Direction::NORMAL[i].
     unsigned char swapBlocked = 0;
-    // The scope the place was read in.
-    unsigned epoch = 0;
   };
   // The place at (x, y) when it lies in the active area and in the table and
   // has a cell; null otherwise. Valid until the scope closes (outside a
@@ -167,7 +175,7 @@ class CombinationFinder : public foundation::Object {
   static const Place* scopedPlace(int x, int y) { return placeInScope(x, y); }
   static const Place* scopedExtendedPlace(int x, int y) {
     Place* place = placeInScope(x, y);
-    if (place && !place->extended) extend(*place);
+    if (place && !place->known.extended) extend(*place);
     return place;
   }
   // Inside a scope: reads every place of the active area now, which lets
@@ -186,6 +194,51 @@ class CombinationFinder : public foundation::Object {
   // Inside a scope: reads the places of the area's columns [fromX, toX)
   // that are not read yet, and their types for mayMatchInColumns.
   static void readColumns(int fromX, int toX);
+  // The open scope's area and the stride of its bordered tables (two empty
+  // places on every side).
+  struct Area {
+    int x0;
+    int y0;
+    int width;
+    int height;
+    int stride;
+  };
+  static Area scopeArea() {
+    return {_view.x0, _view.y0, static_cast<int>(_view.width), static_cast<int>(_view.height), _view.stride};
+  }
+  // The types readColumns or readWholeArea read, at the area's top-left
+  // place (a stone's relative type, null without a stone and on the
+  // border); null before the first read.
+  static const StoneType* const* readTypesAt() {
+    return _view.readTypes ? _view.readTypes + 2 + 2 * _view.stride : nullptr;
+  }
+  // mayMatchInColumns for the place `at` of a types table, which must lie
+  // in the area: whether the runs of `type` from there towards the offsets
+  // a, b and c (all sides but the skipped one) hold two stones.
+  static bool twoInRuns(const StoneType* const* at, const StoneType* type, int a, int b, int c) {
+    auto run = [at, type](int step) { return at[step] != type ? 0 : at[2 * step] == type ? 2 : 1; };
+    const int first = run(a);
+    return first == 2 || first + run(b) + run(c) >= 2;
+  }
+  // What the possible-move search reads of every place, on the bordered
+  // grid: bits, the stone unless the cell is null, and the types.
+  static constexpr unsigned char PLACE_CELL = 1;
+  static constexpr unsigned char PLACE_STONE = 2;
+  static constexpr unsigned char PLACE_MOVABLE = 4;
+  static constexpr unsigned char PLACE_ICE_CREAM = 8;
+  // The high four bits: the cell blocks swaps towards Direction::NORMAL[i].
+  static constexpr int PLACE_BLOCKED_SHIFT = 4;
+  struct MoveTable {
+    // At the area's top-left place.
+    const unsigned char* bits;
+    GameStone* const* stones;
+    const StoneType* const* types;
+  };
+  // Inside a scope: reads the whole area with the possible-move search's
+  // part of every place.
+  static const MoveTable& readMoveArea();
+  // Null until readMoveArea in the open scope.
+  static const MoveTable* moveTable() { return _view.move; }
   // placeAt with the possible-move search's part filled in.
   const Place* extendedPlaceAt(int x, int y) const;
   // The cell at (x, y) when it lies in the active area and in the table;
@@ -245,6 +298,9 @@ class CombinationFinder : public foundation::Object {
     // The same table while only some of its columns are read.
     const StoneType* const* readTypes;
     int stride;
+    const MoveTable* move;
+    // The area's columns [0, readTo) are read, places and types.
+    int readTo;
   };
   static inline View _view{};
   static void fillPlace(Place& place, int x, int y);
@@ -288,6 +344,23 @@ class CombinationFinder : public foundation::Object {
   static Place* lookUp(const CombinationFinder& finder, int x, int y);
   void walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous, int maximum,
             directionRules::IDirectionRule* checkRule, SideList& side);
+  // How the walks of one search read the places: only stones of the type
+  // (equal-type rule), and the rule's answer read once per place.
+  struct WalkMode {
+    bool sameTypeOnly;
+    bool cached;
+  };
+  static WalkMode walkMode(const StoneType* type, directionRules::IDirectionRule* checkRule);
+  // For cached walks from (x, y): the place's entry in the type table when
+  // it and its neighbours are read (walks to the right may still leave the
+  // columns read); null otherwise.
+  static const StoneType* const* knownTypes(WalkMode mode, const StoneType* type, int x, int y);
+  // A walk once the first previous stone is known not to stop it.
+  void steps(const Direction* direction, WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
+             int maximum, directionRules::IDirectionRule* checkRule, SideList& side);
+  // squareCorner once the first previous stone is known not to stop it.
+  int corner(WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
+             directionRules::IDirectionRule* checkRule);
   void fillSide(const StoneType* type, int x, int y, GameStone* previous, const Direction* invert,
                 directionRules::IDirectionRule* checkRule, bool onlySimpleCombinations, const Direction* direction,
                 SideList& side);

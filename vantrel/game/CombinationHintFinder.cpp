@@ -1,6 +1,7 @@
 #include "vantrel/game/CombinationHintFinder.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusProcessor.h"
@@ -47,7 +48,12 @@ struct Bounds {
   int x0, y0, x1, y1;
 };
 
-Bounds activeBounds(GameField* field) {
+Bounds activeBounds(GameField* field, bool scoped) {
+  // The open scope has worked them out already.
+  if (scoped) {
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    return {a.x0, a.y0, a.x0 + a.width, a.y0 + a.height};
+  }
   const auto& area = field->activeArea();
   if (!area) return {0, 0, 0, 0};
   return {std::max(area->posX(), 0), std::max(area->posY(), 0), std::min(area->boundsX(), field->width()),
@@ -77,7 +83,20 @@ GameStone* CombinationHintFinder::movableAt(GameField* field, int x, int y) cons
 
 void CombinationHintFinder::selectMovable(GameField* field) {
   _stonesSelectCache.clear();
-  const Bounds b = activeBounds(field);
+  if (field == _combinationFinder->field() && CombinationFinder::moveTable()) {
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    const CombinationFinder::MoveTable& table = *CombinationFinder::moveTable();
+    constexpr unsigned live = CombinationFinder::PLACE_STONE | CombinationFinder::PLACE_MOVABLE;
+    for (int x = 0; x < a.width; ++x) {
+      for (int y = 0, at = x; y < a.height; ++y, at += a.stride) {
+        if ((table.bits[at] & live) != live) continue;
+        GameStone* stone = table.stones[at];
+        if (!stone->isDestroyed()) _stonesSelectCache.push_back(stone);
+      }
+    }
+    return;
+  }
+  const Bounds b = activeBounds(field, false);
   for (int x = b.x0; x < b.x1; ++x) {
     for (int y = b.y0; y < b.y1; ++y) {
       if (GameStone* stone = movableAt(field, x, y)) _stonesSelectCache.push_back(stone);
@@ -103,7 +122,7 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
   _combinationFinder->recycleCombinations();
   CombinationFinder::Scope scope(*_combinationFinder);
   // Every place gets read anyway.
-  if (field == _combinationFinder->field()) CombinationFinder::readWholeArea();
+  if (field == _combinationFinder->field()) CombinationFinder::readMoveArea();
   // Boards change little from one search to the next.
   result.reserve(_lastListed);
   selectMovable(field);
@@ -117,32 +136,50 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
   return result;
 }
 
+bool CombinationHintFinder::readAhead(int toX) {
+  if (_readTo < toX) {
+    CombinationFinder::readColumns(_readTo, toX);
+    _readTo = toX;
+  }
+  return true;
+}
+
 bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionRule* checkRule) {
   CombinationFinder::Scope scope(*_combinationFinder);
-  const Bounds b = activeBounds(field);
-  if (field == _combinationFinder->field() && checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
+  const bool bound = field == _combinationFinder->field();
+  const Bounds b = activeBounds(field, bound);
+  if (bound && checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
     // Most boards show a move by the kinds alone: confirm those first, the
     // full walk below only runs when none holds. Places are read as the
     // candidates need them, as the first move is usually found early.
-    for (int x = b.x0, read = b.x0; x < b.x1; ++x) {
-      // The candidates of a column look up to three columns ahead.
-      if (read < x + 4) {
-        CombinationFinder::readColumns(read, x + 4);
-        read = x + 4;
-      }
-      for (int y = b.y0; y < b.y1; ++y) {
-        const CombinationFinder::Place* place = CombinationFinder::scopedPlace(x, y);
-        if (!place || !place->stone || !place->type) continue;
-        for (const Direction* direction : Direction::NORMAL) {
-          const int nx = x + direction->x();
-          const int ny = y + direction->y();
-          if (CombinationFinder::mayMatchInColumns(place->type, nx, ny, -direction->x(), -direction->y()) != 1)
-            continue;
-          GameStone* stone = movableAt(field, x, y);
-          if (stone && stone->stoneType() != StoneType::SWIPE && movesOf(field, stone, checkRule, nullptr))
-            return true;
-          break;
-        }
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    const int stride = a.stride;
+    // Columns are read from the left as the tests reach them, here and in
+    // movesOf.
+    struct ReadingAhead {
+      int& to;
+      ReadingAhead(int& readTo, int from) : to(readTo) { to = from; }
+      ~ReadingAhead() { to = -1; }
+    } reading(_readTo, a.x0);
+    for (int x = 0; x < a.width; ++x) {
+      // The tests of a column look two columns ahead, a run to the right
+      // three.
+      readAhead(a.x0 + x + 3);
+      const StoneType* const* types = CombinationFinder::readTypesAt();
+      for (int y = 0, at = x; y < a.height; ++y, at += stride) {
+        const StoneType* type = types[at];
+        if (!type) continue;
+        // TOP, BOTTOM, LEFT, RIGHT; each neighbour must lie in the area.
+        const StoneType* const* t = types + at;
+        const bool candidate = (y > 0 && CombinationFinder::twoInRuns(t - stride, type, -stride, -1, 1)) ||
+                               (y + 1 < a.height && CombinationFinder::twoInRuns(t + stride, type, stride, -1, 1)) ||
+                               (x > 0 && CombinationFinder::twoInRuns(t - 1, type, -1, -stride, stride)) ||
+                               (x + 1 < a.width && (t[2] != type || readAhead(a.x0 + x + 4)) &&
+                                CombinationFinder::twoInRuns(t + 1, type, 1, -stride, stride));
+        if (!candidate) continue;
+        GameStone* stone = movableAt(field, a.x0 + x, a.y0 + y);
+        if (stone && stone->stoneType() != StoneType::SWIPE && movesOf(field, stone, checkRule, nullptr))
+          return true;
       }
     }
     CombinationFinder::readWholeArea();
@@ -194,22 +231,38 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
   if (field != _combinationFinder->field()) return movesOnOtherBoard(field, stone, checkRule, result);
   const int x = stone->posX();
   const int y = stone->posY();
+  if (const CombinationFinder::MoveTable* table = CombinationFinder::moveTable()) {
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    const auto dx = static_cast<unsigned>(x - a.x0);
+    const auto dy = static_cast<unsigned>(y - a.y0);
+    if (dx < static_cast<unsigned>(a.width) && dy < static_cast<unsigned>(a.height) &&
+        (table->bits[dx + dy * a.stride] & CombinationFinder::PLACE_CELL))
+      return movesInTable(table->bits, table->stones, table->types, static_cast<int>(dx + dy * a.stride), a.stride,
+                          stone, checkRule, result);
+  }
   const CombinationFinder::Place* own = CombinationFinder::scopedExtendedPlace(x, y);
   const unsigned ownBlocked = own ? own->swapBlocked : blockedTowards(field->getCell(x, y));
   const StoneType* type = stone->stoneType();
   const StoneEffect* effect = stone->effect();
   const bool isIceCream = type == StoneType::ICE_CREAM;
-  const bool bonus = StoneEffect::isBonus(effect);
+  const bool bonus = effect != StoneEffect::NONE && StoneEffect::isBonus(effect);
   signed char canMatch = -1;
   const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
+  // Asking whether a plain stone has a move: a direction the kinds rule out
+  // needs nothing of the neighbour.
+  const bool kindsFirst = !result && equalType && !isIceCream && !bonus;
   bool any = false;
-  for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i) {
-    if (ownBlocked & (1u << i)) continue;
+  // Direction::NORMAL[i], (dx, dy) away; true when the search can stop.
+  auto tryDirection = [&](auto index, int dx, int dy) {
+    constexpr std::size_t i = decltype(index)::value;
+    if (ownBlocked & (1u << i)) return false;
     const Direction* direction = Direction::NORMAL[i];
-    const int nx = x + direction->x();
-    const int ny = y + direction->y();
+    const int nx = x + dx;
+    const int ny = y + dy;
+    if (_readTo >= 0) readAhead(nx + 3);
+    if (kindsFirst && CombinationFinder::mayMatchInColumns(type, nx, ny, -dx, -dy) == 0) return false;
     const CombinationFinder::Place* near = CombinationFinder::scopedExtendedPlace(nx, ny);
-    if (!near || (near->swapBlocked & (1u << opposite(i)))) continue;
+    if (!near || (near->swapBlocked & (1u << opposite(i)))) return false;
     GameStone* nearStone = near->cell->isNull ? nullptr : near->stone;
 
     if (isIceCream || (bonus && nearStone && near->type == StoneType::ICE_CREAM && near->movable)) {
@@ -217,34 +270,111 @@ bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirecti
         if (!result) return true;
         any = true;
       }
-      continue;
+      return false;
     }
 
-    if (!nearStone || !near->movable) continue;
+    if (!nearStone || !near->movable) return false;
     if (bonus && isBonus(stone, nearStone)) {
       if (!result) return true;
       stone->lastMove = direction;
       addBonus(stone, nearStone, *result);
       any = true;
-      continue;
+      return false;
     }
     // Most trial swaps fail on the kinds around alone.
     // The any-move search reads the columns this looks at before asking.
-    const int kinds =
-        equalType ? CombinationFinder::mayMatchInColumns(type, nx, ny, -direction->x(), -direction->y()) : -1;
+    const int kinds = equalType ? CombinationFinder::mayMatchInColumns(type, nx, ny, -dx, -dy) : -1;
     if (kinds == 0) {
       if (result) {
         stone->lastMove = direction;
         nearStone->lastMove = Direction::NORMAL[opposite(i)];
       }
-      continue;
+      return false;
     }
     if (trySwap(stone, type, canMatch, nearStone, direction, Direction::NORMAL[opposite(i)], nx, ny, checkRule, result,
                 false, kinds == 1)) {
       if (!result) return true;
       any = true;
     }
-  }
+    return false;
+  };
+  // TOP, BOTTOM, LEFT, RIGHT.
+  if (tryDirection(std::integral_constant<std::size_t, 0>(), 0, -1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 1>(), 0, 1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 2>(), -1, 0)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 3>(), 1, 0)) return true;
+  return any;
+}
+
+bool CombinationHintFinder::movesInTable(const unsigned char* placeBits, GameStone* const* stones,
+                                         const StoneType* const* types, int at, int stride, GameStone* stone,
+                                         IDirectionRule* checkRule, CombinationList* result) {
+  using F = CombinationFinder;
+  const int x = stone->posX();
+  const int y = stone->posY();
+  const unsigned ownBlocked = placeBits[at] >> F::PLACE_BLOCKED_SHIFT;
+  // The table has the type of the stone on its own place.
+  const StoneType* type = stones[at] == stone ? types[at] : stone->stoneType();
+  const bool isIceCream = type == StoneType::ICE_CREAM;
+  const StoneEffect* effect = stone->effect();
+  // Most stones carry no effect.
+  const bool bonus = effect != StoneEffect::NONE && StoneEffect::isBonus(effect);
+  signed char canMatch = -1;
+  const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
+  const bool special = isIceCream || bonus;
+  constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
+  constexpr unsigned iceCream = live | F::PLACE_ICE_CREAM;
+  bool any = false;
+  // Direction::NORMAL[i], `offset` away on the table, with the runs of the
+  // kinds test `across` to both sides; true when the search can stop.
+  auto tryDirection = [&](auto index, int offset, int across) {
+    constexpr std::size_t i = decltype(index)::value;
+    if (ownBlocked & (1u << i)) return false;
+    const int near = at + offset;
+    const unsigned bits = placeBits[near];
+    if (!(bits & F::PLACE_CELL) || (bits & (1u << (F::PLACE_BLOCKED_SHIFT + opposite(i))))) return false;
+    GameStone* nearStone = stones[near];
+    const Direction* direction = Direction::NORMAL[i];
+
+    if (special && (isIceCream || (bonus && (bits & iceCream) == iceCream))) {
+      if (iceCreamMove(stone, nearStone, direction, result)) {
+        if (!result) return true;
+        any = true;
+      }
+      return false;
+    }
+
+    if ((bits & live) != live) return false;
+    if (bonus && isBonus(stone, nearStone)) {
+      if (!result) return true;
+      stone->lastMove = direction;
+      addBonus(stone, nearStone, *result);
+      any = true;
+      return false;
+    }
+    const Direction* back = Direction::NORMAL[opposite(i)];
+    // Most trial swaps fail on the kinds around alone: the runs ahead and
+    // on both sides across, not back.
+    const int kinds = equalType ? (F::twoInRuns(types + near, type, offset, -across, across) ? 1 : 0) : -1;
+    if (kinds == 0) {
+      if (result) {
+        stone->lastMove = direction;
+        nearStone->lastMove = back;
+      }
+      return false;
+    }
+    if (trySwap(stone, type, canMatch, nearStone, direction, back, x + direction->x(), y + direction->y(), checkRule,
+                result, false, kinds == 1)) {
+      if (!result) return true;
+      any = true;
+    }
+    return false;
+  };
+  // TOP, BOTTOM, LEFT, RIGHT.
+  if (tryDirection(std::integral_constant<std::size_t, 0>(), -stride, 1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 1>(), stride, 1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 2>(), -1, stride)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 3>(), 1, stride)) return true;
   return any;
 }
 

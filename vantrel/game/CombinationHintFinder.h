@@ -88,6 +88,10 @@ class CombinationHintFinder : public foundation::Object {
   GameStone* movableAt(GameField* field, int x, int y) const;
   // The cell at (x, y) inside the active area of the board, or null.
   GameCell* cellIn(GameField* field, int x, int y) const;
+  // movesOf over the match finder's move table (bits, stones and types at
+  // the area's top-left place), for a stone on the place `at` of the area.
+  bool movesInTable(const unsigned char* bits, GameStone* const* stones, const StoneType* const* types, int at,
+                    int stride, GameStone* stone, directionRules::IDirectionRule* checkRule, CombinationList* result);
   bool movesOnOtherBoard(GameField* field, GameStone* stone, directionRules::IDirectionRule* checkRule,
                          CombinationList* result);
   // The ice-cream move in `direction`, appended to `result`; with a null
@@ -108,6 +112,11 @@ class CombinationHintFinder : public foundation::Object {
   StoneList _stonesSelectCache;
   std::vector<std::shared_ptr<GameStone>> _duplicates;
   std::size_t _lastListed = 0;
+  // While the any-move search reads columns from the left: the first column
+  // not read yet; -1 otherwise.
+  int _readTo = -1;
+  // Reads the columns up to toX (exclusive) that are not read yet; true.
+  bool readAhead(int toX);
 };
 
 using CombinationHintFinderPtr = std::shared_ptr<CombinationHintFinder>;

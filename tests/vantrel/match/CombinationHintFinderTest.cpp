@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -130,6 +131,36 @@ TEST(CombinationHintFinder, IceCreamMoves) {
   // A netted ice cream cannot be moved into.
   Board stuck({"-i"});
   EXPECT_TRUE(stuck.moves().empty());
+}
+
+TEST(CombinationHintFinder, EachSearchSeesTheBoardAsItIsNow) {
+  // The searches keep what they read of the board only while they run: a
+  // change between two searches shows in the next one.
+  struct Case {
+    const char* name;
+    std::string row;
+    std::function<void(Board&)> change;
+    Strings expected;
+  };
+  const Strings move{"3,0 LEFT h[1,0 0,0] v- d-"};
+  const std::vector<Case> cases = {
+      {"kind changed away", "RRGR", [](Board& b) { b.stone(3, 0)->stoneType(StoneType::BLUE); }, {}},
+      {"kind changed to match", "RRGB", [](Board& b) { b.stone(3, 0)->stoneType(StoneType::RED); }, move},
+      {"mover netted", "RRGR", [](Board& b) { b.stone(3, 0)->netLevel = 1; }, {}},
+      {"swap blocked", "RRGR", [](Board& b) { blockSwap(b.field()->getCell(3, 0), Direction::LEFT); }, {}},
+      {"stone taken off", "RRGR", [](Board& b) { b.field()->getCell(0, 0)->putStone(nullptr); }, {}},
+      {"stones swapped on the board", "RRGBR",
+       [](Board& b) { b.field()->swapStones(b.field()->getStone(3, 0), b.field()->getStone(4, 0)); }, move},
+  };
+  for (const auto& c : cases) {
+    Board board({c.row});
+    // Both searches once before the change.
+    board.moves();
+    board.anyMove();
+    c.change(board);
+    EXPECT_EQ(moves(board.moves()), c.expected) << c.name;
+    EXPECT_EQ(board.anyMove(), !c.expected.empty()) << c.name;
+  }
 }
 
 TEST(CombinationHintFinder, RandomPlaceholdersGiveSimpleMoves) {
