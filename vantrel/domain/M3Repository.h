@@ -1,10 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "foundation/Object.h"
+#include "foundation/Value.h"
+#include "foundation/events/EventDispatcher.h"
 
 namespace vantrel::graphics {
 class StoneFriendManager;
+}
+namespace vantrel::sound {
+class SoundManager;
 }
 
 namespace vantrel::domain {
@@ -14,8 +18,9 @@ class M3User;
 
 // The game's global repository. So far only what the board model and the
 // board builder reach through it: the milk stones' friend pictures, the
-// player's record and the game's settings.
-class M3Repository : public foundation::Object {
+// player's record and the game's settings. It is also the application-wide
+// event dispatcher that outlives every level.
+class M3Repository : public foundation::events::EventDispatcher {
  public:
   // The one instance, made on first use.
   static M3Repository* getInstance();
@@ -29,6 +34,15 @@ class M3Repository : public foundation::Object {
   // Never null.
   M3User* user() const { return _user.get(); }
   M3GameConfig* gameConfig() const { return _gameConfig.get(); }
+  // Never null.
+  sound::SoundManager* soundManager() const { return _soundManager.get(); }
+  // Null puts a silent manager back.
+  void soundManager(std::shared_ptr<sound::SoundManager> value);
+
+  // Start boosters chosen for the coming level: name -> true when chosen.
+  foundation::Value selectedStartBoosters = foundation::Value::map();
+  // Stars of the level being played; nothing writes it yet.
+  int currentLevelStar = 0;
 
  private:
   M3Repository();
@@ -36,6 +50,7 @@ class M3Repository : public foundation::Object {
   std::shared_ptr<graphics::StoneFriendManager> _stoneFriendManager;
   std::shared_ptr<M3User> _user;
   std::shared_ptr<M3GameConfig> _gameConfig;
+  std::shared_ptr<sound::SoundManager> _soundManager;
 };
 
 }  // namespace vantrel::domain

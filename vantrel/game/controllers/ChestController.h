@@ -26,6 +26,8 @@ class ChestController : public foundation::Object {
   virtual bool haveCellColor(const CellColor* /*cellColor*/, const selector::SelectType* /*selectType*/) const {
     return false;
   }
+  // A chest is about to open; the level cannot end before it has.
+  virtual bool isWaitedChest() const { return false; }
 };
 
 }  // namespace vantrel::game::controllers

@@ -20,6 +20,8 @@ class BossAIController : public foundation::Object {
   virtual void update() {}
   // True on levels with a computer opponent.
   virtual bool isBossLevel() const { return false; }
+  // The player has moved.
+  virtual void userMarchAction() {}
   // The opponent's own counters; null without an opponent.
   virtual std::shared_ptr<LevelCounter> bossCounter() const { return nullptr; }
   // The motion effects of the side whose turn it is; null off opponent levels.
