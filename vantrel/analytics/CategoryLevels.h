@@ -1,4 +1,11 @@
 #pragma once
+#include <memory>
+#include <vector>
+
+namespace vantrel::game {
+class BonusCollector;
+class Combination;
+}  // namespace vantrel::game
 
 namespace vantrel::analytics {
 
@@ -6,6 +13,8 @@ namespace vantrel::analytics {
 // model keeps; the event ids and the other counters come with analytics.
 class CategoryLevels {
  public:
+  using CombinationList = std::vector<std::shared_ptr<game::Combination>>;
+
   // Swipe stones created in the current level.
   static inline int createdSwipesCount = 0;
   // Square targets that served a goal in the current level.
@@ -16,6 +25,15 @@ class CategoryLevels {
   static inline double progress = 0;
   static inline bool isBossAI = false;
   static inline double bossAIProgress = 0;
+  // Whether a possible move before the player's last move would have made a bonus.
+  static inline bool availableBonusCombinations = false;
+  // Possible moves before each move of the level (-1: not known).
+  static inline std::vector<int> availableMovesList;
+  // The hint the player could have used.
+  static inline std::shared_ptr<game::Combination> hintManagerCombination;
+
+  static void setAvailableBonusCombinations(const CombinationList* combinations, game::BonusCollector* collector);
+  static void addAvailableMovesList(const CombinationList* combinations);
 };
 
 }  // namespace vantrel::analytics

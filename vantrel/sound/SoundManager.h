@@ -13,6 +13,8 @@ class SoundManager : public foundation::Object {
   ~SoundManager() override;
 
   virtual void playMusic(const std::string& id, bool loop = false);
+  // Plays the sound once when sounds are on; nothing plays yet.
+  virtual void playSound(const std::string& /*id*/) {}
   const std::string& lastMusic() const { return _lastMusic; }
 
  private:
