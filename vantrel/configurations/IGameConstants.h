@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
 
 namespace vantrel::dataSourcesObjs {
 class StartBoosterDataSource;
@@ -15,6 +17,8 @@ class IGameConstants {
 
   // The start boosters of a level that names none.
   virtual std::shared_ptr<dataSourcesObjs::StartBoosterDataSource> startBoosters() const = 0;
+  // Counter key of a cell effect to the goal type it feeds; none by default.
+  virtual const std::map<std::string, std::string>& concreteEffectToRequirementType() const;
 };
 
 }  // namespace vantrel::configurations

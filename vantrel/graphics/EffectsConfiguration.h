@@ -20,6 +20,8 @@ class EffectsConfiguration : public foundation::Object {
   }
   // Seconds the start effect plays before the stone explodes; 0 without one.
   virtual float getStoneStartEffectDurration(const game::Explosion& /*explosion*/) { return 0; }
+  // Seconds the parent's effect plays before this child explodes; 0 without a parent.
+  virtual float getStoneEffectDuration(const game::Explosion& /*child*/) { return 0; }
 };
 
 }  // namespace vantrel::graphics
