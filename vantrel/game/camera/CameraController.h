@@ -19,6 +19,9 @@ class CameraController : public foundation::Object {
   virtual void initialize() {}
   // Sets the start camera of the current mode on the field.
   virtual void selectStartCamera() {}
+  // Whether cell (posX, posY) lies in the window of the camera standing at
+  // (cameraPosX, cameraPosY); without the camera mechanic there is none.
+  virtual bool checkInsideCamera(int /*posX*/, int /*posY*/, int /*cameraPosX*/, int /*cameraPosY*/) { return false; }
   virtual bool hasAnyCamera() const { return camerasCount() > 0; }
   virtual int camerasCount() const { return 0; }
   // Null outside 0 .. camerasCount() - 1.
