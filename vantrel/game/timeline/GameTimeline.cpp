@@ -1,16 +1,242 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 
+#include <string>
+
+#include "display/animation/Juggler.h"
+#include "foundation/Cc.h"
+#include "foundation/errors/IllegalOperationError.h"
+#include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/camera/CameraController.h"
+#include "vantrel/game/controllers/CombinationsCleanController.h"
+#include "vantrel/game/controllers/CycleEndController.h"
+#include "vantrel/game/controllers/ResetCheckersController.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/BaseAction.h"
+#include "vantrel/game/timeline/GameTimelineArrayPool.h"
+#include "vantrel/game/timeline/ICycleEndController.h"
 #include "vantrel/game/timeline/IGameTimelineAction.h"
+#include "vantrel/game/timeline/ReplayBaseAction.h"
+#include "vantrel/game/timeline/actions/FallStonesAction.h"
+#include "vantrel/graphics/M3GameEvent.h"
 
 namespace vantrel::game::timeline {
 
+namespace {
+
+bool isReplay(IGameTimelineAction& action) { return dynamic_cast<ReplayBaseAction*>(&action) != nullptr; }
+
+// Each-frame members are level services that take part once they are
+// timeline actions themselves.
+GameTimeline::ActionPtr asAction(foundation::Object* object) {
+  if (object == nullptr) return nullptr;
+  std::shared_ptr<foundation::Object> owner = object->weak_from_this().lock();
+  return std::dynamic_pointer_cast<IGameTimelineAction>(owner);
+}
+
+}  // namespace
+
 GameTimeline::GameTimeline() = default;
-GameTimeline::~GameTimeline() = default;
 
-void GameTimeline::addAction(std::shared_ptr<IGameTimelineAction>, float) {}
+GameTimeline::~GameTimeline() {
+  if (_onClock)
+    if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
+  for (auto& entry : _timeline) GameTimelineArrayPool::returnObject(std::move(entry.second));
+}
 
-INJECT_EXTERNAL_CLASS(GameTimeline, "com.tramlo.vantrel.game.timeline.GameTimeline", nullptr, nullptr)
-    .ctor<>();
+bool GameTimeline::headless() const { return field != nullptr && field->unitTest; }
+
+void GameTimeline::run(IGameTimelineAction& action) const {
+  if (_destroyed || (action.isView() && headless())) return;
+  action.execute();
+}
+
+void GameTimeline::advanceTime(float time) {
+  // An action may end the level and with it this timeline.
+  std::shared_ptr<foundation::Object> keep = weak_from_this().lock();
+  const float scaled = timeScale * time;
+  const float available = scaled + _prefFrameTimeLeft;
+  const int frames = static_cast<int>(static_cast<double>(available) / static_cast<double>(_frameTime));
+  _prefFrameTimeLeft = available - _frameTime * static_cast<float>(frames);
+  _totalTime += scaled;
+  for (int i = 0; i < frames; ++i) {
+    if (_destroyed) return;
+    playNextFrame();
+  }
+}
+
+float GameTimeline::frameTimeleft() {
+  const float ahead = static_cast<float>(_totalTime - _totalFramesTime);
+  if (ahead < 0) {
+    _totalFramesTime = _totalTime;
+    return 0;
+  }
+  return ahead;
+}
+
+void GameTimeline::initialize() {
+  if (ActionPtr reset = asAction(resetCheckController)) addEachFrame(reset);
+  if (factory != nullptr)
+    if (ActionPtr fall = factory->createFallStonesAction()) addEachFrame(fall);
+  if (ActionPtr clean = asAction(cleanController)) addEachFrame(clean);
+  if (ActionPtr complete = asAction(lCController)) addEachFrame(complete);
+  if (cameraController != nullptr && cameraController->camerasCount() >= 2)
+    if (ActionPtr camera = asAction(cameraController)) addEachFrame(camera);
+  initialised = true;
+}
+
+void GameTimeline::startGame() {
+  if (_gameStarted) throw foundation::errors::IllegalOperationError("Can't start game twice !");
+  addJugger();
+  _gameStarted = true;
+  if (cycleEndController != nullptr) cycleEndController->gameStart();
+  if (ed != nullptr) {
+    graphics::M3GameEvent event("GAME_START");
+    ed->dispatchEvent(event);
+  }
+}
+
+void GameTimeline::destroy() {
+  removeJugger();
+  _destroyed = true;
+}
+
+void GameTimeline::addJugger() {
+  if (pausedReplay) return;
+  if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) {
+    juggler->add(this);
+    _onClock = true;
+  }
+}
+
+void GameTimeline::removeJugger() {
+  if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
+  _onClock = false;
+}
+
+void GameTimeline::addEachFrame(ActionPtr action) {
+  if (!action) return;
+  action->added();
+  _eachFrameAction.push_back(std::move(action));
+}
+
+void GameTimeline::startCycle(int mode) {
+  if (!_gameStarted)
+    throw foundation::errors::IllegalOperationError(
+        "Timeline is inactive - can't start cycle. Call Gametimeline.startGame first");
+  if (!headless())
+    Cc::log("startCycle mode: " + std::to_string(mode) + ", current: " + std::to_string(_currrentMode) +
+            ", runed: " + (_runCycleEnd ? "true" : "false"));
+  if (_runCycleEnd) {
+    if (mode == 0) {
+      if (cycleEndController != nullptr) cycleEndController->cycleEnd(ICycleEndController::USER_MOVE);
+    } else if (_currrentMode != 5) {
+      throw foundation::errors::IllegalOperationError("Never supposed to be here mode: " + std::to_string(mode));
+    }
+  }
+  _runCycleEnd = true;
+  _currrentMode = mode;
+  if (cycleEndController != nullptr) cycleEndController->cycleStart(mode);
+}
+
+void GameTimeline::addAction(ActionPtr action, float delay) {
+  if (!action) return;
+  if (factory != nullptr)
+    if (auto* base = dynamic_cast<BaseAction*>(action.get()); base != nullptr && !base->inited()) base->init(factory);
+  const float total = action->offset() + delay;
+  const bool file = _isInTickProcess ? (total != 0 || !action->allowExecuteImmidiately()) : total != 0;
+  if (file) {
+    const int frames = floor(total * 100.0f);
+    int frame = _currentFrame + frames;
+    if (!_isInTickProcess && frames == 0) ++frame;
+    addActionToFrame(std::move(action), frame);
+    return;
+  }
+  action->added();
+  run(*action);
+}
+
+void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
+  if (!action) return;
+  if (factory != nullptr)
+    if (auto* base = dynamic_cast<BaseAction*>(action.get()); base != nullptr && !base->inited()) base->init(factory);
+  if (action->lockCycle()) ++_cyclyEndCounter;
+  if (!isReplay(*action)) ++_timelineActionsCounter;
+  auto found = _timeline.find(frame);
+  if (found == _timeline.end()) found = _timeline.emplace(frame, GameTimelineArrayPool::borrowObject()).first;
+  IGameTimelineAction& filed = *action;
+  found->second->push_back(std::move(action));
+  filed.added();
+}
+
+int GameTimeline::floor(float value) const {
+  const int whole = static_cast<int>(value);
+  const float fraction = value - static_cast<float>(whole);
+  return static_cast<double>(fraction) >= 0.9999999999999 ? whole + 1 : whole;
+}
+
+void GameTimeline::playNextFrame() {
+  _isInTickProcess = true;
+  auto found = _timeline.find(_currentFrame);
+  if (found != _timeline.end()) {
+    ActionList& list = *found->second;
+    // Actions filed under this frame while it plays join the walk.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      IGameTimelineAction* action = list[i].get();
+      run(*action);
+      if (action->lockCycle()) --_cyclyEndCounter;
+      if (!isReplay(*action)) --_timelineActionsCounter;
+    }
+    std::unique_ptr<ActionList> played = std::move(found->second);
+    _timeline.erase(found);
+    GameTimelineArrayPool::returnObject(std::move(played));
+  }
+  _isInTickProcess = false;
+  ++_currentFrame;
+  _totalFramesTime += _frameTime;
+
+  // Added during the walk: first runs in the next frame.
+  const std::size_t count = _eachFrameAction.size();
+  for (std::size_t i = 0; i < count; ++i) run(*_eachFrameAction[i]);
+  explodeActionsExecuted = 0;
+
+  if (_cyclyEndCounter == 0 && _runCycleEnd && cycleEndController != nullptr &&
+      cycleEndController->cycleEnd(ICycleEndController::CASCADE_END)) {
+    _runCycleEnd = false;
+    ++_cycleEndedCount;
+    if (ed != nullptr) {
+      graphics::M3GameEvent event("CASCADE_COMPLETE");
+      ed->dispatchEvent(event);
+    }
+  }
+}
+
+INJECT_EXTERNAL_CLASS(GameTimeline, "com.tramlo.vantrel.game.timeline.GameTimeline", nullptr,
+                      R"({"vars":[)"
+                      R"({"name":"ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
+                      R"({"name":"injector","metadata":[{"name":"I","value":[]}],"type":"mvc.framework.api.IInjector"},)"
+                      R"({"name":"factory","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.ActionsFactory"},)"
+                      R"({"name":"cycleEndController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.CycleEndController"},)"
+                      R"({"name":"cleanController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.CombinationsCleanController"},)"
+                      R"({"name":"cameraController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.camera.CameraController"},)"
+                      R"({"name":"resetCheckController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.ResetCheckersController"},)"
+                      R"({"name":"lCController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCompleteController"},)"
+                      R"({"name":"field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"}],)"
+                      R"("methods":[{"name":"initialize","metadata":[{"name":"PC","value":[]}],"type":null},)"
+                      R"({"name":"destroy","metadata":[{"name":"PD","value":[]}],"type":null}]})")
+    .ctor<>()
+    .field("ed", &GameTimeline::ed)
+    .field("injector", &GameTimeline::injector)
+    .field("factory", &GameTimeline::factory)
+    .field("cycleEndController", &GameTimeline::cycleEndController)
+    .field("cleanController", &GameTimeline::cleanController)
+    .field("cameraController", &GameTimeline::cameraController)
+    .field("resetCheckController", &GameTimeline::resetCheckController)
+    .field("lCController", &GameTimeline::lCController)
+    .field("field", &GameTimeline::field)
+    .method("initialize", &GameTimeline::initialize)
+    .method("destroy", &GameTimeline::destroy);
 
 }  // namespace vantrel::game::timeline

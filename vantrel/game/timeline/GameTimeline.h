@@ -1,23 +1,136 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
+#include "display/animation/IAnimatable.h"
 #include "foundation/Object.h"
+
+namespace foundation::events {
+class IEventDispatcher;
+}
+namespace inject {
+class Injector;
+}
+namespace vantrel::game {
+class GameField;
+class LevelCompleteController;
+}
+namespace vantrel::game::camera {
+class CameraController;
+}
+namespace vantrel::game::controllers {
+class CycleEndController;
+class CombinationsCleanController;
+class ResetCheckersController;
+}
 
 namespace vantrel::game::timeline {
 
+class ActionsFactory;
 class IGameTimelineAction;
 
-// The level's clock of scheduled actions; the move cycle fills it in.
-class GameTimeline : public foundation::Object {
+// The level's fixed-step clock: 100 frames per second of game time,
+// whatever the display's rate. Every change of the board is an action that
+// runs at once or waits under a frame number. The timeline also keeps the
+// move cycle: it asks the cycle end controller at the end of every frame in
+// which no cycle-locking action waits whether the cascade has settled.
+//
+// Cycle modes: 0 player move, 1 opponent move, 2 booster or mechanic,
+// 3 game start, 4 end-of-level bonus play-out, 5 chest opening.
+class GameTimeline : public foundation::Object, public lumen::animation::IAnimatable {
  public:
+  using ActionPtr = std::shared_ptr<IGameTimelineAction>;
+  using ActionList = std::vector<ActionPtr>;
+
+  static constexpr int ACTIONS_PER_SECONDS = 100;
+
   GameTimeline();
   ~GameTimeline() override;
 
-  // Schedules the action `delay` seconds from now (plus its offset). The
-  // clock itself comes with the move cycle; until then nothing is kept.
-  virtual void addAction(std::shared_ptr<IGameTimelineAction> action, float delay);
-  // Seconds of game time so far.
-  virtual float getTime() const { return 0; }
+  // The display clock's callback: turns elapsed seconds into whole frames
+  // and plays them, the remainder carried to the next call.
+  void advanceTime(float time) override;
+  virtual bool isGameStarted() const { return _gameStarted; }
+  virtual float frameTime() const { return _frameTime; }
+  // How far the received game time is ahead of the frames played.
+  virtual float frameTimeleft();
+  // Run once after injection: builds the each-frame list.
+  virtual void initialize();
+  // Fails with "Can't start game twice !" when called again.
+  virtual void startGame();
+  // Run before the level's context disposes the timeline; nothing executes
+  // afterwards.
+  virtual void destroy();
+  virtual void addJugger();
+  virtual void removeJugger();
+  virtual void addEachFrame(ActionPtr action);
+  virtual bool cycleStarted() const { return _runCycleEnd; }
+  // No filed action other than replay actions waits.
+  virtual bool isTimelineEmpty() const { return _timelineActionsCounter == 0; }
+  virtual void startCycle(int mode);
+  // Schedules the action `delay` seconds from now (plus its offset); a zero
+  // delay outside a frame executes before this returns.
+  virtual void addAction(ActionPtr action, float delay);
+  // Files the action under an absolute frame that has not been played yet.
+  virtual void addActionToFrame(ActionPtr action, int frame);
+  // Seconds × 100 to whole frames, rounding up what lies a hair below one.
+  virtual int floor(float value) const;
+  virtual void playNextFrame();
+  virtual int cycleEndedCount() const { return _cycleEndedCount; }
+  virtual int currentFrame() const { return _currentFrame; }
+  // Seconds of (scaled) game time received from the clock.
+  virtual float getTime() const { return static_cast<float>(_totalTime); }
+
+  // The mode of the running or last cycle.
+  int currentMode() const { return _currrentMode; }
+  bool destroyed() const { return _destroyed; }
+  bool isInTickProcess() const { return _isInTickProcess; }
+  // Filed actions that lock the cycle and have not been played yet.
+  int cycleLockCount() const { return _cyclyEndCounter; }
+  const ActionList& eachFrameActions() const { return _eachFrameAction; }
+
+  // Injected; the level's context owns them all.
+  foundation::events::IEventDispatcher* ed = nullptr;
+  inject::Injector* injector = nullptr;
+  ActionsFactory* factory = nullptr;
+  controllers::CycleEndController* cycleEndController = nullptr;
+  controllers::CombinationsCleanController* cleanController = nullptr;
+  camera::CameraController* cameraController = nullptr;
+  controllers::ResetCheckersController* resetCheckController = nullptr;
+  LevelCompleteController* lCController = nullptr;
+  GameField* field = nullptr;
+
+  // Explode, chest-spawn-end and column-destroy actions of this frame.
+  int explodeActionsExecuted = 0;
+  bool tutorial = false;
+  float timeScale = 1;
+  bool initialised = false;
+  // While set, addJugger does nothing (a paused replay).
+  bool pausedReplay = false;
+
+ private:
+  bool headless() const;
+  // Executes unless destroyed, and skips views on a headless board.
+  void run(IGameTimelineAction& action) const;
+
+  int _currentFrame = 0;
+  std::map<int, std::unique_ptr<ActionList>> _timeline;
+  ActionList _eachFrameAction;
+  float _prefFrameTimeLeft = 0;
+  float _frameTime = 0.01f;
+  int _cyclyEndCounter = 0;
+  int _timelineActionsCounter = 0;
+  int _cycleEndedCount = 0;
+  bool _runCycleEnd = false;
+  bool _gameStarted = false;
+  int _currrentMode = 0;
+  double _totalTime = 0;
+  double _totalFramesTime = 0;
+  bool _destroyed = false;
+  bool _isInTickProcess = false;
+  bool _onClock = false;
 };
 
 }  // namespace vantrel::game::timeline

@@ -1,0 +1,20 @@
+#pragma once
+#include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game::timeline::actions {
+
+// Each frame of a running cycle: the stones that make their next fall step
+// are locked, and the end of their step is scheduled.
+class FallStonesAction : public BaseAction {
+ public:
+  // The step ends this much before its view does, so that the next step can
+  // be found in the frame in which the view ends.
+  static constexpr float FALL_UNLOCK_ADVACE = 0.01f;
+
+  FallStonesAction();
+  ~FallStonesAction() override;
+
+  void execute() override;
+};
+
+}  // namespace vantrel::game::timeline::actions

@@ -1,0 +1,19 @@
+#pragma once
+#include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game::timeline::actions::view {
+
+// Base of the actions that only present; a headless board never executes
+// them, but while filed they still hold the cycle open.
+class BaseActionView : public BaseAction {
+ public:
+  BaseActionView();
+  ~BaseActionView() override;
+
+  bool isView() const override { return true; }
+  // Seconds the picture takes; model actions schedule their next step after it.
+  virtual float getDuration() const { return 0; }
+  virtual void playSound() {}
+};
+
+}  // namespace vantrel::game::timeline::actions::view

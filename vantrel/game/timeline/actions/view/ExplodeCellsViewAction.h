@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+
+namespace vantrel::game {
+class Explosion;
+}
+
+namespace vantrel::game::timeline::actions::view {
+
+// Shows the cell layer an explosion peeled.
+class ExplodeCellsViewAction : public BaseActionView {
+ public:
+  explicit ExplodeCellsViewAction(std::shared_ptr<Explosion> explosion);
+  ~ExplodeCellsViewAction() override;
+
+  const std::shared_ptr<Explosion>& explosion() const { return _explosion; }
+
+ private:
+  std::shared_ptr<Explosion> _explosion;
+};
+
+}  // namespace vantrel::game::timeline::actions::view

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+
+namespace vantrel::game {
+class GameStone;
+class PathItem;
+}  // namespace vantrel::game
+
+namespace vantrel::game::timeline::actions::view {
+
+// One fall step of a stone's view along the step's path.
+class FallStoneViewAction : public BaseActionView {
+ public:
+  using PathItemList = std::vector<std::shared_ptr<PathItem>>;
+
+  FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList path);
+  ~FallStoneViewAction() override;
+
+  // Without a stone layer to animate, the step's points go back to their
+  // pool at once.
+  void execute() override;
+  float getDuration() const override { return _duration; }
+  const std::shared_ptr<GameStone>& stone() const { return _stone; }
+  const PathItemList& path() const { return _path; }
+
+ private:
+  std::shared_ptr<GameStone> _stone;
+  float _duration;
+  PathItemList _path;
+};
+
+}  // namespace vantrel::game::timeline::actions::view
