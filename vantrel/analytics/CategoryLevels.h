@@ -32,6 +32,10 @@ class CategoryLevels {
   // The hint the player could have used.
   static inline std::shared_ptr<game::Combination> hintManagerCombination;
 
+  // Cameras of the level and the index of the current one (-1: none).
+  static inline int camerasCount = 0;
+  static inline int currentCamera = 0;
+
   static void setAvailableBonusCombinations(const CombinationList* combinations, game::BonusCollector* collector);
   static void addAvailableMovesList(const CombinationList* combinations);
 };

@@ -8,6 +8,9 @@ namespace vantrel::game {
 class LevelCounter;
 class StoneEffect;
 }
+namespace vantrel::game::requirements {
+class LevelRequirement;
+}
 
 namespace vantrel::game::core::controllers::bossFight {
 
@@ -24,6 +27,9 @@ class BossAIController : public foundation::Object {
   virtual void userMarchAction() {}
   // The opponent's own counters; null without an opponent.
   virtual std::shared_ptr<LevelCounter> bossCounter() const { return nullptr; }
+  // The goal belongs to the opponent's / the player's goal list.
+  virtual bool isBossCounter(const requirements::LevelRequirement& /*goal*/) const { return false; }
+  virtual bool isUserCounter(const requirements::LevelRequirement& /*goal*/) const { return false; }
   // The motion effects of the side whose turn it is; null off opponent levels.
   virtual const std::unordered_map<const StoneEffect*, bool>* currentMotionEffects() const { return nullptr; }
 };
