@@ -1,13 +1,92 @@
 #pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/stoneGenerators/IStoneGenerator.h"
+
+namespace foundation::events {
+class Event;
+class IEventDispatcher;
+}  // namespace foundation::events
+namespace vantrel::dataSourcesObjs {
+class ParsedStoneDataSource;
+}
+namespace vantrel::game {
+class GameField;
+class GameStone;
+class LevelCompleteController;
+class StoneType;
+}  // namespace vantrel::game
+namespace vantrel::game::generators {
+class RandomGenerator;
+}
 
 namespace vantrel::game::stoneGenerators {
 
-// Bonus stones that fall in.
-class BonusGenerator : public foundation::Object {
+// The last-move assist: once no moves are left and the level is not won,
+// the next refill drops three to five stones of one regular kind that
+// continue a row or a column of that kind already on the board.
+class BonusGenerator : public foundation::Object, public IStoneGenerator {
  public:
+  using StonePtr = std::shared_ptr<GameStone>;
+  using StoneList = std::vector<StonePtr>;
+  using EntryList = std::vector<std::shared_ptr<dataSourcesObjs::ParsedStoneDataSource>>;
+  // Column -> holes in it, walked in column order.
+  using ColumnCounts = std::map<int, int>;
+
+  static inline int MAX_DROPPED = 5;
+  static inline int MIN_DROPPED = 3;
+
   BonusGenerator();
   ~BonusGenerator() override;
+
+  void dispose() override;
+  void reset() override {}
+  // Keeps the regular kinds of the balance list in order, duplicates too.
+  virtual void initialize(const EntryList& stones);
+  // "bonusMoves" lets the assist run once more when the bought moves run out.
+  virtual void applyBoosterHandler(foundation::events::Event& event);
+  // A stone of the assist's kind for the spawning cell, or null.
+  virtual StonePtr next(int x, int y);
+  // The kind that continues a line of the holes; null when the balance has
+  // no regular kind.
+  virtual const StoneType* getStoneType(const StoneList& holes);
+  virtual const StoneType* getHorizontal(const ColumnCounts& counts);
+  virtual const StoneType* getVertical(ColumnCounts& counts);
+  // Top row first.
+  virtual int stonesSort(const StonePtr& a, const StonePtr& b);
+
+  const std::vector<const StoneType*>& stoneTypes() const { return _stoneTypes; }
+  const StoneType* selectedType() const { return _selectedType; }
+  int dropped() const { return _dropped; }
+  int maxDropped() const { return _maxDropped; }
+
+ protected:
+  // Level services, owned by the level's context.
+  GameField* _field = nullptr;
+  foundation::events::IEventDispatcher* _ed = nullptr;
+  LevelCompleteController* _lCController = nullptr;
+  generators::RandomGenerator* _random = nullptr;
+  std::vector<const StoneType*> _stoneTypes;
+  const StoneType* _selectedType = nullptr;
+  int _dropped = 0;
+  int _maxDropped = 0;
+
+ private:
+  INJECT_DECLARE();
+
+  // The first hole of column x from row 1 down, and the regular stone of a
+  // balance kind beside it at column x + side.
+  const StoneType* besideFirstHole(int x, int side);
+  bool listed(const StoneType* kind) const;
+
+  bool _listening = false;
+  // Reused selections; the assist runs on refills.
+  StoneList _holes;
+  StoneList _column;
 };
 
 }  // namespace vantrel::game::stoneGenerators

@@ -1,29 +1,738 @@
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
 
+#include <string>
+#include <string_view>
+
+#include "foundation/Cc.h"
+#include "foundation/misc/ArrayUtils.h"
+#include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/dataSourcesObjs/BalanceDataSource.h"
+#include "vantrel/dataSourcesObjs/BalanceRunesDataSource.h"
 #include "vantrel/dataSourcesObjs/BalanceStonesDataSource.h"
+#include "vantrel/dataSourcesObjs/BalanceStonesOnCameraDataSource.h"
+#include "vantrel/dataSourcesObjs/ParsedStoneDataSource.h"
+#include "vantrel/domain/EaseData.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StepStonePathFinder.h"
+#include "vantrel/game/StoneCounter.h"
+#include "vantrel/game/controllers/FlowerController.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/camera/CameraController.h"
+#include "vantrel/game/camera/CameraItem.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/selector/BLOCKERS.h"
+#include "vantrel/game/selector/EMPTY_ALLOW_MOVE.h"
+#include "vantrel/game/stoneGenerators/GeneratorFilterRegulars.h"
+#include "vantrel/game/stoneGenerators/GeneratorFilterRunes.h"
+#include "vantrel/game/stoneGenerators/StoneGeneratorAreaFilter.h"
+#include "vantrel/game/stoneGenerators/StoneGeneratorGroup.h"
+#include "vantrel/game/stoneGenerators/StoneGeneratorGroupsForCameras.h"
+#include "vantrel/game/stoneGenerators/StoneGeneratorItem.h"
+#include "vantrel/game/stoneGenerators/StoneGeneratorItemConfig.h"
+#include "vantrel/game/stonesComponents/DropData.h"
+#include "vantrel/misc/sort/EaseDataRSorter.h"
 
 namespace vantrel::game::stoneGenerators {
 
-StoneGenerator::StoneGenerator() = default;
+using vantrel::misc::ArrayUtils;
+using Group = StoneGeneratorGroup;
+
+namespace {
+
+// The leading decimal integer of the text, 0 when there is none.
+int leadingInt(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > 2147483647L) return 0;
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+StoneGenerator::EntryList joined(const StoneGenerator::EntryList* a, const StoneGenerator::EntryList* b) {
+  StoneGenerator::EntryList list;
+  if (a) list.insert(list.end(), a->begin(), a->end());
+  if (b) list.insert(list.end(), b->begin(), b->end());
+  return list;
+}
+
+const StoneGenerator::EntryList* stonesOf(const dataSourcesObjs::BalanceDataSource* balance) {
+  return balance && balance->stones ? &balance->stones->children : nullptr;
+}
+
+const StoneGenerator::EntryList* runesOf(const dataSourcesObjs::BalanceDataSource* balance) {
+  return balance && balance->runes ? &balance->runes->children : nullptr;
+}
+
+bool sameEffect(const StoneEffect* a, const StoneEffect* b) {
+  return (a ? a : StoneEffect::NONE) == (b ? b : StoneEffect::NONE);
+}
+
+}  // namespace
+
+StoneGenerator::StoneGenerator()
+    : _checkEmpty(std::make_unique<selector::EMPTY_ALLOW_MOVE>()), _blockers(std::make_unique<selector::BLOCKERS>()) {}
+
 StoneGenerator::~StoneGenerator() = default;
 
+void StoneGenerator::dispose() {}
+
+void StoneGenerator::reset() { setBalance(); }
+
 void StoneGenerator::initialize(std::int32_t seed) {
+  dataSourcesObjs::BalanceDataSource* balance = _builderDO ? _builderDO->balanceData.get() : nullptr;
+  _runeOnField = balance && balance->runes ? balance->runes->runeOnField : 0;
+  _weighted = balance && balance->stones && balance->stones->weighted;
+  _patterns.clear();
+
   std::int32_t stonesSeed = seed;
-  if (_builderDO && _builderDO->balanceData && _builderDO->balanceData->stones &&
-      _builderDO->balanceData->stones->random != 0)
-    stonesSeed = _builderDO->balanceData->stones->random;
+  if (balance && balance->stones && balance->stones->random != 0) stonesSeed = balance->stones->random;
   if (_random) _random->initStonesSeed(stonesSeed);
+
+  if (balance && _builderDO)
+    _ease = getEase(balance->eases, _builderDO->loseStreak, _builderDO->allowSimplification,
+                    _builderDO->indexByBoosters);
+  commonDropInit();
+  specialDropInit();
+  cameraDropInit();
+  _areaFilter = std::make_unique<StoneGeneratorAreaFilter>(*this);
+  _uniqueStonePercent = _builderDO ? _builderDO->uniqueStonePercent : 0;
+}
+
+void StoneGenerator::commonDropInit() {
+  dataSourcesObjs::BalanceDataSource* balance = _builderDO ? _builderDO->balanceData.get() : nullptr;
+  _stoneItemsCommon = std::make_shared<Group>(Group::GROUP_COMMON, _counter, _stonesCounter);
+  initializeStoneItemsGroupWithRawBalanceData(*_stoneItemsCommon, joined(stonesOf(balance), runesOf(balance)));
+}
+
+void StoneGenerator::specialDropInit() {
+  _stoneItemsSpecial.clear();
+  _stoneItemsSpecialArr.clear();
+  dataSourcesObjs::BalanceDataSource* balance = _builderDO ? _builderDO->balanceData.get() : nullptr;
+  if (!balance) return;
+  // The map is ordered by key, as the keys are meant to be walked.
+  for (const auto& [key, arrow] : balance->specialArrows) {
+    std::string_view rest = key;
+    std::size_t first = rest.find('_');
+    if (first == std::string_view::npos) continue;
+    rest = rest.substr(first + 1);
+    std::size_t second = rest.find('_');
+    const int x = leadingInt(rest.substr(0, second));
+    const int y = second == std::string_view::npos ? 0 : leadingInt(rest.substr(second + 1));
+    Group* group = getSpecialCellGeneratorGroup(x, y, true);
+    if (!group) continue;
+    initializeStoneItemsGroupWithRawBalanceData(*group, joined(stonesOf(arrow.get()), runesOf(arrow.get())));
+  }
+}
+
+void StoneGenerator::cameraDropInit() {
+  _stoneItemsCommonForCameras.clear();
+  dataSourcesObjs::BalanceDataSource* balance = _builderDO ? _builderDO->balanceData.get() : nullptr;
+  if (!balance || !balance->stonesOnCameras) return;
+  for (const auto& record : *balance->stonesOnCameras) {
+    if (!record) continue;
+    auto group = std::make_shared<Group>(Group::GROUP_CAMERA, _counter, _stonesCounter);
+    initializeStoneItemsGroupWithRawBalanceData(*group, record->stones ? record->stones->children : EntryList());
+    _stoneItemsCommonForCameras.push_back(
+        std::make_shared<StoneGeneratorGroupsForCameras>(record->cameraPosX, record->cameraPosY, group));
+  }
+}
+
+void StoneGenerator::initializeStoneItemsGroupWithRawBalanceData(Group& group, const EntryList& entries) {
+  for (const auto& entry : entries) {
+    if (!entry) continue;
+    auto config = std::make_shared<StoneGeneratorItemConfig>(*entry, _random);
+    config->setGlobalRuneOnFieldParam(_runeOnField);
+    auto item = std::make_shared<StoneGeneratorItem>(config);
+    if (_injector)
+      _injector->injectInto(item);
+    else
+      item->initialise();
+    if (config->bonusOnly) {
+      group.getSubGroup(Group::SUBGROUP_BONUS).addItem(item);
+    } else if ((group.groupID() == Group::GROUP_COMMON || group.groupID() == Group::GROUP_CAMERA) &&
+               config->effect == StoneEffect::CLIMB) {
+      group.getSubGroup(Group::SUBGROUP_CLIMB).addItem(item);
+    } else {
+      group.addItem(item);
+    }
+  }
+  GeneratorFilterRunes runes;
+  GeneratorFilterRegulars regulars;
+  group.createSubGroup(Group::SUBGROUP_RUNES, runes);
+  group.createSubGroup(Group::SUBGROUP_REGULARS, regulars);
+}
+
+Group* StoneGenerator::getSpecialCellGeneratorGroup(int x, int y, bool createIfNotExists) {
+  GameCell* cell = _field ? _field->getCell(x, y) : nullptr;
+  if (!cell) {
+    Cc::log("Create stone but not setted generatorPointPosX and generatorPointPosY");
+    return nullptr;
+  }
+  if (!cell->dropData) cell->dropData = std::make_shared<stonesComponents::DropData>(nullptr, nullptr);
+  auto it = _stoneItemsSpecial.find(cell->dropData);
+  if (it != _stoneItemsSpecial.end()) return it->second.get();
+  if (!createIfNotExists) return nullptr;
+  auto group = std::make_shared<Group>(Group::GROUP_SPECIAL, _counter, _stonesCounter);
+  _stoneItemsSpecial.emplace(cell->dropData, group);
+  _stoneItemsSpecialArr.push_back(group);
+  return group.get();
+}
+
+void StoneGenerator::updateStoneItemsList(bool includeCommonDrops, bool includeSpecialDrops) {
+  _stoneItems.clear();
+  if (includeCommonDrops && _stoneItemsCommon) {
+    const auto& own = _stoneItemsCommon->stoneGeneratorItems();
+    _stoneItems.insert(_stoneItems.end(), own.begin(), own.end());
+  }
+  if (includeSpecialDrops) {
+    for (const GroupPtr& group : _stoneItemsSpecialArr) {
+      const auto& own = group->stoneGeneratorItems();
+      _stoneItems.insert(_stoneItems.end(), own.begin(), own.end());
+    }
+  }
+}
+
+void StoneGenerator::setBalance() {
+  if (_stoneItemsCommon) _stoneItemsCommon->resetLevelSessionAvailable();
+  for (const GroupPtr& group : _stoneItemsSpecialArr) group->resetLevelSessionAvailable();
+  for (const auto& camera : _stoneItemsCommonForCameras) camera->group->resetLevelSessionAvailable();
+}
+
+void StoneGenerator::startBonusState() {
+  if (_bonusState) return;
+  if (_stoneItemsCommon) _stoneItemsCommon->addItemsFromGroup(_stoneItemsCommon->getSubGroup(Group::SUBGROUP_BONUS));
+  for (const GroupPtr& group : _stoneItemsSpecialArr) group->addItemsFromGroup(group->getSubGroup(Group::SUBGROUP_BONUS));
+  _bonusState = true;
+}
+
+StoneGenerator::EasePtr StoneGenerator::getEase(EaseList& eases, int loseStreak, bool allowSimplification,
+                                                int indexByBoosters) {
+  if (eases.empty()) return nullptr;
+  vantrel::misc::sort::EaseDataRSorter<domain::EaseData> sorter;
+  ArrayUtils::sortArray(eases, sorter);
+  EasePtr chosen;
+  int index = -1;
+  for (std::size_t i = 0; i < eases.size(); ++i) {
+    if (eases[i] && eases[i]->r <= loseStreak) {
+      chosen = eases[i];
+      index = static_cast<int>(i);
+    }
+  }
+  if (allowSimplification && index < indexByBoosters) {
+    if (indexByBoosters < static_cast<int>(eases.size())) {
+      chosen = eases[static_cast<std::size_t>(indexByBoosters)];
+    } else if (const EasePtr& last = eases.back()) {
+      chosen = std::make_shared<domain::EaseData>(last->key, indexByBoosters + 1, last->c1 + 50, last->c2 + 50,
+                                                  last->t1, last->t2, last->sm, last->ai);
+    }
+  }
+  _currentEase = chosen;
+  return chosen;
+}
+
+void StoneGenerator::makeEasier(EaseList& eases, int loseStreak, bool allowSimplification, int indexByBoosters) {
+  _ease = getEase(eases, loseStreak, allowSimplification, indexByBoosters);
+}
+
+int StoneGenerator::getIndexByBooster(EaseList& eases) {
+  if (eases.empty()) return 0;
+  vantrel::misc::sort::EaseDataRSorter<domain::EaseData> sorter;
+  ArrayUtils::sortArray(eases, sorter);
+  for (std::size_t i = 0; i < eases.size(); ++i) {
+    if (eases[i] == _currentEase && _currentEase) return static_cast<int>(i) + 1;
+  }
+  return _currentEase ? static_cast<int>(eases.size()) : 0;
+}
+
+const StoneType* StoneGenerator::getStoneTypeForCombination(Combination& combination, bool force) {
+  GameStone* central = combination.stone();
+  if (!central || !_areaFilter) return nullptr;
+  const Combination::StoneList* stones = combination.stones();
+  GameStone* first = stones && !stones->empty() && stones->front() ? stones->front() : central;
+  Group& group = getCommonItemsGroupForStartPos(first->posX(), first->posY());
+  ItemRefs& types = group.getSubGroup(Group::SUBGROUP_REGULARS)
+                        .getAvailableStoneTypesForStart(true, nullptr, central->posX(), central->posY());
+  ItemRefs& firstPass = _areaFilter->filterStoneTypesByNeighbours(central->posX(), central->posY(), types, false);
+  _filterScratch.assign(firstPass.begin(), firstPass.end());
+  if (stones) {
+    for (GameStone* stone : *stones) {
+      if (!stone) continue;
+      ItemRefs& pass = _areaFilter->filterStoneTypesByNeighbours(stone->posX(), stone->posY(), _filterScratch, false);
+      _filterScratch.assign(pass.begin(), pass.end());
+    }
+  }
+  if (_filterScratch.empty()) {
+    if (!force) return nullptr;
+    Cc::log("Force create combination");
+    _filterScratch.assign(types.begin(), types.end());
+  }
+  if (_filterScratch.empty()) return nullptr;
+  const int index = _random->nextStoneRandom(static_cast<int>(_filterScratch.size()));
+  return _filterScratch[static_cast<std::size_t>(index)]->config()->stoneType;
+}
+
+Group& StoneGenerator::fallGroup(int x, int y) {
+  if (Group* special = getSpecialCellGeneratorGroup(x, y, false)) return *special;
+  return getCommonItemsGroup(x, y, _field ? _field->currentCamera().get() : nullptr);
+}
+
+StoneGeneratorItem* StoneGenerator::chooseByBalance(const ItemRefs& candidates, bool tryMinimum, int x, int y) {
+  std::optional<bool> minimum = tryMinimum ? std::optional<bool>(true) : std::nullopt;
+  std::optional<int> posX = tryMinimum ? std::optional<int>(x) : std::nullopt;
+  std::optional<int> posY = tryMinimum ? std::optional<int>(y) : std::nullopt;
+  if (_weighted || _ease) return weightedRandomStoneType(candidates, minimum, posX, posY);
+  return randomStoneType(candidates, minimum, posX, posY);
+}
+
+StoneGenerator::StonePtr StoneGenerator::nextFallStone(int x, int y, bool ignoreAllRestrictions, bool updatePeriod) {
+  Group& group = fallGroup(x, y);
+  const bool allowRunes = checkAllowRunes(group.ownRefs(), x, y);
+  ItemRefs& candidates = group.getAvailableStoneTypesForFall(allowRunes, ignoreAllRestrictions, x, y);
+  _resultStoneTypesTempArray.clear();
+
+  StoneGeneratorItem* item = nullptr;
+  if (!candidates.empty() && _areaFilter) {
+    ItemRefs& filtered = _areaFilter->filterStoneTypesByNeighbours(x, y, candidates, false);
+    item = getItemWithUnresolvedMinimum(filtered.empty() ? &candidates : &filtered, x, y);
+  }
+  if (!item) {
+    group.getPeriodicalStoneItems(&candidates, _resultStoneTypesTempArray);
+    const bool ready = !_resultStoneTypesTempArray.empty();
+    if (!ready) group.getNonPeriodicalStoneItems(&candidates, _resultStoneTypesTempArray);
+    if (_resultStoneTypesTempArray.size() == 1)
+      item = _resultStoneTypesTempArray.front();
+    else if (ready)
+      item = randomStoneType(_resultStoneTypesTempArray);
+    else
+      item = chooseByBalance(_resultStoneTypesTempArray, false, 0, 0);
+  }
+  if (!item) {
+    // An empty group has nothing to throw either.
+    if (ignoreAllRestrictions && !group.stoneGeneratorItems().empty()) {
+      Cc::error("[StoneGenerator] Error! Nothing to fall from point (" + std::to_string(x) + "," + std::to_string(y) +
+                ") even without restrictions. Gonna trow a random item");
+      return nextFallStoneRandom(x, y);
+    }
+    auto empty = std::make_shared<GameStone>(StoneType::EMPTY, x, y);
+    empty->setGeneratorPositon(x, y);
+    group.onStoneItemChosen(nullptr);
+    return empty;
+  }
+  group.onStoneItemChosen(item);
+  return createStone(*item, x, y, updatePeriod, false);
+}
+
+const StoneGenerator::TypeList& StoneGenerator::getCurrentRegularsDropList(GameCell* cell) {
+  _dropListTempArray.clear();
+  if (!cell) return _dropListTempArray;
+  Group& group = fallGroup(cell->posX(), cell->posY());
+  for (StoneGeneratorItem* item : group.getAvailableStoneTypesForFall(false, false, cell->posX(), cell->posY())) {
+    const StoneType* type = item->config()->stoneType;
+    if (StoneType::isRegular(type)) _dropListTempArray.push_back(type);
+  }
+  return _dropListTempArray;
+}
+
+StoneGenerator::StonePtr StoneGenerator::nextFallStoneRandom(int x, int y) {
+  Group& group = fallGroup(x, y);
+  ItemRefs& items = group.getAvailableStoneTypesForFall(true, true, x, y);
+  const int index = _random->nextInt(static_cast<int>(items.size()));
+  if (items.empty()) {
+    auto empty = std::make_shared<GameStone>(StoneType::EMPTY, x, y);
+    empty->setGeneratorPositon(x, y);
+    return empty;
+  }
+  return createStone(*items[static_cast<std::size_t>(index)], x, y, true, false);
+}
+
+bool StoneGenerator::checkHasRune(const ItemRefs& items) {
+  for (StoneGeneratorItem* item : items) {
+    if (StoneType::isRune(item->config()->stoneType)) return true;
+  }
+  return false;
+}
+
+bool StoneGenerator::checkAllowRunes(const ItemRefs& items, int x, int y) {
+  if (!checkHasRune(items)) return false;
+  GameCell* start = _field ? _field->getCell(x, y) : nullptr;
+  if (!start) return false;
+  if (start->teleportInId > 0) return true;
+  const Direction* d = start->getDirection();
+  const selector::Area* active = _field->activeArea().get();
+  auto inActive = [active](int px, int py) { return active && active->contains(px, py); };
+  // A board walk never needs more steps than there are cells.
+  const int maxSteps = _field->width() * _field->height() + 1;
+  const bool moves = d && (d->x() != 0 || d->y() != 0);
+
+  if (moves) {
+    GameCell* real = start;
+    for (int k = 1; real && real->isNull && k <= maxSteps; ++k) {
+      const int px = x + k * d->x();
+      const int py = y + k * d->y();
+      if (!inActive(px, py)) break;
+      real = _field->getCell(px, py);
+    }
+    const Direction* rd = real ? real->getDirection() : nullptr;
+    if (real && rd) {
+      int px = real->posX() + rd->x();
+      int py = real->posY() + rd->y();
+      for (int step = 0; step < maxSteps && inActive(px, py); ++step) {
+        GameCell* cell = _field->getCell(px, py);
+        if (!cell || cell->getDirection() != d) break;
+        if (!cell->isNull && _checkEmpty->check(cell, cell->getStone().get())) return false;
+        px += d->x();
+        py += d->y();
+      }
+    }
+  }
+  const auto& secondary = StepStonePathFinder::FALL_DIRECTIONS_SECONDARY();
+  auto found = secondary.find(d);
+  if (found != secondary.end()) {
+    for (const Direction* side : found->second) {
+      GameCell* cell = _field->getCell(x + side->x(), y + side->y());
+      if (cell && !cell->isNull && _checkEmpty->check(cell, cell->getStone().get()) && !isSourceMovable(cell))
+        return false;
+    }
+  }
+  return true;
+}
+
+bool StoneGenerator::isSourceMovable(GameCell* cell) {
+  if (!_field || !cell) return false;
+  // Null cells may feed each other in a loop; no real chain is longer than the board.
+  const int maxSteps = _field->width() * _field->height() + 1;
+  GameCell* current = cell;
+  for (int step = 0; step < maxSteps; ++step) {
+    GameCell* feeder = nullptr;
+    for (const Direction* direction : Direction::NORMAL) {
+      GameCell* neighbour = _field->getCell(current->posX() + direction->x(), current->posY() + direction->y());
+      if (!neighbour) continue;
+      const Direction* fall = neighbour->getDirection();
+      if (fall && neighbour->posX() + fall->x() == current->posX() && neighbour->posY() + fall->y() == current->posY()) {
+        feeder = neighbour;
+        break;
+      }
+    }
+    if (!feeder) return false;
+    if (!feeder->isNull) return !_blockers->check(feeder, feeder->getStone().get());
+    current = feeder;
+  }
+  return false;
+}
+
+StoneGenerator::StonePtr StoneGenerator::nextShuffleStone(int x, int y) {
+  if (!_stoneItemsCommon) return nullptr;
+  ItemRefs& types =
+      _stoneItemsCommon->getSubGroup(Group::SUBGROUP_REGULARS).getAvailableStoneTypesForStart(true, nullptr, x, y);
+  StoneGeneratorItem* item = chooseByBalance(types, false, x, y);
+  return item ? createStone(*item, x, y, false, false) : nullptr;
+}
+
+StoneGenerator::StonePtr StoneGenerator::nextUniqueStone(int x, int y, GameStone& stoneDestination) {
+  Group* special = getSpecialCellGeneratorGroup(stoneDestination.generatorPosX(), stoneDestination.generatorPosY(), false);
+  Group* group = special ? special : _stoneItemsCommon.get();
+  if (!group || !_areaFilter) return nullptr;
+  ItemRefs* types = &group->getAvailableStoneTypesForUnique(false, nullptr, x, y);
+  ItemRefs byEffect;
+  if ((stoneDestination.effect() != StoneEffect::NONE || stoneDestination.mark) &&
+      StoneType::isRegular(stoneDestination.stoneType())) {
+    byEffect = filterStonesByStoneEffect(*types, stoneDestination.effect(), stoneDestination.mark);
+    if (byEffect.empty()) return nullptr;
+    types = &byEffect;
+  }
+  ItemRefs& filtered = _areaFilter->filterStoneTypesByNeighbours(x, y, *types, true);
+  if (filtered.empty()) return nullptr;
+  StoneGeneratorItem* item = chooseByBalance(filtered, false, x, y);
+  return item ? createStone(*item, x, y, false, false) : nullptr;
+}
+
+StoneGenerator::StonePtr StoneGenerator::nextStoneStart(int x, int y, const StoneEffect* currentEffect) {
+  if (!_stoneItemsCommon || !_areaFilter) return nullptr;
+  const GameStonePtr& placeholder = _field->getStone(x, y);
+  const bool onlyRegulars = placeholder && (placeholder->effect() != StoneEffect::NONE || placeholder->mark);
+  Group& group = getCommonItemsGroupForStartPos(x, y);
+  ItemRefs* types = &group.getAvailableStoneTypesForStart(onlyRegulars, currentEffect, x, y);
+  if (types->empty()) {
+    types = &group.getAvailableStoneTypesForStart(onlyRegulars, nullptr, x, y);
+    Cc::error("Generate start stone fail stoneTypes length = 0, posX=" + std::to_string(x) + ", posY=" +
+              std::to_string(y) + ", currentEffect=" +
+              (currentEffect ? std::string(currentEffect->name()) : std::string("null")));
+  }
+  const int r = _random->nextInt(100);
+  const bool unique = r <= _uniqueStonePercent;
+  ItemRefs& filtered = _areaFilter->filterStoneTypesByNeighbours(x, y, *types, unique);
+  const ItemRefs& available = filtered.empty() ? *types : filtered;
+  StoneGeneratorItem* item = chooseByBalance(available, true, x, y);
+  return item ? createStone(*item, x, y, true, false) : nullptr;
+}
+
+bool StoneGenerator::runesFiltered(Group& group, bool relaxed, bool onlyCheckExist, ItemRefs& result) {
+  ItemRefs found = group.getSubGroup(Group::SUBGROUP_RUNES).getItemsFiltered(!relaxed, true, !relaxed, false, 0, 0);
+  result.insert(result.end(), found.begin(), found.end());
+  return onlyCheckExist && !found.empty();
+}
+
+bool StoneGenerator::forceGetRune(bool firstRune, bool chest, bool onlyCheckExist) {
+  if (!onlyCheckExist) return forceGetRune(firstRune, chest) != nullptr;
+  if (!_stoneItemsCommon) return false;
+  const bool relaxed = firstRune || chest;
+  ItemRefs runes;
+  if (runesFiltered(*_stoneItemsCommon, relaxed, true, runes)) return true;
+  for (const GroupPtr& group : _stoneItemsSpecialArr) {
+    if (runesFiltered(*group, relaxed, true, runes)) return true;
+  }
+  return false;
+}
+
+StoneGenerator::StonePtr StoneGenerator::forceGetRune(bool firstRune, bool chest) {
+  if (!_stoneItemsCommon) return nullptr;
+  const bool relaxed = firstRune || chest;
+  ItemRefs runes;
+  runesFiltered(*_stoneItemsCommon, relaxed, false, runes);
+  if (runes.empty()) {
+    for (const GroupPtr& group : _stoneItemsSpecialArr) runesFiltered(*group, relaxed, false, runes);
+  }
+  if (runes.empty()) return nullptr;
+  StoneGeneratorItem* item = randomStoneType(runes);
+  return item ? createStone(*item, 0, 0, !firstRune, false) : nullptr;
+}
+
+StoneGenerator::ItemRefs StoneGenerator::filterStonesByStoneEffect(const ItemRefs& candidates,
+                                                                   const StoneEffect* effect, bool isMark) {
+  ItemRefs result;
+  for (StoneGeneratorItem* item : candidates) {
+    if (sameEffect(item->config()->effect, effect) && item->config()->isMark == isMark) result.push_back(item);
+  }
+  return result;
+}
+
+StoneGeneratorItem* StoneGenerator::randomStoneType(const ItemRefs& candidates, std::optional<bool> tryMininumRule,
+                                                    std::optional<int> posX, std::optional<int> posY) {
+  _randomCopy.assign(candidates.begin(), candidates.end());
+  if (tryMininumRule.value_or(false)) {
+    if (StoneGeneratorItem* item = getItemWithUnresolvedMinimum(&_randomCopy, posX.value_or(0), posY.value_or(0)))
+      return item;
+  }
+  ArrayUtils::shuffleArray(_randomCopy, _random);
+  const int index = _random->nextStoneRandom(static_cast<int>(_randomCopy.size()));
+  return _randomCopy.empty() ? nullptr : _randomCopy[static_cast<std::size_t>(index)];
+}
+
+StoneGeneratorItem* StoneGenerator::weightedRandomStoneType(const ItemRefs& candidates,
+                                                            std::optional<bool> tryMininumRule,
+                                                            std::optional<int> posX, std::optional<int> posY) {
+  if (tryMininumRule.value_or(false)) {
+    if (StoneGeneratorItem* item = getItemWithUnresolvedMinimum(&candidates, posX.value_or(0), posY.value_or(0)))
+      return item;
+  }
+  long sum = 0;
+  for (StoneGeneratorItem* item : candidates) sum += item->config()->percent;
+  const int bound = sum > 2147483647L ? 2147483647 : static_cast<int>(sum);
+  const int r = bound > 0 ? _random->nextStoneRandom(bound) : 0;
+  return findByRandom(r, candidates);
+}
+
+StoneGeneratorItem* StoneGenerator::findByRandom(int r, const ItemRefs& candidates) {
+  long total = 0;
+  for (StoneGeneratorItem* item : candidates) {
+    total += item->config()->percent;
+    if (total >= r) return item;
+  }
+  Cc::error("findByRandom error");
+  return candidates.empty() ? nullptr : candidates.back();
+}
+
+StoneGeneratorItem* StoneGenerator::getItemWithUnresolvedMinimum(const ItemRefs* candidates, int x, int y) {
+  if (!candidates) return nullptr;
+  _minimumScratch.clear();
+  for (auto it = candidates->rbegin(); it != candidates->rend(); ++it) {
+    if ((*it)->isMinimumUnresolved(x, y, true)) _minimumScratch.push_back(*it);
+  }
+  if (_minimumScratch.empty()) return nullptr;
+  if (_minimumScratch.size() >= 2) ArrayUtils::shuffleArray(_minimumScratch, _random);
+  return _minimumScratch.back();
+}
+
+bool StoneGenerator::needCreateUnique() {
+  if (_builderDO && _builderDO->easeUnique) return true;
+  if (!_ease) return true;
+  return (_counter ? _counter->getValue(LevelCounter::MOVE_COUNT) : 0) + 1 < _ease->sm;
+}
+
+const StoneType* StoneGenerator::getPatternStoneType(int pattern) {
+  updateStoneItemsList(true, true);
+  auto stored = _patterns.find(pattern);
+  if (stored != _patterns.end()) return stored->second;
+  ItemRefs candidates;
+  for (const auto& item : _stoneItems) {
+    const StoneType* type = item->config()->stoneType;
+    if (!StoneType::isRegular(type)) continue;
+    bool taken = false;
+    for (const auto& [number, kind] : _patterns) taken = taken || kind == type;
+    if (!taken) candidates.push_back(item.get());
+  }
+  if (candidates.empty()) return nullptr;
+  StoneGeneratorItem* item = randomStoneType(candidates);
+  if (!item) return nullptr;
+  _patterns[pattern] = item->config()->stoneType;
+  return item->config()->stoneType;
+}
+
+std::shared_ptr<StoneGenerator::StoneList> StoneGenerator::getSpecialArrowThumbnailStones(int x, int y) {
+  Group* special = getSpecialCellGeneratorGroup(x, y, false);
+  if (!special) return nullptr;
+  std::shared_ptr<StoneList> result;
+  for (const auto& item : special->stoneGeneratorItems()) {
+    if (!item->config()->displayArt) continue;
+    if (!result) result = std::make_shared<StoneList>();
+    if (item->config()->isRandomStoneTypes) {
+      if (std::shared_ptr<StoneList> thumbs = item->createRandomColoredGameStonesForThumbs())
+        result->insert(result->end(), thumbs->begin(), thumbs->end());
+    } else {
+      result->push_back(createStone(*item, x, y, false, true));
+    }
+  }
+  return result;
+}
+
+void StoneGenerator::climbUpdatePeriodCounter(int x, int y) {
+  if (!_stoneItemsCommon) return;
+  Group& climb = getCommonItemsGroup(x, y, _field ? _field->currentCamera().get() : nullptr)
+                     .getSubGroup(Group::SUBGROUP_CLIMB);
+  for (StoneGeneratorItem* item : climb.getItemsFiltered(false, false, false, true, x, y)) {
+    if (!item->config()->isGlobalPeriod) item->updatePeriodCounter();
+  }
+}
+
+StoneGenerator::StonePtr StoneGenerator::getClimb(int x, int y) {
+  if (!_stoneItemsCommon) return nullptr;
+  Group& climb = getCommonItemsGroup(x, y, _field ? _field->currentCamera().get() : nullptr)
+                     .getSubGroup(Group::SUBGROUP_CLIMB);
+  for (StoneGeneratorItem* item : climb.getItemsFiltered(true, true, true, true, x, y)) {
+    if (!item->isPeriodical(false) || item->isPeriodical(true) || item->isMinimumUnresolved(-1, -1, true))
+      return createStone(*item, x, y, item->config()->isGlobalPeriod, false);
+  }
+  return nullptr;
+}
+
+void StoneGenerator::increaseAvailableCounters(GameStone* stone) {
+  if (!stone || stone->stoneType() == StoneType::EMPTY || !_stoneItemsCommon) return;
+  if (_stoneItemsCommon->increaseAvailableCounters(stone)) return;
+  for (const GroupPtr& group : _stoneItemsSpecialArr) {
+    if (group->increaseAvailableCounters(stone)) return;
+  }
+  for (const auto& camera : _stoneItemsCommonForCameras) {
+    if (camera->group->increaseAvailableCounters(stone)) return;
+  }
+}
+
+void StoneGenerator::decreaseAvailableCounters(GameStone* stone) {
+  if (!stone || stone->stoneType() == StoneType::EMPTY || !_stoneItemsCommon) return;
+  if (_stoneItemsCommon->decreaseAvailableCounters(stone)) return;
+  for (const GroupPtr& group : _stoneItemsSpecialArr) {
+    if (group->decreaseAvailableCounters(stone)) return;
+  }
+  for (const auto& camera : _stoneItemsCommonForCameras) {
+    if (camera->group->decreaseAvailableCounters(stone)) return;
+  }
+}
+
+void StoneGenerator::updateCollectPeriod(GameStone* stone) {
+  if (!stone || stone->stoneType() == StoneType::EMPTY || !_stoneItemsCommon) return;
+  if (_stoneItemsCommon->updateCollectPeriod(stone)) return;
+  for (const GroupPtr& group : _stoneItemsSpecialArr) {
+    if (group->updateCollectPeriod(stone)) return;
+  }
+  for (const auto& camera : _stoneItemsCommonForCameras) {
+    if (camera->group->updateCollectPeriod(stone)) return;
+  }
+}
+
+StoneGenerator::TypeList StoneGenerator::getCommonStoneTypes(int x, int y) {
+  TypeList result;
+  if (!_stoneItemsCommon) return result;
+  Group& group = getCommonItemsGroup(x, y, _field ? _field->currentCamera().get() : nullptr);
+  for (const auto& item : group.stoneGeneratorItems()) {
+    StonePtr fake = createStone(*item, x, y, false, true);
+    if (StoneType::isRegular(fake->stoneType()) && fake->effect() == StoneEffect::NONE)
+      result.push_back(fake->stoneType());
+  }
+  ArrayUtils::shuffleArray(result, _random);
+  return result;
+}
+
+Group& StoneGenerator::getCommonItemsGroup(int x, int y, const camera::CameraItem* camera) {
+  const selector::Area* active = _field ? _field->activeArea().get() : nullptr;
+  if (!camera || _stoneItemsCommonForCameras.empty() || !active || !active->contains(x, y)) return *_stoneItemsCommon;
+  for (const auto& group : _stoneItemsCommonForCameras) {
+    if (group->cameraPosX == camera->posX() && group->cameraPosY == camera->posY()) return *group->group;
+  }
+  return *_stoneItemsCommon;
+}
+
+Group& StoneGenerator::getCommonItemsGroupForStartPos(int x, int y) {
+  if (_cameraController) {
+    for (const auto& group : _stoneItemsCommonForCameras) {
+      if (_cameraController->checkInsideCamera(x, y, group->cameraPosX, group->cameraPosY)) return *group->group;
+    }
+  }
+  return *_stoneItemsCommon;
+}
+
+bool StoneGenerator::checkRuneIsPending(int x, int y) {
+  auto pending = [](Group& group) {
+    return !group.getSubGroup(Group::SUBGROUP_RUNES).getItemsFiltered(true, true, false, false, 0, 0).empty();
+  };
+  if (Group* special = getSpecialCellGeneratorGroup(x, y, false)) return pending(*special);
+  if (_stoneItemsCommon && pending(*_stoneItemsCommon)) return true;
+  if (_cameraController) {
+    for (const auto& group : _stoneItemsCommonForCameras) {
+      if (_cameraController->checkInsideCamera(x, y, group->cameraPosX, group->cameraPosY) && pending(*group->group))
+        return true;
+    }
+  }
+  return false;
+}
+
+StoneGenerator::StonePtr StoneGenerator::createStone(StoneGeneratorItem& item, int x, int y, bool updatePeriod,
+                                                     bool isFake) {
+  StonePtr stone = item.createStone(updatePeriod, isFake);
+  stone->setGeneratorPositon(x, y);
+  return stone;
 }
 
 INJECT_CLASS(StoneGenerator, "com.tramlo.vantrel.game.stoneGenerators.StoneGenerator", nullptr,
-    R"({"vars":[{"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
-    R"({"name":"_builderDO","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.FieldBuilderDO"}]})")
+    R"({"vars":[)"
+    R"({"name":"_builderDo","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.FieldBuilderDO"},)"
+    R"({"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_counter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+    R"({"name":"_stonesCounter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.StoneCounter"},)"
+    R"({"name":"_cameraController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.camera.CameraController"},)"
+    R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+    R"({"name":"_flowerController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.FlowerController"},)"
+    R"({"name":"_injector","metadata":[{"name":"I","value":[]}],"type":"mvc.framework.api.IInjector"}]})")
     .ctor<>()
+    .field("_builderDo", &StoneGenerator::_builderDO)
+    .field("_field", &StoneGenerator::_field)
+    .field("_counter", &StoneGenerator::_counter)
+    .field("_stonesCounter", &StoneGenerator::_stonesCounter)
+    .field("_cameraController", &StoneGenerator::_cameraController)
     .field("_random", &StoneGenerator::_random)
-    .field("_builderDO", &StoneGenerator::_builderDO);
+    .field("_flowerController", &StoneGenerator::_flowerController)
+    .field("_injector", &StoneGenerator::_injector);
 
 }  // namespace vantrel::game::stoneGenerators

@@ -1,36 +1,194 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/stoneGenerators/IStoneGenerator.h"
 
+namespace inject {
+class Injector;
+}
 namespace vantrel {
 class FieldBuilderDO;
+}
+namespace vantrel::dataSourcesObjs {
+class ParsedStoneDataSource;
+}
+namespace vantrel::domain {
+class EaseData;
+}
+namespace vantrel::game {
+class Combination;
+class GameCell;
+class GameField;
+class GameStone;
+class LevelCounter;
+class StoneCounter;
+class StoneEffect;
+class StoneType;
+}  // namespace vantrel::game
+namespace vantrel::game::camera {
+class CameraController;
+class CameraItem;
+}  // namespace vantrel::game::camera
+namespace vantrel::game::controllers {
+class FlowerController;
 }
 namespace vantrel::game::generators {
 class RandomGenerator;
 }
+namespace vantrel::game::selector {
+class IStoneSelector;
+}
+namespace vantrel::game::stonesComponents {
+class DropData;
+}
 
 namespace vantrel::game::stoneGenerators {
 
-// The level's source of new stones. So far only the seeding of the stone
-// stream at a level start; the choice of stones comes with stone generation.
-class StoneGenerator : public foundation::Object {
+class StoneGeneratorAreaFilter;
+class StoneGeneratorGroup;
+class StoneGeneratorGroupsForCameras;
+class StoneGeneratorItem;
+
+// The level's source of new stones: start, falling, shuffle, unique, rune
+// and climber stones and the kinds of planted combinations and pattern
+// numbers, chosen from the balance's item groups. Picks of kinds draw from
+// the stone stream, shuffles and other choices from the game stream; which
+// draw comes from which stream is part of the replay.
+class StoneGenerator : public foundation::Object, public IStoneGenerator {
  public:
+  using StonePtr = std::shared_ptr<GameStone>;
+  using StoneList = std::vector<StonePtr>;
+  using ItemRefs = std::vector<StoneGeneratorItem*>;
+  using TypeList = std::vector<const StoneType*>;
+  using EntryList = std::vector<std::shared_ptr<dataSourcesObjs::ParsedStoneDataSource>>;
+  using EasePtr = std::shared_ptr<domain::EaseData>;
+  using EaseList = std::vector<EasePtr>;
+  using GroupPtr = std::shared_ptr<StoneGeneratorGroup>;
+  using CameraGroupList = std::vector<std::shared_ptr<StoneGeneratorGroupsForCameras>>;
+
   StoneGenerator();
   ~StoneGenerator() override;
 
-  // Seeds the stone stream with the balance's own stone seed when it has
-  // one, else with `seed`.
+  void dispose() override;
+  // Re-derives every quota from the board.
+  void reset() override;
+  // Seeds the stone stream (the balance's own seed when it has one, else
+  // `seed`) and builds the groups. The board's cells must exist.
   virtual void initialize(std::int32_t seed);
+  virtual void commonDropInit();
+  virtual void specialDropInit();
+  virtual void cameraDropInit();
+  virtual void initializeStoneItemsGroupWithRawBalanceData(StoneGeneratorGroup& group, const EntryList& entries);
+  // Null outside the board; a cell without a drop component gets one.
+  virtual StoneGeneratorGroup* getSpecialCellGeneratorGroup(int x, int y, bool createIfNotExists);
+  virtual void updateStoneItemsList(bool includeCommonDrops, bool includeSpecialDrops);
+  virtual void setBalance();
+  virtual void startBonusState();
+  // Also remembered as the current ease; null for no list.
+  virtual EasePtr getEase(EaseList& eases, int loseStreak, bool allowSimplification, int indexByBoosters);
+  virtual void makeEasier(EaseList& eases, int loseStreak, bool allowSimplification, int indexByBoosters);
+  virtual int getIndexByBooster(EaseList& eases);
+  // Null when no kind fits.
+  virtual const StoneType* getStoneTypeForCombination(Combination& combination, bool force);
+  // An EMPTY stone when nothing may fall.
+  virtual StonePtr nextFallStone(int x, int y, bool ignoreAllRestrictions, bool updatePeriod);
+  // The generator's reused list; repeats possible.
+  virtual const TypeList& getCurrentRegularsDropList(GameCell* cell);
+  virtual StonePtr nextFallStoneRandom(int x, int y);
+  virtual bool checkAllowRunes(const ItemRefs& items, int x, int y);
+  virtual bool checkHasRune(const ItemRefs& items);
+  virtual bool isSourceMovable(GameCell* cell);
+  // Null when the regulars give no item.
+  virtual StonePtr nextShuffleStone(int x, int y);
+  // Null when no kind suits the destination.
+  virtual StonePtr nextUniqueStone(int x, int y, GameStone& stoneDestination);
+  // Null when no item may be a start stone.
+  virtual StonePtr nextStoneStart(int x, int y, const StoneEffect* currentEffect);
+  // A rune stone at (0, 0), or null.
+  virtual StonePtr forceGetRune(bool firstRune, bool chest);
+  // Whether a rune could be given; makes one only without onlyCheckExist.
+  virtual bool forceGetRune(bool firstRune, bool chest, bool onlyCheckExist);
+  // A new list.
+  virtual ItemRefs filterStonesByStoneEffect(const ItemRefs& candidates, const StoneEffect* effect, bool isMark);
+  virtual bool checkSquareNeighbours() const { return false; }
+  virtual StoneGeneratorItem* randomStoneType(const ItemRefs& candidates, std::optional<bool> tryMininumRule = {},
+                                              std::optional<int> posX = {}, std::optional<int> posY = {});
+  virtual StoneGeneratorItem* weightedRandomStoneType(const ItemRefs& candidates,
+                                                      std::optional<bool> tryMininumRule = {},
+                                                      std::optional<int> posX = {}, std::optional<int> posY = {});
+  virtual StoneGeneratorItem* findByRandom(int r, const ItemRefs& candidates);
+  virtual StoneGeneratorItem* getItemWithUnresolvedMinimum(const ItemRefs* candidates, int x, int y);
+
+  virtual const EasePtr& ease() const { return _currentEase; }
+  virtual bool needCreateUnique();
+  virtual const StoneType* getPatternStoneType(int pattern);
+  virtual std::shared_ptr<StoneList> getSpecialArrowThumbnailStones(int x, int y);
+  virtual void climbUpdatePeriodCounter(int x, int y);
+  virtual StonePtr getClimb(int x, int y);
+  virtual void increaseAvailableCounters(GameStone* stone);
+  virtual void decreaseAvailableCounters(GameStone* stone);
+  virtual void updateCollectPeriod(GameStone* stone);
+  virtual TypeList getCommonStoneTypes(int x, int y);
+  virtual StoneGeneratorGroup& getCommonItemsGroup(int x, int y, const camera::CameraItem* camera);
+  virtual StoneGeneratorGroup& getCommonItemsGroupForStartPos(int x, int y);
+  virtual bool checkRuneIsPending(int x, int y);
+  virtual StonePtr createStone(StoneGeneratorItem& item, int x, int y, bool updatePeriod, bool isFake = false);
+
+  GameField* field() const { return _field; }
+  generators::RandomGenerator* random() const { return _random; }
+  StoneGeneratorGroup* commonGroup() const { return _stoneItemsCommon.get(); }
+  const CameraGroupList& cameraGroups() const { return _stoneItemsCommonForCameras; }
+  const std::vector<GroupPtr>& specialGroups() const { return _stoneItemsSpecialArr; }
+  // Common and special items, as updateStoneItemsList left them.
+  const std::vector<std::shared_ptr<StoneGeneratorItem>>& stoneItems() const { return _stoneItems; }
+  bool bonusState() const { return _bonusState; }
 
  protected:
-  std::shared_ptr<generators::RandomGenerator> _random;
-  std::shared_ptr<FieldBuilderDO> _builderDO;
+  // Level services, owned by the level's context.
+  FieldBuilderDO* _builderDO = nullptr;
+  GameField* _field = nullptr;
+  LevelCounter* _counter = nullptr;
+  StoneCounter* _stonesCounter = nullptr;
+  camera::CameraController* _cameraController = nullptr;
+  generators::RandomGenerator* _random = nullptr;
+  controllers::FlowerController* _flowerController = nullptr;
+  inject::Injector* _injector = nullptr;
+
+  GroupPtr _stoneItemsCommon;
+  CameraGroupList _stoneItemsCommonForCameras;
+  std::map<std::shared_ptr<stonesComponents::DropData>, GroupPtr> _stoneItemsSpecial;
+  std::vector<GroupPtr> _stoneItemsSpecialArr;
+  bool _weighted = false;
+  EasePtr _ease;
+  EasePtr _currentEase;
+  int _uniqueStonePercent = 0;
+  std::map<int, const StoneType*> _patterns;
+  int _runeOnField = 0;
+  bool _bonusState = false;
+  std::vector<std::shared_ptr<StoneGeneratorItem>> _stoneItems;
+  ItemRefs _resultStoneTypesTempArray;
+  TypeList _dropListTempArray;
+  std::unique_ptr<StoneGeneratorAreaFilter> _areaFilter;
 
  private:
   INJECT_DECLARE();
+
+  // Special group of (x, y), else its fall group for the current camera.
+  StoneGeneratorGroup& fallGroup(int x, int y);
+  StoneGeneratorItem* chooseByBalance(const ItemRefs& candidates, bool tryMinimum, int x, int y);
+  bool runesFiltered(StoneGeneratorGroup& group, bool relaxed, bool onlyCheckExist, ItemRefs& result);
+
+  ItemRefs _randomCopy;
+  ItemRefs _minimumScratch;
+  ItemRefs _filterScratch;
+  std::unique_ptr<selector::IStoneSelector> _checkEmpty;
+  std::unique_ptr<selector::IStoneSelector> _blockers;
 };
 
 }  // namespace vantrel::game::stoneGenerators

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "foundation/Object.h"
+#include "vantrel/game/stoneGenerators/StoneGeneratorFilterType.h"
+
+namespace vantrel::game {
+class GameField;
+class GameStone;
+class StoneType;
+}  // namespace vantrel::game
+namespace vantrel::game::selector {
+class Area;
+class IStoneSelector;
+}  // namespace vantrel::game::selector
+
+namespace vantrel::game::stoneGenerators {
+
+class StoneGenerator;
+class StoneGeneratorItem;
+
+// Drops the candidates whose stone, placed at a cell, would line up (or, with
+// square tests, stand twice in a 2x2 block) with like stones already on the
+// board; a unique pass drops any kind that has a like neighbour.
+class StoneGeneratorAreaFilter : public foundation::Object {
+ public:
+  using ItemRefs = std::vector<StoneGeneratorItem*>;
+  using FilterTypes = std::vector<StoneGeneratorFilterType>;
+
+  explicit StoneGeneratorAreaFilter(StoneGenerator& generator);
+  ~StoneGeneratorAreaFilter() override;
+
+  // The filter's reused list: copy it before the next call.
+  virtual ItemRefs& filterStoneTypesByNeighbours(int x, int y, const ItemRefs& stoneTypes, bool isUnique);
+  // Pairs seen at least minCount times in the window, (skipX, skipY) not
+  // counted. The filter's reused list.
+  virtual FilterTypes& getFilterTypeByArea(selector::Area& area, int minCount, int skipX, int skipY);
+
+ private:
+  // Adds the window's pairs to the excluded ones; true when it gave any.
+  bool addWindow(int x0, int y0, int x1, int y1, int minCount, int skipX, int skipY);
+  void removeExcluded();
+
+  std::unique_ptr<selector::Area> _area;
+  GameField* _field;
+  std::unique_ptr<selector::IStoneSelector> _canMatchSelector;
+  FilterTypes _typesToFilter;
+  std::vector<GameStone*> _filterByTypeTempArray;
+  FilterTypes _filterByAreaResultArray;
+  // Count per key (relative kind, level; level 0 for regular kinds). A
+  // window holds at most eight stones, so a short list serves as the map
+  // and clearing it frees nothing.
+  struct KeyCount {
+    const StoneType* type;
+    int level;
+    int count;
+  };
+  std::vector<KeyCount> _countByTypeTempDic;
+  bool _checkSquareNeighbours;
+  ItemRefs _result;
+  ItemRefs _input;
+};
+
+}  // namespace vantrel::game::stoneGenerators

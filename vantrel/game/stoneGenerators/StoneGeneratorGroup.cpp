@@ -1,0 +1,160 @@
+#include "vantrel/game/stoneGenerators/StoneGeneratorGroup.h"
+
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/stoneGenerators/IGeneratorFilter.h"
+#include "vantrel/game/stoneGenerators/StoneGeneratorItem.h"
+#include "vantrel/game/stoneGenerators/StoneGeneratorItemConfig.h"
+
+namespace vantrel::game::stoneGenerators {
+
+StoneGeneratorGroup::StoneGeneratorGroup(std::string groupID, LevelCounter* levelCounter, StoneCounter* stoneCounter)
+    : _groupID(std::move(groupID)), _levelCounter(levelCounter), _stoneCounter(stoneCounter) {}
+
+StoneGeneratorGroup::~StoneGeneratorGroup() = default;
+
+StoneGeneratorGroup& StoneGeneratorGroup::addItem(ItemPtr item) {
+  _ownRefs.push_back(item.get());
+  _stoneGeneratorItems.push_back(std::move(item));
+  return *this;
+}
+
+StoneGeneratorGroup& StoneGeneratorGroup::addItemsFromGroup(const StoneGeneratorGroup& other) {
+  // Copied first: the other group may be this one.
+  ItemList items = other._stoneGeneratorItems;
+  for (ItemPtr& item : items) addItem(std::move(item));
+  return *this;
+}
+
+StoneGeneratorGroup& StoneGeneratorGroup::getSubGroup(std::string_view name) {
+  for (auto& [groupName, group] : _subGroups) {
+    if (groupName == name) return *group;
+  }
+  _subGroups.emplace_back(std::string(name), std::make_shared<StoneGeneratorGroup>(std::string(name), _levelCounter,
+                                                                                    _stoneCounter));
+  return *_subGroups.back().second;
+}
+
+StoneGeneratorGroup& StoneGeneratorGroup::createSubGroup(std::string_view name, IGeneratorFilter& filter) {
+  StoneGeneratorGroup& group = getSubGroup(name);
+  ItemList items = _stoneGeneratorItems;
+  for (ItemPtr& item : items) {
+    if (filter.check(*item)) group.addItem(item);
+  }
+  return group;
+}
+
+void StoneGeneratorGroup::resetLevelSessionAvailable() {
+  for (const ItemPtr& item : _stoneGeneratorItems) item->resetLevelSessionAvailable();
+}
+
+StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::getAvailableStoneTypesForStart(bool onlyRegulars,
+                                                                                   const StoneEffect* currentEffect,
+                                                                                   int x, int y) {
+  _avaliableItemsCache.clear();
+  for (const ItemPtr& item : _stoneGeneratorItems) {
+    if (item->isAvailableForStart(onlyRegulars, currentEffect, x, y)) _avaliableItemsCache.push_back(item.get());
+  }
+  return _avaliableItemsCache;
+}
+
+StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::getAvailableStoneTypesForFall(bool allowRunes,
+                                                                                  bool ignoreAllRestrictions, int x,
+                                                                                  int y) {
+  _avaliableItemsCache.clear();
+  for (const ItemPtr& item : _stoneGeneratorItems) {
+    if (ignoreAllRestrictions) {
+      _avaliableItemsCache.push_back(item.get());
+      continue;
+    }
+    if (!isNotTooOftenGenerated(item.get())) continue;
+    if (item->isAvailableForFall(allowRunes, x, y)) _avaliableItemsCache.push_back(item.get());
+  }
+  return _avaliableItemsCache;
+}
+
+StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::getAvailableStoneTypesForUnique(bool onlyRegulars,
+                                                                                    const StoneEffect* currentEffect,
+                                                                                    int x, int y) {
+  _avaliableItemsCache.clear();
+  for (const ItemPtr& item : _stoneGeneratorItems) {
+    if (item->isAvailableForStart(onlyRegulars, currentEffect, x, y) && item->checkFallStart())
+      _avaliableItemsCache.push_back(item.get());
+  }
+  return _avaliableItemsCache;
+}
+
+StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::getPeriodicalStoneItems(const ItemRefs* list, ItemRefs& result) {
+  const ItemRefs& scan = list ? *list : ownRefs();
+  for (StoneGeneratorItem* item : scan) {
+    if (item->isPeriodical(true)) result.push_back(item);
+  }
+  return result;
+}
+
+StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::getNonPeriodicalStoneItems(const ItemRefs* list,
+                                                                               ItemRefs& result) {
+  const ItemRefs& scan = list ? *list : ownRefs();
+  for (StoneGeneratorItem* item : scan) {
+    if (!item->isPeriodical(false)) result.push_back(item);
+  }
+  return result;
+}
+
+void StoneGeneratorGroup::collectFiltered(bool filterFieldMax, bool filterLevelCount, bool filterStartFall,
+                                          bool checkCamera, int x, int y, ItemRefs& result) {
+  for (auto& [name, group] : _subGroups)
+    group->collectFiltered(filterFieldMax, filterLevelCount, filterStartFall, checkCamera, x, y, result);
+  for (const ItemPtr& item : _stoneGeneratorItems) {
+    if (item->isItemMatchesFilter(filterFieldMax, filterLevelCount, filterStartFall, checkCamera, x, y))
+      result.push_back(item.get());
+  }
+}
+
+StoneGeneratorGroup::ItemRefs StoneGeneratorGroup::getItemsFiltered(bool filterFieldMax, bool filterLevelCount,
+                                                                    bool filterStartFall, bool checkCamera, int x,
+                                                                    int y) {
+  ItemRefs result;
+  collectFiltered(filterFieldMax, filterLevelCount, filterStartFall, checkCamera, x, y, result);
+  return result;
+}
+
+template <class F>
+bool StoneGeneratorGroup::offer(GameStone* stone, F&& fit) {
+  for (auto& [name, group] : _subGroups) {
+    if (group->offer(stone, fit)) return true;
+  }
+  for (const ItemPtr& item : _stoneGeneratorItems) {
+    if (fit(*item)) return true;
+  }
+  return false;
+}
+
+bool StoneGeneratorGroup::increaseAvailableCounters(GameStone* stone) {
+  return offer(stone, [stone](StoneGeneratorItem& item) { return item.increaseAvailableIfFit(stone); });
+}
+
+bool StoneGeneratorGroup::decreaseAvailableCounters(GameStone* stone) {
+  return offer(stone, [stone](StoneGeneratorItem& item) { return item.decreaseAvailableIfFit(stone); });
+}
+
+bool StoneGeneratorGroup::updateCollectPeriod(GameStone* stone) {
+  return offer(stone, [stone](StoneGeneratorItem& item) { return item.updateCollectPeriodIfFit(stone); });
+}
+
+void StoneGeneratorGroup::onStoneItemChosen(StoneGeneratorItem* item) {
+  if (item == _lastChosenStoneItem) {
+    ++_lastChosenStoneItemCounter;
+  } else {
+    _lastChosenStoneItem = item;
+    _lastChosenStoneItemCounter = 1;
+  }
+}
+
+bool StoneGeneratorGroup::isNotTooOftenGenerated(const StoneGeneratorItem* item) const {
+  return _stoneGeneratorItems.size() <= 1 || item != _lastChosenStoneItem ||
+         _lastChosenStoneItemCounter < STONE_ITEM_INAROW_LIMIT;
+}
+
+const StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::ownRefs() { return _ownRefs; }
+
+}  // namespace vantrel::game::stoneGenerators

@@ -1,0 +1,94 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/Object.h"
+
+namespace vantrel::game {
+class GameStone;
+class LevelCounter;
+class StoneCounter;
+class StoneEffect;
+}  // namespace vantrel::game
+
+namespace vantrel::game::stoneGenerators {
+
+class IGeneratorFilter;
+class StoneGeneratorItem;
+
+// An ordered list of items (balance order) with named sub-groups that refer
+// to some of them, and a memory of the last falling choice so that one item
+// is not chosen too many times in a row.
+class StoneGeneratorGroup : public foundation::Object {
+ public:
+  using ItemPtr = std::shared_ptr<StoneGeneratorItem>;
+  using ItemList = std::vector<ItemPtr>;
+  // Selections that end before the group changes.
+  using ItemRefs = std::vector<StoneGeneratorItem*>;
+  using GroupPtr = std::shared_ptr<StoneGeneratorGroup>;
+
+  static constexpr int STONE_ITEM_INAROW_LIMIT = 5;
+  static constexpr const char* GROUP_COMMON = "common";
+  static constexpr const char* GROUP_SPECIAL = "special";
+  static constexpr const char* GROUP_CAMERA = "camera";
+  static constexpr const char* SUBGROUP_RUNES = "runes";
+  // Spelt so in the level's data.
+  static constexpr const char* SUBGROUP_REGULARS = "requlars";
+  static constexpr const char* SUBGROUP_BONUS = "bonus";
+  static constexpr const char* SUBGROUP_CLIMB = "climb";
+
+  // The counters are the level's and outlive the group.
+  StoneGeneratorGroup(std::string groupID, LevelCounter* levelCounter, StoneCounter* stoneCounter);
+  ~StoneGeneratorGroup() override;
+
+  virtual const std::string& groupID() const { return _groupID; }
+  virtual const ItemList& stoneGeneratorItems() const { return _stoneGeneratorItems; }
+  virtual StoneGeneratorGroup& addItem(ItemPtr item);
+  virtual StoneGeneratorGroup& addItemsFromGroup(const StoneGeneratorGroup& other);
+  // Created empty on first request; never null.
+  virtual StoneGeneratorGroup& getSubGroup(std::string_view name);
+  virtual StoneGeneratorGroup& createSubGroup(std::string_view name, IGeneratorFilter& filter);
+  virtual void resetLevelSessionAvailable();
+  // The three candidate queries answer the group's one reused list.
+  virtual ItemRefs& getAvailableStoneTypesForStart(bool onlyRegulars, const StoneEffect* currentEffect, int x, int y);
+  virtual ItemRefs& getAvailableStoneTypesForFall(bool allowRunes, bool ignoreAllRestrictions, int x = 0, int y = 0);
+  virtual ItemRefs& getAvailableStoneTypesForUnique(bool onlyRegulars, const StoneEffect* currentEffect, int x,
+                                                    int y);
+  // Scan `list` (the own list when null) and append to `result`.
+  virtual ItemRefs& getPeriodicalStoneItems(const ItemRefs* list, ItemRefs& result);
+  virtual ItemRefs& getNonPeriodicalStoneItems(const ItemRefs* list, ItemRefs& result);
+  // Sub-groups' items first, then own items.
+  virtual ItemRefs getItemsFiltered(bool filterFieldMax, bool filterLevelCount, bool filterStartFall,
+                                    bool checkCamera, int x, int y);
+  virtual bool increaseAvailableCounters(GameStone* stone);
+  virtual bool decreaseAvailableCounters(GameStone* stone);
+  virtual bool updateCollectPeriod(GameStone* stone);
+  virtual void onStoneItemChosen(StoneGeneratorItem* item);
+
+  bool isNotTooOftenGenerated(const StoneGeneratorItem* item) const;
+  const ItemRefs& ownRefs();
+
+ private:
+  template <class F>
+  bool offer(GameStone* stone, F&& fit);
+  void collectFiltered(bool filterFieldMax, bool filterLevelCount, bool filterStartFall, bool checkCamera, int x,
+                       int y, ItemRefs& result);
+
+  std::string _groupID;
+  ItemList _stoneGeneratorItems;
+  // In creation order.
+  std::vector<std::pair<std::string, GroupPtr>> _subGroups;
+  LevelCounter* _levelCounter;
+  StoneCounter* _stoneCounter;
+  ItemRefs _avaliableItemsCache;
+  ItemRefs _ownRefs;
+  StoneGeneratorItem* _lastChosenStoneItem = nullptr;
+  int _lastChosenStoneItemCounter = 0;
+};
+
+using StoneGeneratorGroupPtr = std::shared_ptr<StoneGeneratorGroup>;
+
+}  // namespace vantrel::game::stoneGenerators
