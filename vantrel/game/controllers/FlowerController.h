@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "foundation/Object.h"
 
 namespace vantrel::game {
@@ -7,6 +10,8 @@ class GameStone;
 }  // namespace vantrel::game
 
 namespace vantrel::game::controllers {
+
+class ActiveFlowerCount;
 
 // Flowers, as the board refreshes them after a stone changed.
 class FlowerController : public foundation::Object {
@@ -20,6 +25,12 @@ class FlowerController : public foundation::Object {
   virtual void update(Explosion& /*explosion*/) {}
   // Prepares the flowers from the board as placed.
   virtual void setupSource() {}
+  // The flower colours of the active area with their open petals; the list
+  // is the controller's own, refilled on every call. None without flowers.
+  virtual std::vector<std::shared_ptr<ActiveFlowerCount>>& activeFlowerTypes() { return activeFlowersCount; }
+
+ protected:
+  std::vector<std::shared_ptr<ActiveFlowerCount>> activeFlowersCount;
 };
 
 }  // namespace vantrel::game::controllers
