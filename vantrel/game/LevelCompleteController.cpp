@@ -2,16 +2,509 @@
 
 #include <utility>
 
+#include "foundation/Value.h"
+#include "foundation/misc/JsonExtension.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/analytics/CategoryLevels.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/ChestController.h"
+#include "vantrel/game/core/controllers/bossFight/BossAIController.h"
+#include "vantrel/game/core/controllers/bossFight/BossFightController.h"
+#include "vantrel/game/generators/GeneratorContainer.h"
+#include "vantrel/game/requirements/BossSettings.h"
+#include "vantrel/game/requirements/IRequirementChecker.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/requirements/RequirementCheckers.h"
+#include "vantrel/game/requirements/RequirementTypes.h"
+#include "vantrel/game/requirements/checkers/BossAIChecker.h"
+#include "vantrel/game/selector/ALL_WITH_EMPTY.h"
+#include "vantrel/game/selector/BLOCKERS_BY_TYPE.h"
+#include "vantrel/game/selector/BY_STONE_TYPE_EFFECTS.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/GameEndAction.h"
+#include "vantrel/game/timeline/actions/view/BonusGameAction.h"
+#include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 
 namespace vantrel::game {
 
+using requirements::IRequirementChecker;
+using requirements::LevelRequirement;
+using requirements::RequirementTypes;
+
 LevelCompleteController::LevelCompleteController() = default;
+
 LevelCompleteController::LevelCompleteController(GoalList requirements, GameField* field)
-    : _requirements(std::move(requirements)), _field(field) {}
+    : _requirements(std::move(requirements)), _field(field) {
+  resetAddCounts();
+}
+
 LevelCompleteController::~LevelCompleteController() = default;
 
-INJECT_EXTERNAL_CLASS(LevelCompleteController, "com.tramlo.vantrel.game.LevelCompleteController", nullptr, nullptr);
+void LevelCompleteController::initialize() {
+  _checkers.clear();
+  if (_requirementCheckers) _checkers = _requirementCheckers->createCheckersMap();
+  _stoneCheckers = getStoneCheckers(_requirements);
+  _checkerComplete.clear();
+  _checkerFreeze.clear();
+}
+
+void LevelCompleteController::lockForOnceCycle() { _lockedForCycle = true; }
+
+bool LevelCompleteController::isBossFight() const { return _bossController && _bossController->isBossLevel(); }
+
+LevelCounter* LevelCompleteController::bossCounter() const {
+  return _bossController ? _bossController->bossCounter().get() : nullptr;
+}
+
+const std::string& LevelCompleteController::scratchKey(const LevelCounter& counter,
+                                                       const LevelRequirement& requirement) {
+  _key.assign(counter.uniqueID).append(requirement.uniqueID);
+  return _key;
+}
+
+void LevelCompleteController::schedule(std::shared_ptr<timeline::IGameTimelineAction> action, float delay) {
+  if (_timeline) _timeline->addAction(std::move(action), delay);
+}
+
+void LevelCompleteController::execute() {
+  if (_executed || _executeCycleEnd || !_timeline) return;
+  if (_timeline->explodeActionsExecuted < 1) return;
+  if (getStatus() == PLAYING) return;
+  schedule(std::make_shared<timeline::actions::view::DeactivateFieldAction>("DEFAULT"), 0);
+  _executeCycleEnd = true;
+}
+
+bool LevelCompleteController::doExecuteCycleEnd(const std::string& reason, int /*levelState*/) {
+  if (reason != timeline::ICycleEndController::CASCADE_END) return false;
+  return _lockedForCycle || _executeCycleEnd || (_levelCounter && _levelCounter->noAvailableMoves());
+}
+
+std::string LevelCompleteController::executeCycleEndMechanic() {
+  _lockedForCycle = false;
+  _executeCycleEnd = false;
+  if (_field) _field->endMove();
+  const int status = getStatus();
+  const bool headless = _field && _field->unitTest;
+  if (status == WON && !headless) {
+    _executed = true;
+    // The generator switches to its bonus balance once it has one.
+    schedule(std::make_shared<timeline::actions::view::BonusGameAction>(), 0);
+  } else if (status == WON) {
+    schedule(std::make_shared<timeline::actions::GameEndAction>(), 0);
+  } else {
+    schedule(std::make_shared<timeline::actions::GameEndAction>(), GAME_END_DELAY);
+  }
+  return timeline::ICycleEndController::NONE;
+}
+
+int LevelCompleteController::getStatus() {
+  if (_lockedForCycle || (_timeline && _timeline->tutorial)) return PLAYING;
+  if (!_levelCounter) return PLAYING;
+  LevelCounter& counter = *_levelCounter;
+
+  bool outOfMoves = !hasMovesLeft();
+  bool allPrimaryDone = true;
+  bool scoreWaiting = false;
+  double bossProgress = 0;
+  double sum = 0;
+  int count = 0;
+  bool bossFight = false;
+  LevelRequirement* opponentGoal = nullptr;
+  const bool opponentLevel = _bossAIController && _bossAIController->isBossLevel();
+
+  for (const GoalPtr& goalPtr : _requirements) {
+    LevelRequirement& goal = *goalPtr;
+    const bool primary = isRequirementPrimary(goal);
+    const bool complete = checkRequirementComplete(goal, &counter, false);
+    if (!complete && primary) allPrimaryDone = false;
+    if (complete && isBlocking(goal)) scoreWaiting = domain::M3Repository::getInstance()->currentLevelStar != 3;
+    const std::string& type = goal.getType();
+    if (type == RequirementTypes::BOSS_FIGHT) {
+      bossProgress = getRequirementProgress(goal, &counter);
+      bossFight = true;
+    } else if (type == RequirementTypes::BOSS_AI) {
+      bossProgress = getRequirementProgress(goal, &counter);
+      opponentGoal = &goal;
+    }
+    // Darkness has taken the board and no light is left to spread.
+    if (!outOfMoves) {
+      outOfMoves = type == RequirementTypes::CELL_COLOR && counter.getValue(CellColor::DARKNESS->nameColor()) >= 1 &&
+                   !opponentLevel && counter.getValue(CellColor::LIGHT->nameColor()) == 0;
+    }
+    if (primary) {
+      sum += getRequirementProgress(goal, &counter);
+      ++count;
+    }
+  }
+
+  const bool bossDone = bossComplete();
+  // Without a primary goal the level counts as done.
+  analytics::CategoryLevels::progress = bossFight ? bossProgress : (count > 0 ? sum / count : 1.0);
+  if (opponentGoal) {
+    analytics::CategoryLevels::isBossAI = true;
+    analytics::CategoryLevels::bossAIProgress = bossProgress;
+  }
+
+  if (_chestController && _chestController->isWaitedChest()) return WAITING_CHEST;
+  const bool won = (outOfMoves || !scoreWaiting) && (allPrimaryDone || bossDone);
+  if (outOfMoves || won) return won ? WON : LOST;
+  if (opponentGoal && bossAIWin(*opponentGoal)) return mayContinue(*opponentGoal) ? LOST : OPPONENT_WON;
+  if (counter.noAvailableMoves()) return NO_MOVES;
+  return PLAYING;
+}
+
+bool LevelCompleteController::bossComplete() {
+  if (!_levelCounter) return false;
+  for (const GoalPtr& goal : _requirements) {
+    if (goal->getType() == RequirementTypes::BOSS_FIGHT && checkRequirementComplete(*goal, _levelCounter, false))
+      return true;
+  }
+  return false;
+}
+
+double LevelCompleteController::getRequirementProgress(LevelRequirement& requirement, LevelCounter* counter) {
+  if (!counter) counter = _levelCounter;
+  IRequirementChecker* checker = findChecker(requirement.getType());
+  if (!checker || !counter) return 0;
+  return checker->progress(requirement, *counter);
+}
+
+bool LevelCompleteController::checkRequirementComplete(LevelRequirement& requirement, LevelCounter* levelCounter,
+                                                       bool forModeTrigger) {
+  if (!levelCounter) levelCounter = _levelCounter;
+  if (!levelCounter || isRequirementFrozen(requirement)) return false;
+  const std::string& key = scratchKey(*levelCounter, requirement);
+  if (_checkerComplete.find(key) != _checkerComplete.end()) return true;
+
+  IRequirementChecker* checker = findChecker(requirement.getType());
+  bool complete = false;
+  if (requirement.allOnTheField && forModeTrigger) {
+    complete = checkIfLevelRequementAllItemsOnFieldCompelted(requirement);
+  } else if (checker) {
+    // A goal type without a checker cannot be weighed: it stays open.
+    complete = checker->isComplete(requirement, *levelCounter, forModeTrigger);
+  }
+  // The checker and the board walk may have used the scratch key.
+  const std::string& sameKey = scratchKey(*levelCounter, requirement);
+  if (complete) {
+    _checkerComplete[sameKey] = checker ? checker->count(requirement, *levelCounter) : requirement.getCount();
+    return true;
+  }
+  auto found = _checkerComplete.find(sameKey);
+  if (found != _checkerComplete.end()) _checkerComplete.erase(found);
+  return false;
+}
+
+bool LevelCompleteController::checkIfLevelRequementAllItemsOnFieldCompelted(LevelRequirement& requirement) {
+  const std::string& type = requirement.getType();
+  if (type == RequirementTypes::BLOCKER) return countBlockers(requirement.getSubType().value_or("")) == 0;
+  if (type == RequirementTypes::INK_ELEMENT) return countBlockers(std::string(RequirementTypes::INK_ELEMENT)) == 0;
+  return countStoneTypes(requirement) == 0;
+}
+
+int LevelCompleteController::countStoneTypes(const LevelRequirement& requirement) {
+  if (!_field) return 0;
+  std::optional<std::unordered_map<const StoneEffect*, bool>> effects;
+  if (const auto& list = requirement.getEffects(); list && !list->empty()) {
+    effects.emplace();
+    for (const StoneEffect* effect : *list) (*effects)[effect] = true;
+  }
+  selector::BY_STONE_TYPE_EFFECTS select(StoneType::getStoneType(requirement.getType()), std::move(effects), false);
+  _selectedStones.clear();
+  _field->selectStones(&select, selector::SelectType::ACTIVE_FIELD, nullptr, _selectedStones);
+  const int found = static_cast<int>(_selectedStones.size());
+  _selectedStones.clear();
+  return found;
+}
+
+int LevelCompleteController::countBlockers(const std::string& type) {
+  if (!_field) return 0;
+  selector::BLOCKERS_BY_TYPE select(type);
+  _selectedStones.clear();
+  _field->selectStones(&select, selector::SelectType::ACTIVE_FIELD, nullptr, _selectedStones);
+  const int found = static_cast<int>(_selectedStones.size());
+  _selectedStones.clear();
+  return found;
+}
+
+void LevelCompleteController::freezeRequirement(const LevelRequirement& requirement) {
+  _checkerFreeze[requirement.uniqueID] = true;
+}
+
+void LevelCompleteController::unfreezeRequirement(const LevelRequirement& requirement) {
+  _checkerFreeze[requirement.uniqueID] = false;
+}
+
+bool LevelCompleteController::isRequirementFrozen(const LevelRequirement& requirement) const {
+  auto found = _checkerFreeze.find(requirement.uniqueID);
+  return found != _checkerFreeze.end() && found->second;
+}
+
+bool LevelCompleteController::stoneActive(std::string_view stoneType, const StoneGoalMap& stoneMap) {
+  auto found = stoneMap.find(stoneType);
+  if (found == stoneMap.end() || !found->second || !_levelCounter) return false;
+  IRequirementChecker* checker = findChecker(found->second->getType());
+  return checker && !checker->isComplete(*found->second, *_levelCounter);
+}
+
+LevelCompleteController::GoalPtr LevelCompleteController::getRequirmentByType(const std::string& type,
+                                                                              bool isPlayer) {
+  if (isBossFight()) {
+    for (const GoalPtr& goal : _bossController->active()) {
+      if (goal && isEqualsRequirements(*goal, type)) return goal;
+    }
+    return nullptr;
+  }
+  for (const GoalPtr& goal : _requirements) {
+    if (!isPlayer) {
+      if (goal->name() != RequirementTypes::BOSS_AI || !goal->bossSettings()) continue;
+      for (const GoalPtr& inner : goal->bossSettings()->requirements) {
+        if (inner && isEqualsRequirements(*inner, type)) return inner;
+      }
+    } else if (isEqualsRequirements(*goal, type)) {
+      return goal;
+    }
+  }
+  return nullptr;
+}
+
+bool LevelCompleteController::isEqualsRequirements(const LevelRequirement& requirement, std::string_view type) const {
+  if (type == requirement.getType()) return true;
+  if (requirement.getSubType() && type == *requirement.getSubType()) return true;
+  if (requirement.getStone() && type == *requirement.getStone()) return true;
+  if (const auto& effects = requirement.getEffects()) {
+    for (const StoneEffect* effect : *effects) {
+      if (effect && effect->name() == type) return true;
+    }
+  }
+  return false;
+}
+
+bool LevelCompleteController::isStoneGoal(LevelRequirement& requirement, const GameStone& stone, bool unitTest) {
+  if (!_field || isRequirementComplete(requirement)) return false;
+  IRequirementChecker* checker = findChecker(requirement.getType());
+  return checker && checker->isStoneGoal(requirement, *_field, stone, unitTest);
+}
+
+bool LevelCompleteController::isRequirementComplete(LevelRequirement& requirement) {
+  LevelCounter* counter = isBossFight() ? bossCounter() : _levelCounter;
+  IRequirementChecker* checker = findChecker(requirement.getType());
+  return checker && counter && checker->isComplete(requirement, *counter);
+}
+
+bool LevelCompleteController::isStoneGoalForCamera(LevelRequirement& requirement, const GameStone& stone,
+                                                   LevelCounter* counter, bool check) {
+  IRequirementChecker* checker = findChecker(requirement.getType());
+  if (!checker || !_field) return false;
+  if (check && counter && checker->isComplete(requirement, *counter)) return false;
+  return checker->isStoneGoal(requirement, *_field, stone, false);
+}
+
+std::string LevelCompleteController::getRequirementSubtype(const LevelRequirement& requirement) {
+  IRequirementChecker* checker = findChecker(requirement.getType());
+  return checker ? checker->subType(requirement) : std::string();
+}
+
+IRequirementChecker* LevelCompleteController::findChecker(std::string_view type) const {
+  auto found = _checkers.find(type);
+  return found == _checkers.end() ? nullptr : found->second.get();
+}
+
+bool LevelCompleteController::hasRequirment(const std::string& requirementType,
+                                            const std::optional<std::string>& subType) {
+  for (const GoalPtr& goal : _requirements) {
+    if (goal->getType() != requirementType) continue;
+    if (!subType || goal->getSubType() == subType || goal->getStone() == subType) return true;
+  }
+  return false;
+}
+
+bool LevelCompleteController::anyTargetVisible() {
+  if (!_field || !_builderDO) return false;
+  selector::ALL_WITH_EMPTY all;
+  _selectedStones.clear();
+  _field->selectStones(&all, selector::SelectType::ACTIVE_FIELD, nullptr, _selectedStones);
+  const bool boss = isBossFight();
+  bool visible = false;
+  for (const GameStonePtr& stone : _selectedStones) {
+    for (const GoalPtr& goal : _builderDO->requirements) {
+      if (boss && !_bossController->isRequirementActive(*goal)) continue;
+      if (isStoneGoal(*goal, *stone)) {
+        visible = true;
+        break;
+      }
+    }
+    if (visible) break;
+  }
+  _selectedStones.clear();
+  return visible;
+}
+
+void LevelCompleteController::resetCheckers() {
+  for (const auto& [type, checker] : _checkers) {
+    if (checker) checker->reset();
+  }
+}
+
+LevelCompleteController::StoneGoalMap LevelCompleteController::getStoneCheckers(const GoalList& requirements) const {
+  StoneGoalMap map;
+  for (const GoalPtr& goal : requirements) {
+    const std::string& type = goal->getType();
+    const std::optional<std::string>& subType = goal->getSubType();
+    if (type == RequirementTypes::BLOCKER) {
+      if (subType && (*subType == "destroyAmber" || *subType == "destroyNet" || *subType == "destroySand"))
+        map[*subType] = goal;
+    } else if (type == RequirementTypes::BONUS) {
+      if (const auto& effects = goal->getEffects()) {
+        for (const StoneEffect* effect : *effects) {
+          if (effect) map[std::string(effect->name())] = goal;
+        }
+      }
+    } else if (type == RequirementTypes::FLOWER) {
+      map[type] = goal;
+    } else if (type == RequirementTypes::MILK) {
+      map[type] = goal;
+      if (subType) map[*subType] = goal;
+    } else if (type == RequirementTypes::MOTION_BY_TYPE) {
+      if (subType) map[*subType] = goal;
+    } else if (type == RequirementTypes::RUNE || type == RequirementTypes::STONE) {
+      if (goal->getStone()) map[*goal->getStone()] = goal;
+    } else if (type == RequirementTypes::COLUMN || type == RequirementTypes::FISH || type == RequirementTypes::ICE ||
+               type == RequirementTypes::INK_ELEMENT || type == RequirementTypes::MARK ||
+               type == RequirementTypes::PUDDLE || type == RequirementTypes::WATER) {
+      map[type] = goal;
+    }
+  }
+  return map;
+}
+
+std::string LevelCompleteController::getMissedJson() {
+  foundation::Value missed = foundation::Value::map();
+  for (const GoalPtr& goal : _requirements) {
+    const std::int32_t target = goal->getCount();
+    if (target < 1 || target > 998 || goal->getType() == RequirementTypes::MOVES) continue;
+    const std::int32_t current = getCount(*goal, _levelCounter);
+    missed.set(goal->getKey(), goal->isSpreading() ? current : target - current);
+  }
+  return misc::JsonExtension::toJson(missed).value_or("{}");
+}
+
+bool LevelCompleteController::hasMovesLeft() const {
+  if (!_levelCounter) return false;
+  return _levelCounter->getValue(LevelCounter::HAS_MOVES) - _levelCounter->getValue(LevelCounter::MOVE_COUNT) > 0;
+}
+
+bool LevelCompleteController::bossAIWin(LevelRequirement& requirement) {
+  IRequirementChecker* checker = findChecker(RequirementTypes::BOSS_AI);
+  return checker && _levelCounter && checker->isComplete(requirement, *_levelCounter);
+}
+
+bool LevelCompleteController::mayContinue(LevelRequirement& requirement) {
+  auto* checker = dynamic_cast<requirements::checkers::BossAIChecker*>(findChecker(RequirementTypes::BOSS_AI));
+  return checker && checker->mayContinue(requirement);
+}
+
+bool LevelCompleteController::isRequirementPrimary(const LevelRequirement& requirement) const {
+  const std::string& type = requirement.getType();
+  if (type == RequirementTypes::BOSS_AI) return false;
+  if (type == RequirementTypes::MOVES && _levelCounter && _levelCounter->mode() == LevelCounter::MODE_MOVES)
+    return false;
+  return true;
+}
+
+std::int32_t LevelCompleteController::getCount(LevelRequirement& requirement, LevelCounter* counter) {
+  if (!counter) counter = _levelCounter;
+  if (!counter) return 0;
+  auto found = _checkerComplete.find(scratchKey(*counter, requirement));
+  if (found != _checkerComplete.end()) return requirement.isSpreading() ? found->second : requirement.getCount();
+  IRequirementChecker* checker = findChecker(requirement.getType());
+  return checker ? checker->count(requirement, *counter) : 0;
+}
+
+std::shared_ptr<std::map<std::string, bool>> LevelCompleteController::getReqStoneTypes(
+    std::shared_ptr<std::map<std::string, bool>> map) {
+  if (!map) map = std::make_shared<std::map<std::string, bool>>();
+  for (const GoalPtr& goal : getCurrentRequirements()) {
+    if (goal->getType() == RequirementTypes::STONE && goal->getStone()) (*map)[*goal->getStone()] = true;
+  }
+  return map;
+}
+
+LevelCompleteController::GoalList LevelCompleteController::getCurrentRequirements() const {
+  return isBossFight() ? bossRequirements() : simpleRequirements();
+}
+
+LevelCompleteController::GoalList LevelCompleteController::simpleRequirements() const {
+  GoalList list;
+  for (const GoalPtr& goal : _requirements) {
+    if (goal->getType() != RequirementTypes::MOVES) list.push_back(goal);
+  }
+  return list;
+}
+
+LevelCompleteController::GoalList LevelCompleteController::bossRequirements() const {
+  return _bossController ? _bossController->active() : GoalList();
+}
+
+void LevelCompleteController::resetAddCounts() {
+  for (const GoalPtr& goal : _requirements) {
+    if (goal) goal->addCountReset();
+  }
+}
+
+void LevelCompleteController::resetChecker(const LevelCounter& counter, const LevelRequirement& requirement) {
+  auto found = _checkerComplete.find(scratchKey(counter, requirement));
+  if (found != _checkerComplete.end()) _checkerComplete.erase(found);
+}
+
+std::string LevelCompleteController::getCheckerKey(const LevelCounter& counter,
+                                                   const LevelRequirement& requirement) const {
+  return counter.uniqueID + requirement.uniqueID;
+}
+
+LevelCompleteController::GoalPtr LevelCompleteController::findRequirementByType(
+    const GoalList& requirements, std::string_view type, const std::optional<std::string>& subType) {
+  for (const GoalPtr& goal : requirements) {
+    if (goal->getType() != type) continue;
+    if (!subType || goal->getSubType() == subType) return goal;
+  }
+  return nullptr;
+}
+
+bool LevelCompleteController::isBlocking(const LevelRequirement& requirement) {
+  return requirement.getType() == RequirementTypes::SCORES;
+}
+
+INJECT_CLASS(LevelCompleteController, "com.tramlo.vantrel.game.LevelCompleteController", nullptr,
+    R"({"ctor":[],"vars":[)"
+    R"({"name":"_levelCounter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+    R"({"name":"_requirementCheckers","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.requirements.RequirementCheckers"},)"
+    R"({"name":"_builderDO","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.FieldBuilderDO"},)"
+    R"({"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"},)"
+    R"({"name":"_bossController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossFightController"},)"
+    R"({"name":"_ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
+    R"({"name":"_timeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
+    R"({"name":"_chestController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.ChestController"},)"
+    R"({"name":"_generator","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.GeneratorContainer"}],)"
+    R"("methods":[{"name":"initialize","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    .ctor<>()
+    .field("_levelCounter", &LevelCompleteController::_levelCounter)
+    .field("_requirementCheckers", &LevelCompleteController::_requirementCheckers)
+    .field("_builderDO", &LevelCompleteController::_builderDO)
+    .field("_bossAIController", &LevelCompleteController::_bossAIController)
+    .field("_bossController", &LevelCompleteController::_bossController)
+    .field("_ed", &LevelCompleteController::_ed)
+    .field("_timeline", &LevelCompleteController::_timeline)
+    .field("_chestController", &LevelCompleteController::_chestController)
+    .field("_generator", &LevelCompleteController::_generator)
+    .method("initialize", &LevelCompleteController::initialize);
 
 }  // namespace vantrel::game

@@ -1,60 +1,194 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/selector/IStoneGoalCheckers.h"
+#include "vantrel/game/timeline/ICycleEndController.h"
+#include "vantrel/game/timeline/IGameTimelineAction.h"
 
+namespace foundation::events {
+class IEventDispatcher;
+}
+namespace vantrel {
+class FieldBuilderDO;
+}
 namespace vantrel::game {
 class GameField;
+class GameStone;
 class LevelCounter;
+}  // namespace vantrel::game
+namespace vantrel::game::controllers {
+class ChestController;
+}
+namespace vantrel::game::core::controllers::bossFight {
+class BossAIController;
+class BossFightController;
+}  // namespace vantrel::game::core::controllers::bossFight
+namespace vantrel::game::generators {
+class GeneratorContainer;
 }
 namespace vantrel::game::requirements {
+class IRequirementChecker;
 class LevelRequirement;
+class RequirementCheckers;
+}  // namespace vantrel::game::requirements
+namespace vantrel::game::timeline {
+class GameTimeline;
 }
 
 namespace vantrel::game {
 
-// Goals and level status, as the board asks for them.
-class LevelCompleteController : public foundation::Object {
+// Decides when and how the level ends: weighs the goals through one checker
+// per goal type, remembers completions per counter, and turns goals, moves
+// left, the opponent and a waiting chest into the level status. It watches
+// every frame with explosions (an each-frame action of the timeline) and
+// ends the level at the next cascade end (a mechanic of the finish list).
+class LevelCompleteController : public foundation::Object,
+                                public timeline::IGameTimelineAction,
+                                public timeline::ICycleEndController,
+                                public selector::IStoneGoalCheckers {
  public:
-  using GoalList = std::vector<std::shared_ptr<requirements::LevelRequirement>>;
+  using GoalPtr = std::shared_ptr<requirements::LevelRequirement>;
+  using GoalList = std::vector<GoalPtr>;
+  using StoneGoalMap = std::map<std::string, GoalPtr, std::less<>>;
+  using CheckerPtr = std::shared_ptr<requirements::IRequirementChecker>;
+  using CheckersMap = std::map<std::string, CheckerPtr, std::less<>>;
+
+  static constexpr int PLAYING = 0;
+  static constexpr int WON = 1;
+  static constexpr int LOST = -1;
+  static constexpr int NO_MOVES = -2;
+  static constexpr int OPPONENT_WON = -3;
+  static constexpr int WAITING_CHEST = 3;
+  // Game time between the cascade end and the game-end action of a lost level.
+  static constexpr float GAME_END_DELAY = 0.3f;
 
   LevelCompleteController();
   // The level's goals and its board (a back reference).
   LevelCompleteController(GoalList requirements, GameField* field);
   ~LevelCompleteController() override;
 
+  // As a timeline action: the each-frame check.
+  void added() override {}
+  void execute() override;
+  float offset() const override { return 0; }
+  bool isView() const override { return false; }
+  bool lockCycle() const override { return true; }
+  bool allowExecuteImmidiately() const override { return false; }
+
+  // As a mechanic of the finish list.
+  bool doExecuteCycleEnd(const std::string& reason, int levelState) override;
+  std::string executeCycleEndMechanic() override;
+  void cameraIsChanging() override {}
+  void cameraWasChanged() override {}
+
+  virtual void initialize();
+  // Holds the status at 0 until the next cycle end.
+  virtual void lockForOnceCycle();
   // 0 playing (also while locked for the cycle or in the tutorial), 1 won,
   // -1 lost (also when the opponent won and the player may go on), -2 no
   // moves left, -3 the opponent won for good, 3 a chest is still awaited.
-  virtual int getStatus() { return 0; }
-  virtual void resetCheckers() {}
-  // The goal judged against the given counter (the opponent's on boss levels).
-  virtual bool checkRequirementComplete(requirements::LevelRequirement& /*requirement*/, LevelCounter* /*levelCounter*/,
-                                        bool /*forModeTrigger*/) {
-    return false;
-  }
+  virtual int getStatus();
+  virtual bool bossComplete();
   // Null counter: the level's own.
-  virtual double getRequirementProgress(requirements::LevelRequirement& /*requirement*/, LevelCounter* /*counter*/) {
-    return 0;
-  }
+  virtual double getRequirementProgress(requirements::LevelRequirement& requirement, LevelCounter* counter);
+  // The goal judged against the given counter (null: the level's own). A
+  // completion is remembered until resetChecker; a frozen goal never
+  // completes.
+  virtual bool checkRequirementComplete(requirements::LevelRequirement& requirement, LevelCounter* levelCounter,
+                                        bool forModeTrigger);
+  virtual bool checkIfLevelRequementAllItemsOnFieldCompelted(requirements::LevelRequirement& requirement);
+  virtual int countStoneTypes(const requirements::LevelRequirement& requirement);
+  virtual int countBlockers(const std::string& type);
+  virtual void freezeRequirement(const requirements::LevelRequirement& requirement);
+  virtual void unfreezeRequirement(const requirements::LevelRequirement& requirement);
+  virtual bool isRequirementFrozen(const requirements::LevelRequirement& requirement) const;
+  // The map holds an unfinished goal for the stone kind.
+  virtual bool stoneActive(std::string_view stoneType, const StoneGoalMap& stoneMap);
+  bool stoneActive(std::string_view stoneType) override { return stoneActive(stoneType, _stoneCheckers); }
   // The goal of that type for the player (true) or the opponent; null when none.
-  virtual std::shared_ptr<requirements::LevelRequirement> getRequirmentByType(const std::string& /*type*/,
-                                                                             bool /*isPlayer*/) {
-    return nullptr;
-  }
-  virtual bool isRequirementComplete(requirements::LevelRequirement& /*requirement*/) { return false; }
+  virtual GoalPtr getRequirmentByType(const std::string& type, bool isPlayer);
+  virtual bool isEqualsRequirements(const requirements::LevelRequirement& requirement, std::string_view type) const;
+  virtual bool isStoneGoal(requirements::LevelRequirement& requirement, const GameStone& stone, bool unitTest = false);
+  virtual bool isRequirementComplete(requirements::LevelRequirement& requirement);
+  virtual bool isStoneGoalForCamera(requirements::LevelRequirement& requirement, const GameStone& stone,
+                                    LevelCounter* counter, bool check);
+  virtual std::string getRequirementSubtype(const requirements::LevelRequirement& requirement);
+  // Null for a goal type without a checker.
+  virtual requirements::IRequirementChecker* findChecker(std::string_view type) const;
   // A goal of that type (and of that subtype or stone, when one is given).
-  virtual bool hasRequirment(const std::string& /*requirementType*/,
-                             const std::optional<std::string>& /*subType*/ = std::nullopt) {
-    return false;
-  }
+  virtual bool hasRequirment(const std::string& requirementType,
+                             const std::optional<std::string>& subType = std::nullopt);
+  virtual bool anyTargetVisible();
+  virtual void resetCheckers();
+  virtual StoneGoalMap getStoneCheckers(const GoalList& requirements) const;
+  // The goals still missing as a JSON object: goal key -> count.
+  virtual std::string getMissedJson();
+  virtual bool hasMovesLeft() const;
+  virtual bool bossAIWin(requirements::LevelRequirement& requirement);
+  virtual bool mayContinue(requirements::LevelRequirement& requirement);
+  virtual bool isRequirementPrimary(const requirements::LevelRequirement& requirement) const;
+  const GoalList& requirements() const { return _requirements; }
+  virtual std::int32_t getCount(requirements::LevelRequirement& requirement, LevelCounter* counter);
+  // Stone kind -> true for every "stone" goal in play; fills `map` when given.
+  virtual std::shared_ptr<std::map<std::string, bool>> getReqStoneTypes(
+      std::shared_ptr<std::map<std::string, bool>> map = nullptr);
+  virtual GoalList getCurrentRequirements() const;
+  virtual GoalList simpleRequirements() const;
+  virtual GoalList bossRequirements() const;
+  virtual void resetAddCounts();
+  // Forgets the goal's completion on that counter.
+  virtual void resetChecker(const LevelCounter& counter, const requirements::LevelRequirement& requirement);
+  virtual std::string getCheckerKey(const LevelCounter& counter, const requirements::LevelRequirement& requirement) const;
+  const StoneGoalMap& stoneCheckers() const { return _stoneCheckers; }
+
+  // The first goal of the type (and of the subtype, when one is given).
+  static GoalPtr findRequirementByType(const GoalList& requirements, std::string_view type,
+                                       const std::optional<std::string>& subType = std::nullopt);
+  static bool isBlocking(const requirements::LevelRequirement& requirement);
+
+  bool executed() const { return _executed; }
+  bool cycleEndArmed() const { return _executeCycleEnd; }
 
  protected:
   GoalList _requirements;
   GameField* _field = nullptr;
+
+ private:
+  INJECT_DECLARE();
+
+  bool isBossFight() const;
+  LevelCounter* bossCounter() const;
+  // The key of the goal on the counter, built in a reused buffer.
+  const std::string& scratchKey(const LevelCounter& counter, const requirements::LevelRequirement& requirement);
+  void schedule(std::shared_ptr<timeline::IGameTimelineAction> action, float delay);
+
+  LevelCounter* _levelCounter = nullptr;
+  requirements::RequirementCheckers* _requirementCheckers = nullptr;
+  FieldBuilderDO* _builderDO = nullptr;
+  core::controllers::bossFight::BossAIController* _bossAIController = nullptr;
+  core::controllers::bossFight::BossFightController* _bossController = nullptr;
+  foundation::events::IEventDispatcher* _ed = nullptr;
+  timeline::GameTimeline* _timeline = nullptr;
+  controllers::ChestController* _chestController = nullptr;
+  generators::GeneratorContainer* _generator = nullptr;
+
+  CheckersMap _checkers;
+  StoneGoalMap _stoneCheckers;
+  std::map<std::string, std::int32_t, std::less<>> _checkerComplete;
+  std::map<std::string, bool, std::less<>> _checkerFreeze;
+  bool _lockedForCycle = false;
+  std::vector<std::shared_ptr<GameStone>> _selectedStones;
+  bool _executeCycleEnd = false;
+  bool _executed = false;
+  std::string _key;
 };
 
 }  // namespace vantrel::game

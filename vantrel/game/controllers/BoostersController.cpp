@@ -1,12 +1,21 @@
 #include "vantrel/game/controllers/BoostersController.h"
 
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/view/DeactivateBoostersAction.h"
 
 namespace vantrel::game::controllers {
 
 BoostersController::BoostersController() = default;
 BoostersController::~BoostersController() = default;
 
-INJECT_EXTERNAL_CLASS(BoostersController, "com.tramlo.vantrel.game.controllers.BoostersController", nullptr, nullptr).ctor<>();
+void BoostersController::executeCycleStartMechanic() {
+  if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::view::DeactivateBoostersAction>(), 0);
+}
+
+INJECT_CLASS(BoostersController, "com.tramlo.vantrel.game.controllers.BoostersController", nullptr,
+    R"({"vars":[{"name":"_gameTimeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"}]})")
+    .ctor<>()
+    .field("_gameTimeline", &BoostersController::_gameTimeline);
 
 }  // namespace vantrel::game::controllers

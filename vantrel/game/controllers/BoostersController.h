@@ -1,13 +1,28 @@
 #pragma once
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/timeline/ICycleStartController.h"
+
+namespace vantrel::game::timeline {
+class GameTimeline;
+}
 
 namespace vantrel::game::controllers {
 
-// Boosters used during play.
-class BoostersController : public foundation::Object {
+// The booster buttons are off while a move plays; the cycle end on the
+// player's turn turns them on again.
+class BoostersController : public foundation::Object, public timeline::ICycleStartController {
  public:
   BoostersController();
   ~BoostersController() override;
+
+  bool doExecuteCycleStart(int /*mode*/, int /*levelState*/) override { return true; }
+  void executeCycleStartMechanic() override;
+
+ private:
+  INJECT_DECLARE();
+
+  timeline::GameTimeline* _gameTimeline = nullptr;
 };
 
 }  // namespace vantrel::game::controllers

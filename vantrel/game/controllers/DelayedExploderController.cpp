@@ -1,12 +1,91 @@
 #include "vantrel/game/controllers/DelayedExploderController.h"
 
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/selector/DELAYED_EXPLOSION.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/ExplodeAction.h"
 
 namespace vantrel::game::controllers {
 
 DelayedExploderController::DelayedExploderController() = default;
 DelayedExploderController::~DelayedExploderController() = default;
 
-INJECT_EXTERNAL_CLASS(DelayedExploderController, "com.tramlo.vantrel.game.controllers.DelayedExploderController", nullptr, nullptr).ctor<>();
+selector::DELAYED_EXPLOSION* DelayedExploderController::delayedExplodeStonesSelector() {
+  static selector::DELAYED_EXPLOSION instance;
+  return &instance;
+}
+
+void DelayedExploderController::initialise() {
+  _selectedStones.clear();
+  _canExecute = _fieldBuilderDo && _fieldBuilderDo->mechanicsMode() == std::optional<std::string>("dynamic");
+}
+
+bool DelayedExploderController::doExecuteCycleEnd(const std::string& reason, int /*levelState*/) {
+  return _canExecute && reason == CASCADE_END;
+}
+
+std::string DelayedExploderController::executeCycleEndMechanic() { return explodeDelayed() ? BREAK : NONE; }
+
+bool DelayedExploderController::explodeDelayed() {
+  if (!_field || !_timeline) return false;
+  _selectedStones.clear();
+  _field->selectStones(delayedExplodeStonesSelector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectedStones);
+  if (_selectedStones.empty()) return false;
+  ExplosionList explosions = explodeDelayedStones();
+  std::vector<std::weak_ptr<Explosion>> together(explosions.begin(), explosions.end());
+  for (const auto& explosion : explosions) explosion->delayedTogether = together;
+  timeline::ActionsFactory* factory = _timeline->factory;
+  const float now = _timeline->getTime();
+  for (const auto& explosion : explosions) {
+    const GameStone* stone = explosion->stone().get();
+    const float waited = now - (stone ? stone->explodeTime : 0.0f);
+    const float delay = waited < DELAY_EXPLODE ? static_cast<float>(DELAY_EXPLODE) : LATE_DELAY;
+    std::shared_ptr<timeline::actions::ExplodeAction> action =
+        factory ? factory->createExplodeAction(explosion) : std::make_shared<timeline::actions::ExplodeAction>(explosion);
+    _timeline->addAction(action, delay);
+  }
+  _selectedStones.clear();
+  return true;
+}
+
+DelayedExploderController::ExplosionList DelayedExploderController::explodeDelayedStones() {
+  ExplosionList explosions;
+  explosions.reserve(_selectedStones.size());
+  for (const auto& stone : _selectedStones) explosions.push_back(explodeDelayedStone(*stone));
+  return explosions;
+}
+
+std::shared_ptr<Explosion> DelayedExploderController::explodeDelayedStone(GameStone& stone) {
+  const ExplosionEffect* effect = ExplosionEffect::NONE;
+  if (StoneEffect::isBomb(stone.effect())) {
+    effect = ExplosionEffect::BOMB;
+  } else if (stone.effect() == StoneEffect::BIG_BOMB) {
+    effect = ExplosionEffect::BIG_BOMB;
+  }
+  stone.resetDelayed();
+  auto explosion = std::make_shared<Explosion>(stone.sharedFromThis<GameStone>(), effect);
+  explosion->parentExplosion = stone.parentExplosion;
+  explosion->delayedExplosion = true;
+  return explosion;
+}
+
+INJECT_CLASS(DelayedExploderController, "com.tramlo.vantrel.game.controllers.DelayedExploderController", nullptr,
+    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_timeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
+    R"({"name":"_fieldBuilderDo","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.FieldBuilderDO"}],)"
+    R"("methods":[{"name":"initialise","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    .ctor<>()
+    .field("_field", &DelayedExploderController::_field)
+    .field("_timeline", &DelayedExploderController::_timeline)
+    .field("_fieldBuilderDo", &DelayedExploderController::_fieldBuilderDo)
+    .method("initialise", &DelayedExploderController::initialise);
 
 }  // namespace vantrel::game::controllers

@@ -1,12 +1,75 @@
 #include "vantrel/game/controllers/ShuffleController.h"
 
+#include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/FieldBuilder.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/controllers/ChestController.h"
+#include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "vantrel/game/selector/SHUFFLE_STONES.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/ShuffleAction.h"
+#include "vantrel/graphics/M3GameEvent.h"
 
 namespace vantrel::game::controllers {
+
+selector::SHUFFLE_STONES* ShuffleController::shuffleSelector() {
+  static selector::SHUFFLE_STONES instance;
+  return &instance;
+}
 
 ShuffleController::ShuffleController() = default;
 ShuffleController::~ShuffleController() = default;
 
-INJECT_EXTERNAL_CLASS(ShuffleController, "com.tramlo.vantrel.game.controllers.ShuffleController", nullptr, nullptr).ctor<>();
+bool ShuffleController::doExecuteCycleEnd(const std::string& reason, int levelState) {
+  return reason == CASCADE_END && levelState != 1;
+}
+
+std::string ShuffleController::executeCycleEndMechanic() { return needToRefresh() ? refreshStones() : NONE; }
+
+bool ShuffleController::noPossibleMove() const {
+  return _field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance).empty();
+}
+
+bool ShuffleController::needToRefresh() {
+  if (!_field || (_gameTimeline && _gameTimeline->tutorial)) return false;
+  return noPossibleMove() && !(_chestController && _chestController->isWaitedChest());
+}
+
+std::string ShuffleController::refreshStones() {
+  if (!_field) return NONE;
+  if (_ed) {
+    graphics::M3GameEvent event(SHUFFLE_ANALITICS, foundation::Value(_field->getCounter()));
+    _ed->dispatchEvent(event);
+  }
+  FieldBuilder::fillFieldAndRemoveCombinations(*_field, shuffleSelector());
+  if (noPossibleMove()) {
+    if (_levelCounter) _levelCounter->noAvailableMoves(true);
+    return NONE;
+  }
+  if (_mirrorController) _mirrorController->updateAllStones();
+  auto stones = _field->table()->selectStones(shuffleSelector(), selector::SelectType::ACTIVE_FIELD, nullptr);
+  if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::ShuffleAction>(std::move(stones)), SHUFFLE_DELAY);
+  return BREAK;
+}
+
+INJECT_CLASS(ShuffleController, "com.tramlo.vantrel.game.controllers.ShuffleController", nullptr,
+    R"({"vars":[{"name":"_ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
+    R"({"name":"_levelCounter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+    R"({"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_mirrorController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.MirrorController"},)"
+    R"({"name":"_gameTimeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
+    R"({"name":"_chestController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.ChestController"}]})")
+    .ctor<>()
+    .field("_ed", &ShuffleController::_ed)
+    .field("_levelCounter", &ShuffleController::_levelCounter)
+    .field("_field", &ShuffleController::_field)
+    .field("_mirrorController", &ShuffleController::_mirrorController)
+    .field("_gameTimeline", &ShuffleController::_gameTimeline)
+    .field("_chestController", &ShuffleController::_chestController);
 
 }  // namespace vantrel::game::controllers

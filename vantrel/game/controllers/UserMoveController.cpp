@@ -1,12 +1,37 @@
 #include "vantrel/game/controllers/UserMoveController.h"
 
+#include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/core/controllers/bossFight/BossAIController.h"
+#include "vantrel/graphics/M3GameEvent.h"
 
 namespace vantrel::game::controllers {
 
 UserMoveController::UserMoveController() = default;
 UserMoveController::~UserMoveController() = default;
 
-INJECT_EXTERNAL_CLASS(UserMoveController, "com.tramlo.vantrel.game.controllers.UserMoveController", nullptr, nullptr).ctor<>();
+bool UserMoveController::doExecuteCycleStart(int mode, int levelState) { return mode == 0 && levelState == 0; }
+
+void UserMoveController::executeCycleStartMechanic() {
+  if (_counter) {
+    _counter->addCounterValue(LevelCounter::MOVE_COUNT, 1);
+    _counter->setCounterValue(LevelCounter::MOVES_MADE, _counter->getValue(LevelCounter::MOVE_COUNT));
+  }
+  if (_bossAIController) _bossAIController->userMarchAction();
+  if (_ed) {
+    graphics::M3GameEvent event(UPDATE_MOVES_COUNT);
+    _ed->dispatchEvent(event);
+  }
+}
+
+INJECT_CLASS(UserMoveController, "com.tramlo.vantrel.game.controllers.UserMoveController", nullptr,
+    R"({"vars":[{"name":"_ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
+    R"({"name":"_counter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+    R"({"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"}]})")
+    .ctor<>()
+    .field("_ed", &UserMoveController::_ed)
+    .field("_counter", &UserMoveController::_counter)
+    .field("_bossAIController", &UserMoveController::_bossAIController);
 
 }  // namespace vantrel::game::controllers

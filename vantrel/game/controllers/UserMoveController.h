@@ -1,13 +1,38 @@
 #pragma once
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/timeline/ICycleStartController.h"
+
+namespace foundation::events {
+class IEventDispatcher;
+}
+namespace vantrel::game {
+class LevelCounter;
+}
+namespace vantrel::game::core::controllers::bossFight {
+class BossAIController;
+}
 
 namespace vantrel::game::controllers {
 
-// The player's moves.
-class UserMoveController : public foundation::Object {
+// Counts the player's moves: one per player move made while the level is
+// played.
+class UserMoveController : public foundation::Object, public timeline::ICycleStartController {
  public:
+  static constexpr const char* UPDATE_MOVES_COUNT = "updateMovesCount";
+
   UserMoveController();
   ~UserMoveController() override;
+
+  bool doExecuteCycleStart(int mode, int levelState) override;
+  void executeCycleStartMechanic() override;
+
+ private:
+  INJECT_DECLARE();
+
+  foundation::events::IEventDispatcher* _ed = nullptr;
+  LevelCounter* _counter = nullptr;
+  core::controllers::bossFight::BossAIController* _bossAIController = nullptr;
 };
 
 }  // namespace vantrel::game::controllers

@@ -1,0 +1,13 @@
+#pragma once
+#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+
+namespace vantrel::game::timeline::actions::view {
+
+// The booster buttons are off.
+class DeactivateBoostersAction : public BaseActionView {
+ public:
+  DeactivateBoostersAction();
+  ~DeactivateBoostersAction() override;
+};
+
+}  // namespace vantrel::game::timeline::actions::view
