@@ -21,6 +21,8 @@ class MirrorController : public foundation::Object {
   virtual void superComboStones(GameStone* /*stone1*/, GameStone* /*stone2*/) {}
   // Prepares the mirrors from the board as placed.
   virtual void setupSource() {}
+  // With mirrors on the level, every stone takes its mark from its mirror.
+  virtual void updateAllStones() {}
 };
 
 }  // namespace vantrel::game::controllers

@@ -1,5 +1,12 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "foundation/Object.h"
+
+namespace vantrel::game {
+class Combination;
+}
 
 namespace vantrel::game::controllers {
 
@@ -8,6 +15,8 @@ class RuneController : public foundation::Object {
  public:
   RuneController();
   ~RuneController() override;
+  // Appends a rune combination for every completed rune on the active field.
+  virtual void haveCompletedRunes(std::vector<std::shared_ptr<Combination>>& /*result*/) {}
 };
 
 }  // namespace vantrel::game::controllers
