@@ -36,6 +36,7 @@ class CameraController;
 class CameraItem;
 }  // namespace vantrel::game::camera
 namespace vantrel::game::controllers {
+class ActiveFlowerCount;
 class FlowerController;
 }
 namespace vantrel::game::generators {
@@ -65,6 +66,7 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   using StonePtr = std::shared_ptr<GameStone>;
   using StoneList = std::vector<StonePtr>;
   using ItemRefs = std::vector<StoneGeneratorItem*>;
+  using FlowerList = std::vector<std::shared_ptr<controllers::ActiveFlowerCount>>;
   using TypeList = std::vector<const StoneType*>;
   using EntryList = std::vector<std::shared_ptr<dataSourcesObjs::ParsedStoneDataSource>>;
   using EasePtr = std::shared_ptr<domain::EaseData>;
@@ -90,6 +92,21 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   virtual void updateStoneItemsList(bool includeCommonDrops, bool includeSpecialDrops);
   virtual void setBalance();
   virtual void startBonusState();
+  // Ease (StoneGeneratorEase.cpp). Applies the ease in force now, or when
+  // flower colours call for it.
+  virtual void updateEase(bool immediately);
+  // Every weight back to its constant, then the ease's two slots reweighted.
+  // A flower slot takes the colours in flowerTypes, most petals first, and
+  // takes them out of the list.
+  virtual void addPercentsEase(FlowerList* flowerTypes);
+  // Taken out of the kinds not yet in a slot; empty when none is left.
+  virtual ItemRefs getRandomRegularItems();
+  virtual ItemRefs getRandomTypedItems(const StoneType* kind);
+  virtual bool existsFlowerTypes(int slot, const FlowerList* flowerTypes);
+  virtual bool existsEase(StoneGeneratorItem* item);
+  virtual void addType(int slot, FlowerList* flowerTypes);
+  virtual void addFromRegularsGenegatorItems(int slot, const StoneType* kind);
+  virtual void addItem(int slot, StoneGeneratorItem* item);
   // Also remembered as the current ease; null for no list.
   virtual EasePtr getEase(EaseList& eases, int loseStreak, bool allowSimplification, int indexByBoosters);
   virtual void makeEasier(EaseList& eases, int loseStreak, bool allowSimplification, int indexByBoosters);
@@ -167,6 +184,12 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   bool _weighted = false;
   EasePtr _ease;
   EasePtr _currentEase;
+  // Ease working sets: slot -> the items its factor applies to (assigned
+  // slots stay until a flower slot loses its colour); the items in no slot
+  // by regular kind, and the craft items. Kinds in id order.
+  std::map<int, ItemRefs> easeGenegatorItems;
+  std::map<const StoneType*, ItemRefs> regularsGenegatorItems;
+  std::map<const StoneType*, ItemRefs> typedGenegatorItems;
   int _uniqueStonePercent = 0;
   std::map<int, const StoneType*> _patterns;
   int _runeOnField = 0;
