@@ -1,8 +1,49 @@
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 
+#include "vantrel/game/BarrierExploder.h"
+#include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/ScoreController.h"
+#include "vantrel/game/StartEffect.h"
+#include "vantrel/game/StoneCounter.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/ChestController.h"
+#include "vantrel/game/controllers/FlowerController.h"
+#include "vantrel/game/controllers/GlassController.h"
+#include "vantrel/game/controllers/InkController.h"
+#include "vantrel/game/controllers/InkwellController.h"
+#include "vantrel/game/controllers/MechanicModeController.h"
+#include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/game/controllers/SandController.h"
+#include "vantrel/game/controllers/WaterController.h"
+#include "vantrel/game/core/controllers/bossFight/BossAIController.h"
+#include "vantrel/game/core/controllers/bossFight/BossFightController.h"
+#include "vantrel/game/core/controllers/column/ColumnController.h"
+#include "vantrel/game/core/controllers/conveyor/ConveyorController.h"
+#include "vantrel/game/core/controllers/motion/MotionController.h"
+#include "vantrel/game/core/controllers/platform/PlatformController.h"
+#include "vantrel/game/core/controllers/platform/PlatformTrigerStonesController.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/BossDamageAction.h"
+#include "vantrel/game/timeline/actions/CreateBonusAction.h"
+#include "vantrel/game/timeline/actions/ExplodeCellAction.h"
+#include "vantrel/game/timeline/actions/SquareExplodeStartAction.h"
+#include "vantrel/game/timeline/actions/TweenExplodeStartAction.h"
+#include "vantrel/game/timeline/actions/UnlockFallAction.h"
+#include "vantrel/game/timeline/actions/view/ShowExplosionScoreAction.h"
+#include "vantrel/game/timeline/actions/view/ShowFlyToPanelAction.h"
+#include "vantrel/game/timeline/actions/view/ShowStoneExploisionAction.h"
+#include "vantrel/game/timeline/actions/view/ShowStoneStartEffectAction.h"
 #include "vantrel/graphics/EffectsConfiguration.h"
+#include "vantrel/graphics/FlyToPanelData.h"
 
 namespace vantrel::game::timeline::actions {
 
@@ -12,13 +53,132 @@ ExplodeAction::~ExplodeAction() = default;
 void ExplodeAction::initComplete() {
   graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
   if (effects == nullptr || !_explosion) return;
-  for (const auto& child : _explosion->explosions()) child->addDelaySec(effects->getChildExplodeDelay(*_explosion, *child));
+  for (const auto& child : _explosion->explosions())
+    child->addDelaySec(effects->getChildExplodeDelay(*_explosion, *child));
 }
 
 float ExplodeAction::offset() const {
   graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
   if (effects == nullptr || !_explosion) return 0;
   return effects->getStoneStartEffectDurration(*_explosion);
+}
+
+void ExplodeAction::added() {
+  Explosion& explosion = *_explosion;
+  GameStone& stone = *explosion.stone();
+  if (stone.isDelayedExplosion()) return;
+  GameTimeline& timeline = *factory->timeline;
+  if (explosion.createdBonus()) timeline.addAction(std::make_shared<CreateBonusAction>(_explosion), explosion.delay());
+  stone.lockFall = true;
+  if (GameCell* cell = factory->fieldTable->getCell(stone.posX(), stone.posY())) cell->lockFall = true;
+  stone.lockCombination = true;
+  const StartEffect* start = explosion.startEffect;
+  if (start) timeline.addAction(std::make_shared<view::ShowStoneStartEffectAction>(_explosion), 0);
+  // The start boosters keep the fall locked until their own drop ends.
+  if (start != StartEffect::SPAWN_START_BOOSTER && start != StartEffect::SQUARE_START_BOOSTER &&
+      factory->modeController)
+    factory->modeController->releaseFallStoneLock();
+}
+
+void ExplodeAction::execute() {
+  Explosion& explosion = *_explosion;
+  GameStone* stone = explosion.stone().get();
+  if (GameCell* cell = factory->fieldTable->getCell(stone->posX(), stone->posY())) cell->lockFall = false;
+  GameTimeline& timeline = *factory->timeline;
+  ++timeline.explodeActionsExecuted;
+  const StoneEffect* effect = stone->effect();
+  if (factory->columnController && factory->columnController->stopExplosion(explosion)) {
+    stone->lockFall = false;
+    stone->lockCombination = false;
+    return;
+  }
+  // A square placeholder stands for whatever the board holds there now.
+  if (effect == StoneEffect::SQUARE && stone->stoneType() == StoneType::RANDOM) {
+    if (const GameStonePtr& current = factory->field->getStone(stone->posX(), stone->posY())) {
+      explosion.stone(current);
+      stone = current.get();
+    }
+  }
+  if (!explosion.effect()->witoutCell) timeline.addAction(std::make_shared<ExplodeCellAction>(_explosion), 0);
+  if (!explodeStone(*stone, effect)) {
+    stone->lockCombination = stone->isDestroyed();
+    stone->lockFall = false;
+    timeline.addAction(std::make_shared<view::ShowFlyToPanelAction>(explosion.flyEffects()), 0);
+  }
+  if (!explosion.scores().empty()) {
+    timeline.addAction(std::make_shared<view::ShowExplosionScoreAction>(_explosion), 0);
+    factory->scoreController->sinhroniseScores();
+  }
+}
+
+bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
+  Explosion& explosion = *_explosion;
+  GameTimeline& timeline = *factory->timeline;
+  if (const GameStonePtr& spawn = explosion.spawnStone(); spawn && !spawn->duplicate) {
+    factory->fieldTable->putStone(spawn->posX(), spawn->posY(), spawn);
+    spawn->spawn(false);
+    spawn->lastStepMove = true;
+  }
+  --stone.usedKeys;
+  if (stone.isIndestructible() && !explosion.explodeIndestructable && !explosion.fromBooster) return false;
+  if (stone.isDestroyed() || stone.isDelayedExplosion() || stone.stoneType() == StoneType::EMPTY || stone.lockExplode)
+    return false;
+  const bool root = explosion.parentExplosion.expired();
+  if (stone.mirrorCopy) {
+    if (effect == StoneEffect::KEY || effect == StoneEffect::ENERGY)
+      timeline.addAction(std::make_shared<TweenExplodeStartAction>(_explosion), 0);
+    factory->exploder->explodeStone(_explosion, root);
+    return false;
+  }
+  if (factory->flowerController && !factory->flowerController->availableExplode(explosion)) return false;
+  if (explosion.effect() != ExplosionEffect::CLIMB_FLY) stone.saveCounterEffect();
+  if (stone.getTotalLevel() == 1 && factory->stoneCounter) factory->stoneCounter->decreaseStoneCounter(stone);
+
+  // A netted (or otherwise covered) bonus only loses its cover.
+  if (stone.notBlocked()) {
+    if (effect == StoneEffect::SQUARE || BonusProcessor::getSquareEffect(effect)) {
+      timeline.addAction(std::make_shared<SquareExplodeStartAction>(_explosion), 0);
+    } else if (effect == StoneEffect::KEY || effect == StoneEffect::ENERGY) {
+      timeline.addAction(std::make_shared<TweenExplodeStartAction>(_explosion), 0);
+    } else if (effect != StoneEffect::NONE && effect != nullptr) {
+      if (auto children = factory->bonusProcessor->explodeProcess(_explosion)) {
+        graphics::EffectsConfiguration* effects = factory->effectsConfiguration.get();
+        for (const auto& child : *children) {
+          if (effects) child->addDelaySec(effects->getStoneEffectDuration(*child));
+          timeline.addAction(factory->createExplodeAction(child), child->delay());
+        }
+      }
+    }
+  }
+
+  if (factory->mirrorController) factory->mirrorController->update(explosion);
+  if (factory->barrierExploder) factory->barrierExploder->update(_explosion);
+  if (factory->columnController) factory->columnController->update(explosion);
+  factory->exploder->explodeStone(_explosion, root);
+  if (factory->mirrorController) factory->mirrorController->updateStone(stone, false);
+  if (factory->motionController) factory->motionController->update(explosion);
+  if (factory->inkController) factory->inkController->updateInkElementsCount(false);
+  if (factory->inkwellController) factory->inkwellController->updateInk(explosion);
+  if (factory->sandController) factory->sandController->update(explosion);
+  if (factory->waterController) factory->waterController->update(explosion);
+  if (factory->platformTriggerController) factory->platformTriggerController->update(explosion);
+  if (factory->platformController) factory->platformController->update(explosion);
+  if (factory->conveyorController) factory->conveyorController->update(explosion);
+  if (factory->chestController) factory->chestController->update(explosion);
+  if (factory->glassController) factory->glassController->updatePuddle(explosion);
+  if (factory->flowerController) factory->flowerController->update(explosion);
+
+  timeline.addAction(std::make_shared<view::ShowStoneExploisionAction>(_explosion), 0);
+  stone.mirrorSpawn = false;
+  stone.destroyBlockers = false;
+  // A blocker with levels left is released at once; a destroyed stone leaves
+  // after its kind's delay.
+  const float unlockDelay = stone.getLevel() != 0 ? 0.0f : stone.stoneType()->unlockFallDelay;
+  timeline.addAction(std::make_shared<UnlockFallAction>(stone.sharedFromThis<GameStone>()), unlockDelay);
+  const bool bossLevel = (factory->bossFightController && factory->bossFightController->isBossLevel()) ||
+                         (factory->bossAIController && factory->bossAIController->isBossLevel());
+  if (bossLevel) timeline.addAction(std::make_shared<BossDamageAction>(_explosion), 0);
+  return true;
 }
 
 }  // namespace vantrel::game::timeline::actions

@@ -4,11 +4,13 @@
 namespace vantrel::game::timeline::actions {
 
 // Locks (true) or unlocks (false) falling and the clearing of combinations
-// when it runs; the move cycle carries it out.
+// together. The old mechanics mode runs its cascades by hand and ignores it.
 class FallStonesSetLockAction : public BaseAction {
  public:
   explicit FallStonesSetLockAction(bool lock);
   ~FallStonesSetLockAction() override;
+
+  void execute() override;
 
   bool lock() const { return _lock; }
 

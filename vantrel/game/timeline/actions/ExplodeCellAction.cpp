@@ -1,0 +1,69 @@
+#include "vantrel/game/timeline/actions/ExplodeCellAction.h"
+
+#include <string>
+
+#include "vantrel/configurations/IGameConstants.h"
+#include "vantrel/game/ConcreteEffect.h"
+#include "vantrel/game/Exploder.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/ScoreController.h"
+#include "vantrel/game/StartEffect.h"
+#include "vantrel/game/controllers/CellColorController.h"
+#include "vantrel/game/controllers/InkController.h"
+#include "vantrel/game/controllers/PosterController.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/view/ExplodeCellsViewAction.h"
+
+namespace vantrel::game::timeline::actions {
+
+ExplodeCellAction::ExplodeCellAction(std::shared_ptr<Explosion> explosion) : _explosion(std::move(explosion)) {}
+ExplodeCellAction::~ExplodeCellAction() = default;
+
+void ExplodeCellAction::execute() {
+  Explosion& explosion = *_explosion;
+  if (explosion.startEffect == StartEffect::SPAWN_START_BOOSTER) return;
+  GameStone* stone = explosion.stone().get();
+  if (explosion.parentEffect() == ExplosionEffect::CHEST && stone->spawnCellColor == nullptr) return;
+  GameCell* cell = factory->fieldTable->getCell(stone->posX(), stone->posY());
+  if (cell == nullptr) return;
+  cell->destroyFromSquare = false;
+  if (cell->workColumn()) return;
+  if (factory->colorController) factory->colorController->update(explosion);
+  if (stone->duplicate && cell->getStone() && explosion.effect() != ExplosionEffect::EXCALIBUR)
+    stone = cell->getStone().get();
+  // A barrier or a covered stone protects the cell below.
+  if (stone->isBarrier() || !stone->notBlocked()) return;
+  const ConcreteEffect* effect = cell->explode();
+  explosion.cellExplosion = effect;
+  if (effect) {
+    factory->timeline->addAction(std::make_shared<view::ExplodeCellsViewAction>(_explosion), 0);
+    addConcreteEffectToCounter(*cell, effect);
+    if (factory->inkController) factory->inkController->updateInkElementsCount(false);
+    if (effect == ConcreteEffect::ICE_DESTROYED && factory->posterController)
+      factory->posterController->hitPostersAtCell(cell);
+  }
+  factory->scoreController->addScoreForCell(_explosion, cell);
+}
+
+void ExplodeCellAction::addConcreteEffectToCounter(GameCell& cell, const ConcreteEffect* effect) {
+  const char* key = effect->counterKey();
+  if (effect == ConcreteEffect::INK && !cell.hasInk()) {
+    factory->exploder->addFlyEffect(*_explosion, nullptr, std::string(LevelCounter::INK_ELEMENT));
+  } else {
+    if (key == nullptr) return;
+    if (factory->constants) {
+      const auto& goals = factory->constants->concreteEffectToRequirementType();
+      if (auto found = goals.find(key); found != goals.end())
+        factory->exploder->addFlyEffect(*_explosion, nullptr, found->second);
+    }
+  }
+  if (key != nullptr) factory->counter->addCounterValue(key, 1);
+}
+
+}  // namespace vantrel::game::timeline::actions

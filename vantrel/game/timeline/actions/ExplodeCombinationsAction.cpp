@@ -1,0 +1,47 @@
+#include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Exploder.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+
+namespace vantrel::game::timeline::actions {
+
+namespace {
+
+template <class F>
+void forEachStone(const ExplodeCombinationsAction::CombinationList& combinations, F f) {
+  for (const auto& combination : combinations) {
+    if (GameStone* central = combination->stone()) f(*central);
+    if (const Combination::StoneList* stones = combination->stones())
+      for (GameStone* stone : *stones) f(*stone);
+  }
+}
+
+}  // namespace
+
+ExplodeCombinationsAction::ExplodeCombinationsAction(CombinationList combinations, bool skipBonusSelector)
+    : _combinations(std::move(combinations)), _skipBonusSelector(skipBonusSelector) {}
+ExplodeCombinationsAction::~ExplodeCombinationsAction() = default;
+
+void ExplodeCombinationsAction::added() { lockStones(); }
+
+void ExplodeCombinationsAction::execute() {
+  factory->exploder->explodeCombinations(_combinations);
+  if (_skipBonusSelector) unlockBonusSelector();
+}
+
+void ExplodeCombinationsAction::lockStones() {
+  const bool skip = _skipBonusSelector;
+  forEachStone(_combinations, [skip](GameStone& stone) {
+    stone.lockFall = true;
+    stone.lockCombination = true;
+    if (skip) stone.skipInBonusSelector = true;
+  });
+}
+
+void ExplodeCombinationsAction::unlockBonusSelector() {
+  forEachStone(_combinations, [](GameStone& stone) { stone.skipInBonusSelector = false; });
+}
+
+}  // namespace vantrel::game::timeline::actions

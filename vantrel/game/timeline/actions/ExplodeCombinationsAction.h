@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game {
+class Combination;
+}
+
+namespace vantrel::game::timeline::actions {
+
+// Hands combinations to the exploder. Their stones are locked from the
+// moment the action is queued; with skipBonusSelector they are also hidden
+// from bonus target selection while the explosion trees are built.
+class ExplodeCombinationsAction : public BaseAction {
+ public:
+  using CombinationList = std::vector<std::shared_ptr<Combination>>;
+
+  ExplodeCombinationsAction(CombinationList combinations, bool skipBonusSelector);
+  ~ExplodeCombinationsAction() override;
+
+  void added() override;
+  void execute() override;
+  virtual void lockStones();
+  virtual void unlockBonusSelector();
+
+  const CombinationList& combinations() const { return _combinations; }
+  bool skipBonusSelector() const { return _skipBonusSelector; }
+
+ private:
+  CombinationList _combinations;
+  bool _skipBonusSelector;
+};
+
+}  // namespace vantrel::game::timeline::actions

@@ -1,0 +1,61 @@
+#include "vantrel/game/timeline/actions/SquareExplodeFinishAction.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/ExplodeAction.h"
+#include "vantrel/game/timeline/actions/ExplodeCellAction.h"
+
+namespace vantrel::game::timeline::actions {
+
+SquareExplodeFinishAction::SquareExplodeFinishAction(std::shared_ptr<Explosion> targetExplosion)
+    : _targetExplosion(std::move(targetExplosion)) {}
+SquareExplodeFinishAction::~SquareExplodeFinishAction() = default;
+
+bool SquareExplodeFinishAction::lockCycle() const {
+  return !(factory && factory->fieldBuilderDO && factory->fieldBuilderDO->oldMode);
+}
+
+void SquareExplodeFinishAction::execute() {
+  Explosion& target = *_targetExplosion;
+  GameStonePtr stone = target.stone();
+  // The target went while the square flew: hit what stands there now.
+  if (stone->isDestroyed() || stone->stoneType() == StoneType::RANDOM)
+    stone = factory->field->getStone(stone->posX(), stone->posY());
+  if (!stone) return;
+  stone->lockCombination = false;
+  stone->lockExplode = false;
+  stone->destroyFromSquare = false;
+
+  auto replacement = std::make_shared<Explosion>(stone, ExplosionEffect::NONE);
+  if (auto parent = target.parentExplosion.lock()) {
+    std::vector<std::shared_ptr<Explosion>> children = parent->explosions();
+    children.erase(std::remove(children.begin(), children.end(), _targetExplosion), children.end());
+    parent->explosions(std::move(children));
+    replacement->parentExplosion = parent;
+    parent->pushExplosion(replacement);
+  }
+  if (stone->duplicate && stone->duplicateStone) {
+    const int formerX = stone->posX();
+    const int formerY = stone->posY();
+    const GameStone& original = *stone->duplicateStone;
+    stone->setPosition(original.posX(), original.posY());
+    stone->lastMove = Direction::getDirection(formerX - original.posX(), formerY - original.posY());
+  }
+  GameTimeline& timeline = *factory->timeline;
+  if (stone->skipInBonusSelector)
+    timeline.addAction(std::make_shared<ExplodeCellAction>(replacement), 0);
+  else
+    timeline.addAction(factory->createExplodeAction(replacement), 0);
+}
+
+}  // namespace vantrel::game::timeline::actions

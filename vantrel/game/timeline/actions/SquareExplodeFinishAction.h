@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game {
+class Explosion;
+}
+
+namespace vantrel::game::timeline::actions {
+
+// A square has reached its target: the target explodes as the board holds
+// it now, through a fresh plain explosion in the target's place in the tree.
+class SquareExplodeFinishAction : public BaseAction {
+ public:
+  explicit SquareExplodeFinishAction(std::shared_ptr<Explosion> targetExplosion);
+  ~SquareExplodeFinishAction() override;
+
+  void execute() override;
+  bool lockCycle() const override;
+
+ private:
+  std::shared_ptr<Explosion> _targetExplosion;
+};
+
+}  // namespace vantrel::game::timeline::actions

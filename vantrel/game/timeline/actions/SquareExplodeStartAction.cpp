@@ -1,0 +1,28 @@
+#include "vantrel/game/timeline/actions/SquareExplodeStartAction.h"
+
+#include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/SquareExplodeFinishAction.h"
+#include "vantrel/game/timeline/actions/view/SquareExplodeStartViewAction.h"
+
+namespace vantrel::game::timeline::actions {
+
+SquareExplodeStartAction::SquareExplodeStartAction(std::shared_ptr<Explosion> stoneCatExplosion)
+    : _stoneCatExplosion(std::move(stoneCatExplosion)) {}
+SquareExplodeStartAction::~SquareExplodeStartAction() = default;
+
+void SquareExplodeStartAction::execute() {
+  auto targets = factory->bonusProcessor->explodeProcess(_stoneCatExplosion);
+  if (!targets) return;
+  GameTimeline& timeline = *factory->timeline;
+  for (const auto& target : *targets) {
+    auto flight = std::make_shared<view::SquareExplodeStartViewAction>(target);
+    timeline.addAction(flight, 0);
+    // The flight has the factory now, so it knows its time.
+    timeline.addAction(std::make_shared<SquareExplodeFinishAction>(target), flight->getDuration());
+  }
+}
+
+}  // namespace vantrel::game::timeline::actions

@@ -1,0 +1,260 @@
+#include "vantrel/game/timeline/actions/SwapAction.h"
+
+#include <string>
+
+#include "foundation/Cc.h"
+#include "foundation/Value.h"
+#include "vantrel/analytics/CategoryLevels.h"
+#include "vantrel/analytics/M3AnalyticsEvent.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StartEffect.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/stonesComponents/MotionData.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/ReplayRecorder.h"
+#include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+#include "vantrel/game/timeline/actions/UnlockStonesAction.h"
+#include "vantrel/game/timeline/actions/view/ActivateBoostersAction.h"
+#include "vantrel/game/timeline/actions/view/ActivateFieldAction.h"
+#include "vantrel/game/timeline/actions/view/BlockedSwapViewAction.h"
+#include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
+#include "vantrel/game/timeline/actions/view/DummySwapViewAction.h"
+#include "vantrel/game/timeline/actions/view/MergeSwapViewAction.h"
+#include "vantrel/game/timeline/actions/view/OneDummySwapViewAction.h"
+#include "vantrel/game/timeline/actions/view/RegularSwapViewAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
+#include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
+#include "vantrel/sound/SoundManager.h"
+
+namespace vantrel::game::timeline::actions {
+
+namespace {
+
+constexpr const char* LOG_CHANNEL = "Swap";
+constexpr const char* SWAP_LOCK = "SWAP";
+// The behaviour of the move analysis that picks at random.
+constexpr int RANDOM_CHECKER = 4;
+
+const char* flag(bool value) { return value ? "true" : "false"; }
+
+std::string locks(const GameStone& stone) {
+  return std::string("lockFall-") + flag(stone.lockFall) + ",lockCombination-" + flag(stone.lockCombination) +
+         ",level-" + std::to_string(stone.getLevel());
+}
+
+}  // namespace
+
+SwapAction::SwapAction(std::shared_ptr<GameStone> stone1, const Direction* direction)
+    : _stone1(std::move(stone1)), _direction(direction) {}
+SwapAction::~SwapAction() = default;
+
+void SwapAction::execute() {
+  LevelCounter& counter = *factory->counter;
+  if (counter.getValue(LevelCounter::HAS_MOVES) - counter.getValue(LevelCounter::MOVE_COUNT) < 1) return;
+  if (factory->hintsManager) factory->hintsManager->stopAnalyzeCombinations();
+  GameField& field = *factory->field;
+  GameStone& stone1 = *_stone1;
+  const int x = stone1.posX();
+  const int y = stone1.posY();
+  _stone2 = field.getStoneNear(x, y, _direction, selector::SelectType::ACTIVE_FIELD);
+
+  if (stone1.lockFall || stone1.lockCombination ||
+      (_stone2 && (_stone2->lockFall || _stone2->getLevel() == 0 || _stone2->lockCombination))) {
+    if (_stone2)
+      Cc::logch(LOG_CHANNEL, "stopped locked fall Stone1: " + locks(stone1) + "; Stone2: " + locks(*_stone2));
+    else
+      Cc::logch(LOG_CHANNEL, "stopped locked fall stone2 == null, stone1: " + locks(stone1));
+    return;
+  }
+  if (stone1.isDestroyed()) {
+    Cc::logch(LOG_CHANNEL, "stoped by destroyed");
+    return;
+  }
+  if (stone1.getBlockersLevel() >= 1) {
+    Cc::logch(LOG_CHANNEL, "stoped by blockes");
+    return;
+  }
+
+  GameCell* cell1 = field.getCell(x, y);
+  GameCell* cell2 = field.getCellNear(x, y, _direction, selector::SelectType::ACTIVE_FIELD);
+  if ((cell1 && cell1->swapBlocked(_direction)) || (cell2 && cell2->swapBlocked(Direction::invert(_direction)))) {
+    factory->timeline->addAction(std::make_shared<view::BlockedSwapViewAction>(_stone1, _direction), 0);
+    return;
+  }
+  _stoneX = x;
+  _stoneY = y;
+
+  const bool iceCream = stone1.stoneType() == StoneType::ICE_CREAM;
+  if (iceCream && (!_stone2 || _stone2->isIndestructible()))
+    _stone2 = factory->combinationFinder->getIceCreamMergeStoneByDirection(&stone1, _direction);
+  if (!_stone2 || _stone2->lockCombination || _stone2->isDelayedExplosion()) return;
+
+  const bool iceCreamMerge = iceCream && iceCreamNoSwap(stone1, *_stone2);
+  if (!iceCreamMerge && !_stone2->isMovable()) {
+    if (_stone2->stoneType() != StoneType::EMPTY) return;
+    if (cell2 && cell2->motionData && cell2->motionData->locked) return;
+    ReplayRecorder::getInstance()->swap(_stoneX, _stoneY, _direction, false);
+    dummySwap(std::make_shared<view::OneDummySwapViewAction>(_stone1, _stone2));
+    return;
+  }
+  analytics::CategoryLevels::setAvailableBonusCombinations(
+      factory->hintsManager ? factory->hintsManager->getCombinations() : nullptr, factory->bonusCollector);
+  checkHint();
+  if (iceCreamMerge)
+    swapIceCream();
+  else
+    swapRegular();
+}
+
+SwapAction::CombinationList SwapAction::findCombinations() const {
+  return factory->field->findCombinations({_stone1, _stone2});
+}
+
+void SwapAction::playSound(const char* id) const {
+  if (sound::SoundManager* sounds = domain::M3Repository::getInstance()->soundManager()) sounds->playSound(id);
+}
+
+void SwapAction::swapRegular() {
+  GameField& field = *factory->field;
+  field.swap(_stone1, _stone2);
+  factory->timeline->addAction(
+      std::make_shared<view::UpdateStonesAction>(view::UpdateStonesAction::StoneList{_stone1, _stone2}), 0);
+  const CombinationList combinations = findCombinations();
+  playSound(!combinations.empty() && _stone1->effect() == StoneEffect::SQUARE_SQUARE ? "square_match" : "12_swap");
+  if (!combinations.empty()) {
+    ReplayRecorder::getInstance()->swap(_stoneX, _stoneY, _direction, true);
+    swap(combinations);
+    return;
+  }
+  ReplayRecorder::getInstance()->swap(_stoneX, _stoneY, _direction, false);
+  field.swap(_stone1, _stone2);
+  dummySwap(std::make_shared<view::DummySwapViewAction>(_stone1, _stone2));
+}
+
+void SwapAction::swapIceCream() {
+  GameField& field = *factory->field;
+  field.stoneSetPosition(*_stone1, _stone2->posX(), _stone2->posY());
+  field.stoneSetPosition(*_stone2, _stoneX, _stoneY);
+  factory->timeline->addAction(std::make_shared<view::UpdateStonesAction>(view::UpdateStonesAction::StoneList{_stone1}),
+                               0);
+  const CombinationList combinations = findCombinations();
+  playSound("12_swap");
+  ReplayRecorder::getInstance()->swap(_stoneX, _stoneY, _direction, true);
+  swap(combinations);
+}
+
+void SwapAction::swap(const CombinationList& combinations) {
+  _combinations = combinations;
+  userMarchSet(_combinations);
+  auto explode = std::make_shared<ExplodeCombinationsAction>(_combinations, true);
+  // Locked before the cycle-start mechanics run, so nothing else takes them.
+  explode->lockStones();
+  GameTimeline& timeline = *factory->timeline;
+  timeline.startCycle(0);
+
+  auto mergeStoneOf = [this](const Combination& combination) {
+    return combination.stone() == _stone1.get() ? _stone2 : _stone1;
+  };
+  if (auto centered = getCenteredCombination(_combinations)) {
+    GameStonePtr merge = mergeStoneOf(*centered);
+    centered->mergeStone(merge.get());
+    auto view = std::make_shared<view::MergeSwapViewAction>(centered->stone()->sharedFromThis<GameStone>(), merge);
+    startExplosions(view->getDuration(), explode);
+    timeline.addAction(view, 0);
+    return;
+  }
+  if (auto rolled = getRolledCombination(_combinations)) {
+    rolled->mergeStone(mergeStoneOf(*rolled).get());
+    if (!(_stone2->effect() == StoneEffect::ICE_CREAM && _stone2->getBlockersLevel() == 0)) {
+      // The roll starts where the ice cream stood: no swap view.
+      GameField& field = *factory->field;
+      if (_stone1->effect() == StoneEffect::ICE_CREAM && iceCreamNoSwap(*_stone1, *_stone2))
+        field.swapPositions(*_stone1, *_stone2);
+      else
+        field.swap(_stone1, _stone2);
+      startExplosions(0, explode);
+      return;
+    }
+  }
+  auto view = std::make_shared<view::RegularSwapViewAction>(_stone1, _stone2, SWAP_DURATION);
+  timeline.addAction(view, 0);
+  startExplosions(view->getDuration(), explode);
+}
+
+void SwapAction::startExplosions(float delay, std::shared_ptr<ExplodeCombinationsAction> explode) {
+  analytics::CategoryLevels::addAvailableMovesList(factory->hintsManager ? factory->hintsManager->getCombinations()
+                                                                         : nullptr);
+  if (factory->ed) {
+    foundation::Value list = foundation::Value::array();
+    for (const auto& combination : _combinations)
+      list.push(foundation::Value(std::static_pointer_cast<foundation::Object>(combination)));
+    analytics::M3AnalyticsEvent event(analytics::M3AnalyticsEvent::COMBINATIONS_TO_ANALITICS, list);
+    factory->ed->dispatchEvent(event);
+  }
+  factory->timeline->addAction(std::move(explode), delay);
+}
+
+void SwapAction::dummySwap(std::shared_ptr<view::BaseActionView> view) {
+  for (GameStone* stone : {_stone1.get(), _stone2.get()}) {
+    stone->lockFall = true;
+    stone->lockCombination = true;
+  }
+  GameTimeline& timeline = *factory->timeline;
+  timeline.addAction(view, 0);
+  const float duration = view->getDuration();
+  timeline.addAction(std::make_shared<view::DeactivateFieldAction>(SWAP_LOCK), 0);
+  timeline.addAction(std::make_shared<view::ActivateFieldAction>(SWAP_LOCK), duration);
+  timeline.addAction(std::make_shared<UnlockStonesAction>(UnlockStonesAction::StoneList{_stone1, _stone2}), duration);
+  timeline.addAction(std::make_shared<view::UpdateStonesAction>(view::UpdateStonesAction::StoneList{_stone1, _stone2}),
+                     duration);
+  if (!timeline.cycleStarted()) {
+    timeline.addAction(std::make_shared<view::ActivateBoostersAction>(), duration);
+  } else {
+    _stone1->lastStepMove = true;
+    _stone2->lastStepMove = true;
+  }
+}
+
+void SwapAction::checkHint() {
+  if (!factory->hintsManager) return;
+  auto best = factory->hintsManager->getBestCombination();
+  if (best && best->checkerType != RANDOM_CHECKER) analytics::CategoryLevels::hintManagerCombination = best;
+}
+
+std::shared_ptr<Combination> SwapAction::getCenteredCombination(const CombinationList& combinations) {
+  for (const auto& combination : combinations) {
+    if ((combination->effect() && combination->effect()->centered) ||
+        (combination->startEffect && combination->startEffect->centered))
+      return combination;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Combination> SwapAction::getRolledCombination(const CombinationList& combinations) {
+  for (const auto& combination : combinations)
+    if (combination->effect() && combination->effect()->rolled) return combination;
+  return nullptr;
+}
+
+void SwapAction::userMarchSet(const CombinationList& combinations) {
+  for (const auto& combination : combinations)
+    if (!combination->isSuper()) combination->userMarch(true);
+}
+
+bool SwapAction::iceCreamNoSwap(const GameStone& stone1, const GameStone& stone2) {
+  if (!stone2.allowedMove) return false;
+  return stone1.duplicate || stone2.duplicate || !stone2.isMovable();
+}
+
+}  // namespace vantrel::game::timeline::actions

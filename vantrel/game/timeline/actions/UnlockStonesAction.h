@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game {
+class GameStone;
+}
+
+namespace vantrel::game::timeline::actions {
+
+// Clears lockFall and lockCombination on every stone of the list.
+class UnlockStonesAction : public BaseAction {
+ public:
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+
+  explicit UnlockStonesAction(StoneList stones);
+  ~UnlockStonesAction() override;
+
+  void execute() override;
+
+ private:
+  StoneList _stones;
+};
+
+}  // namespace vantrel::game::timeline::actions
