@@ -6,6 +6,7 @@
 #include "foundation/Cc.h"
 #include "foundation/errors/IllegalOperationError.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/LevelCompleteController.h"
