@@ -31,6 +31,7 @@
 #include "vantrel/game/LevelSource.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
+#include "vantrel/game/requirements/RequirementCheckers.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
 
@@ -133,6 +134,11 @@ struct Wiring {
     // The level's injector answers for itself, as a level context's does.
     i.map(inject::reflection::classOf<mvc::framework::api::IInjector>())
         .toProvider(std::make_shared<mvc::framework::impl::ReferenceProvider>(&i));
+    // The level state binds the goal checkers of each level; they create
+    // their checkers through the level's injector (not owned here).
+    i.map<inject::Injector>().toValue(
+        foundation::Value(std::shared_ptr<inject::Injector>(injector.get(), [](inject::Injector*) {})));
+    i.map<requirements::RequirementCheckers>().asSingleton();
     i.map<CombinationFinder>().toSingleton<CombinationFinder>();
     i.map<CombinationHintFinder>().toSingleton<CombinationHintFinder>();
     i.map<BonusCollector>().toSingleton<BonusCollector>();
