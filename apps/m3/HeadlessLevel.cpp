@@ -26,6 +26,7 @@
 #include "vantrel/game/ScoreController.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
+#include "vantrel/game/requirements/RequirementCheckers.h"
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
 
 namespace m3 {
@@ -74,6 +75,10 @@ HeadlessLevel::HeadlessLevel(const vantrel::DataSources& level, std::int32_t lev
   // The level's injector answers for itself, as a level context's does.
   i.map(inject::reflection::classOf<mvc::framework::api::IInjector>())
       .toProvider(std::make_shared<mvc::framework::impl::ReferenceProvider>(&i));
+  // The level's goal checkers, created through the level's injector (not owned here).
+  i.map<inject::Injector>().toValue(
+      foundation::Value(std::shared_ptr<inject::Injector>(_injector.get(), [](inject::Injector*) {})));
+  i.map<requirements::RequirementCheckers>().asSingleton();
   i.map<CombinationFinder>().toSingleton<pollek::game::PollekCombinationFinder>();
   i.map<CombinationHintFinder>().toSingleton<CombinationHintFinder>();
   i.map<BonusCollector>().toSingleton<pollek::game::PollekBonusCollector>();
