@@ -1,13 +1,166 @@
 #include "vantrel/game/generators/GeneratorContainer.h"
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "foundation/Callback.h"
+#include "foundation/events/Event.h"
+#include "foundation/events/IEventDispatcher.h"
+#include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/dataSourcesObjs/BalanceDataSource.h"
+#include "vantrel/dataSourcesObjs/BalanceStonesDataSource.h"
+#include "vantrel/domain/EaseData.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/stoneGenerators/BonusGenerator.h"
+#include "vantrel/game/stoneGenerators/StoneGenerator.h"
+#include "vantrel/game/stoneGenerators/StoneListGenerator.h"
+#include "vantrel/game/stones/StoneInfo.h"
+#include "vantrel/graphics/M3GameEvent.h"
 
 namespace vantrel::game::generators {
 
-GeneratorContainer::~GeneratorContainer() = default;
+namespace {
+
+constexpr const char* BOOSTER_SIMPLIFICATION = "boosterSimplification";
+
+// The leading decimal integer of the text; none when it starts with none.
+std::optional<int> parseLeadingInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long long value = 0;
+  std::size_t digits = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && digits < 10; ++i, ++digits)
+    value = value * 10 + (text[i] - '0');
+  if (digits == 0) return std::nullopt;
+  return static_cast<int>(negative ? -value : value);
+}
+
+foundation::events::EventListener simplificationListener(GeneratorContainer* owner) {
+  return foundation::events::EventListener(owner, &GeneratorContainer::applyBoosterHandler);
+}
+
+}  // namespace
+
+GeneratorContainer::GeneratorContainer() = default;
+
+GeneratorContainer::~GeneratorContainer() {
+  // The repository outlives every level.
+  stopSimplificationListener();
+}
+
+void GeneratorContainer::initialise() {
+  if (_builderDo) {
+    _balanceData = _builderDo->balanceData;
+    _loseStreak = _builderDo->loseStreak;
+    _allowSimplification = _builderDo->allowSimplification;
+    _indexByBoosters = _builderDo->indexByBoosters;
+    _uniqueStonePercent = _builderDo->uniqueStonePercent;
+    _fallingUniqueStones = _builderDo->fallingUniqueStones;
+    _randomizeColor = _builderDo->randomizeColor;
+  }
+  if (_injector) {
+    _stoneGenerator = _injector->getInstance<stoneGenerators::StoneGenerator>();
+    _bonusGenerator = _injector->getInstance<stoneGenerators::BonusGenerator>();
+    _stoneListGenerator = _injector->getInstance<stoneGenerators::StoneListGenerator>();
+  }
+  if (_bonusGenerator) {
+    static const stoneGenerators::BonusGenerator::EntryList noStones;
+    const bool hasStones = _balanceData && _balanceData->stones;
+    _bonusGenerator->initialize(hasStones ? _balanceData->stones->children : noStones);
+  }
+  if (_allowSimplification && !_simplificationListening) {
+    domain::M3Repository::getInstance()->addEventListener(BOOSTER_SIMPLIFICATION, simplificationListener(this));
+    _simplificationListening = true;
+  }
+}
+
+void GeneratorContainer::applyBoosterHandler(foundation::events::Event& event) {
+  auto* gameEvent = dynamic_cast<graphics::M3GameEvent*>(&event);
+  // Data that reads as no number selects no booster ease (-1 changes nothing).
+  const int index = gameEvent ? parseLeadingInt(gameEvent->data().toString()).value_or(-1) : -1;
+  if (_stoneGenerator && _balanceData)
+    _stoneGenerator->makeEasier(_balanceData->eases, _loseStreak, _allowSimplification, index);
+  stopSimplificationListener();
+}
+
+void GeneratorContainer::stopSimplificationListener() {
+  if (!_simplificationListening) return;
+  domain::M3Repository::getInstance()->removeEventListener(BOOSTER_SIMPLIFICATION, simplificationListener(this));
+  _simplificationListening = false;
+}
+
+void GeneratorContainer::dispose() {
+  if (_bonusGenerator) _bonusGenerator->dispose();
+  stopSimplificationListener();
+}
+
+GeneratorContainer::StonePtr GeneratorContainer::nextFallStone(int x, int y) {
+  GameCell* cell = _field ? _field->getCell(x, y) : nullptr;
+  if (StonePtr stone = getListStone(cell)) return stone;
+  if (StonePtr stone = getBonusStone(x, y)) return stone;
+  StonePtr stone = getStone(x, y, true);
+  if (stone) addToStatistic(stone.get());
+  return stone;
+}
+
+GeneratorContainer::StonePtr GeneratorContainer::nextStartStone(int x, int y, const StoneEffect* currentEffect) {
+  return _stoneGenerator ? _stoneGenerator->nextStoneStart(x, y, currentEffect) : nullptr;
+}
+
+const StoneType* GeneratorContainer::getStoneTypeForCombination(Combination& combination, bool force) {
+  return _stoneGenerator ? _stoneGenerator->getStoneTypeForCombination(combination, force) : nullptr;
+}
+
+GeneratorContainer::StonePtr GeneratorContainer::nextUniqueStone(int x, int y, GameStone* stoneDestination) {
+  if (!_stoneGenerator || !stoneDestination) return nullptr;
+  return _stoneGenerator->nextUniqueStone(x, y, *stoneDestination);
+}
+
+GeneratorContainer::StonePtr GeneratorContainer::getBonusStone(int x, int y) {
+  return _bonusGenerator ? _bonusGenerator->next(x, y) : nullptr;
+}
+
+GeneratorContainer::StonePtr GeneratorContainer::getListStone(GameCell* cell) {
+  if (!_stoneListGenerator || !cell) return nullptr;
+  // Only a cell with a list needs the kinds that may fall there; asking
+  // draws nothing, and falls are frequent.
+  if (!_stoneListGenerator->hasList(cell)) return nullptr;
+  static const TypeList noKinds;
+  const TypeList& regulars = _stoneGenerator ? _stoneGenerator->getCurrentRegularsDropList(cell) : noKinds;
+  return _stoneListGenerator->next(cell, regulars);
+}
+
+GeneratorContainer::StonePtr GeneratorContainer::getRune(bool firstRune, bool chest) {
+  return _stoneGenerator ? _stoneGenerator->forceGetRune(firstRune, chest) : nullptr;
+}
+
+GeneratorContainer::StonePtr GeneratorContainer::getStone(int x, int y, bool updatePeriod) {
+  return _stoneGenerator ? _stoneGenerator->nextFallStone(x, y, false, updatePeriod) : nullptr;
+}
+
+GeneratorContainer::StonePtr GeneratorContainer::getShuffleStone(int x, int y) {
+  return _stoneGenerator ? _stoneGenerator->nextShuffleStone(x, y) : nullptr;
+}
+
+GeneratorContainer::StonePtr GeneratorContainer::getClimb(int x, int y) {
+  return _stoneGenerator ? _stoneGenerator->getClimb(x, y) : nullptr;
+}
+
+void GeneratorContainer::climbUpdatePeriodCounter(int x, int y) {
+  if (_stoneGenerator) _stoneGenerator->climbUpdatePeriodCounter(x, y);
+}
 
 GeneratorContainer::StonePtr GeneratorContainer::createEmpty(int x, int y) {
   auto stone = std::make_shared<GameStone>(StoneType::EMPTY, x, y, StoneEffect::NONE);
@@ -15,26 +168,88 @@ GeneratorContainer::StonePtr GeneratorContainer::createEmpty(int x, int y) {
   return stone;
 }
 
-GeneratorContainer::StonePtr GeneratorContainer::nextFallStone(int, int) { return nullptr; }
-GeneratorContainer::StonePtr GeneratorContainer::nextStartStone(int, int, const StoneEffect*) { return nullptr; }
-GeneratorContainer::StonePtr GeneratorContainer::getShuffleStone(int, int) { return nullptr; }
-const StoneType* GeneratorContainer::getStoneTypeForCombination(Combination&, bool) { return nullptr; }
-void GeneratorContainer::increaseAvailableCounters(GameStone*) {}
-void GeneratorContainer::decreaseAvailableCounters(GameStone*) {}
-void GeneratorContainer::dispose() {}
-const StoneType* GeneratorContainer::getPatternStoneType(int) { return nullptr; }
-GeneratorContainer::StonePtr GeneratorContainer::getRune(bool, bool) { return nullptr; }
-std::shared_ptr<GeneratorContainer::StoneList> GeneratorContainer::getSpecialArrowThumbnailStones(int, int) {
-  return nullptr;
+bool GeneratorContainer::availableDropRune(bool chest) {
+  return _stoneGenerator && _stoneGenerator->forceGetRune(false, chest, true);
 }
 
-bool GeneratorContainer::needCreateUnique(bool) { return false; }
+void GeneratorContainer::reset() {
+  if (_stoneGenerator) _stoneGenerator->reset();
+}
 
-GeneratorContainer::StonePtr GeneratorContainer::nextUniqueStone(int, int, GameStone*) { return nullptr; }
+int GeneratorContainer::uniqueStonePercent() const { return _uniqueStonePercent; }
 
-int GeneratorContainer::uniqueStonePercent() const { return 0; }
+bool GeneratorContainer::needCreateUnique(bool falling) {
+  if (_uniqueStonePercent == 0) return false;
+  if (falling && !_fallingUniqueStones) return false;
+  return _stoneGenerator && _stoneGenerator->needCreateUnique();
+}
 
-INJECT_EXTERNAL_CLASS(GeneratorContainer, "com.tramlo.vantrel.game.generators.GeneratorContainer", nullptr, nullptr)
-    .ctor<>();
+int GeneratorContainer::getIndexByBooster(EaseList& eases) {
+  return _stoneGenerator ? _stoneGenerator->getIndexByBooster(eases) : 0;
+}
+
+const GeneratorContainer::EasePtr& GeneratorContainer::ease() const {
+  static const EasePtr none;
+  return _stoneGenerator ? _stoneGenerator->ease() : none;
+}
+
+const StoneType* GeneratorContainer::getPatternStoneType(int pattern) {
+  return _stoneGenerator ? _stoneGenerator->getPatternStoneType(pattern) : nullptr;
+}
+
+void GeneratorContainer::startBonusState() {
+  if (_stoneGenerator) _stoneGenerator->startBonusState();
+}
+
+void GeneratorContainer::updateBalance() {
+  if (_stoneGenerator) _stoneGenerator->setBalance();
+}
+
+std::shared_ptr<GeneratorContainer::StoneList> GeneratorContainer::getSpecialArrowThumbnailStones(int x, int y) {
+  return _stoneGenerator ? _stoneGenerator->getSpecialArrowThumbnailStones(x, y) : nullptr;
+}
+
+void GeneratorContainer::increaseAvailableCounters(GameStone* stone) {
+  if (_stoneGenerator) _stoneGenerator->increaseAvailableCounters(stone);
+}
+
+void GeneratorContainer::decreaseAvailableCounters(GameStone* stone) {
+  if (_stoneGenerator) _stoneGenerator->decreaseAvailableCounters(stone);
+}
+
+void GeneratorContainer::updateCollectPeriod(GameStone* stone) {
+  if (_stoneGenerator) _stoneGenerator->updateCollectPeriod(stone);
+}
+
+bool GeneratorContainer::checkRuneIsPending(int x, int y) {
+  return _stoneGenerator && _stoneGenerator->checkRuneIsPending(x, y);
+}
+
+GeneratorContainer::TypeList GeneratorContainer::getCommonStoneTypes(int x, int y) {
+  return _stoneGenerator ? _stoneGenerator->getCommonStoneTypes(x, y) : TypeList();
+}
+
+void GeneratorContainer::addToStatistic(GameStone* stone) {
+  if (!stone) return;
+  ++_statistic[stone->getInfo()->relativeStoneType()];
+}
+
+INJECT_CLASS(GeneratorContainer, "com.tramlo.vantrel.game.generators.GeneratorContainer", nullptr,
+    R"({"vars":[)"
+    R"({"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
+    R"({"name":"_lCController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCompleteController"},)"
+    R"({"name":"_builderDo","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.FieldBuilderDO"},)"
+    R"({"name":"_injector","metadata":[{"name":"I","value":[]}],"type":"mvc.framework.api.IInjector"},)"
+    R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"}],)"
+    R"("methods":[{"name":"initialise","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    .ctor<>()
+    .field("_field", &GeneratorContainer::_field)
+    .field("_ed", &GeneratorContainer::_ed)
+    .field("_lCController", &GeneratorContainer::_lCController)
+    .field("_builderDo", &GeneratorContainer::_builderDo)
+    .field("_injector", &GeneratorContainer::_injector)
+    .field("_random", &GeneratorContainer::_random)
+    .method("initialise", &GeneratorContainer::initialise);
 
 }  // namespace vantrel::game::generators

@@ -1,55 +1,147 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/generators/IGeneratorContainer.h"
 
+namespace foundation::events {
+class Event;
+class IEventDispatcher;
+}  // namespace foundation::events
+namespace inject {
+class Injector;
+}
+namespace vantrel {
+class FieldBuilderDO;
+}
+namespace vantrel::dataSourcesObjs {
+class BalanceDataSource;
+}
+namespace vantrel::domain {
+class EaseData;
+}
 namespace vantrel::game {
 class Combination;
+class GameCell;
+class GameField;
 class GameStone;
+class LevelCompleteController;
 class StoneEffect;
 class StoneType;
 }  // namespace vantrel::game
+namespace vantrel::game::stoneGenerators {
+class BonusGenerator;
+class StoneGenerator;
+class StoneListGenerator;
+}  // namespace vantrel::game::stoneGenerators
 
 namespace vantrel::game::generators {
 
-// The level's source of new stones, as the board and its cell keys use it.
-// The stone generation fills it in; the board only forwards to it. Until
-// then it makes no stones and finds no kinds.
+class RandomGenerator;
+
+// The board's one source of new stones. Falling stones come from the drop
+// lists first, then from the last-move assist, then from the stone
+// generator; everything else is the stone generator's answer. Adds a count
+// of generated falling stones by kind and a one-shot easing by booster.
 class GeneratorContainer : public foundation::Object, public IGeneratorContainer {
  public:
   using StonePtr = std::shared_ptr<GameStone>;
   using StoneList = std::vector<StonePtr>;
+  using TypeList = std::vector<const StoneType*>;
+  using EasePtr = std::shared_ptr<domain::EaseData>;
+  using EaseList = std::vector<EasePtr>;
+  // Keyed by kind; kinds are constant-initialised in id order, so a walk is
+  // in a fixed order.
+  using Statistic = std::map<const StoneType*, int>;
 
+  GeneratorContainer();
   ~GeneratorContainer() override;
 
-  // A listed stone for the cell when there is one, else a bonus stone, else
-  // a generated one.
+  // After injection: copies the builder's settings and finds the three
+  // generators.
+  virtual void initialise();
+  // "boosterSimplification" on the repository: eases the generator once.
+  virtual void applyBoosterHandler(foundation::events::Event& event);
+  virtual void dispose();
+  // A listed stone for the cell when there is one, else an assist stone,
+  // else a generated one (an EMPTY stone when nothing may fall).
   virtual StonePtr nextFallStone(int x, int y);
   virtual StonePtr nextStartStone(int x, int y, const StoneEffect* currentEffect);
-  virtual StonePtr getShuffleStone(int x, int y);
   // Null when no kind fits the combination.
   virtual const StoneType* getStoneTypeForCombination(Combination& combination, bool force);
-  // The placeholder a removed stone leaves: EMPTY, no effect, afterRemove.
-  virtual StonePtr createEmpty(int x, int y);
-  // Gives the stone's kind back to the kinds still available.
-  virtual void increaseAvailableCounters(GameStone* stone);
-  void decreaseAvailableCounters(GameStone* stone) override;
-  virtual void dispose();
-  // The kind bound to a pattern number of the level; null when none can be.
-  virtual const StoneType* getPatternStoneType(int pattern);
-  virtual StonePtr getRune(bool firstRune, bool chest);
-  // Null when the cell has no generator group of its own.
-  virtual std::shared_ptr<StoneList> getSpecialArrowThumbnailStones(int x, int y);
-  // Unique stones for falls. The defaults give none, so a level without
-  // a stone generator never asks for a unique stone.
-  virtual bool needCreateUnique(bool falling);
   // A stone for (x, y), not placed, whose kind suits the destination's
   // effect and mark and matches nothing around; null when none fits.
   virtual StonePtr nextUniqueStone(int x, int y, GameStone* stoneDestination);
+  virtual StonePtr getBonusStone(int x, int y);
+  // Null cell or a cell without a list: null.
+  virtual StonePtr getListStone(GameCell* cell);
+  virtual StonePtr getRune(bool firstRune, bool chest);
+  virtual StonePtr getStone(int x, int y, bool updatePeriod);
+  virtual StonePtr getShuffleStone(int x, int y);
+  virtual StonePtr getClimb(int x, int y);
+  virtual void climbUpdatePeriodCounter(int x, int y);
+  // The placeholder a removed stone leaves: EMPTY, no effect, afterRemove.
+  virtual StonePtr createEmpty(int x, int y);
+  virtual bool availableDropRune(bool chest);
+  virtual void reset();
+  virtual bool fallingUniqueStones() const { return _fallingUniqueStones; }
   // The level's unique-stone percentage; 0 means none.
   virtual int uniqueStonePercent() const;
+  // False with a percentage of 0, and for falls on a level without falling
+  // unique stones.
+  virtual bool needCreateUnique(bool falling);
+  virtual int getIndexByBooster(EaseList& eases);
+  virtual const EasePtr& ease() const;
+  // The kind bound to a pattern number of the level; null when none can be.
+  virtual const StoneType* getPatternStoneType(int pattern);
+  virtual void startBonusState();
+  virtual void updateBalance();
+  // Null when the cell has no generator group of its own.
+  virtual std::shared_ptr<StoneList> getSpecialArrowThumbnailStones(int x, int y);
+  // Gives the stone's kind back to the kinds still available.
+  virtual void increaseAvailableCounters(GameStone* stone);
+  void decreaseAvailableCounters(GameStone* stone) override;
+  virtual void updateCollectPeriod(GameStone* stone);
+  virtual bool checkRuneIsPending(int x, int y);
+  virtual TypeList getCommonStoneTypes(int x, int y);
+  // The live map, not a copy.
+  virtual Statistic& getStatistic() { return _statistic; }
+  virtual void resetStatistic() { _statistic.clear(); }
+  virtual void addToStatistic(GameStone* stone);
+
+  stoneGenerators::StoneGenerator* stoneGenerator() const { return _stoneGenerator.get(); }
+  stoneGenerators::BonusGenerator* bonusGenerator() const { return _bonusGenerator.get(); }
+  stoneGenerators::StoneListGenerator* stoneListGenerator() const { return _stoneListGenerator.get(); }
+
+ protected:
+  // Level services, owned by the level's context; the board owns this.
+  GameField* _field = nullptr;
+  foundation::events::IEventDispatcher* _ed = nullptr;
+  LevelCompleteController* _lCController = nullptr;
+  FieldBuilderDO* _builderDo = nullptr;
+  inject::Injector* _injector = nullptr;
+  RandomGenerator* _random = nullptr;
+  std::shared_ptr<stoneGenerators::StoneGenerator> _stoneGenerator;
+  std::shared_ptr<stoneGenerators::BonusGenerator> _bonusGenerator;
+  std::shared_ptr<stoneGenerators::StoneListGenerator> _stoneListGenerator;
+  std::shared_ptr<dataSourcesObjs::BalanceDataSource> _balanceData;
+  int _loseStreak = 0;
+  int _indexByBoosters = 0;
+  bool _allowSimplification = false;
+  int _uniqueStonePercent = 0;
+  bool _fallingUniqueStones = false;
+  bool _randomizeColor = false;
+  Statistic _statistic;
+
+ private:
+  INJECT_DECLARE();
+
+  void stopSimplificationListener();
+
+  bool _simplificationListening = false;
 };
 
 using GeneratorContainerPtr = std::shared_ptr<GeneratorContainer>;
