@@ -1,12 +1,85 @@
 #include "vantrel/game/controllers/CombinationsCleanController.h"
 
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/analytics/CategoryLevels.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/controllers/DelayedExploderController.h"
+#include "vantrel/game/controllers/RuneController.h"
+#include "vantrel/game/selector/LAST_STEP_FINISH_MOVE.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/CombinationsCleanAction.h"
+#include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
 
 namespace vantrel::game::controllers {
+
+namespace {
+selector::LAST_STEP_FINISH_MOVE* movedStonesSelector() {
+  static selector::LAST_STEP_FINISH_MOVE instance;
+  return &instance;
+}
+}  // namespace
 
 CombinationsCleanController::CombinationsCleanController() = default;
 CombinationsCleanController::~CombinationsCleanController() = default;
 
-INJECT_EXTERNAL_CLASS(CombinationsCleanController, "com.tramlo.vantrel.game.controllers.CombinationsCleanController", nullptr, nullptr).ctor<>();
+void CombinationsCleanController::execute() {
+  if (_lock || !_gameTimeline || !_field || !_gameTimeline->cycleStarted()) return;
+  _selectedStones.clear();
+  _somethingExploded = false;
+  _field->selectStones(movedStonesSelector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectedStones);
+  if (_selectedStones.empty()) return;
+  // Each landing is looked at once.
+  for (const auto& stone : _selectedStones) stone->lastStepMove = false;
+  findCombinations();
+  _selectedStones.clear();
+}
+
+void CombinationsCleanController::findCombinations() {
+  _combinations.clear();
+  _runeCombinations.clear();
+  _field->findCombinations(_selectedStones, false, false, _combinations);
+  if (_runeController) _runeController->haveCompletedRunes(_runeCombinations);
+  // From here on the matches are no longer the player's own.
+  analytics::CategoryLevels::superComboUserMove = false;
+  if (_combinations.empty() && _runeCombinations.empty()) return;
+  const bool oldMode = _fieldBuilderDo && _fieldBuilderDo->oldMode;
+  const float delay = oldMode ? OLD_MODE_DELAY : DELAY;
+  if (!_combinations.empty())
+    _gameTimeline->addAction(std::make_shared<timeline::actions::CombinationsCleanAction>(_combinations), delay);
+  if (!_runeCombinations.empty()) {
+    _gameTimeline->addAction(std::make_shared<timeline::actions::ExplodeCombinationsAction>(_runeCombinations, !oldMode),
+                             delay);
+  }
+  _combinations.clear();
+  _runeCombinations.clear();
+  _somethingExploded = true;
+}
+
+bool CombinationsCleanController::manualExecute() {
+  const bool wasLocked = _lock;
+  _lock = false;
+  execute();
+  const bool delayed = _delayerExploder && _delayerExploder->explodeDelayed();
+  _somethingExploded = delayed || _somethingExploded;
+  _lock = wasLocked;
+  return _somethingExploded;
+}
+
+INJECT_CLASS(CombinationsCleanController, "com.tramlo.vantrel.game.controllers.CombinationsCleanController", nullptr,
+    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_runeController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.RuneController"},)"
+    R"({"name":"_gameTimeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
+    R"({"name":"_delayerExploder","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.DelayedExploderController"},)"
+    R"({"name":"_fieldBuilderDo","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.FieldBuilderDO"}]})")
+    .ctor<>()
+    .field("_field", &CombinationsCleanController::_field)
+    .field("_runeController", &CombinationsCleanController::_runeController)
+    .field("_gameTimeline", &CombinationsCleanController::_gameTimeline)
+    .field("_delayerExploder", &CombinationsCleanController::_delayerExploder)
+    .field("_fieldBuilderDo", &CombinationsCleanController::_fieldBuilderDo);
 
 }  // namespace vantrel::game::controllers

@@ -1,13 +1,73 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/timeline/IGameTimelineAction.h"
+
+namespace vantrel {
+class FieldBuilderDO;
+}
+namespace vantrel::game {
+class Combination;
+class GameField;
+class GameStone;
+}  // namespace vantrel::game
+namespace vantrel::game::timeline {
+class GameTimeline;
+}
 
 namespace vantrel::game::controllers {
 
-// Clears the ready matches during a cycle.
-class CombinationsCleanController : public foundation::Object {
+class DelayedExploderController;
+class RuneController;
+
+// Finds the matches of a cascade: every frame of a move cycle it looks at
+// the stones that have just landed, and schedules a re-check of their
+// matches (and the explosion of completed runes) a moment later. Locked
+// during a shuffle and in the "old" mechanics mode, which runs it by hand.
+class CombinationsCleanController : public foundation::Object, public timeline::IGameTimelineAction {
  public:
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+  using CombinationList = std::vector<std::shared_ptr<Combination>>;
+
+  static constexpr float OLD_MODE_DELAY = 0.2f;
+  static constexpr float DELAY = 0.35f;
+
   CombinationsCleanController();
   ~CombinationsCleanController() override;
+
+  void added() override {}
+  void execute() override;
+  float offset() const override { return 0; }
+  bool isView() const override { return false; }
+  bool lockCycle() const override { return true; }
+  bool allowExecuteImmidiately() const override { return false; }
+
+  // One step even while locked; the delayed bombs go off too. True when
+  // something was scheduled to explode.
+  virtual bool manualExecute();
+  virtual void findCombinations();
+
+  // While set the each-frame step does nothing.
+  void lock(bool value) { _lock = value; }
+  bool lock() const { return _lock; }
+  bool somethingExploded() const { return _somethingExploded; }
+
+ private:
+  INJECT_DECLARE();
+
+  GameField* _field = nullptr;
+  RuneController* _runeController = nullptr;
+  timeline::GameTimeline* _gameTimeline = nullptr;
+  DelayedExploderController* _delayerExploder = nullptr;
+  FieldBuilderDO* _fieldBuilderDo = nullptr;
+  bool _lock = false;
+  bool _somethingExploded = false;
+  StoneList _selectedStones;
+  CombinationList _combinations;
+  CombinationList _runeCombinations;
 };
 
 }  // namespace vantrel::game::controllers

@@ -1,0 +1,60 @@
+#include "vantrel/game/timeline/actions/CombinationsCleanAction.h"
+
+#include <utility>
+
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+
+namespace vantrel::game::timeline::actions {
+
+namespace {
+void hold(GameStone* stone, CombinationsCleanAction::StoneList& list) {
+  if (stone) list.push_back(stone->sharedFromThis<GameStone>());
+}
+}  // namespace
+
+CombinationsCleanAction::CombinationsCleanAction(CombinationList combinations)
+    : _combinations(std::move(combinations)) {
+  for (const auto& combination : _combinations) {
+    hold(combination->stone(), _holdStones);
+    if (const auto* stones = combination->stones()) {
+      for (GameStone* stone : *stones) hold(stone, _holdStones);
+    }
+  }
+}
+
+CombinationsCleanAction::~CombinationsCleanAction() = default;
+
+void CombinationsCleanAction::execute() {
+  if (!factory || !factory->field || !factory->timeline) return;
+  GameField& field = *factory->field;
+  // Shared by every re-check; used only inside one execute at a time.
+  static StoneList stones;
+  static CombinationList found;
+  for (const auto& combination : _combinations) {
+    GameStone* centre = combination->stone();
+    if (!centre || centre->isMoving || centre->lastStepMove) continue;
+    stones.clear();
+    if (!centre->isDestroyed()) stones.push_back(centre->sharedFromThis<GameStone>());
+    if (const auto* list = combination->stones()) {
+      for (GameStone* stone : *list) {
+        if (stone && !stone->isDestroyed()) stones.push_back(stone->sharedFromThis<GameStone>());
+      }
+    }
+    found.clear();
+    field.findCombinations(stones, false, true, found);
+    if (!found.empty()) {
+      auto explode = std::make_shared<ExplodeCombinationsAction>(found, false);
+      explode->lockStones();
+      factory->timeline->addAction(explode, 0);
+    }
+    found.clear();
+  }
+  stones.clear();
+}
+
+}  // namespace vantrel::game::timeline::actions

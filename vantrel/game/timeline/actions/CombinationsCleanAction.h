@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game {
+class Combination;
+class GameStone;
+}  // namespace vantrel::game
+
+namespace vantrel::game::timeline::actions {
+
+// Looks again at matches found a moment ago and explodes those that still
+// stand; a match whose centre has moved again waits for its next landing.
+class CombinationsCleanAction : public BaseAction {
+ public:
+  using CombinationList = std::vector<std::shared_ptr<Combination>>;
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+
+  explicit CombinationsCleanAction(CombinationList combinations);
+  ~CombinationsCleanAction() override;
+
+  void execute() override;
+  const CombinationList& combinations() const { return _combinations; }
+
+ private:
+  CombinationList _combinations;
+  // The combinations point at their stones without owning them; a stone
+  // removed from the board meanwhile must still be readable here.
+  StoneList _holdStones;
+};
+
+}  // namespace vantrel::game::timeline::actions
