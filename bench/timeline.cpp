@@ -1,0 +1,69 @@
+// The level's clock with a few hundred scheduled actions: filing them over
+// three seconds of frames and playing them out, and a steady cascade of
+// actions that each schedule their successor, as mechanics' chains do.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "vantrel/game/timeline/BaseAction.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+
+namespace {
+
+using vantrel::game::timeline::BaseAction;
+using vantrel::game::timeline::GameTimeline;
+
+class Count : public BaseAction {
+ public:
+  void execute() override { ++runs; }
+  long runs = 0;
+};
+
+class Chain : public BaseAction {
+ public:
+  explicit Chain(GameTimeline& timeline, float delay) : _timeline(timeline), _delay(delay) {}
+  void execute() override {
+    ++runs;
+    _timeline.addAction(_self.lock(), _delay);
+  }
+  void self(const std::shared_ptr<Chain>& me) { _self = me; }
+  long runs = 0;
+
+ private:
+  GameTimeline& _timeline;
+  float _delay;
+  std::weak_ptr<Chain> _self;
+};
+
+void BM_FileAndPlay(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<std::shared_ptr<Count>> actions;
+  for (int i = 0; i < count; ++i) actions.push_back(std::make_shared<Count>());
+  auto timeline = std::make_shared<GameTimeline>();
+  for (auto _ : state) {
+    for (int i = 0; i < count; ++i) timeline->addAction(actions[static_cast<std::size_t>(i)], 0.01f * static_cast<float>(i % 300 + 1));
+    // Three seconds of display frames at 60 per second.
+    for (int f = 0; f < 181; ++f) timeline->advanceTime(1.0f / 60);
+  }
+  benchmark::DoNotOptimize(actions[0]->runs);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FileAndPlay)->Arg(100)->Arg(300)->Arg(1000);
+
+void BM_ChainedCascade(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  auto timeline = std::make_shared<GameTimeline>();
+  std::vector<std::shared_ptr<Chain>> chains;
+  for (int i = 0; i < count; ++i) {
+    auto chain = std::make_shared<Chain>(*timeline, 0.01f * static_cast<float>(i % 30 + 1));
+    chain->self(chain);
+    chains.push_back(chain);
+    timeline->addAction(chain, 0.01f * static_cast<float>(i % 30 + 1));
+  }
+  for (auto _ : state) timeline->playNextFrame();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChainedCascade)->Arg(300);
+
+}  // namespace

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include "display/animation/Juggler.h"
+#include "foundation/errors/IllegalOperationError.h"
+#include "support/ErrorText.h"
+#include "vantrel/game/timeline/GameTimelineArrayPool.h"
+#include "vantrel/game/timeline/ReplayBaseAction.h"
+#include "vantrel/timeline/TimelineFixture.h"
+
+namespace timelinetest {
+namespace {
+
+using foundation::errors::IllegalOperationError;
+
+TEST(GameTimelineClock, ElapsedTimeBecomesWholeFramesAndCarriesTheRest) {
+  struct Case {
+    float scale;
+    std::vector<float> steps;
+    std::vector<int> frames;  // frames played after each step
+  };
+  const Case cases[] = {
+      {1, {0.025f, 0.005f}, {2, 3}},
+      {2, {0.01f}, {2}},
+      {1, {0.004f, 0.004f, 0.004f}, {0, 0, 1}},
+      {500, {1.0f / 60}, {833}},
+  };
+  for (const Case& c : cases) {
+    GameTimeline timeline;
+    timeline.timeScale = c.scale;
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      timeline.advanceTime(c.steps[i]);
+      EXPECT_EQ(timeline.currentFrame(), c.frames[i]) << "scale " << c.scale << " step " << i;
+    }
+  }
+  GameTimeline timeline;
+  timeline.advanceTime(0.025f);
+  EXPECT_NEAR(timeline.getTime(), 0.025f, 1e-7);
+  EXPECT_NEAR(timeline.frameTimeleft(), 0.005f, 1e-6);
+}
+
+TEST(GameTimelineClock, DelaysConvertToWholeFrames) {
+  GameTimeline timeline;
+  const std::pair<float, int> cases[] = {{0.05f, 5},  {0.1f, 10},   {0.2f, 20},   {0.3f, 30},  {0.35f, 35},
+                                         {1.6f, 160}, {2.4f, 240}, {0.009f, 0}, {0.0f, 0}};
+  for (const auto& [delay, frames] : cases) EXPECT_EQ(timeline.floor(delay * 100.0f), frames) << delay;
+}
+
+TEST(GameTimelineSchedule, ZeroDelayOutsideAFrameRunsAtOnceAndHoldsNothing) {
+  Board board;
+  auto action = board.probe("now");
+  board.timeline->addAction(action, 0);
+  EXPECT_EQ(board.journal, Journal{"now@0"});
+  EXPECT_EQ(action->addedCount, 1);
+  EXPECT_EQ(board.timeline->cycleLockCount(), 0);
+  EXPECT_TRUE(board.timeline->isTimelineEmpty());
+  // An action without a factory gets the timeline's.
+  EXPECT_EQ(action->factory, board.factory.get());
+}
+
+TEST(GameTimelineSchedule, ActionsScheduledInsideAndOutsideFramesLandWhereCallersExpect) {
+  struct Case {
+    const char* what;
+    float delay;
+    bool fromFrame;  // scheduled by an action of frame 10, else after frame 10
+    int frame;
+  };
+  const Case cases[] = {
+      {"zero in frame", 0, true, 10},     {"0.005 in frame", 0.005f, true, 10}, {"0.01 in frame", 0.01f, true, 11},
+      {"0.3 in frame", 0.3f, true, 40},   {"0.005 after", 0.005f, false, 12},  {"0.01 after", 0.01f, false, 12},
+      {"0.3 after", 0.3f, false, 41},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    auto late = board.probe("late");
+    if (c.fromFrame) {
+      auto first = board.probe("first");
+      auto second = board.probe("second");
+      first->then = [&] { board.timeline->addAction(late, c.delay); };
+      board.timeline->addActionToFrame(first, 10);
+      board.timeline->addActionToFrame(second, 10);
+      board.playTo(41);
+    } else {
+      board.playTo(11);
+      board.timeline->addAction(late, c.delay);
+      board.playTo(42);
+    }
+    const std::string expected = "late@" + std::to_string(c.frame);
+    EXPECT_NE(std::find(board.journal.begin(), board.journal.end(), expected), board.journal.end()) << c.what;
+    if (c.fromFrame && c.frame == 10)
+      EXPECT_EQ(board.journal, (Journal{"first@10", "second@10", "late@10"})) << c.what;
+  }
+}
+
+TEST(GameTimelineSchedule, ImmediateActionsRunInsideTheSchedulingAction) {
+  Board board;
+  auto first = board.probe("first");
+  auto second = board.probe("second");
+  auto now = board.probe("now");
+  now->immediate = true;
+  first->then = [&] { board.timeline->addAction(now, 0); };
+  board.timeline->addActionToFrame(first, 3);
+  board.timeline->addActionToFrame(second, 3);
+  board.playTo(4);
+  EXPECT_EQ(board.journal, (Journal{"first@3", "now@3", "second@3"}));
+}
+
+TEST(GameTimelineSchedule, OffsetAddsToTheDelay) {
+  Board board;
+  auto action = board.probe("a");
+  action->extra = 0.05f;
+  board.timeline->addAction(action, 0.1f);
+  board.playTo(20);
+  EXPECT_EQ(board.journal, Journal{"a@15"});
+}
+
+TEST(GameTimelineSchedule, HeadlessBoardSkipsViewsButTheyStillHoldTheCycle) {
+  Board board;
+  board.field->unitTest = true;
+  auto view = board.probe("view");
+  view->view = true;
+  board.timeline->addAction(view, 0.2f);
+  EXPECT_EQ(view->addedCount, 1);
+  EXPECT_EQ(board.timeline->cycleLockCount(), 1);
+  board.playTo(20);
+  EXPECT_EQ(board.timeline->cycleLockCount(), 1);
+  board.playTo(21);
+  EXPECT_EQ(board.timeline->cycleLockCount(), 0);
+  EXPECT_TRUE(board.journal.empty());
+  // Executed at once outside a frame: still skipped.
+  board.timeline->addAction(view, 0);
+  EXPECT_TRUE(board.journal.empty());
+}
+
+TEST(GameTimelineSchedule, ReplayActionsDoNotCountAsPendingWork) {
+  Board board;
+  board.timeline->addActionToFrame(std::make_shared<vantrel::game::timeline::ReplayBaseAction>(), 5000);
+  EXPECT_TRUE(board.timeline->isTimelineEmpty());
+  EXPECT_EQ(board.timeline->cycleLockCount(), 0);
+  board.timeline->addAction(board.probe("work"), 0.5f);
+  EXPECT_FALSE(board.timeline->isTimelineEmpty());
+  board.playTo(51);
+  EXPECT_TRUE(board.timeline->isTimelineEmpty());
+}
+
+TEST(GameTimelineSchedule, PlayedFrameListsGoBackToThePool) {
+  Board board;
+  for (int i = 0; i < 3; ++i) board.timeline->addAction(board.probe("a"), 0.01f * static_cast<float>(i + 1));
+  const std::size_t pooled = vantrel::game::timeline::GameTimelineArrayPool::pooledCount();
+  board.playTo(5);
+  EXPECT_EQ(vantrel::game::timeline::GameTimelineArrayPool::pooledCount(), pooled + 3);
+  auto list = vantrel::game::timeline::GameTimelineArrayPool::borrowObject();
+  EXPECT_TRUE(list->empty());
+  vantrel::game::timeline::GameTimelineArrayPool::returnObject(std::move(list));
+}
+
+TEST(GameTimelineSchedule, EachFrameActionsRunAfterTheFrameAndAddedOnesWaitAFrame) {
+  Board board;
+  auto late = board.probe("late");
+  auto every = board.probe("every");
+  every->then = [&] {
+    if (board.timeline->currentFrame() == 2) board.timeline->addEachFrame(late);
+  };
+  board.timeline->addEachFrame(every);
+  board.timeline->addActionToFrame(board.probe("filed"), 1);
+  board.playTo(3);
+  // The frame number is already the next one when each-frame actions run.
+  EXPECT_EQ(board.journal, (Journal{"every@1", "filed@1", "every@2", "every@3", "late@3"}));
+  EXPECT_EQ(every->addedCount, 1);
+}
+
+TEST(GameTimelineLifecycle, StartRulesAndMessages) {
+  Board board;
+  EXPECT_EQ(testsupport::errorText([&] { board.timeline->startCycle(0); }),
+            "Timeline is inactive - can't start cycle. Call Gametimeline.startGame first");
+  int started = 0;
+  auto onStart = foundation::events::EventListener::lambda([&](foundation::events::Event&) { ++started; });
+  board.dispatcher->addEventListener("GAME_START", onStart);
+  board.timeline->startGame();
+  board.dispatcher->removeEventListener("GAME_START", onStart);
+  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(board.timeline->isGameStarted());
+  EXPECT_EQ(testsupport::errorText([&] { board.timeline->startGame(); }), "Can't start game twice !");
+  EXPECT_THROW(board.timeline->startGame(), IllegalOperationError);
+}
+
+TEST(GameTimelineLifecycle, CycleModesThatMayInterruptARunningCycle) {
+  Board board;
+  Mechanic mechanic("m", board.journal);
+  board.pipeline->addEnd(&mechanic);
+  board.timeline->startGame();
+  board.timeline->addAction(board.probe("hold"), 1.0f);
+
+  board.timeline->startCycle(0);
+  board.timeline->startCycle(0);
+  EXPECT_EQ(mechanic.reasons, std::vector<std::string>{"USER_MOVE"});
+  EXPECT_EQ(testsupport::errorText([&] { board.timeline->startCycle(2); }),
+            "Never supposed to be here mode: 2");
+
+  Board chest;
+  chest.timeline->startGame();
+  chest.timeline->addAction(chest.probe("hold"), 1.0f);
+  chest.timeline->startCycle(5);
+  chest.timeline->startCycle(2);
+  EXPECT_EQ(chest.timeline->currentMode(), 2);
+  EXPECT_TRUE(chest.timeline->cycleStarted());
+}
+
+TEST(GameTimelineLifecycle, TheCycleIsAskedToEndAfterTheFrameOfItsLastLockingAction) {
+  Board board;
+  Mechanic mechanic("asked", board.journal);
+  board.pipeline->addEnd(&mechanic);
+  board.timeline->addEachFrame(board.probe("every"));
+  board.timeline->startGame();
+  board.timeline->startCycle(0);
+  auto open = board.probe("free");
+  open->locks = false;
+  board.timeline->addActionToFrame(open, 60);
+  board.timeline->addActionToFrame(board.probe("last"), 50);
+  board.journal.clear();
+  board.playTo(49);
+  EXPECT_EQ(board.journal.size(), 49u);
+  board.journal.clear();
+  board.playTo(52);
+  EXPECT_EQ(board.journal, (Journal{"every@50", "last@50", "every@51", "asked", "CASCADE_COMPLETE@51", "every@52"}));
+  EXPECT_FALSE(board.timeline->cycleStarted());
+  EXPECT_EQ(board.timeline->cycleEndedCount(), 1);
+}
+
+TEST(GameTimelineLifecycle, DestroyedTimelineFilesButExecutesNothing) {
+  Board board;
+  auto stopper = board.probe("stop");
+  stopper->then = [&] { board.timeline->destroy(); };
+  board.timeline->addActionToFrame(stopper, 1);
+  board.timeline->addActionToFrame(board.probe("same"), 1);
+  board.timeline->addActionToFrame(board.probe("next"), 2);
+  board.timeline->advanceTime(0.05f);
+  EXPECT_EQ(board.journal, Journal{"stop@1"});
+  EXPECT_EQ(board.timeline->currentFrame(), 2);
+  auto later = board.probe("later");
+  board.timeline->addAction(later, 0);
+  EXPECT_EQ(later->addedCount, 1);
+  EXPECT_EQ(board.journal, Journal{"stop@1"});
+}
+
+TEST(GameTimelineLifecycle, JoinsAndLeavesTheDisplayClock) {
+  lumen::animation::Juggler juggler;
+  lumen::animation::Juggler::setCurrent(&juggler);
+  {
+    Board board;
+    board.timeline->pausedReplay = true;
+    board.timeline->addJugger();
+    EXPECT_FALSE(juggler.contains(board.timeline.get()));
+    board.timeline->pausedReplay = false;
+    board.timeline->startGame();
+    EXPECT_TRUE(juggler.contains(board.timeline.get()));
+    juggler.advanceTime(0.03f);
+    EXPECT_EQ(board.timeline->currentFrame(), 3);
+    board.timeline->removeJugger();
+    juggler.advanceTime(0.03f);
+    EXPECT_EQ(board.timeline->currentFrame(), 3);
+    board.timeline->addJugger();
+  }
+  // A timeline that goes away leaves the clock.
+  juggler.advanceTime(0.03f);
+  lumen::animation::Juggler::setCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace timelinetest
