@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include "vantrel/game/stoneGenerators/StoneGeneratorAreaFilter.h"
+#include "vantrel/stonegen/GeneratorFixture.h"
+
+namespace stonegentest {
+namespace {
+
+std::vector<EntryPtr> sixColours() {
+  return {entry(StoneType::RED),    entry(StoneType::GREEN),  entry(StoneType::BLUE),
+          entry(StoneType::YELLOW), entry(StoneType::ORANGE), entry(StoneType::PURPLE)};
+}
+
+// Fills a board of placeholders with start stones, row by row.
+template <class G = StoneGenerator>
+std::vector<std::string> startBoard(int seed, int uniquePercent = 0, int size = 7) {
+  GenLevel level;
+  std::vector<std::string> rows(static_cast<std::size_t>(size), std::string(static_cast<std::size_t>(size), '.'));
+  level.field->setLevelSize(size, size);
+  level.field->setActiveSize(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) fixture::drawCell(*level.field->getCell(x, y), '.');
+  level.stoneCounter->update();
+  for (const EntryPtr& e : sixColours()) level.add(e);
+  level.builderDO->uniqueStonePercent = uniquePercent;
+  StoneGenerator& generator = level.start<G>(seed);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      GameStonePtr stone = generator.nextStoneStart(x, y, nullptr);
+      EXPECT_NE(stone, nullptr);
+      if (!stone) continue;
+      EXPECT_EQ(stone->generatorPosX(), x);
+      level.place(x, y, stone);
+      rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = stone->stoneType()->name()[0];
+    }
+  }
+  return rows;
+}
+
+TEST(StoneGenerator, StartStonesMakeNoReadyMatchAndRepeatWithTheSeed) {
+  const std::vector<std::string> board = startBoard(7);
+  auto at = [&](int x, int y) { return board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; };
+  const int n = static_cast<int>(board.size());
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      if (x + 2 < n) EXPECT_FALSE(at(x, y) == at(x + 1, y) && at(x, y) == at(x + 2, y)) << x << "," << y;
+      if (y + 2 < n) EXPECT_FALSE(at(x, y) == at(x, y + 1) && at(x, y) == at(x, y + 2)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(startBoard(7), board);
+  EXPECT_NE(startBoard(8), board);
+}
+
+TEST(StoneGenerator, SquareTestsKeepTwoByTwoBlocksApart) {
+  const std::vector<std::string> board = startBoard<SquareGenerator>(21);
+  const int n = static_cast<int>(board.size());
+  for (int y = 0; y + 1 < n; ++y) {
+    for (int x = 0; x + 1 < n; ++x) {
+      const char c = board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      int same = (board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x + 1)] == c) +
+                 (board[static_cast<std::size_t>(y + 1)][static_cast<std::size_t>(x)] == c) +
+                 (board[static_cast<std::size_t>(y + 1)][static_cast<std::size_t>(x + 1)] == c);
+      EXPECT_LT(same, 2) << "three of a kind in the block at " << x << "," << y;
+    }
+  }
+}
+
+TEST(StoneGenerator, UniqueStartStonesHaveNoLikeNeighbour) {
+  const std::vector<std::string> board = startBoard(5, 100);
+  const int n = static_cast<int>(board.size());
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if ((dx || dy) && nx >= 0 && ny >= 0 && nx < n && ny < n)
+            EXPECT_NE(board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)],
+                      board[static_cast<std::size_t>(ny)][static_cast<std::size_t>(nx)])
+                << x << "," << y;
+        }
+}
+
+TEST(StoneGenerator, TheBalanceSeedFixesTheStoneStreamApartFromTheLevelSeed) {
+  auto firstDraws = [](int levelSeed, int balanceSeed) {
+    GenLevel level;
+    level.draw({"..."});
+    level.balance->stones->random = balanceSeed;
+    level.start(levelSeed);
+    std::vector<int> draws;
+    for (int i = 0; i < 5; ++i) draws.push_back(level.random->nextStoneRandom(1000000));
+    return draws;
+  };
+  EXPECT_EQ(firstDraws(5, 42), firstDraws(9, 42));
+  EXPECT_NE(firstDraws(5, 0), firstDraws(9, 0));
+  EXPECT_EQ(firstDraws(5, 0), firstDraws(5, 0));
+}
+
+TEST(StoneGenerator, WeightedDrawFindsTheFirstRunningTotalReachingTheDraw) {
+  GenLevel level;
+  level.draw({"..."});
+  level.add(entry(StoneType::RED, 0));
+  level.add(entry(StoneType::GREEN, 0.5));
+  level.add(entry(StoneType::BLUE, 0.5));
+  StoneGenerator& generator = level.start();
+  StoneGenerator::ItemRefs items{level.item(0), level.item(1), level.item(2)};
+  struct Case {
+    int r;
+    std::size_t index;
+  } cases[] = {{0, 0}, {1, 1}, {50, 1}, {51, 2}, {99, 2}, {100, 2}, {101, 2}};
+  for (const Case& c : cases) EXPECT_EQ(generator.findByRandom(c.r, items), items[c.index]) << c.r;
+  EXPECT_EQ(generator.findByRandom(3, {}), nullptr);
+}
+
+TEST(StoneGenerator, UniformChoiceOverOneCandidateDrawsOnceFromTheStoneStreamOnly) {
+  GenLevel level;
+  level.draw({"..."});
+  level.add(entry(StoneType::RED));
+  StoneGenerator& generator = level.start(13);
+  generators::RandomGenerator reference;
+  reference.initSeed(13);
+  reference.initStonesSeed(13);
+  EXPECT_EQ(generator.randomStoneType({level.item(0)}), level.item(0));
+  reference.nextStoneRandom(1);
+  EXPECT_EQ(level.random->nextStoneRandom(1000000), reference.nextStoneRandom(1000000));
+  EXPECT_EQ(level.random->nextInt(1000000), reference.nextInt(1000000));
+  EXPECT_EQ(generator.randomStoneType({}), nullptr);
+}
+
+TEST(StoneGenerator, FallingStonesPreferMinimumThenReadyPeriodsThenTheBalance) {
+  {
+    GenLevel level;
+    level.draw({"...", "..."});
+    auto periodic = level.add(entry(StoneType::BLUE));
+    periodic->isPeriod = true;
+    periodic->period = 3;
+    StoneGenerator& generator = level.start();
+    GameStonePtr none = generator.nextFallStone(1, 0, false, true);
+    EXPECT_EQ(none->stoneType(), StoneType::EMPTY) << "the only item is not ready";
+    EXPECT_EQ(none->generatorPosX(), 1);
+    level.moves(3);
+    EXPECT_EQ(generator.nextFallStone(1, 0, false, true)->stoneType(), StoneType::BLUE);
+    EXPECT_EQ(generator.nextFallStone(1, 0, false, true)->stoneType(), StoneType::EMPTY) << "the drop restarted the wait";
+  }
+  {
+    GenLevel level;
+    level.draw({"...", "..."});
+    level.add(entry(StoneType::RED, 90));
+    level.add(entry(StoneType::GREEN, 90));
+    auto periodic = level.add(entry(StoneType::BLUE, 0));
+    periodic->isPeriod = true;
+    periodic->period = 2;
+    StoneGenerator& generator = level.start();
+    level.moves(2);
+    EXPECT_EQ(generator.nextFallStone(0, 0, false, true)->stoneType(), StoneType::BLUE);
+    for (int i = 0; i < 6; ++i) EXPECT_NE(generator.nextFallStone(0, 0, false, true)->stoneType(), StoneType::BLUE);
+  }
+  {
+    GenLevel level;
+    level.draw({"...", "..."});
+    level.add(entry(StoneType::RED, 90));
+    auto wanted = level.add(entry(StoneType::GREEN, 0));
+    wanted->minimum = 2;
+    auto periodic = level.add(entry(StoneType::BLUE, 0));
+    periodic->isPeriod = true;
+    StoneGenerator& generator = level.start();
+    for (int x = 0; x < 2; ++x) {
+      GameStonePtr stone = generator.nextFallStone(x, 1, false, true);
+      EXPECT_EQ(stone->stoneType(), StoneType::GREEN) << x;
+      level.place(x, 1, stone);
+    }
+    EXPECT_EQ(generator.nextFallStone(2, 0, false, true)->stoneType(), StoneType::BLUE) << "minimum reached";
+  }
+}
+
+TEST(StoneGenerator, NothingToFallWithoutRestrictionsOnAnEmptyGroup) {
+  GenLevel level;
+  level.draw({"..."});
+  StoneGenerator& generator = level.start();
+  EXPECT_EQ(generator.nextFallStone(0, 0, true, true)->stoneType(), StoneType::EMPTY);
+  EXPECT_EQ(generator.nextFallStoneRandom(0, 0)->stoneType(), StoneType::EMPTY);
+  EXPECT_EQ(generator.nextStoneStart(0, 0, nullptr), nullptr);
+  EXPECT_EQ(generator.nextShuffleStone(0, 0), nullptr);
+}
+
+TEST(StoneGenerator, ShuffleAndUniqueStones) {
+  GenLevel level;
+  level.draw({"RG.", "...", "..."});
+  level.add(entry(StoneType::RED));
+  level.add(entry(StoneType::GREEN));
+  level.add(entry(StoneType::BLUE, 10, StoneEffect::HORIZONTAL));
+  level.add(entry(StoneType::GLASS));
+  level.addRune(entry(StoneType::RUNE_PAW));
+  StoneGenerator& generator = level.start();
+  for (int i = 0; i < 20; ++i) {
+    GameStonePtr stone = generator.nextShuffleStone(2, 2);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_TRUE(stone->stoneType()->regular) << stone->stoneType()->name();
+    EXPECT_EQ(stone->generatorPosX(), 2);
+  }
+  // A unique stone next to red and green, for a plain destination.
+  GameStone plain(StoneType::RED, 1, 1);
+  for (int i = 0; i < 10; ++i) {
+    GameStonePtr unique = generator.nextUniqueStone(1, 1, plain);
+    ASSERT_NE(unique, nullptr);
+    EXPECT_NE(unique->stoneType(), StoneType::RED);
+    EXPECT_NE(unique->stoneType(), StoneType::GREEN);
+  }
+  // A destination with a line effect takes a kind that carries it.
+  GameStone line(StoneType::RED, 1, 1, StoneEffect::HORIZONTAL);
+  GameStonePtr withEffect = generator.nextUniqueStone(1, 1, line);
+  ASSERT_NE(withEffect, nullptr);
+  EXPECT_EQ(withEffect->stoneType(), StoneType::BLUE);
+  GameStone vertical(StoneType::RED, 1, 1, StoneEffect::VERTICAL);
+  EXPECT_EQ(generator.nextUniqueStone(1, 1, vertical), nullptr);
+}
+
+TEST(StoneGenerator, RunesFromChestsIgnoreLimitsButNotQuotas) {
+  GenLevel level;
+  level.draw({"..."});
+  level.add(entry(StoneType::RED));
+  auto rune = level.addRune(entry(StoneType::RUNE_BALL));
+  rune->onField = 1;
+  rune->startFall = 5;
+  rune->count = 2;
+  StoneGenerator& generator = level.start();
+  EXPECT_FALSE(generator.forceGetRune(false, false, true)) << "before its first move";
+  EXPECT_TRUE(generator.forceGetRune(false, true, true));
+  GameStonePtr first = generator.forceGetRune(false, true);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->stoneType(), StoneType::RUNE_BALL);
+  level.place(0, 0, first);
+  generator.decreaseAvailableCounters(first.get());
+  GameStonePtr second = generator.forceGetRune(false, true);
+  ASSERT_NE(second, nullptr) << "the maximum does not hold for chests";
+  generator.decreaseAvailableCounters(second.get());
+  EXPECT_EQ(generator.forceGetRune(false, true), nullptr) << "the quota of two is spent";
+  EXPECT_FALSE(generator.checkRuneIsPending(1, 0));
+}
+
+TEST(StoneGenerator, PatternNumbersGetDistinctKindsWhileKindsLast) {
+  GenLevel level;
+  level.draw({"..."});
+  level.add(entry(StoneType::RED));
+  level.add(entry(StoneType::BLUE));
+  level.addRune(entry(StoneType::RUNE_CLAW));
+  StoneGenerator& generator = level.start();
+  const StoneType* one = generator.getPatternStoneType(1);
+  const StoneType* two = generator.getPatternStoneType(2);
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  EXPECT_NE(one, two);
+  EXPECT_TRUE(one->regular && two->regular);
+  EXPECT_EQ(generator.getPatternStoneType(3), nullptr);
+  EXPECT_EQ(generator.getPatternStoneType(1), one);
+}
+
+TEST(StoneGenerator, ClimbersAndBonusOnlyEntriesStayOutOfTheOwnList) {
+  GenLevel level;
+  level.draw({"...", "..."});
+  level.add(entry(StoneType::RED));
+  auto climber = level.add(entry(StoneType::GREEN, 10, StoneEffect::CLIMB));
+  climber->isPeriod = true;
+  climber->period = 2;
+  level.add(entry(StoneType::BLUE))->bonusStateOnly = true;
+  StoneGenerator& generator = level.start();
+  StoneGeneratorGroup& common = *generator.commonGroup();
+  EXPECT_EQ(common.stoneGeneratorItems().size(), 1u);
+  EXPECT_EQ(generator.getClimb(1, 0), nullptr) << "the period is not over";
+  level.moves(2);
+  GameStonePtr climb = generator.getClimb(1, 0);
+  ASSERT_NE(climb, nullptr);
+  EXPECT_EQ(climb->effect(), StoneEffect::CLIMB);
+  generator.climbUpdatePeriodCounter(1, 0);
+  EXPECT_EQ(generator.getClimb(1, 0), nullptr);
+
+  generator.startBonusState();
+  generator.startBonusState();
+  ASSERT_EQ(common.stoneGeneratorItems().size(), 2u);
+  EXPECT_EQ(common.stoneGeneratorItems()[1]->config()->stoneType, StoneType::BLUE);
+}
+
+TEST(StoneGenerator, SpecialArrowsFeedTheirCellFromTheirOwnBalance) {
+  GenLevel level;
+  level.draw({"...", "..."});
+  level.add(entry(StoneType::RED));
+  auto arrow = std::make_shared<vantrel::dataSourcesObjs::BalanceDataSource>();
+  arrow->stones = std::make_shared<vantrel::dataSourcesObjs::BalanceStonesDataSource>();
+  auto shown = entry(StoneType::BLUE);
+  shown->displayArt = true;
+  arrow->stones->children.push_back(shown);
+  level.balance->specialArrows["arrow_2_0"] = arrow;
+  StoneGenerator& generator = level.start();
+  ASSERT_EQ(generator.specialGroups().size(), 1u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(generator.nextFallStone(2, 0, false, true)->stoneType(), StoneType::BLUE);
+    EXPECT_EQ(generator.nextFallStone(1, 0, false, true)->stoneType(), StoneType::RED);
+  }
+  auto thumbs = generator.getSpecialArrowThumbnailStones(2, 0);
+  ASSERT_TRUE(thumbs);
+  ASSERT_EQ(thumbs->size(), 1u);
+  EXPECT_EQ((*thumbs)[0]->stoneType(), StoneType::BLUE);
+  EXPECT_EQ(generator.getSpecialArrowThumbnailStones(1, 0), nullptr);
+  EXPECT_EQ(generator.getSpecialCellGeneratorGroup(9, 9, false), nullptr);
+}
+
+}  // namespace
+}  // namespace stonegentest
