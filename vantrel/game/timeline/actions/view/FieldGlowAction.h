@@ -1,0 +1,18 @@
+#pragma once
+#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+
+namespace vantrel::game::timeline::actions::view {
+
+// Shows or hides the glow along the board's edges. The board view plays it.
+class FieldGlowAction : public BaseActionView {
+ public:
+  explicit FieldGlowAction(bool show);
+  ~FieldGlowAction() override;
+
+  bool show() const { return _show; }
+
+ private:
+  bool _show;
+};
+
+}  // namespace vantrel::game::timeline::actions::view
