@@ -97,9 +97,19 @@ inline std::shared_ptr<requirements::LevelRequirement> goal(const std::string& t
   return result;
 }
 
+// Where new stones enter the board.
+class SpawnPathfinder : public fieldtest::FakePathfinder {
+ public:
+  explicit SpawnPathfinder(fieldtest::Journal& j) : FakePathfinder(j) {}
+  const CellList& getSpawnCells() override { return spawnCells; }
+  CellList spawnCells;
+};
+
 struct CameraLevel : fieldtest::Level {
   CameraLevel() {
     auto& i = *injector;
+    i.unmap(inject::reflection::classOf<AbstractStonePathfinder>());
+    fieldtest::mapValue<AbstractStonePathfinder>(i, spawns);
     fieldRef = field.get();
     fieldtest::mapValue<GameField>(i, field);
     i.unmap(inject::reflection::classOf<LevelCompleteController>());
@@ -128,6 +138,7 @@ struct CameraLevel : fieldtest::Level {
   }
   int currentIndex() const { return controller->getCurrentCameraIndex(); }
 
+  std::shared_ptr<SpawnPathfinder> spawns = std::make_shared<SpawnPathfinder>(journal);
   GameField* fieldRef = nullptr;
   std::shared_ptr<Goals> goals = std::make_shared<Goals>(journal, fieldRef);
   std::shared_ptr<vantrel::FieldBuilderDO> builderDO = std::make_shared<vantrel::FieldBuilderDO>();
