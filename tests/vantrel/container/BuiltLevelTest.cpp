@@ -1,0 +1,123 @@
+// The container as the board builder creates it, with the real stone
+// generator behind it: a seed gives one board and one run of new stones.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/events/IEventDispatcher.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "mvc/framework/api/IInjector.h"
+#include "mvc/framework/impl/ReferenceProvider.h"
+#include "vantrel/FieldBuilder.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/builder/BuilderFixture.h"
+#include "vantrel/container/ContainerFixture.h"
+#include "vantrel/dataSourcesObjs/BalanceRunesDataSource.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CombinationHintFinder.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/requirements/RequirementCheckers.h"
+
+namespace containertest {
+namespace {
+
+struct BuiltLevel {
+  explicit BuiltLevel(std::int32_t seed) {
+    inject::Injector& i = *injector;
+    i.map<foundation::events::IEventDispatcher>().toValue(
+        foundation::Value(std::static_pointer_cast<foundation::Object>(dispatcher)));
+    i.map(inject::reflection::classOf<mvc::framework::api::IInjector>())
+        .toProvider(std::make_shared<mvc::framework::impl::ReferenceProvider>(&i));
+    i.map<CombinationFinder>().toSingleton<CombinationFinder>();
+    i.map<CombinationHintFinder>().toSingleton<CombinationHintFinder>();
+    i.map<BonusCollector>().toSingleton<BonusCollector>();
+    i.map<AbstractStonePathfinder>().toSingleton<AbstractStonePathfinder>();
+    i.map<stoneGenerators::StoneGenerator>().toSingleton<stoneGenerators::StoneGenerator>();
+    // The level's injector answers for itself, as a level context's does.
+    i.map<inject::Injector>().toValue(foundation::Value(std::shared_ptr<inject::Injector>(&i, [](auto*) {})));
+    i.map<requirements::RequirementCheckers>().asSingleton();
+    input->levelSource = std::make_shared<buildertest::RowsLevelSource>(std::initializer_list<std::string>{
+        "?????",
+        "?????",
+        "?????",
+        "?????",
+    });
+    input->replaySeed = seed;
+    input->hand = false;
+    auto balance = std::make_shared<vantrel::dataSourcesObjs::BalanceDataSource>();
+    balance->stones = std::make_shared<vantrel::dataSourcesObjs::BalanceStonesDataSource>();
+    balance->runes = std::make_shared<vantrel::dataSourcesObjs::BalanceRunesDataSource>();
+    balance->dropStones = std::make_shared<vantrel::dataSourcesObjs::BalanceDropStonesDataSource>();
+    int percent = 40;
+    for (const StoneType* kind : dealt()) {
+      auto entry = balanceStone(kind);
+      entry->percent = percent;
+      entry->onStart = true;
+      percent -= 10;
+      balance->stones->children.push_back(entry);
+    }
+    const std::string random(StoneType::RANDOM->name());
+    balance->dropStones->children.push_back(dropList(2, 0, {random, "blue", random}));
+    input->balanceData = balance;
+    vantrel::FieldBuilder builder;
+    field = builder.create(input, injector);
+  }
+  ~BuiltLevel() {
+    field->dispose();
+    field.reset();
+    injector->teardown();
+  }
+
+  std::string boardAndFalls() {
+    std::string text;
+    for (const std::string& row : buildertest::rowsOf(*field)) text += row + "/";
+    for (int k = 0; k < 20; ++k) {
+      GameStonePtr stone = field->generateFallStone(k % 5, 0);
+      text += stone ? initial(*stone) : '-';
+    }
+    return text;
+  }
+
+  std::shared_ptr<foundation::events::EventDispatcher> dispatcher =
+      std::make_shared<foundation::events::EventDispatcher>();
+  std::shared_ptr<inject::Injector> injector = std::make_shared<inject::Injector>();
+  std::shared_ptr<vantrel::FieldBuilderDO> input = std::make_shared<vantrel::FieldBuilderDO>();
+  std::shared_ptr<GameField> field;
+};
+
+TEST(BuiltLevel, TheBoardsContainerServesFallsFromTheListsAndTheStoneGenerator) {
+  BuiltLevel level(777);
+  auto container = level.injector->getInstance<generators::GeneratorContainer>();
+  ASSERT_TRUE(container->stoneGenerator());
+  ASSERT_TRUE(container->stoneListGenerator());
+  EXPECT_EQ(level.injector->getInstance<stoneGenerators::StoneGenerator>().get(), container->stoneGenerator());
+  // Moves left: column 2 gets its list (blue second), the rest is generated.
+  level.field->getCounter()->setCounterValue(LevelCounter::HAS_MOVES, 20);
+  std::string column2;
+  for (int k = 0; k < 4; ++k) column2 += initial(*level.field->generateFallStone(2, 0));
+  EXPECT_EQ('B', column2[1]);
+  int counted = 0;
+  for (const auto& [kind, count] : container->getStatistic()) counted += count;
+  EXPECT_EQ(1, counted);
+}
+
+TEST(BuiltLevel, SameSeedSameBoardAndSameNewStones) {
+  std::string first;
+  {
+    BuiltLevel level(777);
+    first = level.boardAndFalls();
+  }
+  BuiltLevel again(777);
+  EXPECT_EQ(first, again.boardAndFalls());
+  BuiltLevel other(778);
+  EXPECT_NE(first, other.boardAndFalls());
+}
+
+}  // namespace
+}  // namespace containertest
