@@ -1,0 +1,90 @@
+#pragma once
+// A whole level built from rows (BuilderFixture characters) with its
+// timeline, action factory and mechanics, falling through the step fall
+// controller. New stones are purple, orange and pink in turn, so a small
+// refill never completes a line, neither with the drawn red, green, blue and
+// yellow stones nor with itself. The top row spawns.
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vantrel/builder/BuilderFixture.h"
+#include "vantrel/game/CellDropArrowType.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StepStonePathFinder.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/stonesComponents/DropData.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/graphics/InteractionController.h"
+
+namespace actionstest {
+
+using namespace vantrel::game;
+using timeline::ActionsFactory;
+using timeline::GameTimeline;
+
+class PurpleGenerator : public buildertest::TestGenerator {
+ public:
+  static bool isNew(const StoneType* kind) {
+    return kind == StoneType::PURPLE || kind == StoneType::ORANGE || kind == StoneType::PINK;
+  }
+  StonePtr nextFallStone(int x, int y) override {
+    static const StoneType* const kinds[] = {StoneType::PURPLE, StoneType::ORANGE, StoneType::PINK};
+    return std::make_shared<GameStone>(kinds[dealt++ % 3], x, y);
+  }
+  int dealt = 0;
+};
+
+struct Level {
+  explicit Level(std::initializer_list<std::string> rows) : wiring(rows) {
+    inject::Injector& i = *wiring.injector;
+    i.unmap<AbstractStonePathfinder>();
+    i.map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
+    i.unmap<generators::GeneratorContainer>();
+    i.map<generators::GeneratorContainer>().toType<PurpleGenerator>();
+    // A score goal out of reach keeps the level in play.
+    auto goal = std::make_shared<requirements::LevelRequirement>();
+    goal->type = "scores";
+    goal->count = 1000000;
+    wiring.input->requirements.push_back(goal);
+    field = wiring.build(builder);
+    timeline = i.getInstance<GameTimeline>().get();
+    factory = i.getInstance<ActionsFactory>().get();
+    generator = dynamic_cast<PurpleGenerator*>(i.getInstance<generators::GeneratorContainer>().get());
+    for (int x = 0; x < field->width(); ++x)
+      field->getCell(x, 0)->dropData =
+          std::make_shared<stonesComponents::DropData>(CellDropArrowType::REGULAR, nullptr);
+    field->stoneFallController()->findSpawnPoint();
+    counter()->setCounterValue(LevelCounter::HAS_MOVES, 20);
+    timeline->startGame();
+  }
+  ~Level() { timeline->destroy(); }
+
+  LevelCounter* counter() const { return factory->counter; }
+  vantrel::graphics::InteractionController* input() const { return factory->interactionController; }
+  const GameStonePtr& stone(int x, int y) const { return field->getStone(x, y); }
+  std::vector<std::string> rows() const { return buildertest::rowsOf(*field); }
+  // Plays frames until the timeline's next frame is `frame`.
+  void playTo(int frame) {
+    while (timeline->currentFrame() < frame) timeline->playNextFrame();
+  }
+  void play(int frames) { playTo(timeline->currentFrame() + frames); }
+  bool anyLocked() const {
+    for (int y = 0; y < field->height(); ++y)
+      for (int x = 0; x < field->width(); ++x)
+        if (const GameStonePtr& s = stone(x, y); s && (s->lockFall || s->lockCombination || s->isMoving)) return true;
+    return false;
+  }
+
+  buildertest::Wiring wiring;
+  vantrel::FieldBuilder builder;
+  std::shared_ptr<GameField> field;
+  GameTimeline* timeline = nullptr;
+  ActionsFactory* factory = nullptr;
+  PurpleGenerator* generator = nullptr;
+};
+
+}  // namespace actionstest

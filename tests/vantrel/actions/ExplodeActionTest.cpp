@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "vantrel/actions/ActionsFixture.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/Exploder.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/timeline/actions/ExplodeAction.h"
+#include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+
+namespace actionstest {
+namespace {
+
+using timeline::actions::ExplodeCombinationsAction;
+
+Level drawn() { return Level({"RRGR", "GBYB", "YGBY", "BYGB"}); }
+
+// One explode action for the stone, added between frames.
+std::shared_ptr<Explosion> explode(Level& level, const GameStonePtr& stone, bool fromBooster = false) {
+  auto explosion = level.factory->exploder->createExplosion(stone, nullptr);
+  explosion->fromBooster = fromBooster;
+  level.timeline->addAction(level.factory->createExplodeAction(explosion), 0);
+  return explosion;
+}
+
+TEST(ExplodeAction, AStoneLosesOneLayerAndLeavesItsCellOnSchedule) {
+  struct Case {
+    const char* name;
+    void (*prepare)(GameStone&);
+    bool removed;  // an EMPTY stone stands there 0.15 s later
+    int netLeft;
+  };
+  const Case cases[] = {
+      {"bare stone", [](GameStone&) {}, true, 0},
+      {"netted stone", [](GameStone& s) { s.netLevel = 1; }, false, 0},
+      {"double net", [](GameStone& s) { s.netLevel = 2; }, false, 1},
+      {"explode-locked stone", [](GameStone& s) { s.lockExplode = true; }, false, 0},
+  };
+  for (const Case& c : cases) {
+    Level level = drawn();
+    GameStonePtr stone = level.stone(1, 1);
+    c.prepare(*stone);
+    explode(level, stone);
+    EXPECT_EQ(stone->netLevel, c.netLeft) << c.name;
+    EXPECT_FALSE(level.field->getCell(1, 1)->lockFall) << c.name;
+    if (c.removed) {
+      EXPECT_TRUE(stone->isDestroyed()) << c.name;
+      EXPECT_TRUE(stone->lockFall) << c.name;
+      level.playTo(15);
+      EXPECT_EQ(level.stone(1, 1), stone) << c.name;
+      level.playTo(16);
+      EXPECT_EQ(level.stone(1, 1)->stoneType(), StoneType::EMPTY) << c.name;
+    } else {
+      // A survivor is released at once and stays in its cell.
+      EXPECT_FALSE(stone->isDestroyed()) << c.name;
+      EXPECT_FALSE(stone->lockFall || stone->lockCombination) << c.name;
+      level.play(30);
+      EXPECT_EQ(level.stone(1, 1), stone) << c.name;
+    }
+  }
+}
+
+TEST(ExplodeAction, ALockedStoneExplodesOnlyForABooster) {
+  for (bool booster : {false, true}) {
+    Level level = drawn();
+    GameStonePtr stone = level.stone(1, 1);
+    stone->lockExplode = true;
+    explode(level, stone, booster);
+    // lockExplode holds against every explosion, boosters included.
+    EXPECT_FALSE(stone->isDestroyed()) << booster;
+    EXPECT_EQ(stone->lockCombination, stone->isDestroyed()) << booster;
+  }
+}
+
+TEST(ExplodeAction, TheCellBelowPeelsUnlessTheStoneCoversIt) {
+  for (int net : {0, 1}) {
+    Level level = drawn();
+    GameStonePtr stone = level.stone(2, 2);
+    stone->netLevel = net;
+    level.field->getCell(2, 2)->iceLevel = 1;
+    const int iceBefore = level.counter()->getValue("ice");
+    explode(level, stone);
+    EXPECT_EQ(level.field->getCell(2, 2)->iceLevel, net) << net;
+    EXPECT_EQ(level.counter()->getValue("ice"), iceBefore + (net ? 0 : 1)) << net;
+  }
+}
+
+TEST(ExplodeAction, ALineBonusExplodesItsRowAfterItself) {
+  Level level = drawn();
+  GameStonePtr bonus = level.stone(1, 1);
+  bonus->updateStoneEffect(StoneEffect::HORIZONTAL);
+  explode(level, bonus);
+  level.play(100);
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(level.stone(x, 1)->stoneType(), StoneType::EMPTY) << x;
+  EXPECT_EQ(level.rows()[0], "RRGR");
+  EXPECT_EQ(level.rows()[2], "YGBY");
+}
+
+TEST(ExplodeCombinationsAction, StonesAreLockedAndHiddenFromBonusTargetsWhileQueued) {
+  Level level = drawn();
+  Combination::StoneList line{level.stone(0, 0).get(), level.stone(1, 0).get()};
+  auto combination = std::make_shared<Combination>(level.stone(0, 0).get(), Direction::RIGHT, &line, nullptr);
+  level.timeline->addAction(
+      std::make_shared<ExplodeCombinationsAction>(ExplodeCombinationsAction::CombinationList{combination}, true), 0.1f);
+  for (int x = 0; x < 2; ++x) {
+    const GameStone& stone = *level.stone(x, 0);
+    EXPECT_TRUE(stone.lockFall && stone.lockCombination && stone.skipInBonusSelector) << x;
+  }
+  level.playTo(11);
+  for (int x = 0; x < 2; ++x) {
+    EXPECT_TRUE(level.stone(x, 0)->isDestroyed()) << x;
+    EXPECT_FALSE(level.stone(x, 0)->skipInBonusSelector) << x;
+  }
+  EXPECT_FALSE(level.stone(2, 0)->lockFall);
+}
+
+}  // namespace
+}  // namespace actionstest

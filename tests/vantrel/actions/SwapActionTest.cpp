@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "vantrel/actions/ActionsFixture.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/timeline/ReplayRecorder.h"
+#include "vantrel/game/timeline/actions/SwapAction.h"
+
+namespace actionstest {
+namespace {
+
+using timeline::actions::SwapAction;
+
+// (2,0) right makes R R R on the top row; (0,1) down makes nothing.
+Level drawn() { return Level({"RRGR", "GBYB", "YGBY", "BYGB"}); }
+
+void swap(Level& level, int x, int y, const Direction* direction) {
+  level.timeline->addAction(std::make_shared<SwapAction>(level.stone(x, y), direction), 0);
+}
+
+TEST(SwapAction, AMatchOpensTheMoveCycleAndExplodesWhenTheSwapViewEnds) {
+  Level level = drawn();
+  GameStonePtr green = level.stone(2, 0);
+  GameStonePtr red = level.stone(3, 0);
+  const std::string replayBefore = timeline::ReplayRecorder::getInstance()->record();
+
+  swap(level, 2, 0, Direction::RIGHT);
+
+  EXPECT_TRUE(level.timeline->cycleStarted());
+  EXPECT_EQ(level.timeline->currentMode(), 0);
+  EXPECT_EQ(level.stone(2, 0), red);
+  EXPECT_EQ(level.stone(3, 0), green);
+  EXPECT_EQ(level.counter()->getValue(LevelCounter::MOVE_COUNT), 1);
+  EXPECT_NE(timeline::ReplayRecorder::getInstance()->record(), replayBefore);
+  for (int x = 0; x < 3; ++x) {
+    EXPECT_TRUE(level.stone(x, 0)->lockFall) << x;
+    EXPECT_TRUE(level.stone(x, 0)->lockCombination) << x;
+  }
+
+  // The plain swap view takes 0.3 s: the explosion starts in frame 30.
+  level.playTo(30);
+  EXPECT_FALSE(level.stone(0, 0)->isDestroyed());
+  level.playTo(31);
+  for (int x = 0; x < 3; ++x) EXPECT_TRUE(level.stone(x, 0)->isDestroyed()) << x;
+
+  // Removed 0.15 s later; the fall of the same frame refills the holes.
+  level.playTo(45);
+  EXPECT_EQ(level.stone(0, 0)->stoneType(), StoneType::RED);
+  level.playTo(46);
+  for (int x = 0; x < 3; ++x) EXPECT_TRUE(PurpleGenerator::isNew(level.stone(x, 0)->stoneType())) << x;
+  EXPECT_EQ(level.generator->dealt, 3);
+
+  for (int i = 0; i < 300 && level.timeline->cycleStarted(); ++i) level.play(1);
+  EXPECT_FALSE(level.timeline->cycleStarted());
+  EXPECT_EQ(level.timeline->cycleEndedCount(), 1);
+  EXPECT_FALSE(level.anyLocked());
+  EXPECT_EQ(level.stone(3, 0), green);
+}
+
+TEST(SwapAction, NoMatchSwapsBackLocksInputForTheSlideAndSpendsNoMove) {
+  Level level = drawn();
+  GameStonePtr green = level.stone(0, 1);
+  GameStonePtr yellow = level.stone(0, 2);
+  const std::string replayBefore = timeline::ReplayRecorder::getInstance()->record();
+
+  swap(level, 0, 1, Direction::BOTTOM);
+
+  EXPECT_FALSE(level.timeline->cycleStarted());
+  EXPECT_EQ(level.stone(0, 1), green);
+  EXPECT_EQ(level.stone(0, 2), yellow);
+  EXPECT_EQ(green->posY(), 1);
+  EXPECT_EQ(yellow->posY(), 2);
+  EXPECT_EQ(level.counter()->getValue(LevelCounter::MOVE_COUNT), 0);
+  EXPECT_NE(timeline::ReplayRecorder::getInstance()->record(), replayBefore);
+  EXPECT_TRUE(level.input()->isLocked("SWAP"));
+  EXPECT_TRUE(green->lockFall && green->lockCombination && yellow->lockFall && yellow->lockCombination);
+
+  // Both slide over and back in 0.6 s; then input and stones are free.
+  level.playTo(60);
+  EXPECT_TRUE(level.input()->isLocked("SWAP"));
+  EXPECT_TRUE(green->lockFall);
+  level.playTo(61);
+  EXPECT_FALSE(level.input()->isLocked("SWAP"));
+  EXPECT_FALSE(green->lockFall || green->lockCombination || yellow->lockFall || yellow->lockCombination);
+  EXPECT_EQ(level.rows(), (std::vector<std::string>{"RRGR", "GBYB", "YGBY", "BYGB"}));
+}
+
+TEST(SwapAction, RefusedSwapsLeaveTheBoardAlone) {
+  struct Case {
+    const char* name;
+    void (*prepare)(Level&);
+  };
+  const Case cases[] = {
+      {"no move left", [](Level& l) { l.counter()->setCounterValue(LevelCounter::HAS_MOVES, 0); }},
+      {"first stone falling", [](Level& l) { l.stone(2, 0)->lockFall = true; }},
+      {"partner locked", [](Level& l) { l.stone(3, 0)->lockCombination = true; }},
+      {"first stone netted", [](Level& l) { l.stone(2, 0)->netLevel = 1; }},
+  };
+  for (const Case& c : cases) {
+    Level level = drawn();
+    c.prepare(level);
+    swap(level, 2, 0, Direction::RIGHT);
+    EXPECT_FALSE(level.timeline->cycleStarted()) << c.name;
+    EXPECT_FALSE(level.input()->isLocked()) << c.name;
+    EXPECT_EQ(level.rows()[0], "RRGR") << c.name;
+    EXPECT_EQ(level.counter()->getValue(LevelCounter::MOVE_COUNT), 0) << c.name;
+  }
+}
+
+TEST(SwapAction, TowardsTheEdgeFindsNoPartner) {
+  Level level = drawn();
+  swap(level, 3, 0, Direction::RIGHT);
+  EXPECT_FALSE(level.timeline->cycleStarted());
+  EXPECT_FALSE(level.input()->isLocked());
+}
+
+TEST(SwapAction, IceCreamNoSwapOnlyWhenThePartnerAllowsMoving) {
+  GameStone movable(StoneType::RED, 0, 0);
+  GameStone placeholder(StoneType::RANDOM, 1, 0);
+  placeholder.duplicate = true;
+  GameStone iceCream(StoneType::ICE_CREAM, 2, 0);
+  EXPECT_FALSE(SwapAction::iceCreamNoSwap(iceCream, movable));
+  EXPECT_TRUE(SwapAction::iceCreamNoSwap(iceCream, placeholder));
+  placeholder.allowedMove = false;
+  EXPECT_FALSE(SwapAction::iceCreamNoSwap(iceCream, placeholder));
+}
+
+}  // namespace
+}  // namespace actionstest
