@@ -95,7 +95,7 @@ std::string LevelCompleteController::executeCycleEndMechanic() {
   const bool headless = _field && _field->unitTest;
   if (status == WON && !headless) {
     _executed = true;
-    // The generator switches to its bonus balance once it has one.
+    if (_generator) _generator->startBonusState();
     schedule(std::make_shared<timeline::actions::view::BonusGameAction>(), 0);
   } else if (status == WON) {
     schedule(std::make_shared<timeline::actions::GameEndAction>(), 0);
