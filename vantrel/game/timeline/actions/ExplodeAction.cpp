@@ -30,6 +30,7 @@
 #include "vantrel/game/core/controllers/motion/MotionController.h"
 #include "vantrel/game/core/controllers/platform/PlatformController.h"
 #include "vantrel/game/core/controllers/platform/PlatformTrigerStonesController.h"
+#include "vantrel/game/generators/GeneratorContainer.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/BossDamageAction.h"
@@ -167,6 +168,7 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   if (factory->chestController) factory->chestController->update(explosion);
   if (factory->glassController) factory->glassController->updatePuddle(explosion);
   if (factory->flowerController) factory->flowerController->update(explosion);
+  if (factory->generator) factory->generator->updateCollectPeriod(&stone);
 
   timeline.addAction(std::make_shared<view::ShowStoneExploisionAction>(_explosion), 0);
   stone.mirrorSpawn = false;
