@@ -4,6 +4,10 @@
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/timeline/ReplayRecorder.h"
 #include "vantrel/game/timeline/actions/SwapAction.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/sound/SoundManager.h"
 
 namespace actionstest {
 namespace {
@@ -122,6 +126,52 @@ TEST(SwapAction, IceCreamNoSwapOnlyWhenThePartnerAllowsMoving) {
   EXPECT_TRUE(SwapAction::iceCreamNoSwap(iceCream, placeholder));
   placeholder.allowedMove = false;
   EXPECT_FALSE(SwapAction::iceCreamNoSwap(iceCream, placeholder));
+}
+
+}  // namespace
+}  // namespace actionstest
+
+namespace actionstest {
+namespace {
+
+class RecordingSounds : public vantrel::sound::SoundManager {
+ public:
+  void playSound(const std::string& id) override { played.push_back(id); }
+  std::vector<std::string> played;
+};
+
+TEST(SwapAction, ABonusPairMergesForTheWholeMergeViewBeforeExploding) {
+  Level level = drawn();
+  GameStonePtr colourBomb = level.stone(2, 0);
+  GameStonePtr line = level.stone(3, 0);
+  colourBomb->updateStoneEffect(StoneEffect::SUPER);
+  line->updateStoneEffect(StoneEffect::HORIZONTAL);
+  auto action = std::make_shared<SwapAction>(colourBomb, Direction::RIGHT);
+  level.timeline->addAction(action, 0);
+
+  ASSERT_TRUE(level.timeline->cycleStarted());
+  auto centered = SwapAction::getCenteredCombination(action->combinations());
+  ASSERT_NE(centered, nullptr);
+  GameStone* central = centered->stone();
+  EXPECT_EQ(centered->mergeStone(), central == colourBomb.get() ? line.get() : colourBomb.get());
+  // The pair's stones stay hidden from bonus targets until the explosion
+  // trees are built, 0.6 s after the swap.
+  level.playTo(60);
+  EXPECT_TRUE(central->skipInBonusSelector);
+  level.playTo(61);
+  EXPECT_FALSE(central->skipInBonusSelector);
+}
+
+TEST(SwapAction, PlaysTheSwapSoundWithOrWithoutAMatch) {
+  auto sounds = std::make_shared<RecordingSounds>();
+  vantrel::domain::M3Repository::getInstance()->soundManager(sounds);
+  {
+    Level level = drawn();
+    swap(level, 2, 0, Direction::RIGHT);
+    swap(level, 0, 3, Direction::TOP);
+  }
+  vantrel::domain::M3Repository::getInstance()->soundManager(nullptr);
+  EXPECT_EQ(sounds->played, (std::vector<std::string>{"12_swap", "12_swap"}));
 }
 
 }  // namespace
