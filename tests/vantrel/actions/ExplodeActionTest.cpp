@@ -9,6 +9,8 @@
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+#include "vantrel/game/timeline/actions/SquareExplodeFinishAction.h"
+#include "vantrel/game/timeline/actions/SwapAction.h"
 
 namespace actionstest {
 namespace {
@@ -114,6 +116,59 @@ TEST(ExplodeCombinationsAction, StonesAreLockedAndHiddenFromBonusTargetsWhileQue
     EXPECT_FALSE(level.stone(x, 0)->skipInBonusSelector) << x;
   }
   EXPECT_FALSE(level.stone(2, 0)->lockFall);
+}
+
+}  // namespace
+}  // namespace actionstest
+
+namespace actionstest {
+namespace {
+
+using timeline::actions::SquareExplodeFinishAction;
+
+TEST(SquareExplodeFinishAction, HitsWhatTheBoardHoldsWhenTheTargetWentMeanwhile) {
+  Level level = drawn();
+  auto square = level.factory->exploder->createExplosion(level.stone(0, 0), nullptr);
+  GameStonePtr gone = level.stone(1, 1);
+  auto target = level.factory->exploder->createExplosion(gone, nullptr);
+  target->parentExplosion = square;
+  square->pushExplosion(target);
+  gone->setLevel(0);
+  ASSERT_TRUE(gone->isDestroyed());
+  auto standing = std::make_shared<GameStone>(StoneType::GREEN, 1, 1);
+  level.field->table()->putStone(1, 1, standing);
+
+  level.timeline->addAction(std::make_shared<SquareExplodeFinishAction>(target), 0);
+  EXPECT_TRUE(standing->isDestroyed());
+  ASSERT_EQ(square->explosions().size(), 1u);
+  EXPECT_EQ(square->explosions()[0]->stone(), standing);
+  EXPECT_EQ(square->explosions()[0]->parentExplosion.lock(), square);
+
+  // Nothing stands there any more: nothing to hit.
+  auto again = level.factory->exploder->createExplosion(standing, nullptr);
+  level.field->table()->putStone(1, 1, nullptr);
+  level.timeline->addAction(std::make_shared<SquareExplodeFinishAction>(again), 0);
+  EXPECT_EQ(level.stone(1, 1), nullptr);
+}
+
+TEST(ExplodeAction, ALineOfFourLeavesItsBonusOnTheBoard) {
+  Level level({"RRGRB", "GBRYG", "YGBGY", "BYYBR"});
+  level.factory->bonusCollector->enabled(true);
+  level.timeline->addAction(std::make_shared<timeline::actions::SwapAction>(level.stone(2, 0), Direction::BOTTOM), 0);
+  ASSERT_TRUE(level.timeline->cycleStarted());
+  for (int i = 0; i < 600 && level.timeline->cycleStarted(); ++i) level.play(1);
+  EXPECT_FALSE(level.timeline->cycleStarted());
+
+  int bonuses = 0;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x)
+      if (level.stone(x, y)->effect() != StoneEffect::NONE) {
+        ++bonuses;
+        EXPECT_EQ(level.stone(x, y)->stoneType(), StoneType::RED);
+      }
+  EXPECT_EQ(bonuses, 1);
+  EXPECT_EQ(level.generator->dealt, 3);
+  EXPECT_FALSE(level.anyLocked());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "vantrel/actions/ActionsFixture.h"
-#include "vantrel/game/Direction.h"
-#include "vantrel/game/timeline/ReplayRecorder.h"
-#include "vantrel/game/timeline/actions/SwapAction.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/timeline/ReplayRecorder.h"
+#include "vantrel/game/timeline/actions/SwapAction.h"
 #include "vantrel/sound/SoundManager.h"
 
 namespace actionstest {
