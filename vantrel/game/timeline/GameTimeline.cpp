@@ -39,6 +39,9 @@ GameTimeline::ActionPtr asAction(foundation::Object* object) {
 
 }  // namespace
 
+// Every injected service is optional: a context may hand out its timeline
+// before the level's services exist (the headless copy's does), and each
+// use below tolerates a missing one.
 GameTimeline::GameTimeline() = default;
 
 GameTimeline::~GameTimeline() {
@@ -216,15 +219,15 @@ void GameTimeline::playNextFrame() {
 
 INJECT_EXTERNAL_CLASS(GameTimeline, "com.tramlo.vantrel.game.timeline.GameTimeline", nullptr,
                       R"({"vars":[)"
-                      R"({"name":"ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
-                      R"({"name":"injector","metadata":[{"name":"I","value":[]}],"type":"mvc.framework.api.IInjector"},)"
-                      R"({"name":"factory","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.ActionsFactory"},)"
-                      R"({"name":"cycleEndController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.CycleEndController"},)"
-                      R"({"name":"cleanController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.CombinationsCleanController"},)"
-                      R"({"name":"cameraController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.camera.CameraController"},)"
-                      R"({"name":"resetCheckController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.ResetCheckersController"},)"
-                      R"({"name":"lCController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCompleteController"},)"
-                      R"({"name":"field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"}],)"
+                      R"({"name":"ed","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"foundation.events.IEventDispatcher"},)"
+                      R"({"name":"injector","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"mvc.framework.api.IInjector"},)"
+                      R"({"name":"factory","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.timeline.ActionsFactory"},)"
+                      R"({"name":"cycleEndController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.controllers.CycleEndController"},)"
+                      R"({"name":"cleanController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.controllers.CombinationsCleanController"},)"
+                      R"({"name":"cameraController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.camera.CameraController"},)"
+                      R"({"name":"resetCheckController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.controllers.ResetCheckersController"},)"
+                      R"({"name":"lCController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCompleteController"},)"
+                      R"({"name":"field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"}],)"
                       R"("methods":[{"name":"initialize","metadata":[{"name":"PC","value":[]}],"type":null},)"
                       R"({"name":"destroy","metadata":[{"name":"PD","value":[]}],"type":null}]})")
     .ctor<>()
