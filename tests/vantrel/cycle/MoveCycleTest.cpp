@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vantrel/cycle/CycleFixture.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/CombinationsCleanController.h"
+#include "vantrel/game/controllers/MechanicModeController.h"
+#include "vantrel/game/controllers/MoveEndController.h"
+#include "vantrel/game/controllers/ShuffleController.h"
+#include "vantrel/game/controllers/UserMoveController.h"
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "vantrel/quests/QuestEvent.h"
+#include "vantrel/sound/SoundManager.h"
+
+namespace cycletest {
+namespace {
+
+using foundation::Value;
+
+const std::initializer_list<std::string> BOARD = {"????", "????", "????", "????"};
+
+// Four colours that leave no possible move on a 4 x 4 board.
+void deal(Level& level, const std::vector<std::string>& rows) {
+  for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+    for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+      const char c = rows[y][x];
+      const StoneType* kind = c == 'R' ? StoneType::RED : c == 'G' ? StoneType::GREEN : c == 'B' ? StoneType::BLUE
+                                                                                      : StoneType::YELLOW;
+      level.field->getStone(x, y)->stoneType(kind);
+    }
+  }
+}
+const std::vector<std::string> NO_MOVE = {"RGBY", "BYRG", "RGBY", "BYRG"};
+
+bool hasMove(Level& level) {
+  return !level.field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance).empty();
+}
+
+TEST(UserMoves, OnlyAPlayerMoveDuringPlayCounts) {
+  struct Case {
+    int mode, levelState;
+    bool counts;
+  } cases[] = {{0, 0, true}, {1, 0, false}, {2, 0, false}, {3, 0, false}, {0, 1, false}, {0, -1, false}};
+  Level level(BOARD, {stoneGoal("red", 30)});
+  auto moves = level.get<controllers::UserMoveController>();
+  for (const Case& c : cases)
+    EXPECT_EQ(moves->doExecuteCycleStart(c.mode, c.levelState), c.counts) << c.mode << " " << c.levelState;
+
+  level.counter->setCounterValue(LevelCounter::MOVE_COUNT, 4);
+  moves->executeCycleStartMechanic();
+  EXPECT_EQ(level.counter->getValue(LevelCounter::MOVE_COUNT), 5);
+  EXPECT_EQ(level.counter->getValue(LevelCounter::MOVES_MADE), 5);
+  EXPECT_EQ(level.events("updateMovesCount").size(), 1u);
+}
+
+TEST(UserMoves, APlayerCycleSpendsAMoveAndABoosterCycleDoesNot) {
+  Level level(BOARD, {stoneGoal("red", 30)});
+  level.moves(10, 0);
+  level.timeline->startGame();
+  level.timeline->startCycle(2);
+  level.playCycle();
+  EXPECT_EQ(level.counter->getValue(LevelCounter::MOVE_COUNT), 0);
+  level.timeline->startCycle(0);
+  level.playCycle();
+  EXPECT_EQ(level.counter->getValue(LevelCounter::MOVE_COUNT), 1);
+  // Both cycles began and ended a move, in that order.
+  std::vector<std::string> order;
+  for (const Seen& s : level.seen)
+    if (s.type == "moveBegin" || s.type == "moveEnd") order.push_back(s.type);
+  EXPECT_EQ(order, (std::vector<std::string>{"moveBegin", "moveEnd", "moveBegin", "moveEnd"}));
+  // The cycle ended on the player's turn: input and boosters are free again.
+  EXPECT_FALSE(level.factory->interactionController->isLocked());
+}
+
+TEST(MoveEnd, TheLastFiveMovesMusicPlaysOnlyAtExactlyFiveLeftDuringPlay) {
+  struct Case {
+    int made;
+    bool won;
+    bool plays;
+  } cases[] = {{15, false, true}, {14, false, false}, {16, false, false}, {15, true, false}};
+  auto* repository = vantrel::domain::M3Repository::getInstance();
+  for (const Case& c : cases) {
+    repository->soundManager(nullptr);
+    Level level(BOARD, {stoneGoal("red", 3)});
+    level.moves(20, c.made);
+    level.counter->setCounterValue("red", c.won ? 3 : 0);
+    auto moveEnd = level.get<controllers::MoveEndController>();
+    int progress = 0;
+    auto onProgress = foundation::events::EventListener::lambda([&](foundation::events::Event& event) {
+      auto& quest = dynamic_cast<vantrel::quests::QuestEvent&>(event);
+      if (quest.data().asObject().get() == level.counter) ++progress;
+    });
+    repository->addEventListener("progressField", onProgress);
+    ASSERT_TRUE(moveEnd->doExecuteCycleStart(0, 0));
+    moveEnd->executeCycleStartMechanic();
+    ASSERT_TRUE(moveEnd->doExecuteCycleEnd("CASCADE_END", 0));
+    EXPECT_EQ(moveEnd->executeCycleEndMechanic(), "NONE");
+    // Armed once per cycle.
+    EXPECT_FALSE(moveEnd->doExecuteCycleEnd("CASCADE_END", 0));
+    repository->removeEventListener("progressField", onProgress);
+    EXPECT_EQ(repository->soundManager()->lastMusic() == "music_left_5moves", c.plays) << c.made << " " << c.won;
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(level.events("moveEnd").size(), 1u);
+    ASSERT_EQ(level.events("moveBegin").size(), 1u);
+    EXPECT_EQ(level.events("moveBegin")[0].data.asObject().get(), level.counter);
+  }
+  repository->soundManager(nullptr);
+}
+
+TEST(MoveEnd, GameStartAndChestCyclesDoNotOpenAMove) {
+  Level level(BOARD, {});
+  auto moveEnd = level.get<controllers::MoveEndController>();
+  for (int mode : {0, 1, 2}) EXPECT_TRUE(moveEnd->doExecuteCycleStart(mode, -1)) << mode;
+  for (int mode : {3, 4, 5}) EXPECT_FALSE(moveEnd->doExecuteCycleStart(mode, 0)) << mode;
+}
+
+TEST(Shuffle, ABoardWithoutMovesIsDealtAnewAndPlayedOutUnderTheShuffleLock) {
+  Level level(BOARD, {stoneGoal("red", 30)});
+  level.moves(10, 1);
+  deal(level, NO_MOVE);
+  ASSERT_FALSE(hasMove(level));
+  auto shuffle = level.get<controllers::ShuffleController>();
+  EXPECT_FALSE(shuffle->doExecuteCycleEnd("USER_MOVE", 0));
+  EXPECT_FALSE(shuffle->doExecuteCycleEnd("CASCADE_END", 1)) << "a won level is not shuffled";
+  ASSERT_TRUE(shuffle->doExecuteCycleEnd("CASCADE_END", -1));
+  EXPECT_EQ(shuffle->executeCycleEndMechanic(), "BREAK");
+  EXPECT_TRUE(hasMove(level)) << "the model is dealt at once";
+  EXPECT_FALSE(level.counter->noAvailableMoves());
+  EXPECT_EQ(level.events("shuffleAnalitics").size(), 1u);
+
+  auto* fall = level.get<AbstractStonePathfinder>().get();
+  auto* clean = level.get<controllers::CombinationsCleanController>().get();
+  // Input, falling and cleaning are locked at once.
+  EXPECT_TRUE(level.locked("SHUFFLE"));
+  EXPECT_TRUE(fall->lock());
+  EXPECT_TRUE(clean->lock());
+  // The shuffle action waits 0.1 s, then the stones fly for 2.4 s.
+  const GameStonePtr corner = level.field->getStone(0, 0);
+  level.frames(10);
+  EXPECT_FALSE(corner->lastStepMove);
+  level.frames(1);
+  EXPECT_TRUE(corner->lastStepMove);
+  level.frames(239);
+  EXPECT_TRUE(level.locked("SHUFFLE"));
+  level.frames(1);
+  EXPECT_FALSE(level.locked("SHUFFLE"));
+  EXPECT_FALSE(fall->lock());
+  EXPECT_FALSE(clean->lock());
+  EXPECT_TRUE(level.timeline->isTimelineEmpty());
+}
+
+TEST(Shuffle, NoShuffleDuringATutorialOrWhileAChestWaits) {
+  for (bool tutorial : {true, false}) {
+    Level level(BOARD, {stoneGoal("red", 30)});
+    deal(level, NO_MOVE);
+    level.timeline->tutorial = tutorial;
+    WaitingChest::waiting = !tutorial;
+    auto shuffle = level.get<controllers::ShuffleController>();
+    EXPECT_FALSE(shuffle->needToRefresh());
+    EXPECT_EQ(shuffle->executeCycleEndMechanic(), "NONE");
+    EXPECT_FALSE(hasMove(level));
+    EXPECT_TRUE(level.events("shuffleAnalitics").empty());
+    WaitingChest::waiting = false;
+  }
+}
+
+TEST(FallOnStart, ABoardWithoutReadyMatchesKeepsFallingLockedUntilTheFirstExplosion) {
+  Level level(BOARD, {stoneGoal("red", 30)});
+  auto* fall = level.get<AbstractStonePathfinder>().get();
+  level.timeline->startGame();
+  EXPECT_FALSE(level.timeline->cycleStarted());
+  EXPECT_TRUE(fall->lock());
+  auto mode = level.get<controllers::MechanicModeController>();
+  mode->releaseFallStoneLock();
+  EXPECT_FALSE(fall->lock());
+  // Later explosions leave the lock alone.
+  fall->lock(true);
+  mode->releaseFallStoneLock();
+  EXPECT_TRUE(fall->lock());
+}
+
+TEST(FallOnStart, FallingAtStartOrAReadyMatchOpensAGameStartCycle) {
+  for (bool ready : {false, true}) {
+    Level level(BOARD, {stoneGoal("red", 30)});
+    level.wiring.input->fallingStart = !ready;
+    if (ready) {
+      deal(level, NO_MOVE);
+      for (int x = 0; x < 3; ++x) level.field->getStone(x, 0)->stoneType(StoneType::RED);
+    }
+    level.timeline->startGame();
+    EXPECT_TRUE(level.timeline->cycleStarted()) << ready;
+    EXPECT_EQ(level.timeline->currentMode(), 3);
+    EXPECT_EQ(level.timeline->isTimelineEmpty(), !ready) << "the ready match waits to explode";
+    EXPECT_FALSE(level.get<AbstractStonePathfinder>()->lock());
+  }
+}
+
+TEST(CombinationsClean, LandedStonesOfAMatchAreCleanedOnlyInsideACycle) {
+  Level level(BOARD, {stoneGoal("red", 30)});
+  level.moves(10, 0);
+  deal(level, NO_MOVE);
+  // No ready match at the start: no game-start cycle.
+  level.timeline->startGame();
+  std::vector<GameStonePtr> line;
+  for (int x = 0; x < 3; ++x) {
+    line.push_back(level.field->getStone(x, 0));
+    line.back()->stoneType(StoneType::RED);
+    line.back()->lastStepMove = true;
+  }
+  auto* clean = level.get<controllers::CombinationsCleanController>().get();
+  clean->execute();
+  EXPECT_TRUE(line[0]->lastStepMove) << "no cycle runs";
+  EXPECT_TRUE(level.timeline->isTimelineEmpty());
+
+  level.timeline->startCycle(2);
+  clean->lock(true);
+  clean->execute();
+  EXPECT_TRUE(line[0]->lastStepMove) << "locked";
+  EXPECT_TRUE(clean->manualExecute());
+  EXPECT_TRUE(clean->lock()) << "the lock stays as it was";
+  for (const auto& stone : line) EXPECT_FALSE(stone->lastStepMove);
+  EXPECT_FALSE(level.timeline->isTimelineEmpty()) << "a re-check waits";
+  EXPECT_FALSE(clean->manualExecute()) << "each landing is looked at once";
+}
+
+TEST(CombinationsClean, AMatchStillStandingAfterTheDelayExplodes) {
+  Level level(BOARD, {stoneGoal("red", 30)});
+  level.moves(10, 0);
+  deal(level, NO_MOVE);
+  // No ready match at the start: no game-start cycle.
+  level.timeline->startGame();
+  std::vector<GameStonePtr> line;
+  for (int x = 0; x < 3; ++x) {
+    line.push_back(level.field->getStone(x, 0));
+    line.back()->stoneType(StoneType::RED);
+    line.back()->lastStepMove = true;
+  }
+  level.timeline->startCycle(2);
+  level.frames(1);
+  for (const auto& stone : line) EXPECT_FALSE(stone->lastStepMove);
+  // Found in frame 0, looked at again in frame 36; it still stands and goes.
+  level.frames(35);
+  for (const auto& stone : line) EXPECT_FALSE(stone->lockCombination);
+  level.frames(1);
+  int locked = 0;
+  for (const auto& stone : line) locked += stone->lockCombination || level.field->getStone(stone->posX(), 0) != stone;
+  EXPECT_EQ(locked, 3);
+}
+
+}  // namespace
+}  // namespace cycletest
