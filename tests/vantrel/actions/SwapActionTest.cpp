@@ -176,3 +176,24 @@ TEST(SwapAction, PlaysTheSwapSoundWithOrWithoutAMatch) {
 
 }  // namespace
 }  // namespace actionstest
+
+namespace actionstest {
+namespace {
+
+TEST(SwapAction, IntoAnEmptyCellOnlyTheFirstStoneSlidesThereAndBack) {
+  Level level = drawn();
+  GameStonePtr green = level.stone(2, 0);
+  auto empty = std::make_shared<GameStone>(StoneType::EMPTY, 3, 0);
+  level.field->table()->putStone(3, 0, empty);
+  swap(level, 2, 0, Direction::RIGHT);
+  EXPECT_FALSE(level.timeline->cycleStarted());
+  EXPECT_EQ(level.stone(2, 0), green);
+  EXPECT_EQ(level.stone(3, 0), empty);
+  EXPECT_TRUE(level.input()->isLocked("SWAP"));
+  level.playTo(61);
+  EXPECT_FALSE(level.input()->isLocked("SWAP"));
+  EXPECT_FALSE(green->lockFall || green->lockCombination);
+}
+
+}  // namespace
+}  // namespace actionstest

@@ -50,7 +50,7 @@ const char* flag(bool value) { return value ? "true" : "false"; }
 
 std::string locks(const GameStone& stone) {
   return std::string("lockFall-") + flag(stone.lockFall) + ",lockCombination-" + flag(stone.lockCombination) +
-         ",level-" + std::to_string(stone.getLevel());
+         ",level-" + std::to_string(stone.level());
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void SwapAction::execute() {
   _stone2 = field.getStoneNear(x, y, _direction, selector::SelectType::ACTIVE_FIELD);
 
   if (stone1.lockFall || stone1.lockCombination ||
-      (_stone2 && (_stone2->lockFall || _stone2->getLevel() == 0 || _stone2->lockCombination))) {
+      (_stone2 && (_stone2->lockFall || _stone2->level() == 0 || _stone2->lockCombination))) {
     if (_stone2)
       Cc::logch(LOG_CHANNEL, "stopped locked fall Stone1: " + locks(stone1) + "; Stone2: " + locks(*_stone2));
     else
