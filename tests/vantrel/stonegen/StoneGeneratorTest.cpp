@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "vantrel/dataSourcesObjs/ParsedMinMaxOnCameraDataSource.h"
+#include "vantrel/game/camera/CameraItem.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorAreaFilter.h"
 #include "vantrel/stonegen/GeneratorFixture.h"
 
@@ -43,8 +45,12 @@ TEST(StoneGenerator, StartStonesMakeNoReadyMatchAndRepeatWithTheSeed) {
   const int n = static_cast<int>(board.size());
   for (int y = 0; y < n; ++y) {
     for (int x = 0; x < n; ++x) {
-      if (x + 2 < n) EXPECT_FALSE(at(x, y) == at(x + 1, y) && at(x, y) == at(x + 2, y)) << x << "," << y;
-      if (y + 2 < n) EXPECT_FALSE(at(x, y) == at(x, y + 1) && at(x, y) == at(x, y + 2)) << x << "," << y;
+      if (x + 2 < n) {
+        EXPECT_FALSE(at(x, y) == at(x + 1, y) && at(x, y) == at(x + 2, y)) << x << "," << y;
+      }
+      if (y + 2 < n) {
+        EXPECT_FALSE(at(x, y) == at(x, y + 1) && at(x, y) == at(x, y + 2)) << x << "," << y;
+      }
     }
   }
   EXPECT_EQ(startBoard(7), board);
@@ -73,10 +79,11 @@ TEST(StoneGenerator, UniqueStartStonesHaveNoLikeNeighbour) {
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
           const int nx = x + dx, ny = y + dy;
-          if ((dx || dy) && nx >= 0 && ny >= 0 && nx < n && ny < n)
+          if ((dx || dy) && nx >= 0 && ny >= 0 && nx < n && ny < n) {
             EXPECT_NE(board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)],
                       board[static_cast<std::size_t>(ny)][static_cast<std::size_t>(nx)])
                 << x << "," << y;
+          }
         }
 }
 
@@ -301,6 +308,63 @@ TEST(StoneGenerator, SpecialArrowsFeedTheirCellFromTheirOwnBalance) {
   EXPECT_EQ((*thumbs)[0]->stoneType(), StoneType::BLUE);
   EXPECT_EQ(generator.getSpecialArrowThumbnailStones(1, 0), nullptr);
   EXPECT_EQ(generator.getSpecialCellGeneratorGroup(9, 9, false), nullptr);
+}
+
+}  // namespace
+}  // namespace stonegentest
+
+namespace stonegentest {
+namespace {
+
+TEST(StoneGenerator, RunesFallOnlyWhereNothingBelowWaitsForStones) {
+  struct Case {
+    std::initializer_list<std::string> rows;
+    bool teleport;
+    bool allowed;
+  } cases[] = {{{".", ".", "R"}, false, false},
+               {{".", ".", "R"}, true, true},
+               {{".", "R", "R"}, false, true},
+               {{"...", "R.R", "RRR"}, false, true},
+               {{".RR", "R.R", "RRR"}, false, true},
+               {{".NR", "R.R", "RRR"}, false, false}};
+  for (const Case& c : cases) {
+    GenLevel level;
+    level.draw(c.rows);
+    level.add(entry(StoneType::RED));
+    level.addRune(entry(StoneType::RUNE_EYE));
+    StoneGenerator& generator = level.start();
+    if (c.teleport) level.field->getCell(0, 0)->teleportInId = 1;
+    EXPECT_EQ(generator.checkAllowRunes(generator.commonGroup()->ownRefs(), 0, 0), c.allowed)
+        << *c.rows.begin() << " teleport " << c.teleport;
+  }
+  GenLevel plain;
+  plain.draw({"."});
+  plain.add(entry(StoneType::RED));
+  StoneGenerator& generator = plain.start();
+  EXPECT_FALSE(generator.checkAllowRunes(generator.commonGroup()->ownRefs(), 0, 0)) << "no rune item";
+}
+
+TEST(StoneGeneratorItem, CameraOverridesReplaceTheLimitsInsideTheActiveArea) {
+  GenLevel level;
+  level.draw({"RR....", "......", "......"}, 3, 3);
+  level.field->setCamera(std::make_shared<camera::CameraItem>(1, 1));
+  auto red = level.add(entry(StoneType::RED));
+  red->onField = 2;
+  auto override_ = std::make_shared<vantrel::dataSourcesObjs::ParsedMinMaxOnCameraDataSource>();
+  override_->cameraPosX = 1;
+  override_->cameraPosY = 1;
+  override_->onField = 0;
+  override_->minimum = 3;
+  red->minMaxOnCameras = std::make_shared<ParsedStoneDataSource::MinMaxList>();
+  red->minMaxOnCameras->push_back(override_);
+  level.start();
+  StoneGeneratorItem& item = *level.item(0);
+  EXPECT_EQ(item.getOnCurrentCameraCount(), 2);
+  EXPECT_TRUE(item.checkCountOnField(true, 1, 1)) << "an override of 0 sets no maximum";
+  EXPECT_FALSE(item.checkCountOnField(false, 1, 1));
+  EXPECT_TRUE(item.isMinimumUnresolved(1, 1, true));
+  EXPECT_FALSE(item.checkCountOnField(true, 5, 1)) << "outside the active area the entry's own maximum holds";
+  EXPECT_FALSE(item.isMinimumUnresolved(5, 1, true));
 }
 
 }  // namespace
