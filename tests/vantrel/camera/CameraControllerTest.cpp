@@ -217,3 +217,29 @@ TEST(CameraController, AManualPreviewTakesTheFirstCameraAtEachPosition) {
 
 }  // namespace
 }  // namespace cameratest
+
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/CameraMoveAction.h"
+#include "vantrel/game/timeline/actions/view/CameraMoveStartAction.h"
+
+namespace cameratest {
+namespace {
+
+TEST(CameraMoveAction, GlidesForOneAndAHalfSecondsThenExplodesWhatTheNewWindowShows) {
+  RecordingTimeline timeline;
+  timeline::ActionsFactory factory;
+  factory.timeline = &timeline;
+  auto move = factory.init(std::make_shared<timeline::actions::CameraMoveAction>());
+  EXPECT_FALSE(move->isView());
+  EXPECT_TRUE(move->lockCycle());
+  move->execute();
+  EXPECT_EQ(timeline.scheduled, (std::vector<std::string>{"CameraMoveStartAction", "CameraMoveEndAction @1.500000",
+                                                          "ExplodeAfterCameraAction @1.500000"}));
+  auto* start = dynamic_cast<timeline::actions::view::CameraMoveStartAction*>(timeline.actions.front().get());
+  ASSERT_NE(start, nullptr);
+  EXPECT_FLOAT_EQ(start->moveTime(), 1.5f);
+  EXPECT_TRUE(start->isView());
+}
+
+}  // namespace
+}  // namespace cameratest

@@ -139,6 +139,8 @@ TEST_F(ReplayRecorderTest, ANewLevelDropsTheOldTextAndARestartGivesAnEmptyRecord
   EXPECT_EQ(after->record(), "");
   EXPECT_FALSE(after->initialized());
   EXPECT_EQ(after->timeline(), nullptr);
+  // A new registry, holding itself and the new recorder.
+  EXPECT_EQ(SingletonManager::getInstance()->count(), 2u);
 }
 
 TEST_F(ReplayRecorderTest, LogsTheReplayOnlyWhenThereIsOne) {
