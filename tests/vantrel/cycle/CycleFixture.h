@@ -37,8 +37,11 @@ struct Seen {
 // A whole level built by the board builder, with its timeline and pipeline,
 // and the goals given as maps.
 struct Level {
-  Level(std::initializer_list<std::string> rows, std::vector<foundation::Value> goals) : wiring(rows) {
+  Level(std::initializer_list<std::string> rows, std::vector<foundation::Value> goals,
+        const char* mechanicsMode = nullptr)
+      : wiring(rows) {
     WaitingChest::waiting = false;
+    if (mechanicsMode) wiring.input->mechanicsMode(std::string(mechanicsMode));
     auto& i = *wiring.injector;
     i.map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
     i.map<controllers::ChestController>().toType<WaitingChest>();

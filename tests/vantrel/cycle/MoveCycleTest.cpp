@@ -8,12 +8,15 @@
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/controllers/CombinationsCleanController.h"
+#include "vantrel/game/controllers/DelayedExploderController.h"
 #include "vantrel/game/controllers/MechanicModeController.h"
 #include "vantrel/game/controllers/MoveEndController.h"
 #include "vantrel/game/controllers/ShuffleController.h"
 #include "vantrel/game/controllers/UserMoveController.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "vantrel/game/timeline/actions/GameEndAction.h"
 #include "vantrel/quests/QuestEvent.h"
 #include "vantrel/sound/SoundManager.h"
 
@@ -250,6 +253,115 @@ TEST(CombinationsClean, AMatchStillStandingAfterTheDelayExplodes) {
   int locked = 0;
   for (const auto& stone : line) locked += stone->lockCombination || level.field->getStone(stone->posX(), 0) != stone;
   EXPECT_EQ(locked, 3);
+}
+
+}  // namespace
+}  // namespace cycletest
+
+namespace cycletest {
+namespace {
+
+// The frame (counted from now) in which an explode action first runs: the
+// level is lost already, so the level-complete check arms in that frame.
+int framesUntilAnExplosion(Level& level, int limit) {
+  level.moves(1, 1);
+  for (int n = 1; n <= limit; ++n) {
+    level.frames(1);
+    if (level.complete->cycleEndArmed()) return n;
+  }
+  return -1;
+}
+
+TEST(DelayedBombs, ABombWaitsAtLeastItsDelayFromBeingMarked) {
+  struct Case {
+    float markedAgo;
+    int frames;
+  } cases[] = {{0.1f, 36}, {0.5f, 6}};
+  for (const Case& c : cases) {
+    Level level(BOARD, {stoneGoal("red", 30)}, "dynamic");
+    deal(level, NO_MOVE);
+    level.timeline->advanceTime(1.0f);
+    const GameStonePtr bomb = level.field->getStone(1, 1);
+    bomb->updateStoneEffect(StoneEffect::BOMB);
+    bomb->setLevel(1);
+    ASSERT_TRUE(bomb->isDelayedExplosion());
+    bomb->explodeTime = level.timeline->getTime() - c.markedAgo;
+    auto exploder = level.get<controllers::DelayedExploderController>();
+    ASSERT_TRUE(exploder->doExecuteCycleEnd("CASCADE_END", 0));
+    EXPECT_FALSE(exploder->doExecuteCycleEnd("USER_MOVE", 0));
+    EXPECT_EQ(exploder->executeCycleEndMechanic(), "BREAK");
+    EXPECT_FALSE(bomb->isDelayedExplosion()) << "taken once";
+    EXPECT_EQ(exploder->executeCycleEndMechanic(), "NONE");
+    EXPECT_EQ(framesUntilAnExplosion(level, 60), c.frames) << c.markedAgo;
+  }
+}
+
+TEST(DelayedBombs, OnlyTheDynamicModeExplodesThemAtTheCycleEnd) {
+  Level level(BOARD, {stoneGoal("red", 30)});
+  EXPECT_FALSE(level.get<controllers::DelayedExploderController>()->doExecuteCycleEnd("CASCADE_END", 0));
+}
+
+TEST(GameEnd, TheStatusDecidesTheEvent) {
+  struct Case {
+    const char* name;
+    int made;
+    bool noMoves, chest, won;
+    const char* event;
+    int data;
+  } cases[] = {
+      {"playing", 1, false, false, false, nullptr, 0},
+      {"won", 1, false, false, true, "levelComplete", 1},
+      {"lost", 10, false, false, false, "levelFail", -1},
+      {"no moves", 1, true, false, false, "levelFail", -2},
+      {"chest waits", 1, false, true, true, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    Level level(BOARD, {stoneGoal("red", 3)});
+    level.moves(10, c.made);
+    level.counter->noAvailableMoves(c.noMoves);
+    level.counter->setCounterValue("red", c.won ? 3 : 0);
+    WaitingChest::waiting = c.chest;
+    level.timeline->addAction(std::make_shared<timeline::actions::GameEndAction>(), 0);
+    WaitingChest::waiting = false;
+    auto fails = level.events("levelFail");
+    auto wins = level.events("levelComplete");
+    EXPECT_EQ(fails.size() + wins.size(), c.event ? 1u : 0u) << c.name;
+    if (!c.event) continue;
+    const auto& seen = std::string(c.event) == "levelFail" ? fails : wins;
+    ASSERT_EQ(seen.size(), 1u) << c.name;
+    EXPECT_EQ(seen[0].data.toInt(), c.data) << c.name;
+  }
+}
+
+TEST(OldMode, TheCascadeAlternatesBetweenFallingAndCleaningByHand) {
+  Level level(BOARD, {stoneGoal("red", 30)}, "old");
+  auto mode = level.get<controllers::MechanicModeController>();
+  auto* fall = level.get<AbstractStonePathfinder>().get();
+  auto* clean = level.get<controllers::CombinationsCleanController>().get();
+  EXPECT_TRUE(mode->canExecute());
+  EXPECT_TRUE(clean->lock()) << "only the mode controller cleans";
+  deal(level, NO_MOVE);
+  level.timeline->startGame();
+  level.timeline->startCycle(2);
+  EXPECT_TRUE(fall->lock());
+  EXPECT_TRUE(level.locked("DEFAULT"));
+  // Falling was locked: let the stones fall.
+  EXPECT_EQ(mode->executeCycleEndMechanic(), "BREAK");
+  EXPECT_FALSE(fall->lock());
+  // Nothing to clean and nothing filed: the cascade is over.
+  EXPECT_EQ(mode->executeCycleEndMechanic(), "NONE");
+  EXPECT_TRUE(fall->lock());
+  // The next cascade falls first again ...
+  EXPECT_EQ(mode->executeCycleEndMechanic(), "BREAK");
+  EXPECT_FALSE(fall->lock());
+  // ... then a landed match is cleaned by hand, and the pass breaks again.
+  for (int x = 0; x < 3; ++x) {
+    level.field->getStone(x, 0)->stoneType(StoneType::RED);
+    level.field->getStone(x, 0)->lastStepMove = true;
+  }
+  EXPECT_EQ(mode->executeCycleEndMechanic(), "BREAK");
+  EXPECT_TRUE(clean->lock());
+  EXPECT_TRUE(fall->lock());
 }
 
 }  // namespace
