@@ -8,7 +8,9 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
+#include "vantrel/game/timeline/actions/ExplodeAfterCameraAction.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+#include "vantrel/game/timeline/actions/ExplodeSwipeCombinationAction.h"
 #include "vantrel/game/timeline/actions/SquareExplodeFinishAction.h"
 #include "vantrel/game/timeline/actions/SwapAction.h"
 
@@ -169,6 +171,39 @@ TEST(ExplodeAction, ALineOfFourLeavesItsBonusOnTheBoard) {
   EXPECT_EQ(bonuses, 1);
   EXPECT_EQ(level.generator->dealt, 3);
   EXPECT_FALSE(level.anyLocked());
+}
+
+}  // namespace
+}  // namespace actionstest
+
+namespace actionstest {
+namespace {
+
+TEST(ExplodeAfterCameraAction, ExplodesOnlyTheMatchesStandingInView) {
+  for (bool match : {false, true}) {
+    Level level = drawn();
+    if (match) {
+      level.stone(2, 0)->stoneType(StoneType::RED);
+      level.stone(3, 0)->stoneType(StoneType::BLUE);
+    }
+    level.timeline->addAction(std::make_shared<timeline::actions::ExplodeAfterCameraAction>(), 0);
+    EXPECT_EQ(level.stone(0, 0)->isDestroyed(), match) << match;
+    EXPECT_EQ(level.anyLocked(), match) << match;
+  }
+}
+
+TEST(ExplodeSwipeCombinationAction, StartsThePlayersMoveAndLocksSwipes) {
+  Level level = drawn();
+  level.stone(2, 0)->stoneType(StoneType::RED);
+  Combination::StoneList line{level.stone(1, 0).get(), level.stone(2, 0).get()};
+  auto chain = std::make_shared<Combination>(level.stone(0, 0).get(), Direction::RIGHT, &line, nullptr);
+  level.timeline->addAction(std::make_shared<timeline::actions::ExplodeSwipeCombinationAction>(chain), 0);
+  EXPECT_TRUE(level.timeline->cycleStarted());
+  EXPECT_EQ(level.timeline->currentMode(), 0);
+  EXPECT_EQ(level.counter()->getValue(LevelCounter::MOVE_COUNT), 1);
+  EXPECT_TRUE(level.input()->isLocked("SWIPE"));
+  EXPECT_TRUE(level.stone(0, 0)->destructibleSwipe);
+  for (int x = 0; x < 3; ++x) EXPECT_TRUE(level.stone(x, 0)->isDestroyed()) << x;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "vantrel/game/controllers/CombinationsCleanController.h"
 #include "vantrel/game/data/AvailableMoveStonesCommandData.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
+#include "vantrel/game/timeline/actions/FallStoneComplete.h"
 #include "vantrel/game/timeline/actions/FallStonesSetLockAction.h"
 #include "vantrel/game/timeline/actions/SetAvailableMoveStonesAction.h"
 #include "vantrel/game/timeline/actions/UnlockCreatedBonusAction.h"
@@ -158,6 +159,45 @@ TEST(SetAvailableMoveStonesAction, OnlyTheSkippedStonesKeepTheirPermission) {
                             0);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_TRUE(level.stone(x, y)->allowedSwap) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace actionstest
+
+namespace actionstest {
+namespace {
+
+TEST(FallStoneComplete, FreesTheStoneUnlessASquareFliesToIt) {
+  for (bool square : {false, true}) {
+    Level level = drawn();
+    GameStonePtr stone = level.stone(1, 1);
+    GameCell* spawn = level.field->getCell(1, 0);
+    spawn->spawnLocked = true;
+    stone->spawnedCell = spawn;
+    stone->lockFall = stone->lockCombination = stone->isMoving = true;
+    stone->destroyFromSquare = square;
+    level.timeline->addAction(std::make_shared<FallStoneComplete>(stone), 0);
+    EXPECT_FALSE(stone->lockFall || stone->isMoving) << square;
+    EXPECT_EQ(stone->lockCombination, square) << square;
+    EXPECT_TRUE(stone->lastStepMove && stone->finishFall) << square;
+    EXPECT_FALSE(spawn->spawnLocked) << square;
+    EXPECT_EQ(stone->spawnedCell, nullptr) << square;
+  }
+}
+
+TEST(FallStonesAction, AHeadlessBoardFallsTheSameWithoutViews) {
+  Level level = drawn();
+  level.field->unitTest = true;
+  level.timeline->startCycle(2);
+  GameStonePtr above = level.stone(1, 2);
+  explode(level, 1, 3);
+  level.playTo(16);
+  EXPECT_EQ(level.stone(1, 3), above);
+  EXPECT_TRUE(above->lockFall && above->isMoving);
+  EXPECT_TRUE(above->movePath.empty());
+  for (int i = 0; i < 300 && level.timeline->cycleStarted(); ++i) level.play(1);
+  EXPECT_EQ(emptyCells(level), 0);
+  EXPECT_FALSE(level.anyLocked());
 }
 
 }  // namespace
