@@ -149,6 +149,30 @@ TEST(CameraModes, WithoutTheirTargetsRuneMotionAndClimbModesAnswerTheFirstCamera
   EXPECT_EQ(c.getMode()->findCamera(), cameras[0]);
 }
 
+// Deals runes at the listed spawn cells only.
+class RuneDrops : public fieldtest::FakeGenerator {
+ public:
+  explicit RuneDrops(fieldtest::Journal& j) : FakeGenerator(j) {}
+  bool checkRuneIsPending(int x, int y) override { return x == 2 && y == 6; }
+};
+
+TEST(CameraModes, WithoutRunesOnTheBoardTheRuneModeFollowsTheSpawnCellThatStillDropsOne) {
+  CameraLevel level;
+  auto drops = std::make_shared<RuneDrops>(level.journal);
+  level.injector->unmap(inject::reflection::classOf<generators::GeneratorContainer>());
+  fieldtest::mapValue<generators::GeneratorContainer>(*level.injector,
+                                                      std::static_pointer_cast<generators::GeneratorContainer>(drops));
+  level.draw(TALL, 3, 3);
+  level.spawns->spawnCells = {level.table->cells()->getItem(0, 0), level.table->cells()->getItem(2, 6)};
+  auto cameras = threeCameras();
+  level.cameras->list = cameras;
+  level.cameras->mode = "rune";
+  level.injector->map<CameraController>().toSingleton<CameraController>();
+  auto c = level.injector->getInstance<CameraController>();
+  c->initialize();
+  EXPECT_EQ(c->getCurrentCamera(), cameras[2]);
+}
+
 TEST(CameraModes, MotionFollowsTheLowestLineStone) {
   CameraLevel level;
   auto cameras = threeCameras();
