@@ -231,28 +231,31 @@ TEST(CombinationsClean, LandedStonesOfAMatchAreCleanedOnlyInsideACycle) {
   EXPECT_FALSE(clean->manualExecute()) << "each landing is looked at once";
 }
 
-TEST(CombinationsClean, AMatchStillStandingAfterTheDelayExplodes) {
-  Level level(BOARD, {stoneGoal("red", 30)});
-  level.moves(10, 0);
-  deal(level, NO_MOVE);
-  // No ready match at the start: no game-start cycle.
-  level.timeline->startGame();
-  std::vector<GameStonePtr> line;
-  for (int x = 0; x < 3; ++x) {
-    line.push_back(level.field->getStone(x, 0));
-    line.back()->stoneType(StoneType::RED);
-    line.back()->lastStepMove = true;
+TEST(CombinationsClean, AMatchStillStandingAfterTheDelayExplodesUnlessItMovedAgain) {
+  for (bool movedAgain : {false, true}) {
+    Level level(BOARD, {stoneGoal("red", 30)});
+    level.moves(10, 0);
+    deal(level, NO_MOVE);
+    level.timeline->startGame();
+    std::vector<GameStonePtr> line;
+    for (int x = 0; x < 3; ++x) {
+      line.push_back(level.field->getStone(x, 0));
+      line.back()->stoneType(StoneType::RED);
+      line.back()->lastStepMove = true;
+    }
+    level.timeline->startCycle(2);
+    level.frames(1);
+    for (const auto& stone : line) EXPECT_FALSE(stone->lastStepMove);
+    // A match whose centre moves again waits for its next landing.
+    for (const auto& stone : line) stone->isMoving = movedAgain;
+    // Found in frame 0, looked at again in frame 36.
+    level.frames(35);
+    for (const auto& stone : line) EXPECT_FALSE(stone->lockCombination);
+    level.frames(1);
+    int taken = 0;
+    for (const auto& stone : line) taken += stone->lockCombination || level.field->getStone(stone->posX(), 0) != stone;
+    EXPECT_EQ(taken, movedAgain ? 0 : 3) << movedAgain;
   }
-  level.timeline->startCycle(2);
-  level.frames(1);
-  for (const auto& stone : line) EXPECT_FALSE(stone->lastStepMove);
-  // Found in frame 0, looked at again in frame 36; it still stands and goes.
-  level.frames(35);
-  for (const auto& stone : line) EXPECT_FALSE(stone->lockCombination);
-  level.frames(1);
-  int locked = 0;
-  for (const auto& stone : line) locked += stone->lockCombination || level.field->getStone(stone->posX(), 0) != stone;
-  EXPECT_EQ(locked, 3);
 }
 
 }  // namespace
