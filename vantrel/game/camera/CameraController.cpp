@@ -306,8 +306,8 @@ const CameraController::CameraList& CameraController::getPreviewCamerasList() {
 }
 
 int CameraController::getPreviewCameraNextIndex(int index) {
+  if (!_previewCamerasList || _previewCamerasList->empty()) return index;
   const CameraList& preview = *_previewCamerasList;
-  if (preview.empty()) return index;
   auto camera = [this](int i) -> const CameraItem* {
     if (i < 0 || i >= static_cast<int>(_camerasList.size())) throw std::out_of_range("camera index");
     return _camerasList[static_cast<std::size_t>(i)].get();
