@@ -369,3 +369,30 @@ TEST(StoneGeneratorItem, CameraOverridesReplaceTheLimitsInsideTheActiveArea) {
 
 }  // namespace
 }  // namespace stonegentest
+
+#include "vantrel/game/Combination.h"
+
+namespace stonegentest {
+namespace {
+
+TEST(StoneGenerator, PlantedCombinationsTakeAKindThatMatchesNothingYet) {
+  // Each cell of the planted row sits between two stones of one kind.
+  auto plant = [](std::initializer_list<std::string> rows, int length, bool force) {
+    GenLevel level;
+    level.draw(rows);
+    for (const StoneType* type : {StoneType::RED, StoneType::GREEN, StoneType::BLUE, StoneType::YELLOW})
+      level.add(entry(type));
+    StoneGenerator& generator = level.start();
+    Combination::StoneList others;
+    for (int x = 1; x < length; ++x) others.push_back(level.stone(x, 1).get());
+    Combination combination(level.stone(0, 1).get(), nullptr, &others, nullptr);
+    const StoneType* kind = generator.getStoneTypeForCombination(combination, force);
+    return kind ? std::string(kind->name()) : std::string("none");
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(plant({"RGB.", "....", "RGB."}, 3, false), "yellow");
+  EXPECT_EQ(plant({"RGBY", "....", "RGBY"}, 4, false), "none");
+  EXPECT_NE(plant({"RGBY", "....", "RGBY"}, 4, true), "none") << "force takes any regular kind";
+}
+
+}  // namespace
+}  // namespace stonegentest
