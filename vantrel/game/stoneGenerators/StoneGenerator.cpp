@@ -93,7 +93,7 @@ void StoneGenerator::dispose() {}
 void StoneGenerator::reset() { setBalance(); }
 
 void StoneGenerator::initialize(std::int32_t seed) {
-  dataSourcesObjs::BalanceDataSource* balance = _builderDO ? _builderDO->balanceData.get() : nullptr;
+  dataSourcesObjs::BalanceDataSource* balance = _builderDo ? _builderDo->balanceData.get() : nullptr;
   _runeOnField = balance && balance->runes ? balance->runes->runeOnField : 0;
   _weighted = balance && balance->stones && balance->stones->weighted;
   _patterns.clear();
@@ -102,18 +102,18 @@ void StoneGenerator::initialize(std::int32_t seed) {
   if (balance && balance->stones && balance->stones->random != 0) stonesSeed = balance->stones->random;
   if (_random) _random->initStonesSeed(stonesSeed);
 
-  if (balance && _builderDO)
-    _ease = getEase(balance->eases, _builderDO->loseStreak, _builderDO->allowSimplification,
-                    _builderDO->indexByBoosters);
+  if (balance && _builderDo)
+    _ease = getEase(balance->eases, _builderDo->loseStreak, _builderDo->allowSimplification,
+                    _builderDo->indexByBoosters);
   commonDropInit();
   specialDropInit();
   cameraDropInit();
   _areaFilter = std::make_unique<StoneGeneratorAreaFilter>(*this);
-  _uniqueStonePercent = _builderDO ? _builderDO->uniqueStonePercent : 0;
+  _uniqueStonePercent = _builderDo ? _builderDo->uniqueStonePercent : 0;
 }
 
 void StoneGenerator::commonDropInit() {
-  dataSourcesObjs::BalanceDataSource* balance = _builderDO ? _builderDO->balanceData.get() : nullptr;
+  dataSourcesObjs::BalanceDataSource* balance = _builderDo ? _builderDo->balanceData.get() : nullptr;
   _stoneItemsCommon = std::make_shared<Group>(Group::GROUP_COMMON, _counter, _stonesCounter);
   initializeStoneItemsGroupWithRawBalanceData(*_stoneItemsCommon, joined(stonesOf(balance), runesOf(balance)));
 }
@@ -121,7 +121,7 @@ void StoneGenerator::commonDropInit() {
 void StoneGenerator::specialDropInit() {
   _stoneItemsSpecial.clear();
   _stoneItemsSpecialArr.clear();
-  dataSourcesObjs::BalanceDataSource* balance = _builderDO ? _builderDO->balanceData.get() : nullptr;
+  dataSourcesObjs::BalanceDataSource* balance = _builderDo ? _builderDo->balanceData.get() : nullptr;
   if (!balance) return;
   // The map is ordered by key, as the keys are meant to be walked.
   for (const auto& [key, arrow] : balance->specialArrows) {
@@ -140,7 +140,7 @@ void StoneGenerator::specialDropInit() {
 
 void StoneGenerator::cameraDropInit() {
   _stoneItemsCommonForCameras.clear();
-  dataSourcesObjs::BalanceDataSource* balance = _builderDO ? _builderDO->balanceData.get() : nullptr;
+  dataSourcesObjs::BalanceDataSource* balance = _builderDo ? _builderDo->balanceData.get() : nullptr;
   if (!balance || !balance->stonesOnCameras) return;
   for (const auto& record : *balance->stonesOnCameras) {
     if (!record) continue;
@@ -568,7 +568,7 @@ StoneGeneratorItem* StoneGenerator::getItemWithUnresolvedMinimum(const ItemRefs*
 }
 
 bool StoneGenerator::needCreateUnique() {
-  if (_builderDO && _builderDO->easeUnique) return true;
+  if (_builderDo && _builderDo->easeUnique) return true;
   if (!_ease) return true;
   return (_counter ? _counter->getValue(LevelCounter::MOVE_COUNT) : 0) + 1 < _ease->sm;
 }
@@ -726,7 +726,7 @@ INJECT_CLASS(StoneGenerator, "com.tramlo.vantrel.game.stoneGenerators.StoneGener
     R"({"name":"_flowerController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.FlowerController"},)"
     R"({"name":"_injector","metadata":[{"name":"I","value":[]}],"type":"mvc.framework.api.IInjector"}]})")
     .ctor<>()
-    .field("_builderDo", &StoneGenerator::_builderDO)
+    .field("_builderDo", &StoneGenerator::_builderDo)
     .field("_field", &StoneGenerator::_field)
     .field("_counter", &StoneGenerator::_counter)
     .field("_stonesCounter", &StoneGenerator::_stonesCounter)

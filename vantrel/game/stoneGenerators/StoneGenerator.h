@@ -168,7 +168,7 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
 
  protected:
   // Level services, owned by the level's context.
-  FieldBuilderDO* _builderDO = nullptr;
+  FieldBuilderDO* _builderDo = nullptr;
   GameField* _field = nullptr;
   LevelCounter* _counter = nullptr;
   StoneCounter* _stonesCounter = nullptr;
