@@ -142,6 +142,19 @@ TEST(GameTimelineSchedule, ReplayActionsDoNotCountAsPendingWork) {
   EXPECT_TRUE(board.timeline->isTimelineEmpty());
 }
 
+TEST(GameTimelineSchedule, AnActionFiledUnderAPlayedFrameStillRunsAndReleasesTheCycle) {
+  Board board;
+  board.timeline->startGame();
+  board.timeline->startCycle(0);
+  board.timeline->addAction(board.probe("hold"), 0.1f);
+  board.playTo(5);
+  auto stale = board.probe("stale");
+  stale->then = [&] { board.timeline->addActionToFrame(board.probe("inner"), 2); };
+  board.timeline->addActionToFrame(stale, 1);
+  board.playTo(12);
+  EXPECT_EQ(board.journal, (Journal{"stale@5", "inner@5", "hold@10", "CASCADE_COMPLETE@11"}));
+}
+
 TEST(GameTimelineSchedule, PlayedFrameListsGoBackToThePool) {
   Board board;
   for (int i = 0; i < 3; ++i) board.timeline->addAction(board.probe("a"), 0.01f * static_cast<float>(i + 1));

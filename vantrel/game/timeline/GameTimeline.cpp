@@ -168,8 +168,21 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
     if (auto* base = dynamic_cast<BaseAction*>(action.get()); base != nullptr && !base->inited()) base->init(factory);
   if (action->lockCycle()) ++_cyclyEndCounter;
   if (!isReplay(*action)) ++_timelineActionsCounter;
+  // Filed under a frame already played it would never run, and a cycle it
+  // locks would never end.
+  if (frame < _currentFrame) frame = _currentFrame;
   auto found = _timeline.find(frame);
-  if (found == _timeline.end()) found = _timeline.emplace(frame, GameTimelineArrayPool::borrowObject()).first;
+  if (found == _timeline.end()) {
+    if (_spareFrames.empty()) {
+      found = _timeline.emplace(frame, GameTimelineArrayPool::borrowObject()).first;
+    } else {
+      Schedule::node_type entry = std::move(_spareFrames.back());
+      _spareFrames.pop_back();
+      entry.key() = frame;
+      entry.mapped() = GameTimelineArrayPool::borrowObject();
+      found = _timeline.insert(std::move(entry)).position;
+    }
+  }
   IGameTimelineAction& filed = *action;
   found->second->push_back(std::move(action));
   filed.added();
@@ -193,9 +206,9 @@ void GameTimeline::playNextFrame() {
       if (action->lockCycle()) --_cyclyEndCounter;
       if (!isReplay(*action)) --_timelineActionsCounter;
     }
-    std::unique_ptr<ActionList> played = std::move(found->second);
-    _timeline.erase(found);
-    GameTimelineArrayPool::returnObject(std::move(played));
+    Schedule::node_type entry = _timeline.extract(found);
+    GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
+    _spareFrames.push_back(std::move(entry));
   }
   _isInTickProcess = false;
   ++_currentFrame;

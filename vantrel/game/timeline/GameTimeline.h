@@ -73,7 +73,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Schedules the action `delay` seconds from now (plus its offset); a zero
   // delay outside a frame executes before this returns.
   virtual void addAction(ActionPtr action, float delay);
-  // Files the action under an absolute frame that has not been played yet.
+  // Files the action under an absolute frame; a frame already played means
+  // the next one to play, so the action still runs.
   virtual void addActionToFrame(ActionPtr action, int frame);
   // Seconds × 100 to whole frames, rounding up what lies a hair below one.
   virtual int floor(float value) const;
@@ -115,8 +116,13 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Executes unless destroyed, and skips views on a headless board.
   void run(IGameTimelineAction& action) const;
 
+  using Schedule = std::map<int, std::unique_ptr<ActionList>>;
+
   int _currentFrame = 0;
-  std::map<int, std::unique_ptr<ActionList>> _timeline;
+  Schedule _timeline;
+  // Emptied schedule entries, reused so that filing under a new frame
+  // allocates nothing once the level has warmed up.
+  std::vector<Schedule::node_type> _spareFrames;
   ActionList _eachFrameAction;
   float _prefFrameTimeLeft = 0;
   float _frameTime = 0.01f;
