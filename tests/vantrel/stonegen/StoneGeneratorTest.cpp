@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "vantrel/dataSourcesObjs/ParsedMinMaxOnCameraDataSource.h"
 #include "vantrel/game/camera/CameraItem.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorAreaFilter.h"
@@ -392,6 +394,44 @@ TEST(StoneGenerator, PlantedCombinationsTakeAKindThatMatchesNothingYet) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(plant({"RGB.", "....", "RGB."}, 3, false), "yellow");
   EXPECT_EQ(plant({"RGBY", "....", "RGBY"}, 4, false), "none");
   EXPECT_NE(plant({"RGBY", "....", "RGBY"}, 4, true), "none") << "force takes any regular kind";
+}
+
+}  // namespace
+}  // namespace stonegentest
+
+#include "vantrel/game/Direction.h"
+
+namespace stonegentest {
+namespace {
+
+TEST(StoneGenerator, ACellThatSendsNoStonesAnywhereStillAnswersForRunes) {
+  GenLevel level;
+  level.draw({"#", "#", "."});
+  level.add(entry(StoneType::RED));
+  level.addRune(entry(StoneType::RUNE_EYE));
+  StoneGenerator& generator = level.start();
+  for (int y = 0; y < 3; ++y) level.field->getCell(0, y)->setDirection(Direction::EMPTY);
+  EXPECT_TRUE(generator.checkAllowRunes(generator.commonGroup()->ownRefs(), 0, 0));
+  // Null cells that feed each other in a loop end the refill question.
+  level.field->getCell(0, 0)->setDirection(Direction::BOTTOM);
+  level.field->getCell(0, 1)->setDirection(Direction::TOP);
+  EXPECT_FALSE(generator.isSourceMovable(level.field->getCell(0, 1)));
+}
+
+TEST(StoneGenerator, PlainKindsOfACellForListsAndFlowers) {
+  GenLevel level;
+  level.draw({"...", "..."});
+  level.add(entry(StoneType::RED));
+  level.add(entry(StoneType::BLUE, 10, StoneEffect::HORIZONTAL));
+  level.add(entry(StoneType::GLASS));
+  level.add(entry(StoneType::GREEN));
+  StoneGenerator& generator = level.start();
+  std::vector<const StoneType*> drop = generator.getCurrentRegularsDropList(level.field->getCell(1, 0));
+  EXPECT_EQ(drop, (std::vector<const StoneType*>{StoneType::RED, StoneType::BLUE, StoneType::GREEN}));
+  EXPECT_TRUE(generator.getCurrentRegularsDropList(nullptr).empty());
+  std::vector<const StoneType*> plain = generator.getCommonStoneTypes(1, 0);
+  std::sort(plain.begin(), plain.end(), [](auto a, auto b) { return a->name() < b->name(); });
+  EXPECT_EQ(plain, (std::vector<const StoneType*>{StoneType::GREEN, StoneType::RED})) << "no effect, regular";
 }
 
 }  // namespace
