@@ -11,6 +11,11 @@ namespace vantrel::graphics {
 class M3GameEvent : public foundation::events::Event {
  public:
   static constexpr const char* SCORES_CHANGE = "scores_change";
+  // The booster controller's: a booster was applied (data: its name), on
+  // the level's dispatcher; a booster eased the level (data: the balance
+  // index), on the repository.
+  static constexpr const char* APPLY_BOOSTER = "applyBooster";
+  static constexpr const char* BOOSTER_SIMPLIFICATION = "boosterSimplification";
 
   explicit M3GameEvent(std::string type, foundation::Value data = foundation::Value());
   ~M3GameEvent() override;
