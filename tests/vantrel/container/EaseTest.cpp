@@ -193,7 +193,9 @@ TEST(GenerationEase, AFlowerSlotWithoutFlowersTakesARandomColour) {
   int doubled = 0;
   for (const auto& [name, list] : level.weights()) {
     if (list.front() == 2000) ++doubled;
-    if (name == "red") EXPECT_EQ(1000, list.front());
+    if (name == "red") {
+      EXPECT_EQ(1000, list.front());
+    }
   }
   EXPECT_EQ(1, doubled);
 }

@@ -15,7 +15,7 @@ const std::initializer_list<std::string> BOARD = {
 };
 
 void simplify(foundation::Value data) {
-  vantrel::graphics::M3GameEvent event("boosterSimplification", std::move(data));
+  vantrel::graphics::M3GameEvent event(vantrel::graphics::M3GameEvent::BOOSTER_SIMPLIFICATION, std::move(data));
   vantrel::domain::M3Repository::getInstance()->dispatchEvent(event);
 }
 

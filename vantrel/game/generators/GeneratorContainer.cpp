@@ -31,8 +31,6 @@ namespace vantrel::game::generators {
 
 namespace {
 
-constexpr const char* BOOSTER_SIMPLIFICATION = "boosterSimplification";
-
 // The leading decimal integer of the text; none when it starts with none.
 std::optional<int> parseLeadingInt(std::string_view text) {
   std::size_t i = 0;
@@ -81,7 +79,8 @@ void GeneratorContainer::initialise() {
     _bonusGenerator->initialize(hasStones ? _balanceData->stones->children : noStones);
   }
   if (_allowSimplification && !_simplificationListening) {
-    domain::M3Repository::getInstance()->addEventListener(BOOSTER_SIMPLIFICATION, simplificationListener(this));
+    domain::M3Repository::getInstance()->addEventListener(graphics::M3GameEvent::BOOSTER_SIMPLIFICATION,
+                                                          simplificationListener(this));
     _simplificationListening = true;
   }
 }
@@ -97,7 +96,8 @@ void GeneratorContainer::applyBoosterHandler(foundation::events::Event& event) {
 
 void GeneratorContainer::stopSimplificationListener() {
   if (!_simplificationListening) return;
-  domain::M3Repository::getInstance()->removeEventListener(BOOSTER_SIMPLIFICATION, simplificationListener(this));
+  domain::M3Repository::getInstance()->removeEventListener(graphics::M3GameEvent::BOOSTER_SIMPLIFICATION,
+                                                           simplificationListener(this));
   _simplificationListening = false;
 }
 

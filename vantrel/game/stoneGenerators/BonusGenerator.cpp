@@ -25,7 +25,6 @@ namespace vantrel::game::stoneGenerators {
 
 namespace {
 
-constexpr const char* APPLY_BOOSTER = "applyBooster";
 constexpr const char* BONUS_MOVES = "bonusMoves";
 
 selector::EMPTY_STONES& emptyStones() {
@@ -50,11 +49,14 @@ class RowSorter : public vantrel::misc::sort::ISorter<GameStonePtr> {
 }  // namespace
 
 BonusGenerator::BonusGenerator() = default;
+
+foundation::events::EventListener BonusGenerator::boosterListener() {
+  return foundation::events::EventListener(this, &BonusGenerator::applyBoosterHandler);
+}
 BonusGenerator::~BonusGenerator() = default;
 
 void BonusGenerator::dispose() {
-  if (_ed && _listening)
-    _ed->removeEventListener(APPLY_BOOSTER, foundation::events::EventListener(this, &BonusGenerator::applyBoosterHandler));
+  if (_ed && _listening) _ed->removeEventListener(graphics::M3GameEvent::APPLY_BOOSTER, boosterListener());
   _listening = false;
 }
 
@@ -63,7 +65,7 @@ void BonusGenerator::initialize(const EntryList& stones) {
   for (const auto& entry : stones)
     if (entry && entry->type && entry->type->regular) _stoneTypes.push_back(entry->type);
   if (_ed && !_listening) {
-    _ed->addEventListener(APPLY_BOOSTER, foundation::events::EventListener(this, &BonusGenerator::applyBoosterHandler));
+    _ed->addEventListener(graphics::M3GameEvent::APPLY_BOOSTER, boosterListener());
     _listening = true;
   }
 }

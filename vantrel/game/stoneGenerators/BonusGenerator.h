@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/stoneGenerators/IStoneGenerator.h"
 
-namespace foundation::events {
-class Event;
-class IEventDispatcher;
-}  // namespace foundation::events
 namespace vantrel::dataSourcesObjs {
 class ParsedStoneDataSource;
 }
@@ -82,6 +79,7 @@ class BonusGenerator : public foundation::Object, public IStoneGenerator {
   // balance kind beside it at column x + side.
   const StoneType* besideFirstHole(int x, int side);
   bool listed(const StoneType* kind) const;
+  foundation::events::EventListener boosterListener();
 
   bool _listening = false;
   // Reused selections; the assist runs on refills.

@@ -74,7 +74,8 @@ void StoneGenerator::addPercentsEase(FlowerList* flowerTypes) {
       if (items.empty()) continue;
       for (StoneGeneratorItem* item : items) addItem(slot, item);
     }
-    const int factor = static_cast<std::size_t>(slot) < ease.counts.size() ? ease.counts[static_cast<std::size_t>(slot)] : 0;
+    const auto index = static_cast<std::size_t>(slot);
+    const int factor = index < ease.counts.size() ? ease.counts[index] : 0;
     for (StoneGeneratorItem* item : easeGenegatorItems[slot]) {
       StoneGeneratorItemConfig* config = item->config();
       config->percent = static_cast<int>(static_cast<double>(factor) / 100.0 * config->constantPercent);
