@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "vantrel/dataSourcesObjs/ParsedMinMaxOnCameraDataSource.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/game/camera/CameraItem.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorAreaFilter.h"
 #include "vantrel/stonegen/GeneratorFixture.h"
@@ -372,8 +374,6 @@ TEST(StoneGeneratorItem, CameraOverridesReplaceTheLimitsInsideTheActiveArea) {
 }  // namespace
 }  // namespace stonegentest
 
-#include "vantrel/game/Combination.h"
-
 namespace stonegentest {
 namespace {
 
@@ -398,8 +398,6 @@ TEST(StoneGenerator, PlantedCombinationsTakeAKindThatMatchesNothingYet) {
 
 }  // namespace
 }  // namespace stonegentest
-
-#include "vantrel/game/Direction.h"
 
 namespace stonegentest {
 namespace {
