@@ -189,6 +189,21 @@ TEST(CameraModes, MotionFollowsTheLowestLineStone) {
   EXPECT_EQ(c->getCurrentCamera(), cameras[1]);
 }
 
+TEST(CameraModes, AStartTargetOutsideEveryWindowStartsTheBoardOnTheFirstCamera) {
+  CameraLevel level;
+  level.draw(TALL, 3, 3);
+  level.stone(1, 4)->stoneType(StoneType::MOTION);
+  auto cameras = std::vector<CameraPtr>{cam(1, 1), cam(1, 7)};
+  level.cameras->list = cameras;
+  level.cameras->mode = "motion";
+  level.field->setCamera(cameras[1]);
+  level.injector->map<CameraController>().toSingleton<CameraController>();
+  auto c = level.injector->getInstance<CameraController>();
+  c->initialize();
+  EXPECT_EQ(c->getCurrentCamera(), cameras[0]);
+  EXPECT_EQ(level.field->currentCamera(), cameras[0]);
+}
+
 // Climb cells as the climb controller maps them.
 class Climbs : public controllers::ClimbController {
  public:

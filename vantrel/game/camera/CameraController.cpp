@@ -98,6 +98,9 @@ void CameraController::selectStartCamera() {
   CameraPtr start;
   if (!_camerasList.empty()) {
     start = getMode()->getStartCamera();
+    // A mode may find no window holding its target; the board still needs
+    // a camera to start on.
+    if (!start) start = _camerasList.front();
   } else {
     int column = 0;
     int row = 0;
@@ -107,7 +110,6 @@ void CameraController::selectStartCamera() {
     }
     start = std::make_shared<CameraItem>(column, row);
   }
-  if (!start) return;
   setCurrentCamera(start);
   _gameField->setCamera(_currentCamera);
 }
