@@ -10,6 +10,7 @@
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassRegistry.h"
 #include "mvc/framework/api/IInjector.h"
 #include "mvc/framework/impl/ReferenceProvider.h"
 #include "vantrel/FieldBuilder.h"
@@ -17,6 +18,8 @@
 #include "vantrel/builder/BuilderFixture.h"
 #include "vantrel/container/ContainerFixture.h"
 #include "vantrel/dataSourcesObjs/BalanceRunesDataSource.h"
+#include "vantrel/domain/EaseData.h"
+#include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/CombinationFinder.h"
@@ -28,7 +31,7 @@ namespace containertest {
 namespace {
 
 struct BuiltLevel {
-  explicit BuiltLevel(std::int32_t seed) {
+  explicit BuiltLevel(std::int32_t seed, bool simplification = false) {
     inject::Injector& i = *injector;
     i.map<foundation::events::IEventDispatcher>().toValue(
         foundation::Value(std::static_pointer_cast<foundation::Object>(dispatcher)));
@@ -64,7 +67,10 @@ struct BuiltLevel {
     }
     const std::string random(StoneType::RANDOM->name());
     balance->dropStones->children.push_back(dropList(2, 0, {random, "blue", random}));
+    balance->eases = {std::make_shared<vantrel::domain::EaseData>("low", 0, 80, 100, "red", "any"),
+                      std::make_shared<vantrel::domain::EaseData>("medium", 3, 60, 100, "red", "any")};
     input->balanceData = balance;
+    input->allowSimplification = simplification;
     vantrel::FieldBuilder builder;
     field = builder.create(input, injector);
   }
@@ -117,6 +123,31 @@ TEST(BuiltLevel, SameSeedSameBoardAndSameNewStones) {
   EXPECT_EQ(first, again.boardAndFalls());
   BuiltLevel other(778);
   EXPECT_NE(first, other.boardAndFalls());
+}
+
+TEST(BuiltLevel, ABoosterEasesTheLevelOnceThroughTheContainer) {
+  BuiltLevel level(777, true);
+  auto container = level.injector->getInstance<generators::GeneratorContainer>();
+  ASSERT_TRUE(container->ease());
+  EXPECT_EQ("low", container->ease()->key);
+  EXPECT_EQ(1, container->getIndexByBooster(level.input->balanceData->eases));
+
+  vantrel::graphics::M3GameEvent eased(vantrel::graphics::M3GameEvent::BOOSTER_SIMPLIFICATION, foundation::Value(1));
+  vantrel::domain::M3Repository::getInstance()->dispatchEvent(eased);
+  EXPECT_EQ("medium", container->ease()->key);
+  EXPECT_EQ(2, container->getIndexByBooster(level.input->balanceData->eases));
+  // Once per level.
+  vantrel::graphics::M3GameEvent again(vantrel::graphics::M3GameEvent::BOOSTER_SIMPLIFICATION, foundation::Value(5));
+  vantrel::domain::M3Repository::getInstance()->dispatchEvent(again);
+  EXPECT_EQ("medium", container->ease()->key);
+}
+
+TEST(GeneratorRegistrations, MatchTheirInjectionMetadata) {
+  auto& registry = inject::reflection::ClassRegistry::instance();
+  for (inject::ClassRef type : {inject::reflection::classOf<generators::GeneratorContainer>(),
+                                inject::reflection::classOf<stoneGenerators::BonusGenerator>(),
+                                inject::reflection::classOf<stoneGenerators::StoneListGenerator>()})
+    EXPECT_NO_THROW(registry.verify(type)) << type->name();
 }
 
 }  // namespace
