@@ -218,6 +218,7 @@ TEST(CameraController, AManualPreviewTakesTheFirstCameraAtEachPosition) {
 }  // namespace
 }  // namespace cameratest
 
+#include "foundation/events/Event.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/actions/CameraMoveAction.h"
 #include "vantrel/game/timeline/actions/view/CameraMoveStartAction.h"
@@ -239,6 +240,18 @@ TEST(CameraMoveAction, GlidesForOneAndAHalfSecondsThenExplodesWhatTheNewWindowSh
   ASSERT_NE(start, nullptr);
   EXPECT_FLOAT_EQ(start->moveTime(), 1.5f);
   EXPECT_TRUE(start->isView());
+
+  // The glide's start and end are heard on the level's dispatcher.
+  foundation::events::EventDispatcher dispatcher;
+  factory.ed = &dispatcher;
+  std::vector<std::string> heard;
+  auto listener = foundation::events::EventListener::lambda([&](foundation::events::Event& e) { heard.push_back(e.type()); });
+  dispatcher.addEventListener("cameraMoveAnimationStart", listener);
+  dispatcher.addEventListener("cameraMoveAnimationComplete", listener);
+  for (std::size_t i = 0; i < 2; ++i) factory.init(std::dynamic_pointer_cast<timeline::BaseAction>(timeline.actions[i]))->execute();
+  EXPECT_EQ(heard, (std::vector<std::string>{"cameraMoveAnimationStart", "cameraMoveAnimationComplete"}));
+  dispatcher.removeEventListener("cameraMoveAnimationStart", listener);
+  dispatcher.removeEventListener("cameraMoveAnimationComplete", listener);
 }
 
 }  // namespace

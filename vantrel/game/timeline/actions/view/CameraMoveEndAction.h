@@ -3,12 +3,16 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-// Puts the board exactly on the current camera when the glide ends. The
-// board view plays it.
+// Puts the board exactly on the current camera when the glide ends and tells
+// the level ("cameraMoveAnimationComplete"). The board view does the placing.
 class CameraMoveEndAction : public BaseActionView {
  public:
   CameraMoveEndAction();
   ~CameraMoveEndAction() override;
+
+  static constexpr const char* ANIMATION_COMPLETE = "cameraMoveAnimationComplete";
+
+  void execute() override;
 };
 
 }  // namespace vantrel::game::timeline::actions::view
