@@ -17,4 +17,8 @@ INJECT_EXTERNAL_CLASS(WaitingChest, "test.cycle.WaitingChest", "com.tramlo.vantr
                       nullptr)
     .ctor<>();
 
+INJECT_EXTERNAL_CLASS(Opponent, "test.cycle.Opponent",
+                      "com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController", nullptr)
+    .ctor<>();
+
 }  // namespace cycletest

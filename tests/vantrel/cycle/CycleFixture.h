@@ -10,6 +10,7 @@
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/controllers/ChestController.h"
+#include "vantrel/game/core/controllers/bossFight/BossAIController.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -25,6 +26,15 @@ class WaitingChest : public controllers::ChestController {
  public:
   bool isWaitedChest() const override { return waiting; }
   static inline bool waiting = false;
+};
+
+// A computer opponent with its own counter, when the test asks for one.
+class Opponent : public core::controllers::bossFight::BossAIController {
+ public:
+  bool isBossLevel() const override { return present; }
+  std::shared_ptr<LevelCounter> bossCounter() const override { return present ? counter : nullptr; }
+  static inline bool present = false;
+  static inline std::shared_ptr<LevelCounter> counter;
 };
 
 // One event as the level's dispatcher saw it, with the frame it came in.
@@ -45,6 +55,7 @@ struct Level {
     auto& i = *wiring.injector;
     i.map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
     i.map<controllers::ChestController>().toType<WaitingChest>();
+    i.map<core::controllers::bossFight::BossAIController>().toType<Opponent>();
     int id = 0;
     for (const foundation::Value& goal : goals) {
       auto requirement = std::make_shared<requirements::LevelRequirement>(goal);

@@ -95,6 +95,37 @@ TEST(LevelStatus, DarknessWithoutLightEndsTheLevelAtOnce) {
   EXPECT_EQ(level.complete->getStatus(), 1);
 }
 
+TEST(LevelStatus, TheOpponentWinsWithOrWithoutAContinue) {
+  const std::string dark(CellColor::DARKNESS->nameColor());
+  struct Case {
+    const char* name;
+    Value opponentGoal;
+    const char* key;
+    int status;
+  } cases[] = {
+      {"stones: no continue", stoneGoal("red", 2), "red", -3},
+      {"colour: the player may go on", Value::map({{"type", "cell_color"}, {"subType", dark}, {"count", 2}}),
+       dark.c_str(), -1},
+  };
+  for (const Case& c : cases) {
+    Opponent::present = true;
+    Opponent::counter = std::make_shared<LevelCounter>();
+    Opponent::counter->uniqueID = "opponent";
+    Level level(BOARD, {stoneGoal("blue", 5), Value::map({{"type", "boss_ai"},
+                                                          {"bossSettings", Value::map({{"requirements",
+                                                                                        Value::array({c.opponentGoal})}})}})});
+    level.moves(10, 1);
+    // The player still has light cells of its own.
+    level.counter->setCounterValue(CellColor::LIGHT->nameColor(), 1);
+    EXPECT_EQ(level.complete->getStatus(), 0) << c.name;
+    Opponent::counter->setCounterValue(c.key, 2);
+    EXPECT_EQ(level.complete->getStatus(), c.status) << c.name;
+    EXPECT_EQ(level.complete->getRequirmentByType(c.key, false) != nullptr, true) << c.name;
+    Opponent::present = false;
+    Opponent::counter.reset();
+  }
+}
+
 TEST(GoalCompletion, StaysCompleteUntilForgottenAndAFrozenGoalNeverCompletes) {
   Level level(BOARD, {stoneGoal("red", 3)});
   auto& goal = *level.goals().front();
