@@ -2,6 +2,7 @@
 // A camera controller of a tall level, built by the level's injector. The
 // timeline records what is scheduled instead of playing it; the goals see a
 // target wherever a red stone stands in the played window.
+#include <cctype>
 #include <memory>
 #include <string>
 #include <typeinfo>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "vantrel/camera/CameraFixture.h"
 #include "vantrel/game/CellDropArrowType.h"
 #include "vantrel/game/GameCell.h"
