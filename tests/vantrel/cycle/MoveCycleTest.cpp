@@ -6,6 +6,7 @@
 #include "vantrel/cycle/CycleFixture.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/Combination.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/StoneEffect.h"
@@ -16,7 +17,9 @@
 #include "vantrel/game/controllers/ShuffleController.h"
 #include "vantrel/game/controllers/UserMoveController.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "vantrel/game/timeline/actions/AnaliseCombinationAction.h"
 #include "vantrel/game/timeline/actions/GameEndAction.h"
+#include "vantrel/game/unitTest/CloneGameBuilder.h"
 #include "vantrel/quests/QuestEvent.h"
 #include "vantrel/sound/SoundManager.h"
 
@@ -365,6 +368,33 @@ TEST(OldMode, TheCascadeAlternatesBetweenFallingAndCleaningByHand) {
   EXPECT_EQ(mode->executeCycleEndMechanic(), "BREAK");
   EXPECT_TRUE(clean->lock());
   EXPECT_TRUE(fall->lock());
+}
+
+}  // namespace
+}  // namespace cycletest
+
+namespace cycletest {
+namespace {
+
+class Candidates : public unitTest::CloneGameBuilder {
+ public:
+  void startCreateCombinationData(const std::shared_ptr<Combination>& combination) override {
+    played.push_back(combination);
+  }
+  std::vector<std::shared_ptr<Combination>> played;
+};
+
+TEST(AnaliseCombination, TheCandidateIsPlayedOnTheCopyWhenItsFrameComesAndHoldsTheCycleMeanwhile) {
+  Level level(BOARD, {stoneGoal("red", 30)});
+  Candidates builder;
+  auto candidate = std::make_shared<Combination>(level.field->getStone(0, 0).get(), nullptr, nullptr, nullptr);
+  level.timeline->addAction(std::make_shared<timeline::actions::AnaliseCombinationAction>(candidate, &builder), 0.01f);
+  EXPECT_TRUE(builder.played.empty());
+  EXPECT_EQ(level.timeline->cycleLockCount(), 1);
+  level.frames(2);
+  ASSERT_EQ(builder.played.size(), 1u);
+  EXPECT_EQ(builder.played[0], candidate);
+  EXPECT_EQ(level.timeline->cycleLockCount(), 0);
 }
 
 }  // namespace
