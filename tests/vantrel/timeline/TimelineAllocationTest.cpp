@@ -1,0 +1,71 @@
+// The timeline plays many frames per display frame: once its lists and
+// schedule entries have grown, playing a frame must not allocate. Counts
+// every operator new of this test binary.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "vantrel/timeline/TimelineFixture.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The library's temporary buffers take the nothrow forms; all must match.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace timelinetest {
+namespace {
+
+// Schedules itself again, as a mechanic's chain of steps does.
+class Again : public timeline::BaseAction {
+ public:
+  Again(GameTimeline& timeline, float delay) : _timeline(timeline), _delay(delay) {}
+  void execute() override { _timeline.addAction(self.lock(), _delay); }
+  std::weak_ptr<Again> self;
+
+ private:
+  GameTimeline& _timeline;
+  float _delay;
+};
+
+TEST(TimelineAllocation, WarmFramesAllocateNothing) {
+  Board board;
+  std::vector<std::shared_ptr<Again>> chains;
+  for (int i = 0; i < 50; ++i) {
+    auto chain = std::make_shared<Again>(*board.timeline, 0.01f * static_cast<float>(i % 7 + 1));
+    chain->self = chain;
+    chains.push_back(chain);
+    board.timeline->addAction(chain, 0.01f * static_cast<float>(i % 7 + 1));
+  }
+  board.timeline->addEachFrame(board.probe("every"));
+  board.timeline->startGame();
+  for (int i = 0; i < 100; ++i) board.timeline->advanceTime(0.02f);
+  board.journal.clear();
+  board.journal.reserve(1000);
+  const long before = allocations.load();
+  for (int i = 0; i < 100; ++i) board.timeline->advanceTime(0.02f);
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(board.timeline->currentFrame(), 400);
+}
+
+}  // namespace
+}  // namespace timelinetest
