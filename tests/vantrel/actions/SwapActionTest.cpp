@@ -197,3 +197,28 @@ TEST(SwapAction, IntoAnEmptyCellOnlyTheFirstStoneSlidesThereAndBack) {
 
 }  // namespace
 }  // namespace actionstest
+
+namespace actionstest {
+namespace {
+
+TEST(SwapAction, AnIceCreamRollExplodesAtOnceFromWhereItStood) {
+  Level level = drawn();
+  GameStonePtr iceCream = level.stone(2, 0);
+  GameStonePtr partner = level.stone(3, 0);
+  iceCream->updateStoneEffect(StoneEffect::ICE_CREAM);
+  auto action = std::make_shared<SwapAction>(iceCream, Direction::RIGHT);
+  level.timeline->addAction(action, 0);
+
+  auto rolled = SwapAction::getRolledCombination(action->combinations());
+  ASSERT_NE(rolled, nullptr);
+  EXPECT_TRUE(level.timeline->cycleStarted());
+  // No swap view: the stones are back in their places and the explosion
+  // trees are built in the same step.
+  EXPECT_EQ(level.stone(2, 0), iceCream);
+  EXPECT_EQ(level.stone(3, 0), partner);
+  EXPECT_FALSE(iceCream->skipInBonusSelector);
+  EXPECT_TRUE(iceCream->lockFall);
+}
+
+}  // namespace
+}  // namespace actionstest
