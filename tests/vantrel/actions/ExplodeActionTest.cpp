@@ -91,15 +91,20 @@ TEST(ExplodeAction, TheCellBelowPeelsUnlessTheStoneCoversIt) {
   }
 }
 
-TEST(ExplodeAction, ALineBonusExplodesItsRowAfterItself) {
-  Level level = drawn();
-  GameStonePtr bonus = level.stone(1, 1);
-  bonus->updateStoneEffect(StoneEffect::HORIZONTAL);
-  explode(level, bonus);
-  level.play(100);
-  for (int x = 0; x < 4; ++x) EXPECT_EQ(level.stone(x, 1)->stoneType(), StoneType::EMPTY) << x;
-  EXPECT_EQ(level.rows()[0], "RRGR");
-  EXPECT_EQ(level.rows()[2], "YGBY");
+TEST(ExplodeAction, ALineBonusExplodesItsRowUnlessANetCoversIt) {
+  for (bool netted : {false, true}) {
+    Level level = drawn();
+    GameStonePtr bonus = level.stone(1, 1);
+    bonus->updateStoneEffect(StoneEffect::HORIZONTAL);
+    bonus->netLevel = netted ? 1 : 0;
+    explode(level, bonus);
+    level.play(100);
+    // A netted bonus only loses its net.
+    EXPECT_EQ(level.rows()[1], netted ? "GBYB" : "EEEE") << netted;
+    EXPECT_EQ(bonus->netLevel, 0) << netted;
+    EXPECT_EQ(level.rows()[0], "RRGR");
+    EXPECT_EQ(level.rows()[2], "YGBY");
+  }
 }
 
 TEST(ExplodeCombinationsAction, StonesAreLockedAndHiddenFromBonusTargetsWhileQueued) {
