@@ -30,6 +30,7 @@
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/GameEndAction.h"
+#include "vantrel/game/timeline/actions/UpdateMirrorStonesAction.h"
 #include "vantrel/game/timeline/actions/view/BonusGameAction.h"
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 
@@ -192,13 +193,15 @@ bool LevelCompleteController::checkRequirementComplete(LevelRequirement& require
     // A goal type without a checker cannot be weighed: it stays open.
     complete = checker->isComplete(requirement, *levelCounter, forModeTrigger);
   }
-  // The checker and the board walk may have used the scratch key.
-  const std::string& sameKey = scratchKey(*levelCounter, requirement);
   if (complete) {
-    _checkerComplete[sameKey] = checker ? checker->count(requirement, *levelCounter) : requirement.getCount();
+    // Mirror stones follow the goals.
+    schedule(std::make_shared<timeline::actions::UpdateMirrorStonesAction>(), 0);
+    const std::int32_t count = checker ? checker->count(requirement, *levelCounter) : requirement.getCount();
+    // Whatever ran since may have used the scratch key.
+    _checkerComplete[scratchKey(*levelCounter, requirement)] = count;
     return true;
   }
-  auto found = _checkerComplete.find(sameKey);
+  auto found = _checkerComplete.find(scratchKey(*levelCounter, requirement));
   if (found != _checkerComplete.end()) _checkerComplete.erase(found);
   return false;
 }

@@ -21,4 +21,8 @@ INJECT_EXTERNAL_CLASS(Opponent, "test.cycle.Opponent",
                       "com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController", nullptr)
     .ctor<>();
 
+INJECT_EXTERNAL_CLASS(CountingMirror, "test.cycle.CountingMirror", "com.tramlo.vantrel.game.controllers.MirrorController",
+                      nullptr)
+    .ctor<>();
+
 }  // namespace cycletest

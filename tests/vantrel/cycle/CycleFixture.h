@@ -10,6 +10,7 @@
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/controllers/ChestController.h"
+#include "vantrel/game/controllers/MirrorController.h"
 #include "vantrel/game/core/controllers/bossFight/BossAIController.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
@@ -26,6 +27,13 @@ class WaitingChest : public controllers::ChestController {
  public:
   bool isWaitedChest() const override { return waiting; }
   static inline bool waiting = false;
+};
+
+// Counts the refreshes of the mirror copies.
+class CountingMirror : public controllers::MirrorController {
+ public:
+  void updateMirrors() override { ++updates; }
+  static inline int updates = 0;
 };
 
 // A computer opponent with its own counter, when the test asks for one.
@@ -56,6 +64,8 @@ struct Level {
     i.map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
     i.map<controllers::ChestController>().toType<WaitingChest>();
     i.map<core::controllers::bossFight::BossAIController>().toType<Opponent>();
+    i.map<controllers::MirrorController>().toType<CountingMirror>();
+    CountingMirror::updates = 0;
     int id = 0;
     for (const foundation::Value& goal : goals) {
       auto requirement = std::make_shared<requirements::LevelRequirement>(goal);

@@ -132,8 +132,10 @@ TEST(GoalCompletion, StaysCompleteUntilForgottenAndAFrozenGoalNeverCompletes) {
   level.moves(10, 1);
   level.counter->setCounterValue("red", 3);
   EXPECT_TRUE(level.complete->checkRequirementComplete(goal, nullptr, false));
+  EXPECT_EQ(CountingMirror::updates, 1) << "mirror stones follow a goal that completes";
   level.counter->setCounterValue("red", 1);
   EXPECT_TRUE(level.complete->checkRequirementComplete(goal, nullptr, false));
+  EXPECT_EQ(CountingMirror::updates, 1);
   EXPECT_EQ(level.complete->getCount(goal, nullptr), 3) << "the count reached at completion";
   // Another counter remembers its own completions.
   LevelCounter other;

@@ -23,6 +23,8 @@ class MirrorController : public foundation::Object {
   virtual void setupSource() {}
   // With mirrors on the level, every stone takes its mark from its mirror.
   virtual void updateAllStones() {}
+  // Every mirror cell holding a stone updates the stone's mirrored copy.
+  virtual void updateMirrors() {}
 };
 
 }  // namespace vantrel::game::controllers
