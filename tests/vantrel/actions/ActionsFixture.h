@@ -39,7 +39,8 @@ class PurpleGenerator : public buildertest::TestGenerator {
 };
 
 struct Level {
-  explicit Level(std::initializer_list<std::string> rows) : wiring(rows) {
+  // `goalType` adds a goal of that type out of reach.
+  explicit Level(std::initializer_list<std::string> rows, const char* goalType = nullptr) : wiring(rows) {
     inject::Injector& i = *wiring.injector;
     i.unmap<AbstractStonePathfinder>();
     i.map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
@@ -50,6 +51,12 @@ struct Level {
     goal->type = "scores";
     goal->count = 1000000;
     wiring.input->requirements.push_back(goal);
+    if (goalType) {
+      auto extra = std::make_shared<requirements::LevelRequirement>();
+      extra->type = goalType;
+      extra->count = 1000;
+      wiring.input->requirements.push_back(extra);
+    }
     field = wiring.build(builder);
     timeline = i.getInstance<GameTimeline>().get();
     factory = i.getInstance<ActionsFactory>().get();

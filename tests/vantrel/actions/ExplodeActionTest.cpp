@@ -2,6 +2,7 @@
 
 #include "vantrel/actions/ActionsFixture.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
@@ -209,6 +210,23 @@ TEST(ExplodeSwipeCombinationAction, StartsThePlayersMoveAndLocksSwipes) {
   EXPECT_TRUE(level.input()->isLocked("SWIPE"));
   EXPECT_TRUE(level.stone(0, 0)->destructibleSwipe);
   for (int x = 0; x < 3; ++x) EXPECT_TRUE(level.stone(x, 0)->isDestroyed()) << x;
+}
+
+}  // namespace
+}  // namespace actionstest
+
+namespace actionstest {
+namespace {
+
+TEST(ExplodeCellAction, TheLastInkOfACellFliesToTheInkGoal) {
+  for (int ink : {1, 2}) {
+    Level level({"RRGR", "GBYB", "YGBY", "BYGB"}, "ink_element");
+    level.field->getCell(2, 2)->inkLevel = ink;
+    auto explosion = explode(level, level.stone(2, 2));
+    EXPECT_EQ(level.field->getCell(2, 2)->inkLevel, ink - 1) << ink;
+    EXPECT_EQ(explosion->cellExplosion, ConcreteEffect::INK) << ink;
+    EXPECT_EQ(!explosion->flyEffects().empty(), ink == 1) << ink;
+  }
 }
 
 }  // namespace
