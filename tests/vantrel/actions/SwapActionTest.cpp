@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/MemoryLog.h"
 #include "vantrel/actions/ActionsFixture.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/Combination.h"
@@ -92,21 +93,32 @@ TEST(SwapAction, RefusedSwapsLeaveTheBoardAlone) {
   struct Case {
     const char* name;
     void (*prepare)(Level&);
+    const char* log;  // the line on the "Swap" channel, if any
   };
   const Case cases[] = {
-      {"no move left", [](Level& l) { l.counter()->setCounterValue(LevelCounter::HAS_MOVES, 0); }},
-      {"first stone falling", [](Level& l) { l.stone(2, 0)->lockFall = true; }},
-      {"partner locked", [](Level& l) { l.stone(3, 0)->lockCombination = true; }},
-      {"first stone netted", [](Level& l) { l.stone(2, 0)->netLevel = 1; }},
+      {"no move left", [](Level& l) { l.counter()->setCounterValue(LevelCounter::HAS_MOVES, 0); }, nullptr},
+      {"first stone falling", [](Level& l) { l.stone(2, 0)->lockFall = true; },
+       "[Swap]stopped locked fall Stone1: lockFall-true,lockCombination-false,level-1; Stone2: "
+       "lockFall-false,lockCombination-false,level-1 \n"},
+      {"partner locked", [](Level& l) { l.stone(3, 0)->lockCombination = true; },
+       "[Swap]stopped locked fall Stone1: lockFall-false,lockCombination-false,level-1; Stone2: "
+       "lockFall-false,lockCombination-true,level-1 \n"},
+      {"first stone netted", [](Level& l) { l.stone(2, 0)->netLevel = 1; }, "[Swap]stoped by blockes \n"},
   };
   for (const Case& c : cases) {
     Level level = drawn();
     c.prepare(level);
+    const std::size_t linesBefore = foundation::MemoryLog::instance().lines().size();
     swap(level, 2, 0, Direction::RIGHT);
     EXPECT_FALSE(level.timeline->cycleStarted()) << c.name;
     EXPECT_FALSE(level.input()->isLocked()) << c.name;
     EXPECT_EQ(level.rows()[0], "RRGR") << c.name;
     EXPECT_EQ(level.counter()->getValue(LevelCounter::MOVE_COUNT), 0) << c.name;
+    const auto& lines = foundation::MemoryLog::instance().lines();
+    std::vector<std::string> swapLines;
+    for (std::size_t i = linesBefore; i < lines.size(); ++i)
+      if (lines[i].rfind("[Swap]", 0) == 0) swapLines.push_back(lines[i]);
+    EXPECT_EQ(swapLines, c.log ? std::vector<std::string>{c.log} : std::vector<std::string>{}) << c.name;
   }
 }
 
