@@ -104,17 +104,18 @@ TEST(OverlapFilter, AnEntryListedTwiceOrKeptByAnOverrideFollowsThePairwiseRule) 
   Board board({"RRRRR", "GBGBG"}, 0, 0, std::make_shared<BonusCollector>(), keeping);
   GameStone* s[5];
   for (int x = 0; x < 5; ++x) s[x] = board.stone(x, 0);
-  auto pair = [](GameStone* centre, GameStone* other) {
+  auto pair = [](GameStone* centre, GameStone* other, const StoneEffect* label) {
     const Combination::StoneList list{other};
     auto c = std::make_shared<Combination>(centre, nullptr, &list, nullptr);
-    c->effectTemp = StoneEffect::NONE;
+    c->effectTemp = label;
     return c;
   };
-  // a-b, c-d, b-c (touches both), e-d (touches c-d).
-  auto ab = pair(s[0], s[1]);
-  auto cd = pair(s[2], s[3]);
-  auto bc = pair(s[1], s[2]);
-  auto ed = pair(s[4], s[3]);
+  // Sorted a-b, c-d, b-c (touches both), e-d (touches c-d): a kept b-c
+  // overlaps c-d, which nothing before it does.
+  auto ab = pair(s[0], s[1], StoneEffect::SUPER);
+  auto cd = pair(s[2], s[3], StoneEffect::BOMB);
+  auto bc = pair(s[1], s[2], StoneEffect::HORIZONTAL);
+  auto ed = pair(s[4], s[3], StoneEffect::NONE);
 
   const std::vector<CombinationList> lists = {{ab, bc, ab, ed, cd}, {ab, ab}, {cd, ed, bc, ab}};
   for (const Combination* keep : {static_cast<const Combination*>(nullptr), static_cast<const Combination*>(bc.get())}) {
