@@ -83,7 +83,7 @@ void Combination::reset(GameStone* stone, const Direction* direction, const Ston
   _verticalSize = lengthOf(this->vertical());
   _diagonalSize = lengthOf(this->diagonal());
   _effect = effect ? effect : ExplosionEffect::NONE;
-  _soundToPlay = std::move(soundToPlay);
+  if (soundToPlay || _soundToPlay) _soundToPlay = std::move(soundToPlay);
   _fromBooster = fromBooster.value_or(false);
 
   int present = int(_hasHorizontal) + int(_hasVertical) + int(_hasDiagonal);
@@ -113,7 +113,7 @@ void Combination::reset(GameStone* stone, const Direction* direction, const Ston
   cellColor = nullptr;
   explosionDelay = 0;
   checkerType = 0;
-  data = foundation::Value();
+  if (!data.isNone()) data = foundation::Value();
   otherStone = nullptr;
   startEffect = nullptr;
   effectTemp = nullptr;

@@ -1,6 +1,7 @@
 #include "vantrel/game/CombinationFinder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/matrix/Table.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -12,6 +13,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -140,41 +142,26 @@ inline CombinationFinder::Place* placeOf(int x, int y) {
   return const_cast<CombinationFinder::Place*>(CombinationFinder::scopedPlace(x, y));
 }
 
-// Runs of one type next to each place, as far as two: what mayFill finds
-// out stone by stone, for the whole active area at once.
-std::vector<unsigned char> runs;
-
+// Whether the equal-type sides around each place may hold two stones: what
+// mayFill finds out stone by stone, for the whole active area at once.
 void markRuns() {
   CombinationFinder::readWholeArea();
   const int w = grid.width;
   const int h = grid.height;
   const int stride = w + 4;
-  runs.assign(static_cast<std::size_t>(w * h), 0);
   const StoneType* const* t = grid.types.data() + 2 + 2 * stride;
-  unsigned char* r = runs.data();
-  auto same = [t](int a, int b) { return t[a] && t[a] == t[b]; };
-  for (int y = 0; y < h; ++y) {
-    for (int x = 1, run = 0; x < w; ++x) {
-      run = same(x + y * stride, x - 1 + y * stride) ? std::min(2, run + 1) : 0;
-      r[x + y * w] = static_cast<unsigned char>(run);
-    }
-    for (int x = w - 2, run = 0; x >= 0; --x) {
-      run = same(x + y * stride, x + 1 + y * stride) ? std::min(2, run + 1) : 0;
-      r[x + y * w] = static_cast<unsigned char>(std::min(2, r[x + y * w] + run));
-    }
-  }
-  for (int x = 0; x < w; ++x) {
-    for (int y = 1, run = 0; y < h; ++y) {
-      run = same(x + y * stride, x + (y - 1) * stride) ? std::min(2, run + 1) : 0;
-      r[x + y * w] = static_cast<unsigned char>(std::min(2, r[x + y * w] + run));
-    }
-    for (int y = h - 2, run = 0; y >= 0; --y) {
-      run = same(x + y * stride, x + (y + 1) * stride) ? std::min(2, run + 1) : 0;
-      r[x + y * w] = static_cast<unsigned char>(std::min(2, r[x + y * w] + run));
-    }
-  }
   CombinationFinder::Place* places = grid.places.data();
-  for (std::size_t i = 0, size = runs.size(); i < size; ++i) places[i].known.mayMatch = r[i] >= 2 ? 1 : 0;
+  for (int y = 0; y < h; ++y) {
+    const StoneType* const* row = t + y * stride;
+    CombinationFinder::Place* placeRow = places + y * w;
+    for (int x = 0; x < w; ++x) {
+      const StoneType* const* at = row + x;
+      const StoneType* type = *at;
+      // The border and places without a stone have no type, so runs stop there.
+      auto run = [at, type](int step) { return at[step] != type ? 0 : at[2 * step] == type ? 2 : 1; };
+      placeRow[x].known.mayMatch = type && run(-1) + run(1) + run(-stride) + run(stride) >= 2 ? 1 : 0;
+    }
+  }
 }
 
 void reserveScratch() {
@@ -553,14 +540,154 @@ CombinationFinder::CombinationList CombinationFinder::findAll(const StoneList& s
   return result;
 }
 
+namespace {
+
+// The same quicksort on (bonus priority, size) keys: the order comes out as
+// with the sorter, without a virtual call and two list reads per compare.
+struct BonusKey {
+  int priority;
+  int length;
+  std::size_t index;
+};
+std::vector<BonusKey> bonusKeys;
+CombinationFinder::CombinationList sortedScratch;
+
+void sortByBonus(CombinationFinder::CombinationList& list) {
+  if (list.size() < 2) return;
+  bonusKeys.clear();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Combination& combination = *list[i];
+    const StoneEffect* effect = combination.effectTemp ? combination.effectTemp : StoneEffect::NONE;
+    bonusKeys.push_back({effect->combinationPriority(), Combination::lengthOf(combination.stones()), i});
+  }
+  misc::ArrayUtils::sortFunc(bonusKeys, [](const BonusKey& a, const BonusKey& b) {
+    if (a.priority != b.priority) return a.priority < b.priority ? -1 : 1;
+    return b.length < a.length ? -1 : (a.length < b.length ? 1 : 0);
+  });
+  sortedScratch.clear();
+  for (const BonusKey& key : bonusKeys) sortedScratch.push_back(std::move(list[key.index]));
+  for (std::size_t i = 0; i < list.size(); ++i) list[i] = std::move(sortedScratch[i]);
+  sortedScratch.clear();
+}
+
+// Which entries of the list being filtered share a stone with an entry
+// sorted before them. Filtering from the back, an entry survives only when
+// it shares nothing with those, and no survivor behind it can share with it:
+// so that is the overlap test's answer for the entry the filter asks about,
+// found with one look-up per stone instead of comparing every pair.
+class EarlierOverlaps {
+ public:
+  explicit EarlierOverlaps(const CombinationFinder::CombinationList& list) : _list(&list) {
+    // Nested filters keep to the plain test, the outer one too.
+    if (active) {
+      active->_list = nullptr;
+      return;
+    }
+    std::size_t refs = 0;
+    for (const auto& combination : list) refs += 1 + static_cast<std::size_t>(Combination::lengthOf(combination->stones()));
+    std::size_t size = 64;
+    while (size < 2 * refs) size *= 2;
+    if (slots.size() < size) slots.resize(size);
+    _mask = size - 1;
+    if (++epoch == 0) {
+      for (Slot& slot : slots) slot.epoch = 0;
+      epoch = 1;
+    }
+    used.assign(list.size(), 0);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Combination& combination = *list[i];
+      // An entry listed twice shares its central stone with itself: the
+      // answers would not hold, so such a list is compared pair by pair.
+      Slot* central = hold(combination.stone(), i);
+      if (!central) return;
+      if (central->owner != i && central->central) {
+        for (std::size_t j = 0; j < i; ++j)
+          if (list[j].get() == &combination) return;
+      }
+      central->central = true;
+      if (const auto* stones = combination.stones())
+        for (const GameStone* stone : *stones)
+          if (!hold(stone, i)) return;
+    }
+    active = this;
+  }
+  ~EarlierOverlaps() {
+    if (active == this) active = nullptr;
+  }
+  EarlierOverlaps(const EarlierOverlaps&) = delete;
+  EarlierOverlaps& operator=(const EarlierOverlaps&) = delete;
+
+  // The filter asks about entry i, which still stands at its place.
+  void asking(std::size_t i, const Combination* combination) {
+    _asking = combination;
+    _answer = active == this && used[i];
+  }
+  // A kept entry that overlaps an earlier one changes the answers of the
+  // entries before it: from there on they are compared pair by pair.
+  void answered(bool isUsed) {
+    if (_answer && !isUsed) _list = nullptr;
+  }
+
+  // 1 or 0 for the entry being asked about, -1 when this cannot tell.
+  static int answer(const Combination& combination, const CombinationFinder::CombinationList& list) {
+    const EarlierOverlaps* overlaps = active;
+    if (!overlaps || overlaps->_list != &list || overlaps->_asking != &combination) return -1;
+    return overlaps->_answer ? 1 : 0;
+  }
+
+ private:
+  struct Slot {
+    const GameStone* stone = nullptr;
+    unsigned epoch = 0;
+    // Holds the central stone of some entry.
+    bool central = false;
+    // The first entry holding the stone.
+    std::size_t owner = 0;
+  };
+
+  // Notes the stone as held by entry i and marks i when an earlier entry
+  // holds it too; null for a null stone.
+  Slot* hold(const GameStone* stone, std::size_t i) {
+    if (!stone) return nullptr;
+    std::size_t at = (reinterpret_cast<std::uintptr_t>(stone) >> 4) * 0x9E3779B97F4A7C15ull >> 40 & _mask;
+    for (;; at = (at + 1) & _mask) {
+      Slot& slot = slots[at];
+      if (slot.epoch != epoch) {
+        slot = {stone, epoch, false, i};
+        return &slot;
+      }
+      if (slot.stone == stone) {
+        if (slot.owner != i) used[i] = 1;
+        return &slot;
+      }
+    }
+  }
+
+  const CombinationFinder::CombinationList* _list;
+  const Combination* _asking = nullptr;
+  bool _answer = false;
+  std::size_t _mask = 0;
+
+  static inline EarlierOverlaps* active = nullptr;
+  static inline std::vector<Slot> slots;
+  static inline std::vector<unsigned char> used;
+  static inline unsigned epoch = 0;
+};
+
+}  // namespace
+
 void CombinationFinder::filterCombinationsWithSameStones(CombinationList& combinations, bool filterSame) {
-  misc::ArrayUtils::sortArray(combinations, combinationSorter());
+  sortByBonus(combinations);
   if (filterSame) {
+    EarlierOverlaps overlaps(combinations);
     // From the back, so a combination is dropped for overlapping anything
     // sorted before it, whether or not that one survives.
     for (auto i = static_cast<std::ptrdiff_t>(combinations.size()) - 1; i >= 0; --i) {
-      if (isUsedInCombination(*combinations[static_cast<std::size_t>(i)], combinations))
-        combinations.erase(combinations.begin() + i);
+      const Combination& combination = *combinations[static_cast<std::size_t>(i)];
+      overlaps.asking(static_cast<std::size_t>(i), &combination);
+      const bool used = isUsedInCombination(combination, combinations);
+      overlaps.answered(used);
+      if (used) combinations.erase(combinations.begin() + i);
     }
   }
   for (auto i = static_cast<std::ptrdiff_t>(combinations.size()) - 1; i >= 0; --i) {
@@ -579,6 +706,8 @@ bool CombinationFinder::isAllStonesBlocked(const Combination& combination) {
 }
 
 bool CombinationFinder::isUsedInCombination(const Combination& combination, const CombinationList& combinations) {
+  const int counted = EarlierOverlaps::answer(combination, combinations);
+  if (counted >= 0) return counted == 1;
   const GameStone* central = combination.stone();
   const auto* stones = combination.stones();
   for (const auto& other : combinations) {
@@ -674,7 +803,8 @@ bool CombinationFinder::searchFrom(GameStone* stone, const Place* own, int x, in
       return false;
     }
   }
-  if (!stone->canMatch()) return false;
+  // A stone some walk already let pass can match.
+  if (!(ownPlace && own->known.equalNext == 1) && !stone->canMatch()) return false;
   return search(stone, type, x, y, previous, invert, checkRule, output, onlySimpleCombinations);
 }
 
