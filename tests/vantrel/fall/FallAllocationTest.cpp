@@ -2,28 +2,12 @@
 // step must not allocate. Counts every operator new of this test binary.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
+#include "support/CountingAllocator.h"
 #include "vantrel/fall/FallFixture.h"
 
-namespace {
-std::atomic<long> allocations{0};
-bool trap = false;  // FALL_TRAP=1 under a debugger shows where
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (trap) __builtin_trap();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using testsupport::allocations;
 
 namespace {
 
@@ -46,12 +30,12 @@ TEST(FallAllocation, StepsAllocateNothingOnceWarm) {
   b.draw({"R.", "G.", "B.", "#.", ".L", ".L", ".L", ".L", ".L", ".L", ".L", ".L"});
   ASSERT_EQ(rawStep(*b.finder), 3u);  // grows the lists and the pools
   const long before = allocations.load();
-  trap = std::getenv("FALL_TRAP") != nullptr;
+  testsupport::trapAllocations = std::getenv("FALL_TRAP") != nullptr;
   for (int i = 0; i < 6; ++i) ASSERT_EQ(rawStep(*b.finder), 3u) << "step " << i;
   while (rawStep(*b.finder) > 0) {
   }
   rawStep(*b.finder);  // at rest
-  trap = false;
+  testsupport::trapAllocations = false;
   EXPECT_EQ(allocations.load() - before, 0);
 }
 

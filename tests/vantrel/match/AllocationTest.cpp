@@ -1,23 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "support/CountingAllocator.h"
 #include "vantrel/match/MatchFixture.h"
 
-// Counts every allocation of this test program while armed.
-namespace {
-bool armed = false;
-int allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (armed) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using testsupport::allocations;
 
 namespace {
 
@@ -32,14 +18,13 @@ TEST(MatchAllocation, NoMatchAndNoMoveCostNoAllocation) {
   ASSERT_TRUE(result.empty());
   ASSERT_FALSE(board.anyMove());
 
-  armed = true;
-  allocations = 0;
+  const long before = allocations.load();
   board.finder->findAll(stones, true, result);
   const bool anyMove = board.anyMove();
-  armed = false;
+  const long made = allocations.load() - before;
   EXPECT_TRUE(result.empty());
   EXPECT_FALSE(anyMove);
-  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(made, 0);
 }
 
 }  // namespace

@@ -86,8 +86,9 @@ TEST(GameTimelineSchedule, ActionsScheduledInsideAndOutsideFramesLandWhereCaller
     }
     const std::string expected = "late@" + std::to_string(c.frame);
     EXPECT_NE(std::find(board.journal.begin(), board.journal.end(), expected), board.journal.end()) << c.what;
-    if (c.fromFrame && c.frame == 10)
+    if (c.fromFrame && c.frame == 10) {
       EXPECT_EQ(board.journal, (Journal{"first@10", "second@10", "late@10"})) << c.what;
+    }
   }
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// Replaces the global allocation functions of the test program that
+// includes it, so a test can check that a warm hot path allocates nothing.
+// Include it from exactly one source file of a test program.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace testsupport {
+// Every operator new of the program, whichever form.
+inline std::atomic<long> allocations{0};
+// When set, an allocation stops the program: run under a debugger to see where.
+inline bool trapAllocations = false;
+
+inline void* countedAllocation(std::size_t size) noexcept {
+  ++allocations;
+  if (trapAllocations) __builtin_trap();
+  return std::malloc(size ? size : 1);
+}
+}  // namespace testsupport
+
+void* operator new(std::size_t size) {
+  if (void* p = testsupport::countedAllocation(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+// The library's temporary buffers take the nothrow forms; they pair with the
+// same deletes.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return testsupport::countedAllocation(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return testsupport::countedAllocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
