@@ -1,5 +1,7 @@
 #include "foundation/NumberText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,5 +56,21 @@ std::string generalNumber(double value, int digits) {
 
 std::string numberToString(double value) { return generalNumber(value, 15); }
 std::string floatToString(float value) { return generalNumber(static_cast<double>(value), 7); }
+
+std::optional<int> parseLeadingInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  constexpr long long limit = 2147483648LL;
+  long long value = 0;
+  std::size_t digits = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
+    if (value < limit) value = value * 10 + (text[i] - '0');
+  }
+  if (digits == 0) return std::nullopt;
+  if (negative) return static_cast<int>(-std::min(value, limit));
+  return static_cast<int>(std::min(value, limit - 1));
+}
 
 }  // namespace foundation

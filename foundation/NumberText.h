@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace foundation {
 
@@ -11,5 +13,10 @@ std::string numberToString(double value);
 std::string floatToString(float value);
 // Shared worker: `digits` significant digits.
 std::string generalNumber(double value, int digits);
+
+// The decimal integer a text starts with, after blanks and one sign, as
+// level data and event payloads write it; none when no digit follows.
+// Values beyond the 32-bit range are clamped.
+std::optional<int> parseLeadingInt(std::string_view text);
 
 }  // namespace foundation

@@ -18,6 +18,13 @@ TEST(NumberText, GeneralForm) {
   EXPECT_EQ(foundation::floatToString(16777216.f), "1.677722E+07");
 }
 
+TEST(NumberText, LeadingIntegerOfAText) {
+  struct Case { const char* in; std::optional<int> out; } cases[] = {
+      {"12", 12}, {"  -7abc", -7}, {"+3_l2", 3}, {"", std::nullopt}, {"x1", std::nullopt}, {"-", std::nullopt},
+      {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}, {"007", 7}};
+  for (const auto& c : cases) EXPECT_EQ(foundation::parseLeadingInt(c.in), c.out) << '"' << c.in << '"';
+}
+
 TEST(Value, KindsAndLenientReads) {
   Value none, b(true), n(2.5), s("7"), a = Value::array({1, "x"}), m = Value::map({{"k", 3}});
   EXPECT_TRUE(none.isNone());

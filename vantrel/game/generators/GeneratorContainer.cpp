@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/Callback.h"
+#include "foundation/NumberText.h"
 #include "foundation/events/Event.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
@@ -31,19 +32,6 @@ namespace vantrel::game::generators {
 
 namespace {
 
-// The leading decimal integer of the text; none when it starts with none.
-std::optional<int> parseLeadingInt(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long value = 0;
-  std::size_t digits = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && digits < 10; ++i, ++digits)
-    value = value * 10 + (text[i] - '0');
-  if (digits == 0) return std::nullopt;
-  return static_cast<int>(negative ? -value : value);
-}
 
 foundation::events::EventListener simplificationListener(GeneratorContainer* owner) {
   return foundation::events::EventListener(owner, &GeneratorContainer::applyBoosterHandler);
@@ -88,7 +76,7 @@ void GeneratorContainer::initialise() {
 void GeneratorContainer::applyBoosterHandler(foundation::events::Event& event) {
   auto* gameEvent = dynamic_cast<graphics::M3GameEvent*>(&event);
   // Data that reads as no number selects no booster ease (-1 changes nothing).
-  const int index = gameEvent ? parseLeadingInt(gameEvent->data().toString()).value_or(-1) : -1;
+  const int index = gameEvent ? foundation::parseLeadingInt(gameEvent->data().toString()).value_or(-1) : -1;
   if (_stoneGenerator && _balanceData)
     _stoneGenerator->makeEasier(_balanceData->eases, _loseStreak, _allowSimplification, index);
   stopSimplificationListener();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/NumberText.h"
 #include "vantrel/dataSourcesObjs/DropStoneItem.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
@@ -13,20 +14,6 @@ namespace vantrel::game::stoneGenerators {
 namespace {
 
 constexpr std::string_view MARK = "mark";
-
-// The leading decimal integer of the text, as level data writes it.
-std::optional<int> leadingInt(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long value = 0;
-  std::size_t digits = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && digits < 10; ++i, ++digits)
-    value = value * 10 + (text[i] - '0');
-  if (digits == 0) return std::nullopt;
-  return static_cast<int>(negative ? -value : value);
-}
 
 }  // namespace
 
@@ -45,7 +32,7 @@ StoneListGeneratorItem::StoneListGeneratorItem(
     const std::size_t separator = type.find(SEPARATOR);
     if (separator != std::string_view::npos) {
       // A level that is no number leaves the stone at level 1.
-      level = leadingInt(type.substr(separator + std::char_traits<char>::length(SEPARATOR))).value_or(1);
+      level = foundation::parseLeadingInt(type.substr(separator + std::char_traits<char>::length(SEPARATOR))).value_or(1);
       type = type.substr(0, separator);
     } else if (StoneEffect::isDelayed(StoneEffect::getEffect(effectId(entry->effect)))) {
       level = 2;
