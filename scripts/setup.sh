@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libpugixml-dev libssl-dev
   ccache
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libpng-dev fonts-dejavu-core fonts-noto-core
 )
 
 missing=()
