@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace display_content {
@@ -55,18 +57,34 @@ void encodeAlpha(const std::uint8_t texels[64], std::uint8_t out[8]) {
 }
 
 void encodeColour(const std::uint8_t texels[64], std::uint8_t out[8]) {
-  // Endpoints: the two texels farthest apart along the block's main
-  // diagonal of the colour bounding box.
-  int mn[3] = {255, 255, 255}, mx[3] = {0, 0, 0};
+  // Endpoints: the two texels farthest apart along the block's principal
+  // colour axis (power iteration on the covariance; a bounding-box diagonal
+  // cannot tell red-to-blue from magenta-to-black).
+  double mean[3] = {0, 0, 0};
   for (int t = 0; t < 16; ++t)
-    for (int ch = 0; ch < 3; ++ch) {
-      mn[ch] = std::min<int>(mn[ch], texels[4 * t + ch]);
-      mx[ch] = std::max<int>(mx[ch], texels[4 * t + ch]);
-    }
-  const int axis[3] = {mx[0] - mn[0], mx[1] - mn[1], mx[2] - mn[2]};
-  int lowT = 0, highT = 0, lowP = 1 << 30, highP = -(1 << 30);
+    for (int ch = 0; ch < 3; ++ch) mean[ch] += texels[4 * t + ch] / 16.0;
+  double cov[3][3] = {};
+  for (int t = 0; t < 16; ++t)
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) cov[i][j] += (texels[4 * t + i] - mean[i]) * (texels[4 * t + j] - mean[j]);
+  // Start from the covariance row of the widest channel: never orthogonal
+  // to the principal axis unless the block is one colour.
+  int widest = 0;
+  for (int i = 1; i < 3; ++i)
+    if (cov[i][i] > cov[widest][widest]) widest = i;
+  double axis[3] = {cov[widest][0], cov[widest][1], cov[widest][2]};
+  if (cov[widest][widest] < 1e-9) axis[0] = axis[1] = axis[2] = 1;
+  for (int iter = 0; iter < 8; ++iter) {
+    double next[3];
+    for (int i = 0; i < 3; ++i) next[i] = cov[i][0] * axis[0] + cov[i][1] * axis[1] + cov[i][2] * axis[2];
+    const double len = std::max({std::abs(next[0]), std::abs(next[1]), std::abs(next[2])});
+    if (len < 1e-9) break;  // one colour: any axis will do
+    for (int i = 0; i < 3; ++i) axis[i] = next[i] / len;
+  }
+  int lowT = 0, highT = 0;
+  double lowP = 1e300, highP = -1e300;
   for (int t = 0; t < 16; ++t) {
-    const int p = texels[4 * t] * axis[0] + texels[4 * t + 1] * axis[1] + texels[4 * t + 2] * axis[2];
+    const double p = texels[4 * t] * axis[0] + texels[4 * t + 1] * axis[1] + texels[4 * t + 2] * axis[2];
     if (p < lowP) lowP = p, lowT = t;
     if (p > highP) highP = p, highT = t;
   }
