@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+
+#include "host/font/DynamicFonts.h"
 
 #include "host/font/FontTable.h"
 
@@ -45,4 +50,18 @@ TEST(FontTable, BuiltInTableStandsInForArialBold) {
   EXPECT_TRUE(faces[0].covers(0x0628));
   EXPECT_TRUE(faces[0].covers(0xFE91));
   EXPECT_EQ(faces[1].file, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+}
+
+TEST(FontTable, StandardTableComesFromTheFileNamedInTheEnvironment) {
+  const auto path = std::filesystem::temp_directory_path() / ("m3_font_table_" + std::to_string(::getpid()));
+  std::ofstream(path) << "Arial Bold = /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\n";
+  ::setenv("M3_FONT_TABLE", path.c_str(), 1);
+  const auto table = FontTable::standard();
+  const auto font = host::font::makeDynamicFont("Arial Bold", 40);
+  ::unsetenv("M3_FONT_TABLE");
+  std::filesystem::remove(path);
+  ASSERT_EQ(table.faces("Arial Bold").size(), 1u);
+  EXPECT_EQ(table.faces("Arial Bold")[0].file, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  EXPECT_EQ(font->name(), "Arial Bold");
+  EXPECT_EQ(FontTable::standard().faces("Arial Bold").size(), 2u);  // the built-in table again
 }

@@ -2,6 +2,7 @@
 
 #include "host/font/Utf.h"
 #include "host/shaping/BidiArabicShaper.h"
+#include "host/shaping/Shapers.h"
 
 using host::shaping::BidiArabicShaper;
 using host::shaping::IArabicShaper;
@@ -61,7 +62,7 @@ TEST(BidiArabicShaper, HinduDigitsOnlyWhenAsked) {
 }
 
 TEST(BidiArabicShaper, Utf8RoundTrip) {
-  const BidiArabicShaper shaper;
+  const IArabicShaper& shaper = host::shaping::arabicShaper();
   EXPECT_EQ(shaper.shapeUtf8("\xD8\xA8"), host::font::utf32ToUtf8(U"\uFE8F"));
 }
 
