@@ -49,7 +49,8 @@ class IDynamicFont {
 
   // The notification that some dynamic font rebuilt its glyph texture. A
   // listener added twice is called once; listeners may add or remove
-  // listeners while they are called.
+  // listeners and request characters while they are called, but must not
+  // destroy the font that notifies.
   static void addRebuiltListener(const RebuiltListener& listener);
   static void removeRebuiltListener(const RebuiltListener& listener);
   static std::size_t rebuiltListenerCount();

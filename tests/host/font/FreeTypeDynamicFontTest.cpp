@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/font/FreeTypeDynamicFont.h"
+#include "host/shaping/Shapers.h"
 
 using namespace host::font;
 
@@ -255,5 +256,23 @@ TEST(FreeTypeDynamicFont, ARequestLargerThanTheTextureKeepsWhatFits) {
   EXPECT_GT(font.characterInfo().size(), 0u);
   EXPECT_LT(font.characterInfo().size(), 94u);
   EXPECT_LE(font.textureWidth(), 128);
+  expectSoundPacking(font);
+}
+
+TEST(FreeTypeDynamicFont, DrawsAShapedLineOfLatinCyrillicAndArabic) {
+  FreeTypeDynamicFont font("Arial Bold", SIZE);
+  const std::u32string shaped =
+      host::shaping::arabicShaper().shape(U"\u041F\u0440\u0438\u0432\u0435\u0442 Hello \u0645\u0631\u062D\u0628\u0627");
+  // Display order: the Arabic word reversed, in its contextual forms (final
+  // alef, medial beh, initial hah, final reh, initial meem).
+  ASSERT_EQ(shaped, U"\u041F\u0440\u0438\u0432\u0435\u0442 Hello \uFE8E\uFE92\uFEA3\uFEAE\uFEE3");
+  font.requestCharacters(shaped);
+  CharacterInfo info;
+  for (char32_t c : shaped) EXPECT_TRUE(font.getCharacterInfo(c, info)) << std::hex << static_cast<unsigned>(c);
+  // Joined Arabic forms reach the pen position of their neighbours: a medial
+  // form's box touches or crosses both sides of its advance.
+  ASSERT_TRUE(font.getCharacterInfo(U'\uFE92', info));
+  EXPECT_LE(info.minX, 0);
+  EXPECT_GE(info.maxX, info.advance);
   expectSoundPacking(font);
 }
