@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"digits stay left to right in Arabic", U"\u0628 123", U"123 \uFE8F"},
         ShapeCase{"lines are ordered one by one", U"\u0628\u064A\u062A\nabc", U"\uFE96\uFEF4\uFE91\nabc"},
         ShapeCase{"Latin and Cyrillic untouched", U"Hello \u041C\u0438\u0440", U"Hello \u041C\u0438\u0440"},
+        // Brackets around right-to-left text are reversed and mirrored, so they still open on the right.
+        ShapeCase{"brackets mirrored", U"(\u0628\u064A\u062A)", U"(\uFE96\uFEF4\uFE91)"},
         ShapeCase{"empty", U"", U""}));
 
 TEST(BidiArabicShaper, KeepsDiacriticsAfterTheirLetterOrDropsThem) {
