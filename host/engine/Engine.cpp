@@ -40,8 +40,7 @@ const std::vector<DrawCall>& Engine::drawCalls() const { return _queue->drawCall
 
 void Engine::runFrame() {
   _input->beginFrame(_screen->height());
-  _scene->update();
-  _scene->lateUpdate();
+  _scene->runFrameSteps();
   _queue->build(*_scene);
 }
 

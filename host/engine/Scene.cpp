@@ -62,14 +62,17 @@ void Scene::unregisterRenderer(MeshRenderer* r) {
   _renderers.pop_back();
 }
 
-void Scene::update() { runStep(false); }
-
-void Scene::lateUpdate() { runStep(true); }
-
-void Scene::runStep(bool late) {
-  const bool outer = !_running;
+void Scene::runFrameSteps() {
+  if (_running) return;  // a component cannot run a frame inside a frame
   _running = true;
-  const std::size_t n = _components.size();
+  const std::size_t count = _components.size();
+  runStep(false, count);
+  runStep(true, count);
+  _running = false;
+  if (_holes) compact();
+}
+
+void Scene::runStep(bool late, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = _components[i];
     if (!c || !c->isActiveAndEnabled()) continue;
@@ -84,11 +87,10 @@ void Scene::runStep(bool late) {
     } catch (const std::exception& e) {
       _errors.emplace_back(e.what());
       Cc::warnch("Engine", "Exception in a frame step: ", std::string(e.what()));
+    } catch (...) {
+      _errors.emplace_back("unknown exception");
+      Cc::warnch("Engine", "Exception in a frame step: unknown exception");
     }
-  }
-  if (outer) {
-    _running = false;
-    if (_holes) compact();
   }
 }
 

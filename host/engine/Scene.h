@@ -21,11 +21,10 @@ class Scene {
   // Destroys every object still in the scene.
   ~Scene();
 
-  // Calls update() on every active and enabled component, then lateUpdate().
-  // Components added while a step runs join in the next frame; components
-  // removed while it runs are skipped.
-  void update();
-  void lateUpdate();
+  // One frame's steps: update() on every active and enabled component, then
+  // lateUpdate(). Components added during the frame join in the next one;
+  // components removed during it are skipped.
+  void runFrameSteps();
 
   std::size_t rootCount() const { return _roots.size(); }
   SceneObject* root(std::size_t index) const { return _roots[index].get(); }
@@ -54,7 +53,7 @@ class Scene {
   void unregisterComponent(Component* c);
   void registerRenderer(MeshRenderer* r);
   void unregisterRenderer(MeshRenderer* r);
-  void runStep(bool late);
+  void runStep(bool late, std::size_t count);
   void compact();
 
   std::vector<std::shared_ptr<SceneObject>> _roots;
