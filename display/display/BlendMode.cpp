@@ -18,7 +18,7 @@ constexpr Factors sBlendFactors[] = {
 };
 }  // namespace
 
-BlendMode::BlendMode() { throw foundation::errors::Error(); }
+BlendMode::BlendMode() { throw foundation::errors::Error(""); }
 
 std::pair<int, int> BlendMode::getBlendFactors(const std::string& mode, bool) {
   for (const Factors& f : sBlendFactors)

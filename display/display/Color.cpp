@@ -4,6 +4,6 @@
 
 namespace lumen::display {
 
-Color::Color() { throw foundation::errors::Error(); }
+Color::Color() { throw foundation::errors::Error(""); }
 
 }  // namespace lumen::display
