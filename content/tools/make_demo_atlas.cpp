@@ -2,7 +2,7 @@
 //
 //   make_demo_atlas OUT_DIR
 //
-// Writes OUT_DIR/atlases/demo_atlas.png (256 x 256) and demo_atlas.xml, a
+// Writes OUT_DIR/atlases/demo_atlas.png (512 x 256) and demo_atlas.xml, a
 // list of "SubTexture" regions. Stones differ by shape as well as colour
 // (circle, rounded square, triangle, diamond, hexagon, star), each flat with
 // a dark outline, so the board reads without colour. One region ("arrow")
@@ -23,7 +23,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int SIZE = 256;
+constexpr int WIDTH = 512;
+constexpr int HEIGHT = 256;
+// Regions sit on a grid of this pitch: the transparent gap keeps linear
+// filtering from pulling a neighbour's edge into a scaled or turned image.
+constexpr int PITCH = 72;
 constexpr float PI = 3.14159265358979f;
 
 struct Rgba {
@@ -32,9 +36,9 @@ struct Rgba {
 
 class Canvas {
  public:
-  Canvas() : _px(static_cast<std::size_t>(SIZE) * SIZE * 4, 0) {}
+  Canvas() : _px(static_cast<std::size_t>(WIDTH) * HEIGHT * 4, 0) {}
   void set(int x, int y, Rgba c) {
-    std::uint8_t* p = &_px[(static_cast<std::size_t>(y) * SIZE + x) * 4];
+    std::uint8_t* p = &_px[(static_cast<std::size_t>(y) * WIDTH + x) * 4];
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
@@ -151,7 +155,7 @@ int main(int argc, char** argv) {
       {"stone_purple", starDistance, {150, 70, 200, 255}},
   };
   for (int i = 0; i < 6; ++i) {
-    const int x = (i % 4) * 64, y = (i / 4) * 64;
+    const int x = i * PITCH, y = 0;
     drawStone(c, x, y, 64, stones[i].shape, stones[i].colour);
     regions.push_back({stones[i].name, x, y, 64, 64, false});
   }
@@ -159,39 +163,40 @@ int main(int argc, char** argv) {
   auto tile = [](Rgba inner, Rgba border) {
     return [=](int x, int y) { return (x == 0 || y == 0 || x == 63 || y == 63) ? border : inner; };
   };
-  fillRect(c, 128, 64, 64, 64, tile({200, 200, 215, 255}, {120, 120, 140, 255}));
-  regions.push_back({"tile_light", 128, 64, 64, 64, false});
-  fillRect(c, 192, 64, 64, 64, tile({90, 90, 110, 255}, {50, 50, 60, 255}));
-  regions.push_back({"tile_dark", 192, 64, 64, 64, false});
-  fillRect(c, 0, 128, 16, 16, [](int, int) { return Rgba{255, 255, 255, 255}; });
-  regions.push_back({"white", 0, 128, 16, 16, false});
-  fillRect(c, 64, 128, 64, 64, [](int x, int y) {
+  const int row = PITCH;
+  fillRect(c, 0, row, 64, 64, tile({200, 200, 215, 255}, {120, 120, 140, 255}));
+  regions.push_back({"tile_light", 0, row, 64, 64, false});
+  fillRect(c, PITCH, row, 64, 64, tile({90, 90, 110, 255}, {50, 50, 60, 255}));
+  regions.push_back({"tile_dark", PITCH, row, 64, 64, false});
+  fillRect(c, 2 * PITCH, row, 16, 16, [](int, int) { return Rgba{255, 255, 255, 255}; });
+  regions.push_back({"white", 2 * PITCH, row, 16, 16, false});
+  fillRect(c, 3 * PITCH, row, 64, 64, [](int x, int y) {
     return ((x / 8 + y / 8) % 2) ? Rgba{30, 30, 30, 255} : Rgba{235, 235, 235, 255};
   });
-  regions.push_back({"checker", 64, 128, 64, 64, false});
+  regions.push_back({"checker", 3 * PITCH, row, 64, 64, false});
   // An upward arrow, 32 wide and 64 high, stored turned clockwise (64 x 32):
   // the upright pixel (ux, uy) lands at (63 - uy, ux).
   for (int uy = 0; uy < 64; ++uy) {
     for (int ux = 0; ux < 32; ++ux) {
       const bool head = uy < 24 && std::abs(ux - 16) <= uy * 16 / 24;
       const bool shaft = uy >= 24 && ux >= 10 && ux < 22;
-      c.set(128 + 63 - uy, 128 + ux, head || shaft ? Rgba{250, 250, 250, 255} : Rgba{0, 0, 0, 0});
+      c.set(4 * PITCH + 63 - uy, row + ux, head || shaft ? Rgba{250, 250, 250, 255} : Rgba{0, 0, 0, 0});
     }
   }
-  regions.push_back({"arrow", 128, 128, 64, 32, true});
+  regions.push_back({"arrow", 4 * PITCH, row, 64, 32, true});
   // A soft round glow for the additive blend: white, alpha falling outwards.
-  fillRect(c, 192, 128, 64, 64, [](int x, int y) {
+  fillRect(c, 5 * PITCH, row, 64, 64, [](int x, int y) {
     const float dx = (static_cast<float>(x) - 31.5f) / 32, dy = (static_cast<float>(y) - 31.5f) / 32;
     const float a = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
     return Rgba{255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * a * a))};
   });
-  regions.push_back({"glow", 192, 128, 64, 64, false});
+  regions.push_back({"glow", 5 * PITCH, row, 64, 64, false});
 
   const fs::path dir = fs::path(argv[1]) / "atlases";
   std::error_code ec;
   fs::create_directories(dir, ec);
   std::string error;
-  if (!content::writePng((dir / "demo_atlas.png").string(), SIZE, SIZE, c.pixels(), &error)) {
+  if (!content::writePng((dir / "demo_atlas.png").string(), WIDTH, HEIGHT, c.pixels(), &error)) {
     std::cerr << "make_demo_atlas: " << error << "\n";
     return 1;
   }
