@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libpugixml-dev libssl-dev
   ccache
+  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth libpng-dev
 )
 
 missing=()
