@@ -7,6 +7,7 @@
 #include "display/display/Color.h"
 #include "display/display/Image.h"
 #include "display/display/ImagePool.h"
+#include "display/display/QImage.h"
 #include "display/display/MaterialManager.h"
 #include "display/display/Quad.h"
 #include "display/display/QuadBatch.h"
@@ -217,6 +218,29 @@ TEST_F(Quads, ThePoolPrebuildsImagesAFewPerFrame) {
   pool->reset();
   EXPECT_EQ(pool->ready(), 0u);
   holder->destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Quads, AQImageKeepsItsPlacementToItselfAndBatchesFromIt) {
+  auto q = std::make_shared<lumen::display::QImage>(atlas);
+  q->x(30);
+  q->y(40);
+  q->scaleX(2);
+  EXPECT_EQ(q->sceneTransform().localPosition().x, 0) << "never written to the scene object";
+  EXPECT_EQ(q->width(), 512);
+  q->setTexCoordsTo(0, 0, 0);
+  q->setTexCoordsTo(3, 0.5f, 0.5f);
+  EXPECT_FLOAT_EQ(q->uv()[3].x, 0.5f);
+  EXPECT_EQ(q->mesh().uvs()[3], (Vector2{1, 1})) << "the mesh keeps its UVs";
+  auto batch = scene.add<QuadBatch>(*scene.root);
+  batch->addImage(*q);
+  EXPECT_EQ(batch->vertices()[0].x, 30);
+  EXPECT_EQ(batch->vertices()[3].x, 30 + 512);
+  EXPECT_EQ(batch->vertices()[2].y, -40);
+  EXPECT_FLOAT_EQ(batch->uvs()[3].x, 0.5f);
 }
 
 }  // namespace
