@@ -81,12 +81,14 @@ int runDemo(const std::string& display, const std::vector<std::string>& args, in
     dup2(devnull, 1);
     if (quiet) dup2(devnull, 2);
     setenv("DISPLAY", display.c_str(), 1);
-    // Mesa, X11 and SDL keep allocations until the process ends, which
-    // LeakSanitizer reports; this suppression file names only those
-    // libraries, for this one process.
-    std::string lsan = std::string("suppressions=") + M3_TEST_LSAN_SUPPRESSIONS + ":print_suppressions=0";
-    if (const char* old = std::getenv("LSAN_OPTIONS")) lsan = std::string(old) + ":" + lsan;
-    setenv("LSAN_OPTIONS", lsan.c_str(), 1);
+    // No leak check for this one process: the GL driver that SDL loads
+    // (Mesa, llvmpipe) keeps allocations past exit and is unloaded before
+    // LeakSanitizer looks, so its reports come from an "unknown module" that
+    // no suppression can name. Address and undefined-behaviour checks stay
+    // on; the display list's own leaks are checked by its headless tests.
+    std::string asan = "detect_leaks=0";
+    if (const char* old = std::getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(M3_TEST_LUMEN_DEMO));
