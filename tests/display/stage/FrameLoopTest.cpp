@@ -188,3 +188,28 @@ TEST(LumenSingleton, ASecondInstanceThrows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LumenClipQuads, CoverWhatLiesOutsideTheStage) {
+  displaytest::LumenScene scene;
+  scene.stage().stageWidth = 100;
+  scene.stage().stageHeight = 80;
+  scene.lumen->initBlackQuads();
+  auto* layer = dynamic_cast<lumen::display::DisplayObjectContainer*>(scene.stage().getChildByName("clip"));
+  ASSERT_NE(layer, nullptr);
+  ASSERT_EQ(layer->numChildren(), 4);
+  struct Box {
+    float x, y, w, h;
+  };
+  const Box expected[] = {{-50, -40, 200, 40}, {-50, 80, 200, 40}, {-50, 0, 50, 80}, {100, 0, 50, 80}};
+  for (int i = 0; i < 4; ++i) {
+    auto r = layer->getChildAt(i)->getBounds(layer);
+    EXPECT_FLOAT_EQ(r.x, expected[i].x) << i;
+    EXPECT_FLOAT_EQ(r.y, expected[i].y) << i;
+    EXPECT_FLOAT_EQ(r.width, expected[i].w) << i;
+    EXPECT_FLOAT_EQ(r.height, expected[i].h) << i;
+  }
+}
+
+}  // namespace
