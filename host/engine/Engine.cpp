@@ -27,8 +27,10 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-  _scene.reset();
+  // Uninstalled first: what the scene's teardown frees (materials holding
+  // textures) must not call back into a back-end that is already gone.
   if (sCurrent == this) sCurrent = nullptr;
+  _scene.reset();
 }
 
 Engine& Engine::current() {

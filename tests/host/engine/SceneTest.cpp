@@ -2,15 +2,20 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "foundation/errors/ArgumentError.h"
 #include "host/engine/Component.h"
+#include "host/engine/Material.h"
 #include "host/engine/Matrix4x4.h"
+#include "host/engine/MeshRenderer.h"
 #include "host/engine/Scene.h"
 #include "host/engine/SceneObject.h"
+#include "host/engine/Shader.h"
+#include "host/engine/Texture.h"
 #include "host/headless/HeadlessEngine.h"
 
 using namespace host::engine;
@@ -186,4 +191,21 @@ TEST(Engine, OneBackEndAtATime) {
   }
   EXPECT_EQ(Engine::tryCurrent(), nullptr);
   EXPECT_ANY_THROW(SceneObject::create("x"));
+}
+
+TEST(Engine, TeardownFreesWhatTheSceneHeldLast) {
+  // A renderer holding the last reference to a material and its texture.
+  auto engine = std::make_unique<HeadlessEngine>();
+  {
+    auto obj = SceneObject::create("o");
+    auto* r = obj->addComponent<MeshRenderer>();
+    auto m = Material::create(Shader::find(Shader::SPRITE));
+    const std::uint8_t px[4] = {1, 2, 3, 4};
+    auto tex = Texture::fromPixels(1, 1, px);
+    tex->setNativeHandle(7, engine->serial());  // as a back-end that uploaded it
+    m->setMainTexture(tex);
+    r->setSharedMaterial(m);
+  }
+  engine.reset();
+  EXPECT_EQ(Engine::tryCurrent(), nullptr);
 }
