@@ -18,7 +18,7 @@
 namespace {
 
 const char* USAGE =
-    "usage: lumen-demo [--frames N] [--screenshot FILE] [--content DIR]\n"
+    "usage: lumen-demo [--frames N] [--screenshot FILE] [--still] [--content DIR]\n"
     "\n"
     "Opens an 800 x 600 window showing the display list's test scene (atlas images,\n"
     "coloured quads, quad batches, a clipped sprite, nested layers, alpha and blend\n"
@@ -27,10 +27,12 @@ const char* USAGE =
     "  --frames N         stop after N frames\n"
     "  --screenshot FILE  save the last frame as PNG (stops after 3 frames unless\n"
     "                     --frames says otherwise)\n"
+    "  --still            no animation: the window then waits for input between frames\n"
     "  --content DIR      the demo content pack (default: the build's content folder)\n"
     "  --help             show this text\n"
     "\n"
-    "Prints the frame count and the draw calls of the last frame. Exit codes: 0 ok,\n"
+    "Prints the frame count, the frames that waited idle for input and the draw\n"
+    "calls of the last frame. Exit codes: 0 ok,\n"
     "1 failure (no window, no content, screenshot not written), 2 bad arguments.\n";
 
 bool parseCount(const std::string& text, long& out) {
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   long frames = 0;
   std::string screenshot;
   std::string content = M3_CONTENT_DIR;
+  bool still = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](std::string& out) {
@@ -60,6 +63,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--frames" && value(v) && parseCount(v, frames)) {
     } else if (arg == "--screenshot" && value(screenshot) && !screenshot.empty()) {
+    } else if (arg == "--still") {
+      still = true;
     } else if (arg == "--content" && value(content)) {
     } else {
       std::cerr << "lumen-demo: bad argument " << arg << "\n" << USAGE;
@@ -76,11 +81,12 @@ int main(int argc, char** argv) {
     long drawn = 0;
     while (frames == 0 || drawn < frames) {
       if (!screenshot.empty() && drawn + 1 == frames) engine.captureNextFrame();
-      scene.animate(engine.time().time());
+      if (!still) scene.animate(engine.time().time());
       if (!engine.frame()) break;
       ++drawn;
     }
-    std::cout << "frames: " << drawn << "\ndraw calls: " << engine.drawCalls().size() << "\n";
+    std::cout << "frames: " << drawn << "\nidle waits: " << engine.idleWaits()
+              << "\ndraw calls: " << engine.drawCalls().size() << "\n";
     if (!screenshot.empty()) {
       std::string error;
       if (engine.capturedFrame().rgba.empty() || !host::engine::Png::write(screenshot, engine.capturedFrame(), &error)) {

@@ -74,12 +74,12 @@ std::optional<std::string> startXvfb(Child& server) {
 // Runs the program with a display and the leak-check settings for it;
 // gives its exit code, or -1 when it did not end in time.
 int runDemo(const std::string& display, const std::vector<std::string>& args, int timeoutSeconds,
-            bool quiet = false) {
+            bool quiet = false, const std::string& output = "/dev/null") {
   const pid_t pid = fork();
   if (pid == 0) {
-    const int devnull = open("/dev/null", O_WRONLY);
-    dup2(devnull, 1);
-    if (quiet) dup2(devnull, 2);
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, 1);
+    if (quiet) dup2(out, 2);
     setenv("DISPLAY", display.c_str(), 1);
     // No leak check for this one process: the GL driver that SDL loads
     // (Mesa, llvmpipe) keeps allocations past exit and is unloaded before
@@ -170,6 +170,18 @@ TEST(LumenDemoWindow, ScreenshotShowsTheSceneAtTheProbes) {
     EXPECT_NEAR(px[1], p.g, tolerance) << p.what << " at " << p.x << "," << p.y;
     EXPECT_NEAR(px[2], p.b, tolerance) << p.what << " at " << p.x << "," << p.y;
   }
+}
+
+TEST(LumenDemoWindow, AStillSceneWaitsForInputInsteadOfSpinning) {
+  Child server;
+  const std::optional<std::string> display = startXvfb(server);
+  ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
+  const std::string out = std::string(M3_TEST_SCREENSHOT) + ".still.txt";
+  ASSERT_EQ(runDemo(*display, {"--still", "--frames", "6"}, 120, false, out), 0);
+  std::ifstream in(out);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The first frame lays the scene out; each later one finds nothing changed.
+  EXPECT_NE(text.find("idle waits: 5"), std::string::npos) << text;
 }
 
 TEST(LumenDemoWindow, BadArgumentsAndHelp) {
