@@ -244,3 +244,19 @@ TEST_F(Quads, AQImageKeepsItsPlacementToItselfAndBatchesFromIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Quads, AClippedImageStaysClippedWhenItsTextureChanges) {
+  auto clip = scene.add<Sprite>(*scene.root);
+  clip->clipRect(Rectangle(0, 0, 10, 10));
+  Rectangle r(0, 0, 8, 8);
+  auto image = scene.add<Image>(*clip, LumenTexture::fromTexture(atlas, &r));
+  EXPECT_EQ(image->renderer().material()->getInt("_MaskId"), clip->maskId());
+  Rectangle other(8, 0, 8, 8);
+  image->texture(LumenTexture::fromTexture(atlas, &other));
+  EXPECT_EQ(image->renderer().material()->getInt("_MaskId"), clip->maskId());
+  EXPECT_EQ(image->renderer().material()->getInt("_StencilComp"), 3);
+}
+
+}  // namespace
