@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include "display/core/Lumen.h"
 #include "display/display/BaseLayer.h"
@@ -99,6 +100,21 @@ DemoScene::DemoScene(const std::string& atlasDir) {
   add<Image>(root, 340, 140, tex("arrow"));
   add<Image>(root, 420, 140, tex("glow"))->blendMode("add");
   add<Image>(root, 500, 140, tex("checker"));
+
+  // A texture made of DXT5 blocks, where the GL has them: 16 x 16 of one
+  // teal (RGB565 0x0410), drawn three times as large.
+  if (host::engine::Texture::supportsDxt5()) {
+    std::vector<std::uint8_t> blocks;
+    for (int b = 0; b < 16; ++b) {
+      const std::uint8_t block[16] = {255, 255, 0, 0, 0, 0, 0, 0, 0x10, 0x04, 0x10, 0x04, 0, 0, 0, 0};
+      blocks.insert(blocks.end(), block, block + 16);
+    }
+    auto dxt = lumen::textures::LumenTexture::fromBitmapData(
+        lumen::textures::NativeTextureWrapper::getTextureWrapper(host::engine::Texture::fromDxt5(16, 16, blocks)));
+    auto image = add<Image>(root, 580, 140, dxt);
+    image->scaleX(3);
+    image->scaleY(3);
+  }
 
   // Row 3: the stones, one image each.
   for (int i = 0; i < 6; ++i) add<Image>(root, 20.0f + 80.0f * static_cast<float>(i), 300, tex(STONES[i]));
