@@ -5,6 +5,11 @@
 // moved by the juggler (positions from a seeded generator). Counters: draw
 // calls per frame (the queue every back-end draws, so the window issues the
 // same calls) and heap allocations per warm frame.
+// The counting allocator pairs malloc with free by design; g++ cannot see
+// that through the inlined allocations of this file.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
