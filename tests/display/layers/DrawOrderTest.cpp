@@ -140,3 +140,34 @@ TEST_F(DrawOrder, MoreLayersThanSortingLayersIsReportedClearly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawVisibility, HiddenTransparentAndDetachedObjectsAreNotDrawn) {
+  displaytest::LumenScene scene;
+  auto layer = scene.add<BaseLayer>(*scene.root, "board");
+  auto group = scene.add<Sprite>(*layer);
+  auto a = scene.add<Quad>(*group, 5.f, 5.f, 0xff0000u);
+  auto b = scene.add<Quad>(*layer, 5.f, 5.f, 0x00ff00u);
+  auto loose = std::make_shared<Quad>(5.f, 5.f, 0x0000ffu);
+  const auto drawn = [&] {
+    scene.frame();
+    int n = 0;
+    for (const auto& call : scene.draws()) n += call.rendererCount;
+    return n;
+  };
+  EXPECT_EQ(drawn(), 2);
+  group->visible(false);
+  EXPECT_EQ(drawn(), 1);
+  group->visible(true);
+  group->alpha(0.0005f);
+  EXPECT_EQ(drawn(), 1);
+  group->alpha(1);
+  EXPECT_EQ(drawn(), 2);
+  layer->removeChild(b.get());
+  EXPECT_EQ(drawn(), 1);
+  layer->addChild(b);
+  EXPECT_EQ(drawn(), 2);
+}
+
+}  // namespace
