@@ -30,6 +30,11 @@ class TouchEvent : public Event {
 
   // Touches of the given phase (any phase when null) touching target.
   std::vector<Touch*>& getTouches(const EventDispatcher* target, const char* phase, std::vector<Touch*>& result) const;
+  std::vector<Touch*> getTouches(const EventDispatcher* target, const char* phase = nullptr) const {
+    std::vector<Touch*> result;
+    getTouches(target, phase, result);
+    return result;
+  }
   // id < 0: the first match.
   Touch* getTouch(const EventDispatcher* target, const char* phase = nullptr, int id = -1) const;
 

@@ -148,6 +148,8 @@ TEST(TouchEventLookup, GetTouchFiltersByPhaseAndId) {
   EXPECT_EQ(event.getTouch(q.get()), touch.get());
   EXPECT_EQ(event.getTouch(scene.root.get(), nullptr, 5), touch.get());  // an ancestor is touched too
   EXPECT_EQ(event.getTouch(q.get(), nullptr, 6), nullptr);
+  EXPECT_EQ(event.getTouches(q.get(), "moved").size(), 1u);
+  EXPECT_TRUE(event.getTouches(q.get(), "began").empty());
   EXPECT_TRUE(touch->isTouching(&scene.stage()));
   touch->globalX(3);
   touch->globalX(7);
