@@ -6,52 +6,48 @@
 
 namespace lumen::animation {
 
-// The display clock: advances its animatables once per displayed frame.
-// Kept small until the display list takes it over; the host installs the
-// current one (none: nothing joins a clock).
+// Advances every registered animatable once per frame. Removal nulls the
+// slot; the list is compacted once per advance. The stage's frame loop runs
+// update() in the late step; current() is the juggler of the running display
+// list (none until one is installed).
 class Juggler {
  public:
+  Juggler();
+  ~Juggler();
+  Juggler(const Juggler&) = delete;
+  Juggler& operator=(const Juggler&) = delete;
+
   static Juggler* current() { return currentSlot(); }
   static void setCurrent(Juggler* juggler) { currentSlot() = juggler; }
 
   // Ignored when null or already present.
-  void add(IAnimatable* object) {
-    if (object == nullptr || contains(object)) return;
-    _objects.push_back(object);
-  }
-  // The slot is cleared and compacted on the next advance, so removing
-  // during an advance is safe.
-  void remove(IAnimatable* object) {
-    for (IAnimatable*& slot : _objects)
-      if (slot == object) slot = nullptr;
-  }
-  bool contains(IAnimatable* object) const {
-    for (IAnimatable* slot : _objects)
-      if (slot == object) return true;
-    return false;
-  }
-  float elapsedTime() const { return _elapsedTime; }
+  void add(IAnimatable* object);
+  void remove(IAnimatable* object);
+  bool contains(IAnimatable* object) const;
+  float elapsedTime() const { return mElapsedTime; }
+  void disable() { mEnabled = false; }
+  bool enabled() const { return mEnabled; }
+  void purge();
+  std::size_t size() const { return mObjects.size(); }
 
-  // An object added during the pass first runs in the next one.
-  void advanceTime(float time) {
-    _elapsedTime += time;
-    const std::size_t count = _objects.size();
-    for (std::size_t i = 0; i < count; ++i)
-      if (IAnimatable* object = _objects[i]) object->advanceTime(time);
-    std::size_t kept = 0;
-    for (IAnimatable* object : _objects)
-      if (object != nullptr) _objects[kept++] = object;
-    _objects.resize(kept);
-  }
+  // The late step: the frame time scaled by the global time scale, with the
+  // failure rule (an advance that threw clears the list and disables the
+  // juggler in the next frame).
+  void update(float frameTime);
+
+  // One pass over the animatables with an already scaled time. An object
+  // added during the pass first runs in the next one; one removed during the
+  // pass is skipped when its slot comes.
+  void advanceTime(float time);
 
  private:
-  static Juggler*& currentSlot() {
-    static Juggler* slot = nullptr;
-    return slot;
-  }
+  static Juggler*& currentSlot();
 
-  std::vector<IAnimatable*> _objects;
-  float _elapsedTime = 0;
+  float mElapsedTime = 0;
+  std::vector<IAnimatable*> mObjects;
+  bool mTickSuccess = true;
+  int mI = -1;
+  bool mEnabled = true;
 };
 
 }  // namespace lumen::animation

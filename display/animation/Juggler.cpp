@@ -1,0 +1,84 @@
+#include "display/animation/Juggler.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "foundation/Cc.h"
+#include "foundation/Object.h"
+#include "display/core/Lumen.h"
+
+namespace lumen::animation {
+
+Juggler::Juggler() { mObjects.reserve(512); }
+
+Juggler::~Juggler() {
+  if (current() == this) setCurrent(nullptr);
+}
+
+Juggler*& Juggler::currentSlot() {
+  static Juggler* slot = nullptr;
+  return slot;
+}
+
+void Juggler::add(IAnimatable* object) {
+  if (object == nullptr || contains(object)) return;
+  mObjects.push_back(object);
+}
+
+void Juggler::remove(IAnimatable* object) {
+  if (object == nullptr) return;
+  for (IAnimatable*& slot : mObjects)
+    if (slot == object) slot = nullptr;
+}
+
+bool Juggler::contains(IAnimatable* object) const {
+  return object != nullptr && std::find(mObjects.begin(), mObjects.end(), object) != mObjects.end();
+}
+
+void Juggler::purge() {
+  for (std::size_t i = mObjects.size(); i-- > 0;) mObjects[i] = nullptr;
+}
+
+void Juggler::update(float frameTime) {
+  if (!mEnabled) return;
+  if (!mTickSuccess) {
+    Cc::warnch("Juggler", "There was an error in juggler function. Clearing juggler list to prevent error cycling");
+    if (mI >= 0 && static_cast<std::size_t>(mI) < mObjects.size() && mObjects[mI] != nullptr) {
+      IAnimatable* failed = mObjects[mI];
+      auto* object = dynamic_cast<foundation::Object*>(failed);
+      Cc::warnch("Juggler", "Error object: " + (object != nullptr ? object->className() : std::string(typeid(*failed).name())));
+    }
+    mObjects.clear();
+    mEnabled = false;
+    return;
+  }
+  mTickSuccess = false;
+  advanceTime(frameTime * static_cast<float>(core::Lumen::globalTimeScale));
+  mTickSuccess = true;
+}
+
+void Juggler::advanceTime(float time) {
+  mElapsedTime += time;
+  const std::size_t count = mObjects.size();
+  std::size_t write = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    IAnimatable* object = mObjects[i];
+    if (object == nullptr) continue;
+    if (write != i) {
+      mObjects[write] = object;
+      mObjects[i] = nullptr;
+    }
+    mI = static_cast<int>(write);
+    ++write;
+    object->advanceTime(time);
+  }
+  if (write != count) {
+    // Entries added during the pass move down behind the advanced ones.
+    for (std::size_t i = count; i < mObjects.size(); ++i)
+      if (mObjects[i] != nullptr) mObjects[write++] = mObjects[i];
+    mObjects.resize(write);
+  }
+  mI = -1;
+}
+
+}  // namespace lumen::animation

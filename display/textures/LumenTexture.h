@@ -1,0 +1,69 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/Object.h"
+#include "foundation/geom/Rectangle.h"
+#include "host/engine/Vector2.h"
+#include "host/engine/Vector3.h"
+
+namespace host::engine {
+class Material;
+class Texture;
+}  // namespace host::engine
+
+namespace lumen::textures {
+
+class NativeTextureWrapper;
+class SubTexture;
+
+// What images and batches draw with: a native texture (ConcreteTexture) or a
+// rectangle of one (SubTexture). Corners in the order bottom-left,
+// bottom-right, top-left, top-right; UVs with v measured upwards.
+class LumenTexture : public foundation::Object {
+ public:
+  using MaterialPtr = std::shared_ptr<host::engine::Material>;
+  using UVs = std::array<host::engine::Vector2, 4>;
+  using Corners = std::array<host::engine::Vector3, 4>;
+
+  LumenTexture();
+  ~LumenTexture() override;
+
+  virtual void dispose() {}
+  virtual void backgroundMode() {}
+  virtual const MaterialPtr& getSharedMaterial(std::string_view blendMode);
+  virtual const MaterialPtr& getSharedMaterialForMaskID(std::string_view blendMode, int maskId);
+  virtual LumenTexture* concrateTexture() { return nullptr; }
+  virtual const foundation::geom::Rectangle* frame() const { return nullptr; }
+  virtual const foundation::geom::Rectangle* region() const { return nullptr; }
+  // The full texture: (0,0), (1,0), (0,1), (1,1).
+  virtual const UVs& getUVs();
+  virtual host::engine::Texture* texture() const = 0;
+  virtual float width() const = 0;
+  virtual float height() const = 0;
+  virtual float scale() const { return 1; }
+  virtual std::string format() const = 0;
+  virtual bool mipMapping() const { return false; }
+  virtual bool premultipliedAlpha() const { return false; }
+
+  // Built from width and height on the first request, then kept.
+  const Corners& originVerticles();
+
+  // A sub-texture of a new concrete texture, covering it and owning it.
+  static std::shared_ptr<SubTexture> fromBitmapData(const std::shared_ptr<NativeTextureWrapper>& texture,
+                                                    bool generateMipMaps = false, bool optimizeForRenderTexture = false,
+                                                    float scale = 1);
+  // region (rewritten in place) in the parent's upright image coordinates.
+  static std::shared_ptr<SubTexture> fromTexture(const std::shared_ptr<LumenTexture>& texture,
+                                                 foundation::geom::Rectangle* region = nullptr,
+                                                 const foundation::geom::Rectangle* frame = nullptr);
+
+ protected:
+  static const MaterialPtr sNoMaterial;
+  std::unique_ptr<Corners> mOriginVerticles;
+};
+
+}  // namespace lumen::textures

@@ -1,0 +1,60 @@
+#include "host/engine/Input.h"
+
+namespace host::engine {
+
+Input::Input() {
+  _queue.reserve(16);
+  _keys.reserve(16);
+}
+
+Vector3 Input::mousePosition() const { return {_x, static_cast<float>(_screenHeight) - _y, 0}; }
+
+void Input::queuePointerDown(float x, float y) { _queue.push_back({Kind::Down, x, y, {}}); }
+void Input::queuePointerMove(float x, float y) { _queue.push_back({Kind::Move, x, y, {}}); }
+void Input::queuePointerUp(float x, float y) { _queue.push_back({Kind::Up, x, y, {}}); }
+void Input::queueKey(const KeyEvent& key) { _queue.push_back({Kind::Key, 0, 0, key}); }
+
+void Input::beginFrame(int screenHeight) {
+  _screenHeight = screenHeight;
+  _pressed = false;
+  _released = false;
+  _keys.clear();
+  while (_queueHead < _queue.size()) {
+    const Queued& q = _queue[_queueHead++];
+    bool transition = false;
+    switch (q.kind) {
+      case Kind::Key:
+        _keys.push_back(q.key);
+        break;
+      case Kind::Move:
+        _x = q.x;
+        _y = q.y;
+        break;
+      case Kind::Down:
+        _x = q.x;
+        _y = q.y;
+        if (!_held) {
+          _pressed = true;
+          _held = true;
+          transition = true;
+        }
+        break;
+      case Kind::Up:
+        _x = q.x;
+        _y = q.y;
+        if (_held) {
+          _released = true;
+          _held = false;
+          transition = true;
+        }
+        break;
+    }
+    if (transition) break;
+  }
+  if (_queueHead == _queue.size()) {
+    _queue.clear();
+    _queueHead = 0;
+  }
+}
+
+}  // namespace host::engine

@@ -1,0 +1,189 @@
+#include "host/gl/GlEngine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "host/engine/Input.h"
+#include "host/engine/KeyEvent.h"
+#include "host/engine/Scene.h"
+#include "host/engine/Screen.h"
+#include "host/engine/Time.h"
+#include "host/gl/GlRenderer.h"
+
+namespace host::gl {
+
+namespace {
+SDL_Window* win(void* w) { return static_cast<SDL_Window*>(w); }
+
+std::uint32_t keyCode(SDL_Keycode k) {
+  if (k >= 'a' && k <= 'z') return static_cast<std::uint32_t>(k - 'a' + 'A');
+  if ((k >= '0' && k <= '9') || k == ' ') return static_cast<std::uint32_t>(k);
+  switch (k) {
+    case SDLK_BACKSPACE: return engine::Input::KEY_BACKSPACE;
+    case SDLK_TAB: return engine::Input::KEY_TAB;
+    case SDLK_RETURN: return engine::Input::KEY_ENTER;
+    case SDLK_ESCAPE: return engine::Input::KEY_ESCAPE;
+    case SDLK_LEFT: return engine::Input::KEY_LEFT;
+    case SDLK_UP: return engine::Input::KEY_UP;
+    case SDLK_RIGHT: return engine::Input::KEY_RIGHT;
+    case SDLK_DOWN: return engine::Input::KEY_DOWN;
+    case SDLK_DELETE: return engine::Input::KEY_DELETE;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return engine::Input::KEY_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return engine::Input::KEY_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT: return engine::Input::KEY_ALT;
+    default: return 0;
+  }
+}
+}  // namespace
+
+GlEngine::GlEngine(const Options& options) : _options(options) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw GlError(std::string("No video: ") + SDL_GetError());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!_window) {
+    const std::string why = SDL_GetError();
+    SDL_Quit();
+    throw GlError("No window: " + why);
+  }
+  _context = SDL_GL_CreateContext(win(_window));
+  if (!_context) {
+    const std::string why = SDL_GetError();
+    SDL_DestroyWindow(win(_window));
+    SDL_Quit();
+    throw GlError("No OpenGL 3.3 context: " + why);
+  }
+  SDL_GL_MakeCurrent(win(_window), _context);
+  if (options.vsync) SDL_GL_SetSwapInterval(1);
+  try {
+    _renderer = std::make_unique<GlRenderer>();
+  } catch (...) {
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(win(_window));
+    SDL_Quit();
+    throw;
+  }
+  _dxt5 = _renderer->supportsDxt5();
+  updateScreen();
+  _lastCounter = SDL_GetPerformanceCounter();
+}
+
+GlEngine::~GlEngine() {
+  _renderer.reset();
+  SDL_GL_DeleteContext(_context);
+  SDL_DestroyWindow(win(_window));
+  SDL_Quit();
+}
+
+void GlEngine::releaseTexture(std::uint32_t handle) {
+  if (_renderer) _renderer->deleteTexture(handle);
+}
+
+void GlEngine::updateScreen() {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(win(_window), &w, &h);
+  float dpi = 96;
+  float ddpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(win(_window)), &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi = ddpi;
+  screen().set(w, h, dpi);
+}
+
+void GlEngine::handle(const void* raw) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+  // Window coordinates are scaled to drawable pixels (they differ on HiDPI).
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(win(_window), &ww, &wh);
+  const float sx = static_cast<float>(screen().width()) / static_cast<float>(std::max(ww, 1));
+  const float sy = static_cast<float>(screen().height()) / static_cast<float>(std::max(wh, 1));
+  switch (e.type) {
+    case SDL_QUIT:
+      _closeRequested = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreen();
+      break;
+    case SDL_MOUSEMOTION:
+      input().queuePointerMove(static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        input().queuePointerDown(static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        input().queuePointerUp(static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      engine::KeyEvent k;
+      k.down = e.type == SDL_KEYDOWN;
+      k.keyCode = keyCode(e.key.keysym.sym);
+      const SDL_Keymod mod = static_cast<SDL_Keymod>(e.key.keysym.mod);
+      k.shift = (mod & KMOD_SHIFT) != 0;
+      k.ctrl = (mod & KMOD_CTRL) != 0;
+      k.alt = (mod & KMOD_ALT) != 0;
+      const SDL_Keycode sym = e.key.keysym.sym;
+      if (k.down && sym >= 32 && sym < 127) {
+        k.charCode = static_cast<std::uint32_t>(k.shift ? std::toupper(sym) : sym);
+      }
+      if (k.keyCode) input().queueKey(k);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void GlEngine::pumpEvents(bool wait) {
+  SDL_Event e;
+  if (wait) {
+    ++_idleWaits;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(IDLE_WAIT * 1000))) handle(&e);
+  }
+  while (SDL_PollEvent(&e)) handle(&e);
+}
+
+bool GlEngine::frame() {
+  // Idle: nothing was changed by the last frame and no input is waiting.
+  const bool idle = _framesDrawn > 0 && engine::Scene::revision() == _drawnRevision && !input().hasQueuedEvents();
+  pumpEvents(idle);
+  if (_closeRequested) return false;
+
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double delta = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  _lastCounter = now;
+  time().advance(std::min(delta, engine::Time::MAX_DELTA));
+  runFrame();
+
+  SDL_GL_MakeCurrent(win(_window), _context);
+  _renderer->draw(queue(), screen().width(), screen().height(), _clear, serial());
+  if (_capture) {
+    _capture = false;
+    _captured.width = screen().width();
+    _captured.height = screen().height();
+    _renderer->readPixels(_captured.width, _captured.height, _captured.rgba);
+  }
+  _drawnRevision = engine::Scene::revision();
+  SDL_GL_SwapWindow(win(_window));
+  ++_framesDrawn;
+  // Without vsync (or where the display ignores it) a frame timer keeps the
+  // pace instead of drawing as fast as the machine can.
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent < MIN_FRAME) SDL_Delay(static_cast<Uint32>((MIN_FRAME - spent) * 1000));
+  return true;
+}
+
+}  // namespace host::gl

@@ -1,0 +1,193 @@
+// Runs lumen-demo in a real window on a virtual X server of its own, saves
+// its screenshot (left in the build tree for a developer to look at) and
+// checks pixels at known places of the scene.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/engine/Png.h"
+
+namespace {
+
+// A child process, ended when the handle goes.
+struct Child {
+  pid_t pid = -1;
+  ~Child() {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+bool executable(const char* path) { return access(path, X_OK) == 0; }
+
+// Starts Xvfb on a display number it picks itself (-displayfd), so parallel
+// runs never race for one.
+std::optional<std::string> startXvfb(Child& server) {
+  const char* xvfb = "/usr/bin/Xvfb";
+  if (!executable(xvfb)) return std::nullopt;
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  server.pid = fork();
+  if (server.pid == 0) {
+    close(fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    const int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+    execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string number;
+  pollfd p{fds[0], POLLIN, 0};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (poll(&p, 1, 200) > 0) {
+      char buf[16];
+      const ssize_t n = read(fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      number.append(buf, static_cast<std::size_t>(n));
+      if (number.find('\n') != std::string::npos) break;
+    }
+  }
+  close(fds[0]);
+  while (!number.empty() && (number.back() == '\n' || number.back() == '\r')) number.pop_back();
+  if (number.empty()) return std::nullopt;
+  return ":" + number;
+}
+
+// Runs the program with a display and the leak-check settings for it;
+// gives its exit code, or -1 when it did not end in time.
+int runDemo(const std::string& display, const std::vector<std::string>& args, int timeoutSeconds,
+            bool quiet = false, const std::string& output = "/dev/null") {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, 1);
+    if (quiet) dup2(out, 2);
+    setenv("DISPLAY", display.c_str(), 1);
+    // No leak check for this one process: the GL driver that SDL loads
+    // (Mesa, llvmpipe) keeps allocations past exit and is unloaded before
+    // LeakSanitizer looks, so its reports come from an "unknown module" that
+    // no suppression can name. Address and undefined-behaviour checks stay
+    // on; the display list's own leaks are checked by its headless tests.
+    std::string asan = "detect_leaks=0";
+    if (const char* old = std::getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(M3_TEST_LUMEN_DEMO));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(M3_TEST_LUMEN_DEMO, argv.data());
+    _exit(127);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+struct Probe {
+  const char* what;
+  int x, y;
+  int r, g, b;
+};
+
+constexpr int BG[3] = {24, 24, 36};
+
+// Where the demo scene puts what (window pixels from the top-left).
+const Probe PROBES[] = {
+    {"red quad", 70, 60, 255, 0, 0},
+    {"green quad", 190, 60, 0, 255, 0},
+    {"blue quad at alpha 0.5 over white", 310, 60, 128, 128, 255},
+    {"red added to green", 430, 60, 255, 255, 0},
+    {"grey multiplied with white", 550, 60, 128, 128, 128},
+    {"white quad in a sprite at alpha 0.5", 670, 60, 139, 139, 145},
+    {"clipped sprite, inside the clip", 80, 170, 255, 255, 0},
+    {"clipped sprite, cut away by the clip", 80, 230, BG[0], BG[1], BG[2]},
+    {"outer layer only", 190, 150, 0, 255, 255},
+    {"inner layer drawn over the outer one", 240, 200, 255, 0, 255},
+    {"shaft of the rotated arrow", 356, 190, 250, 250, 250},
+    {"beside the arrow's shaft", 343, 190, BG[0], BG[1], BG[2]},
+    {"DXT5 texture (RGB565 0x0410)", 604, 164, 0, 130, 132},
+    {"red stone", 52, 332, 220, 50, 47},
+    {"orange stone", 132, 332, 245, 140, 30},
+    {"yellow stone", 212, 340, 240, 210, 40},
+    {"green stone", 292, 332, 60, 180, 75},
+    {"blue stone", 372, 332, 40, 110, 220},
+    {"purple stone", 452, 332, 150, 70, 200},
+    {"light tile in the batch", 36, 416, 200, 200, 215},
+    {"dark tile in the batch", 68, 416, 90, 90, 110},
+    {"first swatch in the batch", 26, 486, 255, 0, 0},
+    {"second swatch in the batch", 42, 486, 255, 128, 0},
+    {"empty background", 780, 20, BG[0], BG[1], BG[2]},
+};
+
+}  // namespace
+
+TEST(LumenDemoWindow, ScreenshotShowsTheSceneAtTheProbes) {
+  Child server;
+  const std::optional<std::string> display = startXvfb(server);
+  ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
+
+  const std::string shot = M3_TEST_SCREENSHOT;
+  std::remove(shot.c_str());
+  ASSERT_EQ(runDemo(*display, {"--screenshot", shot, "--frames", "3"}, 120), 0) << "lumen-demo failed";
+
+  std::ifstream in(shot, std::ios::binary);
+  ASSERT_TRUE(in) << "no screenshot at " << shot;
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto image = host::engine::Png::decode(bytes);
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->width, 800);
+  ASSERT_EQ(image->height, 600);
+  for (const Probe& p : PROBES) {
+    const std::uint8_t* px = &image->rgba[(static_cast<std::size_t>(p.y) * 800 + static_cast<std::size_t>(p.x)) * 4];
+    const int tolerance = 4;
+    EXPECT_NEAR(px[0], p.r, tolerance) << p.what << " at " << p.x << "," << p.y;
+    EXPECT_NEAR(px[1], p.g, tolerance) << p.what << " at " << p.x << "," << p.y;
+    EXPECT_NEAR(px[2], p.b, tolerance) << p.what << " at " << p.x << "," << p.y;
+  }
+}
+
+TEST(LumenDemoWindow, AStillSceneWaitsForInputInsteadOfSpinning) {
+  Child server;
+  const std::optional<std::string> display = startXvfb(server);
+  ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
+  const std::string out = std::string(M3_TEST_SCREENSHOT) + ".still.txt";
+  ASSERT_EQ(runDemo(*display, {"--still", "--frames", "6"}, 120, false, out), 0);
+  std::ifstream in(out);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The first frame lays the scene out; each later one finds nothing changed.
+  EXPECT_NE(text.find("idle waits: 5"), std::string::npos) << text;
+}
+
+TEST(LumenDemoWindow, BadArgumentsAndHelp) {
+  // Neither needs a display: they end before a window opens.
+  EXPECT_EQ(runDemo(":0", {"--help"}, 30, true), 0);
+  EXPECT_EQ(runDemo(":0", {"--frames", "none"}, 30, true), 2);
+  EXPECT_EQ(runDemo(":0", {"--bogus"}, 30, true), 2);
+}
