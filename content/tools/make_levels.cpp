@@ -170,26 +170,28 @@ void readLocation(Location& location) {
 void checkRanges(const std::map<std::int32_t, Location>& locations) {
   for (auto a = locations.begin(); a != locations.end(); ++a) {
     for (auto b = std::next(a); b != locations.end(); ++b) {
-      const Location& one = a->second;
-      const Location& other = b->second;
-      if (one.last() < other.first() || other.last() < one.first()) continue;
-      // Blame the side with fewer levels inside the other's range.
-      auto inside = [](const Location& of, const Location& range) {
-        std::vector<std::int32_t> found;
-        for (const auto& [level, path] : of.levels)
-          if (level >= range.first() && level <= range.last()) found.push_back(level);
-        return found;
-      };
-      const auto fromOne = inside(one, other);
-      const auto fromOther = inside(other, one);
-      const bool blameOne = !fromOne.empty() && (fromOther.empty() || fromOne.size() <= fromOther.size());
-      const Location& stray = blameOne ? one : other;
-      const Location& range = blameOne ? other : one;
-      const std::int32_t level = blameOne ? fromOne.front() : fromOther.front();
-      throw SourceError{stray.levels.at(level).string() + ": level " + std::to_string(level) +
-                        " lies inside location " + std::to_string(range.id) + "'s levels " +
-                        std::to_string(range.first()) + " to " + std::to_string(range.last()) +
-                        "; each location's levels must form a range of their own"};
+      const bool aFirst = a->second.first() <= b->second.first();
+      const Location& low = aFirst ? a->second : b->second;
+      const Location& high = aFirst ? b->second : a->second;
+      if (low.last() < high.first()) continue;
+      // Blame the levels whose removal ends the overlap, the fewer of the
+      // two choices: the low location's from the high one's start, or the
+      // high location's up to the low one's end.
+      std::vector<std::int32_t> fromLow;
+      std::vector<std::int32_t> fromHigh;
+      for (const auto& [level, path] : low.levels)
+        if (level >= high.first()) fromLow.push_back(level);
+      for (const auto& [level, path] : high.levels)
+        if (level <= low.last()) fromHigh.push_back(level);
+      const bool blameLow = fromLow.size() <= fromHigh.size();
+      const Location& stray = blameLow ? low : high;
+      const Location& other = blameLow ? high : low;
+      const std::int32_t level = blameLow ? fromLow.back() : fromHigh.front();
+      throw SourceError{stray.levels.at(level).string() + ": with level " + std::to_string(level) + ", location " +
+                        std::to_string(stray.id) + "'s levels (" + std::to_string(stray.first()) + " to " +
+                        std::to_string(stray.last()) + ") overlap location " + std::to_string(other.id) + "'s (" +
+                        std::to_string(other.first()) + " to " + std::to_string(other.last()) +
+                        "); each location's levels must form a range of their own"};
     }
   }
 }
