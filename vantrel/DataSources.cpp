@@ -71,7 +71,7 @@ std::string DataSources::jsonProblem(std::string_view data, const foundation::Va
   return "broken JSON " + where;
 }
 
-std::string DataSources::unplayableReason(std::int32_t level) const {
+std::string DataSources::unplayableReason(std::int32_t level, std::vector<std::string>* notes) const {
   using dataSourcesObjs::LevelSizeDataSource;
   if (!_levelSize) return "the level has no board";
   const int width = _levelSize->width;
@@ -82,17 +82,21 @@ std::string DataSources::unplayableReason(std::int32_t level) const {
   if (auto problem = LevelSizeDataSource::oversized(width, height)) return *problem;
   std::vector<bool> listed(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), false);
   bool playable = false;
+  auto note = [notes](const std::string& text) {
+    Cc::warnch("Level", text);
+    if (notes) notes->push_back(text);
+  };
   const std::string prefix = "Level " + std::to_string(level) + ": the cell at ";
   for (const auto& cell : *_levelData) {
     if (!cell) continue;
     const std::string place = std::to_string(cell->posX) + "," + std::to_string(cell->posY);
     if (cell->posX < 0 || cell->posY < 0 || cell->posX >= width || cell->posY >= height) {
-      Cc::warnch("Level", prefix + place + " lies outside the " + size + " board; it is ignored");
+      note(prefix + place + " lies outside the " + size + " board; it is ignored");
       continue;
     }
     const std::size_t at = static_cast<std::size_t>(cell->posY) * static_cast<std::size_t>(width) +
                            static_cast<std::size_t>(cell->posX);
-    if (listed[at]) Cc::warnch("Level", prefix + place + " is listed twice; the later keys are applied over the earlier");
+    if (listed[at]) note(prefix + place + " is listed twice; the later keys are applied over the earlier");
     listed[at] = true;
     const foundation::Value& cfg = cell->cfg;
     const bool hole = cfg.has(game::FieldTable::UNUSED) ||

@@ -51,8 +51,9 @@ class DataSources : public foundation::Object {
   // Why the parsed level cannot be played: a board without a column or a
   // row, no cell that is not a hole, or a balance that names no colour to
   // generate; empty when it can. Cells outside the board or listed twice
-  // are logged with the level's number and their place.
-  std::string unplayableReason(std::int32_t level) const;
+  // are logged with the level's number and their place, and added to
+  // `notes` when given.
+  std::string unplayableReason(std::int32_t level, std::vector<std::string>* notes = nullptr) const;
 
   // Empty before parseData.
   const std::shared_ptr<CellList>& levelData() const { return _levelData; }

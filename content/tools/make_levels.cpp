@@ -92,15 +92,17 @@ std::string levelBody(const fs::path& path, std::int32_t level) {
     throw SourceError{path.string() + ": a JSON level must be a JSON object"};
   vantrel::DataSources check;
   std::string problem;
+  std::vector<std::string> notes;
   try {
     check.parseData(body);
     if (!check.levelData() || check.levelData()->empty())
       problem = "the level has no cells";
     else
-      problem = check.unplayableReason(level);
+      problem = check.unplayableReason(level, &notes);
   } catch (const std::exception& e) {
     problem = e.what();
   }
+  for (const std::string& note : notes) std::cerr << "make_levels: " << path.string() << ": warning: " << note << "\n";
   if (!problem.empty()) throw SourceError{path.string() + ": " + problem};
   return body;
 }

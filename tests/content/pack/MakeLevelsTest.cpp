@@ -139,4 +139,18 @@ TEST(MakeLevels, SourcesThatWouldNotLoadStopTheBuildWithTheFileAndTheReason) {
   }
 }
 
+TEST(MakeLevels, ACellOutsideTheBoardIsWarnedAboutWithTheLevelAndPlace) {
+  Scratch scratch;
+  const fs::path src = scratch.path / "src";
+  fs::copy(M3_TEST_LEVEL_SOURCES, src, fs::copy_options::recursive);
+  const fs::path level = src / "location_1" / "level_1.xml";
+  std::string text = bytesOf(level);
+  text.replace(text.find("</schema>"), 0, "<cell><posX>0</posX><posY>9</posY><cfg><red>1</red></cfg></cell>");
+  std::ofstream(level) << text;
+  EXPECT_EQ(scratch.make(src, scratch.path / "out"), 0) << scratch.err;
+  EXPECT_NE(scratch.err.find(level.string() + ": warning: Level 1: the cell at 0,9 lies outside the 7x7 board"),
+            std::string::npos)
+      << scratch.err;
+}
+
 }  // namespace
