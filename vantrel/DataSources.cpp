@@ -1,7 +1,7 @@
 #include "vantrel/DataSources.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cctype>
 
 #include "foundation/Cc.h"
 #include "foundation/misc/JsonCodec.h"
@@ -60,7 +60,9 @@ std::string DataSources::jsonProblem(std::string_view data, const foundation::Va
   const std::size_t first = data.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return "the JSON text is empty";
   if (!decoded.isNone() || data.substr(first, 4) == "null") return "the JSON text is not an object";
-  const int at = std::max(JsonCodec::lastErrorIndex, JsonCodec::lastStopIndex);
+  // The reader stops before the blanks ahead of what it could not read.
+  int at = std::max(JsonCodec::lastErrorIndex, JsonCodec::lastStopIndex);
+  while (at >= 0 && at < static_cast<int>(data.size()) && std::isspace(static_cast<unsigned char>(data[at]))) ++at;
   std::string where = "at byte " + std::to_string(at);
   if (at >= static_cast<int>(data.size()))
     where += " (the text ends there)";
