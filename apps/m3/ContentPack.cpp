@@ -34,7 +34,6 @@ std::int32_t numberIn(std::string_view name, std::string_view prefix, std::strin
   return value;
 }
 
-
 }  // namespace
 
 ContentPack::ContentPack(std::string dir)
