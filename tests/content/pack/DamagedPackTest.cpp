@@ -113,7 +113,7 @@ std::string jsonBoard(const std::string& demo, int width, int height) {
   const std::string size = std::to_string(width) + ", \"height\": " + std::to_string(height);
   const std::size_t from = demo.find("\"schema\"");
   const std::size_t to = demo.find("\"balance\"");
-  return demo.substr(0, from) + "\"schema\": {\"width\": " + size + ", \"activeWidth\": " + size.substr(0, size.find(',')) +
+  return demo.substr(0, from) + "\"schema\": {\"width\": " + size + ", \"activeWidth\": " + std::to_string(width) +
          ", \"activeHeight\": " + std::to_string(height) + ", \"cells\": [" + cells + "]},\n  " + demo.substr(to);
 }
 
@@ -182,8 +182,8 @@ TEST(DamagedPack, EachKindOfBadContentIsRefusedByNameWithItsReason) {
        Cli::FAILED, "m3: locations_zip/location_2.zip is not a zip archive (truncated, or no bundle at all)"},
       {"an empty bundle", none, [](const Pack& p) { fs::resize_file(p.bundle(2), 0); }, {"levels"}, Cli::FAILED,
        "m3: locations_zip/location_2.zip is empty"},
-      {"a garbage bundle", none, [](const Pack& p) { std::ofstream(p.bundle(2)) << "PK but no zip at all"; }, {"board", "9"},
-       Cli::FAILED,
+      {"a garbage bundle", none, [](const Pack& p) { std::ofstream(p.bundle(2)) << "PK but no zip at all"; },
+       {"board", "9"}, Cli::FAILED,
        "m3: level 9 is not in the demo pack's readable bundles; locations_zip/location_2.zip is not a zip archive "
        "(truncated, or no bundle at all)"},
       {"a folder where a bundle should be", none,

@@ -88,20 +88,24 @@ TEST(MakeLevels, SourcesThatWouldNotLoadStopTheBuildWithTheFileAndTheReason) {
       text.replace(at, from.size(), to);
     std::ofstream(file) << text;
   };
+  // Copies one source of the tree to another name.
+  auto copy = [](const char* from, const char* to) {
+    return [from, to](const fs::path& src) { fs::copy_file(src / from, src / to); };
+  };
   const std::string overlap = "each location's levels must form a range of their own";
   const std::vector<Case> cases{
       {"an XML and a JSON source of one level",
-       [](const fs::path& src) { fs::copy_file(src / "location_2" / "level_10.json", src / "location_1" / "level_1.json"); },
+       copy("location_2/level_10.json", "location_1/level_1.json"),
        "location_1/level_1.xml", ": level 1 of test group 0 is also given by level_1.json"},
       {"a group-0 source named both ways",
-       [](const fs::path& src) { fs::copy_file(src / "location_1" / "level_2.xml", src / "location_1" / "level_2_ab0.xml"); },
+       copy("location_1/level_2.xml", "location_1/level_2_ab0.xml"),
        "location_1/level_2_ab0.xml", ": level 2 of test group 0 is also given by level_2.xml"},
       {"a stray number far past the location's range",
-       [](const fs::path& src) { fs::copy_file(src / "location_1" / "level_3.xml", src / "location_1" / "level_100.xml"); },
+       copy("location_1/level_3.xml", "location_1/level_100.xml"),
        "location_1/level_100.xml",
        ": with level 100, location 1's levels (1 to 100) overlap location 2's (9 to 12); " + overlap},
       {"a level inside another location's range",
-       [](const fs::path& src) { fs::copy_file(src / "location_1" / "level_3.xml", src / "location_2" / "level_5.xml"); },
+       copy("location_1/level_3.xml", "location_2/level_5.xml"),
        "location_2/level_5.xml",
        ": with level 5, location 2's levels (5 to 12) overlap location 1's (1 to 8); " + overlap},
       {"a folder named like a level",
@@ -120,7 +124,9 @@ TEST(MakeLevels, SourcesThatWouldNotLoadStopTheBuildWithTheFileAndTheReason) {
        [](const fs::path& src) { fs::resize_file(src / "location_2" / "level_10.json", 300); },
        "location_2/level_10.json", ": Level description: broken JSON at byte "},
       {"a level-kind entry that is no object",
-       [](const fs::path& src) { std::ofstream(src / "location_2" / "location_details.json") << R"({"level_12_ab0": 3})"; },
+       [](const fs::path& src) {
+         std::ofstream(src / "location_2" / "location_details.json") << R"({"level_12_ab0": 3})";
+       },
        "location_2/location_details.json", ": the entry \"level_12_ab0\" is not an object with a \"type\" text"},
   };
   for (const Case& c : cases) {
