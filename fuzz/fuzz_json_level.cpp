@@ -19,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   (void)level.hasRequirement("moves");
+  (void)level.unplayableReason(1);
   return 0;
 }

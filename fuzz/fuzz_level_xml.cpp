@@ -8,6 +8,7 @@
 #include "foundation/Value.h"
 #include "foundation/misc/XMLManager.h"
 #include "foundation/misc/XMLParseError.h"
+#include "vantrel/DataSources.h"
 #include "vantrel/DataSourcesXMLParser.h"
 
 using foundation::Value;
@@ -61,5 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   attempt([&] { parser.parseLevelVersionData(tree); });
   attempt([&] { parser.parseBoostersData(tree); });
   attempt([&] { parser.parseHardLevelData(tree); });
+  // The whole description, as a level is loaded, and whether it can be played.
+  if (text.empty() || text.front() != '<') return 0;
+  vantrel::DataSources level;
+  attempt([&] {
+    level.parseData(text);
+    (void)level.unplayableReason(1);
+  });
   return 0;
 }

@@ -48,6 +48,12 @@ class DataSources : public foundation::Object {
   // fields stored before the failure stay.
   virtual void parseData(std::string_view data);
   virtual bool hasRequirement(std::string_view type) const;
+  // Why the parsed level cannot be played: a board without a column or a
+  // row, no cell that is not a hole, or a balance that names no colour to
+  // generate; empty when it can. Cells outside the board or listed twice
+  // are logged with the level's number and their place, and added to
+  // `notes` when given.
+  std::string unplayableReason(std::int32_t level, std::vector<std::string>* notes = nullptr) const;
 
   // Empty before parseData.
   const std::shared_ptr<CellList>& levelData() const { return _levelData; }
@@ -82,6 +88,9 @@ class DataSources : public foundation::Object {
 
  protected:
   void parseWith(IDataSourcesParser& parser, const foundation::Value& data);
+  // What is wrong with a JSON description that did not decode to an object,
+  // with the place where the reader stopped.
+  static std::string jsonProblem(std::string_view data, const foundation::Value& decoded);
 
   std::shared_ptr<CellList> _levelData;
   std::shared_ptr<dataSourcesObjs::LevelSizeDataSource> _levelSize;

@@ -152,8 +152,21 @@ std::shared_ptr<IDataSourcesParser::CellList> DataSourcesJsonParser::parseLevelD
 
 std::shared_ptr<LevelSizeDataSource> DataSourcesJsonParser::parseLevelSize(const Value& data) {
   const Value& schema = object(required(data, SCHEMA), SCHEMA);
-  return std::make_shared<LevelSizeDataSource>(integer(schema["width"]), integer(schema["height"]),
-                                               integer(schema["activeWidth"]), integer(schema["activeHeight"]));
+  // A size that is there must be a number (or a numeric text, as in XML):
+  // text or null read as 0 would pass as an empty board.
+  auto size = [&schema](std::string_view key) {
+    if (!schema.has(key)) return 0;
+    const Value& value = schema[key];
+    if (value.isNumber()) return integer(value);
+    if (value.isString() && !std::isnan(value.toNumber(std::nan("")))) return integer(value);
+    fail("\"" + std::string(key) + "\" must be a number");
+  };
+  const std::int32_t width = size("width");
+  const std::int32_t height = size("height");
+  const std::int32_t activeWidth = size("activeWidth");
+  const std::int32_t activeHeight = size("activeHeight");
+  if (const auto problem = LevelSizeDataSource::oversized(width, height)) fail(*problem);
+  return std::make_shared<LevelSizeDataSource>(width, height, activeWidth, activeHeight);
 }
 
 std::shared_ptr<BalanceDataSource> DataSourcesJsonParser::parseBalanceData(const Value& data) {

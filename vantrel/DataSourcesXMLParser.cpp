@@ -493,6 +493,8 @@ std::shared_ptr<LevelSizeDataSource> DataSourcesXMLParser::parseLevelSize(const 
   const std::int32_t height = size("height");
   const std::int32_t activeWidth = size("activeWidth");
   const std::int32_t activeHeight = size("activeHeight");
+  if (const auto problem = LevelSizeDataSource::oversized(width, height))
+    throw XMLParseError("Level description: " + *problem);
   return std::make_shared<LevelSizeDataSource>(width, height, activeWidth, activeHeight);
 }
 

@@ -23,6 +23,7 @@
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CombinationHintFinder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -273,7 +274,7 @@ void FieldBuilder::generateField(FieldBuilderDO& builderDO, GameField& field) {
   fillRandomStones(field);
   mirrorController->setupSource();
 
-  if (field.findPossibleCombination(directionRules::RULE_ANY_TYPE::instance).empty()) {
+  if (!anyShapeOnBoard(field)) {
     Cc::logch(CHANNEL, "No combinations can be created on Field. Skip shuffling.");
   } else if (!havePossibleCombinations(field)) {
     Cc::logch(CHANNEL, "field doen't have any combination, try to create one");
@@ -321,6 +322,17 @@ void FieldBuilder::fillRandomStones(GameField& field) {
   }
   vantrel::misc::ArrayUtils::shuffleArray(positions, _randomGenerator.get());
   for (const Placeholder& place : positions) field.generateStartStone(place.x, place.y, place.effect);
+}
+
+bool FieldBuilder::anyShapeOnBoard(GameField& field) {
+  game::directionRules::IDirectionRule* anyType = game::directionRules::RULE_ANY_TYPE::instance;
+  // Under the any-kind rule a shape runs along every line of matchable
+  // stones, so listing them all costs the board's cells times its length.
+  // Only whether there is one matters; the move search that follows leaves
+  // the stones' last moves as the full listing would have.
+  if (component<game::CombinationHintFinder>()->hasPossibleCombination(&field, anyType)) return true;
+  // Nothing to list is cheap to list, and the listing's last moves stay.
+  return !field.findPossibleCombination(anyType).empty();
 }
 
 bool FieldBuilder::havePossibleCombinations(GameField& field) {

@@ -119,6 +119,9 @@ class FieldBuilder : public foundation::Object {
   ClassRef instanceClass(ClassRef type);
   template <class T>
   std::shared_ptr<T> component();
+  // Whether the board holds a shape for a move under the any-kind rule; its
+  // cost grows with the board's cells, not their square.
+  bool anyShapeOnBoard(game::GameField& field);
 
   inject::Injector* _injector = nullptr;
 };

@@ -162,12 +162,29 @@ int Cli::run(const std::vector<std::string>& args) {
   return usageError("unknown command '" + command + "'");
 }
 
+void Cli::reportPack(const ContentPack& pack) {
+  for (const std::string& problem : pack.problems()) _err << "m3: " << problem << "\n";
+  for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << warning << "\n";
+}
+
 int Cli::summary() {
   _out << "m3 " << VERSION << ": the match-3 game and its headless tools.\n";
   try {
     ContentPack pack(_contentDir);
-    _out << "Demo pack: " << pack.levels().size() << " levels in " << pack.locationCount() << " locations ("
-         << pack.dir() << ").\n";
+    reportPack(pack);
+    int readable = 0;
+    for (const ContentPack::Level& entry : pack.levels()) {
+      try {
+        pack.load(entry.number);
+        ++readable;
+      } catch (const PackError&) {
+      }
+    }
+    _out << "Demo pack: " << readable << " levels in " << pack.locationCount() << " locations (" << pack.dir()
+         << ")";
+    if (readable < static_cast<int>(pack.levels().size()) || !pack.problems().empty())
+      _out << "; some cannot be read (m3 levels tells why)";
+    _out << ".\n";
   } catch (const PackError& e) {
     _out << "Demo pack: none (" << e.what() << ").\n";
   }
@@ -179,23 +196,38 @@ int Cli::summary() {
 int Cli::levels() {
   try {
     ContentPack pack(_contentDir);
-    _out << "Demo pack: " << pack.levels().size() << " levels in " << pack.locationCount() << " locations ("
-         << pack.dir() << ")\n\n";
-    _out << "level  location  kind        size  colours  goals\n";
-    int broken = 0;
+    reportPack(pack);
+    struct Row {
+      const ContentPack::Level* entry;
+      std::shared_ptr<vantrel::DataSources> level;
+    };
+    // Loaded first, so that the count holds only the levels that can be read.
+    std::vector<Row> rows;
+    int readable = 0;
     for (const ContentPack::Level& entry : pack.levels()) {
-      _out << std::setw(5) << entry.number << "  " << std::setw(8) << entry.location << "  ";
+      Row row{&entry, nullptr};
       try {
-        auto level = pack.load(entry.number);
-        _out << std::left << std::setw(10) << pack.kind(entry.number) << std::right << std::setw(6) << sizeOf(*level)
-             << std::setw(9) << coloursOf(*level) << "  " << goalsOf(*level) << "\n";
+        row.level = pack.load(entry.number);
+        ++readable;
       } catch (const std::exception& e) {
-        ++broken;
-        _out << "unreadable\n";
         _err << "m3: " << e.what() << "\n";
       }
+      rows.push_back(std::move(row));
     }
-    return broken == 0 ? OK : FAILED;
+    _out << "Demo pack: " << readable << " levels in " << pack.locationCount() << " locations (" << pack.dir()
+         << ")\n\n";
+    _out << "level  location  kind        size  colours  goals\n";
+    for (const Row& row : rows) {
+      _out << std::setw(5) << row.entry->number << "  " << std::setw(8) << row.entry->location << "  ";
+      if (!row.level) {
+        _out << "unreadable\n";
+        continue;
+      }
+      _out << std::left << std::setw(10) << pack.kind(row.entry->number) << std::right << std::setw(6)
+           << sizeOf(*row.level) << std::setw(9) << coloursOf(*row.level) << "  " << goalsOf(*row.level) << "\n";
+    }
+    const bool broken = readable < static_cast<int>(rows.size()) || !pack.problems().empty();
+    return broken ? FAILED : OK;
   } catch (const PackError& e) {
     return failed(e.what());
   }
@@ -214,6 +246,7 @@ int Cli::board(const std::string& levelText, const std::string* seedText) {
   }
   try {
     ContentPack pack(_contentDir);
+    for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << warning << "\n";
     auto level = pack.load(*number);
     HeadlessLevel built(*level, *number, seed);
     _out << "Level " << *number << " (location " << pack.find(*number)->location << ", " << pack.kind(*number)

@@ -5,6 +5,8 @@
 
 namespace m3 {
 
+class ContentPack;
+
 // The command line of m3: parses the arguments, runs the command and
 // answers the exit code (0 done, 1 failed with a message on the error
 // stream, 2 wrong usage).
@@ -28,6 +30,8 @@ class Cli {
  private:
   int usageError(const std::string& message);
   int failed(const std::string& message);
+  // The pack's unreadable bundles and warnings, on the error stream.
+  void reportPack(const ContentPack& pack);
   int summary();
   int levels();
   int board(const std::string& level, const std::string* seed);

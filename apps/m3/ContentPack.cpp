@@ -8,10 +8,12 @@
 #include <map>
 
 #include "foundation/Value.h"
+#include "foundation/misc/JsonCodec.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/domain/LocationData.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/IAssetWrapper.h"
+#include "vantrel/loader/ZipAssetWrapper.h"
 #include "vantrel/location/LevelsManager.h"
 #include "vantrel/location/LocationManager.h"
 
@@ -32,12 +34,6 @@ std::int32_t numberIn(std::string_view name, std::string_view prefix, std::strin
   return value;
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw PackError("cannot read " + path.string());
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 ContentPack::ContentPack(std::string dir)
@@ -49,32 +45,85 @@ ContentPack::ContentPack(std::string dir)
   std::map<std::int32_t, fs::path> files;
   for (const auto& item : fs::directory_iterator(bundles, error)) {
     const std::int32_t id = numberIn(item.path().filename().string(), "location_", ".zip");
-    if (id > 0 && item.is_regular_file(error)) files.emplace(id, item.path());
+    if (id > 0) files.emplace(id, item.path());
   }
 
   vantrel::location::LocationManager::LocationList ranges;
   std::map<std::int32_t, std::int32_t> owner;
   for (const auto& [id, path] : files) {
     const std::string name = _manager->getLibForLocation(id);
-    _manager->decode(foundation::Value(readFile(path)), name);
-    _locations.push_back(id);
+    std::optional<std::string> cause = readBundle(path, name);
     std::int32_t first = 0;
     std::int32_t last = 0;
-    const auto bundle = vantrel::loader::AssetManager::getAssetByName(name);
-    if (!bundle) continue;
-    for (const std::string& entry : bundle->getFileList()) {
-      const std::int32_t level = numberIn(entry, "level_", "_ab0.xml");
-      if (level < 1) continue;
-      // A level in two bundles belongs to the first.
-      if (!owner.emplace(level, id).second) continue;
-      first = first == 0 ? level : std::min(first, level);
-      last = std::max(last, level);
+    if (!cause) {
+      const auto bundle = vantrel::loader::AssetManager::getAssetByName(name);
+      for (const std::string& entry : bundle->getFileList()) {
+        const std::int32_t level = numberIn(entry, "level_", "_ab0.xml");
+        if (level < 1) continue;
+        // A level in two bundles belongs to the first.
+        if (!owner.emplace(level, id).second) continue;
+        first = first == 0 ? level : std::min(first, level);
+        last = std::max(last, level);
+      }
+      if (first == 0) cause = "holds no level";
     }
-    if (first > 0) ranges.push_back(std::make_shared<vantrel::domain::LocationData>(id, first, last));
+    if (cause) {
+      vantrel::loader::AssetManager::removeAssets(name);
+      _problems.push_back(name + " " + *cause);
+      continue;
+    }
+    _locations.push_back(id);
+    if (auto warning = detailsProblem(name)) _warnings.push_back(name + ": " + *warning);
+    // The manager finds a level's bundle by the first range that holds it.
+    for (const auto& earlier : ranges)
+      if (first <= earlier->levelEnd && earlier->levelBegin <= last)
+        _problems.push_back(name + " holds levels " + std::to_string(first) + " to " + std::to_string(last) +
+                            ", which overlap location " + std::to_string(earlier->location) + "'s levels " +
+                            std::to_string(earlier->levelBegin) + " to " + std::to_string(earlier->levelEnd));
+    ranges.push_back(std::make_shared<vantrel::domain::LocationData>(id, first, last));
   }
   vantrel::location::LocationManager::setLocations(ranges);
   for (const auto& [level, id] : owner) _levels.push_back({level, id});
-  if (_levels.empty()) throw PackError("no demo pack in " + _dir + " (its bundles hold no levels)");
+  if (_levels.empty()) {
+    std::string message = "no demo pack in " + _dir + " (its bundles hold no levels)";
+    for (const std::string& problem : _problems) message += "; " + problem;
+    throw PackError(message);
+  }
+}
+
+std::optional<std::string> ContentPack::readBundle(const fs::path& path, const std::string& name) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return "is not a file";
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  if (!in && !in.eof()) return "cannot be read";
+  if (bytes.empty()) return "is empty";
+  _manager->decode(foundation::Value(std::move(bytes)), name);
+  const auto bundle = vantrel::loader::AssetManager::getAssetByName(name);
+  if (!bundle) return "cannot be read";
+  if (const auto* zip = dynamic_cast<const vantrel::loader::ZipAssetWrapper*>(bundle.get());
+      zip && !zip->openError().empty())
+    return zip->openError() == "Not a zip archive" ? "is not a zip archive (truncated, or no bundle at all)"
+                                                   : "is a damaged zip archive (" + zip->openError() + ")";
+  return std::nullopt;
+}
+
+std::optional<std::string> ContentPack::detailsProblem(const std::string& name) {
+  const auto bundle = vantrel::loader::AssetManager::getAssetByName(name);
+  const char* file = vantrel::location::LevelsManager::DESCRIPTION_FILE_NAME;
+  if (!bundle || !bundle->hasFile(file)) return std::nullopt;
+  const std::string ignored = "; its level kinds are ignored";
+  foundation::Value table;
+  try {
+    table = vantrel::misc::JsonCodec::jsonDecode(bundle->getText(file));
+  } catch (const std::exception& e) {
+    return std::string(file) + " is broken (" + e.what() + ")" + ignored;
+  }
+  if (!table.isMap()) return std::string(file) + " is not a JSON object" + ignored;
+  for (const auto& [key, entry] : table.asMap())
+    if (!entry.isMap() || (entry.has("type") && !entry["type"].isString()))
+      return std::string(file) + ": the entry \"" + key + "\" is not an object with a \"type\" text; it is ignored";
+  return std::nullopt;
 }
 
 ContentPack::~ContentPack() {
@@ -91,14 +140,23 @@ const ContentPack::Level* ContentPack::find(std::int32_t number) const {
 std::shared_ptr<vantrel::DataSources> ContentPack::load(std::int32_t number) const {
   const Level* level = find(number);
   // Ranges may span gaps, so the manager alone could answer another bundle's entry.
-  if (!level || !_manager->hasLevel(number))
-    throw PackError("level " + std::to_string(number) + " is not in the demo pack");
+  if (!level || !_manager->hasLevel(number)) {
+    std::string message = "level " + std::to_string(number) + " is not in the demo pack";
+    if (!_problems.empty()) {
+      message = "level " + std::to_string(number) + " is not in the demo pack's readable bundles";
+      for (const std::string& problem : _problems) message += "; " + problem;
+    }
+    throw PackError(message);
+  }
   auto data = std::make_shared<vantrel::DataSources>();
+  std::string reason;
   try {
     data->parseData(_manager->getLevelData(number, true));
+    reason = data->unplayableReason(number);
   } catch (const std::exception& e) {
-    throw PackError("level " + std::to_string(number) + ": " + e.what());
+    reason = e.what();
   }
+  if (!reason.empty()) throw PackError("level " + std::to_string(number) + ": " + reason);
   return data;
 }
 

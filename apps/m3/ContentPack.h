@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,7 +34,8 @@ class ContentPack {
     std::int32_t location;
   };
 
-  // Throws PackError when the folder holds no bundle with a level.
+  // Throws PackError when the folder holds no bundle with a level. A
+  // bundle that cannot be read is left out and listed in problems().
   explicit ContentPack(std::string dir);
   ~ContentPack();
   ContentPack(const ContentPack&) = delete;
@@ -43,20 +46,33 @@ class ContentPack {
   const std::vector<Level>& levels() const { return _levels; }
   int locationCount() const { return static_cast<int>(_locations.size()); }
   const Level* find(std::int32_t number) const;
+  // The bundles that cannot be read (or whose levels cannot be reached),
+  // each "<bundle name> <cause>", in bundle order.
+  const std::vector<std::string>& problems() const { return _problems; }
+  // What was read with its defaults instead (a broken level-kind table).
+  const std::vector<std::string>& warnings() const { return _warnings; }
   vantrel::location::LevelsManager& manager() const { return *_manager; }
 
   // The level's description, its check value verified. Throws PackError
-  // for a level the pack lacks, a check value that differs or a body that
-  // cannot be read.
+  // for a level the pack lacks (naming the bundles that cannot be read), a
+  // check value that differs, a body that cannot be read or a level that
+  // cannot be played.
   std::shared_ptr<vantrel::DataSources> load(std::int32_t number) const;
   // "hard", "boss_fight", "boss_ai" or "normal".
   std::string kind(std::int32_t number) const;
 
  private:
+  // Reads and registers one bundle; why it cannot be used, or none.
+  std::optional<std::string> readBundle(const std::filesystem::path& path, const std::string& name);
+  // What is wrong with the bundle's level-kind table, or none.
+  static std::optional<std::string> detailsProblem(const std::string& name);
+
   std::string _dir;
   std::shared_ptr<vantrel::location::LevelsManager> _manager;
   std::vector<Level> _levels;
   std::vector<std::int32_t> _locations;
+  std::vector<std::string> _problems;
+  std::vector<std::string> _warnings;
 };
 
 }  // namespace m3

@@ -7,9 +7,11 @@
 // "level_<n>.xml" / "level_<n>.json" (test group 0) or "level_<n>_ab<g>.xml"
 // / ".json", and optionally "location_details.json". XML sources may be
 // indented and commented; they are stored compact, as the game's files are.
-// Every level is parsed before it is written, so a broken source stops the
-// build. Writes OUT_DIR/locations_zip/location_<id>.zip with the default
-// level salt.
+// Every level is parsed and checked before any bundle is written, so a
+// broken or unplayable source, two sources for one level, a source that is
+// not a file or a level number that reaches into another location's range
+// stops the build with the file's name. Writes
+// OUT_DIR/locations_zip/location_<id>.zip with the default level salt.
 #include <pugixml.hpp>
 
 #include <charconv>
@@ -22,6 +24,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/Value.h"
 #include "foundation/misc/JsonExtension.h"
@@ -82,48 +85,123 @@ std::string compactXml(const fs::path& path, const std::string& text) {
   return out.str();
 }
 
-std::string levelBody(const fs::path& path) {
+std::string levelBody(const fs::path& path, std::int32_t level) {
   const std::string text = readFile(path);
   std::string body = path.extension() == ".xml" ? compactXml(path, text) : trimmed(text);
   if (path.extension() == ".json" && (body.empty() || body.front() == '<'))
     throw SourceError{path.string() + ": a JSON level must be a JSON object"};
   vantrel::DataSources check;
+  std::string problem;
+  std::vector<std::string> notes;
   try {
     check.parseData(body);
+    if (!check.levelData() || check.levelData()->empty())
+      problem = "the level has no cells";
+    else
+      problem = check.unplayableReason(level, &notes);
   } catch (const std::exception& e) {
-    throw SourceError{path.string() + ": " + e.what()};
+    problem = e.what();
   }
-  if (!check.levelData() || check.levelData()->empty()) throw SourceError{path.string() + ": the level has no cells"};
+  for (const std::string& note : notes) std::cerr << "make_levels: " << path.string() << ": warning: " << note << "\n";
+  if (!problem.empty()) throw SourceError{path.string() + ": " + problem};
   return body;
 }
 
-void buildLocation(const fs::path& folder, std::int32_t id, const fs::path& outDir) {
+// One location's sources, read and checked, not written yet.
+struct Location {
+  std::int32_t id = 0;
+  fs::path folder;
   vantrel::location::LevelBundleWriter writer{std::string(vantrel::location::LevelsManager::DEFAULT_LEVEL_SALT)};
+  // Level number -> one of its source files (for messages).
+  std::map<std::int32_t, fs::path> levels;
+  int files = 0;
+
+  std::int32_t first() const { return levels.begin()->first; }
+  std::int32_t last() const { return levels.rbegin()->first; }
+};
+
+bool isLevelFileName(const fs::path& path) {
+  const std::string ext = path.extension().string();
+  return (ext == ".xml" || ext == ".json") && levelName(path.stem().string());
+}
+
+void readLocation(Location& location) {
   std::map<std::string, fs::path> files;  // sorted, so output order never depends on the file system
-  for (const auto& item : fs::directory_iterator(folder))
-    if (item.is_regular_file()) files.emplace(item.path().filename().string(), item.path());
-  int levels = 0;
+  for (const auto& item : fs::directory_iterator(location.folder)) {
+    std::error_code error;
+    const std::string name = item.path().filename().string();
+    if (item.is_regular_file(error)) {
+      files.emplace(name, item.path());
+    } else if (isLevelFileName(item.path()) || name == vantrel::location::LevelsManager::DESCRIPTION_FILE_NAME) {
+      // Skipped, its level would be missing from the bundle without a word.
+      throw SourceError{item.path().string() + ": not a file"};
+    }
+  }
+  // (level, group) -> the source that gave it.
+  std::map<std::pair<std::int32_t, std::int32_t>, fs::path> sources;
   for (const auto& [name, path] : files) {
     if (name == vantrel::location::LevelsManager::DESCRIPTION_FILE_NAME) {
       const std::string text = trimmed(readFile(path));
       const foundation::Value details = vantrel::misc::JsonExtension::jsonToDictionary(text);
       if (!details.isMap()) throw SourceError{path.string() + ": not a JSON object"};
-      writer.addEntry(name, text);
+      for (const auto& [key, entry] : details.asMap())
+        if (!entry.isMap() || (entry.has("type") && !entry["type"].isString()))
+          throw SourceError{path.string() + ": the entry \"" + key + "\" is not an object with a \"type\" text"};
+      location.writer.addEntry(name, text);
       continue;
     }
-    const std::string ext = path.extension().string();
     auto level = levelName(path.stem().string());
-    if ((ext != ".xml" && ext != ".json") || !level) {
+    if (!isLevelFileName(path)) {
       std::cerr << "make_levels: skipping " << path.string() << " (not a level file name)\n";
       continue;
     }
-    writer.addLevel(level->first, level->second, levelBody(path));
-    ++levels;
+    auto [known, added] = sources.emplace(*level, path);
+    if (!added)
+      throw SourceError{path.string() + ": level " + std::to_string(level->first) + " of test group " +
+                        std::to_string(level->second) + " is also given by " + known->second.filename().string()};
+    location.writer.addLevel(level->first, level->second, levelBody(path, level->first));
+    location.levels.emplace(level->first, path);
+    ++location.files;
   }
-  if (levels == 0) throw SourceError{folder.string() + ": no level files"};
-  const fs::path out = outDir / "locations_zip" / ("location_" + std::to_string(id) + ".zip");
-  if (!writer.save(out.string())) throw SourceError{"cannot write " + out.string()};
-  std::cout << "make_levels: " << out.string() << " (" << levels << " levels)\n";
+  if (location.files == 0) throw SourceError{location.folder.string() + ": no level files"};
+}
+
+// The game finds a level's bundle by the first location whose range holds
+// it, so the ranges must not overlap: one stray number would hide every
+// level of another location.
+void checkRanges(const std::map<std::int32_t, Location>& locations) {
+  for (auto a = locations.begin(); a != locations.end(); ++a) {
+    for (auto b = std::next(a); b != locations.end(); ++b) {
+      const bool aFirst = a->second.first() <= b->second.first();
+      const Location& low = aFirst ? a->second : b->second;
+      const Location& high = aFirst ? b->second : a->second;
+      if (low.last() < high.first()) continue;
+      // Blame the levels whose removal ends the overlap, the fewer of the
+      // two choices: the low location's from the high one's start, or the
+      // high location's up to the low one's end.
+      std::vector<std::int32_t> fromLow;
+      std::vector<std::int32_t> fromHigh;
+      for (const auto& [level, path] : low.levels)
+        if (level >= high.first()) fromLow.push_back(level);
+      for (const auto& [level, path] : high.levels)
+        if (level <= low.last()) fromHigh.push_back(level);
+      const bool blameLow = fromLow.size() <= fromHigh.size();
+      const Location& stray = blameLow ? low : high;
+      const Location& other = blameLow ? high : low;
+      const std::int32_t level = blameLow ? fromLow.back() : fromHigh.front();
+      throw SourceError{stray.levels.at(level).string() + ": with level " + std::to_string(level) + ", location " +
+                        std::to_string(stray.id) + "'s levels (" + std::to_string(stray.first()) + " to " +
+                        std::to_string(stray.last()) + ") overlap location " + std::to_string(other.id) + "'s (" +
+                        std::to_string(other.first()) + " to " + std::to_string(other.last()) +
+                        "); each location's levels must form a range of their own"};
+    }
+  }
+}
+
+void writeLocation(const Location& location, const fs::path& outDir) {
+  const fs::path out = outDir / "locations_zip" / ("location_" + std::to_string(location.id) + ".zip");
+  if (!location.writer.save(out.string())) throw SourceError{"cannot write " + out.string()};
+  std::cout << "make_levels: " << out.string() << " (" << location.files << " levels)\n";
 }
 
 }  // namespace
@@ -140,16 +218,21 @@ int main(int argc, char** argv) {
     if (!fs::is_directory(source, error)) throw SourceError{"no source folder " + source.string()};
     fs::create_directories(outDir / "locations_zip", error);
     if (error) throw SourceError{"cannot create " + (outDir / "locations_zip").string() + ": " + error.message()};
-    std::map<std::int32_t, fs::path> locations;
+    std::map<std::int32_t, Location> locations;
     for (const auto& item : fs::directory_iterator(source)) {
       const std::string name = item.path().filename().string();
       if (!item.is_directory() || !name.starts_with("location_")) continue;
       auto id = number(std::string_view(name).substr(9));
       if (!id || *id < 1) throw SourceError{item.path().string() + ": a location folder is location_<id>"};
-      locations.emplace(*id, item.path());
+      Location& location = locations[*id];
+      location.id = *id;
+      location.folder = item.path();
     }
     if (locations.empty()) throw SourceError{source.string() + ": no location_<id> folders"};
-    for (const auto& [id, folder] : locations) buildLocation(folder, id, outDir);
+    // Everything is checked before the first bundle is written.
+    for (auto& [id, location] : locations) readLocation(location);
+    checkRanges(locations);
+    for (const auto& [id, location] : locations) writeLocation(location, outDir);
     // A bundle whose sources are gone would still be read as part of the pack.
     for (const auto& item : fs::directory_iterator(outDir / "locations_zip")) {
       const std::string name = item.path().filename().string();

@@ -510,6 +510,8 @@ std::optional<std::string> JsonCodec::jsonEncode(const Value& v) {
 
 Value JsonCodec::jsonDecode(std::string_view text) {
   lastDecode.assign(text);
+  lastStopIndex = -1;
+  lastTooDeep = false;
   if (text.empty()) return Value();
   // A leading byte-order mark (U+FEFF) is skipped.
   const std::size_t start = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
@@ -521,8 +523,11 @@ Value JsonCodec::jsonDecode(std::string_view text) {
   } catch (const TooDeep&) {
     // Fails like any broken nested value.
     lastErrorIndex = -1;
+    lastStopIndex = static_cast<int>(reader.pos);
+    lastTooDeep = true;
     return Value();
   }
+  lastStopIndex = static_cast<int>(reader.pos);
   lastErrorIndex = success ? -1 : static_cast<int>(reader.pos);
   return value;
 }

@@ -41,6 +41,12 @@ class JsonCodec {
   static inline int lastErrorIndex = -1;
   // The text given to the last decode.
   static inline std::string lastDecode;
+  // Where the last decode stopped reading: after its value, or where a
+  // broken value could not go on (-1 for an empty text); and whether it
+  // stopped because the nesting went deeper than MAX_DEPTH. For reports
+  // only: the decode itself stays lenient.
+  static inline int lastStopIndex = -1;
+  static inline bool lastTooDeep = false;
 
   // Text of the value, or nullopt when it (or anything inside it) cannot be
   // written: an object, or nesting deeper than MAX_DEPTH.

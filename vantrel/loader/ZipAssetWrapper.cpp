@@ -15,7 +15,10 @@ ZipAssetWrapper::ZipAssetWrapper(std::string bytes) : _bytes(std::move(bytes)) {
     _zip = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!_zip) zip_source_free(source);
   }
-  if (!_zip) Cc::errorch("Assets", "Bundle is not a zip archive: ", zip_error_strerror(&error));
+  if (!_zip) {
+    _openError = zip_error_strerror(&error);
+    Cc::errorch("Assets", "Bundle is not a zip archive: ", _openError);
+  }
   zip_error_fini(&error);
 }
 

@@ -27,6 +27,9 @@ class ZipAssetWrapper : public foundation::Object, public IAssetWrapper {
   std::vector<std::string> getFileList() const override;
   std::string getBytes(std::string_view path) const override;
 
+  // Why the bytes could not be opened as a zip archive; empty when they were.
+  const std::string& openError() const { return _openError; }
+
   // Entries larger than this read as missing: a bundle cannot make the game
   // allocate without bound.
   static constexpr std::uint64_t MAX_ENTRY_SIZE = 64u * 1024u * 1024u;
@@ -36,6 +39,7 @@ class ZipAssetWrapper : public foundation::Object, public IAssetWrapper {
 
   std::string _bytes;
   struct zip* _zip = nullptr;
+  std::string _openError;
 };
 
 }  // namespace vantrel::loader

@@ -15,7 +15,11 @@ LocationLevesJsonDescription::LocationLevesJsonDescription(LevelsManager* manage
     _levelsDescription = misc::JsonExtension::jsonToDictionary(_lib->getText(LevelsManager::DESCRIPTION_FILE_NAME));
   } catch (const misc::JsonFormatError& e) {
     Cc::errorch("LevelsManager", "Broken ", LevelsManager::DESCRIPTION_FILE_NAME, ": ", e.what());
+    return;
   }
+  // The levels are then of no kind, as without the table.
+  if (!_levelsDescription.isMap())
+    Cc::warnch("LevelsManager", LevelsManager::DESCRIPTION_FILE_NAME, " is not a JSON object; its level kinds are ignored");
 }
 
 LocationLevesJsonDescription::~LocationLevesJsonDescription() = default;

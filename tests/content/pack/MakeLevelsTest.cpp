@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,90 @@ TEST(MakeLevels, ABrokenSourceStopsTheBuildWithItsName) {
     EXPECT_NE(scratch.err.find(c.message), std::string::npos) << scratch.err;
     EXPECT_FALSE(fs::exists(scratch.path / "out" / "locations_zip" / "location_1.zip"));
   }
+}
+
+TEST(MakeLevels, SourcesThatWouldNotLoadStopTheBuildWithTheFileAndTheReason) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& src)> edit;
+    const char* file;     // the source the first error line names
+    std::string message;  // the first error line after that name
+  };
+  auto replace = [](const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = bytesOf(file);
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+    std::ofstream(file) << text;
+  };
+  // Copies one source of the tree to another name.
+  auto copy = [](const char* from, const char* to) {
+    return [from, to](const fs::path& src) { fs::copy_file(src / from, src / to); };
+  };
+  const std::string overlap = "each location's levels must form a range of their own";
+  const std::vector<Case> cases{
+      {"an XML and a JSON source of one level",
+       copy("location_2/level_10.json", "location_1/level_1.json"),
+       "location_1/level_1.xml", ": level 1 of test group 0 is also given by level_1.json"},
+      {"a group-0 source named both ways",
+       copy("location_1/level_2.xml", "location_1/level_2_ab0.xml"),
+       "location_1/level_2_ab0.xml", ": level 2 of test group 0 is also given by level_2.xml"},
+      {"a stray number far past the location's range",
+       copy("location_1/level_3.xml", "location_1/level_100.xml"),
+       "location_1/level_100.xml",
+       ": with level 100, location 1's levels (1 to 100) overlap location 2's (9 to 12); " + overlap},
+      {"a level inside another location's range",
+       copy("location_1/level_3.xml", "location_2/level_5.xml"),
+       "location_2/level_5.xml",
+       ": with level 5, location 2's levels (5 to 12) overlap location 1's (1 to 8); " + overlap},
+      {"a folder named like a level",
+       [](const fs::path& src) { fs::create_directory(src / "location_2" / "level_13.xml"); },
+       "location_2/level_13.xml", ": not a file"},
+      {"a board too wide",
+       [replace](const fs::path& src) { replace(src / "location_1" / "level_1.xml", ">7</width>", ">3000</width>"); },
+       "location_1/level_1.xml",
+       ": Level description: the board is 3000x7; a board has at most 64 columns and 1024 rows"},
+      {"a board of holes",
+       [replace](const fs::path& src) {
+         replace(src / "location_1" / "level_1.xml", "<random_type>1</random_type>", "<unused>1</unused>");
+       },
+       "location_1/level_1.xml", ": no cell of the 7x7 board can be played (every cell is a hole or missing)"},
+      {"a cut JSON level",
+       [](const fs::path& src) { fs::resize_file(src / "location_2" / "level_10.json", 300); },
+       "location_2/level_10.json", ": Level description: broken JSON at byte "},
+      {"a level-kind entry that is no object",
+       [](const fs::path& src) {
+         std::ofstream(src / "location_2" / "location_details.json") << R"({"level_12_ab0": 3})";
+       },
+       "location_2/location_details.json", ": the entry \"level_12_ab0\" is not an object with a \"type\" text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    const fs::path src = scratch.path / "src";
+    fs::copy(M3_TEST_LEVEL_SOURCES, src, fs::copy_options::recursive);
+    c.edit(src);
+    EXPECT_EQ(scratch.make(src, scratch.path / "out"), 1);
+    const std::string first = scratch.err.substr(0, scratch.err.find('\n'));
+    const std::string expected = "make_levels: " + (src / c.file).string() + c.message;
+    EXPECT_EQ(first.substr(0, expected.size()), expected) << first;
+    // Nothing is written when any source is refused.
+    EXPECT_FALSE(fs::exists(scratch.path / "out" / "locations_zip" / "location_1.zip"));
+    EXPECT_FALSE(fs::exists(scratch.path / "out" / "locations_zip" / "location_2.zip"));
+  }
+}
+
+TEST(MakeLevels, ACellOutsideTheBoardIsWarnedAboutWithTheLevelAndPlace) {
+  Scratch scratch;
+  const fs::path src = scratch.path / "src";
+  fs::copy(M3_TEST_LEVEL_SOURCES, src, fs::copy_options::recursive);
+  const fs::path level = src / "location_1" / "level_1.xml";
+  std::string text = bytesOf(level);
+  text.replace(text.find("</schema>"), 0, "<cell><posX>0</posX><posY>9</posY><cfg><red>1</red></cfg></cell>");
+  std::ofstream(level) << text;
+  EXPECT_EQ(scratch.make(src, scratch.path / "out"), 0) << scratch.err;
+  EXPECT_NE(scratch.err.find(level.string() + ": warning: Level 1: the cell at 0,9 lies outside the 7x7 board"),
+            std::string::npos)
+      << scratch.err;
 }
 
 }  // namespace

@@ -164,6 +164,27 @@ TEST(JsonDecode, DeepNestingFailsWithoutCrashing) {
   EXPECT_TRUE(decode("[" + deepest + "]").isNone());
 }
 
+TEST(JsonDecode, RecordsWhereAndWhyItStopped) {
+  struct Case {
+    std::string text;
+    int stop;
+    bool tooDeep;
+  };
+  const Case cases[] = {
+      {R"({"a": [1, 2]} tail)", 13, false},  // after the value
+      {R"({"a": [1, 2)", 11, false},         // a cut text: at its end
+      {R"({"a": ?})", 5, false},             // where the broken value could not go on
+      {"[" + std::string(JsonCodec::MAX_DEPTH, '[') + "]", JsonCodec::MAX_DEPTH, true},
+      {"", -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    decode(c.text);
+    EXPECT_EQ(JsonCodec::lastStopIndex, c.stop);
+    EXPECT_EQ(JsonCodec::lastTooDeep, c.tooDeep);
+  }
+}
+
 TEST(JsonEncode, WritesEveryKind) {
   EXPECT_EQ(encode(Value::map({{"k", Value("\xC3\xA9")}})), R"({"k":"\u00e9"})");
   EXPECT_EQ(encode(Value::array({1, true})), "[1, true]");

@@ -207,6 +207,15 @@ TEST(DataSourcesJsonParserTest, GoalAreaBecomesAnArea) {
   EXPECT_EQ(goal->area->posY(), 2);
 }
 
+TEST(DataSourcesJsonParserTest, BoardSizesAreNumbersOrNumericTextsUpToTheBound) {
+  // Numeric text reads as in XML; a missing size reads 0 (refused later as unplayable).
+  auto size = parser.parseLevelSize(json(R"({"schema":{"width":"64","height":1024.9,"activeWidth":8}})"));
+  EXPECT_EQ(size->width, 64);
+  EXPECT_EQ(size->height, 1024);
+  EXPECT_EQ(size->activeWidth, 8);
+  EXPECT_EQ(size->activeHeight, 0);
+}
+
 TEST(DataSourcesJsonParserTest, UnreadableDescriptionsThrowTheFormatError) {
   struct Case {
     const char* name;
@@ -225,6 +234,11 @@ TEST(DataSourcesJsonParserTest, UnreadableDescriptionsThrowTheFormatError) {
       {"cameras without list", [] { parser.parseCamerasData(json(R"({"cameras":{}})")); }},
       {"boosters without list", [] { parser.parseBoostersData(json(R"({"startBoosters":{"firstMove":1}})")); }},
       {"not a map at all", [] { parser.parseBalanceData(Value()); }},
+      {"width in words", [] { parser.parseLevelSize(json(R"({"schema":{"width":"seven","height":7}})")); }},
+      {"height null", [] { parser.parseLevelSize(json(R"({"schema":{"width":7,"height":null}})")); }},
+      {"active width a flag", [] { parser.parseLevelSize(json(R"({"schema":{"activeWidth":true}})")); }},
+      {"wider than a board may be", [] { parser.parseLevelSize(json(R"({"schema":{"width":65,"height":7}})")); }},
+      {"taller than a board may be", [] { parser.parseLevelSize(json(R"({"schema":{"width":7,"height":1025}})")); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -378,3 +378,83 @@ TEST(DataSourcesTest, BothFormsGiveTheSameDefaultsForLeftOutBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DataSourcesTest, AnXmlBoardBeyondTheBoundIsRefusedWhenItsSizeIsRead) {
+  auto xml = [](int width, int height) {
+    return "<level><schema><width>" + std::to_string(width) + "</width><height>" + std::to_string(height) +
+           "</height><activeWidth>7</activeWidth><activeHeight>7</activeHeight>"
+           "<cell><posX>0</posX><posY>0</posY><cfg><red>1</red></cfg></cell></schema>"
+           "<balance><stones><red percent=\"50\"/></stones></balance><requirements id=\"req\"/></level>";
+  };
+  DataSources edge;
+  EXPECT_NO_THROW(edge.parseData(xml(64, 1024)));
+  for (auto [width, height] : {std::pair{65, 7}, std::pair{7, 1025}, std::pair{100000, 100000}}) {
+    DataSources level;
+    try {
+      level.parseData(xml(width, height));
+      ADD_FAILURE() << width << "x" << height << " was read";
+    } catch (const vantrel::misc::XMLParseError& e) {
+      EXPECT_EQ(std::string(e.what()), "Level description: the board is " + std::to_string(width) + "x" +
+                                           std::to_string(height) + "; a board has at most 64 columns and 1024 rows");
+    }
+  }
+}
+
+TEST(DataSourcesTest, UnplayableReasonTellsWhyALevelCannotBePlayed) {
+  struct Case {
+    const char* schema;
+    const char* stones;
+    std::string reason;
+  };
+  const char* red = R"([{"type":"red","percent":50}])";
+  const Case cases[] = {
+      {R"("width":3,"height":2,"cells":[{"x":0,"y":0,"cfg":{"unused":1}},{"x":1,"y":1,"cfg":{"isNull":"0"}}])", red,
+       ""},
+      {R"("width":0,"height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", red,
+       "the board is 0x2; it needs at least one column and one row"},
+      {R"("height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", red,
+       "the board is 0x2; it needs at least one column and one row"},
+      {R"("width":3,"height":2,"cells":[{"x":3,"y":0,"cfg":{}},{"x":0,"y":0,"cfg":{"isNull":1}}])", red,
+       "no cell of the 3x2 board can be played (every cell is a hole or missing)"},
+      {R"("width":3,"height":2,"cells":[])", red,
+       "no cell of the 3x2 board can be played (every cell is a hole or missing)"},
+      {R"("width":3,"height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", R"([{"type":"random","percent":50}])",
+       "the balance names no colour to generate stones from"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.schema);
+    DataSources level;
+    level.parseData(std::string(R"({"schema":{)") + c.schema + R"(},"balance":{"stones":)" + c.stones +
+                    R"(},"requirements":[]})");
+    EXPECT_EQ(level.unplayableReason(4), c.reason);
+  }
+}
+
+TEST(DataSourcesTest, BrokenJsonIsReportedWithWhereTheReaderStopped) {
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {R"({"schema": {"width": 7)", "Level description: broken JSON at byte 22 (the text ends there)"},
+      {R"({"schema": ?})", "Level description: broken JSON at byte 11: \"?}\""},
+      {"[1, 2]", "Level description: the JSON text is not an object"},
+      {"  ", "Level description: the JSON text is empty"},
+      {"{\"a\":" + std::string(600, '['), "Level description: the JSON text nests deeper than 512 levels, at byte " +
+                                              std::to_string(5 + 511) + ": \"" + std::string(20, '[') + "\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 30));
+    DataSources level;
+    try {
+      level.parseData(c.text);
+      ADD_FAILURE() << "read";
+    } catch (const vantrel::misc::JsonFormatError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+}  // namespace
