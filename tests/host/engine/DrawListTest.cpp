@@ -17,6 +17,10 @@
 #include "host/headless/HeadlessEngine.h"
 #include "support/CountingAllocator.h"
 
+#include <zlib.h>
+
+#include "host/engine/Png.h"
+
 using namespace host::engine;
 using host::headless::HeadlessEngine;
 
@@ -196,3 +200,25 @@ TEST_F(DrawFixture, AWarmFrameAllocatesNothing) {
   EXPECT_EQ(testsupport::allocations - before, 0);
   EXPECT_GT(engine.drawCalls().size(), 1u);
 }
+
+// Here, beside the allocation counter: the refusal must come before the
+// pixels are allocated.
+TEST(Png, AHeaderClaimingAHugeImageIsRefusedBeforeAllocating) {
+  std::vector<std::uint8_t> png = Png::encode(Png::Image{1, 1, {1, 2, 3, 4}});
+  // IHDR follows the 8-byte signature: length, "IHDR", width, height, ..., CRC.
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+  };
+  struct Case {
+    std::uint32_t w, h;
+  } cases[] = {{100000, 1}, {1, 100000}, {8192, 8192}};
+  for (const Case& c : cases) {
+    put32(16, c.w);
+    put32(20, c.h);
+    put32(29, static_cast<std::uint32_t>(crc32(0, png.data() + 12, 17)));
+    const long before = testsupport::allocations;
+    EXPECT_FALSE(Png::decode(png)) << c.w << " x " << c.h;
+    EXPECT_EQ(testsupport::allocations - before, 0) << c.w << " x " << c.h;
+  }
+}
+
