@@ -284,6 +284,7 @@ void GlRenderer::applyState(const DrawCall& call) {
 
 void GlRenderer::draw(const engine::RenderQueue& queue, int width, int height, const engine::Color& clear,
                       std::uint64_t engineSerial) {
+  if (width <= 0 || height <= 0) return;  // a minimised window has nothing to draw on
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -355,6 +356,8 @@ void GlRenderer::draw(const engine::RenderQueue& queue, int width, int height, c
 }
 
 void GlRenderer::readPixels(int width, int height, std::vector<std::uint8_t>& out) const {
+  out.clear();
+  if (width <= 0 || height <= 0) return;
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   std::vector<std::uint8_t> raw(row * static_cast<std::size_t>(height));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
