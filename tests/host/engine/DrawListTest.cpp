@@ -107,6 +107,15 @@ TEST_F(DrawFixture, PropertyBlocksSplitRunsAndHiddenRenderersAreLeftOut) {
   engine.step();
   ASSERT_EQ(engine.drawCalls().size(), 1u);
   EXPECT_EQ(engine.drawCalls()[0].rendererCount, 3);
+  EXPECT_FALSE(engine.drawCalls()[0].tinted);
+
+  // A material's own "_Color" tints too; a block overrides it.
+  a->setColor("_Color", Color{0, 1, 0, 1});
+  tinted->setPropertyBlock(&block);
+  engine.step();
+  ASSERT_EQ(engine.drawCalls().size(), 3u);
+  EXPECT_EQ(engine.drawCalls()[0].tint, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(engine.drawCalls()[1].tint, (Color{1, 1, 1, 0.5f}));
 }
 
 TEST_F(DrawFixture, StencilTextureAndShaderAreRecorded) {
