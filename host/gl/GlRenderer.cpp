@@ -284,6 +284,7 @@ void GlRenderer::applyState(const DrawCall& call) {
 
 void GlRenderer::draw(const engine::RenderQueue& queue, int width, int height, const engine::Color& clear,
                       std::uint64_t engineSerial) {
+  _draws = 0;
   if (width <= 0 || height <= 0) return;  // a minimised window has nothing to draw on
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
@@ -350,6 +351,7 @@ void GlRenderer::draw(const engine::RenderQueue& queue, int width, int height, c
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
                   _indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++_draws;
   }
   glDisable(GL_STENCIL_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

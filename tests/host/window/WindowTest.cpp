@@ -184,6 +184,13 @@ TEST(LumenDemoWindow, AStillSceneWaitsForInputInsteadOfSpinning) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // The first frame lays the scene out; each later one finds nothing changed.
   EXPECT_NE(text.find("idle waits: 5"), std::string::npos) << text;
+  // Every merged draw call is one glDrawElements.
+  const auto count = [&](const std::string& key) {
+    const std::size_t at = text.find(key);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + key.size());
+  };
+  EXPECT_GT(count("draw calls: "), 0) << text;
+  EXPECT_EQ(count("gl draws: "), count("draw calls: ")) << text;
 }
 
 TEST(LumenDemoWindow, BadArgumentsAndHelp) {
