@@ -31,8 +31,8 @@ const char* USAGE =
     "  --content DIR      the demo content pack (default: the build's content folder)\n"
     "  --help             show this text\n"
     "\n"
-    "Prints the frame count, the frames that waited idle for input and the draw\n"
-    "calls of the last frame. Exit codes: 0 ok,\n"
+    "Prints the frame count, the frames that waited idle for input, and the draw\n"
+    "calls and glDrawElements calls of the last frame. Exit codes: 0 ok,\n"
     "1 failure (no window, no content, screenshot not written), 2 bad arguments.\n";
 
 bool parseCount(const std::string& text, long& out) {
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
       ++drawn;
     }
     std::cout << "frames: " << drawn << "\nidle waits: " << engine.idleWaits()
-              << "\ndraw calls: " << engine.drawCalls().size() << "\n";
+              << "\ndraw calls: " << engine.drawCalls().size() << "\ngl draws: " << engine.glDrawsLastFrame() << "\n";
     if (!screenshot.empty()) {
       std::string error;
       if (engine.capturedFrame().rgba.empty() || !host::engine::Png::write(screenshot, engine.capturedFrame(), &error)) {

@@ -78,7 +78,7 @@ float starDistance(float x, float y) {
 
 // Draws a stone: fill, a dark outline band and a small light spot, with 4 x 4
 // samples per pixel for smooth edges.
-void drawStone(Canvas& c, int ox, int oy, int size, const Shape& shape, Rgba fill) {
+void drawStone(Canvas& c, int ox, int oy, int size, const Shape& shape, Rgba fill, float spotX, float spotY) {
   const Rgba outline{static_cast<std::uint8_t>(fill.r / 3), static_cast<std::uint8_t>(fill.g / 3),
                      static_cast<std::uint8_t>(fill.b / 3), 255};
   for (int py = 0; py < size; ++py) {
@@ -92,7 +92,7 @@ void drawStone(Canvas& c, int ox, int oy, int size, const Shape& shape, Rgba fil
           if (d < 0) {
             cover += 1;
             if (d > -0.09f) edge += 1;
-            const float hx = x + 0.3f, hy = y + 0.35f;
+            const float hx = x - spotX, hy = y - spotY;
             if (hx * hx + hy * hy < 0.03f) spot += 1;
           }
         }
@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     const char* name;
     Shape shape;
     Rgba colour;
+    float spotX = -0.3f, spotY = -0.35f;  // the light spot, inside the shape
   } stones[] = {
       {"stone_red", [](float x, float y) { return std::sqrt(x * x + y * y) - 0.85f; }, {220, 50, 47, 255}},
       {"stone_orange",
@@ -148,15 +149,15 @@ int main(int argc, char** argv) {
        },
        {245, 140, 30, 255}},
       {"stone_yellow", [](float x, float y) { return polygonDistance(x, y - 0.22f, 3, 0.95f, PI / 6); },
-       {240, 210, 40, 255}},
+       {240, 210, 40, 255}, -0.12f, 0.05f},
       {"stone_green", [](float x, float y) { return (std::fabs(x) + std::fabs(y)) * 0.7071f - 0.64f; },
        {60, 180, 75, 255}},
       {"stone_blue", [](float x, float y) { return polygonDistance(x, y, 6, 0.88f, 0); }, {40, 110, 220, 255}},
-      {"stone_purple", starDistance, {150, 70, 200, 255}},
+      {"stone_purple", starDistance, {150, 70, 200, 255}, -0.15f, -0.2f},
   };
   for (int i = 0; i < 6; ++i) {
     const int x = i * PITCH, y = 0;
-    drawStone(c, x, y, 64, stones[i].shape, stones[i].colour);
+    drawStone(c, x, y, 64, stones[i].shape, stones[i].colour, stones[i].spotX, stones[i].spotY);
     regions.push_back({stones[i].name, x, y, 64, 64, false});
   }
   // Board tiles: flat squares with a one-pixel border.

@@ -28,7 +28,7 @@ struct DrawCall {
   int rendererCount = 0;
   int vertexCount = 0;
   int indexCount = 0;
-  bool tinted = false;               // a property block "_Color"
+  bool tinted = false;               // "_Color" of the property block, else of the material
   Color tint{1, 1, 1, 1};
   std::uint32_t firstRenderer = 0;   // into RenderQueue::renderers()
 

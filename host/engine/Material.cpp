@@ -103,6 +103,13 @@ bool Material::findNumber(int id, float& out) const {
   return true;
 }
 
+bool Material::findColor(int id, Color& out) const {
+  const Number* n = number(id);
+  if (!n) return false;
+  out = n->value;
+  return true;
+}
+
 Color Material::getColor(std::string_view name, Color fallback) const {
   const Number* n = number(ShaderProperty::id(name));
   return n ? n->value : fallback;

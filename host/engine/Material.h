@@ -50,6 +50,7 @@ class Material {
 
   // The same reads by property id, for the back-ends' draw paths.
   bool findNumber(int id, float& out) const;
+  bool findColor(int id, Color& out) const;
   int intById(int id, int fallback) const;
   Texture* textureById(int id) const;
   Vector2 textureScaleById(int id) const;

@@ -14,9 +14,10 @@ std::optional<Png::Image> Png::decode(std::span<const std::uint8_t> bytes) {
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
   image.format = PNG_FORMAT_RGBA;
-  // Refuse sizes whose pixels would not fit in memory sensibly (a hostile
-  // header can claim 2^31 x 2^31).
-  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+  // A header may claim any size: refuse what no texture of ours needs before
+  // allocating for it.
+  if (image.width == 0 || image.height == 0 || image.width > MAX_SIDE || image.height > MAX_SIDE ||
+      static_cast<std::uint64_t>(image.width) * image.height > MAX_PIXELS) {
     png_image_free(&image);
     return std::nullopt;
   }

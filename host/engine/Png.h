@@ -16,7 +16,11 @@ class Png {
     std::vector<std::uint8_t> rgba;  // width * height * 4, top row first
   };
 
-  // Empty when the bytes are not a PNG that decodes.
+  // Larger images are refused (a texture never needs more).
+  static constexpr std::uint32_t MAX_SIDE = 8192;
+  static constexpr std::uint64_t MAX_PIXELS = 16u * 1024 * 1024;
+
+  // Empty when the bytes are not a PNG that decodes, or one too large.
   static std::optional<Image> decode(std::span<const std::uint8_t> bytes);
   // The PNG bytes of an image (rows top first).
   static std::vector<std::uint8_t> encode(const Image& image);

@@ -42,8 +42,9 @@ DrawCall startCall(const MeshRenderer& r, std::uint32_t index) {
   c.sortingLayerIndex = r.sortingLayerIndex();
   c.sortingOrder = r.sortingOrder();
   c.firstRenderer = index;
+  // The renderer's block overrides the material's own "_Color".
   Color tint;
-  if (r.propertyBlock().getColor(ShaderProperty::color(), tint)) {
+  if (r.propertyBlock().getColor(ShaderProperty::color(), tint) || m.findColor(ShaderProperty::color(), tint)) {
     c.tinted = true;
     c.tint = tint;
   }

@@ -91,6 +91,8 @@ void GlEngine::releaseTexture(std::uint32_t handle) {
   if (_renderer) _renderer->deleteTexture(handle);
 }
 
+int GlEngine::glDrawsLastFrame() const { return _renderer ? _renderer->drawsLastFrame() : 0; }
+
 void GlEngine::updateScreen() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(win(_window), &w, &h);

@@ -52,6 +52,8 @@ class GlEngine : public engine::Engine {
   void captureNextFrame() { _capture = true; }
   // The last captured frame, top row first.
   const engine::Png::Image& capturedFrame() const { return _captured; }
+  // glDrawElements calls of the last frame (one per drawn DrawCall).
+  int glDrawsLastFrame() const;
   // Frames drawn so far, and how many of them waited idle for input.
   long framesDrawn() const { return _framesDrawn; }
   long idleWaits() const { return _idleWaits; }

@@ -284,6 +284,8 @@ void GlRenderer::applyState(const DrawCall& call) {
 
 void GlRenderer::draw(const engine::RenderQueue& queue, int width, int height, const engine::Color& clear,
                       std::uint64_t engineSerial) {
+  _draws = 0;
+  if (width <= 0 || height <= 0) return;  // a minimised window has nothing to draw on
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -349,12 +351,15 @@ void GlRenderer::draw(const engine::RenderQueue& queue, int width, int height, c
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
                   _indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++_draws;
   }
   glDisable(GL_STENCIL_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlRenderer::readPixels(int width, int height, std::vector<std::uint8_t>& out) const {
+  out.clear();
+  if (width <= 0 || height <= 0) return;
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   std::vector<std::uint8_t> raw(row * static_cast<std::size_t>(height));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

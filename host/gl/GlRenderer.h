@@ -29,6 +29,8 @@ class GlRenderer {
   // RGBA rows of the drawn (not yet shown) frame, top row first.
   void readPixels(int width, int height, std::vector<std::uint8_t>& out) const;
   void deleteTexture(std::uint32_t handle);
+  // glDrawElements calls of the last frame.
+  int drawsLastFrame() const { return _draws; }
 
  private:
   struct Vertex {
@@ -46,6 +48,7 @@ class GlRenderer {
   int _uProjection = -1, _uTexScale = -1, _uTexOffset = -1, _uTint = -1, _uMain = -1, _uAlpha = -1,
       _uSplitAlpha = -1, _uMaskPass = -1;
   bool _dxt5 = false;
+  int _draws = 0;
   std::vector<Vertex> _vertices;
   std::vector<std::uint32_t> _indices;
 };

@@ -17,6 +17,10 @@
 #include "host/headless/HeadlessEngine.h"
 #include "support/CountingAllocator.h"
 
+#include <zlib.h>
+
+#include "host/engine/Png.h"
+
 using namespace host::engine;
 using host::headless::HeadlessEngine;
 
@@ -103,6 +107,15 @@ TEST_F(DrawFixture, PropertyBlocksSplitRunsAndHiddenRenderersAreLeftOut) {
   engine.step();
   ASSERT_EQ(engine.drawCalls().size(), 1u);
   EXPECT_EQ(engine.drawCalls()[0].rendererCount, 3);
+  EXPECT_FALSE(engine.drawCalls()[0].tinted);
+
+  // A material's own "_Color" tints too; a block overrides it.
+  a->setColor("_Color", Color{0, 1, 0, 1});
+  tinted->setPropertyBlock(&block);
+  engine.step();
+  ASSERT_EQ(engine.drawCalls().size(), 3u);
+  EXPECT_EQ(engine.drawCalls()[0].tint, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(engine.drawCalls()[1].tint, (Color{1, 1, 1, 0.5f}));
 }
 
 TEST_F(DrawFixture, StencilTextureAndShaderAreRecorded) {
@@ -196,3 +209,25 @@ TEST_F(DrawFixture, AWarmFrameAllocatesNothing) {
   EXPECT_EQ(testsupport::allocations - before, 0);
   EXPECT_GT(engine.drawCalls().size(), 1u);
 }
+
+// Here, beside the allocation counter: the refusal must come before the
+// pixels are allocated.
+TEST(Png, AHeaderClaimingAHugeImageIsRefusedBeforeAllocating) {
+  std::vector<std::uint8_t> png = Png::encode(Png::Image{1, 1, {1, 2, 3, 4}});
+  // IHDR follows the 8-byte signature: length, "IHDR", width, height, ..., CRC.
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+  };
+  struct Case {
+    std::uint32_t w, h;
+  } cases[] = {{100000, 1}, {1, 100000}, {8192, 8192}};
+  for (const Case& c : cases) {
+    put32(16, c.w);
+    put32(20, c.h);
+    put32(29, static_cast<std::uint32_t>(crc32(0, png.data() + 12, 17)));
+    const long before = testsupport::allocations;
+    EXPECT_FALSE(Png::decode(png)) << c.w << " x " << c.h;
+    EXPECT_EQ(testsupport::allocations - before, 0) << c.w << " x " << c.h;
+  }
+}
+

@@ -72,7 +72,8 @@ std::optional<std::string> startXvfb(Child& server) {
 }
 
 // Runs the program with a display and the leak-check settings for it;
-// gives its exit code, or -1 when it did not end in time.
+// gives its exit code, or -1 when it did not end in time (kept below the
+// test's own time limit, so the Xvfb of the test is always ended).
 int runDemo(const std::string& display, const std::vector<std::string>& args, int timeoutSeconds,
             bool quiet = false, const std::string& output = "/dev/null") {
   const pid_t pid = fork();
@@ -155,7 +156,7 @@ TEST(LumenDemoWindow, ScreenshotShowsTheSceneAtTheProbes) {
 
   const std::string shot = M3_TEST_SCREENSHOT;
   std::remove(shot.c_str());
-  ASSERT_EQ(runDemo(*display, {"--screenshot", shot, "--frames", "3"}, 120), 0) << "lumen-demo failed";
+  ASSERT_EQ(runDemo(*display, {"--screenshot", shot, "--frames", "3"}, 60), 0) << "lumen-demo failed";
 
   std::ifstream in(shot, std::ios::binary);
   ASSERT_TRUE(in) << "no screenshot at " << shot;
@@ -178,11 +179,18 @@ TEST(LumenDemoWindow, AStillSceneWaitsForInputInsteadOfSpinning) {
   const std::optional<std::string> display = startXvfb(server);
   ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
   const std::string out = std::string(M3_TEST_SCREENSHOT) + ".still.txt";
-  ASSERT_EQ(runDemo(*display, {"--still", "--frames", "6"}, 120, false, out), 0);
+  ASSERT_EQ(runDemo(*display, {"--still", "--frames", "6"}, 60, false, out), 0);
   std::ifstream in(out);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // The first frame lays the scene out; each later one finds nothing changed.
   EXPECT_NE(text.find("idle waits: 5"), std::string::npos) << text;
+  // Every merged draw call is one glDrawElements.
+  const auto count = [&](const std::string& key) {
+    const std::size_t at = text.find(key);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + key.size());
+  };
+  EXPECT_GT(count("draw calls: "), 0) << text;
+  EXPECT_EQ(count("gl draws: "), count("draw calls: ")) << text;
 }
 
 TEST(LumenDemoWindow, BadArgumentsAndHelp) {
