@@ -19,7 +19,11 @@ namespace {
 
 // Animations that left a child list during the current step.
 std::vector<AnimationPtr>& kept() {
-  static std::vector<AnimationPtr> list;
+  static std::vector<AnimationPtr> list = [] {
+    std::vector<AnimationPtr> v;
+    v.reserve(256);  // room for a busy step, so warm steps never grow it
+    return v;
+  }();
   return list;
 }
 
@@ -53,7 +57,11 @@ void Animation::_keepUntilStepEnds(AnimationPtr animation) {
 void Animation::_releaseKept() {
   // Freeing a timeline unlinks (and so keeps) its children: loop until empty.
   // Both lists keep their capacity, so a warm step allocates nothing.
-  static std::vector<AnimationPtr> batch;
+  static std::vector<AnimationPtr> batch = [] {
+    std::vector<AnimationPtr> v;
+    v.reserve(256);
+    return v;
+  }();
   auto& list = kept();
   while (!list.empty()) {
     batch.swap(list);
