@@ -110,14 +110,16 @@ void Tween::_dumpGarbage() {
 }
 
 void Tween::destroy() {
-  Animation::destroy();
+  // The old lookup's tweens may be rendering now: they go when the step ends
+  // (at once when no step runs).
   auto old = std::move(lookupSlot());
   lookupSlot() = std::make_unique<Lookup>();
-  // The old lookup's tweens may be rendering now; they go with the step.
   if (old) {
     for (auto& [key, list] : *old)
       for (auto& tw : list) _keepUntilStepEnds(tw);
   }
+  old.reset();
+  Animation::destroy();
 }
 
 core::Animation& Tween::invalidate() {
