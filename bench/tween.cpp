@@ -14,11 +14,14 @@
 #include "display/tween/DisplayProperties.h"
 #include "display/tween/RepeatTween.h"
 #include "display/tween/RepeatTweenVars.h"
+#include "display/tween/easing/Back.h"
 #include "display/tween/easing/BackIn.h"
+#include "display/tween/easing/BackInOut.h"
+#include "display/tween/easing/BackOut.h"
 #include "display/tween/easing/Cubic.h"
 #include "display/tween/easing/Linear.h"
 #include "display/tween/easing/Power1.h"
-#include "display/tween/easing/SineIn.h"
+#include "display/tween/easing/Sine.h"
 
 namespace {
 std::atomic<long> gAllocations{0};

@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "display/tween/easing/Back.h"
 #include "display/tween/easing/BackIn.h"
+#include "display/tween/easing/BackInOut.h"
+#include "display/tween/easing/BackOut.h"
 #include "display/tween/easing/Cubic.h"
 #include "display/tween/easing/Linear.h"
 #include "display/tween/easing/Power1.h"
 #include "display/tween/easing/Power2.h"
 #include "display/tween/easing/Quad.h"
-#include "display/tween/easing/SineIn.h"
+#include "display/tween/easing/Sine.h"
 
 using namespace tween::easing;
 
