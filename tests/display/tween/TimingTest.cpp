@@ -270,3 +270,16 @@ TEST_F(Timing, OnlyTheJugglerAdvancesTheClock) {
   EXPECT_FLOAT_EQ(box->x, 50);
   EXPECT_FLOAT_EQ(core::Animation::getTimer(), 0.5f);
 }
+
+TEST_F(Timing, UpdateToContinuesFromTheCurrentValueToTheSameEnd) {
+  auto box = std::make_shared<Box>();
+  auto t = RepeatTween::to(box, 1, to("x", 100));
+  step(0.25f, 2);
+  ASSERT_FLOAT_EQ(box->x, 50);
+  box->x = 80;  // moved by someone else
+  t->updateTo(nullptr);
+  step(0.25f);
+  EXPECT_FLOAT_EQ(box->x, 90);
+  step(0.25f);
+  EXPECT_FLOAT_EQ(box->x, 100);
+}
