@@ -87,6 +87,12 @@ class Callback<R(A...)> {
 
   // The bound object, or null for free functions and lambdas.
   const void* object() const { return _object; }
+  // Consistent with ==, for callbacks used as hash keys.
+  std::size_t hash() const {
+    std::size_t h = std::hash<const void*>{}(_object) ^ static_cast<std::size_t>(_kind);
+    for (std::uint64_t k : _key) h = h * 1000003u ^ std::hash<std::uint64_t>{}(k);
+    return h;
+  }
 
  private:
   enum class Kind : std::uint8_t { Empty, Member, Function, Lambda, Keyed };

@@ -9,10 +9,18 @@
 #include "display/display/TweenKillHook.h"
 #include "display/errors/AbstractMethodError.h"
 #include "display/filters/FragmentFilter.h"
+#include "display/tween/DisplayProperties.h"
 #include "host/engine/Mesh.h"
 #include "host/engine/MeshRenderer.h"
 #include "host/engine/SceneObject.h"
 #include "host/engine/Transform.h"
+
+namespace {
+// x, y, scaleX, scaleY, rotation and alpha of every display object tween
+// through its own accessors.
+[[maybe_unused]] const bool displayTweenProperties =
+    tween::registerDisplayProperties<lumen::display::DisplayObject>();
+}  // namespace
 
 namespace lumen::display {
 

@@ -1,0 +1,47 @@
+#pragma once
+#include "display/tween/RepeatTween.h"
+
+namespace vantrel::game {
+
+// Runs a piece of code later on the tween clock, cancels every pending call
+// of a callback, stops every tween of an object. No state of its own: a
+// pending call is a delayed call of the tween engine whose target is the
+// callback, so a callback made afresh from the same method and object
+// cancels it.
+class Delayed {
+ public:
+  using Callback0 = foundation::Callback<void()>;
+
+  static void call0(float delay, Callback0 callback) { tween::RepeatTween::delayedCall(delay, std::move(callback)); }
+  static void call0Simple(float delay, Callback0 callback) { call0(delay, std::move(callback)); }
+  // The arguments are captured now.
+  template <class A>
+  static void call1(float delay, foundation::Callback<void(A)> callback, A a) {
+    tween::RepeatTween::delayedCall1<A>(delay, std::move(callback), std::move(a));
+  }
+  template <class A, class B>
+  static void call2(float delay, foundation::Callback<void(A, B)> callback, A a, B b) {
+    tween::RepeatTween::delayedCall2<A, B>(delay, std::move(callback), std::move(a), std::move(b));
+  }
+  template <class A, class B, class C>
+  static void call3(float delay, foundation::Callback<void(A, B, C)> callback, A a, B b, C c) {
+    tween::RepeatTween::delayedCall3<A, B, C>(delay, std::move(callback), std::move(a), std::move(b), std::move(c));
+  }
+  static void killCallsTo(const Callback0& callback) { tween::RepeatTween::killDelayedCallsTo(callback); }
+  template <class A>
+  static void killCallsTo1(const foundation::Callback<void(A)>& callback) {
+    tween::RepeatTween::killDelayedCallsTo1<A>(callback);
+  }
+  template <class A, class B>
+  static void killCallsTo2(const foundation::Callback<void(A, B)>& callback) {
+    tween::RepeatTween::killDelayedCallsTo2<A, B>(callback);
+  }
+  template <class A, class B, class C>
+  static void killCallsTo3(const foundation::Callback<void(A, B, C)>& callback) {
+    tween::RepeatTween::killDelayedCallsTo3<A, B, C>(callback);
+  }
+  // Every tween of the target, active or not.
+  static void killTweensOf(const tween::TweenTarget& target) { tween::RepeatTween::killTweensOf(target, false, nullptr); }
+};
+
+}  // namespace vantrel::game

@@ -1,0 +1,282 @@
+#include "display/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/tween/RepeatTween.h"
+#include "display/tween/core/SimpleTimeline.h"
+#include "foundation/Cc.h"
+#include "foundation/NumberText.h"
+#include "foundation/errors/Error.h"
+
+namespace tween {
+
+namespace {
+constinit const easing::Ease defaultEaseInstance(nullptr, 1, 1);
+constexpr const char* kDummyCallback = "_dummyGS";
+
+core::EaseRef unowned(const easing::Ease* e) { return core::EaseRef(core::EaseRef(), e); }
+
+std::unique_ptr<Tween::Lookup>& lookupSlot() {
+  static std::unique_ptr<Tween::Lookup> lookup = std::make_unique<Tween::Lookup>();
+  return lookup;
+}
+}  // namespace
+
+const easing::Ease* const Tween::defaultEase = &defaultEaseInstance;
+
+Tween::Lookup& Tween::_tweenLookup() { return *lookupSlot(); }
+
+Tween::Tween(Token t, TweenTarget tweenTarget, float duration, core::AnimationVarsPtr v)
+    : Animation(t, duration, std::move(v)), target(std::move(tweenTarget)), _ease(unowned(defaultEase)) {
+  // Refused before anything is attached, so a refused tween leaves no trace.
+  if (target.isNull())
+    throw foundation::errors::Error("Cannot tween a null object. Duration: " + foundation::floatToString(duration) +
+                                    ", data: null");
+}
+
+Tween::~Tween() = default;
+
+void Tween::_attach() {
+  Animation::_attach();
+  _register(target, std::static_pointer_cast<Tween>(shared_from_this()));
+}
+
+TweenPtr Tween::to(TweenTarget target, float duration, core::AnimationVarsPtr vars) {
+  return make<Tween>(std::move(target), duration, std::move(vars));
+}
+
+TweenPtr Tween::from(TweenTarget target, float duration, TweenVarsPtr vars) {
+  if (vars) vars->runBackwards = true;
+  return make<Tween>(std::move(target), duration, std::move(vars));
+}
+
+TweenPtr Tween::fromTo(TweenTarget target, float duration, TweenVarsPtr fromVars, TweenVarsPtr toVars) {
+  if (toVars) toVars->immediateRender = fromVars && fromVars->immediateRender && toVars->immediateRender;
+  return make<Tween>(std::move(target), duration, std::move(toVars));
+}
+
+TweenPtr Tween::set(TweenTarget target, TweenVarsPtr vars) {
+  if (!vars) vars = std::make_shared<TweenVars>();
+  return make<Tween>(std::move(target), 0, std::move(vars));
+}
+
+std::shared_ptr<RepeatTween> Tween::delayedCall(float delay, core::TweenCallback callback) {
+  return RepeatTween::delayedCall(delay, std::move(callback));
+}
+
+Tween::TweenList& Tween::_register(const TweenTarget& t, const TweenPtr& tween, bool scrub) {
+  TweenList& list = _tweenLookup()[t];
+  if (!tween) return list;
+  list.push_back(tween);
+  if (scrub) {
+    for (std::size_t i = list.size() - 1; i-- > 0;)
+      if (list[i] == tween) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return list;
+}
+
+Tween::TweenList Tween::getTweensOf(const TweenTarget& t, bool onlyActive) {
+  TweenList result = _register(t, nullptr);
+  result.erase(std::remove_if(result.begin(), result.end(),
+                              [onlyActive](const TweenPtr& tw) { return tw->_gc || (onlyActive && !tw->isActive()); }),
+               result.end());
+  return result;
+}
+
+void Tween::killTweensOf(const TweenTarget& t, bool onlyActive, const core::AnimationVars* v) {
+  if (t.isNull()) return;
+  TweenList list = getTweensOf(t, onlyActive);
+  for (std::size_t i = list.size(); i-- > 0;) list[i]->_kill(v, &t);
+}
+
+void Tween::killDelayedCallsTo(core::TweenCallback callback) { killTweensOf(TweenTarget(callback), false, nullptr); }
+
+void Tween::_dumpGarbage() {
+  if (std::fmod(_rootFrame, 60.0f) != 0) return;
+  Lookup& lookup = _tweenLookup();
+  std::size_t count = 0;
+  for (auto it = lookup.begin(); it != lookup.end();) {
+    TweenList& list = it->second;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const TweenPtr& tw) { return tw->_gc; }), list.end());
+    if (list.empty()) {
+      it = lookup.erase(it);
+    } else {
+      count += list.size();
+      ++it;
+    }
+  }
+  if (count > 1000) Cc::warn("To many tweens alive: " + std::to_string(count));
+}
+
+void Tween::destroy() {
+  // The old lookup's tweens may be rendering now: they go when the step ends
+  // (at once when no step runs).
+  auto old = std::move(lookupSlot());
+  lookupSlot() = std::make_unique<Lookup>();
+  if (old) {
+    for (auto& [key, list] : *old)
+      for (auto& tw : list) _keepUntilStepEnds(tw);
+  }
+  old.reset();
+  Animation::destroy();
+}
+
+core::Animation& Tween::invalidate() {
+  _firstPT.reset();
+  _onUpdate = nullptr;
+  _startAt.reset();
+  _active = false;
+  _initted = false;
+  return *this;
+}
+
+bool Tween::_enabled(bool enabled, bool ignoreTimeline) {
+  if (enabled && _gc) _register(target, std::static_pointer_cast<Tween>(shared_from_this()), true);
+  return Animation::_enabled(enabled, ignoreTimeline);
+}
+
+bool Tween::_kill(const core::AnimationVars*, const TweenTarget*) {
+  _enabled(false, false);
+  return false;
+}
+
+void Tween::_init() {
+  auto* tv = dynamic_cast<TweenVars*>(vars.get());
+  if (!tv) throw foundation::errors::Error("The settings of a tween must be a TweenVars");
+  if (tv->runBackwards && _duration != 0) {
+    if (_startAt) {
+      _startAt->render(-1, true, false);
+      _startAt.reset();
+    } else {
+      _startAt = Tween::to(target, 0, tv->clone(true));
+      if (!tv->immediateRender)
+        _startAt->render(-1, true, false);
+      else if (_time == 0)
+        return;
+    }
+  }
+  core::EaseRef e = tv->getEase();
+  _ease = e ? e : unowned(defaultEase);
+  _easeType = _ease->_type;
+  _easePower = _ease->_power;
+  _firstPT.reset();
+  _initProps(target.object());
+  if (tv->runBackwards) {
+    for (core::PropTween* pt = _firstPT.get(); pt; pt = pt->_next.get()) {
+      pt->s += pt->c;
+      pt->c = -pt->c;
+    }
+  }
+  _onUpdate = tv->getCallback("onUpdate");
+  _initted = true;
+}
+
+bool Tween::_initProps(foundation::Object* t) {
+  auto* tv = static_cast<TweenVars*>(vars.get());
+  if (!t || !tv->props()) return false;
+  for (const auto& [name, end] : *tv->props()) {
+    _firstPT = std::make_unique<core::PropTween>(t, name, 0.0f, 1.0f, name, false, std::move(_firstPT));
+    _firstPT->initProp(end);
+  }
+  return false;
+}
+
+void Tween::_callback(const char* name, std::shared_ptr<foundation::Object>& self) {
+  core::TweenCallback cb = vars->getCallback(name);
+  if (!cb) return;
+  if (!self) self = shared_from_this();  // the callback may drop the last hold of this tween
+  cb();
+}
+
+void Tween::render(float time, bool suppressEvents, bool force) {
+  const float prevTime = _time;
+  bool isComplete = false;
+  const char* callback = nullptr;
+  float m = 0;
+  if (time >= _duration) {
+    _totalTime = _time = _duration;
+    ratio = 1;
+    if (!_reversed) {
+      isComplete = true;
+      callback = "onComplete";
+    }
+    if (_duration == 0) {
+      core::SimpleTimeline* tl = parent();
+      if (tl && _startTime == tl->_duration) time = 0;
+      if (_rawPrevTime != time && (_rawPrevTime < 0 || time == 0 || _rawPrevTime == _tinyNum)) {
+        force = true;
+        if (_rawPrevTime > 0 && _rawPrevTime != _tinyNum) callback = "onReverseComplete";
+      }
+      _rawPrevTime = m = (!suppressEvents || time != 0 || _rawPrevTime == time) ? time : _tinyNum;
+    }
+  } else if (time < 0.0000001f) {
+    _totalTime = _time = 0;
+    ratio = 0;
+    if (prevTime != 0 || (_duration == 0 && _rawPrevTime > 0 && _rawPrevTime != _tinyNum)) {
+      callback = "onReverseComplete";
+      isComplete = _reversed;
+    }
+    if (time < 0) {
+      _active = false;
+      if (_duration == 0) {
+        if (_rawPrevTime >= 0) force = true;
+        _rawPrevTime = m = time;
+      }
+    } else if (!_initted) {
+      force = true;
+    }
+  } else {
+    _totalTime = _time = time;
+    ratio = _ratioAt(time / _duration);
+  }
+  if (_time == prevTime && !force) return;
+  _renderRest(time, suppressEvents, force, prevTime, prevTime, isComplete, callback, m, false);
+}
+
+void Tween::_renderRest(float time, bool suppressEvents, bool force, float prevTime, float prevTotalTime,
+                        bool isComplete, const char* callback, float m, bool repeating) {
+  std::shared_ptr<foundation::Object> self;
+  if (!_initted) {
+    _init();
+    if (!_initted || _gc) return;
+    if (_time != 0 && !isComplete) ratio = _ease->getRatio(_time / _duration);
+  }
+  if (!_active && !_paused && _time != prevTime && time >= 0) _active = true;
+  const float startPrev = repeating ? prevTotalTime : prevTime;
+  if (startPrev == 0) {
+    if (_startAt) {
+      if (time >= 0)
+        _startAt->render(time, suppressEvents, force);
+      else if (!callback)
+        callback = kDummyCallback;
+    }
+    const float now = repeating ? _totalTime : _time;
+    if ((now != 0 || _duration == 0) && !suppressEvents) _callback("onStart", self);
+  }
+  if (_firstPT && target.object()) {
+    for (core::PropTween* pt = _firstPT.get(); pt; pt = pt->_next.get()) pt->updateProp(ratio);
+  }
+  if (_onUpdate) {
+    if (time < 0 && _startAt && _startTime != 0) _startAt->render(time, suppressEvents, force);
+    const bool moved = repeating ? _totalTime != prevTotalTime : _time != prevTime;
+    if (!suppressEvents && (moved || isComplete)) {
+      if (!self) self = shared_from_this();
+      core::TweenCallback update = _onUpdate;
+      update();
+    }
+  }
+  if (callback && !_gc) {
+    if (time < 0 && _startAt && !_onUpdate && _startTime != 0)
+      _startAt->render(time, suppressEvents, repeating ? true : force);
+    if (isComplete) {
+      core::SimpleTimeline* tl = parent();
+      if (tl && tl->autoRemoveChildren) _enabled(false, false);
+      _active = false;
+    }
+    if (!suppressEvents && callback != kDummyCallback) _callback(callback, self);
+    if (_duration == 0 && _rawPrevTime == _tinyNum && m != _tinyNum) _rawPrevTime = 0;
+  }
+}
+
+}  // namespace tween

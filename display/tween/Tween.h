@@ -1,0 +1,82 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "display/tween/TweenTarget.h"
+#include "display/tween/TweenVars.h"
+#include "display/tween/core/Animation.h"
+#include "display/tween/core/PropTween.h"
+#include "display/tween/easing/Ease.h"
+
+namespace tween {
+
+class RepeatTween;
+
+// Moves named float properties of one target from their current values to
+// end values over a duration, shaped by an ease. Tweens start at the next
+// step of the tween clock; there is no overwriting between tweens of one
+// property (the newer one is written last while both run).
+class Tween : public core::Animation {
+ public:
+  static constexpr const char* version = "1.0.5";
+  static constexpr const char* defaultOverwrite = "auto";
+  // The curve of Power1.easeOut.
+  static const easing::Ease* const defaultEase;
+
+  using TweenList = std::vector<std::shared_ptr<Tween>>;
+  using Lookup = std::unordered_map<TweenTarget, TweenList, TweenTarget::Hash>;
+
+  // A null target throws "Cannot tween a null object. Duration: …".
+  Tween(Token t, TweenTarget target, float duration, core::AnimationVarsPtr vars);
+  ~Tween() override;
+
+  static std::shared_ptr<Tween> to(TweenTarget target, float duration, core::AnimationVarsPtr vars);
+  // Runs from the given values to the values the target has when the tween initialises.
+  static std::shared_ptr<Tween> from(TweenTarget target, float duration, TweenVarsPtr vars);
+  // The values of fromVars are not applied.
+  static std::shared_ptr<Tween> fromTo(TweenTarget target, float duration, TweenVarsPtr fromVars, TweenVarsPtr toVars);
+  static std::shared_ptr<Tween> set(TweenTarget target, TweenVarsPtr vars);
+  static std::shared_ptr<RepeatTween> delayedCall(float delay, core::TweenCallback callback);
+  // The target's live tweens, in order of registration.
+  static TweenList getTweensOf(const TweenTarget& target, bool onlyActive = false);
+  static void killTweensOf(const TweenTarget& target, bool onlyActive = false, const core::AnimationVars* vars = nullptr);
+  static void killDelayedCallsTo(core::TweenCallback callback);
+  // The target's list in the lookup (created when missing), with the tween appended.
+  static TweenList& _register(const TweenTarget& target, const std::shared_ptr<Tween>& tween, bool scrub = false);
+  // Every 60th root frame: drops killed tweens and empty targets from the lookup.
+  static void _dumpGarbage();
+  static void destroy();
+  static Lookup& _tweenLookup();
+
+  void render(float time, bool suppressEvents, bool force) override;
+  core::Animation& invalidate() override;
+  bool _enabled(bool enabled, bool ignoreTimeline) override;
+  bool _kill(const core::AnimationVars* vars, const TweenTarget* target) override;
+  virtual void _init();
+  virtual bool _initProps(foundation::Object* target);
+
+  TweenTarget target;
+  float ratio = 0;
+  std::unique_ptr<core::PropTween> _firstPT;
+  core::EaseRef _ease;
+  int _easeType = 0;
+  int _easePower = 0;
+  std::shared_ptr<Tween> _startAt;
+
+ protected:
+  void _attach() override;
+  // The eased ratio at a position of the cycle.
+  float _ratioAt(float p) const {
+    return _easeType != 0 ? easing::Ease::typePowerRatio(_easeType, _easePower, p) : _ease->getRatio(p);
+  }
+  // Steps shared with the repeating tween, from the initialisation on.
+  void _renderRest(float time, bool suppressEvents, bool force, float prevTime, float prevTotalTime, bool isComplete,
+                   const char* callback, float marker, bool repeating);
+  // Calls the settings' callback of that name, keeping this tween alive meanwhile.
+  void _callback(const char* name, std::shared_ptr<foundation::Object>& self);
+};
+
+using TweenPtr = std::shared_ptr<Tween>;
+
+}  // namespace tween

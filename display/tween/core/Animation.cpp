@@ -1,0 +1,352 @@
+#include "display/tween/core/Animation.h"
+
+#include <cmath>
+
+#include "display/animation/Juggler.h"
+#include "display/tween/Tween.h"
+#include "display/tween/core/LumenRootUpdater.h"
+#include "display/tween/core/SimpleTimeline.h"
+
+namespace tween::core {
+
+std::shared_ptr<SimpleTimeline> Animation::_rootTimeline;
+std::shared_ptr<SimpleTimeline> Animation::_rootFramesTimeline;
+float Animation::_rootFrame = -1;
+float Animation::_totalRootTime = 0;
+std::shared_ptr<foundation::events::Event> Animation::_tickEvent;
+
+namespace {
+
+// Animations that left a child list during the current step.
+std::vector<AnimationPtr>& kept() {
+  static std::vector<AnimationPtr> list = [] {
+    std::vector<AnimationPtr> v;
+    v.reserve(256);  // room for a busy step, so warm steps never grow it
+    return v;
+  }();
+  return list;
+}
+
+int stepDepth = 0;
+
+struct RootUpdaterSlot {
+  std::vector<std::unique_ptr<LumenRootUpdater>> all;  // an old juggler may still list one
+  LumenRootUpdater* current = nullptr;
+  lumen::animation::Juggler* juggler = nullptr;
+};
+
+RootUpdaterSlot& updaters() {
+  static RootUpdaterSlot slot;
+  return slot;
+}
+
+}  // namespace
+
+Animation::Animation(Token, float duration, AnimationVarsPtr v) : vars(v ? std::move(v) : std::make_shared<AnimationVars>()) {
+  _delay = vars->_delay;
+  _duration = _totalDuration = duration;
+  _reversed = vars->reversed;
+}
+
+Animation::~Animation() = default;
+
+void Animation::_keepUntilStepEnds(AnimationPtr animation) {
+  if (animation) kept().push_back(std::move(animation));
+}
+
+void Animation::_releaseKept() {
+  // Freeing a timeline unlinks (and so keeps) its children: loop until empty.
+  // Both lists keep their capacity, so a warm step allocates nothing.
+  static std::vector<AnimationPtr> batch = [] {
+    std::vector<AnimationPtr> v;
+    v.reserve(256);
+    return v;
+  }();
+  auto& list = kept();
+  while (!list.empty()) {
+    batch.swap(list);
+    batch.clear();
+  }
+}
+
+void Animation::_attach() {
+  if (!_rootTimeline) {
+    if (_rootFrame != -1) return;  // a root timeline itself
+    _rootFrame = 0;
+    _rootFramesTimeline = make<SimpleTimeline>();
+    _rootTimeline = make<SimpleTimeline>();
+    _rootTimeline->_startTime = _totalRootTime;
+    _rootFramesTimeline->_startTime = 0;
+    _rootTimeline->_active = _rootFramesTimeline->_active = true;
+    if (!_tickEvent) _tickEvent = std::make_shared<foundation::events::Event>("tick");
+    auto& slot = updaters();
+    slot.all.push_back(std::make_unique<LumenRootUpdater>(LumenRootUpdater::currentGeneration));
+    slot.current = slot.all.back().get();
+    slot.juggler = lumen::animation::Juggler::current();
+    if (slot.juggler) slot.juggler->add(slot.current);
+  }
+  SimpleTimeline* tl = vars->useFrames ? _rootFramesTimeline.get() : _rootTimeline.get();
+  tl->add(std::static_pointer_cast<Animation>(shared_from_this()), tl->_time);
+  if (vars->paused) setPaused(true);
+}
+
+void Animation::_setParent(SimpleTimeline* p) {
+  _timeline = p;
+  _timelineWeak = p ? p->weak_from_this() : std::weak_ptr<foundation::Object>();
+}
+
+void Animation::_updateRoot() {
+  struct Step {
+    Step() { ++stepDepth; }
+    ~Step() {
+      if (--stepDepth == 0) _releaseKept();
+    }
+  } step;
+  // Held for the step: a callback may reset the engine.
+  std::shared_ptr<SimpleTimeline> time = _rootTimeline;
+  if (!time) return;
+  _rootFrame += 1;
+  time->render((_totalRootTime - time->_startTime) * time->_timeScale, false, false);
+  if (_rootFrame != -1 && _rootFramesTimeline) {
+    std::shared_ptr<SimpleTimeline> frames = _rootFramesTimeline;
+    frames->render((_rootFrame - frames->_startTime) * frames->_timeScale, false, false);
+    Tween::_dumpGarbage();
+  }
+}
+
+void Animation::destroy() {
+  auto& slot = updaters();
+  if (slot.current && slot.juggler && slot.juggler == lumen::animation::Juggler::current())
+    slot.juggler->remove(slot.current);
+  slot.current = nullptr;
+  slot.juggler = nullptr;
+  ++LumenRootUpdater::currentGeneration;
+  auto time = std::move(_rootTimeline);
+  auto frames = std::move(_rootFramesTimeline);
+  _rootTimeline = nullptr;
+  _rootFramesTimeline = nullptr;
+  _rootFrame = -1;
+  _totalRootTime = 0;
+  if (stepDepth == 0) {
+    time.reset();
+    frames.reset();
+    _releaseKept();
+  } else {
+    // Still rendering: the step frees them when it ends.
+    if (time) _keepUntilStepEnds(time);
+    if (frames) _keepUntilStepEnds(frames);
+  }
+}
+
+Animation& Animation::play(std::optional<float> from, bool suppressEvents) {
+  if (from) seek(*from, suppressEvents);
+  setReversed(false);
+  return setPaused(false);
+}
+
+Animation& Animation::pause(std::optional<float> atTime, bool suppressEvents) {
+  if (atTime) seek(*atTime, suppressEvents);
+  return setPaused(true);
+}
+
+Animation& Animation::resume(std::optional<float> from, bool suppressEvents) {
+  if (from) seek(*from, suppressEvents);
+  return setPaused(false);
+}
+
+Animation& Animation::seek(float time, bool suppressEvents) { return setTotalTime(time, suppressEvents); }
+
+Animation& Animation::restart(bool includeDelay, bool suppressEvents) {
+  setReversed(false);
+  setPaused(false);
+  return setTotalTime(includeDelay ? -_delay : 0, suppressEvents, true);
+}
+
+Animation& Animation::restart2() { return restart(false, false); }
+
+Animation& Animation::reverse(std::optional<float>, bool) {
+  setReversed(true);
+  return setPaused(false);
+}
+
+void Animation::render(float, bool, bool) {}
+
+Animation& Animation::invalidate() { return *this; }
+
+bool Animation::isActive() {
+  SimpleTimeline* tl = parent();
+  if (!tl) return true;
+  const float t = tl->rawTime();
+  return !_gc && !_paused && tl->isActive() && t >= _startTime && t < _startTime + getTotalDuration() / _timeScale;
+}
+
+bool Animation::_enabled(bool enabled, bool ignoreTimeline) {
+  _gc = !enabled;
+  _active = enabled && !_paused && _totalTime > 0 && _totalTime < _totalDuration;
+  if (!ignoreTimeline) {
+    if (enabled && !timeline) {
+      if (SimpleTimeline* tl = parent()) tl->add(std::static_pointer_cast<Animation>(shared_from_this()), _startTime - _delay);
+    } else if (!enabled && timeline) {
+      timeline->_remove(this, true);
+    }
+  }
+  return false;
+}
+
+bool Animation::_kill(const AnimationVars*, const TweenTarget*) { return _enabled(false, false); }
+
+Animation& Animation::kill(const AnimationVars* v, const TweenTarget* target) {
+  _kill(v, target);
+  return *this;
+}
+
+Animation& Animation::_uncache(bool includeSelf) {
+  Animation* a = includeSelf ? this : timeline;
+  while (a) {
+    a->_dirty = true;
+    a = a->timeline;
+  }
+  return *this;
+}
+
+Animation& Animation::eventCallback(const std::string& type, TweenCallback callback) {
+  if (type.size() >= 2 && type.compare(0, 2, "on") == 0) vars->setCallback(type, std::move(callback));
+  return *this;
+}
+
+float Animation::getDelay() { return _delay; }
+
+Animation& Animation::setDelay(float value) {
+  SimpleTimeline* tl = parent();
+  if (tl && tl->smoothChildTiming) setStartTime(_startTime + value - _delay);
+  _delay = value;
+  return *this;
+}
+
+float Animation::getDuration() {
+  _dirty = false;
+  return _duration;
+}
+
+Animation& Animation::setDuration(float value) {
+  _duration = _totalDuration = value;
+  _uncache(true);
+  SimpleTimeline* tl = parent();
+  if (tl && tl->smoothChildTiming && _time > 0 && _time < _duration && value != 0) setTotalTime(_totalTime, true);
+  return *this;
+}
+
+float Animation::getTotalDuration() { return _totalDuration; }
+
+Animation& Animation::setTotalDuration(float value) {
+  _dirty = false;
+  return setDuration(value);
+}
+
+float Animation::getTime() { return _time; }
+
+Animation& Animation::setTime(float value, bool suppressEvents) {
+  if (_dirty) getTotalDuration();
+  return setTotalTime(value > _duration ? _duration : value, suppressEvents);
+}
+
+float Animation::getTotalTime() { return _totalTime; }
+
+Animation& Animation::setTotalTime(float time, bool suppressEvents, bool uncapped) {
+  SimpleTimeline* tl = parent();
+  if (!tl) return *this;
+  if (time < 0 && !uncapped) time += getTotalDuration();
+  if (tl->smoothChildTiming) {
+    if (_dirty) getTotalDuration();
+    if (time > _totalDuration && !uncapped) time = _totalDuration;
+    const float t = _paused ? _pauseTime : tl->_time;
+    _startTime = t - (_reversed ? _totalDuration - time : time) / _timeScale;
+    if (!tl->_dirty) _uncache(false);
+    Animation* a = tl;
+    while (SimpleTimeline* up = a->parent()) {
+      if (up->_time != (a->_startTime + a->_totalTime) / a->_timeScale) a->setTotalTime(a->_totalTime, true);
+      a = up;
+    }
+  }
+  if (_gc) _enabled(true, false);
+  if (_totalTime != time || _duration == 0) render(time, suppressEvents, false);
+  return *this;
+}
+
+float Animation::getProgress() { return _time / getDuration(); }
+
+Animation& Animation::setProgress(float value, bool suppressEvents) {
+  return setTotalTime(getDuration() * value, suppressEvents);
+}
+
+float Animation::getTotalProgress() { return _time / getDuration(); }
+
+Animation& Animation::setTotalProgress(float value, bool suppressEvents) {
+  return setTotalTime(getDuration() * value, suppressEvents);
+}
+
+float Animation::getStartTime() { return _startTime; }
+
+Animation& Animation::setStartTime(float value) {
+  if (value != _startTime) {
+    _startTime = value;
+    if (timeline && timeline->_sortChildren)
+      timeline->add(std::static_pointer_cast<Animation>(shared_from_this()), value - _delay);
+  }
+  return *this;
+}
+
+float Animation::getTimeScale() { return _timeScale; }
+
+Animation& Animation::setTimeScale(float value) {
+  if (!(value > 0)) value = 0.000001f;
+  SimpleTimeline* tl = parent();
+  if (tl && tl->smoothChildTiming) {
+    // The pause time counts only while paused; otherwise the parent's time
+    // is the pivot, so the local play head keeps its place.
+    const float t = _paused && !std::isnan(_pauseTime) ? _pauseTime : tl->_totalTime;
+    _startTime = t - (t - _startTime) * _timeScale / value;
+  }
+  _timeScale = value;
+  return _uncache(false);
+}
+
+bool Animation::getReversed() { return _reversed; }
+
+Animation& Animation::setReversed(bool value) {
+  if (value != _reversed) {
+    _reversed = value;
+    SimpleTimeline* tl = parent();
+    setTotalTime(tl && !tl->smoothChildTiming ? getTotalDuration() - _totalTime : _totalTime, true);
+  }
+  return *this;
+}
+
+bool Animation::getPaused() { return _paused; }
+
+Animation& Animation::setPaused(bool value) {
+  SimpleTimeline* tl = parent();
+  if (value != _paused && tl) {
+    const float raw = tl->rawTime();
+    const float elapsed = raw - _pauseTime;
+    if (value) {
+      _pauseTime = raw;
+      _paused = true;
+      _active = false;
+    } else {
+      if (tl->smoothChildTiming) {
+        _startTime += elapsed;
+        _uncache(false);
+      }
+      _pauseTime = std::numeric_limits<float>::quiet_NaN();
+      _paused = false;
+      _active = _totalTime > 0 && _totalTime < _totalDuration;
+      if (elapsed != 0 && _initted && getDuration() != 0)
+        render(tl->smoothChildTiming ? _totalTime : (raw - _startTime) / _timeScale, true, true);
+    }
+  }
+  if (_gc && !value) _enabled(true, false);
+  return *this;
+}
+
+}  // namespace tween::core

@@ -1,0 +1,36 @@
+#pragma once
+#include "display/tween/core/Animation.h"
+
+namespace tween::core {
+
+// A timeline: an animation whose children form an intrusive doubly linked
+// list (no allocation to add or remove). The two root timelines are of this
+// class.
+class SimpleTimeline : public Animation {
+ public:
+  explicit SimpleTimeline(Token t, AnimationVarsPtr vars = nullptr);
+  ~SimpleTimeline() override;
+
+  void render(float time, bool suppressEvents, bool force) override;
+
+  virtual SimpleTimeline& insert(const AnimationPtr& child, float position = 0);
+  virtual SimpleTimeline& add(const AnimationPtr& child, float position);
+  virtual SimpleTimeline& addStagger(const AnimationPtr& child, float position, const std::string& align = "normal",
+                                     float stagger = 0);
+  virtual SimpleTimeline& _remove(Animation* child, bool skipDisable);
+  virtual float rawTime();
+
+  bool autoRemoveChildren = false;
+  bool smoothChildTiming = false;
+  bool _sortChildren = false;
+  Animation* _first = nullptr;
+  Animation* _last = nullptr;
+
+ protected:
+  // Unlinks a child; its list hold goes to the end of the step.
+  void _unlink(Animation* child);
+};
+
+using SimpleTimelinePtr = std::shared_ptr<SimpleTimeline>;
+
+}  // namespace tween::core

@@ -1,0 +1,13 @@
+#include "display/tween/easing/Cubic.h"
+
+namespace tween::easing {
+
+namespace {
+constinit const Ease eases[3] = {Ease(nullptr, 2, 2), Ease(nullptr, 1, 2), Ease(nullptr, 3, 2)};
+}  // namespace
+
+const Ease* const Cubic::easeIn = &eases[0];
+const Ease* const Cubic::easeOut = &eases[1];
+const Ease* const Cubic::easeInOut = &eases[2];
+
+}  // namespace tween::easing

@@ -1,0 +1,189 @@
+#include "TweenFixture.h"
+#include "display/tween/RepeatTimeline.h"
+#include "display/tween/TweenTimeline.h"
+#include "display/tween/core/SimpleTimeline.h"
+
+using namespace tween;
+using tweentest::Box;
+
+namespace {
+
+// Something the juggler advances besides the tween clock (an armature, the
+// level timeline).
+struct Clock : lumen::animation::IAnimatable {
+  float seconds = 0;
+  void advanceTime(float time) override { seconds += time; }
+};
+
+}  // namespace
+
+class TweenClock : public tweentest::TweenTest {
+ protected:
+  struct Scene {
+    std::shared_ptr<Box> a = std::make_shared<Box>();
+    std::shared_ptr<Box> b = std::make_shared<Box>();
+    std::shared_ptr<Box> c = std::make_shared<Box>();
+    int calls = 0;
+    int completions = 0;
+    std::shared_ptr<TweenTimeline> timeline;
+  };
+
+  void build(Scene& s) {
+    auto v = to("x", 300);
+    v->setDelay(1).onComplete(foundation::Callback<void()>::lambda([&s] { ++s.completions; }));
+    Tween::to(s.a, 3, v);
+    RepeatTween::to(s.b, 1.5f, repeatTo("y", 90, 3, true));
+    for (float d : {0.5f, 2.5f, 7.0f})
+      RepeatTween::delayedCall(d, foundation::Callback<void()>::lambda([&s] { ++s.calls; }));
+    s.timeline = TweenTimeline::create();
+    s.timeline->append(Tween::to(s.c, 2, to("x", 20)));
+    s.timeline->append(Tween::to(s.c, 2, to("y", 40)));
+  }
+
+  struct State {
+    float ax, by, cx, cy;
+    int calls, completions;
+    bool operator==(const State&) const = default;
+  };
+  static State stateOf(const Scene& s) { return {s.a->x, s.b->y, s.c->x, s.c->y, s.calls, s.completions}; }
+};
+
+TEST_F(TweenClock, FramesOfDifferentLengthReachTheSameStates) {
+  // Ten seconds in fixed frames, then again in frames of four lengths; the
+  // two runs meet at every whole second.
+  std::vector<State> fixed, varied;
+  {
+    Scene s;
+    build(s);
+    for (int second = 0; second < 10; ++second) {
+      step(0.125f, 8);
+      fixed.push_back(stateOf(s));
+    }
+  }
+  Tween::destroy();
+  {
+    Scene s;
+    build(s);
+    for (int second = 0; second < 10; ++second) {
+      for (float dt : {0.0625f, 0.1875f, 0.25f, 0.5f}) step(dt);
+      varied.push_back(stateOf(s));
+    }
+  }
+  ASSERT_EQ(fixed.size(), varied.size());
+  for (std::size_t i = 0; i < fixed.size(); ++i) EXPECT_TRUE(fixed[i] == varied[i]) << "at " << i + 1 << " s";
+  EXPECT_EQ(fixed.back().calls, 3);
+  EXPECT_EQ(fixed.back().completions, 1);
+  EXPECT_FLOAT_EQ(fixed[1].ax, 100);  // 2 s: one second into the tween
+}
+
+// Game speed s: the juggler multiplies the frame time by s (the stand-in
+// juggler has no time scale of its own, so the test does what the display
+// list's global time scale does) and the tween engine's global time scale is
+// s too: other animatables run at s, tweens and delayed calls at s x s.
+TEST_F(TweenClock, GameSpeedRunsTweensAtItsSquare) {
+  const float s = 2;
+  const float realFrame = 0.03125f;
+  Clock armature;
+  juggler.add(&armature);
+  auto box = std::make_shared<Box>();
+  int fired = 0;
+  RepeatTween::setGlobalTimeScale(s);
+  EXPECT_EQ(RepeatTween::getGlobalTimeScale(), s);
+  Tween::to(box, 4, to("x", 400));
+  RepeatTween::delayedCall(1, foundation::Callback<void()>::lambda([&] { ++fired; }));
+  for (int i = 0; i < 7; ++i) juggler.advanceTime(realFrame * s);  // 0.21875 s of real time
+  EXPECT_EQ(fired, 0);
+  juggler.advanceTime(realFrame * s);  // 0.25 s real: 1 s of tween time
+  EXPECT_EQ(fired, 1);
+  EXPECT_FLOAT_EQ(armature.seconds, 0.5f);  // s x real
+  EXPECT_FLOAT_EQ(box->x, 100);             // s x s x real
+  juggler.remove(&armature);
+}
+
+TEST_F(TweenClock, GlobalTimeScaleChangesWithoutAJump) {
+  auto box = std::make_shared<Box>();
+  Tween::to(box, 4, to("x", 400));
+  step(0.5f, 2);
+  ASSERT_FLOAT_EQ(box->x, 100);
+  EXPECT_FLOAT_EQ(RepeatTween::setGlobalTimeScale(2), 2);
+  step(0.25f);
+  EXPECT_FLOAT_EQ(box->x, 150);
+  EXPECT_FLOAT_EQ(RepeatTween::setGlobalTimeScale(0), 0.0001f);
+}
+
+TEST_F(TweenClock, SetGlobalTimeScaleBuildsTheRootsWhenNoneExist) {
+  EXPECT_EQ(RepeatTween::getGlobalTimeScale(), 1);
+  RepeatTween::setGlobalTimeScale(3);
+  ASSERT_NE(core::Animation::_rootTimeline, nullptr);
+  EXPECT_EQ(core::Animation::_rootFramesTimeline->_timeScale, 3);
+}
+
+TEST_F(TweenClock, AChildThatLeavesTheListDuringItsRenderDoesNotStopTheWalk) {
+  auto a = std::make_shared<Box>();
+  auto b = std::make_shared<Box>();
+  auto c = std::make_shared<Box>();
+  Tween::to(a, 1, to("x", 100));
+  Tween::to(b, 0.25f, to("x", 100));  // completes and is removed by the root
+  auto selfKiller = to("y", 100);
+  std::shared_ptr<Tween> killer;
+  selfKiller->onStart(foundation::Callback<void()>::lambda([&] { killer->kill(); }));
+  killer = Tween::to(b, 1, selfKiller);
+  Tween::to(c, 1, to("x", 100));
+  step(0.25f);
+  EXPECT_FLOAT_EQ(a->x, 25);
+  EXPECT_FLOAT_EQ(b->x, 100);
+  EXPECT_FLOAT_EQ(c->x, 25);
+  step(0.25f);
+  EXPECT_FLOAT_EQ(c->x, 50);
+  EXPECT_FLOAT_EQ(b->y, 25);  // killed after its first write
+}
+
+TEST_F(TweenClock, ACallAddedDuringTheWalkRunsNowUnlessTheLastChildAddedIt) {
+  int nested = 0;
+  auto box = std::make_shared<Box>();
+  auto inner = foundation::Callback<void()>::lambda([&] { ++nested; });
+  // Added while a child other than the last renders: reached in this walk.
+  RepeatTween::delayedCall(0, foundation::Callback<void()>::lambda([&] { RepeatTween::delayedCall(0, inner); }));
+  Tween::to(box, 5, to("x", 1));
+  step();
+  EXPECT_EQ(nested, 1);
+  // Added while the last child renders: waits for the next step.
+  RepeatTween::delayedCall(0, foundation::Callback<void()>::lambda([&] { RepeatTween::delayedCall(0, inner); }));
+  step();
+  EXPECT_EQ(nested, 1);
+  step();
+  EXPECT_EQ(nested, 2);
+}
+
+TEST_F(TweenClock, ResettingTheEngineFromACallbackEndsTheStepSafely) {
+  auto box = std::make_shared<Box>();
+  int after = 0;
+  RepeatTween::delayedCall(0, foundation::Callback<void()>::lambda([] { Tween::destroy(); }));
+  Tween::to(box, 1, to("x", 100));
+  step();
+  EXPECT_EQ(core::Animation::_rootTimeline, nullptr);
+  RepeatTween::delayedCall(0, foundation::Callback<void()>::lambda([&] { ++after; }));
+  step();
+  EXPECT_EQ(after, 1);
+}
+
+TEST_F(TweenClock, PauseResumeAndKillAll) {
+  auto box = std::make_shared<Box>();
+  Tween::to(box, 1, to("x", 100));
+  auto tl = TweenTimeline::create();
+  tl->append(Tween::to(box, 1, to("y", 100)));
+  step(0.25f);
+  RepeatTween::pauseAll();
+  step(0.25f, 2);
+  EXPECT_FLOAT_EQ(box->x, 25);
+  EXPECT_FLOAT_EQ(box->y, 25);
+  RepeatTween::resumeAll();
+  step(0.25f);
+  EXPECT_FLOAT_EQ(box->x, 50);
+  EXPECT_EQ(RepeatTween::getAllTweens().size(), 2u);
+  EXPECT_EQ(RepeatTween::getAllTweens(true).size(), 3u);
+  RepeatTween::killAll(true);
+  EXPECT_FLOAT_EQ(box->x, 100);
+  EXPECT_TRUE(RepeatTween::getAllTweens(true).empty());
+  EXPECT_TRUE(RepeatTween::staggerTo({TweenTarget(box)}, 1, to("x", 0)).empty());
+}

@@ -1,0 +1,120 @@
+#include "TweenFixture.h"
+#include "display/game/Delayed.h"
+
+using namespace tween;
+using tweentest::Box;
+using vantrel::game::Delayed;
+
+namespace {
+
+struct Counter {
+  int hits = 0;
+  std::vector<int> values;
+  std::vector<const foundation::Object*> objects;
+  void hit() { ++hits; }
+  void other() { hits += 100; }
+  void withInt(int v) { values.push_back(v); }
+  void withObject(std::shared_ptr<foundation::Object> o) { objects.push_back(o.get()); }
+  void withTwo(std::shared_ptr<foundation::Object> a, std::shared_ptr<foundation::Object>) { objects.push_back(a.get()); }
+  void withThree(std::shared_ptr<foundation::Object> a, int v, bool) {
+    objects.push_back(a.get());
+    values.push_back(v);
+  }
+  foundation::Callback<void()> hitCallback() { return foundation::Callback<void()>(this, &Counter::hit); }
+};
+
+}  // namespace
+
+class DelayedCalls : public tweentest::TweenTest {};
+
+TEST_F(DelayedCalls, ZeroDelayMadeOutsideTheStepRunsOnceAtTheNextStep) {
+  Counter c;
+  RepeatTween::delayedCall(0, c.hitCallback());
+  EXPECT_EQ(c.hits, 0);
+  step();
+  EXPECT_EQ(c.hits, 1);
+  step(0.1f, 5);
+  EXPECT_EQ(c.hits, 1);
+}
+
+TEST_F(DelayedCalls, CancelledByACallbackMadeAfreshFromTheSameMethodAndObject) {
+  Counter c, d;
+  Delayed::call0(0.5f, c.hitCallback());
+  Delayed::call0(0.5f, c.hitCallback());
+  Delayed::call0(0.5f, foundation::Callback<void()>(&c, &Counter::other));
+  Delayed::call0(0.5f, d.hitCallback());
+  step(0.25f);
+  Delayed::killCallsTo(foundation::Callback<void()>(&c, &Counter::hit));  // a new value, same method and object
+  step(0.25f, 4);
+  EXPECT_EQ(c.hits, 100);  // only the other method ran
+  EXPECT_EQ(d.hits, 1);    // another object is untouched
+  Delayed::killCallsTo(c.hitCallback());  // nothing pending: nothing happens
+}
+
+TEST_F(DelayedCalls, EveryCallIsIndependentAndRunsInTheOrderOfScheduling) {
+  std::vector<std::string> order;
+  auto a = foundation::Callback<void()>::lambda([&] { order.push_back("a"); });
+  auto b = foundation::Callback<void()>::lambda([&] { order.push_back("b"); });
+  Delayed::call0(0.6f, a);
+  step(0.25f, 2);
+  Delayed::call0(0.05f, b);  // due at 0.55, before a, but scheduled later
+  step(0.25f);
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+  Delayed::call0(0, a);
+  Delayed::call0(0, a);
+  step();
+  EXPECT_EQ(order.size(), 4u);
+}
+
+TEST_F(DelayedCalls, ArgumentsAreCapturedWhenScheduled) {
+  Counter c;
+  int x = 1;
+  auto object = std::make_shared<Box>();
+  Delayed::call1<int>(0.2f, foundation::Callback<void(int)>(&c, &Counter::withInt), x);
+  x = 2;
+  Delayed::call1<std::shared_ptr<foundation::Object>>(
+      0.2f, foundation::Callback<void(std::shared_ptr<foundation::Object>)>(&c, &Counter::withObject), object);
+  Delayed::call3<std::shared_ptr<foundation::Object>, int, bool>(
+      0.2f, foundation::Callback<void(std::shared_ptr<foundation::Object>, int, bool)>(&c, &Counter::withThree),
+      object, 7, true);
+  step(0.25f);
+  EXPECT_EQ(c.values, (std::vector<int>{1, 7}));
+  EXPECT_EQ(c.objects, (std::vector<const foundation::Object*>{object.get(), object.get()}));
+}
+
+TEST_F(DelayedCalls, KillingCallsWithArgumentsDropsThemWhateverTheArguments) {
+  Counter c;
+  using IntCallback = foundation::Callback<void(int)>;
+  using TwoCallback = foundation::Callback<void(std::shared_ptr<foundation::Object>, std::shared_ptr<foundation::Object>)>;
+  auto o = std::make_shared<Box>();
+  Delayed::call1<int>(0.5f, IntCallback(&c, &Counter::withInt), 1);
+  Delayed::call1<int>(0.5f, IntCallback(&c, &Counter::withInt), 2);
+  Delayed::call2<std::shared_ptr<foundation::Object>, std::shared_ptr<foundation::Object>>(
+      0.5f, TwoCallback(&c, &Counter::withTwo), o, o);
+  Delayed::killCallsTo1(IntCallback(&c, &Counter::withInt));
+  Delayed::killCallsTo2(TwoCallback(&c, &Counter::withTwo));
+  step(0.25f, 4);
+  EXPECT_TRUE(c.values.empty());
+  EXPECT_TRUE(c.objects.empty());
+}
+
+TEST_F(DelayedCalls, DelayCountsFromTheLastStep) {
+  Counter c;
+  step(0.25f);
+  Delayed::call0(0.25f, c.hitCallback());  // due at 0.5
+  step(0.25f);
+  EXPECT_EQ(c.hits, 1);
+}
+
+TEST_F(DelayedCalls, KillTweensOfStopsEveryTweenOfTheObject) {
+  auto box = std::make_shared<Box>();
+  auto v = to("x", 100);
+  v->setDelay(1);
+  Tween::to(box, 1, to("y", 100));
+  Tween::to(box, 1, v);
+  step(0.25f);
+  Delayed::killTweensOf(box);
+  step(0.25f, 10);
+  EXPECT_FLOAT_EQ(box->x, 0);
+  EXPECT_FLOAT_EQ(box->y, 25);
+}
