@@ -1,0 +1,39 @@
+#include "animation/objects/amfReader/atlas/AtlasRootReader.h"
+
+#include "animation/objects/amfReader/AmfFormatError.h"
+#include "animation/objects/amfReader/AmfReader.h"
+#include "animation/objects/amfReader/BaseAmfReader.h"
+#include "animation/objects/amfReader/atlas/AtlasSubTextureReader.h"
+#include "animation/textures/TextureData.h"
+
+namespace rig::objects::amfReader::atlas {
+
+void AtlasRootReader::onKeyFound(const std::string& key) {
+  if (key == "name") {
+    if (auto text = BaseAmfReader::textOf(_reader->read())) textureAtlasData->set("__name", *text);
+    else textureAtlasData->set("__name", foundation::Value());
+  } else if (key == "SubTexture") {
+    _listComing = true;
+    _reader->read();
+    _listComing = false;
+  } else {
+    _reader->read();
+  }
+}
+
+void AtlasRootReader::onArrayFound(std::int32_t length) {
+  // Only "SubTexture" announces a list; any other array would put the
+  // stream out of step.
+  if (!_listComing) throw AmfFormatError("Unexpected array in atlas");
+  _listComing = false;
+  AtlasSubTextureReader sub(_reader);
+  _reader->setProcessor(&sub);
+  for (std::int32_t k = 0; k < length; ++k) {
+    _reader->read();
+    if (_reader->lastMarker() != AmfReader::OBJECT) throw AmfFormatError("AMF list element is not an object");
+    textureAtlasData->set(sub.getTextureName(), foundation::Value(sub.getTextureData()));
+  }
+  _reader->setProcessor(this);
+}
+
+}  // namespace rig::objects::amfReader::atlas
