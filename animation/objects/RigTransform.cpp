@@ -1,8 +1,5 @@
 #include "animation/objects/RigTransform.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "animation/utils/TransformUtil.h"
 #include "foundation/NumberText.h"
 #include "foundation/geom/Matrix.h"
@@ -53,14 +50,8 @@ RigTransform RigTransform::divParent(const RigTransform& parent, bool createNew)
 }
 
 void RigTransform::normalizeRotation() {
-  constexpr double pi = std::numbers::pi;
-  auto wrap = [](float v) {
-    double a = std::fmod(static_cast<double>(v) + pi, 2 * pi);
-    if (!(a > 0)) a += 2 * pi;
-    return static_cast<float>(a - pi);
-  };
-  skewX = wrap(skewX);
-  skewY = wrap(skewY);
+  skewX = utils::TransformUtil::normalizeRotation(skewX);
+  skewY = utils::TransformUtil::normalizeRotation(skewY);
 }
 
 std::string RigTransform::toString() const {

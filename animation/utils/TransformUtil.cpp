@@ -10,6 +10,9 @@ namespace rig::utils {
 using foundation::geom::Matrix;
 using objects::RigTransform;
 constexpr double PI = std::numbers::pi;
+// Angles are stored as floats: the float nearest π (a little above π) must
+// count as π itself when wrapping, so the bounds use that value.
+constexpr double FLOAT_PI = static_cast<double>(static_cast<float>(std::numbers::pi));
 
 const float TransformUtil::ANGLE_TO_RADIAN = static_cast<float>(PI / 180);
 const float TransformUtil::RADIAN_TO_ANGLE = static_cast<float>(180 / PI);
@@ -46,15 +49,15 @@ void TransformUtil::globalToLocal(RigTransform& transform, const RigTransform& p
 }
 
 float TransformUtil::formatRadian(float radian) {
-  if (radian > PI) radian -= DOUBLE_PI;
-  if (radian < -PI) radian += DOUBLE_PI;
+  if (radian > FLOAT_PI) radian -= DOUBLE_PI;
+  if (radian < -FLOAT_PI) radian += DOUBLE_PI;
   return radian;
 }
 
 float TransformUtil::normalizeRotation(float rotation) {
-  double r = std::fmod(PI + static_cast<double>(rotation), 2 * PI);
-  if (!(r > 0)) r += 2 * PI;
-  return static_cast<float>(r - PI);
+  double r = std::fmod(FLOAT_PI + static_cast<double>(rotation), 2 * FLOAT_PI);
+  if (!(r > 0)) r += 2 * FLOAT_PI;
+  return static_cast<float>(r - FLOAT_PI);
 }
 
 bool TransformUtil::areSemiEqual(float a, float b) {
