@@ -1,7 +1,6 @@
 #include "animation/objects/ArmatureData.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "animation/utils/PartialAnimationData.h"
 #include "foundation/errors/ArgumentError.h"
@@ -66,14 +65,12 @@ AnimationData* ArmatureData::getAnimationData(const std::string& animationName) 
 void ArmatureData::sortBoneDataList() {
   std::vector<LevelBone> levels;
   levels.reserve(_boneDataList.size());
-  std::unordered_set<const BoneData*> met;
+  const int most = static_cast<int>(_boneDataList.size());
   for (const auto& bone : _boneDataList) {
-    // A parent chain that comes back to a bone already met stops there, so
-    // a cycle cannot hold the walk.
-    met.clear();
+    // A chain longer than the bone count comes back on itself: the walk
+    // stops there, so parent names in a cycle cannot hold it.
     int level = 0;
-    for (BoneData* b = bone.get(); b && met.insert(b).second; b = b->parent.empty() ? nullptr : getBoneData(b->parent))
-      ++level;
+    for (BoneData* b = bone.get(); b && level < most; b = b->parent.empty() ? nullptr : getBoneData(b->parent)) ++level;
     levels.emplace_back(level, bone);
   }
   std::stable_sort(levels.begin(), levels.end(), compareLevel);

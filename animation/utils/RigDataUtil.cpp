@@ -1,7 +1,6 @@
 #include "animation/utils/RigDataUtil.h"
 
 #include <numbers>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -98,13 +97,16 @@ std::optional<RigTransform> RigDataUtil::getParentGlobalTransform(const Animatio
   if (!parent) return std::nullopt;
   const TransformTimeline* parentTimeline = animation.getTimeline(parent->name);
   if (!parentTimeline) return std::nullopt;
-  // The ancestors with a timeline in this animation, nearest first; a bone
-  // met twice ends the chain.
-  std::vector<std::pair<const TransformTimeline*, const BoneData*>> chain{{parentTimeline, parent}};
-  std::unordered_set<const BoneData*> met{&bone, parent};
-  for (const BoneData* b = parent; !b->parent.empty();) {
+  // The ancestors with a timeline in this animation, nearest first, in a
+  // scratch list kept between calls (one parse at a time). A chain longer
+  // than the bone count has come back on itself and ends there.
+  static std::vector<std::pair<const TransformTimeline*, const BoneData*>> chain;
+  chain.clear();
+  chain.emplace_back(parentTimeline, parent);
+  const std::size_t most = armature.boneDataList().size();
+  for (const BoneData* b = parent; !b->parent.empty() && chain.size() < most;) {
     const BoneData* next = armature.getBoneData(b->parent);
-    if (!next || !met.insert(next).second) break;
+    if (!next) break;
     const TransformTimeline* timeline = animation.getTimeline(next->name);
     if (!timeline) break;
     chain.emplace_back(timeline, next);

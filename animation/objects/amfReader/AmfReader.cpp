@@ -1,5 +1,7 @@
 #include "animation/objects/amfReader/AmfReader.h"
 
+#include <algorithm>
+
 #include "animation/objects/amfReader/AmfFormatError.h"
 #include "animation/objects/amfReader/IAmfReaderProcessor.h"
 #include "host/zlib/IDataInput.h"
@@ -50,6 +52,7 @@ double AmfReader::readDouble() { return i.readDouble(); }
 std::string AmfReader::readBytes(std::uint32_t n) {
   // Grown as the bytes arrive, never sized from the header alone.
   std::string bytes;
+  bytes.reserve(std::min<std::uint32_t>(n, 4096));
   for (std::uint32_t k = 0; k < n; ++k) bytes.push_back(static_cast<char>(i.readByte()));
   return bytes;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,12 @@ class BaseAmfReader : public IAmfReaderProcessor {
   // "false", "null", "undefined": false.
   virtual bool parseRigBoolean(const std::optional<std::string>& s) const;
 
+  // Key tests of the node readers: length first, which settles most.
+  template <std::size_t N>
+  static bool is(const std::string& key, const char (&literal)[N]) {
+    return key.size() == N - 1 && key.compare(0, N - 1, literal, N - 1) == 0;
+  }
+
   // A string value as it is; none stays none; any other kind is a cast
   // error naming the key.
   static std::optional<std::string> toString(const foundation::Value& value, const std::string& key);
@@ -41,6 +48,8 @@ class BaseAmfReader : public IAmfReaderProcessor {
   template <class Start, class Done>
   void readElements(std::int32_t n, IAmfReaderProcessor& child, Start start, Done done);
   [[noreturn]] static void unexpectedArray(const char* node);
+  // Room for an announced list, never more than a stream could fill cheaply.
+  static std::size_t expected(std::int32_t n) { return static_cast<std::size_t>(n < 256 ? n : 256); }
 
   AmfReader* _reader;
 };

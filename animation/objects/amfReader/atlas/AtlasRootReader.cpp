@@ -9,10 +9,10 @@
 namespace rig::objects::amfReader::atlas {
 
 void AtlasRootReader::onKeyFound(const std::string& key) {
-  if (key == "name") {
+  if (BaseAmfReader::is(key, "name")) {
     if (auto text = BaseAmfReader::textOf(_reader->read())) textureAtlasData->set("__name", *text);
     else textureAtlasData->set("__name", foundation::Value());
-  } else if (key == "SubTexture") {
+  } else if (BaseAmfReader::is(key, "SubTexture")) {
     _listComing = true;
     _reader->read();
     _listComing = false;

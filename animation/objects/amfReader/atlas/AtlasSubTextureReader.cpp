@@ -5,16 +5,16 @@
 namespace rig::objects::amfReader::atlas {
 
 void AtlasSubTextureReader::onKeyFound(const std::string& key) {
-  if (key == "name") _name = readText();
-  else if (key == "x") _x = _reader->readNumber();
-  else if (key == "y") _y = _reader->readNumber();
-  else if (key == "width") _width = _reader->readNumber();
-  else if (key == "height") _height = _reader->readNumber();
-  else if (key == "frameX") _frame_x = _reader->readNumber();
-  else if (key == "frameY") _frame_y = _reader->readNumber();
-  else if (key == "frameWidth") _frame_width = _reader->readNumber();
-  else if (key == "frameHeight") _frame_height = _reader->readNumber();
-  else if (key == "rotated") _rotated = readStringValue(key) == "true";
+  if (is(key, "name")) _name = readText();
+  else if (is(key, "x")) _x = _reader->readNumber();
+  else if (is(key, "y")) _y = _reader->readNumber();
+  else if (is(key, "width")) _width = _reader->readNumber();
+  else if (is(key, "height")) _height = _reader->readNumber();
+  else if (is(key, "frameX")) _frame_x = _reader->readNumber();
+  else if (is(key, "frameY")) _frame_y = _reader->readNumber();
+  else if (is(key, "frameWidth")) _frame_width = _reader->readNumber();
+  else if (is(key, "frameHeight")) _frame_height = _reader->readNumber();
+  else if (is(key, "rotated")) _rotated = readStringValue(key) == "true";
   else skip();
 }
 

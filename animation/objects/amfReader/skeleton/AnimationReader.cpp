@@ -20,13 +20,13 @@ void AnimationReader::startRead() {
 }
 
 void AnimationReader::onKeyFound(const std::string& key) {
-  if (key == "name") _data->name = readText();
-  else if (key == "duration") _data->duration = frameCountToStored(_reader->readIntNumber());
-  else if (key == "fadeInTime") _data->fadeTime = _reader->readNumber();
-  else if (key == "loop") _data->playTimes = _reader->readIntNumber();
-  else if (key == "scale") _data->scale = _reader->readNumber();
-  else if (key == "tweenEasing") _data->tweenEasing = _reader->readNumber();
-  else if (key == "autoTween") _data->autoTween = readFlag();
+  if (is(key, "name")) _data->name = readText();
+  else if (is(key, "duration")) _data->duration = frameCountToStored(_reader->readIntNumber());
+  else if (is(key, "fadeInTime")) _data->fadeTime = _reader->readNumber();
+  else if (is(key, "loop")) _data->playTimes = _reader->readIntNumber();
+  else if (is(key, "scale")) _data->scale = _reader->readNumber();
+  else if (is(key, "tweenEasing")) _data->tweenEasing = _reader->readNumber();
+  else if (is(key, "autoTween")) _data->autoTween = readFlag();
   else if (key == ARRAY_MODE_FRAME || key == ARRAY_MODE_TIMELINE) {
     _arrayMode = key;
     _reader->read();
@@ -41,6 +41,7 @@ void AnimationReader::onArrayFound(std::int32_t length) {
     _arrayMode.clear();
     TransformFrameReader child(_reader);
     std::vector<std::shared_ptr<TransformFrame>> frames;
+    frames.reserve(expected(length));
     readElements(length, child, [&] { child.startRead(); }, [&](std::size_t) { frames.push_back(child.getFrameData()); });
     _data->initFrameArray(frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i) _data->addFrame(std::move(frames[i]), i);

@@ -20,7 +20,7 @@ void ArmatureReader::startRead() {
 }
 
 void ArmatureReader::onKeyFound(const std::string& key) {
-  if (key == "name") _data->name = readText();
+  if (is(key, "name")) _data->name = readText();
   else if (key == ARRAY_MODE_BONE || key == ARRAY_MODE_SKIN || key == ARRAY_MODE_ANIMATION) {
     _arrayMode = key;
     _reader->read();
@@ -31,17 +31,19 @@ void ArmatureReader::onKeyFound(const std::string& key) {
 }
 
 void ArmatureReader::onArrayFound(std::int32_t length) {
-  const std::string mode = std::move(_arrayMode);
-  _arrayMode.clear();
-  if (mode == ARRAY_MODE_BONE) {
+  if (_arrayMode == ARRAY_MODE_BONE) {
+    _arrayMode.clear();
     BoneReader child(_reader);
     std::vector<std::shared_ptr<BoneData>> bones;
+    bones.reserve(expected(length));
     readElements(length, child, [&] { child.startRead(); }, [&](std::size_t) { bones.push_back(child.getBoneData()); });
     _data->initBoneDataList(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) _data->addBoneData(std::move(bones[i]), i);
-  } else if (mode == ARRAY_MODE_SKIN) {
+  } else if (_arrayMode == ARRAY_MODE_SKIN) {
+    _arrayMode.clear();
     SkinReader child(_reader);
     std::vector<std::shared_ptr<SkinData>> skins;
+    skins.reserve(expected(length));
     readElements(length, child, [&] { child.startRead(); }, [&](std::size_t) { skins.push_back(child.getSkinData()); });
     _data->initSkinDataList(skins.size());
     std::size_t slotCount = 0;
@@ -60,9 +62,11 @@ void ArmatureReader::onArrayFound(std::int32_t length) {
         slot->zOrder = skinSlot->zOrder;
         _data->addSlotData(std::move(slot), at++);
       }
-  } else if (mode == ARRAY_MODE_ANIMATION) {
+  } else if (_arrayMode == ARRAY_MODE_ANIMATION) {
+    _arrayMode.clear();
     AnimationReader child(_reader);
     std::vector<std::shared_ptr<AnimationData>> animations;
+    animations.reserve(expected(length));
     readElements(length, child, [&] { child.startRead(); },
                  [&](std::size_t) { animations.push_back(child.getAnimationData()); });
     _data->initAnimationDataList(animations.size());

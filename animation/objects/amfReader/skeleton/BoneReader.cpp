@@ -16,12 +16,12 @@ void BoneReader::startRead() {
 }
 
 void BoneReader::onKeyFound(const std::string& key) {
-  if (key == "name") _data->name = readText();
-  else if (key == "parent") _data->parent = readText();
-  else if (key == "length") _data->length = _reader->readNumber();
-  else if (key == "inheritScale") _data->inheritScale = readFlag();
-  else if (key == "inheritRotation") _data->inheritRotation = readFlag();
-  else if (key == "transform") {
+  if (is(key, "name")) _data->name = readText();
+  else if (is(key, "parent")) _data->parent = readText();
+  else if (is(key, "length")) _data->length = _reader->readNumber();
+  else if (is(key, "inheritScale")) _data->inheritScale = readFlag();
+  else if (is(key, "inheritRotation")) _data->inheritRotation = readFlag();
+  else if (is(key, "transform")) {
     TransformReader* transform = SkeletonRootReader::TRASFORM_READER;
     transform->setTarget(_data->transform.get(), nullptr);
     _reader->setProcessor(transform);

@@ -7,10 +7,10 @@ namespace rig::objects::amfReader::skeleton {
 void ColorTransformReader::onKeyFound(const std::string& key) {
   const float v = _reader->readNumber();
   if (!_targetTransform) return;
-  if (key == "aM") _targetTransform->alphaMultiplier = v * 0.01f;
-  else if (key == "rM") _targetTransform->redMultiplier = v * 0.01f;
-  else if (key == "gM") _targetTransform->greenMultiplier = v * 0.01f;
-  else if (key == "bM") _targetTransform->blueMultiplier = v * 0.01f;
+  if (is(key, "aM")) _targetTransform->alphaMultiplier = v * 0.01f;
+  else if (is(key, "rM")) _targetTransform->redMultiplier = v * 0.01f;
+  else if (is(key, "gM")) _targetTransform->greenMultiplier = v * 0.01f;
+  else if (is(key, "bM")) _targetTransform->blueMultiplier = v * 0.01f;
 }
 
 void ColorTransformReader::onArrayFound(std::int32_t) { unexpectedArray("colorTransform"); }

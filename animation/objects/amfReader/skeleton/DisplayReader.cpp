@@ -16,9 +16,9 @@ void DisplayReader::startRead() {
 }
 
 void DisplayReader::onKeyFound(const std::string& key) {
-  if (key == "name") _data->name = readText();
-  else if (key == "type") _data->type = readStringValue(key).value_or(std::string());
-  else if (key == "transform") {
+  if (is(key, "name")) _data->name = readText();
+  else if (is(key, "type")) _data->type = readStringValue(key).value_or(std::string());
+  else if (is(key, "transform")) {
     TransformReader* transform = SkeletonRootReader::TRASFORM_READER;
     transform->setTarget(&tempTransform, &tempPoint);
     _reader->setProcessor(transform);

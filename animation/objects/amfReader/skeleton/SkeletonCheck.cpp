@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "animation/objects/ArmatureData.h"
 #include "animation/objects/amfReader/AmfFormatError.h"
@@ -25,14 +25,21 @@ bool indexFits(std::int32_t index, std::size_t count) {
 }  // namespace
 
 void SkeletonCheck::checkArmature(const ArmatureData& armature) {
-  std::unordered_set<const BoneData*> met;
+  const std::size_t bones = armature.boneDataList().size();
   for (const auto& bone : armature.boneDataList()) {
-    met.clear();
+    // More steps up than there are bones: the chain came back on itself.
+    std::size_t steps = 0;
     for (const BoneData* b = bone.get(); b; b = b->parent.empty() ? nullptr : armature.getBoneData(b->parent))
-      if (!met.insert(b).second) refuse(armature, "bone parents form a cycle at \"" + bone->name + "\"");
+      if (++steps > bones) refuse(armature, "bone parents form a cycle at \"" + bone->name + "\"");
   }
 
-  std::unordered_map<std::string, std::size_t> displayCounts;
+  // The most displays any skin gives a slot of that name.
+  std::vector<std::pair<const std::string*, std::size_t>> displayCounts;
+  auto countOf = [&displayCounts](const std::string& name) -> std::size_t* {
+    for (auto& [slotName, count] : displayCounts)
+      if (*slotName == name) return &count;
+    return nullptr;
+  };
   for (const auto& skin : armature.skinDataList())
     for (const auto& slot : skin->slotDataList()) {
       if (!armature.getBoneData(slot->parent))
@@ -42,8 +49,8 @@ void SkeletonCheck::checkArmature(const ArmatureData& armature) {
       const std::size_t count = slot->displayDataList().size();
       if (!indexFits(slot->displayIndex, count))
         refuse(armature, "slot \"" + slot->name + "\" shows display " + std::to_string(slot->displayIndex));
-      auto& known = displayCounts[slot->name];
-      known = std::max(known, count);
+      if (std::size_t* known = countOf(slot->name)) *known = std::max(*known, count);
+      else displayCounts.emplace_back(&slot->name, count);
     }
 
   for (const auto& animation : armature.animationDataList()) {
@@ -51,10 +58,10 @@ void SkeletonCheck::checkArmature(const ArmatureData& armature) {
       if (timeline->frameList().empty())
         refuse(armature, "timeline \"" + timeline->name + "\" of \"" + animation->name + "\" has no frame");
     for (const auto& timeline : animation->slotTimelineList()) {
-      auto slot = displayCounts.find(timeline->name);
-      if (slot == displayCounts.end()) continue;
+      const std::size_t* count = countOf(timeline->name);
+      if (!count) continue;
       for (std::size_t k = 0; k < timeline->frameList().size(); ++k)
-        if (!indexFits(timeline->frame(k)->displayIndex, slot->second))
+        if (!indexFits(timeline->frame(k)->displayIndex, *count))
           refuse(armature, "slot \"" + timeline->name + "\" of \"" + animation->name + "\" shows display " +
                                std::to_string(timeline->frame(k)->displayIndex));
     }

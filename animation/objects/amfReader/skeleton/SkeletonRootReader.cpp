@@ -35,13 +35,13 @@ SkeletonRootReader::~SkeletonRootReader() {
 }
 
 void SkeletonRootReader::onKeyFound(const std::string& key) {
-  if (key == "name") _data->name = readText();
-  else if (key == "version") _version = readText();
-  else if (key == "frameRate") _frameRate = _reader->readIntNumber();
-  else if (key == "isGlobal") {
+  if (is(key, "name")) _data->name = readText();
+  else if (is(key, "version")) _version = readText();
+  else if (is(key, "frameRate")) _frameRate = _reader->readIntNumber();
+  else if (is(key, "isGlobal")) {
     const foundation::Value v = _reader->read();
     _isGlobal = !((v.isNumber() && v.asNumber() == 0) || (v.isBool() && !v.asBool()));
-  } else if (key == "armature") {
+  } else if (is(key, "armature")) {
     _listComing = true;
     _reader->read();
     _listComing = false;

@@ -13,8 +13,8 @@ void SkinReader::startRead() {
 }
 
 void SkinReader::onKeyFound(const std::string& key) {
-  if (key == "name") _data->name = readText();
-  else if (key == "slot") {
+  if (is(key, "name")) _data->name = readText();
+  else if (is(key, "slot")) {
     _listComing = true;
     _reader->read();
     _listComing = false;
@@ -28,6 +28,7 @@ void SkinReader::onArrayFound(std::int32_t length) {
   _listComing = false;
   SkinSlotReader child(_reader);
   std::vector<std::shared_ptr<SlotData>> slots;
+  slots.reserve(expected(length));
   readElements(length, child, [&] { child.startRead(); }, [&](std::size_t) { slots.push_back(child.getSkinSlotData()); });
   _data->initSkinDataList(slots.size());
   for (std::size_t i = 0; i < slots.size(); ++i) _data->addSlotData(std::move(slots[i]), i);

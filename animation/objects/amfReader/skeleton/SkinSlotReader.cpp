@@ -14,11 +14,11 @@ void SkinSlotReader::startRead() {
 }
 
 void SkinSlotReader::onKeyFound(const std::string& key) {
-  if (key == "name") _data->name = readText();
-  else if (key == "parent") _data->parent = readText();
-  else if (key == "z") _data->zOrder = _reader->readIntNumber();
-  else if (key == "blendMode") _data->blendMode = readStringValue(key).value_or(std::string());
-  else if (key == "display") {
+  if (is(key, "name")) _data->name = readText();
+  else if (is(key, "parent")) _data->parent = readText();
+  else if (is(key, "z")) _data->zOrder = _reader->readIntNumber();
+  else if (is(key, "blendMode")) _data->blendMode = readStringValue(key).value_or(std::string());
+  else if (is(key, "display")) {
     _listComing = true;
     _reader->read();
     _listComing = false;
@@ -32,6 +32,7 @@ void SkinSlotReader::onArrayFound(std::int32_t length) {
   _listComing = false;
   DisplayReader child(_reader);
   std::vector<std::shared_ptr<DisplayData>> displays;
+  displays.reserve(expected(length));
   readElements(length, child, [&] { child.startRead(); }, [&](std::size_t) { displays.push_back(child.getDisplayData()); });
   _data->initArray(displays.size());
   for (auto& d : displays) _data->addDisplayData(std::move(d));

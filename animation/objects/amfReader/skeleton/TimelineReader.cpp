@@ -16,12 +16,12 @@ void TimelineReader::startRead() {
 }
 
 void TimelineReader::onKeyFound(const std::string& key) {
-  if (key == "name") _timeline->name = _slotTimeline->name = readText();
-  else if (key == "scale") _timeline->scale = _slotTimeline->scale = _reader->readNumber();
-  else if (key == "offset") _timeline->offset = _slotTimeline->offset = _reader->readNumber();
-  else if (key == "pX") _timeline->originPivot->x = _reader->readNumber();
-  else if (key == "pY") _timeline->originPivot->y = _reader->readNumber();
-  else if (key == "frame") {
+  if (is(key, "name")) _timeline->name = _slotTimeline->name = readText();
+  else if (is(key, "scale")) _timeline->scale = _slotTimeline->scale = _reader->readNumber();
+  else if (is(key, "offset")) _timeline->offset = _slotTimeline->offset = _reader->readNumber();
+  else if (is(key, "pX")) _timeline->originPivot->x = _reader->readNumber();
+  else if (is(key, "pY")) _timeline->originPivot->y = _reader->readNumber();
+  else if (is(key, "frame")) {
     _listComing = true;
     _reader->read();
     _listComing = false;
@@ -36,6 +36,8 @@ void TimelineReader::onArrayFound(std::int32_t length) {
   TimelineFrameReader child(_reader);
   std::vector<std::shared_ptr<TransformFrame>> tFrames;
   std::vector<std::shared_ptr<SlotFrame>> sFrames;
+  tFrames.reserve(expected(length));
+  sFrames.reserve(expected(length));
   readElements(length, child, [&] { child.startRead(); }, [&](std::size_t) {
     tFrames.push_back(child.getTransformFrameData());
     sFrames.push_back(child.getSlotFrameData());

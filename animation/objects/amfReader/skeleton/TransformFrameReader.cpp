@@ -16,27 +16,27 @@ void TransformFrameReader::startRead() {
 }
 
 void TransformFrameReader::onKeyFound(const std::string& key) {
-  if (key == "duration") _data->duration = frameCountToStored(_reader->readIntNumber());
-  else if (key == "action") _data->action = readStringValue(key).value_or(std::string());
-  else if (key == "event") _data->event = readStringValue(key).value_or(std::string());
-  else if (key == "tweenEasing") _data->tweenEasing = _reader->readNumber();
-  else if (key == "tweenRotate") _data->tweenRotate = _reader->readIntNumber();
-  else if (key == "transform") {
+  if (is(key, "duration")) _data->duration = frameCountToStored(_reader->readIntNumber());
+  else if (is(key, "action")) _data->action = readStringValue(key).value_or(std::string());
+  else if (is(key, "event")) _data->event = readStringValue(key).value_or(std::string());
+  else if (is(key, "tweenEasing")) _data->tweenEasing = _reader->readNumber();
+  else if (is(key, "tweenRotate")) _data->tweenRotate = _reader->readIntNumber();
+  else if (is(key, "transform")) {
     TransformReader* transform = SkeletonRootReader::TRASFORM_READER;
     transform->setTarget(_data->transform.get(), &tempPivot);
     _reader->setProcessor(transform);
     _reader->read();
     _reader->setProcessor(this);
     if (tempPivot.x != 0 || tempPivot.y != 0) _data->pivot = std::make_shared<foundation::geom::Point>(tempPivot);
-  } else if (key == "scXOffset") {
+  } else if (is(key, "scXOffset")) {
     const float v = _reader->readNumber();
     _data->initScaleOffset();
     _data->scaleOffset->x = v;
-  } else if (key == "scYOffset") {
+  } else if (is(key, "scYOffset")) {
     const float v = _reader->readNumber();
     _data->initScaleOffset();
     _data->scaleOffset->y = v;
-  } else if (key == "z") {
+  } else if (is(key, "z")) {
     _reader->readIntNumber();
   } else {
     skip();

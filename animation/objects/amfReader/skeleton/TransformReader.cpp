@@ -17,15 +17,15 @@ void TransformReader::setTarget(RigTransform* transform, foundation::geom::Point
 void TransformReader::onKeyFound(const std::string& key) {
   const float v = _reader->readNumber();
   if (!_targetTransform) return;
-  if (key == "x") _targetTransform->x = v;
-  else if (key == "y") _targetTransform->y = v;
-  else if (key == "skX") _targetTransform->skewX = v * ConstValues::ANGLE_TO_RADIAN;
-  else if (key == "skY") _targetTransform->skewY = v * ConstValues::ANGLE_TO_RADIAN;
-  else if (key == "scX") _targetTransform->scaleX = v;
-  else if (key == "scY") _targetTransform->scaleY = v;
-  else if (key == "pX") {
+  if (is(key, "x")) _targetTransform->x = v;
+  else if (is(key, "y")) _targetTransform->y = v;
+  else if (is(key, "skX")) _targetTransform->skewX = v * ConstValues::ANGLE_TO_RADIAN;
+  else if (is(key, "skY")) _targetTransform->skewY = v * ConstValues::ANGLE_TO_RADIAN;
+  else if (is(key, "scX")) _targetTransform->scaleX = v;
+  else if (is(key, "scY")) _targetTransform->scaleY = v;
+  else if (is(key, "pX")) {
     if (_targetPivot) _targetPivot->x = v;
-  } else if (key == "pY") {
+  } else if (is(key, "pY")) {
     if (_targetPivot) _targetPivot->y = v;
   }
 }
