@@ -1,8 +1,11 @@
 // Skeleton parsing: the largest demo skeleton and generated skeletons of
 // growing size, through the zlib source and straight from the AMF3 bytes,
-// local and global transforms. Throughput counts decompressed bytes; the
-// allocation counter shows that memory follows the records, not the file.
+// local and global transforms. Throughput counts decompressed bytes;
+// "kept/byte" is the heap a parsed skeleton holds per decompressed byte,
+// which stays flat as files grow: memory follows the records, and no tree
+// or whole decompressed copy is kept.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <random>
@@ -14,7 +17,6 @@
 #include "content/tools/rig/RigEncoder.h"
 #include "host/zlib/AmfCompressedInput.h"
 #include "host/zlib/BytesInput.h"
-#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -86,7 +88,13 @@ const std::vector<Sample>& generatedSet(int bones, TransformMode mode) {
 template <class Input>
 void parseAll(benchmark::State& state, const std::vector<const Sample*>& samples, bool compressed) {
   std::size_t bytes = 0, k = 0;
-  const long before = testsupport::allocations.load();
+  {
+    const std::size_t before = mallinfo2().uordblks;
+    Input input(compressed ? samples[0]->compressed : samples[0]->plain);
+    auto kept = rig::objects::ObjectDataParserAmf::parseSkeletonDataInput(input);
+    state.counters["kept/byte"] = static_cast<double>(mallinfo2().uordblks - before) /
+                                  static_cast<double>(samples[0]->plain.size());
+  }
   for (auto _ : state) {
     const Sample& s = *samples[k++ % samples.size()];
     Input input(compressed ? s.compressed : s.plain);
@@ -95,8 +103,6 @@ void parseAll(benchmark::State& state, const std::vector<const Sample*>& samples
     bytes += s.plain.size();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
-  state.counters["allocs/KB"] = benchmark::Counter(static_cast<double>(testsupport::allocations.load() - before) /
-                                                   (static_cast<double>(bytes) / 1024));
 }
 
 void BM_LargestDemo(benchmark::State& state) {

@@ -75,11 +75,17 @@ void expectMatchesSource(const RigData& data, const SourceNode& skeleton) {
       const BoneData* bd = ad.getBoneData(b->name);
       ASSERT_TRUE(bd) << where << b->name;
       EXPECT_EQ(bd->parent, text(*b, "parent"));
-      if (b->get("length")) EXPECT_EQ(bd->length, static_cast<float>(b->number("length", 0)));
-      else EXPECT_TRUE(std::isnan(bd->length));
+      if (b->get("length")) {
+        EXPECT_EQ(bd->length, static_cast<float>(b->number("length", 0)));
+      } else {
+        EXPECT_TRUE(std::isnan(bd->length));
+      }
       // Bones with a parent in the armature take the identity bind pose.
-      if (bd->parent.empty()) expectTransform(*bd->transform, *b, 1e-6, where + "/" + b->name);
-      else EXPECT_EQ(bd->transform->toString(), RigTransform().toString()) << where << b->name;
+      if (bd->parent.empty()) {
+        expectTransform(*bd->transform, *b, 1e-6, where + "/" + b->name);
+      } else {
+        EXPECT_EQ(bd->transform->toString(), RigTransform().toString()) << where << b->name;
+      }
     }
     const auto skins = as.all("skin");
     ASSERT_EQ(ad.skinDataList().size(), skins.size());
@@ -140,10 +146,14 @@ void expectMatchesSource(const RigData& data, const SourceNode& skeleton) {
           EXPECT_EQ(tt.frame(k)->position, position) << kat;
           position += tt.frame(k)->duration;
           EXPECT_EQ(st.frame(k)->displayIndex, key.number("displayIndex", 0)) << kat;
-          if (key.get("aM")) EXPECT_FLOAT_EQ(st.frame(k)->color->alphaMultiplier, static_cast<float>(key.number("aM", 100) / 100)) << kat;
-          else EXPECT_FALSE(st.frame(k)->color) << kat;
-          if (!std::isnan(tt.frame(k)->tweenEasing) && key.get("tweenEasing") && an.autoTween)
+          if (key.get("aM")) {
+            EXPECT_FLOAT_EQ(st.frame(k)->color->alphaMultiplier, static_cast<float>(key.number("aM", 100) / 100)) << kat;
+          } else {
+            EXPECT_FALSE(st.frame(k)->color) << kat;
+          }
+          if (!std::isnan(tt.frame(k)->tweenEasing) && key.get("tweenEasing") && an.autoTween) {
             EXPECT_EQ(tt.frame(k)->tweenEasing, static_cast<float>(key.number("tweenEasing", 10))) << kat;
+          }
           expectTransform(*tt.frame(k)->transform, key, tolerance, kat);
         }
       }
@@ -212,8 +222,9 @@ TEST(DemoSkeletons, AtlasesReadBackAsTheirLayouts) {
       ASSERT_TRUE(texture) << p.name;
       EXPECT_EQ(texture->region, foundation::geom::Rectangle(p.x, p.y, p.width, p.height)) << p.name;
       EXPECT_EQ(texture->frame.has_value(), p.pad > 0) << p.name;
-      if (p.pad > 0)
+      if (p.pad > 0) {
         EXPECT_EQ(*texture->frame, foundation::geom::Rectangle(-p.pad, -p.pad, p.width + 2 * p.pad, p.height + 2 * p.pad));
+      }
       EXPECT_LE(p.x + p.width, layout.width);
       EXPECT_LE(p.y + p.height, layout.height);
     }

@@ -21,6 +21,19 @@ void AtlasRootReader::onKeyFound(const std::string& key) {
   }
 }
 
+// g++ 12 takes the object slot of a freshly made Value for uninitialised
+// when this is inlined into the loop below; it is not.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+void AtlasRootReader::storeTexture(const std::string& name, std::shared_ptr<textures::TextureData> texture) {
+  textureAtlasData->set(name, foundation::Value(std::move(texture)));
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 void AtlasRootReader::onArrayFound(std::int32_t length) {
   // Only "SubTexture" announces a list; any other array would put the
   // stream out of step.
@@ -31,7 +44,7 @@ void AtlasRootReader::onArrayFound(std::int32_t length) {
   for (std::int32_t k = 0; k < length; ++k) {
     _reader->read();
     if (_reader->lastMarker() != AmfReader::OBJECT) throw AmfFormatError("AMF list element is not an object");
-    textureAtlasData->set(sub.getTextureName(), foundation::Value(sub.getTextureData()));
+    storeTexture(sub.getTextureName(), sub.getTextureData());
   }
   _reader->setProcessor(this);
 }

@@ -8,6 +8,9 @@
 namespace rig::objects::amfReader {
 class AmfReader;
 }
+namespace rig::textures {
+class TextureData;
+}
 
 namespace rig::objects::amfReader::atlas {
 
@@ -24,6 +27,8 @@ class AtlasRootReader : public IAmfReaderProcessor {
   foundation::ValueMapPtr textureAtlasData = std::make_shared<foundation::ValueMap>();
 
  private:
+  void storeTexture(const std::string& name, std::shared_ptr<textures::TextureData> texture);
+
   AmfReader* _reader;
   std::string _name;
   bool _listComing = false;
