@@ -90,8 +90,11 @@ void parseAll(benchmark::State& state, const std::vector<const Sample*>& samples
   std::size_t bytes = 0, k = 0;
   {
     const std::size_t before = mallinfo2().uordblks;
-    Input input(compressed ? samples[0]->compressed : samples[0]->plain);
-    auto kept = rig::objects::ObjectDataParserAmf::parseSkeletonDataInput(input);
+    std::shared_ptr<rig::objects::RigData> kept;
+    {
+      Input input(compressed ? samples[0]->compressed : samples[0]->plain);
+      kept = rig::objects::ObjectDataParserAmf::parseSkeletonDataInput(input);
+    }
     state.counters["kept/byte"] = static_cast<double>(mallinfo2().uordblks - before) /
                                   static_cast<double>(samples[0]->plain.size());
   }

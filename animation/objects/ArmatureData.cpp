@@ -62,15 +62,29 @@ AnimationData* ArmatureData::getAnimationData(const std::string& animationName) 
   return it == _animationDataObj.end() ? nullptr : it->second;
 }
 
+std::unordered_map<std::string_view, BoneData*> ArmatureData::boneIndex() const {
+  std::unordered_map<std::string_view, BoneData*> index;
+  index.reserve(_boneDataList.size());
+  for (const auto& bone : _boneDataList)
+    if (bone) index[bone->name] = bone.get();
+  return index;
+}
+
 void ArmatureData::sortBoneDataList() {
   std::vector<LevelBone> levels;
   levels.reserve(_boneDataList.size());
   const int most = static_cast<int>(_boneDataList.size());
+  const auto index = boneIndex();
+  auto parentOf = [&index](const BoneData* b) -> BoneData* {
+    if (b->parent.empty()) return nullptr;
+    auto it = index.find(b->parent);
+    return it == index.end() ? nullptr : it->second;
+  };
   for (const auto& bone : _boneDataList) {
     // A chain longer than the bone count comes back on itself: the walk
     // stops there, so parent names in a cycle cannot hold it.
     int level = 0;
-    for (BoneData* b = bone.get(); b && level < most; b = b->parent.empty() ? nullptr : getBoneData(b->parent)) ++level;
+    for (BoneData* b = bone.get(); b && level < most; b = parentOf(b)) ++level;
     levels.emplace_back(level, bone);
   }
   std::stable_sort(levels.begin(), levels.end(), compareLevel);

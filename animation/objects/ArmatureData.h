@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,9 @@ class ArmatureData {
   void addAnimationData(std::shared_ptr<AnimationData> animation, std::size_t index);
 
   BoneData* getBoneData(const std::string& name) const;
+  // Bones by name, as getBoneData finds them (the last of a name wins), for
+  // walks up many parent chains.
+  std::unordered_map<std::string_view, BoneData*> boneIndex() const;
   // No name: the first slot (skin) when there is one.
   SlotData* getSlotData(const std::optional<std::string>& name) const;
   SkinData* getSkinData(const std::optional<std::string>& name) const;

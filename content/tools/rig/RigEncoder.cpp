@@ -143,7 +143,10 @@ struct Writer {
             if (kColorKeys.count(k)) members.emplace_back(k, n.number(k, 100));
           out.add("colorTransform", [this, members](AmfWriter&) {
             ObjectOut o;
-            for (const auto& [k, v] : members) o.add(k, [v](AmfWriter& ww) { ww.number(v); });
+            for (const auto& member : members) {
+              const double value = member.second;
+              o.add(member.first, [value](AmfWriter& ww) { ww.number(value); });
+            }
             o.write(w, options.dynamicObjects);
           });
         }

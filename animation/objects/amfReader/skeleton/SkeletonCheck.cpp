@@ -26,10 +26,15 @@ bool indexFits(std::int32_t index, std::size_t count) {
 
 void SkeletonCheck::checkArmature(const ArmatureData& armature) {
   const std::size_t bones = armature.boneDataList().size();
+  const auto index = armature.boneIndex();
+  auto find = [&index](const std::string& name) -> const BoneData* {
+    auto it = index.find(name);
+    return it == index.end() ? nullptr : it->second;
+  };
   for (const auto& bone : armature.boneDataList()) {
     // More steps up than there are bones: the chain came back on itself.
     std::size_t steps = 0;
-    for (const BoneData* b = bone.get(); b; b = b->parent.empty() ? nullptr : armature.getBoneData(b->parent))
+    for (const BoneData* b = bone.get(); b; b = b->parent.empty() ? nullptr : find(b->parent))
       if (++steps > bones) refuse(armature, "bone parents form a cycle at \"" + bone->name + "\"");
   }
 
@@ -42,7 +47,7 @@ void SkeletonCheck::checkArmature(const ArmatureData& armature) {
   };
   for (const auto& skin : armature.skinDataList())
     for (const auto& slot : skin->slotDataList()) {
-      if (!armature.getBoneData(slot->parent))
+      if (!find(slot->parent))
         refuse(armature, "slot \"" + slot->name + "\" names no bone \"" + slot->parent + "\"");
       if (slot->zOrder < 0 || slot->zOrder > MAX_Z_ORDER)
         refuse(armature, "slot \"" + slot->name + "\" has z-order " + std::to_string(slot->zOrder));
