@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ class BaseAmfReader : public IAmfReaderProcessor {
   // Key tests of the node readers: length first, which settles most.
   template <std::size_t N>
   static bool is(const std::string& key, const char (&literal)[N]) {
-    return key.size() == N - 1 && key.compare(0, N - 1, literal, N - 1) == 0;
+    return key.size() == N - 1 && std::memcmp(key.data(), literal, N - 1) == 0;
   }
 
   // A string value as it is; none stays none; any other kind is a cast
