@@ -8,6 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libpugixml-dev libssl-dev
+  libpng-dev
   ccache
   libfreetype-dev libharfbuzz-dev libfribidi-dev libpng-dev fonts-dejavu-core fonts-noto-core
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth
