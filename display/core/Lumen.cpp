@@ -9,6 +9,9 @@
 #include "display/display/DisplayObjectContainer.h"
 #include "display/display/Quad.h"
 #include "display/display/Stage.h"
+#include "display/text/DynamicBitmapFont.h"
+#include "display/text/TextField.h"
+#include "foundation/Cc.h"
 #include "display/textures/LumenTexture.h"
 #include "display/textures/NativeTextureWrapper.h"
 #include "foundation/errors/Error.h"
@@ -31,6 +34,16 @@ Lumen::Lumen(std::shared_ptr<display::DisplayObjectContainer> root) {
   mStage->addChild(mRoot);
   mJuggler = &mStage->sceneObject().addComponent<animation::JugglerComponent>()->juggler;
   animation::Juggler::setCurrent(mJuggler);
+  try {
+    fallbackFont = std::make_shared<text::DynamicBitmapFont>();
+    text::TextField::registerBitmapFont(fallbackFont, "FallbackFont");
+  } catch (const std::exception& e) {
+    Cc::warn("No fallback font: ", e.what());
+  }
+}
+
+void Lumen::resetDynamicFont() {
+  if (auto* font = dynamic_cast<text::DynamicBitmapFont*>(fallbackFont.get())) font->reset();
 }
 
 Lumen::~Lumen() {
@@ -89,6 +102,9 @@ void Lumen::destroyAllTextures() {
 void Lumen::dispose() {
   if (mDisposed) return;
   mDisposed = true;
+  // Fonts first: a distance-field font leaves the juggler as it goes.
+  text::TextField::unregisterAllBitmapFonts(true);
+  fallbackFont.reset();
   if (mJuggler != nullptr) {
     mJuggler->disable();
     if (animation::Juggler::current() == mJuggler) animation::Juggler::setCurrent(nullptr);

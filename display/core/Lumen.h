@@ -17,6 +17,9 @@ class Stage;
 namespace lumen::textures {
 class LumenTexture;
 }
+namespace lumen::text {
+class IBitmapFont;
+}
 
 namespace lumen::core {
 
@@ -61,7 +64,13 @@ class Lumen : public events::EventDispatcher {
   void dispose();
   static void destroyAllTextures();
 
+  // Empties the fallback font's character cache.
+  void resetDynamicFont();
+
   foundation::geom::Rectangle viewPort;
+  // The dynamic font of last resort, registered as "FallbackFont" (null when
+  // no system font could be opened).
+  std::shared_ptr<text::IBitmapFont> fallbackFont;
 
  private:
   std::shared_ptr<display::DisplayObjectContainer> mRoot;
