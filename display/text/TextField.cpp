@@ -178,6 +178,8 @@ void TextField::style(const TextStyle* value) {
     mStyle = *value;
   else
     mStyle.reset();
+  // The style picks the font's material (plain, glow or shadow).
+  updateDrawMode();
   invalidate();
 }
 
