@@ -9,6 +9,8 @@
 #include "display/display/DisplayObjectContainer.h"
 #include "display/display/Quad.h"
 #include "display/display/Stage.h"
+#include "display/display/StatsDisplay.h"
+#include "host/engine/Screen.h"
 #include "display/text/DynamicBitmapFont.h"
 #include "display/text/TextField.h"
 #include "foundation/Cc.h"
@@ -40,6 +42,29 @@ Lumen::Lumen(std::shared_ptr<display::DisplayObjectContainer> root) {
   } catch (const std::exception& e) {
     Cc::warn("No fallback font: ", e.what());
   }
+}
+
+void Lumen::showStats(bool value) {
+  if (value) {
+    showStatsAt("left", "top", -1);
+  } else if (mStatsDisplay) {
+    mStatsDisplay->removeFromParent(true);
+    mStatsDisplay.reset();
+  }
+}
+
+void Lumen::showStatsAt(const char* hAlign, const char* vAlign, float scale) {
+  if (!mStatsDisplay) {
+    mStatsDisplay = std::make_shared<display::StatsDisplay>(mStage.get());
+    mStage->addChild(mStatsDisplay);
+  }
+  if (scale == -1) {
+    auto* engine = host::engine::Engine::tryCurrent();
+    scale = std::max((engine != nullptr ? engine->screen().dpi() : 96.f) / 220.f, 1.f);
+  }
+  mStatsDisplay->scaleX(scale);
+  mStatsDisplay->scaleY(scale);
+  mStatsDisplay->alignPosition(hAlign != nullptr ? hAlign : "", vAlign != nullptr ? vAlign : "");
 }
 
 void Lumen::resetDynamicFont() {
@@ -102,6 +127,7 @@ void Lumen::destroyAllTextures() {
 void Lumen::dispose() {
   if (mDisposed) return;
   mDisposed = true;
+  mStatsDisplay.reset();
   // Fonts first: a distance-field font leaves the juggler as it goes.
   text::TextField::unregisterAllBitmapFonts(true);
   fallbackFont.reset();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/display/Quad.h"
+#include "display/display/StatsDisplay.h"
 #include "display/text/DynamicBitmapFont.h"
 #include "display/text/TextField.h"
 #include "display/text/TextStyleHelper.h"
@@ -193,6 +194,25 @@ TEST(TextField, OneDrawCallPerFieldAndABatchContainerDrawsItsFieldsTogether) {
     EXPECT_EQ(s.draws().size(), batch ? 2u : 6u) << batch;
     EXPECT_EQ(textCalls, batch ? 1u : 3u) << batch;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StatsDisplay, ShowsFrameRateAndHeapTwiceASecond) {
+  displaytest::LumenScene s;
+  s.lumen->showStatsAt("right", "bottom", 1);
+  ASSERT_TRUE(s.lumen->showStats());
+  auto* stats = s.lumen->statsDisplay();
+  for (int i = 0; i < 32; ++i) s.frame(1.0 / 60.0);
+  const std::string& text = stats->textField().text();
+  EXPECT_EQ(text.rfind("FPS: 60\nHEAP: ", 0), 0u) << text;
+  EXPECT_NE(text.find("\nALC: 0\nMONO: 0"), std::string::npos) << text;
+  EXPECT_FLOAT_EQ(stats->x(), static_cast<float>(s.stage().stageWidth - lumen::display::StatsDisplay::W));
+  s.lumen->showStats(false);
+  EXPECT_FALSE(s.lumen->showStats());
+  s.frame();
 }
 
 }  // namespace
