@@ -1,6 +1,7 @@
 #include "display/text/BitmapFont.h"
 
 #include <charconv>
+#include <cmath>
 #include <cctype>
 #include <string>
 
@@ -64,7 +65,8 @@ float parseDecimal(std::string_view attribute, std::string_view text) {
   if (t.size() > 1 && t[0] == '+' && t[1] != '-') t.remove_prefix(1);
   float value = 0;
   const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
-  if (t.empty() || ec != std::errc() || ptr != t.data() + t.size()) badNumber(attribute, text);
+  if (t.empty() || ec != std::errc() || ptr != t.data() + t.size() || !std::isfinite(value))
+    badNumber(attribute, text);
   return value;
 }
 
@@ -177,7 +179,12 @@ float BitmapFont::requiredNumber(host::engine::XmlReader& reader, std::string_vi
 void BitmapFont::parseFontInfo(host::engine::XmlReader& reader) {
   const char* face = reader.getAttribute("face");
   if (face != nullptr) mName = face;
-  if (const char* scale = reader.getAttribute("scale")) mScale *= parseDecimal("scale", scale);
+  if (const char* scale = reader.getAttribute("scale")) {
+    // A divisor of 0 or below would turn every metric into infinities.
+    const float value = parseDecimal("scale", scale);
+    if (!(value > 0)) throw vantrel::misc::XMLParseError("Font scale must be positive: \"" + std::string(scale) + "\"");
+    mScale *= value;
+  }
   mSize = requiredNumber(reader, "size");
 }
 
@@ -322,7 +329,8 @@ BitmapFont::Locations& BitmapFont::arrangeChars(float width, float height, std::
         }
       }
     }
-    if (autoScale && !finished && fontSize > 3) {
+    // (A size too large to step down by 1 ends the loop as well.)
+    if (autoScale && !finished && fontSize > 3 && fontSize - 1 != fontSize) {
       fontSize -= 1;
       continue;
     }
@@ -333,18 +341,18 @@ BitmapFont::Locations& BitmapFont::arrangeChars(float width, float height, std::
   const float bottom = penY + lineHeight;
   float yOffset = 0;
   if (vAlign == "bottom")
-    yOffset = static_cast<float>(static_cast<int>(containerHeight - bottom));
+    yOffset = std::trunc(containerHeight - bottom);
   else if (vAlign == "center")
-    yOffset = static_cast<float>(static_cast<int>((containerHeight - bottom) / 2));
+    yOffset = std::trunc((containerHeight - bottom) / 2);
   for (Locations* line : lines) {
     if (line->empty()) continue;
     const CharLocation* last = line->back();
     const float right = last->x - last->chr->xOffset() + last->chr->xAdvance();
     float xOffset = 0;
     if (hAlign == "right")
-      xOffset = static_cast<float>(static_cast<int>(containerWidth - right));
+      xOffset = std::trunc(containerWidth - right);
     else if (hAlign == "center")
-      xOffset = static_cast<float>(static_cast<int>((containerWidth - right) / 2));
+      xOffset = std::trunc((containerWidth - right) / 2);
     for (CharLocation* loc : *line) {
       loc->x = scale * (loc->x + xOffset + mOffsetX);
       loc->y = scale * (loc->y + yOffset + mOffsetY);

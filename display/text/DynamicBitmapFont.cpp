@@ -215,7 +215,8 @@ DynamicBitmapFont::Locations& DynamicBitmapFont::arrangeChars(float width, float
         }
       }
     }
-    if (autoScale && !finished && fontSize > 3) {
+    // (A size too large to step down by 1 ends the loop as well.)
+    if (autoScale && !finished && fontSize > 3 && fontSize - 1 != fontSize) {
       fontSize -= 1;
       continue;
     }
@@ -226,18 +227,18 @@ DynamicBitmapFont::Locations& DynamicBitmapFont::arrangeChars(float width, float
   const float bottom = penY + lineHeight;
   float yOffset = 0;
   if (vAlign == "bottom")
-    yOffset = static_cast<float>(static_cast<int>(containerHeight - bottom));
+    yOffset = std::trunc(containerHeight - bottom);
   else if (vAlign == "center")
-    yOffset = static_cast<float>(static_cast<int>((containerHeight - bottom) / 2));
+    yOffset = std::trunc((containerHeight - bottom) / 2);
   for (Locations* line : lines) {
     if (line->empty()) continue;
     const CharLocationInfo* last = line->back();
     const float right = last->x - static_cast<float>(last->chrInfo.minX) + static_cast<float>(last->chrInfo.advance);
     float xOffset = 0;
     if (hAlign == "right")
-      xOffset = static_cast<float>(static_cast<int>(containerWidth - right));
+      xOffset = std::trunc(containerWidth - right);
     else if (hAlign == "center")
-      xOffset = static_cast<float>(static_cast<int>((containerWidth - right) / 2));
+      xOffset = std::trunc((containerWidth - right) / 2);
     for (CharLocationInfo* loc : *line) {
       loc->x = scale * (loc->x + xOffset + mOffsetX);
       loc->y = scale * (loc->y + yOffset + mOffsetY);

@@ -7,6 +7,8 @@
 #include "display/text/BitmapChar.h"
 #include "display/text/CharLocation.h"
 #include "foundation/MemoryLog.h"
+#include "foundation/errors/ArgumentError.h"
+#include "foundation/misc/XMLParseError.h"
 #include "tests/display/text/TextFixture.h"
 
 using lumen::text::BitmapFont;
@@ -100,6 +102,51 @@ TEST(BitmapFontLayout, HasCharsExceptsLineBreaksAndSpaces) {
   EXPECT_FALSE(font->hasChars("ab?"));
   EXPECT_FALSE(font->hasChars("\xd0\x96"));  // Cyrillic
   EXPECT_TRUE(font->hasChars(""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BitmapFontDescription, MalformedDescriptionsMakeNoFont) {
+  const std::string good = displaytest::gridFontXml();
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string s = good;
+    s.replace(s.find(from), from.size(), to);
+    return s;
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      {"no size", with(" size=\"10\"", "")},
+      {"no line height", with("lineHeight=\"10\"", "")},
+      {"no chars count", with("<chars count=", "<chars n=")},
+      {"a count that is no number", with("<chars count=\"", "<chars count=\"x")},
+      {"a decimal that is no number", with("size=\"10\"", "size=\"ten\"")},
+      {"an infinite size", with("size=\"10\"", "size=\"inf\"")},
+      {"a scale of 0", with("size=\"10\"", "size=\"10\" scale=\"0\"")},
+      {"a char id out of range", with("id=\"97\"", "id=\"99999999999\"")},
+      {"not well-formed", good.substr(0, good.size() / 2)},
+  };
+  for (const auto& [what, xml] : cases)
+    EXPECT_THROW(BitmapFont(displaytest::blankTexture(), xml), vantrel::misc::XMLParseError) << what;
+  EXPECT_THROW(BitmapFont(displaytest::blankTexture(), std::nullopt), foundation::errors::ArgumentError);
+}
+
+TEST(BitmapFontDescription, ScaleDividesEveryMetricAndMissingCharValuesCarryOver) {
+  const std::string xml =
+      "<font><info face=\"s\" size=\"20\" scale=\"2\"/><common lineHeight=\"24\" base=\"16\"/>"
+      "<chars count=\"2\"><char id=\"65\" x=\"4\" y=\"6\" width=\"8\" height=\"10\" xoffset=\"2\" yoffset=\"4\" "
+      "xadvance=\"12\"/><char id=\"66\" x=\"20\"/></chars></font>";
+  BitmapFont font(displaytest::blankTexture(), xml);
+  EXPECT_EQ(font.name(), "s");
+  EXPECT_FLOAT_EQ(font.size(), 10);
+  EXPECT_FLOAT_EQ(font.lineHeight(), 12);
+  EXPECT_FLOAT_EQ(font.baseline(), 8);
+  ASSERT_NE(font.getChar('B'), nullptr);
+  EXPECT_FLOAT_EQ(font.getChar('B')->width(), 4);
+  EXPECT_FLOAT_EQ(font.getChar('B')->xAdvance(), 6);
+  EXPECT_FLOAT_EQ(font.getChar('A')->xOffset(), 1);
+  std::vector<int> ids;
+  EXPECT_EQ(font.getCharIDs(ids), (std::vector<int>{65, 66}));
 }
 
 }  // namespace
