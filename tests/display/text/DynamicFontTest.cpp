@@ -6,6 +6,7 @@
 #include "display/text/TextField.h"
 #include "display/text/TextStyleHelper.h"
 #include "host/engine/Mesh.h"
+#include "host/engine/Texture.h"
 #include "host/font/IDynamicFont.h"
 #include "host/font/Utf.h"
 #include "host/shaping/Shapers.h"
@@ -118,6 +119,30 @@ TEST(DynamicBitmapFont, HighCodesWrapAloneUnderAutoScaleLatinShrinks) {
   float lowestLatin = 0;
   for (const auto& v : l->mesh().vertices()) lowestLatin = std::min(lowestLatin, v.y);
   EXPECT_GT(lowestLatin, -40);  // one shrunk line
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DynamicBitmapFont, ARepackedTextureRecomposesTheOtherFields) {
+  DynamicScene s;
+  auto a = s.field(300, 60, "ab");
+  s.frame();
+  const int width = s.font().systemFont().textureWidth();
+  // Enough new glyphs at size 40 to outgrow the texture.
+  std::u32string many;
+  for (char32_t c = 0x410; c < 0x450; ++c) many += c;  // Cyrillic
+  for (char32_t c = 0x391; c < 0x3aa; ++c) many += c;  // Greek
+  for (char32_t c = 0x3b1; c < 0x3ca; ++c) many += c;
+  auto b = s.field(2000, 2000, host::font::utf32ToUtf8(many).c_str());
+  s.frame();
+  ASSERT_GT(s.font().systemFont().textureWidth(), width);
+  EXPECT_EQ(s.font().glyphTexture()->width(), s.font().systemFont().textureWidth());
+  host::font::CharacterInfo info;
+  ASSERT_TRUE(s.font().systemFont().getCharacterInfo(U'a', info, 40));
+  EXPECT_FLOAT_EQ(a->mesh().uvs()[0].x, info.uvTopLeft.u);
+  EXPECT_FLOAT_EQ(a->mesh().uvs()[0].y, info.uvTopLeft.v);
 }
 
 }  // namespace
