@@ -214,9 +214,12 @@ Rectangle TextField::textBounds() {
   return *mTextBounds;
 }
 
+// The renderer goes with the scene object, which its owner may destroy first.
+bool TextField::rendererAlive() const { return !mDisposed && !mSceneObject->destroyed(); }
+
 void TextField::sortingLayer(int value) {
   mLayer = value;
-  if (!mDisposed) mRenderer->setSortingLayerID(value);
+  if (rendererAlive()) mRenderer->setSortingLayerID(value);
 }
 
 void TextField::dispose() {
@@ -227,7 +230,7 @@ void TextField::dispose() {
 }
 
 void TextField::applyProperties() {
-  if (!mDisposed) mRenderer->setPropertyBlock(&mProperty);
+  if (rendererAlive()) mRenderer->setPropertyBlock(&mProperty);
 }
 
 void TextField::UpdateColor() {
@@ -243,11 +246,11 @@ void TextField::UpdateDrawIndex() {
     support->batchTextBatch(this);
     return;
   }
-  if (!mDisposed) mRenderer->setSortingOrder(mDrawIndex);
+  if (rendererAlive()) mRenderer->setSortingOrder(mDrawIndex);
 }
 
 void TextField::updateDrawMode() {
-  if (mCurFont && !mDisposed) mCurFont->updateMaterialForTextfield(*this);
+  if (mCurFont && rendererAlive()) mCurFont->updateMaterialForTextfield(*this);
 }
 
 void TextField::alignPivot(const char* hAlign, const char* vAlign) {
@@ -284,7 +287,7 @@ Rectangle& TextField::getBounds(DisplayObject* targetSpace, Rectangle& result) {
 }
 
 void TextField::meshBounds(Rectangle& result) {
-  if (mDisposed) {
+  if (!rendererAlive()) {
     result.setTo(0, 0, 0, 0);
     return;
   }
@@ -300,7 +303,7 @@ void TextField::setCurrentFont(const FontPtr& font) {
   mCurFont = font;
   if (mCurFont) {
     mCurFont->addManagedTextfield(this);
-    if (!mDisposed) mCurFont->updateMaterialForTextfield(*this);
+    if (rendererAlive()) mCurFont->updateMaterialForTextfield(*this);
   }
 }
 

@@ -104,6 +104,7 @@ class TextField : public display::DisplayObject {
   static FontPtr getBitmapFontPtr(std::string_view name);
 
  private:
+  bool rendererAlive() const;
   void setCurrentFont(const FontPtr& font);
   void meshBounds(foundation::geom::Rectangle& result);
   static std::map<std::string, FontPtr, std::less<>>& bitmapFonts();

@@ -10,6 +10,7 @@
 #include "foundation/errors/ArgumentError.h"
 #include "host/engine/Mesh.h"
 #include "host/engine/MeshRenderer.h"
+#include "host/engine/SceneObject.h"
 #include "host/engine/ShaderProperty.h"
 #include "tests/display/support/LumenScene.h"
 #include "tests/display/text/TextFixture.h"
@@ -213,6 +214,43 @@ TEST(StatsDisplay, ShowsFrameRateAndHeapTwiceASecond) {
   s.lumen->showStats(false);
   EXPECT_FALSE(s.lumen->showStats());
   s.frame();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextField, ARedrawAfterItsSceneObjectWentLogsAndChangesNothing) {
+  TextScene s;
+  auto box = s.add<lumen::display::Sprite>(*s.root);
+  box->name("box");
+  auto f = s.add<TextField>(*box, 100, 20, "ab", "grid", 10, 0xffffff);
+  f->name("label");
+  s.frame();
+  const int fills = s.font->fills;
+  f->sceneObject().destroy();
+  f->text("cd");
+  const std::size_t mark = s.logMark();
+  s.frame();
+  EXPECT_EQ(s.font->fills, fills);
+  EXPECT_TRUE(s.logged(mark, "Warning ! Textfield is disposed"));
+  EXPECT_TRUE(s.logged(mark, "Path: Object path: label.box.Root.Stage"));
+  EXPECT_TRUE(s.logged(mark, "Text: cd"));
+  f->color(0x123456);
+  s.add<lumen::display::Quad>(*box, 5.f, 5.f);  // renumbers the box
+  s.frame();
+}
+
+TEST(TextField, BoundsInTheParentFollowTheScale) {
+  TextScene s;
+  auto f = s.field(100, 20, "ab");
+  f->scaleX(2);
+  f->x(10);
+  const auto r = f->getBounds(s.root.get());
+  EXPECT_FLOAT_EQ(r.x, 10);
+  EXPECT_FLOAT_EQ(r.width, 200);
+  EXPECT_FLOAT_EQ(r.height, 20);
+  EXPECT_FLOAT_EQ(f->width(), 200);
 }
 
 }  // namespace
