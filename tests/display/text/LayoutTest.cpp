@@ -6,7 +6,9 @@
 
 #include "display/text/BitmapChar.h"
 #include "display/text/CharLocation.h"
+#include "display/display/Sprite.h"
 #include "foundation/MemoryLog.h"
+#include "tests/display/support/LumenScene.h"
 #include "foundation/errors/ArgumentError.h"
 #include "foundation/misc/XMLParseError.h"
 #include "tests/display/text/TextFixture.h"
@@ -147,6 +149,20 @@ TEST(BitmapFontDescription, ScaleDividesEveryMetricAndMissingCharValuesCarryOver
   EXPECT_FLOAT_EQ(font.getChar('A')->xOffset(), 1);
   std::vector<int> ids;
   EXPECT_EQ(font.getCharIDs(ids), (std::vector<int>{65, 66}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BitmapFontLayout, CreateSpritePlacesOneImagePerDrawnGlyph) {
+  displaytest::LumenScene s;
+  auto font = displaytest::gridFont();
+  auto sprite = font->createSprite(30, 100, "ab cd", -2, 0, "left", "top", false);
+  // At twice the size only one letter fits a line of 30.
+  ASSERT_EQ(sprite->numChildren(), 4);
+  EXPECT_FLOAT_EQ(sprite->getChildAt(3)->y(), 60);
+  EXPECT_FLOAT_EQ(sprite->getChildAt(3)->scaleX(), 2);
 }
 
 }  // namespace
