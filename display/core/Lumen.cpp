@@ -9,6 +9,11 @@
 #include "display/display/DisplayObjectContainer.h"
 #include "display/display/Quad.h"
 #include "display/display/Stage.h"
+#include "display/display/StatsDisplay.h"
+#include "host/engine/Screen.h"
+#include "display/text/DynamicBitmapFont.h"
+#include "display/text/TextField.h"
+#include "foundation/Cc.h"
 #include "display/textures/LumenTexture.h"
 #include "display/textures/NativeTextureWrapper.h"
 #include "foundation/errors/Error.h"
@@ -31,6 +36,39 @@ Lumen::Lumen(std::shared_ptr<display::DisplayObjectContainer> root) {
   mStage->addChild(mRoot);
   mJuggler = &mStage->sceneObject().addComponent<animation::JugglerComponent>()->juggler;
   animation::Juggler::setCurrent(mJuggler);
+  try {
+    fallbackFont = std::make_shared<text::DynamicBitmapFont>();
+    text::TextField::registerBitmapFont(fallbackFont, "FallbackFont");
+  } catch (const std::exception& e) {
+    Cc::warn("No fallback font: ", e.what());
+  }
+}
+
+void Lumen::showStats(bool value) {
+  if (value) {
+    showStatsAt("left", "top", -1);
+  } else if (mStatsDisplay) {
+    mStatsDisplay->removeFromParent(true);
+    mStatsDisplay.reset();
+  }
+}
+
+void Lumen::showStatsAt(const char* hAlign, const char* vAlign, float scale) {
+  if (!mStatsDisplay) {
+    mStatsDisplay = std::make_shared<display::StatsDisplay>(mStage.get());
+    mStage->addChild(mStatsDisplay);
+  }
+  if (scale == -1) {
+    auto* engine = host::engine::Engine::tryCurrent();
+    scale = std::max((engine != nullptr ? engine->screen().dpi() : 96.f) / 220.f, 1.f);
+  }
+  mStatsDisplay->scaleX(scale);
+  mStatsDisplay->scaleY(scale);
+  mStatsDisplay->alignPosition(hAlign != nullptr ? hAlign : "", vAlign != nullptr ? vAlign : "");
+}
+
+void Lumen::resetDynamicFont() {
+  if (auto* font = dynamic_cast<text::DynamicBitmapFont*>(fallbackFont.get())) font->reset();
 }
 
 Lumen::~Lumen() {
@@ -89,6 +127,10 @@ void Lumen::destroyAllTextures() {
 void Lumen::dispose() {
   if (mDisposed) return;
   mDisposed = true;
+  mStatsDisplay.reset();
+  // Fonts first: a distance-field font leaves the juggler as it goes.
+  text::TextField::unregisterAllBitmapFonts(true);
+  fallbackFont.reset();
   if (mJuggler != nullptr) {
     mJuggler->disable();
     if (animation::Juggler::current() == mJuggler) animation::Juggler::setCurrent(nullptr);

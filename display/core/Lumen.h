@@ -13,9 +13,13 @@ class BaseLayer;
 class DisplayObjectContainer;
 class Quad;
 class Stage;
+class StatsDisplay;
 }  // namespace lumen::display
 namespace lumen::textures {
 class LumenTexture;
+}
+namespace lumen::text {
+class IBitmapFont;
 }
 
 namespace lumen::core {
@@ -61,7 +65,19 @@ class Lumen : public events::EventDispatcher {
   void dispose();
   static void destroyAllTextures();
 
+  // The frame-rate and memory counter: on at "left", "top" (or off, disposed).
+  bool showStats() const { return mStatsDisplay != nullptr; }
+  void showStats(bool value);
+  // Scale -1: max(screen dpi / 220, 1).
+  void showStatsAt(const char* hAlign = "left", const char* vAlign = "top", float scale = -1);
+  display::StatsDisplay* statsDisplay() const { return mStatsDisplay.get(); }
+  // Empties the fallback font's character cache.
+  void resetDynamicFont();
+
   foundation::geom::Rectangle viewPort;
+  // The dynamic font of last resort, registered as "FallbackFont" (null when
+  // no system font could be opened).
+  std::shared_ptr<text::IBitmapFont> fallbackFont;
 
  private:
   std::shared_ptr<display::DisplayObjectContainer> mRoot;
@@ -69,6 +85,7 @@ class Lumen : public events::EventDispatcher {
   std::unique_ptr<RenderSupport> mRenderSupport;
   animation::Juggler* mJuggler = nullptr;
   std::shared_ptr<display::BaseLayer> mClipLayer;
+  std::shared_ptr<display::StatsDisplay> mStatsDisplay;
   std::shared_ptr<display::Quad> mClipQuads[4];
   bool mDisposed = false;
 };

@@ -53,6 +53,26 @@ bool Texture::supportsDxt5() {
   return e && e->supportsDxt5();
 }
 
+void Texture::replacePixels(int width, int height, std::span<const std::uint8_t> rgba, RowOrder order) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+    throw foundation::errors::ArgumentError("Texture pixels do not match the size " + std::to_string(width) + " x " +
+                                            std::to_string(height));
+  }
+  release();
+  _width = width;
+  _height = height;
+  _format = Format::RGBA32;
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  _data.resize(rgba.size());
+  for (int y = 0; y < height; ++y) {
+    const int from = order == RowOrder::TopRowFirst ? height - 1 - y : y;
+    std::memcpy(_data.data() + row * static_cast<std::size_t>(y), rgba.data() + row * static_cast<std::size_t>(from),
+                row);
+  }
+  Scene::markChanged();
+}
+
 Texture::Texture(int width, int height, Format format, std::vector<std::uint8_t> data)
     : _width(width), _height(height), _format(format), _data(std::move(data)) {}
 

@@ -42,6 +42,11 @@ class Texture {
   void setName(std::string_view name) { _name.assign(name.data(), name.size()); }
   const std::vector<std::uint8_t>& data() const { return _data; }
 
+  // New RGBA pixels (and size) for this texture, kept in place so that every
+  // material holding it sees them; the back-end uploads them again when it
+  // next draws with it. ArgumentError as fromPixels.
+  void replacePixels(int width, int height, std::span<const std::uint8_t> rgba,
+                     RowOrder order = RowOrder::BottomRowFirst);
   // Frees the native texture; materials that still hold it draw nothing.
   void destroy();
   bool destroyed() const { return _destroyed; }
