@@ -17,6 +17,9 @@ inline void* countedAllocation(std::size_t size) noexcept {
   if (trapAllocations) __builtin_trap();
   return std::malloc(size ? size : 1);
 }
+// Out of line so that the compiler never sees free() meet a pointer from
+// operator new (which it would flag as a mismatched pair).
+[[gnu::noinline]] inline void release(void* p) noexcept { std::free(p); }
 }  // namespace testsupport
 
 void* operator new(std::size_t size) {
@@ -28,9 +31,9 @@ void* operator new[](std::size_t size) { return operator new(size); }
 // same deletes.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return testsupport::countedAllocation(size); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return testsupport::countedAllocation(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { testsupport::release(p); }
+void operator delete[](void* p) noexcept { testsupport::release(p); }
+void operator delete(void* p, std::size_t) noexcept { testsupport::release(p); }
+void operator delete[](void* p, std::size_t) noexcept { testsupport::release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { testsupport::release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { testsupport::release(p); }
