@@ -281,3 +281,46 @@ TEST(AtfTexture, LoaderFallsBackToSoftwareThenToThePlaceholder) {
     placeholder->dispose();
   }
 }
+
+#ifdef M3_TEST_CONTENT_DIR
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace {
+std::shared_ptr<Bytes> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return share(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+}  // namespace
+
+TEST(AtfTexture, DemoTextureDecodesCloseToItsSourcePicture) {
+  displaytest::LumenScene scene;
+  const std::string dir = std::string(M3_TEST_CONTENT_DIR) + "/textures/";
+  auto atf = readFile(dir + "demo_dxt5.atf");
+  auto png = readFile(dir + "demo_dxt5_source.png");
+  ASSERT_FALSE(atf->empty());
+  auto source = host::engine::Texture::fromPng(*png);
+  ASSERT_NE(source, nullptr);
+  auto wrapper = AtfToBitmapData::convertToBitmap(atf);
+  ASSERT_NE(wrapper, nullptr);
+  const auto& decoded = *wrapper->mainTex();
+  ASSERT_EQ(decoded.width(), source->width());
+  ASSERT_EQ(decoded.height(), source->height());
+  const int w = decoded.width(), h = decoded.height();
+  long total = 0;
+  int worst = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int ch = 0; ch < 4; ++ch) {
+        // Decoded rows run from the top, the picture's from the bottom.
+        const int a = decoded.data()[(static_cast<std::size_t>(y) * w + x) * 4 + ch];
+        const int b = source->data()[(static_cast<std::size_t>(h - 1 - y) * w + x) * 4 + ch];
+        total += std::abs(a - b);
+        worst = std::max(worst, std::abs(a - b));
+      }
+  EXPECT_LT(static_cast<double>(total) / (static_cast<double>(w) * h * 4), 6.0);
+  EXPECT_LT(worst, 80);
+  wrapper->dispose();
+}
+#endif

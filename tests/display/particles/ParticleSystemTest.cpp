@@ -305,3 +305,42 @@ TEST(ParticleOptimized, OneSimulationDrawnAtEveryEmitPoint) {
   lumen::animation::Juggler::current()->remove(system.get());
   system->removeFromParent(true);
 }
+
+#ifdef M3_TEST_CONTENT_DIR
+#include <fstream>
+#include <iterator>
+
+TEST(ParticleOptimized, DemoGlowConfigurationsRunAsTheOverlaysUseThem) {
+  displaytest::LumenScene scene;
+  const std::string dir = std::string(M3_TEST_CONTENT_DIR) + "/misc/particles/";
+  auto read = [&](const std::string& name) {
+    std::ifstream in(dir + name, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  auto native = host::engine::Texture::fromPng(read("field_glow_particle.png"));
+  ASSERT_NE(native, nullptr);
+  auto glow = lumen::textures::LumenTexture::fromBitmapData(lumen::textures::NativeTextureWrapper::getTextureWrapper(native));
+  const struct {
+    const char* file;
+    float xVariance, yVariance;
+  } cases[] = {{"particle_horizontal.pex", 32, 0}, {"particle_vertical.pex", 0, 32}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto bytes = read(c.file);
+    auto system = PDParticleSystemOptimized::createParticleSystem(std::string(bytes.begin(), bytes.end()), glow,
+                                                                  c.xVariance, c.yVariance);
+    scene.root->addChild(system);
+    EXPECT_EQ(system->material()->getInt("SrcMode"), 5);
+    EXPECT_EQ(system->material()->getInt("DstMode"), 1);
+    system->addEmitPoint({64, 64});
+    system->start();
+    for (int i = 0; i < 30; ++i) scene.frame(1.0 / 30);
+    EXPECT_GT(system->numParticles(), 0);
+    EXPECT_LE(system->numParticles(), system->maxCapacity());
+    system->stop(true);
+    lumen::animation::Juggler::current()->remove(system.get());
+    system->removeFromParent(true);
+  }
+  glow->dispose();
+}
+#endif
