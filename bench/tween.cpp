@@ -22,21 +22,8 @@
 #include "display/tween/easing/Linear.h"
 #include "display/tween/easing/Power1.h"
 #include "display/tween/easing/Sine.h"
+#include "tests/support/CountingAllocator.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -103,11 +90,11 @@ void BM_AdvanceThousandTweens(benchmark::State& state) {
     state.PauseTiming();
     auto scene = std::make_unique<Scene>(seed++, 1000);
     for (int i = 0; i < 60; ++i) scene->juggler.advanceTime(1.0f / 60);  // warm: every tween has started
-    const long before = gAllocations.load();
+    const long before = testsupport::allocations.load();
     state.ResumeTiming();
     for (int i = 0; i < 100; ++i) scene->juggler.advanceTime(1.0f / 60);
     state.PauseTiming();
-    allocs += gAllocations.load() - before;
+    allocs += testsupport::allocations.load() - before;
     frames += 100;
     scene.reset();
     state.ResumeTiming();
