@@ -1,0 +1,141 @@
+// The level's commands route their events to the board's parts.
+#include <gtest/gtest.h>
+
+#include "vantrel/actions/ActionsFixture.h"
+#include "vantrel/game/ScoreController.h"
+#include "vantrel/game/commands/ContinueGameCommand.h"
+#include "vantrel/game/commands/InteractionCommand.h"
+#include "vantrel/game/commands/SwipeCommand.h"
+#include "vantrel/game/commands/UpdateMovesCountCommand.h"
+#include "vantrel/game/controllers/SwipeController.h"
+#include "vantrel/graphics/M3GameEvent.h"
+#include "vantrel/graphics/events/SwipeEvent.h"
+#include "vantrel/graphics/fish/SandAnimations.h"
+#include "vantrel/graphics/fish/SquareAnimations.h"
+#include "vantrel/graphics/fish/SuperStoneAnimations.h"
+#include "vantrel/graphics/layers/FriendHelpLayer.h"
+#include "vantrel/graphics/layers/HintsLayer.h"
+#include "vantrel/graphics/layers/PlatformGlowLayer.h"
+#include "vantrel/ui/field/interfaces/IGameFieldUI.h"
+#include "vantrel/ui/field/interfaces/IMovesPanel.h"
+
+namespace actionstest {
+namespace {
+
+using namespace vantrel::graphics;
+using vantrel::game::commands::ContinueGameCommand;
+using vantrel::game::commands::InteractionCommand;
+
+struct Hints {
+  Hints() {
+    command.hints = hints;
+    command.friendHelp = friendHelp;
+    command.platformGlowLayer = glow;
+    command.squareAnimations = squares;
+    command.superStoneAnimations = supers;
+    command.sandAnimations = sand;
+  }
+  int idleRestarts() const { return squares->timerStarts + supers->timerStarts + sand->timerStarts; }
+  std::shared_ptr<layers::HintsLayer> hints = std::make_shared<layers::HintsLayer>();
+  std::shared_ptr<layers::FriendHelpLayer> friendHelp = std::make_shared<layers::FriendHelpLayer>();
+  std::shared_ptr<layers::PlatformGlowLayer> glow = std::make_shared<layers::PlatformGlowLayer>();
+  std::shared_ptr<fish::SquareAnimations> squares = std::make_shared<fish::SquareAnimations>();
+  std::shared_ptr<fish::SuperStoneAnimations> supers = std::make_shared<fish::SuperStoneAnimations>();
+  std::shared_ptr<fish::SandAnimations> sand = std::make_shared<fish::SandAnimations>();
+  InteractionCommand command;
+};
+
+TEST(InteractionCommand, UnlockTakesTheEventsNumberAndFreesTheFriendHelpOnlyWithoutData) {
+  struct Case {
+    foundation::Value data;
+    double delay;
+    bool friendLocked;
+  } cases[] = {{foundation::Value(), 5, false}, {foundation::Value(2), 2, true}, {foundation::Value("soon"), 5, true}};
+  for (const Case& c : cases) {
+    Hints h;
+    h.hints->lock();
+    h.friendHelp->lock();
+    M3GameEvent event("unlockHints", c.data);
+    h.command.event = &event;
+    h.command.unlockHints();
+    EXPECT_FALSE(h.hints->locked);
+    EXPECT_EQ(h.hints->unlockDelay, c.delay);
+    EXPECT_EQ(h.friendHelp->locked, c.friendLocked);
+  }
+}
+
+TEST(InteractionCommand, StoppingHintsStopsTheHelpTimersAndRestartsTheIdleCountdowns) {
+  Hints h;
+  h.command.activateHints();
+  EXPECT_TRUE(h.friendHelp->timerRunning && h.glow->timerRunning);
+  EXPECT_EQ(h.idleRestarts(), 3);
+  h.command.deactivateHints();
+  EXPECT_FALSE(h.friendHelp->timerRunning || h.glow->timerRunning);
+  EXPECT_TRUE(h.squares->timerRunning && h.supers->timerRunning && h.sand->timerRunning);
+  EXPECT_EQ(h.idleRestarts(), 6);
+  EXPECT_FALSE(h.hints->locked || h.friendHelp->locked);
+  h.command.lockHints();
+  EXPECT_EQ(h.idleRestarts(), 9);
+  EXPECT_TRUE(h.hints->locked && h.friendHelp->locked);
+}
+
+TEST(ContinueGameCommand, UnlocksTheBoardOnlyWhenNoCycleRuns) {
+  for (bool cycle : {false, true}) {
+    Level level({"RGBY", "GBYR", "YRGB", "BYRG"});
+    level.input()->lock("DEFAULT");
+    level.input()->lock("SWAP");
+    if (cycle) level.timeline->startCycle(2);
+    auto score = std::make_shared<ScoreController>();
+    score->incrementCombo();
+    ContinueGameCommand command;
+    command._timeLine = level.timeline;
+    command._scoreController = score;
+    command.execute();
+    EXPECT_EQ(score->getCombo(), 0) << cycle;
+    EXPECT_EQ(level.input()->isLocked(), cycle) << cycle;
+  }
+}
+
+class CountingPanel : public foundation::Object,
+                      public vantrel::ui::field::interfaces::IGameFieldUI,
+                      public vantrel::ui::field::interfaces::IMovesPanel {
+ public:
+  IMovesPanel* movesPanel() const override { return const_cast<CountingPanel*>(this); }
+  void updateMovesCount() override { ++updates; }
+  int updates = 0;
+};
+
+TEST(UpdateMovesCountCommand, RedrawsTheMovesPanelAndToleratesAHeadlessBoard) {
+  CountingPanel panel;
+  vantrel::game::commands::UpdateMovesCountCommand command;
+  command.execute();
+  command._gameFieldUi = &panel;
+  command.execute();
+  EXPECT_EQ(panel.updates, 1);
+}
+
+class RecordingSwipes : public controllers::SwipeController {
+ public:
+  void startSwipe(GameStone* stone) override { calls.push_back(stone ? "start" : "start-none"); }
+  void nextSwipe(GameStone* stone) override { calls.push_back(stone ? "next-stone" : "next"); }
+  void endSwipe() override { calls.push_back("end"); }
+  std::vector<std::string> calls;
+};
+
+TEST(SwipeCommand, TheNextStepNeverNamesAStone) {
+  Level level({"RGBY", "GBYR", "YRGB", "BYRG"});
+  auto swipes = std::make_shared<RecordingSwipes>();
+  vantrel::game::commands::SwipeCommand command;
+  command.swipeController = swipes;
+  events::SwipeEvent start(events::SwipeEvent::SWIPE_START, level.stone(1, 1));
+  command.event = &start;
+  command.swipeStart();
+  events::SwipeEvent next(events::SwipeEvent::SWIPE_NEXT, nullptr, level.field->getCell(2, 1));
+  command.event = &next;
+  command.swipeNext();
+  command.swipeEnd();
+  EXPECT_EQ(swipes->calls, (std::vector<std::string>{"start", "next", "end"}));
+}
+
+}  // namespace
+}  // namespace actionstest
