@@ -125,7 +125,8 @@ struct FakeConfiguration : foundation::Object, vantrel::IGameConfiguration {
     gameInjector->map<vantrel::game::timeline::GameTimeline>().toSingleton<vantrel::game::timeline::GameTimeline>();
     // What the level's commands are injected with.
     auto& i = *gameInjector;
-    i.map<vantrel::game::controllers::SwipeController>().asSingleton();
+    i.map<vantrel::game::controllers::SwipeController>().toValue(
+        Value(std::static_pointer_cast<foundation::Object>(std::make_shared<vantrel::game::controllers::SwipeController>())));
     i.map<vantrel::graphics::layers::HintsLayer>().asSingleton();
     i.map<vantrel::graphics::layers::FriendHelpLayer>().asSingleton();
     i.map<vantrel::graphics::layers::PlatformGlowLayer>().asSingleton();
