@@ -43,6 +43,8 @@ class M3Repository : public foundation::events::EventDispatcher {
   foundation::Value selectedStartBoosters = foundation::Value::map();
   // Stars of the level being played; nothing writes it yet.
   int currentLevelStar = 0;
+  // Level starts in this session.
+  int sesionAttempt = 0;
 
  private:
   M3Repository();

@@ -5,6 +5,7 @@
 // ("dragEvent") becomes a swap, as the board's input controller does it.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -128,7 +129,9 @@ inline std::uint64_t boardHash(const GameField& field) {
 }
 
 struct PlayedLevel {
-  PlayedLevel(const vantrel::DataSources& level, std::int32_t number, std::int32_t seed) {
+  // `before` changes the builder's input (start boosters, say) before the board is built.
+  PlayedLevel(const vantrel::DataSources& level, std::int32_t number, std::int32_t seed,
+              const std::function<void(vantrel::FieldBuilderDO&)>& before = {}) {
     inject::Injector& i = *injector;
     i.map<foundation::events::IEventDispatcher>().toValue(
         foundation::Value(std::static_pointer_cast<foundation::Object>(dispatcher)));
@@ -167,6 +170,7 @@ struct PlayedLevel {
         input->fallingStart = stones->fallingStart;
       }
     }
+    if (before) before(*input);
     vantrel::FieldBuilder builder;
     field = builder.create(input, injector);
     timeline = i.getInstance<timeline::GameTimeline>().get();
