@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "foundation/Value.h"
 #include "foundation/events/EventDispatcher.h"
@@ -45,6 +46,12 @@ class M3Repository : public foundation::events::EventDispatcher {
   int currentLevelStar = 0;
   // Level starts in this session.
   int sesionAttempt = 0;
+  // How the last level ended, for the screens after it.
+  struct LevelResultDO {
+    foundation::Value endedLevel;
+    std::string result;
+    foundation::Value openedLevel;
+  } levelResult;
 
  private:
   M3Repository();

@@ -18,6 +18,19 @@
 #include "vantrel/graphics/layers/PlatformGlowLayer.h"
 #include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 #include "vantrel/ui/field/interfaces/IMovesPanel.h"
+#include "foundation/events/EventDispatcher.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "vantrel/ApplicationConfig.h"
+#include "vantrel/analytics/M3AnalyticsEvent.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/game/commands/GameLoseCommand.h"
+#include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/fuuu/FuuuChecker.h"
+#include "vantrel/net/ApiConnector.h"
+#include "vantrel/state/LevelState.h"
+#include "vantrel/windows/LevelLoseWindowParams.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
 
 namespace actionstest {
 namespace {
@@ -135,6 +148,102 @@ TEST(SwipeCommand, TheNextStepNeverNamesAStone) {
   command.swipeNext();
   command.swipeEnd();
   EXPECT_EQ(swipes->calls, (std::vector<std::string>{"start", "next", "end"}));
+}
+
+class NearMiss : public fuuu::FuuuChecker {
+ public:
+  NearMiss() : FuuuChecker({}, nullptr) {}
+  bool isFuuu() override { return true; }
+};
+
+struct Lose {
+  Lose() {
+    levelInjector->map<fuuu::FuuuChecker>().toValue(
+        foundation::Value(std::static_pointer_cast<foundation::Object>(std::make_shared<NearMiss>())));
+    states->currentState = std::make_shared<vantrel::state::LevelState>(14, levelInjector);
+    command = std::make_shared<vantrel::game::commands::GameLoseCommand>();
+    command->_ed = dispatcher.get();
+    command->_dialogManager = dialogs;
+    command->_stateManager = states;
+    command->_apiConnector = api;
+    for (const char* type : {"failLevel", "play", "loseCommandComplete"}) dispatcher->addEventListener(type, listener);
+  }
+  ~Lose() {
+    for (const char* type : {"failLevel", "play", "loseCommandComplete"})
+      dispatcher->removeEventListener(type, listener);
+    levelInjector->teardown();
+  }
+  std::shared_ptr<inject::Injector> levelInjector = std::make_shared<inject::Injector>();
+  std::shared_ptr<foundation::events::EventDispatcher> dispatcher =
+      std::make_shared<foundation::events::EventDispatcher>();
+  std::shared_ptr<vantrel::windows::dialogManager::DialogManager> dialogs =
+      std::make_shared<vantrel::windows::dialogManager::DialogManager>();
+  std::shared_ptr<vantrel::state::StateManager> states = std::make_shared<vantrel::state::StateManager>();
+  std::shared_ptr<vantrel::net::ApiConnector> api = std::make_shared<vantrel::net::ApiConnector>();
+  std::shared_ptr<vantrel::game::commands::GameLoseCommand> command;
+  std::vector<std::string> heard;
+  foundation::Value failData;
+  std::shared_ptr<vantrel::windows::LevelLoseWindowParams> params;
+  foundation::events::EventListener listener =
+      foundation::events::EventListener::lambda([this](foundation::events::Event& event) {
+        if (auto* hero = dynamic_cast<events::HeroEvent*>(&event)) {
+          heard.push_back("play:" + hero->heroState);
+          return;
+        }
+        heard.push_back(event.type());
+        if (auto* fail = dynamic_cast<vantrel::analytics::M3AnalyticsEvent*>(&event)) failData = fail->data();
+        if (auto* game = dynamic_cast<M3GameEvent*>(&event))
+          params = std::dynamic_pointer_cast<vantrel::windows::LevelLoseWindowParams>(game->data().asObject());
+      });
+};
+
+TEST(GameLoseCommand, ReportsTheLossAndOpensTheLostDialogWhenTheServerAnswers) {
+  vantrel::ApplicationConfig::getInstance()->testAB(3);
+  Lose lose;
+  lose.command->execute();
+  EXPECT_EQ(lose.heard, (std::vector<std::string>{"failLevel", "play:playerLose"}));
+  EXPECT_EQ(lose.failData.toBool(), true) << "the near-miss answer goes with the failure";
+  EXPECT_TRUE(lose.dialogs->waitScreenVisible && lose.dialogs->waitScreenLoader);
+  ASSERT_EQ(lose.api->queued().size(), 1u);
+  const auto& call = *lose.api->queued()[0].method;
+  EXPECT_EQ(call.name, "level.end");
+  EXPECT_EQ(call.params["level"].toInt(), 14);
+  EXPECT_EQ(call.params["score"].toInt(), 0);
+  EXPECT_EQ(call.params["stars"].toInt(), 0);
+  EXPECT_EQ(call.params["completed"].toInt(), 0);
+  EXPECT_EQ(call.params["testAB"].toInt(), 3);
+  lose.command.reset();  // the command map lets go; the pending reply keeps it
+  lose.api->answer(foundation::Value::map(
+      {{"response", foundation::Value::map({{"ended", foundation::Value::map({{"level", 14}})}})}}));
+  auto& result = vantrel::domain::M3Repository::getInstance()->levelResult;
+  EXPECT_EQ(result.result, "level_failed");
+  EXPECT_EQ(result.endedLevel["level"].toInt(), 14);
+  EXPECT_FALSE(lose.dialogs->waitScreenVisible);
+  EXPECT_EQ(lose.heard.back(), "loseCommandComplete");
+  ASSERT_TRUE(lose.params);
+  EXPECT_FALSE(lose.params->sendEndLevel);
+  EXPECT_EQ(lose.params->state, lose.states->currentState);
+  vantrel::ApplicationConfig::getInstance()->testAB(0);
+}
+
+TEST(GameLoseCommand, AReplyWithoutResponseStillOpensTheDialogAndChangesNothing) {
+  Lose lose;
+  auto& result = vantrel::domain::M3Repository::getInstance()->levelResult;
+  result.result = "before";
+  lose.command->execute();
+  lose.api->answer(foundation::Value::map({{"error", "timeout"}}));
+  EXPECT_EQ(result.result, "before");
+  EXPECT_FALSE(lose.dialogs->waitScreenVisible);
+  EXPECT_EQ(lose.heard.back(), "loseCommandComplete");
+  result = {};
+}
+
+TEST(GameLoseCommand, OutsideTheLevelStateNothingHappens) {
+  Lose lose;
+  lose.states->currentState = std::make_shared<vantrel::state::GameState>();
+  lose.command->execute();
+  EXPECT_TRUE(lose.heard.empty());
+  EXPECT_TRUE(lose.api->queued().empty());
 }
 
 }  // namespace

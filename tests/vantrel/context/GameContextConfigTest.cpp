@@ -35,6 +35,11 @@
 #include "vantrel/game/unitTest/GameContextConfigUnitTest.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/game/ScoreController.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/controllers/StartBoostersController.h"
+#include "vantrel/state/LevelState.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/game/controllers/SwipeController.h"
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/graphics/events/SwipeEvent.h"
@@ -135,6 +140,15 @@ struct FakeConfiguration : foundation::Object, vantrel::IGameConfiguration {
     i.map<vantrel::graphics::fish::SandAnimations>().asSingleton();
     i.map<vantrel::game::ScoreController>().toValue(
         Value(std::static_pointer_cast<foundation::Object>(std::make_shared<vantrel::game::ScoreController>())));
+    auto value = [&](auto object) { return Value(std::static_pointer_cast<foundation::Object>(object)); };
+    i.map<vantrel::game::LevelCounter>().toValue(value(std::make_shared<vantrel::game::LevelCounter>()));
+    i.map<vantrel::game::LevelCompleteController>().toValue(
+        value(std::make_shared<vantrel::game::LevelCompleteController>()));
+    i.map<vantrel::windows::dialogManager::DialogManager>().toValue(
+        value(std::make_shared<vantrel::windows::dialogManager::DialogManager>()));
+    i.map<vantrel::state::StateManager>().toValue(value(std::make_shared<vantrel::state::StateManager>()));
+    i.map<vantrel::game::controllers::StartBoostersController>().toValue(
+        value(std::make_shared<vantrel::game::controllers::StartBoostersController>()));
     // A board without its screen, as the headless board maps it.
     i.map<vantrel::ui::field::interfaces::IGameFieldUI>().toValue(Value());
     recordLevelCommands(*gameInjector);
