@@ -33,6 +33,7 @@
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/commands/ContinueGameCommand.h"
 #include "vantrel/game/CombinationFinder.h"
 #include "vantrel/game/CombinationHintFinder.h"
 #include "vantrel/game/GameCell.h"
@@ -184,11 +185,13 @@ struct PlayedLevel {
     field->setRequirements(level.requirements());
     dispatcher->addEventListener(vantrel::graphics::events::DragEvent::DRAG_EVENT, onDrag);
     dispatcher->addEventListener("CASCADE_COMPLETE", onCascade);
+    dispatcher->addEventListener("continueGame", onContinue);
     timeline->startGame();
   }
   ~PlayedLevel() {
     dispatcher->removeEventListener(vantrel::graphics::events::DragEvent::DRAG_EVENT, onDrag);
     dispatcher->removeEventListener("CASCADE_COMPLETE", onCascade);
+    dispatcher->removeEventListener("continueGame", onContinue);
     timeline->destroy();
     field->dispose();
     field.reset();
@@ -243,6 +246,11 @@ struct PlayedLevel {
       foundation::events::EventListener::lambda([this](foundation::events::Event& event) {
         auto& drag = static_cast<vantrel::graphics::events::DragEvent&>(event);
         timeline->addAction(std::make_shared<timeline::actions::SwapAction>(drag.stone, drag.direction), 0);
+      });
+  // As the level's command map runs it.
+  foundation::events::EventListener onContinue =
+      foundation::events::EventListener::lambda([this](foundation::events::Event&) {
+        injector->instantiateUnmapped<commands::ContinueGameCommand>()->execute();
       });
   foundation::events::EventListener onCascade =
       foundation::events::EventListener::lambda([this](foundation::events::Event&) {
