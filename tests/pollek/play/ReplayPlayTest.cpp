@@ -155,6 +155,24 @@ TEST(ReplayPlayer, PauseStopsTheClockAndOneStepPlaysExactlyOneRecord) {
   player->stop();
 }
 
+TEST(ReplayPlayer, ALevelLeftMidReplayDropsThePlayerSafely) {
+  auto level = demoLevel(1);
+  const Game original = play(*level, 1, 3, 3);
+  const ReplayText parsed = ReplayText::read(original.text);
+  PlayedLevel played(*level, 1, parsed.seed);
+  {
+    auto params = std::make_shared<PlayReplayParams>();
+    params->replaySteps = parsed.records;
+    auto player = played.injector->instantiateUnmapped<ReplayPlayer>();
+    player->initialize(params, nullptr, nullptr);
+    player->stop();
+  }
+  // Its records still come; they play without a player to report to.
+  for (int n = 0; n < 3000; ++n) played.timeline->playNextFrame();
+  played.settle();
+  EXPECT_EQ(played.cascadeHashes.size(), original.hashes.size());
+}
+
 TEST(ReplayText, HeaderFieldsAndRecords) {
   struct Case {
     const char* text;

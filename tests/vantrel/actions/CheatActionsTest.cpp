@@ -5,6 +5,8 @@
 #include "vantrel/game/timeline/ReplayRecorder.h"
 #include "vantrel/game/timeline/actions/ControlCheatAction.h"
 #include "vantrel/game/timeline/actions/ShiftCheatAction.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/timeline/actions/CreateBonusAction.h"
 
 namespace actionstest {
 namespace {
@@ -50,6 +52,38 @@ TEST(ControlCheatAction, StepsThroughTheConsoleEffectsAndIsRecorded) {
     EXPECT_EQ(stone->effect(), c.to) << c.from->name();
     const std::string text = ReplayRecorder::getInstance()->record();
     EXPECT_EQ(text.substr(text.find(';'), 6), ";5,0,3");
+  }
+}
+
+TEST(CreateBonusAction, InsertsTheCreatedBonusUnlessTheCellIsTakenOrTheExplosionMadeNone) {
+  struct Case {
+    const char* name;
+    bool isBonus;
+    const StoneType* standing;  // what the board holds at the bonus's place when it lands
+    bool inserted;
+  } cases[] = {{"a bonus", true, StoneType::EMPTY, true},
+               {"not a bonus", false, StoneType::EMPTY, false},
+               {"a blocker took the cell", true, StoneType::PLATE, false},
+               {"a plain stone is replaced", true, StoneType::GREEN, true}};
+  for (const Case& c : cases) {
+    Level level({"RGBY", "GBYR", "YRGB", "BYRG"});
+    auto explosion = std::make_shared<Explosion>(level.stone(1, 1));
+    auto bonus = std::make_shared<GameStone>(StoneType::RED, 1, 1, StoneEffect::HORIZONTAL);
+    explosion->createdBonus(bonus);
+    explosion->isBonus(c.isBonus);
+    level.timeline->startCycle(2);
+    level.timeline->addAction(std::make_shared<timeline::actions::CreateBonusAction>(explosion), 0.05f);
+    EXPECT_TRUE(level.field->getCell(1, 1)->lockFall) << c.name;
+    level.field->table()->putStone(1, 1, std::make_shared<GameStone>(c.standing, 1, 1));
+    level.play(6);
+    EXPECT_FALSE(level.field->getCell(1, 1)->lockFall) << c.name;
+    EXPECT_EQ(level.stone(1, 1) == bonus, c.inserted) << c.name;
+    if (!c.isBonus) EXPECT_TRUE(bonus->lastStepMove) << c.name;
+    if (c.inserted) {
+      EXPECT_TRUE(bonus->lockCombination) << "no match in its first 0.2 s";
+      level.play(21);
+      EXPECT_FALSE(bonus->lockCombination) << c.name;
+    }
   }
 }
 

@@ -72,8 +72,15 @@ int ReplayPlayer::getFrame(std::string_view record) const {
 void ReplayPlayer::createSteps(HideCallback hideWindows) {
   _actions.clear();
   if (!_timeline) return;
-  const StepCallback executed(this, &ReplayPlayer::onActionExecuted);
-  const StepCallback before(this, &ReplayPlayer::onBeforeFrameExecuted);
+  // The filed actions may outlive the player (a level left mid-replay): they
+  // reach it only while it lives.
+  std::weak_ptr<foundation::Object> self = weak_from_this();
+  const StepCallback executed = StepCallback::lambda([self](int step) {
+    if (auto player = std::dynamic_pointer_cast<ReplayPlayer>(self.lock())) player->onActionExecuted(step);
+  });
+  const StepCallback before = StepCallback::lambda([self](int step) {
+    if (auto player = std::dynamic_pointer_cast<ReplayPlayer>(self.lock())) player->onBeforeFrameExecuted(step);
+  });
   int lastFrame = 0;
   const auto& steps = _replay->replaySteps;
   for (std::size_t i = 0; i < steps.size(); ++i) {
