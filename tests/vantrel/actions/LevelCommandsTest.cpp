@@ -140,10 +140,10 @@ TEST(SwipeCommand, TheNextStepNeverNamesAStone) {
   auto swipes = std::make_shared<RecordingSwipes>();
   vantrel::game::commands::SwipeCommand command;
   command.swipeController = swipes;
-  events::SwipeEvent start(events::SwipeEvent::SWIPE_START, level.stone(1, 1));
+  vantrel::graphics::events::SwipeEvent start(vantrel::graphics::events::SwipeEvent::SWIPE_START, level.stone(1, 1));
   command.event = &start;
   command.swipeStart();
-  events::SwipeEvent next(events::SwipeEvent::SWIPE_NEXT, nullptr, level.field->getCell(2, 1));
+  vantrel::graphics::events::SwipeEvent next(vantrel::graphics::events::SwipeEvent::SWIPE_NEXT, nullptr, level.field->getCell(2, 1));
   command.event = &next;
   command.swipeNext();
   command.swipeEnd();
@@ -186,7 +186,7 @@ struct Lose {
   std::shared_ptr<vantrel::windows::LevelLoseWindowParams> params;
   foundation::events::EventListener listener =
       foundation::events::EventListener::lambda([this](foundation::events::Event& event) {
-        if (auto* hero = dynamic_cast<events::HeroEvent*>(&event)) {
+        if (auto* hero = dynamic_cast<vantrel::game::events::HeroEvent*>(&event)) {
           heard.push_back("play:" + hero->heroState);
           return;
         }
