@@ -12,9 +12,10 @@ namespace {
 
 TEST(ContinueGame, BoughtMovesAfterALossContinueTheSameBoard) {
   auto level = demoLevel(3);
-  for (const auto& goal : level->requirements())
+  for (const auto& goal : level->requirements()) {
     if (goal->getType() == "moves") goal->count = 2;
-    else if (goal->getType() == "scores") goal->count = 1000000;
+    if (goal->getType() == "scores") goal->count = 1000000;
+  }
   PlayedLevel played(*level, 3, 17);
   generators::RandomGenerator choice;
   choice.initSeed(2);

@@ -78,7 +78,9 @@ TEST(CreateBonusAction, InsertsTheCreatedBonusUnlessTheCellIsTakenOrTheExplosion
     level.play(6);
     EXPECT_FALSE(level.field->getCell(1, 1)->lockFall) << c.name;
     EXPECT_EQ(level.stone(1, 1) == bonus, c.inserted) << c.name;
-    if (!c.isBonus) EXPECT_TRUE(bonus->lastStepMove) << c.name;
+    if (!c.isBonus) {
+      EXPECT_TRUE(bonus->lastStepMove) << c.name;
+    }
     if (c.inserted) {
       EXPECT_TRUE(bonus->lockCombination) << "no match in its first 0.2 s";
       level.play(21);
