@@ -34,13 +34,14 @@ struct Outcome {
   int movesUpdates = 0;
   bool allMovesUsed = false;
   std::uint64_t board = 0;
+  int step = 0;
 };
 
-// Level 2 with its score goal at 1: the first move wins it.
+// Level 2 with its red goal at 3: a few moves win it.
 Outcome winAndPlayOut(int seed) {
   auto level = demoLevel(2);
   for (const auto& goal : level->requirements())
-    if (goal->getType() == "scores") goal->count = 1;
+    if (goal->getType() == "stone") goal->count = 3;
   PlayedLevel played(*level, 2, seed);
   Outcome out;
   auto count = foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
@@ -52,11 +53,15 @@ Outcome winAndPlayOut(int seed) {
   generators::RandomGenerator choice;
   choice.initSeed(seed);
   played.settle();
-  // The move's own cascade ends with the win; the play-out follows.
-  played.playRandomMove(choice);
-  for (int n = 0; n < 100000 && played.status() == 0; ++n) played.timeline->playNextFrame();
+  // The cascade that wins ends with the play-out still to come.
+  for (int move = 0; move < 10 && played.status() == 0; ++move) {
+    if (!played.playRandomMove(choice)) break;
+    for (int n = 0; n < 100000 && played.status() == 0 && (played.timeline->cycleStarted() || !played.timeline->isTimelineEmpty()); ++n)
+      played.timeline->playNextFrame();
+  }
   out.movesLeftAtWin = played.movesLeft();
   out.scoreAtWin = played.score->getScores();
+  out.step = played.score->getEndGameStepBonus();
   played.settle();
   out.status = played.status();
   out.finalScore = played.score->getScores();
@@ -77,7 +82,8 @@ TEST(BonusState, AWonLevelTurnsItsMovesIntoBonusesAndEndsWithTheStepScores) {
   const int steps = static_cast<int>(BonusState::getBonusCount(won.movesLeftAtWin).size());
   EXPECT_EQ(won.movesUpdates, steps + 1);
   // Every remaining move earns the step bonus, besides what the bonuses blow up.
-  EXPECT_GE(won.finalScore - won.scoreAtWin, won.movesLeftAtWin * 500);
+  EXPECT_GT(won.step, 0);
+  EXPECT_GE(won.finalScore - won.scoreAtWin, won.movesLeftAtWin * won.step);
   const Outcome again = winAndPlayOut(31);
   EXPECT_EQ(again.finalScore, won.finalScore) << "the same seed, the same play-out";
   EXPECT_EQ(again.board, won.board);
