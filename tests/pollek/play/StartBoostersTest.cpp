@@ -6,6 +6,7 @@
 #include "foundation/Value.h"
 #include "pollek/support/PlayedLevel.h"
 #include "vantrel/dataSourcesObjs/StartBoosterDataSource.h"
+#include "vantrel/booster/BoosterController.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/controllers/StartBoostersController.h"
 #include "vantrel/game/stonesComponents/StartBoosterData.h"
@@ -63,6 +64,11 @@ TEST(StartBoostersController, ALaterFirstMoveWaitsForTheCycleThatReachesIt) {
   Chosen chosen({"makeSuper", "explodeSquare"});
   auto level = demoLevel(6);
   PlayedLevel played(*level, 6, 4, [](vantrel::FieldBuilderDO& input) { input.boosters = boosters(2, 2); });
+  // A booster chosen on the board screen and not yet applied.
+  auto screen = std::make_shared<vantrel::booster::BoosterController>();
+  screen->isHandler = true;
+  played.injector->map<vantrel::booster::BoosterController>().toValue(
+      Value(std::static_pointer_cast<foundation::Object>(screen)));
   played.settle();
   generators::RandomGenerator choice;
   choice.initSeed(3);
@@ -75,6 +81,11 @@ TEST(StartBoostersController, ALaterFirstMoveWaitsForTheCycleThatReachesIt) {
   EXPECT_EQ(played.counter->getValue(LevelCounter::MOVE_COUNT), 2);
   EXPECT_EQ(withEffect(*played.field, StoneEffect::SUPER).size(), 1u);
   EXPECT_FALSE(played.factory->interactionController->isLocked());
+  EXPECT_EQ(screen->cancels, 1) << "the booster in use gave way to the drop";
+  EXPECT_EQ(screen->startBoostersUsed, 0);
+  ASSERT_TRUE(played.playRandomMove(choice));
+  played.settle();
+  EXPECT_EQ(screen->startBoostersUsed, 1) << "spent with the next move";
 }
 
 TEST(StartBoostersController, ABonusBoosterCountOtherThanOneNeverMatchesItsNeed) {

@@ -9,6 +9,8 @@
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "inject/reflection/ClassOf.h"
+#include "vantrel/booster/BoosterController.h"
 #include "vantrel/dataSourcesObjs/StartBoosterDataSource.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/Direction.h"
@@ -307,7 +309,9 @@ void StartBoostersController::userMarchHandler(foundation::events::Event& /*even
   Cc::log("Start boosters use");
   listen("updateMovesCount", false, &StartBoostersController::userMarchHandler);
   listen("applyStartBoosters", true, &StartBoostersController::applyStartBoostersHandler);
-  // The booster controller of the board screen spends them on the server.
+  // The board screen's booster controller spends them; a headless board has none.
+  if (_injector && _injector->hasMapping(inject::reflection::classOf<booster::BoosterController>()))
+    if (auto boosters = _injector->getInstance<booster::BoosterController>()) boosters->useStartBoosters();
 }
 
 void StartBoostersController::applyStartBoostersHandler(foundation::events::Event& /*event*/) {

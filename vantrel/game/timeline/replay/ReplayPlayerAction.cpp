@@ -1,6 +1,7 @@
 #include "vantrel/game/timeline/replay/ReplayPlayerAction.h"
 
 #include "foundation/NumberText.h"
+#include "vantrel/booster/BoosterController.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -25,9 +26,7 @@ namespace vantrel::game::timeline::replay {
 
 namespace {
 
-bool isBonusMoves(std::string_view name) {
-  return name == "bonusMoves" || name == "bonusAskedMoves" || name == "bonus_moves_wand";
-}
+bool isBonusMoves(std::string_view name) { return booster::BoosterController::isBonusMoves(name); }
 
 void dispatch(ActionsFactory* factory, foundation::events::Event& event) {
   if (factory && factory->ed) factory->ed->dispatchEvent(event);

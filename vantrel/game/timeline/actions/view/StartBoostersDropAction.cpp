@@ -3,6 +3,7 @@
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/CancelBoostersAction.h"
 #include "vantrel/game/timeline/actions/DelayedAddExplodeAction.h"
 #include "vantrel/game/timeline/actions/FallStonesSetLockAction.h"
 #include "vantrel/game/timeline/actions/view/ActivateFieldAction.h"
@@ -12,6 +13,11 @@ namespace vantrel::game::timeline::actions::view {
 
 StartBoostersDropAction::StartBoostersDropAction(ExplosionLists explosions) : _explosions(std::move(explosions)) {}
 StartBoostersDropAction::~StartBoostersDropAction() = default;
+
+void StartBoostersDropAction::added() {
+  // A booster in use gives way to the dropping start boosters.
+  if (factory && factory->timeline) factory->timeline->addAction(std::make_shared<CancelBoostersAction>(), 0);
+}
 
 void StartBoostersDropAction::execute() {
   if (!factory || !factory->timeline) return;

@@ -24,6 +24,7 @@ class StartBoostersDropAction : public BaseActionView {
   explicit StartBoostersDropAction(ExplosionLists explosions);
   ~StartBoostersDropAction() override;
 
+  void added() override;
   void execute() override;
 
   const ExplosionLists& explosions() const { return _explosions; }
