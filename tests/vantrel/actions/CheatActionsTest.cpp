@@ -7,8 +7,26 @@
 #include "vantrel/game/timeline/actions/ShiftCheatAction.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/timeline/actions/CreateBonusAction.h"
+#include "foundation/events/EventDispatcher.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/controllers/SandController.h"
+#include "vantrel/game/core/controllers/bossFight/BossBlockerData.h"
+#include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/timeline/actions/SpawnBlockersAction.h"
 
 namespace actionstest {
+
+class CountingSand : public controllers::SandController {
+ public:
+  void updateSandCount(bool force, bool onInitialise) override {
+    if (force && !onInitialise) ++recounts;
+  }
+  static inline int recounts = 0;
+};
+INJECT_EXTERNAL_CLASS(CountingSand, "test.actions.CountingSand", "com.tramlo.vantrel.game.controllers.SandController",
+                      nullptr)
+    .ctor<>();
+
 namespace {
 
 using timeline::ReplayRecorder;
@@ -86,6 +104,36 @@ TEST(CreateBonusAction, InsertsTheCreatedBonusUnlessTheCellIsTakenOrTheExplosion
       level.play(21);
       EXPECT_FALSE(bonus->lockCombination) << c.name;
     }
+  }
+}
+
+TEST(SpawnBlockersAction, TheBossBlockerCoversTheStonesAndItsMechanicRecounts) {
+  for (const char* kind : {"destroySand", "somethingElse"}) {
+    CountingSand::recounts = 0;
+    Level level({"RGBY", "GBYR", "YRGB", "BYRG"}, nullptr, [](buildertest::Wiring& w) {
+      w.injector->map<controllers::SandController>().toType<CountingSand>();
+    });
+    std::vector<std::string> heard;
+    auto listener = foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
+      if (auto* hero = dynamic_cast<vantrel::game::events::HeroEvent*>(&e)) heard.push_back(hero->heroState);
+    });
+    level.wiring.dispatcher->addEventListener("play", listener);
+    auto data = std::make_shared<core::controllers::bossFight::BossBlockerData>();
+    data->typeFill = kind;
+    data->params.sand = 1;
+    timeline::actions::SpawnBlockersAction::StoneList stones{level.stone(0, 0), level.stone(2, 1)};
+    level.timeline->startCycle(2);
+    level.timeline->addAction(std::make_shared<timeline::actions::SpawnBlockersAction>(data, stones), 0.1f);
+    EXPECT_TRUE(stones[0]->lockCombination && stones[1]->lockCombination) << kind;
+    level.play(11);
+    for (const auto& stone : stones) {
+      EXPECT_EQ(stone->sandLevel, 1) << kind;
+      EXPECT_FALSE(stone->lockCombination) << kind;
+    }
+    EXPECT_EQ(level.stone(1, 0)->sandLevel, 0) << kind;
+    EXPECT_EQ(CountingSand::recounts, std::string(kind) == "destroySand" ? 1 : 0) << kind;
+    EXPECT_EQ(heard, std::vector<std::string>{"spawnBlocker"}) << kind;
+    level.wiring.dispatcher->removeEventListener("play", listener);
   }
 }
 
