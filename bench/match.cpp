@@ -118,6 +118,7 @@ struct BenchBoard {
       for (int x = 0; x < size; ++x)
         field->getCell(x, y)->putStone(std::make_shared<GameStone>(
             kinds[colouring[static_cast<std::size_t>(x + y * size)]], x, y));
+    stones.clear();
     stones = field->selectStones(nullptr, selector::SelectType::ALL_FIELD, nullptr, stones);
   }
 
