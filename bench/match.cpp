@@ -208,6 +208,7 @@ struct PooledBoard {
     shown.assign(cells, 0);
     for (std::size_t i = 0; i < cells; ++i) {
       GameCell* cell = board.field->getCell(static_cast<int>(i) % size, static_cast<int>(i) / size);
+      cellAt.push_back(cell);
       cell->putStone(std::move(bank[i * static_cast<std::size_t>(colours)]));
     }
   }
@@ -215,14 +216,12 @@ struct PooledBoard {
   // Puts colouring i on the board; its stone list.
   const GameField::StoneList& show(std::size_t i) {
     const Colouring& colouring = pool[i];
-    const int size = board.size;
     const auto colours = static_cast<std::size_t>(board.colours);
     for (std::size_t cell = 0; cell < colouring.size(); ++cell) {
       const std::uint8_t c = colouring[cell];
       if (shown[cell] == c) continue;
-      GameCell* target = board.field->getCell(static_cast<int>(cell) % size, static_cast<int>(cell) / size);
       // The cell's stone goes back to its own slot, the wanted one comes out of its.
-      auto out = target->putStone(std::move(bank[cell * colours + c]));
+      auto out = cellAt[cell]->putStone(std::move(bank[cell * colours + c]));
       bank[cell * colours + shown[cell]] = std::move(out);
       shown[cell] = c;
     }
@@ -236,6 +235,7 @@ struct PooledBoard {
   std::vector<std::shared_ptr<GameStone>> bank;
   std::vector<GameField::StoneList> lists;
   std::vector<std::uint8_t> shown;
+  std::vector<GameCell*> cellAt;
 };
 
 // Built once per setting: the pools take a while to draw and check.
