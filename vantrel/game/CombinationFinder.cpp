@@ -668,6 +668,10 @@ class EarlierOverlaps {
       active->_list = nullptr;
       return;
     }
+    if (byPlaces(list)) {
+      active = this;
+      return;
+    }
     std::size_t refs = 0;
     for (const auto& combination : list) refs += 1 + static_cast<std::size_t>(Combination::lengthOf(combination->stones()));
     std::size_t size = 64;
@@ -729,6 +733,62 @@ class EarlierOverlaps {
     // The first entry holding the stone.
     std::size_t owner = 0;
   };
+
+  // The same answers from bit sets of board places, when every stone of the
+  // list is the stone the last whole-area read saw on its place: places then
+  // stand for stones one to one.
+  bool byPlaces(const CombinationFinder::CombinationList& list) {
+    const auto w = static_cast<unsigned>(grid.width);
+    const auto h = static_cast<unsigned>(grid.height);
+    const std::size_t read = std::min(grid.areaStones.size(), static_cast<std::size_t>(w) * h);
+    const std::size_t words = (read + 63) / 64;
+    if (words == 0 || words > 8) return false;
+    const GameStone* const* stones = grid.areaStones.data();
+    const int x0 = grid.x0;
+    const int y0 = grid.y0;
+    // The place of a stone, or -1.
+    auto placeOf = [&](const GameStone* stone) -> std::ptrdiff_t {
+      if (!stone) return -1;
+      const auto dx = static_cast<unsigned>(stone->posX() - x0);
+      const auto dy = static_cast<unsigned>(stone->posY() - y0);
+      if (dx >= w || dy >= h) return -1;
+      const std::size_t at = dx + static_cast<std::size_t>(dy) * w;
+      return at < read && stones[at] == stone ? static_cast<std::ptrdiff_t>(at) : -1;
+    };
+    std::uint64_t earlier[8] = {};
+    std::uint64_t centrals[8] = {};
+    used.assign(list.size(), 0);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Combination& combination = *list[i];
+      std::uint64_t mine[8] = {};
+      const std::ptrdiff_t central = placeOf(combination.stone());
+      if (central < 0) return false;
+      const auto word = static_cast<std::size_t>(central) / 64;
+      const std::uint64_t bit = std::uint64_t{1} << (central % 64);
+      // An entry listed twice shares its central stone with itself: the
+      // answers would not hold, so such a list is compared pair by pair.
+      if (centrals[word] & bit) {
+        for (std::size_t j = 0; j < i; ++j)
+          if (list[j].get() == &combination) return false;
+      }
+      centrals[word] |= bit;
+      mine[word] |= bit;
+      if (const auto* held = combination.stones()) {
+        for (const GameStone* stone : *held) {
+          const std::ptrdiff_t at = placeOf(stone);
+          if (at < 0) return false;
+          mine[static_cast<std::size_t>(at) / 64] |= std::uint64_t{1} << (at % 64);
+        }
+      }
+      std::uint64_t shared = 0;
+      for (std::size_t k = 0; k < words; ++k) {
+        shared |= mine[k] & earlier[k];
+        earlier[k] |= mine[k];
+      }
+      used[i] = shared != 0;
+    }
+    return true;
+  }
 
   // Notes the stone as held by entry i and marks i when an earlier entry
   // holds it too; null for a null stone.
