@@ -602,14 +602,16 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
       for (unsigned y = 0; y < h; ++y) grid.candidates[y] = candidates(static_cast<int>(y), lines);
     }
     for (const auto& stone : stones) {
-      if (!stone || stone->lockCombination) continue;
+      if (!stone) continue;
       if (masked) {
-        // A stone on its place that cannot match finds nothing.
+        // A stone on its place that cannot match finds nothing. (Its place
+        // is on the cache line the read touched, its lock flag is not.)
         const auto dx = static_cast<unsigned>(stone->posX() - x0);
         const auto dy = static_cast<unsigned>(stone->posY() - y0);
         if (dx < w && dy < h && grid.areaStones[dx + dy * w] == stone.get() && !(grid.candidates[dy] >> dx & 1))
           continue;
       }
+      if (stone->lockCombination) continue;
       find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
     }
   }
