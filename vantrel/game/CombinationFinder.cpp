@@ -373,19 +373,29 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
   const int origin = 2 + 2 * stride;
   unsigned char* bits = grid.bits.data() + origin;
   GameStone** stones = grid.stones.data() + origin;
+  // Straight from the whole-area read; the places stay unread.
+  const StoneType* const* types = grid.types.data() + origin;
   for (int y = 0; y < h; ++y) {
+    GameCell* const* cells = grid.areaCells.data() + y * w;
+    GameStone* const* read = grid.areaStones.data() + y * w;
     for (int x = 0; x < w; ++x) {
-      Place* read = placeInScope(grid.x0 + x, grid.y0 + y);
-      if (!read) continue;
-      Place& place = *read;
-      if (!place.known.extended) extend(place);
-      auto b = static_cast<unsigned>(PLACE_CELL | place.swapBlocked << PLACE_BLOCKED_SHIFT);
-      if (place.stone && !place.cell->isNull) {
-        b |= PLACE_STONE;
-        stones[x + y * stride] = place.stone;
+      GameCell* cell = cells[x];
+      if (!cell) continue;
+      GameStone* stone = read[x];
+      unsigned b = PLACE_CELL;
+      // A cell without swap blocks blocks no swap.
+      if (cell->hasSwapblocks()) {
+        for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i)
+          if (cell->swapBlocked(Direction::NORMAL[i])) b |= 1u << (PLACE_BLOCKED_SHIFT + i);
       }
-      if (place.movable) b |= PLACE_MOVABLE;
-      if (place.stone && place.type == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
+      if (stone) {
+        if (!cell->isNull) {
+          b |= PLACE_STONE;
+          stones[x + y * stride] = stone;
+        }
+        if (stone->isMovable()) b |= PLACE_MOVABLE;
+        if (types[x + y * stride] == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
+      }
       bits[x + y * stride] = static_cast<unsigned char>(b);
     }
   }
