@@ -93,6 +93,8 @@ struct Grid {
   bool masked = false;
   std::vector<std::uint64_t> sameRight;
   std::vector<std::uint64_t> sameBelow;
+  // Columns readColumns read into areaCells and areaStones (and the types).
+  std::vector<unsigned char> columnRead;
   // findAll's candidate central stones, row by row.
   std::vector<std::uint64_t> candidates;
   // The move table, on the bordered grid like `types`.
@@ -147,9 +149,10 @@ inline void fillRead(CombinationFinder::Place& place, std::size_t index, const S
 }  // namespace
 
 void CombinationFinder::fillPlace(Place& place, int x, int y) {
-  if (grid.typesReady) {
-    const int dx = x - grid.x0;
-    const int dy = y - grid.y0;
+  const int dx = x - grid.x0;
+  const int dy = y - grid.y0;
+  if (grid.typesReady ||
+      (static_cast<std::size_t>(dx) < grid.columnRead.size() && grid.columnRead[static_cast<std::size_t>(dx)])) {
     fillRead(place, static_cast<std::size_t>(dx + dy * grid.width),
              grid.types[static_cast<std::size_t>((dx + 2) + (dy + 2) * (grid.width + 4))], _view.epoch);
     return;
@@ -212,6 +215,7 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   grid.typesReady = false;
   grid.typesStarted = false;
   grid.readTo = 0;
+  grid.columnRead.assign(grid.columnRead.size(), 0);
   grid.moveReady = false;
   grid.table = nullptr;
   reserveScratch();
@@ -339,24 +343,30 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   }
   const FieldTable::Cells* table = grid.table;
   const bool inside = grid.inside;
-  const unsigned epoch = grid.epoch;
-  Place* places = grid.places.data();
-  // Usually one column at a time: down the column (the table keeps its
-  // cells row by row), then the column's types apart from the calls.
+  const auto size = static_cast<std::size_t>(w * h);
+  if (grid.areaCells.size() < size) {
+    grid.areaCells.resize(size);
+    grid.areaStones.resize(size);
+  }
+  if (grid.columnRead.size() < static_cast<std::size_t>(w)) grid.columnRead.resize(static_cast<std::size_t>(w), 0);
+  // Usually one column at a time, down the column (the table keeps its cells
+  // row by row), into the flat tables like readWholeArea: places are filled
+  // from them on first use.
   const std::ptrdiff_t cellStep = grid.tableWidth;
   for (int x = from; x < to; ++x) {
-    Place* place = places + x;
-    if (inside) {
-      const GameCellPtr* cell = &table->getItemFast(x0 + x, y0);
-      for (Place* end = place + h * w; place != end; place += w, cell += cellStep)
-        if (place->epoch != epoch) read(*place, cell->get(), epoch);
-    } else {
-      for (int y = 0; y < h; ++y, place += w)
-        if (place->epoch != epoch) read(*place, table->getItem(x0 + x, y0 + y).get(), epoch);
-    }
-    const Place* read = places + x;
+    if (grid.columnRead[static_cast<std::size_t>(x)]) continue;
+    grid.columnRead[static_cast<std::size_t>(x)] = 1;
+    GameCell** cells = grid.areaCells.data() + x;
+    GameStone** stones = grid.areaStones.data() + x;
     const StoneType** type = types + x;
-    for (int y = 0; y < h; ++y, read += w, type += stride) *type = read->stone ? read->type : nullptr;
+    const GameCellPtr* column = inside ? &table->getItemFast(x0 + x, y0) : nullptr;
+    for (int y = 0; y < h; ++y, cells += w, stones += w, type += stride) {
+      GameCell* cell = column ? column[y * cellStep].get() : table->getItem(x0 + x, y0 + y).get();
+      GameStone* stone = cell ? cell->getStone().get() : nullptr;
+      *cells = cell;
+      *stones = stone;
+      *type = stone ? stone->stoneType() : nullptr;
+    }
   }
   if (from <= grid.readTo && to > grid.readTo) _view.readTo = grid.readTo = to;
 }
