@@ -244,8 +244,9 @@ bool compareOnce(Pair& pair, const std::string& where, std::uint32_t seed, bool 
     CombinationList theirs;
     pair.board.finder->findAll(stones, filterSame, mine);
     pair.oracle->findAll(stones, filterSame, theirs);
-    if (!same(field, mine, theirs))
+    if (!same(field, mine, theirs)) {
       EXPECT_EQ(texts(field, mine), texts(field, theirs)) << where << " findAll filterSame=" << filterSame;
+    }
     if (::testing::Test::HasFailure()) return false;
   }
 
@@ -264,8 +265,9 @@ bool compareOnce(Pair& pair, const std::string& where, std::uint32_t seed, bool 
     const auto theirMoves = lastMoves(stones);
     restore(stones, before);
     const auto mine = pair.board.hints->findPossibleCombination(&field, rule);
-    if (!same(field, mine, theirs))
+    if (!same(field, mine, theirs)) {
       EXPECT_EQ(texts(field, mine), texts(field, theirs)) << where << " findPossibleCombination";
+    }
     EXPECT_EQ(lastMoves(stones), theirMoves) << where << " last moves after findPossibleCombination";
     EXPECT_EQ(oracleAny, !theirs.empty()) << where << " oracle's hasPossibleCombination";
     if (::testing::Test::HasFailure()) return false;
@@ -278,8 +280,9 @@ bool compareOnce(Pair& pair, const std::string& where, std::uint32_t seed, bool 
   restore(stones, before);
   pair.random->initSeed(static_cast<std::int32_t>(seed));
   const auto mine = pair.board.hints->findPossibleCombinationForRandomStones(&field);
-  if (!same(field, mine, theirs))
+  if (!same(field, mine, theirs)) {
     EXPECT_EQ(texts(field, mine), texts(field, theirs)) << where << " findPossibleCombinationForRandomStones";
+  }
   EXPECT_EQ(lastMoves(stones), theirMoves) << where << " last moves after the RANDOM-stone search";
   restore(stones, before);
   return !::testing::Test::HasFailure();
