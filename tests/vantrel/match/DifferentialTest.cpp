@@ -49,7 +49,7 @@ class TitleArms : public Finder {
 // A level-built board, refilled at random for every round, with both
 // implementations bound to it.
 struct Pair {
-  Pair(int size, int activeWidth, int activeHeight, bool titleArms)
+  Pair(int size, int activeWidth, int activeHeight, bool titleArms, int offsetX, int offsetY)
       : board(rows(size), activeWidth, activeHeight, std::make_shared<BonusCollector>(),
               titleArms ? std::make_shared<TitleArms<CombinationFinder>>() : std::make_shared<CombinationFinder>()) {
     oracle = titleArms ? std::make_shared<TitleArms<matchoracle::CombinationFinder>>()
@@ -59,6 +59,10 @@ struct Pair {
     oracle->random(oracleRandom);
     oracle->setField(board.field());
     oracleHints->combinationFinder(oracle);
+    // The area away from the top-left corner, possibly reaching past the board.
+    if (offsetX || offsetY)
+      board.field()->setCamera(std::make_shared<camera::CameraItem>((activeWidth ? activeWidth : size) / 2 + offsetX,
+                                                                    (activeHeight ? activeHeight : size) / 2 + offsetY));
   }
 
   static std::vector<std::string> rows(int size) { return std::vector<std::string>(size, std::string(size, 'R')); }
@@ -222,12 +226,16 @@ struct Case {
   int activeWidth = 0;
   int activeHeight = 0;
   bool titleArms = false;
+  // How far the active area lies from the top-left corner.
+  int offsetX = 0;
+  int offsetY = 0;
 };
 
 std::string describe(const Case& c, int round, Mix mix) {
   return std::to_string(c.size) + "x" + std::to_string(c.size) + " colours=" + std::to_string(c.colours) +
          " active=" + std::to_string(c.activeWidth) + "x" + std::to_string(c.activeHeight) +
-         " title=" + std::to_string(c.titleArms) + " round=" + std::to_string(round) +
+         " title=" + std::to_string(c.titleArms) + " offset=" + std::to_string(c.offsetX) + "," +
+         std::to_string(c.offsetY) + " round=" + std::to_string(round) +
          " mix=" + std::to_string(static_cast<int>(mix));
 }
 
@@ -289,8 +297,9 @@ bool compareOnce(Pair& pair, const std::string& where, std::uint32_t seed, bool 
 }
 
 void run(const Case& c) {
-  Pair pair(c.size, c.activeWidth, c.activeHeight, c.titleArms);
-  std::mt19937 rng(static_cast<std::uint32_t>(c.size * 131 + c.colours * 17 + c.activeWidth * 7 + c.titleArms));
+  Pair pair(c.size, c.activeWidth, c.activeHeight, c.titleArms, c.offsetX, c.offsetY);
+  std::mt19937 rng(static_cast<std::uint32_t>(c.size * 131 + c.colours * 17 + c.activeWidth * 7 + c.titleArms +
+                                              c.offsetX * 3));
   const int count = boardCount();
   for (int round = 0; round < count; ++round) {
     const Mix mix = round % 4 == 0 ? Mix::Plain : round % 4 == 1 ? Mix::Light : Mix::Heavy;
@@ -304,11 +313,12 @@ class MatchDifferential : public ::testing::TestWithParam<Case> {};
 TEST_P(MatchDifferential, AgreesWithTheOracle) { run(GetParam()); }
 
 // Every size and colour count on the whole board; then few colours (long
-// lines, big shapes), active areas smaller than the board and the title's
-// arm rule.
+// lines, big shapes), active areas smaller than the board (also away from
+// its corner, and reaching past its edge) and the title's arm rule.
 INSTANTIATE_TEST_SUITE_P(Boards, MatchDifferential,
                          ::testing::Values(Case{8, 5}, Case{8, 6}, Case{9, 5}, Case{9, 6}, Case{9, 3},
-                                           Case{9, 4, 0, 0, true}, Case{9, 5, 7, 6}, Case{8, 4, 5, 8, true}),
+                                           Case{9, 4, 0, 0, true}, Case{9, 5, 7, 6}, Case{8, 4, 5, 8, true},
+                                           Case{9, 5, 7, 6, false, 2, 3}, Case{8, 4, 5, 8, true, 5, 0}),
                          [](const ::testing::TestParamInfo<Case>& info) {
                            const Case& c = info.param;
                            return std::to_string(c.size) + "x" + std::to_string(c.size) + "_" +
@@ -316,6 +326,9 @@ INSTANTIATE_TEST_SUITE_P(Boards, MatchDifferential,
                                   (c.activeWidth ? "_area" + std::to_string(c.activeWidth) + "x" +
                                                        std::to_string(c.activeHeight)
                                                  : std::string()) +
+                                  (c.offsetX || c.offsetY
+                                       ? "_at" + std::to_string(c.offsetX) + "_" + std::to_string(c.offsetY)
+                                       : std::string()) +
                                   (c.titleArms ? "_titleArms" : "");
                          });
 
