@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -230,6 +231,9 @@ struct Case {
   int offsetX = 0;
   int offsetY = 0;
 };
+
+// The test's name says it all; gtest would print the bytes otherwise.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.size << "x" << c.size << "/" << c.colours; }
 
 std::string describe(const Case& c, int round, Mix mix) {
   return std::to_string(c.size) + "x" + std::to_string(c.size) + " colours=" + std::to_string(c.colours) +
