@@ -296,9 +296,6 @@ void CombinationFinder::readWholeArea() {
   const int y0 = grid.y0;
   // The board's size may be reported apart from its table's.
   const bool inside = table && x0 + w <= table->width() && y0 + h <= table->height();
-  // Columns readColumns read already are taken as read.
-  const unsigned char* known =
-      grid.columnRead.size() >= static_cast<std::size_t>(w) ? grid.columnRead.data() : nullptr;
   // One pass straight over the table. A place without a stone has no type
   // (nor has the border), so it is never the same as a neighbour.
   for (int y = 0; y < h; ++y) {
@@ -310,17 +307,12 @@ void CombinationFinder::readWholeArea() {
     std::uint64_t right = 0;
     std::uint64_t below = 0;
     for (int x = 0; x < w; ++x) {
-      const StoneType* type;
-      if (known && known[x]) {
-        type = row[x];
-      } else {
-        GameCell* cell = from ? from[x].get() : table ? table->getItem(x0 + x, y0 + y).get() : nullptr;
-        GameStone* stone = cell ? cell->getStone().get() : nullptr;
-        type = stone ? stone->stoneType() : nullptr;
-        cells[x] = cell;
-        stones[x] = stone;
-        row[x] = type;
-      }
+      GameCell* cell = from ? from[x].get() : table ? table->getItem(x0 + x, y0 + y).get() : nullptr;
+      GameStone* stone = cell ? cell->getStone().get() : nullptr;
+      const StoneType* type = stone ? stone->stoneType() : nullptr;
+      cells[x] = cell;
+      stones[x] = stone;
+      row[x] = type;
       // Bit x: the same as the one to the left (shifted down below) or above.
       const auto bit = static_cast<unsigned>(x & 63);
       right |= static_cast<std::uint64_t>(type && type == row[x - 1]) << bit;
