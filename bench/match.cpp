@@ -1,12 +1,27 @@
-// Match finding and the possible-move search on full random boards.
+// Match finding and the possible-move search on random boards.
+//
+// Warm cases: one board per setting, re-coloured at every iteration from a
+// pool of 4 096 colourings drawn by a seeded generator, so that neither the
+// caches nor the branch predictor can learn a few boards. Re-colouring swaps
+// stones that were made beforehand into the cells (no allocation, no
+// reference counting); BM_Recolour measures that part alone.
+// Cold cases: 1 024 distinct board objects visited in a shuffled order.
+// "allocs" is the number of heap allocations per iteration.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+// g++ 12 takes the counting operators' free for a mismatch once inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "../tests/support/CountingAllocator.h"
+#pragma GCC diagnostic pop
 #include "foundation/Value.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
@@ -28,6 +43,7 @@
 namespace {
 
 using namespace vantrel::game;
+using testsupport::allocations;
 
 // The board's services that these searches never reach are left empty.
 const char* const unusedServices[] = {
@@ -53,10 +69,17 @@ const char* const unusedServices[] = {
     "com.tramlo.vantrel.game.controllers.MirrorController",
 };
 
-enum class Fill { ReadyMatches, NoMatches, NoMoves };
+directionRules::IDirectionRule* rule() { return directionRules::RULE_EQUAL_TYPE::instance; }
 
+// Random: any colours. NoMatches: no line of three and no square, but a
+// move left. NoMoves: a pattern without any move.
+enum class Fill { Random, NoMatches, NoMoves };
+
+using Colouring = std::vector<std::uint8_t>;
+
+// A size × size board with its finders, every cell holding a stone.
 struct BenchBoard {
-  BenchBoard(int size, int colours, Fill fill, unsigned seed) {
+  BenchBoard(int boardSize, int colourCount) : size(boardSize), colours(colourCount) {
     auto& registry = inject::reflection::ClassRegistry::instance();
     injector = std::make_shared<inject::Injector>();
     for (const char* name : unusedServices) injector->map(registry.resolve(name)).toValue(foundation::Value());
@@ -80,40 +103,27 @@ struct BenchBoard {
     field->setLevelSize(size, size);
     field->setActiveSize(size, size);
     finder->setField(field.get());
-
-    std::mt19937 rng(seed);
-    const auto& kinds = StoneType::regularsTypes();
-    std::vector<int> grid(static_cast<std::size_t>(size * size));
-    auto at = [&](int x, int y) { return grid[static_cast<std::size_t>(x + y * size)]; };
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) {
-        int colour = static_cast<int>(rng() % static_cast<unsigned>(colours));
-        if (fill == Fill::NoMoves) colour = (x + 2 * y) % colours;
-        while (fill == Fill::NoMatches &&
-               ((x >= 2 && at(x - 1, y) == colour && at(x - 2, y) == colour) ||
-                (y >= 2 && at(x, y - 1) == colour && at(x, y - 2) == colour) ||
-                (x >= 1 && y >= 1 && at(x - 1, y) == colour && at(x, y - 1) == colour &&
-                 at(x - 1, y - 1) == colour)))
-          colour = static_cast<int>(rng() % static_cast<unsigned>(colours));
-        grid[static_cast<std::size_t>(x + y * size)] = colour;
-        field->getCell(x, y)->putStone(
-            std::make_shared<GameStone>(kinds[static_cast<std::size_t>(colour)], x, y));
-      }
-    }
-    stones = field->selectStones(nullptr, selector::SelectType::ALL_FIELD, nullptr, stones);
-    CombinationFinder::CombinationList found;
-    finder->findAll(stones, true, found);
-    if ((fill != Fill::ReadyMatches) != found.empty()) throw std::logic_error("board fill does not hold");
-    const bool moves = hints->hasPossibleCombination(field.get(), rule());
-    if (fill == Fill::NoMoves && moves) throw std::logic_error("pattern board has a move");
   }
   ~BenchBoard() {
     field.reset();
     injector->teardown();
   }
+  BenchBoard(const BenchBoard&) = delete;
+  BenchBoard& operator=(const BenchBoard&) = delete;
 
-  static directionRules::IDirectionRule* rule() { return directionRules::RULE_EQUAL_TYPE::instance; }
+  // New stones in the colours given.
+  void paint(const Colouring& colouring) {
+    const auto& kinds = StoneType::regularsTypes();
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        field->getCell(x, y)->putStone(std::make_shared<GameStone>(
+            kinds[colouring[static_cast<std::size_t>(x + y * size)]], x, y));
+    stones.clear();
+    stones = field->selectStones(nullptr, selector::SelectType::ALL_FIELD, nullptr, stones);
+  }
 
+  int size;
+  int colours;
   std::shared_ptr<inject::Injector> injector;
   std::shared_ptr<CombinationFinder> finder;
   std::shared_ptr<CombinationHintFinder> hints;
@@ -121,88 +131,286 @@ struct BenchBoard {
   GameField::StoneList stones;
 };
 
-// A few boards per setting, so one lucky board does not decide the figure.
-constexpr int BOARDS = 8;
+// Whether the board in those colours holds a match, and a move.
+struct Facts {
+  bool match;
+  bool move;
+};
 
-std::vector<std::unique_ptr<BenchBoard>> boards(const benchmark::State& state, Fill fill) {
-  std::vector<std::unique_ptr<BenchBoard>> out;
-  for (int i = 0; i < (fill == Fill::NoMoves ? 1 : BOARDS); ++i)
-    out.push_back(std::make_unique<BenchBoard>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                               fill, 1000u + static_cast<unsigned>(i)));
+Facts factsOf(BenchBoard& board, const Colouring& colouring) {
+  board.paint(colouring);
+  CombinationFinder::CombinationList found;
+  board.finder->findAll(board.stones, true, found);
+  return {!found.empty(), board.hints->hasPossibleCombination(board.field.get(), rule())};
+}
+
+Colouring draw(int size, int colours, Fill fill, std::mt19937& rng) {
+  Colouring grid(static_cast<std::size_t>(size * size));
+  auto at = [&](int x, int y) { return grid[static_cast<std::size_t>(x + y * size)]; };
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      auto colour = static_cast<std::uint8_t>(rng() % static_cast<unsigned>(colours));
+      if (fill == Fill::NoMoves) colour = static_cast<std::uint8_t>((x + 2 * y) % colours);
+      while (fill == Fill::NoMatches &&
+             ((x >= 2 && at(x - 1, y) == colour && at(x - 2, y) == colour) ||
+              (y >= 2 && at(x, y - 1) == colour && at(x, y - 2) == colour) ||
+              (x >= 1 && y >= 1 && at(x - 1, y) == colour && at(x, y - 1) == colour && at(x - 1, y - 1) == colour)))
+        colour = static_cast<std::uint8_t>(rng() % static_cast<unsigned>(colours));
+      grid[static_cast<std::size_t>(x + y * size)] = colour;
+    }
+  }
+  return grid;
+}
+
+// `count` colourings of the fill, each checked on `board`.
+std::vector<Colouring> colourings(BenchBoard& board, Fill fill, std::size_t count) {
+  std::mt19937 rng(static_cast<unsigned>(board.size * 1000 + board.colours * 10 + static_cast<int>(fill)));
+  std::vector<Colouring> out;
+  while (out.size() < count) {
+    Colouring c = draw(board.size, board.colours, fill, rng);
+    const Facts facts = factsOf(board, c);
+    if (fill == Fill::NoMatches && (facts.match || !facts.move)) continue;
+    if (fill == Fill::NoMoves && (facts.match || facts.move)) throw std::logic_error("pattern board has a move");
+    out.push_back(std::move(c));
+  }
   return out;
 }
 
-Fill fillOf(const benchmark::State& state) { return state.range(2) ? Fill::ReadyMatches : Fill::NoMatches; }
+constexpr std::size_t POOL = 4096;
+constexpr std::size_t COLD_BOARDS = 1024;
+
+// One board re-coloured from a pool: every cell keeps one stone per colour,
+// and the one in the cell is swapped for the wanted one.
+struct PooledBoard {
+  PooledBoard(int size, int colours, Fill poolFill) : board(size, colours), fill(poolFill) {
+    pool = colourings(board, fill, fill == Fill::NoMoves ? 1 : POOL);
+    const auto& kinds = StoneType::regularsTypes();
+    const auto cells = static_cast<std::size_t>(size * size);
+    bank.resize(cells * static_cast<std::size_t>(colours));
+    for (std::size_t i = 0; i < cells; ++i) {
+      const int x = static_cast<int>(i) % size;
+      const int y = static_cast<int>(i) / size;
+      for (int c = 0; c < colours; ++c)
+        bank[i * static_cast<std::size_t>(colours) + static_cast<std::size_t>(c)] =
+            std::make_shared<GameStone>(kinds[static_cast<std::size_t>(c)], x, y);
+    }
+    // Each colouring's stones in the board's selection order (x outer).
+    for (const Colouring& colouring : pool) {
+      GameField::StoneList list;
+      for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+          const auto i = static_cast<std::size_t>(x + y * size);
+          list.push_back(bank[i * static_cast<std::size_t>(colours) + colouring[i]]);
+        }
+      lists.push_back(std::move(list));
+    }
+    // Every cell starts with its colour-0 stone, whose slot is left empty.
+    shown.assign(cells, 0);
+    for (std::size_t i = 0; i < cells; ++i) {
+      GameCell* cell = board.field->getCell(static_cast<int>(i) % size, static_cast<int>(i) / size);
+      cellAt.push_back(cell);
+      cell->putStone(std::move(bank[i * static_cast<std::size_t>(colours)]));
+    }
+  }
+
+  // Puts colouring i on the board; its stone list.
+  const GameField::StoneList& show(std::size_t i) {
+    const Colouring& colouring = pool[i];
+    const auto colours = static_cast<std::size_t>(board.colours);
+    for (std::size_t cell = 0; cell < colouring.size(); ++cell) {
+      const std::uint8_t c = colouring[cell];
+      if (shown[cell] == c) continue;
+      // The cell's stone goes back to its own slot, the wanted one comes out of its.
+      auto out = cellAt[cell]->putStone(std::move(bank[cell * colours + c]));
+      bank[cell * colours + shown[cell]] = std::move(out);
+      shown[cell] = c;
+    }
+    return lists[i];
+  }
+
+  BenchBoard board;
+  Fill fill;
+  std::vector<Colouring> pool;
+  // Per cell and colour: the stone not in the cell (empty for the one in it).
+  std::vector<std::shared_ptr<GameStone>> bank;
+  std::vector<GameField::StoneList> lists;
+  std::vector<std::uint8_t> shown;
+  std::vector<GameCell*> cellAt;
+};
+
+// Built once per setting: the pools take a while to draw and check.
+PooledBoard& pooled(const benchmark::State& state, Fill fill) {
+  static std::vector<std::unique_ptr<PooledBoard>> cache;
+  const int size = static_cast<int>(state.range(0));
+  const int colours = static_cast<int>(state.range(1));
+  for (auto& p : cache)
+    if (p->board.size == size && p->board.colours == colours && p->fill == fill) return *p;
+  cache.push_back(std::make_unique<PooledBoard>(size, colours, fill));
+  return *cache.back();
+}
+
+Fill fillOf(const benchmark::State& state) { return state.range(2) ? Fill::Random : Fill::NoMatches; }
+
+// Allocations per iteration since `before`.
+void countAllocations(benchmark::State& state, long before) {
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
+
+void BM_Recolour(benchmark::State& state) {
+  PooledBoard& b = pooled(state, fillOf(state));
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(b.show(i++ % POOL).data());
+}
 
 void BM_FindAll(benchmark::State& state) {
-  auto all = boards(state, fillOf(state));
+  PooledBoard& b = pooled(state, fillOf(state));
+  CombinationFinder::CombinationList result;
+  std::size_t i = 0;
+  std::size_t found = 0;
+  b.board.finder->findAll(b.show(0), true, result);
+  const long before = allocations.load();
+  for (auto _ : state) {
+    const auto& stones = b.show(i++ % POOL);
+    result.clear();
+    b.board.finder->findAll(stones, true, result);
+    found += result.size();
+    benchmark::DoNotOptimize(result.data());
+  }
+  countAllocations(state, before);
+  state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+
+void BM_PossibleMoves(benchmark::State& state) {
+  PooledBoard& b = pooled(state, Fill::NoMatches);
+  std::size_t i = 0;
+  std::size_t listed = 0;
+  const long before = allocations.load();
+  for (auto _ : state) {
+    b.show(i++ % POOL);
+    auto moves = b.board.hints->findPossibleCombination(b.board.field.get(), rule());
+    listed += moves.size();
+    benchmark::DoNotOptimize(moves.data());
+  }
+  countAllocations(state, before);
+  state.counters["moves"] = benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
+}
+
+void BM_AnyMoveLeft(benchmark::State& state) {
+  PooledBoard& b = pooled(state, Fill::NoMatches);
+  std::size_t i = 0;
+  const long before = allocations.load();
+  for (auto _ : state) {
+    b.show(i++ % POOL);
+    benchmark::DoNotOptimize(b.board.hints->hasPossibleCombination(b.board.field.get(), rule()));
+  }
+  countAllocations(state, before);
+}
+
+// No board without a move is random enough for a pool: one pattern board.
+void BM_AnyMoveLeftNone(benchmark::State& state) {
+  PooledBoard& b = pooled(state, Fill::NoMoves);
+  b.show(0);
+  const long before = allocations.load();
+  for (auto _ : state) benchmark::DoNotOptimize(b.board.hints->hasPossibleCombination(b.board.field.get(), rule()));
+  countAllocations(state, before);
+}
+
+// 1 024 boards, each in its own colours, visited in a shuffled order.
+struct ColdBoards {
+  ColdBoards(int size, int colours, Fill fill) : size(size), colours(colours), fill(fill) {
+    std::mt19937 rng(static_cast<unsigned>(size * 77 + colours * 5 + static_cast<int>(fill)));
+    while (boards.size() < COLD_BOARDS) {
+      auto board = std::make_unique<BenchBoard>(size, colours);
+      const Colouring c = draw(size, colours, fill, rng);
+      const Facts facts = factsOf(*board, c);
+      if (fill == Fill::NoMatches && (facts.match || !facts.move)) continue;
+      boards.push_back(std::move(board));
+    }
+    for (std::size_t i = 0; i < COLD_BOARDS; ++i) order.push_back(i);
+    std::shuffle(order.begin(), order.end(), rng);
+  }
+  BenchBoard& at(std::size_t i) { return *boards[order[i % COLD_BOARDS]]; }
+
+  int size;
+  int colours;
+  Fill fill;
+  std::vector<std::unique_ptr<BenchBoard>> boards;
+  std::vector<std::size_t> order;
+};
+
+ColdBoards& cold(const benchmark::State& state, Fill fill) {
+  // One setting at a time: a thousand boards are large.
+  static std::unique_ptr<ColdBoards> current;
+  const int size = static_cast<int>(state.range(0));
+  const int colours = static_cast<int>(state.range(1));
+  if (!current || current->size != size || current->colours != colours || current->fill != fill)
+    current = std::make_unique<ColdBoards>(size, colours, fill);
+  return *current;
+}
+
+void BM_FindAllCold(benchmark::State& state) {
+  ColdBoards& boards = cold(state, fillOf(state));
   CombinationFinder::CombinationList result;
   std::size_t i = 0;
   for (auto _ : state) {
-    BenchBoard& b = *all[i++ % all.size()];
+    BenchBoard& b = boards.at(i++);
     result.clear();
     b.finder->findAll(b.stones, true, result);
     benchmark::DoNotOptimize(result.data());
   }
 }
 
-void BM_FieldFindCombinations(benchmark::State& state) {
-  auto all = boards(state, fillOf(state));
-  GameField::CombinationList result;
+void BM_AnyMoveLeftCold(benchmark::State& state) {
+  ColdBoards& boards = cold(state, Fill::NoMatches);
   std::size_t i = 0;
   for (auto _ : state) {
-    BenchBoard& b = *all[i++ % all.size()];
-    result.clear();
-    b.field->findCombinations(b.stones, false, true, result);
-    benchmark::DoNotOptimize(result.data());
+    BenchBoard& b = boards.at(i++);
+    benchmark::DoNotOptimize(b.hints->hasPossibleCombination(b.field.get(), rule()));
   }
 }
 
-void BM_PossibleMoves(benchmark::State& state) {
-  auto all = boards(state, Fill::NoMatches);
+void BM_PossibleMovesCold(benchmark::State& state) {
+  ColdBoards& boards = cold(state, Fill::NoMatches);
   std::size_t i = 0;
-  std::size_t listed = 0;
   for (auto _ : state) {
-    BenchBoard& b = *all[i++ % all.size()];
-    auto moves = b.hints->findPossibleCombination(b.field.get(), BenchBoard::rule());
-    listed += moves.size();
+    BenchBoard& b = boards.at(i++);
+    auto moves = b.hints->findPossibleCombination(b.field.get(), rule());
     benchmark::DoNotOptimize(moves.data());
   }
-  state.counters["moves"] = benchmark::Counter(static_cast<double>(listed) / static_cast<double>(i));
 }
 
-void BM_AnyMoveLeft(benchmark::State& state) {
-  auto all = boards(state, Fill::NoMatches);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    BenchBoard& b = *all[i++ % all.size()];
-    benchmark::DoNotOptimize(b.hints->hasPossibleCombination(b.field.get(), BenchBoard::rule()));
-  }
-}
-
-void BM_AnyMoveLeftNone(benchmark::State& state) {
-  auto all = boards(state, Fill::NoMoves);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(all[0]->hints->hasPossibleCombination(all[0]->field.get(), BenchBoard::rule()));
+void withFill(benchmark::internal::Benchmark* b) {
+  for (int size : {8, 9})
+    for (int colours : {5, 6})
+      for (int random : {1, 0}) b->Args({size, colours, random});
+  b->ArgNames({"size", "colours", "random"})->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 void sizesAndColours(benchmark::internal::Benchmark* b) {
-  for (int size : {8, 9})
-    for (int colours : {5, 6})
-      for (int matches : {0, 1}) b->Args({size, colours, matches});
-  b->ArgNames({"size", "colours", "matches"})->Repetitions(5)->ReportAggregatesOnly(true);
-}
-
-void sizesAndColoursOnly(benchmark::internal::Benchmark* b) {
   for (int size : {8, 9})
     for (int colours : {5, 6}) b->Args({size, colours});
   b->ArgNames({"size", "colours"})->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
+void coldWithFill(benchmark::internal::Benchmark* b) {
+  for (int size : {8, 9})
+    for (int random : {1, 0}) b->Args({size, 5, random});
+  b->ArgNames({"size", "colours", "random"})->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+void coldSizes(benchmark::internal::Benchmark* b) {
+  for (int size : {8, 9}) b->Args({size, 5});
+  b->ArgNames({"size", "colours"})->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 }  // namespace
 
-BENCHMARK(BM_FindAll)->Apply(sizesAndColours);
-BENCHMARK(BM_FieldFindCombinations)->Apply(sizesAndColours);
-BENCHMARK(BM_PossibleMoves)->Apply(sizesAndColoursOnly);
-BENCHMARK(BM_AnyMoveLeft)->Apply(sizesAndColoursOnly);
+BENCHMARK(BM_Recolour)->Apply(withFill);
+BENCHMARK(BM_FindAll)->Apply(withFill);
+BENCHMARK(BM_PossibleMoves)->Apply(sizesAndColours);
+BENCHMARK(BM_AnyMoveLeft)->Apply(sizesAndColours);
 BENCHMARK(BM_AnyMoveLeftNone)->Args({9, 5})->ArgNames({"size", "colours"})->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindAllCold)->Apply(coldWithFill);
+BENCHMARK(BM_AnyMoveLeftCold)->Apply(coldSizes);
+BENCHMARK(BM_PossibleMovesCold)->Apply(coldSizes);

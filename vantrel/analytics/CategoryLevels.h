@@ -17,6 +17,9 @@ class CategoryLevels {
 
   // Swipe stones created in the current level.
   static inline int createdSwipesCount = 0;
+  // Chain drags that exploded, and the stones they chained.
+  static inline int activatedSwipesCount = 0;
+  static inline int swipedSwipesCount = 0;
   // Square targets that served a goal in the current level.
   static inline int squaresCount = 0;
   // The combinations being cleaned come straight from the player's move.

@@ -2,10 +2,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vantrel::dataSourcesObjs {
 class StartBoosterDataSource;
 }
+
+namespace vantrel::game {
+class StoneEffect;
+class StoneType;
+}  // namespace vantrel::game
 
 namespace vantrel::configurations {
 
@@ -19,6 +25,13 @@ class IGameConstants {
   virtual std::shared_ptr<dataSourcesObjs::StartBoosterDataSource> startBoosters() const = 0;
   // Counter key of a cell effect to the goal type it feeds; none by default.
   virtual const std::map<std::string, std::string>& concreteEffectToRequirementType() const;
+  // What the debug console's stone cheats step through, in order; the
+  // defaults are the title's lists.
+  virtual const std::vector<const game::StoneType*>& consoleTypes() const { return defaultConsoleTypes(); }
+  virtual const std::vector<const game::StoneEffect*>& consoleEffects() const { return defaultConsoleEffects(); }
+
+  static const std::vector<const game::StoneType*>& defaultConsoleTypes();
+  static const std::vector<const game::StoneEffect*>& defaultConsoleEffects();
 };
 
 }  // namespace vantrel::configurations

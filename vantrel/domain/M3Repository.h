@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "foundation/Value.h"
 #include "foundation/events/EventDispatcher.h"
@@ -43,6 +44,14 @@ class M3Repository : public foundation::events::EventDispatcher {
   foundation::Value selectedStartBoosters = foundation::Value::map();
   // Stars of the level being played; nothing writes it yet.
   int currentLevelStar = 0;
+  // Level starts in this session.
+  int sesionAttempt = 0;
+  // How the last level ended, for the screens after it.
+  struct LevelResultDO {
+    foundation::Value endedLevel;
+    std::string result;
+    foundation::Value openedLevel;
+  } levelResult;
 
  private:
   M3Repository();

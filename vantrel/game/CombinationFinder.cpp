@@ -83,6 +83,20 @@ struct Grid {
   const FieldTable::Cells* table = nullptr;
   bool inside = false;
   int tableWidth = 0;
+  // What readWholeArea read of each place of the area, row by row: its cell
+  // and stone. Places themselves are filled from these when first asked for.
+  std::vector<GameCell*> areaCells;
+  std::vector<GameStone*> areaStones;
+  // Also from readWholeArea, for areas up to 64 columns wide: one word per
+  // row, bit x for column x. sameRight: the stone there and the one to its
+  // right have the same relative type; sameBelow: likewise with the one below.
+  bool masked = false;
+  std::vector<std::uint64_t> sameRight;
+  std::vector<std::uint64_t> sameBelow;
+  // Columns readColumns read into areaCells and areaStones (and the types).
+  std::vector<unsigned char> columnRead;
+  // findAll's candidate central stones, row by row.
+  std::vector<std::uint64_t> candidates;
   // The move table, on the bordered grid like `types`.
   bool moveReady = false;
   std::vector<unsigned char> bits;
@@ -121,7 +135,28 @@ bool passesEqualType(const GameStone& stone, const StoneType* type) {
 
 }  // namespace
 
+namespace {
+
+// A place from the whole-area read, whose type table holds `type` for it.
+inline void fillRead(CombinationFinder::Place& place, std::size_t index, const StoneType* type, unsigned epoch) {
+  place.cell = grid.areaCells[index];
+  place.stone = grid.areaStones[index];
+  place.type = type;
+  place.epoch = epoch;
+  place.known = CombinationFinder::Place::Known();
+}
+
+}  // namespace
+
 void CombinationFinder::fillPlace(Place& place, int x, int y) {
+  const int dx = x - grid.x0;
+  const int dy = y - grid.y0;
+  if (grid.typesReady ||
+      (static_cast<std::size_t>(dx) < grid.columnRead.size() && grid.columnRead[static_cast<std::size_t>(dx)])) {
+    fillRead(place, static_cast<std::size_t>(dx + dy * grid.width),
+             grid.types[static_cast<std::size_t>((dx + 2) + (dy + 2) * (grid.width + 4))], _view.epoch);
+    return;
+  }
   fill(place, grid.field->table()->getCell(x, y));
   place.epoch = _view.epoch;
 }
@@ -140,28 +175,6 @@ namespace {
 
 inline CombinationFinder::Place* placeOf(int x, int y) {
   return const_cast<CombinationFinder::Place*>(CombinationFinder::scopedPlace(x, y));
-}
-
-// Whether the equal-type sides around each place may hold two stones: what
-// mayFill finds out stone by stone, for the whole active area at once.
-void markRuns() {
-  CombinationFinder::readWholeArea();
-  const int w = grid.width;
-  const int h = grid.height;
-  const int stride = w + 4;
-  const StoneType* const* t = grid.types.data() + 2 + 2 * stride;
-  CombinationFinder::Place* places = grid.places.data();
-  for (int y = 0; y < h; ++y) {
-    const StoneType* const* row = t + y * stride;
-    CombinationFinder::Place* placeRow = places + y * w;
-    for (int x = 0; x < w; ++x) {
-      const StoneType* const* at = row + x;
-      const StoneType* type = *at;
-      // The border and places without a stone have no type, so runs stop there.
-      auto run = [at, type](int step) { return at[step] != type ? 0 : at[2 * step] == type ? 2 : 1; };
-      placeRow[x].known.mayMatch = type && run(-1) + run(1) + run(-stride) + run(stride) >= 2 ? 1 : 0;
-    }
-  }
 }
 
 void reserveScratch() {
@@ -202,6 +215,7 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   grid.typesReady = false;
   grid.typesStarted = false;
   grid.readTo = 0;
+  grid.columnRead.assign(grid.columnRead.size(), 0);
   grid.moveReady = false;
   grid.table = nullptr;
   reserveScratch();
@@ -269,27 +283,43 @@ void CombinationFinder::readWholeArea() {
   const int stride = w + 4;
   startTypes();
   const FieldTable::Cells* table = h > 0 && w > 0 ? grid.field->table()->cells() : nullptr;
-  const unsigned epoch = grid.epoch;
-  Place* places = grid.places.data();
+  const auto size = static_cast<std::size_t>(w * h);
+  if (grid.areaCells.size() < size) {
+    grid.areaCells.resize(size);
+    grid.areaStones.resize(size);
+  }
+  grid.masked = w <= 64;
+  grid.sameRight.assign(static_cast<std::size_t>(h), 0);
+  grid.sameBelow.assign(static_cast<std::size_t>(h), 0);
   const StoneType** types = grid.types.data() + 2 + 2 * stride;
   const int x0 = grid.x0;
   const int y0 = grid.y0;
   // The board's size may be reported apart from its table's.
   const bool inside = table && x0 + w <= table->width() && y0 + h <= table->height();
-  // One pass straight over the table, then the types apart from the calls.
+  // One pass straight over the table. A place without a stone has no type
+  // (nor has the border), so it is never the same as a neighbour.
   for (int y = 0; y < h; ++y) {
-    Place* row = places + y * w;
-    if (inside) {
-      const GameCellPtr* cell = &table->getItemFast(x0, y0 + y);
-      for (int x = 0; x < w; ++x)
-        if (row[x].epoch != epoch) read(row[x], cell[x].get(), epoch);
-    } else {
-      for (int x = 0; x < w; ++x)
-        if (row[x].epoch != epoch) read(row[x], table ? table->getItem(x0 + x, y0 + y).get() : nullptr, epoch);
+    GameCell** cells = grid.areaCells.data() + y * w;
+    GameStone** stones = grid.areaStones.data() + y * w;
+    const StoneType** row = types + y * stride;
+    const StoneType* const* above = row - stride;
+    const GameCellPtr* from = inside ? &table->getItemFast(x0, y0 + y) : nullptr;
+    std::uint64_t right = 0;
+    std::uint64_t below = 0;
+    for (int x = 0; x < w; ++x) {
+      GameCell* cell = from ? from[x].get() : table ? table->getItem(x0 + x, y0 + y).get() : nullptr;
+      GameStone* stone = cell ? cell->getStone().get() : nullptr;
+      const StoneType* type = stone ? stone->stoneType() : nullptr;
+      cells[x] = cell;
+      stones[x] = stone;
+      row[x] = type;
+      // Bit x: the same as the one to the left (shifted down below) or above.
+      const auto bit = static_cast<unsigned>(x & 63);
+      right |= static_cast<std::uint64_t>(type && type == row[x - 1]) << bit;
+      below |= static_cast<std::uint64_t>(type && type == above[x]) << bit;
     }
-    // A place without a stone breaks every run: it has no type.
-    const StoneType** typeRow = types + y * stride;
-    for (int x = 0; x < w; ++x) typeRow[x] = row[x].stone ? row[x].type : nullptr;
+    grid.sameRight[static_cast<std::size_t>(y)] = right >> 1;
+    if (y > 0) grid.sameBelow[static_cast<std::size_t>(y - 1)] = below;
   }
   grid.typesReady = true;
   _view.types = grid.types.data();
@@ -313,24 +343,30 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   }
   const FieldTable::Cells* table = grid.table;
   const bool inside = grid.inside;
-  const unsigned epoch = grid.epoch;
-  Place* places = grid.places.data();
-  // Usually one column at a time: down the column (the table keeps its
-  // cells row by row), then the column's types apart from the calls.
+  const auto size = static_cast<std::size_t>(w * h);
+  if (grid.areaCells.size() < size) {
+    grid.areaCells.resize(size);
+    grid.areaStones.resize(size);
+  }
+  if (grid.columnRead.size() < static_cast<std::size_t>(w)) grid.columnRead.resize(static_cast<std::size_t>(w), 0);
+  // Usually one column at a time, down the column (the table keeps its cells
+  // row by row), into the flat tables like readWholeArea: places are filled
+  // from them on first use.
   const std::ptrdiff_t cellStep = grid.tableWidth;
   for (int x = from; x < to; ++x) {
-    Place* place = places + x;
-    if (inside) {
-      const GameCellPtr* cell = &table->getItemFast(x0 + x, y0);
-      for (Place* end = place + h * w; place != end; place += w, cell += cellStep)
-        if (place->epoch != epoch) read(*place, cell->get(), epoch);
-    } else {
-      for (int y = 0; y < h; ++y, place += w)
-        if (place->epoch != epoch) read(*place, table->getItem(x0 + x, y0 + y).get(), epoch);
-    }
-    const Place* read = places + x;
+    if (grid.columnRead[static_cast<std::size_t>(x)]) continue;
+    grid.columnRead[static_cast<std::size_t>(x)] = 1;
+    GameCell** cells = grid.areaCells.data() + x;
+    GameStone** stones = grid.areaStones.data() + x;
     const StoneType** type = types + x;
-    for (int y = 0; y < h; ++y, read += w, type += stride) *type = read->stone ? read->type : nullptr;
+    const GameCellPtr* column = inside ? &table->getItemFast(x0 + x, y0) : nullptr;
+    for (int y = 0; y < h; ++y, cells += w, stones += w, type += stride) {
+      GameCell* cell = column ? column[y * cellStep].get() : table->getItem(x0 + x, y0 + y).get();
+      GameStone* stone = cell ? cell->getStone().get() : nullptr;
+      *cells = cell;
+      *stones = stone;
+      *type = stone ? stone->stoneType() : nullptr;
+    }
   }
   if (from <= grid.readTo && to > grid.readTo) _view.readTo = grid.readTo = to;
 }
@@ -347,19 +383,29 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
   const int origin = 2 + 2 * stride;
   unsigned char* bits = grid.bits.data() + origin;
   GameStone** stones = grid.stones.data() + origin;
-  Place* places = grid.places.data();
+  // Straight from the whole-area read; the places stay unread.
+  const StoneType* const* types = grid.types.data() + origin;
   for (int y = 0; y < h; ++y) {
+    GameCell* const* cells = grid.areaCells.data() + y * w;
+    GameStone* const* read = grid.areaStones.data() + y * w;
     for (int x = 0; x < w; ++x) {
-      Place& place = places[x + y * w];
-      if (!place.cell) continue;
-      if (!place.known.extended) extend(place);
-      auto b = static_cast<unsigned>(PLACE_CELL | place.swapBlocked << PLACE_BLOCKED_SHIFT);
-      if (place.stone && !place.cell->isNull) {
-        b |= PLACE_STONE;
-        stones[x + y * stride] = place.stone;
+      GameCell* cell = cells[x];
+      if (!cell) continue;
+      GameStone* stone = read[x];
+      unsigned b = PLACE_CELL;
+      // A cell without swap blocks blocks no swap.
+      if (cell->hasSwapblocks()) {
+        for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i)
+          if (cell->swapBlocked(Direction::NORMAL[i])) b |= 1u << (PLACE_BLOCKED_SHIFT + i);
       }
-      if (place.movable) b |= PLACE_MOVABLE;
-      if (place.stone && place.type == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
+      if (stone) {
+        if (!cell->isNull) {
+          b |= PLACE_STONE;
+          stones[x + y * stride] = stone;
+        }
+        if (stone->isMovable()) b |= PLACE_MOVABLE;
+        if (types[x + y * stride] == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
+      }
       bits[x + y * stride] = static_cast<unsigned char>(b);
     }
   }
@@ -463,6 +509,9 @@ void CombinationFinder::steps(const Direction* direction, WalkMode mode, const S
       known += knownStep;
       if (*known != type) return true;
       place += placeStep;
+      // The whole-area read leaves the places to be filled on first use.
+      if (place->epoch != _view.epoch) [[unlikely]]
+        fillRead(*place, static_cast<std::size_t>(place - _view.places), type, _view.epoch);
       GameStone* stone = place->stone;
       if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*stone, type) ? 1 : 0;
       if (place->known.equalNext == 0) return true;
@@ -513,18 +562,76 @@ void CombinationFinder::fillSide(const StoneType* type, int x, int y, GameStone*
 
 void CombinationFinder::setField(GameField* field) { _field = field; }
 
+namespace {
+
+// After readWholeArea on an area up to 64 wide: bit x of row y is set when
+// the stone at (x, y) may be the central stone of a match. With `lines`,
+// that is when its equal-type runs give one axis two stones, or it is a
+// corner of a 2×2 square of its type; otherwise (a minimum arm length below
+// two) when its runs give two stones on all sides together.
+std::uint64_t candidates(int y, bool lines) {
+  const std::size_t h = grid.sameRight.size();
+  const auto at = [h](const std::vector<std::uint64_t>& rows, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < h ? rows[static_cast<std::size_t>(i)] : 0;
+  };
+  const std::uint64_t e = at(grid.sameRight, y);
+  const std::uint64_t up = at(grid.sameBelow, y - 1);
+  const std::uint64_t down = at(grid.sameBelow, y);
+  // One equal neighbour that way, and two.
+  const std::uint64_t l1 = e << 1;
+  const std::uint64_t r1 = e;
+  const std::uint64_t u1 = up;
+  const std::uint64_t d1 = down;
+  const std::uint64_t two = (l1 & e << 2) | (r1 & e >> 1) | (u1 & at(grid.sameBelow, y - 2)) | (d1 & at(grid.sameBelow, y + 1));
+  if (!lines) return two | (l1 & r1) | (u1 & d1) | ((l1 | r1) & (u1 | d1));
+  // A corner: both sides and the diagonal stone, which is the same as the
+  // side stone next to it.
+  const std::uint64_t square = (l1 & ((u1 & up << 1) | (d1 & down << 1))) | (r1 & ((u1 & up >> 1) | (d1 & down >> 1)));
+  return two | (l1 & r1) | (u1 & d1) | square;
+}
+
+}  // namespace
+
 CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& stones, bool filterSame,
                                                               CombinationList& result) {
   recycleCombinations();
   {
     Scope scope(*this);
-    // Over many stones, working out which can match at all pays.
-    if (stones.size() >= 16) markRuns();
+    // Over many stones, working out at once which places can match pays.
+    bool masked = false;
+    bool lines = false;
+    if (stones.size() >= 16 && grid.field) {
+      readWholeArea();
+      masked = grid.masked;
+      // A match needs two stones on one axis, or a square, unless a single
+      // stone on each axis is enough.
+      for (const auto& stone : stones) {
+        if (!stone) continue;
+        list.assign(1, stone.get());
+        lines = getMinLength(false, &list) >= MIN_COMBINATION;
+        list.clear();
+        break;
+      }
+    }
+    const int x0 = grid.x0;
+    const int y0 = grid.y0;
+    const auto w = static_cast<unsigned>(grid.width);
+    const auto h = static_cast<unsigned>(grid.height);
+    if (masked) {
+      grid.candidates.resize(h);
+      for (unsigned y = 0; y < h; ++y) grid.candidates[y] = candidates(static_cast<int>(y), lines);
+    }
     for (const auto& stone : stones) {
-      if (!stone || stone->lockCombination) continue;
-      // A stone on its place without two of its kind around finds nothing.
-      const Place* own = placeOf(stone->posX(), stone->posY());
-      if (own && own->stone == stone.get() && own->known.mayMatch == 0) continue;
+      if (!stone) continue;
+      if (masked) {
+        // A stone on its place that cannot match finds nothing. (Its place
+        // is on the cache line the read touched, its lock flag is not.)
+        const auto dx = static_cast<unsigned>(stone->posX() - x0);
+        const auto dy = static_cast<unsigned>(stone->posY() - y0);
+        if (dx < w && dy < h && grid.areaStones[dx + dy * w] == stone.get() && !(grid.candidates[dy] >> dx & 1))
+          continue;
+      }
+      if (stone->lockCombination) continue;
       find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
     }
   }
@@ -581,6 +688,10 @@ class EarlierOverlaps {
     // Nested filters keep to the plain test, the outer one too.
     if (active) {
       active->_list = nullptr;
+      return;
+    }
+    if (byPlaces(list)) {
+      active = this;
       return;
     }
     std::size_t refs = 0;
@@ -644,6 +755,62 @@ class EarlierOverlaps {
     // The first entry holding the stone.
     std::size_t owner = 0;
   };
+
+  // The same answers from bit sets of board places, when every stone of the
+  // list is the stone the last whole-area read saw on its place: places then
+  // stand for stones one to one.
+  bool byPlaces(const CombinationFinder::CombinationList& list) {
+    const auto w = static_cast<unsigned>(grid.width);
+    const auto h = static_cast<unsigned>(grid.height);
+    const std::size_t read = std::min(grid.areaStones.size(), static_cast<std::size_t>(w) * h);
+    const std::size_t words = (read + 63) / 64;
+    if (words == 0 || words > 8) return false;
+    const GameStone* const* stones = grid.areaStones.data();
+    const int x0 = grid.x0;
+    const int y0 = grid.y0;
+    // The place of a stone, or -1.
+    auto placeOf = [&](const GameStone* stone) -> std::ptrdiff_t {
+      if (!stone) return -1;
+      const auto dx = static_cast<unsigned>(stone->posX() - x0);
+      const auto dy = static_cast<unsigned>(stone->posY() - y0);
+      if (dx >= w || dy >= h) return -1;
+      const std::size_t at = dx + static_cast<std::size_t>(dy) * w;
+      return at < read && stones[at] == stone ? static_cast<std::ptrdiff_t>(at) : -1;
+    };
+    std::uint64_t earlier[8] = {};
+    std::uint64_t centrals[8] = {};
+    used.assign(list.size(), 0);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Combination& combination = *list[i];
+      std::uint64_t mine[8] = {};
+      const std::ptrdiff_t central = placeOf(combination.stone());
+      if (central < 0) return false;
+      const auto word = static_cast<std::size_t>(central) / 64;
+      const std::uint64_t bit = std::uint64_t{1} << (central % 64);
+      // An entry listed twice shares its central stone with itself: the
+      // answers would not hold, so such a list is compared pair by pair.
+      if (centrals[word] & bit) {
+        for (std::size_t j = 0; j < i; ++j)
+          if (list[j].get() == &combination) return false;
+      }
+      centrals[word] |= bit;
+      mine[word] |= bit;
+      if (const auto* held = combination.stones()) {
+        for (const GameStone* stone : *held) {
+          const std::ptrdiff_t at = placeOf(stone);
+          if (at < 0) return false;
+          mine[static_cast<std::size_t>(at) / 64] |= std::uint64_t{1} << (at % 64);
+        }
+      }
+      std::uint64_t shared = 0;
+      for (std::size_t k = 0; k < words; ++k) {
+        shared |= mine[k] & earlier[k];
+        earlier[k] |= mine[k];
+      }
+      used[i] = shared != 0;
+    }
+    return true;
+  }
 
   // Notes the stone as held by entry i and marks i when an earlier entry
   // holds it too; null for a null stone.

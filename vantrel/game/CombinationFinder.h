@@ -178,8 +178,10 @@ class CombinationFinder : public foundation::Object {
     if (place && !place->known.extended) extend(*place);
     return place;
   }
-  // Inside a scope: reads every place of the active area now, which lets
-  // the searches that visit them all use quicker tests.
+  // Inside a scope: reads the cell, stone and type of every place of the
+  // active area now, in one pass, with the same-type bit masks of each row
+  // (areas up to 64 wide), which lets the searches that visit them all use
+  // quicker tests. Places are filled from what was read on first use.
   static void readWholeArea();
   // After readWholeArea, for a place (x, y) of the area: whether its sides
   // but the one at `skipX`, `skipY` can give a stone of `type` two
@@ -191,8 +193,8 @@ class CombinationFinder : public foundation::Object {
   static int mayMatchInColumns(const StoneType* type, int x, int y, int skipX, int skipY) {
     return mayMatchIn(_view.readTypes, type, x, y, skipX, skipY);
   }
-  // Inside a scope: reads the places of the area's columns [fromX, toX)
-  // that are not read yet, and their types for mayMatchInColumns.
+  // Inside a scope: reads the cells, stones and types of the area's columns
+  // [fromX, toX) that are not read yet (types for mayMatchInColumns).
   static void readColumns(int fromX, int toX);
   // The open scope's area and the stride of its bordered tables (two empty
   // places on every side).

@@ -123,8 +123,9 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
   CombinationFinder::Scope scope(*_combinationFinder);
   // Every place gets read anyway.
   if (field == _combinationFinder->field()) CombinationFinder::readMoveArea();
-  // Boards change little from one search to the next.
-  result.reserve(_lastListed);
+  // Boards change little from one search to the next: with some room the
+  // returned list is the one allocation.
+  result.reserve(_lastListed + _lastListed / 2 + 8);
   selectMovable(field);
   for (GameStone* stone : _stonesSelectCache) {
     if (stone->stoneType() == StoneType::SWIPE)

@@ -186,6 +186,10 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
     if (stone.isDelayedExplosion()) {
       stone.parentExplosion = node.parentExplosion;
       stone.explodeTime = _timeline->getTime();
+      // The bomb goes off at the cascade end, long after this hit's action.
+      std::vector<ExplosionPtr> ancestors;
+      node.collectAncestors(ancestors);
+      for (ExplosionPtr& ancestor : ancestors) _timeline->keepUntilCycleEnd(std::move(ancestor));
     }
     if (stone.canMatch() || (blockersBefore > 0 && stone.getBlockersLevel() == 0)) stone.lastStepMove = true;
   }

@@ -84,6 +84,11 @@ void Explosion::addPrepareEffect(const PrepareEffect* effect, int level) {
   _prepareEffects->push_back(std::make_shared<PrepareEffectData>(effect, level));
 }
 
+void Explosion::collectAncestors(std::vector<ExplosionPtr>& out) const {
+  for (ExplosionPtr parent = parentExplosion.lock(); parent; parent = parent->parentExplosion.lock())
+    out.push_back(parent);
+}
+
 const ExplosionEffect* Explosion::parentEffect() const {
   auto parent = parentExplosion.lock();
   return parent ? parent->effect() : ExplosionEffect::NONE;

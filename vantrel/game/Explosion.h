@@ -59,6 +59,10 @@ class Explosion : public foundation::Object {
   virtual const std::optional<std::string>& soundToPlay() const { return _soundToPlay; }
   // The parent's effect; NONE for a root.
   virtual const ExplosionEffect* parentEffect() const;
+  // Appends the parent, its parent and so on up to the root. Whoever runs a
+  // node later than its parent's own action holds these meanwhile, so that
+  // the node still finds its parent, its parent's effect and its root.
+  void collectAncestors(std::vector<ExplosionPtr>& out) const;
   // Null until the first is added.
   virtual const std::vector<std::shared_ptr<PrepareEffectData>>* prepareEffects() const {
     return _prepareEffects ? &*_prepareEffects : nullptr;

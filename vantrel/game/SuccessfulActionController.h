@@ -1,26 +1,43 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
 
 namespace vantrel::game {
 
+class LevelCounter;
 namespace requirements {
 class LevelRequirement;
 }
 
-// Whether the last move advanced a goal of the level.
+// Whether the last move advanced a goal shown to the player: the counters
+// of those goals are compared with a copy taken when the move started.
 class SuccessfulActionController : public foundation::Object {
  public:
   using GoalList = std::vector<std::shared_ptr<requirements::LevelRequirement>>;
 
+  SuccessfulActionController();
   ~SuccessfulActionController() override;
 
-  virtual void setRequirements(const GoalList& /*goals*/) {}
-  virtual void startMove() {}
-  virtual void endMove() {}
-  virtual bool success() const { return false; }
+  virtual void destroy() {}
+  virtual void startMove();
+  virtual void endMove();
+  // "water" counts only when it fell; any other goal when it changed.
+  virtual bool check(const std::string& key) const;
+  virtual void setRequirements(const GoalList& goals);
+  virtual bool success() const { return _success; }
+
+  std::shared_ptr<LevelCounter> counter;
+
+ private:
+  INJECT_DECLARE();
+
+  bool _success = false;
+  std::shared_ptr<LevelCounter> _startCounter;
+  std::vector<std::string> _uiRequirementList;
 };
 
 }  // namespace vantrel::game

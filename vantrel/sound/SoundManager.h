@@ -15,6 +15,7 @@ class SoundManager : public foundation::Object {
   virtual void playMusic(const std::string& id, bool loop = false);
   // Plays the sound once when sounds are on; nothing plays yet.
   virtual void playSound(const std::string& /*id*/) {}
+  virtual void playJingle(const std::string& /*id*/) {}
   const std::string& lastMusic() const { return _lastMusic; }
 
  private:

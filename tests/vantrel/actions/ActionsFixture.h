@@ -4,6 +4,7 @@
 // controller. New stones are purple, orange and pink in turn, so a small
 // refill never completes a line, neither with the drawn red, green, blue and
 // yellow stones nor with itself. The top row spawns.
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -40,7 +41,10 @@ class PurpleGenerator : public buildertest::TestGenerator {
 
 struct Level {
   // `goalType` adds a goal of that type out of reach.
-  explicit Level(std::initializer_list<std::string> rows, const char* goalType = nullptr) : wiring(rows) {
+  // `before` maps what the test substitutes before the board is built.
+  explicit Level(std::initializer_list<std::string> rows, const char* goalType = nullptr,
+                 const std::function<void(buildertest::Wiring&)>& before = {})
+      : wiring(rows) {
     inject::Injector& i = *wiring.injector;
     i.unmap<AbstractStonePathfinder>();
     i.map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
@@ -57,6 +61,7 @@ struct Level {
       extra->count = 1000;
       wiring.input->requirements.push_back(extra);
     }
+    if (before) before(wiring);
     field = wiring.build(builder);
     timeline = i.getInstance<GameTimeline>().get();
     factory = i.getInstance<ActionsFactory>().get();

@@ -34,6 +34,22 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/unitTest/GameContextConfigUnitTest.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
+#include "vantrel/game/ScoreController.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/controllers/StartBoostersController.h"
+#include "vantrel/state/LevelState.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
+#include "vantrel/game/controllers/SwipeController.h"
+#include "vantrel/graphics/M3GameEvent.h"
+#include "vantrel/graphics/events/SwipeEvent.h"
+#include "vantrel/graphics/fish/SandAnimations.h"
+#include "vantrel/graphics/fish/SquareAnimations.h"
+#include "vantrel/graphics/fish/SuperStoneAnimations.h"
+#include "vantrel/graphics/layers/FriendHelpLayer.h"
+#include "vantrel/graphics/layers/HintsLayer.h"
+#include "vantrel/graphics/layers/PlatformGlowLayer.h"
+#include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 
 using foundation::Value;
 using foundation::events::Event;
@@ -112,6 +128,29 @@ struct FakeConfiguration : foundation::Object, vantrel::IGameConfiguration {
     injector = gameInjector;
     if (fail) throw foundation::errors::Error("Critical ! No Game mapping for com.tramlo.vantrel.game.CombinationFinder|");
     gameInjector->map<vantrel::game::timeline::GameTimeline>().toSingleton<vantrel::game::timeline::GameTimeline>();
+    // What the level's commands are injected with.
+    auto& i = *gameInjector;
+    i.map<vantrel::game::controllers::SwipeController>().toValue(
+        Value(std::static_pointer_cast<foundation::Object>(std::make_shared<vantrel::game::controllers::SwipeController>())));
+    i.map<vantrel::graphics::layers::HintsLayer>().asSingleton();
+    i.map<vantrel::graphics::layers::FriendHelpLayer>().asSingleton();
+    i.map<vantrel::graphics::layers::PlatformGlowLayer>().asSingleton();
+    i.map<vantrel::graphics::fish::SquareAnimations>().asSingleton();
+    i.map<vantrel::graphics::fish::SuperStoneAnimations>().asSingleton();
+    i.map<vantrel::graphics::fish::SandAnimations>().asSingleton();
+    i.map<vantrel::game::ScoreController>().toValue(
+        Value(std::static_pointer_cast<foundation::Object>(std::make_shared<vantrel::game::ScoreController>())));
+    auto value = [&](auto object) { return Value(std::static_pointer_cast<foundation::Object>(object)); };
+    i.map<vantrel::game::LevelCounter>().toValue(value(std::make_shared<vantrel::game::LevelCounter>()));
+    i.map<vantrel::game::LevelCompleteController>().toValue(
+        value(std::make_shared<vantrel::game::LevelCompleteController>()));
+    i.map<vantrel::windows::dialogManager::DialogManager>().toValue(
+        value(std::make_shared<vantrel::windows::dialogManager::DialogManager>()));
+    i.map<vantrel::state::StateManager>().toValue(value(std::make_shared<vantrel::state::StateManager>()));
+    i.map<vantrel::game::controllers::StartBoostersController>().toValue(
+        value(std::make_shared<vantrel::game::controllers::StartBoostersController>()));
+    // A board without its screen, as the headless board maps it.
+    i.map<vantrel::ui::field::interfaces::IGameFieldUI>().toValue(Value());
     recordLevelCommands(*gameInjector);
   }
   std::shared_ptr<inject::Injector> injector;
@@ -140,8 +179,14 @@ class LevelContextTest : public ::testing::Test {
   // What the event ran.
   std::vector<std::string> run(const std::string& type) {
     journal().clear();
-    Event e(type);
-    dispatcher->dispatchEvent(e);
+    // The board's input sends swipe events, play its game events.
+    if (type.rfind("swipe", 0) == 0) {
+      vantrel::graphics::events::SwipeEvent e(type);
+      dispatcher->dispatchEvent(e);
+    } else {
+      vantrel::graphics::M3GameEvent e(type);
+      dispatcher->dispatchEvent(e);
+    }
     return journal();
   }
   bool anyListens(const std::vector<std::string>& types) const {

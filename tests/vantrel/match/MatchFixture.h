@@ -107,6 +107,10 @@ struct Board {
   explicit Board(std::initializer_list<std::string> rows, int activeWidth = 0, int activeHeight = 0,
                  std::shared_ptr<BonusCollector> collector = std::make_shared<BonusCollector>(),
                  std::shared_ptr<CombinationFinder> matchFinder = std::make_shared<CombinationFinder>())
+      : Board(std::vector<std::string>(rows), activeWidth, activeHeight, std::move(collector), std::move(matchFinder)) {}
+  explicit Board(const std::vector<std::string>& rows, int activeWidth = 0, int activeHeight = 0,
+                 std::shared_ptr<BonusCollector> collector = std::make_shared<BonusCollector>(),
+                 std::shared_ptr<CombinationFinder> matchFinder = std::make_shared<CombinationFinder>())
       : finder(std::move(matchFinder)) {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows.begin()->size());

@@ -59,6 +59,22 @@ TEST(StoneGeneratorItemConfig, RandomColoursDealEachColourOncePerRound) {
   }
 }
 
+TEST(StoneGeneratorItemConfig, EmptyEntriesOfTheColourListCountAsTheEmptyKind) {
+  struct Case {
+    const char* text;
+    std::size_t kinds;
+    long empty;
+  } cases[] = {{"red;blue;", 3, 1}, {";red", 2, 1}, {"red;;blue", 3, 1}, {"red", 1, 0}, {";", 2, 2}};
+  for (const Case& c : cases) {
+    auto e = entry(StoneType::RANDOM);
+    e->rndColors = c.text;
+    StoneGeneratorItemConfig config(*e, nullptr);
+    ASSERT_EQ(config.randomStoneTypes.size(), c.kinds) << c.text;
+    EXPECT_EQ(std::count(config.randomStoneTypes.begin(), config.randomStoneTypes.end(), StoneType::EMPTY), c.empty)
+        << c.text;
+  }
+}
+
 TEST(StoneGeneratorItemConfig, ThumbnailsShowOnlyFlaggedColours) {
   auto e = entry(StoneType::RANDOM);
   e->rndColors = "red,0;blue;green,x";

@@ -320,6 +320,20 @@ TEST(StoneGenerator, SpecialArrowsFeedTheirCellFromTheirOwnBalance) {
 namespace stonegentest {
 namespace {
 
+TEST(StoneGenerator, ASpecialArrowKeyWithoutItsRowNamesNoCell) {
+  GenLevel level;
+  level.draw({"...", "..."});
+  level.add(entry(StoneType::RED));
+  auto arrow = std::make_shared<vantrel::dataSourcesObjs::BalanceDataSource>();
+  arrow->stones = std::make_shared<vantrel::dataSourcesObjs::BalanceStonesDataSource>();
+  arrow->stones->children.push_back(entry(StoneType::BLUE));
+  level.balance->specialArrows["arrow_1"] = arrow;
+  StoneGenerator& generator = level.start();
+  EXPECT_TRUE(generator.specialGroups().empty());
+  EXPECT_EQ(generator.getSpecialCellGeneratorGroup(1, 0, false), nullptr);
+  EXPECT_EQ(generator.nextFallStone(1, 0, false, true)->stoneType(), StoneType::RED);
+}
+
 TEST(StoneGenerator, RunesFallOnlyWhereNothingBelowWaitsForStones) {
   struct Case {
     std::initializer_list<std::string> rows;

@@ -130,8 +130,13 @@ void StoneGenerator::specialDropInit() {
     if (first == std::string_view::npos) continue;
     rest = rest.substr(first + 1);
     std::size_t second = rest.find('_');
+    // A key without its row names no cell.
+    if (second == std::string_view::npos) {
+      Cc::warnch("StoneGenerator", "special drop key without a cell:", key);
+      continue;
+    }
     const int x = leadingInt(rest.substr(0, second));
-    const int y = second == std::string_view::npos ? 0 : leadingInt(rest.substr(second + 1));
+    const int y = leadingInt(rest.substr(second + 1));
     Group* group = getSpecialCellGeneratorGroup(x, y, true);
     if (!group) continue;
     initializeStoneItemsGroupWithRawBalanceData(*group, joined(stonesOf(arrow.get()), runesOf(arrow.get())));

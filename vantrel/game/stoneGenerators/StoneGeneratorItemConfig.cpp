@@ -131,10 +131,14 @@ void StoneGeneratorItemConfig::parseRandomColors(const dataSourcesObjs::ParsedSt
   randomStoneTypes.clear();
   _randomStoneDisplayArt.clear();
   std::string_view text = entry.rndColors;
-  while (!text.empty()) {
+  if (text.empty()) return;
+  // Every entry counts, an empty one (a trailing ';') too: the list's length
+  // decides how many draws each shuffle takes.
+  for (bool last = false; !last;) {
     std::size_t end = text.find(';');
     std::string_view part = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    last = end == std::string_view::npos;
+    if (!last) text = text.substr(end + 1);
     std::size_t comma = part.find(',');
     const StoneType* type = StoneType::getStoneType(part.substr(0, comma));
     bool shown = true;

@@ -105,6 +105,11 @@ void GameTimeline::startGame() {
 void GameTimeline::destroy() {
   removeJugger();
   _destroyed = true;
+  _keptForCycle.clear();
+}
+
+void GameTimeline::keepUntilCycleEnd(std::shared_ptr<foundation::Object> object) {
+  if (object && !_destroyed) _keptForCycle.push_back(std::move(object));
 }
 
 void GameTimeline::addJugger() {
@@ -223,6 +228,7 @@ void GameTimeline::playNextFrame() {
       cycleEndController->cycleEnd(ICycleEndController::CASCADE_END)) {
     _runCycleEnd = false;
     ++_cycleEndedCount;
+    _keptForCycle.clear();
     if (ed != nullptr) {
       graphics::M3GameEvent event("CASCADE_COMPLETE");
       ed->dispatchEvent(event);

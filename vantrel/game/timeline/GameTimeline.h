@@ -84,6 +84,12 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Seconds of (scaled) game time received from the clock.
   virtual float getTime() const { return static_cast<float>(_totalTime); }
 
+  // Keeps the object alive until the running cycle has ended (or the
+  // timeline is destroyed): the parents of bombs that wait for the cascade
+  // end, whose own actions are gone by then.
+  void keepUntilCycleEnd(std::shared_ptr<foundation::Object> object);
+  std::size_t keptForCycle() const { return _keptForCycle.size(); }
+
   // The mode of the running or last cycle.
   int currentMode() const { return _currrentMode; }
   bool destroyed() const { return _destroyed; }
@@ -124,6 +130,7 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // allocates nothing once the level has warmed up.
   std::vector<Schedule::node_type> _spareFrames;
   ActionList _eachFrameAction;
+  std::vector<std::shared_ptr<foundation::Object>> _keptForCycle;
   float _prefFrameTimeLeft = 0;
   float _frameTime = 0.01f;
   int _cyclyEndCounter = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "foundation/Object.h"
+#include "foundation/geom/Point.h"
 
 namespace vantrel::graphics::layers {
 
@@ -8,6 +9,11 @@ class CellsLayer : public foundation::Object {
  public:
   CellsLayer();
   ~CellsLayer() override;
+
+  // The layer point of the cell's centre; a cell is 64 units wide.
+  virtual foundation::geom::Point getPoint(int x, int y) const {
+    return foundation::geom::Point(static_cast<float>(x * 64 + 32), static_cast<float>(y * 64 + 32));
+  }
 };
 
 }  // namespace vantrel::graphics::layers

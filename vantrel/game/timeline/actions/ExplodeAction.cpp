@@ -66,6 +66,8 @@ float ExplodeAction::offset() const {
 
 void ExplodeAction::added() {
   Explosion& explosion = *_explosion;
+  _ancestors.clear();
+  explosion.collectAncestors(_ancestors);
   GameStone& stone = *explosion.stone();
   if (stone.isDelayedExplosion()) return;
   GameTimeline& timeline = *factory->timeline;

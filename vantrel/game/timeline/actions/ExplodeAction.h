@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "vantrel/game/timeline/BaseAction.h"
 
@@ -32,6 +33,9 @@ class ExplodeAction : public BaseAction {
 
  protected:
   std::shared_ptr<Explosion> _explosion;
+  // The tree above the node, kept alive while the node waits: the actions
+  // of its parents may have run and been dropped by then.
+  std::vector<std::shared_ptr<Explosion>> _ancestors;
 };
 
 }  // namespace vantrel::game::timeline::actions

@@ -18,7 +18,9 @@
 namespace vantrel::game::timeline::actions {
 
 SquareExplodeFinishAction::SquareExplodeFinishAction(std::shared_ptr<Explosion> targetExplosion)
-    : _targetExplosion(std::move(targetExplosion)) {}
+    : _targetExplosion(std::move(targetExplosion)) {
+  if (_targetExplosion) _targetExplosion->collectAncestors(_ancestors);
+}
 SquareExplodeFinishAction::~SquareExplodeFinishAction() = default;
 
 bool SquareExplodeFinishAction::lockCycle() const {

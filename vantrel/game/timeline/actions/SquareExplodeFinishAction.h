@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "vantrel/game/timeline/BaseAction.h"
 
@@ -21,6 +22,8 @@ class SquareExplodeFinishAction : public BaseAction {
 
  private:
   std::shared_ptr<Explosion> _targetExplosion;
+  // The target's tree, alive until the square lands.
+  std::vector<std::shared_ptr<Explosion>> _ancestors;
 };
 
 }  // namespace vantrel::game::timeline::actions

@@ -22,6 +22,8 @@ class HintsManager : public foundation::Object {
   virtual bool isStoneGoal(GameStone* /*stone*/) { return false; }
   // Stops a running analysis and its pending call.
   virtual void stopAnalyzeCombinations() {}
+  // Starts the analysis of the board's moves.
+  virtual void startAnalyzeCombinations() {}
   // The possible moves found so far; null when none were looked for.
   virtual const CombinationList* getCombinations() const { return nullptr; }
   // The best move found, or null.

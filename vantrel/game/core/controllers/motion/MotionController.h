@@ -21,6 +21,8 @@ class MotionController : public foundation::Object {
   virtual void update(Explosion& /*explosion*/) {}
   // Reads the motion roads from the board as placed.
   virtual void setupSource() {}
+  // Forgets that the motion moves ran in this cycle, so they may run again.
+  virtual void reset() {}
 };
 
 }  // namespace vantrel::game::core::controllers::motion

@@ -10,6 +10,8 @@ class BonusGameAction : public BaseActionView {
 
   BonusGameAction();
   ~BonusGameAction() override;
+
+  void execute() override;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,0 +1,93 @@
+// A won level plays its remaining moves out as line bonuses before it ends.
+#include <gtest/gtest.h>
+
+#include "pollek/support/PlayedLevel.h"
+#include "vantrel/graphics/FieldWrapper.h"
+#include "vantrel/graphics/states/BonusState.h"
+#include "vantrel/graphics/states/IFieldWrapperState.h"
+
+namespace playtest {
+namespace {
+
+using vantrel::graphics::states::BonusState;
+
+TEST(BonusState, StepSizes) {
+  struct Case {
+    int moves;
+    std::vector<int> steps;
+  } cases[] = {{0, {}},
+               {3, {1, 1, 1}},
+               {5, {1, 1, 1, 1, 1}},
+               {6, {1, 1, 1, 1, 1, 1}},
+               {9, {1, 1, 1, 1, 1, 3, 1}},
+               {12, {1, 1, 1, 1, 1, 3, 3, 1}},
+               {14, {1, 1, 1, 1, 1, 3, 3, 3}}};
+  for (const Case& c : cases) EXPECT_EQ(BonusState::getBonusCount(c.moves), c.steps) << c.moves;
+}
+
+struct Outcome {
+  int status = 0;
+  int movesLeftAtWin = 0;
+  int scoreAtWin = 0;
+  int finalScore = 0;
+  int completes = 0;
+  int movesUpdates = 0;
+  bool allMovesUsed = false;
+  std::uint64_t board = 0;
+  int step = 0;
+};
+
+// Level 2 with its red goal at 3: a few moves win it.
+Outcome winAndPlayOut(int seed) {
+  auto level = demoLevel(2);
+  for (const auto& goal : level->requirements())
+    if (goal->getType() == "stone") goal->count = 3;
+  PlayedLevel played(*level, 2, seed);
+  Outcome out;
+  auto count = foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
+    if (e.type() == "levelComplete") ++out.completes;
+    if (e.type() == "updateMovesCount" && played.status() == 1) ++out.movesUpdates;
+  });
+  played.dispatcher->addEventListener("levelComplete", count);
+  played.dispatcher->addEventListener("updateMovesCount", count);
+  generators::RandomGenerator choice;
+  choice.initSeed(seed);
+  played.settle();
+  // The cascade that wins ends with the play-out still to come.
+  for (int move = 0; move < 10 && played.status() == 0; ++move) {
+    if (!played.playRandomMove(choice)) break;
+    for (int n = 0; n < 100000 && played.status() == 0 && (played.timeline->cycleStarted() || !played.timeline->isTimelineEmpty()); ++n)
+      played.timeline->playNextFrame();
+  }
+  out.movesLeftAtWin = played.movesLeft();
+  out.scoreAtWin = played.score->getScores();
+  out.step = played.score->getEndGameStepBonus();
+  played.settle();
+  out.status = played.status();
+  out.finalScore = played.score->getScores();
+  out.allMovesUsed = played.movesLeft() == 0;
+  out.board = played.hash();
+  played.dispatcher->removeEventListener("levelComplete", count);
+  played.dispatcher->removeEventListener("updateMovesCount", count);
+  return out;
+}
+
+TEST(BonusState, AWonLevelTurnsItsMovesIntoBonusesAndEndsWithTheStepScores) {
+  const Outcome won = winAndPlayOut(31);
+  EXPECT_EQ(won.status, 1);
+  ASSERT_GT(won.movesLeftAtWin, 5);
+  EXPECT_TRUE(won.allMovesUsed);
+  EXPECT_EQ(won.completes, 1) << "levelComplete once, after the play-out";
+  // One update per star and one when the pass ends.
+  const int steps = static_cast<int>(BonusState::getBonusCount(won.movesLeftAtWin).size());
+  EXPECT_EQ(won.movesUpdates, steps + 1);
+  // Every remaining move earns the step bonus, besides what the bonuses blow up.
+  EXPECT_GT(won.step, 0);
+  EXPECT_GE(won.finalScore - won.scoreAtWin, won.movesLeftAtWin * won.step);
+  const Outcome again = winAndPlayOut(31);
+  EXPECT_EQ(again.finalScore, won.finalScore) << "the same seed, the same play-out";
+  EXPECT_EQ(again.board, won.board);
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,972 @@
+#include "vantrel/match/oracle/CombinationFinder.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "foundation/matrix/Table.h"
+#include "foundation/misc/ArrayUtils.h"
+#include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/misc/sort/CombinationBonusesSort.h"
+
+namespace matchoracle {
+
+using namespace vantrel::game;
+
+using directionRules::IDirectionRule;
+
+CombinationFinder::DirectionList CombinationFinder::allowedDirections;
+CombinationFinder::SideList CombinationFinder::leftHelper;
+CombinationFinder::SideList CombinationFinder::rightHelper;
+CombinationFinder::SideList CombinationFinder::topHelper;
+CombinationFinder::SideList CombinationFinder::bottomHelper;
+const std::array<CombinationFinder::SideList*, 4> CombinationFinder::horizontal = {&leftHelper, &rightHelper,
+                                                                                    &leftHelper, &rightHelper};
+const std::array<CombinationFinder::SideList*, 4> CombinationFinder::vertical = {&topHelper, &topHelper,
+                                                                                  &bottomHelper, &bottomHelper};
+CombinationFinder::SideList CombinationFinder::list;
+
+namespace {
+
+// The axis lists of the current central stone, and the two-stone slices of
+// a simple search; the combinations copy them.
+CombinationFinder::SideList hLine;
+CombinationFinder::SideList vLine;
+CombinationFinder::SideList slice;
+CombinationFinder::SideList slice2;
+CombinationFinder::SideList diagonalLine;
+
+// The places of the active area of the board the innermost scope is open
+// on, looked up on first use: a whole-board search visits each several
+// times, a search after a swap only a few.
+struct Grid {
+  // Depth of the outer scope while this grid waits.
+  int depth = 0;
+  unsigned epoch = 0;
+  bool typesReady = false;
+  // Some columns of `types` are read.
+  bool typesStarted = false;
+  // The columns [0, readTo) of the area are read.
+  int readTo = 0;
+  // Only the border of `types` needs clearing, once per size: every search
+  // reads the columns it looks at.
+  int typesWidth = -1;
+  int typesHeight = -1;
+  std::vector<const StoneType*> types;
+  GameField* field = nullptr;
+  int x0 = 0;
+  int y0 = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<CombinationFinder::Place> places;
+  // The board's table as readColumns found it in this scope (null until
+  // then): whether the area lies inside it, and its width.
+  const FieldTable::Cells* table = nullptr;
+  bool inside = false;
+  int tableWidth = 0;
+  // The move table, on the bordered grid like `types`.
+  bool moveReady = false;
+  std::vector<unsigned char> bits;
+  std::vector<GameStone*> stones;
+  CombinationFinder::MoveTable move{};
+};
+Grid grid;
+// Grids of outer scopes on other boards.
+std::vector<Grid> waiting;
+std::vector<GameField*> waitingFields;
+// Outside a scope a place lives until the next look-up.
+CombinationFinder::Place loose;
+unsigned epochs = 0;
+
+// Reads the cell into the place; answers the stone's type.
+inline const StoneType* read(CombinationFinder::Place& place, GameCell* cell, unsigned epoch) {
+  GameStone* stone = cell ? cell->getStone().get() : nullptr;
+  // Stored before the rules are asked, so nothing needs keeping over the call.
+  place.cell = cell;
+  place.stone = stone;
+  place.epoch = epoch;
+  place.known = CombinationFinder::Place::Known();
+  const StoneType* type = stone ? stone->stoneType() : nullptr;
+  place.type = type;
+  return type;
+}
+
+void fill(CombinationFinder::Place& place, GameCell* cell) { read(place, cell, place.epoch); }
+
+// What RULE_EQUAL_TYPE asks of the next stone, for a stone of its own kind
+// (not CRAFT) after a stone that passed it.
+bool passesEqualType(const GameStone& stone, const StoneType* type) {
+  return !stone.lockCombination && type != StoneType::RANDOM && stone.canMatch() && stone.level() >= 1 &&
+         !stone.isAmber() && !stone.isSand() && stone.inkElementLevel <= 1;
+}
+
+}  // namespace
+
+void CombinationFinder::fillPlace(Place& place, int x, int y) {
+  fill(place, grid.field->table()->getCell(x, y));
+  place.epoch = _view.epoch;
+}
+
+void CombinationFinder::extend(Place& place) {
+  place.known.extended = true;
+  place.movable = place.stone && place.stone->isMovable();
+  place.swapBlocked = 0;
+  // A cell without swap blocks blocks no swap.
+  if (!place.cell->hasSwapblocks()) return;
+  for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i)
+    if (place.cell->swapBlocked(Direction::NORMAL[i])) place.swapBlocked |= 1u << i;
+}
+
+namespace {
+
+inline CombinationFinder::Place* placeOf(int x, int y) {
+  return const_cast<CombinationFinder::Place*>(CombinationFinder::scopedPlace(x, y));
+}
+
+// Whether the equal-type sides around each place may hold two stones: what
+// mayFill finds out stone by stone, for the whole active area at once.
+void markRuns() {
+  CombinationFinder::readWholeArea();
+  const int w = grid.width;
+  const int h = grid.height;
+  const int stride = w + 4;
+  const StoneType* const* t = grid.types.data() + 2 + 2 * stride;
+  CombinationFinder::Place* places = grid.places.data();
+  for (int y = 0; y < h; ++y) {
+    const StoneType* const* row = t + y * stride;
+    CombinationFinder::Place* placeRow = places + y * w;
+    for (int x = 0; x < w; ++x) {
+      const StoneType* const* at = row + x;
+      const StoneType* type = *at;
+      // The border and places without a stone have no type, so runs stop there.
+      auto run = [at, type](int step) { return at[step] != type ? 0 : at[2 * step] == type ? 2 : 1; };
+      placeRow[x].known.mayMatch = type && run(-1) + run(1) + run(-stride) + run(stride) >= 2 ? 1 : 0;
+    }
+  }
+}
+
+void reserveScratch() {
+  constexpr std::size_t size = 32;
+  if (hLine.capacity() >= size) return;
+  for (auto* side : {&CombinationFinder::leftHelper, &CombinationFinder::rightHelper, &CombinationFinder::topHelper,
+                     &CombinationFinder::bottomHelper, &CombinationFinder::list, &hLine, &vLine, &slice, &slice2,
+                     &diagonalLine})
+    side->reserve(size);
+  CombinationFinder::allowedDirections.reserve(4);
+}
+
+bool contains(const Combination::StoneList* stones, const GameStone* stone) {
+  return stones && std::find(stones->begin(), stones->end(), stone) != stones->end();
+}
+
+void concat(CombinationFinder::SideList& out, const CombinationFinder::SideList& one,
+            const CombinationFinder::SideList& two) {
+  // Side lists are short: element by element beats two range inserts.
+  out.clear();
+  for (GameStone* stone : one) out.push_back(stone);
+  for (GameStone* stone : two) out.push_back(stone);
+}
+
+}  // namespace
+
+void CombinationFinder::Scope::open(const CombinationFinder& finder) {
+  if (_scopeDepth > 0) {
+    grid.depth = _scopeDepth;
+    waiting.push_back(std::move(grid));
+    waitingFields.push_back(_scopeField);
+    grid = Grid();
+    _other = true;
+  }
+  _scopeDepth = 1;
+  _scopeField = finder._field;
+  grid.x0 = grid.y0 = grid.width = grid.height = 0;
+  grid.typesReady = false;
+  grid.typesStarted = false;
+  grid.readTo = 0;
+  grid.moveReady = false;
+  grid.table = nullptr;
+  reserveScratch();
+  if (!_scopeField) return showGrid();
+  grid.field = _scopeField;
+  const auto& area = grid.field->activeArea();
+  if (!area) return showGrid();
+  grid.x0 = std::max(area->posX(), 0);
+  grid.y0 = std::max(area->posY(), 0);
+  grid.width = std::max(0, std::min(area->boundsX(), grid.field->width()) - grid.x0);
+  grid.height = std::max(0, std::min(area->boundsY(), grid.field->height()) - grid.y0);
+  // A new epoch makes every place unread, without touching them.
+  if (++epochs == 0) {
+    for (Place& place : grid.places) place.epoch = 0;
+    epochs = 1;
+  }
+  grid.epoch = epochs;
+  const auto size = static_cast<std::size_t>(grid.width * grid.height);
+  if (grid.places.size() < size) grid.places.resize(size);
+  showGrid();
+}
+
+void CombinationFinder::Scope::close() {
+  _scopeField = nullptr;
+  grid.field = nullptr;
+  if (!_other) return;
+  grid = std::move(waiting.back());
+  waiting.pop_back();
+  _scopeField = waitingFields.back();
+  waitingFields.pop_back();
+  // The outer scope is open again, at the depth it had.
+  _scopeDepth = grid.depth;
+  showGrid();
+}
+
+void CombinationFinder::Scope::showGrid() {
+  _view.x0 = grid.x0;
+  _view.y0 = grid.y0;
+  _view.width = static_cast<unsigned>(grid.width);
+  _view.height = static_cast<unsigned>(grid.height);
+  _view.places = grid.places.data();
+  _view.epoch = grid.epoch;
+  _view.types = grid.typesReady ? grid.types.data() : nullptr;
+  _view.readTypes = grid.typesStarted ? grid.types.data() : nullptr;
+  _view.readTo = grid.readTo;
+  _view.stride = grid.width + 4;
+  _view.move = grid.moveReady ? &grid.move : nullptr;
+}
+
+void CombinationFinder::startTypes() {
+  if (grid.typesStarted) return;
+  if (grid.typesWidth != grid.width || grid.typesHeight != grid.height) {
+    grid.types.assign(static_cast<std::size_t>((grid.width + 4) * (grid.height + 4)), nullptr);
+    grid.typesWidth = grid.width;
+    grid.typesHeight = grid.height;
+  }
+  grid.typesStarted = true;
+  _view.readTypes = grid.types.data();
+}
+
+void CombinationFinder::readWholeArea() {
+  if (grid.typesReady) return;
+  const int w = grid.width;
+  const int h = grid.height;
+  const int stride = w + 4;
+  startTypes();
+  const FieldTable::Cells* table = h > 0 && w > 0 ? grid.field->table()->cells() : nullptr;
+  const unsigned epoch = grid.epoch;
+  Place* places = grid.places.data();
+  const StoneType** types = grid.types.data() + 2 + 2 * stride;
+  const int x0 = grid.x0;
+  const int y0 = grid.y0;
+  // The board's size may be reported apart from its table's.
+  const bool inside = table && x0 + w <= table->width() && y0 + h <= table->height();
+  // One pass straight over the table, then the types apart from the calls.
+  for (int y = 0; y < h; ++y) {
+    Place* row = places + y * w;
+    if (inside) {
+      const GameCellPtr* cell = &table->getItemFast(x0, y0 + y);
+      for (int x = 0; x < w; ++x)
+        if (row[x].epoch != epoch) read(row[x], cell[x].get(), epoch);
+    } else {
+      for (int x = 0; x < w; ++x)
+        if (row[x].epoch != epoch) read(row[x], table ? table->getItem(x0 + x, y0 + y).get() : nullptr, epoch);
+    }
+    // A place without a stone breaks every run: it has no type.
+    const StoneType** typeRow = types + y * stride;
+    for (int x = 0; x < w; ++x) typeRow[x] = row[x].stone ? row[x].type : nullptr;
+  }
+  grid.typesReady = true;
+  _view.types = grid.types.data();
+}
+
+void CombinationFinder::readColumns(int fromX, int toX) {
+  const int x0 = grid.x0;
+  const int y0 = grid.y0;
+  const int w = grid.width;
+  const int h = grid.height;
+  const int from = std::max(fromX - x0, 0);
+  const int to = std::min(toX - x0, w);
+  if (from >= to || h <= 0) return;
+  startTypes();
+  const int stride = w + 4;
+  const StoneType** types = grid.types.data() + 2 + 2 * stride;
+  if (!grid.table) {
+    grid.table = grid.field->table()->cells();
+    grid.inside = x0 + w <= grid.table->width() && y0 + h <= grid.table->height();
+    grid.tableWidth = grid.inside ? grid.table->width() : 0;
+  }
+  const FieldTable::Cells* table = grid.table;
+  const bool inside = grid.inside;
+  const unsigned epoch = grid.epoch;
+  Place* places = grid.places.data();
+  // Usually one column at a time: down the column (the table keeps its
+  // cells row by row), then the column's types apart from the calls.
+  const std::ptrdiff_t cellStep = grid.tableWidth;
+  for (int x = from; x < to; ++x) {
+    Place* place = places + x;
+    if (inside) {
+      const GameCellPtr* cell = &table->getItemFast(x0 + x, y0);
+      for (Place* end = place + h * w; place != end; place += w, cell += cellStep)
+        if (place->epoch != epoch) read(*place, cell->get(), epoch);
+    } else {
+      for (int y = 0; y < h; ++y, place += w)
+        if (place->epoch != epoch) read(*place, table->getItem(x0 + x, y0 + y).get(), epoch);
+    }
+    const Place* read = places + x;
+    const StoneType** type = types + x;
+    for (int y = 0; y < h; ++y, read += w, type += stride) *type = read->stone ? read->type : nullptr;
+  }
+  if (from <= grid.readTo && to > grid.readTo) _view.readTo = grid.readTo = to;
+}
+
+const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
+  readWholeArea();
+  if (grid.moveReady) return grid.move;
+  const int w = grid.width;
+  const int h = grid.height;
+  const int stride = w + 4;
+  const auto size = static_cast<std::size_t>(stride * (h + 4));
+  grid.bits.assign(size, 0);
+  grid.stones.assign(size, nullptr);
+  const int origin = 2 + 2 * stride;
+  unsigned char* bits = grid.bits.data() + origin;
+  GameStone** stones = grid.stones.data() + origin;
+  Place* places = grid.places.data();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      Place& place = places[x + y * w];
+      if (!place.cell) continue;
+      if (!place.known.extended) extend(place);
+      auto b = static_cast<unsigned>(PLACE_CELL | place.swapBlocked << PLACE_BLOCKED_SHIFT);
+      if (place.stone && !place.cell->isNull) {
+        b |= PLACE_STONE;
+        stones[x + y * stride] = place.stone;
+      }
+      if (place.movable) b |= PLACE_MOVABLE;
+      if (place.stone && place.type == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
+      bits[x + y * stride] = static_cast<unsigned char>(b);
+    }
+  }
+  grid.move = {bits, stones, grid.types.data() + origin};
+  grid.moveReady = true;
+  _view.move = &grid.move;
+  return grid.move;
+}
+
+vantrel::misc::sort::CombinationBonusesSort& CombinationFinder::combinationSorter() {
+  static vantrel::misc::sort::CombinationBonusesSort sorter;
+  return sorter;
+}
+
+CombinationFinder::CombinationFinder() = default;
+CombinationFinder::~CombinationFinder() = default;
+
+CombinationFinder::Place* CombinationFinder::lookUp(const CombinationFinder& finder, int x, int y) {
+  if (_scopeDepth > 0 && _scopeField == finder._field) return placeOf(x, y);
+  if (!finder._field) return nullptr;
+  const auto& area = finder._field->activeArea();
+  if (!area || !area->contains(x, y)) return nullptr;
+  fill(loose, finder._field->getCell(x, y));
+  return loose.cell ? &loose : nullptr;
+}
+
+const CombinationFinder::Place* CombinationFinder::placeAt(int x, int y) const { return lookUp(*this, x, y); }
+
+const CombinationFinder::Place* CombinationFinder::extendedPlaceAt(int x, int y) const {
+  Place* place = lookUp(*this, x, y);
+  if (place && !place->known.extended) extend(*place);
+  return place;
+}
+
+GameCell* CombinationFinder::cellAt(int x, int y) const {
+  const Place* place = placeAt(x, y);
+  return place ? place->cell : nullptr;
+}
+
+GameStone* CombinationFinder::stoneAnywhere(int x, int y) const {
+  if (const Place* place = placeAt(x, y)) return place->stone;
+  GameCell* cell = _field ? _field->getCell(x, y) : nullptr;
+  return cell ? cell->getStone().get() : nullptr;
+}
+
+GameStone* CombinationFinder::standIn(const GameStone& stone) {
+  _standIns.push_back(std::make_shared<GameStone>(StoneType::EMPTY, stone.posX(), stone.posY()));
+  return _standIns.back().get();
+}
+
+CombinationFinder::WalkMode CombinationFinder::walkMode(const StoneType* type, IDirectionRule* checkRule) {
+  // The equal-type rule takes only stones of the type: other stones need
+  // not be asked.
+  const bool sameTypeOnly = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
+  // Under that rule a stone's answer stays the same along the walk once the
+  // first previous stone is known to pass its part: read it once per place.
+  return {sameTypeOnly, sameTypeOnly && type != StoneType::CRAFT};
+}
+
+namespace {
+
+// Under the cached equal-type reading no walk gets past such a first stone.
+bool stopsCachedWalks(const GameStone* previous) {
+  return previous && (previous->isSand() || previous->inkElementLevel >= 2);
+}
+
+}  // namespace
+
+const StoneType* const* CombinationFinder::knownTypes(WalkMode mode, const StoneType* type, int x, int y) {
+  if (!mode.cached || !type || !_view.readTypes) return nullptr;
+  const auto ax = static_cast<unsigned>(x - _view.x0);
+  const auto ay = static_cast<unsigned>(y - _view.y0);
+  if (ax >= _view.width || ay >= _view.height) return nullptr;
+  if (!_view.types && static_cast<int>(ax) + 1 >= _view.readTo) return nullptr;
+  return _view.readTypes + (ax + 2) + (ay + 2) * static_cast<unsigned>(_view.stride);
+}
+
+void CombinationFinder::walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous,
+                             int maximum, IDirectionRule* checkRule, SideList& side) {
+  const WalkMode mode = walkMode(type, checkRule);
+  if (mode.cached && stopsCachedWalks(previous)) return;
+  steps(direction, mode, type, x, y, previous, maximum, checkRule, side);
+}
+
+void CombinationFinder::steps(const Direction* direction, WalkMode mode, const StoneType* type, int x, int y,
+                              GameStone* previous, int maximum, IDirectionRule* checkRule, SideList& side) {
+  const int dx = direction->x();
+  const int dy = direction->y();
+  if (dx == 0 && dy == 0) return;
+  if (const StoneType* const* start = knownTypes(mode, type, x, y)) {
+    // Over read columns the types tell where the walk ends (the border
+    // stops it), and every place on the way is read already.
+    const int stride = _view.stride;
+    const int width = static_cast<int>(_view.width);
+    const StoneType* const* known = start;
+    Place* place = _view.places + (x - _view.x0) + (y - _view.y0) * width;
+    const int knownStep = dx + dy * stride;
+    const int placeStep = dx + dy * width;
+    // One step; true where the walk ends.
+    auto next = [&] {
+      known += knownStep;
+      if (*known != type) return true;
+      place += placeStep;
+      GameStone* stone = place->stone;
+      if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*stone, type) ? 1 : 0;
+      if (place->known.equalNext == 0) return true;
+      if (!place->cell->isNull) {
+        if (place->known.delayed < 0) place->known.delayed = stone->isDelayedExplosion() ? 1 : 0;
+        side.push_back(place->known.delayed ? standIn(*stone) : stone);
+        if (static_cast<int>(side.size()) == maximum) return true;
+      }
+      return false;
+    };
+    if (dx <= 0 || _view.types) {
+      while (!next()) {
+      }
+      return;
+    }
+    // Steps to the right stay in the columns read; the rest of the walk
+    // looks the places up.
+    for (int left = _view.readTo - 1 - (x - _view.x0); left > 0; --left, x += dx, y += dy)
+      if (next()) return;
+  }
+  for (x += dx, y += dy;; x += dx, y += dy) {
+    Place* place = placeOf(x, y);
+    if (!place || !place->stone || (mode.sameTypeOnly && place->type != type)) return;
+    GameStone* stone = place->stone;
+    if (mode.cached) {
+      if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*stone, type) ? 1 : 0;
+      if (place->known.equalNext == 0) return;
+    } else if (!checkRule->check(previous, stone, type)) {
+      return;
+    }
+    // A null cell passes its stone on without listing it.
+    if (!place->cell->isNull) {
+      if (place->known.delayed < 0) place->known.delayed = stone->isDelayedExplosion() ? 1 : 0;
+      side.push_back(place->known.delayed ? standIn(*stone) : stone);
+      if (static_cast<int>(side.size()) == maximum) return;
+    }
+    previous = stone;
+  }
+}
+
+void CombinationFinder::fillSide(const StoneType* type, int x, int y, GameStone* previous, const Direction* invert,
+                                 IDirectionRule* checkRule, bool onlySimpleCombinations, const Direction* direction,
+                                 SideList& side) {
+  side.clear();
+  if (invert == direction) return;
+  walk(direction, type, x, y, previous, onlySimpleCombinations ? 2 : 0, checkRule, side);
+}
+
+void CombinationFinder::setField(GameField* field) { _field = field; }
+
+CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& stones, bool filterSame,
+                                                              CombinationList& result) {
+  recycleCombinations();
+  {
+    Scope scope(*this);
+    // Over many stones, working out which can match at all pays.
+    if (stones.size() >= 16) markRuns();
+    for (const auto& stone : stones) {
+      if (!stone || stone->lockCombination) continue;
+      // A stone on its place without two of its kind around finds nothing.
+      const Place* own = placeOf(stone->posX(), stone->posY());
+      if (own && own->stone == stone.get() && own->known.mayMatch == 0) continue;
+      find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
+    }
+  }
+  if (result.empty()) return result;
+  for (const auto& combination : result) combination->effectTemp = _bonusCollector->getBonus(*combination);
+  filterCombinationsWithSameStones(result, filterSame);
+  return result;
+}
+
+CombinationFinder::CombinationList CombinationFinder::findAll(const StoneList& stones, bool filterSame) {
+  CombinationList result;
+  findAll(stones, filterSame, result);
+  return result;
+}
+
+namespace {
+
+// The same quicksort on (bonus priority, size) keys: the order comes out as
+// with the sorter, without a virtual call and two list reads per compare.
+struct BonusKey {
+  int priority;
+  int length;
+  std::size_t index;
+};
+std::vector<BonusKey> bonusKeys;
+CombinationFinder::CombinationList sortedScratch;
+
+void sortByBonus(CombinationFinder::CombinationList& list) {
+  if (list.size() < 2) return;
+  bonusKeys.clear();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Combination& combination = *list[i];
+    const StoneEffect* effect = combination.effectTemp ? combination.effectTemp : StoneEffect::NONE;
+    bonusKeys.push_back({effect->combinationPriority(), Combination::lengthOf(combination.stones()), i});
+  }
+  vantrel::misc::ArrayUtils::sortFunc(bonusKeys, [](const BonusKey& a, const BonusKey& b) {
+    if (a.priority != b.priority) return a.priority < b.priority ? -1 : 1;
+    return b.length < a.length ? -1 : (a.length < b.length ? 1 : 0);
+  });
+  sortedScratch.clear();
+  for (const BonusKey& key : bonusKeys) sortedScratch.push_back(std::move(list[key.index]));
+  for (std::size_t i = 0; i < list.size(); ++i) list[i] = std::move(sortedScratch[i]);
+  sortedScratch.clear();
+}
+
+// Which entries of the list being filtered share a stone with an entry
+// sorted before them. Filtering from the back, an entry survives only when
+// it shares nothing with those, and no survivor behind it can share with it:
+// so that is the overlap test's answer for the entry the filter asks about,
+// found with one look-up per stone instead of comparing every pair.
+class EarlierOverlaps {
+ public:
+  explicit EarlierOverlaps(const CombinationFinder::CombinationList& list) : _list(&list) {
+    // Nested filters keep to the plain test, the outer one too.
+    if (active) {
+      active->_list = nullptr;
+      return;
+    }
+    std::size_t refs = 0;
+    for (const auto& combination : list) refs += 1 + static_cast<std::size_t>(Combination::lengthOf(combination->stones()));
+    std::size_t size = 64;
+    while (size < 2 * refs) size *= 2;
+    if (slots.size() < size) slots.resize(size);
+    _mask = size - 1;
+    if (++epoch == 0) {
+      for (Slot& slot : slots) slot.epoch = 0;
+      epoch = 1;
+    }
+    used.assign(list.size(), 0);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Combination& combination = *list[i];
+      // An entry listed twice shares its central stone with itself: the
+      // answers would not hold, so such a list is compared pair by pair.
+      Slot* central = hold(combination.stone(), i);
+      if (!central) return;
+      if (central->owner != i && central->central) {
+        for (std::size_t j = 0; j < i; ++j)
+          if (list[j].get() == &combination) return;
+      }
+      central->central = true;
+      if (const auto* stones = combination.stones())
+        for (const GameStone* stone : *stones)
+          if (!hold(stone, i)) return;
+    }
+    active = this;
+  }
+  ~EarlierOverlaps() {
+    if (active == this) active = nullptr;
+  }
+  EarlierOverlaps(const EarlierOverlaps&) = delete;
+  EarlierOverlaps& operator=(const EarlierOverlaps&) = delete;
+
+  // The filter asks about entry i, which still stands at its place.
+  void asking(std::size_t i, const Combination* combination) {
+    _asking = combination;
+    _answer = active == this && used[i];
+  }
+  // A kept entry that overlaps an earlier one changes the answers of the
+  // entries before it: from there on they are compared pair by pair.
+  void answered(bool isUsed) {
+    if (_answer && !isUsed) _list = nullptr;
+  }
+
+  // 1 or 0 for the entry being asked about, -1 when this cannot tell.
+  static int answer(const Combination& combination, const CombinationFinder::CombinationList& list) {
+    const EarlierOverlaps* overlaps = active;
+    if (!overlaps || overlaps->_list != &list || overlaps->_asking != &combination) return -1;
+    return overlaps->_answer ? 1 : 0;
+  }
+
+ private:
+  struct Slot {
+    const GameStone* stone = nullptr;
+    unsigned epoch = 0;
+    // Holds the central stone of some entry.
+    bool central = false;
+    // The first entry holding the stone.
+    std::size_t owner = 0;
+  };
+
+  // Notes the stone as held by entry i and marks i when an earlier entry
+  // holds it too; null for a null stone.
+  Slot* hold(const GameStone* stone, std::size_t i) {
+    if (!stone) return nullptr;
+    std::size_t at = (reinterpret_cast<std::uintptr_t>(stone) >> 4) * 0x9E3779B97F4A7C15ull >> 40 & _mask;
+    for (;; at = (at + 1) & _mask) {
+      Slot& slot = slots[at];
+      if (slot.epoch != epoch) {
+        slot = {stone, epoch, false, i};
+        return &slot;
+      }
+      if (slot.stone == stone) {
+        if (slot.owner != i) used[i] = 1;
+        return &slot;
+      }
+    }
+  }
+
+  const CombinationFinder::CombinationList* _list;
+  const Combination* _asking = nullptr;
+  bool _answer = false;
+  std::size_t _mask = 0;
+
+  static inline EarlierOverlaps* active = nullptr;
+  static inline std::vector<Slot> slots;
+  static inline std::vector<unsigned char> used;
+  static inline unsigned epoch = 0;
+};
+
+}  // namespace
+
+void CombinationFinder::filterCombinationsWithSameStones(CombinationList& combinations, bool filterSame) {
+  sortByBonus(combinations);
+  if (filterSame) {
+    EarlierOverlaps overlaps(combinations);
+    // From the back, so a combination is dropped for overlapping anything
+    // sorted before it, whether or not that one survives.
+    for (auto i = static_cast<std::ptrdiff_t>(combinations.size()) - 1; i >= 0; --i) {
+      const Combination& combination = *combinations[static_cast<std::size_t>(i)];
+      overlaps.asking(static_cast<std::size_t>(i), &combination);
+      const bool used = isUsedInCombination(combination, combinations);
+      overlaps.answered(used);
+      if (used) combinations.erase(combinations.begin() + i);
+    }
+  }
+  for (auto i = static_cast<std::ptrdiff_t>(combinations.size()) - 1; i >= 0; --i) {
+    if (isAllStonesBlocked(*combinations[static_cast<std::size_t>(i)])) combinations.erase(combinations.begin() + i);
+  }
+}
+
+bool CombinationFinder::isAllStonesBlocked(const Combination& combination) {
+  if (combination.stone()->netLevel <= 0) return false;
+  if (const auto* stones = combination.stones()) {
+    for (const GameStone* stone : *stones) {
+      if (stone->netLevel <= 0) return false;
+    }
+  }
+  return true;
+}
+
+bool CombinationFinder::isUsedInCombination(const Combination& combination, const CombinationList& combinations) {
+  const int counted = EarlierOverlaps::answer(combination, combinations);
+  if (counted >= 0) return counted == 1;
+  const GameStone* central = combination.stone();
+  const auto* stones = combination.stones();
+  for (const auto& other : combinations) {
+    if (other.get() == &combination) continue;
+    if (other->stone() == central || contains(other->stones(), central)) return true;
+    if (!stones) continue;
+    for (const GameStone* stone : *stones) {
+      if (other->stone() == stone || contains(other->stones(), stone)) return true;
+    }
+  }
+  return false;
+}
+
+void CombinationFinder::selectStones(GameStone* stone, const Direction* invert, IDirectionRule* checkRule,
+                                     bool onlySimpleCombinations, const Direction* direction, SideList& side) {
+  Scope scope(*this);
+  fillSide(stone->stoneType(), stone->posX(), stone->posY(), stoneAnywhere(stone->posX(), stone->posY()), invert,
+           checkRule, onlySimpleCombinations, direction, side);
+}
+
+void CombinationFinder::find(GameStone* stone, const Direction* invert, IDirectionRule* checkRule,
+                             CombinationList& output, bool onlySimpleCombinations) {
+  Scope scope(*this);
+  const int x = stone->posX();
+  const int y = stone->posY();
+  const Place* own = placeOf(x, y);
+  searchFrom(stone, own, x, y, own ? own->stone : stoneAnywhere(x, y), invert, checkRule, &output,
+             onlySimpleCombinations);
+}
+
+bool CombinationFinder::findAt(GameStone* stone, int x, int y, GameStone* previous, const Direction* invert,
+                               IDirectionRule* checkRule, CombinationList* output, bool onlySimpleCombinations) {
+  Scope scope(*this);
+  return searchFrom(stone, placeOf(x, y), x, y, previous, invert, checkRule, output, onlySimpleCombinations);
+}
+
+bool CombinationFinder::searchAround(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
+                                     const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
+                                     bool onlySimpleCombinations) {
+  Scope scope(*this);
+  return search(stone, type, x, y, previous, invert, checkRule, output, onlySimpleCombinations);
+}
+
+bool CombinationFinder::mayMatchAround(const StoneType* type, int x, int y, const Direction* invert,
+                                       IDirectionRule* checkRule) {
+  return checkRule != directionRules::RULE_EQUAL_TYPE::instance || mayFill(type, x, y, invert);
+}
+
+std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone, const Direction* direction,
+                                                                const SideList* horizontal, const SideList* vertical,
+                                                                const ExplosionEffect* effect,
+                                                                const SideList* diagonal) {
+  for (; _recycled < _made.size(); ++_recycled) {
+    std::shared_ptr<Combination>& old = _made[_recycled];
+    if (old.use_count() == 1) {
+      old->reset(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal);
+      return _made[_recycled++];
+    }
+  }
+  _made.push_back(
+      std::make_shared<Combination>(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal));
+  _recycled = _made.size();
+  return _made.back();
+}
+
+bool CombinationFinder::mayFill(const StoneType* type, int x, int y, const Direction* invert) {
+  // The equal-type rule lists only stones of the type: count them along
+  // each side, as far as two in all.
+  const int known = invert ? mayMatchInArea(type, x, y, invert->x(), invert->y()) : mayMatchInArea(type, x, y, 0, 0);
+  if (known >= 0) return known == 1;
+  auto side = [type, x, y](int dx, int dy) {
+    if (typeInScope(x + dx, y + dy) != type) return 0;
+    return typeInScope(x + 2 * dx, y + 2 * dy) == type ? 2 : 1;
+  };
+  int count = 0;
+  if (invert != Direction::LEFT) count += side(-1, 0);
+  if (invert != Direction::RIGHT && (count += side(1, 0)) >= 2) return true;
+  if (invert != Direction::TOP && (count += side(0, -1)) >= 2) return true;
+  return invert != Direction::BOTTOM && count + side(0, 1) >= 2;
+}
+
+bool CombinationFinder::searchFrom(GameStone* stone, const Place* own, int x, int y, GameStone* previous,
+                                   const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
+                                   bool onlySimpleCombinations) {
+  const bool ownPlace = own && own->stone == stone;
+  const StoneType* type = ownPlace ? own->type : stone->stoneType();
+  // Without two stones of its type around no side list can fill, whether the
+  // stone can match or not.
+  if (checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
+    if (!invert && ownPlace && own->known.mayMatch >= 0) {
+      if (own->known.mayMatch == 0) return false;
+    } else if (!mayFill(type, x, y, invert)) {
+      return false;
+    }
+  }
+  // A stone some walk already let pass can match.
+  if (!(ownPlace && own->known.equalNext == 1) && !stone->canMatch()) return false;
+  return search(stone, type, x, y, previous, invert, checkRule, output, onlySimpleCombinations);
+}
+
+bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
+                               const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
+                               bool onlySimpleCombinations) {
+  const WalkMode mode = walkMode(type, checkRule);
+  const bool stopped = mode.cached && stopsCachedWalks(previous);
+  const int maximum = onlySimpleCombinations ? 2 : 0;
+  const StoneType* const* known = knownTypes(mode, type, x, y);
+  auto fill = [&](const Direction* direction, SideList& side) {
+    side.clear();
+    // A neighbour of another type ends the walk at once.
+    if (!stopped && invert != direction &&
+        (!known || known[direction->x() + direction->y() * _view.stride] == type))
+      steps(direction, mode, type, x, y, previous, maximum, checkRule, side);
+  };
+  fill(Direction::LEFT, leftHelper);
+  fill(Direction::RIGHT, rightHelper);
+  fill(Direction::TOP, topHelper);
+  fill(Direction::BOTTOM, bottomHelper);
+  if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
+
+  if (!output) {
+    // Only whether there is a match: a line is cheaper to confirm than a
+    // square.
+    concat(hLine, leftHelper, rightHelper);
+    concat(vLine, topHelper, bottomHelper);
+    if (checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine)) ||
+        checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine)))
+      return true;
+    return corner(mode, type, x, y, previous, checkRule) >= 0;
+  }
+
+  // A square beats a line from the same central stone.
+  const int found = corner(mode, type, x, y, previous, checkRule);
+  if (found >= 0) {
+    if (output) output->push_back(makeSquare(stone, found, onlySimpleCombinations));
+    return true;
+  }
+
+  concat(hLine, leftHelper, rightHelper);
+  concat(vLine, topHelper, bottomHelper);
+  const SideList* h = checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine));
+  const SideList* v = checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine));
+  if (!h && !v) return false;
+  if (!output) return true;
+
+  if (!onlySimpleCombinations) {
+    output->push_back(makeCombination(stone, stone->lastMove, h, v));
+    return true;
+  }
+  // Exactly three on one axis; a random pick when both qualify.
+  const bool horizontalAxis = h && v ? _random->nextDouble() <= 0.5 : h != nullptr;
+  const SideList& axis = horizontalAxis ? *h : *v;
+  slice.assign(axis.begin(), axis.begin() + 2);
+  output->push_back(
+      makeCombination(stone, stone->lastMove, horizontalAxis ? &slice : nullptr, horizontalAxis ? nullptr : &slice));
+  return true;
+}
+
+int CombinationFinder::getSum() {
+  return static_cast<int>(leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size());
+}
+
+int CombinationFinder::squareCorner(const StoneType* type, int x, int y, GameStone* previous,
+                                    IDirectionRule* checkRule) {
+  const WalkMode mode = walkMode(type, checkRule);
+  if (mode.cached && stopsCachedWalks(previous)) {
+    list.clear();
+    return -1;
+  }
+  return corner(mode, type, x, y, previous, checkRule);
+}
+
+int CombinationFinder::corner(WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
+                              IDirectionRule* checkRule) {
+  list.clear();
+  const StoneType* const* known = knownTypes(mode, type, x, y);
+  for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
+    if (horizontal[i]->empty() || vertical[i]->empty()) continue;
+    const Direction* direction = Direction::DIAGONAL[i];
+    if (known && known[direction->x() + direction->y() * _view.stride] != type) continue;
+    steps(direction, mode, type, x, y, previous, 0, checkRule, list);
+    if (!list.empty()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::shared_ptr<Combination> CombinationFinder::makeSquare(GameStone* stone, int corner, bool onlySimpleCombinations) {
+  diagonalLine.assign(1, list.front());
+  const auto index = static_cast<std::size_t>(corner);
+  if (onlySimpleCombinations) {
+    slice.assign(1, horizontal[index]->front());
+    slice2.assign(1, vertical[index]->front());
+    return makeCombination(stone, stone->lastMove, &slice, &slice2, nullptr, &diagonalLine);
+  }
+  concat(hLine, leftHelper, rightHelper);
+  concat(vLine, topHelper, bottomHelper);
+  return makeCombination(stone, stone->lastMove, &hLine, &vLine, nullptr, &diagonalLine);
+}
+
+std::shared_ptr<Combination> CombinationFinder::findSquare(GameStone* stone, const StoneType* type, int x, int y,
+                                                           IDirectionRule* checkRule, bool onlySimpleCombinations) {
+  Scope scope(*this);
+  const int corner = squareCorner(type, x, y, stoneAnywhere(x, y), checkRule);
+  return corner >= 0 ? makeSquare(stone, corner, onlySimpleCombinations) : nullptr;
+}
+
+CombinationFinder::SideList* CombinationFinder::checkedLineList(SideList* stones, int min) {
+  return stones && static_cast<int>(stones->size()) >= min ? stones : nullptr;
+}
+
+int CombinationFinder::getMinLength(bool, const SideList*) { return MIN_COMBINATION; }
+
+void CombinationFinder::findSwipeCombination(CombinationList&, GameStone*) {}
+
+std::shared_ptr<GameStone> CombinationFinder::findRandomIceCreamMergeStone(GameStone* iceCreamStone,
+                                                                           const Direction* parentDirection) {
+  allowedDirections.clear();
+  for (const Direction* direction : Direction::NORMAL) {
+    if (!parentDirection || Direction::isHorizontal(direction) != Direction::isHorizontal(parentDirection))
+      allowedDirections.push_back(direction);
+  }
+  const int count = static_cast<int>(allowedDirections.size());
+  const int start = _random->nextInt(count);
+  for (int i = 0; i < count; ++i) {
+    // The list is scratch: keep the direction before the call can reuse it.
+    const Direction* direction = allowedDirections[static_cast<std::size_t>((start + i) % count)];
+    if (auto stone = getIceCreamMergeStoneByDirection(iceCreamStone, direction)) return stone;
+  }
+  return nullptr;
+}
+
+GameStone* CombinationFinder::iceCreamMergeTarget(GameStone* iceCreamStone, const Direction* direction,
+                                                  bool& wouldDuplicate) {
+  wouldDuplicate = false;
+  if (!_field || !direction) return nullptr;
+  const int x = iceCreamStone->posX();
+  const int y = iceCreamStone->posY();
+  const GameStonePtr& near = _field->getStoneNear(x, y, direction, selector::SelectType::ACTIVE_FIELD);
+  if (near && !near->isIndestructible()) return near.get();
+  const auto& area = _field->activeArea();
+  if (!area || (direction->x() == 0 && direction->y() == 0)) return nullptr;
+  // A blocked neighbour counts as a stone ahead.
+  for (int px = x + direction->x(), py = y + direction->y(); area->contains(px, py);
+       px += direction->x(), py += direction->y()) {
+    if (_field->getStone(px, py)) {
+      wouldDuplicate = true;
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+std::shared_ptr<GameStone> CombinationFinder::getIceCreamMergeStoneByDirection(GameStone* iceCreamStone,
+                                                                               const Direction* direction) {
+  bool wouldDuplicate = false;
+  if (GameStone* near = iceCreamMergeTarget(iceCreamStone, direction, wouldDuplicate))
+    return near->sharedFromThis<GameStone>();
+  if (!wouldDuplicate) return nullptr;
+  // On the neighbouring cell, not where the stone ahead was found.
+  auto duplicate = std::make_shared<GameStone>(StoneType::RANDOM, iceCreamStone->posX() + direction->x(),
+                                               iceCreamStone->posY() + direction->y());
+  duplicate->duplicate = true;
+  return duplicate;
+}
+
+bool CombinationFinder::contain(const Combination& combination, const GameStone* stone) {
+  return combination.stone() == stone || contains(combination.stones(), stone);
+}
+
+}  // namespace matchoracle

@@ -1,0 +1,390 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "foundation/Object.h"
+
+namespace vantrel::misc::sort {
+class CombinationBonusesSort;
+}
+
+namespace vantrel::game {
+
+class BonusCollector;
+class Combination;
+class Direction;
+class ExplosionEffect;
+class GameCell;
+class GameField;
+class GameStone;
+class StoneType;
+namespace directionRules {
+class IDirectionRule;
+}
+namespace generators {
+class RandomGenerator;
+}
+
+}  // namespace vantrel::game
+
+// The match finder and move search as they were before the bit-mask searches,
+// kept word for word (registration aside) as the differential tests' oracle.
+namespace matchoracle {
+
+using namespace vantrel::game;
+
+
+// Finds the matches on the board: around each given stone the equal
+// neighbours on both axes and on the diagonals make one combination, which
+// is labelled with the bonus its shape creates; the strongest come first
+// and combinations that share stones are dropped. Also finds the stone an
+// ice cream rolls into.
+//
+// This runs at every cycle end and many times per board build, so the
+// searches work on raw stone and cell pointers and on static scratch lists
+// shared by every finder: searches must not run nested or in parallel. A
+// board without matches costs no allocation.
+//
+// Stand-ins the walks make for stones that explode later belong to the
+// finder: combinations hold raw pointers to them, so they are kept for the
+// finder's lifetime.
+class CombinationFinder : public foundation::Object {
+ public:
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+  using CombinationList = std::vector<std::shared_ptr<Combination>>;
+  // A side or axis list: board stones, nearest first.
+  using SideList = std::vector<GameStone*>;
+  using DirectionList = std::vector<const Direction*>;
+
+  // Equal neighbours one axis needs for a line of three.
+  static constexpr int MIN_COMBINATION = 2;
+
+  static vantrel::misc::sort::CombinationBonusesSort& combinationSorter();
+  // Scratch of the ice-cream search.
+  static DirectionList allowedDirections;
+  // The neighbours on each side of the current central stone, nearest first.
+  static SideList leftHelper;
+  static SideList rightHelper;
+  static SideList topHelper;
+  static SideList bottomHelper;
+  // The two sides enclosing each corner, indexed like Direction::DIAGONAL.
+  static const std::array<SideList*, 4> horizontal;
+  static const std::array<SideList*, 4> vertical;
+  // Scratch of the diagonal search.
+  static SideList list;
+
+  CombinationFinder();
+  ~CombinationFinder() override;
+
+  virtual void setField(GameField* field);
+  // Appends every match around the stones (stones locked for combinations
+  // are skipped), labels each combination in `result` with its bonus, then
+  // sorts and filters `result`. Returns it.
+  virtual CombinationList& findAll(const StoneList& stones, bool filterSame, CombinationList& result);
+  // Sorts by bonus priority, then drops overlapping combinations (when
+  // filterSame) and those whose every stone is netted.
+  virtual void filterCombinationsWithSameStones(CombinationList& combinations, bool filterSame);
+  virtual bool isAllStonesBlocked(const Combination& combination);
+  virtual bool isUsedInCombination(const Combination& combination, const CombinationList& combinations);
+  // Fills `side` with the equal neighbours of the stone in `direction`;
+  // left empty when invert equals that direction.
+  virtual void selectStones(GameStone* stone, const Direction* invert, directionRules::IDirectionRule* checkRule,
+                            bool onlySimpleCombinations, const Direction* direction, SideList& side);
+  // Appends at most one combination around the stone to `output`. `invert`
+  // is the side not to look at (the swap partner's), or null.
+  virtual void find(GameStone* stone, const Direction* invert, directionRules::IDirectionRule* checkRule,
+                    CombinationList& output, bool onlySimpleCombinations = false);
+  virtual int getSum();
+  // A square around the stone at (x, y) from the filled side lists, or null.
+  virtual std::shared_ptr<Combination> findSquare(GameStone* stone, const StoneType* type, int x, int y,
+                                                  directionRules::IDirectionRule* checkRule,
+                                                  bool onlySimpleCombinations);
+  // The list itself when it holds at least `min` stones, else null.
+  virtual SideList* checkedLineList(SideList* stones, int min);
+  // Neighbours one axis needs, given the other axis.
+  virtual int getMinLength(bool onlySimpleCombinations, const SideList* otherLine);
+  virtual void findSwipeCombination(CombinationList& result, GameStone* swipeStone);
+  // Tries the straight directions from a random start; null when none gives
+  // a stone.
+  virtual std::shared_ptr<GameStone> findRandomIceCreamMergeStone(GameStone* iceCreamStone,
+                                                                  const Direction* parentDirection);
+  // The free neighbour; else a RANDOM duplicate on the neighbouring cell
+  // when any stone lies further that way in the active area; else null.
+  virtual std::shared_ptr<GameStone> getIceCreamMergeStoneByDirection(GameStone* iceCreamStone,
+                                                                      const Direction* direction);
+
+  // The stone is the combination's central stone or one of its stones.
+  static bool contain(const Combination& combination, const GameStone* stone);
+
+  CombinationList findAll(const StoneList& stones, bool filterSame = true);
+
+  // The search of find as if `stone` stood on (x, y) with `previous` as the
+  // first stone of each walk (find passes the stone in the cell there). The
+  // possible-move search uses it to try a swap without making it. With a
+  // null output nothing is built: the answer tells whether a combination
+  // would be appended (a simple search then draws no random number).
+  bool findAt(GameStone* stone, int x, int y, GameStone* previous, const Direction* invert,
+              directionRules::IDirectionRule* checkRule, CombinationList* output, bool onlySimpleCombinations);
+  // Inside a scope: false when the sides of (x, y) but `invert` cannot give
+  // a stone of relative type `type` two neighbours under the rule.
+  bool mayMatchAround(const StoneType* type, int x, int y, const Direction* invert,
+                      directionRules::IDirectionRule* checkRule);
+  // findAt for a stone known to be able to match, of relative type `type`.
+  bool searchAround(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
+                    const Direction* invert, directionRules::IDirectionRule* checkRule, CombinationList* output,
+                    bool onlySimpleCombinations);
+  // A combination as its constructor makes it, reusing one of this finder's
+  // earlier results that nobody holds any more.
+  std::shared_ptr<Combination> makeCombination(GameStone* stone, const Direction* direction, const SideList* horizontal,
+                                               const SideList* vertical, const ExplosionEffect* effect = nullptr,
+                                               const SideList* diagonal = nullptr);
+  // Starts the reuse over at the first of the earlier results.
+  void recycleCombinations() { _recycled = 0; }
+  // How getIceCreamMergeStoneByDirection would answer, without making the
+  // duplicate: the free neighbour, or null with `wouldDuplicate` telling
+  // whether a duplicate would be made.
+  GameStone* iceCreamMergeTarget(GameStone* iceCreamStone, const Direction* direction, bool& wouldDuplicate);
+
+  // What the searches read of one board position, looked up once per scope.
+  struct Place {
+    GameCell* cell = nullptr;
+    // The cell's stone as it is (a null cell's too) and its relative type.
+    GameStone* stone = nullptr;
+    const StoneType* type = nullptr;
+    // The scope the place was read in.
+    unsigned epoch = 0;
+    // What a search works out about the place, all unknown when it is read.
+    struct Known {
+      // 1 when the equal-type sides around may hold two stones, 0 when not,
+      // -1 while not worked out for the whole board.
+      signed char mayMatch = -1;
+      // 1 when the stone passes the equal-type rule as a walk's next stone
+      // after any stone that passed it, 0 when not, -1 until asked.
+      signed char equalNext = -1;
+      // 1 when the stone explodes later (walks list a stand-in), 0 when
+      // not, -1 until asked.
+      signed char delayed = -1;
+      // The possible-move search's part below is read.
+      bool extended = false;
+    };
+    Known known;
+    // Read by the possible-move search, on first use.
+    bool movable = false;
+    // Bit i: the cell blocks swaps towards Direction::NORMAL[i].
+    unsigned char swapBlocked = 0;
+  };
+  // The place at (x, y) when it lies in the active area and in the table and
+  // has a cell; null otherwise. Valid until the scope closes (outside a
+  // scope, until the next call).
+  const Place* placeAt(int x, int y) const;
+  // placeAt inside a scope open on this finder's board, without asking
+  // whether one is.
+  static const Place* scopedPlace(int x, int y) { return placeInScope(x, y); }
+  static const Place* scopedExtendedPlace(int x, int y) {
+    Place* place = placeInScope(x, y);
+    if (place && !place->known.extended) extend(*place);
+    return place;
+  }
+  // Inside a scope: reads every place of the active area now, which lets
+  // the searches that visit them all use quicker tests.
+  static void readWholeArea();
+  // After readWholeArea, for a place (x, y) of the area: whether its sides
+  // but the one at `skipX`, `skipY` can give a stone of `type` two
+  // equal-type neighbours. -1 when it cannot tell (no whole-area read).
+  static int mayMatchInArea(const StoneType* type, int x, int y, int skipX, int skipY) {
+    return mayMatchIn(_view.types, type, x, y, skipX, skipY);
+  }
+  // mayMatchInArea once readColumns has read the columns x - 2 to x + 2.
+  static int mayMatchInColumns(const StoneType* type, int x, int y, int skipX, int skipY) {
+    return mayMatchIn(_view.readTypes, type, x, y, skipX, skipY);
+  }
+  // Inside a scope: reads the places of the area's columns [fromX, toX)
+  // that are not read yet, and their types for mayMatchInColumns.
+  static void readColumns(int fromX, int toX);
+  // The open scope's area and the stride of its bordered tables (two empty
+  // places on every side).
+  struct Area {
+    int x0;
+    int y0;
+    int width;
+    int height;
+    int stride;
+  };
+  static Area scopeArea() {
+    return {_view.x0, _view.y0, static_cast<int>(_view.width), static_cast<int>(_view.height), _view.stride};
+  }
+  // The types readColumns or readWholeArea read, at the area's top-left
+  // place (a stone's relative type, null without a stone and on the
+  // border); null before the first read.
+  static const StoneType* const* readTypesAt() {
+    return _view.readTypes ? _view.readTypes + 2 + 2 * _view.stride : nullptr;
+  }
+  // mayMatchInColumns for the place `at` of a types table, which must lie
+  // in the area: whether the runs of `type` from there towards the offsets
+  // a, b and c (all sides but the skipped one) hold two stones.
+  static bool twoInRuns(const StoneType* const* at, const StoneType* type, int a, int b, int c) {
+    auto run = [at, type](int step) { return at[step] != type ? 0 : at[2 * step] == type ? 2 : 1; };
+    const int first = run(a);
+    return first == 2 || first + run(b) + run(c) >= 2;
+  }
+  // What the possible-move search reads of every place, on the bordered
+  // grid: bits, the stone unless the cell is null, and the types.
+  static constexpr unsigned char PLACE_CELL = 1;
+  static constexpr unsigned char PLACE_STONE = 2;
+  static constexpr unsigned char PLACE_MOVABLE = 4;
+  static constexpr unsigned char PLACE_ICE_CREAM = 8;
+  // The high four bits: the cell blocks swaps towards Direction::NORMAL[i].
+  static constexpr int PLACE_BLOCKED_SHIFT = 4;
+  struct MoveTable {
+    // At the area's top-left place.
+    const unsigned char* bits;
+    GameStone* const* stones;
+    const StoneType* const* types;
+  };
+  // Inside a scope: reads the whole area with the possible-move search's
+  // part of every place.
+  static const MoveTable& readMoveArea();
+  // Null until readMoveArea in the open scope.
+  static const MoveTable* moveTable() { return _view.move; }
+  // placeAt with the possible-move search's part filled in.
+  const Place* extendedPlaceAt(int x, int y) const;
+  // The cell at (x, y) when it lies in the active area and in the table;
+  // null otherwise.
+  GameCell* cellAt(int x, int y) const;
+
+  GameField* field() const { return _field; }
+  // Injected in the level context; set directly where there is none.
+  const std::shared_ptr<BonusCollector>& bonusCollector() const { return _bonusCollector; }
+  void bonusCollector(std::shared_ptr<BonusCollector> value) { _bonusCollector = std::move(value); }
+  const std::shared_ptr<generators::RandomGenerator>& random() const { return _random; }
+  void random(std::shared_ptr<generators::RandomGenerator> value) { _random = std::move(value); }
+
+  // Keeps the places of the active area at hand for the searches inside
+  // it; nested scopes share the outermost one. Stones and cells of the
+  // board must not change while a scope is open.
+  class Scope {
+   public:
+    explicit Scope(const CombinationFinder& finder) {
+      if (_scopeDepth > 0 && _scopeField == finder._field)
+        ++_scopeDepth;
+      else
+        open(finder);
+    }
+    ~Scope() {
+      if (--_scopeDepth == 0) close();
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    void open(const CombinationFinder& finder);
+    void close();
+    static void showGrid();
+
+    // Opened for another board than the open one: that one waits.
+    bool _other = false;
+  };
+
+ private:
+  // The innermost open scope: its depth and its board.
+  static inline int _scopeDepth = 0;
+  static inline GameField* _scopeField = nullptr;
+  // Its places: the active area's, row by row from (x0, y0).
+  struct View {
+    int x0;
+    int y0;
+    unsigned width;
+    unsigned height;
+    Place* places;
+    unsigned epoch;
+    // After readWholeArea: the stone types of the area with a border of two
+    // empty rows and columns, `stride` wide.
+    const StoneType* const* types;
+    // The same table while only some of its columns are read.
+    const StoneType* const* readTypes;
+    int stride;
+    const MoveTable* move;
+    // The area's columns [0, readTo) are read, places and types.
+    int readTo;
+  };
+  static inline View _view{};
+  static void fillPlace(Place& place, int x, int y);
+  static void startTypes();
+  static int mayMatchIn(const StoneType* const* types, const StoneType* type, int x, int y, int skipX, int skipY) {
+    const auto dx = static_cast<unsigned>(x - _view.x0);
+    const auto dy = static_cast<unsigned>(y - _view.y0);
+    if (!types || dx >= _view.width || dy >= _view.height) return -1;
+    const int stride = _view.stride;
+    const StoneType* const* t = types + (dx + 2) + (dy + 2) * static_cast<unsigned>(stride);
+    const int skip = skipX + skipY * stride;
+    auto run = [t, type, skip](int step) { return step == skip || t[step] != type ? 0 : t[2 * step] == type ? 2 : 1; };
+    return run(-1) + run(1) + run(-stride) + run(stride) >= 2 ? 1 : 0;
+  }
+  static void extend(Place& place);
+  static Place* placeInScope(int x, int y) {
+    const auto dx = static_cast<unsigned>(x - _view.x0);
+    const auto dy = static_cast<unsigned>(y - _view.y0);
+    if (dx >= _view.width || dy >= _view.height) return nullptr;
+    Place& place = _view.places[dx + dy * _view.width];
+    if (place.epoch != _view.epoch) [[unlikely]]
+      fillPlace(place, x, y);
+    return place.cell ? &place : nullptr;
+  }
+  // The type of the stone at (x, y) inside the scope, or null.
+  static const StoneType* typeInScope(int x, int y) {
+    const Place* place = placeInScope(x, y);
+    return place && place->stone ? place->type : nullptr;
+  }
+
+  // findAt without opening a scope; `own` is the place at (x, y).
+  bool searchFrom(GameStone* stone, const Place* own, int x, int y, GameStone* previous, const Direction* invert,
+                  directionRules::IDirectionRule* checkRule, CombinationList* output, bool onlySimpleCombinations);
+  // The search once the stone is known to match.
+  bool search(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous, const Direction* invert,
+              directionRules::IDirectionRule* checkRule, CombinationList* output, bool onlySimpleCombinations);
+  // False when the sides cannot hold two stones of the type.
+  bool mayFill(const StoneType* type, int x, int y, const Direction* invert);
+
+  GameStone* stoneAnywhere(int x, int y) const;
+  static Place* lookUp(const CombinationFinder& finder, int x, int y);
+  void walk(const Direction* direction, const StoneType* type, int x, int y, GameStone* previous, int maximum,
+            directionRules::IDirectionRule* checkRule, SideList& side);
+  // How the walks of one search read the places: only stones of the type
+  // (equal-type rule), and the rule's answer read once per place.
+  struct WalkMode {
+    bool sameTypeOnly;
+    bool cached;
+  };
+  static WalkMode walkMode(const StoneType* type, directionRules::IDirectionRule* checkRule);
+  // For cached walks from (x, y): the place's entry in the type table when
+  // it and its neighbours are read (walks to the right may still leave the
+  // columns read); null otherwise.
+  static const StoneType* const* knownTypes(WalkMode mode, const StoneType* type, int x, int y);
+  // A walk once the first previous stone is known not to stop it.
+  void steps(const Direction* direction, WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
+             int maximum, directionRules::IDirectionRule* checkRule, SideList& side);
+  // squareCorner once the first previous stone is known not to stop it.
+  int corner(WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
+             directionRules::IDirectionRule* checkRule);
+  void fillSide(const StoneType* type, int x, int y, GameStone* previous, const Direction* invert,
+                directionRules::IDirectionRule* checkRule, bool onlySimpleCombinations, const Direction* direction,
+                SideList& side);
+  // The first corner whose walk yields a stone, or -1; fills `list`.
+  int squareCorner(const StoneType* type, int x, int y, GameStone* previous,
+                   directionRules::IDirectionRule* checkRule);
+  std::shared_ptr<Combination> makeSquare(GameStone* stone, int corner, bool onlySimpleCombinations);
+  GameStone* standIn(const GameStone& stone);
+
+  std::shared_ptr<BonusCollector> _bonusCollector;
+  std::shared_ptr<generators::RandomGenerator> _random;
+  GameField* _field = nullptr;
+  std::vector<std::shared_ptr<GameStone>> _standIns;
+  // Every combination this finder made; those only held here are reused.
+  std::vector<std::shared_ptr<Combination>> _made;
+  std::size_t _recycled = 0;
+};
+
+using CombinationFinderPtr = std::shared_ptr<CombinationFinder>;
+
+}  // namespace matchoracle

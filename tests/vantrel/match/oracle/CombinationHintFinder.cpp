@@ -1,0 +1,516 @@
+#include "vantrel/match/oracle/CombinationHintFinder.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/match/oracle/CombinationFinder.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "vantrel/game/directionRules/RULE_RANDOM_STONES.h"
+#include "vantrel/game/selector/Area.h"
+
+namespace matchoracle {
+
+using namespace vantrel::game;
+
+using directionRules::IDirectionRule;
+
+namespace {
+
+GameStone* stoneOf(const GameCell* cell) { return cell && !cell->isNull ? cell->getStone().get() : nullptr; }
+
+// DIAGONAL, BOMB, SQUARE, HORIZONTAL or VERTICAL.
+bool isFiveBonus(const StoneEffect* effect) { return StoneEffect::isRegularBonus(effect); }
+
+IDirectionRule* randomStonesRule() {
+  static directionRules::RULE_RANDOM_STONES rule;
+  return &rule;
+}
+
+// Columns from the left, each from the top: the board's selection order.
+struct Bounds {
+  int x0, y0, x1, y1;
+};
+
+Bounds activeBounds(GameField* field, bool scoped) {
+  // The open scope has worked them out already.
+  if (scoped) {
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    return {a.x0, a.y0, a.x0 + a.width, a.y0 + a.height};
+  }
+  const auto& area = field->activeArea();
+  if (!area) return {0, 0, 0, 0};
+  return {std::max(area->posX(), 0), std::max(area->posY(), 0), std::min(area->boundsX(), field->width()),
+          std::min(area->boundsY(), field->height())};
+}
+
+}  // namespace
+
+CombinationHintFinder::CombinationHintFinder() { _stonesSelectCache.reserve(128); }
+CombinationHintFinder::~CombinationHintFinder() = default;
+
+GameCell* CombinationHintFinder::cellIn(GameField* field, int x, int y) const {
+  if (field == _combinationFinder->field()) return _combinationFinder->cellAt(x, y);
+  const auto& area = field->activeArea();
+  return area && area->contains(x, y) ? field->getCell(x, y) : nullptr;
+}
+
+GameStone* CombinationHintFinder::movableAt(GameField* field, int x, int y) const {
+  if (field == _combinationFinder->field()) {
+    const CombinationFinder::Place* place = CombinationFinder::scopedExtendedPlace(x, y);
+    if (!place || place->cell->isNull || !place->movable || place->stone->isDestroyed()) return nullptr;
+    return place->stone;
+  }
+  GameStone* stone = stoneOf(cellIn(field, x, y));
+  return stone && !stone->isDestroyed() && stone->isMovable() ? stone : nullptr;
+}
+
+void CombinationHintFinder::selectMovable(GameField* field) {
+  _stonesSelectCache.clear();
+  if (field == _combinationFinder->field() && CombinationFinder::moveTable()) {
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    const CombinationFinder::MoveTable& table = *CombinationFinder::moveTable();
+    constexpr unsigned live = CombinationFinder::PLACE_STONE | CombinationFinder::PLACE_MOVABLE;
+    for (int x = 0; x < a.width; ++x) {
+      for (int y = 0, at = x; y < a.height; ++y, at += a.stride) {
+        if ((table.bits[at] & live) != live) continue;
+        GameStone* stone = table.stones[at];
+        if (!stone->isDestroyed()) _stonesSelectCache.push_back(stone);
+      }
+    }
+    return;
+  }
+  const Bounds b = activeBounds(field, false);
+  for (int x = b.x0; x < b.x1; ++x) {
+    for (int y = b.y0; y < b.y1; ++y) {
+      if (GameStone* stone = movableAt(field, x, y)) _stonesSelectCache.push_back(stone);
+    }
+  }
+}
+
+CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombinationForRandomStones(
+    GameField* field) {
+  CombinationList result;
+  _combinationFinder->recycleCombinations();
+  CombinationFinder::Scope scope(*_combinationFinder);
+  selectMovable(field);
+  for (GameStone* stone : _stonesSelectCache) {
+    if (stone->stoneType() == StoneType::RANDOM) findCombinationsRandomStones(field, stone, result);
+  }
+  return result;
+}
+
+CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombination(GameField* field,
+                                                                                      IDirectionRule* checkRule) {
+  CombinationList result;
+  _combinationFinder->recycleCombinations();
+  CombinationFinder::Scope scope(*_combinationFinder);
+  // Every place gets read anyway.
+  if (field == _combinationFinder->field()) CombinationFinder::readMoveArea();
+  // Boards change little from one search to the next.
+  result.reserve(_lastListed);
+  selectMovable(field);
+  for (GameStone* stone : _stonesSelectCache) {
+    if (stone->stoneType() == StoneType::SWIPE)
+      _combinationFinder->findSwipeCombination(result, stone);
+    else
+      findCombinations(field, stone, checkRule, result);
+  }
+  _lastListed = result.size();
+  return result;
+}
+
+bool CombinationHintFinder::readAhead(int toX) {
+  if (_readTo < toX) {
+    CombinationFinder::readColumns(_readTo, toX);
+    _readTo = toX;
+  }
+  return true;
+}
+
+bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionRule* checkRule) {
+  CombinationFinder::Scope scope(*_combinationFinder);
+  const bool bound = field == _combinationFinder->field();
+  const Bounds b = activeBounds(field, bound);
+  if (bound && checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
+    // Most boards show a move by the kinds alone: confirm those first, the
+    // full walk below only runs when none holds. Places are read as the
+    // candidates need them, as the first move is usually found early.
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    const int stride = a.stride;
+    // Columns are read from the left as the tests reach them, here and in
+    // movesOf.
+    struct ReadingAhead {
+      int& to;
+      ReadingAhead(int& readTo, int from) : to(readTo) { to = from; }
+      ~ReadingAhead() { to = -1; }
+    } reading(_readTo, a.x0);
+    for (int x = 0; x < a.width; ++x) {
+      // The tests of a column look two columns ahead, a run to the right
+      // three.
+      readAhead(a.x0 + x + 3);
+      const StoneType* const* types = CombinationFinder::readTypesAt();
+      for (int y = 0, at = x; y < a.height; ++y, at += stride) {
+        const StoneType* type = types[at];
+        if (!type) continue;
+        // TOP, BOTTOM, LEFT, RIGHT; each neighbour must lie in the area.
+        const StoneType* const* t = types + at;
+        const bool candidate = (y > 0 && CombinationFinder::twoInRuns(t - stride, type, -stride, -1, 1)) ||
+                               (y + 1 < a.height && CombinationFinder::twoInRuns(t + stride, type, stride, -1, 1)) ||
+                               (x > 0 && CombinationFinder::twoInRuns(t - 1, type, -1, -stride, stride)) ||
+                               (x + 1 < a.width && (t[2] != type || readAhead(a.x0 + x + 4)) &&
+                                CombinationFinder::twoInRuns(t + 1, type, 1, -stride, stride));
+        if (!candidate) continue;
+        GameStone* stone = movableAt(field, a.x0 + x, a.y0 + y);
+        if (stone && stone->stoneType() != StoneType::SWIPE && movesOf(field, stone, checkRule, nullptr))
+          return true;
+      }
+    }
+    CombinationFinder::readWholeArea();
+  }
+  for (int x = b.x0; x < b.x1; ++x) {
+    for (int y = b.y0; y < b.y1; ++y) {
+      GameStone* stone = movableAt(field, x, y);
+      if (!stone) continue;
+      // Swipe stones list nothing here.
+      if (stone->stoneType() == StoneType::SWIPE) continue;
+      if (movesOf(field, stone, checkRule, nullptr)) return true;
+    }
+  }
+  return false;
+}
+
+void CombinationHintFinder::findCombinations(GameField* field, GameStone* stone, IDirectionRule* checkRule,
+                                             CombinationList& result) {
+  CombinationFinder::Scope scope(*_combinationFinder);
+  movesOf(field, stone, checkRule, &result);
+}
+
+bool CombinationHintFinder::trySwap(GameStone* stone, const StoneType* type, signed char& canMatch,
+                                    GameStone* partner, const Direction* direction, const Direction* back, int x,
+                                    int y, IDirectionRule* checkRule, CombinationList* result,
+                                    bool onlySimpleCombinations, bool kindsAllow) {
+  CombinationFinder& finder = *_combinationFinder;
+  // The last moves a swap there and back would leave.
+  if (result) stone->lastMove = direction;
+  bool found = false;
+  if (kindsAllow || finder.mayMatchAround(type, x, y, back, checkRule)) {
+    if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
+    found = canMatch == 1 &&
+            finder.searchAround(stone, type, x, y, stone, back, checkRule, result, result && onlySimpleCombinations);
+  }
+  if (result) partner->lastMove = back;
+  return found;
+}
+
+namespace {
+
+// Index of the opposite of Direction::NORMAL[i]: TOP, BOTTOM, LEFT, RIGHT.
+constexpr std::size_t opposite(std::size_t i) { return i ^ 1u; }
+
+}  // namespace
+
+bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirectionRule* checkRule,
+                                    CombinationList* result) {
+  if (field != _combinationFinder->field()) return movesOnOtherBoard(field, stone, checkRule, result);
+  const int x = stone->posX();
+  const int y = stone->posY();
+  if (const CombinationFinder::MoveTable* table = CombinationFinder::moveTable()) {
+    const CombinationFinder::Area a = CombinationFinder::scopeArea();
+    const auto dx = static_cast<unsigned>(x - a.x0);
+    const auto dy = static_cast<unsigned>(y - a.y0);
+    if (dx < static_cast<unsigned>(a.width) && dy < static_cast<unsigned>(a.height) &&
+        (table->bits[dx + dy * a.stride] & CombinationFinder::PLACE_CELL))
+      return movesInTable(table->bits, table->stones, table->types, static_cast<int>(dx + dy * a.stride), a.stride,
+                          stone, checkRule, result);
+  }
+  const CombinationFinder::Place* own = CombinationFinder::scopedExtendedPlace(x, y);
+  const unsigned ownBlocked = own ? own->swapBlocked : blockedTowards(field->getCell(x, y));
+  const StoneType* type = stone->stoneType();
+  const StoneEffect* effect = stone->effect();
+  const bool isIceCream = type == StoneType::ICE_CREAM;
+  const bool bonus = effect != StoneEffect::NONE && StoneEffect::isBonus(effect);
+  signed char canMatch = -1;
+  const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
+  // Asking whether a plain stone has a move: a direction the kinds rule out
+  // needs nothing of the neighbour.
+  const bool kindsFirst = !result && equalType && !isIceCream && !bonus;
+  bool any = false;
+  // Direction::NORMAL[i], (dx, dy) away; true when the search can stop.
+  auto tryDirection = [&](auto index, int dx, int dy) {
+    constexpr std::size_t i = decltype(index)::value;
+    if (ownBlocked & (1u << i)) return false;
+    const Direction* direction = Direction::NORMAL[i];
+    const int nx = x + dx;
+    const int ny = y + dy;
+    if (_readTo >= 0) readAhead(nx + 3);
+    if (kindsFirst && CombinationFinder::mayMatchInColumns(type, nx, ny, -dx, -dy) == 0) return false;
+    const CombinationFinder::Place* near = CombinationFinder::scopedExtendedPlace(nx, ny);
+    if (!near || (near->swapBlocked & (1u << opposite(i)))) return false;
+    GameStone* nearStone = near->cell->isNull ? nullptr : near->stone;
+
+    if (isIceCream || (bonus && nearStone && near->type == StoneType::ICE_CREAM && near->movable)) {
+      if (iceCreamMove(stone, nearStone, direction, result)) {
+        if (!result) return true;
+        any = true;
+      }
+      return false;
+    }
+
+    if (!nearStone || !near->movable) return false;
+    if (bonus && isBonus(stone, nearStone)) {
+      if (!result) return true;
+      stone->lastMove = direction;
+      addBonus(stone, nearStone, *result);
+      any = true;
+      return false;
+    }
+    // Most trial swaps fail on the kinds around alone.
+    // The any-move search reads the columns this looks at before asking.
+    const int kinds = equalType ? CombinationFinder::mayMatchInColumns(type, nx, ny, -dx, -dy) : -1;
+    if (kinds == 0) {
+      if (result) {
+        stone->lastMove = direction;
+        nearStone->lastMove = Direction::NORMAL[opposite(i)];
+      }
+      return false;
+    }
+    if (trySwap(stone, type, canMatch, nearStone, direction, Direction::NORMAL[opposite(i)], nx, ny, checkRule, result,
+                false, kinds == 1)) {
+      if (!result) return true;
+      any = true;
+    }
+    return false;
+  };
+  // TOP, BOTTOM, LEFT, RIGHT.
+  if (tryDirection(std::integral_constant<std::size_t, 0>(), 0, -1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 1>(), 0, 1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 2>(), -1, 0)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 3>(), 1, 0)) return true;
+  return any;
+}
+
+bool CombinationHintFinder::movesInTable(const unsigned char* placeBits, GameStone* const* stones,
+                                         const StoneType* const* types, int at, int stride, GameStone* stone,
+                                         IDirectionRule* checkRule, CombinationList* result) {
+  using F = CombinationFinder;
+  const int x = stone->posX();
+  const int y = stone->posY();
+  const unsigned ownBlocked = placeBits[at] >> F::PLACE_BLOCKED_SHIFT;
+  // The table has the type of the stone on its own place.
+  const StoneType* type = stones[at] == stone ? types[at] : stone->stoneType();
+  const bool isIceCream = type == StoneType::ICE_CREAM;
+  const StoneEffect* effect = stone->effect();
+  // Most stones carry no effect.
+  const bool bonus = effect != StoneEffect::NONE && StoneEffect::isBonus(effect);
+  signed char canMatch = -1;
+  const bool equalType = checkRule == directionRules::RULE_EQUAL_TYPE::instance;
+  const bool special = isIceCream || bonus;
+  constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
+  constexpr unsigned iceCream = live | F::PLACE_ICE_CREAM;
+  bool any = false;
+  // Direction::NORMAL[i], `offset` away on the table, with the runs of the
+  // kinds test `across` to both sides; true when the search can stop.
+  auto tryDirection = [&](auto index, int offset, int across) {
+    constexpr std::size_t i = decltype(index)::value;
+    if (ownBlocked & (1u << i)) return false;
+    const int near = at + offset;
+    const unsigned bits = placeBits[near];
+    if (!(bits & F::PLACE_CELL) || (bits & (1u << (F::PLACE_BLOCKED_SHIFT + opposite(i))))) return false;
+    GameStone* nearStone = stones[near];
+    const Direction* direction = Direction::NORMAL[i];
+
+    if (special && (isIceCream || (bonus && (bits & iceCream) == iceCream))) {
+      if (iceCreamMove(stone, nearStone, direction, result)) {
+        if (!result) return true;
+        any = true;
+      }
+      return false;
+    }
+
+    if ((bits & live) != live) return false;
+    if (bonus && isBonus(stone, nearStone)) {
+      if (!result) return true;
+      stone->lastMove = direction;
+      addBonus(stone, nearStone, *result);
+      any = true;
+      return false;
+    }
+    const Direction* back = Direction::NORMAL[opposite(i)];
+    // Most trial swaps fail on the kinds around alone: the runs ahead and
+    // on both sides across, not back.
+    const int kinds = equalType ? (F::twoInRuns(types + near, type, offset, -across, across) ? 1 : 0) : -1;
+    if (kinds == 0) {
+      if (result) {
+        stone->lastMove = direction;
+        nearStone->lastMove = back;
+      }
+      return false;
+    }
+    if (trySwap(stone, type, canMatch, nearStone, direction, back, x + direction->x(), y + direction->y(), checkRule,
+                result, false, kinds == 1)) {
+      if (!result) return true;
+      any = true;
+    }
+    return false;
+  };
+  // TOP, BOTTOM, LEFT, RIGHT.
+  if (tryDirection(std::integral_constant<std::size_t, 0>(), -stride, 1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 1>(), stride, 1)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 2>(), -1, stride)) return true;
+  if (tryDirection(std::integral_constant<std::size_t, 3>(), 1, stride)) return true;
+  return any;
+}
+
+bool CombinationHintFinder::iceCreamMove(GameStone* stone, GameStone* nearStone, const Direction* direction,
+                                         CombinationList* result) {
+  GameStone* partner = nullptr;
+  const ExplosionEffect* effect = ExplosionEffect::ICE_CREAM_ROLL;
+  if (nearStone && isIceCreamSuper(stone, nearStone)) {
+    partner = nearStone;
+    effect = ExplosionEffect::ICE_CREAM_SUPER;
+  } else if (nearStone && isIceCreamBonus(stone, nearStone)) {
+    partner = nearStone;
+    effect = ExplosionEffect::ICE_CREAM_ROLL_BONUS;
+  } else if (!result) {
+    bool wouldDuplicate = false;
+    return _combinationFinder->iceCreamMergeTarget(stone, direction, wouldDuplicate) || wouldDuplicate;
+  } else {
+    auto merged = _combinationFinder->getIceCreamMergeStoneByDirection(stone, direction);
+    if (!merged) return false;
+    // A new duplicate has no other owner.
+    if (merged.use_count() == 1) _duplicates.push_back(merged);
+    partner = merged.get();
+  }
+  if (!result) return true;
+  const Combination::StoneList partners{partner};
+  auto combination = _combinationFinder->makeCombination(stone, direction, &partners, nullptr, effect);
+  combination->isSuper(true);
+  result->push_back(std::move(combination));
+  return true;
+}
+
+unsigned CombinationHintFinder::blockedTowards(const GameCell* cell) {
+  unsigned blocked = 0;
+  for (std::size_t i = 0; cell && i < Direction::NORMAL.size(); ++i)
+    if (cell->swapBlocked(Direction::NORMAL[i])) blocked |= 1u << i;
+  return blocked;
+}
+
+// The same search on a board the match finder is not bound to: cells are
+// read from that board, the trial search walks the finder's own.
+bool CombinationHintFinder::movesOnOtherBoard(GameField* field, GameStone* stone, IDirectionRule* checkRule,
+                                              CombinationList* result) {
+  const int x = stone->posX();
+  const int y = stone->posY();
+  GameCell* own = field->getCell(x, y);
+  bool any = false;
+  for (const Direction* direction : Direction::NORMAL) {
+    if (own && own->swapBlocked(direction)) continue;
+    const int nx = x + direction->x();
+    const int ny = y + direction->y();
+    GameCell* near = cellIn(field, nx, ny);
+    if (iceCreamAvailable(stone, near, direction)) {
+      if (iceCreamMove(stone, stoneOf(near), direction, result)) {
+        if (!result) return true;
+        any = true;
+      }
+      continue;
+    }
+    if (!nearAvailable(near, direction)) continue;
+    GameStone* partner = near->getStone().get();
+    if (isBonus(stone, partner)) {
+      if (!result) return true;
+      stone->lastMove = direction;
+      addBonus(stone, partner, *result);
+      any = true;
+      continue;
+    }
+    signed char canMatch = -1;
+    if (trySwap(stone, stone->stoneType(), canMatch, partner, direction, Direction::invert(direction), nx, ny,
+                checkRule, result, false)) {
+      if (!result) return true;
+      any = true;
+    }
+  }
+  return any;
+}
+
+void CombinationHintFinder::findCombinationsRandomStones(GameField* field, GameStone* stone,
+                                                         CombinationList& result) {
+  CombinationFinder::Scope scope(*_combinationFinder);
+  const int x = stone->posX();
+  const int y = stone->posY();
+  GameCell* own = cellIn(field, x, y);
+  if (!own) own = field->getCell(x, y);
+  const StoneType* type = stone->stoneType();
+  signed char canMatch = -1;
+  for (const Direction* direction : Direction::NORMAL) {
+    if (own && own->swapBlocked(direction)) continue;
+    const int nx = x + direction->x();
+    const int ny = y + direction->y();
+    GameCell* near = cellIn(field, nx, ny);
+    if (!nearAvailable(near, direction)) continue;
+    trySwap(stone, type, canMatch, near->getStone().get(), direction, Direction::invert(direction), nx, ny,
+            randomStonesRule(), &result, true);
+  }
+}
+
+void CombinationHintFinder::addBonus(GameStone* stone, GameStone* near, CombinationList& result) {
+  const Combination::StoneList partners{near};
+  auto combination = _combinationFinder->makeCombination(stone, stone->lastMove, &partners, nullptr);
+  combination->isSuper(true);
+  result.push_back(std::move(combination));
+}
+
+bool CombinationHintFinder::isIceCreamSuper(const GameStone* one, const GameStone* two) {
+  if (one->effect() == StoneEffect::ICE_CREAM)
+    return (two->effect() == StoneEffect::SUPER || two->effect() == StoneEffect::ICE_CREAM) && two->notBlocked();
+  return one->effect() == StoneEffect::SUPER && two->effect() == StoneEffect::ICE_CREAM;
+}
+
+bool CombinationHintFinder::isIceCreamBonus(const GameStone* one, const GameStone* two) {
+  if (one->effect() == StoneEffect::ICE_CREAM && isFiveBonus(two->effect()) && two->notBlocked()) return true;
+  return two->effect() == StoneEffect::ICE_CREAM && isFiveBonus(one->effect());
+}
+
+bool CombinationHintFinder::nearAvailable(const GameCell* near, const Direction* direction) {
+  if (!near || near->isNull) return false;
+  const GameStone* stone = near->getStone().get();
+  return stone && stone->isMovable() && !near->swapBlocked(Direction::invert(direction));
+}
+
+bool CombinationHintFinder::isBonus(const GameStone* stone, const GameStone* near) {
+  if (stone->effect() == StoneEffect::SUPER && StoneType::isRegular(near->getStoneType())) return true;
+  return StoneEffect::isBonus(stone->effect()) && StoneEffect::isBonus(near->effect()) &&
+         near->stoneType() != StoneType::SWIPE;
+}
+
+bool CombinationHintFinder::iceCreamAvailable(const GameStone* stone, const GameCell* near,
+                                              const Direction* direction) {
+  if (!near || near->swapBlocked(Direction::invert(direction))) return false;
+  if (stone->stoneType() == StoneType::ICE_CREAM) return true;
+  if (!StoneEffect::isBonus(stone->effect())) return false;
+  const GameStone* nearStone = stoneOf(near);
+  return nearStone && nearStone->stoneType() == StoneType::ICE_CREAM && nearStone->isMovable();
+}
+
+bool CombinationHintFinder::isSuper(const GameStone* stone) { return stone->effect() == StoneEffect::SUPER; }
+bool CombinationHintFinder::isIceCream(const GameStone* stone) { return stone->effect() == StoneEffect::ICE_CREAM; }
+bool CombinationHintFinder::isBomb(const GameStone* stone) { return stone->effect() == StoneEffect::BOMB; }
+bool CombinationHintFinder::isLine(const GameStone* stone) {
+  return stone->effect() == StoneEffect::HORIZONTAL || stone->effect() == StoneEffect::VERTICAL;
+}
+bool CombinationHintFinder::isSquare(const GameStone* stone) { return stone->effect() == StoneEffect::SQUARE; }
+bool CombinationHintFinder::isDiagonal(const GameStone* stone) { return stone->effect() == StoneEffect::DIAGONAL; }
+bool CombinationHintFinder::isBonusStone(const GameStone* stone) { return isFiveBonus(stone->effect()); }
+
+}  // namespace matchoracle

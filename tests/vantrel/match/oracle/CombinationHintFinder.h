@@ -1,0 +1,130 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "foundation/Object.h"
+
+namespace vantrel::game {
+
+class BonusProcessor;
+class Combination;
+class Direction;
+class GameCell;
+class GameField;
+class GameStone;
+class StoneType;
+namespace directionRules {
+class IDirectionRule;
+}
+
+}  // namespace vantrel::game
+
+// The match finder and move search as they were before the bit-mask searches,
+// kept word for word (registration aside) as the differential tests' oracle.
+namespace matchoracle {
+
+using namespace vantrel::game;
+class CombinationFinder;
+
+
+// Lists the moves the player could make: swaps that make a match, swaps of
+// two bonus stones and ice-cream moves. It only lists; ranking is the move
+// analysis' job.
+//
+// A trial swap is searched as if the stones had changed places (the match
+// finder walks from the partner's cell, skipping the side the stone came
+// from), so the board is never touched; each tried stone is left with the
+// tried direction as its last move and its partner with the opposite one,
+// as a real swap and swap back would leave them. Expects the match finder
+// to be bound to the same board.
+//
+// Ice-cream moves may need a new RANDOM duplicate as partner; the finder
+// keeps those for its lifetime, as combinations hold raw pointers.
+class CombinationHintFinder : public foundation::Object {
+ public:
+  using CombinationList = std::vector<std::shared_ptr<Combination>>;
+  using StoneList = std::vector<GameStone*>;
+
+  CombinationHintFinder();
+  ~CombinationHintFinder() override;
+
+  // The moves that make matches among RANDOM placeholder stones.
+  virtual CombinationList findPossibleCombinationForRandomStones(GameField* field);
+  // Every possible move, stones in the board's selection order and for each
+  // the directions TOP, BOTTOM, LEFT, RIGHT. checkRule is the match test.
+  virtual CombinationList findPossibleCombination(GameField* field, directionRules::IDirectionRule* checkRule);
+  // The moves of one stone, appended to `result`.
+  virtual void findCombinations(GameField* field, GameStone* stone, directionRules::IDirectionRule* checkRule,
+                                CombinationList& result);
+  virtual bool isIceCreamSuper(const GameStone* one, const GameStone* two);
+  virtual bool isIceCreamBonus(const GameStone* one, const GameStone* two);
+  virtual void findCombinationsRandomStones(GameField* field, GameStone* stone, CombinationList& result);
+  virtual void addBonus(GameStone* stone, GameStone* near, CombinationList& result);
+
+  // Whether findPossibleCombination would list anything; stops at the first
+  // move and changes nothing, not even last moves.
+  bool hasPossibleCombination(GameField* field, directionRules::IDirectionRule* checkRule);
+
+  static bool nearAvailable(const GameCell* near, const Direction* direction);
+  static bool isBonus(const GameStone* stone, const GameStone* near);
+  static bool iceCreamAvailable(const GameStone* stone, const GameCell* near, const Direction* direction);
+  static bool isSuper(const GameStone* stone);
+  static bool isIceCream(const GameStone* stone);
+  static bool isBomb(const GameStone* stone);
+  static bool isLine(const GameStone* stone);
+  static bool isSquare(const GameStone* stone);
+  static bool isDiagonal(const GameStone* stone);
+  static bool isBonusStone(const GameStone* stone);
+
+  // Injected in the level context; set directly where there is none.
+  const std::shared_ptr<CombinationFinder>& combinationFinder() const { return _combinationFinder; }
+  void combinationFinder(std::shared_ptr<CombinationFinder> value) { _combinationFinder = std::move(value); }
+  const std::shared_ptr<BonusProcessor>& bonusProcessor() const { return _bonusProcessor; }
+  void bonusProcessor(std::shared_ptr<BonusProcessor> value) { _bonusProcessor = std::move(value); }
+
+ private:
+  // The movable live stones of the active area in the board's selection
+  // order, into _stonesSelectCache.
+  void selectMovable(GameField* field);
+  // One stone's moves into `result`, or with a null result whether it has
+  // any.
+  bool movesOf(GameField* field, GameStone* stone, directionRules::IDirectionRule* checkRule,
+               CombinationList* result);
+  // The live movable stone at (x, y) inside the active area, or null.
+  GameStone* movableAt(GameField* field, int x, int y) const;
+  // The cell at (x, y) inside the active area of the board, or null.
+  GameCell* cellIn(GameField* field, int x, int y) const;
+  // movesOf over the match finder's move table (bits, stones and types at
+  // the area's top-left place), for a stone on the place `at` of the area.
+  bool movesInTable(const unsigned char* bits, GameStone* const* stones, const StoneType* const* types, int at,
+                    int stride, GameStone* stone, directionRules::IDirectionRule* checkRule, CombinationList* result);
+  bool movesOnOtherBoard(GameField* field, GameStone* stone, directionRules::IDirectionRule* checkRule,
+                         CombinationList* result);
+  // The ice-cream move in `direction`, appended to `result`; with a null
+  // result whether there is one.
+  bool iceCreamMove(GameStone* stone, GameStone* nearStone, const Direction* direction, CombinationList* result);
+  // A trial swap of the stone with its partner in `direction` (`back` is
+  // its opposite). canMatch caches the stone's answer: -1 until asked.
+  // kindsAllow: the kinds around are already known to allow a match.
+  bool trySwap(GameStone* stone, const StoneType* type, signed char& canMatch, GameStone* partner,
+               const Direction* direction, const Direction* back, int x, int y,
+               directionRules::IDirectionRule* checkRule, CombinationList* result, bool onlySimpleCombinations,
+               bool kindsAllow = false);
+  // Bit i: the cell blocks swaps towards Direction::NORMAL[i].
+  static unsigned blockedTowards(const GameCell* cell);
+
+  std::shared_ptr<CombinationFinder> _combinationFinder;
+  std::shared_ptr<BonusProcessor> _bonusProcessor;
+  StoneList _stonesSelectCache;
+  std::vector<std::shared_ptr<GameStone>> _duplicates;
+  std::size_t _lastListed = 0;
+  // While the any-move search reads columns from the left: the first column
+  // not read yet; -1 otherwise.
+  int _readTo = -1;
+  // Reads the columns up to toX (exclusive) that are not read yet; true.
+  bool readAhead(int toX);
+};
+
+using CombinationHintFinderPtr = std::shared_ptr<CombinationHintFinder>;
+
+}  // namespace matchoracle

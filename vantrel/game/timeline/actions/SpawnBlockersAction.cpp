@@ -1,0 +1,62 @@
+#include "vantrel/game/timeline/actions/SpawnBlockersAction.h"
+
+#include "foundation/events/IEventDispatcher.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/controllers/HornController.h"
+#include "vantrel/game/controllers/InkController.h"
+#include "vantrel/game/controllers/InkwellController.h"
+#include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/game/controllers/SandController.h"
+#include "vantrel/game/controllers/WaterController.h"
+#include "vantrel/game/core/controllers/bossFight/BossBlockerData.h"
+#include "vantrel/game/core/controllers/bossFight/BossFightSpawnBlockers.h"
+#include "vantrel/game/core/controllers/bossFight/StoneUtils.h"
+#include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/HeroState.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/view/ShowEffectToStoneFromBossAction.h"
+
+namespace vantrel::game::timeline::actions {
+
+SpawnBlockersAction::SpawnBlockersAction(std::shared_ptr<core::controllers::bossFight::BossBlockerData> blockerData,
+                                         StoneList stones)
+    : _blockerData(std::move(blockerData)), _stones(std::move(stones)) {}
+SpawnBlockersAction::~SpawnBlockersAction() = default;
+
+void SpawnBlockersAction::added() {
+  for (const auto& stone : _stones)
+    if (stone) stone->lockCombination = true;
+}
+
+void SpawnBlockersAction::execute() {
+  using core::controllers::bossFight::StoneUtils;
+  for (const auto& stone : _stones) {
+    if (!stone) continue;
+    GameCell* cell = factory->fieldTable ? factory->fieldTable->getCell(stone->posX(), stone->posY()) : nullptr;
+    if (_blockerData) StoneUtils::updateParams(*stone, cell, _blockerData->params);
+    if (factory->bossSpawnController) factory->bossSpawnController->updateManagers(*stone);
+    if (factory->mirrorController) factory->mirrorController->updateStone(*stone, false);
+    stone->lockCombination = false;
+  }
+  const std::string kind = _blockerData ? _blockerData->typeFill : std::string();
+  if (kind == "destroySand") {
+    if (factory->sandController) factory->sandController->updateSandCount(true);
+  } else if (kind == "horn") {
+    if (factory->hornController) factory->hornController->updateHornCount(true);
+  } else if (kind == "ink_element") {
+    if (factory->inkController) factory->inkController->updateInkElementsCount(false);
+  } else if (kind == "inkwell") {
+    if (factory->inkwellController) factory->inkwellController->updateInkwellCount(true);
+  } else if (kind == "water") {
+    if (factory->waterController) factory->waterController->updateWaterCount(true);
+  }
+  if (factory->ed) {
+    events::HeroEvent spawn(events::HeroEvent::PLAY, hero::HeroState::SPAWN_BLOCKER);
+    factory->ed->dispatchEvent(spawn);
+  }
+  factory->timeline->addAction(std::make_shared<view::ShowEffectToStoneFromBossAction>(_stones), EFFECT_DELAY);
+}
+
+}  // namespace vantrel::game::timeline::actions

@@ -1,0 +1,8 @@
+#include "vantrel/game/timeline/replay/PlayReplayParams.h"
+
+namespace vantrel::game::timeline::replay {
+
+PlayReplayParams::PlayReplayParams() = default;
+PlayReplayParams::~PlayReplayParams() = default;
+
+}  // namespace vantrel::game::timeline::replay

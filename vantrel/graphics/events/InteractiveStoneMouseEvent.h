@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+#include "foundation/events/Event.h"
+#include "foundation/geom/Point.h"
+
+namespace vantrel::game {
+class GameCell;
+}
+
+namespace vantrel::graphics::events {
+
+// A click on a board cell ("rawClickEvent"): a booster in use applies
+// itself to the cell. The cell is none outside the board.
+class InteractiveStoneMouseEvent : public foundation::events::Event {
+ public:
+  static constexpr const char* RAW_CLICK_EVENT = "rawClickEvent";
+
+  InteractiveStoneMouseEvent(std::string type, foundation::geom::Point point, game::GameCell* cell);
+  ~InteractiveStoneMouseEvent() override;
+
+  std::shared_ptr<foundation::events::Event> clone() const override;
+
+  foundation::geom::Point point;
+  // Owned by the board's table.
+  game::GameCell* cell = nullptr;
+};
+
+// The booster panel's choice of a booster ("booster", with its name).
+class BoosterEvent : public foundation::events::Event {
+ public:
+  static constexpr const char* BOOSTER = "booster";
+
+  BoosterEvent(std::string type, std::string boosterName);
+  ~BoosterEvent() override;
+
+  std::shared_ptr<foundation::events::Event> clone() const override;
+
+  std::string boosterName;
+};
+
+}  // namespace vantrel::graphics::events

@@ -1,0 +1,258 @@
+#include "vantrel/graphics/states/BonusState.h"
+
+#include "foundation/events/IEventDispatcher.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/ScoreController.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/BONUS_STATE_EXPLODE.h"
+#include "vantrel/game/selector/FOR_BONUS.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/selector/cells/BONUS_STATE_COLUMN_EXPLODE.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+#include "vantrel/game/timeline/actions/GameEndAction.h"
+#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+#include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
+#include "vantrel/graphics/M3GameEvent.h"
+#include "vantrel/sound/SoundManager.h"
+
+namespace vantrel::graphics::states {
+
+namespace {
+
+using game::GameStone;
+using game::GameStonePtr;
+
+// One step of the play-out at its time on the level's clock. A view step:
+// it neither holds a cycle open nor runs on a headless board.
+class PlayOutStep : public game::timeline::actions::view::BaseActionView {
+ public:
+  PlayOutStep(std::weak_ptr<int> generation, int expected, std::function<void()> call)
+      : _generation(std::move(generation)), _expected(expected), _call(std::move(call)) {}
+  void execute() override {
+    auto generation = _generation.lock();
+    if (generation && *generation == _expected) _call();
+  }
+  bool lockCycle() const override { return false; }
+
+ private:
+  std::weak_ptr<int> _generation;
+  int _expected;
+  std::function<void()> _call;
+};
+
+}  // namespace
+
+BonusState::BonusState() = default;
+BonusState::~BonusState() { dispose(); }
+
+std::vector<int> BonusState::getBonusCount(int movesLeft) {
+  std::vector<int> steps;
+  int sum = 0;
+  while (sum < movesLeft) {
+    const int step = std::min(sum < 5 ? 1 : 3, movesLeft - sum);
+    steps.push_back(step);
+    sum += step;
+  }
+  return steps;
+}
+
+void BonusState::later(float delay, std::function<void()> call) {
+  if (!_gameTimeline) return;
+  _gameTimeline->addAction(std::make_shared<PlayOutStep>(_generation, *_generation, std::move(call)), delay);
+}
+
+void BonusState::listen(bool on) {
+  if (!_ed || on == _listening) return;
+  _listening = on;
+  const foundation::events::EventListener listener(this, &BonusState::onCascadeComplete);
+  if (on)
+    _ed->addEventListener("CASCADE_COMPLETE", listener);
+  else
+    _ed->removeEventListener("CASCADE_COMPLETE", listener);
+}
+
+void BonusState::updateMovesCount() {
+  if (!_ed) return;
+  M3GameEvent event("updateMovesCount");
+  _ed->dispatchEvent(event);
+}
+
+void BonusState::start() {
+  _bonusesGiven = false;
+  // The glow fades in first.
+  later(GLOW_TIME, [this] { doStart(); });
+}
+
+void BonusState::doStart() {
+  listen(true);
+  if (sound::SoundManager* sounds = domain::M3Repository::getInstance()->soundManager())
+    sounds->playMusic("music_autogame");
+  playAnimation();
+  trackStatistics();
+}
+
+void BonusState::trackStatistics() {
+  // The analytics tracker gets "Autogame" with the level on levels 1 to 10,
+  // once the analytics layer has its tracker.
+}
+
+void BonusState::playAnimation() {
+  // The compliment shows for its time before the bonuses go off.
+  later(COMPLIMENT_TIME, [this] { destroyBonuses(); });
+}
+
+void BonusState::destroyBonuses() {
+  if (!_field || !_gameTimeline) return;
+  static game::selector::BONUS_STATE_EXPLODE bonuses;
+  static game::selector::cells::BONUS_STATE_COLUMN_EXPLODE columns;
+  game::GameField::StoneList stones;
+  _field->selectStones(&bonuses, game::selector::SelectType::ACTIVE_FIELD, nullptr, stones);
+  game::FieldTable::CellList cells;
+  _field->selectCells(&columns, game::selector::SelectType::ACTIVE_FIELD, nullptr, cells);
+  for (const game::GameCellPtr& cell : cells) {
+    const GameStonePtr& stone = cell->getStone();
+    if (!stone) continue;
+    // A column is hit as many times as its cell map counts.
+    for (int hit = cell->columnData->cellHealth(cell.get()); hit > 0; --hit) stones.push_back(stone);
+  }
+  if (stones.empty()) {
+    giveBonuses();
+    return;
+  }
+  _gameTimeline->startCycle(4);
+  auto centre = std::make_shared<GameStone>(game::StoneType::EMPTY, stones.front()->posX(), stones.front()->posY());
+  centre->duplicate = true;
+  game::Combination::StoneList all;
+  for (const GameStonePtr& stone : stones) all.push_back(stone.get());
+  auto combination = std::make_shared<game::Combination>(centre.get(), nullptr, &all, nullptr,
+                                                         game::ExplosionEffect::DESTROY_BONUSES, std::nullopt,
+                                                         nullptr, false);
+  auto explode = std::make_shared<game::timeline::actions::ExplodeCombinationsAction>(
+      game::timeline::actions::ExplodeCombinationsAction::CombinationList{combination}, false);
+  // The board's stones are held until the explosion holds them itself.
+  later(EXPLODE_DELAY, [this, explode, centre, stones] {
+    if (_gameTimeline) _gameTimeline->addAction(explode, 0);
+  });
+}
+
+void BonusState::onCascadeComplete(foundation::events::Event& /*event*/) {
+  if (_bonusesGiven)
+    endState();
+  else
+    giveBonuses();
+}
+
+void BonusState::giveBonuses() {
+  if (_ed && _levelCounter) {
+    M3GameEvent event("bonusCleanCycleEnd",
+                      foundation::Value(std::static_pointer_cast<foundation::Object>(_levelCounter->sharedFromThis<game::LevelCounter>())));
+    _ed->dispatchEvent(event);
+  }
+  if (!initStepBonuses()) endState();
+}
+
+bool BonusState::initStepBonuses() {
+  if (!_levelCounter || !_field || !_random) return false;
+  const int movesLeft =
+      _levelCounter->getValue(game::LevelCounter::HAS_MOVES) - _levelCounter->getValue(game::LevelCounter::MOVE_COUNT);
+  std::vector<int> steps = getBonusCount(movesLeft);
+  if (steps.empty()) return false;
+  static game::selector::FOR_BONUS fit;
+  game::GameField::StoneList candidates;
+  _field->selectStones(&fit, game::selector::SelectType::ACTIVE_FIELD, nullptr, candidates);
+  if (candidates.empty()) return false;
+  if (candidates.size() < steps.size()) steps.resize(candidates.size());
+  const int score = _scoreController ? _scoreController->getEndGameStepBonus() : 0;
+  _pendingStars = static_cast<int>(steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const std::size_t k = static_cast<std::size_t>(_random->nextInt(static_cast<int>(candidates.size())));
+    GameStonePtr stone = candidates[k];
+    candidates.erase(candidates.begin() + static_cast<long>(k));
+    const int moves = steps[i];
+    // A star flies from the moves panel; it lands when it starts until the view flies it.
+    later(STAR_INTERVAL * static_cast<float>(i), [this, stone, score, moves] {
+      createRandomBonusComplete(stone, score, moves);
+      if (--_pendingStars == 0) timeLineComplete();
+    });
+  }
+  if (score > 0)
+    for (int n = 0; n < movesLeft - static_cast<int>(steps.size()); ++n) _field->addBonusScore(score);
+  return true;
+}
+
+void BonusState::createRandomBonusComplete(const GameStonePtr& stone, int score, int moves) {
+  if (_random) stone->effect(game::StoneEffect::getRandomLine(_random->nextDouble()));
+  if (score > 0) showScore(*stone, score);
+  if (_gameTimeline)
+    _gameTimeline->addAction(std::make_shared<game::timeline::actions::view::UpdateStonesAction>(
+                                 game::timeline::actions::view::UpdateStonesAction::StoneList{stone}),
+                             0);
+  if (_levelCounter) _levelCounter->addCounterValue(game::LevelCounter::MOVE_COUNT, moves);
+  updateMovesCount();
+  if (!_field || !_field->unitTest) playSoundBonusAppear();
+}
+
+void BonusState::playSoundBonusAppear() {
+  if (sound::SoundManager* sounds = domain::M3Repository::getInstance()->soundManager()) sounds->playSound("bonus_appear");
+}
+
+void BonusState::showScore(const GameStone& /*stone*/, int score) {
+  // The score layer shows the flying text at the stone's cell.
+  if (_field) _field->addBonusScore(score);
+}
+
+void BonusState::timeLineComplete() {
+  if (_levelCounter)
+    _levelCounter->setCounterValue(game::LevelCounter::MOVE_COUNT,
+                                   _levelCounter->getValue(game::LevelCounter::HAS_MOVES));
+  updateMovesCount();
+  _bonusesGiven = true;
+  destroyBonuses();
+}
+
+void BonusState::endState() {
+  listen(false);
+  // The glow fades out while the level ends.
+  later(GLOW_TIME, [this] {
+    if (_gameTimeline) _gameTimeline->addAction(std::make_shared<game::timeline::actions::GameEndAction>(), 0);
+  });
+}
+
+void BonusState::stop() { listen(false); }
+
+void BonusState::dispose() {
+  stop();
+  ++*_generation;
+  _levelCounter = nullptr;
+}
+
+INJECT_CLASS(BonusState, "com.tramlo.vantrel.graphics.states.BonusState", nullptr,
+             R"({"vars":[{"name":"_ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
+             R"({"name":"_table","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"},)"
+             R"({"name":"_scoreController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.ScoreController"},)"
+             R"({"name":"_levelCounter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+             R"({"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+             R"({"name":"_gameTimeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
+             R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"}]})")
+    .ctor<>()
+    .field("_ed", &BonusState::_ed)
+    .field("_table", &BonusState::_table)
+    .field("_scoreController", &BonusState::_scoreController)
+    .field("_levelCounter", &BonusState::_levelCounter)
+    .field("_field", &BonusState::_field)
+    .field("_gameTimeline", &BonusState::_gameTimeline)
+    .field("_random", &BonusState::_random);
+
+}  // namespace vantrel::graphics::states
