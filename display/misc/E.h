@@ -2,22 +2,24 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "display/misc/EventData.h"
-#include "foundation/events/EventDispatcher.h"
+#include "display/events/EventDispatcher.h"
 
 namespace vantrel::misc {
 
 // One-shot events: callbacks called once, at the next event of a type on a
 // dispatcher, then forgotten. One listener (onEvent) per dispatcher and type.
 // Written over the dispatcher and event classes: the dispatcher needs
-// addEventListener / removeEventListener(type, Callback<void(EventT&)>), the
-// event type() and currentTarget() (the dispatcher as it reports itself).
-template <class Dispatcher, class EventT>
+// addEventListener / removeEventListener(type, Callback<void(Arg)>) with Arg
+// the event by reference or by pointer, the event type() and currentTarget()
+// (the dispatcher as it reports itself).
+template <class Dispatcher, class EventT, class Arg = EventT&>
 class BasicE {
  public:
-  using Data = BasicEventData<EventT>;
+  using Data = BasicEventData<EventT, Arg>;
   using Callback = foundation::Callback<void()>;
 
   static void once(Dispatcher* pDispatcher, const std::string& pType, Callback pCallback) {
@@ -41,7 +43,11 @@ class BasicE {
   }
 
   // The listener: runs the registration of the event's current target and type.
-  static void onEvent(EventT& pEvent) {
+  static void onEvent(Arg pArg) {
+    if constexpr (std::is_pointer_v<Arg>) {
+      if (!pArg) return;
+    }
+    EventT& pEvent = eventOf(pArg);
     auto d = dispatchers().find(static_cast<const void*>(pEvent.currentTarget()));
     if (d == dispatchers().end()) return;
     auto t = d->second.types.find(pEvent.type());
@@ -85,6 +91,9 @@ class BasicE {
   }
 
  private:
+  static EventT& eventOf(EventT& e) { return e; }
+  static EventT& eventOf(EventT* e) { return *e; }
+
   struct Entry {
     Dispatcher* dispatcher = nullptr;
     std::map<std::string, std::unique_ptr<Data>> types;
@@ -98,6 +107,7 @@ class BasicE {
   }
 };
 
-using E = BasicE<foundation::events::EventDispatcher, foundation::events::Event>;
+// On the display list's dispatchers, as the views use it.
+using E = BasicE<lumen::events::EventDispatcher, lumen::events::Event, lumen::events::Event*>;
 
 }  // namespace vantrel::misc

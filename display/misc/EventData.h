@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "foundation/Callback.h"
-#include "foundation/events/Event.h"
+#include "display/events/Event.h"
 
 namespace vantrel::misc {
 
 // One one-shot registration of E: the event type, the listener E added to
 // the dispatcher for it and the callbacks waiting for the next event.
-template <class EventT>
+// Arg is how the dispatcher hands its listeners the event.
+template <class EventT, class Arg = EventT&>
 class BasicEventData {
  public:
-  using Listener = foundation::Callback<void(EventT&)>;
+  using Listener = foundation::Callback<void(Arg)>;
   using Callback = foundation::Callback<void()>;
 
   BasicEventData(std::string pType, Listener onEvent) : _pType(std::move(pType)), _onEvent(std::move(onEvent)) {}
@@ -49,6 +50,7 @@ class BasicEventData {
   std::vector<Callback> _callbacks;
 };
 
-using EventData = BasicEventData<foundation::events::Event>;
+// The display list hands its listeners the event by pointer.
+using EventData = BasicEventData<lumen::events::Event, lumen::events::Event*>;
 
 }  // namespace vantrel::misc

@@ -2,14 +2,20 @@
 
 #include "display/text/BitmapFont.h"
 #include "display/text/SdfBitmapFont.h"
+#include "display/textures/TextureAtlas.h"
 
-namespace lumen::utils {
+namespace vantrel::utils {
 
-std::shared_ptr<text::IBitmapFont> LumenAssetBuilder::buildBitmapFont(std::shared_ptr<textures::LumenTexture> texture,
-                                                                      std::string_view description) {
-  if (description.find("renderMode=\"sdf\"") != std::string_view::npos)
-    return std::make_shared<text::SdfBitmapFont>(std::move(texture), description);
-  return std::make_shared<text::BitmapFont>(std::move(texture), description);
+std::shared_ptr<lumen::textures::TextureAtlas> LumenAssetBuilder::buildAtlas(
+    std::shared_ptr<lumen::textures::LumenTexture> texture, const std::string& rawXml) {
+  return std::make_shared<lumen::textures::TextureAtlas>(std::move(texture), rawXml);
 }
 
-}  // namespace lumen::utils
+std::shared_ptr<lumen::text::IBitmapFont> LumenAssetBuilder::buildBitmapFont(
+    std::shared_ptr<lumen::textures::LumenTexture> texture, std::string_view description) {
+  if (description.find("renderMode=\"sdf\"") != std::string_view::npos)
+    return std::make_shared<lumen::text::SdfBitmapFont>(std::move(texture), description);
+  return std::make_shared<lumen::text::BitmapFont>(std::move(texture), description);
+}
+
+}  // namespace vantrel::utils

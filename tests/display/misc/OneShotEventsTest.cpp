@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "display/misc/E.h"
-#include "foundation/events/Event.h"
-#include "foundation/events/EventDispatcher.h"
+#include "display/events/Event.h"
+#include "display/events/EventDispatcher.h"
 
-using foundation::events::Event;
-using foundation::events::EventDispatcher;
+using lumen::events::Event;
+using lumen::events::EventDispatcher;
 using vantrel::misc::E;
 using vantrel::misc::EventData;
 
@@ -23,8 +23,7 @@ struct Recorder {
 };
 
 void fire(EventDispatcher& d, const char* type) {
-  Event e(type);
-  d.dispatchEvent(e);
+  d.dispatchEventWith(type);
 }
 
 class OneShotEvents : public ::testing::Test {
@@ -112,7 +111,7 @@ TEST_F(OneShotEvents, ACallbackRegisteringThePairAgainWaitsForTheNextEvent) {
 
 TEST(EventDataRecord, CallAllWalksTheListAsItStoodWhenThePassStarted) {
   std::vector<std::string> calls;
-  EventData data("complete", foundation::events::EventListener(&E::onEvent));
+  EventData data("complete", lumen::events::EventListener(&E::onEvent));
   data.callAll();  // empty: nothing
   auto late = foundation::Callback<void()>::lambda([&] { calls.push_back("late"); });
   auto second = foundation::Callback<void()>::lambda([&] { calls.push_back("second"); });

@@ -4,7 +4,7 @@
 
 #include "display/text/DynamicBitmapFont.h"
 #include "display/text/TextField.h"
-#include "display/text/TextStyleHelper.h"
+#include "display/misc/TextStyleHelper.h"
 #include "host/engine/Mesh.h"
 #include "host/engine/Texture.h"
 #include "host/font/IDynamicFont.h"
@@ -87,7 +87,7 @@ TEST(DynamicBitmapFont, NegativeLeadingIsZeroAndGlowGrowsEveryQuad) {
   EXPECT_EQ(a->mesh().vertices(), b->mesh().vertices());
   EXPECT_TRUE(a->mesh().colors().empty());
   const auto plain = a->mesh().vertices();
-  a->style(lumen::text::TextStyleHelper::createGlow(4, 1, 0x00ff00));
+  a->style(vantrel::misc::TextStyleHelper::createGlow(4, 1, 0x00ff00));
   s.frame();
   const auto& glow = a->mesh().vertices();
   ASSERT_EQ(glow.size(), plain.size());

@@ -4,7 +4,7 @@
 
 #include "display/text/SdfBitmapFont.h"
 #include "display/text/TextField.h"
-#include "display/text/TextStyleHelper.h"
+#include "display/misc/TextStyleHelper.h"
 #include "display/utils/LumenAssetBuilder.h"
 #include "foundation/misc/XMLParseError.h"
 #include "host/engine/Material.h"
@@ -29,7 +29,7 @@ struct SdfScene : displaytest::LumenScene {
   std::shared_ptr<SdfBitmapFont> font;
   SdfScene() {
     const std::string dir = displaytest::contentDir() + "/fonts/";
-    auto built = lumen::utils::LumenAssetBuilder::buildBitmapFont(displaytest::pngTexture(dir + "demo_sdf.png"),
+    auto built = vantrel::utils::LumenAssetBuilder::buildBitmapFont(displaytest::pngTexture(dir + "demo_sdf.png"),
                                                                   displaytest::readFile(dir + "demo_sdf.xml"));
     font = std::dynamic_pointer_cast<SdfBitmapFont>(built);
     if (font) TextField::registerBitmapFont(font, "sdf");
@@ -41,7 +41,7 @@ TEST(SdfBitmapFont, TheAssetBuilderChoosesByRenderMode) {
   ASSERT_NE(s.font, nullptr);
   EXPECT_GT(s.font->outline(), 0);
   const std::string dir = displaytest::contentDir() + "/fonts/";
-  auto plain = lumen::utils::LumenAssetBuilder::buildBitmapFont(displaytest::pngTexture(dir + "demo_bold.png"),
+  auto plain = vantrel::utils::LumenAssetBuilder::buildBitmapFont(displaytest::pngTexture(dir + "demo_bold.png"),
                                                                 displaytest::readFile(dir + "demo_bold.xml"));
   EXPECT_EQ(dynamic_cast<SdfBitmapFont*>(plain.get()), nullptr);
   EXPECT_NE(dynamic_cast<lumen::text::BitmapFont*>(plain.get()), nullptr);
@@ -80,14 +80,14 @@ TEST(SdfBitmapFont, GlowWidensTheAdvanceAndShadowUsesItsMaterial) {
   SdfScene s;
   ASSERT_NE(s.font, nullptr);
   const float o = s.font->outline();
-  const auto glow = lumen::text::TextStyleHelper::createGlow(o + 2, 1, 0xff0000);
+  const auto glow = vantrel::misc::TextStyleHelper::createGlow(o + 2, 1, 0xff0000);
   EXPECT_FLOAT_EQ(s.font->getXAdvanceFromStyle(&glow), o / 3);
   auto f = s.add<TextField>(*s.root, 300, 60, "Abc", "sdf", -1, 0xffffff);
   f->style(glow);
   s.frame();
   EXPECT_TRUE(f->renderer().sharedMaterial()->isKeywordEnabled("GLOW"));
   EXPECT_FLOAT_EQ(prop(*f, "_EffectColor").r, 1);
-  auto shadow = lumen::text::TextStyleHelper::createShadow(2, 2, 1, 0);
+  auto shadow = vantrel::misc::TextStyleHelper::createShadow(2, 2, 1, 0);
   f->style(shadow);
   s.frame();
   EXPECT_TRUE(f->renderer().sharedMaterial()->isKeywordEnabled("DROP_SHADOW"));

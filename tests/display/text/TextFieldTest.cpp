@@ -6,7 +6,7 @@
 #include "display/display/StatsDisplay.h"
 #include "display/text/DynamicBitmapFont.h"
 #include "display/text/TextField.h"
-#include "display/text/TextStyleHelper.h"
+#include "display/misc/TextStyleHelper.h"
 #include "foundation/errors/ArgumentError.h"
 #include "host/engine/Mesh.h"
 #include "host/engine/MeshRenderer.h"
@@ -65,7 +65,7 @@ TEST(TextField, SameValueTwiceRequestsOneRedrawStyleAndSizeAlways) {
   f->width(100);
   EXPECT_TRUE(f->requiresRedraw());
   s.frame();
-  f->style(lumen::text::TextStyleHelper::createGlow(2, 1, 0xff0000));
+  f->style(vantrel::misc::TextStyleHelper::createGlow(2, 1, 0xff0000));
   EXPECT_TRUE(f->requiresRedraw());
 }
 
