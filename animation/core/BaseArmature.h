@@ -69,6 +69,9 @@ class BaseArmature : public lumen::events::EventDispatcher, public ICacheableArm
   void setRigData(std::shared_ptr<objects::RigData> value) { _rigData = std::move(value); }
   const std::string& skinName() const { return _skinName; }
   bool isDisposed() const { return _animation == nullptr; }
+  // Slots ask for a draw-order pass.
+  void setSlotsZOrderChanged() { _slotsZOrderChanged = true; }
+  bool slotsZOrderChanged() const { return _slotsZOrderChanged; }
   std::size_t queuedEventCount() const { return _eventList.size(); }
 
   std::string name;
