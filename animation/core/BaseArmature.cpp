@@ -72,14 +72,18 @@ void BaseArmature::dispatchQueuedEvents() {
     // A listener may dispose this armature; keep it alive to the loop's end.
     auto self = weak_from_this().lock();
     _lockDispose = true;
-    for (std::size_t i = 0; i < _eventList.size(); ++i) {
-      auto event = _eventList[i];
-      dispatchEvent(event.get());
-    }
-    _eventList.clear();
+    dispatchEventList();
     _lockDispose = false;
   }
   if (_delayDispose) dispose();
+}
+
+void BaseArmature::dispatchEventList() {
+  for (std::size_t i = 0; i < _eventList.size(); ++i) {
+    auto event = _eventList[i];
+    dispatchEvent(event.get());
+  }
+  _eventList.clear();
 }
 
 }  // namespace rig::core

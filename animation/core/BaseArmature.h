@@ -84,6 +84,8 @@ class BaseArmature : public lumen::events::EventDispatcher, public ICacheableArm
   // Sends the queued events in order with disposal held back, then runs a
   // disposal requested meanwhile. Keeps the queue's storage.
   void dispatchQueuedEvents();
+  // The loop alone: first to last, including events listeners add meanwhile.
+  void dispatchEventList();
 
   bool _enableCache = false;
   std::string _skinName;
