@@ -4,6 +4,7 @@
 
 #include "animation/core/BaseAnimation.h"
 #include "animation/core/BaseAnimationState.h"
+#include "animation/fast/FastAnimation.h"
 #include "animation/fast/FastBone.h"
 #include "animation/fast/FastSlot.h"
 #include "animation/objects/ArmatureData.h"
@@ -18,12 +19,15 @@ std::array<FastSlot*, FastArmature::Z_ORDER_TABLE_SIZE> FastArmature::TEMP_Z_ORD
 
 FastArmature::FastArmature(std::shared_ptr<lumen::display::DisplayObject> display)
     : core::BaseArmature(std::move(display)) {
-  // The plain controller and clock until the fast animation state takes over.
-  _animation = std::make_shared<core::BaseAnimation>(this);
-  _animation->setAnimationState(std::make_shared<core::BaseAnimationState>(this));
+  _animation = std::make_shared<FastAnimation>(this);
 }
 
-FastArmature::~FastArmature() = default;
+FastArmature::~FastArmature() {
+  // Timeline states go back to the pool while the bones they point at live.
+  if (_animation != nullptr && _animation->lastAnimationState() != nullptr) {
+    _animation->lastAnimationState()->resetTimelineStateList();
+  }
+}
 
 FastBone* FastArmature::getBone(const std::string& name) const {
   auto it = _boneDic.find(name);

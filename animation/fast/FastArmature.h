@@ -48,6 +48,7 @@ class FastArmature : public core::BaseArmature {
   // Entries that hold a bone / slot (the lists stay compact, see initSlotList).
   const std::vector<FastBone*>& boneList() const { return _boneList; }
   const std::vector<FastSlot*>& slotList() const { return _slotList; }
+  const std::vector<FastSlot*>& childArmatureSlots() const { return slotHasChildArmatureList; }
 
   std::int32_t displayType = 0;
   bool allowChange = false;

@@ -60,7 +60,7 @@ void FastBone::removeSlot(FastSlot* slot) {
 
 void FastBone::calculateRelativeParentTransform() {
   _global.copy(*_origin);
-  if (_timelineState != nullptr) _global.add(_timelineState->transform);
+  if (_timelineState != nullptr) _global.add(_timelineState->transform());
 }
 
 ParentTransformObject* FastBone::calculateParentTransform() {
@@ -111,8 +111,8 @@ void FastBone::update(bool force) {
   if (_needUpdate <= 0 && !force && (_parent == nullptr || _parent->_needUpdate < 1)) return;
   _needUpdate = 1;
   if (_timelineState != nullptr) {
-    _tweenPivot.x = _timelineState->_pivot.x;
-    _tweenPivot.y = _timelineState->_pivot.y;
+    _tweenPivot.x = _timelineState->pivot().x;
+    _tweenPivot.y = _timelineState->pivot().y;
   }
   if (ParentTransformObject* holder = updateGlobal()) holder->release();
 }
@@ -146,7 +146,7 @@ void FastBone::setDisplay(std::shared_ptr<foundation::Object> value) {
 }
 
 void FastBone::blendingTimeline() {
-  if (_timelineState != nullptr) _tweenPivot = _timelineState->_pivot;
+  if (_timelineState != nullptr) _tweenPivot = _timelineState->pivot();
 }
 
 }  // namespace rig::fast

@@ -143,8 +143,7 @@ TEST(FastBone, RecomputedOnlyWhenItOrItsParentChanged) {
 TEST(FastBone, TimelinePoseAndPivot) {
   Rig rig;
   rig::fast::FastTimelineState pose;
-  pose.transform = RigTransform(1, 2, 0, 0, 0.5f, 0.5f);
-  pose._pivot = foundation::geom::Point(3, 4);
+  pose.setPose(RigTransform(1, 2, 0, 0, 0.5f, 0.5f), foundation::geom::Point(3, 4));
   rig.root->setTimelineState(&pose);
   rig.pass();
   // (11, 22), scale 1, still turned.
@@ -215,7 +214,7 @@ struct SlotRig {
 TEST(FastSlot, PlacedByOriginPivotAndBone) {
   SlotRig s;
   rig::fast::FastTimelineState pose;
-  pose._pivot = foundation::geom::Point(1, 0);
+  pose.setPose(RigTransform(), foundation::geom::Point(1, 0));
   s.rig.child->setTimelineState(&pose);
   s.slot.changeDisplayIndex(0);
   s.rig.pass();
