@@ -58,7 +58,7 @@ class BaseArmature : public lumen::events::EventDispatcher, public ICacheableArm
   const SlotDic* getSlotDic() const override { return nullptr; }
   // Queued only while event dispatch is on.
   virtual void addEvent(std::shared_ptr<lumen::events::Event> event);
-  void cacheGeneratorMode() override {}
+  void cacheGeneratorMode(bool /*value*/) override {}
   virtual void buildSlotsForAnimations() {}
   virtual void setSkin(const std::string& skinName);
 

@@ -40,7 +40,7 @@ class ICacheableArmature : public IArmature {
   virtual void setEnableEventDispatch(bool value) = 0;
   // Null when the armature keeps no slots by name.
   virtual const SlotDic* getSlotDic() const = 0;
-  virtual void cacheGeneratorMode() = 0;
+  virtual void cacheGeneratorMode(bool value) = 0;
 };
 
 }  // namespace rig::core

@@ -22,7 +22,7 @@ class FastArmature : public core::BaseArmature {
   ~FastArmature() override;
 
   const core::SlotDic* getSlotDic() const override { return &_slotDic; }
-  void cacheGeneratorMode(bool value);
+  void cacheGeneratorMode(bool value) override;
   void resetAnimation() override;
   void dispose() override;
   void advanceTime(float passedTime) override;
