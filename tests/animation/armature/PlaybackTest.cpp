@@ -44,6 +44,9 @@ key duration=10
 timeline arm
 key duration=5 x=0 displayIndex=0 aM=100
 key duration=5 x=10 displayIndex=1 aM=50 event=swap
+animation still duration=10
+timeline root
+key duration=10
 )";
 
 class Slot : public FastSlot {
@@ -159,6 +162,19 @@ TEST(FastPlayback, UnknownNamesAndStops) {
   ASSERT_NE(state, nullptr);
   EXPECT_EQ(f.slot()->displayIndex(), 1);  // displays change at once
   EXPECT_FALSE(f.armature->animation()->isPlaying());
+}
+
+TEST(FastPlayback, BonesWithoutATimelineHideTheirSlots) {
+  Fixture f;
+  f.armature->animation()->gotoAndPlay("wave", 0);
+  f.armature->advanceTime(0.1f);
+  EXPECT_EQ(f.slot()->displayIndex(), 0);
+  f.armature->animation()->gotoAndPlay("still", 0);
+  EXPECT_EQ(f.slot()->displayIndex(), -1);
+  EXPECT_EQ(f.armState(), nullptr);
+  f.armature->animation()->gotoAndPlay("wave", 0);
+  f.armature->advanceTime(0.1f);
+  EXPECT_EQ(f.slot()->displayIndex(), 0);
 }
 
 TEST(FastPlayback, SwitchingAnimationsReusesPooledStates) {
