@@ -20,6 +20,7 @@
 #include "animation/objects/SlotFrame.h"
 #include "display/events/Event.h"
 #include "foundation/Callback.h"
+#include "foundation/MemoryLog.h"
 #include "foundation/Object.h"
 #include "foundation/errors/ArgumentError.h"
 #include "support/ErrorText.h"
@@ -242,10 +243,21 @@ TEST(FastSlot, DisplaySwitching) {
   EXPECT_EQ(s.slot.calls, (std::vector<std::string>{"remove", "show", "add@3"}));
   EXPECT_EQ(s.slot.currentDisplay(), s.second);
   s.slot.calls.clear();
-  // Past the list: nothing shown, never read past it.
+  // Past the list: nothing shown, never read past it, logged once.
+  auto warnings = [] {
+    int n = 0;
+    for (const auto& line : foundation::MemoryLog::instance().lines()) n += line.find("beyond its") != std::string::npos;
+    return n;
+  };
+  const int before = warnings();
   s.slot.changeDisplayIndex(5);
   EXPECT_EQ(s.slot.displayIndex(), -1);
   EXPECT_EQ(s.slot.calls, std::vector<std::string>{"remove"});
+  s.slot.changeDisplayIndex(0);
+  s.slot.changeDisplayIndex(5);
+  EXPECT_EQ(warnings(), before + 1);
+  s.slot.calls.clear();
+  s.slot.changeDisplayIndex(-1);
 
   // A hiding frame keeps the tween z-order even when it carries one.
   rig::objects::SlotFrame hide;
