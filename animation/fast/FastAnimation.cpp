@@ -1,0 +1,64 @@
+#include "animation/fast/FastAnimation.h"
+
+#include "animation/fast/FastAnimationState.h"
+#include "animation/fast/FastArmature.h"
+#include "animation/fast/FastSlot.h"
+#include "animation/objects/AnimationData.h"
+
+namespace rig::fast {
+
+FastAnimation::FastAnimation(FastArmature* armature) : core::BaseAnimation(armature), _fastArmature(armature) {
+  _animationState = std::make_shared<FastAnimationState>(armature);
+}
+
+FastAnimationState* FastAnimation::fastState() const {
+  return static_cast<FastAnimationState*>(_animationState.get());
+}
+
+core::BaseAnimationState* FastAnimation::gotoAndPlay(const std::string& animationName, float fadeInTime,
+                                                     float duration, int playTimes, int /*layer*/,
+                                                     const std::string& /*group*/,
+                                                     const std::string& /*fadeOutMode*/, bool /*pauseFadeOut*/,
+                                                     bool /*pauseFadeIn*/) {
+  if (_animationDataList.empty()) return nullptr;
+  objects::AnimationData* data = findAnimation(animationName);
+  if (data == nullptr || _animationState == nullptr) return nullptr;
+  _isPlaying = true;
+  float fade = fadeInTime;
+  if (fade < 0) fade = data->fadeTime < 0 ? 0.3f : data->fadeTime;
+  _animationState->setAnimationCache(nullptr);
+  _animationState->fadeIn(data, resolvePlayTimes(*data, playTimes), resolveTimeScale(*data, duration), fade);
+  _animationState->showFirstFrame();
+  if (_fastArmature != nullptr) {
+    const auto& children = _fastArmature->childArmatureSlots();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      core::BaseArmature* child = (*it)->childArmature();
+      if (child != nullptr && child->animation() != nullptr) child->animation()->gotoAndPlay(animationName);
+    }
+  }
+  return _animationState.get();
+}
+
+core::BaseAnimationState* FastAnimation::gotoAndStop(const std::string& animationName, float time,
+                                                     float normalizedTime, float fadeInTime, float duration,
+                                                     int /*layer*/, const std::string& /*group*/,
+                                                     const std::string& /*fadeOutMode*/) {
+  if (_animationState == nullptr) return nullptr;
+  if (_animationState->name() != animationName) {
+    core::BaseAnimation& self = *this;
+    self.gotoAndPlay(animationName, fadeInTime < 0 ? 0 : fadeInTime, duration < 0 ? -1 : duration);
+  } else {
+    fastState()->resetSlotTimelineUpdateMode();
+  }
+  if (normalizedTime >= 0) {
+    _animationState->setCurrentTime(normalizedTime * _animationState->totalTime());
+  } else {
+    _animationState->setCurrentTime(time);
+    _animationState->advanceTime(0);
+  }
+  _isPlaying = false;
+  _animationState->stop();
+  return _animationState.get();
+}
+
+}  // namespace rig::fast

@@ -1,0 +1,114 @@
+#include "animation/fast/FastAnimationState.h"
+
+#include "animation/fast/FastArmature.h"
+#include "animation/fast/FastBone.h"
+#include "animation/fast/FastSlot.h"
+#include "animation/fast/FastTimelineState.h"
+#include "animation/objects/AnimationData.h"
+
+namespace rig::fast {
+
+FastAnimationState::FastAnimationState(FastArmature* armature) : core::BaseAnimationState(armature) {}
+
+FastAnimationState::~FastAnimationState() {
+  for (auto it = _timelineStateList.rbegin(); it != _timelineStateList.rend(); ++it) {
+    FastTimelineState::returnObject(*it);
+  }
+}
+
+FastArmature* FastAnimationState::fastArmature() const { return static_cast<FastArmature*>(_armature); }
+
+bool FastAnimationState::isUseCache() const {
+  return _armature != nullptr && _armature->enableCache() && _animationCache != nullptr && !_fading;
+}
+
+void FastAnimationState::resetTimelineStateList() {
+  for (auto it = _timelineStateList.rbegin(); it != _timelineStateList.rend(); ++it) {
+    FastTimelineState::returnObject(*it);
+  }
+  _timelineStateList.clear();
+  _name.clear();
+}
+
+void FastAnimationState::fadeInOther(objects::AnimationData* animationData, int playTimes, float timeScale,
+                                     float fadeTotalTime) {
+  core::BaseAnimationState::fadeInOther(animationData, playTimes, timeScale, fadeTotalTime);
+  updateTimelineStateList();
+  hideBones();
+  _name = animationData->name;
+}
+
+void FastAnimationState::updateTimelineStateList() {
+  // Cached animations run without timeline states; the caches bind here.
+  resetTimelineStateList();
+  FastArmature* armature = fastArmature();
+  if (armature == nullptr || _animationData == nullptr) return;
+  const auto& boneTimelines = _animationData->timelineList();
+  const auto& slotTimelines = _animationData->slotTimelineList();
+  for (std::size_t i = 0; i < boneTimelines.size() && i < slotTimelines.size(); ++i) {
+    objects::TransformTimeline* boneTimeline = boneTimelines[i].get();
+    objects::SlotTimeline* slotTimeline = slotTimelines[i].get();
+    if (boneTimeline == nullptr || slotTimeline == nullptr) continue;
+    FastBone* bone = armature->getBone(boneTimeline->name);
+    FastSlot* slot = armature->getSlot(boneTimeline->name);
+    if (bone == nullptr || slot == nullptr || slot->displayList().empty()) continue;
+    FastTimelineState* state = FastTimelineState::borrowObject();
+    state->fadeIn(slot, bone, this, slotTimeline, boneTimeline);
+    _timelineStateList.push_back(state);
+  }
+}
+
+void FastAnimationState::hideBones() {
+  FastArmature* armature = fastArmature();
+  if (armature == nullptr || _animationData == nullptr) return;
+  for (const std::string& name : _animationData->hideTimelineNameMap) {
+    if (FastBone* bone = armature->getBone(name)) bone->hideSlots();
+  }
+  for (const std::string& name : _animationData->hideSlotTimelineNameMap) {
+    if (FastSlot* slot = armature->getSlot(name)) slot->resetToOrigin();
+  }
+}
+
+void FastAnimationState::advanceTime(float passedTime) {
+  passedTime *= _timeScale;
+  if (_fading) {
+    _time += passedTime;
+    const float progress = _time / _fadeTotalTime;
+    if (progress >= 1) {
+      _progress = 0;
+      _time = 0;
+      _fading = false;
+    } else {
+      for (FastTimelineState* state : _timelineStateList) state->updateFade(progress);
+      return;
+    }
+  }
+  advanceTimelinesTime(passedTime);
+}
+
+void FastAnimationState::updateByProgress(float /*progress*/) {
+  // Cached frames come with the frame caches.
+  updateTransformTimeline(_progress);
+}
+
+void FastAnimationState::showFirstFrame() {
+  if (_armature != nullptr) _armature->advanceTime(0);
+}
+
+void FastAnimationState::setAnimationCache(cache::AnimationCache* value) {
+  if (value == _animationCache) return;
+  _animationCache = value;
+  bindSlotsCaches();
+}
+
+void FastAnimationState::bindSlotsCaches() {}
+
+void FastAnimationState::updateTransformTimeline(float progress) {
+  for (auto it = _timelineStateList.rbegin(); it != _timelineStateList.rend(); ++it) (*it)->update(progress);
+}
+
+void FastAnimationState::resetSlotTimelineUpdateMode() {
+  for (auto it = _timelineStateList.rbegin(); it != _timelineStateList.rend(); ++it) (*it)->resetUpdateMode();
+}
+
+}  // namespace rig::fast

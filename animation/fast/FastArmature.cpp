@@ -1,0 +1,250 @@
+#include "animation/fast/FastArmature.h"
+
+#include <algorithm>
+
+#include "animation/core/BaseAnimation.h"
+#include "animation/core/BaseAnimationState.h"
+#include "animation/fast/FastAnimation.h"
+#include "animation/fast/FastBone.h"
+#include "animation/fast/FastSlot.h"
+#include "animation/objects/ArmatureData.h"
+#include "animation/objects/BoneData.h"
+#include "animation/utils/PartialAnimationData.h"
+#include "display/display/DisplayObject.h"
+#include "foundation/errors/ArgumentError.h"
+
+namespace rig::fast {
+
+std::array<FastSlot*, FastArmature::Z_ORDER_TABLE_SIZE> FastArmature::TEMP_Z_ORDER_LIST{};
+
+FastArmature::FastArmature(std::shared_ptr<lumen::display::DisplayObject> display)
+    : core::BaseArmature(std::move(display)) {
+  _animation = std::make_shared<FastAnimation>(this);
+}
+
+FastArmature::~FastArmature() {
+  // Timeline states go back to the pool while the bones they point at live.
+  if (_animation != nullptr && _animation->lastAnimationState() != nullptr) {
+    _animation->lastAnimationState()->resetTimelineStateList();
+  }
+}
+
+FastBone* FastArmature::getBone(const std::string& name) const {
+  auto it = _boneDic.find(name);
+  return it != _boneDic.end() ? it->second : nullptr;
+}
+
+FastSlot* FastArmature::getSlot(const std::string& name) const {
+  auto it = _slotDic.find(name);
+  return it != _slotDic.end() ? it->second : nullptr;
+}
+
+void FastArmature::cacheGeneratorMode(bool value) {
+  for (auto it = _slotList.rbegin(); it != _slotList.rend(); ++it) {
+    if (*it != nullptr) (*it)->cacheGeneratorMode(value);
+  }
+}
+
+void FastArmature::initBoneList(std::size_t length) {
+  if (_boneListMade) return;
+  _boneListMade = true;
+  _boneList.assign(length, nullptr);
+  _bones.assign(length, nullptr);
+}
+
+void FastArmature::initSlotList(std::size_t length) {
+  if (_slotListMade) return;
+  _slotListMade = true;
+  _slotList.assign(length, nullptr);
+  _slots.assign(length, nullptr);
+}
+
+FastSlot* FastArmature::getSlotByDisplay(const lumen::display::DisplayObject* display) const {
+  if (display == nullptr) return nullptr;
+  for (FastSlot* slot : _slotList) {
+    if (slot != nullptr && slot->display() == display) return slot;
+  }
+  return nullptr;
+}
+
+FastBone* FastArmature::getBoneByDisplay(const lumen::display::DisplayObject* display) const {
+  FastSlot* slot = getSlotByDisplay(display);
+  return slot != nullptr ? slot->parent() : nullptr;
+}
+
+void FastArmature::_updateBonesByCache() {
+  for (auto it = _boneList.rbegin(); it != _boneList.rend(); ++it) {
+    if (*it != nullptr) (*it)->update(false);
+  }
+}
+
+void FastArmature::addBone(std::shared_ptr<FastBone> bone, std::size_t index, const std::string& parentName) {
+  if (bone == nullptr || index >= _boneList.size()) throw foundation::errors::ArgumentError("");
+  FastBone* parent = parentName.empty() ? nullptr : getBone(parentName);
+  if (parent != nullptr) parent->boneList.push_back(bone.get());
+  bone->armature = this;
+  bone->setParent(parent);
+  _boneList[index] = bone.get();
+  _boneDic[bone->name()] = bone.get();
+  _bones[index] = std::move(bone);
+}
+
+void FastArmature::addSlot(std::shared_ptr<FastSlot> slot, std::size_t index, const std::string& boneName) {
+  FastBone* bone = getBone(boneName);
+  if (bone == nullptr || slot == nullptr) throw foundation::errors::ArgumentError("");
+  if (index >= _slotList.size()) {
+    // Lists are sized by the build; a slot past them still gets a place.
+    _slotList.resize(index + 1, nullptr);
+    _slots.resize(index + 1, nullptr);
+  }
+  slot->armature = this;
+  bone->addSlot(slot.get());
+  slot->addDisplayToContainer(display(), -1);
+  _slotList[index] = slot.get();
+  _slotDic[slot->name()] = slot.get();
+  if (slot->hasChildArmature) slotHasChildArmatureList.push_back(slot.get());
+  _slots[index] = std::move(slot);
+}
+
+void FastArmature::buildFastBones(const std::vector<std::string>* animationNames) {
+  if (_armatureData == nullptr) return;
+  const auto& dataList = _armatureData->boneDataList();
+  const utils::PartialAnimationData* partial = nullptr;
+  std::shared_ptr<utils::PartialAnimationData> partialData;
+  std::size_t count = dataList.size();
+  if (_isPartial && !allowChange && animationNames != nullptr) {
+    partialData = _armatureData->getPartialData(*animationNames);
+    partial = partialData.get();
+    count = static_cast<std::size_t>(std::max(0, partial->bonesCount));
+  }
+  initBoneList(count);
+  std::size_t k = 0;
+  for (const auto& data : dataList) {
+    if (data == nullptr) continue;
+    if (partial != nullptr && partial->avaliableDisplayObject.count(data->name) == 0) continue;
+    if (k >= count) break;
+    addBone(FastBone::initWithBoneData(*data), count - k - 1, data->parent);
+    ++k;
+  }
+}
+
+void FastArmature::advanceTime(float passedTime) {
+  if (_animation == nullptr) return;
+  core::BaseAnimationState* state = _animation->lastAnimationState();
+  if (passedTime != 0 && (!_animation->isPlaying() || state == nullptr || state->isComplete())) {
+    if (_slotsZOrderChanged) updateSlotsZOrder();
+    return;
+  }
+  // A listener may drop the last outside reference; finish the step first.
+  auto self = weak_from_this().lock();
+  _lockDispose = true;
+  _animation->advanceTime(passedTime);
+  state = _animation->lastAnimationState();
+  if (state != nullptr && state->isUseCache()) {
+    useCache = true;
+  } else {
+    if (useCache) {
+      useCache = false;
+      for (auto it = _slotList.rbegin(); it != _slotList.rend(); ++it) {
+        if (*it != nullptr) (*it)->switchTransformToBackup();
+      }
+    }
+    for (auto it = _boneList.rbegin(); it != _boneList.rend(); ++it) {
+      if (*it != nullptr) (*it)->update(false);
+    }
+    for (auto it = _slotList.rbegin(); it != _slotList.rend(); ++it) {
+      if (*it != nullptr) (*it)->update();
+    }
+  }
+  for (auto it = slotHasChildArmatureList.rbegin(); it != slotHasChildArmatureList.rend(); ++it) {
+    if (core::BaseArmature* child = (*it)->childArmature()) child->advanceTime(passedTime);
+  }
+  if (_slotsZOrderChanged) updateSlotsZOrder();
+  dispatchEventList();
+  _lockDispose = false;
+  if (_delayDispose) dispose();
+}
+
+void FastArmature::updateSlotsZOrder() {
+  int largest = -1;
+  for (auto it = _slotList.rbegin(); it != _slotList.rend(); ++it) {
+    FastSlot* slot = *it;
+    // A z-order outside the table keeps its place in the container.
+    if (slot == nullptr || slot->originZOrder() < 0 ||
+        slot->originZOrder() >= static_cast<std::int32_t>(Z_ORDER_TABLE_SIZE)) {
+      continue;
+    }
+    TEMP_Z_ORDER_LIST[static_cast<std::size_t>(slot->originZOrder())] = slot;
+    largest = std::max(largest, static_cast<int>(slot->originZOrder()));
+  }
+  for (int i = 0; i <= largest; ++i) {
+    FastSlot*& entry = TEMP_Z_ORDER_LIST[static_cast<std::size_t>(i)];
+    if (entry != nullptr) {
+      // Frame caches come with the caches; until then the slot's own index.
+      if (entry->displayIndex() >= 0) entry->addDisplayToContainer(display(), -1);
+      entry = nullptr;
+    }
+  }
+  _slotsZOrderChanged = false;
+}
+
+void FastArmature::sortBoneList() {
+  for (FastBone* bone : _boneList) {
+    if (bone == nullptr) continue;
+    std::int32_t level = 0;
+    for (FastBone* b = bone; b != nullptr; b = b->parent()) ++level;
+    bone->tempBoneLevel = level;
+  }
+  auto levelOf = [](FastBone* b) { return b != nullptr ? b->tempBoneLevel : 0; };
+  // Stable insertion sort by depth, owners moved alongside.
+  for (std::size_t i = 1; i < _boneList.size(); ++i) {
+    for (std::size_t j = i; j > 0 && levelOf(_boneList[j]) < levelOf(_boneList[j - 1]); --j) {
+      std::swap(_boneList[j], _boneList[j - 1]);
+      std::swap(_bones[j], _bones[j - 1]);
+    }
+  }
+}
+
+void FastArmature::invalidUpdate(const std::string& boneName) {
+  if (!boneName.empty()) {
+    if (FastBone* bone = getBone(boneName)) bone->invalidUpdate();
+    return;
+  }
+  for (auto it = _boneList.rbegin(); it != _boneList.rend(); ++it) {
+    if (*it != nullptr) (*it)->invalidUpdate();
+  }
+}
+
+void FastArmature::resetAnimation() {
+  if (_animation != nullptr && _animation->lastAnimationState() != nullptr) {
+    _animation->lastAnimationState()->resetTimelineStateList();
+  }
+  core::BaseArmature::resetAnimation();
+  for (FastBone* bone : _boneList) {
+    if (bone != nullptr) bone->setTimelineState(nullptr);
+  }
+  for (FastSlot* slot : _slotList) {
+    if (slot != nullptr) slot->resetToOrigin();
+  }
+}
+
+void FastArmature::dispose() {
+  const bool wasLive = _animation != nullptr;
+  core::BaseArmature::dispose();
+  if (_lockDispose || !wasLive) return;
+  for (auto it = _slotList.rbegin(); it != _slotList.rend(); ++it) {
+    if (*it != nullptr) (*it)->dispose();
+  }
+  for (auto it = _boneList.rbegin(); it != _boneList.rend(); ++it) {
+    if (*it != nullptr) (*it)->dispose();
+  }
+  _boneList.clear();
+  _bones.clear();
+  _boneDic.clear();
+  _slotList.clear();
+  _slots.clear();
+  _slotDic.clear();
+  slotHasChildArmatureList.clear();
+}
+
+}  // namespace rig::fast
