@@ -81,7 +81,6 @@ class ReplayPlayer : public foundation::Object {
   int _pausedStep = -1;
   int _actionStep = -1;
   bool _startBoosterStarted = false;
-  bool _listening = false;
 };
 
 }  // namespace vantrel::game::timeline::replay
