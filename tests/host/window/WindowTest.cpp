@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -16,8 +17,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "apps/lumen-demo/TextScene.h"
 #include "host/engine/Png.h"
 
 namespace {
@@ -172,6 +175,110 @@ TEST(LumenDemoWindow, ScreenshotShowsTheSceneAtTheProbes) {
     EXPECT_NEAR(px[1], p.g, tolerance) << p.what << " at " << p.x << "," << p.y;
     EXPECT_NEAR(px[2], p.b, tolerance) << p.what << " at " << p.x << "," << p.y;
   }
+}
+
+namespace {
+
+using Image = host::engine::Png::Image;
+using Field = demo::TextScene::Field;
+
+std::optional<Image> readPng(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return host::engine::Png::decode(bytes);
+}
+
+// The pixels of a window rectangle within `tolerance` of a colour: how many,
+// and their bounding box.
+struct Match {
+  int count = 0;
+  int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
+};
+
+Match match(const Image& image, int x0, int y0, int w, int h, std::uint32_t rgb, int tolerance = 40) {
+  Match m;
+  const int c[3] = {static_cast<int>(rgb >> 16 & 0xff), static_cast<int>(rgb >> 8 & 0xff), static_cast<int>(rgb & 0xff)};
+  for (int y = y0; y < y0 + h && y < image.height; ++y) {
+    for (int x = x0; x < x0 + w && x < image.width; ++x) {
+      const std::uint8_t* px = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                            static_cast<std::size_t>(x)) * 4];
+      bool near = true;
+      for (int k = 0; k < 3; ++k) near = near && std::abs(px[k] - c[k]) <= tolerance;
+      if (!near) continue;
+      ++m.count;
+      m.minX = std::min(m.minX, x);
+      m.maxX = std::max(m.maxX, x);
+      m.minY = std::min(m.minY, y);
+      m.maxY = std::max(m.maxY, y);
+    }
+  }
+  return m;
+}
+
+Match match(const Image& image, const Field& f, std::uint32_t rgb) {
+  return match(image, f.x, f.y, f.width, f.height, rgb);
+}
+
+constexpr std::uint32_t BG_RGB = static_cast<std::uint32_t>(BG[0] << 16 | BG[1] << 8 | BG[2]);
+
+}  // namespace
+
+TEST(LumenDemoWindow, TextSceneShowsEveryFontAndEffect) {
+  Child server;
+  const std::optional<std::string> display = startXvfb(server);
+  ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
+  const std::string shot = M3_TEST_TEXT_SCREENSHOT;
+  const std::string out = shot + ".txt";
+  std::remove(shot.c_str());
+  ASSERT_EQ(runDemo(*display, {"--scene", "text", "--screenshot", shot, "--frames", "3"}, 60, false, out), 0)
+      << "lumen-demo failed";
+  const std::optional<Image> image = readPng(shot);
+  ASSERT_TRUE(image) << "no screenshot at " << shot;
+  ASSERT_EQ(image->width, 800);
+  ASSERT_EQ(image->height, 600);
+  using S = demo::TextScene;
+
+  // Glyph pixels in the text colour in every field; effect colours only in
+  // the fields with an effect.
+  for (const Field* f : {&S::BITMAP, &S::SDF, &S::SDF_GLOW, &S::SDF_SHADOW, &S::DYNAMIC, &S::ARABIC, &S::DYNAMIC_GLOW}) {
+    EXPECT_GT(match(*image, *f, f->color).count, 300) << f->what;
+    for (std::uint32_t effect : {0x00ff00u, 0xff0000u, 0xff8000u}) {
+      const int n = match(*image, *f, effect).count;
+      if (effect == f->effect) EXPECT_GT(n, 300) << f->what << ": its effect colour";
+      else EXPECT_EQ(n, 0) << f->what << ": no colour " << std::hex << effect;
+    }
+  }
+  // A glow surrounds its glyphs on every side.
+  for (const Field* f : {&S::SDF_GLOW, &S::DYNAMIC_GLOW}) {
+    const Match ink = match(*image, *f, f->color), glow = match(*image, *f, f->effect);
+    EXPECT_LT(glow.minX, ink.minX) << f->what;
+    EXPECT_LT(glow.minY, ink.minY) << f->what;
+    EXPECT_GT(glow.maxX, ink.maxX) << f->what;
+    EXPECT_GT(glow.maxY, ink.maxY) << f->what;
+  }
+  // The shadow is the glyphs moved by the style's offset (right and down).
+  const Match ink = match(*image, S::SDF_SHADOW, S::SDF_SHADOW.color);
+  const Match shadow = match(*image, S::SDF_SHADOW, S::SDF_SHADOW.effect);
+  EXPECT_NEAR(shadow.maxX - ink.maxX, S::SHADOW_X, 1);
+  EXPECT_NEAR(shadow.maxY - ink.maxY, S::SHADOW_Y, 1);
+  EXPECT_GE(shadow.minX, ink.minX);
+  EXPECT_GE(shadow.minY, ink.minY);
+  // One text field mixes the three scripts: Latin, then Cyrillic, then Arabic
+  // (display order) along the line.
+  for (const auto& [what, x0, x1] : {std::tuple{"Latin", 20, 110}, {"Cyrillic", 160, 380}, {"Arabic", 420, 500}}) {
+    EXPECT_GT(match(*image, x0, S::DYNAMIC.y, x1 - x0, S::DYNAMIC.height, S::DYNAMIC.color).count, 100) << what;
+  }
+  // Background elsewhere: below the last field, right of the short lines.
+  const int belowY = S::DYNAMIC_GLOW.y + S::DYNAMIC_GLOW.height + 8;
+  EXPECT_EQ(match(*image, 0, belowY, 800, 600 - belowY, BG_RGB, 4).count, 800 * (600 - belowY));
+  EXPECT_EQ(match(*image, 560, S::SDF.y, 220, 500 - S::SDF.y, BG_RGB, 4).count, 220 * (500 - S::SDF.y));
+
+  // One draw call (one glDrawElements) per text field.
+  std::ifstream log(out);
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("draw calls: 7\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("gl draws: 7\n"), std::string::npos) << text;
 }
 
 TEST(LumenDemoWindow, AStillSceneWaitsForInputInsteadOfSpinning) {
