@@ -137,6 +137,7 @@ const Probe PROBES[] = {
     {"shaft of the rotated arrow", 356, 190, 250, 250, 250},
     {"beside the arrow's shaft", 343, 190, BG[0], BG[1], BG[2]},
     {"DXT5 texture (RGB565 0x0410)", 604, 164, 0, 130, 132},
+    {"red at alpha 0.5 with source-alpha blend factors", 690, 170, 140, 12, 18},
     {"red stone", 52, 332, 220, 50, 47},
     {"orange stone", 132, 332, 245, 140, 30},
     {"yellow stone", 212, 340, 240, 210, 40},
