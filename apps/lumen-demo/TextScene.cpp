@@ -3,8 +3,10 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include "display/core/Lumen.h"
+#include "display/display/Quad.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/text/BitmapFont.h"
@@ -73,6 +75,19 @@ TextScene::TextScene(const std::string& contentDir) {
   place(root, ARABIC, "مرحبا بالعالم", "FallbackFont", 36);
   TextStyle dynamicGlow{TextStyle::STYLE_GLOW, 0, 0, 1, 3, DYNAMIC_GLOW.effect};
   place(root, DYNAMIC_GLOW, "Dynamic glow Свет", "FallbackFont", 36)->style(dynamicGlow);
+
+  auto batch = std::make_shared<Sprite>();
+  batch->enableTextBatch(true);
+  root.addChild(batch);
+  for (int i = 0; i < BATCHED; ++i) {
+    Field f = BATCH;
+    f.x += i * BATCH_STEP;
+    place(*batch, f, ("batched field " + std::to_string(i + 1)).c_str(), "mini", 20);
+    auto bar = std::make_shared<lumen::display::Quad>(static_cast<float>(f.width), 4.0f, BAR);
+    bar->x(static_cast<float>(f.x));
+    bar->y(static_cast<float>(f.y + f.height + 2));
+    batch->addChild(bar);
+  }
 }
 
 // Also unregisters and disposes the fonts.

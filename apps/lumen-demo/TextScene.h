@@ -33,6 +33,14 @@ class TextScene {
   static constexpr Field ARABIC{"dynamic font, Arabic", 20, 370, 760, 56, 0xff00ff, 0};
   static constexpr Field DYNAMIC_GLOW{"dynamic font with a glow", 20, 440, 760, 56, 0xffffff, 0xff8000};
   static constexpr int SHADOW_X = 4, SHADOW_Y = 4;
+  // A text-batch container: BATCHED fields of the built-in "mini" font, each
+  // above a bar (a quad added after it); the bars draw first, in one call,
+  // then every field in one more.
+  static constexpr int BATCHED = 4;
+  static constexpr Field BATCH{"batched field", 20, 520, 180, 24, 0xffffff, 0};
+  static constexpr int BATCH_STEP = 190;  // x from one batched field to the next
+  static constexpr std::uint32_t BAR = 0x505078;
+  static constexpr int DRAW_CALLS = 9;
 
   // Reads the demo fonts from `contentDir` (its fonts/ folder); throws
   // std::runtime_error when it cannot.

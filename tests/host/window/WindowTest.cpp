@@ -270,16 +270,26 @@ TEST(LumenDemoWindow, TextSceneShowsEveryFontAndEffect) {
   for (const auto& [what, x0, x1] : {std::tuple{"Latin", 20, 110}, {"Cyrillic", 160, 380}, {"Arabic", 420, 500}}) {
     EXPECT_GT(match(*image, x0, S::DYNAMIC.y, x1 - x0, S::DYNAMIC.height, S::DYNAMIC.color).count, 100) << what;
   }
-  // Background elsewhere: below the last field, right of the short lines.
+  // The batched fields of the built-in font, each over its bar.
+  for (int i = 0; i < S::BATCHED; ++i) {
+    const int x = S::BATCH.x + i * S::BATCH_STEP;
+    EXPECT_GT(match(*image, x, S::BATCH.y, S::BATCH.width, S::BATCH.height, S::BATCH.color).count, 20) << i;
+    EXPECT_EQ(match(*image, x, S::BATCH.y + S::BATCH.height + 2, S::BATCH.width, 4, S::BAR, 4).count,
+              S::BATCH.width * 4) << i;
+  }
+  // Background elsewhere: between the last dynamic field and the batch, right
+  // of the short lines.
   const int belowY = S::DYNAMIC_GLOW.y + S::DYNAMIC_GLOW.height + 8;
-  EXPECT_EQ(match(*image, 0, belowY, 800, 600 - belowY, BG_RGB, 4).count, 800 * (600 - belowY));
+  EXPECT_EQ(match(*image, 0, belowY, 800, S::BATCH.y - belowY, BG_RGB, 4).count, 800 * (S::BATCH.y - belowY));
   EXPECT_EQ(match(*image, 560, S::SDF.y, 220, 500 - S::SDF.y, BG_RGB, 4).count, 220 * (500 - S::SDF.y));
 
-  // One draw call (one glDrawElements) per text field.
+  // One draw call (one glDrawElements) per text field outside the batch; in
+  // it, one for the bars and one for all its fields.
   std::ifstream log(out);
   const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("draw calls: 7\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("gl draws: 7\n"), std::string::npos) << text;
+  const std::string calls = std::to_string(S::DRAW_CALLS) + "\n";
+  EXPECT_NE(text.find("draw calls: " + calls), std::string::npos) << text;
+  EXPECT_NE(text.find("gl draws: " + calls), std::string::npos) << text;
 }
 
 TEST(LumenDemoWindow, AStillSceneWaitsForInputInsteadOfSpinning) {
