@@ -1,8 +1,12 @@
 #include "display/textures/LumenTexture.h"
 
 #include <algorithm>
+#include <span>
+
+#include "host/engine/Texture.h"
 
 #include "display/core/Lumen.h"
+#include "display/textures/AtfReader.h"
 #include "display/textures/ConcreteTexture.h"
 #include "display/textures/NativeTextureWrapper.h"
 #include "display/textures/SubTexture.h"
@@ -43,6 +47,26 @@ std::shared_ptr<SubTexture> LumenTexture::fromBitmapData(const std::shared_ptr<N
   auto concrete = std::make_shared<ConcreteTexture>(texture);
   const foundation::geom::Rectangle region(0, 0, concrete->width(), concrete->height());
   return std::make_shared<SubTexture>(concrete, &region, true, nullptr, false);
+}
+
+std::shared_ptr<SubTexture> LumenTexture::fromAtfData(const std::shared_ptr<std::vector<std::uint8_t>>& data,
+                                                      const std::shared_ptr<std::vector<std::uint8_t>>&, float, bool,
+                                                      bool) {
+  AtfReader atf(data, 0);
+  atf.readHeader();
+  const std::optional<AtfOffsetData> block = atf.getDxtOffset();
+  if (!block) return nullptr;
+  // Leave the file whole whenever the upload cannot happen, so that the
+  // caller can still decode it in software.
+  const std::size_t needed = static_cast<std::size_t>((atf.width + 3) / 4) * static_cast<std::size_t>((atf.height + 3) / 4) * 16;
+  if (!host::engine::Texture::supportsDxt5() || static_cast<std::size_t>(block->length) < needed) return nullptr;
+  atf.getDxtBytes(true);
+  auto native = host::engine::Texture::fromDxt5(
+      atf.width, atf.height, std::span<const std::uint8_t>(data->data(), static_cast<std::size_t>(block->length)));
+  if (!native) return nullptr;
+  auto wrapper = NativeTextureWrapper::getTextureWrapper(native);
+  wrapper->flipY = true;
+  return fromBitmapData(wrapper);
 }
 
 std::shared_ptr<SubTexture> LumenTexture::fromTexture(const std::shared_ptr<LumenTexture>& texture,

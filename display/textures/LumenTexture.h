@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/Object.h"
 #include "foundation/geom/Rectangle.h"
@@ -56,6 +58,15 @@ class LumenTexture : public foundation::Object {
   static std::shared_ptr<SubTexture> fromBitmapData(const std::shared_ptr<NativeTextureWrapper>& texture,
                                                     bool generateMipMaps = false, bool optimizeForRenderTexture = false,
                                                     float scale = 1);
+  // The first DXT5 block of an ATF file straight to the GPU. The block is
+  // moved to the front of data (which stops being an ATF file). Null, with
+  // the file left whole, when it holds no block, the back-end takes no DXT5
+  // textures or the block is shorter than the image. Reader errors pass
+  // through. Only data is used.
+  static std::shared_ptr<SubTexture> fromAtfData(const std::shared_ptr<std::vector<std::uint8_t>>& data,
+                                                 const std::shared_ptr<std::vector<std::uint8_t>>& alphaData = nullptr,
+                                                 float scale = 1, bool generateMipMaps = false,
+                                                 bool optimizeForRenderTexture = false);
   // region (rewritten in place) in the parent's upright image coordinates.
   static std::shared_ptr<SubTexture> fromTexture(const std::shared_ptr<LumenTexture>& texture,
                                                  foundation::geom::Rectangle* region = nullptr,

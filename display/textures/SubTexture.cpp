@@ -50,7 +50,8 @@ const LumenTexture::UVs& SubTexture::getUVs() {
 }
 
 void SubTexture::updateUV() {
-  uvs = std::make_unique<UVs>();
+  // Reused: a texture rewritten in place recomputes without allocating.
+  if (!uvs) uvs = std::make_unique<UVs>();
   host::engine::Texture* native = texture();
   const int W = native != nullptr ? native->width() : static_cast<int>(mRegion.width);
   const int H = native != nullptr ? native->height() : static_cast<int>(mRegion.height);
