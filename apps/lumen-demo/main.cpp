@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DemoScene.h"
+#include "DrawablesScene.h"
 #include "TextScene.h"
 #include "host/engine/DrawCall.h"
 #include "host/engine/Png.h"
@@ -29,7 +30,9 @@ const char* USAGE =
     "  --scene NAME       atlas (default): atlas images, coloured quads, quad batches,\n"
     "                     a clipped sprite, nested layers, alpha and blend modes;\n"
     "                     text: bitmap, distance-field (glow, shadow) and dynamic\n"
-    "                     fonts in Latin, Cyrillic and Arabic\n"
+    "                     fonts in Latin, Cyrillic and Arabic;\n"
+    "                     drawables: scale-9 panels, buttons, particles, a canvas\n"
+    "                     polygon, the DXT5 texture on the GPU and decoded in software\n"
     "  --frames N         stop after N frames\n"
     "  --screenshot FILE  save the last frame as PNG (stops after 3 frames unless\n"
     "                     --frames says otherwise)\n"
@@ -72,7 +75,7 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--frames" && value(v) && parseCount(v, frames)) {
     } else if (arg == "--screenshot" && value(screenshot) && !screenshot.empty()) {
-    } else if (arg == "--scene" && value(sceneName) && (sceneName == "atlas" || sceneName == "text")) {
+    } else if (arg == "--scene" && value(sceneName) && (sceneName == "atlas" || sceneName == "text" || sceneName == "drawables")) {
     } else if (arg == "--no-s3tc") {
       s3tc = false;
     } else if (arg == "--still") {
@@ -91,7 +94,9 @@ int main(int argc, char** argv) {
                           demo::DemoScene::BACKGROUND[2] / 255.0f, 1});
     std::unique_ptr<demo::DemoScene> atlasScene;
     std::unique_ptr<demo::TextScene> textScene;
+    std::unique_ptr<demo::DrawablesScene> drawablesScene;
     if (sceneName == "text") textScene = std::make_unique<demo::TextScene>(content);
+    else if (sceneName == "drawables") drawablesScene = std::make_unique<demo::DrawablesScene>(content);
     else atlasScene = std::make_unique<demo::DemoScene>(content + "/atlases");
     long drawn = 0;
     while (frames == 0 || drawn < frames) {

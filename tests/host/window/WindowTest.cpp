@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "apps/lumen-demo/DrawablesScene.h"
 #include "apps/lumen-demo/TextScene.h"
 #include "host/engine/Png.h"
 
@@ -290,6 +291,101 @@ TEST(LumenDemoWindow, TextSceneShowsEveryFontAndEffect) {
   const std::string calls = std::to_string(S::DRAW_CALLS) + "\n";
   EXPECT_NE(text.find("draw calls: " + calls), std::string::npos) << text;
   EXPECT_NE(text.find("gl draws: " + calls), std::string::npos) << text;
+}
+
+namespace {
+
+std::uint32_t rgbAt(const Image& image, int x, int y) {
+  const std::uint8_t* px =
+      &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4];
+  return static_cast<std::uint32_t>(px[0] << 16 | px[1] << 8 | px[2]);
+}
+
+// A colour over the background at an alpha.
+constexpr std::uint32_t over(std::uint32_t rgb, float alpha) {
+  std::uint32_t out = 0;
+  for (int shift : {16, 8, 0}) {
+    const float bg = static_cast<float>(BG_RGB >> shift & 0xff), c = static_cast<float>(rgb >> shift & 0xff);
+    out |= static_cast<std::uint32_t>(c * alpha + bg * (1 - alpha) + 0.5f) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(LumenDemoWindow, DrawablesSceneShowsEachDrawable) {
+  Child server;
+  const std::optional<std::string> display = startXvfb(server);
+  ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
+  const std::string shot = M3_TEST_DRAWABLES_SCREENSHOT;
+  std::remove(shot.c_str());
+  ASSERT_EQ(runDemo(*display, {"--scene", "drawables", "--screenshot", shot, "--frames", "3"}, 60), 0)
+      << "lumen-demo failed";
+  const std::optional<Image> image = readPng(shot);
+  ASSERT_TRUE(image) << "no screenshot at " << shot;
+  ASSERT_EQ(image->width, 800);
+  ASSERT_EQ(image->height, 600);
+  using D = demo::DrawablesScene;
+  struct Point {
+    const char* what;
+    int x, y;
+    std::uint32_t rgb;
+    int tolerance;
+  };
+  std::vector<Point> points;
+  for (const auto& [what, b] : {std::pair{"small panel", D::PANEL_SMALL}, {"large panel", D::PANEL_LARGE}}) {
+    // The border keeps its width at both sizes; the centre stretches.
+    points.push_back({what, b.x + b.width / 2, b.y + b.height / 2, D::PANEL_FILL, 6});
+    points.push_back({what, b.x + b.width / 2, b.y + 1, D::PANEL_BORDER, 40});
+    points.push_back({what, b.x + b.width / 2, b.y + 5, D::PANEL_FILL, 6});
+    points.push_back({what, b.x - 3, b.y + b.height / 2, BG_RGB, 4});
+  }
+  const int cy = D::BUTTON_Y + D::BUTTON_SIZE / 2;
+  auto bx = [](int i) { return D::BUTTON_X + i * D::BUTTON_STEP; };
+  points.push_back({"button up", bx(0) + D::BUTTON_SIZE / 2, cy, D::BUTTON_UP, 6});
+  points.push_back({"button up, its border", bx(0) + 2, cy, 0x1E5A1A, 30});
+  points.push_back({"button down (its texture)", bx(1) + D::BUTTON_SIZE / 2, cy, D::BUTTON_DOWN, 6});
+  points.push_back({"button disabled (alpha 0.5)", bx(2) + D::BUTTON_SIZE / 2, cy, over(D::BUTTON_UP, 0.5f), 6});
+  points.push_back({"button down without a down texture", bx(3) + D::BUTTON_SIZE / 2, cy, D::BUTTON_UP, 6});
+  points.push_back({"button down shrunk to 0.9", bx(3) + 2, cy, BG_RGB, 4});
+  const auto& P = D::POLYGON;
+  points.push_back({"polygon body", P.x + 40, P.y + 65, D::POLYGON_FILL, 6});
+  points.push_back({"polygon head", P.x + 130, P.y + 65, D::POLYGON_FILL, 6});
+  points.push_back({"polygon notch", P.x + 40, P.y + 15, BG_RGB, 4});
+  points.push_back({"beside the polygon head", P.x + 120, P.y + 10, BG_RGB, 4});
+  points.push_back({"between the particle emit points", 200, D::PARTICLES_Y, BG_RGB, 4});
+  // The green quadrant of the card at its soft round alpha (0.8 there).
+  for (const auto& b : {D::DXT_GPU, D::DXT_SOFTWARE})
+    points.push_back({"DXT5 card, green quadrant", b.x + 48, b.y + 112, over(0x00ff00, 205 / 255.f), 10});
+  for (const Point& p : points) {
+    const std::uint32_t got = rgbAt(*image, p.x, p.y);
+    for (int shift : {16, 8, 0}) {
+      EXPECT_NEAR(static_cast<int>(got >> shift & 0xff), static_cast<int>(p.rgb >> shift & 0xff), p.tolerance)
+          << p.what << " at " << p.x << "," << p.y << ": " << std::hex << got << " for " << p.rgb;
+    }
+  }
+  // The largest channel difference between two equal-sized window regions.
+  auto worstDifference = [&](int ax, int ay, int bx2, int by, int w, int h) {
+    int worst = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t a = rgbAt(*image, ax + x, ay + y), b = rgbAt(*image, bx2 + x, by + y);
+        for (int shift : {16, 8, 0})
+          worst = std::max(worst, std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)));
+      }
+    return worst;
+  };
+  // One simulation drawn at every emit point: the same pixels around each
+  // (up to the rasteriser's rounding).
+  const int r = 60;
+  EXPECT_LT(match(*image, D::PARTICLE_X[0] - r, D::PARTICLES_Y - r, 2 * r, 2 * r, BG_RGB, 4).count,
+            4 * r * r - 50) << "particles drawn";
+  for (int k = 1; k < 3; ++k)
+    EXPECT_LE(worstDifference(D::PARTICLE_X[0] - r, D::PARTICLES_Y - r, D::PARTICLE_X[k] - r, D::PARTICLES_Y - r,
+                              2 * r, 2 * r), 12) << "emit point " << k;
+  // The GPU's S3TC and the software decoder give the same card.
+  EXPECT_LE(worstDifference(D::DXT_GPU.x, D::DXT_GPU.y, D::DXT_SOFTWARE.x, D::DXT_SOFTWARE.y, D::DXT_GPU.width,
+                            D::DXT_GPU.height), 8);
 }
 
 TEST(LumenDemoWindow, AStillSceneWaitsForInputInsteadOfSpinning) {
