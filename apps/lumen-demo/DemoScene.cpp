@@ -17,6 +17,12 @@
 #include "display/textures/SubTexture.h"
 #include "display/textures/TextureAtlas.h"
 #include "foundation/geom/Rectangle.h"
+#include "host/engine/Material.h"
+#include "host/engine/Mesh.h"
+#include "host/engine/MeshFilter.h"
+#include "host/engine/MeshRenderer.h"
+#include "host/engine/SceneObject.h"
+#include "host/engine/Shader.h"
 #include "host/engine/Texture.h"
 
 namespace demo {
@@ -116,6 +122,28 @@ DemoScene::DemoScene(const std::string& atlasDir) {
     image->scaleY(3);
   }
 
+  // A material with integer blend factors of its own, as a particle system
+  // makes: source alpha / one minus source alpha (straight colour) for a
+  // red at alpha 0.5, drawn after the display list.
+  {
+    namespace he = host::engine;
+    _blended = he::SceneObject::create("straight alpha");
+    auto mesh = he::Mesh::create();
+    const he::Vector3 corners[4] = {{660, -140, 0}, {720, -140, 0}, {720, -200, 0}, {660, -200, 0}};
+    const he::Color32 red[4] = {{255, 0, 0, 128}, {255, 0, 0, 128}, {255, 0, 0, 128}, {255, 0, 0, 128}};
+    const int triangles[6] = {0, 1, 2, 0, 2, 3};
+    mesh->setVertices(corners);
+    mesh->setColors(red);
+    mesh->setTriangles(triangles);
+    _blended->addComponent<he::MeshFilter>()->setMesh(mesh);
+    auto material = he::Material::create(he::Shader::find(he::Shader::SPRITE));
+    material->setInt("SrcMode", 5);
+    material->setInt("DstMode", 10);
+    auto* renderer = _blended->addComponent<he::MeshRenderer>();
+    renderer->setSharedMaterial(material);
+    renderer->setSortingOrder(1 << 20);
+  }
+
   // Row 3: the stones, one image each.
   for (int i = 0; i < 6; ++i) add<Image>(root, 20.0f + 80.0f * static_cast<float>(i), 300, tex(STONES[i]));
 
@@ -151,6 +179,7 @@ DemoScene::DemoScene(const std::string& atlasDir) {
 }
 
 DemoScene::~DemoScene() {
+  _blended->destroy();
   _atlas.reset();
   _lumen->dispose();
 }

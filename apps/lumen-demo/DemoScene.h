@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+namespace host::engine {
+class SceneObject;
+}
 namespace lumen::core {
 class Lumen;
 }
@@ -39,6 +42,7 @@ class DemoScene {
   std::shared_ptr<lumen::core::Lumen> _lumen;
   std::unique_ptr<lumen::textures::TextureAtlas> _atlas;
   std::shared_ptr<lumen::display::Sprite> _spinner;
+  std::shared_ptr<host::engine::SceneObject> _blended;
 };
 
 }  // namespace demo

@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "DemoScene.h"
+#include "DrawablesScene.h"
+#include "TextScene.h"
 #include "host/engine/DrawCall.h"
 #include "host/engine/Png.h"
 #include "host/engine/Time.h"
@@ -18,16 +21,23 @@
 namespace {
 
 const char* USAGE =
-    "usage: lumen-demo [--frames N] [--screenshot FILE] [--still] [--content DIR]\n"
+    "usage: lumen-demo [--scene NAME] [--frames N] [--screenshot FILE] [--still]\n"
+    "                  [--no-s3tc] [--content DIR]\n"
     "\n"
-    "Opens an 800 x 600 window showing the display list's test scene (atlas images,\n"
-    "coloured quads, quad batches, a clipped sprite, nested layers, alpha and blend\n"
-    "modes) until it is closed.\n"
+    "Opens an 800 x 600 window showing one of the display list's test scenes until\n"
+    "it is closed.\n"
     "\n"
+    "  --scene NAME       atlas (default): atlas images, coloured quads, quad batches,\n"
+    "                     a clipped sprite, nested layers, alpha and blend modes;\n"
+    "                     text: bitmap, distance-field (glow, shadow) and dynamic\n"
+    "                     fonts in Latin, Cyrillic and Arabic;\n"
+    "                     drawables: scale-9 panels, buttons, particles, a canvas\n"
+    "                     polygon, the DXT5 texture on the GPU and decoded in software\n"
     "  --frames N         stop after N frames\n"
     "  --screenshot FILE  save the last frame as PNG (stops after 3 frames unless\n"
     "                     --frames says otherwise)\n"
     "  --still            no animation: the window then waits for input between frames\n"
+    "  --no-s3tc          report no DXT5 support even where the GL has S3TC\n"
     "  --content DIR      the demo content pack (default: the build's content folder)\n"
     "  --help             show this text\n"
     "\n"
@@ -49,7 +59,9 @@ int main(int argc, char** argv) {
   long frames = 0;
   std::string screenshot;
   std::string content = M3_CONTENT_DIR;
+  std::string sceneName = "atlas";
   bool still = false;
+  bool s3tc = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](std::string& out) {
@@ -63,6 +75,9 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--frames" && value(v) && parseCount(v, frames)) {
     } else if (arg == "--screenshot" && value(screenshot) && !screenshot.empty()) {
+    } else if (arg == "--scene" && value(sceneName) && (sceneName == "atlas" || sceneName == "text" || sceneName == "drawables")) {
+    } else if (arg == "--no-s3tc") {
+      s3tc = false;
     } else if (arg == "--still") {
       still = true;
     } else if (arg == "--content" && value(content)) {
@@ -74,14 +89,19 @@ int main(int argc, char** argv) {
   if (!screenshot.empty() && frames == 0) frames = 3;
 
   try {
-    host::gl::GlEngine engine({demo::DemoScene::WIDTH, demo::DemoScene::HEIGHT, "lumen-demo", true});
+    host::gl::GlEngine engine({demo::DemoScene::WIDTH, demo::DemoScene::HEIGHT, "lumen-demo", true, s3tc});
     engine.setClearColor({demo::DemoScene::BACKGROUND[0] / 255.0f, demo::DemoScene::BACKGROUND[1] / 255.0f,
                           demo::DemoScene::BACKGROUND[2] / 255.0f, 1});
-    demo::DemoScene scene(content + "/atlases");
+    std::unique_ptr<demo::DemoScene> atlasScene;
+    std::unique_ptr<demo::TextScene> textScene;
+    std::unique_ptr<demo::DrawablesScene> drawablesScene;
+    if (sceneName == "text") textScene = std::make_unique<demo::TextScene>(content);
+    else if (sceneName == "drawables") drawablesScene = std::make_unique<demo::DrawablesScene>(content);
+    else atlasScene = std::make_unique<demo::DemoScene>(content + "/atlases");
     long drawn = 0;
     while (frames == 0 || drawn < frames) {
       if (!screenshot.empty() && drawn + 1 == frames) engine.captureNextFrame();
-      if (!still) scene.animate(engine.time().time());
+      if (!still && atlasScene) atlasScene->animate(engine.time().time());
       if (!engine.frame()) break;
       ++drawn;
     }

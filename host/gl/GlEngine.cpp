@@ -75,7 +75,7 @@ GlEngine::GlEngine(const Options& options) : _options(options) {
     SDL_Quit();
     throw;
   }
-  _dxt5 = _renderer->supportsDxt5();
+  _dxt5 = options.s3tc && _renderer->supportsDxt5();
   updateScreen();
   _lastCounter = SDL_GetPerformanceCounter();
 }

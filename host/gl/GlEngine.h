@@ -32,6 +32,9 @@ class GlEngine : public engine::Engine {
     int height = 600;
     std::string title = "m3";
     bool vsync = true;
+    // False: DXT5 is reported unsupported even where the GL has S3TC (the
+    // software decode then serves), to compare both paths.
+    bool s3tc = true;
   };
 
   // Throws GlError with SDL's reason when no window or context can be made.

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "host/engine/DrawCall.h"
 #include "host/engine/Material.h"
@@ -81,47 +82,116 @@ void loadFunctions() {
 #undef M3_GL_LOAD
 }
 
-const char* VERTEX = R"(#version 330 core
+const char* VERTEX = R"(
 uniform mat4 uProjection;
 uniform vec2 uTexScale;
 uniform vec2 uTexOffset;
+uniform int uPixelSnap;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  gl_Position = uProjection * vec4(aPosition, 1.0);
+  vec3 p = aPosition;
+  // World units are window pixels: snapped corners keep bitmap glyphs crisp.
+  if (uPixelSnap != 0) p.xy = floor(p.xy + 0.5);
+  gl_Position = uProjection * vec4(p, 1.0);
   vUv = aUv * uTexScale + uTexOffset;
   vColor = aColor;
 }
 )";
 
-// Lumen/Sprite and Lumen/Background: texture × vertex colour × tint, the
-// alpha optionally from a second texture, premultiplied for the blend
-// factors of the blend modes. Lumen/Mask (uMaskPass): only the shape counts;
-// transparent texels are left out of the stencil.
-const char* FRAGMENT = R"(#version 330 core
+// One source, compiled once per program kind (KIND): every kind ends in a
+// premultiplied colour, so that the blend factors of the blend modes apply;
+// a source factor that multiplies by the source alpha itself (particles'
+// "SrcMode" 5) gets the straight colour instead.
+//  0 Lumen/Sprite, Lumen/Background, Lumen/Mask, Lumen/DynamicFont: texture ×
+//    vertex colour × "_Color", "_AlphaTex" with "SPLIT_ALPHA". The mask pass
+//    leaves transparent texels out of the stencil.
+//  1 Lumen/SDFFont: the texture's alpha is a distance (0.5 on the outline);
+//    the glyph is the "_EdgeParams" band, the glow or shadow the
+//    "_EffectEdgeParams" band (the shadow sampled "_EffectParams" away) in
+//    "_EffectColor", under the glyph.
+//  2 Lumen/DynamicFontOutline: coverage in the alpha; the glow is the most
+//    coverage within "_OutlineSize" (texture units), in "_Outline", read
+//    only inside the glyph's texture rectangle (the vertex colour), so that
+//    neighbouring glyphs of the atlas never bleed in.
+//  3 Lumen/DynamicFontShadow: the coverage "_OutlineSize" away, in
+//    "_Outline", under the glyph.
+const char* FRAGMENT = R"(
 uniform sampler2D uMain;
 uniform sampler2D uAlpha;
 uniform int uSplitAlpha;
 uniform int uMaskPass;
+uniform int uPremultiply;
 uniform vec4 uTint;
+uniform vec4 uEdge;
+uniform vec4 uEffectEdge;
+uniform vec2 uEffectOffset;
+uniform vec4 uEffectColor;
+uniform int uEffect;
+uniform vec4 uOutline;
+uniform vec2 uOutlineSize;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
+
+float band(float d, vec4 edge) {
+  return smoothstep(0.0, 1.0, clamp((d - edge.x) / max(edge.y - edge.x, 1e-4), 0.0, 1.0));
+}
+
+float coverage(vec2 uv, vec4 rect) {
+  // The rectangle went through 8-bit vertex colours: half a step of slack.
+  vec4 r = rect + vec4(-0.5, -0.5, 0.5, 0.5) / 255.0;
+  if (uv.x < r.x || uv.y < r.y || uv.x > r.z || uv.y > r.w) return 0.0;
+  return texture(uMain, uv).a;
+}
+
 void main() {
+  vec4 p;
+#if KIND == 0
   vec4 c = texture(uMain, vUv);
   if (uSplitAlpha != 0) c.a = texture(uAlpha, vUv).r;
   c *= vColor * uTint;
-  if (uMaskPass != 0 && c.a < 0.01) discard;
-  fragColor = vec4(c.rgb * c.a, c.a);
+  p = vec4(c.rgb * c.a, c.a);
+#elif KIND == 1
+  vec4 ink = vColor * uTint;
+  float a = band(texture(uMain, vUv).a, uEdge);
+  p = vec4(ink.rgb, 1.0) * a;
+  if (uEffect != 0) {
+    float e = band(texture(uMain, vUv + uEffectOffset).a, uEffectEdge);
+    p += vec4(uEffectColor.rgb, 1.0) * e * (1.0 - p.a);
+  }
+  p *= ink.a;
+#elif KIND == 2
+  vec4 ink = uTint;
+  float a = coverage(vUv, vColor);
+  float o = a;
+  for (int i = 0; i < 16; ++i) {
+    float t = float(i) * 0.39269908;
+    vec2 dir = vec2(cos(t), sin(t)) * uOutlineSize;
+    o = max(o, max(coverage(vUv + dir, vColor), coverage(vUv + dir * 0.5, vColor)));
+  }
+  p = vec4(ink.rgb, 1.0) * a + vec4(uOutline.rgb, 1.0) * o * (1.0 - a);
+  p *= ink.a;
+#else
+  vec4 ink = vColor * uTint;
+  float a = texture(uMain, vUv).a;
+  float s = texture(uMain, vUv - uOutlineSize).a;
+  p = vec4(ink.rgb, 1.0) * a + vec4(uOutline.rgb, 1.0) * s * (1.0 - a);
+  p *= ink.a;
+#endif
+  if (uMaskPass != 0 && p.a < 0.01) discard;
+  fragColor = uPremultiply != 0 ? p : vec4(p.a > 0.0 ? p.rgb / p.a : vec3(0.0), p.a);
 }
 )";
 
-std::uint32_t compile(GLenum kind, const char* source) {
+std::uint32_t compile(GLenum kind, int programKind, const char* body) {
+  const std::string head = "#version 330 core\n#define KIND " + std::to_string(programKind) + "\n";
+  const char* sources[2] = {head.c_str(), body};
   const GLuint s = gl.CreateShader(kind);
-  gl.ShaderSource(s, 1, &source, nullptr);
+  gl.ShaderSource(s, 2, sources, nullptr);
   gl.CompileShader(s);
   GLint ok = 0;
   gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -165,6 +235,13 @@ GLenum compareFunction(int code) {
 }
 
 constexpr GLenum DXT5_FORMAT = 0x83F3;  // GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
+// Blend factor codes of "SrcMode" (see blendFactor).
+constexpr int BLEND_SRC_ALPHA = 5;
+constexpr int BLEND_SRC_ALPHA_SATURATE = 9;
+constexpr std::string_view FONT_SDF = "Lumen/SDFFont";
+constexpr std::string_view FONT_DYNAMIC = "Lumen/DynamicFont";
+constexpr std::string_view FONT_DYNAMIC_OUTLINE = "Lumen/DynamicFontOutline";
+constexpr std::string_view FONT_DYNAMIC_SHADOW = "Lumen/DynamicFontShadow";
 
 }  // namespace
 
@@ -177,29 +254,7 @@ GlRenderer::GlRenderer() {
     if (name && std::strcmp(name, "GL_EXT_texture_compression_s3tc") == 0) _dxt5 = true;
   }
 
-  const GLuint vs = compile(GL_VERTEX_SHADER, VERTEX);
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, FRAGMENT);
-  _program = gl.CreateProgram();
-  gl.AttachShader(_program, vs);
-  gl.AttachShader(_program, fs);
-  gl.LinkProgram(_program);
-  gl.DeleteShader(vs);
-  gl.DeleteShader(fs);
-  GLint ok = 0;
-  gl.GetProgramiv(_program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    gl.GetProgramInfoLog(_program, sizeof log, nullptr, log);
-    throw GlError(std::string("Shader program does not link: ") + log);
-  }
-  _uProjection = gl.GetUniformLocation(_program, "uProjection");
-  _uTexScale = gl.GetUniformLocation(_program, "uTexScale");
-  _uTexOffset = gl.GetUniformLocation(_program, "uTexOffset");
-  _uTint = gl.GetUniformLocation(_program, "uTint");
-  _uMain = gl.GetUniformLocation(_program, "uMain");
-  _uAlpha = gl.GetUniformLocation(_program, "uAlpha");
-  _uSplitAlpha = gl.GetUniformLocation(_program, "uSplitAlpha");
-  _uMaskPass = gl.GetUniformLocation(_program, "uMaskPass");
+  for (int k = 0; k < KIND_COUNT; ++k) _programs[k] = link(k);
 
   gl.GenVertexArrays(1, &_vao);
   gl.BindVertexArray(_vao);
@@ -228,7 +283,63 @@ GlRenderer::~GlRenderer() {
   if (_vbo) gl.DeleteBuffers(1, &_vbo);
   if (_ibo) gl.DeleteBuffers(1, &_ibo);
   if (_vao) gl.DeleteVertexArrays(1, &_vao);
-  if (_program) gl.DeleteProgram(_program);
+  for (const Program& p : _programs) {
+    if (p.id) gl.DeleteProgram(p.id);
+  }
+}
+
+GlRenderer::Program GlRenderer::link(int kind) {
+  const GLuint vs = compile(GL_VERTEX_SHADER, kind, VERTEX);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, kind, FRAGMENT);
+  Program p;
+  p.id = gl.CreateProgram();
+  gl.AttachShader(p.id, vs);
+  gl.AttachShader(p.id, fs);
+  gl.LinkProgram(p.id);
+  gl.DeleteShader(vs);
+  gl.DeleteShader(fs);
+  GLint ok = 0;
+  gl.GetProgramiv(p.id, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    gl.GetProgramInfoLog(p.id, sizeof log, nullptr, log);
+    gl.DeleteProgram(p.id);
+    throw GlError(std::string("Shader program does not link: ") + log);
+  }
+  // Names a kind does not use give -1, which glUniform* ignores.
+  auto at = [&](const char* name) { return gl.GetUniformLocation(p.id, name); };
+  p.uProjection = at("uProjection");
+  p.uTexScale = at("uTexScale");
+  p.uTexOffset = at("uTexOffset");
+  p.uPixelSnap = at("uPixelSnap");
+  p.uTint = at("uTint");
+  p.uMain = at("uMain");
+  p.uAlpha = at("uAlpha");
+  p.uSplitAlpha = at("uSplitAlpha");
+  p.uMaskPass = at("uMaskPass");
+  p.uPremultiply = at("uPremultiply");
+  p.uEdge = at("uEdge");
+  p.uEffectEdge = at("uEffectEdge");
+  p.uEffectOffset = at("uEffectOffset");
+  p.uEffectColor = at("uEffectColor");
+  p.uEffect = at("uEffect");
+  p.uOutline = at("uOutline");
+  p.uOutlineSize = at("uOutlineSize");
+  return p;
+}
+
+int GlRenderer::kindOf(const Shader* shader) {
+  if (!shader) return -1;
+  for (const auto& [known, kind] : _kinds) {
+    if (known == shader) return kind;
+  }
+  int kind = -1;
+  if (shader->isSupported() || shader->name() == FONT_DYNAMIC) kind = KIND_SPRITE;
+  else if (shader->name() == FONT_SDF) kind = KIND_SDF;
+  else if (shader->name() == FONT_DYNAMIC_OUTLINE) kind = KIND_OUTLINE;
+  else if (shader->name() == FONT_DYNAMIC_SHADOW) kind = KIND_SHADOW;
+  _kinds.emplace_back(shader, kind);
+  return kind;
 }
 
 void GlRenderer::deleteTexture(std::uint32_t handle) {
@@ -258,7 +369,7 @@ std::uint32_t GlRenderer::textureHandle(Texture* texture, std::uint64_t engineSe
   return h;
 }
 
-void GlRenderer::applyState(const DrawCall& call) {
+void GlRenderer::applyState(const Program& p, const DrawCall& call) {
   const bool mask = call.writesStencil;
   gl.BlendFuncSeparate(blendFactor(call.srcBlend), blendFactor(call.dstBlend), blendFactor(call.srcBlend),
                        blendFactor(call.dstBlend));
@@ -277,9 +388,65 @@ void GlRenderer::applyState(const DrawCall& call) {
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   }
-  gl.Uniform1i(_uMaskPass, mask ? 1 : 0);
+  gl.Uniform1i(p.uMaskPass, mask ? 1 : 0);
+  // Factors that scale by the source alpha themselves take straight colour.
+  const bool straight = call.srcBlend == BLEND_SRC_ALPHA || call.srcBlend == BLEND_SRC_ALPHA_SATURATE;
+  gl.Uniform1i(p.uPremultiply, straight ? 0 : 1);
   const engine::Color tint = call.tinted ? call.tint : engine::Color{1, 1, 1, 1};
-  gl.Uniform4f(_uTint, tint.r, tint.g, tint.b, tint.a);
+  gl.Uniform4f(p.uTint, tint.r, tint.g, tint.b, tint.a);
+}
+
+namespace {
+
+// A property of the call: the renderer's block (equal for every renderer of
+// the call) before the material.
+bool colorOf(const engine::MeshRenderer& r, const engine::Material& m, int id, engine::Color& out) {
+  return r.propertyBlock().getColor(id, out) || m.findColor(id, out);
+}
+
+float numberOf(const engine::MeshRenderer& r, const engine::Material& m, int id, float fallback) {
+  float v = fallback;
+  if (r.propertyBlock().getFloat(id, v) || m.findNumber(id, v)) return v;
+  return fallback;
+}
+
+void uniformColor(int location, const engine::MeshRenderer& r, const engine::Material& m, int id,
+                  const engine::Color& fallback) {
+  engine::Color c = fallback;
+  colorOf(r, m, id, c);
+  gl.Uniform4f(location, c.r, c.g, c.b, c.a);
+}
+
+}  // namespace
+
+void GlRenderer::applyFontProperties(const Program& p, int kind, const engine::MeshRenderer& r,
+                                     const engine::Material& m) {
+  static const int pixelSnap = ShaderProperty::id("PixelSnap");
+  static const int edge = ShaderProperty::id("_EdgeParams");
+  static const int effectEdge = ShaderProperty::id("_EffectEdgeParams");
+  static const int effectParams = ShaderProperty::id("_EffectParams");
+  static const int effectColor = ShaderProperty::id("_EffectColor");
+  static const int outline = ShaderProperty::id("_Outline");
+  static const int outlineSize = ShaderProperty::id("_OutlineSize");
+  gl.Uniform1i(p.uPixelSnap, numberOf(r, m, pixelSnap, 0) != 0 ? 1 : 0);
+  if (kind == KIND_SDF) {
+    // Without parameters yet, a plain edge at the outline.
+    uniformColor(p.uEdge, r, m, edge, {0.45f, 0.55f, 0.1f, 3});
+    const bool glow = m.isKeywordEnabled("GLOW");
+    const bool shadow = !glow && m.isKeywordEnabled("DROP_SHADOW");
+    gl.Uniform1i(p.uEffect, glow || shadow ? 1 : 0);
+    uniformColor(p.uEffectEdge, r, m, effectEdge, {0.45f, 0.55f, 0.1f, 1});
+    uniformColor(p.uEffectColor, r, m, effectColor, {0, 0, 0, 1});
+    // A block keeps a shadow offset after its style became a glow.
+    engine::Color offset{0, 0, 0, 0};
+    if (shadow) colorOf(r, m, effectParams, offset);
+    gl.Uniform2f(p.uEffectOffset, offset.r, offset.g);
+  } else if (kind == KIND_OUTLINE || kind == KIND_SHADOW) {
+    uniformColor(p.uOutline, r, m, outline, {0, 0, 0, 0});
+    engine::Color size{0, 0, 0, 0};
+    colorOf(r, m, outlineSize, size);
+    gl.Uniform2f(p.uOutlineSize, size.r, size.g);
+  }
 }
 
 void GlRenderer::draw(const engine::RenderQueue& queue, int width, int height, const engine::Color& clear,
@@ -296,20 +463,24 @@ void GlRenderer::draw(const engine::RenderQueue& queue, int width, int height, c
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_BLEND);
 
-  gl.UseProgram(_program);
   gl.BindVertexArray(_vao);
   gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
   gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
   // World x 0..width, y -height..0 onto the viewport.
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   const float projection[16] = {2 / w, 0, 0, 0, 0, 2 / h, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
-  gl.UniformMatrix4fv(_uProjection, 1, GL_FALSE, projection);
-  gl.Uniform1i(_uMain, 0);
-  gl.Uniform1i(_uAlpha, 1);
+  for (const Program& p : _programs) {
+    gl.UseProgram(p.id);
+    gl.UniformMatrix4fv(p.uProjection, 1, GL_FALSE, projection);
+    gl.Uniform1i(p.uMain, 0);
+    gl.Uniform1i(p.uAlpha, 1);
+  }
+  int current = KIND_COUNT - 1;
 
   const auto& renderers = queue.renderers();
   for (const DrawCall& call : queue.drawCalls()) {
-    if (!call.shader || !call.shader->isSupported()) continue;
+    const int kind = kindOf(call.shader);
+    if (kind < 0) continue;
     _vertices.clear();
     _indices.clear();
     for (int k = 0; k < call.rendererCount; ++k) {
@@ -330,22 +501,28 @@ void GlRenderer::draw(const engine::RenderQueue& queue, int width, int height, c
     }
     if (_indices.empty()) continue;
 
+    const Program& program = _programs[kind];
+    if (kind != current) {
+      gl.UseProgram(program.id);
+      current = kind;
+    }
     const engine::Material& material = *call.material;
     gl.ActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureHandle(const_cast<Texture*>(call.texture), engineSerial));
     const Vector2 scale = material.textureScaleById(ShaderProperty::mainTex());
     // A negative scale mirrors the axis within 0..1.
-    gl.Uniform2f(_uTexScale, scale.x, scale.y);
-    gl.Uniform2f(_uTexOffset, scale.x < 0 ? 1.0f : 0.0f, scale.y < 0 ? 1.0f : 0.0f);
+    gl.Uniform2f(program.uTexScale, scale.x, scale.y);
+    gl.Uniform2f(program.uTexOffset, scale.x < 0 ? 1.0f : 0.0f, scale.y < 0 ? 1.0f : 0.0f);
     Texture* alpha = material.textureById(ShaderProperty::alphaTex());
     const bool split = alpha && !alpha->destroyed() && material.isKeywordEnabled("SPLIT_ALPHA");
-    gl.Uniform1i(_uSplitAlpha, split ? 1 : 0);
+    gl.Uniform1i(program.uSplitAlpha, split ? 1 : 0);
     if (split) {
       gl.ActiveTexture(GL_TEXTURE1);
       glBindTexture(GL_TEXTURE_2D, textureHandle(alpha, engineSerial));
       gl.ActiveTexture(GL_TEXTURE0);
     }
-    applyState(call);
+    applyState(program, call);
+    applyFontProperties(program, kind, *renderers[call.firstRenderer], material);
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
                   GL_STREAM_DRAW);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -16,8 +17,11 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "apps/lumen-demo/DrawablesScene.h"
+#include "apps/lumen-demo/TextScene.h"
 #include "host/engine/Png.h"
 
 namespace {
@@ -134,6 +138,7 @@ const Probe PROBES[] = {
     {"shaft of the rotated arrow", 356, 190, 250, 250, 250},
     {"beside the arrow's shaft", 343, 190, BG[0], BG[1], BG[2]},
     {"DXT5 texture (RGB565 0x0410)", 604, 164, 0, 130, 132},
+    {"red at alpha 0.5 with source-alpha blend factors", 690, 170, 140, 12, 18},
     {"red stone", 52, 332, 220, 50, 47},
     {"orange stone", 132, 332, 245, 140, 30},
     {"yellow stone", 212, 340, 240, 210, 40},
@@ -172,6 +177,215 @@ TEST(LumenDemoWindow, ScreenshotShowsTheSceneAtTheProbes) {
     EXPECT_NEAR(px[1], p.g, tolerance) << p.what << " at " << p.x << "," << p.y;
     EXPECT_NEAR(px[2], p.b, tolerance) << p.what << " at " << p.x << "," << p.y;
   }
+}
+
+namespace {
+
+using Image = host::engine::Png::Image;
+using Field = demo::TextScene::Field;
+
+std::optional<Image> readPng(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return host::engine::Png::decode(bytes);
+}
+
+// The pixels of a window rectangle within `tolerance` of a colour: how many,
+// and their bounding box.
+struct Match {
+  int count = 0;
+  int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
+};
+
+Match match(const Image& image, int x0, int y0, int w, int h, std::uint32_t rgb, int tolerance = 40) {
+  Match m;
+  const int c[3] = {static_cast<int>(rgb >> 16 & 0xff), static_cast<int>(rgb >> 8 & 0xff), static_cast<int>(rgb & 0xff)};
+  for (int y = y0; y < y0 + h && y < image.height; ++y) {
+    for (int x = x0; x < x0 + w && x < image.width; ++x) {
+      const std::uint8_t* px = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                            static_cast<std::size_t>(x)) * 4];
+      bool near = true;
+      for (int k = 0; k < 3; ++k) near = near && std::abs(px[k] - c[k]) <= tolerance;
+      if (!near) continue;
+      ++m.count;
+      m.minX = std::min(m.minX, x);
+      m.maxX = std::max(m.maxX, x);
+      m.minY = std::min(m.minY, y);
+      m.maxY = std::max(m.maxY, y);
+    }
+  }
+  return m;
+}
+
+Match match(const Image& image, const Field& f, std::uint32_t rgb) {
+  return match(image, f.x, f.y, f.width, f.height, rgb);
+}
+
+constexpr std::uint32_t BG_RGB = static_cast<std::uint32_t>(BG[0] << 16 | BG[1] << 8 | BG[2]);
+
+}  // namespace
+
+TEST(LumenDemoWindow, TextSceneShowsEveryFontAndEffect) {
+  Child server;
+  const std::optional<std::string> display = startXvfb(server);
+  ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
+  const std::string shot = M3_TEST_TEXT_SCREENSHOT;
+  const std::string out = shot + ".txt";
+  std::remove(shot.c_str());
+  ASSERT_EQ(runDemo(*display, {"--scene", "text", "--screenshot", shot, "--frames", "3"}, 60, false, out), 0)
+      << "lumen-demo failed";
+  const std::optional<Image> image = readPng(shot);
+  ASSERT_TRUE(image) << "no screenshot at " << shot;
+  ASSERT_EQ(image->width, 800);
+  ASSERT_EQ(image->height, 600);
+  using S = demo::TextScene;
+
+  // Glyph pixels in the text colour in every field; effect colours only in
+  // the fields with an effect.
+  for (const Field* f : {&S::BITMAP, &S::SDF, &S::SDF_GLOW, &S::SDF_SHADOW, &S::DYNAMIC, &S::ARABIC, &S::DYNAMIC_GLOW}) {
+    EXPECT_GT(match(*image, *f, f->color).count, 300) << f->what;
+    for (std::uint32_t effect : {0x00ff00u, 0xff0000u, 0xff8000u}) {
+      const int n = match(*image, *f, effect).count;
+      if (effect == f->effect) EXPECT_GT(n, 300) << f->what << ": its effect colour";
+      else EXPECT_EQ(n, 0) << f->what << ": no colour " << std::hex << effect;
+    }
+  }
+  // A glow surrounds its glyphs on every side.
+  for (const Field* f : {&S::SDF_GLOW, &S::DYNAMIC_GLOW}) {
+    const Match ink = match(*image, *f, f->color), glow = match(*image, *f, f->effect);
+    EXPECT_LT(glow.minX, ink.minX) << f->what;
+    EXPECT_LT(glow.minY, ink.minY) << f->what;
+    EXPECT_GT(glow.maxX, ink.maxX) << f->what;
+    EXPECT_GT(glow.maxY, ink.maxY) << f->what;
+  }
+  // The shadow is the glyphs moved by the style's offset (right and down).
+  const Match ink = match(*image, S::SDF_SHADOW, S::SDF_SHADOW.color);
+  const Match shadow = match(*image, S::SDF_SHADOW, S::SDF_SHADOW.effect);
+  EXPECT_NEAR(shadow.maxX - ink.maxX, S::SHADOW_X, 1);
+  EXPECT_NEAR(shadow.maxY - ink.maxY, S::SHADOW_Y, 1);
+  EXPECT_GE(shadow.minX, ink.minX);
+  EXPECT_GE(shadow.minY, ink.minY);
+  // One text field mixes the three scripts: Latin, then Cyrillic, then Arabic
+  // (display order) along the line.
+  for (const auto& [what, x0, x1] : {std::tuple{"Latin", 20, 110}, {"Cyrillic", 160, 380}, {"Arabic", 420, 500}}) {
+    EXPECT_GT(match(*image, x0, S::DYNAMIC.y, x1 - x0, S::DYNAMIC.height, S::DYNAMIC.color).count, 100) << what;
+  }
+  // The batched fields of the built-in font, each over its bar.
+  for (int i = 0; i < S::BATCHED; ++i) {
+    const int x = S::BATCH.x + i * S::BATCH_STEP;
+    EXPECT_GT(match(*image, x, S::BATCH.y, S::BATCH.width, S::BATCH.height, S::BATCH.color).count, 20) << i;
+    EXPECT_EQ(match(*image, x, S::BATCH.y + S::BATCH.height + 2, S::BATCH.width, 4, S::BAR, 4).count,
+              S::BATCH.width * 4) << i;
+  }
+  // Background elsewhere: between the last dynamic field and the batch, right
+  // of the short lines.
+  const int belowY = S::DYNAMIC_GLOW.y + S::DYNAMIC_GLOW.height + 8;
+  EXPECT_EQ(match(*image, 0, belowY, 800, S::BATCH.y - belowY, BG_RGB, 4).count, 800 * (S::BATCH.y - belowY));
+  EXPECT_EQ(match(*image, 560, S::SDF.y, 220, 500 - S::SDF.y, BG_RGB, 4).count, 220 * (500 - S::SDF.y));
+
+  // One draw call (one glDrawElements) per text field outside the batch; in
+  // it, one for the bars and one for all its fields.
+  std::ifstream log(out);
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  const std::string calls = std::to_string(S::DRAW_CALLS) + "\n";
+  EXPECT_NE(text.find("draw calls: " + calls), std::string::npos) << text;
+  EXPECT_NE(text.find("gl draws: " + calls), std::string::npos) << text;
+}
+
+namespace {
+
+std::uint32_t rgbAt(const Image& image, int x, int y) {
+  const std::uint8_t* px =
+      &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4];
+  return static_cast<std::uint32_t>(px[0] << 16 | px[1] << 8 | px[2]);
+}
+
+// A colour over the background at an alpha.
+constexpr std::uint32_t over(std::uint32_t rgb, float alpha) {
+  std::uint32_t out = 0;
+  for (int shift : {16, 8, 0}) {
+    const float bg = static_cast<float>(BG_RGB >> shift & 0xff), c = static_cast<float>(rgb >> shift & 0xff);
+    out |= static_cast<std::uint32_t>(c * alpha + bg * (1 - alpha) + 0.5f) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(LumenDemoWindow, DrawablesSceneShowsEachDrawable) {
+  Child server;
+  const std::optional<std::string> display = startXvfb(server);
+  ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
+  const std::string shot = M3_TEST_DRAWABLES_SCREENSHOT;
+  std::remove(shot.c_str());
+  ASSERT_EQ(runDemo(*display, {"--scene", "drawables", "--screenshot", shot, "--frames", "3"}, 60), 0)
+      << "lumen-demo failed";
+  const std::optional<Image> image = readPng(shot);
+  ASSERT_TRUE(image) << "no screenshot at " << shot;
+  ASSERT_EQ(image->width, 800);
+  ASSERT_EQ(image->height, 600);
+  using D = demo::DrawablesScene;
+  struct Point {
+    const char* what;
+    int x, y;
+    std::uint32_t rgb;
+    int tolerance;
+  };
+  std::vector<Point> points;
+  for (const auto& [what, b] : {std::pair{"small panel", D::PANEL_SMALL}, {"large panel", D::PANEL_LARGE}}) {
+    // The border keeps its width at both sizes; the centre stretches.
+    points.push_back({what, b.x + b.width / 2, b.y + b.height / 2, D::PANEL_FILL, 6});
+    points.push_back({what, b.x + b.width / 2, b.y + 1, D::PANEL_BORDER, 40});
+    points.push_back({what, b.x + b.width / 2, b.y + 5, D::PANEL_FILL, 6});
+    points.push_back({what, b.x - 3, b.y + b.height / 2, BG_RGB, 4});
+  }
+  const int cy = D::BUTTON_Y + D::BUTTON_SIZE / 2;
+  auto bx = [](int i) { return D::BUTTON_X + i * D::BUTTON_STEP; };
+  points.push_back({"button up", bx(0) + D::BUTTON_SIZE / 2, cy, D::BUTTON_UP, 6});
+  points.push_back({"button up, its border", bx(0) + 2, cy, 0x1E5A1A, 30});
+  points.push_back({"button down (its texture)", bx(1) + D::BUTTON_SIZE / 2, cy, D::BUTTON_DOWN, 6});
+  points.push_back({"button disabled (alpha 0.5)", bx(2) + D::BUTTON_SIZE / 2, cy, over(D::BUTTON_UP, 0.5f), 6});
+  points.push_back({"button down without a down texture", bx(3) + D::BUTTON_SIZE / 2, cy, D::BUTTON_UP, 6});
+  points.push_back({"button down shrunk to 0.9", bx(3) + 2, cy, BG_RGB, 4});
+  const auto& P = D::POLYGON;
+  points.push_back({"polygon body", P.x + 40, P.y + 65, D::POLYGON_FILL, 6});
+  points.push_back({"polygon head", P.x + 130, P.y + 65, D::POLYGON_FILL, 6});
+  points.push_back({"polygon notch", P.x + 40, P.y + 15, BG_RGB, 4});
+  points.push_back({"beside the polygon head", P.x + 120, P.y + 10, BG_RGB, 4});
+  points.push_back({"between the particle emit points", 200, D::PARTICLES_Y, BG_RGB, 4});
+  // The green quadrant of the card at its soft round alpha (0.8 there).
+  for (const auto& b : {D::DXT_GPU, D::DXT_SOFTWARE})
+    points.push_back({"DXT5 card, green quadrant", b.x + 48, b.y + 112, over(0x00ff00, 205 / 255.f), 10});
+  for (const Point& p : points) {
+    const std::uint32_t got = rgbAt(*image, p.x, p.y);
+    for (int shift : {16, 8, 0}) {
+      EXPECT_NEAR(static_cast<int>(got >> shift & 0xff), static_cast<int>(p.rgb >> shift & 0xff), p.tolerance)
+          << p.what << " at " << p.x << "," << p.y << ": " << std::hex << got << " for " << p.rgb;
+    }
+  }
+  // The largest channel difference between two equal-sized window regions.
+  auto worstDifference = [&](int ax, int ay, int bx2, int by, int w, int h) {
+    int worst = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t a = rgbAt(*image, ax + x, ay + y), b = rgbAt(*image, bx2 + x, by + y);
+        for (int shift : {16, 8, 0})
+          worst = std::max(worst, std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)));
+      }
+    return worst;
+  };
+  // One simulation drawn at every emit point: the same pixels around each
+  // (up to the rasteriser's rounding).
+  const int r = 60;
+  EXPECT_LT(match(*image, D::PARTICLE_X[0] - r, D::PARTICLES_Y - r, 2 * r, 2 * r, BG_RGB, 4).count,
+            4 * r * r - 50) << "particles drawn";
+  for (int k = 1; k < 3; ++k)
+    EXPECT_LE(worstDifference(D::PARTICLE_X[0] - r, D::PARTICLES_Y - r, D::PARTICLE_X[k] - r, D::PARTICLES_Y - r,
+                              2 * r, 2 * r), 12) << "emit point " << k;
+  // The GPU's S3TC and the software decoder give the same card.
+  EXPECT_LE(worstDifference(D::DXT_GPU.x, D::DXT_GPU.y, D::DXT_SOFTWARE.x, D::DXT_SOFTWARE.y, D::DXT_GPU.width,
+                            D::DXT_GPU.height), 8);
 }
 
 TEST(LumenDemoWindow, AStillSceneWaitsForInputInsteadOfSpinning) {
