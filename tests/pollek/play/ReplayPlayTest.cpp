@@ -211,6 +211,7 @@ TEST(ReplayText, TheFirstMalformedRecordIsNamedAndTheRestDropped) {
       {"1,0,5,0,0;4,a,6,960,1", 0, "replay record 1: field 2 is no number"},
       {"1,0,5,0,0;2,1,1,7,2,990,970,2", 0, "replay record 1: a chain drag"},
       {"1,0,5,0,0;7,-4,0", 0, "replay record 1: a negative frame"},
+      {"1,0,5,0,0;2,1,1,7,42,0,0,-970,2", 0, "replay record 1: a negative frame"},
       {"1,0,5,0,0;6,1,1,99999999999,0", 0, "replay record 1: field 4 is no number"},
       {"1,0", 0, "replay header: 2 fields"},
   };

@@ -32,6 +32,7 @@ std::optional<std::string> ReplayText::checkRecord(std::string_view record) {
     if (n < 7 || (n - 7) % 2 != 0) return "a chain drag needs its stone, whole positions and three counts";
     for (std::size_t k = 1; k < n; ++k)
       if (!isNumber(fields[k])) return "field " + std::to_string(k + 1) + " is no number";
+    if (foundation::parseLeadingInt(fields[n - 2]).value_or(-1) < 0) return "a negative frame";
     return std::nullopt;
   }
   if (expected == 0) {
