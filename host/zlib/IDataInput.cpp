@@ -9,7 +9,13 @@ namespace host::zlib {
 
 double IDataInput::readDouble() {
   std::uint8_t bytes[8];
-  for (std::uint8_t& b : bytes) b = readByte();
+  if (_end - _pos >= 8) {
+    // The common case: all eight bytes in the current block.
+    std::memcpy(bytes, _pos, 8);
+    _pos += 8;
+  } else {
+    for (std::uint8_t& b : bytes) b = readByte();
+  }
   std::uint64_t bits = 0;
   if (_bigEndian) {
     for (std::uint8_t b : bytes) bits = (bits << 8) | b;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
+#include <unordered_map>
 
 #include "animation/objects/ArmatureData.h"
 #include "animation/objects/amfReader/AmfFormatError.h"
@@ -39,11 +39,10 @@ void SkeletonCheck::checkArmature(const ArmatureData& armature) {
   }
 
   // The most displays any skin gives a slot of that name.
-  std::vector<std::pair<const std::string*, std::size_t>> displayCounts;
+  std::unordered_map<std::string_view, std::size_t> displayCounts;
   auto countOf = [&displayCounts](const std::string& name) -> std::size_t* {
-    for (auto& [slotName, count] : displayCounts)
-      if (*slotName == name) return &count;
-    return nullptr;
+    auto it = displayCounts.find(name);
+    return it == displayCounts.end() ? nullptr : &it->second;
   };
   for (const auto& skin : armature.skinDataList())
     for (const auto& slot : skin->slotDataList()) {
@@ -55,7 +54,7 @@ void SkeletonCheck::checkArmature(const ArmatureData& armature) {
       if (!indexFits(slot->displayIndex, count))
         refuse(armature, "slot \"" + slot->name + "\" shows display " + std::to_string(slot->displayIndex));
       if (std::size_t* known = countOf(slot->name)) *known = std::max(*known, count);
-      else displayCounts.emplace_back(&slot->name, count);
+      else displayCounts.emplace(slot->name, count);
     }
 
   for (const auto& animation : armature.animationDataList()) {
