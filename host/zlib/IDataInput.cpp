@@ -1,5 +1,6 @@
 #include "host/zlib/IDataInput.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -23,6 +24,16 @@ double IDataInput::readDouble() {
     for (int i = 7; i >= 0; --i) bits = (bits << 8) | bytes[i];
   }
   return std::bit_cast<double>(bits);
+}
+
+void IDataInput::readBytes(std::string& out, std::size_t n) {
+  while (n > 0) {
+    if (_pos == _end && !refill()) dataEnd();
+    const std::size_t take = std::min(n, static_cast<std::size_t>(_end - _pos));
+    out.append(reinterpret_cast<const char*>(_pos), take);
+    _pos += take;
+    n -= take;
+  }
 }
 
 bool IDataInput::refill() {
