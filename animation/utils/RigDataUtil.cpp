@@ -1,7 +1,7 @@
 #include "animation/utils/RigDataUtil.h"
 
+#include <algorithm>
 #include <numbers>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,19 +30,25 @@ void RigDataUtil::transformArmatureData(ArmatureData& armature) {
 }
 
 void RigDataUtil::addHideTimeline(AnimationData& animation, const ArmatureData& armature, bool addHideSlot) {
-  // The names that have a track, instead of a search through the tracks per bone.
-  std::unordered_set<std::string_view> named;
-  named.reserve(animation.timelineList().size());
-  for (const auto& t : animation.timelineList()) named.insert(t->name);
+  // The names that have a track, sorted, instead of a search through the
+  // tracks per bone; scratch kept between calls (one parse at a time).
+  static std::vector<std::string_view> named;
+  auto has = [](std::string_view name) { return std::binary_search(named.begin(), named.end(), name); };
+  named.clear();
+  for (const auto& t : animation.timelineList()) named.push_back(t->name);
+  std::sort(named.begin(), named.end());
   const auto& bones = armature.boneDataList();
   for (auto it = bones.rbegin(); it != bones.rend(); ++it)
-    if (!named.count((*it)->name)) animation.hideTimelineNameMap.push_back((*it)->name);
-  if (!addHideSlot) return;
+    if (!has((*it)->name)) animation.hideTimelineNameMap.push_back((*it)->name);
+  if (addHideSlot) {
+    named.clear();
+    for (const auto& t : animation.slotTimelineList()) named.push_back(t->name);
+    std::sort(named.begin(), named.end());
+    const auto& slots = armature.slotDataList();
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it)
+      if (!has((*it)->name)) animation.hideSlotTimelineNameMap.push_back((*it)->name);
+  }
   named.clear();
-  for (const auto& t : animation.slotTimelineList()) named.insert(t->name);
-  const auto& slots = armature.slotDataList();
-  for (auto it = slots.rbegin(); it != slots.rend(); ++it)
-    if (!named.count((*it)->name)) animation.hideSlotTimelineNameMap.push_back((*it)->name);
 }
 
 RigDataUtil::BoneLinks::BoneLinks(const ArmatureData& armature) {
