@@ -133,6 +133,6 @@ void BM_Generated(benchmark::State& state) {
                  std::to_string(samples[0]->plain.size() / 1024) + " KB");
   parseAll<host::zlib::AmfCompressedInput>(state, samples, true);
 }
-BENCHMARK(BM_Generated)->Args({8, 0})->Args({32, 0})->Args({128, 0})->Args({32, 1})->Args({128, 1});
+BENCHMARK(BM_Generated)->Args({8, 0})->Args({32, 0})->Args({128, 0})->Args({8, 1})->Args({32, 1})->Args({128, 1});
 
 }  // namespace

@@ -7,7 +7,11 @@ namespace rig::objects {
 void SlotTimeline::addFrame(std::shared_ptr<Frame> frame, std::size_t index) {
   auto* slotFrame = dynamic_cast<SlotFrame*>(frame.get());
   if (!slotFrame) throw foundation::errors::ArgumentError();
-  const std::int32_t shown = slotFrame->displayIndex;
+  addSlotFrame(std::static_pointer_cast<SlotFrame>(std::move(frame)), index);
+}
+
+void SlotTimeline::addSlotFrame(std::shared_ptr<SlotFrame> frame, std::size_t index) {
+  const std::int32_t shown = frame ? frame->displayIndex : 0;
   Timeline::addFrame(std::move(frame), index);
   if (shown == -1) return;
   // Other negative indexes are stored as they are in the list's terms: they

@@ -13,6 +13,8 @@ class SlotTimeline : public Timeline {
  public:
   // The frame must be a SlotFrame.
   void addFrame(std::shared_ptr<Frame> frame, std::size_t index) override;
+  // The same for a frame known to be a SlotFrame, without the type test.
+  void addSlotFrame(std::shared_ptr<SlotFrame> frame, std::size_t index);
   SlotFrame* frame(std::size_t i) const { return static_cast<SlotFrame*>(_frameList[i].get()); }
 
   std::string name;

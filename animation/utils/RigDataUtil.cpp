@@ -1,5 +1,6 @@
 #include "animation/utils/RigDataUtil.h"
 
+#include <algorithm>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -16,40 +17,134 @@ using foundation::geom::Matrix;
 
 void RigDataUtil::transformArmatureData(ArmatureData& armature) {
   const auto& bones = armature.boneDataList();
+  const auto index = armature.boneIndex();
   for (auto it = bones.rbegin(); it != bones.rend(); ++it) {
     BoneData& bone = **it;
     if (bone.parent.empty()) continue;
-    const BoneData* parent = armature.getBoneData(bone.parent);
-    if (!parent) continue;
+    const auto found = index.find(bone.parent);
+    if (found == index.end()) continue;
+    const BoneData* parent = found->second;
     bone.transform->copy(*bone.global);
     bone.transform->divParent(*parent->global);
   }
 }
 
 void RigDataUtil::addHideTimeline(AnimationData& animation, const ArmatureData& armature, bool addHideSlot) {
+  // The names that have a track, sorted, instead of a search through the
+  // tracks per bone; scratch kept between calls (one parse at a time).
+  static std::vector<std::string_view> named;
+  auto has = [](std::string_view name) { return std::binary_search(named.begin(), named.end(), name); };
+  named.clear();
+  for (const auto& t : animation.timelineList()) named.push_back(t->name);
+  std::sort(named.begin(), named.end());
   const auto& bones = armature.boneDataList();
   for (auto it = bones.rbegin(); it != bones.rend(); ++it)
-    if (!animation.getTimeline((*it)->name)) animation.hideTimelineNameMap.push_back((*it)->name);
-  if (!addHideSlot) return;
-  const auto& slots = armature.slotDataList();
-  for (auto it = slots.rbegin(); it != slots.rend(); ++it)
-    if (!animation.getSlotTimeline((*it)->name)) animation.hideSlotTimelineNameMap.push_back((*it)->name);
+    if (!has((*it)->name)) animation.hideTimelineNameMap.push_back((*it)->name);
+  if (addHideSlot) {
+    named.clear();
+    for (const auto& t : animation.slotTimelineList()) named.push_back(t->name);
+    std::sort(named.begin(), named.end());
+    const auto& slots = armature.slotDataList();
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it)
+      if (!has((*it)->name)) animation.hideSlotTimelineNameMap.push_back((*it)->name);
+  }
+  named.clear();
 }
+
+RigDataUtil::BoneLinks::BoneLinks(const ArmatureData& armature) {
+  const auto& bones = armature.boneDataList();
+  index.reserve(bones.size());
+  for (std::size_t i = 0; i < bones.size(); ++i) index[bones[i]->name] = static_cast<std::int32_t>(i);
+  parent.reserve(bones.size());
+  for (const auto& bone : bones) {
+    const auto found = bone->parent.empty() ? index.end() : index.find(bone->parent);
+    parent.push_back(found == index.end() ? -1 : found->second);
+  }
+}
+
+namespace {
+
+using Chain = std::vector<std::pair<const TransformTimeline*, const BoneData*>>;
+
+// The ancestors with a track in the animation, nearest first: scratch kept
+// between calls (one parse at a time).
+Chain& chainScratch() {
+  static Chain chain;
+  return chain;
+}
+
+// The parent space at `position` from a chain of ancestors, nearest first.
+std::optional<RigTransform> composeChain(const Chain& chain, std::int32_t position) {
+  RigTransform t;
+  Matrix m, n;
+  std::optional<RigTransform> g;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const TransformTimeline& timeline = *it->first;
+    const BoneData& chainBone = *it->second;
+    RigDataUtil::getTimelineTransform(timeline, position, t, !g);
+    if (g) {
+      const RigTransform& origin = *timeline.originTransform;
+      const RigTransform& own = *chainBone.transform;
+      t.x += origin.x + own.x;
+      t.y += origin.y + own.y;
+      t.skewX += origin.skewX + own.skewX;
+      t.skewY += origin.skewY + own.skewY;
+      t.scaleX *= origin.scaleX * own.scaleX;
+      t.scaleY *= origin.scaleY * own.scaleY;
+      TransformUtil::transformToMatrix(t, n);
+      n.concat(m);
+      TransformUtil::matrixToTransform(n, *g, t.scaleX * g->scaleX >= 0, t.scaleY * g->scaleY >= 0);
+    } else {
+      g = t;
+    }
+    TransformUtil::transformToMatrix(*g, m);
+  }
+  return g;
+}
+
+}  // namespace
 
 void RigDataUtil::transformAnimationData(AnimationData& animation, const ArmatureData& armature, bool isGlobalData) {
   if (!isGlobalData) return;
+  transformAnimationData(animation, armature, isGlobalData, BoneLinks(armature));
+}
+
+void RigDataUtil::transformAnimationData(AnimationData& animation, const ArmatureData& armature, bool isGlobalData,
+                                         const BoneLinks& links) {
+  if (!isGlobalData) return;
   constexpr double twoPi = 2 * std::numbers::pi;
   auto turn = [](float v, double by) { return static_cast<float>(static_cast<double>(v) + by); };
-  for (const auto& bonePtr : armature.boneDataList()) {
-    const BoneData& bone = *bonePtr;
-    TransformTimeline* t = animation.getTimeline(bone.name);
-    SlotTimeline* s = animation.getSlotTimeline(bone.name);
+  const auto& bones = armature.boneDataList();
+  // Each bone's tracks by position; the last track of a name wins, as with
+  // getTimeline. Scratch kept between animations (one parse at a time).
+  static std::vector<TransformTimeline*> tracks;
+  static std::vector<SlotTimeline*> slotTracks;
+  tracks.assign(bones.size(), nullptr);
+  slotTracks.assign(bones.size(), nullptr);
+  for (const auto& timeline : animation.timelineList())
+    if (auto it = links.index.find(timeline->name); it != links.index.end()) tracks[it->second] = timeline.get();
+  for (const auto& timeline : animation.slotTimelineList())
+    if (auto it = links.index.find(timeline->name); it != links.index.end()) slotTracks[it->second] = timeline.get();
+  const std::size_t most = bones.size();
+  Chain& chain = chainScratch();
+  for (std::size_t i = 0; i < bones.size(); ++i) {
+    const BoneData& bone = *bones[i];
+    const std::int32_t own = links.index.at(bone.name);
+    TransformTimeline* t = tracks[own];
+    SlotTimeline* s = slotTracks[own];
     if (!t && !s) continue;
     if (t) {
+      // The ancestors with a track, as getParentGlobalTransform walks them;
+      // the same for every frame of the bone.
+      chain.clear();
+      for (std::int32_t p = links.parent[i]; p >= 0 && tracks[p] && chain.size() < most; p = links.parent[p])
+        chain.emplace_back(tracks[p], bones[p].get());
       const RigTransform& bind = *bone.transform;
       for (std::size_t k = 0; k < t->frameList().size(); ++k) {
         TransformFrame& frame = *t->frame(k);
-        setFrameTransform(animation, armature, bone, frame);
+        frame.transform->copy(*frame.global);
+        if (!chain.empty())
+          if (auto g = composeChain(chain, frame.position)) frame.transform->divParent(*g);
         RigTransform& f = *frame.transform;
         f.x -= bind.x;
         f.y -= bind.y;
@@ -97,10 +192,8 @@ std::optional<RigTransform> RigDataUtil::getParentGlobalTransform(const Animatio
   if (!parent) return std::nullopt;
   const TransformTimeline* parentTimeline = animation.getTimeline(parent->name);
   if (!parentTimeline) return std::nullopt;
-  // The ancestors with a timeline in this animation, nearest first, in a
-  // scratch list kept between calls (one parse at a time). A chain longer
-  // than the bone count has come back on itself and ends there.
-  static std::vector<std::pair<const TransformTimeline*, const BoneData*>> chain;
+  // A chain longer than the bone count has come back on itself and ends there.
+  Chain& chain = chainScratch();
   chain.clear();
   chain.emplace_back(parentTimeline, parent);
   const std::size_t most = armature.boneDataList().size();
@@ -112,31 +205,7 @@ std::optional<RigTransform> RigDataUtil::getParentGlobalTransform(const Animatio
     chain.emplace_back(timeline, next);
     b = next;
   }
-  RigTransform t;
-  Matrix m, n;
-  std::optional<RigTransform> g;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const TransformTimeline& timeline = *it->first;
-    const BoneData& chainBone = *it->second;
-    getTimelineTransform(timeline, position, t, !g);
-    if (g) {
-      const RigTransform& origin = *timeline.originTransform;
-      const RigTransform& own = *chainBone.transform;
-      t.x += origin.x + own.x;
-      t.y += origin.y + own.y;
-      t.skewX += origin.skewX + own.skewX;
-      t.skewY += origin.skewY + own.skewY;
-      t.scaleX *= origin.scaleX * own.scaleX;
-      t.scaleY *= origin.scaleY * own.scaleY;
-      TransformUtil::transformToMatrix(t, n);
-      n.concat(m);
-      TransformUtil::matrixToTransform(n, *g, t.scaleX * g->scaleX >= 0, t.scaleY * g->scaleY >= 0);
-    } else {
-      g = t;
-    }
-    TransformUtil::transformToMatrix(*g, m);
-  }
-  return g;
+  return composeChain(chain, position);
 }
 
 void RigDataUtil::setFrameTransform(const AnimationData& animation, const ArmatureData& armature, const BoneData& bone,

@@ -1,5 +1,6 @@
 #include "host/zlib/IDataInput.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -9,7 +10,13 @@ namespace host::zlib {
 
 double IDataInput::readDouble() {
   std::uint8_t bytes[8];
-  for (std::uint8_t& b : bytes) b = readByte();
+  if (_end - _pos >= 8) {
+    // The common case: all eight bytes in the current block.
+    std::memcpy(bytes, _pos, 8);
+    _pos += 8;
+  } else {
+    for (std::uint8_t& b : bytes) b = readByte();
+  }
   std::uint64_t bits = 0;
   if (_bigEndian) {
     for (std::uint8_t b : bytes) bits = (bits << 8) | b;
@@ -17,6 +24,16 @@ double IDataInput::readDouble() {
     for (int i = 7; i >= 0; --i) bits = (bits << 8) | bytes[i];
   }
   return std::bit_cast<double>(bits);
+}
+
+void IDataInput::readBytes(std::string& out, std::size_t n) {
+  while (n > 0) {
+    if (_pos == _end && !refill()) dataEnd();
+    const std::size_t take = std::min(n, static_cast<std::size_t>(_end - _pos));
+    out.append(reinterpret_cast<const char*>(_pos), take);
+    _pos += take;
+    n -= take;
+  }
 }
 
 bool IDataInput::refill() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace host::zlib {
 
@@ -17,6 +18,9 @@ class IDataInput {
   }
   // Eight bytes, an IEEE 754 double in the byte order of the flag.
   double readDouble();
+  // Appends n bytes to `out` block by block as they arrive, so that memory
+  // follows the bytes actually read.
+  void readBytes(std::string& out, std::size_t n);
 
   bool bigEndian() const { return _bigEndian; }
   void bigEndian(bool value) { _bigEndian = value; }

@@ -53,7 +53,7 @@ std::string AmfReader::readBytes(std::uint32_t n) {
   // Grown as the bytes arrive, never sized from the header alone.
   std::string bytes;
   bytes.reserve(std::min<std::uint32_t>(n, 4096));
-  for (std::uint32_t k = 0; k < n; ++k) bytes.push_back(static_cast<char>(i.readByte()));
+  i.readBytes(bytes, n);
   return bytes;
 }
 
@@ -91,6 +91,8 @@ Value AmfReader::readObject() {
     inline_.dyn = (h & 8) != 0;
     const std::uint32_t count = h >> 4;
     inline_.name = readString();
+    // Every name takes at least a byte: room for a few, then growth as they come.
+    inline_.keys.reserve(std::min<std::uint32_t>(count, 64));
     for (std::uint32_t k = 0; k < count; ++k) inline_.keys.push_back(readString());
     rt.ot.push_back(std::move(inline_));
     traits = &rt.ot.back();
@@ -149,8 +151,20 @@ float AmfReader::readNumber() {
   throw AmfFormatError("Unknown number AMF " + std::to_string(marker));
 }
 
-Value AmfReader::read() {
+Value AmfReader::read() { return readValue(i.readByte()); }
+
+const std::string* AmfReader::readStringOr(Value& other) {
   const std::uint8_t marker = i.readByte();
+  if (marker == STRING) {
+    const std::string& s = readString();
+    _lastMarker = marker;
+    return &s;
+  }
+  other = readValue(marker);
+  return nullptr;
+}
+
+Value AmfReader::readValue(std::uint8_t marker) {
   Value result;
   switch (marker) {
     case UNDEFINED:

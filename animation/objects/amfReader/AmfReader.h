@@ -41,6 +41,9 @@ class AmfReader {
   virtual std::int32_t readIntNumber();
   virtual float readNumber();
   virtual foundation::Value read();
+  // The next value: a string comes back as the table's own copy (no value
+  // is built), anything else goes to `other` and gives null.
+  const std::string* readStringOr(foundation::Value& other);
 
   static bool IsRefrence(std::uint32_t header) { return (header & 1) == 0; }
   // One U29, sign-extended from bit 28.
@@ -62,6 +65,8 @@ class AmfReader {
 
  private:
   IAmfReaderProcessor& current();
+  // The value behind a marker already read.
+  foundation::Value readValue(std::uint8_t marker);
   void objectReference(std::uint32_t header);
 
   IAmfReaderProcessor* _processor = nullptr;

@@ -25,9 +25,17 @@ std::optional<std::string> BaseAmfReader::textOf(const Value& value) {
   return value.toString();
 }
 
-std::string BaseAmfReader::readText() { return textOf(_reader->read()).value_or(std::string()); }
+std::string BaseAmfReader::readText() {
+  Value other;
+  if (const std::string* s = _reader->readStringOr(other)) return *s;
+  return textOf(other).value_or(std::string());
+}
 
-std::optional<std::string> BaseAmfReader::readStringValue(const std::string& key) { return toString(_reader->read(), key); }
+std::optional<std::string> BaseAmfReader::readStringValue(const std::string& key) {
+  Value other;
+  if (const std::string* s = _reader->readStringOr(other)) return *s;
+  return toString(other, key);
+}
 
 bool BaseAmfReader::readFlag() { return parseRigBoolean(textOf(_reader->read())); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,12 +39,14 @@ void SkeletonCheck::checkArmature(const ArmatureData& armature) {
       if (++steps > bones) refuse(armature, "bone parents form a cycle at \"" + bone->name + "\"");
   }
 
-  // The most displays any skin gives a slot of that name.
-  std::vector<std::pair<const std::string*, std::size_t>> displayCounts;
-  auto countOf = [&displayCounts](const std::string& name) -> std::size_t* {
-    for (auto& [slotName, count] : displayCounts)
-      if (*slotName == name) return &count;
-    return nullptr;
+  // The most displays any skin gives a slot of that name: sorted by name,
+  // scratch kept between armatures (one parse at a time).
+  static std::vector<std::pair<std::string_view, std::size_t>> displayCounts;
+  displayCounts.clear();
+  auto countOf = [](std::string_view name) -> const std::size_t* {
+    auto it = std::lower_bound(displayCounts.begin(), displayCounts.end(), name,
+                               [](const auto& entry, std::string_view n) { return entry.first < n; });
+    return it == displayCounts.end() || it->first != name ? nullptr : &it->second;
   };
   for (const auto& skin : armature.skinDataList())
     for (const auto& slot : skin->slotDataList()) {
@@ -54,9 +57,14 @@ void SkeletonCheck::checkArmature(const ArmatureData& armature) {
       const std::size_t count = slot->displayDataList().size();
       if (!indexFits(slot->displayIndex, count))
         refuse(armature, "slot \"" + slot->name + "\" shows display " + std::to_string(slot->displayIndex));
-      if (std::size_t* known = countOf(slot->name)) *known = std::max(*known, count);
-      else displayCounts.emplace_back(&slot->name, count);
+      displayCounts.emplace_back(slot->name, count);
     }
+  // Largest count first within a name, then one entry per name.
+  std::sort(displayCounts.begin(), displayCounts.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first || (a.first == b.first && a.second > b.second); });
+  displayCounts.erase(std::unique(displayCounts.begin(), displayCounts.end(),
+                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
+                      displayCounts.end());
 
   for (const auto& animation : armature.animationDataList()) {
     for (const auto& timeline : animation->timelineList())

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "animation/objects/RigData.h"
 #include "animation/objects/amfReader/AmfFormatError.h"
@@ -68,8 +69,11 @@ std::shared_ptr<RigData> SkeletonRootReader::getData() {
 
 void SkeletonRootReader::applyFrameRate(ArmatureData& armature) {
   const double rate = _frameRate;
-  if (_isGlobal)
+  std::optional<utils::RigDataUtil::BoneLinks> links;
+  if (_isGlobal) {
     for (const auto& bone : armature.boneDataList()) bone->global = bone->transform;
+    links.emplace(armature);
+  }
   for (const auto& animation : armature.animationDataList()) {
     if (_isGlobal)
       for (std::size_t k = 0; k < animation->frameList().size(); ++k) animation->frame(k)->global = animation->frame(k)->transform;
@@ -94,7 +98,7 @@ void SkeletonRootReader::applyFrameRate(ArmatureData& armature) {
     }
     calcLastFrameDuration(*animation);
     utils::RigDataUtil::addHideTimeline(*animation, armature);
-    utils::RigDataUtil::transformAnimationData(*animation, armature, _isGlobal);
+    if (links) utils::RigDataUtil::transformAnimationData(*animation, armature, _isGlobal, *links);
     parseTimeline(*animation);
   }
 }

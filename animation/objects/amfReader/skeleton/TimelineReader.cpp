@@ -1,12 +1,13 @@
 #include "animation/objects/amfReader/skeleton/TimelineReader.h"
 
-#include <vector>
-
 #include "animation/objects/SlotTimeline.h"
 #include "animation/objects/TransformTimeline.h"
 #include "animation/objects/amfReader/skeleton/TimelineFrameReader.h"
 
 namespace rig::objects::amfReader::skeleton {
+
+std::vector<std::shared_ptr<TransformFrame>> TimelineReader::tempTransformFrames;
+std::vector<std::shared_ptr<SlotFrame>> TimelineReader::tempSlotFrames;
 
 void TimelineReader::startRead() {
   _timeline = std::make_shared<TransformTimeline>();
@@ -33,11 +34,18 @@ void TimelineReader::onKeyFound(const std::string& key) {
 void TimelineReader::onArrayFound(std::int32_t length) {
   if (!_listComing) unexpectedArray("timeline");
   _listComing = false;
+  auto& tFrames = tempTransformFrames;
+  auto& sFrames = tempSlotFrames;
+  // Emptied however reading ends, so that no frame outlives a failed parse here.
+  struct Clear {
+    ~Clear() {
+      tempTransformFrames.clear();
+      tempSlotFrames.clear();
+    }
+  } clear;
+  tFrames.clear();
+  sFrames.clear();
   TimelineFrameReader child(_reader);
-  std::vector<std::shared_ptr<TransformFrame>> tFrames;
-  std::vector<std::shared_ptr<SlotFrame>> sFrames;
-  tFrames.reserve(expected(length));
-  sFrames.reserve(expected(length));
   readElements(length, child, [&] { child.startRead(); }, [&](std::size_t) {
     tFrames.push_back(child.getTransformFrameData());
     sFrames.push_back(child.getSlotFrameData());
@@ -46,7 +54,7 @@ void TimelineReader::onArrayFound(std::int32_t length) {
   _slotTimeline->initFrameArray(sFrames.size());
   for (std::size_t i = 0; i < tFrames.size(); ++i) {
     _timeline->addFrame(std::move(tFrames[i]), i);
-    _slotTimeline->addFrame(std::move(sFrames[i]), i);
+    _slotTimeline->addSlotFrame(std::move(sFrames[i]), i);
   }
 }
 

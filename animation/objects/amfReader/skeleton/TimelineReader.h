@@ -1,11 +1,14 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "animation/objects/amfReader/BaseAmfReader.h"
 
 namespace rig::objects {
 class TransformTimeline;
 class SlotTimeline;
+class TransformFrame;
+class SlotFrame;
 }  // namespace rig::objects
 
 namespace rig::objects::amfReader::skeleton {
@@ -20,6 +23,12 @@ class TimelineReader : public BaseAmfReader {
   void onArrayFound(std::int32_t length) override;
   std::shared_ptr<TransformTimeline> getTransformTimeline() const { return _timeline; }
   std::shared_ptr<SlotTimeline> getSlotTimeline() const { return _slotTimeline; }
+
+  // The frames of the list being read, kept between timelines so that no
+  // timeline allocates lists of its own besides its two frame arrays (one
+  // parse at a time).
+  static std::vector<std::shared_ptr<TransformFrame>> tempTransformFrames;
+  static std::vector<std::shared_ptr<SlotFrame>> tempSlotFrames;
 
  private:
   std::shared_ptr<TransformTimeline> _timeline;
