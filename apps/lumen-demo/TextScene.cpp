@@ -39,7 +39,7 @@ std::shared_ptr<lumen::text::IBitmapFont> loadFont(const std::string& base) {
   if (!native) throw std::runtime_error(base + ".png does not decode");
   auto texture = lumen::textures::LumenTexture::fromBitmapData(
       lumen::textures::NativeTextureWrapper::getTextureWrapper(native));
-  return lumen::utils::LumenAssetBuilder::buildBitmapFont(texture, readFile(base + ".xml"));
+  return vantrel::utils::LumenAssetBuilder::buildBitmapFont(texture, readFile(base + ".xml"));
 }
 
 std::shared_ptr<TextField> place(Sprite& root, const TextScene::Field& f, const char* text, const char* font,

@@ -8,6 +8,9 @@
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
+#include "display/text/HAlign.h"
+#include "display/text/TextField.h"
+#include "display/text/VAlign.h"
 #include "display/textures/LumenTexture.h"
 #include "foundation/errors/ArgumentError.h"
 
@@ -40,6 +43,7 @@ Button::Button(TexturePtr upState_, const std::string& text_, TexturePtr downSta
 Button::~Button() = default;
 
 void Button::dispose() {
+  if (mTextField) mTextField->dispose();
   removeEventListener(events::TouchEvent::TOUCH, events::EventListener(this, &Button::onTouch));
   DisplayObjectContainer::dispose();
 }
@@ -133,7 +137,7 @@ void Button::disabledState(TexturePtr value) {
 
 void Button::readjustSize(bool resetTextBounds) {
   mBody->readjustSize();
-  if (resetTextBounds && !mText.empty()) mTextBounds.setTo(0, 0, mBody->width(), mBody->height());
+  if (resetTextBounds && mTextField) textBounds(foundation::geom::Rectangle(0, 0, mBody->width(), mBody->height()));
 }
 
 void Button::onTouch(events::Event* event) {
@@ -161,6 +165,79 @@ void Button::onTouch(events::Event* event) {
     state(ButtonState::UP);
     dispatchEventWith(events::Event::TRIGGERED, true);
   }
+}
+
+}  // namespace lumen::display
+
+namespace lumen::display {
+
+void Button::createTextField() {
+  if (mTextField) return;
+  mTextField = std::make_shared<text::TextField>(static_cast<int>(mTextBounds.width),
+                                                 static_cast<int>(mTextBounds.height), "", "", 12.0f, 0u);
+  mTextField->vAlign(text::VAlign::CENTER);
+  mTextField->hAlign(text::HAlign::CENTER);
+  mTextField->touchable = false;
+  mTextField->autoScale(true);
+  fitTextField();
+}
+
+void Button::fitTextField() {
+  mTextField->width(mTextBounds.width);
+  mTextField->height(mTextBounds.height);
+  mTextField->x(mTextBounds.x);
+  mTextField->y(mTextBounds.y);
+}
+
+std::string Button::text() const { return mTextField ? mTextField->text() : std::string(); }
+
+void Button::text(const std::string& value) {
+  if (value.empty()) {
+    if (mTextField) {
+      mTextField->text("");
+      mTextField->removeFromParent();
+    }
+    return;
+  }
+  createTextField();
+  mTextField->text(value);
+  if (!mTextField->parent()) mContents->addChild(mTextField);
+}
+
+void Button::textBounds(const foundation::geom::Rectangle& value) {
+  mTextBounds = value;
+  createTextField();
+  fitTextField();
+}
+
+std::string Button::fontName() const { return mTextField ? mTextField->fontName() : std::string("Verdana"); }
+
+void Button::fontName(const std::string& value) {
+  createTextField();
+  mTextField->fontName(value);
+}
+
+float Button::fontSize() const { return mTextField ? mTextField->fontSize() : 12.0f; }
+
+void Button::fontSize(float value) {
+  createTextField();
+  if (mTextField->fontSize() == value) return;
+  mTextField->fontSize(value);
+  mTextField->realFontSize(value);
+}
+
+std::string Button::textHAlign() const { return mTextField ? mTextField->hAlign() : std::string("center"); }
+
+void Button::textHAlign(const std::string& value) {
+  createTextField();
+  mTextField->hAlign(value);
+}
+
+std::string Button::textVAlign() const { return mTextField ? mTextField->vAlign() : std::string("center"); }
+
+void Button::textVAlign(const std::string& value) {
+  createTextField();
+  mTextField->vAlign(value);
 }
 
 }  // namespace lumen::display

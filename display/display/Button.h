@@ -12,6 +12,10 @@ namespace lumen::textures {
 class LumenTexture;
 }
 
+namespace lumen::text {
+class TextField;
+}
+
 namespace lumen::display {
 
 class Image;
@@ -57,20 +61,27 @@ class Button : public DisplayObjectContainer {
   bool useHandCursor() const { return mUseHandCursor; }
   void useHandCursor(bool value) { mUseHandCursor = value; }
 
-  // The label waits for the text fields: the text and bounds are kept, the
-  // font settings read their defaults.
-  const std::string& text() const { return mText; }
-  void text(const std::string& value) { mText = value; }
+  // The label is made on first need and needs a font registered under the
+  // empty name (else the text field's "Bitmap font not registered: " error).
+  std::string text() const;
+  void text(const std::string& value);
   foundation::geom::Rectangle textBounds() const { return mTextBounds; }
-  void textBounds(const foundation::geom::Rectangle& value) { mTextBounds = value; }
-  std::string fontName() const { return "Verdana"; }
-  float fontSize() const { return 12; }
-  std::string textHAlign() const { return "center"; }
-  std::string textVAlign() const { return "center"; }
+  void textBounds(const foundation::geom::Rectangle& value);
+  std::string fontName() const;
+  void fontName(const std::string& value);
+  float fontSize() const;
+  void fontSize(float value);
+  std::string textHAlign() const;
+  void textHAlign(const std::string& value);
+  std::string textVAlign() const;
+  void textVAlign(const std::string& value);
   std::uint32_t fontColor() const { return 0; }
+  void fontColor(std::uint32_t) { createTextField(); }
   bool fontBold() const { return false; }
+  void fontBold(bool) { createTextField(); }
   std::uint32_t color() const { return 0; }
   void color(std::uint32_t) {}
+  text::TextField* textField() const { return mTextField.get(); }
 
   void readjustSize(bool resetTextBounds = true);
   void onTouch(events::Event* event);
@@ -80,12 +91,14 @@ class Button : public DisplayObjectContainer {
 
  private:
   void refreshState();
+  void createTextField();
+  void fitTextField();
   void showTexture(const TexturePtr& texture);
 
   TexturePtr mUpState, mDownState, mOverState, mDisabledState;
   std::shared_ptr<Sprite> mContents;
   std::shared_ptr<Image> mBody;
-  std::string mText;
+  std::shared_ptr<text::TextField> mTextField;
   foundation::geom::Rectangle mTextBounds;
   foundation::geom::Rectangle mTriggerBounds;
   float mScaleWhenDown;

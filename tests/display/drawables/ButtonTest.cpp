@@ -8,6 +8,8 @@
 #include "display/display/ButtonState.h"
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
+#include "display/text/IBitmapFont.h"
+#include "display/text/TextField.h"
 #include "display/events/Event.h"
 #include "display/events/TouchEvent.h"
 #include "display/support/LumenScene.h"
@@ -133,3 +135,60 @@ TEST(Button, TouchesDriveTheStatesAndAPressEndingDownTriggers) {
   button->onTouch(&none);
   EXPECT_EQ(button->state(), "up");
 }
+
+namespace {
+
+// The built-in font under the empty name, which a button's label asks for.
+class UnnamedFont : public lumen::text::IBitmapFont {
+ public:
+  explicit UnnamedFont(lumen::text::IBitmapFont* font) : _font(font) {}
+  const std::string& name() const override { return _name; }
+  void dispose() override {}
+  bool hasChars(std::string_view text) override { return _font->hasChars(text); }
+  void updateMaterialForTextfield(lumen::text::TextField& field) override { _font->updateMaterialForTextfield(field); }
+  void addManagedTextfield(lumen::text::TextField* field) override { _font->addManagedTextfield(field); }
+  void removeManagedTextfield(lumen::text::TextField* field) override { _font->removeManagedTextfield(field); }
+  void fillTextField(lumen::text::TextField& field, float width, float height, float xAlign, float yAlign,
+                     std::string_view text, float fontSize, std::string_view hAlign, std::string_view vAlign,
+                     bool autoScale, bool kerning, float leading, float lineHeight) override {
+    _font->fillTextField(field, width, height, xAlign, yAlign, text, fontSize, hAlign, vAlign, autoScale, kerning,
+                         leading, lineHeight);
+  }
+
+ private:
+  lumen::text::IBitmapFont* _font;  // kept alive by the font registry
+  std::string _name;
+};
+
+TEST(Button, TheLabelIsMadeOnFirstNeedFittedToItsBoundsAndKeptWhenEmptied) {
+  ButtonScene scene;
+  auto withoutFont = std::make_shared<Button>(scene.up);
+  EXPECT_EQ(testsupport::errorText([&] { withoutFont->text("Play"); }), "Bitmap font not registered: ");
+
+  lumen::text::TextField probe(10, 10, "", "mini");  // registers the built-in font
+  lumen::text::TextField::registerBitmapFont(
+      std::make_shared<UnnamedFont>(lumen::text::TextField::getBitmapFont("mini")));
+  auto button = scene.add<Button>(*scene.root, scene.up, std::string("Play"));
+  ASSERT_NE(button->textField(), nullptr);
+  EXPECT_EQ(button->text(), "Play");
+  EXPECT_EQ(button->textField()->parent(), &button->contents());
+  EXPECT_FLOAT_EQ(button->textField()->width(), 40);
+  EXPECT_EQ(button->textHAlign(), "center");
+  EXPECT_FALSE(button->textField()->touchable);
+
+  button->textBounds(foundation::geom::Rectangle(4, 2, 30, 16));
+  EXPECT_FLOAT_EQ(button->textField()->x(), 4);
+  EXPECT_FLOAT_EQ(button->textField()->height(), 16);
+  button->fontSize(20);
+  EXPECT_FLOAT_EQ(button->fontSize(), 20);
+
+  lumen::text::TextField* label = button->textField();
+  button->text("");
+  EXPECT_EQ(button->textField(), label);
+  EXPECT_EQ(label->parent(), nullptr);
+  EXPECT_EQ(button->text(), "");
+  button->dispose();
+  lumen::text::TextField::unregisterBitmapFont("", false);
+}
+
+}  // namespace
