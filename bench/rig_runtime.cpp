@@ -20,23 +20,9 @@
 #include "content/tools/rig/RigEncoder.h"
 #include "content/tools/rig/RigSource.h"
 #include "host/zlib/AmfCompressedInput.h"
+#include "tests/animation/support/SlotsFromData.h"
+#include "tests/support/CountingAllocator.h"
 
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -99,18 +85,7 @@ std::shared_ptr<FastArmature> build() {
   armature->animation()->setAnimationDataObj(armatureData->animationDataObj());
   armature->buildFastBones(nullptr);
   armature->initSlotList(armatureData->slotDataList().size());
-  std::size_t i = 0;
-  for (const auto& slotData : armatureData->slotDataList()) {
-    auto slot = std::make_shared<NullSlot>();
-    slot->initWithSlotData(*slotData);
-    FastSlot::DisplayList displays;
-    for (std::size_t k = 0; k < slotData->displayDataList().size(); ++k) {
-      displays.push_back(std::make_shared<foundation::Object>());
-    }
-    slot->initDisplayList(displays);
-    armature->addSlot(slot, i++, slotData->parent);
-    slot->changeDisplayIndex(slotData->displayIndex);
-  }
+  animtest::addSlotsFromData<NullSlot>(*armature, *armatureData);
   armature->animation()->gotoAndPlay("play", 0);
   return armature;
 }
@@ -124,9 +99,9 @@ void BM_LiveFrame(benchmark::State& state) {
   long allocations = 0;
   long frames = 0;
   for (auto _ : state) {
-    const long before = gAllocations.load(std::memory_order_relaxed);
+    const long before = testsupport::allocations.load();
     for (auto& a : armatures) a->advanceTime(1.0f / 60);
-    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    allocations += testsupport::allocations.load() - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
@@ -139,10 +114,10 @@ void BM_SwitchAnimation(benchmark::State& state) {
   long allocations = 0;
   long switches = 0;
   for (auto _ : state) {
-    const long before = gAllocations.load(std::memory_order_relaxed);
+    const long before = testsupport::allocations.load();
     armature->resetAnimation();
     armature->animation()->gotoAndPlay("play", 0);
-    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    allocations += testsupport::allocations.load() - before;
     ++switches;
   }
   state.counters["allocs_per_switch"] = static_cast<double>(allocations) / static_cast<double>(switches);

@@ -2,6 +2,8 @@
 // posed against hand-worked matrices; the step, draw order and disposal.
 #include <gtest/gtest.h>
 
+#include "animation/support/SlotsFromData.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,18 +93,7 @@ struct Fixture {
     armature->setArmatureData(armatureData);
     armature->buildFastBones(nullptr);
     armature->initSlotList(slotPlaces);
-    std::size_t i = 0;
-    for (const auto& slotData : armatureData->slotDataList()) {
-      auto slot = std::make_shared<RecordingSlot>();
-      slot->initWithSlotData(*slotData);
-      FastSlot::DisplayList displays;
-      for (std::size_t k = 0; k < slotData->displayDataList().size(); ++k) {
-        displays.push_back(std::make_shared<foundation::Object>());
-      }
-      slot->initDisplayList(displays);
-      armature->addSlot(slot, i++, slotData->parent);
-      slot->changeDisplayIndex(slotData->displayIndex);
-    }
+    animtest::addSlotsFromData<RecordingSlot>(*armature, *armatureData);
   }
   ~Fixture() { gLog = nullptr; }
   RecordingSlot* slot(const char* name) const { return static_cast<RecordingSlot*>(armature->getSlot(name)); }

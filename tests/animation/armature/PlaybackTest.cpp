@@ -2,6 +2,8 @@
 // frame events after the pose, display switches, colour tweens, loops.
 #include <gtest/gtest.h>
 
+#include "animation/support/SlotsFromData.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,18 +76,7 @@ struct Fixture {
     armature->animation()->setAnimationDataObj(armatureData->animationDataObj());
     armature->buildFastBones(nullptr);
     armature->initSlotList(armatureData->slotDataList().size());
-    std::size_t i = 0;
-    for (const auto& slotData : armatureData->slotDataList()) {
-      auto slot = std::make_shared<Slot>();
-      slot->initWithSlotData(*slotData);
-      FastSlot::DisplayList displays;
-      for (std::size_t k = 0; k < slotData->displayDataList().size(); ++k) {
-        displays.push_back(std::make_shared<foundation::Object>());
-      }
-      slot->initDisplayList(displays);
-      armature->addSlot(slot, i++, slotData->parent);
-      slot->changeDisplayIndex(slotData->displayIndex);
-    }
+    animtest::addSlotsFromData<Slot>(*armature, *armatureData);
     armature->advanceTime(0);
   }
   void listen(const char* type) {
