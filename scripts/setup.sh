@@ -10,7 +10,7 @@ PACKAGES=(
   zlib1g-dev libzip-dev libpugixml-dev libssl-dev
   libpng-dev
   ccache
-  libfreetype-dev libharfbuzz-dev libfribidi-dev libpng-dev fonts-dejavu-core fonts-noto-core
+  libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-dejavu-core fonts-noto-core
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth
 )
 
