@@ -562,6 +562,10 @@ int Cli::play(const PlayOptions& options) {
     choice.initSeed(seed);
     std::size_t next = 0;
     while (game.status() == 0) {
+      // A player's pause before each move. A move made in the very frame the
+      // board settles does not always replay the same, so none is.
+      for (int n = 0; n < MOVE_PAUSE_FRAMES && watch.frames < MAX_PLAY_FRAMES; ++n, ++watch.frames)
+        game.timeline->playNextFrame();
       if (automatic) {
         if (!game.playRandomMove(choice))
           return failed("level " + std::to_string(*number) + " with seed " + std::to_string(seed) +
@@ -639,9 +643,20 @@ int Cli::replay(const std::string& file, bool quiet) {
     if (!done)
       return failed(refused + "it did not end within " + std::to_string(MAX_PLAY_FRAMES / 100) + " s of play time");
     // A record that is not legal on the rebuilt board plays as something else.
-    if (HeadlessGame::replayText() != text)
+    if (const std::string again = HeadlessGame::replayText(); again != text) {
+      auto records = [](const std::string& t) {
+        std::vector<std::string> parts;
+        std::istringstream in(t);
+        for (std::string part; std::getline(in, part, ';');) parts.push_back(part);
+        return parts;
+      };
+      const auto want = records(text);
+      const auto got = records(again);
+      std::size_t n = 1;
+      while (n < want.size() && n < got.size() && want[n] == got[n]) ++n;
       return failed(refused + "its moves do not replay on level " + std::to_string(parsed.level) +
-                    " as they were recorded");
+                    " as they were recorded (from record " + std::to_string(n) + " on)");
+    }
     if (game.status() == 0) return failed(refused + "it stops before level " + std::to_string(parsed.level) + " ends");
     if (!quiet) shown << "\n";
     watch.result(file);

@@ -166,7 +166,16 @@ HeadlessGame::CombinationList HeadlessGame::possibleMoves() const {
 }
 
 bool HeadlessGame::playRandomMove(generators::RandomGenerator& choice) {
+  // The listing leaves its trial directions in the stones' last moves, which
+  // later matches read; a replay makes no listing, so the player's look at
+  // the board must change nothing.
+  std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
+  for (int y = 0; y < field->height(); ++y)
+    for (int x = 0; x < field->width(); ++x)
+      if (field->getCell(x, y))
+        if (const GameStonePtr& stone = field->getStone(x, y)) lastMoves.emplace_back(stone.get(), stone->lastMove);
   CombinationList moves = possibleMoves();
+  for (const auto& [stone, last] : lastMoves) stone->lastMove = last;
   if (moves.empty()) return false;
   const auto& move = moves[static_cast<std::size_t>(choice.nextInt(static_cast<int>(moves.size())))];
   drag(move->stone()->sharedFromThis<GameStone>(), move->direction());
