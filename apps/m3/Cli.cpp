@@ -562,10 +562,6 @@ int Cli::play(const PlayOptions& options) {
     choice.initSeed(seed);
     std::size_t next = 0;
     while (game.status() == 0) {
-      // A player's pause before each move. A move made in the very frame the
-      // board settles does not always replay the same, so none is.
-      for (int n = 0; n < MOVE_PAUSE_FRAMES && watch.frames < MAX_PLAY_FRAMES; ++n, ++watch.frames)
-        game.timeline->playNextFrame();
       if (automatic) {
         if (!game.playRandomMove(choice))
           return failed("level " + std::to_string(*number) + " with seed " + std::to_string(seed) +

@@ -30,8 +30,6 @@ class Cli {
   static bool printCommandUsage(std::ostream& out, const std::string& command);
   // Timeline time after which a play that does not end is stopped, in frames (10 minutes).
   static constexpr int MAX_PLAY_FRAMES = 60000;
-  // Frames between a settled board and the next move (0.1 s).
-  static constexpr int MOVE_PAUSE_FRAMES = 10;
   // Where replays go without --out: $XDG_DATA_HOME/m3/replays, else ~/.local/share/m3/replays.
   static std::string defaultReplayDir();
 
