@@ -463,8 +463,8 @@ namespace {
 // move, and the moves used when the level's end was decided (the bonus
 // play-out spends the rest afterwards).
 struct Watch {
-  Watch(HeadlessGame& game, const vantrel::DataSources& level, std::ostream& out, bool quiet)
-      : game(game), level(level), out(out), quiet(quiet) {
+  Watch(HeadlessGame& game, const vantrel::DataSources& level, std::ostream& out, bool quiet, int maxFrames)
+      : game(game), level(level), out(out), quiet(quiet), maxFrames(maxFrames) {
     game.onCascadeEnd = [this] { cascadeEnd(); };
     checkers = game.injector->getInstance<vantrel::game::requirements::RequirementCheckers>()->createCheckersMap();
   }
@@ -482,7 +482,7 @@ struct Watch {
   // Frames until nothing runs; false when the bound of play time is reached.
   bool settle() {
     while (game.busy()) {
-      if (frames >= Cli::MAX_PLAY_FRAMES) return false;
+      if (frames >= maxFrames) return false;
       game.timeline->playNextFrame();
       ++frames;
     }
@@ -500,6 +500,7 @@ struct Watch {
   const vantrel::DataSources& level;
   std::ostream& out;
   bool quiet;
+  int maxFrames;
   Checkers checkers;
   bool decided = false;
   int used = 0;
@@ -544,14 +545,14 @@ int Cli::play(const PlayOptions& options) {
                         ", row " + std::to_string(move.row) + " is off the " + sizeOf(*level) + " board");
 
     HeadlessGame game(*level, *number, seed);
-    Watch watch(game, *level, _out, options.quiet);
+    Watch watch(game, *level, _out, options.quiet, _maxPlayFrames);
     if (!options.quiet) {
       _out << "Level " << *number << " (location " << pack.find(*number)->location << ", " << pack.kind(*number)
            << "), " << sizeOf(*level) << ", " << coloursOf(*level) << " colours, seed " << seed << "\n";
       _out << BoardText::legend() << "\n";
     }
     const std::string stuck = "level " + std::to_string(*number) + " with seed " + std::to_string(seed) +
-                              " did not end within " + std::to_string(MAX_PLAY_FRAMES / 100) +
+                              " did not end within " + std::to_string(_maxPlayFrames / 100) +
                               " s of play time; stopped";
     if (!watch.settle()) return failed(stuck);
     if (!options.quiet) {
@@ -624,20 +625,20 @@ int Cli::replay(const std::string& file, bool quiet) {
     HeadlessGame game(*level, parsed.level, parsed.seed);
     // Shown only once the replay is accepted.
     std::ostringstream shown;
-    Watch watch(game, *level, shown, quiet);
+    Watch watch(game, *level, shown, quiet, _maxPlayFrames);
     if (!quiet)
       shown << "Replay of level " << parsed.level << ", seed " << parsed.seed << ", " << parsed.records.size()
            << " records\n"
            << BoardText::legend() << "\n";
     auto player = game.startReplay(parsed.records, true);
-    while (player->actionStep() < player->stepCount() && watch.frames < MAX_PLAY_FRAMES) {
+    while (player->actionStep() < player->stepCount() && watch.frames < _maxPlayFrames) {
       game.timeline->playNextFrame();
       ++watch.frames;
     }
     const bool done = player->actionStep() >= player->stepCount() && watch.settle();
     player->stop();
     if (!done)
-      return failed(refused + "it did not end within " + std::to_string(MAX_PLAY_FRAMES / 100) + " s of play time");
+      return failed(refused + "it did not end within " + std::to_string(_maxPlayFrames / 100) + " s of play time");
     // A record that is not legal on the rebuilt board plays as something else.
     if (const std::string again = HeadlessGame::replayText(); again != text) {
       auto records = [](const std::string& t) {

@@ -21,6 +21,8 @@ class Cli {
   Cli(std::string contentDir, std::ostream& out, std::ostream& err);
 
   int run(const std::vector<std::string>& args);
+  // The bound of play time, in timeline frames (tests shorten it).
+  void maxPlayFrames(int frames) { _maxPlayFrames = frames; }
 
   // The pack built with m3 when it is there, else "content" next to the
   // executable's folder.
@@ -53,6 +55,7 @@ class Cli {
   int badInput(const std::string& message);
 
   std::string _contentDir;
+  int _maxPlayFrames = MAX_PLAY_FRAMES;
   std::ostream& _out;
   std::ostream& _err;
 };

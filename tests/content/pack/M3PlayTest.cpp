@@ -226,6 +226,25 @@ TEST(M3Play, BadInputGetsItsExitCodeAndAMessageAndLeavesNoPartialReplay) {
     EXPECT_EQ(entry.path().filename().string().find(".partial"), std::string::npos) << entry.path();
 }
 
+TEST(M3Play, APlayPastTheBoundOfPlayTimeStopsWithAnErrorAndNoReplay) {
+  Scratch scratch;
+  const std::string file = (scratch.path / "r.txt").string();
+  std::ostringstream out, err;
+  Cli cli(M3_TEST_CONTENT_DIR, out, err);
+  cli.maxPlayFrames(300);
+  EXPECT_EQ(cli.run({"play", "6", "--seed", "1", "--quiet", "--out", file}), Cli::FAILED);
+  EXPECT_EQ(err.str(), "m3: level 6 with seed 1 did not end within 3 s of play time; stopped\n");
+  EXPECT_FALSE(fs::exists(file));
+
+  ASSERT_EQ(m3({"play", "6", "--seed", "1", "--quiet", "--out", file}).code, Cli::OK);
+  std::ostringstream out2, err2;
+  Cli short_(M3_TEST_CONTENT_DIR, out2, err2);
+  short_.maxPlayFrames(300);
+  EXPECT_EQ(short_.run({"replay", file}), Cli::FAILED);
+  EXPECT_EQ(err2.str(), "m3: the replay '" + file + "' is refused: it did not end within 3 s of play time\n");
+  EXPECT_EQ(out2.str(), "") << "nothing of a refused replay is shown";
+}
+
 TEST(M3Play, AScriptedGamePlaysItsMovesFromTheFile) {
   Scratch scratch;
   // Every row and column of level 1 swapped to the right or down, many times over:
