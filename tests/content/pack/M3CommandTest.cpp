@@ -104,6 +104,8 @@ TEST(M3Command, NoCommandPlaysLevelOneWithAutoMovesMoveByMove) {
   EXPECT_TRUE(run.out.starts_with("Level 1 (location 1, normal), 7x7, 4 colours, seed 3\nLegend: ")) << run.out;
   EXPECT_NE(run.out.find("Moves left: 19  Score: "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Goals: scores "), std::string::npos) << run.out;
+  // The board refills from the top: no place of level 1 is ever left without a stone.
+  EXPECT_EQ(run.out.find("  _"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\nResult: "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\nReplay: " + (data.path / "m3" / "replays" / "level_1_seed_3_").string()), std::string::npos)
       << run.out;
