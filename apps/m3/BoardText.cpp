@@ -8,6 +8,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 
 namespace m3 {
@@ -31,6 +32,22 @@ struct Mark {
 constexpr Mark ICE{'*', "ice"};
 constexpr Mark THICK_ICE{'+', "ice of level 2 or more"};
 constexpr Mark NET{'%', "in a net"};
+constexpr Mark VERTICAL{'|', "vertical line bonus"};
+constexpr Mark HORIZONTAL{'-', "horizontal line bonus"};
+constexpr Mark BOMB{'#', "bomb bonus"};
+constexpr Mark SUPER{'@', "colour bonus"};
+constexpr Mark OTHER_BONUS{'!', "another bonus"};
+
+// The mark of a stone's bonus, or a blank.
+char bonusMark(const vantrel::game::StoneEffect* effect) {
+  using vantrel::game::StoneEffect;
+  if (!effect || effect == StoneEffect::NONE) return ' ';
+  if (effect == StoneEffect::VERTICAL) return VERTICAL.symbol;
+  if (effect == StoneEffect::HORIZONTAL) return HORIZONTAL.symbol;
+  if (effect == StoneEffect::BOMB) return BOMB.symbol;
+  if (effect == StoneEffect::SUPER) return SUPER.symbol;
+  return OTHER_BONUS.symbol;
+}
 
 std::string pad(int value, std::size_t width) {
   std::string text = std::to_string(value);
@@ -44,14 +61,51 @@ std::size_t indexOf(std::string_view kind) {
   return i;
 }
 
+std::string legendOf(const std::set<std::size_t>& kinds, const std::set<std::string>& others, bool bare, bool holes,
+                     const std::set<char>& marks) {
+  // Wrapped to stay readable in a narrow terminal.
+  std::string legend = "Legend:";
+  std::size_t lineStart = 0;
+  bool first = true;
+  auto add = [&](char symbol, std::string_view meaning) {
+    std::string item = std::string(1, symbol) + " " + std::string(meaning);
+    if (!first) legend += ',';
+    if (legend.size() - lineStart + 1 + item.size() > 78) {
+      legend += "\n       ";
+      lineStart = legend.size() - 7;
+    }
+    legend += ' ' + item;
+    first = false;
+  };
+  for (std::size_t index : kinds) add(SYMBOLS[index].second, SYMBOLS[index].first);
+  if (!others.empty()) {
+    std::string names;
+    for (const std::string& name : others) names += (names.empty() ? "" : " ") + name;
+    add(OTHER, "other (" + names + ")");
+  }
+  if (bare) add(NO_STONE, "no stone");
+  if (holes) add(NO_CELL, "no cell");
+  for (const Mark& m : {ICE, THICK_ICE, NET, VERTICAL, HORIZONTAL, BOMB, SUPER, OTHER_BONUS})
+    if (marks.count(m.symbol)) add(m.symbol, m.meaning);
+  return legend;
+}
+
 }  // namespace
+
+std::string BoardText::legend() {
+  std::set<std::size_t> kinds;
+  for (std::size_t i = 0; i < SYMBOLS.size(); ++i) kinds.insert(i);
+  std::set<char> marks;
+  for (const Mark& m : {ICE, THICK_ICE, NET, VERTICAL, HORIZONTAL, BOMB, SUPER, OTHER_BONUS}) marks.insert(m.symbol);
+  return legendOf(kinds, {"other kinds"}, true, true, marks);
+}
 
 char BoardText::symbolOf(std::string_view kind) {
   const std::size_t i = indexOf(kind);
   return i < SYMBOLS.size() ? SYMBOLS[i].second : OTHER;
 }
 
-std::string BoardText::render(vantrel::game::GameField& field) {
+std::string BoardText::render(vantrel::game::GameField& field, bool withLegend) {
   const int width = field.width();
   const int height = field.height();
   std::set<std::size_t> kinds;  // SYMBOLS indexes, so colours come first
@@ -87,7 +141,8 @@ std::string BoardText::render(vantrel::game::GameField& field) {
             symbol = OTHER;
             others.insert(name);
           }
-          if (stone->isNet()) mark = NET.symbol;
+          mark = bonusMark(stone->effect());
+          if (mark == ' ' && stone->isNet()) mark = NET.symbol;
         }
         if (mark == ' ' && cell->iceLevel > 0) mark = cell->iceLevel > 1 ? THICK_ICE.symbol : ICE.symbol;
         if (mark != ' ') marks.insert(mark);
@@ -101,31 +156,7 @@ std::string BoardText::render(vantrel::game::GameField& field) {
     text += '\n';
   }
 
-  // Wrapped to stay readable in a narrow terminal.
-  std::string legend = "Legend:";
-  std::size_t lineStart = 0;
-  bool first = true;
-  auto add = [&](char symbol, std::string_view meaning) {
-    std::string item = std::string(1, symbol) + " " + std::string(meaning);
-    if (!first) legend += ',';
-    if (legend.size() - lineStart + 1 + item.size() > 78) {
-      legend += "\n       ";
-      lineStart = legend.size() - 7;
-    }
-    legend += ' ' + item;
-    first = false;
-  };
-  for (std::size_t index : kinds) add(SYMBOLS[index].second, SYMBOLS[index].first);
-  if (!others.empty()) {
-    std::string names;
-    for (const std::string& name : others) names += (names.empty() ? "" : " ") + name;
-    add(OTHER, "other (" + names + ")");
-  }
-  if (bare) add(NO_STONE, "no stone");
-  if (holes) add(NO_CELL, "no cell");
-  for (const Mark& m : {ICE, THICK_ICE, NET})
-    if (marks.count(m.symbol)) add(m.symbol, m.meaning);
-  return text + legend + '\n';
+  return withLegend ? text + legendOf(kinds, others, bare, holes, marks) + '\n' : text;
 }
 
 }  // namespace m3

@@ -1,6 +1,13 @@
 #include "apps/m3/Cli.h"
 
+#include <unistd.h>
+
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <cstdint>
 #include <filesystem>
 #include <iomanip>
@@ -12,14 +19,27 @@
 
 #include "apps/m3/BoardText.h"
 #include "apps/m3/ContentPack.h"
+#include "apps/m3/HeadlessGame.h"
 #include "apps/m3/HeadlessLevel.h"
+#include "vantrel/dataSourcesObjs/StarsDataSource.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/replay/ReplayPlayer.h"
+#include "vantrel/game/timeline/replay/ReplayText.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/dataSourcesObjs/BalanceDataSource.h"
 #include "vantrel/dataSourcesObjs/BalanceStonesDataSource.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
 #include "vantrel/dataSourcesObjs/ParsedStoneDataSource.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/requirements/IRequirementChecker.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/requirements/RequirementCheckers.h"
+#include "inject/Injector.h"
+#include "vantrel/game/LevelCounter.h"
 
 #ifndef M3_CONTENT_DIR
 #define M3_CONTENT_DIR ""
@@ -67,6 +87,108 @@ std::int32_t freshSeed() {
   return std::uniform_int_distribution<std::int32_t>(1, std::numeric_limits<std::int32_t>::max())(device);
 }
 
+struct ScriptedMove {
+  int line;
+  int column;
+  int row;
+  const vantrel::game::Direction* direction;
+};
+
+const vantrel::game::Direction* directionNamed(std::string word) {
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  using vantrel::game::Direction;
+  if (word == "up" || word == "top" || word == "u") return Direction::TOP;
+  if (word == "down" || word == "bottom" || word == "d") return Direction::BOTTOM;
+  if (word == "left" || word == "l") return Direction::LEFT;
+  if (word == "right" || word == "r") return Direction::RIGHT;
+  return nullptr;
+}
+
+// "COLUMN ROW DIRECTION" a line (commas allowed); blank lines and "#" comments skipped.
+std::optional<std::string> readMoves(const std::string& file, std::vector<ScriptedMove>& moves) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "cannot read the MOVES file '" + file + "'";
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    for (char& c : line)
+      if (c == ',' || c == '\r' || c == '\t') c = ' ';
+    std::istringstream words(line);
+    std::string column, row, direction, extra;
+    if (!(words >> column)) continue;
+    const std::string where = "MOVES line " + std::to_string(number) + ": ";
+    if (!(words >> row >> direction) || (words >> extra))
+      return where + "a move is COLUMN ROW DIRECTION (up, down, left or right)";
+    int c = -1, r = -1;
+    auto number_ = [](const std::string& t, int& v) {
+      auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), v);
+      return error == std::errc() && end == t.data() + t.size() && v >= 0;
+    };
+    if (!number_(column, c) || !number_(row, r)) return where + "column and row are numbers from 0";
+    const auto* d = directionNamed(direction);
+    if (!d) return where + "'" + direction + "' is no direction (up, down, left or right)";
+    moves.push_back({number, c, r, d});
+  }
+  if (moves.empty()) return "the MOVES file '" + file + "' holds no move";
+  return std::nullopt;
+}
+
+int starsOf(const vantrel::DataSources& level, int score) {
+  const auto& stars = level.starsData();
+  if (!stars) return score > 0 ? 1 : 0;
+  return score >= stars->gold && stars->gold > 0 ? 3 : score >= stars->silver && stars->silver > 0 ? 2 : 1;
+}
+
+using Checkers = vantrel::game::requirements::RequirementCheckers::CheckersMap;
+
+std::string progressOf(const vantrel::DataSources& level, const m3::HeadlessGame& game, Checkers& checkers) {
+  std::string text = "Moves left: " + std::to_string(game.movesLeft()) + "  Score: " + std::to_string(game.scores());
+  std::string goals;
+  for (const auto& goal : level.requirements()) {
+    if (!goal || goal->getType() == "moves") continue;
+    goals += goals.empty() ? "" : ", ";
+    goals += goal->getType();
+    if (goal->getStone()) goals += " " + *goal->getStone();
+    const auto checker = checkers.find(goal->getType());
+    if (checker != checkers.end() && checker->second)
+      goals += " " + std::to_string(checker->second->count(*goal, *game.counter)) + "/" + std::to_string(goal->getCount());
+    else
+      goals += " " + std::to_string(goal->getCount());
+  }
+  return text + "  Goals: " + (goals.empty() ? "none" : goals) + "\n";
+}
+
+// Written beside the target under a temporary name and renamed when whole,
+// so no partial file ever carries the replay's name.
+std::optional<std::string> writeReplay(const std::filesystem::path& path, const std::string& text) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (path.has_parent_path()) {
+    fs::create_directories(path.parent_path(), error);
+    if (error) return "cannot create the replay folder " + path.parent_path().string() + ": " + error.message();
+  }
+  fs::path temporary = path;
+  temporary += ".partial-" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return "cannot write the replay to " + path.string();
+    out << text << "\n";
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(temporary, error);
+      return "cannot write the replay to " + path.string();
+    }
+  }
+  fs::rename(temporary, path, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return "cannot write the replay to " + path.string() + ": " + error.message();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Cli::Cli(std::string contentDir, std::ostream& out, std::ostream& err)
@@ -88,22 +210,87 @@ std::string Cli::defaultContentDir(const char* argv0) {
 void Cli::printUsage(std::ostream& out) {
   out << "Usage: m3 [options] [command [arguments]]\n"
          "\n"
-         "The match-3 game and its headless tools.\n"
+         "The match-3 game and its headless tools. Without a command m3 plays\n"
+         "level 1 with auto moves and shows the board move by move.\n"
          "\n"
          "Commands:\n"
+         "  play [LEVEL]            play a level headless to its end (m3 play --help)\n"
+         "  replay FILE             play a replay text back (m3 replay --help)\n"
          "  levels                  list the demo pack's levels\n"
          "  board LEVEL [--seed N]  build a level's board and print it; the same\n"
          "                          seed (1 to 2147483647) prints the same board\n"
          "\n"
          "Options:\n"
          "  --content DIR    read the demo pack from DIR (default: the pack built with m3)\n"
-         "  -h, --help       show this help and exit\n"
-         "  -V, --version    show the version and exit\n";
+         "  -h, --help       show this help (or a command's) and exit\n"
+         "  -V, --version    show the version and exit\n"
+         "\n"
+         "Exit codes: 0 done (a level played to its end, won or lost), 1 bad content,\n"
+         "a refused replay or a play that cannot end, 2 bad arguments.\n";
+}
+
+bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
+  if (command == "play") {
+    out << "Usage: m3 play [LEVEL] [--seed S] [--moves auto|FILE] [--out FILE] [--quiet]\n"
+           "\n"
+           "Plays LEVEL (default 1) of the demo pack headless to its end, won or lost,\n"
+           "the bonus play-out included, and writes the replay text of the game.\n"
+           "\n"
+           "  --seed S         the level's seed, 1 to 2147483647 (default: a fresh one);\n"
+           "                   the same level and seed play the same game\n"
+           "  --moves auto     a seeded player picks each move (the default)\n"
+           "  --moves FILE     the moves of FILE, one a line: COLUMN ROW DIRECTION\n"
+           "                   (from 0; up, down, left or right), '#' starts a comment\n"
+           "  --out FILE       write the replay to FILE; default: a file named by level,\n"
+           "                   seed and time in $XDG_DATA_HOME/m3/replays/ (else\n"
+           "                   ~/.local/share/m3/replays/)\n"
+           "  --quiet          print only the result and the replay's path\n"
+           "\n"
+           "Without --quiet the board is shown after each settled move with the moves\n"
+           "left, the goals' progress and the score. A play whose clock runs past 10\n"
+           "minutes of game time without ending is stopped (exit code 1).\n";
+    return true;
+  }
+  if (command == "replay") {
+    out << "Usage: m3 replay FILE [--quiet]\n"
+           "\n"
+           "Plays the replay text in FILE back on the level it names and prints the\n"
+           "result line. A text that is damaged or does not match the demo pack is\n"
+           "refused with exit code 1.\n"
+           "\n"
+           "  --quiet          print only the result\n";
+    return true;
+  }
+  if (command == "board") {
+    out << "Usage: m3 board LEVEL [--seed N]\n"
+           "\n"
+           "Builds a level's board and prints it; the same seed (1 to 2147483647)\n"
+           "prints the same board.\n";
+    return true;
+  }
+  if (command == "levels") {
+    out << "Usage: m3 levels\n\nLists the demo pack's levels.\n";
+    return true;
+  }
+  return false;
+}
+
+std::string Cli::defaultReplayDir() {
+  namespace fs = std::filesystem;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data && fs::path(data).is_absolute())
+    return (fs::path(data) / "m3" / "replays").string();
+  const char* home = std::getenv("HOME");
+  return (fs::path(home && *home ? home : ".") / ".local" / "share" / "m3" / "replays").string();
 }
 
 int Cli::usageError(const std::string& message) {
   _err << "m3: " << message << "\n\n";
   printUsage(_err);
+  return USAGE;
+}
+
+int Cli::badInput(const std::string& message) {
+  _err << "m3: " << message << "\n";
   return USAGE;
 }
 
@@ -114,50 +301,79 @@ int Cli::failed(const std::string& message) {
 
 int Cli::run(const std::vector<std::string>& args) {
   std::vector<std::string> words;
-  std::optional<std::string> seed;
+  std::optional<std::string> seed, moves, out;
+  bool quiet = false;
+  bool help = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "-h" || arg == "--help") {
-      printUsage(_out);
-      return OK;
+      help = true;
+      continue;
     }
     if (arg == "-V" || arg == "--version") {
       _out << "m3 " << VERSION << "\n";
       return OK;
     }
-    if (arg == "--content" || arg == "--seed") {
-      if (i + 1 >= args.size()) return usageError("option '" + arg + "' needs a value");
-      if (arg == "--content")
-        _contentDir = args[++i];
+    if (arg == "--quiet" || arg == "-q") {
+      quiet = true;
+      continue;
+    }
+    bool matched = false;
+    for (auto [name, slot] : {std::pair{"--content", (std::optional<std::string>*)nullptr}, std::pair{"--seed", &seed},
+                              std::pair{"--moves", &moves}, std::pair{"--out", &out}}) {
+      const std::string option = name;
+      std::optional<std::string> value;
+      if (arg == option) {
+        if (i + 1 >= args.size()) return usageError("option '" + arg + "' needs a value");
+        value = args[++i];
+      } else if (arg.starts_with(option + "=")) {
+        value = arg.substr(option.size() + 1);
+      } else {
+        continue;
+      }
+      if (slot)
+        *slot = *value;
       else
-        seed = args[++i];
-      continue;
+        _contentDir = *value;
+      matched = true;
+      break;
     }
-    if (arg.starts_with("--content=")) {
-      _contentDir = arg.substr(10);
-      continue;
-    }
-    if (arg.starts_with("--seed=")) {
-      seed = arg.substr(7);
-      continue;
-    }
+    if (matched) continue;
     if (arg.size() > 1 && arg[0] == '-') return usageError("unknown option '" + arg + "'");
     words.push_back(arg);
   }
-
-  if (words.empty()) {
-    if (seed) return usageError("--seed belongs to the board command");
-    return summary();
+  if (help) {
+    if (words.empty() || !printCommandUsage(_out, words[0])) printUsage(_out);
+    return OK;
   }
-  const std::string& command = words[0];
+
+  // Without a command: the game itself, level 1 with auto moves.
+  const std::string command = words.empty() ? "play" : words[0];
+  if (command != "play" && (moves || out)) return usageError(std::string(moves ? "--moves" : "--out") + " belongs to the play command");
+  if (quiet && command != "play" && command != "replay") return usageError("--quiet belongs to the play and replay commands");
   if (command == "levels") {
     if (words.size() > 1) return usageError("levels takes no arguments");
-    if (seed) return usageError("--seed belongs to the board command");
+    if (seed) return usageError("--seed belongs to the board and play commands");
     return levels();
   }
   if (command == "board") {
     if (words.size() != 2) return usageError("board takes one LEVEL number");
     return board(words[1], seed ? &*seed : nullptr);
+  }
+  if (command == "play") {
+    if (words.size() > 2) return usageError("play takes at most one LEVEL number");
+    PlayOptions options;
+    if (words.size() == 2) options.level = words[1];
+    options.seed = seed ? &*seed : nullptr;
+    if (moves) options.moves = *moves;
+    options.out = out ? &*out : nullptr;
+    options.quiet = quiet;
+    return play(options);
+  }
+  if (command == "replay") {
+    if (words.size() != 2) return usageError("replay takes one FILE");
+    if (seed) return usageError("--seed belongs to the board and play commands");
+    return replay(words[1], quiet);
   }
   return usageError("unknown command '" + command + "'");
 }
@@ -165,32 +381,6 @@ int Cli::run(const std::vector<std::string>& args) {
 void Cli::reportPack(const ContentPack& pack) {
   for (const std::string& problem : pack.problems()) _err << "m3: " << problem << "\n";
   for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << warning << "\n";
-}
-
-int Cli::summary() {
-  _out << "m3 " << VERSION << ": the match-3 game and its headless tools.\n";
-  try {
-    ContentPack pack(_contentDir);
-    reportPack(pack);
-    int readable = 0;
-    for (const ContentPack::Level& entry : pack.levels()) {
-      try {
-        pack.load(entry.number);
-        ++readable;
-      } catch (const PackError&) {
-      }
-    }
-    _out << "Demo pack: " << readable << " levels in " << pack.locationCount() << " locations (" << pack.dir()
-         << ")";
-    if (readable < static_cast<int>(pack.levels().size()) || !pack.problems().empty())
-      _out << "; some cannot be read (m3 levels tells why)";
-    _out << ".\n";
-  } catch (const PackError& e) {
-    _out << "Demo pack: none (" << e.what() << ").\n";
-  }
-  _out << "\n";
-  printUsage(_out);
-  return OK;
 }
 
 int Cli::levels() {
@@ -260,6 +450,219 @@ int Cli::board(const std::string& levelText, const std::string* seedText) {
     return failed(e.what());
   } catch (const std::exception& e) {
     return failed("level " + std::to_string(*number) + " cannot be built: " + e.what());
+  }
+}
+
+}  // namespace m3
+
+namespace m3 {
+
+namespace {
+
+// What the player sees while a game runs: the board after each settled
+// move, and the moves used when the level's end was decided (the bonus
+// play-out spends the rest afterwards).
+struct Watch {
+  Watch(HeadlessGame& game, const vantrel::DataSources& level, std::ostream& out, bool quiet, int maxFrames)
+      : game(game), level(level), out(out), quiet(quiet), maxFrames(maxFrames) {
+    game.onCascadeEnd = [this] { cascadeEnd(); };
+    checkers = game.injector->getInstance<vantrel::game::requirements::RequirementCheckers>()->createCheckersMap();
+  }
+  ~Watch() { game.onCascadeEnd = nullptr; }
+  void cascadeEnd() {
+    if (!decided) {
+      used = game.movesUsed();
+      decided = game.status() != 0;
+    }
+    if (!quiet) show();
+  }
+  void show() {
+    out << "\n" << BoardText::render(*game.field, false) << progressOf(level, game, checkers);
+  }
+  // Frames until nothing runs; false when the bound of play time is reached.
+  bool settle() {
+    while (game.busy()) {
+      if (frames >= maxFrames) return false;
+      game.timeline->playNextFrame();
+      ++frames;
+    }
+    return true;
+  }
+  void result(const std::string& replayLine) {
+    const int status = game.status();
+    const int score = game.scores();
+    out << "Result: " << (status > 0 ? "won" : "lost") << ", score " << score << ", "
+        << (status > 0 ? starsOf(level, score) : 0) << " stars, " << used << " moves used\n";
+    out << "Replay: " << replayLine << "\n";
+  }
+
+  HeadlessGame& game;
+  const vantrel::DataSources& level;
+  std::ostream& out;
+  bool quiet;
+  int maxFrames;
+  Checkers checkers;
+  bool decided = false;
+  int used = 0;
+  int frames = 0;
+};
+
+std::string stamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+}  // namespace
+
+int Cli::play(const PlayOptions& options) {
+  const std::optional<std::int32_t> number = positive(options.level);
+  if (!number) return usageError("LEVEL must be a level number, not '" + options.level + "'");
+  std::int32_t seed = 0;
+  if (options.seed) {
+    const std::optional<std::int32_t> given = positive(*options.seed);
+    if (!given) return usageError("--seed must be a number from 1 to 2147483647, not '" + *options.seed + "'");
+    seed = *given;
+  } else {
+    seed = freshSeed();
+  }
+  const bool automatic = options.moves == "auto";
+  std::vector<ScriptedMove> script;
+  if (!automatic)
+    if (auto problem = readMoves(options.moves, script)) return badInput(*problem);
+  try {
+    ContentPack pack(_contentDir);
+    for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << warning << "\n";
+    auto level = pack.load(*number);
+    HeadlessGame::prepare(*level);
+    const auto& size = level->levelSize();
+    for (const ScriptedMove& move : script)
+      if (!size || move.column >= size->width || move.row >= size->height)
+        return badInput("MOVES line " + std::to_string(move.line) + ": column " + std::to_string(move.column) +
+                        ", row " + std::to_string(move.row) + " is off the " + sizeOf(*level) + " board");
+
+    HeadlessGame game(*level, *number, seed);
+    Watch watch(game, *level, _out, options.quiet, _maxPlayFrames);
+    if (!options.quiet) {
+      _out << "Level " << *number << " (location " << pack.find(*number)->location << ", " << pack.kind(*number)
+           << "), " << sizeOf(*level) << ", " << coloursOf(*level) << " colours, seed " << seed << "\n";
+      _out << BoardText::legend() << "\n";
+    }
+    const std::string stuck = "level " + std::to_string(*number) + " with seed " + std::to_string(seed) +
+                              " did not end within " + std::to_string(_maxPlayFrames / 100) +
+                              " s of play time; stopped";
+    if (!watch.settle()) return failed(stuck);
+    if (!options.quiet) {
+      _out << "\nStart:";
+      watch.show();
+    }
+    vantrel::game::generators::RandomGenerator choice;
+    choice.initSeed(seed);
+    std::size_t next = 0;
+    while (game.status() == 0) {
+      if (automatic) {
+        if (!game.playRandomMove(choice))
+          return failed("level " + std::to_string(*number) + " with seed " + std::to_string(seed) +
+                        ": no move is possible and the level does not end");
+      } else {
+        if (next >= script.size())
+          return failed("the MOVES file ran out after " + std::to_string(script.size()) + " moves; level " +
+                        std::to_string(*number) + " has not ended");
+        const ScriptedMove& move = script[next++];
+        const auto& stone = game.field->getStone(move.column, move.row);
+        if (!stone || stone->stoneType() == vantrel::game::StoneType::EMPTY)
+          return badInput("MOVES line " + std::to_string(move.line) + ": no stone at column " +
+                          std::to_string(move.column) + ", row " + std::to_string(move.row));
+        game.drag(stone, move.direction);
+      }
+      if (!watch.settle()) return failed(stuck);
+    }
+
+    const std::string text = HeadlessGame::replayText();
+    std::filesystem::path path;
+    if (options.out)
+      path = *options.out;
+    else
+      path = std::filesystem::path(defaultReplayDir()) /
+             ("level_" + std::to_string(*number) + "_seed_" + std::to_string(seed) + "_" + stamp() + ".txt");
+    const std::optional<std::string> problem = writeReplay(path, text);
+    if (!options.quiet) _out << "\n";
+    watch.result(problem ? "not written" : path.string());
+    if (problem) return failed(*problem);
+    return OK;
+  } catch (const PackError& e) {
+    return failed(e.what());
+  } catch (const std::exception& e) {
+    return failed("level " + std::to_string(*number) + " cannot be played: " + e.what());
+  }
+}
+
+int Cli::replay(const std::string& file, bool quiet) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return failed("cannot read the replay '" + file + "'");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string text = buffer.str();
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  const std::string refused = "the replay '" + file + "' is refused: ";
+  if (text.empty()) return failed(refused + "it is empty");
+  const auto parsed = vantrel::game::timeline::replay::ReplayText::read(text);
+  if (parsed.error) return failed(refused + *parsed.error);
+  if (parsed.seed < 1) return failed(refused + "its seed " + std::to_string(parsed.seed) + " is not from 1 to 2147483647");
+  try {
+    ContentPack pack(_contentDir);
+    for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << warning << "\n";
+    std::shared_ptr<vantrel::DataSources> level;
+    try {
+      level = pack.load(parsed.level);
+    } catch (const PackError& e) {
+      return failed(refused + e.what());
+    }
+    HeadlessGame::prepare(*level);
+    HeadlessGame game(*level, parsed.level, parsed.seed);
+    // Shown only once the replay is accepted.
+    std::ostringstream shown;
+    Watch watch(game, *level, shown, quiet, _maxPlayFrames);
+    if (!quiet)
+      shown << "Replay of level " << parsed.level << ", seed " << parsed.seed << ", " << parsed.records.size()
+           << " records\n"
+           << BoardText::legend() << "\n";
+    auto player = game.startReplay(parsed.records, true);
+    while (player->actionStep() < player->stepCount() && watch.frames < _maxPlayFrames) {
+      game.timeline->playNextFrame();
+      ++watch.frames;
+    }
+    const bool done = player->actionStep() >= player->stepCount() && watch.settle();
+    player->stop();
+    if (!done)
+      return failed(refused + "it did not end within " + std::to_string(_maxPlayFrames / 100) + " s of play time");
+    // A record that is not legal on the rebuilt board plays as something else.
+    if (const std::string again = HeadlessGame::replayText(); again != text) {
+      auto records = [](const std::string& t) {
+        std::vector<std::string> parts;
+        std::istringstream in(t);
+        for (std::string part; std::getline(in, part, ';');) parts.push_back(part);
+        return parts;
+      };
+      const auto want = records(text);
+      const auto got = records(again);
+      std::size_t n = 1;
+      while (n < want.size() && n < got.size() && want[n] == got[n]) ++n;
+      return failed(refused + "its moves do not replay on level " + std::to_string(parsed.level) +
+                    " as they were recorded (from record " + std::to_string(n) + " on)");
+    }
+    if (game.status() == 0) return failed(refused + "it stops before level " + std::to_string(parsed.level) + " ends");
+    if (!quiet) shown << "\n";
+    watch.result(file);
+    _out << shown.str();
+    return OK;
+  } catch (const PackError& e) {
+    return failed(e.what());
+  } catch (const std::exception& e) {
+    return failed(refused + e.what());
   }
 }
 

@@ -21,22 +21,41 @@ class Cli {
   Cli(std::string contentDir, std::ostream& out, std::ostream& err);
 
   int run(const std::vector<std::string>& args);
+  // The bound of play time, in timeline frames (tests shorten it).
+  void maxPlayFrames(int frames) { _maxPlayFrames = frames; }
 
   // The pack built with m3 when it is there, else "content" next to the
   // executable's folder.
   static std::string defaultContentDir(const char* argv0);
   static void printUsage(std::ostream& out);
+  // The help of one command; false for a word that is none.
+  static bool printCommandUsage(std::ostream& out, const std::string& command);
+  // Timeline time after which a play that does not end is stopped, in frames (10 minutes).
+  static constexpr int MAX_PLAY_FRAMES = 60000;
+  // Where replays go without --out: $XDG_DATA_HOME/m3/replays, else ~/.local/share/m3/replays.
+  static std::string defaultReplayDir();
 
  private:
   int usageError(const std::string& message);
   int failed(const std::string& message);
   // The pack's unreadable bundles and warnings, on the error stream.
   void reportPack(const ContentPack& pack);
-  int summary();
   int levels();
   int board(const std::string& level, const std::string* seed);
+  struct PlayOptions {
+    std::string level = "1";
+    const std::string* seed = nullptr;
+    std::string moves = "auto";
+    const std::string* out = nullptr;
+    bool quiet = false;
+  };
+  int play(const PlayOptions& options);
+  int replay(const std::string& file, bool quiet);
+  // An argument whose fault shows only once read: the message alone, exit 2.
+  int badInput(const std::string& message);
 
   std::string _contentDir;
+  int _maxPlayFrames = MAX_PLAY_FRAMES;
   std::ostream& _out;
   std::ostream& _err;
 };

@@ -231,9 +231,10 @@ TEST(DamagedPack, TheListingCountsOnlyReadableLevelsAndShowsTheRest) {
   EXPECT_NE(run.out.find("    1         1  unreadable\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("    2         1  normal"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("   12         2  hard"), std::string::npos) << run.out;
-  const Outcome summary = m3(pack.dir, {});
-  EXPECT_EQ(summary.code, Cli::OK);
-  EXPECT_NE(summary.out.find("Demo pack: 11 levels in 2 locations"), std::string::npos) << summary.out;
+  // Without a command m3 plays level 1, which this pack cannot read.
+  const Outcome play = m3(pack.dir, {"--quiet"});
+  EXPECT_EQ(play.code, Cli::FAILED);
+  EXPECT_TRUE(play.firstError.starts_with("m3: level 1: ")) << play.firstError;
 }
 
 TEST(DamagedPack, CellsOutsideTheBoardOrListedTwiceAreLoggedWithTheLevelAndPlace) {

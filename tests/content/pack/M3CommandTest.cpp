@@ -61,7 +61,13 @@ TEST(M3Command, ExitCodesAndMessages) {
       {{"board", "1", "-x"}, Cli::USAGE, "unknown option '-x'"},
       {{"frob"}, Cli::USAGE, "unknown command 'frob'"},
       {{"levels", "extra"}, Cli::USAGE, "levels takes no arguments"},
-      {{"levels", "--seed", "3"}, Cli::USAGE, "--seed belongs to the board command"},
+      {{"levels", "--seed", "3"}, Cli::USAGE, "--seed belongs to the board and play commands"},
+      {{"play", "--help"}, Cli::OK, ""},
+      {{"replay", "-h"}, Cli::OK, ""},
+      {{"board", "1", "--moves", "auto"}, Cli::USAGE, "--moves belongs to the play command"},
+      {{"levels", "--quiet"}, Cli::USAGE, "--quiet belongs to the play and replay commands"},
+      {{"play", "1", "2"}, Cli::USAGE, "play takes at most one LEVEL number"},
+      {{"replay"}, Cli::USAGE, "replay takes one FILE"},
       {{"board"}, Cli::USAGE, "board takes one LEVEL number"},
       {{"board", "1", "2"}, Cli::USAGE, "board takes one LEVEL number"},
       {{"board", "abc"}, Cli::USAGE, "LEVEL must be a level number, not 'abc'"},
@@ -90,15 +96,26 @@ TEST(M3Command, ExitCodesAndMessages) {
   }
 }
 
-TEST(M3Command, NoCommandSummarisesThePackAndShowsTheUsage) {
-  const Outcome run = m3({});
-  EXPECT_EQ(run.code, Cli::OK);
-  EXPECT_NE(run.out.find("Demo pack: 12 levels in 2 locations"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Usage: m3"), std::string::npos);
+TEST(M3Command, NoCommandPlaysLevelOneWithAutoMovesMoveByMove) {
+  TempDir data;
+  ::setenv("XDG_DATA_HOME", data.path.c_str(), 1);
+  const Outcome run = m3({"--seed", "3"});
+  EXPECT_EQ(run.code, Cli::OK) << run.err;
+  EXPECT_TRUE(run.out.starts_with("Level 1 (location 1, normal), 7x7, 4 colours, seed 3\nLegend: ")) << run.out;
+  EXPECT_NE(run.out.find("Moves left: 19  Score: "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Goals: scores "), std::string::npos) << run.out;
+  // The board refills from the top: no place of level 1 is ever left without a stone.
+  EXPECT_EQ(run.out.find("  _"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nResult: "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nReplay: " + (data.path / "m3" / "replays" / "level_1_seed_3_").string()), std::string::npos)
+      << run.out;
+  // Help names the commands.
+  EXPECT_NE(m3({"--help"}).out.find("play [LEVEL]"), std::string::npos);
 
   const Outcome missing = m3({}, "/nonexistent/pack");
-  EXPECT_EQ(missing.code, Cli::OK);
-  EXPECT_NE(missing.out.find("Demo pack: none (no demo pack in /nonexistent/pack"), std::string::npos) << missing.out;
+  EXPECT_EQ(missing.code, Cli::FAILED);
+  EXPECT_EQ(missing.err, "m3: no demo pack in /nonexistent/pack (no locations_zip folder)\n") << missing.err;
+  ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(M3Command, LevelsListsNumberLocationKindSizeAndGoals) {
@@ -167,6 +184,8 @@ TEST(M3Command, ABrokenPackLevelFailsWithItsReasonAndNothingElseBreaks) {
 
 // The program itself, as scripts run it.
 TEST(M3Command, TheProgramAnswersTheSameExitCodes) {
+  TempDir data;
+  ::setenv("XDG_DATA_HOME", data.path.c_str(), 1);
   auto status = [](const std::string& args) {
     const int raw = std::system((std::string(M3_TEST_M3) + " " + args + " >/dev/null 2>&1").c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -176,6 +195,10 @@ TEST(M3Command, TheProgramAnswersTheSameExitCodes) {
   EXPECT_EQ(status("board 1 --seed 9"), 0);
   EXPECT_EQ(status("--frobnicate"), 2);
   EXPECT_EQ(status("board 99"), 1);
+  EXPECT_EQ(status("play 2 --seed 4 --quiet"), 0);
+  EXPECT_EQ(status("play 2 --seed 0"), 2);
+  EXPECT_EQ(status("replay /nonexistent/replay.txt"), 1);
+  ::unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -57,12 +57,7 @@ inline Game replay(const vantrel::DataSources& level, int number, const std::str
   EXPECT_FALSE(parsed.error) << *parsed.error;
   PlayedLevel played(level, parsed.level, parsed.seed);
   EXPECT_EQ(parsed.level, number);
-  auto params = std::make_shared<PlayReplayParams>();
-  params->replaySteps = parsed.records;
-  params->skipDelays = fast;
-  auto player = played.injector->instantiateUnmapped<ReplayPlayer>();
-  player->initialize(params, nullptr, nullptr);
-  player->start();
+  auto player = played.startReplay(parsed.records, fast);
   for (int n = 0; n < 200000 && player->actionStep() < player->stepCount(); ++n) {
     played.timeline->playNextFrame();
     ++game.driven;

@@ -1,0 +1,234 @@
+#include "apps/m3/HeadlessGame.h"
+
+#include <map>
+
+#include "apps/m3/HeadlessLevel.h"
+#include "foundation/Value.h"
+#include "foundation/events/IEventDispatcher.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassOf.h"
+#include "mvc/framework/api/IInjector.h"
+#include "mvc/framework/impl/ReferenceProvider.h"
+#include "pollek/game/PollekBonusCollector.h"
+#include "pollek/game/PollekCombinationFinder.h"
+#include "pollek/game/PollekScoreController.h"
+#include "vantrel/DataSources.h"
+#include "vantrel/FieldBuilder.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/dataSourcesObjs/BalanceDataSource.h"
+#include "vantrel/dataSourcesObjs/BalanceStonesDataSource.h"
+#include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/dataSourcesObjs/ParsedStoneDataSource.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CombinationHintFinder.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/ScoreController.h"
+#include "vantrel/game/StepStonePathFinder.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/commands/ContinueGameCommand.h"
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/requirements/RequirementCheckers.h"
+#include "vantrel/game/stoneGenerators/StoneGenerator.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/ReplayRecorder.h"
+#include "vantrel/game/timeline/actions/SwapAction.h"
+#include "vantrel/game/timeline/replay/PlayReplayParams.h"
+#include "vantrel/game/timeline/replay/ReplayPlayer.h"
+#include "vantrel/graphics/events/DragEvent.h"
+
+namespace m3 {
+
+using namespace vantrel::game;
+
+void HeadlessGame::prepare(vantrel::DataSources& level) {
+  fillStartKinds(level);
+  addDropArrows(level);
+}
+
+void HeadlessGame::addDropArrows(vantrel::DataSources& level) {
+  const auto& cells = level.levelData();
+  if (!cells) return;
+  std::map<int, vantrel::dataSourcesObjs::FieldCellDataSource*> top;
+  for (const auto& cell : *cells) {
+    if (!cell || !cell->cfg.isMap()) continue;
+    if (cell->cfg.has(FieldTable::DROP_ARROW)) return;
+    if (cell->cfg["unused"].toBool() || cell->cfg["isNull"].toInt() == 1) continue;
+    auto& best = top[cell->posX];
+    if (!best || cell->posY < best->posY) best = cell.get();
+  }
+  for (auto& [column, cell] : top) cell->cfg.asMap().set(FieldTable::DROP_ARROW, foundation::Value(std::string("1")));
+}
+
+void HeadlessGame::fillStartKinds(vantrel::DataSources& level) {
+  const auto& balance = level.balanceData();
+  if (!balance || !balance->stones) return;
+  for (const auto& entry : balance->stones->children)
+    if (entry && entry->onStart) return;
+  for (const auto& entry : balance->stones->children)
+    if (entry && entry->type && entry->type->regular) entry->onStart = true;
+}
+
+HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t number, std::int32_t seed,
+                           const Before& before)
+    : dispatcher(std::make_shared<foundation::events::EventDispatcher>()),
+      injector(std::make_shared<inject::Injector>()),
+      input(HeadlessLevel::builderInput(level, number, seed)) {
+  inject::Injector& i = *injector;
+  i.map<foundation::events::IEventDispatcher>().toValue(
+      foundation::Value(std::static_pointer_cast<foundation::Object>(dispatcher)));
+  // The level's injector answers for itself, as a level context's does.
+  i.map(inject::reflection::classOf<mvc::framework::api::IInjector>())
+      .toProvider(std::make_shared<mvc::framework::impl::ReferenceProvider>(&i));
+  // The goal checkers are created through the level's injector (not owned here).
+  i.map<inject::Injector>().toValue(
+      foundation::Value(std::shared_ptr<inject::Injector>(injector.get(), [](inject::Injector*) {})));
+  i.map<requirements::RequirementCheckers>().asSingleton();
+  i.map<CombinationFinder>().toSingleton<pollek::game::PollekCombinationFinder>();
+  i.map<CombinationHintFinder>().toSingleton<CombinationHintFinder>();
+  i.map<BonusCollector>().toSingleton<pollek::game::PollekBonusCollector>();
+  i.map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
+  i.map<stoneGenerators::StoneGenerator>().toSingleton<stoneGenerators::StoneGenerator>();
+  i.map<ScoreController>().toType<pollek::game::PollekScoreController>();
+  if (before) before(*input);
+  vantrel::FieldBuilder builder;
+  try {
+    field = builder.create(input, injector);
+  } catch (...) {
+    injector->teardown();
+    throw;
+  }
+  timeline = i.getInstance<timeline::GameTimeline>().get();
+  factory = i.getInstance<timeline::ActionsFactory>().get();
+  counter = field->getCounter().get();
+  score = i.getInstance<ScoreController>().get();
+  // What the level state does before play: the moves of the level's
+  // "moves" goal and the goals shown to the player.
+  for (const auto& goal : level.requirements())
+    if (goal && goal->getType() == "moves") counter->setCounterValue(LevelCounter::HAS_MOVES, goal->count);
+  field->setRequirements(level.requirements());
+
+  _onDrag = foundation::events::EventListener::lambda([this](foundation::events::Event& event) {
+    auto& drag = static_cast<vantrel::graphics::events::DragEvent&>(event);
+    timeline->addAction(std::make_shared<timeline::actions::SwapAction>(drag.stone, drag.direction), 0);
+  });
+  _onContinue = foundation::events::EventListener::lambda([this](foundation::events::Event&) {
+    injector->instantiateUnmapped<commands::ContinueGameCommand>()->execute();
+  });
+  _onCascade = foundation::events::EventListener::lambda([this](foundation::events::Event&) {
+    cascadeHashes.push_back(hash());
+    cascadeScores.push_back(score->getScores());
+    if (onCascadeEnd) onCascadeEnd();
+  });
+  dispatcher->addEventListener(vantrel::graphics::events::DragEvent::DRAG_EVENT, _onDrag);
+  dispatcher->addEventListener("CASCADE_COMPLETE", _onCascade);
+  dispatcher->addEventListener("continueGame", _onContinue);
+  timeline->startGame();
+}
+
+HeadlessGame::~HeadlessGame() {
+  dispatcher->removeEventListener(vantrel::graphics::events::DragEvent::DRAG_EVENT, _onDrag);
+  dispatcher->removeEventListener("CASCADE_COMPLETE", _onCascade);
+  dispatcher->removeEventListener("continueGame", _onContinue);
+  timeline->destroy();
+  field->dispose();
+  field.reset();
+  injector->teardown();
+}
+
+bool HeadlessGame::busy() const { return timeline->cycleStarted() || !timeline->isTimelineEmpty(); }
+
+bool HeadlessGame::settle(int limit) {
+  for (int n = 0; n < limit && busy(); ++n) timeline->playNextFrame();
+  return !busy();
+}
+
+void HeadlessGame::frames(int count) {
+  for (int n = 0; n < count; ++n) timeline->playNextFrame();
+}
+
+void HeadlessGame::drag(const GameStonePtr& stone, const Direction* direction) {
+  vantrel::graphics::events::DragEvent event(stone, nullptr, direction);
+  dispatcher->dispatchEvent(event);
+}
+
+HeadlessGame::CombinationList HeadlessGame::possibleMoves() const {
+  return field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance);
+}
+
+bool HeadlessGame::playRandomMove(generators::RandomGenerator& choice) {
+  // The listing leaves its trial directions in the stones' last moves, which
+  // later matches read; a replay makes no listing, so the player's look at
+  // the board must change nothing.
+  std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
+  for (int y = 0; y < field->height(); ++y)
+    for (int x = 0; x < field->width(); ++x)
+      if (field->getCell(x, y))
+        if (const GameStonePtr& stone = field->getStone(x, y)) lastMoves.emplace_back(stone.get(), stone->lastMove);
+  CombinationList moves = possibleMoves();
+  for (const auto& [stone, last] : lastMoves) stone->lastMove = last;
+  if (moves.empty()) return false;
+  const auto& move = moves[static_cast<std::size_t>(choice.nextInt(static_cast<int>(moves.size())))];
+  drag(move->stone()->sharedFromThis<GameStone>(), move->direction());
+  return true;
+}
+
+int HeadlessGame::status() { return field->isLevelEnd(); }
+
+int HeadlessGame::movesLeft() const {
+  return counter->getValue(LevelCounter::HAS_MOVES) - counter->getValue(LevelCounter::MOVE_COUNT);
+}
+
+int HeadlessGame::movesUsed() const { return counter->getValue(LevelCounter::MOVE_COUNT); }
+
+int HeadlessGame::scores() const { return score->getScores(); }
+
+std::uint64_t HeadlessGame::boardHash(const GameField& field) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&](std::int64_t v) {
+    for (int b = 0; b < 8; ++b) {
+      h ^= static_cast<std::uint64_t>(v >> (8 * b)) & 0xff;
+      h *= 1099511628211ull;
+    }
+  };
+  for (int y = 0; y < field.height(); ++y)
+    for (int x = 0; x < field.width(); ++x) {
+      const GameCell* cell = field.getCell(x, y);
+      const GameStonePtr* stone = cell ? &field.getStone(x, y) : nullptr;
+      mix(cell ? 1 : 0);
+      if (!stone || !*stone) {
+        mix(-1);
+        continue;
+      }
+      const GameStone& s = **stone;
+      mix(s.stoneType()->id());
+      mix(s.effect() ? s.effect()->id() : -1);
+      mix(s.getLevel());
+      mix(s.getBlockersLevel());
+    }
+  return h;
+}
+
+std::shared_ptr<timeline::replay::ReplayPlayer> HeadlessGame::startReplay(const std::vector<std::string>& records,
+                                                                           bool fast) {
+  auto params = std::make_shared<timeline::replay::PlayReplayParams>();
+  params->replaySteps = records;
+  params->skipDelays = fast;
+  auto player = injector->instantiateUnmapped<timeline::replay::ReplayPlayer>();
+  player->initialize(params, nullptr, nullptr);
+  player->start();
+  return player;
+}
+
+std::string HeadlessGame::replayText() { return timeline::ReplayRecorder::getInstance()->record(); }
+
+}  // namespace m3

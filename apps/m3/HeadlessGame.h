@@ -1,0 +1,110 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/events/EventDispatcher.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+
+namespace inject {
+class Injector;
+}
+namespace vantrel {
+class DataSources;
+class FieldBuilderDO;
+}  // namespace vantrel
+namespace vantrel::game {
+class Direction;
+class LevelCounter;
+class ScoreController;
+}  // namespace vantrel::game
+namespace vantrel::game::generators {
+class RandomGenerator;
+}
+namespace vantrel::game::timeline {
+class ActionsFactory;
+class GameTimeline;
+}  // namespace vantrel::game::timeline
+namespace vantrel::game::timeline::replay {
+class ReplayPlayer;
+}
+
+namespace m3 {
+
+// A level played without a window, wired as the game wires it: the title's
+// finder, collector and score, the real stone generation and fall paths,
+// the recorder started by the board builder. A drag of the board input
+// ("dragEvent") becomes a swap, as the board's input controller does it,
+// and "continueGame" runs the continue command as the level's command map
+// does. The clock is driven by the caller, frame by frame.
+class HeadlessGame {
+ public:
+  using Before = std::function<void(vantrel::FieldBuilderDO&)>;
+  using CombinationList = vantrel::game::GameField::CombinationList;
+
+  // `before` changes the builder's input (start boosters, say) before the board is built.
+  HeadlessGame(const vantrel::DataSources& level, std::int32_t number, std::int32_t seed, const Before& before = {});
+  ~HeadlessGame();
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+  // The level read as the game plays it: fillStartKinds and addDropArrows.
+  static void prepare(vantrel::DataSources& level);
+  // A level that names no drop arrow would never refill: the top cell of
+  // each column gets a regular one, as the level editor gives a new level.
+  static void addDropArrows(vantrel::DataSources& level);
+  // A JSON level that names no kind "onStart" would start with its random
+  // cells unfilled (the XML reader takes every regular kind then): read it
+  // as its XML twin would be.
+  static void fillStartKinds(vantrel::DataSources& level);
+
+  // Plays frames until no cycle runs and nothing but replay actions waits;
+  // false when `limit` frames did not get there.
+  bool settle(int limit = 20000);
+  void frames(int count);
+  bool busy() const;
+  // The drag the player makes: the board input turns it into a swap.
+  void drag(const vantrel::game::GameStonePtr& stone, const vantrel::game::Direction* direction);
+  // A move the seeded player picks among the possible ones; false when none.
+  bool playRandomMove(vantrel::game::generators::RandomGenerator& choice);
+  CombinationList possibleMoves() const;
+  // 0 while the level runs, 1 won, -1 lost.
+  int status();
+  int movesLeft() const;
+  int movesUsed() const;
+  int scores() const;
+  std::uint64_t hash() const { return boardHash(*field); }
+  // FNV-1a over what each place holds: kind, effect, levels and layers.
+  static std::uint64_t boardHash(const vantrel::game::GameField& field);
+  // Starts playing replay records back on this level (`fast` jumps over
+  // the pauses between them); the caller drives the frames until the
+  // player's actionStep() reaches its stepCount(), then stops it.
+  std::shared_ptr<vantrel::game::timeline::replay::ReplayPlayer> startReplay(const std::vector<std::string>& records,
+                                                                            bool fast);
+  // The replay text recorded so far.
+  static std::string replayText();
+
+  std::shared_ptr<foundation::events::EventDispatcher> dispatcher;
+  std::shared_ptr<inject::Injector> injector;
+  std::shared_ptr<vantrel::FieldBuilderDO> input;
+  std::shared_ptr<vantrel::game::GameField> field;
+  vantrel::game::timeline::GameTimeline* timeline = nullptr;
+  vantrel::game::timeline::ActionsFactory* factory = nullptr;
+  vantrel::game::LevelCounter* counter = nullptr;
+  vantrel::game::ScoreController* score = nullptr;
+  // The board and the score at every cascade end, in order.
+  std::vector<std::uint64_t> cascadeHashes;
+  std::vector<int> cascadeScores;
+  // Called at every cascade end, after the two lists grew.
+  std::function<void()> onCascadeEnd;
+
+ private:
+  foundation::events::EventListener _onDrag;
+  foundation::events::EventListener _onContinue;
+  foundation::events::EventListener _onCascade;
+};
+
+}  // namespace m3
