@@ -9,6 +9,7 @@
 
 #include "foundation/Cc.h"
 #include "pollek/support/PlayedLevel.h"
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 
 namespace {
 
