@@ -1,4 +1,5 @@
 #include "display/text/BitmapFont.h"
+#include "display/text/LineAlign.h"
 
 #include <charconv>
 #include <cmath>
@@ -338,28 +339,9 @@ BitmapFont::Locations& BitmapFont::arrangeChars(float width, float height, std::
   }
 
   Locations& result = *CharLocation::vectorFromPool();
-  const float bottom = penY + lineHeight;
-  float yOffset = 0;
-  if (vAlign == "bottom")
-    yOffset = std::trunc(containerHeight - bottom);
-  else if (vAlign == "center")
-    yOffset = std::trunc((containerHeight - bottom) / 2);
-  for (Locations* line : lines) {
-    if (line->empty()) continue;
-    const CharLocation* last = line->back();
-    const float right = last->x - last->chr->xOffset() + last->chr->xAdvance();
-    float xOffset = 0;
-    if (hAlign == "right")
-      xOffset = std::trunc(containerWidth - right);
-    else if (hAlign == "center")
-      xOffset = std::trunc((containerWidth - right) / 2);
-    for (CharLocation* loc : *line) {
-      loc->x = scale * (loc->x + xOffset + mOffsetX);
-      loc->y = scale * (loc->y + yOffset + mOffsetY);
-      loc->scale = scale;
-      if (loc->chr->width() > 0 && loc->chr->height() > 0) result.push_back(loc);
-    }
-  }
+  alignLines(lines, result, containerWidth, containerHeight, penY + lineHeight, hAlign, vAlign, mOffsetX, mOffsetY,
+             scale, [](const CharLocation& last) { return last.x - last.chr->xOffset() + last.chr->xAdvance(); },
+             [](const CharLocation& loc) { return loc.chr->width() > 0 && loc.chr->height() > 0; });
   mLastFontSize = fontSize;
   return result;
 }

@@ -1,4 +1,5 @@
 #include "display/text/DynamicBitmapFont.h"
+#include "display/text/LineAlign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -224,28 +225,12 @@ DynamicBitmapFont::Locations& DynamicBitmapFont::arrangeChars(float width, float
   }
 
   Locations& result = *CharLocationInfo::vectorFromPool();
-  const float bottom = penY + lineHeight;
-  float yOffset = 0;
-  if (vAlign == "bottom")
-    yOffset = std::trunc(containerHeight - bottom);
-  else if (vAlign == "center")
-    yOffset = std::trunc((containerHeight - bottom) / 2);
-  for (Locations* line : lines) {
-    if (line->empty()) continue;
-    const CharLocationInfo* last = line->back();
-    const float right = last->x - static_cast<float>(last->chrInfo.minX) + static_cast<float>(last->chrInfo.advance);
-    float xOffset = 0;
-    if (hAlign == "right")
-      xOffset = std::trunc(containerWidth - right);
-    else if (hAlign == "center")
-      xOffset = std::trunc((containerWidth - right) / 2);
-    for (CharLocationInfo* loc : *line) {
-      loc->x = scale * (loc->x + xOffset + mOffsetX);
-      loc->y = scale * (loc->y + yOffset + mOffsetY);
-      loc->scale = scale;
-      if (loc->chrInfo.glyphWidth() >= 1) result.push_back(loc);
-    }
-  }
+  alignLines(
+      lines, result, containerWidth, containerHeight, penY + lineHeight, hAlign, vAlign, mOffsetX, mOffsetY, scale,
+      [](const CharLocationInfo& last) {
+        return last.x - static_cast<float>(last.chrInfo.minX) + static_cast<float>(last.chrInfo.advance);
+      },
+      [](const CharLocationInfo& loc) { return loc.chrInfo.glyphWidth() >= 1; });
   return result;
 }
 
