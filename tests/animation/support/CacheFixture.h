@@ -29,7 +29,7 @@ class Slot : public rig::fast::FastSlot {
 };
 
 // Display type 0 shows in a plain container (none needed here), type 1 in a
-// mesh sprite sized for the armature's displays.
+// mesh sprite sized for the armature's displays (an engine must be installed).
 inline std::shared_ptr<rig::fast::FastArmature> build(const std::shared_ptr<rig::objects::ArmatureData>& data,
                                                       int displayType = 0) {
   std::shared_ptr<lumen::display::DisplayObject> display;
