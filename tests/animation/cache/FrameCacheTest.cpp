@@ -265,9 +265,10 @@ TEST(FrameCache, CachedColoursReachTheSlot) {
     SCOPED_TRACE(c.animation);
     user->animation()->gotoAndPlay(c.animation, 0);
     user->advanceTime(0.1f);
+    auto cache = frames(*manager, c.animation);
+    const int shown = cache->update(user->animation()->lastAnimationState()->progress());
     const SlotFrameCache& frame = *arm->frameCache()->asSlotFrame();
-    EXPECT_EQ(&frame, &frameOf(*frames(*manager, c.animation), "arm", frames(*manager, c.animation)->update(
-                                                                            user->animation()->lastAnimationState()->progress())));
+    EXPECT_EQ(&frame, &frameOf(*cache, "arm", static_cast<std::size_t>(shown)));
     ASSERT_NE(frame.colorTransform, nullptr);
     if (c.shared) {
       EXPECT_EQ(frame.colorTransform, SlotTimelineCache::alphaEntry(c.color.alphaMultiplier));
