@@ -247,6 +247,22 @@ TEST(FrameCache, CachedPlayShowsTheRecordedFramesAndSkipsTheBones) {
   EXPECT_EQ(arm->frameCaches, nullptr);
 }
 
+TEST(FrameCache, StoppedOnACachedFrame) {
+  // As the board's pools leave their armatures: stopped on a time of the first animation.
+  Rig rig;
+  auto manager = rig.armature()->enableAnimationCache(24, nullptr, false);
+  auto user = rig.armature();
+  manager->bindCacheUserArmature(user.get());
+  user->setEnableCache(true);
+  user->animation()->gotoAndStop("move", 0.5f);
+  EXPECT_FALSE(user->animation()->isPlaying());
+  auto cache = frames(*manager, "move");
+  EXPECT_EQ(user->getSlot("arm")->globalTransformMatrix(), &frameOf(*cache, "arm", 11).globalTransformMatrix);
+  const auto* shown = user->getSlot("arm")->globalTransformMatrix();
+  user->advanceTime(0.1f);  // stopped: stays
+  EXPECT_EQ(user->getSlot("arm")->globalTransformMatrix(), shown);
+}
+
 TEST(FrameCache, CachedColoursReachTheSlot) {
   Rig rig;
   auto manager = rig.armature()->enableAnimationCache(24, nullptr, false);
