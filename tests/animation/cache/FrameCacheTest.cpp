@@ -27,6 +27,7 @@
 #include "animation/support/CacheFixture.h"
 #include "display/events/Event.h"
 #include "foundation/Callback.h"
+#include "foundation/errors/ArgumentError.h"
 
 namespace {
 
@@ -135,6 +136,13 @@ TEST(FrameCache, FrameRateZeroTakesTheFirstAnimationsAndTypesPickTheManager) {
   manager->initAnimationCache("nothing");  // logged, nothing made
   EXPECT_TRUE(manager->animationCacheDic.empty());
   EXPECT_EQ(manager->getAnimationCache("nothing"), nullptr);
+  // Nothing to record: no manager, and the armature keeps posing live.
+  auto still = std::make_shared<rig::objects::ArmatureData>();
+  EXPECT_THROW(rig::cache::BaseAnimationCacheManager::initWithArmatureData(still, 24, 0), foundation::errors::ArgumentError);
+  auto armature = std::make_shared<FastArmature>(nullptr);
+  armature->setArmatureData(still);
+  EXPECT_EQ(armature->enableAnimationCache(24, nullptr, false), nullptr);
+  EXPECT_FALSE(armature->enableCache());
 }
 
 // A generator slot as the recording sees it.
