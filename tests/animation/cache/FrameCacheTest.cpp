@@ -356,6 +356,15 @@ TEST(FrameCache, NothingRecordedShowsTheLivePose) {
   EXPECT_EQ(unbound->getSlot("arm")->frameCaches, nullptr);
 }
 
+TEST(FrameCache, ARecordingStopsAtItsLimit) {
+  // Half a second slowed down ten thousand times: 120,000 frames at 24 a second.
+  Rig rig;
+  rig.armatureData->getAnimationData("half")->scale = 10000;
+  const std::vector<std::string> names{"half"};
+  auto manager = rig.armature()->enableAnimationCache(24, &names, false);
+  EXPECT_EQ(frames(*manager, "half")->frameNum, 100000);
+}
+
 TEST(FrameCache, HiddenSlotsAndDrawOrderFollowTheCachedFrame) {
   Rig rig;
   auto manager = rig.armature()->enableAnimationCache(24, nullptr, false);
