@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "animation/cache/BaseAnimationCacheManager.h"
 #include "animation/core/BaseAnimation.h"
 #include "animation/core/BaseAnimationState.h"
 #include "animation/fast/FastAnimation.h"
@@ -11,6 +12,7 @@
 #include "animation/objects/BoneData.h"
 #include "animation/utils/PartialAnimationData.h"
 #include "display/display/DisplayObject.h"
+#include "foundation/Cc.h"
 #include "foundation/errors/ArgumentError.h"
 
 namespace rig::fast {
@@ -55,8 +57,9 @@ void FastArmature::initBoneList(std::size_t length) {
 void FastArmature::initSlotList(std::size_t length) {
   if (_slotListMade) return;
   _slotListMade = true;
-  _slotList.assign(length, nullptr);
   _slots.assign(length, nullptr);
+  _slotList.clear();
+  _slotList.reserve(length);
 }
 
 FastSlot* FastArmature::getSlotByDisplay(const lumen::display::DisplayObject* display) const {
@@ -92,18 +95,19 @@ void FastArmature::addBone(std::shared_ptr<FastBone> bone, std::size_t index, co
 void FastArmature::addSlot(std::shared_ptr<FastSlot> slot, std::size_t index, const std::string& boneName) {
   FastBone* bone = getBone(boneName);
   if (bone == nullptr || slot == nullptr) throw foundation::errors::ArgumentError("");
-  if (index >= _slotList.size()) {
-    // Lists are sized by the build; a slot past them still gets a place.
-    _slotList.resize(index + 1, nullptr);
-    _slots.resize(index + 1, nullptr);
-  }
+  // Places are sized by the build; a slot past them still gets one.
+  if (index >= _slots.size()) _slots.resize(index + 1, nullptr);
   slot->armature = this;
   bone->addSlot(slot.get());
   slot->addDisplayToContainer(display(), -1);
-  _slotList[index] = slot.get();
   _slotDic[slot->name()] = slot.get();
   if (slot->hasChildArmature) slotHasChildArmatureList.push_back(slot.get());
   _slots[index] = std::move(slot);
+  // Places the build skipped (a slot on a missing bone) stay out of the list.
+  _slotList.clear();
+  for (const auto& placed : _slots) {
+    if (placed != nullptr) _slotList.push_back(placed.get());
+  }
 }
 
 void FastArmature::buildFastBones(const std::vector<std::string>* animationNames) {
@@ -180,12 +184,32 @@ void FastArmature::updateSlotsZOrder() {
   for (int i = 0; i <= largest; ++i) {
     FastSlot*& entry = TEMP_Z_ORDER_LIST[static_cast<std::size_t>(i)];
     if (entry != nullptr) {
-      // Frame caches come with the caches; until then the slot's own index.
-      if (entry->displayIndex() >= 0) entry->addDisplayToContainer(display(), -1);
+      if (entry->drawnDisplayIndex() >= 0) entry->addDisplayToContainer(display(), -1);
       entry = nullptr;
     }
   }
   _slotsZOrderChanged = false;
+}
+
+std::shared_ptr<cache::BaseAnimationCacheManager> FastArmature::enableAnimationCache(
+    int frameRate, const std::vector<std::string>* animationList, bool loop) {
+  if (_armatureData == nullptr || _armatureData->animationDataList().empty()) {
+    ::Cc::warn("Armature ", name, ": no animation to cache");
+    return nullptr;
+  }
+  auto manager = cache::BaseAnimationCacheManager::initWithArmatureData(_armatureData, static_cast<float>(frameRate),
+                                                                        displayType);
+  if (animationList != nullptr) {
+    for (const std::string& animationName : *animationList) manager->initAnimationCache(animationName);
+  } else {
+    manager->initAllAnimationCache();
+  }
+  manager->setCacheGeneratorArmature(this);
+  manager->generateAllAnimationCache(loop);
+  manager->bindCacheUserArmature(this);
+  manager->cacheGeneratorArmature = nullptr;
+  setEnableCache(true);
+  return manager;
 }
 
 void FastArmature::sortBoneList() {

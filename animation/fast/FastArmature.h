@@ -28,6 +28,10 @@ class FastArmature : public core::BaseArmature {
   void advanceTime(float passedTime) override;
   FastBone* getBone(const std::string& name) const override;
   FastSlot* getSlot(const std::string& name) const override;
+  // Records the listed animations (all without a list) into a new manager
+  // and plays from it. Null, with a warning, for an armature without animations.
+  std::shared_ptr<cache::BaseAnimationCacheManager> enableAnimationCache(
+      int frameRate, const std::vector<std::string>* animationList, bool loop) override;
 
   virtual void initSlotList(std::size_t length);
   virtual void initBoneList(std::size_t length);
@@ -45,7 +49,7 @@ class FastArmature : public core::BaseArmature {
   virtual void buildFastBones(const std::vector<std::string>* animationNames);
   virtual void setPartial(bool value) { _isPartial = value; }
 
-  // Entries that hold a bone / slot (the lists stay compact, see initSlotList).
+  // Bones by place; slots in place order without the places left empty.
   const std::vector<FastBone*>& boneList() const { return _boneList; }
   const std::vector<FastSlot*>& slotList() const { return _slotList; }
   const std::vector<FastSlot*>& childArmatureSlots() const { return slotHasChildArmatureList; }
@@ -61,6 +65,7 @@ class FastArmature : public core::BaseArmature {
   std::vector<std::shared_ptr<FastBone>> _bones;
   std::vector<FastBone*> _boneList;
   std::unordered_map<std::string, FastBone*> _boneDic;
+  // Owners by place (initSlotList / addSlot index); _slotList the filled ones.
   std::vector<std::shared_ptr<FastSlot>> _slots;
   std::vector<FastSlot*> _slotList;
   core::SlotDic _slotDic;
