@@ -134,7 +134,7 @@ void BaseAnimationState::advanceTimelinesTime(float passedTime) {
 
 void BaseAnimationState::showFirstFrame() { updateByProgress(0); }
 
-void BaseAnimationState::setAnimationCache(cache::AnimationCache* /*value*/) {}
+void BaseAnimationState::setAnimationCache(std::shared_ptr<cache::BaseAnimationCache> /*value*/) {}
 
 void BaseAnimationState::updateMainTimeline(bool isThisComplete) {
   if (_animationData == nullptr || _armature == nullptr) return;

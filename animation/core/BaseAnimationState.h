@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "animation/core/IAnimationState.h"
@@ -9,7 +10,7 @@ class AnimationData;
 class Frame;
 }  // namespace rig::objects
 namespace rig::cache {
-class AnimationCache;
+class BaseAnimationCache;
 }
 
 namespace rig::core {
@@ -39,7 +40,8 @@ class BaseAnimationState : public IAnimationState {
   // passedTime in seconds, already scaled.
   virtual void advanceTimelinesTime(float passedTime);
   virtual void showFirstFrame();
-  virtual void setAnimationCache(cache::AnimationCache* value);
+  // The recorded frames to play, or none; subclasses keep the kind they play.
+  virtual void setAnimationCache(std::shared_ptr<cache::BaseAnimationCache> value);
   virtual void updateMainTimeline(bool isThisComplete);
   // Not a number or infinite stores 1; any other value is kept.
   virtual BaseAnimationState* setTimeScale(float value);

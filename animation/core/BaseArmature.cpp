@@ -1,5 +1,6 @@
 #include "animation/core/BaseArmature.h"
 
+#include "animation/cache/BaseAnimationCacheManager.h"
 #include "animation/core/BaseAnimation.h"
 #include "animation/core/BaseAnimationState.h"
 #include "animation/events/FrameEvent.h"
@@ -34,8 +35,19 @@ std::shared_ptr<cache::BaseAnimationCacheManager> BaseArmature::enableAnimationC
 }
 
 std::shared_ptr<cache::BaseAnimationCacheManager> BaseArmature::appendAnimationCache(
-    std::shared_ptr<cache::BaseAnimationCacheManager> manager, BaseArmature* /*sourceArmature*/,
-    const std::vector<std::string>* /*animations*/) {
+    std::shared_ptr<cache::BaseAnimationCacheManager> manager, BaseArmature* sourceArmature,
+    const std::vector<std::string>* animations) {
+  if (manager == nullptr) return manager;
+  // The source records; this armature plays the result.
+  manager->cacheGeneratorArmature = sourceArmature;
+  if (animations != nullptr) {
+    for (const std::string& animationName : *animations) {
+      manager->initAnimationCache(animationName);
+      manager->generateAnimationCache(animationName, false);
+    }
+  }
+  manager->cacheGeneratorArmature = nullptr;
+  setEnableCache(true);
   return manager;
 }
 

@@ -1,5 +1,7 @@
 #include "animation/fast/FastAnimation.h"
 
+#include "animation/cache/BaseAnimationCache.h"
+#include "animation/cache/BaseAnimationCacheManager.h"
 #include "animation/fast/FastAnimationState.h"
 #include "animation/fast/FastArmature.h"
 #include "animation/fast/FastSlot.h"
@@ -32,6 +34,9 @@ core::BaseAnimationState* FastAnimation::gotoAndPlay(const std::string& animatio
   if (fade < 0) fade = data->fadeTime < 0 ? 0.3f : data->fadeTime;
   _animationState->setAnimationCache(nullptr);
   _animationState->fadeIn(data, resolvePlayTimes(*data, playTimes), resolveTimeScale(*data, duration), fade);
+  if (_armature != nullptr && _armature->enableCache() && _animationCacheManager != nullptr) {
+    _animationState->setAnimationCache(_animationCacheManager->getAnimationCache(animationName));
+  }
   _animationState->showFirstFrame();
   if (_fastArmature != nullptr) {
     const auto& children = _fastArmature->childArmatureSlots();

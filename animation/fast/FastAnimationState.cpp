@@ -1,5 +1,9 @@
 #include "animation/fast/FastAnimationState.h"
 
+#include "animation/cache/AnimationCache.h"
+#include "animation/cache/BaseAnimationCacheManager.h"
+#include "animation/cache/SlotTimelineCache.h"
+#include "animation/core/BaseAnimation.h"
 #include "animation/fast/FastArmature.h"
 #include "animation/fast/FastBone.h"
 #include "animation/fast/FastSlot.h"
@@ -18,8 +22,14 @@ FastAnimationState::~FastAnimationState() {
 
 FastArmature* FastAnimationState::fastArmature() const { return static_cast<FastArmature*>(_armature); }
 
+namespace {
+// An animation of no length records no frame: it plays from its timelines,
+// which show its pose at time 0.
+bool hasFrames(const cache::BaseAnimationCache* cache) { return cache != nullptr && cache->frameNum > 0; }
+}  // namespace
+
 bool FastAnimationState::isUseCache() const {
-  return _armature != nullptr && _armature->enableCache() && _animationCache != nullptr && !_fading;
+  return _armature != nullptr && _armature->enableCache() && hasFrames(_animationCache.get()) && !_fading;
 }
 
 void FastAnimationState::resetTimelineStateList() {
@@ -39,10 +49,15 @@ void FastAnimationState::fadeInOther(objects::AnimationData* animationData, int 
 }
 
 void FastAnimationState::updateTimelineStateList() {
-  // Cached animations run without timeline states; the caches bind here.
-  resetTimelineStateList();
   FastArmature* armature = fastArmature();
-  if (armature == nullptr || _animationData == nullptr) return;
+  bool cached = false;
+  if (armature != nullptr && armature->enableCache() && armature->animation() != nullptr &&
+      armature->animation()->animationCacheManager() != nullptr) {
+    cached = hasFrames(armature->animation()->animationCacheManager()->getAnimationCache(_name).get());
+  }
+  resetTimelineStateList();
+  // A cached animation runs without timeline states.
+  if (cached || armature == nullptr || _animationData == nullptr) return;
   const auto& boneTimelines = _animationData->timelineList();
   const auto& slotTimelines = _animationData->slotTimelineList();
   for (std::size_t i = 0; i < boneTimelines.size() && i < slotTimelines.size(); ++i) {
@@ -86,22 +101,49 @@ void FastAnimationState::advanceTime(float passedTime) {
   advanceTimelinesTime(passedTime);
 }
 
-void FastAnimationState::updateByProgress(float /*progress*/) {
-  // Cached frames come with the frame caches.
-  updateTransformTimeline(_progress);
+void FastAnimationState::updateByProgress(float progress) {
+  if (isUseCache()) {
+    updateCaches(_animationCache->update(progress));
+  } else {
+    updateTransformTimeline(_progress);
+  }
 }
 
 void FastAnimationState::showFirstFrame() {
-  if (_armature != nullptr) _armature->advanceTime(0);
+  if (isUseCache()) {
+    updateCaches(0);
+  } else if (_armature != nullptr) {
+    _armature->advanceTime(0);
+  }
 }
 
-void FastAnimationState::setAnimationCache(cache::AnimationCache* value) {
-  if (value == _animationCache) return;
-  _animationCache = value;
+void FastAnimationState::setAnimationCache(std::shared_ptr<cache::BaseAnimationCache> value) {
+  std::shared_ptr<cache::AnimationCache> frames = std::dynamic_pointer_cast<cache::AnimationCache>(std::move(value));
+  if (frames == _animationCache) return;
+  _animationCache = std::move(frames);
   bindSlotsCaches();
 }
 
-void FastAnimationState::bindSlotsCaches() {}
+void FastAnimationState::bindSlotsCaches() {
+  FastArmature* armature = fastArmature();
+  if (armature == nullptr) return;
+  for (FastSlot* slot : armature->slotList()) {
+    if (slot == nullptr) continue;
+    const cache::SlotTimelineCache* timeline =
+        _animationCache != nullptr ? _animationCache->getSlotTimelineCache(slot->name()) : nullptr;
+    slot->frameCaches = timeline != nullptr ? &timeline->frameCacheList : nullptr;
+  }
+}
+
+void FastAnimationState::updateCaches(int frameIndex) {
+  FastArmature* armature = fastArmature();
+  if (armature == nullptr) return;
+  for (FastSlot* slot : armature->slotList()) {
+    if (slot == nullptr) continue;
+    slot->useCacheFrame(frameIndex);
+    slot->updateByCache();
+  }
+}
 
 void FastAnimationState::updateTransformTimeline(float progress) {
   for (auto it = _timelineStateList.rbegin(); it != _timelineStateList.rend(); ++it) (*it)->update(progress);

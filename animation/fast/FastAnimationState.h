@@ -1,7 +1,12 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "animation/core/BaseAnimationState.h"
+
+namespace rig::cache {
+class AnimationCache;
+}
 
 namespace rig::fast {
 
@@ -22,10 +27,13 @@ class FastAnimationState : public core::BaseAnimationState {
   void advanceTime(float passedTime) override;
   void updateByProgress(float progress) override;
   void showFirstFrame() override;
-  void setAnimationCache(cache::AnimationCache* value) override;
+  // Anything but a frame cache is kept as none.
+  void setAnimationCache(std::shared_ptr<cache::BaseAnimationCache> value) override;
 
   virtual void updateTimelineStateList();
   virtual void bindSlotsCaches();
+  // Every slot shows its recorded frame at the index (or the empty frame).
+  virtual void updateCaches(int frameIndex);
   virtual void updateTransformTimeline(float progress);
   virtual void resetSlotTimelineUpdateMode();
   virtual void hideBones();
@@ -33,12 +41,13 @@ class FastAnimationState : public core::BaseAnimationState {
   float fadeTotalTime() const { return _fadeTotalTime; }
   bool fading() const { return _fading; }
   const std::vector<FastTimelineState*>& timelineStateList() const { return _timelineStateList; }
+  const std::shared_ptr<cache::AnimationCache>& animationCache() const { return _animationCache; }
 
  private:
   FastArmature* fastArmature() const;
 
   std::vector<FastTimelineState*> _timelineStateList;
-  cache::AnimationCache* _animationCache = nullptr;
+  std::shared_ptr<cache::AnimationCache> _animationCache;
 };
 
 }  // namespace rig::fast

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "animation/cache/BaseAnimationCacheManager.h"
 #include "animation/core/BaseAnimation.h"
 #include "animation/core/BaseAnimationState.h"
 #include "animation/fast/FastAnimation.h"
@@ -21,6 +22,7 @@
 #include "foundation/errors/Error.h"
 #include "animation/utils/PartialAnimationData.h"
 #include "display/display/DisplayObject.h"
+#include "foundation/Cc.h"
 #include "foundation/errors/ArgumentError.h"
 
 namespace rig::fast {
@@ -328,12 +330,32 @@ void FastArmature::updateSlotsZOrder() {
   for (int i = 0; i <= largest; ++i) {
     FastSlot*& entry = TEMP_Z_ORDER_LIST[static_cast<std::size_t>(i)];
     if (entry != nullptr) {
-      // Frame caches come with the caches; until then the slot's own index.
-      if (entry->displayIndex() >= 0) entry->addDisplayToContainer(display(), -1);
+      if (entry->drawnDisplayIndex() >= 0) entry->addDisplayToContainer(display(), -1);
       entry = nullptr;
     }
   }
   _slotsZOrderChanged = false;
+}
+
+std::shared_ptr<cache::BaseAnimationCacheManager> FastArmature::enableAnimationCache(
+    int frameRate, const std::vector<std::string>* animationList, bool loop) {
+  if (_armatureData == nullptr || _armatureData->animationDataList().empty()) {
+    ::Cc::warn("Armature ", name, ": no animation to cache");
+    return nullptr;
+  }
+  auto manager = cache::BaseAnimationCacheManager::initWithArmatureData(_armatureData, static_cast<float>(frameRate),
+                                                                        displayType);
+  if (animationList != nullptr) {
+    for (const std::string& animationName : *animationList) manager->initAnimationCache(animationName);
+  } else {
+    manager->initAllAnimationCache();
+  }
+  manager->setCacheGeneratorArmature(this);
+  manager->generateAllAnimationCache(loop);
+  manager->bindCacheUserArmature(this);
+  manager->cacheGeneratorArmature = nullptr;
+  setEnableCache(true);
+  return manager;
 }
 
 void FastArmature::sortBoneList() {

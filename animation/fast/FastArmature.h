@@ -28,6 +28,10 @@ class FastArmature : public core::BaseArmature {
   void advanceTime(float passedTime) override;
   FastBone* getBone(const std::string& name) const override;
   FastSlot* getSlot(const std::string& name) const override;
+  // Records the listed animations (all without a list) into a new manager
+  // and plays from it. Null, with a warning, for an armature without animations.
+  std::shared_ptr<cache::BaseAnimationCacheManager> enableAnimationCache(
+      int frameRate, const std::vector<std::string>* animationList, bool loop) override;
 
   virtual void initSlotList(std::size_t length);
   virtual void initBoneList(std::size_t length);

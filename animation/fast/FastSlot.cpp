@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "animation/cache/SlotFrameCache.h"
 #include "animation/core/BaseAnimation.h"
 #include "animation/core/BaseArmature.h"
 #include "animation/fast/FastBone.h"
@@ -210,6 +211,50 @@ void FastSlot::arriveAtFrame(objects::SlotFrame* frame, core::BaseAnimationState
 void FastSlot::hideSlots() {
   changeDisplayIndex(-1);
   removeDisplayFromContainer();
+  if (_frameCache != nullptr) _frameCache = &cache::SlotFrameCache::emptyFrameCache();
+}
+
+void FastSlot::switchTransformToBackup() {
+  _globalTransformMatrix = &_ownMatrix;
+  _frameCache = nullptr;
+}
+
+void FastSlot::updateByCache() {
+  if (_frameCache == nullptr) _frameCache = &cache::SlotFrameCache::emptyFrameCache();
+  const cache::SlotFrameCache* frame = _frameCache->asSlotFrame();
+  if (frame == nullptr) frame = &cache::SlotFrameCache::emptyFrameCache();
+  _globalTransformMatrix = &_frameCache->globalTransformMatrix;
+  updateTransform();
+  changeDisplayIndex(frame->displayIndex);
+  const objects::ColorTransformLite* c = frame->colorTransform.get();
+  if (c == nullptr ? !_isColorChanged
+                   : _isColorChanged && c->alphaMultiplier == _colorTransform.alphaMultiplier &&
+                         c->redMultiplier == _colorTransform.redMultiplier &&
+                         c->greenMultiplier == _colorTransform.greenMultiplier &&
+                         c->blueMultiplier == _colorTransform.blueMultiplier) {
+    return;
+  }
+  if (c == nullptr) {
+    updateDisplayColor(1, 1, 1, 1, false);
+  } else {
+    updateDisplayColor(c->alphaMultiplier, c->redMultiplier, c->greenMultiplier, c->blueMultiplier, true);
+  }
+}
+
+void FastSlot::useCacheFrame(std::int32_t index) {
+  if (frameCaches != nullptr && index >= 0 && static_cast<std::size_t>(index) < frameCaches->size() &&
+      (*frameCaches)[static_cast<std::size_t>(index)] != nullptr) {
+    _frameCache = (*frameCaches)[static_cast<std::size_t>(index)].get();
+  } else {
+    _frameCache = &cache::SlotFrameCache::emptyFrameCache();
+  }
+}
+
+std::int32_t FastSlot::drawnDisplayIndex() const {
+  if (_frameCache != nullptr) {
+    if (const cache::SlotFrameCache* frame = _frameCache->asSlotFrame()) return frame->displayIndex;
+  }
+  return _currentDisplayIndex;
 }
 
 void FastSlot::resetToOrigin() {

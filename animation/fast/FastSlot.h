@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "animation/cache/ICacheUser.h"
+#include "animation/cache/ISlotCacheGenerator.h"
+#include "animation/cache/TimelineCache.h"
 #include "animation/fast/FastRigObject.h"
 #include "animation/objects/ColorTransformLite.h"
 #include "animation/objects/RigTransform.h"
@@ -26,7 +29,7 @@ namespace rig::fast {
 // A slot shows at most one display of its list, placed by its bone. How a
 // display enters, moves, is tinted and leaves its container is the display
 // slots' business (the abstract operations).
-class FastSlot : public FastRigObject {
+class FastSlot : public FastRigObject, public cache::ISlotCacheGenerator, public cache::ICacheUser {
  public:
   using DisplayList = std::vector<std::shared_ptr<foundation::Object>>;
 
@@ -34,13 +37,18 @@ class FastSlot : public FastRigObject {
 
   void dispose() override;
   void setVisible(bool value) override;
+  const std::string& name() const override { return _name; }
+  foundation::geom::Matrix* globalTransformMatrix() const override { return _globalTransformMatrix; }
 
-  virtual bool colorChanged() const { return _isColorChanged; }
-  virtual const objects::ColorTransformLite& colorTransform() const { return _colorTransform; }
-  virtual std::int32_t displayIndex() const { return _currentDisplayIndex; }
-  virtual void switchTransformToBackup() { _globalTransformMatrix = &_ownMatrix; }
+  bool colorChanged() const override { return _isColorChanged; }
+  const objects::ColorTransformLite& colorTransform() const override { return _colorTransform; }
+  std::int32_t displayIndex() const override { return _currentDisplayIndex; }
+  // Back to computing into its own matrix; the cached frame is no longer shown.
+  virtual void switchTransformToBackup();
   virtual void initWithSlotData(const objects::SlotData& data);
   virtual void cacheGeneratorMode(bool value) { _cacheGeneratorMode = value; }
+  // Shows _frameCache: its matrix (shared, not copied), display and colour.
+  void updateByCache() override;
   virtual void update();
   virtual void initDisplayList(DisplayList value) { _displayList = std::move(value); }
   virtual std::int32_t clearCurrentDisplay();
@@ -75,6 +83,13 @@ class FastSlot : public FastRigObject {
   // Fills one shared transform (main thread only); callers read x and y.
   virtual const objects::RigTransform& global() const;
 
+  // The frame of frameCaches at the index, or the empty frame without any.
+  void useCacheFrame(std::int32_t index);
+  cache::FrameCache* frameCache() const override { return _frameCache; }
+  void setFrameCache(cache::FrameCache* value) override { _frameCache = value; }
+  // The display the draw order goes by: the cached frame's while one is shown.
+  std::int32_t drawnDisplayIndex() const;
+
   float zOrder() const { return static_cast<float>(_originZOrder) + _tweenZOrder + _offsetZOrder; }
   std::int32_t originZOrder() const { return _originZOrder; }
   // Points the slot at a matrix it does not own (a cached frame's).
@@ -82,6 +97,8 @@ class FastSlot : public FastRigObject {
   bool usesOwnMatrix() const { return _globalTransformMatrix == &_ownMatrix; }
   const std::shared_ptr<foundation::Object>& currentDisplay() const { return _currentDisplay; }
 
+  // This slot's frames of the animation played from a cache; null without.
+  const cache::TimelineCache::FrameCacheList* frameCaches = nullptr;
   bool hasChildArmature = false;
   bool updateMatrix = false;
 
@@ -100,6 +117,7 @@ class FastSlot : public FastRigObject {
   std::string _blendMode;
   const foundation::geom::Matrix* _originMatrix = nullptr;
   bool _displayIndexWarned = false;
+  cache::FrameCache* _frameCache = nullptr;
 
   static objects::RigTransform _tempGlobalTransform;
 };

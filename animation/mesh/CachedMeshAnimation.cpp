@@ -1,5 +1,7 @@
 #include "animation/mesh/CachedMeshAnimation.h"
 
+#include "animation/cache/BaseAnimationCacheManager.h"
+#include "animation/cache/MeshAnimationCache.h"
 #include "animation/mesh/CachedMeshAnimationState.h"
 #include "animation/mesh/CachedMeshArmature.h"
 #include "animation/objects/AnimationData.h"
@@ -15,8 +17,9 @@ CachedMeshAnimationState* CachedMeshAnimation::meshState() const {
   return static_cast<CachedMeshAnimationState*>(_animationState.get());
 }
 
-std::shared_ptr<cache::MeshAnimationCache> CachedMeshAnimation::cacheFor(const std::string& /*animationName*/) const {
-  return nullptr;
+std::shared_ptr<cache::MeshAnimationCache> CachedMeshAnimation::cacheFor(const std::string& animationName) const {
+  if (_animationCacheManager == nullptr) return nullptr;
+  return std::dynamic_pointer_cast<cache::MeshAnimationCache>(_animationCacheManager->getAnimationCache(animationName));
 }
 
 core::BaseAnimationState* CachedMeshAnimation::gotoAndPlay(const std::string& animationName, float /*fadeInTime*/,
@@ -29,9 +32,9 @@ core::BaseAnimationState* CachedMeshAnimation::gotoAndPlay(const std::string& an
   if (data == nullptr || _animationState == nullptr) return nullptr;
   _isPlaying = true;
   CachedMeshAnimationState* state = meshState();
-  state->setMeshCache(nullptr);
+  state->setAnimationCache(nullptr);
   state->fadeIn(data, resolvePlayTimes(*data, playTimes), resolveTimeScale(*data, duration), 0);
-  state->setMeshCache(cacheFor(animationName));
+  state->setAnimationCache(cacheFor(animationName));
   state->showFirstFrame();
   return state;
 }

@@ -1,5 +1,6 @@
 #include "animation/mesh/CachedMeshAnimationState.h"
 
+#include "animation/cache/MeshAnimationCache.h"
 #include "animation/mesh/CachedMeshArmature.h"
 #include "display/display/MeshSnapshot.h"
 #include "display/display/MeshSpritePlayer.h"
@@ -17,16 +18,22 @@ const std::shared_ptr<lumen::display::MeshSnapshot>& emptySnapshot() {
 CachedMeshAnimationState::CachedMeshAnimationState(CachedMeshArmature* armature)
     : core::BaseAnimationState(armature), meshSprite(armature != nullptr ? armature->meshSprite() : nullptr) {}
 
-void CachedMeshAnimationState::updateByProgress(float /*progress*/) {
+void CachedMeshAnimationState::updateByProgress(float progress) {
   if (meshSprite == nullptr) return;
-  meshSprite->setMeshSnapshot(emptySnapshot());
+  const std::shared_ptr<lumen::display::MeshSnapshot>* shown = &emptySnapshot();
+  if (_animationCache != nullptr) {
+    const auto& frame = _animationCache->getFrame(progress);
+    if (frame) shown = &frame;
+  }
+  meshSprite->setMeshSnapshot(*shown);
 }
 
 void CachedMeshAnimationState::updateMainTimeline(bool /*isThisComplete*/) {}
 
-void CachedMeshAnimationState::setMeshCache(std::shared_ptr<cache::MeshAnimationCache> value) {
-  if (value == _animationCache) return;
-  _animationCache = std::move(value);
+void CachedMeshAnimationState::setAnimationCache(std::shared_ptr<cache::BaseAnimationCache> value) {
+  auto mesh = std::dynamic_pointer_cast<cache::MeshAnimationCache>(std::move(value));
+  if (mesh == _animationCache) return;
+  _animationCache = std::move(mesh);
 }
 
 }  // namespace rig::mesh

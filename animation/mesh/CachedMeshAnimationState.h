@@ -22,8 +22,9 @@ class CachedMeshAnimationState : public core::BaseAnimationState {
 
   void updateByProgress(float progress) override;
   void updateMainTimeline(bool isThisComplete) override;
-  // The same cache again changes nothing.
-  void setMeshCache(std::shared_ptr<cache::MeshAnimationCache> value);
+  // Keeps a mesh cache, anything else as none; the same cache again changes
+  // nothing.
+  void setAnimationCache(std::shared_ptr<cache::BaseAnimationCache> value) override;
 
   cache::MeshAnimationCache* meshCache() const { return _animationCache.get(); }
   lumen::display::MeshSpritePlayer* meshSprite = nullptr;
