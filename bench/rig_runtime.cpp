@@ -1,15 +1,20 @@
-// 100 fast armatures of 20 bones and 20 slots stepped once per frame, and the
-// heap allocations of a warm frame (counted by the replaced operator new).
+// 100 fast armatures of 20 bones and 20 slots stepped once per frame, posed
+// live from their timelines and played from one shared frame cache, with the
+// heap allocations of a warm frame and of an animation switch (counted by the
+// replaced operator new). Each armature starts at its own seeded point of
+// the animation, so that the 100 do not pose the same frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "animation/cache/BaseAnimationCacheManager.h"
 #include "animation/core/BaseAnimation.h"
 #include "animation/fast/FastArmature.h"
 #include "animation/fast/FastSlot.h"
@@ -29,6 +34,11 @@ namespace {
 using rig::fast::FastArmature;
 using rig::fast::FastSlot;
 
+constexpr int kArmatures = 100;
+constexpr float kFrame = 1.0f / 60;
+// The board view's cache rate on devices with more than 512 MB.
+constexpr int kCacheRate = 60;
+
 // A display slot that does no display work: the runtime's own cost.
 class NullSlot : public FastSlot {
  public:
@@ -41,8 +51,9 @@ class NullSlot : public FastSlot {
   void updateDisplayBlendMode(const std::string&) override {}
 };
 
-// A chain of 20 bones, one slot each with two displays; every bone turns and
-// moves over four keys, every slot fades and switches its display.
+// A chain of 20 bones, one slot each with two displays. In "play" every bone
+// turns and moves over four keys and every slot fades and switches its
+// display; "sway" moves them over two keys, for the switches.
 std::string source() {
   std::ostringstream s;
   s << "skeleton bench frameRate=30\narmature a\n";
@@ -64,6 +75,12 @@ std::string source() {
         << " displayIndex=" << (k % 2) << " aM=" << (100 - k * 10) << "\n";
     }
   }
+  s << "animation sway duration=20 loop=0\n";
+  for (int i = 0; i < 20; ++i) {
+    s << "timeline b" << i << "\n";
+    s << "key duration=10 y=" << i << " skX=5 skY=5 displayIndex=1\n";
+    s << "key duration=10 y=" << -i << " skX=-5 skY=-5 displayIndex=0 rM=80\n";
+  }
   return s.str();
 }
 
@@ -71,14 +88,15 @@ std::shared_ptr<rig::objects::RigData> data() {
   static std::shared_ptr<rig::objects::RigData> parsed = [] {
     const auto encoded = contenttools::encodeSkeleton(contenttools::parseRigSource(source(), "bench"), {});
     host::zlib::AmfCompressedInput input(encoded);
-    return rig::objects::ObjectDataParserAmf::parseSkeletonDataInput(input);
+    auto rigData = rig::objects::ObjectDataParserAmf::parseSkeletonDataInput(input);
+    rigData->armatureDataList()[0]->setSkinData(std::nullopt);
+    return rigData;
   }();
   return parsed;
 }
 
 std::shared_ptr<FastArmature> build() {
   auto armatureData = data()->armatureDataList()[0];
-  armatureData->setSkinData(std::nullopt);
   auto armature = std::make_shared<FastArmature>(nullptr);
   armature->setArmatureData(armatureData);
   armature->animation()->setAnimationDataList(armatureData->animationDataList());
@@ -86,42 +104,97 @@ std::shared_ptr<FastArmature> build() {
   armature->buildFastBones(nullptr);
   armature->initSlotList(armatureData->slotDataList().size());
   animtest::addSlotsFromData<NullSlot>(*armature, *armatureData);
-  armature->animation()->gotoAndPlay("play", 0);
+  armature->advanceTime(0);
   return armature;
 }
 
-void BM_LiveFrame(benchmark::State& state) {
+// Recorded once, as the graphics factory does for the first armature of a key.
+std::shared_ptr<rig::cache::BaseAnimationCacheManager> manager() {
+  static std::shared_ptr<rig::cache::BaseAnimationCacheManager> recorded =
+      build()->enableAnimationCache(kCacheRate, nullptr, false);
+  return recorded;
+}
+
+// kArmatures playing "play", live or from the shared cache, each at its own
+// point of the loop, then warmed for two seconds.
+std::vector<std::shared_ptr<FastArmature>> scene(bool cached) {
+  std::mt19937 random(20);
+  std::uniform_int_distribution<int> offset(0, 79);
   std::vector<std::shared_ptr<FastArmature>> armatures;
-  for (int i = 0; i < 100; ++i) armatures.push_back(build());
-  for (int f = 0; f < 120; ++f) {
-    for (auto& a : armatures) a->advanceTime(1.0f / 60);  // warm up
+  for (int i = 0; i < kArmatures; ++i) {
+    auto armature = build();
+    if (cached) {
+      manager()->bindCacheUserArmature(armature.get());
+      armature->setEnableCache(true);
+    }
+    armature->animation()->gotoAndPlay("play", 0);
+    armature->advanceTime(static_cast<float>(offset(random)) * kFrame);
+    armatures.push_back(std::move(armature));
   }
+  for (int f = 0; f < 120; ++f) {
+    for (auto& a : armatures) a->advanceTime(kFrame);
+  }
+  return armatures;
+}
+
+void stepFrames(benchmark::State& state, bool cached) {
+  auto armatures = scene(cached);
   long allocations = 0;
   long frames = 0;
   for (auto _ : state) {
     const long before = testsupport::allocations.load();
-    for (auto& a : armatures) a->advanceTime(1.0f / 60);
+    for (auto& a : armatures) a->advanceTime(kFrame);
     allocations += testsupport::allocations.load() - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
+
+void BM_LiveFrame(benchmark::State& state) { stepFrames(state, false); }
 BENCHMARK(BM_LiveFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_SwitchAnimation(benchmark::State& state) {
+void BM_CachedFrame(benchmark::State& state) { stepFrames(state, true); }
+BENCHMARK(BM_CachedFrame)->Unit(benchmark::kMicrosecond);
+
+// One armature going back and forth between two animations, after a first
+// round that warms the pool of timeline states.
+void switchAnimations(benchmark::State& state, bool cached) {
   auto armature = build();
-  armature->animation()->gotoAndPlay("play", 0);  // warm the pool
+  if (cached) {
+    manager()->bindCacheUserArmature(armature.get());
+    armature->setEnableCache(true);
+  }
+  for (const char* name : {"play", "sway", "play"}) armature->animation()->gotoAndPlay(name, 0);
   long allocations = 0;
   long switches = 0;
+  bool sway = true;
   for (auto _ : state) {
     const long before = testsupport::allocations.load();
-    armature->resetAnimation();
-    armature->animation()->gotoAndPlay("play", 0);
+    armature->animation()->gotoAndPlay(sway ? "sway" : "play", 0);
+    armature->advanceTime(kFrame);
     allocations += testsupport::allocations.load() - before;
+    sway = !sway;
     ++switches;
   }
   state.counters["allocs_per_switch"] = static_cast<double>(allocations) / static_cast<double>(switches);
 }
+
+void BM_SwitchAnimation(benchmark::State& state) { switchAnimations(state, false); }
 BENCHMARK(BM_SwitchAnimation)->Unit(benchmark::kMicrosecond);
+
+void BM_SwitchCachedAnimation(benchmark::State& state) { switchAnimations(state, true); }
+BENCHMARK(BM_SwitchCachedAnimation)->Unit(benchmark::kMicrosecond);
+
+// Recording both animations of one armature at the cache rate: what the
+// first armature of a key costs once.
+void BM_RecordCache(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto generator = build();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(generator->enableAnimationCache(kCacheRate, nullptr, false));
+  }
+}
+BENCHMARK(BM_RecordCache)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

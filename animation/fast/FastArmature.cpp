@@ -67,8 +67,9 @@ void FastArmature::initBoneList(std::size_t length) {
 void FastArmature::initSlotList(std::size_t length) {
   if (_slotListMade) return;
   _slotListMade = true;
-  _slotList.assign(length, nullptr);
   _slots.assign(length, nullptr);
+  _slotList.clear();
+  _slotList.reserve(length);
 }
 
 FastSlot* FastArmature::getSlotByDisplay(const lumen::display::DisplayObject* display) const {
@@ -104,18 +105,19 @@ void FastArmature::addBone(std::shared_ptr<FastBone> bone, std::size_t index, co
 void FastArmature::addSlot(std::shared_ptr<FastSlot> slot, std::size_t index, const std::string& boneName) {
   FastBone* bone = getBone(boneName);
   if (bone == nullptr || slot == nullptr) throw foundation::errors::ArgumentError("");
-  if (index >= _slotList.size()) {
-    // Lists are sized by the build; a slot past them still gets a place.
-    _slotList.resize(index + 1, nullptr);
-    _slots.resize(index + 1, nullptr);
-  }
+  // Places are sized by the build; a slot past them still gets one.
+  if (index >= _slots.size()) _slots.resize(index + 1, nullptr);
   slot->armature = this;
   bone->addSlot(slot.get());
   slot->addDisplayToContainer(display(), -1);
-  _slotList[index] = slot.get();
   _slotDic[slot->name()] = slot.get();
   if (slot->hasChildArmature) slotHasChildArmatureList.push_back(slot.get());
   _slots[index] = std::move(slot);
+  // Places the build skipped (a slot on a missing bone) stay out of the list.
+  _slotList.clear();
+  for (const auto& placed : _slots) {
+    if (placed != nullptr) _slotList.push_back(placed.get());
+  }
 }
 
 void FastArmature::buildFastBones(const std::vector<std::string>* animationNames) {

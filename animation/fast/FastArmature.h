@@ -57,7 +57,7 @@ class FastArmature : public core::BaseArmature {
   bool isPartial() const { return _isPartial; }
   const std::vector<std::string>& buildedAnimations() const { return _buildedAnimations; }
 
-  // Entries that hold a bone / slot (the lists stay compact, see initSlotList).
+  // Bones by place; slots in place order without the places left empty.
   const std::vector<FastBone*>& boneList() const { return _boneList; }
   const std::vector<FastSlot*>& slotList() const { return _slotList; }
   const std::vector<FastSlot*>& childArmatureSlots() const { return slotHasChildArmatureList; }
@@ -73,6 +73,7 @@ class FastArmature : public core::BaseArmature {
   std::vector<std::shared_ptr<FastBone>> _bones;
   std::vector<FastBone*> _boneList;
   std::unordered_map<std::string, FastBone*> _boneDic;
+  // Owners by place (initSlotList / addSlot index); _slotList the filled ones.
   std::vector<std::shared_ptr<FastSlot>> _slots;
   std::vector<FastSlot*> _slotList;
   core::SlotDic _slotDic;

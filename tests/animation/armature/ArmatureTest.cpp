@@ -160,6 +160,8 @@ TEST(FastArmature, ZOrderOutsideTheTableAndEmptyPlaces) {
   auto slot = std::make_shared<RecordingSlot>();
   slot->initWithSlotData(*odd);
   f.armature->addSlot(slot, 3, "root");
+  // The empty place stays out of the slot list.
+  EXPECT_EQ(f.armature->slotList(), (std::vector<FastSlot*>{f.slot("s1"), f.slot("s2"), slot.get()}));
   f.log.clear();
   f.armature->advanceTime(0);
   EXPECT_EQ(f.log, (std::vector<std::string>{"s2", "s1"}));  // the odd slot keeps its place
