@@ -17,9 +17,8 @@ std::shared_ptr<BaseAnimationCacheManager> makeMeshManager(std::shared_ptr<objec
   return std::make_shared<MeshAnimationCacheManager>();
 }
 
-// Display type 2 of initWithArmatureData makes this manager.
 const bool registered = [] {
-  BaseAnimationCacheManager::setMeshManagerMaker(&makeMeshManager);
+  MeshAnimationCacheManager::install();
   return true;
 }();
 
@@ -30,6 +29,8 @@ std::shared_ptr<MeshAnimationCache> cacheNamed(const std::string& name) {
 }
 
 }  // namespace
+
+void MeshAnimationCacheManager::install() { BaseAnimationCacheManager::setMeshManagerMaker(&makeMeshManager); }
 
 void MeshAnimationCacheManager::initAllAnimationCache() {
   if (armatureData == nullptr) return;

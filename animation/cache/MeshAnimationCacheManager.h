@@ -14,6 +14,11 @@ class FrameCache;
 // timelines in the armature data; its name, length and play times stay.
 class MeshAnimationCacheManager : public BaseAnimationCacheManager {
  public:
+  // Makes initWithArmatureData build this manager for display type 2. Runs
+  // at start-up; the factory calls it again, for programs that link the
+  // library piecemeal.
+  static void install();
+
   void initAllAnimationCache() override;
   // An animation the armature lacks gets no cache (logged).
   void initAnimationCache(const std::string& animationName) override;

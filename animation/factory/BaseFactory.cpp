@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "animation/cache/MeshAnimationCacheManager.h"
 #include "animation/core/BaseAnimation.h"
 #include "animation/factory/BuildArmatureDataPackage.h"
 #include "animation/factory/GfxObject.h"
@@ -51,7 +52,7 @@ void fillArmature(core::BaseArmature& armature, BaseFactory& factory, const Base
 
 }  // namespace
 
-BaseFactory::BaseFactory() = default;
+BaseFactory::BaseFactory() { cache::MeshAnimationCacheManager::install(); }
 BaseFactory::~BaseFactory() = default;
 
 void BaseFactory::dispose(bool disposeData) {
