@@ -31,6 +31,7 @@
 #include "foundation/errors/ArgumentError.h"
 #include "foundation/errors/Error.h"
 #include "foundation/events/Event.h"
+#include "host/engine/Mesh.h"
 #include "host/engine/SceneObject.h"
 #include "support/ErrorText.h"
 
@@ -81,6 +82,24 @@ animation idle duration=12
 timeline root
 key duration=12
 timeline h
+key duration=12
+armature loop
+bone root
+bone l parent=root
+skin default
+slot l parent=l z=0
+display loop type=armature
+animation idle duration=12
+timeline root
+key duration=12
+armature plain
+bone root
+bone p parent=root
+skin default
+slot p parent=p z=0
+display body type=image pX=10 pY=5
+animation idle duration=12
+timeline root
 key duration=12
 )";
 
@@ -271,6 +290,36 @@ TEST(ArmatureFactory, ChildArmaturesOnlyInSpriteArmatures) {
             ": Mesh armature doesn't support child armatures. Change armature type to 'fast'");
   EXPECT_EQ(testsupport::errorText([&] { f.factory.buildPartialFastArmature("holder", 2, {"idle"}, false); }),
             "idle: Mesh armature doesn't support child armatures. Change armature type to 'fast'");
+}
+
+TEST(ArmatureFactory, AnArmatureThatHoldsItselfStopsNesting) {
+  Fixture f;
+  const std::size_t mark = f.scene.logMark();
+  auto loop = f.factory.buildFastArmature("loop", 0);
+  ASSERT_TRUE(loop);
+  int depth = 0;
+  // (A child that plays hides the slot its animation leaves out: walk the
+  // display lists.)
+  for (rig::core::BaseArmature* a = loop.get(); a != nullptr; ++depth) {
+    rig::fast::FastSlot* slot = a->getSlot("l");
+    a = slot != nullptr ? dynamic_cast<rig::core::BaseArmature*>(slot->displayList()[0].get()) : nullptr;
+  }
+  EXPECT_EQ(depth, 17);
+  EXPECT_TRUE(f.scene.logged(mark, "nests too deep"));
+  loop->dispose();
+}
+
+// A slot that no timeline names still gets its quad: the mesh has room for
+// every display, not only those the animations list.
+TEST(ArmatureFactory, MeshArmaturesHoldSlotsNoTimelineNames) {
+  Fixture f;
+  auto plain = f.factory.buildFastArmature("plain", 1);
+  ASSERT_TRUE(plain);
+  auto* body = dynamic_cast<DisplayMeshFastSlot*>(plain->getSlot("p"));
+  ASSERT_TRUE(body && body->meshDisplay());
+  EXPECT_TRUE(body->meshDisplay()->active());
+  EXPECT_EQ(static_cast<lumen::display::MeshSprite*>(plain->display())->getMesh().triangles().size(), 6u);
+  plain->dispose();
 }
 
 TEST(ArmatureFactory, PartialArmatures) {
