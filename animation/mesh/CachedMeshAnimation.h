@@ -25,6 +25,7 @@ class CachedMeshAnimation : public core::BaseAnimation {
                                         const std::string& fadeOutMode) override;
 
   CachedMeshAnimationState* meshState() const;
+  CachedMeshArmature* meshArmature() const { return _fastArmature; }
 
  private:
   // The bound manager's snapshots of the animation, or none.
