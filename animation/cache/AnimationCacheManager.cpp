@@ -48,8 +48,6 @@ void AnimationCacheManager::generateAnimationCache(const std::string& animationN
   core::BaseAnimation* controller = generator->animation();
   core::BaseAnimationState* state = nullptr;
   if (cache != nullptr && controller != nullptr) {
-    // Appending to a manager binds no slot caches; bind this one's here.
-    cache->initSlotTimelineCacheDic(generator);
     core::BaseAnimation& animation = *controller;
     state = animation.gotoAndPlay(animationName, 0, -1, loop ? 0 : 1);
   }
@@ -57,6 +55,8 @@ void AnimationCacheManager::generateAnimationCache(const std::string& animationN
     generator->setEnableCache(enableCache);
     return;
   }
+  // Appending to a manager binds no slot caches: bind this cache's here.
+  cache->initSlotTimelineCacheDic(generator);
   const bool enableEventDispatch = generator->enableEventDispatch();
   generator->setEnableEventDispatch(false);
   const int totalFrames = totalFramesFor(state->realTotalTime());

@@ -27,6 +27,7 @@
 #include "animation/support/CacheFixture.h"
 #include "display/events/Event.h"
 #include "foundation/Callback.h"
+#include "foundation/errors/ArgumentError.h"
 
 namespace {
 
@@ -135,6 +136,13 @@ TEST(FrameCache, FrameRateZeroTakesTheFirstAnimationsAndTypesPickTheManager) {
   manager->initAnimationCache("nothing");  // logged, nothing made
   EXPECT_TRUE(manager->animationCacheDic.empty());
   EXPECT_EQ(manager->getAnimationCache("nothing"), nullptr);
+  // Nothing to record: no manager, and the armature keeps posing live.
+  auto still = std::make_shared<rig::objects::ArmatureData>();
+  EXPECT_THROW(rig::cache::BaseAnimationCacheManager::initWithArmatureData(still, 24, 0), foundation::errors::ArgumentError);
+  auto armature = std::make_shared<FastArmature>(nullptr);
+  armature->setArmatureData(still);
+  EXPECT_EQ(armature->enableAnimationCache(24, nullptr, false), nullptr);
+  EXPECT_FALSE(armature->enableCache());
 }
 
 // A generator slot as the recording sees it.
@@ -247,6 +255,22 @@ TEST(FrameCache, CachedPlayShowsTheRecordedFramesAndSkipsTheBones) {
   EXPECT_EQ(arm->frameCaches, nullptr);
 }
 
+TEST(FrameCache, StoppedOnACachedFrame) {
+  // As the board's pools leave their armatures: stopped on a time of the first animation.
+  Rig rig;
+  auto manager = rig.armature()->enableAnimationCache(24, nullptr, false);
+  auto user = rig.armature();
+  manager->bindCacheUserArmature(user.get());
+  user->setEnableCache(true);
+  user->animation()->gotoAndStop("move", 0.5f);
+  EXPECT_FALSE(user->animation()->isPlaying());
+  auto cache = frames(*manager, "move");
+  EXPECT_EQ(user->getSlot("arm")->globalTransformMatrix(), &frameOf(*cache, "arm", 11).globalTransformMatrix);
+  const auto* shown = user->getSlot("arm")->globalTransformMatrix();
+  user->advanceTime(0.1f);  // stopped: stays
+  EXPECT_EQ(user->getSlot("arm")->globalTransformMatrix(), shown);
+}
+
 TEST(FrameCache, CachedColoursReachTheSlot) {
   Rig rig;
   auto manager = rig.armature()->enableAnimationCache(24, nullptr, false);
@@ -265,9 +289,10 @@ TEST(FrameCache, CachedColoursReachTheSlot) {
     SCOPED_TRACE(c.animation);
     user->animation()->gotoAndPlay(c.animation, 0);
     user->advanceTime(0.1f);
+    auto cache = frames(*manager, c.animation);
+    const int shown = cache->update(user->animation()->lastAnimationState()->progress());
     const SlotFrameCache& frame = *arm->frameCache()->asSlotFrame();
-    EXPECT_EQ(&frame, &frameOf(*frames(*manager, c.animation), "arm", frames(*manager, c.animation)->update(
-                                                                            user->animation()->lastAnimationState()->progress())));
+    EXPECT_EQ(&frame, &frameOf(*cache, "arm", static_cast<std::size_t>(shown)));
     ASSERT_NE(frame.colorTransform, nullptr);
     if (c.shared) {
       EXPECT_EQ(frame.colorTransform, SlotTimelineCache::alphaEntry(c.color.alphaMultiplier));
@@ -329,6 +354,15 @@ TEST(FrameCache, NothingRecordedShowsTheLivePose) {
   unbound->advanceTime(0.25f);
   EXPECT_FALSE(unbound->animation()->lastAnimationState()->isUseCache());
   EXPECT_EQ(unbound->getSlot("arm")->frameCaches, nullptr);
+}
+
+TEST(FrameCache, ARecordingStopsAtItsLimit) {
+  // Half a second slowed down ten thousand times: 120,000 frames at 24 a second.
+  Rig rig;
+  rig.armatureData->getAnimationData("half")->scale = 10000;
+  const std::vector<std::string> names{"half"};
+  auto manager = rig.armature()->enableAnimationCache(24, &names, false);
+  EXPECT_EQ(frames(*manager, "half")->frameNum, 100000);
 }
 
 TEST(FrameCache, HiddenSlotsAndDrawOrderFollowTheCachedFrame) {
