@@ -354,7 +354,9 @@ TEST(ArmatureFactory, PartialArmatures) {
     rig::fast::FastSlot* body = growing->getSlot("body");
     EXPECT_EQ(body->displayIndex(), 1);
     EXPECT_EQ(body->currentDisplay(), body->displayList()[1]);
-    if (type == 1) EXPECT_EQ(static_cast<lumen::display::MeshSprite*>(growing->display())->numDisplays(), 2);
+    if (type == 1) {
+      EXPECT_EQ(static_cast<lumen::display::MeshSprite*>(growing->display())->numDisplays(), 2);
+    }
     fixed->dispose();
     growing->dispose();
   }
