@@ -26,7 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "DisplayPngWriter.h"
+#include "AlphaPixels.h"
+#include "PngWriter.h"
 #include "Dxt5Encoder.h"
 #include "FontBaker.h"
 
@@ -50,7 +51,8 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 
 void writePng(const fs::path& path, int w, int h, const std::vector<std::uint8_t>& rgba) {
   fs::create_directories(path.parent_path());
-  if (!writePngRgba(path.string(), w, h, rgba)) throw std::runtime_error("cannot write " + path.string());
+  std::string error;
+  if (!content::writePng(path.string(), w, h, rgba, &error)) throw std::runtime_error(error);
 }
 
 void makeFonts(const fs::path& source, const fs::path& out) {

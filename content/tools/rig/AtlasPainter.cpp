@@ -1,6 +1,6 @@
 #include "content/tools/rig/AtlasPainter.h"
 
-#include <png.h>
+#include "content/tools/PngWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,24 +130,8 @@ std::vector<std::uint8_t> paintAtlas(const AtlasLayout& layout) {
 }
 
 void writePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) throw std::runtime_error("cannot write " + path);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    throw std::runtime_error("PNG writing failed: " + path);
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y)
-    png_write_row(png, const_cast<png_bytep>(&rgba[static_cast<std::size_t>(y) * width * 4]));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(file);
+  std::string error;
+  if (!content::writePng(path, width, height, rgba, &error)) throw std::runtime_error(error);
 }
 
 }  // namespace contenttools
