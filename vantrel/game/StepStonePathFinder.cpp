@@ -266,8 +266,48 @@ void StepStonePathFinder::findPath() {
     analizePrimaryAvaliableCells();
     _updatePrimaryDirs = false;
   }
+  if (restStep()) return;
   moveByPrimaryTrajection();
   spawnStones();
+}
+
+// Most steps of a cascade meet a full board whose stones all wait for their
+// explosions or their fall views. No stone can move then: every move ends in
+// a cell that takes it (EMPTY_ALLOW_MOVE), and there is none. A search would
+// still only mark as processed each stone it visits; when the only stones it
+// could newly mark are the falling ones (every other one it may visit is
+// marked already), that is the whole outcome, and the search is skipped.
+bool StepStonePathFinder::restStep() {
+  FieldTable* cells = table();
+  for (GameStone* stone : _stonesToMove) stone->processed = false;
+  // What the search's first visit of each falling stone does (only the
+  // falling stones are changed before the search may be needed after all).
+  for (GameStone* stone : _stonesToMove) {
+    GameCell* cell = cells->getCell(stone->posX(), stone->posY());
+    if (!cell || stoneOf(cell) != stone) return false;
+    stone->processed = true;
+  }
+  const int width = cells->width();
+  const int height = cells->height();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      GameCell* cell = cells->getCell(x, y);
+      // The search never visits the stone of a null cell.
+      if (!cell || cell->isNull) continue;
+      GameStone* stone = stoneOf(cell);
+      if (!stone) continue;
+      // A full search starts again from the falling stones unmarked.
+      if (emptyAllowMoveSelector.check(cell, stone)) return false;
+      if (!stone->processed && !stone->lockFall && stone->isMovable()) return false;
+    }
+  for (GameStone* stone : _stonesFinished) {
+    if (stone->movePath.empty()) stone->spawnIteration = 0;
+    stone->finishFall = false;
+  }
+  // What spawnStones leaves when no spawn cell can take a stone.
+  for (const GameCellPtr& spawn : _spawnCells)
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) --spawn->spawnInARow;
+  return true;
 }
 
 void StepStonePathFinder::analizePrimaryAvaliableCells() {

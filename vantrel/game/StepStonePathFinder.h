@@ -138,6 +138,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::size_t cellIndex(const GameCell* cell) const;
   void prepareCellMarks();
   const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
+  // The step on a board where nothing can move, without the search; false
+  // (and nothing changed that the search does not set again) when it may.
+  bool restStep();
   void pathItem(GameStone& stone, int x, int y, bool fallThu);
 
   std::vector<unsigned> _deadAndCells;
