@@ -254,8 +254,8 @@ void StepStonePathFinder::markDeadEnd(const GameCell* cell) { _deadAndCells[cell
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
   FieldTable* cells = table();
   if (_locked || !cells) return _emptyArray;
-  cells->selectStones(conditionFall, selector::SelectType::ALL_FIELD, nullptr, _stonesToMove);
-  cells->selectStones(conditionFallFinish, selector::SelectType::ALL_FIELD, nullptr, _stonesFinished);
+  cells->selectStones(conditionFall, conditionFallFinish, selector::SelectType::ALL_FIELD, nullptr, _stonesToMove,
+                      _stonesFinished);
   prepareCellMarks();
   findPath();
   return finishPathfinding();
@@ -289,6 +289,7 @@ bool StepStonePathFinder::restStep() {
   }
   const int width = cells->width();
   const int height = cells->height();
+  bool paths = false;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       GameCell* cell = cells->getCell(x, y);
@@ -299,7 +300,10 @@ bool StepStonePathFinder::restStep() {
       // A full search starts again from the falling stones unmarked.
       if (emptyAllowMoveSelector.check(cell, stone)) return false;
       if (!stone->processed && !stone->lockFall && stone->isMovable()) return false;
+      if (!stone->movePath.empty()) paths = true;
     }
+  // No stone holds a path: the step's list of moved stones is empty.
+  _restWithoutPaths = !paths;
   for (GameStone* stone : _stonesFinished) {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;
@@ -555,6 +559,10 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::finishPathfinding
   _stonesToMove.clear();
   _movedStones.clear();
   _stonesFinished.clear();
+  if (_restWithoutPaths) {
+    _restWithoutPaths = false;
+    return _movedStones;
+  }
   table()->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
   if (_movedStones.empty()) return _movedStones;
   _updatePrimaryDirs = true;

@@ -146,6 +146,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<unsigned> _deadAndCells;
   std::vector<char> _inSearch;
   unsigned _step = 0;
+  // Set by a step without the search that found no stone with a path.
+  bool _restWithoutPaths = false;
   int _marksWidth = 0;
   std::vector<GameStone*> _scratch;
 };
