@@ -286,29 +286,6 @@ FieldTable::StoneRefs& FieldTable::selectStones(selector::IStoneSelector* condit
   return collectStones(condition, walkOf(selectType, area), stones);
 }
 
-void FieldTable::selectStones(selector::IStoneSelector* first, selector::IStoneSelector* second,
-                              const SelectType* selectType, const Area* area, StoneRefs& firstStones,
-                              StoneRefs& secondStones) {
-  const Walk w = walkOf(selectType, area);
-  // A capped selection stops its own walk early.
-  if (first->getMaximumCountToSelect() > 0 || second->getMaximumCountToSelect() > 0) {
-    collectStones(first, w, firstStones);
-    collectStones(second, w, secondStones);
-    return;
-  }
-  for (int x = w.x0; x < w.x1; ++x) {
-    for (int y = w.y0; y < w.y1; ++y) {
-      if (w.hole && w.hole->inHole(x, y)) continue;
-      GameCell* cell = cellFast(x, y);
-      if (!cell || cell->isNull) continue;
-      GameStone* stone = cell->getStone().get();
-      if (!stone || stone->isDestroyed()) continue;
-      if (first->check(cell, stone)) firstStones.push_back(stone);
-      if (second->check(cell, stone)) secondStones.push_back(stone);
-    }
-  }
-}
-
 FieldTable::StoneList FieldTable::selectStones(selector::IStoneSelector* condition, const SelectType* selectType,
                                                const Area* area) {
   StoneList stones;

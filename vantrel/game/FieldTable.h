@@ -173,11 +173,6 @@ class FieldTable : public foundation::Object, public ICellTable {
                          const selector::Area* area = nullptr);
   StoneRefs& selectStones(selector::IStoneSelector* condition, const selector::SelectType* selectType,
                           const selector::Area* area, StoneRefs& stones);
-  // Two selections in one walk: each list gets what selectStones would
-  // append to it for its condition (both are required).
-  void selectStones(selector::IStoneSelector* first, selector::IStoneSelector* second,
-                    const selector::SelectType* selectType, const selector::Area* area, StoneRefs& firstStones,
-                    StoneRefs& secondStones);
   // Ranked selection: each selector's index is its priority. Stones come as
   // they are, cells as RANDOM stand-in stones with a SQUARE effect. Once the
   // result holds `count`, it is shuffled with the level's generator, sorted

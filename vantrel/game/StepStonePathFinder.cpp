@@ -254,8 +254,7 @@ void StepStonePathFinder::markDeadEnd(const GameCell* cell) { _deadAndCells[cell
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
   FieldTable* cells = table();
   if (_locked || !cells) return _emptyArray;
-  cells->selectStones(conditionFall, conditionFallFinish, selector::SelectType::ALL_FIELD, nullptr, _stonesToMove,
-                      _stonesFinished);
+  _atRest = selectFalling();
   prepareCellMarks();
   findPath();
   return finishPathfinding();
@@ -277,33 +276,44 @@ void StepStonePathFinder::findPath() {
 // still only mark as processed each stone it visits; when the only stones it
 // could newly mark are the falling ones (every other one it may visit is
 // marked already), that is the whole outcome, and the search is skipped.
-bool StepStonePathFinder::restStep() {
+//
+// The falling and the finished stones are listed as selectStones lists them
+// (the whole board, column by column, live stones only), in the same walk
+// that looks for a reason to search. The search never visits the stone of a
+// null cell.
+bool StepStonePathFinder::selectFalling() {
   FieldTable* cells = table();
-  for (GameStone* stone : _stonesToMove) stone->processed = false;
-  // What the search's first visit of each falling stone does (only the
-  // falling stones are changed before the search may be needed after all).
-  for (GameStone* stone : _stonesToMove) {
-    GameCell* cell = cells->getCell(stone->posX(), stone->posY());
-    if (!cell || stoneOf(cell) != stone) return false;
-    stone->processed = true;
-  }
+  bool rest = true;
+  _pathsSeen = false;
   const int width = cells->width();
   const int height = cells->height();
-  bool paths = false;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
       GameCell* cell = cells->getCell(x, y);
-      // The search never visits the stone of a null cell.
       if (!cell || cell->isNull) continue;
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
-      // A full search starts again from the falling stones unmarked.
-      if (emptyAllowMoveSelector.check(cell, stone)) return false;
-      if (!stone->processed && !stone->lockFall && stone->isMovable()) return false;
-      if (!stone->movePath.empty()) paths = true;
+      if (!stone->movePath.empty()) _pathsSeen = true;
+      if (rest && emptyAllowMoveSelector.check(cell, stone)) rest = false;
+      // A stone still falling neither falls again nor is visited.
+      if (stone->lockFall && !stone->finishFall) continue;
+      const bool live = !stone->isDestroyed();
+      if (live && fallable.check(cell, stone)) {
+        _stonesToMove.push_back(stone);
+        // The search finds a falling stone through its own place.
+        if (stone->posX() != x || stone->posY() != y) rest = false;
+      } else if (rest && !stone->processed && !stone->lockFall && stone->isMovable()) {
+        rest = false;
+      }
+      if (live && fallableFinished.check(cell, stone)) _stonesFinished.push_back(stone);
     }
-  // No stone holds a path: the step's list of moved stones is empty.
-  _restWithoutPaths = !paths;
+  return rest;
+}
+
+bool StepStonePathFinder::restStep() {
+  if (!_atRest) return false;
+  // Unmarked when the step starts, then marked by their first visit.
+  for (GameStone* stone : _stonesToMove) stone->processed = true;
   for (GameStone* stone : _stonesFinished) {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;
@@ -311,6 +321,8 @@ bool StepStonePathFinder::restStep() {
   // What spawnStones leaves when no spawn cell can take a stone.
   for (const GameCellPtr& spawn : _spawnCells)
     if (!spawn->spawnLocked && spawn->spawnInARow >= 1) --spawn->spawnInARow;
+  // No stone holds a path: the step's list of moved stones is empty.
+  _restWithoutPaths = !_pathsSeen;
   return true;
 }
 

@@ -138,8 +138,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::size_t cellIndex(const GameCell* cell) const;
   void prepareCellMarks();
   const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
+  // Lists the falling and the finished stones; true when nothing can move.
+  bool selectFalling();
   // The step on a board where nothing can move, without the search; false
-  // (and nothing changed that the search does not set again) when it may.
+  // when something may.
   bool restStep();
   void pathItem(GameStone& stone, int x, int y, bool fallThu);
 
@@ -148,6 +150,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   unsigned _step = 0;
   // Set by a step without the search that found no stone with a path.
   bool _restWithoutPaths = false;
+  bool _atRest = false;
+  bool _pathsSeen = false;
   int _marksWidth = 0;
   std::vector<GameStone*> _scratch;
 };

@@ -10,13 +10,19 @@
 #include "vantrel/fall/FallFixture.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/SelectType.h"
 
 namespace falltest {
 
-// The step as it was before the shortcut: always the whole search.
+// The step as it was before the shortcut: the board's own selections, then
+// always the whole search.
 class FullSearchFinder : public StepStonePathFinder {
  public:
   void findPath() override {
+    _stonesToMove.clear();
+    _stonesFinished.clear();
+    table()->selectStones(conditionFall, selector::SelectType::ALL_FIELD, nullptr, _stonesToMove);
+    table()->selectStones(conditionFallFinish, selector::SelectType::ALL_FIELD, nullptr, _stonesFinished);
     if (_updatePrimaryDirs) {
       analizePrimaryAvaliableCells();
       _updatePrimaryDirs = false;
