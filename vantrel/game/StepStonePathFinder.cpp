@@ -254,8 +254,7 @@ void StepStonePathFinder::markDeadEnd(const GameCell* cell) { _deadAndCells[cell
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
   FieldTable* cells = table();
   if (_locked || !cells) return _emptyArray;
-  cells->selectStones(conditionFall, selector::SelectType::ALL_FIELD, nullptr, _stonesToMove);
-  cells->selectStones(conditionFallFinish, selector::SelectType::ALL_FIELD, nullptr, _stonesFinished);
+  _atRest = selectFalling();
   prepareCellMarks();
   findPath();
   return finishPathfinding();
@@ -266,8 +265,65 @@ void StepStonePathFinder::findPath() {
     analizePrimaryAvaliableCells();
     _updatePrimaryDirs = false;
   }
+  if (restStep()) return;
   moveByPrimaryTrajection();
   spawnStones();
+}
+
+// Most steps of a cascade meet a full board whose stones all wait for their
+// explosions or their fall views. No stone can move then: every move ends in
+// a cell that takes it (EMPTY_ALLOW_MOVE), and there is none. A search would
+// still only mark as processed each stone it visits; when the only stones it
+// could newly mark are the falling ones (every other one it may visit is
+// marked already), that is the whole outcome, and the search is skipped.
+//
+// The falling and the finished stones are listed as selectStones lists them
+// (the whole board, column by column, live stones only), in the same walk
+// that looks for a reason to search. The search never visits the stone of a
+// null cell.
+bool StepStonePathFinder::selectFalling() {
+  FieldTable* cells = table();
+  bool rest = true;
+  _pathsSeen = false;
+  const int width = cells->width();
+  const int height = cells->height();
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      GameCell* cell = cells->getCell(x, y);
+      if (!cell || cell->isNull) continue;
+      GameStone* stone = stoneOf(cell);
+      if (!stone) continue;
+      if (!stone->movePath.empty()) _pathsSeen = true;
+      if (rest && emptyAllowMoveSelector.check(cell, stone)) rest = false;
+      // A stone still falling neither falls again nor is visited.
+      if (stone->lockFall && !stone->finishFall) continue;
+      const bool live = !stone->isDestroyed();
+      if (live && fallable.check(cell, stone)) {
+        _stonesToMove.push_back(stone);
+        // The search finds a falling stone through its own place.
+        if (stone->posX() != x || stone->posY() != y) rest = false;
+      } else if (rest && !stone->processed && !stone->lockFall && stone->isMovable()) {
+        rest = false;
+      }
+      if (live && fallableFinished.check(cell, stone)) _stonesFinished.push_back(stone);
+    }
+  return rest;
+}
+
+bool StepStonePathFinder::restStep() {
+  if (!_atRest) return false;
+  // Unmarked when the step starts, then marked by their first visit.
+  for (GameStone* stone : _stonesToMove) stone->processed = true;
+  for (GameStone* stone : _stonesFinished) {
+    if (stone->movePath.empty()) stone->spawnIteration = 0;
+    stone->finishFall = false;
+  }
+  // What spawnStones leaves when no spawn cell can take a stone.
+  for (const GameCellPtr& spawn : _spawnCells)
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) --spawn->spawnInARow;
+  // No stone holds a path: the step's list of moved stones is empty.
+  _restWithoutPaths = !_pathsSeen;
+  return true;
 }
 
 void StepStonePathFinder::analizePrimaryAvaliableCells() {
@@ -515,6 +571,10 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::finishPathfinding
   _stonesToMove.clear();
   _movedStones.clear();
   _stonesFinished.clear();
+  if (_restWithoutPaths) {
+    _restWithoutPaths = false;
+    return _movedStones;
+  }
   table()->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
   if (_movedStones.empty()) return _movedStones;
   _updatePrimaryDirs = true;

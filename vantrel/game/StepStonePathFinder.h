@@ -138,11 +138,20 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::size_t cellIndex(const GameCell* cell) const;
   void prepareCellMarks();
   const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
+  // Lists the falling and the finished stones; true when nothing can move.
+  bool selectFalling();
+  // The step on a board where nothing can move, without the search; false
+  // when something may.
+  bool restStep();
   void pathItem(GameStone& stone, int x, int y, bool fallThu);
 
   std::vector<unsigned> _deadAndCells;
   std::vector<char> _inSearch;
   unsigned _step = 0;
+  // Set by a step without the search that found no stone with a path.
+  bool _restWithoutPaths = false;
+  bool _atRest = false;
+  bool _pathsSeen = false;
   int _marksWidth = 0;
   std::vector<GameStone*> _scratch;
 };

@@ -102,15 +102,16 @@ TEST(M3Play, EveryDemoLevelPlaysToItsEndAndReplaysToTheSameBoardsAndResult) {
   EXPECT_GE(won, 4) << "the auto player wins some levels";
 }
 
-// Known fault: the swap of the bonus stone of another kind at move 13 plays
-// differently when replayed (the game's own play is right; the replay reaches
-// another board), so the replay is refused from record 14 on.
-TEST(M3Play, DISABLED_Level1Seed41ReplaysTheSame) {
+// Level 1, seed 41: its 12th move swaps an ice cream into a bonus; what that
+// swap sets off without a delay must run in the same order when replayed.
+TEST(M3Play, Level1Seed41ReplaysTheSame) {
   Scratch scratch;
   const std::string file = (scratch.path / "r.txt").string();
-  ASSERT_EQ(m3({"play", "1", "--seed", "41", "--quiet", "--out", file}).code, Cli::OK);
+  const Outcome play = m3({"play", "1", "--seed", "41", "--quiet", "--out", file});
+  ASSERT_EQ(play.code, Cli::OK) << play.err;
   const Outcome again = m3({"replay", file, "--quiet"});
   EXPECT_EQ(again.code, Cli::OK) << again.err;
+  EXPECT_EQ(firstLine(again.out), firstLine(play.out));
 }
 
 TEST(M3Play, TheSameLevelAndSeedWriteTheSameReplayByteForByte) {

@@ -5,6 +5,7 @@
 #include "support/ErrorText.h"
 #include "vantrel/game/timeline/GameTimelineArrayPool.h"
 #include "vantrel/game/timeline/ReplayBaseAction.h"
+#include "vantrel/game/timeline/replay/ReplayPlayerSwipeAction.h"
 #include "vantrel/timeline/TimelineFixture.h"
 
 namespace timelinetest {
@@ -103,6 +104,53 @@ TEST(GameTimelineSchedule, ImmediateActionsRunInsideTheSchedulingAction) {
   board.timeline->addActionToFrame(second, 3);
   board.playTo(4);
   EXPECT_EQ(board.journal, (Journal{"first@3", "now@3", "second@3"}));
+}
+
+// A recorded move: runs `then` as the replay player's record does.
+class Recorded : public vantrel::game::timeline::ReplayBaseAction {
+ public:
+  void execute() override { then(); }
+  std::function<void()> then;
+};
+
+TEST(GameTimelineSchedule, RecordedInputPlaysAsThePlayersInputBetweenFrames) {
+  // The player's move: a swap scheduled without a delay between frames 9 and
+  // 10 runs at once, and so does the explosion it schedules without a delay,
+  // before the rest of the swap.
+  auto move = [](Board& board) {
+    auto swap = board.probe("swap");
+    swap->then = [&board] {
+      board.timeline->addAction(board.probe("explode"), 0);
+      board.journal.push_back("swap done");
+    };
+    board.timeline->addAction(swap, 0);
+  };
+  const Journal expected{"swap@10", "explode@10", "swap done", "frame@10"};
+  Board live;
+  live.timeline->addActionToFrame(live.probe("frame"), 10);
+  live.playTo(10);
+  move(live);
+  live.playTo(11);
+  EXPECT_EQ(live.journal, expected);
+
+  // The same move recorded at frame 10, filed after the frame's own action.
+  Board replayed;
+  replayed.timeline->addActionToFrame(replayed.probe("frame"), 10);
+  auto record = std::make_shared<Recorded>();
+  record->then = [&] { move(replayed); };
+  replayed.timeline->addActionToFrame(record, 10);
+  replayed.playTo(11);
+  EXPECT_EQ(replayed.journal, expected);
+  EXPECT_EQ(replayed.timeline->cycleLockCount(), 0);
+  EXPECT_TRUE(replayed.timeline->isTimelineEmpty());
+
+  // The replayed chain drag's steps hold the cycle until their frame, then release it.
+  Board swipe;
+  swipe.timeline->addActionToFrame(std::make_shared<vantrel::game::timeline::replay::ReplayPlayerEndSwipeAction>(), 3);
+  EXPECT_EQ(swipe.timeline->cycleLockCount(), 1);
+  swipe.playTo(4);
+  EXPECT_EQ(swipe.timeline->cycleLockCount(), 0);
+  EXPECT_TRUE(swipe.timeline->isTimelineEmpty());
 }
 
 TEST(GameTimelineSchedule, OffsetAddsToTheDelay) {

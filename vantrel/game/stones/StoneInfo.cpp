@@ -40,7 +40,8 @@ bool StoneInfo::availableExplode() const { return true; }
 
 bool StoneInfo::isIndestructible() const { return false; }
 
-bool StoneInfo::isDestroyed() const { return !isIndestructible() && _stone->level() < 1; }
+// The level first: most stones are whole, and the kind's rule is a virtual call.
+bool StoneInfo::isDestroyed() const { return _stone->level() < 1 && !isIndestructible(); }
 
 bool StoneInfo::isMovable() const { return _stone->allowedMove && _stone->notBlocked(); }
 

@@ -21,6 +21,7 @@
 #include "vantrel/game/timeline/IGameTimelineAction.h"
 #include "vantrel/game/timeline/ReplayBaseAction.h"
 #include "vantrel/game/timeline/actions/FallStonesAction.h"
+#include "vantrel/game/timeline/replay/ReplayPlayerSwipeAction.h"
 #include "vantrel/graphics/M3GameEvent.h"
 
 namespace vantrel::game::timeline {
@@ -28,6 +29,12 @@ namespace vantrel::game::timeline {
 namespace {
 
 bool isReplay(IGameTimelineAction& action) { return dynamic_cast<ReplayBaseAction*>(&action) != nullptr; }
+
+// Recorded input: what the replay plays back in place of the player's hand.
+bool isRecordedInput(IGameTimelineAction& action) {
+  return isReplay(action) || dynamic_cast<replay::ReplayPlayerSwipeAction*>(&action) != nullptr ||
+         dynamic_cast<replay::ReplayPlayerEndSwipeAction*>(&action) != nullptr;
+}
 
 // Each-frame members are level services that take part once they are
 // timeline actions themselves.
@@ -200,8 +207,12 @@ int GameTimeline::floor(float value) const {
 }
 
 void GameTimeline::playNextFrame() {
-  _isInTickProcess = true;
   auto found = _timeline.find(_currentFrame);
+  if (found != _timeline.end()) {
+    playRecordedInput(*found->second);
+    found = _timeline.find(_currentFrame);
+  }
+  _isInTickProcess = true;
   if (found != _timeline.end()) {
     ActionList& list = *found->second;
     // Actions filed under this frame while it plays join the walk.
@@ -233,6 +244,25 @@ void GameTimeline::playNextFrame() {
       graphics::M3GameEvent event("CASCADE_COMPLETE");
       ed->dispatchEvent(event);
     }
+  }
+}
+
+// The player's input reaches the board between two frames, so what it
+// schedules without a delay runs at once. Recorded input filed under this
+// frame plays the same way, before the frame's own actions: played inside
+// the frame, those zero-delay actions would wait for the end of the frame's
+// list and the replay would part from the game it recorded.
+void GameTimeline::playRecordedInput(ActionList& list) {
+  for (std::size_t i = 0; i < list.size();) {
+    if (!list[i] || !isRecordedInput(*list[i])) {
+      ++i;
+      continue;
+    }
+    const ActionPtr action = std::move(list[i]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    run(*action);
+    if (action->lockCycle()) --_cyclyEndCounter;
+    if (!isReplay(*action)) --_timelineActionsCounter;
   }
 }
 

@@ -121,6 +121,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   bool headless() const;
   // Executes unless destroyed, and skips views on a headless board.
   void run(IGameTimelineAction& action) const;
+  // Runs and takes out the replay's input actions of a frame's list.
+  void playRecordedInput(ActionList& list);
 
   using Schedule = std::map<int, std::unique_ptr<ActionList>>;
 
