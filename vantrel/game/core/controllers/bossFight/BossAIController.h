@@ -5,6 +5,7 @@
 #include "foundation/Object.h"
 
 namespace vantrel::game {
+class Explosion;
 class LevelCounter;
 class StoneEffect;
 }
@@ -32,6 +33,8 @@ class BossAIController : public foundation::Object {
   virtual bool isUserCounter(const requirements::LevelRequirement& /*goal*/) const { return false; }
   // The motion effects of the side whose turn it is; null off opponent levels.
   virtual const std::unordered_map<const StoneEffect*, bool>* currentMotionEffects() const { return nullptr; }
+  // An explosion on the board counts against the side whose turn it is.
+  virtual void bossDamage(Explosion* /*explosion*/) {}
 };
 
 }  // namespace vantrel::game::core::controllers::bossFight

@@ -29,6 +29,8 @@ class BossFightController : public foundation::Object {
   virtual bool isRequirementActive(const requirements::LevelRequirement& /*goal*/) const { return false; }
   // The boss fight's own counter; null without a boss.
   virtual std::shared_ptr<LevelCounter> bossCounter() const { return nullptr; }
+  // Recomputes the boss's damage from the goals' counters.
+  virtual void updateDamage() {}
 };
 
 }  // namespace vantrel::game::core::controllers::bossFight
