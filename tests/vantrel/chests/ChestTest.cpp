@@ -215,3 +215,46 @@ TEST(ChestRecord, BadItemsAreLoggedAndLeftOut) {
 
 }  // namespace
 }  // namespace chesttest
+
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/controllers/CellColorController.h"
+
+namespace chesttest {
+namespace {
+
+Level drawnLevel() { return Level({"RRGR", "GBYB", "YGBY", "BYGB"}); }
+
+TEST(ChestOpening, AColourDropRecoloursItsTargetWithoutLockingIt) {
+  Level level = drawnLevel();
+  GameStonePtr chest = placeChest(level, 3, 3, chestRecord({{"colorCell1", 100, 1}}));
+  level.factory->colorController->setupSource();  // the chest's drop brings colours to the level
+  chest->setLevel(0);
+  level.timeline->addAction(std::make_shared<timeline::actions::ExplodeChestAction>(chest), 0);
+  auto& chests = *level.factory->chestController;
+  ASSERT_EQ(chests.spawnedStones().size(), 1u);
+  GameCell* target = chests.spawnedStones().front()->targetCell.get();
+  const GameStonePtr before = target->getStone();
+  level.play(50);
+  EXPECT_FALSE(before->lockFall || before->lockCombination) << "a colour drop never holds its target";
+  level.play(200);
+  EXPECT_EQ(target->cellColor, CellColor::LIGHT);
+  EXPECT_EQ(target->getStone(), before) << "the stone stays";
+  EXPECT_EQ(level.counter()->getValue(CellColor::LIGHT->nameColor()), 1);
+}
+
+TEST(ChestOpening, AChestOnAColouredCellColoursWhereItsStonesLand) {
+  Level level = drawnLevel();
+  GameStonePtr chest = placeChest(level, 3, 3, chestRecord({{"effect_vertical", 100, 1}}));
+  level.field->getCell(3, 3)->cellColor = CellColor::DARKNESS;
+  level.factory->colorController->setupSource();
+  chest->setLevel(0);
+  level.timeline->addAction(std::make_shared<timeline::actions::ExplodeChestAction>(chest), 0);
+  GameCell* target = level.factory->chestController->spawnedStones().front()->targetCell.get();
+  level.play(250);
+  EXPECT_EQ(target->cellColor, CellColor::DARKNESS);
+  EXPECT_EQ(target->getStone()->effect(), StoneEffect::VERTICAL);
+  EXPECT_EQ(level.counter()->getValue(CellColor::DARKNESS->nameColor()), 2);
+}
+
+}  // namespace
+}  // namespace chesttest
