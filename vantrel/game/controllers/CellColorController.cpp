@@ -104,7 +104,7 @@ bool CellColorController::disableCreateColor(int x, int y, bool netCheck) const 
 }
 
 void CellColorController::updateExplosion(Explosion& explosion) {
-  if (!_haveColors) return;
+  if (!_haveColors || !_field) return;
   const GameStone* stone = explosion.stone().get();
   if (!stone) return;
   if (!explosion.cellColor && (explosion.isSuper() || explosion.otherStone)) {
@@ -176,7 +176,7 @@ bool CellColorController::availableProcess(const Explosion& explosion) const {
 }
 
 void CellColorController::update(Explosion& explosion) {
-  if (!_haveColors) return;
+  if (!_haveColors || !_field) return;
   _counts = {0, 0};
   const GameStonePtr& stone = explosion.stone();
   if (stone && availableProcess(explosion)) {
@@ -251,14 +251,15 @@ bool CellColorController::getHaveColorsOnLevel() const {
                               _chestController->haveCellColor(CellColor::DARKNESS, SelectType::ALL_FIELD));
 }
 
+// Optional: small boards (tests, tools) hold the controller without the whole level.
 INJECT_CLASS(CellColorController, "com.tramlo.vantrel.game.controllers.CellColorController", nullptr,
-             R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
-             R"({"name":"_counter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
-             R"({"name":"_timeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
-             R"({"name":"_exploder","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.Exploder"},)"
-             R"({"name":"_scoreController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.ScoreController"},)"
-             R"({"name":"_chestController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.ChestController"},)"
-             R"({"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"}]})")
+             R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+             R"({"name":"_counter","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+             R"({"name":"_timeline","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
+             R"({"name":"_exploder","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.Exploder"},)"
+             R"({"name":"_scoreController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.ScoreController"},)"
+             R"({"name":"_chestController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.controllers.ChestController"},)"
+             R"({"name":"_bossAIController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"}]})")
     .ctor<>()
     .field("_field", &CellColorController::_field)
     .field("_counter", &CellColorController::_counter)
