@@ -1,10 +1,16 @@
 #include "vantrel/game/core/controllers/bossFight/BossAIController.h"
 
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/requirements/BossSettings.h"
 
 namespace vantrel::game::core::controllers::bossFight {
 
 BossAIController::~BossAIController() = default;
+
+float BossAIController::getTurnTime() const {
+  const requirements::BossSettings* settings = bossSettings();
+  return settings && settings->speedUp ? 0.3f : 1.5f;
+}
 
 INJECT_EXTERNAL_CLASS(BossAIController, "com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController", nullptr, nullptr).ctor<>();
 

@@ -10,6 +10,7 @@ class LevelCounter;
 class StoneEffect;
 }
 namespace vantrel::game::requirements {
+class BossSettings;
 class LevelRequirement;
 }
 
@@ -35,6 +36,12 @@ class BossAIController : public foundation::Object {
   virtual const std::unordered_map<const StoneEffect*, bool>* currentMotionEffects() const { return nullptr; }
   // An explosion on the board counts against the side whose turn it is.
   virtual void bossDamage(Explosion* /*explosion*/) {}
+  // The opponent's boss settings (speedUp, its goals); null without an opponent.
+  virtual requirements::BossSettings* bossSettings() const { return nullptr; }
+  // Seconds the turn banner shows: 1.5, or 0.3 when sped up.
+  virtual float getTurnTime() const;
+  // Gives the turn back to the player: the turn banner and the unlock of "BOSS_AI".
+  virtual void returnToUserControl() {}
 };
 
 }  // namespace vantrel::game::core::controllers::bossFight
