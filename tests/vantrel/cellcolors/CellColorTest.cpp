@@ -137,3 +137,49 @@ TEST(CellColors, ADisabledSiblingLendsNoColour) {
 
 }  // namespace
 }  // namespace cellcolortest
+
+#include "vantrel/game/timeline/actions/CreateColorCellsAction.h"
+
+namespace cellcolortest {
+namespace {
+
+int lightCells(const Level& level) {
+  int n = 0;
+  for (int y = 0; y < level.field->height(); ++y)
+    for (int x = 0; x < level.field->width(); ++x) n += level.field->getCell(x, y)->cellColor == CellColor::LIGHT;
+  return n;
+}
+
+TEST(CellColors, AContinuedLevelWithoutLightGetsUpToTenLightCells) {
+  struct Case {
+    const char* name;
+    bool lightLeft;
+    bool targets;
+    int light;      // light cells afterwards
+    bool cycle;     // a mode-2 cycle started
+  };
+  const Case cases[] = {
+      {"light left: nothing", true, true, 1, false},
+      {"no light left: ten light cells", false, true, 10, true},
+      {"no target: only a cycle", false, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    Level level({"BBGRYG", "GYRYBR", "YGBYGB", "BYGBRY", "RGYRGB", "GBRGBY"}, "cell_color");
+    paint(level, {"L....."});  // the level has colours
+    if (!c.lightLeft) {
+      level.field->getCell(0, 0)->cellColor = nullptr;
+      level.counter()->setCounterValue(CellColor::LIGHT->nameColor(), 0);
+    }
+    if (!c.targets)
+      for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) level.field->table()->putStone(x, y, std::make_shared<GameStone>(StoneType::LOCK, x, y));
+    level.timeline->addAction(std::make_shared<timeline::actions::CreateColorCellsAction>(), 0);
+    EXPECT_EQ(level.timeline->cycleStarted(), c.cycle) << c.name;
+    if (c.cycle) EXPECT_EQ(level.timeline->currentMode(), 2) << c.name;
+    level.play(200);
+    EXPECT_EQ(lightCells(level), c.light) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace cellcolortest

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/Object.h"
 
@@ -40,6 +41,8 @@ class BossAIController : public foundation::Object {
   virtual requirements::BossSettings* bossSettings() const { return nullptr; }
   // Seconds the turn banner shows: 1.5, or 0.3 when sped up.
   virtual float getTurnTime() const;
+  // The player's goals on a computer-opponent level.
+  virtual const std::vector<std::shared_ptr<requirements::LevelRequirement>>& userReq() const;
   // Gives the turn back to the player: the turn banner and the unlock of "BOSS_AI".
   virtual void returnToUserControl() {}
 };
