@@ -49,3 +49,11 @@ void BM_WholeMove(benchmark::State& state) {
 BENCHMARK(BM_WholeMove)->Arg(4)->Arg(6)->Arg(8)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
+
+namespace {
+
+// Chests and cell colours: the 9x9 level 20 (chests that drop bonuses and
+// light, coloured cells painted by every explosion).
+BENCHMARK(BM_WholeMove)->Name("BM_WholeMove/chests_colours")->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+}  // namespace

@@ -18,6 +18,8 @@ class BoostersController : public foundation::Object, public timeline::ICycleSta
 
   bool doExecuteCycleStart(int /*mode*/, int /*levelState*/) override { return true; }
   void executeCycleStartMechanic() override;
+  // Stands in for the board screen's switch that keeps the booster buttons off for the next activation.
+  virtual void disableActivateIteartion() {}
 
  private:
   INJECT_DECLARE();

@@ -1,11 +1,505 @@
 #include "vantrel/game/controllers/ChestController.h"
 
+#include <algorithm>
+#include <string>
+#include <variant>
+
+#include "foundation/Cc.h"
+#include "foundation/events/IEventDispatcher.h"
+#include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/game/data/ChestExplostionData.h"
+#include "vantrel/game/generators/GeneratorContainer.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/CHEST_STONE.h"
+#include "vantrel/game/selector/GHOST_CHEST.h"
+#include "vantrel/game/selector/MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY.h"
+#include "vantrel/game/selector/REGULAR_BONUS_CHEST.h"
+#include "vantrel/game/selector/REGULAR_CHEST.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/selector/runeSelector/RuneDropCell.h"
+#include "vantrel/game/stonesComponents/ChestData.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/ChestSpawnAction.h"
+#include "vantrel/game/timeline/actions/ExplodeChestAction.h"
+#include "vantrel/game/timeline/actions/SuccesExplodeChestAction.h"
+#include "vantrel/graphics/M3GameEvent.h"
+#include "vantrel/misc/sort/GameStoneGravitySorter.h"
 
 namespace vantrel::game::controllers {
 
+using stonesComponents::ChestData;
+using stonesComponents::ChestDataItem;
+using selector::SelectType;
+
+namespace {
+
+const std::string MARK_KEY = "mark";
+const std::string CHEST_SPAWNING_GHOST = "chestSpawningGhost";
+
+const StoneType* typeOf(const ChestDataItem::Data& data) {
+  const auto* type = std::get_if<const StoneType*>(&data);
+  return type ? *type : nullptr;
+}
+const StoneEffect* effectOf(const ChestDataItem::Data& data) {
+  const auto* effect = std::get_if<const StoneEffect*>(&data);
+  return effect ? *effect : nullptr;
+}
+const std::string* textOf(const ChestDataItem::Data& data) { return std::get_if<std::string>(&data); }
+
+bool contains(const ChestController::StoneList& list, const GameStone* stone) {
+  for (const auto& s : list)
+    if (s.get() == stone) return true;
+  return false;
+}
+bool eraseOne(ChestController::StoneList& list, const GameStone* stone) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == stone) {
+      list.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+ChestController::ChestController() = default;
 ChestController::~ChestController() = default;
 
-INJECT_EXTERNAL_CLASS(ChestController, "com.tramlo.vantrel.game.controllers.ChestController", nullptr, nullptr).ctor<>();
+bool ChestController::oldMode() const { return _builderDO != nullptr && _builderDO->oldMode; }
+
+void ChestController::initialise() {
+  _runeDropCell = std::make_shared<selector::runeSelector::RuneDropCell>(_field, _random);
+}
+
+void ChestController::setLevel() {
+  if (!_field) return;
+  selector::CHEST_STONE chests;
+  for (const StonePtr& chest : _field->table()->selectStones(&chests, SelectType::ACTIVE_FIELD, _field->activeArea().get()))
+    if (chest->chestData && chest->chestData->drop) resetChest(chest);
+}
+
+void ChestController::updateChests() {
+  if (!_field) return;
+  selector::CHEST_STONE chests;
+  for (const StonePtr& chest : _field->table()->selectStones(&chests, SelectType::ALL_FIELD, nullptr))
+    if (chest->chestData && !chest->chestData->drop) updateChestDrop(chest);
+}
+
+void ChestController::update(Explosion& explosion) {
+  const StonePtr& stone = explosion.stone();
+  if (!stone || stone->stoneType() != StoneType::CHEST) return;
+  if (stone->getLevel() < 1) {
+    auto action = std::make_shared<timeline::actions::ExplodeChestAction>(stone);
+    if (oldMode()) _waitChestActions.push_back(action);
+    _timeline->addAction(action, 0);
+  } else {
+    stone->lockCombination = false;
+  }
+}
+
+std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& chest) {
+  _reqStoneTypes.clear();
+  if (_LCController) {
+    if (auto names = _LCController->getReqStoneTypes())
+      for (const auto& [name, on] : *names) _reqStoneTypes[StoneType::getStoneType(name)] = on;
+  }
+  selector::REGULAR_CHEST regularSelector(_reqStoneTypes, false);
+  selector::REGULAR_BONUS_CHEST bonusSelector(_reqStoneTypes);
+  selector::GHOST_CHEST ghostSelector;
+  FieldTable* table = _field->table();
+  const selector::Area* area = _field->activeArea().get();
+  _regular.clear();
+  _bonus.clear();
+  _forGhost.clear();
+  table->selectStones(&regularSelector, SelectType::ACTIVE_FIELD, area, _regular);
+  table->selectStones(&bonusSelector, SelectType::ACTIVE_FIELD, area, _bonus);
+  table->selectStones(&ghostSelector, SelectType::ACTIVE_FIELD, area, _forGhost);
+
+  if (!chest->chestData || chest->getLevel() != 0) return nullptr;
+  std::shared_ptr<Explosion> explosion = chestDropExplosion(chest);
+  if (!explosion) return nullptr;
+
+  ChestData& data = *chest->chestData;
+  data.drop = nullptr;
+  data.cycle += 1;
+  if (!data.remove()) {
+    chest->setLevel(data.levelCount);
+    updateChestDrop(chest);
+  }
+  return explosion;
+}
+
+bool ChestController::haveCellColor(const CellColor* cellColor, const SelectType* selectType) const {
+  if (!_field || !cellColor) return false;
+  selector::CHEST_STONE chests;
+  const selector::Area* area = selectType == SelectType::ACTIVE_FIELD ? _field->activeArea().get() : nullptr;
+  for (const StonePtr& chest : _field->table()->selectStones(&chests, selectType, area)) {
+    if (!chest->chestData || !chest->chestData->drop) continue;
+    for (const auto& entry : *chest->chestData->drop)
+      if (entry.first->key == cellColor->nameColor()) return true;
+  }
+  return false;
+}
+
+void ChestController::addWaitedChest(const StonePtr& chest) {
+  if (!contains(_waitedChests, chest.get())) _waitedChests.push_back(chest);
+}
+
+void ChestController::removeWaitedChest(const StonePtr& chest) { eraseOne(_waitedChests, chest.get()); }
+
+std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& chest) {
+  ChestData* chestData = chest->chestData.get();
+  if (!chestData || !chestData->drop) return nullptr;
+  if (!_field->checkStoneInActiveField(chest->posX(), chest->posY(), SelectType::ACTIVE_FIELD)) return nullptr;
+
+  auto explosion = std::make_shared<Explosion>(chest, ExplosionEffect::CHEST);
+  const int total = static_cast<int>(chestData->drop->size());
+  _usedStonesDict.clear();
+  _spawnedStones.clear();
+  int sum = 0;
+  int k = 0;
+  // A copy: choosing targets may not change the drop, but the entries must
+  // stay alive while their stones are placed.
+  const ChestData::DropMap drop = *chestData->drop;
+  for (const auto& [item, dropStone] : drop) {
+    if (!dropStone) continue;
+    const int n = item->getCount();
+    updateStonesForDrop(*item, dropStone);
+    const StoneList targets = _stonesForDrop;
+    for (std::size_t j = 0; j < targets.size(); ++j) {
+      const StonePtr& target = targets[j];
+      _usedStonesDict[target.get()] = true;
+      StonePtr spawn;
+      if (const CellColor* color = getDropColor(item->data)) {
+        spawn = std::make_shared<GameStone>(StoneType::EMPTY, target->posX(), target->posY());
+        spawn->spawnCellColor = color;
+      } else {
+        spawn = getSpawnStone(j == 0, dropStone, target, item->data, *item);
+      }
+      if (!spawn) break;
+      GameCell* cell = _field->getCell(target->posX(), target->posY());
+      if (!cell) continue;
+      cell->chestSpawnLocked = true;
+      if (spawn->stoneType() == StoneType::GHOST && _ed) {
+        graphics::M3GameEvent event(CHEST_SPAWNING_GHOST);
+        _ed->dispatchEvent(event);
+      }
+      auto entry = std::make_shared<data::ChestExplostionData>(chest, spawn, cell->sharedFromThis<GameCell>(), k,
+                                                                total, item);
+      entry->targetStone = target;
+      _spawnedStones.push_back(std::move(entry));
+    }
+    sum += n;
+    k += 1;
+  }
+
+  const int m = std::min(chestData->minSpawn, sum);
+  const int c = static_cast<int>(_spawnedStones.size());
+  if (sum > 0 && (c < 1 || c < m) && !chest->isClone) {
+    for (const auto& entry : _spawnedStones) entry->targetCell->chestSpawnLocked = false;
+    return nullptr;
+  }
+  for (const auto& entry : _spawnedStones) {
+    entry->item->spawnedCount += 1;
+    if (!CellColor::isColor(entry->item->key)) {
+      if (const StonePtr& onCell = entry->targetCell->getStone()) {
+        onCell->lockCombination = m > 0;
+        onCell->lockFall = m > 0;
+      }
+    }
+    _timeline->addAction(std::make_shared<timeline::actions::ChestSpawnAction>(entry), PAUSE_SPAWN);
+  }
+  return explosion;
+}
+
+ChestController::StonePtr ChestController::getSpawnStone(bool first, const StonePtr& dropStone,
+                                                         const StonePtr& target, const ChestDataItem::Data& data,
+                                                         const ChestDataItem& item) {
+  const StoneType* dropType = dropStone->stoneType();
+  if (StoneType::isRune(dropType)) {
+    if (first) return dropStone;
+    if (StonePtr rune = _generator->getRune(false, true)) return rune;
+    return getDropStone(item, target->posX(), target->posY());
+  }
+  const StoneType* type = nullptr;
+  const StoneEffect* effect = effectOf(data);
+  const std::string* text = textOf(data);
+  if (typeOf(data)) {
+    type = dropType;
+  } else if (text && *text == MARK_KEY) {
+    type = target->stoneType() == StoneType::EMPTY
+               ? _field->generateShuffleStone(target->posX(), target->posY())->stoneType()
+               : target->stoneType();
+  } else if (effect && StoneEffect::isFlowers(effect)) {
+    type = StoneType::FLOWER;
+  } else if (effect) {
+    type = first ? dropType : target->stoneType();
+  } else if (first && dropType != StoneType::EMPTY) {
+    type = dropType;
+  } else {
+    type = _field->generateShuffleStone(target->posX(), target->posY())->stoneType();
+  }
+  if (type == StoneType::SWIRL && dropStone->effect() != StoneEffect::NONE)
+    Cc::logch("SwirlError", std::string(dropStone->effect()->name()));
+  auto stone = std::make_shared<GameStone>(type, target->posX(), target->posY(), dropStone->effect());
+  stone->mark = dropStone->mark;
+  stone->setLevel(std::max(dropStone->getLevel(), 1));
+  return stone;
+}
+
+void ChestController::updateStonesForDrop(const ChestDataItem& item, const StonePtr& dropStone) {
+  int n = item.getCount();
+  _stonesForDrop.clear();
+  removeChestSpawnLocked(_regular);
+  removeChestSpawnLocked(_bonus);
+  removeChestSpawnLocked(_forGhost);
+
+  if (typeOf(item.data) == StoneType::GHOST) {
+    vantrel::misc::ArrayUtils::shuffleArray(_forGhost, _random);
+    for (int i = 0; i < n && i < static_cast<int>(_forGhost.size()); ++i)
+      _stonesForDrop.push_back(_forGhost[static_cast<std::size_t>(i)]);
+  } else {
+    _highPriority.clear();
+    selectAvailableStones(_regular, _regularForThis, dropStone);
+    selectAvailableStones(_bonus, _bonusForThis, dropStone);
+    const StoneType* type = typeOf(item.data);
+    const StoneEffect* effect = effectOf(item.data);
+    if (type == StoneType::RUNE_ANY || (type && StoneType::isRune(type))) {
+      _runeDropCell->selectHightPriority(_highPriority, _regularForThis, _bonusForThis, n);
+    } else if (effect == StoneEffect::CLIMB) {
+      sortByGravity(_regularForThis);
+      for (int i = 0; i < n && i < static_cast<int>(_regularForThis.size()); ++i)
+        _highPriority.push_back(_regularForThis[static_cast<std::size_t>(i)]);
+    } else if (effect) {
+      effectStonesSelector(dropStone);
+    } else if (type) {
+      typeStonesSelector(dropStone);
+    } else if (const CellColor* color = getDropColor(item.data)) {
+      cellColorSelector(color, n);
+    }
+
+    if (!_highPriority.empty()) {
+      vantrel::misc::ArrayUtils::sortFunc(
+          _highPriority, [this](const StonePtr& a, const StonePtr& b) { return sortByUsed(a, b); });
+      StoneList taken;
+      for (int i = 0; i < n && i < static_cast<int>(_highPriority.size()); ++i)
+        taken.push_back(_highPriority[static_cast<std::size_t>(i)]);
+      removeStonesFromLists(taken, _regularForThis, _bonusForThis, _forGhost);
+      _stonesForDrop = std::move(taken);
+    }
+    for (std::size_t i = 0; static_cast<int>(_stonesForDrop.size()) < n && i < _regularForThis.size(); ++i)
+      _stonesForDrop.push_back(_regularForThis[i]);
+    for (std::size_t i = 0; static_cast<int>(_stonesForDrop.size()) < n && i < _bonusForThis.size(); ++i)
+      _stonesForDrop.push_back(_bonusForThis[i]);
+  }
+  removeStonesFromLists(_stonesForDrop, _regular, _bonus, _forGhost);
+}
+
+void ChestController::selectAvailableStones(const StoneList& from, StoneList& to, const StonePtr& dropStone) {
+  to.clear();
+  for (const StonePtr& stone : from)
+    if (availableCell(stone, dropStone)) to.push_back(stone);
+  vantrel::misc::ArrayUtils::shuffleArray(to, _random);
+}
+
+void ChestController::cellColorSelector(const CellColor* color, int& count) {
+  selector::MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY cells(color == CellColor::LIGHT, color);
+  FieldTable::CellList found;
+  _field->table()->selectCells(&cells, SelectType::ACTIVE_FIELD, _field->activeArea().get(), found);
+  for (const auto& cell : found)
+    if (cell && cell->getStone()) _highPriority.push_back(cell->getStone());
+  if (_highPriority.empty()) _highPriority = _regular;
+  vantrel::misc::ArrayUtils::shuffleArray(_highPriority, _random);
+  count = std::min(count, static_cast<int>(_highPriority.size()));
+}
+
+void ChestController::typeStonesSelector(const StonePtr& dropStone) {
+  for (const StonePtr& stone : _regularForThis)
+    if (stone->stoneType() != dropStone->stoneType()) _highPriority.push_back(stone);
+  for (const StonePtr& stone : _bonusForThis)
+    if (stone->stoneType() != dropStone->stoneType()) _highPriority.push_back(stone);
+}
+
+void ChestController::effectStonesSelector(const StonePtr& dropStone) {
+  for (auto it = _regularForThis.begin(); it != _regularForThis.end(); ++it) {
+    if ((*it)->stoneType() == dropStone->stoneType()) {
+      _highPriority.push_back(*it);
+      _regularForThis.erase(it);
+      break;
+    }
+  }
+  for (const StonePtr& stone : _regularForThis) _highPriority.push_back(stone);
+}
+
+bool ChestController::availableCell(const StonePtr& candidate, const StonePtr& dropStone) {
+  GameCell* cell = _field->getCell(candidate->posX(), candidate->posY());
+  if (!cell) return false;
+  if (cell->isMirror() && _mirrorController && _mirrorController->notAvailadleStayOnMirror(*dropStone)) return false;
+  if (dropStone->stoneType() == StoneType::GLASS && cell->hasPuddle()) return false;
+  return true;
+}
+
+void ChestController::removeStonesFromLists(const StoneList& stones, StoneList& first, StoneList& second,
+                                            StoneList& third) {
+  for (const StonePtr& stone : stones) {
+    if (eraseOne(first, stone.get())) continue;
+    eraseOne(second, stone.get());
+    eraseOne(third, stone.get());
+  }
+}
+
+void ChestController::removeChestSpawnLocked(StoneList& stones) {
+  std::erase_if(stones, [this](const StonePtr& stone) {
+    GameCell* cell = _field->getCell(stone->posX(), stone->posY());
+    return cell && cell->chestSpawnLocked;
+  });
+}
+
+void ChestController::updateChestDrop(const StonePtr& chest) {
+  ChestData* data = chest->chestData.get();
+  if (!data) return;
+  resetChest(chest);
+  data->drop = std::make_shared<ChestData::DropMap>();
+  const int roll = _random->nextInt(MAX_PERCENT);
+  int sum = 0;
+  for (const auto& item : data->items) {
+    if (!availableDrop(*item)) continue;
+    if (item->chance <= MAX_PERCENT - 1) sum += item->chance;
+    // A roll on a boundary takes both neighbouring items.
+    const bool taken = item->chance == MAX_PERCENT || (sum - item->chance <= roll && roll <= sum);
+    if (!taken) continue;
+    StonePtr stone = getDropStone(*item, chest->posX(), chest->posY());
+    if (!stone) continue;
+    data->drop->emplace_back(item, stone);
+    _generator->decreaseAvailableCounters(stone.get());
+  }
+}
+
+void ChestController::resetChest(const StonePtr& chest) {
+  ChestData* data = chest->chestData.get();
+  if (!data || !data->drop) return;
+  StoneList stones;
+  for (const auto& entry : *data->drop)
+    if (entry.second) stones.push_back(entry.second);
+  vantrel::misc::ArrayUtils::sortArray(stones, _stoneZSorter);
+  for (const StonePtr& stone : stones) _generator->increaseAvailableCounters(stone.get());
+  data->drop = nullptr;
+}
+
+const CellColor* ChestController::getDropColor(const ChestDataItem::Data& data) const {
+  const std::string* text = textOf(data);
+  return text ? CellColor::getColor(*text) : nullptr;
+}
+
+ChestController::StonePtr ChestController::getDropStone(const ChestDataItem& item, int x, int y) {
+  StonePtr stone;
+  if (const StoneType* type = typeOf(item.data)) {
+    if (type == StoneType::RUNE_ANY) {
+      stone = _generator->getRune(false, true);
+    } else {
+      stone = std::make_shared<GameStone>(type, 0, 0, StoneEffect::NONE);
+      if (type == StoneType::SWIPE) stone->updateStoneEffect(StoneEffect::SWIPE);
+    }
+    if (stone && item.level > 0) stone->setLevel(item.level);
+  } else if (const StoneEffect* effect = effectOf(item.data)) {
+    const StoneType* kind =
+        StoneEffect::isFlowers(effect) ? StoneType::FLOWER : _field->generateShuffleStone(x, y)->stoneType();
+    stone = std::make_shared<GameStone>(kind, 0, 0, effect);
+    if (StoneEffect::isDelayed(effect)) stone->setLevel(2);
+  } else if (const std::string* text = textOf(item.data)) {
+    if (*text == MARK_KEY) {
+      stone = std::make_shared<GameStone>(StoneType::EMPTY, 0, 0, StoneEffect::NONE);
+      stone->mark = true;
+    } else if (const CellColor* color = CellColor::getColor(*text)) {
+      stone = std::make_shared<GameStone>(StoneType::EMPTY, 0, 0, StoneEffect::NONE);
+      stone->spawnCellColor = color;
+    }
+  }
+  return stone;
+}
+
+bool ChestController::availableDrop(const ChestDataItem& item) {
+  if (item.key == StoneType::RUNE_ANY->name()) return _generator->availableDropRune(true);
+  return item.getCount() > 0;
+}
+
+void ChestController::sortByGravity(StoneList& stones) {
+  _priorityStones.clear();
+  for (const StonePtr& stone : stones) _priorityStones[stone.get()] = selectByGravity(*stone);
+  vantrel::misc::sort::GameStoneGravitySorter sorter(_priorityStones, _random);
+  vantrel::misc::ArrayUtils::sortArray(stones, sorter);
+}
+
+int ChestController::selectByGravity(const GameStone& stone) {
+  int count = 0;
+  GameCell* cell = _field->getCell(stone.posX(), stone.posY());
+  while (cell && count < ITERATION_MAX) {
+    const Direction* direction = cell->getDirection();
+    if (!direction) break;
+    GameCell* next = _field->getCellNear(cell->posX(), cell->posY(), direction, SelectType::ACTIVE_FIELD);
+    if (!next) break;
+    ++count;
+    cell = next;
+  }
+  return count;
+}
+
+int ChestController::sortByUsed(const StonePtr& a, const StonePtr& b) const {
+  if (_usedStonesDict.contains(a.get())) return 1;
+  if (_usedStonesDict.contains(b.get())) return -1;
+  return 0;
+}
+
+std::string ChestController::internalExecuteCycleEndMechanic() {
+  bool opened = false;
+  for (auto it = _waitChestActions.begin(); it != _waitChestActions.end();) {
+    const StonePtr chest = (*it)->chest();
+    if (tryExplodeChest(chest)) {
+      _timeline->addAction(std::make_shared<timeline::actions::SuccesExplodeChestAction>(chest), PAUSE_EXPLODE);
+      it = _waitChestActions.erase(it);
+      opened = true;
+    } else {
+      Cc::error("Error TryExplodeChestOldModeAction chest x:" + std::to_string(chest->posX()) +
+                ",y:" + std::to_string(chest->posY()));
+      ++it;
+    }
+  }
+  return opened ? "BREAK" : "NONE";
+}
+
+INJECT_CLASS(ChestController, "com.tramlo.vantrel.game.controllers.ChestController", nullptr,
+             R"({"vars":[{"name":"_ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
+             R"({"name":"_LCController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCompleteController"},)"
+             R"({"name":"_mirrorController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.MirrorController"},)"
+             R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+             R"({"name":"_timeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
+             R"({"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+             R"({"name":"_generator","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.GeneratorContainer"},)"
+             R"({"name":"_builderDO","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.FieldBuilderDO"}],)"
+             R"("methods":[{"name":"initialise","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    .ctor<>()
+    .field("_ed", &ChestController::_ed)
+    .field("_LCController", &ChestController::_LCController)
+    .field("_mirrorController", &ChestController::_mirrorController)
+    .field("_random", &ChestController::_random)
+    .field("_timeline", &ChestController::_timeline)
+    .field("_field", &ChestController::_field)
+    .field("_generator", &ChestController::_generator)
+    .field("_builderDO", &ChestController::_builderDO)
+    .method("initialise", &ChestController::initialise);
 
 }  // namespace vantrel::game::controllers

@@ -1,33 +1,145 @@
 #pragma once
-#include "foundation/Object.h"
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/controllers/CycleEndMechanicBase.h"
+#include "vantrel/game/stonesComponents/ChestDataItem.h"
+#include "vantrel/misc/sort/GameStoneZSorter.h"
+
+namespace foundation::events {
+class IEventDispatcher;
+}
+namespace vantrel {
+class FieldBuilderDO;
+}
 namespace vantrel::game {
 class CellColor;
 class Explosion;
+class GameField;
+class GameStone;
+class LevelCompleteController;
+class StoneType;
 }  // namespace vantrel::game
+namespace vantrel::game::data {
+class ChestExplostionData;
+}
+namespace vantrel::game::generators {
+class GeneratorContainer;
+class RandomGenerator;
+}  // namespace vantrel::game::generators
 namespace vantrel::game::selector {
 class SelectType;
+}
+namespace vantrel::game::selector::runeSelector {
+class RuneDropCell;
+}
+namespace vantrel::game::timeline {
+class GameTimeline;
+}
+namespace vantrel::game::timeline::actions {
+class ExplodeChestAction;
 }
 
 namespace vantrel::game::controllers {
 
-// Chests of the level, as the board sets them up.
-class ChestController : public foundation::Object {
+class MirrorController;
+
+// Chests of the level: keeps each chest's prepared drop, chooses the cells an
+// opening drops on and tells the level whether an opening is still pending.
+// The opening itself runs as timeline actions (ExplodeChestAction onwards);
+// in the old mechanics mode this controller opens the chests at the cycle end.
+class ChestController : public CycleEndMechanicBase {
  public:
+  using StonePtr = std::shared_ptr<GameStone>;
+  using StoneList = std::vector<StonePtr>;
+  using ItemPtr = std::shared_ptr<stonesComponents::ChestDataItem>;
+  using ReqStoneTypes = std::unordered_map<const StoneType*, bool>;
+
+  static constexpr float PAUSE_EXPLODE = 0.6f;
+  static constexpr float PAUSE_SPAWN = 0.4f;
+  static constexpr int MAX_PERCENT = 100;
+  static constexpr int ITERATION_MAX = 20;
+
+  ChestController();
   ~ChestController() override;
 
-  // Resets every chest in the active area that has a drop.
-  virtual void setLevel() {}
-  // An explosion hit a chest or a stone next to one.
-  virtual void update(Explosion& /*explosion*/) {}
-  // Gives a drop to every chest on the board that has none.
-  virtual void updateChests() {}
-  // Whether a chest in the selected part of the board can still drop the colour.
-  virtual bool haveCellColor(const CellColor* /*cellColor*/, const selector::SelectType* /*selectType*/) const {
-    return false;
-  }
+  void cameraWasChanged() override {}
+
+  virtual void initialise();
+  // Every chest on the whole board without a drop gets one.
+  virtual void updateChests();
+  // An explosion hit a chest.
+  virtual void update(Explosion& explosion);
+  // The success mark of an opening, or null when the chest cannot open now.
+  virtual std::shared_ptr<Explosion> tryExplodeChest(const StonePtr& chest);
+  // Whether a chest in the selection has the colour in its prepared drop.
+  virtual bool haveCellColor(const CellColor* cellColor, const selector::SelectType* selectType) const;
+  virtual void addWaitedChest(const StonePtr& chest);
+  virtual void removeWaitedChest(const StonePtr& chest);
   // A chest is about to open; the level cannot end before it has.
-  virtual bool isWaitedChest() const { return false; }
+  virtual bool isWaitedChest() const { return !_waitedChests.empty(); }
+  virtual std::shared_ptr<Explosion> chestDropExplosion(const StonePtr& chest);
+  virtual StonePtr getSpawnStone(bool first, const StonePtr& dropStone, const StonePtr& target,
+                                 const stonesComponents::ChestDataItem::Data& data,
+                                 const stonesComponents::ChestDataItem& item);
+  virtual void updateStonesForDrop(const stonesComponents::ChestDataItem& item, const StonePtr& dropStone);
+  virtual void selectAvailableStones(const StoneList& from, StoneList& to, const StonePtr& dropStone);
+  virtual void cellColorSelector(const CellColor* color, int& count);
+  virtual void typeStonesSelector(const StonePtr& dropStone);
+  virtual void effectStonesSelector(const StonePtr& dropStone);
+  virtual bool availableCell(const StonePtr& candidate, const StonePtr& dropStone);
+  virtual void removeStonesFromLists(const StoneList& stones, StoneList& first, StoneList& second, StoneList& third);
+  virtual void removeChestSpawnLocked(StoneList& stones);
+  // Prepares the chest's next drop (the roll of the chances).
+  virtual void updateChestDrop(const StonePtr& chest);
+  // Gives the prepared drop back to the generator's counters.
+  virtual void resetChest(const StonePtr& chest);
+  virtual const CellColor* getDropColor(const stonesComponents::ChestDataItem::Data& data) const;
+  virtual StonePtr getDropStone(const stonesComponents::ChestDataItem& item, int x, int y);
+  virtual bool availableDrop(const stonesComponents::ChestDataItem& item);
+  // Every chest in the active area that has a drop gives it back.
+  virtual void setLevel();
+  virtual void sortByGravity(StoneList& stones);
+  virtual int selectByGravity(const GameStone& stone);
+  virtual int sortByUsed(const StonePtr& a, const StonePtr& b) const;
+
+  // The targets of the last opening that got as far as choosing them.
+  const std::vector<std::shared_ptr<data::ChestExplostionData>>& spawnedStones() const { return _spawnedStones; }
+  const std::vector<std::shared_ptr<timeline::actions::ExplodeChestAction>>& waitChestActions() const {
+    return _waitChestActions;
+  }
+  // The stone kinds the level's goals asked for at the last opening.
+  const ReqStoneTypes& reqStoneTypes() const { return _reqStoneTypes; }
+  // The level's setting of the old mechanics mode.
+  bool oldMode() const;
+
+ protected:
+  std::string internalExecuteCycleEndMechanic() override;
+
+ private:
+  INJECT_DECLARE();
+
+  foundation::events::IEventDispatcher* _ed = nullptr;
+  LevelCompleteController* _LCController = nullptr;
+  MirrorController* _mirrorController = nullptr;
+  generators::RandomGenerator* _random = nullptr;
+  timeline::GameTimeline* _timeline = nullptr;
+  GameField* _field = nullptr;
+  generators::GeneratorContainer* _generator = nullptr;
+  vantrel::FieldBuilderDO* _builderDO = nullptr;
+  std::unordered_map<const GameStone*, int> _priorityStones;
+  ReqStoneTypes _reqStoneTypes;
+  std::unordered_map<const GameStone*, bool> _usedStonesDict;
+  // Insertion-ordered: the pending chests.
+  StoneList _waitedChests;
+  std::vector<std::shared_ptr<data::ChestExplostionData>> _spawnedStones;
+  std::vector<std::shared_ptr<timeline::actions::ExplodeChestAction>> _waitChestActions;
+  StoneList _regular, _bonus, _forGhost;
+  StoneList _highPriority, _regularForThis, _bonusForThis, _stonesForDrop;
+  std::shared_ptr<selector::runeSelector::RuneDropCell> _runeDropCell;
+  vantrel::misc::sort::GameStoneZSorter _stoneZSorter;
 };
 
 }  // namespace vantrel::game::controllers

@@ -25,6 +25,8 @@ class MirrorController : public foundation::Object {
   virtual void updateAllStones() {}
   // Every mirror cell holding a stone updates the stone's mirrored copy.
   virtual void updateMirrors() {}
+  // Stones that may not be dropped onto a mirror cell: water and inkwells.
+  virtual bool notAvailadleStayOnMirror(const GameStone& stone) const;
 };
 
 }  // namespace vantrel::game::controllers

@@ -62,6 +62,22 @@ void ChestData::parse(const Value& data) {
     }
   }
 
+  // An item with a negative number cannot drop anything sound. (One without a
+  // key stays: it drops nothing.)
+  std::erase_if(items, [](const ItemPtr& item) {
+    if (item->chance >= 0 && item->count >= 0 && item->level >= 0) return false;
+    RecordReader::invalid("items", Value::map({{"key", Value(item->key)},
+                                               {"chance", Value(item->chance)},
+                                               {"count", Value(item->count)},
+                                               {"level", Value(item->level)}}));
+    return true;
+  });
+  for (int* number : {&levelCount, &minSpawn}) {
+    if (*number >= 0) continue;
+    RecordReader::invalid(number == &levelCount ? "levelCount" : "minSpawn", Value(*number));
+    *number = 0;
+  }
+
   if (cycleCount > 0) {
     for (const auto& item : items) {
       if (item->chance != 100) continue;

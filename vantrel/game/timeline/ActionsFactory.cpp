@@ -1,5 +1,7 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 
+#include "vantrel/ui/field/interfaces/IGameFieldUI.h"
+
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -174,7 +176,9 @@ INJECT_EXTERNAL_CLASS(ActionsFactory, "com.tramlo.vantrel.game.timeline.ActionsF
     R"({"name":"visibilityController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.graphics.FieldItemsVisibilityController"},)"
     R"({"name":"swipeController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.SwipeController"},)"
     R"({"name":"bossAIHintManager","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.unitTest.behaviorPatterns.BossAIHintManager"},)"
-    R"({"name":"swipeView","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.graphics.SwipeViewController"}]})")
+    R"({"name":"swipeView","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.graphics.SwipeViewController"},)"
+    // The opponent's actions: the board screen (its hand); none on a board without its screen.
+    R"({"name":"gameFieldUI","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.ui.field.interfaces.IGameFieldUI"}]})")
     .ctor<>()
     .field("ed", &ActionsFactory::ed)
     .field("injector", &ActionsFactory::injector)
@@ -256,7 +260,8 @@ INJECT_EXTERNAL_CLASS(ActionsFactory, "com.tramlo.vantrel.game.timeline.ActionsF
     .field("visibilityController", &ActionsFactory::visibilityController)
     .field("swipeController", &ActionsFactory::swipeController)
     .field("bossAIHintManager", &ActionsFactory::bossAIHintManager)
-    .field("swipeView", &ActionsFactory::swipeView);
+    .field("swipeView", &ActionsFactory::swipeView)
+    .field("gameFieldUI", &ActionsFactory::gameFieldUI);
 
 ActionsFactory::ActionsFactory() = default;
 ActionsFactory::~ActionsFactory() = default;

@@ -123,6 +123,10 @@ class HintsManager;
 class BossAIHintManager;
 }
 
+namespace vantrel::ui::field::interfaces {
+class IGameFieldUI;
+}
+
 namespace vantrel::game::timeline {
 
 class BaseAction;
@@ -237,6 +241,8 @@ class ActionsFactory : public foundation::Object {
   controllers::SwipeController* swipeController = nullptr;
   unitTest::behaviorPatterns::BossAIHintManager* bossAIHintManager = nullptr;
   graphics::SwipeViewController* swipeView = nullptr;
+  // The opponent's actions: the board screen around the board (its hand).
+  ui::field::interfaces::IGameFieldUI* gameFieldUI = nullptr;
 
  private:
   void initAction(BaseAction& action);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "foundation/Object.h"
 
 namespace vantrel::graphics::layers {
@@ -8,6 +9,8 @@ class ScoreLayer : public foundation::Object {
  public:
   ScoreLayer();
   ~ScoreLayer() override;
+  // Shows the turn banner ("BOSS_TURN" / "USER_TURN") for the given seconds.
+  virtual void showTurn(const std::string& /*complement*/, float /*seconds*/) {}
 };
 
 }  // namespace vantrel::graphics::layers

@@ -1,10 +1,21 @@
 #include "vantrel/game/timeline/actions/BossDamageAction.h"
 
 #include "vantrel/game/Explosion.h"
+#include "vantrel/game/core/controllers/bossFight/BossAIController.h"
+#include "vantrel/game/core/controllers/bossFight/BossFightController.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 
 namespace vantrel::game::timeline::actions {
 
 BossDamageAction::BossDamageAction(std::shared_ptr<Explosion> explosion) : _explosion(std::move(explosion)) {}
 BossDamageAction::~BossDamageAction() = default;
+
+void BossDamageAction::execute() {
+  // Both may apply on one level.
+  if (factory->bossAIController && factory->bossAIController->isBossLevel())
+    factory->bossAIController->bossDamage(_explosion.get());
+  if (factory->bossFightController && factory->bossFightController->isBossLevel())
+    factory->bossFightController->updateDamage();
+}
 
 }  // namespace vantrel::game::timeline::actions

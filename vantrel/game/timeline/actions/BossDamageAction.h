@@ -16,6 +16,8 @@ class BossDamageAction : public BaseAction {
   explicit BossDamageAction(std::shared_ptr<Explosion> explosion);
   ~BossDamageAction() override;
 
+  void execute() override;
+
   const std::shared_ptr<Explosion>& explosion() const { return _explosion; }
 
  private:

@@ -1,13 +1,36 @@
 #pragma once
+#include <memory>
+#include <unordered_set>
+
 #include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game {
+class CellColor;
+class Combination;
+class GameStone;
+}  // namespace vantrel::game
 
 namespace vantrel::game::timeline::actions {
 
-// Stands in for the cell colour mechanic's colour cells after a continue (the board mechanics fill it in).
+// A continued level with a cell colour goal and no light cell left gets up
+// to ten light cells, painted by a bonus of the player's side.
 class CreateColorCellsAction : public BaseAction {
  public:
+  static constexpr int COUNT_ADD_BY_MOVES = 10;
+  static constexpr float EXPLODE_DELAY = 1.0f;
+
   CreateColorCellsAction();
   ~CreateColorCellsAction() override;
+
+  void execute() override;
+  virtual void resetChecker();
+  virtual std::shared_ptr<Combination> createCombination(const CellColor* color, int count);
+  virtual void getSkipStones(std::unordered_set<const GameStone*>& skip);
+  virtual bool existColorReq() const;
+
+ private:
+  // The combination's stand-in centre stone; the combination only points at it.
+  std::shared_ptr<GameStone> _centre;
 };
 
 }  // namespace vantrel::game::timeline::actions

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace vantrel::tutorial {
+class HelpersHand;
+}
+
 namespace vantrel::ui::field::interfaces {
 
 class IMovesPanel;
@@ -10,6 +14,8 @@ class IGameFieldUI {
   virtual ~IGameFieldUI() = default;
   // None while the screen has no moves panel.
   virtual IMovesPanel* movesPanel() const = 0;
+  // The pointing hand over the board; none while the screen has none.
+  virtual tutorial::HelpersHand* helpersHand() const { return nullptr; }
 };
 
 }  // namespace vantrel::ui::field::interfaces

@@ -1,14 +1,17 @@
 #pragma once
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/Object.h"
 
 namespace vantrel::game {
+class Explosion;
 class LevelCounter;
 class StoneEffect;
 }
 namespace vantrel::game::requirements {
+class BossSettings;
 class LevelRequirement;
 }
 
@@ -32,6 +35,16 @@ class BossAIController : public foundation::Object {
   virtual bool isUserCounter(const requirements::LevelRequirement& /*goal*/) const { return false; }
   // The motion effects of the side whose turn it is; null off opponent levels.
   virtual const std::unordered_map<const StoneEffect*, bool>* currentMotionEffects() const { return nullptr; }
+  // An explosion on the board counts against the side whose turn it is.
+  virtual void bossDamage(Explosion* /*explosion*/) {}
+  // The opponent's boss settings (speedUp, its goals); null without an opponent.
+  virtual requirements::BossSettings* bossSettings() const { return nullptr; }
+  // Seconds the turn banner shows: 1.5, or 0.3 when sped up.
+  virtual float getTurnTime() const;
+  // The player's goals on a computer-opponent level.
+  virtual const std::vector<std::shared_ptr<requirements::LevelRequirement>>& userReq() const;
+  // Gives the turn back to the player: the turn banner and the unlock of "BOSS_AI".
+  virtual void returnToUserControl() {}
 };
 
 }  // namespace vantrel::game::core::controllers::bossFight

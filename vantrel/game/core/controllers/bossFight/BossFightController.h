@@ -29,6 +29,10 @@ class BossFightController : public foundation::Object {
   virtual bool isRequirementActive(const requirements::LevelRequirement& /*goal*/) const { return false; }
   // The boss fight's own counter; null without a boss.
   virtual std::shared_ptr<LevelCounter> bossCounter() const { return nullptr; }
+  // The boss goal whose extra count the boss's healing raises; null without a boss.
+  virtual requirements::LevelRequirement* boss() const { return nullptr; }
+  // Recomputes the boss's damage from the goals' counters.
+  virtual void updateDamage() {}
 };
 
 }  // namespace vantrel::game::core::controllers::bossFight

@@ -1,0 +1,54 @@
+#include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
+
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/core/controllers/bossFight/BossFightController.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+
+namespace vantrel::game::timeline::actions {
+
+namespace {
+constexpr std::string_view DESTROY_SAND = "destroySand";
+constexpr std::string_view INK_ELEMENT = "ink_element";
+}  // namespace
+
+BlockersUpdateBossHealthAction::BlockersUpdateBossHealthAction(std::string typeFill,
+                                                               std::vector<std::shared_ptr<GameStone>> stones)
+    : _typeFill(std::move(typeFill)), _stones(std::move(stones)) {}
+BlockersUpdateBossHealthAction::~BlockersUpdateBossHealthAction() = default;
+
+void BlockersUpdateBossHealthAction::execute() {
+  auto* boss = factory->bossFightController;
+  if (!boss || !boss->isBossLevel()) return;
+  for (const auto& stone : _stones)
+    if (stone) addBossHelth(*stone);
+}
+
+void BlockersUpdateBossHealthAction::addBossHelth(GameStone& stone) {
+  requirements::LevelRequirement* goal = findRequirement(stone);
+  if (!goal) return;
+  if (requirements::LevelRequirement* bossGoal = factory->bossFightController->boss())
+    bossGoal->addCountAdd(goal->getDamage());
+  goal->addCountAdd(1);
+}
+
+requirements::LevelRequirement* BlockersUpdateBossHealthAction::findRequirement(GameStone& stone) {
+  // The boss's active goals in the boss's own (insertion) order.
+  for (const auto& goal : factory->bossFightController->active()) {
+    if (!goal || !spreadigReuirement(*goal)) continue;
+    if (factory->lCController && factory->lCController->isStoneGoal(*goal, stone)) return goal.get();
+  }
+  return nullptr;
+}
+
+bool BlockersUpdateBossHealthAction::spreadigReuirement(const requirements::LevelRequirement& goal) const {
+  const std::string& type = goal.type;
+  const std::optional<std::string>& subType = goal.subType;
+  if (type != _typeFill && subType != _typeFill) return false;
+  if (type == StoneType::WATER->name() || subType == DESTROY_SAND) return true;
+  return type == INK_ELEMENT;
+}
+
+}  // namespace vantrel::game::timeline::actions

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game {
+class GameStone;
+}
+namespace vantrel::game::requirements {
+class LevelRequirement;
+}
+
+namespace vantrel::game::timeline::actions {
+
+// Blockers, water, sand or ink a mechanic spread on a boss-fight level: each
+// one that belongs to one of the boss's active spreading goals heals the
+// boss by that goal's damage.
+class BlockersUpdateBossHealthAction : public BaseAction {
+ public:
+  BlockersUpdateBossHealthAction(std::string typeFill, std::vector<std::shared_ptr<GameStone>> stones);
+  ~BlockersUpdateBossHealthAction() override;
+
+  void execute() override;
+  virtual void addBossHelth(GameStone& stone);
+  virtual requirements::LevelRequirement* findRequirement(GameStone& stone);
+  virtual bool spreadigReuirement(const requirements::LevelRequirement& goal) const;
+
+ private:
+  std::string _typeFill;
+  std::vector<std::shared_ptr<GameStone>> _stones;
+};
+
+}  // namespace vantrel::game::timeline::actions

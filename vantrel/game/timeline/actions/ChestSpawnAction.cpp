@@ -1,0 +1,24 @@
+#include "vantrel/game/timeline/actions/ChestSpawnAction.h"
+
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/data/ChestExplostionData.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/ChestSpawnEndAction.h"
+#include "vantrel/game/timeline/actions/view/ChestSpawnViewAction.h"
+
+namespace vantrel::game::timeline::actions {
+
+ChestSpawnAction::ChestSpawnAction(std::shared_ptr<data::ChestExplostionData> data) : _data(std::move(data)) {}
+ChestSpawnAction::~ChestSpawnAction() = default;
+
+void ChestSpawnAction::added() { _targetStone = _data->targetCell->getStone(); }
+
+void ChestSpawnAction::execute() {
+  auto view = std::make_shared<view::ChestSpawnViewAction>(_data);
+  factory->timeline->addAction(view, 0);
+  factory->timeline->addAction(std::make_shared<ChestSpawnEndAction>(_data, _targetStone), view->getDuration());
+}
+
+}  // namespace vantrel::game::timeline::actions

@@ -1,0 +1,28 @@
+#include "vantrel/game/timeline/actions/SuccesExplodeChestAction.h"
+
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/ChestController.h"
+#include "vantrel/game/stonesComponents/ChestData.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/UnlockFallAction.h"
+#include "vantrel/game/timeline/actions/view/ExplodeStoneViewAction.h"
+
+namespace vantrel::game::timeline::actions {
+
+SuccesExplodeChestAction::SuccesExplodeChestAction(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {}
+SuccesExplodeChestAction::~SuccesExplodeChestAction() = default;
+
+void SuccesExplodeChestAction::execute() {
+  GameStone& chest = *_stone;
+  if (factory->chestController) factory->chestController->removeWaitedChest(_stone);
+  chest.lockExplode = false;
+  chest.lockCombination = false;
+  if (chest.chestData && chest.chestData->remove()) chest.chestData->destroyed = true;
+  if (chest.isDestroyed() && !chest.isIndestructible() && chest.getLevel() < 1)
+    factory->timeline->addAction(std::make_shared<UnlockFallAction>(_stone), chest.stoneType()->unlockFallDelay);
+  factory->timeline->addAction(std::make_shared<view::ExplodeStoneViewAction>(_stone), 0);
+}
+
+}  // namespace vantrel::game::timeline::actions

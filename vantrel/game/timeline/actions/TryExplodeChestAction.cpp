@@ -1,0 +1,70 @@
+#include "vantrel/game/timeline/actions/TryExplodeChestAction.h"
+
+#include <string>
+
+#include "foundation/Cc.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/controllers/ChestController.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/SuccesExplodeChestAction.h"
+
+namespace vantrel::game::timeline::actions {
+
+TryExplodeChestAction::TryExplodeChestAction(std::shared_ptr<GameStone> chest) : _chest(std::move(chest)) {}
+TryExplodeChestAction::~TryExplodeChestAction() = default;
+
+void TryExplodeChestAction::added() {
+  if (_registered) return;
+  _registered = true;
+  if (factory->chestController) factory->chestController->addWaitedChest(_chest);
+}
+
+bool TryExplodeChestAction::lockCycle() const {
+  return factory && factory->chestController && factory->chestController->oldMode();
+}
+
+bool TryExplodeChestAction::waitIsHopeless() const {
+  if (factory->timeline->cycleStarted()) return false;
+  const LevelCounter* counter = factory->counter;
+  if (!counter) return false;
+  return counter->getValue(LevelCounter::HAS_MOVES) - counter->getValue(LevelCounter::MOVE_COUNT) <= 0;
+}
+
+void TryExplodeChestAction::execute() {
+  controllers::ChestController& chests = *factory->chestController;
+  GameTimeline& timeline = *factory->timeline;
+  const auto status = [this]() { return factory->lCController ? factory->lCController->getStatus() : 0; };
+  std::shared_ptr<Explosion> opened;
+  const bool opponentMoving = factory->field->bossAIMove;
+  if (!opponentMoving) opened = chests.tryExplodeChest(_chest);
+  if (!opened) {
+    if (!opponentMoving && waitIsHopeless()) {
+      // No move is left that could make room for the drop: give the wait up,
+      // and let a cycle weigh the goals so that the level ends.
+      Cc::warn("TryExplodeChestAction gives up chest x:" + std::to_string(_chest->posX()) +
+               ",y:" + std::to_string(_chest->posY()) + ": no moves left");
+      chests.removeWaitedChest(_chest);
+      _chest->lockExplode = false;
+      _chest->lockCombination = false;
+      timeline.startCycle(2);
+      return;
+    }
+    if (_loged) {
+      Cc::log(std::string("Wait TryExplodeChestAction cycleStarted:") + (timeline.cycleStarted() ? "true" : "false") +
+              ", levelStatus:" + std::to_string(status()));
+    }
+    _loged = false;
+    timeline.addAction(sharedFromThis<TryExplodeChestAction>(), RETRY_DELAY);
+    return;
+  }
+  Cc::log(std::string("Succes TryExplodeChestAction cycleStarted:") + (timeline.cycleStarted() ? "true" : "false") +
+          ", levelStatus:" + std::to_string(status()));
+  if (!timeline.cycleStarted()) timeline.startCycle(5);
+  timeline.addAction(std::make_shared<SuccesExplodeChestAction>(_chest), controllers::ChestController::PAUSE_EXPLODE);
+}
+
+}  // namespace vantrel::game::timeline::actions
