@@ -87,9 +87,13 @@ struct Grid {
   // and stone. Places themselves are filled from these when first asked for.
   std::vector<GameCell*> areaCells;
   std::vector<GameStone*> areaStones;
-  // Also from readWholeArea, for areas up to 64 columns wide: one word per
-  // row, bit x for column x. sameRight: the stone there and the one to its
-  // right have the same relative type; sameBelow: likewise with the one below.
+  // Also from readWholeArea, for areas up to 64 columns wide. Bit layout:
+  // one 64-bit word per row of the area, bit x for column x (x counted from
+  // the area's left edge), so `word << 1` looks one place left and
+  // `rows[y - 1]` one place up; bits at and past the width are 0.
+  // sameRight: the stone there and the one to its right have the same
+  // relative type; sameBelow: likewise with the one below. A place without a
+  // stone matches nothing.
   bool masked = false;
   std::vector<std::uint64_t> sameRight;
   std::vector<std::uint64_t> sameBelow;
@@ -398,13 +402,11 @@ void CombinationFinder::readColumns(int fromX, int toX) {
     GameStone** stones = grid.areaStones.data() + x;
     const StoneType** type = types + x;
     const GameCellPtr* column = inside ? &table->getItemFast(x0 + x, y0) : nullptr;
-    for (int y = 0; y < h; ++y, cells += w, stones += w, type += stride) {
-      GameCell* cell = column ? column[y * cellStep].get() : table->getItem(x0 + x, y0 + y).get();
-      GameStone* stone = cell ? cell->getStone().get() : nullptr;
-      *cells = cell;
-      *stones = stone;
-      *type = stone ? stone->stoneType() : nullptr;
-    }
+    // Cells, then stones, then types: each stage's loads overlap.
+    for (int y = 0; y < h; ++y)
+      cells[y * w] = column ? column[y * cellStep].get() : table->getItem(x0 + x, y0 + y).get();
+    for (int y = 0; y < h; ++y) stones[y * w] = cells[y * w] ? cells[y * w]->getStone().get() : nullptr;
+    for (int y = 0; y < h; ++y, type += stride) *type = stones[y * w] ? stones[y * w]->stoneType() : nullptr;
   }
   if (from <= grid.readTo && to > grid.readTo) _view.readTo = grid.readTo = to;
 }
