@@ -406,6 +406,20 @@ void BM_PossibleMovesCold(benchmark::State& state) {
   }
 }
 
+// The read every whole-board search starts with (a scope opened and every
+// place of the area read), alone: the floor of a search without a match.
+void BM_ReadArea(benchmark::State& state) {
+  PooledBoard& b = pooled(state, fillOf(state));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    b.show(i++ % POOL);
+    timed(state, [&] {
+      CombinationFinder::Scope scope(*b.board.finder);
+      CombinationFinder::readWholeArea();
+    });
+  }
+}
+
 void withFill(benchmark::internal::Benchmark* b) {
   for (int size : {8, 9})
     for (int colours : {5, 6})
@@ -444,9 +458,17 @@ void timedSizesAndColours(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Recolour)->Apply(withFill);
 BENCHMARK(BM_FindAll)->Apply(timedWithFill);
+BENCHMARK(BM_ReadArea)
+    ->Args({8, 5, 0})
+    ->Args({9, 5, 0})
+    ->ArgNames({"size", "colours", "random"})
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PossibleMoves)->Apply(timedSizesAndColours);
 BENCHMARK(BM_AnyMoveLeft)->Apply(timedSizesAndColours);
 BENCHMARK(BM_AnyMoveLeftNone)->Args({9, 5})->ArgNames({"size", "colours"})->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FindAllCold)->Apply(coldWithFill);
 BENCHMARK(BM_AnyMoveLeftCold)->Apply(coldSizes);
 BENCHMARK(BM_PossibleMovesCold)->Apply(coldSizes);
+

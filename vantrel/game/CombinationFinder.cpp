@@ -100,7 +100,7 @@ struct Grid {
   // Bit x of row y: the stone there says it stands on (x, y).
   std::vector<std::uint64_t> home;
   // The stones at home in the board's selection order (column by column)
-  // and their places (x + y * width): what findAll's list usually is.
+  // and their places (x | y << 6): what findAll's list usually is.
   std::vector<GameStone*> byColumn;
   std::vector<unsigned> byColumnPlace;
   std::size_t byColumnCount = 0;
@@ -343,7 +343,8 @@ void CombinationFinder::readWholeArea() {
     for (int y = 0; y < h; ++y) {
       const auto at = static_cast<unsigned>(x + y * w);
       grid.byColumn[listed] = stones[at];
-      grid.byColumnPlace[listed] = at;
+      // Masked areas are at most 64 wide: the row above the sixth bit.
+      grid.byColumnPlace[listed] = static_cast<unsigned>(x | y << 6);
       listed += grid.home[static_cast<std::size_t>(y)] >> x & 1;
     }
   }
@@ -673,7 +674,7 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
       for (unsigned y = 0; y < h; ++y) any |= grid.candidates[y];
       for (std::size_t i = 0; any && i < first; ++i) {
         const unsigned at = grid.byColumnPlace[i];
-        if (!(grid.candidates[at / w] >> (at % w) & 1)) continue;
+        if (!(grid.candidates[at >> 6] >> (at & 63) & 1)) continue;
         GameStone* stone = expected[i];
         if (!stone->lockCombination) find(stone, nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
       }
