@@ -5,11 +5,14 @@
 // caches nor the branch predictor can learn a few boards. Re-colouring swaps
 // stones that were made beforehand into the cells (no allocation, no
 // reference counting); BM_Recolour measures that part alone.
+// The warm cases time the search alone (manual timing, the clock's own cost
+// taken off), as re-colouring costs more than a search without a match.
 // Cold cases: 1 024 distinct board objects visited in a shuffled order.
 // "allocs" is the number of heap allocations per iteration.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -194,16 +197,6 @@ struct PooledBoard {
         bank[i * static_cast<std::size_t>(colours) + static_cast<std::size_t>(c)] =
             std::make_shared<GameStone>(kinds[static_cast<std::size_t>(c)], x, y);
     }
-    // Each colouring's stones in the board's selection order (x outer).
-    for (const Colouring& colouring : pool) {
-      GameField::StoneList list;
-      for (int x = 0; x < size; ++x)
-        for (int y = 0; y < size; ++y) {
-          const auto i = static_cast<std::size_t>(x + y * size);
-          list.push_back(bank[i * static_cast<std::size_t>(colours) + colouring[i]]);
-        }
-      lists.push_back(std::move(list));
-    }
     // Every cell starts with its colour-0 stone, whose slot is left empty.
     shown.assign(cells, 0);
     for (std::size_t i = 0; i < cells; ++i) {
@@ -225,7 +218,13 @@ struct PooledBoard {
       bank[cell * colours + shown[cell]] = std::move(out);
       shown[cell] = c;
     }
-    return lists[i];
+    // The board's stones in its selection order (x outer), selected afresh
+    // as play selects them before a search.
+    list.clear();
+    const auto size = static_cast<std::size_t>(board.size);
+    for (std::size_t x = 0; x < size; ++x)
+      for (std::size_t y = 0; y < size; ++y) list.push_back(cellAt[x + y * size]->getStone());
+    return list;
   }
 
   BenchBoard board;
@@ -233,7 +232,7 @@ struct PooledBoard {
   std::vector<Colouring> pool;
   // Per cell and colour: the stone not in the cell (empty for the one in it).
   std::vector<std::shared_ptr<GameStone>> bank;
-  std::vector<GameField::StoneList> lists;
+  GameField::StoneList list;
   std::vector<std::uint8_t> shown;
   std::vector<GameCell*> cellAt;
 };
@@ -257,6 +256,32 @@ void countAllocations(benchmark::State& state, long before) {
                                                 benchmark::Counter::kAvgIterations);
 }
 
+using Clock = std::chrono::steady_clock;
+
+// What an empty timed region measures: the median of many.
+double clockCost() {
+  static const double cost = [] {
+    std::vector<double> samples;
+    for (int i = 0; i < 20001; ++i) {
+      const auto start = Clock::now();
+      const auto end = Clock::now();
+      samples.push_back(std::chrono::duration<double>(end - start).count());
+    }
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    return samples[samples.size() / 2];
+  }();
+  return cost;
+}
+
+// Times `search` alone for the iteration.
+template <class F>
+void timed(benchmark::State& state, F&& search) {
+  const auto start = Clock::now();
+  search();
+  const auto end = Clock::now();
+  state.SetIterationTime(std::max(0.0, std::chrono::duration<double>(end - start).count() - clockCost()));
+}
+
 void BM_Recolour(benchmark::State& state) {
   PooledBoard& b = pooled(state, fillOf(state));
   std::size_t i = 0;
@@ -273,7 +298,7 @@ void BM_FindAll(benchmark::State& state) {
   for (auto _ : state) {
     const auto& stones = b.show(i++ % POOL);
     result.clear();
-    b.board.finder->findAll(stones, true, result);
+    timed(state, [&] { b.board.finder->findAll(stones, true, result); });
     found += result.size();
     benchmark::DoNotOptimize(result.data());
   }
@@ -288,7 +313,8 @@ void BM_PossibleMoves(benchmark::State& state) {
   const long before = allocations.load();
   for (auto _ : state) {
     b.show(i++ % POOL);
-    auto moves = b.board.hints->findPossibleCombination(b.board.field.get(), rule());
+    CombinationHintFinder::CombinationList moves;
+    timed(state, [&] { moves = b.board.hints->findPossibleCombination(b.board.field.get(), rule()); });
     listed += moves.size();
     benchmark::DoNotOptimize(moves.data());
   }
@@ -302,7 +328,7 @@ void BM_AnyMoveLeft(benchmark::State& state) {
   const long before = allocations.load();
   for (auto _ : state) {
     b.show(i++ % POOL);
-    benchmark::DoNotOptimize(b.board.hints->hasPossibleCombination(b.board.field.get(), rule()));
+    timed(state, [&] { benchmark::DoNotOptimize(b.board.hints->hasPossibleCombination(b.board.field.get(), rule())); });
   }
   countAllocations(state, before);
 }
@@ -380,6 +406,20 @@ void BM_PossibleMovesCold(benchmark::State& state) {
   }
 }
 
+// The read every whole-board search starts with (a scope opened and every
+// place of the area read), alone: the floor of a search without a match.
+void BM_ReadArea(benchmark::State& state) {
+  PooledBoard& b = pooled(state, fillOf(state));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    b.show(i++ % POOL);
+    timed(state, [&] {
+      CombinationFinder::Scope scope(*b.board.finder);
+      CombinationFinder::readWholeArea();
+    });
+  }
+}
+
 void withFill(benchmark::internal::Benchmark* b) {
   for (int size : {8, 9})
     for (int colours : {5, 6})
@@ -404,13 +444,31 @@ void coldSizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"size", "colours"})->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
+void timedWithFill(benchmark::internal::Benchmark* b) {
+  withFill(b);
+  b->UseManualTime();
+}
+
+void timedSizesAndColours(benchmark::internal::Benchmark* b) {
+  sizesAndColours(b);
+  b->UseManualTime();
+}
+
 }  // namespace
 
 BENCHMARK(BM_Recolour)->Apply(withFill);
-BENCHMARK(BM_FindAll)->Apply(withFill);
-BENCHMARK(BM_PossibleMoves)->Apply(sizesAndColours);
-BENCHMARK(BM_AnyMoveLeft)->Apply(sizesAndColours);
+BENCHMARK(BM_FindAll)->Apply(timedWithFill);
+BENCHMARK(BM_ReadArea)
+    ->Args({8, 5, 0})
+    ->Args({9, 5, 0})
+    ->ArgNames({"size", "colours", "random"})
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PossibleMoves)->Apply(timedSizesAndColours);
+BENCHMARK(BM_AnyMoveLeft)->Apply(timedSizesAndColours);
 BENCHMARK(BM_AnyMoveLeftNone)->Args({9, 5})->ArgNames({"size", "colours"})->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FindAllCold)->Apply(coldWithFill);
 BENCHMARK(BM_AnyMoveLeftCold)->Apply(coldSizes);
 BENCHMARK(BM_PossibleMovesCold)->Apply(coldSizes);
+

@@ -87,12 +87,23 @@ struct Grid {
   // and stone. Places themselves are filled from these when first asked for.
   std::vector<GameCell*> areaCells;
   std::vector<GameStone*> areaStones;
-  // Also from readWholeArea, for areas up to 64 columns wide: one word per
-  // row, bit x for column x. sameRight: the stone there and the one to its
-  // right have the same relative type; sameBelow: likewise with the one below.
+  // Also from readWholeArea, for areas up to 64 columns wide. Bit layout:
+  // one 64-bit word per row of the area, bit x for column x (x counted from
+  // the area's left edge), so `word << 1` looks one place left and
+  // `rows[y - 1]` one place up; bits at and past the width are 0.
+  // sameRight: the stone there and the one to its right have the same
+  // relative type; sameBelow: likewise with the one below. A place without a
+  // stone matches nothing.
   bool masked = false;
   std::vector<std::uint64_t> sameRight;
   std::vector<std::uint64_t> sameBelow;
+  // Bit x of row y: the stone there says it stands on (x, y).
+  std::vector<std::uint64_t> home;
+  // The stones at home in the board's selection order (column by column)
+  // and their places (x | y << 6): what findAll's list usually is.
+  std::vector<GameStone*> byColumn;
+  std::vector<unsigned> byColumnPlace;
+  std::size_t byColumnCount = 0;
   // Columns readColumns read into areaCells and areaStones (and the types).
   std::vector<unsigned char> columnRead;
   // findAll's candidate central stones, row by row.
@@ -291,35 +302,67 @@ void CombinationFinder::readWholeArea() {
   grid.masked = w <= 64;
   grid.sameRight.assign(static_cast<std::size_t>(h), 0);
   grid.sameBelow.assign(static_cast<std::size_t>(h), 0);
+  grid.home.assign(static_cast<std::size_t>(h), 0);
   const StoneType** types = grid.types.data() + 2 + 2 * stride;
   const int x0 = grid.x0;
   const int y0 = grid.y0;
   // The board's size may be reported apart from its table's.
   const bool inside = table && x0 + w <= table->width() && y0 + h <= table->height();
-  // One pass straight over the table. A place without a stone has no type
-  // (nor has the border), so it is never the same as a neighbour.
+  // In stages, each a row of independent loads (cells, then their stones,
+  // then the stones' types), so the loads of many places overlap instead of
+  // each place waiting for its own chain.
+  GameCell** cells = grid.areaCells.data();
+  GameStone** stones = grid.areaStones.data();
   for (int y = 0; y < h; ++y) {
-    GameCell** cells = grid.areaCells.data() + y * w;
-    GameStone** stones = grid.areaStones.data() + y * w;
-    const StoneType** row = types + y * stride;
-    const StoneType* const* above = row - stride;
-    const GameCellPtr* from = inside ? &table->getItemFast(x0, y0 + y) : nullptr;
-    std::uint64_t right = 0;
-    std::uint64_t below = 0;
-    for (int x = 0; x < w; ++x) {
-      GameCell* cell = from ? from[x].get() : table ? table->getItem(x0 + x, y0 + y).get() : nullptr;
-      GameStone* stone = cell ? cell->getStone().get() : nullptr;
-      const StoneType* type = stone ? stone->stoneType() : nullptr;
-      cells[x] = cell;
-      stones[x] = stone;
-      row[x] = type;
-      // Bit x: the same as the one to the left (shifted down below) or above.
-      const auto bit = static_cast<unsigned>(x & 63);
-      right |= static_cast<std::uint64_t>(type && type == row[x - 1]) << bit;
-      below |= static_cast<std::uint64_t>(type && type == above[x]) << bit;
+    GameCell** out = cells + y * w;
+    if (inside) {
+      const GameCellPtr* from = &table->getItemFast(x0, y0 + y);
+      for (int x = 0; x < w; ++x) out[x] = from[x].get();
+    } else {
+      for (int x = 0; x < w; ++x) out[x] = table ? table->getItem(x0 + x, y0 + y).get() : nullptr;
     }
-    grid.sameRight[static_cast<std::size_t>(y)] = right >> 1;
-    if (y > 0) grid.sameBelow[static_cast<std::size_t>(y - 1)] = below;
+  }
+  for (std::size_t i = 0; i < size; ++i) stones[i] = cells[i] ? cells[i]->getStone().get() : nullptr;
+  for (int y = 0; y < h; ++y) {
+    const StoneType** row = types + y * stride;
+    GameStone* const* from = stones + y * w;
+    std::uint64_t home = 0;
+    for (int x = 0; x < w; ++x) {
+      const GameStone* stone = from[x];
+      row[x] = stone ? stone->stoneType() : nullptr;
+      home |= static_cast<std::uint64_t>(stone && stone->posX() == x0 + x && stone->posY() == y0 + y) << (x & 63);
+    }
+    grid.home[static_cast<std::size_t>(y)] = home;
+  }
+  if (grid.byColumn.size() < size) {
+    grid.byColumn.resize(size);
+    grid.byColumnPlace.resize(size);
+  }
+  std::size_t listed = 0;
+  for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < h; ++y) {
+      const auto at = static_cast<unsigned>(x + y * w);
+      grid.byColumn[listed] = stones[at];
+      // Masked areas are at most 64 wide: the row above the sixth bit.
+      grid.byColumnPlace[listed] = static_cast<unsigned>(x | y << 6);
+      listed += grid.home[static_cast<std::size_t>(y)] >> x & 1;
+    }
+  }
+  grid.byColumnCount = listed;
+  // A place without a stone has no type (nor has the border), so it is never
+  // the same as a neighbour.
+  for (int y = 0; y < h; ++y) {
+    const StoneType* const* row = types + y * stride;
+    const StoneType* const* below = row + stride;
+    std::uint64_t right = 0;
+    std::uint64_t down = 0;
+    for (int x = 0; x < w; ++x) {
+      const auto bit = static_cast<unsigned>(x & 63);
+      right |= static_cast<std::uint64_t>(row[x] && row[x] == row[x + 1]) << bit;
+      down |= static_cast<std::uint64_t>(row[x] && row[x] == below[x]) << bit;
+    }
+    grid.sameRight[static_cast<std::size_t>(y)] = right;
+    grid.sameBelow[static_cast<std::size_t>(y)] = down;
   }
   grid.typesReady = true;
   _view.types = grid.types.data();
@@ -360,13 +403,11 @@ void CombinationFinder::readColumns(int fromX, int toX) {
     GameStone** stones = grid.areaStones.data() + x;
     const StoneType** type = types + x;
     const GameCellPtr* column = inside ? &table->getItemFast(x0 + x, y0) : nullptr;
-    for (int y = 0; y < h; ++y, cells += w, stones += w, type += stride) {
-      GameCell* cell = column ? column[y * cellStep].get() : table->getItem(x0 + x, y0 + y).get();
-      GameStone* stone = cell ? cell->getStone().get() : nullptr;
-      *cells = cell;
-      *stones = stone;
-      *type = stone ? stone->stoneType() : nullptr;
-    }
+    // Cells, then stones, then types: each stage's loads overlap.
+    for (int y = 0; y < h; ++y)
+      cells[y * w] = column ? column[y * cellStep].get() : table->getItem(x0 + x, y0 + y).get();
+    for (int y = 0; y < h; ++y) stones[y * w] = cells[y * w] ? cells[y * w]->getStone().get() : nullptr;
+    for (int y = 0; y < h; ++y, type += stride) *type = stones[y * w] ? stones[y * w]->stoneType() : nullptr;
   }
   if (from <= grid.readTo && to > grid.readTo) _view.readTo = grid.readTo = to;
 }
@@ -621,11 +662,28 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
       grid.candidates.resize(h);
       for (unsigned y = 0; y < h; ++y) grid.candidates[y] = candidates(static_cast<int>(y), lines);
     }
-    for (const auto& stone : stones) {
+    // The list is usually the area's stones at home in the board's
+    // selection order: that stretch needs no look at the stones themselves.
+    std::size_t first = 0;
+    if (masked) {
+      const std::size_t count = std::min(stones.size(), grid.byColumnCount);
+      GameStone* const* expected = grid.byColumn.data();
+      const std::shared_ptr<GameStone>* given = stones.data();
+      while (first < count && given[first].get() == expected[first]) ++first;
+      std::uint64_t any = 0;
+      for (unsigned y = 0; y < h; ++y) any |= grid.candidates[y];
+      for (std::size_t i = 0; any && i < first; ++i) {
+        const unsigned at = grid.byColumnPlace[i];
+        if (!(grid.candidates[at >> 6] >> (at & 63) & 1)) continue;
+        GameStone* stone = expected[i];
+        if (!stone->lockCombination) find(stone, nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
+      }
+    }
+    for (std::size_t i = first; i < stones.size(); ++i) {
+      const auto& stone = stones[i];
       if (!stone) continue;
       if (masked) {
-        // A stone on its place that cannot match finds nothing. (Its place
-        // is on the cache line the read touched, its lock flag is not.)
+        // A stone on its place that cannot match finds nothing.
         const auto dx = static_cast<unsigned>(stone->posX() - x0);
         const auto dy = static_cast<unsigned>(stone->posY() - y0);
         if (dx < w && dy < h && grid.areaStones[dx + dy * w] == stone.get() && !(grid.candidates[dy] >> dx & 1))
@@ -760,11 +818,18 @@ class EarlierOverlaps {
   // list is the stone the last whole-area read saw on its place: places then
   // stand for stones one to one.
   bool byPlaces(const CombinationFinder::CombinationList& list) {
-    const auto w = static_cast<unsigned>(grid.width);
-    const auto h = static_cast<unsigned>(grid.height);
-    const std::size_t read = std::min(grid.areaStones.size(), static_cast<std::size_t>(w) * h);
+    const std::size_t read =
+        std::min(grid.areaStones.size(), static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height));
     const std::size_t words = (read + 63) / 64;
     if (words == 0 || words > 8) return false;
+    // Boards up to 128 places keep their sets in registers.
+    return words <= 2 ? byPlacesIn<2>(list, read) : byPlacesIn<8>(list, read);
+  }
+
+  template <std::size_t Words>
+  bool byPlacesIn(const CombinationFinder::CombinationList& list, std::size_t read) {
+    const auto w = static_cast<unsigned>(grid.width);
+    const auto h = static_cast<unsigned>(grid.height);
     const GameStone* const* stones = grid.areaStones.data();
     const int x0 = grid.x0;
     const int y0 = grid.y0;
@@ -777,12 +842,12 @@ class EarlierOverlaps {
       const std::size_t at = dx + static_cast<std::size_t>(dy) * w;
       return at < read && stones[at] == stone ? static_cast<std::ptrdiff_t>(at) : -1;
     };
-    std::uint64_t earlier[8] = {};
-    std::uint64_t centrals[8] = {};
+    std::array<std::uint64_t, Words> earlier{};
+    std::array<std::uint64_t, Words> centrals{};
     used.assign(list.size(), 0);
     for (std::size_t i = 0; i < list.size(); ++i) {
       const Combination& combination = *list[i];
-      std::uint64_t mine[8] = {};
+      std::array<std::uint64_t, Words> mine{};
       const std::ptrdiff_t central = placeOf(combination.stone());
       if (central < 0) return false;
       const auto word = static_cast<std::size_t>(central) / 64;
@@ -803,7 +868,7 @@ class EarlierOverlaps {
         }
       }
       std::uint64_t shared = 0;
-      for (std::size_t k = 0; k < words; ++k) {
+      for (std::size_t k = 0; k < Words; ++k) {
         shared |= mine[k] & earlier[k];
         earlier[k] |= mine[k];
       }

@@ -124,6 +124,15 @@ void fill(GameField& field, int colourCount, Mix mix, std::mt19937& rng) {
       cell.putStone(std::move(stone));
     }
   }
+  // Now and then a stone stands on another cell than the one it names (as
+  // mid-swap): the searches must not take the cell for the stone's place.
+  if (mix == Mix::Heavy && roll(25)) {
+    const auto w = static_cast<unsigned>(field.width());
+    const auto h = static_cast<unsigned>(field.height());
+    GameCell& one = *field.getCell(static_cast<int>(rng() % w), static_cast<int>(rng() % h));
+    GameCell& two = *field.getCell(static_cast<int>(rng() % w), static_cast<int>(rng() % h));
+    one.putStone(two.putStone(one.getStone()));
+  }
 }
 
 // A stone as the results name it: place, relative type, and whether it is
