@@ -175,7 +175,9 @@ TEST(CellColors, AContinuedLevelWithoutLightGetsUpToTenLightCells) {
         for (int x = 0; x < 6; ++x) level.field->table()->putStone(x, y, std::make_shared<GameStone>(StoneType::LOCK, x, y));
     level.timeline->addAction(std::make_shared<timeline::actions::CreateColorCellsAction>(), 0);
     EXPECT_EQ(level.timeline->cycleStarted(), c.cycle) << c.name;
-    if (c.cycle) EXPECT_EQ(level.timeline->currentMode(), 2) << c.name;
+    if (c.cycle) {
+      EXPECT_EQ(level.timeline->currentMode(), 2) << c.name;
+    }
     level.play(200);
     EXPECT_EQ(lightCells(level), c.light) << c.name;
   }

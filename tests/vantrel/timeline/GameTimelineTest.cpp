@@ -106,6 +106,33 @@ TEST(GameTimelineSchedule, ImmediateActionsRunInsideTheSchedulingAction) {
   EXPECT_EQ(board.journal, (Journal{"first@3", "now@3", "second@3"}));
 }
 
+TEST(GameTimelineSchedule, ImmediateActionsNestOnlySoDeepAndTheRestWaitsAFrame) {
+  // Bonuses that reach each other before any is destroyed would add one
+  // another without end; past the nesting bound the chain goes on next frame.
+  Board board;
+  int depth = 0, deepest = 0, ran = 0;
+  std::function<void()> next = [&] {
+    if (ran == 200) return;
+    auto link = board.probe("link");
+    link->then = [&] {
+      ++ran;
+      ++depth;
+      deepest = std::max(deepest, depth);
+      next();
+      --depth;
+    };
+    board.timeline->addAction(link, 0);
+  };
+  board.playTo(5);
+  next();
+  EXPECT_EQ(ran, 64);
+  EXPECT_EQ(deepest, 64);
+  board.playTo(10);
+  EXPECT_EQ(ran, 200);
+  EXPECT_LE(deepest, 64);
+  EXPECT_TRUE(board.timeline->isTimelineEmpty());
+}
+
 // A recorded move: runs `then` as the replay player's record does.
 class Recorded : public vantrel::game::timeline::ReplayBaseAction {
  public:

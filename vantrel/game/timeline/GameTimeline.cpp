@@ -162,7 +162,12 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
   if (factory != nullptr)
     if (auto* base = dynamic_cast<BaseAction*>(action.get()); base != nullptr && !base->inited()) base->init(factory);
   const float total = action->offset() + delay;
-  const bool file = _isInTickProcess ? (total != 0 || !action->allowExecuteImmidiately()) : total != 0;
+  bool file = _isInTickProcess ? (total != 0 || !action->allowExecuteImmidiately()) : total != 0;
+  if (!file && _nestedActions >= MAX_NESTED_ACTIONS) {
+    Cc::log("Actions nested " + std::to_string(_nestedActions) + " deep on frame " + std::to_string(_currentFrame) +
+            "; the next one waits for the next frame");
+    file = true;
+  }
   if (file) {
     const int frames = floor(total * 100.0f);
     int frame = _currentFrame + frames;
@@ -171,6 +176,11 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
     return;
   }
   action->added();
+  struct Nesting {
+    int& depth;
+    explicit Nesting(int& d) : depth(d) { ++depth; }
+    ~Nesting() { --depth; }
+  } nesting(_nestedActions);
   run(*action);
 }
 

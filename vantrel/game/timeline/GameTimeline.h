@@ -146,6 +146,13 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   bool _destroyed = false;
   bool _isInTickProcess = false;
   bool _onClock = false;
+  // Zero-delay actions run inside the action that adds them. Bonuses whose
+  // explosions reach each other before any of them is destroyed would nest
+  // without end (effect durations usually space them out, but a headless
+  // board has none), so past this depth the rest waits for the next frame,
+  // by when the stones that started the chain are gone.
+  static constexpr int MAX_NESTED_ACTIONS = 64;
+  int _nestedActions = 0;
 };
 
 }  // namespace vantrel::game::timeline
