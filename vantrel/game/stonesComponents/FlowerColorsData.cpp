@@ -28,7 +28,17 @@ std::vector<std::pair<const StoneEffect*, Value>> FlowerColorsData::DEFAUULS() {
 void FlowerColorsData::parse(const Value& data) {
   id = RecordReader::integer(data, "id");
   if (const foundation::ValueArray* list = RecordReader::list(data, "stoneTypes")) {
-    for (const Value& item : *list) stoneTypes.push_back(StoneType::getStoneType(item.toString()));
+    for (const Value& item : *list) {
+      // A petal of a kind that does not exist could never be removed, and
+      // the level could never end: it is left out.
+      const std::string name = item.toString();
+      const StoneType* kind = StoneType::getStoneType(name);
+      if (kind == StoneType::EMPTY && name != StoneType::EMPTY->name()) {
+        RecordReader::invalid("stoneTypes", item);
+        continue;
+      }
+      stoneTypes.push_back(kind);
+    }
   }
 }
 
