@@ -238,8 +238,13 @@ TEST(Ghosts, GhostsAsAGoalPlayNoDeathAnimationAndTheFlagDoesNotOutliveTheLevel) 
     EXPECT_FALSE(GhostController::IS_DEATH_ANIMATION_ENABLED);
   }
   EXPECT_TRUE(GhostController::IS_DEATH_ANIMATION_ENABLED);
-  GhostLevel level({"gHg", "???"}, {0, 1, 0});
-  EXPECT_TRUE(GhostController::IS_DEATH_ANIMATION_ENABLED);
+  GhostLevel level({"gHg", "???"}, {0, 1, 0, "", true});
+  {
+    // A headless copy of the level playing, made and dropped during play.
+    GhostLevel copy({"gHg", "???"}, {0, 1, 0});
+    EXPECT_TRUE(GhostController::IS_DEATH_ANIMATION_ENABLED);
+  }
+  EXPECT_FALSE(GhostController::IS_DEATH_ANIMATION_ENABLED);
 }
 
 TEST(Ghosts, TwoTargetKindsOfOneAndNineCellsAreChosenAboutEquallyOften) {

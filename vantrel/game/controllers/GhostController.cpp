@@ -81,6 +81,10 @@ void GhostController::listen(bool on) {
 void GhostController::initialise() {
   _previousBossAiMovesCount = 0;
   _ghostsOnNextCamerasCount = 0;
+  // Put back when this level ends: a headless copy made during play
+  // leaves the playing level's value as it found it.
+  if (!_deathAnimationSaved) _deathAnimationBefore = IS_DEATH_ANIMATION_ENABLED;
+  _deathAnimationSaved = true;
   IS_DEATH_ANIMATION_ENABLED = true;
   if (_pBuilderDO)
     for (const auto& goal : _pBuilderDO->requirements)
@@ -93,8 +97,9 @@ void GhostController::initialise() {
 
 void GhostController::destroy() {
   listen(false);
-  // The flag is class-wide: the next level starts from the default.
-  IS_DEATH_ANIMATION_ENABLED = true;
+  // The flag is class-wide: it goes back to what it was before this level.
+  if (_deathAnimationSaved) IS_DEATH_ANIMATION_ENABLED = _deathAnimationBefore;
+  _deathAnimationSaved = false;
 }
 
 void GhostController::bossFight_changedHandler(foundation::events::Event&) {

@@ -70,8 +70,9 @@ class GhostController : public CycleStartEndMechanicBase {
   static constexpr const char* CHEST_SPAWNING_GHOST = "chestSpawningGhost";
   static constexpr const char* BOSS_FIGHT_UPDATE = "bossFightUpdate";
   // Read by the ghost's view: a destroyed ghost plays its death animation
-  // only while it is set. Each level sets it when it starts and puts it back
-  // to true when it ends, so no level (or test) inherits another's value.
+  // only while it is set. Each level sets it when it starts and puts back the
+  // value it found when it ends, so no level, headless copy or test leaves
+  // its value to the next.
   static inline bool IS_DEATH_ANIMATION_ENABLED = true;
 
   GhostController();
@@ -194,6 +195,8 @@ class GhostController : public CycleStartEndMechanicBase {
   int _levelPeriod = 0;
   std::vector<const GhostTargetConfig*> _targets;
   bool _listening = false;
+  bool _deathAnimationSaved = false;
+  bool _deathAnimationBefore = true;
 };
 
 }  // namespace vantrel::game::controllers
