@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "vantrel/dataSourcesObjs/GhostDataSource.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/GhostTargetConfig.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/camera/CameraItem.h"
 #include "vantrel/game/controllers/GhostController.h"
@@ -288,6 +291,21 @@ TEST(Ghosts, CamerasOverrideTheSettingsAndGhostsOfCamerasToComeCountAgainstTheLi
   // Limit 3: one ghost below and one on the area leave room for one more.
   EXPECT_TRUE(ghosts->isNewGhostAllowed(1));
   EXPECT_FALSE(ghosts->isNewGhostAllowed(2));
+}
+
+TEST(Ghosts, UnknownTargetsAreLoggedAndLeftOut) {
+  struct Case {
+    std::optional<std::string_view> text;
+    std::vector<int> ids;
+    int errors;
+  } cases[] = {{"11,10", {10, 11}, 0}, {"1,99,x,5", {1, 5}, 2}, {std::nullopt, {}, 0}, {"", {}, 0}};
+  for (const Case& c : cases) {
+    LogCapture log;
+    std::vector<int> ids;
+    for (const GhostTargetConfig* target : GhostDataSource::deserializeTargets(c.text)) ids.push_back(target->id());
+    EXPECT_EQ(ids, c.ids);
+    EXPECT_EQ(log.count("[ERROR] invalid value:"), c.errors);
+  }
 }
 
 TEST(Ghosts, NegativeSettingsAreLoggedAndReadAsNone) {
