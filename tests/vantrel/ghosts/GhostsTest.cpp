@@ -16,6 +16,7 @@
 #include "vantrel/game/GhostTargetConfig.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/camera/CameraItem.h"
+#include "vantrel/game/core/controllers/motion/MotionController.h"
 #include "vantrel/game/controllers/GhostController.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/support/MechanicsLevel.h"
@@ -23,6 +24,17 @@
 namespace mechtest {
 
 MECHTEST_REGISTER();
+
+// Moving stone lines whose cells ahead the test gives.
+class ForwardMotion : public core::controllers::motion::MotionController {
+ public:
+  std::vector<std::shared_ptr<GameCell>> getForwardCells() override { return ahead; }
+  static inline std::vector<std::shared_ptr<GameCell>> ahead;
+};
+
+INJECT_EXTERNAL_CLASS(ForwardMotion, "test.ghosts.ForwardMotion",
+                      "com.tramlo.vantrel.game.core.controllers.motion.MotionController", nullptr)
+    .ctor<>();
 
 namespace {
 
@@ -272,6 +284,28 @@ TEST(Ghosts, TwoTargetKindsOfOneAndNineCellsAreChosenAboutEquallyOften) {
   EXPECT_GT(red, 300) << red << " " << blue << " " << plain;
   EXPECT_GT(blue, 300) << red << " " << blue << " " << plain;
   EXPECT_LT(plain, 20);
+}
+
+TEST(Ghosts, ARoadTargetCountsOnlyOnCellsAheadOfTheMovingLines) {
+  // Target 23: road cells. Two road cells, one of them ahead of the lines.
+  const Legend legend = {{'r', R"({"red":1,"ghostSpawn":1,"roadType":1})"}, {'g', R"({"blue":1,"ghostSpawn":1})"}};
+  ForwardMotion::ahead.clear();
+  Level level({"rgr", "???"}, legend, [](vantrel::FieldBuilderDO& input) {
+    input.ghostData = std::make_shared<GhostDataSource>(0, 0, 0, "23");
+  }, 0, [](inject::Injector& injector) {
+    injector.map<core::controllers::motion::MotionController>().toSingleton<ForwardMotion>();
+  });
+  ForwardMotion::ahead.push_back(level.wiring.injector->getInstance<FieldTable>()->cells()->getItem(2, 0));
+  auto ghosts = level.get<GhostController>();
+  int ahead = 0;
+  for (int round = 0; round < 100; ++round) {
+    ghosts->getAvaliableCells();
+    const auto& first = ghosts->newGhostsAllowedCells().front();
+    ahead += first->posX() == 2 ? 1 : 0;
+  }
+  // 10000 against 100 twice: the cell ahead comes first nearly always.
+  EXPECT_GT(ahead, 90);
+  ForwardMotion::ahead.clear();
 }
 
 TEST(Ghosts, CamerasOverrideTheSettingsAndGhostsOfCamerasToComeCountAgainstTheLimit) {

@@ -5,6 +5,7 @@
 // Without a legend entry: R G B Y O P a fixed stone, '?' a placeholder the
 // builder fills, '#' a null cell. Call MECHTEST_REGISTER() once per test
 // executable (the fixture's generator is an injectable class).
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -82,13 +83,16 @@ class LegendSource : public LevelSource {
 };
 
 struct Level {
-  // `setup` adjusts the builder's input (settings, goals, cameras) first.
+  // `setup` adjusts the builder's input (settings, goals, cameras) first;
+  // `mapping` may map the level's classes to the test's own.
   template <class Setup>
-  Level(std::initializer_list<std::string> rows, const Legend& legend, Setup&& setup, int activeHeight = 0)
+  Level(std::initializer_list<std::string> rows, const Legend& legend, Setup&& setup, int activeHeight = 0,
+        const std::function<void(inject::Injector&)>& mapping = {})
       : wiring(rows) {
     wiring.input->levelSource = std::make_shared<LegendSource>(rows, legend, activeHeight);
     wiring.injector->map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
     wiring.injector->map<generators::GeneratorContainer>().toType<Generator>();
+    if (mapping) mapping(*wiring.injector);
     setup(*wiring.input);
     field = wiring.build(builder);
     timeline = wiring.injector->getInstance<timeline::GameTimeline>().get();
