@@ -79,6 +79,7 @@ TEST(MechanicsPlay, LocationFourPlaysTwiceAndReplaysAlikeAndEachMechanicActs) {
          // The level says one ghost every four moves; the first camera two, every move.
          EXPECT_EQ(w.ghostSettingAtStart, 2);
          EXPECT_EQ(w.ghostPeriodAtStart, 1);
+         EXPECT_TRUE(w.ghostsRelocated()) << "ghosts moved after the camera's period";
        }},
       {26, 7, 10, [](const Watch& w) { EXPECT_GT(w.puddles, 0) << "glass left puddles"; }},
       {27, 7, 10, [](const Watch& w) { EXPECT_TRUE(w.hornSwallowed()) << "a horn swallowed a bonus"; }},
