@@ -214,10 +214,11 @@ TEST(Flowers, ASpawnedFlowerGetsOnePetalPerLevel) {
   EXPECT_TRUE(flower.removedColorIndexes->empty());
 }
 
-TEST(Flowers, UnknownPetalKindsAreLoggedAndLeftOut) {
+TEST(Flowers, UnknownPetalKindsAreLoggedAndReadAsEmpty) {
   LogCapture log;
   FlowerBoard board(flowerCell(2, R"("red","no_such_kind")"));
-  EXPECT_EQ(board.flower()->flowerColors->stoneTypes, std::vector<const StoneType*>{StoneType::RED});
+  EXPECT_EQ(board.flower()->flowerColors->stoneTypes,
+            (std::vector<const StoneType*>{StoneType::RED, StoneType::EMPTY}));
   EXPECT_EQ(log.count("[ERROR] invalid value:"), 1);
 }
 

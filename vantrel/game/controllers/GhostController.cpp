@@ -10,6 +10,7 @@
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/dataSourcesObjs/GhostDataSource.h"
 #include "vantrel/game/Exploder.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -380,7 +381,16 @@ bool GhostController::isPeriodCompleted() {
   return _settingPeriod >= 1 && movesMade() - _periodStartUserMoves >= _settingPeriod;
 }
 
-bool GhostController::isNoGhostsOnField() { return ghostsOnActiveArea().empty(); }
+bool GhostController::isNoGhostsOnField() {
+  // Asked at every cycle end of a ghost level: the first ghost found answers.
+  static selector::GHOST_STONES firstGhost(1);
+  if (!_gameField || !_gameField->table()) return true;
+  _anyGhost.clear();
+  _gameField->table()->selectStones(&firstGhost, SelectType::ACTIVE_FIELD, nullptr, _anyGhost);
+  const bool none = _anyGhost.empty();
+  _anyGhost.clear();
+  return none;
+}
 
 GhostController::CellList GhostController::getMotionForwardCells() {
   return _motionController ? _motionController->getForwardCells() : CellList();

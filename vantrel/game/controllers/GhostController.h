@@ -195,6 +195,7 @@ class GhostController : public CycleStartEndMechanicBase {
   int _levelPeriod = 0;
   std::vector<const GhostTargetConfig*> _targets;
   bool _listening = false;
+  std::vector<GameStone*> _anyGhost;
   bool _deathAnimationSaved = false;
   bool _deathAnimationBefore = true;
 };

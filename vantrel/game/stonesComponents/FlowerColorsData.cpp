@@ -29,14 +29,11 @@ void FlowerColorsData::parse(const Value& data) {
   id = RecordReader::integer(data, "id");
   if (const foundation::ValueArray* list = RecordReader::list(data, "stoneTypes")) {
     for (const Value& item : *list) {
-      // A petal of a kind that does not exist could never be removed, and
-      // the level could never end: it is left out.
+      // A kind that does not exist reads as EMPTY, a petal no stone can
+      // take: the level is broken, so it is reported.
       const std::string name = item.toString();
       const StoneType* kind = StoneType::getStoneType(name);
-      if (kind == StoneType::EMPTY && name != StoneType::EMPTY->name()) {
-        RecordReader::invalid("stoneTypes", item);
-        continue;
-      }
+      if (kind == StoneType::EMPTY && name != StoneType::EMPTY->name()) RecordReader::invalid("stoneTypes", item);
       stoneTypes.push_back(kind);
     }
   }
