@@ -226,6 +226,18 @@ TEST(Ghosts, ASecondLevelGhostStaysAndItsCellIsNoCandidate) {
   EXPECT_EQ(level.count('H') + level.count('2'), 2);
 }
 
+TEST(Ghosts, AGhostThatStaysKeepsItsCellAndIsNotPlacedAgain) {
+  // Three wanted, two ghost cells, both held: at a cycle end that hides
+  // nothing the two cells are the only candidates, and no ghost goes on a ghost.
+  GhostLevel level({"HH?", "???"}, {1, 3, 0});
+  ASSERT_EQ(level.count('H'), 2);
+  level.level.movesMade(1);
+  EXPECT_EQ(level.cycleEnd("USER_MOVE"), "NONE");
+  EXPECT_EQ(level.count('H'), 2);
+  EXPECT_FALSE(level.level.at(0, 0)->lockCombination);
+  EXPECT_FALSE(level.level.at(1, 0)->lockCombination);
+}
+
 TEST(Ghosts, AnEmptyAreaGetsGhostsAtTheNextCycleEndBeforeThePeriodEnds) {
   GhostLevel level({"gHgHg", "?????", "ggggg"}, {10, 2, 0});
   for (int x : {1, 3}) level.level.at(x, 0)->stoneType(StoneType::RED);
