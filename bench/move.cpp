@@ -47,6 +47,8 @@ void BM_WholeMove(benchmark::State& state) {
   state.counters["boards"] = seed - 1;
 }
 BENCHMARK(BM_WholeMove)->Arg(4)->Arg(6)->Arg(8)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+// Ghosts, horns and glass: the 9x9 mechanics level of location 4.
+BENCHMARK(BM_WholeMove)->Arg(28)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 

@@ -17,6 +17,7 @@ class LevelRequirement;
 namespace vantrel::dataSourcesObjs {
 class BalanceDataSource;
 class CamerasDataSource;
+class GhostDataSource;
 class HornDataSource;
 class InkWellDataSource;
 class StartBoosterDataSource;
@@ -71,6 +72,8 @@ class FieldBuilderDO : public foundation::Object {
   std::int32_t levelVersion = 0;
   std::shared_ptr<dataSourcesObjs::StartBoosterDataSource> boosters;
   bool oldMode = false;
+  // The level's ghost settings; null reads as none.
+  std::shared_ptr<dataSourcesObjs::GhostDataSource> ghostData;
 
  private:
   std::optional<std::string> _mechanicsMode;

@@ -40,6 +40,7 @@ std::shared_ptr<vantrel::FieldBuilderDO> HeadlessLevel::builderInput(const vantr
   input->balanceData = level.balanceData();
   input->requirements = level.requirements();
   input->hornData = level.horn();
+  input->ghostData = level.ghostData();
   input->cameras = level.cameras();
   input->inkwellData = level.inkwell();
   input->boosters = level.boosters();

@@ -6,6 +6,7 @@
 #include "foundation/Value.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "vantrel/game/GhostTargetConfig.h"
+#include "vantrel/game/stonesComponents/RecordReader.h"
 #include "vantrel/misc/sort/GhostDataTargetsSorter.h"
 
 namespace vantrel::dataSourcesObjs {
@@ -35,9 +36,12 @@ GhostDataSource::TargetList GhostDataSource::deserializeTargets(std::optional<st
   for (;;) {
     const std::size_t comma = text.find(',', start);
     const std::string_view piece = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
-    // The ghost mechanic has no use for a target that does not exist.
+    // The ghost mechanic has no use for a target that does not exist; a
+    // missing list reads as the text "null" and is no error.
     if (const game::GhostTargetConfig* target = game::GhostTargetConfig::getByID(pieceId(piece)))
       result.push_back(target);
+    else if (!piece.empty() && text != "null")
+      game::stonesComponents::RecordReader::invalid("ghost.targets", foundation::Value(std::string(piece)));
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }

@@ -31,6 +31,7 @@ namespace stonesComponents {
 class ChestData;
 class FlowerColorsData;
 class PlatformTriggerData;
+class RemovedColorIndexes;
 }  // namespace stonesComponents
 
 // The piece on one cell: its kind, effect, level, blocker layers (amber, ink
@@ -145,9 +146,8 @@ class GameStone : public foundation::Object {
   bool mirrorCopy = false;
   bool mirrorSpawn = false;
   bool destroyBlockers = false;
-  // Flower petal index to the stone that removed it (null once counted);
-  // ordered so that walking it is deterministic. Null until a flower gets one.
-  std::shared_ptr<std::map<int, StonePtr>> removedColorIndexes;
+  // The flower's removed petals in removal order. Null until a flower gets one.
+  std::shared_ptr<stonesComponents::RemovedColorIndexes> removedColorIndexes;
   std::shared_ptr<stonesComponents::FlowerColorsData> flowerColors;
   // Conveyor path of the stone; empty when it has none.
   std::vector<std::shared_ptr<PathItem>> conveurMove;

@@ -2,6 +2,7 @@
 #include "foundation/Object.h"
 
 namespace vantrel::game {
+class ConcreteEffect;
 class Explosion;
 }
 
@@ -22,6 +23,8 @@ class EffectsConfiguration : public foundation::Object {
   virtual float getStoneStartEffectDurration(const game::Explosion& /*explosion*/) { return 0; }
   // Seconds the parent's effect plays before this child explodes; 0 without a parent.
   virtual float getStoneEffectDuration(const game::Explosion& /*child*/) { return 0; }
+  // Seconds a cell effect (a puddle appearing, a petal flying off) plays.
+  virtual float getConcreteEffectDuration(const game::ConcreteEffect& /*effect*/) { return 0; }
 };
 
 }  // namespace vantrel::graphics

@@ -227,7 +227,18 @@ TEST(DamagedPack, TheListingCountsOnlyReadableLevelsAndShowsTheRest) {
   std::ofstream(pack.bundle(3)) << "not a zip";
   const Outcome run = m3(pack.dir, {"levels"});
   EXPECT_EQ(run.code, Cli::FAILED);
-  EXPECT_NE(run.out.find("Demo pack: 11 levels in 2 locations"), std::string::npos) << run.out;
+  // Every level but level 1, in every location but the broken third.
+  int levels = -1;
+  int locations = 0;
+  for (const auto& [id, files] : sources) {
+    if (id == 3) continue;
+    ++locations;
+    for (const auto& [name, text] : files) levels += name.starts_with("level_") ? 1 : 0;
+  }
+  EXPECT_NE(run.out.find("Demo pack: " + std::to_string(levels) + " levels in " + std::to_string(locations) +
+                         " locations"),
+            std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find("    1         1  unreadable\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("    2         1  normal"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("   12         2  hard"), std::string::npos) << run.out;

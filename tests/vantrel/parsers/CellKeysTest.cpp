@@ -19,6 +19,7 @@
 #include "vantrel/game/stonesComponents/ConveyorData.h"
 #include "vantrel/game/stonesComponents/DropData.h"
 #include "vantrel/game/stonesComponents/FlowerColorsData.h"
+#include "vantrel/game/stonesComponents/RemovedColorIndexes.h"
 #include "vantrel/game/stonesComponents/MotionData.h"
 #include "vantrel/game/stonesComponents/PlatformData.h"
 #include "vantrel/game/stonesComponents/PlatformTriggerData.h"

@@ -1,19 +1,30 @@
 #pragma once
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
 
 namespace vantrel::game {
 class Explosion;
+class GameField;
+}  // namespace vantrel::game
+namespace vantrel::game::timeline {
+class GameTimeline;
 }
 
 namespace vantrel::game::controllers {
 
-// Glass stones.
+// Glass: a destroyed glass stone leaves a puddle on its cell.
 class GlassController : public foundation::Object {
  public:
   GlassController();
   ~GlassController() override;
-  // An explosion next to glass may spill a puddle.
-  virtual void updatePuddle(Explosion& /*explosion*/) {}
+  // After a stone exploded: a glass stone that is destroyed lays a puddle.
+  virtual void updatePuddle(Explosion& explosion);
+
+ private:
+  INJECT_DECLARE();
+
+  GameField* _field = nullptr;
+  timeline::GameTimeline* _timeline = nullptr;
 };
 
 }  // namespace vantrel::game::controllers

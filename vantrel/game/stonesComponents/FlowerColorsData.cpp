@@ -28,7 +28,14 @@ std::vector<std::pair<const StoneEffect*, Value>> FlowerColorsData::DEFAUULS() {
 void FlowerColorsData::parse(const Value& data) {
   id = RecordReader::integer(data, "id");
   if (const foundation::ValueArray* list = RecordReader::list(data, "stoneTypes")) {
-    for (const Value& item : *list) stoneTypes.push_back(StoneType::getStoneType(item.toString()));
+    for (const Value& item : *list) {
+      // A kind that does not exist reads as EMPTY, a petal no stone can
+      // take: the level is broken, so it is reported.
+      const std::string name = item.toString();
+      const StoneType* kind = StoneType::getStoneType(name);
+      if (kind == StoneType::EMPTY && name != StoneType::EMPTY->name()) RecordReader::invalid("stoneTypes", item);
+      stoneTypes.push_back(kind);
+    }
   }
 }
 

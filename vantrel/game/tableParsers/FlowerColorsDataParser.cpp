@@ -1,12 +1,11 @@
 #include "vantrel/game/tableParsers/FlowerColorsDataParser.h"
 
-#include <map>
-
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/stonesComponents/FlowerColorsData.h"
 #include "vantrel/game/stonesComponents/RecordReader.h"
+#include "vantrel/game/stonesComponents/RemovedColorIndexes.h"
 
 namespace vantrel::game::tableParsers {
 
@@ -16,7 +15,7 @@ void FlowerColorsDataParser::parse(FieldTable* /*table*/, GameStone* stone, Game
                                    const foundation::Value& value, const foundation::Value& /*cfg*/) {
   if (stone == nullptr) return;
   stone->flowerColors = std::make_shared<stonesComponents::FlowerColorsData>(RecordReader::record(value, key));
-  stone->removedColorIndexes = std::make_shared<std::map<int, std::shared_ptr<GameStone>>>();
+  stone->removedColorIndexes = std::make_shared<stonesComponents::RemovedColorIndexes>();
 }
 
 }  // namespace vantrel::game::tableParsers

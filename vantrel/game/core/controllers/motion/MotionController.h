@@ -6,6 +6,7 @@
 
 namespace vantrel::game {
 class Explosion;
+class GameCell;
 class GameStone;
 }  // namespace vantrel::game
 
@@ -23,6 +24,8 @@ class MotionController : public foundation::Object {
   virtual void setupSource() {}
   // Forgets that the motion moves ran in this cycle, so they may run again.
   virtual void reset() {}
+  // The cells ahead of the moving stone lines (road targets of the ghosts).
+  virtual std::vector<std::shared_ptr<GameCell>> getForwardCells() { return {}; }
 };
 
 }  // namespace vantrel::game::core::controllers::motion

@@ -1,11 +1,18 @@
 #include "vantrel/game/timeline/actions/view/PlayConcrateEffectAction.h"
 
-#include "vantrel/game/GameStone.h"
-#include "vantrel/game/data/ChestExplostionData.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/graphics/EffectsConfiguration.h"
 
 namespace vantrel::game::timeline::actions::view {
 
-PlayConcrateEffectAction::PlayConcrateEffectAction(const ConcreteEffect* effect, int x, int y, int id) : _effect(effect), _x(x), _y(y), _id(id) {}
+PlayConcrateEffectAction::PlayConcrateEffectAction(const ConcreteEffect* effect, int x, int y, int level)
+    : _effect(effect), _x(x), _y(y), _level(level) {}
+
 PlayConcrateEffectAction::~PlayConcrateEffectAction() = default;
+
+float PlayConcrateEffectAction::getDuration() const {
+  if (!factory || !factory->effectsConfiguration || !_effect) return 0;
+  return factory->effectsConfiguration->getConcreteEffectDuration(*_effect);
+}
 
 }  // namespace vantrel::game::timeline::actions::view

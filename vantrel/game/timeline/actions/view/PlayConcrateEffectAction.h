@@ -1,35 +1,30 @@
 #pragma once
-#include <memory>
-#include <string>
-
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
 class ConcreteEffect;
-class GameStone;
-}
-namespace vantrel::game::data {
-class ChestExplostionData;
 }
 
 namespace vantrel::game::timeline::actions::view {
 
-// Stands in for the board view's picture of a cell effect (a painted cell).
+// Plays a cell effect at a cell with a level (a petal index, a puddle level).
 class PlayConcrateEffectAction : public BaseActionView {
  public:
-  PlayConcrateEffectAction(const ConcreteEffect* effect, int x, int y, int id);
+  PlayConcrateEffectAction(const ConcreteEffect* effect, int x, int y, int level);
   ~PlayConcrateEffectAction() override;
+  // The effect's duration in the effects configuration.
+  float getDuration() const override;
 
   const ConcreteEffect* effect() const { return _effect; }
   int x() const { return _x; }
   int y() const { return _y; }
-  int id() const { return _id; }
+  int level() const { return _level; }
 
  private:
   const ConcreteEffect* _effect;
   int _x;
   int _y;
-  int _id;
+  int _level;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,0 +1,71 @@
+// m3 play and m3 replay on the mechanics levels of location 4 (flowers,
+// ghosts, glass, horns): each plays to its end and replays to the same
+// boards and result.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/m3/Cli.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using m3::Cli;
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Outcome m3(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = Cli(M3_TEST_CONTENT_DIR, out, err).run(args);
+  return {code, out.str(), err.str()};
+}
+
+// A hash of each board printed, in order.
+std::vector<std::size_t> boards(const std::string& out) {
+  std::vector<std::size_t> hashes;
+  std::size_t at = 0;
+  while ((at = out.find("\n     0  1", at)) != std::string::npos) {
+    const std::size_t end = out.find("\nMoves left:", at);
+    hashes.push_back(std::hash<std::string>()(out.substr(at, end - at)));
+    at = end;
+  }
+  return hashes;
+}
+
+std::string resultLine(const std::string& out) {
+  const std::size_t at = out.rfind("\nResult: ");
+  return at == std::string::npos ? "" : out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+}
+
+TEST(M3PlayMechanics, EveryLevelOfLocationFourPlaysToItsEndAndReplaysTheSame) {
+  const fs::path folder = fs::temp_directory_path() / ("m3_play_mechanics_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  for (int level = 21; level <= 28; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const std::string file = (folder / ("r" + std::to_string(level))).string();
+    const Outcome play = m3({"play", std::to_string(level), "--seed", std::to_string(level * 3), "--out", file});
+    ASSERT_EQ(play.code, Cli::OK) << play.err;
+    EXPECT_EQ(play.err, "");
+    const std::string result = resultLine(play.out);
+    EXPECT_TRUE(result.starts_with("Result: won, ") || result.starts_with("Result: lost, ")) << play.out;
+    const std::vector<std::size_t> played = boards(play.out);
+    ASSERT_GE(played.size(), 2u);
+    const Outcome again = m3({"replay", file});
+    ASSERT_EQ(again.code, Cli::OK) << again.err;
+    EXPECT_EQ(resultLine(again.out), result);
+    EXPECT_EQ(boards(again.out), std::vector<std::size_t>(played.begin() + 1, played.end()));
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace

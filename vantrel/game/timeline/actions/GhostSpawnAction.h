@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game {
+class GameStone;
+}
+
+namespace vantrel::game::timeline::actions {
+
+// Shows ghosts that have just been placed: locked against matches while
+// filed, shown when run, unlocked 0.4 s later.
+class GhostSpawnAction : public BaseAction {
+ public:
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+  static constexpr float UNLOCK_DELAY = 0.4f;
+
+  explicit GhostSpawnAction(StoneList newGhosts);
+  ~GhostSpawnAction() override;
+  void added() override;
+  void execute() override;
+
+  const StoneList& newGhosts() const { return _newGhosts; }
+
+ private:
+  StoneList _newGhosts;
+};
+
+}  // namespace vantrel::game::timeline::actions
