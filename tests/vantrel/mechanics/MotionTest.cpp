@@ -306,9 +306,10 @@ TEST(MotionMoveTest, AHeldCellIsRetriedThenGivenUp) {
     level.frames(1);
     waits = std::max(waits, level.info(stone).lockCount);
   }
-  // Each wait is 1 s plus the 0.1 s before a later step.
-  EXPECT_EQ(waits, 30);
-  EXPECT_NEAR(frames, 20 + 150 + 30 * 110, 35);
+  // 29 waits are seen; the 30th ends the move in its own frame. Each wait is
+  // 1 s plus the lined move's 0.06 s before a step.
+  EXPECT_EQ(waits, 29);
+  EXPECT_NEAR(frames, 20 + 150 + 6 + 29 * 106, 3);
   EXPECT_FALSE(level.info(stone).created);
   EXPECT_EQ(level.info(stone).lockCount, 0);
   EXPECT_EQ(stone->posX(), 0);
