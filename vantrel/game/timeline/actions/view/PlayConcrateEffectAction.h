@@ -1,0 +1,25 @@
+#pragma once
+#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+
+namespace vantrel::game {
+class ConcreteEffect;
+}
+
+namespace vantrel::game::timeline::actions::view {
+
+// Plays a cell effect at a cell.
+class PlayConcrateEffectAction : public BaseActionView {
+ public:
+  PlayConcrateEffectAction(const ConcreteEffect* effect, int x, int y, int level);
+  ~PlayConcrateEffectAction() override;
+
+  const ConcreteEffect* effect() const { return _effect; }
+
+ private:
+  const ConcreteEffect* _effect;
+  int _x;
+  int _y;
+  int _level;
+};
+
+}  // namespace vantrel::game::timeline::actions::view
