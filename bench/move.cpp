@@ -49,3 +49,9 @@ void BM_WholeMove(benchmark::State& state) {
 BENCHMARK(BM_WholeMove)->Arg(4)->Arg(6)->Arg(8)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
+
+// Motion lines: level 29 (9x9, a motion road with turns and a finish, energy
+// stones) beside the plain 9x9 levels above.
+namespace {
+BENCHMARK(BM_WholeMove)->Name("BM_WholeMove_motion")->Arg(29)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+}  // namespace
