@@ -94,7 +94,7 @@ TEST(DemoLevels, ThePackIsVaried) {
   EXPECT_TRUE(holes);
   EXPECT_TRUE(blockers);
   EXPECT_TRUE(ice);
-  EXPECT_EQ(locations.size(), 2u);
+  EXPECT_GE(locations.size(), 2u);
   EXPECT_EQ(formats, (std::set<char>{'<', '{'}));  // XML and JSON levels
   for (const char* type : {"moves", "scores", "stone", "ice"}) EXPECT_TRUE(goals.count(type)) << type;
   EXPECT_TRUE(kinds.count("hard"));

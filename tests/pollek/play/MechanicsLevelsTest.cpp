@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pollek/support/PlayedLevel.h"
+#include "pollek/support/Replays.h"
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameCell.h"
@@ -53,6 +54,17 @@ struct Mechanic {
   std::shared_ptr<vantrel::DataSources> level;
   PlayedLevel played;
 };
+
+// Two motion stones with several start subtypes each: two plays of one seed
+// agree at every cascade end.
+TEST(MechanicsLevels, TwoPlaysOfOneSeedAgree) {
+  auto level = demoLevel(32);
+  const Game first = play(*level, 32, 77, 6);
+  const Game second = play(*level, 32, 77, 6);
+  ASSERT_GE(first.moves, 1);
+  EXPECT_EQ(first.hashes, second.hashes);
+  EXPECT_EQ(first.text, second.text);
+}
 
 TEST(MechanicsLevels, AMotionStoneReachesItsFinish) {
   Mechanic level(29);

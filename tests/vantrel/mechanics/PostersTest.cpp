@@ -9,6 +9,8 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/controllers/PosterController.h"
 #include "vantrel/game/data/Poster.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/timeline/actions/ExplodePosterAction.h"
 #include "vantrel/mechanics/MechanicsLevel.h"
 
 namespace {
@@ -129,6 +131,28 @@ TEST(PostersTest, HitsCountOnceAndTheCleanedPosterExplodes) {
   EXPECT_FALSE(top->activePoster);
   posters.removeDeadObjects();
   EXPECT_TRUE(posters.allPosters().empty());
+}
+
+// A poster whose hit cells hold only flowers explodes nothing, but is still
+// taken off, counted and reported.
+TEST(PostersTest, OnlyFlowersUnderACleanedPoster) {
+  Posters level({{{0, 0}, "poster1x2"}}, 1);
+  const auto poster = level.posters().allPosters()[0];
+  for (int y = 0; y < 2; ++y) {
+    level.stone(0, y)->stoneType(StoneType::FLOWER);
+    level.posters().hitPostersAtCell(level.field->getCell(0, y));
+  }
+  int removed = 0;
+  auto listener = foundation::events::EventListener::lambda([&](foundation::events::Event&) { ++removed; });
+  level.wiring.dispatcher->addEventListener("remove_poster", listener);
+  auto action = std::make_shared<timeline::actions::ExplodePosterAction>(poster);
+  EXPECT_EQ(action->createDestroyPosterCombination(*poster), nullptr);
+  level.frames(60);
+  level.wiring.dispatcher->removeEventListener("remove_poster", listener);
+  EXPECT_EQ(removed, 1);
+  EXPECT_EQ(level.counter->getValue("poster"), 1);
+  EXPECT_EQ(level.stone(0, 0)->stoneType(), StoneType::FLOWER);
+  EXPECT_EQ(level.stone(0, 1)->stoneType(), StoneType::FLOWER);
 }
 
 TEST(PostersTest, UnknownSizesAreLoggedAndSkipped) {

@@ -34,9 +34,11 @@ void RuneController::haveCompletedRunes(std::vector<std::shared_ptr<Combination>
   _counter->decrementCounterValue(LevelCounter::RUNE_COUNT_ON_FIELD, static_cast<int>(_runes.size()));
 }
 
+// Boards and services made on request may ask for this one before the
+// level's other services exist; the level's wiring injects them later.
 INJECT_CLASS(RuneController, "com.tramlo.vantrel.game.controllers.RuneController", nullptr,
-    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
-    R"({"name":"_counter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"}]})")
+    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_counter","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCounter"}]})")
     .ctor<>()
     .field("_field", &RuneController::_field)
     .field("_counter", &RuneController::_counter);

@@ -247,11 +247,14 @@ void ColumnController::addColumnStones(Explosion& explosion, StoneList& list) {
   for (const auto& child : explosion.explosions()) addColumnStones(*child, list);
 }
 
+// The board holds this controller too: a board made on request may ask for it
+// before the level's other services exist, and the level's wiring injects
+// them later.
 INJECT_CLASS(ColumnController, "com.tramlo.vantrel.game.core.controllers.column.ColumnController", nullptr,
-    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
-    R"({"name":"_timeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
-    R"({"name":"_counter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
-    R"({"name":"_scoreController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.ScoreController"}]})")
+    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_timeline","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
+    R"({"name":"_counter","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+    R"({"name":"_scoreController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.ScoreController"}]})")
     .ctor<>()
     .field("_field", &ColumnController::_field)
     .field("_timeline", &ColumnController::_timeline)

@@ -139,7 +139,7 @@ void MotionController::setupSource() {
 }
 
 std::string MotionController::internalExecuteCycleEndMechanic() {
-  // A copy: planning may schedule, never change the list.
+  // Planning schedules moves but never changes the list.
   for (const auto& stone : _motions) {
     MotionStoneInfo* info = infoOf(stone.get());
     if (info && info->inPortal && info->swaps.empty()) updateMotion(stone.get(), false, true);
@@ -409,15 +409,17 @@ void MotionController::updateMotionStones() {
   _field->selectStones(&all, selector::SelectType::ALL_FIELD, nullptr, _motions);
 }
 
+// Boards and services made on request may ask for this one before the
+// level's other services exist; the level's wiring injects them later.
 INJECT_CLASS(MotionController, "com.tramlo.vantrel.game.core.controllers.motion.MotionController",
     "com.tramlo.vantrel.game.controllers.CycleEndMechanicBase",
-    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
-    R"({"name":"_gameTimeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
-    R"({"name":"_actionFactory","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.ActionsFactory"},)"
-    R"({"name":"_ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
-    R"({"name":"_cameraController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.camera.CameraController"},)"
-    R"({"name":"_counter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
-    R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"}]})")
+    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_gameTimeline","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
+    R"({"name":"_actionFactory","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.timeline.ActionsFactory"},)"
+    R"({"name":"_ed","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"foundation.events.IEventDispatcher"},)"
+    R"({"name":"_cameraController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.camera.CameraController"},)"
+    R"({"name":"_counter","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+    R"({"name":"_random","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"}]})")
     .ctor<>()
     .field("_field", &MotionController::_field)
     .field("_gameTimeline", &MotionController::_gameTimeline)

@@ -19,6 +19,8 @@ class MotionFinishViewAction : public BaseActionView {
                          bool diagonals);
   ~MotionFinishViewAction() override;
 
+  bool diagonals() const { return _diagonals; }
+
  private:
   std::shared_ptr<stonesComponents::MotionSwap> _swap;
   std::shared_ptr<GameStone> _stone;

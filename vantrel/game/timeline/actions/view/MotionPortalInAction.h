@@ -30,6 +30,7 @@ class MotionPortalInAction : public BaseActionView {
 
   void execute() override;
   float getDuration() const override { return TRAVEL_TIME; }
+  const foundation::geom::Point& margin() const { return _margin; }
 
  private:
   std::shared_ptr<core::controllers::motion::MotionMove> _move;

@@ -20,6 +20,7 @@ class MotionPortalOutAction : public BaseActionView {
   ~MotionPortalOutAction() override;
 
   void execute() override;
+  const foundation::geom::Point& margin() const { return _margin; }
 
  private:
   std::shared_ptr<GameStone> _motionStone;

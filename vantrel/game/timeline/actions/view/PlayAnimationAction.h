@@ -19,6 +19,7 @@ class PlayAnimationAction : public BaseActionView {
 
   const std::string& animation() const { return _animation; }
   bool singleInQueue() const { return _singleInQueue; }
+  float delay() const { return _delay; }
 
  private:
   std::shared_ptr<GameStone> _stone;

@@ -14,6 +14,9 @@ class PlayConcrateEffectAction : public BaseActionView {
   ~PlayConcrateEffectAction() override;
 
   const ConcreteEffect* effect() const { return _effect; }
+  int x() const { return _x; }
+  int y() const { return _y; }
+  int level() const { return _level; }
 
  private:
   const ConcreteEffect* _effect;
