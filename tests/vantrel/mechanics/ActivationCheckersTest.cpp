@@ -122,6 +122,11 @@ TEST(ActivationCheckersTest, PeriodicalFamilies) {
   EXPECT_EQ(board.counter->getValue("swapblock_moved" + block.key), 3);
   EXPECT_EQ(board.counter->getValue("swapblock_moved_back" + block.key), 3);
 
+  // Data without period lists takes the defaults: every move, never backward.
+  swapblock::Swapblock plain(std::make_shared<stonesComponents::SwapblockData>(Value::map({{"typeMove", 2}})));
+  for (int x = 0; x < 4; ++x) plain.addPathCell(board.field->getCell(x, 2));
+  EXPECT_EQ(dueMoves(board, *swapChecker, &plain, 5), "1 2 3 4 5 ");
+
   // A conveyor counts the opponent's moves as well.
   auto beltChecker = board.checker<conveyor::activation::ConveyorPeriodicalActivationChecker>();
   conveyor::Conveyor belt(board.field->getCell(0, 2),
