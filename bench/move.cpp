@@ -59,3 +59,9 @@ namespace {
 BENCHMARK(BM_WholeMove)->Name("BM_WholeMove/chests_colours")->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
+
+// Motion lines: level 29 (9x9, a motion road with turns and a finish, energy
+// stones) beside the plain 9x9 levels above.
+namespace {
+BENCHMARK(BM_WholeMove)->Name("BM_WholeMove_motion")->Arg(29)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+}  // namespace

@@ -32,6 +32,9 @@ class IGameConstants {
   virtual const std::vector<const game::StoneType*>& consoleTypes() const { return defaultConsoleTypes(); }
   virtual const std::vector<const game::StoneEffect*>& consoleEffects() const { return defaultConsoleEffects(); }
 
+  // Registry name of the class that plays motion stones' steps.
+  virtual std::string moveClass() const { return "com.tramlo.vantrel.game.core.controllers.motion.LinedMotionMove"; }
+
   static const std::vector<const game::StoneType*>& defaultConsoleTypes();
   static const std::vector<const game::StoneEffect*>& defaultConsoleEffects();
 };

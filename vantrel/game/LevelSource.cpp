@@ -12,6 +12,8 @@ namespace vantrel::game {
 
 LevelSource::LevelSource(const DataSources& data)
     : _src(data.levelData() ? data.levelData() : std::make_shared<CellList>()) {
+  motionPriorityFree = data.motionPriorityFree();
+  postersLimit = data.postersLimit();
   // A level without sizes reads as an empty board rather than failing here.
   if (const auto& size = data.levelSize()) {
     _width = size->width;

@@ -1,5 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/Object.h"
@@ -32,6 +36,11 @@ class LevelSource : public foundation::Object {
   virtual int height() const { return _height; }
   virtual int activeWidth() const { return _activeWidth; }
   virtual int activeHeight() const { return _activeHeight; }
+
+  // Level keys the mechanics read, copied from the level's description.
+  // Motion: "motionPriorityFree"; posters: "postersLimit" (size id to count).
+  bool motionPriorityFree = false;
+  std::map<std::string, std::int32_t, std::less<>> postersLimit;
 
  private:
   std::shared_ptr<CellList> _src;

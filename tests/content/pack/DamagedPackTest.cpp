@@ -227,18 +227,17 @@ TEST(DamagedPack, TheListingCountsOnlyReadableLevelsAndShowsTheRest) {
   std::ofstream(pack.bundle(3)) << "not a zip";
   const Outcome run = m3(pack.dir, {"levels"});
   EXPECT_EQ(run.code, Cli::FAILED);
-  // Every level but level 1, in every location but the broken third.
-  int levels = -1;
+  // Every level but the unreadable one, without the damaged bundle's.
+  int readable = -1;
   int locations = 0;
   for (const auto& [id, files] : sources) {
     if (id == 3) continue;
     ++locations;
-    for (const auto& [name, text] : files) levels += name.starts_with("level_") ? 1 : 0;
+    for (const auto& [name, bytes] : files) readable += name.starts_with("level_") ? 1 : 0;
   }
-  EXPECT_NE(run.out.find("Demo pack: " + std::to_string(levels) + " levels in " + std::to_string(locations) +
-                         " locations"),
-            std::string::npos)
-      << run.out;
+  const std::string listed =
+      "Demo pack: " + std::to_string(readable) + " levels in " + std::to_string(locations) + " locations";
+  EXPECT_NE(run.out.find(listed), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("    1         1  unreadable\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("    2         1  normal"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("   12         2  hard"), std::string::npos) << run.out;

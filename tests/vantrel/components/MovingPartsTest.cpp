@@ -48,14 +48,12 @@ TEST(MotionData, LockedForFinishAndPortals) {
   EXPECT_EQ(none.subType, 1);
 }
 
-TEST(MotionData, SubTypeIsDrawnFromTheList) {
-  std::set<int> drawn;
-  for (int i = 0; i < 64; ++i) {
-    MotionData motion(json(R"({"motionType": 1, "subTypes": [2, 5.7]})"));
-    EXPECT_EQ(motion.subTypes, (std::vector<int>{2, 5}));
-    drawn.insert(motion.subType);
-  }
-  EXPECT_EQ(drawn, (std::set<int>{2, 5}));
+// The pick among several subtypes is made at set-up from the level's seed;
+// parsing draws nothing, so two parses agree.
+TEST(MotionData, SubTypeIsTheFirstListedUntilSetUp) {
+  MotionData motion(json(R"({"motionType": 1, "subTypes": [2, 5.7]})"));
+  EXPECT_EQ(motion.subTypes, (std::vector<int>{2, 5}));
+  EXPECT_EQ(motion.subType, 2);
   EXPECT_EQ(MotionData(json(R"({"subTypes": []})")).subType, 1);
 }
 

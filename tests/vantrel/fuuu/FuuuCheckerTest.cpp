@@ -37,7 +37,7 @@ Goal goal(std::string type, int count, std::optional<std::string> subType = std:
 class Posters : public controllers::PosterController {
  public:
   int getCountDirtyPosters() const override { return dirty; }
-  void place(std::shared_ptr<data::Poster> poster) { _posters.push_back(std::move(poster)); }
+  void place(std::shared_ptr<data::Poster> poster) { _allPosters.push_back(std::move(poster)); }
   int dirty = 0;
 };
 

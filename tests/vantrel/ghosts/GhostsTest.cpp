@@ -28,7 +28,11 @@ MECHTEST_REGISTER();
 // Moving stone lines whose cells ahead the test gives.
 class ForwardMotion : public core::controllers::motion::MotionController {
  public:
-  std::vector<std::shared_ptr<GameCell>> getForwardCells() override { return ahead; }
+  CellList getForwardCells() const override {
+    CellList cells;
+    for (const auto& cell : ahead) cells.push_back(cell.get());
+    return cells;
+  }
   static inline std::vector<std::shared_ptr<GameCell>> ahead;
 };
 
@@ -196,7 +200,9 @@ TEST(Ghosts, APeriodMovesTheGhostsAtACascadeEndAndOnlyFillsUpOtherwise) {
     EXPECT_EQ(level.cycleEnd(c.reason), c.answer);
     EXPECT_EQ(level.ghosts()->lastRemovedGhostsCount(), c.hidden);
     EXPECT_EQ(level.count('H'), c.ghostsAfter) << level.board();
-    if (c.hidden) EXPECT_NE(oldGhost->stoneType(), StoneType::GHOST);
+    if (c.hidden) {
+      EXPECT_NE(oldGhost->stoneType(), StoneType::GHOST);
+    }
   }
 }
 

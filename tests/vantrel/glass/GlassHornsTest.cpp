@@ -105,7 +105,9 @@ TEST(Horns, EachHornTakesTheCheapestBonusStonesThatHaveStoodLongEnough) {
     for (const auto& stone : bonus) taken += HornLevel::swallowed(*stone) ? 't' : 's';
     EXPECT_EQ(taken, c.taken);
     for (const auto& stone : bonus)
-      if (!HornLevel::swallowed(*stone)) EXPECT_EQ(stone->hornCounter, c.turns);
+      if (!HornLevel::swallowed(*stone)) {
+        EXPECT_EQ(stone->hornCounter, c.turns);
+      }
   }
 }
 

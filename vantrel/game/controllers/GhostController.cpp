@@ -393,7 +393,11 @@ bool GhostController::isNoGhostsOnField() {
 }
 
 GhostController::CellList GhostController::getMotionForwardCells() {
-  return _motionController ? _motionController->getForwardCells() : CellList();
+  CellList cells;
+  if (!_motionController) return cells;
+  for (GameCell* cell : _motionController->getForwardCells())
+    if (cell) cells.push_back(cell->sharedFromThis<GameCell>());
+  return cells;
 }
 
 bool GhostController::isNeedCheckAfterBossAIMove() {

@@ -1,12 +1,46 @@
 #include "vantrel/game/controllers/RuneController.h"
 
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/selector/RUNE_COMPLETE.h"
+#include "vantrel/game/selector/SelectType.h"
 
 namespace vantrel::game::controllers {
+
+namespace {
+selector::RUNE_COMPLETE runeCompleteSelector;
+}
 
 RuneController::RuneController() = default;
 RuneController::~RuneController() = default;
 
-INJECT_EXTERNAL_CLASS(RuneController, "com.tramlo.vantrel.game.controllers.RuneController", nullptr, nullptr).ctor<>();
+void RuneController::haveCompletedRunes(std::vector<std::shared_ptr<Combination>>& result) {
+  _runes.clear();
+  if (!_field) return;
+  _field->selectStones(&runeCompleteSelector, selector::SelectType::ACTIVE_FIELD, nullptr, _runes);
+  const Combination::StoneList none;
+  for (const auto& rune : _runes) {
+    if (GameCell* cell = _field->getCell(rune->posX(), rune->posY())) rune->setEscaped(cell->getDirection());
+    result.push_back(std::make_shared<Combination>(rune.get(), nullptr, &none, nullptr, ExplosionEffect::RUNE,
+                                                   std::nullopt, nullptr, false));
+  }
+  if (_runes.empty() || !_counter) return;
+  _counter->setCounterValue(LevelCounter::RUNE_ESCAPE_MOVE, _counter->getValue(LevelCounter::MOVE_COUNT));
+  _counter->decrementCounterValue(LevelCounter::RUNE_COUNT_ON_FIELD, static_cast<int>(_runes.size()));
+}
+
+// Boards and services made on request may ask for this one before the
+// level's other services exist; the level's wiring injects them later.
+INJECT_CLASS(RuneController, "com.tramlo.vantrel.game.controllers.RuneController", nullptr,
+    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_counter","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCounter"}]})")
+    .ctor<>()
+    .field("_field", &RuneController::_field)
+    .field("_counter", &RuneController::_counter);
 
 }  // namespace vantrel::game::controllers

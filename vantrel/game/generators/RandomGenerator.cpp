@@ -20,7 +20,10 @@ MathRandomStone& seeded(const std::unique_ptr<MathRandomStone>& stream, const ch
 RandomGenerator::RandomGenerator() = default;
 RandomGenerator::~RandomGenerator() = default;
 
-void RandomGenerator::initSeed(std::int32_t seed) { seedRandom = std::make_unique<MathRandomStone>(seed); }
+void RandomGenerator::initSeed(std::int32_t seed) {
+  _levelSeed = seed;
+  seedRandom = std::make_unique<MathRandomStone>(seed);
+}
 
 void RandomGenerator::initStonesSeed(std::int32_t seed) { seedStonesRandom = std::make_unique<MathRandomStone>(seed); }
 

@@ -27,11 +27,17 @@ class RandomGenerator : public foundation::Object, public vantrel::misc::IRandom
   virtual int nextUInt(int max);
   // Stone stream.
   virtual int nextStoneRandom(int max);
+  // The seed of the last initSeed: mechanics that draw set-up choices on a
+  // stream of their own seed it with this.
+  std::int32_t levelSeed() const { return _levelSeed; }
 
   // None until seeded. Drawing from an unseeded stream throws
   // IllegalOperationError.
   std::unique_ptr<MathRandomStone> seedRandom;
   std::unique_ptr<MathRandomStone> seedStonesRandom;
+
+ private:
+  std::int32_t _levelSeed = 0;
 };
 
 }  // namespace vantrel::game::generators

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "foundation/misc/GlobalRandom.h"
 #include "foundation/misc/JsonExtension.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/data/Position.h"
@@ -31,10 +30,8 @@ void MotionData::parse(const Value& data) {
   RecordReader::positions(data, "road", road);
   if (const foundation::ValueArray* list = RecordReader::list(data, "subTypes"); list && !list->empty()) {
     for (const Value& item : *list) subTypes.push_back(RecordReader::toInteger(item, "subTypes"));
-    const double r = vantrel::misc::GlobalRandom::fraction();
-    auto index = static_cast<std::size_t>(r * static_cast<double>(subTypes.size()));
-    if (index >= subTypes.size()) index = subTypes.size() - 1;
-    subType = subTypes[index];
+    // The pick among several is the motion mechanic's, from the level's seed.
+    subType = subTypes.front();
   }
   locked = motionType == TYPE_FINISH || motionType == TYPE_PORTAL_IN || motionType == TYPE_PORTAL_OUT;
 }

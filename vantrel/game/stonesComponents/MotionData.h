@@ -30,8 +30,8 @@ class MotionData : public foundation::Object {
   ~MotionData() override;
 
   // "motionType", "id", "keyCount", "portalPivot", "neighbour", "road",
-  // "subTypes". The sub-type is drawn from the process-wide random source
-  // on every parse: it is not part of a level's replay.
+  // "subTypes". The sub-type is the first listed; the motion mechanic picks
+  // among several at set-up, from the level's seed, so replays agree.
   virtual void parse(const foundation::Value& data);
   // The JSON text of getData.
   virtual std::string toJSON() const;

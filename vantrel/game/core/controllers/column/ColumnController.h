@@ -3,33 +3,65 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
 
 namespace vantrel::game {
+class Direction;
 class Explosion;
 class GameCell;
+class GameField;
 class GameStone;
+class LevelCounter;
+class ScoreController;
 }  // namespace vantrel::game
+namespace vantrel::game::timeline {
+class GameTimeline;
+}
 
 namespace vantrel::game::core::controllers::column {
 
-// Columns of the level. The board only holds it for the level.
+// Standing columns over lines of cells: explosions hit the column instead of
+// its cells, one hit per chain, and a standing column shields the stones
+// behind it from line, bomb, cross and roll waves. At no health it falls.
 class ColumnController : public foundation::Object {
  public:
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+
+  static constexpr float DESTROY_DELAY = 0.3f;
+
   ColumnController();
   ~ColumnController() override;
-  // Appends the stones of every intact column under the explosion's tree.
-  virtual void findColumn(Explosion* /*explosion*/, std::vector<std::shared_ptr<GameStone>>& /*list*/) {}
 
-  // Whether the stone on a column cell may explode now; false without columns.
-  virtual bool availableExplode(GameCell* /*cell*/, GameStone& /*stone*/) { return false; }
-  // True when a column cell absorbs the explosion (the stone stays).
-  virtual bool stopExplosion(Explosion& /*explosion*/) { return false; }
-  // The explosion damages a column cell.
-  virtual void update(Explosion& /*explosion*/) {}
-  // After a stone left a cell of a standing column.
-  virtual void updateType(GameStone& /*stone*/) {}
-  // Builds the columns from the board as placed.
-  virtual void setupSource() {}
+  // The straight direction (by signs) from the column's first area position
+  // to the base cell; TOP for an empty area, none for a step that is not straight.
+  static const Direction* getDirection(const GameCell* cell);
+
+  virtual void setupSource();
+  virtual bool availableExplode(GameCell* cell, GameStone& stone);
+  virtual bool stopExplosion(Explosion& explosion);
+  virtual bool stopWave(Explosion& explosion);
+  virtual bool checkExplsionRules(GameCell* cell, Explosion& explosion);
+  static std::shared_ptr<Explosion> recursiveParentExplosion(std::shared_ptr<Explosion> explosion);
+  virtual void update(Explosion& explosion);
+  virtual void updateType(GameStone& stone);
+  virtual bool availableStone(const GameStone& stone) const;
+  virtual void findColumn(Explosion* explosion, StoneList& list);
+  virtual void addColumnStones(Explosion& explosion, StoneList& list);
+
+  bool hasColumns() const { return _columns; }
+  const std::vector<GameCell*>& columnCells() const { return _columnCells; }
+
+ private:
+  INJECT_DECLARE();
+
+  GameCell* cellOf(const GameStone& stone) const;
+
+  GameField* _field = nullptr;
+  timeline::GameTimeline* _timeline = nullptr;
+  LevelCounter* _counter = nullptr;
+  ScoreController* _scoreController = nullptr;
+  std::vector<GameCell*> _columnCells;
+  bool _columns = false;
 };
 
 }  // namespace vantrel::game::core::controllers::column

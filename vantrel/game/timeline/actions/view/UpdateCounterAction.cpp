@@ -1,11 +1,9 @@
 #include "vantrel/game/timeline/actions/view/UpdateCounterAction.h"
 
-#include "vantrel/game/GameStone.h"
-#include "vantrel/game/data/ChestExplostionData.h"
-
 namespace vantrel::game::timeline::actions::view {
 
-UpdateCounterAction::UpdateCounterAction(std::string type, int value) : _type(std::move(type)), _value(value) {}
+UpdateCounterAction::UpdateCounterAction(std::string key, std::optional<int> count)
+    : _key(std::move(key)), _count(count) {}
 UpdateCounterAction::~UpdateCounterAction() = default;
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,31 +1,24 @@
 #pragma once
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
-namespace vantrel::game {
-class ConcreteEffect;
-class GameStone;
-}
-namespace vantrel::game::data {
-class ChestExplostionData;
-}
-
 namespace vantrel::game::timeline::actions::view {
 
-// Stands in for the board screen's counter update of a goal ("cell_color").
+// Refreshes the goal panel of a goal type (else subtype); on a boss panel
+// the shown counter of that goal moves by the count.
 class UpdateCounterAction : public BaseActionView {
  public:
-  UpdateCounterAction(std::string type, int value);
+  explicit UpdateCounterAction(std::string key, std::optional<int> count = std::nullopt);
   ~UpdateCounterAction() override;
 
-  const std::string& type() const { return _type; }
-  int value() const { return _value; }
+  const std::string& key() const { return _key; }
+  std::optional<int> count() const { return _count; }
 
  private:
-  std::string _type;
-  int _value;
+  std::string _key;
+  std::optional<int> _count;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,0 +1,38 @@
+#include "vantrel/game/core/controllers/platform/Platform.h"
+
+#include "foundation/NumberText.h"
+#include "foundation/misc/GlobalRandom.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/data/Position.h"
+#include "vantrel/game/stonesComponents/PlatformData.h"
+
+namespace vantrel::game::core::controllers::platform {
+
+Platform::Platform(GameCell* cell, std::shared_ptr<stonesComponents::PlatformData> data)
+    : _data(std::move(data)), _cell(cell) {
+  // The key only names level counters; it is not part of play.
+  _key = std::to_string(_data ? _data->id : 0) + "_" +
+         foundation::numberToString(vantrel::misc::GlobalRandom::fraction());
+  if (_cell) _path.push_back(std::make_shared<data::Position>(_cell->posX(), _cell->posY()));
+  if (_data)
+    for (const auto& position : _data->path) _path.push_back(position);
+  addUnion(cell);
+}
+
+Platform::~Platform() = default;
+
+void Platform::addUnion(GameCell* cell) { _union.push_back(cell); }
+
+void Platform::reset() {
+  collision = 0;
+  _moveCandidates.clear();
+  _previousPositions.clear();
+}
+
+void Platform::incrementCurrentIndex() { _currentIndex += static_cast<int>(_moveCandidates.size()); }
+
+void Platform::addMoveCandidates(PositionList positions) { _moveCandidates.push_back(std::move(positions)); }
+
+void Platform::setPreviousPositions(PositionList positions) { _previousPositions = std::move(positions); }
+
+}  // namespace vantrel::game::core::controllers::platform

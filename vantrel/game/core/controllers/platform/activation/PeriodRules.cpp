@@ -1,0 +1,31 @@
+#include "vantrel/game/core/controllers/platform/activation/PeriodRules.h"
+
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/core/controllers/platform/activation/TypeMove.h"
+
+namespace vantrel::game::core::controllers::platform::activation {
+
+int PeriodRules::elapsed(const LevelCounter& counter, const std::string& periodName, const std::string& key) {
+  return counter.getValue(LevelCounter::MOVE_COUNT) + counter.getValue(LevelCounter::AI_MOVE_COUNT) -
+         counter.getValue(periodName + key);
+}
+
+int PeriodRules::getPeriod(const LevelCounter& counter, const std::string& name, const std::string& key,
+                           const std::vector<int>& periods) {
+  if (periods.empty()) return 0;
+  const int n = counter.getValue(name + key);
+  const int size = static_cast<int>(periods.size());
+  int index = n % size;
+  if (index < 0) index += size;
+  return periods[static_cast<std::size_t>(index)];
+}
+
+bool PeriodRules::isBackward(int typeMove, bool hasBackwardPeriod, int index, int length) {
+  if (typeMove != TypeMove::FORWARD_BACKWARD || !hasBackwardPeriod) return false;
+  if (length < 2) return false;
+  const int i = index + 1;
+  if (i < length) return false;
+  return ((i - length) / (length - 1)) % 2 == 0;
+}
+
+}  // namespace vantrel::game::core::controllers::platform::activation

@@ -1,0 +1,45 @@
+#include "vantrel/game/timeline/actions/ConveyorMoveAction.h"
+
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/PathItemPool.h"
+#include "vantrel/game/core/controllers/conveyor/Conveyor.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/FallStonesSetLockAction.h"
+#include "vantrel/game/timeline/actions/ResetFallDirectionsCacheAction.h"
+#include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
+
+namespace vantrel::game::timeline::actions {
+
+ConveyorMoveAction::ConveyorMoveAction(List moved) : _moved(std::move(moved)) {}
+ConveyorMoveAction::~ConveyorMoveAction() = default;
+
+void ConveyorMoveAction::added() { factory->timeline->addAction(std::make_shared<FallStonesSetLockAction>(true), 0); }
+
+void ConveyorMoveAction::execute() {
+  GameTimeline& timeline = *factory->timeline;
+  auto view = std::make_shared<view::ConveyorMoveViewAction>(_moved);
+  const float d = view->getDuration();
+  timeline.addAction(view, 0);
+  timeline.addAction(std::make_shared<ResetFallDirectionsCacheAction>(), d);
+  timeline.addAction(std::make_shared<FallStonesSetLockAction>(false), d);
+  releasePathItemsUnitTest();
+}
+
+void ConveyorMoveAction::releasePathItemsUnitTest() {
+  if (!factory->field || !factory->field->unitTest) return;
+  for (const auto& conveyor : _moved) {
+    if (!conveyor) continue;
+    for (GameCell* cell : conveyor->union_()) {
+      // A belt cell may be left without a stone; the pool takes each path once.
+      if (!cell || !cell->getStone()) continue;
+      auto& path = cell->getStone()->conveurMove;
+      PathItemPool::releasePathItems(path);
+      path.clear();
+    }
+  }
+}
+
+}  // namespace vantrel::game::timeline::actions

@@ -1,0 +1,38 @@
+#include "vantrel/game/timeline/actions/MotionMoveAction.h"
+
+#include "foundation/Cc.h"
+#include "inject/Injector.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/configurations/IGameConstants.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/core/controllers/motion/MotionMove.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+
+namespace vantrel::game::timeline::actions {
+
+using core::controllers::motion::MotionMove;
+
+MotionMoveAction::MotionMoveAction(std::shared_ptr<GameStone> motion) : _motion(std::move(motion)) {}
+MotionMoveAction::~MotionMoveAction() = default;
+
+bool MotionMoveAction::lockCycle() const {
+  return !(factory && factory->fieldBuilderDO && factory->fieldBuilderDO->oldMode);
+}
+
+void MotionMoveAction::execute() {
+  const std::string name = factory->constants ? factory->constants->moveClass() : DEFAULT_MOVE_CLASS;
+  std::shared_ptr<MotionMove> move = MotionMove::create(name, _motion);
+  if (!move) {
+    Cc::logch("Motion", "[ERROR] no motion move class " + name + "; the default plays the steps");
+    move = MotionMove::create(DEFAULT_MOVE_CLASS, _motion);
+  }
+  if (factory->injector) factory->injector->injectInto(move);
+  // A level wired without some of the services still plays its steps.
+  if (!move->field) move->field = factory->field;
+  if (!move->motionController) move->motionController = factory->motionController;
+  if (!move->gameTimeline) move->gameTimeline = factory->timeline;
+  if (!move->actionFactory) move->actionFactory = factory;
+  move->addNextMoveAction(0);
+}
+
+}  // namespace vantrel::game::timeline::actions

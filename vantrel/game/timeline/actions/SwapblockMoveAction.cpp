@@ -1,0 +1,22 @@
+#include "vantrel/game/timeline/actions/SwapblockMoveAction.h"
+
+#include "vantrel/game/core/controllers/swapblock/Swapblock.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/view/ActivateFieldAction.h"
+#include "vantrel/game/timeline/actions/view/SwapblockMoveViewAction.h"
+
+namespace vantrel::game::timeline::actions {
+
+SwapblockMoveAction::SwapblockMoveAction(List swapblocks) : _swapblocks(std::move(swapblocks)) {}
+SwapblockMoveAction::~SwapblockMoveAction() = default;
+
+void SwapblockMoveAction::execute() {
+  GameTimeline& timeline = *factory->timeline;
+  auto view = std::make_shared<view::SwapblockMoveViewAction>(_swapblocks);
+  const float d = view->getDuration();
+  timeline.addAction(view, 0);
+  timeline.addAction(std::make_shared<view::ActivateFieldAction>(SWAPLOCK), d);
+}
+
+}  // namespace vantrel::game::timeline::actions

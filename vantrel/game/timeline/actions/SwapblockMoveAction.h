@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game::core::controllers::swapblock {
+class Swapblock;
+}
+
+namespace vantrel::game::timeline::actions {
+
+// The swap blocks moved at a cycle end: input, locked under "SWAPLOCK" when
+// they started, comes back when their view ends. The fall is not held.
+class SwapblockMoveAction : public BaseAction {
+ public:
+  using List = std::vector<std::shared_ptr<core::controllers::swapblock::Swapblock>>;
+  static constexpr const char* SWAPLOCK = "SWAPLOCK";
+
+  explicit SwapblockMoveAction(List swapblocks);
+  ~SwapblockMoveAction() override;
+
+  void execute() override;
+
+ private:
+  List _swapblocks;
+};
+
+}  // namespace vantrel::game::timeline::actions

@@ -1,0 +1,19 @@
+#include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
+
+#include <algorithm>
+
+#include "vantrel/game/core/controllers/conveyor/Conveyor.h"
+
+namespace vantrel::game::timeline::actions::view {
+
+ConveyorMoveViewAction::ConveyorMoveViewAction(List moved) : _moved(std::move(moved)) {}
+ConveyorMoveViewAction::~ConveyorMoveViewAction() = default;
+
+float ConveyorMoveViewAction::getDuration() const {
+  float longest = 0;
+  for (const auto& conveyor : _moved)
+    if (conveyor) longest = std::max(longest, static_cast<float>(std::max(conveyor->steps, 1)) * STEP_TIME);
+  return longest;
+}
+
+}  // namespace vantrel::game::timeline::actions::view

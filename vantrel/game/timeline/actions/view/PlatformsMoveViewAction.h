@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+
+namespace vantrel::game::core::controllers::platform {
+class Platform;
+}
+
+namespace vantrel::game::timeline::actions::view {
+
+// Plays the platforms' move on screen; it lasts the longest platform's steps at its speedTime.
+class PlatformsMoveViewAction : public BaseActionView {
+ public:
+  using List = std::vector<std::shared_ptr<core::controllers::platform::Platform>>;
+
+  explicit PlatformsMoveViewAction(List moved);
+  ~PlatformsMoveViewAction() override;
+
+  float getDuration() const override;
+  const List& moved() const { return _moved; }
+
+ private:
+  List _moved;
+};
+
+}  // namespace vantrel::game::timeline::actions::view

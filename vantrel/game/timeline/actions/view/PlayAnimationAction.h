@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+
+namespace vantrel::game {
+class GameStone;
+}
+
+namespace vantrel::game::timeline::actions::view {
+
+// Plays an animation of a stone's view by id; a single-in-queue one replaces
+// what the view has queued.
+class PlayAnimationAction : public BaseActionView {
+ public:
+  PlayAnimationAction(std::shared_ptr<GameStone> stone, std::string animation, float delay, bool singleInQueue);
+  ~PlayAnimationAction() override;
+
+  const std::string& animation() const { return _animation; }
+  bool singleInQueue() const { return _singleInQueue; }
+  float delay() const { return _delay; }
+
+ private:
+  std::shared_ptr<GameStone> _stone;
+  std::string _animation;
+  float _delay;
+  bool _singleInQueue;
+};
+
+}  // namespace vantrel::game::timeline::actions::view
