@@ -1,8 +1,7 @@
 #pragma once
-// A level built by the board builder from rows of characters, in an injector
-// that holds what the game's wiring maps before any level: the match and move
-// finders, the bonus collector, the fall controller, the stone generator and
-// a small generator container that deals regular kinds without ready matches.
+// A level built by the board builder from rows of characters, on the game's
+// wiring of a level (vantrel::LevelWiring) with a small generator container
+// that deals regular kinds without ready matches.
 //   '?' a placeholder the builder fills, R G B Y a fixed stone, '#' a null cell.
 #include <initializer_list>
 #include <memory>
@@ -10,16 +9,14 @@
 #include <vector>
 
 #include "foundation/Value.h"
-#include "foundation/events/EventDispatcher.h"
-#include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
-#include "mvc/framework/api/IInjector.h"
-#include "mvc/framework/impl/ReferenceProvider.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
+#include "vantrel/LevelWiring.h"
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/BonusCollector.h"
@@ -31,7 +28,6 @@
 #include "vantrel/game/LevelSource.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
-#include "vantrel/game/requirements/RequirementCheckers.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
 
@@ -123,50 +119,39 @@ void mapValue(inject::Injector& injector, const std::shared_ptr<T>& value) {
       .toValue(foundation::Value(std::static_pointer_cast<foundation::Object>(value)));
 }
 
-// The wiring the game's configuration does before a level, and the
-// level's input.
-struct Wiring {
-  explicit Wiring(std::initializer_list<std::string> rows) {
-    injector = std::make_shared<inject::Injector>();
-    inject::Injector& i = *injector;
-    i.map<foundation::events::IEventDispatcher>().toValue(
-        foundation::Value(std::static_pointer_cast<foundation::Object>(dispatcher)));
-    // The level's injector answers for itself, as a level context's does.
-    i.map(inject::reflection::classOf<mvc::framework::api::IInjector>())
-        .toProvider(std::make_shared<mvc::framework::impl::ReferenceProvider>(&i));
-    // The level state binds the goal checkers of each level; they create
-    // their checkers through the level's injector (not owned here).
-    i.map<inject::Injector>().toValue(
-        foundation::Value(std::shared_ptr<inject::Injector>(injector.get(), [](inject::Injector*) {})));
-    i.map<requirements::RequirementCheckers>().asSingleton();
-    i.map<CombinationFinder>().toSingleton<CombinationFinder>();
-    i.map<CombinationHintFinder>().toSingleton<CombinationHintFinder>();
-    i.map<BonusCollector>().toSingleton<BonusCollector>();
-    i.map<AbstractStonePathfinder>().toSingleton<AbstractStonePathfinder>();
-    i.map<stoneGenerators::StoneGenerator>().toSingleton<stoneGenerators::StoneGenerator>();
-    i.map<generators::GeneratorContainer>().toType<TestGenerator>();
+// Registered once per test executable that includes the fixture.
+inline const bool testGeneratorRegistered =
+    inject::reflection::ClassBuilder<TestGenerator>(
+        "test.builder.TestGenerator", "com.tramlo.vantrel.game.generators.GeneratorContainer",
+        R"({"vars":[{"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+        R"({"name":"_table","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"}]})")
+        .ctor<>()
+        .field("_random", &TestGenerator::_random)
+        .field("_table", &TestGenerator::_table);
+
+// The game's wiring of a level with the fixture's generator.
+inline vantrel::LevelWiring testWiring() {
+  vantrel::LevelWiring wiring;
+  wiring.generatorContainer = inject::reflection::classOf<TestGenerator>();
+  return wiring;
+}
+
+// A level wired as the game wires it (with the named overrides), and its
+// input drawn from rows.
+struct Wiring : vantrel::WiredLevel {
+  explicit Wiring(std::initializer_list<std::string> rows, const vantrel::LevelWiring& wiring = testWiring())
+      : vantrel::WiredLevel(wiring) {
     input->levelSource = std::make_shared<RowsLevelSource>(rows);
     input->replaySeed = 12345;
     input->hand = false;
     // Fixed colours stay as drawn.
     input->saveColor = true;
   }
-  ~Wiring() {
-    field.reset();
-    injector->teardown();
-  }
 
-  std::shared_ptr<GameField> build(FieldBuilder& builder) {
-    field = builder.create(input, injector);
-    return field;
-  }
+  std::shared_ptr<GameField> build(FieldBuilder& builder) { return vantrel::WiredLevel::build(input, &builder); }
   FieldTable* table() const { return field->table(); }
 
-  std::shared_ptr<foundation::events::EventDispatcher> dispatcher =
-      std::make_shared<foundation::events::EventDispatcher>();
-  std::shared_ptr<inject::Injector> injector;
   std::shared_ptr<FieldBuilderDO> input = std::make_shared<FieldBuilderDO>();
-  std::shared_ptr<GameField> field;
 };
 
 // The board as rows of stone-kind initials ('.' no stone, '#' null cell).

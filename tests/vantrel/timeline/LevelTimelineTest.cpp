@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/builder/BuilderFixture.h"
 #include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/controllers/CycleEndController.h"
@@ -12,15 +11,6 @@
 
 namespace timelinetest {
 
-// The builder tests register their generator in their own executable.
-INJECT_EXTERNAL_CLASS(buildertest::TestGenerator, "test.timeline.TestGenerator",
-                      "com.tramlo.vantrel.game.generators.GeneratorContainer",
-                      R"({"vars":[{"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
-                      R"({"name":"_table","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"}]})")
-    .ctor<>()
-    .field("_random", &buildertest::TestGenerator::_random)
-    .field("_table", &buildertest::TestGenerator::_table);
-
 namespace {
 
 using vantrel::game::timeline::ActionsFactory;
@@ -28,8 +18,6 @@ using vantrel::game::timeline::GameTimeline;
 
 TEST(LevelTimeline, ABuiltLevelWiresItsTimelineFactoryAndPipeline) {
   buildertest::Wiring wiring({"????", "????", "????", "????"});
-  // The game's own fall finder, as the game's wiring maps it.
-  wiring.injector->map<vantrel::game::AbstractStonePathfinder>().toSingleton<vantrel::game::StepStonePathFinder>();
   vantrel::FieldBuilder builder;
   auto field = wiring.build(builder);
   auto timeline = wiring.injector->getInstance<GameTimeline>();
