@@ -3,9 +3,11 @@
 // timeline, action factory and mechanics, falling through the wiring's step
 // fall controller. New stones are purple, orange and pink in turn, so a
 // small refill never completes a line, neither with the drawn red, green,
-// blue and yellow stones nor with itself. The top row spawns.
+// blue and yellow stones nor with itself, unless a column's script deals
+// other kinds first. The top row spawns.
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +36,17 @@ class PurpleGenerator : public buildertest::TestGenerator {
   }
   StonePtr nextFallStone(int x, int y) override {
     static const StoneType* const kinds[] = {StoneType::PURPLE, StoneType::ORANGE, StoneType::PINK};
+    if (auto it = script.find(x); it != script.end() && !it->second.empty()) {
+      const StoneType* kind = it->second.front();
+      it->second.erase(it->second.begin());
+      ++dealt;
+      return std::make_shared<GameStone>(kind, x, y);
+    }
     return std::make_shared<GameStone>(kinds[dealt++ % 3], x, y);
   }
   int dealt = 0;
+  // Kinds a column deals first, in order, before the three new ones.
+  std::map<int, std::vector<const StoneType*>> script;
 };
 
 inline const bool purpleGeneratorRegistered =
