@@ -44,7 +44,13 @@ class PurpleGenerator : public buildertest::TestGenerator {
     }
     return std::make_shared<GameStone>(kinds[dealt++ % 3], x, y);
   }
+  void updateCollectPeriod(GameStone* stone) override {
+    collected.push_back(stone);
+    TestGenerator::updateCollectPeriod(stone);
+  }
   int dealt = 0;
+  // The exploded stones the generator was told of (for its collect periods).
+  std::vector<const GameStone*> collected;
   // Kinds a column deals first, in order, before the three new ones.
   std::map<int, std::vector<const StoneType*>> script;
 };
