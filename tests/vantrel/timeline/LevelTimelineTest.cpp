@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "inject/errors/InjectorError.h"
+#include "mvc/framework/api/IInjector.h"
 #include "vantrel/builder/BuilderFixture.h"
 #include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/controllers/CycleEndController.h"
@@ -53,6 +55,35 @@ TEST(LevelTimeline, ABuiltLevelWiresItsTimelineFactoryAndPipeline) {
   wiring.dispatcher->removeEventListener("CASCADE_COMPLETE", onCascade);
   EXPECT_EQ(cascades, 1);
   timeline->destroy();
+}
+
+TEST(LevelTimeline, AServiceTheWiringLeavesOutFailsTheLevelNamingIt) {
+  struct Case {
+    const char* name;
+    void (*unwire)(inject::Injector&);
+    const char* named;
+  };
+  const Case cases[] = {
+      {"unmapped", [](inject::Injector& i) { i.unmap<vantrel::game::BonusCollector>(); }, "BonusCollector"},
+      {"mapped to none",
+       [](inject::Injector& i) {
+         i.unmap<mvc::framework::api::IInjector>();
+         i.map<mvc::framework::api::IInjector>().toValue(foundation::Value());
+       },
+       "\"injector\""},
+  };
+  for (const Case& c : cases) {
+    vantrel::LevelWiring left = buildertest::testWiring();
+    left.more = c.unwire;
+    buildertest::Wiring wiring({"????", "????", "????", "????"}, left);
+    vantrel::FieldBuilder builder;
+    try {
+      wiring.build(builder);
+      ADD_FAILURE() << c.name << ": built";
+    } catch (const inject::errors::InjectorError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
 }
 
 }  // namespace

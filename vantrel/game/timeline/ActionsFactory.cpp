@@ -91,7 +91,7 @@
 namespace vantrel::game::timeline {
 
 // Every service is a field of this factory, so the registration needs every
-// class complete.
+// class complete. Each is required (all but the optional constants).
 INJECT_EXTERNAL_CLASS(ActionsFactory, "com.tramlo.vantrel.game.timeline.ActionsFactory", nullptr,
     R"({"vars":[)"
     R"({"name":"ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
@@ -176,6 +176,9 @@ INJECT_EXTERNAL_CLASS(ActionsFactory, "com.tramlo.vantrel.game.timeline.ActionsF
     R"({"name":"bossAIHintManager","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.unitTest.behaviorPatterns.BossAIHintManager"},)"
     R"({"name":"swipeView","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.graphics.SwipeViewController"}]})")
     .ctor<>()
+    // Actions use the services without asking: a level whose wiring leaves
+    // one out fails its construction, naming it.
+    .requireValues()
     .field("ed", &ActionsFactory::ed)
     .field("injector", &ActionsFactory::injector)
     .field("timeline", &ActionsFactory::timeline)
