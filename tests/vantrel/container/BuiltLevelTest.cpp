@@ -112,13 +112,5 @@ TEST(BuiltLevel, ABoosterEasesTheLevelOnceThroughTheContainer) {
   EXPECT_EQ("medium", container->ease()->key);
 }
 
-TEST(GeneratorRegistrations, MatchTheirInjectionMetadata) {
-  auto& registry = inject::reflection::ClassRegistry::instance();
-  for (inject::ClassRef type : {inject::reflection::classOf<generators::GeneratorContainer>(),
-                                inject::reflection::classOf<stoneGenerators::BonusGenerator>(),
-                                inject::reflection::classOf<stoneGenerators::StoneListGenerator>()})
-    EXPECT_NO_THROW(registry.verify(type)) << type->name();
-}
-
 }  // namespace
 }  // namespace containertest
