@@ -3,7 +3,8 @@
 
 namespace vantrel::game::unitTest::behaviorPatterns {
 
-// The computer opponent's choice of move.
+// Stands in for the computer opponent's choice of move: it chooses none
+// yet.
 class BossAIHintManager : public foundation::Object {
  public:
   BossAIHintManager();
