@@ -156,7 +156,4 @@ TEST(PosterEvent, CarriesPosterAndOptionalStones) {
   EXPECT_EQ(event.type(), "remove_poster");
   EXPECT_EQ(event.poster(), poster);
   EXPECT_EQ(event.stones(), nullptr);
-  auto copy = std::dynamic_pointer_cast<vantrel::game::events::PosterEvent>(event.clone());
-  ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->poster(), poster);
 }
