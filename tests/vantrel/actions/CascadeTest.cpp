@@ -19,7 +19,9 @@ using timeline::actions::SwapAction;
 bool settled(const Level& level) {
   for (int y = 0; y < level.field->height(); ++y)
     for (int x = 0; x < level.field->width(); ++x)
-      if (const GameStonePtr& s = level.stone(x, y); !s || s->stoneType() == StoneType::EMPTY || s->isMoving)
+      // A bonus being made stands on its place as a random placeholder.
+      if (const GameStonePtr& s = level.stone(x, y);
+          !s || s->stoneType() == StoneType::EMPTY || s->stoneType() == StoneType::RANDOM || s->isMoving)
         return false;
   return true;
 }
@@ -71,7 +73,7 @@ TEST(Cascade, ARefillThatCompletesALineExplodesAgainUntilNoneStands) {
                                                         "BYBY/YBYB/GYBG/RRRG/",  // swapped
                                                         "RRRY/BYBB/YBYG/GYBG/",  // fallen, refilled red
                                                         "GGGY/BYBB/YBYG/GYBG/",  // refilled green
-                                                        "POPY/BYBB/YBYG/GYBG/",  // new stones, no line
+                                                        "POKY/BYBB/YBYG/GYBG/",  // new stones, no line
                                                     }));
   EXPECT_EQ(level.generator->dealt, 9);
   EXPECT_EQ(level.timeline->cycleEndedCount(), 1);
@@ -98,7 +100,7 @@ TEST(Cascade, ABonusMadeByTheSwapFiresWhenTheRefillLinesUpWithIt) {
                         "BYRY/YBRB/BYRG/GBRY/",  // swapped: four red in column 2
                         "BYRY/YBRB/BYrG/GBRY/",  // the bonus where the swap ended
                         "BYBY/YBRB/BYRG/GBrY/",  // fallen; the refill lines up with it
-                        "POPP/BYOY/YBPB/BYBG/",  // fired: its line and the bottom row gone
+                        "POKP/BYOY/YBKB/BYBG/",  // fired: its line and the bottom row gone
                     }));
   EXPECT_EQ(bonuses, (std::vector<const StoneEffect*>{StoneEffect::HORIZONTAL, StoneEffect::HORIZONTAL}));
   EXPECT_EQ(level.generator->dealt, 9);

@@ -107,7 +107,7 @@ TEST(ExplodeAction, ALineBonusExplodesItsRowUnlessANetCoversIt) {
     explode(level, bonus);
     level.play(100);
     // A netted bonus only loses its net.
-    EXPECT_EQ(level.rows()[1], netted ? "GBYB" : "EEEE") << netted;
+    EXPECT_EQ(level.rows()[1], netted ? "GBYB" : "....") << netted;
     EXPECT_EQ(bonus->netLevel, 0) << netted;
     EXPECT_EQ(level.rows()[0], "RRGR");
     EXPECT_EQ(level.rows()[2], "YGBY");

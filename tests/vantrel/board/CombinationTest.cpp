@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "BoardFixture.h"
+#include "vantrel/support/BoardFixture.h"
 #include "foundation/errors/Error.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Direction.h"
@@ -10,7 +10,7 @@
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/collectorCheckers/BaseCollecttorChecker.h"
 
-using boardtest::TestTable;
+using fixture::TestTable;
 using vantrel::game::Combination;
 using vantrel::game::Direction;
 using vantrel::game::ExplosionEffect;

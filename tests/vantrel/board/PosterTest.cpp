@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "BoardFixture.h"
+#include "vantrel/support/BoardFixture.h"
 #include "vantrel/game/PosterType.h"
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/data/Poster.h"
 #include "vantrel/game/events/PosterEvent.h"
 
-using boardtest::TestTable;
+using fixture::TestTable;
 using vantrel::game::PosterType;
 using vantrel::game::data::Position;
 using vantrel::game::data::Poster;

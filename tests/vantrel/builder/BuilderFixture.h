@@ -2,7 +2,8 @@
 // A level built by the board builder from rows of characters, on the game's
 // wiring of a level (vantrel::LevelWiring) with a small generator container
 // that deals regular kinds without ready matches.
-//   '?' a placeholder the builder fills, R G B Y a fixed stone, '#' a null cell.
+// Characters as in support/BoardFixture.h: '?' a placeholder the builder
+// fills, a colour letter a fixed stone, '#' a null cell.
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
+#include "vantrel/support/BoardFixture.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -87,15 +89,13 @@ class RowsLevelSource : public LevelSource {
     for (const std::string& row : rows) {
       for (int x = 0; x < _width; ++x) {
         foundation::Value cfg = foundation::Value::map();
-        switch (row[static_cast<std::size_t>(x)]) {
-          case '?': cfg.set(std::string(StoneType::RANDOM->name()), 1); break;
-          case 'R': cfg.set(std::string(StoneType::RED->name()), 1); break;
-          case 'G': cfg.set(std::string(StoneType::GREEN->name()), 1); break;
-          case 'B': cfg.set(std::string(StoneType::BLUE->name()), 1); break;
-          case 'Y': cfg.set(std::string(StoneType::YELLOW->name()), 1); break;
-          case '#': cfg.set(FieldTable::IS_NULL_CELL, true); break;
-          default: break;
-        }
+        const char c = row[static_cast<std::size_t>(x)];
+        if (const StoneType* colour = fixture::colourOf(c))
+          cfg.set(std::string(colour->name()), 1);
+        else if (c == '?')
+          cfg.set(std::string(StoneType::RANDOM->name()), 1);
+        else if (c == '#')
+          cfg.set(FieldTable::IS_NULL_CELL, true);
         _records->push_back(std::make_shared<vantrel::dataSourcesObjs::FieldCellDataSource>(x, y, cfg));
       }
       ++y;
@@ -154,7 +154,7 @@ struct Wiring : vantrel::WiredLevel {
   std::shared_ptr<FieldBuilderDO> input = std::make_shared<FieldBuilderDO>();
 };
 
-// The board as rows of stone-kind initials ('.' no stone, '#' null cell).
+// The board as rows in the same legend.
 inline std::vector<std::string> rowsOf(const GameField& field) {
   std::vector<std::string> rows;
   for (int y = 0; y < field.height(); ++y) {
@@ -162,7 +162,7 @@ inline std::vector<std::string> rowsOf(const GameField& field) {
     for (int x = 0; x < field.width(); ++x) {
       GameCell* cell = field.getCell(x, y);
       const GameStonePtr& stone = field.getStone(x, y);
-      row += !cell || cell->isNull ? '#' : !stone ? '.' : static_cast<char>(std::toupper(stone->stoneType()->name()[0]));
+      row += !cell || cell->isNull ? '#' : !stone ? '_' : fixture::charOf(*stone);
     }
     rows.push_back(row);
   }
