@@ -3,8 +3,7 @@
 
 namespace vantrel::game::unitTest::behaviorPatterns {
 
-// Stands in for the computer opponent's choice of move: it chooses none
-// yet.
+// The computer opponent's choice of move.
 class BossAIHintManager : public foundation::Object {
  public:
   BossAIHintManager();
