@@ -8,11 +8,7 @@
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassOf.h"
-#include "mvc/framework/api/IInjector.h"
-#include "mvc/framework/impl/ReferenceProvider.h"
-#include "pollek/game/PollekBonusCollector.h"
-#include "pollek/game/PollekCombinationFinder.h"
-#include "pollek/game/PollekScoreController.h"
+#include "pollek/game/PollekLevelWiring.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -21,23 +17,16 @@
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/dataSourcesObjs/ParsedStoneDataSource.h"
-#include "vantrel/game/AbstractStonePathfinder.h"
-#include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/Combination.h"
-#include "vantrel/game/CombinationFinder.h"
-#include "vantrel/game/CombinationHintFinder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/ScoreController.h"
-#include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/commands/ContinueGameCommand.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
-#include "vantrel/game/requirements/RequirementCheckers.h"
-#include "vantrel/game/stoneGenerators/StoneGenerator.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/ReplayRecorder.h"
@@ -80,33 +69,10 @@ void HeadlessGame::fillStartKinds(vantrel::DataSources& level) {
 
 HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t number, std::int32_t seed,
                            const Before& before)
-    : dispatcher(std::make_shared<foundation::events::EventDispatcher>()),
-      injector(std::make_shared<inject::Injector>()),
-      input(HeadlessLevel::builderInput(level, number, seed)) {
+    : vantrel::WiredLevel(pollek::game::PollekLevelWiring()), input(HeadlessLevel::builderInput(level, number, seed)) {
   inject::Injector& i = *injector;
-  i.map<foundation::events::IEventDispatcher>().toValue(
-      foundation::Value(std::static_pointer_cast<foundation::Object>(dispatcher)));
-  // The level's injector answers for itself, as a level context's does.
-  i.map(inject::reflection::classOf<mvc::framework::api::IInjector>())
-      .toProvider(std::make_shared<mvc::framework::impl::ReferenceProvider>(&i));
-  // The goal checkers are created through the level's injector (not owned here).
-  i.map<inject::Injector>().toValue(
-      foundation::Value(std::shared_ptr<inject::Injector>(injector.get(), [](inject::Injector*) {})));
-  i.map<requirements::RequirementCheckers>().asSingleton();
-  i.map<CombinationFinder>().toSingleton<pollek::game::PollekCombinationFinder>();
-  i.map<CombinationHintFinder>().toSingleton<CombinationHintFinder>();
-  i.map<BonusCollector>().toSingleton<pollek::game::PollekBonusCollector>();
-  i.map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
-  i.map<stoneGenerators::StoneGenerator>().toSingleton<stoneGenerators::StoneGenerator>();
-  i.map<ScoreController>().toType<pollek::game::PollekScoreController>();
   if (before) before(*input);
-  vantrel::FieldBuilder builder;
-  try {
-    field = builder.create(input, injector);
-  } catch (...) {
-    injector->teardown();
-    throw;
-  }
+  build(input);
   timeline = i.getInstance<timeline::GameTimeline>().get();
   factory = i.getInstance<timeline::ActionsFactory>().get();
   counter = field->getCounter().get();
@@ -139,10 +105,8 @@ HeadlessGame::~HeadlessGame() {
   dispatcher->removeEventListener(vantrel::graphics::events::DragEvent::DRAG_EVENT, _onDrag);
   dispatcher->removeEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->removeEventListener("continueGame", _onContinue);
+  // The wired level then disposes the board and tears the injector down.
   timeline->destroy();
-  field->dispose();
-  field.reset();
-  injector->teardown();
 }
 
 bool HeadlessGame::busy() const { return timeline->cycleStarted() || !timeline->isTimelineEmpty(); }

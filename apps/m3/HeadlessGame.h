@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "foundation/events/EventDispatcher.h"
+#include "vantrel/LevelWiring.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 
-namespace inject {
-class Injector;
-}
 namespace vantrel {
 class DataSources;
 class FieldBuilderDO;
@@ -34,20 +32,21 @@ class ReplayPlayer;
 
 namespace m3 {
 
-// A level played without a window, wired as the game wires it: the title's
-// finder, collector and score, the real stone generation and fall paths,
-// the recorder started by the board builder. A drag of the board input
+// A level played without a window, wired as the game wires it
+// (pollek::game::PollekLevelWiring): the title's finder, collector and
+// score, the real stone generation and fall paths, the recorder started by
+// the board builder. A drag of the board input
 // ("dragEvent") becomes a swap, as the board's input controller does it,
 // and "continueGame" runs the continue command as the level's command map
 // does. The clock is driven by the caller, frame by frame.
-class HeadlessGame {
+class HeadlessGame : public vantrel::WiredLevel {
  public:
   using Before = std::function<void(vantrel::FieldBuilderDO&)>;
   using CombinationList = vantrel::game::GameField::CombinationList;
 
   // `before` changes the builder's input (start boosters, say) before the board is built.
   HeadlessGame(const vantrel::DataSources& level, std::int32_t number, std::int32_t seed, const Before& before = {});
-  ~HeadlessGame();
+  ~HeadlessGame() override;
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -87,10 +86,8 @@ class HeadlessGame {
   // The replay text recorded so far.
   static std::string replayText();
 
-  std::shared_ptr<foundation::events::EventDispatcher> dispatcher;
-  std::shared_ptr<inject::Injector> injector;
+  // dispatcher, injector and field: the wired level's.
   std::shared_ptr<vantrel::FieldBuilderDO> input;
-  std::shared_ptr<vantrel::game::GameField> field;
   vantrel::game::timeline::GameTimeline* timeline = nullptr;
   vantrel::game::timeline::ActionsFactory* factory = nullptr;
   vantrel::game::LevelCounter* counter = nullptr;

@@ -1,33 +1,16 @@
 #include "apps/m3/HeadlessLevel.h"
 
 #include "apps/m3/BalanceStoneSource.h"
-#include "foundation/Value.h"
-#include "foundation/events/EventDispatcher.h"
-#include "foundation/events/IEventDispatcher.h"
-#include "inject/Injector.h"
-#include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassOf.h"
-#include "mvc/framework/api/IInjector.h"
-#include "mvc/framework/impl/ReferenceProvider.h"
-#include "pollek/game/PollekBonusCollector.h"
-#include "pollek/game/PollekCombinationFinder.h"
-#include "pollek/game/PollekScoreController.h"
+#include "pollek/game/PollekLevelWiring.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/dataSourcesObjs/BalanceDataSource.h"
 #include "vantrel/dataSourcesObjs/BalanceStonesDataSource.h"
-#include "vantrel/game/AbstractStonePathfinder.h"
-#include "vantrel/game/BonusCollector.h"
-#include "vantrel/game/CombinationFinder.h"
-#include "vantrel/game/CombinationHintFinder.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/LevelSource.h"
-#include "vantrel/game/ScoreController.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
-#include "vantrel/game/generators/GeneratorContainer.h"
-#include "vantrel/game/requirements/RequirementCheckers.h"
-#include "vantrel/game/stoneGenerators/StoneGenerator.h"
 
 namespace m3 {
 
@@ -66,45 +49,27 @@ std::shared_ptr<vantrel::FieldBuilderDO> HeadlessLevel::builderInput(const vantr
   return input;
 }
 
-HeadlessLevel::HeadlessLevel(const vantrel::DataSources& level, std::int32_t levelNumber, std::int32_t seed)
-    : _dispatcher(std::make_shared<foundation::events::EventDispatcher>()),
-      _injector(std::make_shared<inject::Injector>()),
-      _input(builderInput(level, levelNumber, seed)) {
-  inject::Injector& i = *_injector;
-  i.map<foundation::events::IEventDispatcher>().toValue(
-      foundation::Value(std::static_pointer_cast<foundation::Object>(_dispatcher)));
-  // The level's injector answers for itself, as a level context's does.
-  i.map(inject::reflection::classOf<mvc::framework::api::IInjector>())
-      .toProvider(std::make_shared<mvc::framework::impl::ReferenceProvider>(&i));
-  // The level's goal checkers, created through the level's injector (not owned here).
-  i.map<inject::Injector>().toValue(
-      foundation::Value(std::shared_ptr<inject::Injector>(_injector.get(), [](inject::Injector*) {})));
-  i.map<requirements::RequirementCheckers>().asSingleton();
-  i.map<CombinationFinder>().toSingleton<pollek::game::PollekCombinationFinder>();
-  i.map<CombinationHintFinder>().toSingleton<CombinationHintFinder>();
-  i.map<BonusCollector>().toSingleton<pollek::game::PollekBonusCollector>();
-  i.map<AbstractStonePathfinder>().toSingleton<AbstractStonePathfinder>();
-  i.map<stoneGenerators::StoneGenerator>().toSingleton<stoneGenerators::StoneGenerator>();
-  i.map<ScoreController>().toType<pollek::game::PollekScoreController>();
-  i.map<generators::GeneratorContainer>().toType<BalanceStoneSource>();
-  vantrel::FieldBuilder builder;
-  try {
-    _field = builder.create(_input, _injector);
-  } catch (...) {
-    _injector->teardown();
-    throw;
-  }
+namespace {
+
+vantrel::LevelWiring boardWiring() {
+  pollek::game::PollekLevelWiring wiring;
+  wiring.generatorContainer = inject::reflection::classOf<BalanceStoneSource>();
+  return wiring;
 }
 
-HeadlessLevel::~HeadlessLevel() {
-  _field.reset();
-  _injector->teardown();
+}  // namespace
+
+HeadlessLevel::HeadlessLevel(const vantrel::DataSources& level, std::int32_t levelNumber, std::int32_t seed)
+    : _level(boardWiring()), _input(builderInput(level, levelNumber, seed)) {
+  _level.build(_input);
 }
+
+HeadlessLevel::~HeadlessLevel() = default;
 
 int HeadlessLevel::possibleMoves() const {
-  return static_cast<int>(_field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance).size());
+  return static_cast<int>(_level.field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance).size());
 }
 
-bool HeadlessLevel::hasReadyMatch() const { return vantrel::FieldBuilder::haveCombinations(*_field, false); }
+bool HeadlessLevel::hasReadyMatch() const { return vantrel::FieldBuilder::haveCombinations(*_level.field, false); }
 
 }  // namespace m3

@@ -2,12 +2,8 @@
 #include <cstdint>
 #include <memory>
 
-namespace inject {
-class Injector;
-}
-namespace foundation::events {
-class EventDispatcher;
-}
+#include "vantrel/LevelWiring.h"
+
 namespace vantrel {
 class DataSources;
 class FieldBuilderDO;
@@ -18,10 +14,10 @@ class GameField;
 
 namespace m3 {
 
-// One level's board built without a window: the wiring the game does
-// before a level (finders, collector, fall paths, the title's overrides and
-// a stone source dealing the level's colours), then the board builder.
-// Owns the level's injector and tears it down when dropped.
+// One level's board built without a window: the title's wiring of a level
+// (pollek::game::PollekLevelWiring) with a stone source dealing the level's
+// colours, then the board builder. Owns the level's injector and tears it
+// down when dropped.
 class HeadlessLevel {
  public:
   // Seeds 1 to 2147483647 build the same board every time; -1 draws one.
@@ -30,7 +26,7 @@ class HeadlessLevel {
   HeadlessLevel(const HeadlessLevel&) = delete;
   HeadlessLevel& operator=(const HeadlessLevel&) = delete;
 
-  vantrel::game::GameField& field() const { return *_field; }
+  vantrel::game::GameField& field() const { return *_level.field; }
   const vantrel::FieldBuilderDO& input() const { return *_input; }
   // The moves that complete a line of one colour.
   int possibleMoves() const;
@@ -41,10 +37,8 @@ class HeadlessLevel {
                                                                std::int32_t levelNumber, std::int32_t seed);
 
  private:
-  std::shared_ptr<foundation::events::EventDispatcher> _dispatcher;
-  std::shared_ptr<inject::Injector> _injector;
+  vantrel::WiredLevel _level;
   std::shared_ptr<vantrel::FieldBuilderDO> _input;
-  std::shared_ptr<vantrel::game::GameField> _field;
 };
 
 }  // namespace m3

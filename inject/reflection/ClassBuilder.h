@@ -141,6 +141,12 @@ class ClassBuilder {
   }
 
   ClassInfo& info() const { return *_info; }
+  // Required fields must get an object, not none (see ClassInfo::requiresValues).
+  ClassBuilder& requireValues() {
+    _info->requireValues();
+    return *this;
+  }
+
   operator bool() const { return true; }
 
  private:

@@ -35,6 +35,12 @@ const ClassInfo* ClassInfo::superclass() const {
   return _superclass;
 }
 
+bool ClassInfo::requiresValues() const {
+  for (const ClassInfo* c = this; c; c = c->superclass())
+    if (c->_requiresValues) return true;
+  return false;
+}
+
 foundation::ObjectPtr ClassInfo::createInstance(const foundation::ValueArray& args) const {
   if (!_factory) throw errors::InjectorInterfaceConstructionError("Can't instantiate interface " + _name);
   return _factory(args);

@@ -86,6 +86,11 @@ class ClassInfo : public foundation::Object {
   void addMethod(std::string method, int arity, Invoker invoker);
   void setTypeTests(InstanceTest test, PointerThrower thrower, PointerCatcher catcher);
   void setCppType(std::type_index type) { _cppType = type; }
+  // Whether a required field of this class (or of a class that extends it)
+  // must get an object: a mapping that gives none then fails the injection
+  // like a missing one.
+  bool requiresValues() const;
+  void requireValues() { _requiresValues = true; }
   const std::optional<std::type_index>& cppType() const { return _cppType; }
 
   // Registry bookkeeping: metadata checked and decoded once per class. The
@@ -119,6 +124,7 @@ class ClassInfo : public foundation::Object {
   InstanceTest _instanceTest = nullptr;
   PointerThrower _thrower = nullptr;
   PointerCatcher _catcher = nullptr;
+  bool _requiresValues = false;
 };
 
 }  // namespace inject::reflection

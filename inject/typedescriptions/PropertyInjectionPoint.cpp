@@ -25,6 +25,11 @@ void PropertyInjectionPoint::applyInjection(foundation::Object& target, ClassRef
         "\". Target dependency: \"" + _mappingId + "\"");
   }
   foundation::Value value = provider->apply(targetType, injector, injectParameters.get());
+  if (!_optional && value.isNone() && targetType && targetType->requiresValues())
+    throw errors::InjectorMissingMappingError("Injector has no object to inject into required property \"" +
+                                              _propertyName + "\" of object \"" + textForm(target) +
+                                              "\" with type \"" + reflection::ClassRegistry::className(targetType) +
+                                              "\": the mapping of \"" + _mappingId + "\" gives none");
   const reflection::ClassInfo::Setter* setter = _setter;
   if (!setter) {
     ClassRef type = reflection::ClassRegistry::instance().classOf(target);

@@ -33,7 +33,10 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   virtual void lock(bool value);
   virtual bool lock() const;
   // One fall step: the stones that moved, in the finder's own list, valid
-  // until the next call.
+  // until the next call. These two throw AbstractMethodError here instead of
+  // being pure: the base is a registered class with a constructor (the
+  // level's injection key), and finders that fall in no way of their own
+  // (the board copy's, test stand-ins) derive from it without them.
   virtual const StoneList& findStonesPaths();
   virtual void findSpawnPoint();
   // The finder's own list; callers only read it.

@@ -180,7 +180,7 @@ const Combination::StoneList* Combination::lists(const StoneList* one, const Sto
   return one ? one : two;
 }
 
-std::string Combination::__debugInfoString() const {
+std::string Combination::debugInfoString() const {
   std::string text = "[combination] stone: ";
   text += _stone ? stoneText(*_stone) : "null";
   text += ", priority=" + std::to_string(priority);

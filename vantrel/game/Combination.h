@@ -102,7 +102,7 @@ class Combination : public foundation::Object {
   static const StoneList* lists(const StoneList* one, const StoneList* two, StoneList& scratch);
 
   // One line for logs.
-  std::string __debugInfoString() const;
+  std::string debugInfoString() const;
 
   const CellColor* cellColor = nullptr;
   float explosionDelay = 0;

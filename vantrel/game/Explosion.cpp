@@ -114,19 +114,19 @@ const std::vector<ExplosionPtr>& Explosion::explosions() const {
   return _explosions ? *_explosions : none;
 }
 
-std::string Explosion::__debugInfoString() const {
+std::string Explosion::debugInfoString() const {
   std::string text = "[exsplosion] stone: ";
-  text += _stone ? _stone->__debugInfoString() : "null";
+  text += _stone ? _stone->debugInfoString() : "null";
   text += " | delay=" + foundation::floatToString(_delay);
   if (_isSuper) text += ", super=true";
   if (_subType) text += ", subtype=" + *_subType;
   if (_effect) text += ", effect=" + _effect->toString() + "|" + foundation::floatToString(_effect->delay);
   if (startEffect) text += ", startEffect=" + startEffect->toString();
-  if (_spawnStone) text += ", spawnStone=" + _spawnStone->__debugInfoString();
+  if (_spawnStone) text += ", spawnStone=" + _spawnStone->debugInfoString();
   if (_explosions) {
     text += ", explosions= {";
     for (std::size_t i = 0; i < _explosions->size(); ++i)
-      text += "\n    " + std::to_string(i) + " : " + (*_explosions)[i]->__debugInfoString();
+      text += "\n    " + std::to_string(i) + " : " + (*_explosions)[i]->debugInfoString();
     text += "}";
   }
   return text;

@@ -75,7 +75,7 @@ class Explosion : public foundation::Object {
   // The stone's position; throws IllegalOperationError without a stone.
   int posX() const;
   int posY() const;
-  std::string __debugInfoString() const;
+  std::string debugInfoString() const;
 
   const StonePtr& stone() const { return _stone; }
   void stone(StonePtr value) { _stone = std::move(value); }

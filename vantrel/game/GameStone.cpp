@@ -90,7 +90,7 @@ bool GameStone::waitForExplosion() const {
   return _stoneType == StoneType::FLOWER || _stoneType == StoneType::PLATFORM_LEVER;
 }
 
-std::string GameStone::__debugInfoString() const {
+std::string GameStone::debugInfoString() const {
   std::string text(_info->relativeStoneType()->name());
   text += '|';
   text += _info->getEffect()->name();

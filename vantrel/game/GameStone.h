@@ -104,7 +104,7 @@ class GameStone : public foundation::Object {
   bool canFall() const { return !lockFall && _info->isMovable(); }
   bool notBlocked() const { return netLevel == 0 && amberLevel == 0 && sandLevel == 0 && inkElementLevel == 0; }
   bool waitForExplosion() const;
-  std::string __debugInfoString() const;
+  std::string debugInfoString() const;
 
   bool lockFall = false;
   bool lockCombination = false;

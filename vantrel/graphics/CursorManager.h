@@ -3,7 +3,8 @@
 
 namespace vantrel::graphics {
 
-// A view component of the board, created with the level's graphics.
+// Stands in for the board view's cursor manager: created with the level's
+// graphics, it shows nothing yet.
 class CursorManager : public foundation::Object {
  public:
   CursorManager();

@@ -3,7 +3,8 @@
 
 namespace vantrel::graphics {
 
-// A view component of the board, created with the level's graphics.
+// Stands in for the board view's glow along the board: created with the level's
+// graphics, it shows nothing yet.
 class FieldGlow : public foundation::Object {
  public:
   FieldGlow();

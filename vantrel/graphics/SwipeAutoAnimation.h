@@ -12,7 +12,8 @@ class HelpersHand;
 
 namespace vantrel::graphics {
 
-// A view component of the board, created with the level's graphics.
+// Stands in for the board view's automatic swipe animation: created with the level's
+// graphics, it shows nothing yet.
 class SwipeAutoAnimation : public foundation::Object {
  public:
   SwipeAutoAnimation();

@@ -3,7 +3,8 @@
 
 namespace vantrel::graphics {
 
-// A view component of the board, created with the level's graphics.
+// Stands in for the board view's view of a chain swipe: created with the level's
+// graphics, it shows nothing yet.
 class SwipeViewController : public foundation::Object {
  public:
   SwipeViewController();

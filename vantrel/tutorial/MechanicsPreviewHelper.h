@@ -3,7 +3,8 @@
 
 namespace vantrel::tutorial {
 
-// Shows the level's mechanic previews at their moves.
+// Stands in for the tutorial's mechanic previews at their moves: it shows
+// none yet.
 class MechanicsPreviewHelper : public foundation::Object {
  public:
   MechanicsPreviewHelper();

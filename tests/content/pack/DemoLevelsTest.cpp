@@ -10,6 +10,7 @@
 #include "apps/m3/HeadlessLevel.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -63,6 +64,16 @@ TEST(DemoLevels, TheSameSeedBuildsTheSameBoardAndAnotherSeedAnotherOne) {
   const std::string first = text(99);
   EXPECT_EQ(text(99), first);
   EXPECT_NE(text(100), first);
+}
+
+TEST(DemoLevels, TheBoardFallsThroughTheGamesFallPaths) {
+  ContentPack pack(M3_TEST_CONTENT_DIR);
+  auto level = pack.load(1);
+  HeadlessLevel built(*level, 1, 7);
+  auto* falls = built.field().stoneFallController();
+  ASSERT_NE(falls, nullptr);
+  // A full board: nothing to fall, and no error from a finder without paths.
+  EXPECT_TRUE(falls->findStonesPaths().empty());
 }
 
 TEST(DemoLevels, ThePackIsVaried) {

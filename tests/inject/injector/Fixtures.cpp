@@ -35,6 +35,14 @@ void SelfAsking::init() {
 
 INJECT_EXTERNAL_CLASS(Dep, "fx.Dep", nullptr, nullptr).ctor<>();
 INJECT_INTERFACE(IService, "fx.IService", nullptr);
+INJECT_EXTERNAL_CLASS(Strict, "fx.Strict", nullptr,
+                      R"({"vars":[{"name":"dep","metadata":[{"name":"I","value":[]}],"type":"fx.Dep"},)"
+                      R"({"name":"extra","metadata":[{"name":"I","value":[{"key":"name","value":"extra"},{"key":"optional","value":"true"}]}],"type":"fx.Dep"}]})")
+    .ctor<>()
+    .field("dep", &Strict::dep)
+    .field("extra", &Strict::extra)
+    .requireValues();
+INJECT_EXTERNAL_CLASS(StrictChild, "fx.StrictChild", "fx.Strict", nullptr).ctor<>();
 INJECT_EXTERNAL_CLASS(Service, "fx.Service", nullptr,
                       R"({"vars":[{"name":"dep","metadata":[{"name":"I","value":[]}],"type":"fx.Dep"}]})")
     .ctor<>()

@@ -129,6 +129,14 @@ class Typed : public foundation::Object {
   std::shared_ptr<Dep> dep;
 };
 
+// Every required field must get an object; `extra` is optional.
+class Strict : public foundation::Object {
+ public:
+  std::shared_ptr<Dep> dep;
+  std::shared_ptr<Dep> extra;
+};
+class StrictChild : public Strict {};
+
 // Maps everything a Target needs.
 void mapTargetNeeds(inject::Injector& injector);
 

@@ -43,6 +43,33 @@ void expectThrowText(F&& f, const std::string& message) {
 
 TEST(Injector, EveryRegisteredClassMatchesItsMetadata) { EXPECT_NO_THROW(ClassRegistry::instance().verifyAll()); }
 
+TEST(Injector, AClassThatRequiresValuesRefusesNoneForARequiredFieldAndNamesIt) {
+  inject::Injector injector;
+  injector.map<fx::Dep>().toValue(foundation::Value());
+  for (bool child : {false, true}) {
+    try {
+      if (child)
+        injector.instantiateUnmapped<fx::StrictChild>();
+      else
+        injector.instantiateUnmapped<fx::Strict>();
+      ADD_FAILURE() << "no error";
+    } catch (const inject::errors::InjectorMissingMappingError& e) {
+      EXPECT_NE(std::string(e.what()).find("property \"dep\""), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("fx.Dep|"), std::string::npos) << e.what();
+    }
+  }
+  // Other classes keep taking none for a required field.
+  EXPECT_EQ(injector.instantiateUnmapped<fx::Service>()->dep, nullptr);
+
+  // None for an optional field is fine.
+  injector.unmap<fx::Dep>();
+  injector.map<fx::Dep>();
+  injector.map<fx::Dep>("extra").toValue(foundation::Value());
+  auto strict = injector.instantiateUnmapped<fx::Strict>();
+  EXPECT_NE(strict->dep, nullptr);
+  EXPECT_EQ(strict->extra, nullptr);
+}
+
 TEST(Injector, MapReturnsOneMappingPerInjectorAndChildMappingsHideTheParents) {
   auto parent = std::make_shared<Injector>();
   auto child = parent->createChildInjector();

@@ -6,12 +6,12 @@
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "pollek/game/PollekBonusCollector.h"
-#include "vantrel/board/BoardFixture.h"
+#include "vantrel/support/BoardFixture.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/StoneEffect.h"
 
-using boardtest::TestTable;
+using fixture::TestTable;
 using vantrel::game::BonusCollector;
 using vantrel::game::Combination;
 using vantrel::game::GameStone;

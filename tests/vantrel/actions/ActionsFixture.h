@@ -1,11 +1,13 @@
 #pragma once
 // A whole level built from rows (BuilderFixture characters) with its
-// timeline, action factory and mechanics, falling through the step fall
-// controller. New stones are purple, orange and pink in turn, so a small
-// refill never completes a line, neither with the drawn red, green, blue and
-// yellow stones nor with itself. The top row spawns.
+// timeline, action factory and mechanics, falling through the wiring's step
+// fall controller. New stones are purple, orange and pink in turn, so a
+// small refill never completes a line, neither with the drawn red, green,
+// blue and yellow stones nor with itself, unless a column's script deals
+// other kinds first. The top row spawns.
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,22 +36,47 @@ class PurpleGenerator : public buildertest::TestGenerator {
   }
   StonePtr nextFallStone(int x, int y) override {
     static const StoneType* const kinds[] = {StoneType::PURPLE, StoneType::ORANGE, StoneType::PINK};
+    if (auto it = script.find(x); it != script.end() && !it->second.empty()) {
+      const StoneType* kind = it->second.front();
+      it->second.erase(it->second.begin());
+      ++dealt;
+      return std::make_shared<GameStone>(kind, x, y);
+    }
     return std::make_shared<GameStone>(kinds[dealt++ % 3], x, y);
   }
+  void updateCollectPeriod(GameStone* stone) override {
+    collected.push_back(stone);
+    TestGenerator::updateCollectPeriod(stone);
+  }
   int dealt = 0;
+  // The exploded stones the generator was told of (for its collect periods).
+  std::vector<const GameStone*> collected;
+  // Kinds a column deals first, in order, before the three new ones.
+  std::map<int, std::vector<const StoneType*>> script;
 };
+
+inline const bool purpleGeneratorRegistered =
+    inject::reflection::ClassBuilder<PurpleGenerator>(
+        "test.actions.PurpleGenerator", "test.builder.TestGenerator",
+        R"({"vars":[{"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+        R"({"name":"_table","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"}]})")
+        .ctor<>()
+        .field("_random", &PurpleGenerator::_random)
+        .field("_table", &PurpleGenerator::_table);
+
+inline vantrel::LevelWiring purpleWiring() {
+  vantrel::LevelWiring wiring;
+  wiring.generatorContainer = inject::reflection::classOf<PurpleGenerator>();
+  return wiring;
+}
 
 struct Level {
   // `goalType` adds a goal of that type out of reach.
   // `before` maps what the test substitutes before the board is built.
   explicit Level(std::initializer_list<std::string> rows, const char* goalType = nullptr,
                  const std::function<void(buildertest::Wiring&)>& before = {})
-      : wiring(rows) {
+      : wiring(rows, purpleWiring()) {
     inject::Injector& i = *wiring.injector;
-    i.unmap<AbstractStonePathfinder>();
-    i.map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
-    i.unmap<generators::GeneratorContainer>();
-    i.map<generators::GeneratorContainer>().toType<PurpleGenerator>();
     // A score goal out of reach keeps the level in play.
     auto goal = std::make_shared<requirements::LevelRequirement>();
     goal->type = "scores";

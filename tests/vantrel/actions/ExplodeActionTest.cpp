@@ -36,19 +36,25 @@ TEST(ExplodeAction, AStoneLosesOneLayerAndLeavesItsCellOnSchedule) {
     void (*prepare)(GameStone&);
     bool removed;  // an EMPTY stone stands there 0.15 s later
     int netLeft;
+    bool exploded;  // the generator hears of it; a mirror spawn is used up
   };
   const Case cases[] = {
-      {"bare stone", [](GameStone&) {}, true, 0},
-      {"netted stone", [](GameStone& s) { s.netLevel = 1; }, false, 0},
-      {"double net", [](GameStone& s) { s.netLevel = 2; }, false, 1},
-      {"explode-locked stone", [](GameStone& s) { s.lockExplode = true; }, false, 0},
+      {"bare stone", [](GameStone&) {}, true, 0, true},
+      {"netted stone", [](GameStone& s) { s.netLevel = 1; }, false, 0, true},
+      {"double net", [](GameStone& s) { s.netLevel = 2; }, false, 1, true},
+      {"explode-locked stone", [](GameStone& s) { s.lockExplode = true; }, false, 0, false},
   };
   for (const Case& c : cases) {
     Level level = drawn();
     GameStonePtr stone = level.stone(1, 1);
     c.prepare(*stone);
+    stone->mirrorSpawn = true;
     explode(level, stone);
     EXPECT_EQ(stone->netLevel, c.netLeft) << c.name;
+    EXPECT_EQ(stone->mirrorSpawn, !c.exploded) << c.name;
+    EXPECT_EQ(level.generator->collected, c.exploded ? std::vector<const GameStone*>{stone.get()}
+                                                     : std::vector<const GameStone*>{})
+        << c.name;
     EXPECT_FALSE(level.field->getCell(1, 1)->lockFall) << c.name;
     if (c.removed) {
       EXPECT_TRUE(stone->isDestroyed()) << c.name;
@@ -101,7 +107,7 @@ TEST(ExplodeAction, ALineBonusExplodesItsRowUnlessANetCoversIt) {
     explode(level, bonus);
     level.play(100);
     // A netted bonus only loses its net.
-    EXPECT_EQ(level.rows()[1], netted ? "GBYB" : "EEEE") << netted;
+    EXPECT_EQ(level.rows()[1], netted ? "GBYB" : "....") << netted;
     EXPECT_EQ(bonus->netLevel, 0) << netted;
     EXPECT_EQ(level.rows()[0], "RRGR");
     EXPECT_EQ(level.rows()[2], "YGBY");

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "BoardFixture.h"
+#include "vantrel/support/BoardFixture.h"
 #include "foundation/errors/Error.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Direction.h"
@@ -10,7 +10,7 @@
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/collectorCheckers/BaseCollecttorChecker.h"
 
-using boardtest::TestTable;
+using fixture::TestTable;
 using vantrel::game::Combination;
 using vantrel::game::Direction;
 using vantrel::game::ExplosionEffect;
@@ -147,13 +147,13 @@ TEST_F(CombinationTest, DebugText) {
   combination.subType("lineLine");
   combination.isSuper(true);
   row[1]->duplicate = true;
-  EXPECT_EQ(combination.__debugInfoString(),
+  EXPECT_EQ(combination.debugInfoString(),
             "[combination] stone: red|effect_none(0,0), priority=0, direction=RIGHT, super=true, "
             "subtype=lineLine, \tstones{n=2} = [0:red|effect_none(1,0),duplicate, 1:red|effect_none(2,0), ]");
 
   // Without a direction the line still comes out.
   Combination noDirection(row[0], nullptr, nullptr, nullptr);
-  EXPECT_EQ(noDirection.__debugInfoString(), "[combination] stone: red|effect_none(0,0), priority=0, direction=null");
+  EXPECT_EQ(noDirection.debugInfoString(), "[combination] stone: red|effect_none(0,0), priority=0, direction=null");
 }
 
 TEST(BaseCollecttorChecker, CheckMustBeOverridden) {

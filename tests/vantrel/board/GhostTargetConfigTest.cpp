@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "vantrel/support/BoardFixture.h"
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/GhostTargetConfig.h"
 #include "vantrel/game/StoneEffect.h"
 
-using boardtest::TestTable;
+using fixture::TestTable;
 using vantrel::game::CellColor;
 using vantrel::game::GhostTargetConfig;
 using vantrel::game::StoneEffect;

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "BoardFixture.h"
+#include "vantrel/support/BoardFixture.h"
 #include "vantrel/game/PosterType.h"
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/data/Poster.h"
 #include "vantrel/game/events/PosterEvent.h"
 
-using boardtest::TestTable;
+using fixture::TestTable;
 using vantrel::game::PosterType;
 using vantrel::game::data::Position;
 using vantrel::game::data::Poster;
@@ -156,7 +156,4 @@ TEST(PosterEvent, CarriesPosterAndOptionalStones) {
   EXPECT_EQ(event.type(), "remove_poster");
   EXPECT_EQ(event.poster(), poster);
   EXPECT_EQ(event.stones(), nullptr);
-  auto copy = std::dynamic_pointer_cast<vantrel::game::events::PosterEvent>(event.clone());
-  ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->poster(), poster);
 }

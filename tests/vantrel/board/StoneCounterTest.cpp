@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "vantrel/support/BoardFixture.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/StoneCounter.h"
 #include "vantrel/game/StoneEffect.h"
 
-using boardtest::TestTable;
+using fixture::TestTable;
 using vantrel::game::StoneCounter;
 using vantrel::game::StoneEffect;
 using vantrel::game::StoneType;

@@ -1,25 +1,24 @@
 #pragma once
-// A level built by the board builder from rows of characters, in an injector
-// that holds what the game's wiring maps before any level: the match and move
-// finders, the bonus collector, the fall controller, the stone generator and
-// a small generator container that deals regular kinds without ready matches.
-//   '?' a placeholder the builder fills, R G B Y a fixed stone, '#' a null cell.
+// A level built by the board builder from rows of characters, on the game's
+// wiring of a level (vantrel::LevelWiring) with a small generator container
+// that deals regular kinds without ready matches.
+// Characters as in support/BoardFixture.h: '?' a placeholder the builder
+// fills, a colour letter a fixed stone, '#' a null cell.
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/Value.h"
-#include "foundation/events/EventDispatcher.h"
-#include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
-#include "mvc/framework/api/IInjector.h"
-#include "mvc/framework/impl/ReferenceProvider.h"
+#include "vantrel/support/BoardFixture.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
+#include "vantrel/LevelWiring.h"
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/BonusCollector.h"
@@ -31,7 +30,6 @@
 #include "vantrel/game/LevelSource.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
-#include "vantrel/game/requirements/RequirementCheckers.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
 
@@ -91,15 +89,13 @@ class RowsLevelSource : public LevelSource {
     for (const std::string& row : rows) {
       for (int x = 0; x < _width; ++x) {
         foundation::Value cfg = foundation::Value::map();
-        switch (row[static_cast<std::size_t>(x)]) {
-          case '?': cfg.set(std::string(StoneType::RANDOM->name()), 1); break;
-          case 'R': cfg.set(std::string(StoneType::RED->name()), 1); break;
-          case 'G': cfg.set(std::string(StoneType::GREEN->name()), 1); break;
-          case 'B': cfg.set(std::string(StoneType::BLUE->name()), 1); break;
-          case 'Y': cfg.set(std::string(StoneType::YELLOW->name()), 1); break;
-          case '#': cfg.set(FieldTable::IS_NULL_CELL, true); break;
-          default: break;
-        }
+        const char c = row[static_cast<std::size_t>(x)];
+        if (const StoneType* colour = fixture::colourOf(c))
+          cfg.set(std::string(colour->name()), 1);
+        else if (c == '?')
+          cfg.set(std::string(StoneType::RANDOM->name()), 1);
+        else if (c == '#')
+          cfg.set(FieldTable::IS_NULL_CELL, true);
         _records->push_back(std::make_shared<vantrel::dataSourcesObjs::FieldCellDataSource>(x, y, cfg));
       }
       ++y;
@@ -123,53 +119,42 @@ void mapValue(inject::Injector& injector, const std::shared_ptr<T>& value) {
       .toValue(foundation::Value(std::static_pointer_cast<foundation::Object>(value)));
 }
 
-// The wiring the game's configuration does before a level, and the
-// level's input.
-struct Wiring {
-  explicit Wiring(std::initializer_list<std::string> rows) {
-    injector = std::make_shared<inject::Injector>();
-    inject::Injector& i = *injector;
-    i.map<foundation::events::IEventDispatcher>().toValue(
-        foundation::Value(std::static_pointer_cast<foundation::Object>(dispatcher)));
-    // The level's injector answers for itself, as a level context's does.
-    i.map(inject::reflection::classOf<mvc::framework::api::IInjector>())
-        .toProvider(std::make_shared<mvc::framework::impl::ReferenceProvider>(&i));
-    // The level state binds the goal checkers of each level; they create
-    // their checkers through the level's injector (not owned here).
-    i.map<inject::Injector>().toValue(
-        foundation::Value(std::shared_ptr<inject::Injector>(injector.get(), [](inject::Injector*) {})));
-    i.map<requirements::RequirementCheckers>().asSingleton();
-    i.map<CombinationFinder>().toSingleton<CombinationFinder>();
-    i.map<CombinationHintFinder>().toSingleton<CombinationHintFinder>();
-    i.map<BonusCollector>().toSingleton<BonusCollector>();
-    i.map<AbstractStonePathfinder>().toSingleton<AbstractStonePathfinder>();
-    i.map<stoneGenerators::StoneGenerator>().toSingleton<stoneGenerators::StoneGenerator>();
-    i.map<generators::GeneratorContainer>().toType<TestGenerator>();
+// Registered once per test executable that includes the fixture.
+inline const bool testGeneratorRegistered =
+    inject::reflection::ClassBuilder<TestGenerator>(
+        "test.builder.TestGenerator", "com.tramlo.vantrel.game.generators.GeneratorContainer",
+        R"({"vars":[{"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+        R"({"name":"_table","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"}]})")
+        .ctor<>()
+        .field("_random", &TestGenerator::_random)
+        .field("_table", &TestGenerator::_table);
+
+// The game's wiring of a level with the fixture's generator.
+inline vantrel::LevelWiring testWiring() {
+  vantrel::LevelWiring wiring;
+  wiring.generatorContainer = inject::reflection::classOf<TestGenerator>();
+  return wiring;
+}
+
+// A level wired as the game wires it (with the named overrides), and its
+// input drawn from rows.
+struct Wiring : vantrel::WiredLevel {
+  explicit Wiring(std::initializer_list<std::string> rows, const vantrel::LevelWiring& wiring = testWiring())
+      : vantrel::WiredLevel(wiring) {
     input->levelSource = std::make_shared<RowsLevelSource>(rows);
     input->replaySeed = 12345;
     input->hand = false;
     // Fixed colours stay as drawn.
     input->saveColor = true;
   }
-  ~Wiring() {
-    field.reset();
-    injector->teardown();
-  }
 
-  std::shared_ptr<GameField> build(FieldBuilder& builder) {
-    field = builder.create(input, injector);
-    return field;
-  }
+  std::shared_ptr<GameField> build(FieldBuilder& builder) { return vantrel::WiredLevel::build(input, &builder); }
   FieldTable* table() const { return field->table(); }
 
-  std::shared_ptr<foundation::events::EventDispatcher> dispatcher =
-      std::make_shared<foundation::events::EventDispatcher>();
-  std::shared_ptr<inject::Injector> injector;
   std::shared_ptr<FieldBuilderDO> input = std::make_shared<FieldBuilderDO>();
-  std::shared_ptr<GameField> field;
 };
 
-// The board as rows of stone-kind initials ('.' no stone, '#' null cell).
+// The board as rows in the same legend.
 inline std::vector<std::string> rowsOf(const GameField& field) {
   std::vector<std::string> rows;
   for (int y = 0; y < field.height(); ++y) {
@@ -177,7 +162,7 @@ inline std::vector<std::string> rowsOf(const GameField& field) {
     for (int x = 0; x < field.width(); ++x) {
       GameCell* cell = field.getCell(x, y);
       const GameStonePtr& stone = field.getStone(x, y);
-      row += !cell || cell->isNull ? '#' : !stone ? '.' : static_cast<char>(std::toupper(stone->stoneType()->name()[0]));
+      row += !cell || cell->isNull ? '#' : !stone ? '_' : fixture::charOf(*stone);
     }
     rows.push_back(row);
   }

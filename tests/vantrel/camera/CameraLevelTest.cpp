@@ -2,7 +2,6 @@
 // level's cameras and the replay text starts with the level's header.
 #include <gtest/gtest.h>
 
-#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/builder/BuilderFixture.h"
 #include "vantrel/dataSourcesObjs/CamerasDataSource.h"
@@ -11,18 +10,6 @@
 #include "vantrel/game/camera/CameraItem.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/timeline/ReplayRecorder.h"
-
-namespace buildertest {
-
-// The builder fixture's generator, registered here as its own group does.
-INJECT_EXTERNAL_CLASS(TestGenerator, "test.builder.TestGenerator", "com.tramlo.vantrel.game.generators.GeneratorContainer",
-    R"({"vars":[{"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
-    R"({"name":"_table","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"}]})")
-    .ctor<>()
-    .field("_random", &TestGenerator::_random)
-    .field("_table", &TestGenerator::_table);
-
-}  // namespace buildertest
 
 namespace {
 

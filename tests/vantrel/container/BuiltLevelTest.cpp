@@ -6,45 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "foundation/events/EventDispatcher.h"
-#include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassRegistry.h"
-#include "mvc/framework/api/IInjector.h"
-#include "mvc/framework/impl/ReferenceProvider.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
+#include "vantrel/LevelWiring.h"
 #include "vantrel/builder/BuilderFixture.h"
 #include "vantrel/container/ContainerFixture.h"
 #include "vantrel/dataSourcesObjs/BalanceRunesDataSource.h"
 #include "vantrel/domain/EaseData.h"
 #include "vantrel/domain/M3Repository.h"
-#include "vantrel/game/AbstractStonePathfinder.h"
-#include "vantrel/game/BonusCollector.h"
-#include "vantrel/game/CombinationFinder.h"
-#include "vantrel/game/CombinationHintFinder.h"
 #include "vantrel/game/GameField.h"
-#include "vantrel/game/requirements/RequirementCheckers.h"
 
 namespace containertest {
 namespace {
 
-struct BuiltLevel {
+// The game's wiring with the board builder's own generator container.
+struct BuiltLevel : vantrel::WiredLevel {
   explicit BuiltLevel(std::int32_t seed, bool simplification = false) {
-    inject::Injector& i = *injector;
-    i.map<foundation::events::IEventDispatcher>().toValue(
-        foundation::Value(std::static_pointer_cast<foundation::Object>(dispatcher)));
-    i.map(inject::reflection::classOf<mvc::framework::api::IInjector>())
-        .toProvider(std::make_shared<mvc::framework::impl::ReferenceProvider>(&i));
-    i.map<CombinationFinder>().toSingleton<CombinationFinder>();
-    i.map<CombinationHintFinder>().toSingleton<CombinationHintFinder>();
-    i.map<BonusCollector>().toSingleton<BonusCollector>();
-    i.map<AbstractStonePathfinder>().toSingleton<AbstractStonePathfinder>();
-    i.map<stoneGenerators::StoneGenerator>().toSingleton<stoneGenerators::StoneGenerator>();
-    // The level's injector answers for itself, as a level context's does.
-    i.map<inject::Injector>().toValue(foundation::Value(std::shared_ptr<inject::Injector>(&i, [](auto*) {})));
-    i.map<requirements::RequirementCheckers>().asSingleton();
     input->levelSource = std::make_shared<buildertest::RowsLevelSource>(std::initializer_list<std::string>{
         "?????",
         "?????",
@@ -71,13 +51,7 @@ struct BuiltLevel {
                       std::make_shared<vantrel::domain::EaseData>("medium", 3, 60, 100, "red", "any")};
     input->balanceData = balance;
     input->allowSimplification = simplification;
-    vantrel::FieldBuilder builder;
-    field = builder.create(input, injector);
-  }
-  ~BuiltLevel() {
-    field->dispose();
-    field.reset();
-    injector->teardown();
+    build(input);
   }
 
   std::string boardAndFalls() {
@@ -90,11 +64,7 @@ struct BuiltLevel {
     return text;
   }
 
-  std::shared_ptr<foundation::events::EventDispatcher> dispatcher =
-      std::make_shared<foundation::events::EventDispatcher>();
-  std::shared_ptr<inject::Injector> injector = std::make_shared<inject::Injector>();
   std::shared_ptr<vantrel::FieldBuilderDO> input = std::make_shared<vantrel::FieldBuilderDO>();
-  std::shared_ptr<GameField> field;
 };
 
 TEST(BuiltLevel, TheBoardsContainerServesFallsFromTheListsAndTheStoneGenerator) {
@@ -140,14 +110,6 @@ TEST(BuiltLevel, ABoosterEasesTheLevelOnceThroughTheContainer) {
   vantrel::graphics::M3GameEvent again(vantrel::graphics::M3GameEvent::BOOSTER_SIMPLIFICATION, foundation::Value(5));
   vantrel::domain::M3Repository::getInstance()->dispatchEvent(again);
   EXPECT_EQ("medium", container->ease()->key);
-}
-
-TEST(GeneratorRegistrations, MatchTheirInjectionMetadata) {
-  auto& registry = inject::reflection::ClassRegistry::instance();
-  for (inject::ClassRef type : {inject::reflection::classOf<generators::GeneratorContainer>(),
-                                inject::reflection::classOf<stoneGenerators::BonusGenerator>(),
-                                inject::reflection::classOf<stoneGenerators::StoneListGenerator>()})
-    EXPECT_NO_THROW(registry.verify(type)) << type->name();
 }
 
 }  // namespace

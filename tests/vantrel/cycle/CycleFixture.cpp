@@ -4,15 +4,6 @@
 
 namespace cycletest {
 
-// The builder tests register their generator in their own executable.
-INJECT_EXTERNAL_CLASS(buildertest::TestGenerator, "test.cycle.TestGenerator",
-                      "com.tramlo.vantrel.game.generators.GeneratorContainer",
-                      R"({"vars":[{"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
-                      R"({"name":"_table","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"}]})")
-    .ctor<>()
-    .field("_random", &buildertest::TestGenerator::_random)
-    .field("_table", &buildertest::TestGenerator::_table);
-
 INJECT_EXTERNAL_CLASS(WaitingChest, "test.cycle.WaitingChest", "com.tramlo.vantrel.game.controllers.ChestController",
                       nullptr)
     .ctor<>();

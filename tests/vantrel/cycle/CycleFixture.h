@@ -61,7 +61,6 @@ struct Level {
     WaitingChest::waiting = false;
     if (mechanicsMode) wiring.input->mechanicsMode(std::string(mechanicsMode));
     auto& i = *wiring.injector;
-    i.map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
     i.map<controllers::ChestController>().toType<WaitingChest>();
     i.map<core::controllers::bossFight::BossAIController>().toType<Opponent>();
     i.map<controllers::MirrorController>().toType<CountingMirror>();

@@ -10,6 +10,7 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/StoneEffect.h"
+#include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/game/controllers/CombinationsCleanController.h"
 #include "vantrel/game/controllers/DelayedExploderController.h"
 #include "vantrel/game/controllers/MechanicModeController.h"
@@ -219,6 +220,8 @@ TEST(CombinationsClean, LandedStonesOfAMatchAreCleanedOnlyInsideACycle) {
     line.back()->lastStepMove = true;
   }
   auto* clean = level.get<controllers::CombinationsCleanController>().get();
+  bool& playersOwn = vantrel::analytics::CategoryLevels::superComboUserMove;
+  playersOwn = true;
   clean->execute();
   EXPECT_TRUE(line[0]->lastStepMove) << "no cycle runs";
   EXPECT_TRUE(level.timeline->isTimelineEmpty());
@@ -227,7 +230,9 @@ TEST(CombinationsClean, LandedStonesOfAMatchAreCleanedOnlyInsideACycle) {
   clean->lock(true);
   clean->execute();
   EXPECT_TRUE(line[0]->lastStepMove) << "locked";
+  EXPECT_TRUE(playersOwn) << "nothing looked at yet";
   EXPECT_TRUE(clean->manualExecute());
+  EXPECT_FALSE(playersOwn) << "matches found on landing are no longer the player's own";
   EXPECT_TRUE(clean->lock()) << "the lock stays as it was";
   for (const auto& stone : line) EXPECT_FALSE(stone->lastStepMove);
   EXPECT_FALSE(level.timeline->isTimelineEmpty()) << "a re-check waits";

@@ -222,7 +222,7 @@ TEST(Explosion, ClearEmptiesTheHitAndKeepsTheLinks) {
   EXPECT_EQ(e->cellExplosion, ConcreteEffect::ICE);
   EXPECT_TRUE(e->process());
 
-  EXPECT_EQ(e->__debugInfoString(), "[exsplosion] stone: null | delay=0");
+  EXPECT_EQ(e->debugInfoString(), "[exsplosion] stone: null | delay=0");
   // A cleared node still takes children.
   e->addExplosion(stoneAt(0, 2));
   EXPECT_EQ(e->explosions().size(), 1u);
@@ -240,7 +240,7 @@ TEST(Explosion, DebugTextDescribesTheSubtree) {
   const std::string red = std::string(StoneType::RED->name());
   const std::string blue = std::string(StoneType::BLUE->name());
   const std::string green = std::string(StoneType::GREEN->name());
-  EXPECT_EQ(root->__debugInfoString(),
+  EXPECT_EQ(root->debugInfoString(),
             "[exsplosion] stone: " + red + "|effect_none(0,0) | delay=0.5, super=true, subtype=bombBomb"
             ", effect=ExplosionEffect{BARRIER}|0.12, startEffect=StartEffect{SQUARE_CHILD}"
             ", spawnStone=" + green + "|effect_none(4,5), explosions= {"

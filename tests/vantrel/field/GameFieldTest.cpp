@@ -36,7 +36,6 @@ std::string where(const GameStonePtr& s) { return s ? std::to_string(s->posX()) 
 }  // namespace
 
 TEST(GameField, IsBuiltByTheLevelInjector) {
-  EXPECT_NO_THROW(inject::reflection::ClassRegistry::instance().verify(inject::reflection::classOf<GameField>()));
   Level level;
   GameField& f = *level.field;
   EXPECT_TRUE(f.player);

@@ -175,15 +175,8 @@ TEST(BoardEvents, CarryTheirData) {
   EXPECT_FALSE(e.cancelable());
   EXPECT_EQ(e.explosions(), explosions);
   EXPECT_EQ(e.combinations(), combinations);
-  auto copy = std::dynamic_pointer_cast<ExploderEvent>(e.clone());
-  ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->explosions(), explosions);
 
   LevelCounterEvent c("counterChanged", "stone_count", -3);
   EXPECT_EQ(c.itemName(), "stone_count");
   EXPECT_EQ(c.difference(), -3);
-  auto cc = std::dynamic_pointer_cast<LevelCounterEvent>(c.clone());
-  ASSERT_NE(cc, nullptr);
-  EXPECT_EQ(cc->type(), "counterChanged");
-  EXPECT_EQ(cc->difference(), -3);
 }

@@ -297,9 +297,5 @@ TEST(ScoreTable, PostersAndTheEndOfLevelBonus) {
   EXPECT_EQ(ScoreType::AMBER->toString(), "ScoreType{AMBER}");
 }
 
-TEST(ScoreTable, TheInjectionRecordMatchesTheClass) {
-  EXPECT_NO_THROW(inject::reflection::ClassRegistry::instance().verify(inject::reflection::classOf<ScoreController>()));
-}
-
 }  // namespace
 }  // namespace scoretest

@@ -170,15 +170,15 @@ TEST(GameStone, RuledAndStoredValues) {
 TEST(GameStone, DebugText) {
   auto s = stone();
   s->effect(StoneEffect::BOMB);
-  EXPECT_EQ(s->__debugInfoString(), "red|effect_bomb(1,2)");
+  EXPECT_EQ(s->debugInfoString(), "red|effect_bomb(1,2)");
   s->setLevel(1);
   s->duplicate = true;
-  EXPECT_EQ(s->__debugInfoString(), "red|effect_bomb(1,2),duplicate");
+  EXPECT_EQ(s->debugInfoString(), "red|effect_bomb(1,2),duplicate");
   s->duplicate = false;
-  EXPECT_EQ(s->__debugInfoString(), "red|effect_bomb(1,2),DELAYED");
+  EXPECT_EQ(s->debugInfoString(), "red|effect_bomb(1,2),DELAYED");
   auto gone = stone();
   gone->setLevel(0);
-  EXPECT_EQ(gone->__debugInfoString(), "red|effect_none(1,2),DESTROYED");
+  EXPECT_EQ(gone->debugInfoString(), "red|effect_none(1,2),DESTROYED");
 }
 
 TEST(StoneSnapshot, RestoresSavedStateOverEffectRules) {

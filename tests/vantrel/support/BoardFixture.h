@@ -13,16 +13,19 @@
 //   ?  RANDOM stone                  N  empty net   L  lock   W  water
 //   H  ghost   C  chest   S  super stone (a red stone with the super effect)
 // Anything else is a programming error of the test and throws.
+// TestTable is a bare table of cells for code that takes an ICellTable.
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/ICellTable.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/selector/Area.h"
@@ -38,19 +41,41 @@ using vantrel::game::GameStone;
 using vantrel::game::StoneEffect;
 using vantrel::game::StoneType;
 
+// The colour a character stands for; null for every other character.
+inline const StoneType* colourOf(char c) {
+  switch (c) {
+    case 'R': return StoneType::RED;
+    case 'G': return StoneType::GREEN;
+    case 'B': return StoneType::BLUE;
+    case 'Y': return StoneType::YELLOW;
+    case 'O': return StoneType::ORANGE;
+    case 'P': return StoneType::PURPLE;
+    case 'K': return StoneType::PINK;
+    default: return nullptr;
+  }
+}
+
+// The character of a stone as the legend draws it ('.' empty placeholder,
+// '?' random, the blockers' letters); a kind the legend does not name shows
+// as '*'.
+inline char charOf(const GameStone& stone) {
+  static const std::pair<const StoneType*, char> kinds[] = {
+      {StoneType::RED, 'R'},    {StoneType::GREEN, 'G'},  {StoneType::BLUE, 'B'},      {StoneType::YELLOW, 'Y'},
+      {StoneType::ORANGE, 'O'}, {StoneType::PURPLE, 'P'}, {StoneType::PINK, 'K'},      {StoneType::EMPTY, '.'},
+      {StoneType::RANDOM, '?'}, {StoneType::EMPTY_NET, 'N'}, {StoneType::LOCK, 'L'},  {StoneType::WATER, 'W'},
+      {StoneType::GHOST, 'H'},  {StoneType::CHEST, 'C'}};
+  for (const auto& [kind, c] : kinds)
+    if (stone.stoneType() == kind) return c;
+  return '*';
+}
+
 // Puts the stone a character stands for on the cell (or none, or makes it a
 // null cell).
 inline void drawCell(GameCell& cell, char c) {
   const StoneType* type = nullptr;
   const StoneEffect* effect = nullptr;
   switch (c) {
-    case 'R': type = StoneType::RED; break;
-    case 'G': type = StoneType::GREEN; break;
-    case 'B': type = StoneType::BLUE; break;
-    case 'Y': type = StoneType::YELLOW; break;
-    case 'O': type = StoneType::ORANGE; break;
-    case 'P': type = StoneType::PURPLE; break;
-    case 'K': type = StoneType::PINK; break;
+    case 'R': case 'G': case 'B': case 'Y': case 'O': case 'P': case 'K': type = colourOf(c); break;
     case '.': type = StoneType::EMPTY; break;
     case '?': type = StoneType::RANDOM; break;
     case 'N': type = StoneType::EMPTY_NET; break;
@@ -124,6 +149,38 @@ class CellSelector : public vantrel::game::selector::cells::ICellSelector {
 
  private:
   Test _test;
+};
+
+// A plain width x height table of cells, each with no stone.
+class TestTable : public vantrel::game::ICellTable {
+ public:
+  TestTable(int width, int height) : _width(width), _height(height) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) _cells.push_back(std::make_shared<GameCell>(x, y));
+    }
+  }
+  ~TestTable() override {
+    for (auto& cell : _cells) cell->dispose();
+  }
+
+  int width() const override { return _width; }
+  int height() const override { return _height; }
+  GameCell* getCell(int x, int y) const override {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return nullptr;
+    return _cells[static_cast<std::size_t>(y * _width + x)].get();
+  }
+
+  GameStone* put(int x, int y, const vantrel::game::StoneType* type,
+                 const vantrel::game::StoneEffect* effect = nullptr) {
+    auto stone = std::make_shared<GameStone>(type, x, y, effect);
+    getCell(x, y)->putStone(stone);
+    return stone.get();
+  }
+
+ private:
+  int _width;
+  int _height;
+  std::vector<std::shared_ptr<GameCell>> _cells;
 };
 
 }  // namespace fixture

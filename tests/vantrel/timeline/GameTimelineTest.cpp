@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "display/animation/Juggler.h"
 #include "foundation/errors/IllegalOperationError.h"
 #include "support/ErrorText.h"
@@ -44,6 +46,8 @@ TEST(GameTimelineClock, DelaysConvertToWholeFrames) {
   const std::pair<float, int> cases[] = {{0.05f, 5},  {0.1f, 10},   {0.2f, 20},   {0.3f, 30},  {0.35f, 35},
                                          {1.6f, 160}, {2.4f, 240}, {0.009f, 0}, {0.0f, 0}};
   for (const auto& [delay, frames] : cases) EXPECT_EQ(timeline.floor(delay * 100.0f), frames) << delay;
+  // The largest fraction a float holds still truncates.
+  EXPECT_EQ(timeline.floor(std::nextafter(3.0f, 0.0f)), 2);
 }
 
 TEST(GameTimelineSchedule, ZeroDelayOutsideAFrameRunsAtOnceAndHoldsNothing) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "inject/reflection/ClassBuilder.h"
+#include "inject/errors/InjectorError.h"
+#include "mvc/framework/api/IInjector.h"
 #include "vantrel/builder/BuilderFixture.h"
 #include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/controllers/CycleEndController.h"
@@ -12,15 +13,6 @@
 
 namespace timelinetest {
 
-// The builder tests register their generator in their own executable.
-INJECT_EXTERNAL_CLASS(buildertest::TestGenerator, "test.timeline.TestGenerator",
-                      "com.tramlo.vantrel.game.generators.GeneratorContainer",
-                      R"({"vars":[{"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
-                      R"({"name":"_table","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"}]})")
-    .ctor<>()
-    .field("_random", &buildertest::TestGenerator::_random)
-    .field("_table", &buildertest::TestGenerator::_table);
-
 namespace {
 
 using vantrel::game::timeline::ActionsFactory;
@@ -28,8 +20,6 @@ using vantrel::game::timeline::GameTimeline;
 
 TEST(LevelTimeline, ABuiltLevelWiresItsTimelineFactoryAndPipeline) {
   buildertest::Wiring wiring({"????", "????", "????", "????"});
-  // The game's own fall finder, as the game's wiring maps it.
-  wiring.injector->map<vantrel::game::AbstractStonePathfinder>().toSingleton<vantrel::game::StepStonePathFinder>();
   vantrel::FieldBuilder builder;
   auto field = wiring.build(builder);
   auto timeline = wiring.injector->getInstance<GameTimeline>();
@@ -65,6 +55,35 @@ TEST(LevelTimeline, ABuiltLevelWiresItsTimelineFactoryAndPipeline) {
   wiring.dispatcher->removeEventListener("CASCADE_COMPLETE", onCascade);
   EXPECT_EQ(cascades, 1);
   timeline->destroy();
+}
+
+TEST(LevelTimeline, AServiceTheWiringLeavesOutFailsTheLevelNamingIt) {
+  struct Case {
+    const char* name;
+    void (*unwire)(inject::Injector&);
+    const char* named;
+  };
+  const Case cases[] = {
+      {"unmapped", [](inject::Injector& i) { i.unmap<vantrel::game::BonusCollector>(); }, "BonusCollector"},
+      {"mapped to none",
+       [](inject::Injector& i) {
+         i.unmap<mvc::framework::api::IInjector>();
+         i.map<mvc::framework::api::IInjector>().toValue(foundation::Value());
+       },
+       "\"injector\""},
+  };
+  for (const Case& c : cases) {
+    vantrel::LevelWiring left = buildertest::testWiring();
+    left.more = c.unwire;
+    buildertest::Wiring wiring({"????", "????", "????", "????"}, left);
+    vantrel::FieldBuilder builder;
+    try {
+      wiring.build(builder);
+      ADD_FAILURE() << c.name << ": built";
+    } catch (const inject::errors::InjectorError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
 }
 
 }  // namespace

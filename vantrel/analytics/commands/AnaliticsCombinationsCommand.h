@@ -4,7 +4,8 @@
 
 namespace vantrel::analytics::commands {
 
-// Run on "combinationsToAnalitics"; analytics fills it in.
+// Stands in for the analytics report run on "combinationsToAnalitics": it reports nothing
+// yet.
 class AnaliticsCombinationsCommand : public foundation::Object, public mvc::extensions::commandCenter::api::ICommand {
  public:
   AnaliticsCombinationsCommand();

@@ -4,7 +4,8 @@
 
 namespace vantrel::analytics::commands {
 
-// Run on "boosterUse"; analytics fills it in.
+// Stands in for the analytics report run on "boosterUse": it reports nothing
+// yet.
 class AnalyticsBoosterUseCommand : public foundation::Object, public mvc::extensions::commandCenter::api::ICommand {
  public:
   AnalyticsBoosterUseCommand();

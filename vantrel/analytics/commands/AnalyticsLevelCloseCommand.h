@@ -4,7 +4,8 @@
 
 namespace vantrel::analytics::commands {
 
-// Run on "closeLevel"; analytics fills it in.
+// Stands in for the analytics report run on "closeLevel": it reports nothing
+// yet.
 class AnalyticsLevelCloseCommand : public foundation::Object, public mvc::extensions::commandCenter::api::ICommand {
  public:
   AnalyticsLevelCloseCommand();

@@ -4,7 +4,8 @@
 
 namespace vantrel::analytics::commands {
 
-// Run on "levelComplete"; analytics fills it in.
+// Stands in for the analytics report run on "levelComplete": it reports nothing
+// yet.
 class AnalyticsLevelCompleteCommand : public foundation::Object, public mvc::extensions::commandCenter::api::ICommand {
  public:
   AnalyticsLevelCompleteCommand();

@@ -4,7 +4,8 @@
 
 namespace vantrel::analytics::commands {
 
-// Run on "failLevel"; analytics fills it in.
+// Stands in for the analytics report run on "failLevel": it reports nothing
+// yet.
 class AnalyticsLevelFailCommand : public foundation::Object, public mvc::extensions::commandCenter::api::ICommand {
  public:
   AnalyticsLevelFailCommand();

@@ -4,7 +4,8 @@
 
 namespace vantrel::analytics::commands {
 
-// Run on "startLevel"; analytics fills it in.
+// Stands in for the analytics report run on "startLevel": it reports nothing
+// yet.
 class AnalyticsLevelStartCommand : public foundation::Object, public mvc::extensions::commandCenter::api::ICommand {
  public:
   AnalyticsLevelStartCommand();

@@ -1,6 +1,7 @@
 #include "vantrel/game/camera/CameraController.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "inject/Injector.h"
@@ -295,32 +296,43 @@ const CameraController::CameraList& CameraController::getPreviewCamerasList() {
     }
     return *_previewCamerasList;
   }
-  try {
-    for (int i = static_cast<int>(_camerasList.size()) - 1; i >= 0; --i) {
-      const int k = getPreviewCameraNextIndex(i);
-      if (k == -1) break;
-      _previewCamerasList->insert(_previewCamerasList->begin(), _camerasList.at(static_cast<std::size_t>(k)));
+  for (int i = static_cast<int>(_camerasList.size()) - 1; i >= 0; --i) {
+    const std::optional<int> k = previewNextIndex(i);
+    // A look past either end of the list: the preview is the whole list.
+    if (!k || *k >= static_cast<int>(_camerasList.size())) {
+      *_previewCamerasList = _camerasList;
+      break;
     }
-  } catch (const std::out_of_range&) {
-    *_previewCamerasList = _camerasList;
+    if (*k == -1) break;
+    _previewCamerasList->insert(_previewCamerasList->begin(), _camerasList[static_cast<std::size_t>(*k)]);
   }
   return *_previewCamerasList;
 }
 
 int CameraController::getPreviewCameraNextIndex(int index) {
+  const std::optional<int> next = previewNextIndex(index);
+  if (!next) throw std::out_of_range("camera index");
+  return *next;
+}
+
+std::optional<int> CameraController::previewNextIndex(int index) const {
   if (!_previewCamerasList || _previewCamerasList->empty()) return index;
   const CameraList& preview = *_previewCamerasList;
   auto camera = [this](int i) -> const CameraItem* {
-    if (i < 0 || i >= static_cast<int>(_camerasList.size())) throw std::out_of_range("camera index");
+    if (i < 0 || i >= static_cast<int>(_camerasList.size())) return nullptr;
     return _camerasList[static_cast<std::size_t>(i)].get();
   };
   const int length = static_cast<int>(preview.size());
-  if (!isCamerasEqual(camera(index), preview.back().get())) return index;
+  const CameraItem* first = camera(index);
+  if (!first) return std::nullopt;
+  if (!isCamerasEqual(first, preview.back().get())) return index;
   for (int j = 0; j < length; ++j) {
-    if (!isCamerasEqual(preview[static_cast<std::size_t>(length - 1 - j)].get(), camera(index - j))) return index;
+    const CameraItem* earlier = camera(index - j);
+    if (!earlier) return std::nullopt;
+    if (!isCamerasEqual(preview[static_cast<std::size_t>(length - 1 - j)].get(), earlier)) return index;
     if (index - j - 1 < 0) return -1;
   }
-  return getPreviewCameraNextIndex(index - length);
+  return previewNextIndex(index - length);
 }
 
 int CameraController::getPreviewCamerasCount() { return static_cast<int>(getPreviewCamerasList().size()); }

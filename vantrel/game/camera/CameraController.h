@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,7 @@ class CameraController : public foundation::Object,
   virtual CameraPtr getPreviewCamera(int index);
   virtual CameraPtr getLastPreviewCamera();
   virtual const CameraList& getPreviewCamerasList();
+  // Throws std::out_of_range when the walk reads past the camera list.
   virtual int getPreviewCameraNextIndex(int index);
   virtual bool isCamerasEqual(const CameraItem* one, const CameraItem* two) const;
   virtual int getPreviewCamerasCount();
@@ -135,6 +137,9 @@ class CameraController : public foundation::Object,
  protected:
   INJECT_DECLARE();
 
+  // getPreviewCameraNextIndex without the throw: none when the walk reads
+  // past the list (the preview is then the whole list).
+  std::optional<int> previewNextIndex(int index) const;
   void deactivateField();
   int indexOf(const CameraItem* camera) const;
 

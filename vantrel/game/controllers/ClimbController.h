@@ -10,7 +10,8 @@ class GameCell;
 
 namespace vantrel::game::controllers {
 
-// Climbing stones.
+// Stands in for the climbing stones mechanic: its operations do nothing yet; the
+// notes say what each is for.
 class ClimbController : public foundation::Object {
  public:
   ClimbController();

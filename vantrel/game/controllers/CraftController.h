@@ -8,7 +8,8 @@ class Explosion;
 
 namespace vantrel::game::controllers {
 
-// Craft stones of the level, as the exploder hands it new explosions.
+// Stands in for the craft stones mechanic: its operations do nothing yet; the
+// notes say what each is for.
 class CraftController : public foundation::Object {
  public:
   CraftController();

@@ -3,7 +3,8 @@
 
 namespace vantrel::game::controllers {
 
-// Ink on the board, as the board sets it up.
+// Stands in for the ink mechanic: its operations do nothing yet; the
+// notes say what each is for.
 class InkController : public foundation::Object {
  public:
   // Counter key of destroyed ink elements.

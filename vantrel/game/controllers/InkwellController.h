@@ -7,7 +7,8 @@ class Explosion;
 
 namespace vantrel::game::controllers {
 
-// Inkwells of the level, as the board recollects them.
+// Stands in for the inkwells mechanic: its operations do nothing yet; the
+// notes say what each is for.
 class InkwellController : public foundation::Object {
  public:
   ~InkwellController() override;

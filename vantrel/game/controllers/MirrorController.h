@@ -8,7 +8,8 @@ class GameStone;
 
 namespace vantrel::game::controllers {
 
-// Mirror cells, as the board tells it about moved stones.
+// Stands in for the mirror cells mechanic: its operations do nothing yet; the
+// notes say what each is for.
 class MirrorController : public foundation::Object {
  public:
   ~MirrorController() override;

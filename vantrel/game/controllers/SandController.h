@@ -7,7 +7,8 @@ class Explosion;
 
 namespace vantrel::game::controllers {
 
-// Sand on the board, as the board reports changes to it.
+// Stands in for the sand mechanic: its operations do nothing yet; the
+// notes say what each is for.
 class SandController : public foundation::Object {
  public:
   // Counter key of destroyed sand.

@@ -7,7 +7,8 @@ class Explosion;
 
 namespace vantrel::game::controllers {
 
-// Water stones on the board, as the board reports changes to them.
+// Stands in for the water stones mechanic: its operations do nothing yet; the
+// notes say what each is for.
 class WaterController : public foundation::Object {
  public:
   // Counter key of destroyed water.

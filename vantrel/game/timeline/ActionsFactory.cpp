@@ -93,7 +93,7 @@
 namespace vantrel::game::timeline {
 
 // Every service is a field of this factory, so the registration needs every
-// class complete.
+// class complete. Each is required (all but the optional constants).
 INJECT_EXTERNAL_CLASS(ActionsFactory, "com.tramlo.vantrel.game.timeline.ActionsFactory", nullptr,
     R"({"vars":[)"
     R"({"name":"ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
@@ -180,6 +180,9 @@ INJECT_EXTERNAL_CLASS(ActionsFactory, "com.tramlo.vantrel.game.timeline.ActionsF
     // The opponent's actions: the board screen (its hand); none on a board without its screen.
     R"({"name":"gameFieldUI","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.ui.field.interfaces.IGameFieldUI"}]})")
     .ctor<>()
+    // Actions use the services without asking: a level whose wiring leaves
+    // one out fails its construction, naming it.
+    .requireValues()
     .field("ed", &ActionsFactory::ed)
     .field("injector", &ActionsFactory::injector)
     .field("timeline", &ActionsFactory::timeline)

@@ -211,9 +211,9 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
 }
 
 int GameTimeline::floor(float value) const {
-  const int whole = static_cast<int>(value);
-  const float fraction = value - static_cast<float>(whole);
-  return static_cast<double>(fraction) >= 0.9999999999999 ? whole + 1 : whole;
+  // Rounding up a fraction of 0.9999999999999 or more would need a double:
+  // a float's fraction is at most 1 - 2^-24 (0.99999994), so this truncates.
+  return static_cast<int>(value);
 }
 
 void GameTimeline::playNextFrame() {

@@ -76,7 +76,7 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Files the action under an absolute frame; a frame already played means
   // the next one to play, so the action still runs.
   virtual void addActionToFrame(ActionPtr action, int frame);
-  // Seconds × 100 to whole frames, rounding up what lies a hair below one.
+  // Seconds × 100 to whole frames (towards zero).
   virtual int floor(float value) const;
   virtual void playNextFrame();
   virtual int cycleEndedCount() const { return _cycleEndedCount; }

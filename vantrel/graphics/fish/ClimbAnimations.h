@@ -3,7 +3,7 @@
 
 namespace vantrel::graphics::fish {
 
-// An idle animator of one kind of board piece.
+// Stands in for the idle animations of climb pieces: it animates nothing yet.
 class ClimbAnimations : public foundation::Object {
  public:
   ClimbAnimations();

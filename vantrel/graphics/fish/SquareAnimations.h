@@ -3,7 +3,7 @@
 
 namespace vantrel::graphics::fish {
 
-// An idle animator of one kind of board piece.
+// Stands in for the idle animations of square pieces: it animates nothing yet.
 class SquareAnimations : public foundation::Object {
  public:
   SquareAnimations();

@@ -3,7 +3,7 @@
 
 namespace vantrel::graphics::fish {
 
-// An idle animator of one kind of board piece.
+// Stands in for the idle animations of swirl pieces: it animates nothing yet.
 class SwirlAnimations : public foundation::Object {
  public:
   SwirlAnimations();

@@ -3,7 +3,7 @@
 
 namespace vantrel::graphics::fish {
 
-// An idle animator of one kind of board piece.
+// Stands in for the idle animations of water pieces: it animates nothing yet.
 class WaterAnimations : public foundation::Object {
  public:
   WaterAnimations();

@@ -3,7 +3,8 @@
 
 namespace vantrel::graphics::layers {
 
-// A view component of the board, created with the level's graphics.
+// Stands in for the board view's effects layer: created with the level's graphics,
+// it draws nothing yet.
 class EffectsLayer : public foundation::Object {
  public:
   EffectsLayer();

@@ -4,7 +4,8 @@
 
 namespace vantrel::graphics::layers {
 
-// A view component of the board, created with the level's graphics.
+// Stands in for the board view's stone layer: created with the level's graphics,
+// it draws nothing yet.
 class StoneLayer : public foundation::Object {
  public:
   StoneLayer();

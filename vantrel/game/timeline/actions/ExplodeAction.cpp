@@ -90,7 +90,7 @@ void ExplodeAction::execute() {
   GameTimeline& timeline = *factory->timeline;
   ++timeline.explodeActionsExecuted;
   const StoneEffect* effect = stone->effect();
-  if (factory->columnController && factory->columnController->stopExplosion(explosion)) {
+  if (factory->columnController->stopExplosion(explosion)) {
     stone->lockFall = false;
     stone->lockCombination = false;
     return;
@@ -133,9 +133,9 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
     factory->exploder->explodeStone(_explosion, root);
     return false;
   }
-  if (factory->flowerController && !factory->flowerController->availableExplode(explosion)) return false;
+  if (!factory->flowerController->availableExplode(explosion)) return false;
   if (explosion.effect() != ExplosionEffect::CLIMB_FLY) stone.saveCounterEffect();
-  if (stone.getTotalLevel() == 1 && factory->stoneCounter) factory->stoneCounter->decreaseStoneCounter(stone);
+  if (stone.getTotalLevel() == 1) factory->stoneCounter->decreaseStoneCounter(stone);
 
   // A netted (or otherwise covered) bonus only loses its cover.
   if (stone.notBlocked()) {
@@ -154,23 +154,23 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
     }
   }
 
-  if (factory->mirrorController) factory->mirrorController->update(explosion);
-  if (factory->barrierExploder) factory->barrierExploder->update(_explosion);
-  if (factory->columnController) factory->columnController->update(explosion);
+  factory->mirrorController->update(explosion);
+  factory->barrierExploder->update(_explosion);
+  factory->columnController->update(explosion);
   factory->exploder->explodeStone(_explosion, root);
-  if (factory->mirrorController) factory->mirrorController->updateStone(stone, false);
-  if (factory->motionController) factory->motionController->update(explosion);
-  if (factory->inkController) factory->inkController->updateInkElementsCount(false);
-  if (factory->inkwellController) factory->inkwellController->updateInk(explosion);
-  if (factory->sandController) factory->sandController->update(explosion);
-  if (factory->waterController) factory->waterController->update(explosion);
-  if (factory->platformTriggerController) factory->platformTriggerController->update(explosion);
-  if (factory->platformController) factory->platformController->update(explosion);
-  if (factory->conveyorController) factory->conveyorController->update(explosion);
-  if (factory->chestController) factory->chestController->update(explosion);
-  if (factory->glassController) factory->glassController->updatePuddle(explosion);
-  if (factory->flowerController) factory->flowerController->update(explosion);
-  if (factory->generator) factory->generator->updateCollectPeriod(&stone);
+  factory->mirrorController->updateStone(stone, false);
+  factory->motionController->update(explosion);
+  factory->inkController->updateInkElementsCount(false);
+  factory->inkwellController->updateInk(explosion);
+  factory->sandController->update(explosion);
+  factory->waterController->update(explosion);
+  factory->platformTriggerController->update(explosion);
+  factory->platformController->update(explosion);
+  factory->conveyorController->update(explosion);
+  factory->chestController->update(explosion);
+  factory->glassController->updatePuddle(explosion);
+  factory->flowerController->update(explosion);
+  factory->generator->updateCollectPeriod(&stone);
 
   timeline.addAction(std::make_shared<view::ShowStoneExploisionAction>(_explosion), 0);
   stone.mirrorSpawn = false;
@@ -179,8 +179,7 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   // after its kind's delay.
   const float unlockDelay = stone.getLevel() != 0 ? 0.0f : stone.stoneType()->unlockFallDelay;
   timeline.addAction(std::make_shared<UnlockFallAction>(stone.sharedFromThis<GameStone>()), unlockDelay);
-  const bool bossLevel = (factory->bossFightController && factory->bossFightController->isBossLevel()) ||
-                         (factory->bossAIController && factory->bossAIController->isBossLevel());
+  const bool bossLevel = factory->bossFightController->isBossLevel() || factory->bossAIController->isBossLevel();
   if (bossLevel) timeline.addAction(std::make_shared<BossDamageAction>(_explosion), 0);
   return true;
 }

@@ -34,7 +34,7 @@ void ExplodeCellAction::execute() {
   if (cell == nullptr) return;
   cell->destroyFromSquare = false;
   if (cell->workColumn()) return;
-  if (factory->colorController) factory->colorController->update(explosion);
+  factory->colorController->update(explosion);
   if (stone->duplicate && cell->getStone() && explosion.effect() != ExplosionEffect::EXCALIBUR)
     stone = cell->getStone().get();
   // A barrier or a covered stone protects the cell below.
@@ -44,7 +44,7 @@ void ExplodeCellAction::execute() {
   if (effect) {
     factory->timeline->addAction(std::make_shared<view::ExplodeCellsViewAction>(_explosion), 0);
     addConcreteEffectToCounter(*cell, effect);
-    if (factory->inkController) factory->inkController->updateInkElementsCount(false);
+    factory->inkController->updateInkElementsCount(false);
     if (effect == ConcreteEffect::ICE_DESTROYED && factory->posterController)
       factory->posterController->hitPostersAtCell(cell);
   }

@@ -18,9 +18,8 @@ ExplodeSwipeCombinationAction::~ExplodeSwipeCombinationAction() = default;
 
 void ExplodeSwipeCombinationAction::execute() {
   _combination->stone()->destructibleSwipe = true;
-  analytics::CategoryLevels::addAvailableMovesList(factory->hintsManager ? factory->hintsManager->getCombinations()
-                                                                         : nullptr);
-  if (factory->swipeBonusController) factory->swipeBonusController->updateCombination(*_combination);
+  analytics::CategoryLevels::addAvailableMovesList(factory->hintsManager->getCombinations());
+  factory->swipeBonusController->updateCombination(*_combination);
   auto explode =
       std::make_shared<ExplodeCombinationsAction>(ExplodeCombinationsAction::CombinationList{_combination}, true);
   GameTimeline& timeline = *factory->timeline;

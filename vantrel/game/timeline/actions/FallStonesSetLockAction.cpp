@@ -11,7 +11,7 @@ FallStonesSetLockAction::FallStonesSetLockAction(bool lock) : _lock(lock) {}
 FallStonesSetLockAction::~FallStonesSetLockAction() = default;
 
 void FallStonesSetLockAction::execute() {
-  if (factory->fieldBuilderDO && factory->fieldBuilderDO->oldMode) return;
+  if (factory->fieldBuilderDO->oldMode) return;
   factory->fallController->lock(_lock);
   factory->cleanController->lock(_lock);
 }

@@ -34,28 +34,26 @@ void SpawnBlockersAction::execute() {
   using core::controllers::bossFight::StoneUtils;
   for (const auto& stone : _stones) {
     if (!stone) continue;
-    GameCell* cell = factory->fieldTable ? factory->fieldTable->getCell(stone->posX(), stone->posY()) : nullptr;
+    GameCell* cell = factory->fieldTable->getCell(stone->posX(), stone->posY());
     if (_blockerData) StoneUtils::updateParams(*stone, cell, _blockerData->params);
-    if (factory->bossSpawnController) factory->bossSpawnController->updateManagers(*stone);
-    if (factory->mirrorController) factory->mirrorController->updateStone(*stone, false);
+    factory->bossSpawnController->updateManagers(*stone);
+    factory->mirrorController->updateStone(*stone, false);
     stone->lockCombination = false;
   }
   const std::string kind = _blockerData ? _blockerData->typeFill : std::string();
   if (kind == "destroySand") {
-    if (factory->sandController) factory->sandController->updateSandCount(true);
+    factory->sandController->updateSandCount(true);
   } else if (kind == "horn") {
-    if (factory->hornController) factory->hornController->updateHornCount(true);
+    factory->hornController->updateHornCount(true);
   } else if (kind == "ink_element") {
-    if (factory->inkController) factory->inkController->updateInkElementsCount(false);
+    factory->inkController->updateInkElementsCount(false);
   } else if (kind == "inkwell") {
-    if (factory->inkwellController) factory->inkwellController->updateInkwellCount(true);
+    factory->inkwellController->updateInkwellCount(true);
   } else if (kind == "water") {
-    if (factory->waterController) factory->waterController->updateWaterCount(true);
+    factory->waterController->updateWaterCount(true);
   }
-  if (factory->ed) {
-    events::HeroEvent spawn(events::HeroEvent::PLAY, hero::HeroState::SPAWN_BLOCKER);
-    factory->ed->dispatchEvent(spawn);
-  }
+  events::HeroEvent spawn(events::HeroEvent::PLAY, hero::HeroState::SPAWN_BLOCKER);
+  factory->ed->dispatchEvent(spawn);
   factory->timeline->addAction(std::make_shared<view::ShowEffectToStoneFromBossAction>(_stones), EFFECT_DELAY);
 }
 

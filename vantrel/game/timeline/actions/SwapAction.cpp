@@ -62,7 +62,7 @@ SwapAction::~SwapAction() = default;
 void SwapAction::execute() {
   LevelCounter& counter = *factory->counter;
   if (counter.getValue(LevelCounter::HAS_MOVES) - counter.getValue(LevelCounter::MOVE_COUNT) < 1) return;
-  if (factory->hintsManager) factory->hintsManager->stopAnalyzeCombinations();
+  factory->hintsManager->stopAnalyzeCombinations();
   GameField& field = *factory->field;
   GameStone& stone1 = *_stone1;
   const int x = stone1.posX();
@@ -109,7 +109,7 @@ void SwapAction::execute() {
     return;
   }
   analytics::CategoryLevels::setAvailableBonusCombinations(
-      factory->hintsManager ? factory->hintsManager->getCombinations() : nullptr, factory->bonusCollector);
+      factory->hintsManager->getCombinations(), factory->bonusCollector);
   checkHint();
   if (iceCreamMerge)
     swapIceCream();
@@ -193,15 +193,12 @@ void SwapAction::swap(const CombinationList& combinations) {
 }
 
 void SwapAction::startExplosions(float delay, std::shared_ptr<ExplodeCombinationsAction> explode) {
-  analytics::CategoryLevels::addAvailableMovesList(factory->hintsManager ? factory->hintsManager->getCombinations()
-                                                                         : nullptr);
-  if (factory->ed) {
-    foundation::Value list = foundation::Value::array();
-    for (const auto& combination : _combinations)
-      list.push(foundation::Value(std::static_pointer_cast<foundation::Object>(combination)));
-    analytics::M3AnalyticsEvent event(analytics::M3AnalyticsEvent::COMBINATIONS_TO_ANALITICS, list);
-    factory->ed->dispatchEvent(event);
-  }
+  analytics::CategoryLevels::addAvailableMovesList(factory->hintsManager->getCombinations());
+  foundation::Value list = foundation::Value::array();
+  for (const auto& combination : _combinations)
+    list.push(foundation::Value(std::static_pointer_cast<foundation::Object>(combination)));
+  analytics::M3AnalyticsEvent event(analytics::M3AnalyticsEvent::COMBINATIONS_TO_ANALITICS, list);
+  factory->ed->dispatchEvent(event);
   factory->timeline->addAction(std::move(explode), delay);
 }
 
@@ -227,7 +224,6 @@ void SwapAction::dummySwap(std::shared_ptr<view::BaseActionView> view) {
 }
 
 void SwapAction::checkHint() {
-  if (!factory->hintsManager) return;
   auto best = factory->hintsManager->getBestCombination();
   if (best && best->checkerType != RANDOM_CHECKER) analytics::CategoryLevels::hintManagerCombination = best;
 }

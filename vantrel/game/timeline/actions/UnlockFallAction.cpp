@@ -21,7 +21,7 @@ void UnlockFallAction::execute() {
     stone.lockExplode = false;
   }
   factory->field->removeStone(_stone);
-  if (factory->columnController) factory->columnController->updateType(stone);
+  factory->columnController->updateType(stone);
   factory->fallController->resetPrimaryDirectionsCache();
 }
 

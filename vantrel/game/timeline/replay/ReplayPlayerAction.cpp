@@ -96,7 +96,7 @@ void ReplayPlayerAction::swap(int x, int y, const std::string& direction) {
   // A record naming no stone or no direction drags nothing.
   if (!stone || !towards) return;
   const GameStonePtr& other = board->getStoneNear(x, y, towards, selector::SelectType::ACTIVE_FIELD);
-  if (factory->hintsManager) factory->hintsManager->stopAnalyzeCombinations();
+  factory->hintsManager->stopAnalyzeCombinations();
   graphics::events::DragEvent event(stone, other, towards);
   dispatch(factory, event);
 }
@@ -106,7 +106,7 @@ void ReplayPlayerAction::swipe(const std::vector<std::string_view>& fields) {
   GameField* board = factory->field;
   const std::size_t n = fields.size();
   // ok, the swipe stone, the start and end frames and the cycles at least.
-  if (!swipes || !board || n < 6) return;
+  if (n < 6) return;
   const GameStonePtr& swipeStone = board->getStone(intOf(fields[1]), intOf(fields[2]));
   if (!swipeStone) return;
   swipes->startSwipe(swipeStone.get());
@@ -126,7 +126,7 @@ void ReplayPlayerAction::boosterStart(const std::string& code) {
   const std::string name = ReplayPlayer::getBoosterName(code);
   if (isBonusMoves(name)) {
     if (_hideWindowCallback) _hideWindowCallback();
-    if (factory->counter && _replay)
+    if (_replay)
       factory->counter->addCounterValue(LevelCounter::HAS_MOVES,
                                         name == "bonusAskedMoves" ? _replay->bonusAskedMoves : _replay->bonusMoves);
     // The moves panel shows the new count once the board screen exists.
@@ -142,31 +142,26 @@ void ReplayPlayerAction::boosterStart(const std::string& code) {
 }
 
 void ReplayPlayerAction::boosterAct(int x, int y) {
-  GameCell* cell = factory->field ? factory->field->getCell(x, y) : nullptr;
-  const foundation::geom::Point point =
-      factory->cellsLayer ? factory->cellsLayer->getPoint(x, y) : graphics::layers::CellsLayer().getPoint(x, y);
+  GameCell* cell = factory->field->getCell(x, y);
+  const foundation::geom::Point point = factory->cellsLayer->getPoint(x, y);
   graphics::events::InteractiveStoneMouseEvent event(graphics::events::InteractiveStoneMouseEvent::RAW_CLICK_EVENT,
                                                      point, cell);
   dispatch(factory, event);
 }
 
 void ReplayPlayerAction::controlCheat(int x, int y) {
-  if (!factory->field) return;
   if (const GameStonePtr& stone = factory->field->getStone(x, y))
     factory->timeline->addAction(std::make_shared<actions::ControlCheatAction>(stone), 0);
 }
 
 void ReplayPlayerAction::shiftCheat(int x, int y) {
-  if (!factory->field) return;
   if (const GameStonePtr& stone = factory->field->getStone(x, y))
     factory->timeline->addAction(std::make_shared<actions::ShiftCheatAction>(stone), 0);
 }
 
 void ReplayPlayerAction::removeMovesCheat() {
   ReplayRecorder::getInstance()->removeMoves();
-  if (factory->counter)
-    factory->counter->setCounterValue(LevelCounter::MOVE_COUNT,
-                                      factory->counter->getValue(LevelCounter::HAS_MOVES) - 1);
+  factory->counter->setCounterValue(LevelCounter::MOVE_COUNT, factory->counter->getValue(LevelCounter::HAS_MOVES) - 1);
   graphics::M3GameEvent event("updateMovesCount");
   dispatch(factory, event);
 }

@@ -11,7 +11,8 @@ class GameStone;
 
 namespace vantrel::game::unitTest::behaviorPatterns {
 
-// Finds the move to suggest; the move analysis fills it in.
+// Stands in for the move analysis that finds the move to suggest: it
+// finds none yet.
 class HintsManager : public foundation::Object {
  public:
   using CombinationList = std::vector<std::shared_ptr<Combination>>;

@@ -3,7 +3,8 @@
 
 namespace vantrel::graphics::layers::conveyor {
 
-// A view component of the board, created with the level's graphics.
+// Stands in for the board view's conveyor layer: created with the level's
+// graphics, it draws nothing yet.
 class ConveyorLayer : public foundation::Object {
  public:
   ConveyorLayer();

@@ -7,7 +7,8 @@ class Explosion;
 
 namespace vantrel::game::core::controllers::conveyor {
 
-// Conveyors.
+// Stands in for the conveyor mechanic: its operations do nothing yet; the
+// notes say what each is for.
 class ConveyorController : public foundation::Object {
  public:
   ConveyorController();

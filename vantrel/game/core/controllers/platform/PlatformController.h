@@ -7,7 +7,8 @@ class Explosion;
 
 namespace vantrel::game::core::controllers::platform {
 
-// Moving platforms.
+// Stands in for the moving platform mechanic: its operations do nothing yet; the
+// notes say what each is for.
 class PlatformController : public foundation::Object {
  public:
   PlatformController();

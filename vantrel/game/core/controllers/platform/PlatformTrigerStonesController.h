@@ -7,7 +7,8 @@ class Explosion;
 
 namespace vantrel::game::core::controllers::platform {
 
-// The trigger stones of platforms.
+// Stands in for the platform trigger mechanic: its operations do nothing yet; the
+// notes say what each is for.
 class PlatformTrigerStonesController : public foundation::Object {
  public:
   PlatformTrigerStonesController();

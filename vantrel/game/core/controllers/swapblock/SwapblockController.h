@@ -3,7 +3,8 @@
 
 namespace vantrel::game::core::controllers::swapblock {
 
-// Swap blocks.
+// Stands in for the swap block mechanic: its operations do nothing yet; the
+// notes say what each is for.
 class SwapblockController : public foundation::Object {
  public:
   SwapblockController();

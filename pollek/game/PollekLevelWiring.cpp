@@ -1,0 +1,17 @@
+#include "pollek/game/PollekLevelWiring.h"
+
+#include "inject/reflection/ClassOf.h"
+#include "pollek/game/PollekBonusCollector.h"
+#include "pollek/game/PollekCombinationFinder.h"
+#include "pollek/game/PollekScoreController.h"
+
+namespace pollek::game {
+
+PollekLevelWiring::PollekLevelWiring() {
+  using inject::reflection::classOf;
+  combinationFinder = classOf<PollekCombinationFinder>();
+  bonusCollector = classOf<PollekBonusCollector>();
+  scoreController = classOf<PollekScoreController>();
+}
+
+}  // namespace pollek::game
