@@ -1,8 +1,7 @@
 #include "vantrel/chests/ChestFixture.h"
 
 #include "inject/reflection/ClassBuilder.h"
-// The level fixture's generators register there; this executable needs them too.
-#include "vantrel/actions/ActionsFixture.cpp"
+#include "vantrel/actions/ActionsFixture.h"
 
 namespace chesttest {
 

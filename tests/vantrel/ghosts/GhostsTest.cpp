@@ -23,7 +23,6 @@
 
 namespace mechtest {
 
-MECHTEST_REGISTER();
 
 // Moving stone lines whose cells ahead the test gives.
 class ForwardMotion : public core::controllers::motion::MotionController {

@@ -15,7 +15,6 @@
 
 namespace mechtest {
 
-MECHTEST_REGISTER();
 
 namespace {
 

@@ -3,8 +3,7 @@
 // cell records, for the board mechanics' tests:
 //   mechtest::Level level({"R?F", "???"}, {{'F', flowerCell(...)}});
 // Without a legend entry: R G B Y O P a fixed stone, '?' a placeholder the
-// builder fills, '#' a null cell. Call MECHTEST_REGISTER() once per test
-// executable (the fixture's generator is an injectable class).
+// builder fills, '#' a null cell.
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -129,17 +128,10 @@ struct Level {
   LevelCounter* counter = nullptr;
 };
 
+// Registered once per test executable that includes the fixture, on top of
+// the builder fixture's generator.
+inline const bool generatorRegistered =
+    inject::reflection::ClassBuilder<Generator>("test.mechanics.Generator", "test.builder.TestGenerator", nullptr)
+        .ctor<>();
+
 }  // namespace mechtest
-
-#define MECHTEST_GENERATOR_FIELDS                                                                                    \
-  R"({"vars":[{"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)" \
-  R"({"name":"_table","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"}]})"
-
-#define MECHTEST_REGISTER()                                                                                           \
-  INJECT_EXTERNAL_CLASS(buildertest::TestGenerator, "test.mechanics.TestGenerator",                                   \
-                        "com.tramlo.vantrel.game.generators.GeneratorContainer", MECHTEST_GENERATOR_FIELDS)           \
-      .ctor<>()                                                                                                       \
-      .field("_random", &buildertest::TestGenerator::_random)                                                         \
-      .field("_table", &buildertest::TestGenerator::_table);                                                          \
-  INJECT_EXTERNAL_CLASS(mechtest::Generator, "test.mechanics.Generator", "test.mechanics.TestGenerator", nullptr)     \
-      .ctor<>()
