@@ -20,6 +20,9 @@ class FastBone;
 namespace rig::factory {
 class BaseFactory;
 }
+namespace rig::textures {
+class ITextureAtlas;
+}
 namespace rig::cache {
 class BaseAnimationCacheManager;
 }
@@ -59,7 +62,7 @@ class BaseArmature : public lumen::events::EventDispatcher, public ICacheableArm
   // Queued only while event dispatch is on.
   virtual void addEvent(std::shared_ptr<lumen::events::Event> event);
   void cacheGeneratorMode(bool /*value*/) override {}
-  virtual void buildSlotsForAnimations() {}
+  virtual void buildSlotsForAnimations(const std::vector<std::string>* /*animationNames*/, bool /*isInit*/) {}
   virtual void setSkin(const std::string& skinName);
 
   const std::shared_ptr<lumen::display::DisplayObject>& displayObject() const { return _display; }
@@ -77,7 +80,7 @@ class BaseArmature : public lumen::events::EventDispatcher, public ICacheableArm
   std::string name;
   foundation::Value userData;
   factory::BaseFactory* factory = nullptr;
-  std::shared_ptr<foundation::Object> atlas;
+  std::shared_ptr<textures::ITextureAtlas> atlas;
   bool useCache = true;
 
  protected:

@@ -25,6 +25,10 @@ core::BaseAnimationState* FastAnimation::gotoAndPlay(const std::string& animatio
   if (_animationDataList.empty()) return nullptr;
   objects::AnimationData* data = findAnimation(animationName);
   if (data == nullptr || _animationState == nullptr) return nullptr;
+  if (_fastArmature != nullptr && _fastArmature->isPartial() && _fastArmature->allowChange) {
+    const std::vector<std::string> names{animationName};
+    _fastArmature->buildSlotsForAnimations(&names, false);
+  }
   _isPlaying = true;
   float fade = fadeInTime;
   if (fade < 0) fade = data->fadeTime < 0 ? 0.3f : data->fadeTime;

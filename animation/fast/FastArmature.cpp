@@ -1,15 +1,25 @@
 #include "animation/fast/FastArmature.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "animation/cache/BaseAnimationCacheManager.h"
 #include "animation/core/BaseAnimation.h"
 #include "animation/core/BaseAnimationState.h"
 #include "animation/fast/FastAnimation.h"
 #include "animation/fast/FastBone.h"
+#include "animation/factory/BaseFactory.h"
 #include "animation/fast/FastSlot.h"
 #include "animation/objects/ArmatureData.h"
 #include "animation/objects/BoneData.h"
+#include "animation/objects/DisplayData.h"
+#include "animation/objects/RigData.h"
+#include "animation/objects/SlotData.h"
+#include "animation/textures/ITextureAtlas.h"
+#include "display/display/MeshDisplay.h"
+#include "display/display/MeshSprite.h"
+#include "foundation/Cc.h"
+#include "foundation/errors/Error.h"
 #include "animation/utils/PartialAnimationData.h"
 #include "display/display/DisplayObject.h"
 #include "foundation/Cc.h"
@@ -132,6 +142,140 @@ void FastArmature::buildFastBones(const std::vector<std::string>* animationNames
   }
 }
 
+namespace {
+
+// Child armatures nest through the data; a skeleton that holds itself would
+// never end.
+int gChildArmatureDepth = 0;
+constexpr int MAX_CHILD_ARMATURE_DEPTH = 16;
+
+std::shared_ptr<objects::ArmatureData> armatureNamed(const objects::RigData* data, const std::string& name) {
+  if (data == nullptr || name.empty()) return nullptr;
+  const auto& list = data->armatureDataList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (*it && (*it)->name == name) return *it;
+  return nullptr;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) {
+    if (!out.empty()) out += ",";
+    out += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+void FastArmature::buildSlotsForAnimations(const std::vector<std::string>* animationNames, bool isInit) {
+  if (_armatureData == nullptr || factory == nullptr) return;
+  if (_isPartial && !isInit && !allowChange) return;
+  std::shared_ptr<utils::PartialAnimationData> partial;
+  int displayCount = 0;
+  if (_isPartial && animationNames != nullptr) {
+    partial = _armatureData->getPartialData(*animationNames);
+    displayCount = partial->totalObjectCount;
+    bool added = false;
+    for (const std::string& name : *animationNames) {
+      if (std::find(_buildedAnimations.begin(), _buildedAnimations.end(), name) == _buildedAnimations.end()) {
+        _buildedAnimations.push_back(name);
+        added = true;
+      }
+    }
+    if (!added && !isInit) return;
+  } else if (displayType != 0) {
+    displayCount = _armatureData->getTotalObjectCount();
+  }
+  const bool restricted = _isPartial && !allowChange && partial != nullptr;
+  const auto& slotDataList = _armatureData->slotDataList();
+  initSlotList(restricted ? static_cast<std::size_t>(std::max(0, partial->bonesCount)) : slotDataList.size());
+  auto* meshSprite = displayType != 0 ? dynamic_cast<lumen::display::MeshSprite*>(display()) : nullptr;
+  if (meshSprite != nullptr && isInit) {
+    // Room for every quad a later build may add too: the counts of the
+    // animation lists leave out displays no timeline names, and a mesh
+    // sprite cannot grow once made.
+    int quads = 0;
+    for (const auto& slotData : slotDataList)
+      if (slotData) quads += static_cast<int>(slotData->displayDataList().size());
+    meshSprite->initMesh(std::max(displayCount, quads));
+  }
+  std::size_t i = 0;
+  for (const auto& slotData : slotDataList) {
+    if (!slotData) continue;
+    const std::vector<bool>* flags = nullptr;
+    if (partial) {
+      auto it = partial->avaliableDisplayObject.find(slotData->name);
+      if (it != partial->avaliableDisplayObject.end()) flags = &it->second;
+    }
+    if (restricted && flags == nullptr) continue;
+    FastBone* bone = getBone(slotData->parent);
+    if (bone == nullptr) continue;
+    FastSlot* slot = bone->slot();
+    std::shared_ptr<FastSlot> made;
+    const auto& dataList = slotData->displayDataList();
+    FastSlot::DisplayList displays;
+    if (slot != nullptr) {
+      displays = slot->displayList();
+    } else {
+      made = displayType == 0 ? factory->generateFastSlot() : factory->generateMeshFastSlot();
+      if (!made) continue;
+      made->initWithSlotData(*slotData);
+      slot = made.get();
+    }
+    if (displays.size() < dataList.size()) displays.resize(dataList.size());
+    for (std::size_t k = dataList.size(); k-- > 0;) {
+      if (displays[k] != nullptr) continue;
+      if (partial && (flags == nullptr || k >= flags->size() || !(*flags)[k])) continue;
+      const objects::DisplayData* displayData = dataList[k].get();
+      if (displayData == nullptr) continue;
+      if (displayData->type == objects::DisplayData::ARMATURE) {
+        if (displayType != 0) {
+          throw foundation::errors::Error(joined(_buildedAnimations) +
+                                          ": Mesh armature doesn't support child armatures. Change armature type to 'fast'");
+        }
+        auto childData = armatureNamed(_rigData.get(), displayData->name);
+        if (!childData || gChildArmatureDepth >= MAX_CHILD_ARMATURE_DEPTH) {
+          ::Cc::warn("Armature ", name, ": child armature ", displayData->name,
+                     childData ? " nests too deep" : " not found");
+          continue;
+        }
+        ++gChildArmatureDepth;
+        std::shared_ptr<core::BaseArmature> child;
+        try {
+          child = factory->buildFastArmatureUsingArmatureDataFromTextureAtlas(0, _rigData, childData, atlas,
+                                                                              _skinName);
+        } catch (...) {
+          --gChildArmatureDepth;
+          throw;
+        }
+        --gChildArmatureDepth;
+        displays[k] = child;
+        slot->hasChildArmature = true;
+      } else {
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float pivotX = displayData->pivot ? displayData->pivot->x : nan;
+        const float pivotY = displayData->pivot ? displayData->pivot->y : nan;
+        if (displayType != 0) {
+          displays[k] = factory->generateMeshDisplay(atlas.get(), displayData->name, pivotX, pivotY);
+        } else {
+          displays[k] = factory->generateDisplay(atlas.get(), displayData->name, pivotX, pivotY);
+        }
+      }
+    }
+    slot->initDisplayList(std::move(displays));
+    if (made) {
+      addSlot(made, i, slotData->parent);
+      made->changeDisplayIndex(slotData->displayIndex);
+    }
+    ++i;
+  }
+}
+
+void FastArmature::updateMesh() {
+  if (auto* sprite = dynamic_cast<lumen::display::MeshSprite*>(display())) sprite->updateMesh();
+}
+
 void FastArmature::advanceTime(float passedTime) {
   if (_animation == nullptr) return;
   core::BaseAnimationState* state = _animation->lastAnimationState();
@@ -166,7 +310,11 @@ void FastArmature::advanceTime(float passedTime) {
   if (_slotsZOrderChanged) updateSlotsZOrder();
   dispatchEventList();
   _lockDispose = false;
-  if (_delayDispose) dispose();
+  if (_delayDispose) {
+    dispose();
+  } else if (displayType == 1) {
+    updateMesh();
+  }
 }
 
 void FastArmature::updateSlotsZOrder() {

@@ -48,6 +48,14 @@ class FastArmature : public core::BaseArmature {
   // Null list: every animation.
   virtual void buildFastBones(const std::vector<std::string>* animationNames);
   virtual void setPartial(bool value) { _isPartial = value; }
+  // The slots and their displays, through the factory; a partial armature
+  // builds only what the named animations use. A mesh armature with a child
+  // armature throws foundation::errors::Error.
+  void buildSlotsForAnimations(const std::vector<std::string>* animationNames, bool isInit) override;
+  // The mesh sprite of display type 1 writes what changed.
+  virtual void updateMesh();
+  bool isPartial() const { return _isPartial; }
+  const std::vector<std::string>& buildedAnimations() const { return _buildedAnimations; }
 
   // Bones by place; slots in place order without the places left empty.
   const std::vector<FastBone*>& boneList() const { return _boneList; }

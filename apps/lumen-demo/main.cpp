@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ArmatureScene.h"
 #include "DemoScene.h"
 #include "DrawablesScene.h"
 #include "TextScene.h"
@@ -32,7 +33,9 @@ const char* USAGE =
     "                     text: bitmap, distance-field (glow, shadow) and dynamic\n"
     "                     fonts in Latin, Cyrillic and Arabic;\n"
     "                     drawables: scale-9 panels, buttons, particles, a canvas\n"
-    "                     polygon, the DXT5 texture on the GPU and decoded in software\n"
+    "                     polygon, the DXT5 texture on the GPU and decoded in software;\n"
+    "                     armatures: the demo skeletons as sprites, mesh sprites and\n"
+    "                     cached meshes, held at half their animation\n"
     "  --frames N         stop after N frames\n"
     "  --screenshot FILE  save the last frame as PNG (stops after 3 frames unless\n"
     "                     --frames says otherwise)\n"
@@ -75,7 +78,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--frames" && value(v) && parseCount(v, frames)) {
     } else if (arg == "--screenshot" && value(screenshot) && !screenshot.empty()) {
-    } else if (arg == "--scene" && value(sceneName) && (sceneName == "atlas" || sceneName == "text" || sceneName == "drawables")) {
+    } else if (arg == "--scene" && value(sceneName) && (sceneName == "atlas" || sceneName == "text" || sceneName == "drawables" ||
+                                                              sceneName == "armatures")) {
     } else if (arg == "--no-s3tc") {
       s3tc = false;
     } else if (arg == "--still") {
@@ -95,7 +99,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<demo::DemoScene> atlasScene;
     std::unique_ptr<demo::TextScene> textScene;
     std::unique_ptr<demo::DrawablesScene> drawablesScene;
+    std::unique_ptr<demo::ArmatureScene> armatureScene;
     if (sceneName == "text") textScene = std::make_unique<demo::TextScene>(content);
+    else if (sceneName == "armatures") armatureScene = std::make_unique<demo::ArmatureScene>(content);
     else if (sceneName == "drawables") drawablesScene = std::make_unique<demo::DrawablesScene>(content);
     else atlasScene = std::make_unique<demo::DemoScene>(content + "/atlases");
     long drawn = 0;

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "foundation/Object.h"
 #include "foundation/geom/Matrix.h"
 #include "host/engine/Vector2.h"
 #include "host/engine/Vector3.h"
@@ -15,8 +16,9 @@ namespace lumen::display {
 class MeshSprite;
 
 // One textured quad slot of a mesh sprite: its vertex block (offset) never
-// moves once added; its draw position (dIndex) orders the triangles.
-class MeshDisplay {
+// moves once added; its draw position (dIndex) orders the triangles. An
+// Object, so that armature slots list quads beside other displays.
+class MeshDisplay : public foundation::Object {
  public:
   using TexturePtr = std::shared_ptr<textures::LumenTexture>;
 

@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "apps/lumen-demo/ArmatureScene.h"
 #include "apps/lumen-demo/DrawablesScene.h"
 #include "apps/lumen-demo/TextScene.h"
 #include "host/engine/Png.h"
@@ -386,6 +387,61 @@ TEST(LumenDemoWindow, DrawablesSceneShowsEachDrawable) {
   // The GPU's S3TC and the software decoder give the same card.
   EXPECT_LE(worstDifference(D::DXT_GPU.x, D::DXT_GPU.y, D::DXT_SOFTWARE.x, D::DXT_SOFTWARE.y, D::DXT_GPU.width,
                             D::DXT_GPU.height), 8);
+}
+
+TEST(LumenDemoWindow, ArmaturesLookTheSameInEveryDisplayType) {
+  Child server;
+  const std::optional<std::string> display = startXvfb(server);
+  ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
+  const std::string shot = M3_TEST_ARMATURES_SCREENSHOT;
+  const std::string out = shot + ".txt";
+  std::remove(shot.c_str());
+  ASSERT_EQ(runDemo(*display, {"--scene", "armatures", "--screenshot", shot, "--frames", "3"}, 60, false, out), 0)
+      << "lumen-demo failed";
+  const std::optional<Image> image = readPng(shot);
+  ASSERT_TRUE(image) << "no screenshot at " << shot;
+  ASSERT_EQ(image->width, 800);
+  ASSERT_EQ(image->height, 600);
+  using A = demo::ArmatureScene;
+  const int half = A::COLUMN_STEP / 2 - 2;
+  for (std::size_t i = 0; i < A::COLUMNS.size(); ++i) {
+    const A::Column& c = A::COLUMNS[i];
+    const int x = A::columnX(i);
+    for (std::size_t row = 0; row < A::ROW_Y.size(); ++row) {
+      const int y = A::ROW_Y[row];
+      const std::string where = std::string(c.armature) + " in row " + std::to_string(row);
+      // Something drawn around the armature, background beside it.
+      EXPECT_LT(match(*image, x - 30, y - 30, 60, 60, BG_RGB, 4).count, 3600 - 400) << where;
+      EXPECT_EQ(rgbAt(*image, x - half, y), BG_RGB) << where;
+      if (c.body != 0) {
+        const std::uint32_t got = rgbAt(*image, x, y);
+        for (int shift : {16, 8, 0})
+          EXPECT_NEAR(static_cast<int>(got >> shift & 0xff), static_cast<int>(c.body >> shift & 0xff), 8)
+              << where << ": body " << std::hex << got << " for " << c.body;
+      }
+    }
+    // The sprite of images, the mesh sprite and the recorded mesh show one
+    // picture: pixels differ only along edges, by the rasteriser's rounding.
+    const int top = c.body != 0 ? -40 : A::HAND_DROP - 90, bottom = c.body != 0 ? 40 : A::HAND_DROP + 18;
+    for (std::size_t row = 1; row < A::ROW_Y.size(); ++row) {
+      int differing = 0;
+      for (int dy = top; dy < bottom; ++dy)
+        for (int dx = -half; dx < half; ++dx) {
+          const std::uint32_t a = rgbAt(*image, x + dx, A::ROW_Y[0] + dy), b = rgbAt(*image, x + dx, A::ROW_Y[row] + dy);
+          int worst = 0;
+          for (int shift : {16, 8, 0})
+            worst = std::max(worst, std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)));
+          if (worst > 24) ++differing;
+        }
+      EXPECT_LT(differing, 40) << c.armature << ": row " << row << " against the sprite row";
+    }
+  }
+  // One draw call per atlas, each one glDrawElements.
+  std::ifstream log(out);
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  const std::string calls = std::to_string(A::DRAW_CALLS) + "\n";
+  EXPECT_NE(text.find("draw calls: " + calls), std::string::npos) << text;
+  EXPECT_NE(text.find("gl draws: " + calls), std::string::npos) << text;
 }
 
 TEST(LumenDemoWindow, AStillSceneWaitsForInputInsteadOfSpinning) {
