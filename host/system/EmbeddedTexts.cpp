@@ -33,12 +33,12 @@ void EmbeddedTexts::setFolder(std::string folder) { folderSlot() = std::move(fol
 
 std::optional<std::string> EmbeddedTexts::getText(const std::string& name) {
   if (!plainName(name)) {
-    Cc::errorch("Embed", "Not a resource name: \"", name, "\"");
+    Cc::errorch("Embed", "Not a resource name: \"" + name + "\"");
     return std::nullopt;
   }
   std::ifstream in(folder() + "/" + name + ".json", std::ios::binary);
   if (!in) {
-    Cc::errorch("Embed", "No built-in text \"", name, "\" in ", folder());
+    Cc::errorch("Embed", "No built-in text \"" + name + "\" in " + folder());
     return std::nullopt;
   }
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -60,7 +60,7 @@ std::shared_ptr<lumen::display::Image> StoneAssets::getImage(const std::string& 
 std::shared_ptr<lumen::display::Image> StoneAssets::getImageFromAtlas(const std::string& name) {
   auto texture = GraphicsFactory::getTextureByName(name);
   if (!texture) {
-    Cc::warnch("StoneAssets", "No texture ", name, " in the graphics atlas");
+    Cc::warnch("StoneAssets", "No texture " + name + " in the graphics atlas");
     return nullptr;
   }
   auto image = std::make_shared<lumen::display::Image>(std::move(texture));

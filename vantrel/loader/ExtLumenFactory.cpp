@@ -35,20 +35,20 @@ bool ExtLumenFactory::loadSkeletonFiles(const std::string& folder, const std::st
   std::vector<std::uint8_t> ske, atlas, png;
   const std::string base = folder + "/" + name;
   if (!readFile(base + ".ske", ske) || !readFile(base + ".atlas", atlas) || !readFile(base + ".png", png)) {
-    Cc::errorch("ExtLumenFactory", "Missing skeleton files of ", name, " in ", folder);
+    Cc::errorch("ExtLumenFactory", "Missing skeleton files of " + name + " in " + folder);
     return false;
   }
   try {
     auto native = host::engine::Texture::fromPng(png);
     if (!native) {
-      Cc::errorch("ExtLumenFactory", "Unreadable atlas picture ", base, ".png");
+      Cc::errorch("ExtLumenFactory", "Unreadable atlas picture " + base + ".png");
       return false;
     }
     auto texture = lumen::textures::LumenTexture::fromBitmapData(
         lumen::textures::NativeTextureWrapper::getTextureWrapper(native));
     gfxParseFiles(std::move(ske), std::move(atlas), texture);
   } catch (const std::exception& e) {
-    Cc::errorch("ExtLumenFactory", "Unreadable skeleton ", name, ": ", e.what());
+    Cc::errorch("ExtLumenFactory", "Unreadable skeleton " + name + ": " + e.what());
     return false;
   }
   return true;

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "animation/core/BaseArmature.h"
+#include "animation/objects/ArmatureData.h"
 #include "animation/support/RigBundle.h"
 #include "display/animation/Juggler.h"
 #include "display/tween/Tween.h"

@@ -33,6 +33,7 @@ class ScoreTextPoolTest : public ::testing::Test {
     ScoreTextPool::reset();
     vantrel::ui::BitmapFontsManager::setInstance(nullptr);
   }
+  host::headless::HeadlessEngine engine;
 };
 
 TEST_F(ScoreTextPoolTest, TheEnginesRegistryKnowsNoScoreFont) {

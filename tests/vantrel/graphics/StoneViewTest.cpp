@@ -75,7 +75,7 @@ TEST(StoneAssetsTest, TablesAreTheTitlesAndTheInstanceIsASingleton) {
   EXPECT_EQ(StoneAssets::getInstance(), nullptr);
 }
 
-TEST(StoneViewFactoryTest, SubLayerFollowsKindAndBlockers) {
+TEST(StoneSubLayerTest, SubLayerFollowsKindAndBlockers) {
   struct Case {
     const StoneType* type;
     const StoneEffect* effect;

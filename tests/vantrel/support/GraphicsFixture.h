@@ -23,8 +23,9 @@
 
 namespace graphicstest {
 
-// Two armatures: "Explosions" (the factory's default name) and "gem".
-inline const char* kKit = R"(skeleton kit frameRate=24 version=1.0 transforms=local
+// Two armatures: "Explosions" (the factory's default name) and "gem", in the
+// skeleton "Explosions", whose atlas is the board's texture atlas.
+inline const char* kKit = R"(skeleton Explosions frameRate=24 version=1.0 transforms=local
 image body shape=square color=#ff0000 w=20 h=10
 image dot shape=circle color=#00ff00 w=8 h=8 pad=2
 armature Explosions

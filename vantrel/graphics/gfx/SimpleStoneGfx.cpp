@@ -15,12 +15,12 @@ void SimpleStoneGfx::setGfx(const std::string& armatureId, bool play) {
     releaseArmature();
     _armatureId = armatureId;
     if (!pools::ArmaturePool::exists(armatureId)) {
-      Cc::errorch("SimpleStoneGfx", "No graphics config for ", armatureId);
+      Cc::errorch("SimpleStoneGfx", "No graphics config for " + armatureId);
       return;
     }
     _armature = pools::ArmaturePool::getFromPool(armatureId);
     if (!_armature) {
-      Cc::errorch("SimpleStoneGfx", "No armature for ", armatureId);
+      Cc::errorch("SimpleStoneGfx", "No armature for " + armatureId);
       return;
     }
     addChild(_armature);

@@ -45,7 +45,7 @@ void ArmaturePool::warmUpNext(int count) {
     if (!object) {
       // Pooling nothing here would later hand a visual no armature.
       _failedIds.insert(id);
-      Cc::errorch("ArmaturePool", "Cannot build the armature of pool id ", id, "; its instances are skipped");
+      Cc::errorch("ArmaturePool", "Cannot build the armature of pool id " + id + "; its instances are skipped");
       continue;
     }
     putToPool(id, std::move(object));
