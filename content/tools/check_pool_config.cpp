@@ -99,15 +99,17 @@ int main(int argc, char** argv) {
         std::cerr << "check_pool_config: the armature " << armature << " is in no pool configuration\n";
         ++problems;
       }
+    // The statics let go of the bundle before the process's own teardown.
+    vantrel::graphics::GraphicsFactory::reset();
     if (problems) return 1;
     fs::create_directories(out);
     for (const char* text : texts) {
       const std::string file = std::string(text) + ".json";
       fs::copy_file(embed / file, out / file, fs::copy_options::overwrite_existing);
     }
-    vantrel::graphics::GraphicsFactory::reset();
     return 0;
   } catch (const std::exception& e) {
+    vantrel::graphics::GraphicsFactory::reset();
     std::cerr << "check_pool_config: " << e.what() << "\n";
     return 1;
   }

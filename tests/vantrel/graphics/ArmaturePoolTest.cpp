@@ -5,7 +5,9 @@
 #include "display/display/Sprite.h"
 #include "foundation/MemoryLog.h"
 #include "support/ErrorText.h"
+#include "vantrel/analytics/Analytics.h"
 #include "vantrel/game/Direction.h"
+#include "vantrel/state/tasks/WarmUpArmaturePool.h"
 #include "vantrel/graphics/StoneAssets.h"
 #include "vantrel/graphics/pools/ArmaturePoolObject.h"
 #include "vantrel/graphics/pools/PoolConfigItem.h"
@@ -178,6 +180,38 @@ TEST_F(ArmaturePoolTest, CachedMeshObjectsShareOneIdleListAndAreRebound) {
   EXPECT_GT(object->play("pop", false), 0);
   object->returnToPool();
   EXPECT_EQ(ArmaturePool::getConcretePool("gemIdle").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class WarmUpTaskTest : public graphicstest::GraphicsTest {};
+
+TEST_F(WarmUpTaskTest, TheLoadTaskWarmsThirtyPerFrameThenReportsItsStep) {
+  readyKit();
+  StoneAssets assets;
+  auto config = std::make_shared<PoolConfig>();
+  assets.appendConfig(*config, R"({"gem": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 45}})");
+  ArmaturePool::init(config);
+  std::vector<std::string> steps;
+  vantrel::analytics::Analytics::setDesignTracker(
+      [&](const std::string& event, double, const std::string&) { steps.push_back(event); });
+  int completed = 0;
+  vantrel::state::tasks::WarmUpArmaturePool task;
+  task.start(foundation::Callback<void()>::lambda([&] { ++completed; }));
+  EXPECT_EQ(task.progress(), 0);
+  step(0.016f);
+  EXPECT_EQ(ArmaturePool::warmedUpCount(), 30);
+  EXPECT_NEAR(task.progress(), 30.0 / 45, 1e-9);
+  EXPECT_EQ(completed, 0);
+  step(0.016f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(task.completed());
+  EXPECT_EQ(steps, (std::vector<std::string>{"PreloaderTaskWarmUpStonesPool"}));
+  step(0.016f);
+  EXPECT_EQ(completed, 1);
+  vantrel::analytics::Analytics::setDesignTracker(nullptr);
 }
 
 }  // namespace
