@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/ValueMap.h"
+#include "inject/reflection/ClassRegistry.h"
 #include "foundation/events/EventDispatcher.h"
 #include "vantrel/domain/GameEvent.h"
 #include "vantrel/graphics/M3GameEvent.h"
@@ -64,4 +65,13 @@ TEST(GameEventTest, PoolAndSwipeEventsCloneAsTheirOwnClass) {
   EXPECT_STREQ(SwipeEvent::START, "swipeStart");
   EXPECT_STREQ(SwipeEvent::NEXT, "swipeNext");
   EXPECT_STREQ(SwipeEvent::END, "swipeEnd");
+}
+
+TEST(GameEventTest, EventClassesAreRegisteredOnTheirBase) {
+  auto& registry = inject::reflection::ClassRegistry::instance();
+  for (const char* name : {"com.tramlo.vantrel.graphics.M3GameEvent", "com.tramlo.vantrel.domain.GameEvent"}) {
+    auto type = registry.resolve(name);
+    ASSERT_TRUE(type) << name;
+    EXPECT_NO_THROW(registry.verify(type)) << name;
+  }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "display/display/Image.h"
 #include "support/ErrorText.h"
 #include "vantrel/domain/SingletonManager.h"
 #include "vantrel/game/Direction.h"
@@ -146,6 +147,22 @@ TEST_F(StoneViewFactoryTest, UpdateShowsThePooledArmatureTheStoneNames) {
   EXPECT_EQ(vantrel::graphics::pools::ArmaturePool::getConcretePool("red").size(), 1u);
   view->dispose();
   EXPECT_EQ(vantrel::graphics::pools::ArmaturePool::getConcretePool("red_effect_bomb").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class StoneImageTest : public graphicstest::GraphicsTest {};
+
+TEST_F(StoneImageTest, ImagesComeFromTheBoardAtlasCentred) {
+  readyKit();
+  StoneAssets assets;
+  auto image = assets.getImage("body");
+  ASSERT_NE(image, nullptr);
+  EXPECT_FLOAT_EQ(image->pivotX(), image->width() / 2);
+  EXPECT_FLOAT_EQ(image->pivotY(), image->height() / 2);
+  EXPECT_EQ(assets.getImage("noSuchPicture"), nullptr);
 }
 
 }  // namespace
