@@ -324,30 +324,40 @@ TEST(ArmatureFactory, MeshArmaturesHoldSlotsNoTimelineNames) {
 
 TEST(ArmatureFactory, PartialArmatures) {
   Fixture f;
-  // "still" uses only the body's first display: no bar, no dot.
-  auto fixed = f.factory.buildPartialFastArmature("gem", 0, {"still"}, false);
-  ASSERT_TRUE(fixed);
-  EXPECT_EQ(fixed->getSlot("bar"), nullptr);
-  ASSERT_TRUE(fixed->getSlot("body"));
-  const auto& displays = fixed->getSlot("body")->displayList();
-  ASSERT_EQ(displays.size(), 2u);
-  EXPECT_TRUE(displays[0]);
-  EXPECT_FALSE(displays[1]);
-  // Playing another animation builds nothing more without allowChange.
-  fixed->animation()->gotoAndPlay("idle");
-  EXPECT_FALSE(fixed->getSlot("body")->displayList()[1]);
+  for (int type : {0, 1}) {
+    SCOPED_TRACE(type);
+    // "still" uses only the body's first display: no bar, no dot.
+    auto fixed = f.factory.buildPartialFastArmature("gem", type, {"still"}, false);
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(fixed->getSlot("bar"), nullptr);
+    ASSERT_TRUE(fixed->getSlot("body"));
+    const auto& displays = fixed->getSlot("body")->displayList();
+    ASSERT_EQ(displays.size(), 2u);
+    EXPECT_TRUE(displays[0]);
+    EXPECT_FALSE(displays[1]);
+    // Playing another animation builds nothing more without allowChange.
+    fixed->animation()->gotoAndPlay("idle");
+    EXPECT_FALSE(fixed->getSlot("body")->displayList()[1]);
 
-  auto growing = f.factory.buildPartialFastArmature("gem", 0, {"still"}, true);
-  ASSERT_TRUE(growing);
-  ASSERT_TRUE(growing->getSlot("bar"));
-  EXPECT_FALSE(growing->getSlot("bar")->displayList()[0]);
-  EXPECT_FALSE(growing->getSlot("body")->displayList()[1]);
-  growing->animation()->gotoAndPlay("idle");
-  EXPECT_TRUE(growing->getSlot("bar")->displayList()[0]);
-  EXPECT_TRUE(growing->getSlot("body")->displayList()[1]);
-  EXPECT_EQ(growing->buildedAnimations(), (std::vector<std::string>{"still", "idle"}));
-  fixed->dispose();
-  growing->dispose();
+    auto growing = f.factory.buildPartialFastArmature("gem", type, {"still"}, true);
+    ASSERT_TRUE(growing);
+    ASSERT_TRUE(growing->getSlot("bar"));
+    EXPECT_FALSE(growing->getSlot("bar")->displayList()[0]);
+    EXPECT_FALSE(growing->getSlot("body")->displayList()[1]);
+    growing->animation()->gotoAndPlay("idle");
+    EXPECT_TRUE(growing->getSlot("bar")->displayList()[0]);
+    EXPECT_TRUE(growing->getSlot("body")->displayList()[1]);
+    EXPECT_EQ(growing->buildedAnimations(), (std::vector<std::string>{"still", "idle"}));
+    // The body's late display shows when its frame comes; a mesh armature
+    // has room for the quad built late.
+    growing->advanceTime(0.3f);
+    rig::fast::FastSlot* body = growing->getSlot("body");
+    EXPECT_EQ(body->displayIndex(), 1);
+    EXPECT_EQ(body->currentDisplay(), body->displayList()[1]);
+    if (type == 1) EXPECT_EQ(static_cast<lumen::display::MeshSprite*>(growing->display())->numDisplays(), 2);
+    fixed->dispose();
+    growing->dispose();
+  }
 }
 
 TEST(ArmatureFactory, CachedMeshArmatureCarriesTheAtlasTexture) {
