@@ -14,6 +14,7 @@
 #include "vantrel/graphics/ScoreTextPool.h"
 #include "vantrel/graphics/StoneFriendManager.h"
 #include "vantrel/graphics/pools/ArmaturePool.h"
+#include "vantrel/graphics/pools/EffectsPool.h"
 #include "vantrel/graphics/pools/PoolConfigItem.h"
 #include "vantrel/loader/AssetManager.h"
 
@@ -50,7 +51,7 @@ void StoneAssets::factoryCallback() {
 
 void StoneAssets::fullCacheConfigure() {
   ScoreTextPool::warmUp(scorePoolConfig());
-  // The effects pool queues its own entries here once it exists.
+  pools::EffectsPool::init(poolConfig(), effectsClassMap());
   pools::ArmaturePool::init(poolConfig());
   fullCacheConfigured = true;
 }

@@ -131,7 +131,8 @@ class StoneAssets : public foundation::Object, public domain::ISingleton {
   // runs. onFailure hears when the library never comes.
   virtual void populatePools(FailureCallback onFailure = FailureCallback());
   virtual void factoryCallback();
-  // Score texts, then the armature pool's queue; fullCacheConfigured after.
+  // Score texts, the effects pool's and the armature pool's queues;
+  // fullCacheConfigured after.
   virtual void fullCacheConfigure();
   virtual void configure(FailureCallback onFailure = FailureCallback());
   // None (logged) when the atlas lacks the name.

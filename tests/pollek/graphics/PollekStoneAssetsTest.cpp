@@ -20,6 +20,7 @@
 #include "vantrel/graphics/StoneViewFactory.h"
 #include "vantrel/graphics/gfx/SimpleStoneGfx.h"
 #include "vantrel/graphics/pools/ArmaturePool.h"
+#include "vantrel/graphics/pools/EffectsPool.h"
 #include "vantrel/graphics/pools/ArmaturePoolObject.h"
 #include "vantrel/graphics/pools/PoolConfigItem.h"
 #include "vantrel/loader/AssetManager.h"
@@ -39,6 +40,7 @@ class PollekStoneAssetsTest : public ::testing::Test {
     vantrel::ui::BitmapFontsManager::setInstance(std::make_shared<pollek::ui::PollekBitmapFontsManager>());
   }
   void TearDown() override {
+    vantrel::graphics::pools::EffectsPool::reset();
     ArmaturePool::reset();
     vantrel::graphics::GraphicsFactory::reset();
     vantrel::graphics::ScoreTextPool::reset();
@@ -99,6 +101,8 @@ TEST_F(PollekStoneAssetsTest, DemoBundleWarmsEveryConfiguredArmatureAndShowsASto
   assets->configure();
   ASSERT_TRUE(assets->fullCacheConfigured);
   EXPECT_EQ(vantrel::graphics::ScoreTextPool::idleCount(), 80u);
+  // The two explosions are effects: 4 + 2 clips.
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 6);
   const int total = ArmaturePool::totalCount();
   EXPECT_GT(total, ArmaturePool::WARM_UP_PER_FRAME);
   int frames = 0;

@@ -10,6 +10,7 @@
 #include "vantrel/state/tasks/WarmUpArmaturePool.h"
 #include "vantrel/graphics/StoneAssets.h"
 #include "vantrel/graphics/pools/ArmaturePoolObject.h"
+#include "vantrel/graphics/pools/EffectAnimation.h"
 #include "vantrel/graphics/pools/PoolConfigItem.h"
 #include "vantrel/support/GraphicsFixture.h"
 
@@ -212,6 +213,49 @@ TEST_F(WarmUpTaskTest, TheLoadTaskWarmsThirtyPerFrameThenReportsItsStep) {
   step(0.016f);
   EXPECT_EQ(completed, 1);
   vantrel::analytics::Analytics::setDesignTracker(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class EffectsPoolTest : public graphicstest::GraphicsTest {};
+
+TEST_F(EffectsPoolTest, AClipPlaysOnceThenGoesBackWithItsArmature) {
+  readyKit();
+  StoneAssets assets;
+  auto config = std::make_shared<PoolConfig>();
+  assets.appendConfig(*config, R"({"gemPop": {"type": "fast", "armature": "gem", "animations": ["pop"], "count": 2, "isEffect": true},
+                                   "gem": {"type": "fast", "armature": "gem", "count": 3}})");
+  vantrel::graphics::pools::EffectsPool::init(config, {{"gemPop", "EffectMultipointAnimation"}});
+  ArmaturePool::init(config);
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 2);
+  vantrel::graphics::pools::EffectsPool::warmUpNext(vantrel::graphics::pools::EffectsPool::WARM_UP_PER_FRAME);
+  ArmaturePool::warmUpNext(30);
+  EXPECT_TRUE(vantrel::graphics::pools::EffectsPool::ready());
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::classNameOf("gemPop"), "EffectMultipointAnimation");
+
+  auto holder = std::make_shared<lumen::display::Sprite>();
+  auto clip = vantrel::graphics::pools::EffectsPool::getFromPool("gemPop");
+  ASSERT_NE(clip, nullptr);
+  holder->addChild(clip);
+  EXPECT_TRUE(clip->active());
+  EXPECT_NEAR(clip->totalTime(), 0.25f, 1e-4f);
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::idleCount("gemPop"), 1u);
+  EXPECT_EQ(ArmaturePool::getConcretePool("gemPop").size(), 1u);
+  step(0.1f, 4);
+  EXPECT_FALSE(clip->active());
+  EXPECT_EQ(clip->parent(), nullptr);
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::idleCount("gemPop"), 2u);
+  EXPECT_EQ(ArmaturePool::getConcretePool("gemPop").size(), 2u);
+
+  // A looping clip stays until it is cleaned.
+  auto looping = vantrel::graphics::pools::EffectsPool::getFromPool("gemPop", true);
+  step(0.1f, 6);
+  EXPECT_TRUE(looping->active());
+  looping->clean();
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::idleCount("gemPop"), 2u);
+  EXPECT_EQ(ArmaturePool::getConcretePool("gemPop").size(), 2u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "vantrel/graphics/ScoreTextPool.h"
 #include "vantrel/graphics/StoneViewFactory.h"
 #include "vantrel/graphics/pools/ArmaturePool.h"
+#include "vantrel/graphics/pools/EffectsPool.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/AssetsLibrary.h"
 #include "vantrel/loader/ExtLumenFactory.h"
@@ -53,7 +54,7 @@ key duration=12
 timeline body
 key duration=6 displayIndex=0
 key duration=6 displayIndex=1
-animation pop duration=6 loop=0
+animation pop duration=6 loop=1
 timeline root
 key duration=6
 timeline body
@@ -76,6 +77,7 @@ class GraphicsTest : public ::testing::Test {
     lumen::animation::Juggler::setCurrent(nullptr);
   }
   static void resetStatics() {
+    vantrel::graphics::pools::EffectsPool::reset();
     vantrel::graphics::pools::ArmaturePool::reset();
     vantrel::graphics::GraphicsFactory::reset();
     vantrel::graphics::ScoreTextPool::reset();
