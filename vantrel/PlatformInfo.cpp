@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/system/SystemMemory.h"
+
 namespace vantrel {
 
 std::string& PlatformInfo::socialPlatform() {
@@ -12,5 +14,7 @@ std::string& PlatformInfo::socialPlatform() {
 const std::string& PlatformInfo::getSocialPlatform() { return socialPlatform(); }
 
 void PlatformInfo::setSocialPlatform(std::string value) { socialPlatform() = std::move(value); }
+
+int PlatformInfo::getSystemMemorySize() { return host::system::SystemMemory::megabytes(); }
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 namespace vantrel::loader {
 
 class IAssetWrapper;
+class AssetsLibrary;
 
 // The process-wide registry of loaded bundles by name. So far only the raw
 // bundles the levels are read from.
@@ -18,6 +19,11 @@ class AssetManager {
   static std::shared_ptr<IAssetWrapper> getAssetByName(const std::string& name);
   // Forgets the bundle; holders of it keep their own reference.
   static void removeAssets(const std::string& name);
+
+  // Graphics libraries by name ("GFX"): none until one is registered.
+  static std::shared_ptr<AssetsLibrary> getByName(const std::string& name);
+  static void addLibrary(const std::string& name, std::shared_ptr<AssetsLibrary> library);
+  static void removeLibrary(const std::string& name);
 };
 
 }  // namespace vantrel::loader

@@ -19,6 +19,10 @@ class SwipeEvent : public foundation::events::Event {
   static constexpr const char* SWIPE_START = "swipeStart";
   static constexpr const char* SWIPE_NEXT = "swipeNext";
   static constexpr const char* SWIPE_END = "swipeEnd";
+  // The same names under the event table's constants.
+  static constexpr const char* START = SWIPE_START;
+  static constexpr const char* NEXT = SWIPE_NEXT;
+  static constexpr const char* END = SWIPE_END;
 
   explicit SwipeEvent(std::string type, std::shared_ptr<game::GameStone> swipeStone = nullptr,
                       game::GameCell* cell = nullptr);

@@ -1,0 +1,64 @@
+#include "vantrel/graphics/StoneViewFactory.h"
+
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/graphics/StoneAssets.h"
+#include "vantrel/graphics/gfx/SimpleStoneGfx.h"
+
+namespace vantrel::graphics {
+
+StoneViewClassMap::ClassMap StoneViewFactory::_stoneClassMap;
+
+void StoneViewFactory::initialize(StoneViewClassMap& classMap) { _stoneClassMap = classMap.classMap(); }
+
+void StoneViewFactory::reset() { _stoneClassMap.clear(); }
+
+const StoneGfxClass* StoneViewFactory::getStoneClass(const game::StoneType* type) {
+  auto it = _stoneClassMap.find(type);
+  return it == _stoneClassMap.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<gfx::BaseStoneGfx> StoneViewFactory::getView(const game::StoneType* type) {
+  if (const StoneGfxClass* cls = getStoneClass(type)) return cls->make();
+  return std::make_shared<gfx::SimpleStoneGfx>();
+}
+
+bool StoneViewFactory::isCompatible(const gfx::BaseStoneGfx* visual, const game::StoneType* type) {
+  const StoneGfxClass* cls = getStoneClass(type);
+  return cls && visual && cls->isInstance(visual);
+}
+
+void StoneViewFactory::update(gfx::BaseStoneGfx& visual, const game::GameStone& stone, StoneAssets& stoneAssets) {
+  const game::StoneType* type = stone.stoneType();
+  const game::StoneEffect* effect = stone.effect();
+  const int level = stone.getLevel();
+  // The other visual classes of the stone graphics add their branches here.
+  if (auto* simple = dynamic_cast<gfx::SimpleStoneGfx*>(&visual)) {
+    simple->setGfx(stoneAssets.getName(type, effect, level), stoneAssets.needPlay(type, effect));
+    simple->setDefaulLayer(getDeafaultLayer(stone));
+    simple->updateMark(stone.mark);
+    simple->updateBonus(game::StoneEffect::isBonus(effect));
+    simple->updateBlocker(effect ? std::string(effect->name()) : std::string(), stone.getBlockersLevel() > 0);
+  }
+  visual.setEffect(effect ? std::string(effect->name()) : std::string());
+  visual.setLevel(level);
+}
+
+std::string StoneViewFactory::getDeafaultLayer(const game::GameStone& stone) {
+  const game::StoneType* own = stone.getStoneType();
+  const bool blocked = stone.netLevel != 0 || stone.amberLevel != 0 || stone.sandLevel != 0 || stone.inkElementLevel != 0;
+  if (own == game::StoneType::CHEST) return blocked ? LAYER_MIDDLE : LAYER_TOP;
+  if (blocked) return LAYER_MIDDLE;
+  if (stone.effect() == game::StoneEffect::CLIMB || own == game::StoneType::PLATFORM_BTN ||
+      own == game::StoneType::PLATFORM_LEVER || game::StoneType::isRune(own))
+    return LAYER_LEVER;
+  return LAYER_MIDDLE;
+}
+
+void StoneViewFactory::explodeUpdate(gfx::BaseStoneGfx& visual, const game::GameStone& stone) {
+  visual.setColors(stone.flowerColors, stone.removedColorIndexes);
+  visual.setEscaped(stone.getEscaped() != nullptr);
+}
+
+}  // namespace vantrel::graphics

@@ -1,0 +1,13 @@
+#include "vantrel/graphics/gfx/BaseStoneGfx.h"
+
+namespace vantrel::graphics::gfx {
+
+BaseStoneGfx::~BaseStoneGfx() = default;
+
+void BaseStoneGfx::setColors(std::shared_ptr<game::stonesComponents::FlowerColorsData> colors,
+                             RemovedColors removed) {
+  _colors = std::move(colors);
+  _removedColorIndexes = std::move(removed);
+}
+
+}  // namespace vantrel::graphics::gfx
