@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 
@@ -9,6 +8,7 @@ namespace vantrel::game {
 class GameStone;
 }
 namespace vantrel::game::stonesComponents {
+class RemovedColorIndexes;
 class FlowerColorsData;
 }
 
@@ -25,7 +25,7 @@ class BaseStoneGfx : public lumen::display::Sprite {
   virtual void setEffect(const std::string& effectName) { _effect = effectName; }
   virtual void setLevel(int value) { _level = value; }
   virtual int level() const { return _level; }
-  using RemovedColors = std::shared_ptr<std::map<int, std::shared_ptr<game::GameStone>>>;
+  using RemovedColors = std::shared_ptr<game::stonesComponents::RemovedColorIndexes>;
   virtual void setColors(std::shared_ptr<game::stonesComponents::FlowerColorsData> colors, RemovedColors removed);
   virtual void setEscaped(bool value) { _escaped = value; }
 
