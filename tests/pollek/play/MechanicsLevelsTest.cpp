@@ -108,7 +108,8 @@ TEST(MechanicsLevels, APosterIsCleanedAndALimitedGoalRepaired) {
     for (int n = 0; n < 3 && level.counter("poster") == 0; ++n)
       for (const auto& [cell, counting] : std::vector<data::Poster::CellEntry>(poster->cells()))
         if (counting) level.hit(cell->posX(), cell->posY());
-    EXPECT_EQ(level.counter("poster"), 1);
+    // The refills may clean the other poster too.
+    EXPECT_GE(level.counter("poster"), 1);
   }
   Mechanic limited(36);
   for (const auto& goal : limited.level->requirements())

@@ -57,4 +57,20 @@ TEST(RunesTest, RunesOnExitsLeaveAndAreCounted) {
   EXPECT_EQ(found.size(), 1u);
 }
 
+TEST(RunesTest, AnEscapedRuneOutlivesTheBoardUntilItsCombinationExplodes) {
+  MechanicsLevel level({"??", "??"}, {{0, 1, Value::map({{"rune_claw", 1}, {"runeEscape", 1}})}});
+  auto& runes = *level.get<controllers::RuneController>();
+  std::vector<std::shared_ptr<Combination>> found;
+  runes.haveCompletedRunes(found);
+  ASSERT_EQ(found.size(), 1u);
+  // The rune leaves the board before its combination explodes, and the next
+  // frame's search finds no rune.
+  level.field->getCell(0, 1)->putStone(nullptr);
+  std::vector<std::shared_ptr<Combination>> next;
+  runes.haveCompletedRunes(next);
+  EXPECT_TRUE(next.empty());
+  EXPECT_EQ(found[0]->stone()->posX(), 0);
+  EXPECT_NE(found[0]->stone()->getEscaped(), nullptr);
+}
+
 }  // namespace

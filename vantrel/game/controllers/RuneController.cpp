@@ -1,5 +1,7 @@
 #include "vantrel/game/controllers/RuneController.h"
 
+#include <algorithm>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/ExplosionEffect.h"
@@ -25,6 +27,7 @@ void RuneController::haveCompletedRunes(std::vector<std::shared_ptr<Combination>
   _field->selectStones(&runeCompleteSelector, selector::SelectType::ACTIVE_FIELD, nullptr, _runes);
   const Combination::StoneList none;
   for (const auto& rune : _runes) {
+    if (std::find(_escaping.begin(), _escaping.end(), rune) == _escaping.end()) _escaping.push_back(rune);
     if (GameCell* cell = _field->getCell(rune->posX(), rune->posY())) rune->setEscaped(cell->getDirection());
     result.push_back(std::make_shared<Combination>(rune.get(), nullptr, &none, nullptr, ExplosionEffect::RUNE,
                                                    std::nullopt, nullptr, false));

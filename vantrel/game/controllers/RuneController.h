@@ -31,6 +31,9 @@ class RuneController : public foundation::Object {
   LevelCounter* _counter = nullptr;
   // Scratch: the runes found by the last call.
   std::vector<std::shared_ptr<GameStone>> _runes;
+  // Every rune a combination was made for: the combinations hold their stone
+  // raw, and an escaped rune has left the board by the time its explosion runs.
+  std::vector<std::shared_ptr<GameStone>> _escaping;
 };
 
 }  // namespace vantrel::game::controllers
