@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/m3/Cli.h"
+#include "content/pack/RunM3.h"
 #include "vantrel/location/LevelBundleWriter.h"
 #include "vantrel/location/LevelsManager.h"
 
@@ -18,21 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using m3::Cli;
+using m3test::m3;
+using m3test::Outcome;
 using vantrel::location::LevelBundleWriter;
 using vantrel::location::LevelsManager;
-
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Outcome m3(const std::vector<std::string>& args, const std::string& content = M3_TEST_CONTENT_DIR) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = Cli(content, out, err).run(args);
-  return {code, out.str(), err.str()};
-}
 
 // A scratch folder removed at the end of the test.
 struct TempDir {

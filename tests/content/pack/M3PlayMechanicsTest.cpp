@@ -11,36 +11,15 @@
 #include <vector>
 
 #include "apps/m3/Cli.h"
+#include "content/pack/RunM3.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using m3::Cli;
-
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Outcome m3(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = Cli(M3_TEST_CONTENT_DIR, out, err).run(args);
-  return {code, out.str(), err.str()};
-}
-
-// A hash of each board printed, in order.
-std::vector<std::size_t> boards(const std::string& out) {
-  std::vector<std::size_t> hashes;
-  std::size_t at = 0;
-  while ((at = out.find("\n     0  1", at)) != std::string::npos) {
-    const std::size_t end = out.find("\nMoves left:", at);
-    hashes.push_back(std::hash<std::string>()(out.substr(at, end - at)));
-    at = end;
-  }
-  return hashes;
-}
+using m3test::boardHashes;
+using m3test::m3;
+using m3test::Outcome;
 
 std::string resultLine(const std::string& out) {
   const std::size_t at = out.rfind("\nResult: ");
@@ -58,12 +37,12 @@ TEST(M3PlayMechanics, EveryLevelOfLocationFourPlaysToItsEndAndReplaysTheSame) {
     EXPECT_EQ(play.err, "");
     const std::string result = resultLine(play.out);
     EXPECT_TRUE(result.starts_with("Result: won, ") || result.starts_with("Result: lost, ")) << play.out;
-    const std::vector<std::size_t> played = boards(play.out);
+    const std::vector<std::size_t> played = boardHashes(play.out);
     ASSERT_GE(played.size(), 2u);
     const Outcome again = m3({"replay", file});
     ASSERT_EQ(again.code, Cli::OK) << again.err;
     EXPECT_EQ(resultLine(again.out), result);
-    EXPECT_EQ(boards(again.out), std::vector<std::size_t>(played.begin() + 1, played.end()));
+    EXPECT_EQ(boardHashes(again.out), std::vector<std::size_t>(played.begin() + 1, played.end()));
   }
   fs::remove_all(folder);
 }

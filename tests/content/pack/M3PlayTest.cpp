@@ -13,24 +13,15 @@
 #include <vector>
 
 #include "apps/m3/Cli.h"
+#include "content/pack/RunM3.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using m3::Cli;
-
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Outcome m3(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = Cli(M3_TEST_CONTENT_DIR, out, err).run(args);
-  return {code, out.str(), err.str()};
-}
+using m3test::boardHashes;
+using m3test::m3;
+using m3test::Outcome;
 
 struct Scratch {
   Scratch() : path(fs::temp_directory_path() / ("m3_play_test_" + std::to_string(::getpid()))) {
@@ -50,18 +41,6 @@ std::string read(const fs::path& file) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// A hash of each board printed, in order (a board starts with its column numbers).
-std::vector<std::size_t> boardHashes(const std::string& out) {
-  std::vector<std::size_t> hashes;
-  std::size_t at = 0;
-  while ((at = out.find("\n     0  1", at)) != std::string::npos) {
-    const std::size_t end = out.find("\nMoves left:", at);
-    hashes.push_back(std::hash<std::string>()(out.substr(at, end - at)));
-    at = end;
-  }
-  return hashes;
 }
 
 // The line that starts with `prefix`, without its end.

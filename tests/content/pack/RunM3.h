@@ -1,0 +1,39 @@
+#pragma once
+// Runs the m3 command line in process on a content pack, as a user would
+// from a shell, and reads what it printed.
+#include <cstddef>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/m3/Cli.h"
+
+namespace m3test {
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+inline Outcome m3(const std::vector<std::string>& args, const std::string& content = M3_TEST_CONTENT_DIR) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = m3::Cli(content, out, err).run(args);
+  return {code, out.str(), err.str()};
+}
+
+// A hash of each board printed, in order (a board starts with its column numbers).
+inline std::vector<std::size_t> boardHashes(const std::string& out) {
+  std::vector<std::size_t> hashes;
+  std::size_t at = 0;
+  while ((at = out.find("\n     0  1", at)) != std::string::npos) {
+    const std::size_t end = out.find("\nMoves left:", at);
+    hashes.push_back(std::hash<std::string>()(out.substr(at, end - at)));
+    at = end;
+  }
+  return hashes;
+}
+
+}  // namespace m3test
