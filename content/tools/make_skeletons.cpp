@@ -11,10 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "animation/objects/ObjectDataParserAmf.h"
 #include "animation/objects/RigData.h"
+#include "content/tools/PngWriter.h"
 #include "content/tools/rig/AtlasPainter.h"
 #include "content/tools/rig/RigEncoder.h"
 #include "host/zlib/AmfCompressedInput.h"
@@ -55,8 +58,10 @@ int main(int argc, char** argv) {
       const std::string name = file.stem().string();
       writeFile(out / (name + ".ske"), skeletonBytes);
       writeFile(out / (name + ".atlas"), atlasBytes);
-      contenttools::writePng((out / (name + ".png")).string(), layout.width, layout.height,
-                             contenttools::paintAtlas(layout));
+      std::string error;
+      if (!content::writePng((out / (name + ".png")).string(), layout.width, layout.height,
+                             contenttools::paintAtlas(layout), &error))
+        throw std::runtime_error(error);
     }
   } catch (const std::exception& e) {
     std::cerr << "make_skeletons: " << e.what() << "\n";

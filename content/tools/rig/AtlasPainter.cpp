@@ -1,12 +1,8 @@
 #include "content/tools/rig/AtlasPainter.h"
 
-#include "content/tools/PngWriter.h"
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
-#include <stdexcept>
 
 namespace contenttools {
 
@@ -127,11 +123,6 @@ std::vector<std::uint8_t> paintAtlas(const AtlasLayout& layout) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(layout.width) * layout.height * 4, 0);
   for (const AtlasPlace& p : layout.places) paintImage(rgba, layout.width, p);
   return rgba;
-}
-
-void writePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
-  std::string error;
-  if (!content::writePng(path, width, height, rgba, &error)) throw std::runtime_error(error);
 }
 
 }  // namespace contenttools

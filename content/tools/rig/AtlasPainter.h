@@ -12,7 +12,4 @@ namespace contenttools {
 // diamond, triangle, hexagon, star, drop, capsule, palm, ring, spark, glow.
 std::vector<std::uint8_t> paintAtlas(const AtlasLayout& layout);
 
-// RGBA rows, top first, through libpng.
-void writePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
-
 }  // namespace contenttools
