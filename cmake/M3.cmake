@@ -10,7 +10,8 @@ if(NOT TARGET M3::zip)
   set_target_properties(M3::zip PROPERTIES IMPORTED_LOCATION ${M3_LIBZIP} INTERFACE_INCLUDE_DIRECTORIES ${M3_LIBZIP_INCLUDE})
 endif()
 
-# m3_library(name deps...): a static library of every .cpp under <name>/.
+# m3_library(name deps...): a static (or, with M3_SHARED, shared) library of
+# every .cpp under <name>/.
 # The folder may be empty for now; an empty library gets a placeholder source.
 function(m3_library name)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
@@ -19,7 +20,11 @@ function(m3_library name)
     file(WRITE ${_stub} "namespace m3_${name}_empty { int placeholder = 0; }\n")
     set(_srcs ${_stub})
   endif()
-  add_library(${name} STATIC ${_srcs})
+  if(M3_SHARED)
+    add_library(${name} SHARED ${_srcs})
+  else()
+    add_library(${name} STATIC ${_srcs})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   if(ARGN)
     target_link_libraries(${name} PUBLIC ${ARGN})
@@ -45,15 +50,24 @@ endfunction()
 # m3_link_whole(target lib...): links the libraries and their dependencies as
 # whole archives, so that classes that register themselves at static-init
 # time (injection type records, class registry) are never dropped by the
-# linker.
+# linker. Shared libraries are loaded whole anyway; they only must stay
+# needed even when the executable calls nothing in them directly.
 function(m3_link_whole target)
   m3_closure(_libs ${ARGN})
   target_link_libraries(${target} PRIVATE ${ARGN})
   set(_files "")
   foreach(_l IN LISTS _libs)
-    list(APPEND _files "$<TARGET_FILE:${_l}>")
+    get_target_property(_type ${_l} TYPE)
+    if(_type STREQUAL "STATIC_LIBRARY")
+      list(APPEND _files "$<TARGET_FILE:${_l}>")
+    endif()
   endforeach()
-  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${_files} "LINKER:--no-whole-archive")
+  if(_files)
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${_files} "LINKER:--no-whole-archive")
+  endif()
+  if(M3_SHARED)
+    target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
+  endif()
 endfunction()
 
 # m3_tests(folder): one GoogleTest executable per sub-folder of tests/<folder>/

@@ -8,7 +8,7 @@ bash scripts/setup.sh
 jobs=$(nproc)
 
 echo "== unit tests (ASan + UBSan)"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DM3_SANITIZE=ON -DM3_BENCH=ON >/dev/null
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DM3_SANITIZE=ON -DM3_BENCH=ON -DM3_SHARED=ON >/dev/null
 cmake --build build/asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
