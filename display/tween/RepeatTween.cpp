@@ -17,22 +17,19 @@ RepeatTween::RepeatTween(Token t, TweenTarget target, float duration, core::Anim
 }
 
 RepeatTweenPtr RepeatTween::to(TweenTarget target, float duration, core::AnimationVarsPtr vars) {
-  return make<RepeatTween>(std::move(target), duration, std::move(vars));
+  return _to<RepeatTween>(std::move(target), duration, std::move(vars));
 }
 
 RepeatTweenPtr RepeatTween::from(TweenTarget target, float duration, TweenVarsPtr vars) {
-  if (vars) vars->runBackwards = true;
-  return make<RepeatTween>(std::move(target), duration, std::move(vars));
+  return _from<RepeatTween>(std::move(target), duration, std::move(vars));
 }
 
 RepeatTweenPtr RepeatTween::fromTo(TweenTarget target, float duration, TweenVarsPtr fromVars, TweenVarsPtr toVars) {
-  if (toVars) toVars->immediateRender = fromVars && fromVars->immediateRender && toVars->immediateRender;
-  return make<RepeatTween>(std::move(target), duration, std::move(toVars));
+  return _fromTo<RepeatTween>(std::move(target), duration, std::move(fromVars), std::move(toVars));
 }
 
 RepeatTweenPtr RepeatTween::set(TweenTarget target, TweenVarsPtr vars) {
-  if (!vars) vars = std::make_shared<TweenVars>();
-  return make<RepeatTween>(std::move(target), 0, std::move(vars));
+  return _set<RepeatTween>(std::move(target), std::move(vars));
 }
 
 std::vector<RepeatTweenPtr> RepeatTween::staggerTo(const std::vector<TweenTarget>&, float, core::AnimationVarsPtr,

@@ -43,22 +43,19 @@ void Tween::_attach() {
 }
 
 TweenPtr Tween::to(TweenTarget target, float duration, core::AnimationVarsPtr vars) {
-  return make<Tween>(std::move(target), duration, std::move(vars));
+  return _to<Tween>(std::move(target), duration, std::move(vars));
 }
 
 TweenPtr Tween::from(TweenTarget target, float duration, TweenVarsPtr vars) {
-  if (vars) vars->runBackwards = true;
-  return make<Tween>(std::move(target), duration, std::move(vars));
+  return _from<Tween>(std::move(target), duration, std::move(vars));
 }
 
 TweenPtr Tween::fromTo(TweenTarget target, float duration, TweenVarsPtr fromVars, TweenVarsPtr toVars) {
-  if (toVars) toVars->immediateRender = fromVars && fromVars->immediateRender && toVars->immediateRender;
-  return make<Tween>(std::move(target), duration, std::move(toVars));
+  return _fromTo<Tween>(std::move(target), duration, std::move(fromVars), std::move(toVars));
 }
 
 TweenPtr Tween::set(TweenTarget target, TweenVarsPtr vars) {
-  if (!vars) vars = std::make_shared<TweenVars>();
-  return make<Tween>(std::move(target), 0, std::move(vars));
+  return _set<Tween>(std::move(target), std::move(vars));
 }
 
 std::shared_ptr<RepeatTween> Tween::delayedCall(float delay, core::TweenCallback callback) {

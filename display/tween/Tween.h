@@ -66,6 +66,26 @@ class Tween : public core::Animation {
 
  protected:
   void _attach() override;
+  // The factories of this class and of its repeating kind: T is the class made.
+  template <class T>
+  static std::shared_ptr<T> _to(TweenTarget target, float duration, core::AnimationVarsPtr vars) {
+    return make<T>(std::move(target), duration, std::move(vars));
+  }
+  template <class T>
+  static std::shared_ptr<T> _from(TweenTarget target, float duration, TweenVarsPtr vars) {
+    if (vars) vars->runBackwards = true;
+    return make<T>(std::move(target), duration, std::move(vars));
+  }
+  template <class T>
+  static std::shared_ptr<T> _fromTo(TweenTarget target, float duration, TweenVarsPtr fromVars, TweenVarsPtr toVars) {
+    if (toVars) toVars->immediateRender = fromVars && fromVars->immediateRender && toVars->immediateRender;
+    return make<T>(std::move(target), duration, std::move(toVars));
+  }
+  template <class T>
+  static std::shared_ptr<T> _set(TweenTarget target, TweenVarsPtr vars) {
+    if (!vars) vars = std::make_shared<TweenVars>();
+    return make<T>(std::move(target), 0, std::move(vars));
+  }
   // The eased ratio at a position of the cycle.
   float _ratioAt(float p) const {
     return _easeType != 0 ? easing::Ease::typePowerRatio(_easeType, _easePower, p) : _ease->getRatio(p);
