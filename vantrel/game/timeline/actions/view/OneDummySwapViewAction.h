@@ -1,30 +1,13 @@
 #pragma once
-#include <memory>
-
-#include "vantrel/game/timeline/actions/view/BaseActionView.h"
-
-namespace vantrel::game {
-class GameStone;
-}
+#include "vantrel/game/timeline/actions/view/DummySwapViewAction.h"
 
 namespace vantrel::game::timeline::actions::view {
 
-// The first stone slides into the empty place and back.
-class OneDummySwapViewAction : public BaseActionView {
+// The first stone slides towards an empty stone and back; only the first
+// moves, the timing is the two-stone slide's.
+class OneDummySwapViewAction : public DummySwapViewAction {
  public:
-  // Each way.
-  static constexpr float SLIDE_TIME = 0.3f;
-
-  OneDummySwapViewAction(std::shared_ptr<GameStone> stone1, std::shared_ptr<GameStone> stone2);
-  ~OneDummySwapViewAction() override;
-
-  float getDuration() const override;
-  const std::shared_ptr<GameStone>& stone1() const { return _stone1; }
-  const std::shared_ptr<GameStone>& stone2() const { return _stone2; }
-
- private:
-  std::shared_ptr<GameStone> _stone1;
-  std::shared_ptr<GameStone> _stone2;
+  using DummySwapViewAction::DummySwapViewAction;
 };
 
 }  // namespace vantrel::game::timeline::actions::view
