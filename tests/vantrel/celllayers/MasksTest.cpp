@@ -126,6 +126,21 @@ TEST_F(CellLayersTest, ClipStripsCoverThePictureAroundTheActiveArea) {
   EXPECT_FLOAT_EQ(rect.height, 128);
 }
 
+TEST_F(CellLayersTest, AStripOfNoSizeIsLeftOutRatherThanDrawnOverTheBoard) {
+  // The picture begins below the board's top edge: the strip above would be
+  // negative and, drawn, would turn over onto the board's top rows.
+  auto board = show({"RGB", "YOP"}, -200, 20);
+  const auto strips = quadsOf(*board->clip->batch());
+  ASSERT_EQ(strips.size(), 3u);
+  for (const QuadBox& strip : strips) {
+    EXPECT_GT(strip.width(), 0);
+    EXPECT_GT(strip.height(), 0);
+    // Nothing of them lies inside the board (batch frame: the board at (200, -20)).
+    const bool inside = strip.left < 392 && strip.right > 200 && strip.top < 108 && strip.bottom > -20;
+    EXPECT_FALSE(inside) << strip.left << "," << strip.top;
+  }
+}
+
 TEST_F(CellLayersTest, PartialBackgroundCoversTheBoardAndAMargin) {
   auto board = show({"RGB", "YOP"});
   auto* part = board->background->partialBack();
