@@ -17,6 +17,7 @@
 
 #include "display/core/Lumen.h"
 #include "display/display/Sprite.h"
+#include "host/engine/DrawCall.h"
 #include "host/headless/HeadlessEngine.h"
 #include "tests/support/CountingAllocator.h"
 #include "vantrel/game/CellColor.h"

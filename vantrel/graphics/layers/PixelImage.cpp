@@ -7,6 +7,7 @@
 #include "display/textures/SubTexture.h"
 #include "foundation/Cc.h"
 #include "foundation/geom/Rectangle.h"
+#include "display/textures/TextureAtlas.h"
 #include "vantrel/graphics/GraphicsFactory.h"
 
 namespace vantrel::graphics::layers {
@@ -15,6 +16,8 @@ std::shared_ptr<lumen::display::Image> addPixelImage(const std::string& regionNa
                                                      const char* vAlign) {
   auto texture = GraphicsFactory::getTextureByName(regionName);
   if (!texture) {
+    // A board without a graphics library (headless play) draws nothing and says nothing.
+    if (!GraphicsFactory::getTextureAtlas()) return nullptr;
     static std::set<std::string> reported;
     if (reported.insert(regionName).second)
       Cc::errorch("FieldWrapper", "The board atlas has no region " + regionName);
