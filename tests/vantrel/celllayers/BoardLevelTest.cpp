@@ -2,6 +2,7 @@
 
 #include "host/engine/DrawCall.h"
 #include "vantrel/graphics/gfx/Cell.h"
+#include "vantrel/graphics/gfx/CellArt.h"
 #include "vantrel/graphics/gfx/CellViewBase.h"
 #include "vantrel/support/MechanicsLevel.h"
 #include "vantrel/celllayers/CellLayersFixture.h"
@@ -81,6 +82,40 @@ TEST_F(CellLayersTest, TheCellLayersOfANineByNineBoardDrawInThreeCalls) {
   EXPECT_NE(draws[0].texture, draws[1].texture);
   EXPECT_EQ(draws[1].rendererCount, 1 + 8 + 2 + 6 + 2);  // backs, colours, ink, ice, puddles
   wrapper->dispose();
+}
+
+}  // namespace
+}  // namespace celltest
+
+namespace celltest {
+namespace {
+
+TEST_F(CellLayersTest, BackgroundPicturesComeFromTheTextureFolderByPlainIdOnly) {
+  vantrel::loader::AssetManager::setTextureFolder(M3_TEST_CONTENT_DIR);
+  auto picture = vantrel::loader::AssetManager::getTexture("misc/level_backgrounds/back_1");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width(), 1024);
+  for (const char* id : {"../content/misc/level_backgrounds/back_1", "/misc/level_backgrounds/back_1",
+                         "misc//level_backgrounds/back_1", "misc/./level_backgrounds/back_1",
+                         "misc/level_backgrounds/..", "misc/level_backgrounds/back_9", ""})
+    EXPECT_EQ(vantrel::loader::AssetManager::getTexture(id), nullptr) << id;
+  vantrel::loader::AssetManager::setTextureFolder("");
+  EXPECT_EQ(vantrel::loader::AssetManager::getTexture("misc/level_backgrounds/back_1"), nullptr);
+}
+
+TEST_F(CellLayersTest, TheBoardAtlasHoldsEveryRegionTheCellViewsDraw) {
+  for (const std::string& region : gfx::CellArt::regionIds())
+    EXPECT_NE(GraphicsFactory::getRegionByName(region), nullptr) << region;
+  // A level past the art shows the thickest ice; a picture missing from the
+  // atlas leaves the view empty rather than failing.
+  EXPECT_EQ(gfx::CellArt::iceRegion(7), "ice_3");
+  GraphicsFactory::reset();
+  auto board = show({"R"});
+  board->table->getCell(0, 0)->iceLevel = 1;
+  board->wrapper->updateCell(board->table->getCell(0, 0));
+  auto* view = dynamic_cast<gfx::CellViewBase*>(board->ice->getView(0, 0));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->numChildren(), 0);
 }
 
 }  // namespace
