@@ -43,6 +43,8 @@ TEST_F(CellLayersTest, HolesGetFrontTilesAndEveryOtherCellABackTile) {
   // origin is at the background layer's place (-200, -220).
   EXPECT_NEAR(front[0].u0, (64.0f + 200) / PICTURE, 1e-5);
   EXPECT_NEAR(front[0].u1, (128.0f + 200) / PICTURE, 1e-5);
+  EXPECT_NEAR(1 - front[0].v1, (64.0f + 220) / PICTURE, 1e-5);  // the engine's v runs upwards
+  EXPECT_NEAR(1 - front[0].v0, (128.0f + 220) / PICTURE, 1e-5);
   // The board's outer tiles reach 1 unit past its edges.
   const QuadBox* corner = tileAt(back, 0, 0);
   ASSERT_NE(corner, nullptr);
