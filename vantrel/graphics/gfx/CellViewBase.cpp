@@ -14,7 +14,7 @@ std::string CellViewBase::regionOf(int) const { return std::string(); }
 std::shared_ptr<CellViewBase> CellViewBase::makeCopy() const { return std::make_shared<CellViewBase>(_posX, _posY); }
 
 void CellViewBase::update(game::GameCell* cell) {
-  if (cell) redraw(levelOf(*cell));
+  if (cell) redrawSkin(levelOf(*cell));
 }
 
 bool CellViewBase::explode(game::GameCell*) {
@@ -22,7 +22,7 @@ bool CellViewBase::explode(game::GameCell*) {
     _level = 0;
     return true;
   }
-  redraw(_level - 1);
+  redrawSkin(_level - 1);
   return false;
 }
 
@@ -32,11 +32,11 @@ bool CellViewBase::isRepresentingCell(const game::GameCell* cell) const {
 
 std::shared_ptr<CellViewBase> CellViewBase::clone() const {
   auto copy = makeCopy();
-  copy->redraw(_level);
+  copy->redrawSkin(_level);
   return copy;
 }
 
-void CellViewBase::redraw(int level) {
+void CellViewBase::redrawSkin(int level) {
   _level = level;
   const std::string region = regionOf(level);
   if (region == _skin) return;

@@ -37,7 +37,7 @@ class CellViewBase : public lumen::display::Sprite {
   virtual int levelOf(const game::GameCell& cell) const;
   virtual std::string regionOf(int level) const;
   virtual std::shared_ptr<CellViewBase> makeCopy() const;
-  void redraw(int level);
+  void redrawSkin(int level);
 
   int _posX;
   int _posY;
