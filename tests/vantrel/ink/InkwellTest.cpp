@@ -20,6 +20,7 @@
 #include "vantrel/game/timeline/actions/view/ActivateFieldAction.h"
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 #include "vantrel/game/timeline/actions/view/InkwellSpawnInkViewAction.h"
+#include "vantrel/graphics/InteractionController.h"
 #include "vantrel/support/SpreadingLevel.h"
 
 namespace spreadtest {
@@ -140,6 +141,8 @@ TEST(Inkwells, TwoInkwellsShareTheChosenCellsInRunsOfCount) {
   ASSERT_EQ(timeline.all<timeline::actions::view::DeactivateFieldAction>().size(), 1u);
   EXPECT_EQ(timeline.all<timeline::actions::view::DeactivateFieldAction>()[0]->lockFlag(), "SPAWN_INK");
   EXPECT_EQ(timeline.count("InkwellSpawnInkViewAction"), 0) << "the drops fly 0.4 s later";
+  vantrel::graphics::InteractionController& input = *level.level.factory->interactionController;
+  EXPECT_TRUE(input.isLocked("SPAWN_INK"));
 
   level.level.frames(41);
   auto flights = timeline.all<timeline::actions::view::InkwellSpawnInkViewAction>();
@@ -153,6 +156,9 @@ TEST(Inkwells, TwoInkwellsShareTheChosenCellsInRunsOfCount) {
   ASSERT_EQ(unlock.size(), 1u);
   EXPECT_EQ(unlock[0]->unlockFlag(), "SPAWN_INK");
   EXPECT_EQ(timeline.count("UpdateCellsAction"), 4);
+  EXPECT_TRUE(input.isLocked("SPAWN_INK")) << "until the longest flight has landed";
+  level.level.frames(50);
+  EXPECT_FALSE(input.isLocked("SPAWN_INK"));
 }
 
 TEST(Inkwells, RoadCellsAreSkippedAndAStoneIsChosenOnlyOnce) {
