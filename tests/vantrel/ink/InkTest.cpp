@@ -46,7 +46,7 @@ struct InkLevel {
 
 TEST(Ink, InkSoaksIntoAStoneInFourTurnsAndTheElementGrowsInThreeMore) {
   struct Case {
-    char piece;
+    char glyph;
     int turns;
     int element, ink, counter;
   } cases[] = {
@@ -55,8 +55,8 @@ TEST(Ink, InkSoaksIntoAStoneInFourTurnsAndTheElementGrowsInThreeMore) {
       {'m', 3, 1, 1, 3}, {'m', 4, 2, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(1, c.piece) + " after " + std::to_string(c.turns));
-    InkLevel level({std::string("?") + c.piece + "?", "???"});
+    SCOPED_TRACE(std::string(1, c.glyph) + " after " + std::to_string(c.turns));
+    InkLevel level({std::string("?") + c.glyph + "?", "???"});
     GameCell* cell = level.level.field->getCell(1, 0);
     cell->inkCounter = 0;
     level.turns(c.turns);
@@ -67,13 +67,13 @@ TEST(Ink, InkSoaksIntoAStoneInFourTurnsAndTheElementGrowsInThreeMore) {
 }
 
 TEST(Ink, InkUnderSandAmberNetPlateOrGhostNeverSoaksAndCountsFromZero) {
-  for (char piece : {'s', 'a', 'n', 'p', 'h'}) {
-    SCOPED_TRACE(std::string(1, piece));
-    InkLevel level({std::string("?") + piece + "?", "???"});
+  for (char glyph : {'s', 'a', 'n', 'p', 'h'}) {
+    SCOPED_TRACE(std::string(1, glyph));
+    InkLevel level({std::string("?") + glyph + "?", "???"});
     GameCell* cell = level.level.field->getCell(1, 0);
     cell->inkCounter = 3;
     // The ghosts' set-up replaces ghosts of a level without ghost settings.
-    if (piece == 'h') level.level.at(1, 0)->stoneType(StoneType::GHOST);
+    if (glyph == 'h') level.level.at(1, 0)->stoneType(StoneType::GHOST);
     level.turns(6);
     EXPECT_EQ(level.level.at(1, 0)->inkElementLevel, 0);
     EXPECT_EQ(cell->inkLevel, 1);

@@ -31,7 +31,7 @@ using controllers::InkwellController;
 using mechtest::Legend;
 using mechtest::Level;
 
-const Legend PIECES = {{'W', R"({"inkwell":1})"},
+const Legend STONES = {{'W', R"({"inkwell":1})"},
                        {'w', R"({"inkwell":1,"sandLevel":1})"},
                        {'K', R"({"red":1,"effect_key":1})"},
                        {'M', R"({"green":1,"mark":1})"},
@@ -39,7 +39,7 @@ const Legend PIECES = {{'W', R"({"inkwell":1})"},
 
 struct InkwellLevel {
   InkwellLevel(std::initializer_list<std::string> rows, int move, int count, int seed = 5)
-      : level(rows, PIECES,
+      : level(rows, STONES,
               [&](vantrel::FieldBuilderDO& input) {
                 input.inkwellData = std::make_shared<vantrel::dataSourcesObjs::InkWellDataSource>(move, count);
               },

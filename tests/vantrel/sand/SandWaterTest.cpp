@@ -26,7 +26,7 @@ using controllers::WaterController;
 using mechtest::Legend;
 using mechtest::Level;
 
-const Legend PIECES = {{'S', R"({"red":1,"sandLevel":1})"},
+const Legend STONES = {{'S', R"({"red":1,"sandLevel":1})"},
                        {'T', R"({"red":1,"sandLevel":2})"},
                        {'N', R"({"green":1,"sandLevel":1,"netLevel":1})"},
                        {'1', R"({"water":1})"},
@@ -34,7 +34,7 @@ const Legend PIECES = {{'S', R"({"red":1,"sandLevel":1})"},
 
 struct SpreadLevel {
   explicit SpreadLevel(std::initializer_list<std::string> rows, bool boss = false, int seed = 3)
-      : level(rows, PIECES, [](vantrel::FieldBuilderDO&) {}, 0,
+      : level(rows, STONES, [](vantrel::FieldBuilderDO&) {}, 0,
               [boss](inject::Injector& injector) { mapSpreading(injector, boss); }) {
     level.get<generators::RandomGenerator>()->initSeed(seed);
   }
