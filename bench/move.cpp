@@ -65,3 +65,9 @@ BENCHMARK(BM_WholeMove)->Name("BM_WholeMove/chests_colours")->Arg(20)->Unit(benc
 namespace {
 BENCHMARK(BM_WholeMove)->Name("BM_WholeMove_motion")->Arg(29)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 }  // namespace
+
+// Ink, inkwells, sand and water: the 9x9 levels 47 (inkwells splashing), 49
+// (sand spreading) and 52 (water spreading and thickening over ink).
+namespace {
+BENCHMARK(BM_WholeMove)->Name("BM_WholeMove_spreading")->Arg(47)->Arg(49)->Arg(52)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+}  // namespace

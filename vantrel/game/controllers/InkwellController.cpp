@@ -1,11 +1,284 @@
 #include "vantrel/game/controllers/InkwellController.h"
 
+#include <algorithm>
+#include <deque>
+
+#include "foundation/Value.h"
+#include "foundation/events/IEventDispatcher.h"
+#include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/dataSourcesObjs/InkWellDataSource.h"
+#include "vantrel/domain/InkwellSpawnData.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/InkController.h"
+#include "vantrel/game/core/controllers/bossFight/BossBlockerData.h"
+#include "vantrel/game/core/controllers/bossFight/StoneUtils.h"
+#include "vantrel/game/core/controllers/motion/MotionController.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/BONUS.h"
+#include "vantrel/game/selector/CRAFT.h"
+#include "vantrel/game/selector/EMPTY_COLUMN_STONES.h"
+#include "vantrel/game/selector/EMPTY_STONES.h"
+#include "vantrel/game/selector/FLOWER_STONES.h"
+#include "vantrel/game/selector/FOR_INKWELL.h"
+#include "vantrel/game/selector/GLASS.h"
+#include "vantrel/game/selector/HORN_STONES.h"
+#include "vantrel/game/selector/INKWELL.h"
+#include "vantrel/game/selector/INKWELL_CAN_SPAWN.h"
+#include "vantrel/game/selector/KEY_STONES.h"
+#include "vantrel/game/selector/LOCK.h"
+#include "vantrel/game/selector/MARK.h"
+#include "vantrel/game/selector/MILK_STONES.h"
+#include "vantrel/game/selector/NET.h"
+#include "vantrel/game/selector/PUDDLE.h"
+#include "vantrel/game/selector/REGULAR_STONES.h"
+#include "vantrel/game/selector/RUNE.h"
+#include "vantrel/game/selector/SWIRL_STONE.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/stonesComponents/RecordReader.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
+#include "vantrel/game/timeline/actions/InkwellSpawnInkAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
+#include "vantrel/misc/sort/GameStoneByPrioritySorter.h"
 
 namespace vantrel::game::controllers {
 
+using selector::SelectType;
+
+namespace {
+constexpr float SPAWN_ACTION_DELAY = 0.4f;
+constexpr float UPDATE_CELL_DELAY = 0.2f;
+
+bool listed(const InkwellController::StoneList& list, const GameStone* stone) {
+  return std::any_of(list.begin(), list.end(), [stone](const GameStonePtr& s) { return s.get() == stone; });
+}
+}  // namespace
+
+InkwellController::InkwellController() = default;
 InkwellController::~InkwellController() = default;
 
-INJECT_EXTERNAL_CLASS(InkwellController, "com.tramlo.vantrel.game.controllers.InkwellController", nullptr, nullptr).ctor<>();
+selector::INKWELL* InkwellController::inkwellSelector() {
+  static selector::INKWELL instance;
+  return &instance;
+}
+
+selector::INKWELL_CAN_SPAWN* InkwellController::inkwellCanSpawnSelector() {
+  static selector::INKWELL_CAN_SPAWN instance;
+  return &instance;
+}
+
+selector::FOR_INKWELL* InkwellController::forInkwellSelector() {
+  static selector::FOR_INKWELL instance;
+  return &instance;
+}
+
+const std::vector<InkwellController::SelectorGroup>& InkwellController::INKWELLS_SELECTORS() {
+  static selector::KEY_STONES keys;
+  static selector::MARK mark;
+  static selector::REGULAR_STONES regular;
+  static selector::BONUS bonus;
+  static selector::CRAFT craft;
+  static selector::GLASS glass;
+  static selector::PUDDLE puddle;
+  static selector::LOCK lock;
+  static selector::NET net;
+  static selector::SWIRL_STONE swirl;
+  static selector::MILK_STONES milk;
+  static selector::RUNE rune;
+  static selector::HORN_STONES horn;
+  static selector::FLOWER_STONES flower;
+  static selector::EMPTY_COLUMN_STONES emptyColumn;
+  static selector::EMPTY_STONES empty;
+  static const std::vector<SelectorGroup> groups = {
+      {&keys, &mark},
+      {&regular, &bonus, &craft, &glass, &puddle},
+      {&lock, &net, &swirl, &milk, &rune, &horn, &flower},
+      {&emptyColumn, &empty},
+  };
+  return groups;
+}
+
+void InkwellController::readSettings() {
+  if (_settingsChecked) return;
+  _settingsChecked = true;
+  const dataSourcesObjs::InkWellDataSource* data = _builderDO ? _builderDO->inkwellData.get() : nullptr;
+  _move = data ? data->move : 1;
+  _count = data ? data->count : 1;
+  if (_move < 0) {
+    stonesComponents::RecordReader::invalid("inkwell.move", foundation::Value(_move));
+    _move = 1;
+  }
+  if (_count < 0) {
+    stonesComponents::RecordReader::invalid("inkwell.count", foundation::Value(_count));
+    _count = 1;
+  }
+}
+
+int InkwellController::inkwellMove() const {
+  const_cast<InkwellController*>(this)->readSettings();
+  return _move;
+}
+
+int InkwellController::inkwellCount() const {
+  const_cast<InkwellController*>(this)->readSettings();
+  return _count;
+}
+
+InkwellController::StoneList& InkwellController::selectStones(selector::IStoneSelector* selector,
+                                                              const SelectType* selectType, StoneList& list) {
+  list.clear();
+  if (_field) _field->selectStones(selector, selectType, nullptr, list);
+  return list;
+}
+
+bool InkwellController::doExecuteCycleEnd(const std::string& reason, int levelState) {
+  _breakOnSpawn = reason != timeline::ICycleEndController::USER_MOVE;
+  return CycleStartEndMechanicBase::doExecuteCycleEnd(reason, levelState);
+}
+
+void InkwellController::updateInkwellCount(bool force) {
+  if (!force && !_canExecute) return;
+  _canExecute = !selectStones(inkwellSelector(), SelectType::ALL_FIELD, _tempStones).empty();
+  _tempStones.clear();
+  if (_canExecute) readSettings();
+}
+
+void InkwellController::updateInk(Explosion& explosion) {
+  const GameStonePtr& stone = explosion.stone();
+  if (!stone || stone->getStoneType() != StoneType::INKWELL || !stone->isDestroyed() || !_field) return;
+  GameCell* cell = _field->getCell(stone->posX(), stone->posY());
+  if (!cell) return;
+  cell->inkLevel = 1;
+  cell->inkCounter = 0;
+  if (_timeline)
+    _timeline->addAction(std::make_shared<timeline::actions::view::UpdateCellsAction>(std::vector<GameCell*>{cell}),
+                         UPDATE_CELL_DELAY);
+  if (_inkController) _inkController->addInkCount(1);
+}
+
+void InkwellController::cameraIsChanging() {
+  if (!_canExecute) return;
+  selectStones(forInkwellSelector(), SelectType::ACTIVE_FIELD, _stonesBeforeCameraMove);
+  selectStones(inkwellSelector(), SelectType::ACTIVE_FIELD, _inkwellStonesBeforeCameraMove);
+}
+
+std::string InkwellController::internalExecuteCycleEndMechanic() {
+  std::string answer = spawnInk();
+  _stonesBeforeCameraMove.clear();
+  _inkwellStonesBeforeCameraMove.clear();
+  return answer;
+}
+
+void InkwellController::updateSpawnedInkwells() {
+  _inkwellsSpawned.clear();
+  const int move = inkwellMove();
+  for (const auto& inkwell : selectStones(inkwellCanSpawnSelector(), SelectType::ACTIVE_FIELD, _tempStones)) {
+    // One that has just come into view neither counts nor splashes.
+    if (!_inkwellStonesBeforeCameraMove.empty() && !listed(_inkwellStonesBeforeCameraMove, inkwell.get())) continue;
+    if (++inkwell->inkwellCounter < move) continue;
+    inkwell->inkwellCounter = 0;
+    _inkwellsSpawned.push_back(inkwell);
+  }
+  _tempStones.clear();
+}
+
+void InkwellController::updateStonesForInkwell() {
+  _stonesForInkwell.clear();
+  for (const auto& stone : selectStones(forInkwellSelector(), SelectType::ACTIVE_FIELD, _tempStones))
+    if (_stonesBeforeCameraMove.empty() || listed(_stonesBeforeCameraMove, stone.get()))
+      _stonesForInkwell.push_back(stone);
+  _tempStones.clear();
+}
+
+bool InkwellController::availableCheck(GameCell* cell, GameStone* stone) {
+  if (stone->isDestroyed() || stone->isDelayedExplosion()) return false;
+  if (cell->isMotion() || (_motionController && _motionController->cellParent(cell))) return false;
+  return !listed(_stonesToSpawn, stone);
+}
+
+void InkwellController::updateStonesToSpawnSetPriority(const SelectorGroup& group, int priority) {
+  for (const auto& candidate : _stonesForInkwell) {
+    GameCell* cell = _field ? _field->getCell(candidate->posX(), candidate->posY()) : nullptr;
+    if (!cell || !cell->getStone()) continue;
+    GameStone* stone = cell->getStone().get();
+    const bool accepted =
+        std::any_of(group.begin(), group.end(), [&](selector::IStoneSelector* s) { return s->check(cell, stone); });
+    if (!accepted || !availableCheck(cell, stone)) continue;
+    stone->antiPriority = priority;
+    _stonesToSpawn.push_back(cell->getStone());
+  }
+}
+
+InkwellController::StoneList& InkwellController::updateStonesToSpawnByPriority(int maxCount) {
+  _stonesToSpawn.clear();
+  const auto& groups = INKWELLS_SELECTORS();
+  for (std::size_t p = 0; p < groups.size(); ++p) {
+    updateStonesToSpawnSetPriority(groups[p], static_cast<int>(p) + 1);
+    if (static_cast<int>(_stonesToSpawn.size()) <= maxCount) continue;
+    // The shuffle decides among stones of one group: the sort is not stable.
+    vantrel::misc::ArrayUtils::randomSort(_stonesToSpawn, _random);
+    vantrel::misc::sort::GameStoneByPrioritySorter sorter;
+    vantrel::misc::ArrayUtils::sortArray(_stonesToSpawn, sorter);
+    _stonesToSpawn.resize(static_cast<std::size_t>(std::max(maxCount, 0)));
+    break;
+  }
+  return _stonesToSpawn;
+}
+
+std::string InkwellController::spawnInk() {
+  updateSpawnedInkwells();
+  if (_inkwellsSpawned.empty()) return NONE;
+  updateStonesForInkwell();
+  if (_stonesForInkwell.empty()) return NONE;
+  const int count = inkwellCount();
+  const StoneList& chosen = updateStonesToSpawnByPriority(static_cast<int>(_inkwellsSpawned.size()) * count);
+  if (chosen.empty()) return NONE;
+
+  core::controllers::bossFight::BossBlockerDataParams ink;
+  ink.ink = 1;
+  const bool inkActive = _inkController && _inkController->canExecute();
+  std::deque<GameCell*> cells;
+  for (const auto& stone : chosen) {
+    GameCell* cell = _field->getCell(stone->posX(), stone->posY());
+    if (!cell) continue;
+    core::controllers::bossFight::StoneUtils::updateParams(*stone, cell, ink);
+    cell->inkCounter = inkActive ? 1 : 0;
+    cells.push_back(cell);
+  }
+  if (_inkController) _inkController->addInkCount(static_cast<int>(chosen.size()));
+  if (_timeline) {
+    _timeline->addAction(std::make_shared<timeline::actions::BlockersUpdateBossHealthAction>(
+                             InkController::INK_ELEMENT, chosen),
+                         0);
+    auto data = std::make_shared<domain::InkwellSpawnData>(_inkwellsSpawned, std::move(cells), count);
+    _timeline->addAction(std::make_shared<timeline::actions::InkwellSpawnInkAction>(std::move(data)),
+                         SPAWN_ACTION_DELAY);
+  }
+  return _breakOnSpawn ? BREAK : NONE;
+}
+
+INJECT_CLASS(InkwellController, "com.tramlo.vantrel.game.controllers.InkwellController",
+    "com.tramlo.vantrel.game.controllers.CycleStartEndMechanicBase",
+    R"({"vars":[{"name":"_ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
+    R"({"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_builderDO","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.FieldBuilderDO"},)"
+    R"({"name":"_inkController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.InkController"},)"
+    R"({"name":"_motionController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.motion.MotionController"},)"
+    R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+    R"({"name":"_timeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"}]})")
+    .ctor<>()
+    .field("_ed", &InkwellController::_ed)
+    .field("_field", &InkwellController::_field)
+    .field("_builderDO", &InkwellController::_builderDO)
+    .field("_inkController", &InkwellController::_inkController)
+    .field("_motionController", &InkwellController::_motionController)
+    .field("_random", &InkwellController::_random)
+    .field("_timeline", &InkwellController::_timeline);
 
 }  // namespace vantrel::game::controllers

@@ -1,21 +1,115 @@
 #pragma once
-#include "foundation/Object.h"
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/controllers/CycleStartEndMechanicBase.h"
+
+namespace foundation::events {
+class IEventDispatcher;
+}
+namespace vantrel {
+class FieldBuilderDO;
+}
 namespace vantrel::game {
 class Explosion;
+class GameCell;
+class GameField;
+class GameStone;
+}  // namespace vantrel::game
+namespace vantrel::game::core::controllers::motion {
+class MotionController;
+}
+namespace vantrel::game::generators {
+class RandomGenerator;
+}
+namespace vantrel::game::selector {
+class FOR_INKWELL;
+class INKWELL;
+class INKWELL_CAN_SPAWN;
+class IStoneSelector;
+class SelectType;
+}  // namespace vantrel::game::selector
+namespace vantrel::game::timeline {
+class GameTimeline;
 }
 
 namespace vantrel::game::controllers {
 
-// Stands in for the inkwells mechanic: its operations do nothing yet; the
-// notes say what each is for.
-class InkwellController : public foundation::Object {
+class InkController;
+
+// Inkwells: every "move" inkwell turns an unblocked inkwell of the active
+// area splashes ink on up to "count" stones of the active area, taking
+// targets by a fixed order of kinds; a destroyed inkwell leaves ink on its
+// own cell.
+class InkwellController : public CycleStartEndMechanicBase {
  public:
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+  using SelectorGroup = std::vector<selector::IStoneSelector*>;
+
+  static selector::INKWELL* inkwellSelector();
+  static selector::INKWELL_CAN_SPAWN* inkwellCanSpawnSelector();
+  static selector::FOR_INKWELL* forInkwellSelector();
+  // Target groups, highest priority (1) first.
+  static const std::vector<SelectorGroup>& INKWELLS_SELECTORS();
+
+  InkwellController();
   ~InkwellController() override;
 
-  virtual void updateInkwellCount(bool /*force*/) {}
+  bool doExecuteCycleEnd(const std::string& reason, int levelState) override;
+  void cameraIsChanging() override;
+  // A pending splash stays pending across the camera move.
+  void cameraWasChanged() override {}
+
+  virtual std::string spawnInk();
   // A destroyed inkwell leaves ink on its cell.
-  virtual void updateInk(Explosion& /*explosion*/) {}
+  virtual void updateInk(Explosion& explosion);
+  // Recounts the inkwells of the board when forced or already active.
+  virtual void updateInkwellCount(bool force = false);
+  // Boosters do not make inkwells splash.
+  virtual void applyBoosterHandler() {}
+  virtual void updateStonesForInkwell();
+  virtual void updateSpawnedInkwells();
+  virtual StoneList& updateStonesToSpawnByPriority(int maxCount);
+  virtual void updateStonesToSpawnSetPriority(const SelectorGroup& group, int priority);
+  virtual bool availableCheck(GameCell* cell, GameStone* stone);
+  virtual StoneList& selectStones(selector::IStoneSelector* selector, const selector::SelectType* selectType,
+                                  StoneList& list);
+
+  // The level's settings, negative numbers reported and read as 1.
+  int inkwellMove() const;
+  int inkwellCount() const;
+
+  const StoneList& inkwellsSpawned() const { return _inkwellsSpawned; }
+  const StoneList& stonesToSpawn() const { return _stonesToSpawn; }
+  const StoneList& stonesForInkwell() const { return _stonesForInkwell; }
+
+ protected:
+  std::string internalExecuteCycleEndMechanic() override;
+
+ private:
+  INJECT_DECLARE();
+
+  void readSettings();
+
+  foundation::events::IEventDispatcher* _ed = nullptr;
+  GameField* _field = nullptr;
+  FieldBuilderDO* _builderDO = nullptr;
+  InkController* _inkController = nullptr;
+  core::controllers::motion::MotionController* _motionController = nullptr;
+  generators::RandomGenerator* _random = nullptr;
+  timeline::GameTimeline* _timeline = nullptr;
+  StoneList _stonesBeforeCameraMove;
+  StoneList _inkwellStonesBeforeCameraMove;
+  StoneList _inkwellsSpawned;
+  StoneList _stonesToSpawn;
+  StoneList _stonesForInkwell;
+  StoneList _tempStones;
+  bool _breakOnSpawn = false;
+  bool _settingsChecked = false;
+  int _move = 1;
+  int _count = 1;
 };
 
 }  // namespace vantrel::game::controllers

@@ -1,11 +1,217 @@
 #include "vantrel/game/controllers/WaterController.h"
 
+#include <string_view>
+
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/core/controllers/bossFight/BossFightController.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/selector/WATER.h"
+#include "vantrel/game/selector/WATER_LVL1.h"
+#include "vantrel/game/selector/WATER_LVL2.h"
+#include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
+#include "vantrel/game/timeline/actions/BossDamageAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateCounterAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
+#include "vantrel/sound/SoundManager.h"
 
 namespace vantrel::game::controllers {
 
+using selector::SelectType;
+namespace actions = timeline::actions;
+
+namespace {
+std::string waterKey() { return std::string(StoneType::WATER->name()); }
+}  // namespace
+
+WaterController::WaterController() = default;
 WaterController::~WaterController() = default;
 
-INJECT_EXTERNAL_CLASS(WaterController, "com.tramlo.vantrel.game.controllers.WaterController", nullptr, nullptr).ctor<>();
+selector::WATER* WaterController::_waterSelector() {
+  static selector::WATER instance;
+  return &instance;
+}
+
+selector::WATER_LVL1* WaterController::_water1Selector() {
+  static selector::WATER_LVL1 instance;
+  return &instance;
+}
+
+selector::WATER_LVL2* WaterController::_water2Selector() {
+  static selector::WATER_LVL2 instance;
+  return &instance;
+}
+
+void WaterController::executeCycleStartMechanic() {
+  CycleStartEndMechanicBase::executeCycleStartMechanic();
+  _waterDestroyed = false;
+}
+
+void WaterController::update(Explosion& explosion) {
+  if (!_waterDestroyed) _waterDestroyed = isClearWater(explosion);
+}
+
+bool WaterController::isWater(const GameStone& stone) const { return stone.stoneType() == StoneType::WATER; }
+
+bool WaterController::isClearWater(Explosion& explosion) {
+  const GameStone* stone = explosion.stone().get();
+  return stone && isWater(*stone) && !stone->isAmber() && !stone->isNet() && !explosion.amberExploded() &&
+         !explosion.netExploded();
+}
+
+bool WaterController::waterCanFill(const GameStone& stone) const { return !stone.isAmber() && !stone.isNet(); }
+
+bool WaterController::canFilingCell(const GameCell& cell) const {
+  if (cell.isMirror() && !cell.hasIce() && !cell.hasPuddle()) return false;
+  const auto& column = cell.columnData;
+  return !column || column->desroyed || column->cellHealth(&cell) != 0;
+}
+
+bool WaterController::canFiling(const GameStone& stone) const {
+  const StoneType* kind = stone.stoneType();
+  if (kind == StoneType::EMPTY || kind == StoneType::GLASS || kind == StoneType::MOTION) return false;
+  if (stone.effect() == StoneEffect::KEY) return false;
+  if (stone.lockCombination || stone.isBarrier()) return false;
+  if (stone.isNet() || stone.isAmber() || stone.isSand() || stone.isInkElement()) return false;
+  return !stone.lockExplode && !stone.isIndestructible() && !stone.mark;
+}
+
+WaterController::StoneList& WaterController::selectStones(selector::IStoneSelector* selector, StoneList& list,
+                                                          const SelectType* selectType) {
+  list.clear();
+  if (_field) _field->selectStones(selector, selectType, nullptr, list);
+  return list;
+}
+
+WaterController::StoneList& WaterController::selectPotentialStonesForFill(const StoneList& sources) {
+  _selectedStones.clear();
+  if (!_field) return _selectedStones;
+  for (const auto& source : sources) {
+    if (!waterCanFill(*source)) continue;
+    _aroundCells.clear();
+    _field->selectCellsAround(*source, _aroundCells);
+    for (const auto& cell : _aroundCells) {
+      const GameStonePtr& stone = cell->getStone();
+      if (stone && canFilingCell(*cell) && canFiling(*stone)) _selectedStones.push_back(stone);
+    }
+  }
+  _aroundCells.clear();
+  return _selectedStones;
+}
+
+std::shared_ptr<GameStone> WaterController::getFilledStone(const StoneList& list) {
+  if (list.empty()) return nullptr;
+  const int index = _random ? _random->nextInt(static_cast<int>(list.size())) : 0;
+  return list[static_cast<std::size_t>(index)];
+}
+
+void WaterController::playSound() const {
+  if (sound::SoundManager* sounds = domain::M3Repository::getInstance()->soundManager()) sounds->playSound(WATER_SOUND);
+}
+
+void WaterController::upgradeWater(StoneList& list) {
+  if (list.empty()) return;
+  const int index = _random ? _random->nextInt(static_cast<int>(list.size())) : 0;
+  GameStonePtr stone = list[static_cast<std::size_t>(index)];
+  stone->setLevel(2);
+  playSound();
+  list.erase(list.begin() + index);
+  _fillWaterStones.push_back(std::move(stone));
+}
+
+void WaterController::fillWater() {
+  _fillWaterStones.clear();
+  if (!_waterDestroyed) {
+    selectStones(_waterSelector(), _waterList, SelectType::ACTIVE_FIELD);
+    GameStonePtr fresh = getFilledStone(selectPotentialStonesForFill(_waterList));
+    _selectedStones.clear();
+    // Level-1 water thickens only while a free level-2 water stands in view.
+    if (!selectStones(_water2Selector(), _waterList, SelectType::ACTIVE_FIELD).empty()) {
+      selectStones(_water1Selector(), _waterList, SelectType::ACTIVE_FIELD);
+      upgradeWater(_waterList);
+      if (!fresh) upgradeWater(_waterList);
+    }
+    _waterList.clear();
+    if (fresh) {
+      fresh->stoneType(StoneType::WATER);
+      fresh->effect(StoneEffect::NONE);
+      fresh->setLevel(1);
+      playSound();
+      _fillWaterStones.push_back(std::move(fresh));
+    }
+  }
+  _waterDestroyed = false;
+}
+
+void WaterController::destroyInks(const StoneList& stones) {
+  if (!_field) return;
+  std::vector<GameCell*> washed;
+  for (const auto& stone : stones) {
+    GameCell* cell = _field->getCell(stone->posX(), stone->posY());
+    if (!cell || !cell->hasInk()) continue;
+    cell->inkLevel = 0;
+    washed.push_back(cell);
+  }
+  if (!washed.empty() && _timeline)
+    _timeline->addAction(std::make_shared<actions::view::UpdateCellsAction>(std::move(washed)), 0);
+}
+
+std::string WaterController::internalExecuteCycleEndMechanic() {
+  fillWater();
+  updateWaterCount(false, false);
+  if (_fillWaterStones.empty()) return NONE;
+  const std::string key = waterKey();
+  if (_timeline)
+    _timeline->addAction(
+        std::make_shared<actions::view::UpdateCounterAction>(key, static_cast<int>(_fillWaterStones.size())), 0);
+  destroyInks(_fillWaterStones);
+  if (_timeline) {
+    StoneList fresh;
+    for (const auto& stone : _fillWaterStones)
+      if (stone->getLevel() == 1) fresh.push_back(stone);
+    _timeline->addAction(std::make_shared<actions::BlockersUpdateBossHealthAction>(key, std::move(fresh)), 0);
+    _timeline->addAction(std::make_shared<actions::view::UpdateStonesAction>(_fillWaterStones), 0);
+  }
+  return NONE;
+}
+
+void WaterController::updateWaterCount(bool force, bool onInitialise) {
+  if (!force && !_canExecute) return;
+  const int n = static_cast<int>(selectStones(_waterSelector(), _waterList, SelectType::ALL_FIELD).size());
+  _waterList.clear();
+  _canExecute = n > 0;
+  if (n == _waterCount) return;
+  const std::string key = waterKey();
+  if (_counter) _counter->setCounterValue(key, n);
+  if (_bossFight && _bossFight->isBossLevel())
+    if (auto bossCounter = _bossFight->bossCounter()) bossCounter->setCounterValue(key, n);
+  if (!onInitialise && _timeline) _timeline->addAction(std::make_shared<actions::BossDamageAction>(nullptr), 0);
+  _waterCount = n;
+}
+
+INJECT_CLASS(WaterController, "com.tramlo.vantrel.game.controllers.WaterController",
+    "com.tramlo.vantrel.game.controllers.CycleStartEndMechanicBase",
+    R"({"vars":[{"name":"_bossFight","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossFightController"},)"
+    R"({"name":"_counter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+    R"({"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+    R"({"name":"_timeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"}]})")
+    .ctor<>()
+    .field("_bossFight", &WaterController::_bossFight)
+    .field("_counter", &WaterController::_counter)
+    .field("_field", &WaterController::_field)
+    .field("_random", &WaterController::_random)
+    .field("_timeline", &WaterController::_timeline);
 
 }  // namespace vantrel::game::controllers
