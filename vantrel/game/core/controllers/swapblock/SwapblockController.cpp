@@ -122,6 +122,7 @@ void SwapblockController::build(GameCell* cell) {
     for (const auto& position : data->path)
       swapblock->addPathCell(position ? _field->table()->getCell(position->x, position->y) : nullptr);
     _swapblocks.push_back(swapblock);
+    if (!reason.empty()) continue;
     if (auto* checker = getChecker(data->typeActivation)) checker->add(swapblock.get());
   }
 }
