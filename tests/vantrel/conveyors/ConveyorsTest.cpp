@@ -130,7 +130,8 @@ TEST(Conveyors, CarryFlagsChooseWhichPlaceLayersTravel) {
   const Positions loop = rectangle(0, 0, 2, 2);  // (0,0) (1,0) (1,1) (0,1)
   for (bool carry : {false, true}) {
     Value flags = Value::map({{"moveGhostSpawn", carry}, {"moveClinch", carry}, {"moveDrop", carry}});
-    Level level({"??", "??"}, {}, withKeys({{0, 0, "conveyorData", belt(1, 1, 1, tail(loop), flags)}}));
+    Level level({"D?", "??"}, {{'D', R"({"random_type":1,"dropArrow":1})"}},
+                withKeys({{0, 0, "conveyorData", belt(1, 1, 1, tail(loop), flags)}}));
     GameCell& first = *level.field->getCell(0, 0);
     first.ghostSpawn = 1;
     first.clinchId = 3;
@@ -140,6 +141,10 @@ TEST(Conveyors, CarryFlagsChooseWhichPlaceLayersTravel) {
     EXPECT_EQ(next.ghostSpawn, carry ? 1 : 0) << carry;
     EXPECT_EQ(next.clinchId, carry ? 3 : 0) << carry;
     EXPECT_EQ(first.ghostSpawn, carry ? 0 : 1) << carry;
+    EXPECT_EQ(next.hasDrop(), carry) << carry;
+    // The fall finder's spawn points agree with one built from scratch.
+    const auto [kept, fresh] = spawnPlaces(level);
+    EXPECT_EQ(kept, fresh) << carry;
   }
 }
 

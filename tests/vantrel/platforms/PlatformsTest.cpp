@@ -250,17 +250,8 @@ TEST(Platforms, PlaceLayersStayUnlessThePlatformCarriesThem) {
     EXPECT_EQ(level.field->getCell(1, 0)->hasDrop(), carry) << carry;
     EXPECT_EQ(level.field->getCell(0, 0)->hasDrop(), !carry) << carry;
     // The fall finder's spawn points agree with one built from scratch.
-    auto fresh = std::make_shared<StepStonePathFinder>();
-    level.wiring.injector->injectInto(fresh);
-    fresh->setField(level.field.get());
-    fresh->findSpawnPoint();
-    auto sorted = [](const AbstractStonePathfinder::CellList& cells) {
-      std::vector<std::string> out;
-      for (const auto& cell : cells) out.push_back(at(cell.get()));
-      std::sort(out.begin(), out.end());
-      return out;
-    };
-    EXPECT_EQ(sorted(level.field->stoneFallController()->getSpawnCells()), sorted(fresh->getSpawnCells())) << carry;
+    const auto [kept, fresh] = spawnPlaces(level);
+    EXPECT_EQ(kept, fresh) << carry;
   }
 }
 

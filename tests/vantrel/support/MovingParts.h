@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for the tests of the mechanics that move parts of the board
 // (conveyors, platforms, swap blocks) over mechtest::Level.
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/LevelSource.h"
+#include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/data/Position.h"
 #include "vantrel/support/MechanicsLevel.h"
 
@@ -46,6 +49,22 @@ std::string where(const Cells& cells) {
   std::string out;
   for (const auto& cell : cells) out += "[" + std::to_string(cell->posX()) + "," + std::to_string(cell->posY()) + "]";
   return out;
+}
+
+// The level's fall spawn points and those a finder made afresh finds on the
+// board as it stands now, each as sorted "[x,y]" texts.
+inline std::pair<std::vector<std::string>, std::vector<std::string>> spawnPlaces(Level& level) {
+  auto sorted = [](const AbstractStonePathfinder::CellList& cells) {
+    std::vector<std::string> out;
+    for (const auto& cell : cells) out.push_back(where(std::vector<GameCell*>{cell.get()}));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  auto fresh = std::make_shared<StepStonePathFinder>();
+  level.wiring.injector->injectInto(fresh);
+  fresh->setField(level.field.get());
+  fresh->findSpawnPoint();
+  return {sorted(level.field->stoneFallController()->getSpawnCells()), sorted(fresh->getSpawnCells())};
 }
 
 }  // namespace mechtest

@@ -251,10 +251,11 @@ std::string PlatformController::internalExecuteCycleEndMechanic() {
       planned = true;
     }
   }
-  // The snapshot is only read when something moves.
-  if (planned) updateClones();
   compareMoveCandiadates();
   blockCoincidingTargets();
+  // The board has not changed since the run began: the snapshot taken now is
+  // the one of the run's start.
+  if (planned) updateClones();
   moveCells();
   if (_moved.empty()) return NONE;
   updateCellsByClones();
@@ -522,12 +523,29 @@ std::shared_ptr<GameCell> PlatformController::createCloneCell(GameCell& cell) co
 void PlatformController::updateClones() {
   const int width = _fieldTable->width();
   const int height = _fieldTable->height();
-  _clonesWidth = width;
-  _clones.assign(static_cast<std::size_t>(width * height), nullptr);
-  for (int x = 0; x < width; ++x)
-    for (int y = 0; y < height; ++y)
-      if (GameCell* cell = _fieldTable->getCell(x, y))
-        _clones[static_cast<std::size_t>(x + y * width)] = createCloneCell(*cell);
+  const auto size = static_cast<std::size_t>(width * height);
+  if (_clonesWidth != width || _clones.size() != size) {
+    _clonesWidth = width;
+    _clones.assign(size, nullptr);
+  } else {
+    for (std::size_t index : _cloned) _clones[index] = nullptr;
+  }
+  _cloned.clear();
+  // Only the places a move reads back: where the moving cells stand and
+  // where they land.
+  auto keep = [&](int x, int y) {
+    GameCell* cell = _fieldTable->getCell(x, y);
+    if (!cell) return;
+    const auto index = static_cast<std::size_t>(x + y * width);
+    if (_clones[index]) return;
+    _clones[index] = createCloneCell(*cell);
+    _cloned.push_back(index);
+  };
+  for (const auto& platform : _platforms) {
+    if (platform->moveCandidates().empty()) continue;
+    for (GameCell* cell : platform->union_()) keep(cell->posX(), cell->posY());
+    for (const auto& position : platform->moveCandidates().back()) keep(position->x, position->y);
+  }
 }
 
 void PlatformController::moveCellData(const stonesComponents::PlatformData* data,

@@ -135,9 +135,11 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   std::map<int, CheckerPtr> _checkers;
   PlatformList _platforms;
   PlatformList _moved;
-  // The board positions' own layers as they stood when the run started.
+  // The board positions' own layers as they stood when the run started, at
+  // the places the run's moves read back.
   std::vector<std::shared_ptr<GameCell>> _clones;
   int _clonesWidth = 0;
+  std::vector<std::size_t> _cloned;
 };
 
 }  // namespace vantrel::game::core::controllers::platform
