@@ -121,6 +121,21 @@ TEST(Platforms, AForwardPlatformAtItsEndStays) {
   EXPECT_EQ(level.get<PlatformController>()->platforms()[0]->cell()->posX(), 1);
 }
 
+TEST(Platforms, ACellWithoutAStoneMovesAlone) {
+  Level level({"??#", "???"}, {},
+              withKeys({{0, 0, "platformData", platformData(1, TypeMove::FORWARD, {{1, 0}}, {{1, 0}})}}));
+  Platform& platform = *level.get<PlatformController>()->platforms()[0];
+  platform.cell()->putStone(nullptr);
+  GameStone* carried = platform.union_()[1]->getStone().get();
+  int moves = 0;
+  ASSERT_EQ(run(level, moves), "BREAK");
+  EXPECT_EQ(at(platform.cell()), "[1,0]");
+  EXPECT_FALSE(platform.cell()->getStone());
+  EXPECT_EQ(level.field->getStone(2, 0).get(), carried);
+  EXPECT_EQ(carried->posX(), 2);
+  EXPECT_TRUE(level.field->getCell(0, 0)->isNull);
+}
+
 TEST(Platforms, QuarterTurnsGoClockwiseOrAnticlockwise) {
   struct Case {
     int move;
