@@ -2,6 +2,7 @@
 
 #include "inject/reflection/ClassBuilder.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "foundation/NumberText.h"
@@ -21,6 +22,34 @@ std::int32_t wrapSub(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 }  // namespace
+
+LevelCounter::Data::iterator LevelCounter::Data::find(std::string_view key) {
+  auto it = _index.find(key);
+  return it == _index.end() ? _entries.end() : _entries.begin() + static_cast<std::ptrdiff_t>(it->second);
+}
+
+LevelCounter::Data::const_iterator LevelCounter::Data::find(std::string_view key) const {
+  auto it = _index.find(key);
+  return it == _index.end() ? _entries.end() : _entries.begin() + static_cast<std::ptrdiff_t>(it->second);
+}
+
+std::pair<LevelCounter::Data::iterator, bool> LevelCounter::Data::emplace(std::string key, std::int32_t value) {
+  auto [it, added] = _index.emplace(key, _entries.size());
+  if (!added) return {_entries.begin() + static_cast<std::ptrdiff_t>(it->second), false};
+  _entries.emplace_back(std::move(key), value);
+  return {_entries.end() - 1, true};
+}
+
+std::int32_t LevelCounter::Data::at(std::string_view key) const {
+  auto it = _index.find(key);
+  if (it == _index.end()) throw std::out_of_range("LevelCounter: no counter " + std::string(key));
+  return _entries[it->second].second;
+}
+
+void LevelCounter::Data::clear() {
+  _entries.clear();
+  _index.clear();
+}
 
 LevelCounter::LevelCounter()
     : uniqueID(foundation::numberToString(vantrel::misc::GlobalRandom::instance().nextDouble())),

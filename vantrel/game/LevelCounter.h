@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "foundation/Object.h"
 
@@ -15,7 +17,34 @@ namespace vantrel::game {
 // An absent key reads 0; writes are ignored while disabled; no events.
 class LevelCounter : public foundation::Object {
  public:
-  using Data = std::map<std::string, std::int32_t, std::less<>>;
+  // The counters in the order their keys were first written, so that a walk
+  // over them never depends on the key text (the moving objects' keys end in
+  // a random number).
+  class Data {
+   public:
+    using Entry = std::pair<std::string, std::int32_t>;
+    using iterator = std::vector<Entry>::iterator;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    iterator begin() { return _entries.begin(); }
+    iterator end() { return _entries.end(); }
+    const_iterator begin() const { return _entries.begin(); }
+    const_iterator end() const { return _entries.end(); }
+    std::size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    iterator find(std::string_view key);
+    // Throws std::out_of_range for a key never written.
+    std::int32_t at(std::string_view key) const;
+    std::size_t count(std::string_view key) const { return _index.find(key) == _index.end() ? 0 : 1; }
+    const_iterator find(std::string_view key) const;
+    // A key already present keeps its value, as with a map.
+    std::pair<iterator, bool> emplace(std::string key, std::int32_t value);
+    void clear();
+
+   private:
+    std::vector<Entry> _entries;
+    std::map<std::string, std::size_t, std::less<>> _index;
+  };
   using DataPtr = std::shared_ptr<Data>;
 
   static constexpr const char* ICE_CELL = "ice";

@@ -28,7 +28,8 @@ TEST(LevelCounter, ReadsAndWrites) {
   c.setCounterValue("big", INT_MAX);
   c.addCounterValue("big", 1);  // 32-bit wrap, no undefined overflow
   EXPECT_EQ(c.getValue("big"), INT_MIN);
-  EXPECT_EQ(c.toString(), "DestroyCounter:\nbig: -2147483648\nmove_count: 2\nscores: 7\nstone_count: -3\n");
+  // In the order the keys were first written.
+  EXPECT_EQ(c.toString(), "DestroyCounter:\nmove_count: 2\nstone_count: -3\nscores: 7\nbig: -2147483648\n");
   EXPECT_EQ(LevelCounter().toString(), "DestroyCounter:\n");
   EXPECT_NE(LevelCounter().uniqueID, LevelCounter().uniqueID);
 }
@@ -103,4 +104,25 @@ TEST(LevelCounter, ApplyCopy) {
   EXPECT_EQ(source->getValue("scores"), 12);
   plain->applyCopy(*plain, false);
   EXPECT_EQ(plain->getValue("ice"), 2);
+}
+
+// Keys of moving objects end in a random number: no walk over the counters
+// may depend on the key text.
+TEST(LevelCounter, WalksFollowTheOrderOfFirstWrites) {
+  LevelCounter c;
+  for (const char* key : {"platform_period1_0.93", "platform_period2_0.12", "move_count"}) c.setCounterValue(key, 1);
+  c.setCounterValue("platform_period1_0.93", 5);
+  auto copy = c.copy();
+  std::string keys;
+  for (const auto& [key, value] : *copy->data()) keys += key + "=" + std::to_string(value) + " ";
+  EXPECT_EQ(keys, "platform_period1_0.93=5 platform_period2_0.12=1 move_count=1 ");
+  LevelCounter other;
+  other.setCounterValue("move_count", 1);
+  keys.clear();
+  const auto difference = c.difference(other);
+  for (const auto& [key, value] : *difference->data()) keys += key + " ";
+  EXPECT_EQ(keys, "platform_period1_0.93 platform_period2_0.12 ");
+  c.clear();
+  EXPECT_EQ(c.getValue("move_count"), 0);
+  EXPECT_TRUE(c.data()->empty());
 }

@@ -1,21 +1,125 @@
 #pragma once
-#include "foundation/Object.h"
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/controllers/CycleStartEndMechanicBase.h"
+
+namespace inject {
+class Injector;
+}
 namespace vantrel::game {
+class AbstractStonePathfinder;
+class Direction;
 class Explosion;
+class FieldTable;
+class GameCell;
+class GameField;
+class PathItem;
+}  // namespace vantrel::game
+namespace vantrel::game::controllers {
+class ClimbController;
+class MirrorController;
+class PosterController;
+}  // namespace vantrel::game::controllers
+namespace vantrel::game::core::controllers::motion {
+class MotionController;
+}
+namespace vantrel::game::data {
+class Poster;
+class Position;
+}  // namespace vantrel::game::data
+namespace vantrel::game::selector {
+class LOCK;
+}
+namespace vantrel::game::stonesComponents {
+class ConveyorData;
+class PortalPosition;
+}  // namespace vantrel::game::stonesComponents
+namespace vantrel::game::timeline {
+class GameTimeline;
 }
 
 namespace vantrel::game::core::controllers::conveyor {
 
-// Stands in for the conveyor mechanic: its operations do nothing yet; the
-// notes say what each is for.
-class ConveyorController : public foundation::Object {
+class Conveyor;
+class ConveyorDirections;
+namespace activation {
+class ConveyorBaseActivationChecker;
+}
+
+// Belts of cells along closed paths. When a belt is set off every stone on
+// it travels the same number of cells, with the movable layers of its cell,
+// and the mechanics that read the board are rebuilt afterwards.
+class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
  public:
+  using ConveyorPtr = std::shared_ptr<Conveyor>;
+  using ConveyorList = std::vector<ConveyorPtr>;
+  using PositionList = std::vector<std::shared_ptr<data::Position>>;
+  using PathList = std::vector<std::shared_ptr<PathItem>>;
+  using CheckerPtr = std::shared_ptr<activation::ConveyorBaseActivationChecker>;
+
+  static constexpr const char* CHANNEL = "Conveyor";
+  static constexpr const char* CONVEYOR = "CONVEYOR";
+
+  // Accepts "lock" stones, which hold a belt still.
+  static selector::LOCK* block();
+  // The direction of the portal's mouth side of the belt; LEFT when the
+  // portal is not on the path.
+  static const Direction* getPortalDirrection(const PositionList& path, const data::Position& portal);
+  // The straight direction from one position towards another; none for a
+  // diagonal or equal positions.
+  static const Direction* getDirection(const data::Position& from, const data::Position& to);
+
   ConveyorController();
   ~ConveyorController() override;
-  // Builds the conveyors from the board as placed.
-  virtual void setupSource() {}
-  virtual void update(Explosion& /*explosion*/) {}
+
+  virtual void initialise();
+  virtual void destroy();
+  virtual const ConveyorList& getConveyors() const { return _conveyors; }
+  virtual void setupSource();
+  virtual void update(Explosion& explosion);
+  virtual void buildConveyor(GameCell* cell, const std::shared_ptr<stonesComponents::ConveyorData>& data);
+  virtual PathList getMovePath(Conveyor& conveyor, int x, int y);
+  virtual bool oneInActiveArea() const;
+  virtual bool outActiveArea(const std::vector<GameCell*>& cells) const;
+  // False when a cell holds a "lock" stone or no stone at all: an empty
+  // cell would lose or duplicate a stone on the way round.
+  virtual bool freePath(const std::vector<GameCell*>& cells) const;
+  virtual bool availableMove(Conveyor& conveyor);
+  virtual int stepsMove(Conveyor& conveyor);
+  virtual void moveStones();
+  virtual void moveCellData(const stonesComponents::ConveyorData& data, GameCell& from, GameCell& to);
+  virtual std::shared_ptr<GameCell> createCloneCell(const stonesComponents::ConveyorData& data, GameCell& cell);
+  virtual activation::ConveyorBaseActivationChecker* getChecker(int kind) const;
+  virtual std::shared_ptr<ConveyorDirections> getConveyorDirections(int index, const PositionList& path) const;
+
+  void cameraWasChanged() override;
+  void executeCycleStartMechanic() override;
+
+  // Why a belt's level data cannot be laid on this board; empty when it can.
+  std::string invalidReason(GameCell& cell, const stonesComponents::ConveyorData& data) const;
+
+ protected:
+  std::string internalExecuteCycleEndMechanic() override;
+
+  INJECT_DECLARE();
+
+  inject::Injector* _injector = nullptr;
+  GameField* _field = nullptr;
+  FieldTable* _fieldTable = nullptr;
+  motion::MotionController* _motionController = nullptr;
+  game::controllers::ClimbController* _climbController = nullptr;
+  game::controllers::MirrorController* _mirrorController = nullptr;
+  game::controllers::PosterController* _posterController = nullptr;
+  AbstractStonePathfinder* _stoneFallController = nullptr;
+  timeline::GameTimeline* _gameTimeline = nullptr;
+
+  std::map<int, CheckerPtr> _checkers;
+  ConveyorList _conveyors;
+  ConveyorList _moved;
 };
 
 }  // namespace vantrel::game::core::controllers::conveyor
