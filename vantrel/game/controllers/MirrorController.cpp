@@ -32,6 +32,15 @@ namespace vantrel::game::controllers {
 
 using selector::SelectType;
 
+namespace {
+
+bool mayMirror(std::string_view goalType) {
+  const auto& never = MirrorController::NO_AVAILABLE;
+  return std::find(std::begin(never), std::end(never), goalType) == std::end(never);
+}
+
+}  // namespace
+
 MirrorController::MirrorController() = default;
 MirrorController::~MirrorController() = default;
 
@@ -161,7 +170,13 @@ bool MirrorController::isStoneGoal(GameStone& stone) {
     requirements::BossSettings* settings = _bossAI->bossSettings();
     return settings && stoneGoalReq(settings->requirements, stone);
   }
-  if (_lCController->stoneActive(type->name(), _lCController->stoneCheckers())) return true;
+  // The goal registered for the kind counts only when its type may mirror:
+  // a rune goal naming a colour must not mirror that colour.
+  const auto& checkers = _lCController->stoneCheckers();
+  auto registered = checkers.find(type->name());
+  if (registered != checkers.end() && registered->second && mayMirror(registered->second->getType()) &&
+      _lCController->stoneActive(type->name(), checkers))
+    return true;
   return _builderDO && stoneGoalReq(_builderDO->requirements, stone);
 }
 
@@ -169,8 +184,7 @@ bool MirrorController::stoneGoalReq(const GoalList& requirements, GameStone& sto
   if (!_lCController) return false;
   for (const auto& goal : requirements) {
     if (!goal) continue;
-    const std::string& type = goal->getType();
-    if (std::find(std::begin(NO_AVAILABLE), std::end(NO_AVAILABLE), type) != std::end(NO_AVAILABLE)) continue;
+    if (!mayMirror(goal->getType())) continue;
     if (_lCController->isStoneGoal(*goal, stone)) return true;
   }
   return false;
