@@ -60,7 +60,7 @@ TEST(MirrorsTest, OnlyGoalsThatCountTheStoneMirrorIt) {
   const std::vector<Case> cases = {
       {"red stones", collect("red"), true},
       {"blue stones", collect("blue"), false},
-      {"cell colour", Value::map({{"type", "cell_color"}, {"subtype", "light"}, {"count", 5}}), false},
+      {"cell colour", Value::map({{"type", "cell_color"}, {"subType", "light"}, {"count", 5}}), false},
       {"moves", Value::map({{"type", "moves"}, {"count", 5}}), false},
       // A rune goal naming a colour still never mirrors it.
       {"rune", Value::map({{"type", "rune"}, {"stone", "red"}, {"count", 3}}), false},
