@@ -220,7 +220,9 @@ TEST(ClimbersTest, ReopeningARoadNeedsAClimbGoalAndNoOpenStart) {
     EXPECT_EQ(board.climbAt(0, 2).active, c.startActive || c.reopened);
     EXPECT_EQ(board.climbAt(0, 0).hide, !c.reopened);
     EXPECT_EQ(board.level.timeline->cycleStarted(), c.reopened);
-    if (c.reopened) EXPECT_EQ(board.level.at(0, 2)->effect(), StoneEffect::CLIMB);
+    if (c.reopened) {
+      EXPECT_EQ(board.level.at(0, 2)->effect(), StoneEffect::CLIMB);
+    }
   }
 }
 
