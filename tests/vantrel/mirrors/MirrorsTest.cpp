@@ -12,10 +12,34 @@
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/MirrorController.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/timeline/actions/ExplodeAction.h"
 #include "vantrel/game/timeline/actions/UpdateMirrorStonesAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 #include "vantrel/support/MechanicsLevel.h"
 
 namespace mechtest {
+
+// Notes what is scheduled, then schedules it.
+class SpyTimeline : public timeline::GameTimeline {
+ public:
+  void addAction(ActionPtr action, float delay) override {
+    added.push_back(action);
+    timeline::GameTimeline::addAction(std::move(action), delay);
+  }
+  template <class T>
+  std::vector<T*> of() const {
+    std::vector<T*> found;
+    for (const auto& action : added)
+      if (auto* a = dynamic_cast<T*>(action.get())) found.push_back(a);
+    return found;
+  }
+  std::vector<ActionPtr> added;
+};
+
+inline const bool spyRegistered = inject::reflection::ClassBuilder<SpyTimeline>(
+                                      "test.mirrors.SpyTimeline", "com.tramlo.vantrel.game.timeline.GameTimeline", nullptr)
+                                      .ctor<>();
+
 namespace {
 
 using controllers::MirrorController;
@@ -153,6 +177,40 @@ TEST(MirrorsTest, ABonusPairIsMarkedAgainstTheFreeMirrorUnderEitherStone) {
     EXPECT_EQ(one->mirrored, c.mirrored);
     EXPECT_EQ(two->mirrored, c.mirrored);
   }
+}
+
+// What a marked stone's copy carries, and when a change of mark is shown.
+TEST(MirrorsTest, CopiesKeepOnlyKeyAndEnergyEffectsAndViewsFollowTheFlag) {
+  Level level({"KM?", "???"}, MIRRORS, [](vantrel::FieldBuilderDO& input) { input.requirements.push_back(goal(collect("red"))); },
+              0, [](inject::Injector& i) { i.map<timeline::GameTimeline>().toSingleton<SpyTimeline>(); });
+  auto* spy = dynamic_cast<SpyTimeline*>(level.timeline);
+  ASSERT_TRUE(spy);
+  auto mirrors = level.get<MirrorController>();
+  for (int x : {0, 1}) {
+    GameStonePtr stone = level.at(x, 0);
+    ASSERT_TRUE(stone->mirrored);
+    spy->added.clear();
+    Explosion hit(stone);
+    mirrors->update(hit);
+    const auto explosions = spy->of<timeline::actions::ExplodeAction>();
+    ASSERT_EQ(explosions.size(), 1u);
+    const GameStonePtr& copy = explosions[0]->explosion()->stone();
+    EXPECT_TRUE(copy->mirrorCopy);
+    EXPECT_EQ(copy->stoneType(), StoneType::RED);
+    EXPECT_EQ(copy->effect(), x == 0 ? StoneEffect::KEY : StoneEffect::NONE);
+  }
+  GameStonePtr other = level.at(0, 1);
+  level.field->getCell(0, 1)->mirror = true;
+  mirrors->setupSource();
+  spy->added.clear();
+  other->mirrored = !other->mirrored;
+  mirrors->updateStone(*other, false);
+  const bool flag = other->mirrored;
+  EXPECT_TRUE(spy->of<timeline::actions::view::UpdateStonesAction>().empty());
+  other->mirrored = !flag;
+  mirrors->updateStone(*other);
+  EXPECT_EQ(other->mirrored, flag);
+  EXPECT_EQ(spy->of<timeline::actions::view::UpdateStonesAction>().size(), 1u);
 }
 
 TEST(MirrorsTest, ALevelWithoutMirrorsMarksNothing) {
