@@ -230,7 +230,8 @@ GameCell* ClimbController::getRoadCell(GameCell& cell, int count) {
               " cant move Check gravity in edior");
     return nullptr;
   }
-  const Direction* back = Direction::invert(cell.getDirection());
+  const Direction* fall = cell.getDirection();
+  const Direction* back = fall ? Direction::invert(fall) : nullptr;
   if (!back || !_field) return nullptr;
   const int x = cell.posX() + back->x();
   const int y = cell.posY() + back->y();

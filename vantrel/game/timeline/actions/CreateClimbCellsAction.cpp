@@ -41,7 +41,8 @@ void CreateClimbCellsAction::execute() {
 }
 
 void CreateClimbCellsAction::showEnd(GameCell& start) {
-  const Direction* up = Direction::invert(start.getDirection());
+  const Direction* fall = start.getDirection();
+  const Direction* up = fall ? Direction::invert(fall) : nullptr;
   FieldTable* table = factory->fieldTable;
   if (!up || (up->x() == 0 && up->y() == 0)) return;
   int x = start.posX() + up->x();
