@@ -14,6 +14,8 @@ LevelSource::LevelSource(const DataSources& data)
     : _src(data.levelData() ? data.levelData() : std::make_shared<CellList>()) {
   motionPriorityFree = data.motionPriorityFree();
   postersLimit = data.postersLimit();
+  climbPenalty = data.climbPenalty();
+  climbNeighbourOnly = data.climbNeighbourOnly();
   // A level without sizes reads as an empty board rather than failing here.
   if (const auto& size = data.levelSize()) {
     _width = size->width;

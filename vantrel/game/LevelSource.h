@@ -41,6 +41,10 @@ class LevelSource : public foundation::Object {
   // Motion: "motionPriorityFree"; posters: "postersLimit" (size id to count).
   bool motionPriorityFree = false;
   std::map<std::string, std::int32_t, std::less<>> postersLimit;
+  // Climbers: moves lost per climber that flies off ("climbPenalty") and
+  // whether they may pass over holes ("climbNeighbourOnly").
+  std::int32_t climbPenalty = 0;
+  bool climbNeighbourOnly = false;
 
  private:
   std::shared_ptr<CellList> _src;

@@ -1,13 +1,22 @@
 #pragma once
 #include "vantrel/game/timeline/BaseAction.h"
 
+namespace vantrel::game {
+class GameCell;
+}
+
 namespace vantrel::game::timeline::actions {
 
-// Stands in for the climber mechanic's start cells after a continue (the board mechanics fill it in).
+// After play continues with more moves, a level whose climb goal has no open
+// road left reopens one at random and shows its exit again.
 class CreateClimbCellsAction : public BaseAction {
  public:
   CreateClimbCellsAction();
   ~CreateClimbCellsAction() override;
+
+  void execute() override;
+  // Shows the first hidden visible exit above the start cell.
+  virtual void showEnd(GameCell& start);
 };
 
 }  // namespace vantrel::game::timeline::actions

@@ -1,21 +1,61 @@
 #pragma once
-#include "foundation/Object.h"
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/timeline/ICycleEndController.h"
+
+namespace foundation::events {
+class IEventDispatcher;
+}
 namespace vantrel::game {
 class Explosion;
+class GameField;
+class GameStone;
+}  // namespace vantrel::game
+namespace vantrel::game::timeline {
+class GameTimeline;
 }
 
 namespace vantrel::game::core::controllers::platform {
 
-// Stands in for the platform trigger mechanic: its operations do nothing yet; the
-// notes say what each is for.
-class PlatformTrigerStonesController : public foundation::Object {
+// Buttons and levers: a trigger that has taken the hits its active kind asks
+// for goes off, announces its id with "destroyedTrigerStone" and, for a
+// lever, recharges with the next kind at the cycle end. A button goes off
+// once and leaves with its explosion.
+class PlatformTrigerStonesController : public foundation::Object, public timeline::ICycleEndController {
  public:
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+
   PlatformTrigerStonesController();
   ~PlatformTrigerStonesController() override;
-  // Finds the trigger stones on the board as placed.
-  virtual void setupSource() {}
-  virtual void update(Explosion& /*explosion*/) {}
+
+  bool doExecuteCycleEnd(const std::string& reason, int levelState) override;
+  std::string executeCycleEndMechanic() override;
+  void cameraIsChanging() override {}
+  void cameraWasChanged() override {}
+  // The triggers still in play, column by column.
+  virtual const StoneList& stones() const { return _stones; }
+  // Finds the triggers of the board; entries a trigger cannot be set off by
+  // are logged and left out.
+  virtual void setupSource();
+  virtual void update(Explosion& explosion);
+  // The trigger asks for the next kind of its list, with that kind's count
+  // as its level.
+  virtual void changeActiveType(GameStone& stone);
+
+  bool canExecute() const { return _canExecute; }
+
+ private:
+  INJECT_DECLARE();
+
+  GameField* _field = nullptr;
+  foundation::events::IEventDispatcher* _ed = nullptr;
+  timeline::GameTimeline* _timeline = nullptr;
+  StoneList _stones;
+  bool _canExecute = false;
 };
 
 }  // namespace vantrel::game::core::controllers::platform
