@@ -294,18 +294,18 @@ bool StepStonePathFinder::selectFalling() {
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
       if (!stone->movePath.empty()) _pathsSeen = true;
-      if (rest && emptyAllowMoveSelector.check(cell, stone)) rest = false;
+      if (rest && selector::EMPTY_ALLOW_MOVE::test(cell, stone)) rest = false;
       // A stone still falling neither falls again nor is visited.
       if (stone->lockFall && !stone->finishFall) continue;
-      const bool live = !stone->isDestroyed();
-      if (live && fallable.check(cell, stone)) {
+      // FALLABLE takes live stones only.
+      if (selector::FALLABLE::test(cell, stone)) {
         _stonesToMove.push_back(stone);
         // The search finds a falling stone through its own place.
         if (stone->posX() != x || stone->posY() != y) rest = false;
       } else if (rest && !stone->processed && !stone->lockFall && stone->isMovable()) {
         rest = false;
       }
-      if (live && fallableFinished.check(cell, stone)) _stonesFinished.push_back(stone);
+      if (stone->finishFall && !stone->isDestroyed()) _stonesFinished.push_back(stone);
     }
   return rest;
 }
@@ -388,7 +388,7 @@ bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
       return moveNextSecondary(cell);
     }
   }
-  if (emptyAllowMove->check(next, stoneOf(next)) || moveNextPrimary(next)) {
+  if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
     swap(stone, cell, next, cell->teleportInId > 0, path.get());
     _fallThruPool->releaseItem(std::move(path));
     return true;
@@ -416,7 +416,7 @@ bool StepStonePathFinder::moveNextSecondary(GameCell* cell) {
         continue;
       }
     }
-    if (emptyAllowMove->check(next, stoneOf(next)) || moveNextPrimary(next)) {
+    if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
       swap(stone, cell, next, false, path.get());
       _fallThruPool->releaseItem(std::move(path));
       return true;
@@ -437,8 +437,8 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
 
   GameCell* next = getNextCell(gap, gap->getDirection());
   if (next && canFallThru(next)) next = getExitCell(next, fallThruPath);
-  if (next && (emptyAllowMove->check(next, stoneOf(next)) ||
-               (conditionFall->check(next, stoneOf(next)) && moveNextPrimary(next)))) {
+  if (next && (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) ||
+               (selector::FALLABLE::test(next, stoneOf(next)) && moveNextPrimary(next)))) {
     exit = next;
   } else if (isFlower(gap)) {
     if (const SecondaryDirections* slides = secondaryOf(gap->getDirection())) {
@@ -453,8 +453,8 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
           }
           continue;
         }
-        if (emptyAllowMove->check(next, stoneOf(next)) ||
-            (conditionFall->check(next, stoneOf(next)) && moveNextPrimary(next))) {
+        if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) ||
+            (selector::FALLABLE::test(next, stoneOf(next)) && moveNextPrimary(next))) {
           exit = next;
           break;
         }
@@ -510,7 +510,7 @@ void StepStonePathFinder::spawnStones() {
     GameCell* cell = spawn.get();
     if (cell->spawnLocked) continue;
     bool called = false;
-    if (emptyAllowMove->check(cell, stoneOf(cell))) {
+    if (selector::EMPTY_ALLOW_MOVE::test(cell, stoneOf(cell))) {
       generateStone(cell, cell, nullptr);
       called = true;
     } else if (!cell->blockEmptyFall && canFallThru(cell)) {
