@@ -65,3 +65,10 @@ BENCHMARK(BM_WholeMove)->Name("BM_WholeMove/chests_colours")->Arg(20)->Unit(benc
 namespace {
 BENCHMARK(BM_WholeMove)->Name("BM_WholeMove_motion")->Arg(29)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 }  // namespace
+
+// Chests, ghosts and coloured cells together: level 69 (9x9, two chests that
+// drop ghosts, light and a bomb, ghosts that move every two moves, lit and
+// dark cells).
+namespace {
+BENCHMARK(BM_WholeMove)->Name("BM_WholeMove/chests_ghosts_colours")->Arg(69)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+}  // namespace
