@@ -81,6 +81,7 @@ StepStonePathFinder::~StepStonePathFinder() = default;
 bool StepStonePathFinder::doExecuteCycleEnd(const std::string&, int) { return true; }
 
 std::string StepStonePathFinder::executeCycleEndMechanic() {
+  forgetIdle();
   const bool oldMode = _fieldBuilderDo && _fieldBuilderDo->oldMode;
   for (const GameCellPtr& cell : _spawnCells) {
     cell->spawnLocked = false;
@@ -94,13 +95,20 @@ void StepStonePathFinder::cameraWasChanged() {}
 
 // ---- set-up ------------------------------------------------------------------
 
-void StepStonePathFinder::setField(GameField* field) { _field = field; }
+void StepStonePathFinder::setField(GameField* field) {
+  _field = field;
+  forgetIdle();
+}
 
 FieldTable* StepStonePathFinder::table() const { return _field ? _field->table() : nullptr; }
 
-void StepStonePathFinder::resetPrimaryDirectionsCache() { _updatePrimaryDirs = true; }
+void StepStonePathFinder::resetPrimaryDirectionsCache() {
+  _updatePrimaryDirs = true;
+  forgetIdle();
+}
 
 void StepStonePathFinder::buildTeleportsDirections() {
+  forgetIdle();
   _teleportDirections.clear();
   _teleporsIn.clear();
   FieldTable* cells = table();
@@ -119,6 +127,7 @@ void StepStonePathFinder::buildTeleportsDirections() {
 }
 
 void StepStonePathFinder::findSpawnPoint() {
+  forgetIdle();
   _spawnCells.clear();
   FieldTable* cells = table();
   if (!cells) return;
@@ -134,6 +143,7 @@ void StepStonePathFinder::findSpawnPoint() {
 }
 
 void StepStonePathFinder::lock(bool value) {
+  forgetIdle();
   if (FieldTable* cells = table()) {
     _scratch.clear();
     cells->selectStones(all, selector::SelectType::ALL_FIELD, nullptr, _scratch);
@@ -265,9 +275,77 @@ void StepStonePathFinder::findPath() {
     analizePrimaryAvaliableCells();
     _updatePrimaryDirs = false;
   }
-  if (restStep()) return;
+  if (restStep()) {
+    forgetIdle();
+    return;
+  }
+  // A search reads only the places (their cells, stones, rules and marks),
+  // its own fixed tables and the generator, which it asks only on the way to
+  // a change. When the places are as they were after a search that changed
+  // none of them, this one would change none either.
+  _inPlace = true;
+  markPlaces(_marksNow);
+  if (_idle && _inPlace && !_pathsSeen && _marksNow == _idleMarks) {
+    ++_skippedSearches;
+    _restWithoutPaths = true;
+    return;
+  }
   moveByPrimaryTrajection();
   spawnStones();
+  _idle = false;
+  if (_pathsSeen || !_inPlace) return;
+  markPlaces(_marksAfter);
+  if (_inPlace && _marksAfter == _marksNow) {
+    _idleMarks.swap(_marksAfter);
+    _idle = true;
+  }
+}
+
+unsigned StepStonePathFinder::markPlace(PlaceMark& mark, GameCell* cell, int x, int y) {
+  if (!cell) {
+    mark = PlaceMark();
+    return 0;
+  }
+  GameStone* stone = stoneOf(cell);
+  mark.cell = cell;
+  mark.stone = stone;
+  mark.direction = cell->getDirection();
+  mark.teleportIn = cell->teleportInId;
+  mark.teleportOut = cell->teleportOutId;
+  mark.clinch = cell->clinchId;
+  mark.spawnInARow = cell->spawnInARow;
+  // A cell or a stone that is not where it says it is sends the search
+  // elsewhere: such a board is never taken as unchanged.
+  if (cell->posX() != x || cell->posY() != y) _inPlace = false;
+  unsigned bits = (cell->isNull ? 1u : 0u) | (cell->lockFall ? 2u : 0u) | (cell->blockEmptyFall ? 4u : 0u) |
+                  (cell->avaliableForPrimaryMove ? 8u : 0u) | (cell->spawnLocked ? 16u : 0u) |
+                  (cell->dropData ? 32u : 0u);
+  if (stone) {
+    if (stone->posX() != x || stone->posY() != y) _inPlace = false;
+    const bool falls = selector::FALLABLE::test(cell, stone);
+    // Falling stones are movable ones.
+    const bool movable = falls || stone->isMovable();
+    bits |= (selector::EMPTY_ALLOW_MOVE::test(cell, stone) ? EMPTY_ALLOWS_MOVE : 0u) | (falls ? FALLS : 0u) |
+            (movable ? MOVABLE : 0u) | (stone->finishFall && stone->isDestroyed() ? DESTROYED_FINISHED : 0u) |
+            (stone->lockFall ? 1u << 12 : 0u) | (stone->processed ? 1u << 13 : 0u) |
+            (stone->finishFall ? 1u << 14 : 0u) | (isFlower(cell) ? 1u << 15 : 0u) |
+            (stone->movePath.empty() ? 0u : 1u << 16) | (stone->getStoneType() == StoneType::EMPTY ? 1u << 17 : 0u);
+  }
+  mark.bits = bits;
+  return bits;
+}
+
+void StepStonePathFinder::markPlaces(std::vector<PlaceMark>& marks) {
+  FieldTable* cells = table();
+  const int width = cells->width();
+  const int height = cells->height();
+  marks.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + _spawnCells.size());
+  PlaceMark* mark = marks.data();
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) markPlace(*mark++, cells->getCell(x, y), x, y);
+  // Spawn cells are read and written by the step even when a cell has taken
+  // their place on the board.
+  for (const GameCellPtr& spawn : _spawnCells) markPlace(*mark++, spawn.get(), spawn->posX(), spawn->posY());
 }
 
 // Most steps of a cascade meet a full board whose stones all wait for their
