@@ -247,6 +247,10 @@ void StepStonePathFinder::prepareCellMarks() {
     _stonesToMove.reserve(size);
     _stonesFinished.reserve(size);
     _movedStones.reserve(size);
+    _processedBefore.reserve(size);
+    // Every place, and at most as many spawn cells again.
+    _marksNow.reserve(2 * size);
+    _idleMarks.reserve(2 * size);
   }
   // A new stamp empties the dead ends of the previous step.
   if (++_step == 0) {
@@ -281,24 +285,32 @@ void StepStonePathFinder::findPath() {
   }
   // A search reads only the places (their cells, stones, rules and marks),
   // its own fixed tables and the generator, which it asks only on the way to
-  // a change. When the places are as they were after a search that changed
-  // none of them, this one would change none either.
-  _inPlace = true;
-  markPlaces(_marksNow);
-  if (_idle && _inPlace && !_pathsSeen && _marksNow == _idleMarks) {
-    ++_skippedSearches;
-    _restWithoutPaths = true;
-    return;
+  // a change. On places marked as they were when a search changed nothing,
+  // this one would change nothing either.
+  if (_idle) {
+    _inPlace = true;
+    markPlaces(_marksNow);
+    if (_inPlace && !_pathsSeen && _marksNow == _idleMarks) {
+      ++_skippedSearches;
+      _restWithoutPaths = true;
+      return;
+    }
   }
+  const bool marked = _idle;
   moveByPrimaryTrajection();
   spawnStones();
   _idle = false;
-  if (_pathsSeen || !_inPlace) return;
-  markPlaces(_marksAfter);
-  if (_inPlace && _marksAfter == _marksNow) {
-    _idleMarks.swap(_marksAfter);
-    _idle = true;
+  if (_searchChanged || _pathsSeen) return;
+  if (marked) {
+    // Nothing changed: the places are as marked before the search.
+    if (!_inPlace) return;
+    _idleMarks.swap(_marksNow);
+  } else {
+    _inPlace = true;
+    markPlaces(_idleMarks);
+    if (!_inPlace) return;
   }
+  _idle = true;
 }
 
 unsigned StepStonePathFinder::markPlace(PlaceMark& mark, GameCell* cell, int x, int y) {
@@ -438,7 +450,13 @@ void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
 
 void StepStonePathFinder::moveByPrimaryTrajection() {
   FieldTable* cells = table();
-  for (GameStone* stone : _stonesToMove) stone->processed = false;
+  _searchChanged = false;
+  _visits = 0;
+  _processedBefore.clear();
+  for (GameStone* stone : _stonesToMove) {
+    _processedBefore.push_back(stone->processed);
+    stone->processed = false;
+  }
   const std::size_t count = _stonesToMove.size();
   for (std::size_t i = 0; i < count; ++i) {
     GameStone* stone = _stonesToMove[_reverseSearch ? count - 1 - i : i];
@@ -448,12 +466,22 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;
   }
+  if (!_stonesFinished.empty()) _searchChanged = true;
+  // Every visit marks a stone; the listed stones were unmarked first. Marks
+  // left as they were before, and no stone marked besides, change nothing.
+  std::size_t marked = 0;
+  for (std::size_t i = 0; i < count && !_searchChanged; ++i) {
+    marked += _stonesToMove[i]->processed ? 1 : 0;
+    if (_stonesToMove[i]->processed != static_cast<bool>(_processedBefore[i])) _searchChanged = true;
+  }
+  if (_visits != marked) _searchChanged = true;
 }
 
 bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   GameStone* stone = stoneOf(cell);
   if (!stone || stone->processed || stone->lockFall || !stone->isMovable()) return false;
   stone->processed = true;
+  ++_visits;
   GameCell* next = getNextCell(cell, cell->getDirection());
   if (!next) return moveNextSecondary(cell);
   ArrayGameCellPool::CellArrayPtr path;
@@ -557,6 +585,7 @@ void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu)
 
 void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, bool teleport,
                                const CellArray* fallThruPath) {
+  _searchChanged = true;
   if (stone->spawnIteration == 0) pathItem(*stone, from->posX(), from->posY(), false);
   ++stone->spawnIteration;
   // By value: the swap rewrites the cells' own references.
@@ -599,11 +628,15 @@ void StepStonePathFinder::spawnStones() {
       }
       _fallThruPool->releaseItem(std::move(path));
     }
-    if (!called && cell->spawnInARow >= 1) --cell->spawnInARow;
+    if (!called && cell->spawnInARow >= 1) {
+      --cell->spawnInARow;
+      _searchChanged = true;
+    }
   }
 }
 
 void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, const CellArray* fallThruPath) {
+  _searchChanged = true;
   GameStonePtr stone = _field->generateFallStone(spawnCell->posX(), spawnCell->posY());
   // No stone at all is taken like an empty one: the cell waits for the cycle
   // end rather than asking the generator again every frame.

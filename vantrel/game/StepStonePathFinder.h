@@ -182,7 +182,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The places before the last search, when it changed none of them.
   std::vector<PlaceMark> _idleMarks;
   std::vector<PlaceMark> _marksNow;
-  std::vector<PlaceMark> _marksAfter;
+  // What the last search wrote: set by any change it made.
+  bool _searchChanged = false;
+  std::size_t _visits = 0;
+  std::vector<char> _processedBefore;
   bool _idle = false;
   bool _inPlace = true;
   int _skippedSearches = 0;
