@@ -71,3 +71,10 @@ BENCHMARK(BM_WholeMove)->Name("BM_WholeMove_motion")->Arg(29)->Unit(benchmark::k
 namespace {
 BENCHMARK(BM_WholeMove)->Name("BM_WholeMove_spreading")->Arg(47)->Arg(49)->Arg(52)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 }  // namespace
+
+// Chests, ghosts and coloured cells together: level 69 (9x9, two chests that
+// drop ghosts, light and a bomb, ghosts that move every two moves, lit and
+// dark cells).
+namespace {
+BENCHMARK(BM_WholeMove)->Name("BM_WholeMove/chests_ghosts_colours")->Arg(69)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+}  // namespace

@@ -1,6 +1,11 @@
 #include "foundation/misc/Md5Extension.h"
 
+// MD5 through the digest functions themselves, not the provider layer: a
+// process that checks one level file would otherwise spend more on loading
+// the default provider than on the digest.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/evp.h>
+#include <openssl/md5.h>
 
 #include <array>
 #include <cctype>
@@ -20,21 +25,12 @@ const std::array<std::array<char, 2>, 256> _lookup32 = [] {
   return table;
 }();
 
-struct MdCtxDeleter {
-  void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
 struct MacDeleter {
   void operator()(EVP_MAC* m) const { EVP_MAC_free(m); }
 };
 struct MacCtxDeleter {
   void operator()(EVP_MAC_CTX* c) const { EVP_MAC_CTX_free(c); }
 };
-
-// One MD5 hasher shared by all calls (main thread only).
-EVP_MD_CTX* md5Hasher() {
-  static std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> _md5Hasher(EVP_MD_CTX_new());
-  return _md5Hasher.get();
-}
 
 [[noreturn]] void hashFailed(const char* what) {
   throw foundation::errors::Error(std::string(what) + " failed");
@@ -43,14 +39,11 @@ EVP_MD_CTX* md5Hasher() {
 }  // namespace
 
 std::string Md5Extension::encode(std::string_view text) {
-  EVP_MD_CTX* ctx = md5Hasher();
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (!ctx || EVP_DigestInit_ex(ctx, EVP_md5(), nullptr) != 1 ||
-      EVP_DigestUpdate(ctx, text.data(), text.size()) != 1 ||
-      EVP_DigestFinal_ex(ctx, digest, &length) != 1) {
+  MD5_CTX ctx;
+  unsigned char digest[MD5_DIGEST_LENGTH];
+  const unsigned int length = MD5_DIGEST_LENGTH;
+  if (MD5_Init(&ctx) != 1 || MD5_Update(&ctx, text.data(), text.size()) != 1 || MD5_Final(digest, &ctx) != 1)
     hashFailed("MD5");
-  }
   std::string hex;
   hex.reserve(length * 2);
   for (unsigned int i = 0; i < length; ++i) {

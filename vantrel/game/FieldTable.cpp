@@ -248,14 +248,18 @@ template <class List>
 List& FieldTable::collectStones(selector::IStoneSelector* condition, const Walk& w, List& stones) {
   const std::size_t maximum =
       condition ? static_cast<std::size_t>(std::max(0, condition->getMaximumCountToSelect())) : 0;
+  selector::IStoneSelector* first = condition && condition->ownFlagsOnly() ? condition : nullptr;
+  selector::IStoneSelector* after = first ? nullptr : condition;
   for (int x = w.x0; x < w.x1; ++x) {
     for (int y = w.y0; y < w.y1; ++y) {
       if (w.hole && w.hole->inHole(x, y)) continue;
       GameCell* cell = cellFast(x, y);
       if (!cell || cell->isNull) continue;
       const GameStonePtr& stone = cell->getStone();
-      if (!stone || stone->isDestroyed()) continue;
-      if (condition && !condition->check(cell, stone.get())) continue;
+      if (!stone) continue;
+      if (first && !first->check(cell, stone.get())) continue;
+      if (stone->isDestroyed()) continue;
+      if (after && !after->check(cell, stone.get())) continue;
       stones.push_back(entry(stone, static_cast<List*>(nullptr)));
       if (maximum > 0 && stones.size() >= maximum) return stones;
     }

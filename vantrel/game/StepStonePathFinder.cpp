@@ -81,6 +81,7 @@ StepStonePathFinder::~StepStonePathFinder() = default;
 bool StepStonePathFinder::doExecuteCycleEnd(const std::string&, int) { return true; }
 
 std::string StepStonePathFinder::executeCycleEndMechanic() {
+  forgetIdle();
   const bool oldMode = _fieldBuilderDo && _fieldBuilderDo->oldMode;
   for (const GameCellPtr& cell : _spawnCells) {
     cell->spawnLocked = false;
@@ -94,13 +95,20 @@ void StepStonePathFinder::cameraWasChanged() {}
 
 // ---- set-up ------------------------------------------------------------------
 
-void StepStonePathFinder::setField(GameField* field) { _field = field; }
+void StepStonePathFinder::setField(GameField* field) {
+  _field = field;
+  forgetIdle();
+}
 
 FieldTable* StepStonePathFinder::table() const { return _field ? _field->table() : nullptr; }
 
-void StepStonePathFinder::resetPrimaryDirectionsCache() { _updatePrimaryDirs = true; }
+void StepStonePathFinder::resetPrimaryDirectionsCache() {
+  _updatePrimaryDirs = true;
+  forgetIdle();
+}
 
 void StepStonePathFinder::buildTeleportsDirections() {
+  forgetIdle();
   _teleportDirections.clear();
   _teleporsIn.clear();
   FieldTable* cells = table();
@@ -119,6 +127,7 @@ void StepStonePathFinder::buildTeleportsDirections() {
 }
 
 void StepStonePathFinder::findSpawnPoint() {
+  forgetIdle();
   _spawnCells.clear();
   FieldTable* cells = table();
   if (!cells) return;
@@ -134,6 +143,7 @@ void StepStonePathFinder::findSpawnPoint() {
 }
 
 void StepStonePathFinder::lock(bool value) {
+  forgetIdle();
   if (FieldTable* cells = table()) {
     _scratch.clear();
     cells->selectStones(all, selector::SelectType::ALL_FIELD, nullptr, _scratch);
@@ -237,6 +247,10 @@ void StepStonePathFinder::prepareCellMarks() {
     _stonesToMove.reserve(size);
     _stonesFinished.reserve(size);
     _movedStones.reserve(size);
+    _processedBefore.reserve(size);
+    // Every place, and at most as many spawn cells again.
+    _marksNow.reserve(2 * size);
+    _idleMarks.reserve(2 * size);
   }
   // A new stamp empties the dead ends of the previous step.
   if (++_step == 0) {
@@ -265,9 +279,85 @@ void StepStonePathFinder::findPath() {
     analizePrimaryAvaliableCells();
     _updatePrimaryDirs = false;
   }
-  if (restStep()) return;
+  if (restStep()) {
+    forgetIdle();
+    return;
+  }
+  // A search reads only the places (their cells, stones, rules and marks),
+  // its own fixed tables and the generator, which it asks only on the way to
+  // a change. On places marked as they were when a search changed nothing,
+  // this one would change nothing either.
+  if (_idle) {
+    _inPlace = true;
+    markPlaces(_marksNow);
+    if (_inPlace && !_pathsSeen && _marksNow == _idleMarks) {
+      ++_skippedSearches;
+      _restWithoutPaths = true;
+      return;
+    }
+  }
+  const bool marked = _idle;
   moveByPrimaryTrajection();
   spawnStones();
+  _idle = false;
+  if (_searchChanged || _pathsSeen) return;
+  if (marked) {
+    // Nothing changed: the places are as marked before the search.
+    if (!_inPlace) return;
+    _idleMarks.swap(_marksNow);
+  } else {
+    _inPlace = true;
+    markPlaces(_idleMarks);
+    if (!_inPlace) return;
+  }
+  _idle = true;
+}
+
+unsigned StepStonePathFinder::markPlace(PlaceMark& mark, GameCell* cell, int x, int y) {
+  if (!cell) {
+    mark = PlaceMark();
+    return 0;
+  }
+  GameStone* stone = stoneOf(cell);
+  mark.cell = cell;
+  mark.stone = stone;
+  mark.direction = cell->getDirection();
+  mark.teleportIn = cell->teleportInId;
+  mark.teleportOut = cell->teleportOutId;
+  mark.clinch = cell->clinchId;
+  mark.spawnInARow = cell->spawnInARow;
+  // A cell or a stone that is not where it says it is sends the search
+  // elsewhere: such a board is never taken as unchanged.
+  if (cell->posX() != x || cell->posY() != y) _inPlace = false;
+  unsigned bits = (cell->isNull ? 1u : 0u) | (cell->lockFall ? 2u : 0u) | (cell->blockEmptyFall ? 4u : 0u) |
+                  (cell->avaliableForPrimaryMove ? 8u : 0u) | (cell->spawnLocked ? 16u : 0u) |
+                  (cell->dropData ? 32u : 0u);
+  if (stone) {
+    if (stone->posX() != x || stone->posY() != y) _inPlace = false;
+    const bool falls = selector::FALLABLE::test(cell, stone);
+    // Falling stones are movable ones.
+    const bool movable = falls || stone->isMovable();
+    bits |= (selector::EMPTY_ALLOW_MOVE::test(cell, stone) ? EMPTY_ALLOWS_MOVE : 0u) | (falls ? FALLS : 0u) |
+            (movable ? MOVABLE : 0u) | (stone->finishFall && stone->isDestroyed() ? DESTROYED_FINISHED : 0u) |
+            (stone->lockFall ? 1u << 12 : 0u) | (stone->processed ? 1u << 13 : 0u) |
+            (stone->finishFall ? 1u << 14 : 0u) | (isFlower(cell) ? 1u << 15 : 0u) |
+            (stone->movePath.empty() ? 0u : 1u << 16) | (stone->getStoneType() == StoneType::EMPTY ? 1u << 17 : 0u);
+  }
+  mark.bits = bits;
+  return bits;
+}
+
+void StepStonePathFinder::markPlaces(std::vector<PlaceMark>& marks) {
+  FieldTable* cells = table();
+  const int width = cells->width();
+  const int height = cells->height();
+  marks.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + _spawnCells.size());
+  PlaceMark* mark = marks.data();
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) markPlace(*mark++, cells->getCell(x, y), x, y);
+  // Spawn cells are read and written by the step even when a cell has taken
+  // their place on the board.
+  for (const GameCellPtr& spawn : _spawnCells) markPlace(*mark++, spawn.get(), spawn->posX(), spawn->posY());
 }
 
 // Most steps of a cascade meet a full board whose stones all wait for their
@@ -294,18 +384,18 @@ bool StepStonePathFinder::selectFalling() {
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
       if (!stone->movePath.empty()) _pathsSeen = true;
-      if (rest && emptyAllowMoveSelector.check(cell, stone)) rest = false;
+      if (rest && selector::EMPTY_ALLOW_MOVE::test(cell, stone)) rest = false;
       // A stone still falling neither falls again nor is visited.
       if (stone->lockFall && !stone->finishFall) continue;
-      const bool live = !stone->isDestroyed();
-      if (live && fallable.check(cell, stone)) {
+      // FALLABLE takes live stones only.
+      if (selector::FALLABLE::test(cell, stone)) {
         _stonesToMove.push_back(stone);
         // The search finds a falling stone through its own place.
         if (stone->posX() != x || stone->posY() != y) rest = false;
       } else if (rest && !stone->processed && !stone->lockFall && stone->isMovable()) {
         rest = false;
       }
-      if (live && fallableFinished.check(cell, stone)) _stonesFinished.push_back(stone);
+      if (stone->finishFall && !stone->isDestroyed()) _stonesFinished.push_back(stone);
     }
   return rest;
 }
@@ -360,7 +450,13 @@ void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
 
 void StepStonePathFinder::moveByPrimaryTrajection() {
   FieldTable* cells = table();
-  for (GameStone* stone : _stonesToMove) stone->processed = false;
+  _searchChanged = false;
+  _visits = 0;
+  _processedBefore.clear();
+  for (GameStone* stone : _stonesToMove) {
+    _processedBefore.push_back(stone->processed);
+    stone->processed = false;
+  }
   const std::size_t count = _stonesToMove.size();
   for (std::size_t i = 0; i < count; ++i) {
     GameStone* stone = _stonesToMove[_reverseSearch ? count - 1 - i : i];
@@ -370,12 +466,22 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;
   }
+  if (!_stonesFinished.empty()) _searchChanged = true;
+  // Every visit marks a stone; the listed stones were unmarked first. Marks
+  // left as they were before, and no stone marked besides, change nothing.
+  std::size_t marked = 0;
+  for (std::size_t i = 0; i < count && !_searchChanged; ++i) {
+    marked += _stonesToMove[i]->processed ? 1 : 0;
+    if (_stonesToMove[i]->processed != static_cast<bool>(_processedBefore[i])) _searchChanged = true;
+  }
+  if (_visits != marked) _searchChanged = true;
 }
 
 bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   GameStone* stone = stoneOf(cell);
   if (!stone || stone->processed || stone->lockFall || !stone->isMovable()) return false;
   stone->processed = true;
+  ++_visits;
   GameCell* next = getNextCell(cell, cell->getDirection());
   if (!next) return moveNextSecondary(cell);
   ArrayGameCellPool::CellArrayPtr path;
@@ -388,7 +494,7 @@ bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
       return moveNextSecondary(cell);
     }
   }
-  if (emptyAllowMove->check(next, stoneOf(next)) || moveNextPrimary(next)) {
+  if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
     swap(stone, cell, next, cell->teleportInId > 0, path.get());
     _fallThruPool->releaseItem(std::move(path));
     return true;
@@ -416,7 +522,7 @@ bool StepStonePathFinder::moveNextSecondary(GameCell* cell) {
         continue;
       }
     }
-    if (emptyAllowMove->check(next, stoneOf(next)) || moveNextPrimary(next)) {
+    if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
       swap(stone, cell, next, false, path.get());
       _fallThruPool->releaseItem(std::move(path));
       return true;
@@ -437,8 +543,8 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
 
   GameCell* next = getNextCell(gap, gap->getDirection());
   if (next && canFallThru(next)) next = getExitCell(next, fallThruPath);
-  if (next && (emptyAllowMove->check(next, stoneOf(next)) ||
-               (conditionFall->check(next, stoneOf(next)) && moveNextPrimary(next)))) {
+  if (next && (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) ||
+               (selector::FALLABLE::test(next, stoneOf(next)) && moveNextPrimary(next)))) {
     exit = next;
   } else if (isFlower(gap)) {
     if (const SecondaryDirections* slides = secondaryOf(gap->getDirection())) {
@@ -453,8 +559,8 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
           }
           continue;
         }
-        if (emptyAllowMove->check(next, stoneOf(next)) ||
-            (conditionFall->check(next, stoneOf(next)) && moveNextPrimary(next))) {
+        if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) ||
+            (selector::FALLABLE::test(next, stoneOf(next)) && moveNextPrimary(next))) {
           exit = next;
           break;
         }
@@ -479,6 +585,7 @@ void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu)
 
 void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, bool teleport,
                                const CellArray* fallThruPath) {
+  _searchChanged = true;
   if (stone->spawnIteration == 0) pathItem(*stone, from->posX(), from->posY(), false);
   ++stone->spawnIteration;
   // By value: the swap rewrites the cells' own references.
@@ -510,7 +617,7 @@ void StepStonePathFinder::spawnStones() {
     GameCell* cell = spawn.get();
     if (cell->spawnLocked) continue;
     bool called = false;
-    if (emptyAllowMove->check(cell, stoneOf(cell))) {
+    if (selector::EMPTY_ALLOW_MOVE::test(cell, stoneOf(cell))) {
       generateStone(cell, cell, nullptr);
       called = true;
     } else if (!cell->blockEmptyFall && canFallThru(cell)) {
@@ -521,11 +628,15 @@ void StepStonePathFinder::spawnStones() {
       }
       _fallThruPool->releaseItem(std::move(path));
     }
-    if (!called && cell->spawnInARow >= 1) --cell->spawnInARow;
+    if (!called && cell->spawnInARow >= 1) {
+      --cell->spawnInARow;
+      _searchChanged = true;
+    }
   }
 }
 
 void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, const CellArray* fallThruPath) {
+  _searchChanged = true;
   GameStonePtr stone = _field->generateFallStone(spawnCell->posX(), spawnCell->posY());
   // No stone at all is taken like an empty one: the cell waits for the cycle
   // end rather than asking the generator again every frame.

@@ -107,6 +107,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   GameCell* getNextCell(GameCell* cell, const Direction* direction);
   // On the board, under the camera and not a null cell.
   bool active(int x, int y) const;
+  // Searches left out because the board had not changed since a search that
+  // changed nothing.
+  int skippedSearches() const { return _skippedSearches; }
 
  protected:
   // The board the finder works on; null before setField.
@@ -145,6 +148,28 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool restStep();
   void pathItem(GameStone& stone, int x, int y, bool fallThu);
 
+  // What the search reads of one place, and what it may write there.
+  struct PlaceMark {
+    const GameCell* cell = nullptr;
+    const GameStone* stone = nullptr;
+    const Direction* direction = nullptr;
+    int teleportIn = 0;
+    int teleportOut = 0;
+    int clinch = 0;
+    int spawnInARow = 0;
+    unsigned bits = 0;
+    bool operator==(const PlaceMark&) const = default;
+  };
+  // The rules the walks read, as bits of a mark.
+  static constexpr unsigned EMPTY_ALLOWS_MOVE = 1u << 8;
+  static constexpr unsigned FALLS = 1u << 9;
+  static constexpr unsigned MOVABLE = 1u << 10;
+  static constexpr unsigned DESTROYED_FINISHED = 1u << 11;
+  // Returns the mark's bits; clears _inPlace for a cell or stone off its place.
+  unsigned markPlace(PlaceMark& mark, GameCell* cell, int x, int y);
+  void markPlaces(std::vector<PlaceMark>& marks);
+  void forgetIdle() { _idle = false; }
+
   std::vector<unsigned> _deadAndCells;
   std::vector<char> _inSearch;
   unsigned _step = 0;
@@ -154,6 +179,16 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _pathsSeen = false;
   int _marksWidth = 0;
   std::vector<GameStone*> _scratch;
+  // The places before the last search, when it changed none of them.
+  std::vector<PlaceMark> _idleMarks;
+  std::vector<PlaceMark> _marksNow;
+  // What the last search wrote: set by any change it made.
+  bool _searchChanged = false;
+  std::size_t _visits = 0;
+  std::vector<char> _processedBefore;
+  bool _idle = false;
+  bool _inPlace = true;
+  int _skippedSearches = 0;
 };
 
 }  // namespace vantrel::game

@@ -1,7 +1,8 @@
-// The fall step skips its search on a board where nothing can move. Played
-// side by side with a finder that always searches, on random boards with
-// holes, gaps, flowers, locked cells, spawn arrows, explosions and stones
-// still falling, both must leave the same boards, paths, marks and draws.
+// The fall step skips its search on a board where nothing can move, and on a
+// board unchanged since a search that changed nothing. Played side by side
+// with a finder that always searches, on random boards with holes, gaps,
+// flowers, locked cells, spawn arrows, explosions and stones still falling,
+// both must leave the same boards, paths, marks and draws.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -70,6 +71,7 @@ std::string state(const FallBoard& b) {
 
 TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   int rests = 0;
+  int skipped = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rnd(seed);
@@ -122,8 +124,10 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
         full.complete();
       }
     }
+    skipped += fast.finder->skippedSearches();
   }
   EXPECT_GT(rests, 1000) << "boards at rest are met";
+  EXPECT_GT(skipped, 200) << "unchanged boards are met";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ class FALLABLE_FINISHED : public IStoneSelector {
  public:
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
+  bool ownFlagsOnly() const override { return true; }
 };
 
 }  // namespace vantrel::game::selector

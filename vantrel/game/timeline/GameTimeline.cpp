@@ -1,6 +1,8 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "display/animation/Juggler.h"
 #include "foundation/Cc.h"
@@ -28,12 +30,35 @@ namespace vantrel::game::timeline {
 
 namespace {
 
-bool isReplay(IGameTimelineAction& action) { return dynamic_cast<ReplayBaseAction*>(&action) != nullptr; }
+// What an action's class makes of it. The frame loop asks this of every
+// action it files and plays; the casts cost far more than a look-up, and
+// their answers depend on the class alone, so they are made once per class.
+struct ActionKind {
+  bool replay = false;
+  // Recorded input: what the replay plays back in place of the player's hand.
+  bool recordedInput = false;
+  bool base = false;
+};
 
-// Recorded input: what the replay plays back in place of the player's hand.
-bool isRecordedInput(IGameTimelineAction& action) {
-  return isReplay(action) || dynamic_cast<replay::ReplayPlayerSwipeAction*>(&action) != nullptr ||
-         dynamic_cast<replay::ReplayPlayerEndSwipeAction*>(&action) != nullptr;
+const ActionKind& kindOf(IGameTimelineAction& action) {
+  thread_local std::unordered_map<const std::type_info*, ActionKind> kinds;
+  const std::type_info* type = &typeid(action);
+  auto found = kinds.find(type);
+  if (found != kinds.end()) return found->second;
+  ActionKind kind;
+  kind.replay = dynamic_cast<ReplayBaseAction*>(&action) != nullptr;
+  kind.recordedInput = kind.replay || dynamic_cast<replay::ReplayPlayerSwipeAction*>(&action) != nullptr ||
+                       dynamic_cast<replay::ReplayPlayerEndSwipeAction*>(&action) != nullptr;
+  kind.base = dynamic_cast<BaseAction*>(&action) != nullptr;
+  return kinds.emplace(type, kind).first->second;
+}
+
+bool isReplay(IGameTimelineAction& action) { return kindOf(action).replay; }
+
+bool isRecordedInput(IGameTimelineAction& action) { return kindOf(action).recordedInput; }
+
+BaseAction* asBase(IGameTimelineAction& action) {
+  return kindOf(action).base ? static_cast<BaseAction*>(&action) : nullptr;
 }
 
 // Each-frame members are level services that take part once they are
@@ -160,7 +185,7 @@ void GameTimeline::startCycle(int mode) {
 void GameTimeline::addAction(ActionPtr action, float delay) {
   if (!action) return;
   if (factory != nullptr)
-    if (auto* base = dynamic_cast<BaseAction*>(action.get()); base != nullptr && !base->inited()) base->init(factory);
+    if (auto* base = asBase(*action); base != nullptr && !base->inited()) base->init(factory);
   const float total = action->offset() + delay;
   bool file = _isInTickProcess ? (total != 0 || !action->allowExecuteImmidiately()) : total != 0;
   if (!file && _nestedActions >= MAX_NESTED_ACTIONS) {
@@ -187,7 +212,7 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
 void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
   if (!action) return;
   if (factory != nullptr)
-    if (auto* base = dynamic_cast<BaseAction*>(action.get()); base != nullptr && !base->inited()) base->init(factory);
+    if (auto* base = asBase(*action); base != nullptr && !base->inited()) base->init(factory);
   if (action->lockCycle()) ++_cyclyEndCounter;
   if (!isReplay(*action)) ++_timelineActionsCounter;
   // Filed under a frame already played it would never run, and a cycle it
