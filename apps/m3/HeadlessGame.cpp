@@ -83,10 +83,6 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
     if (goal && goal->getType() == "moves") counter->setCounterValue(LevelCounter::HAS_MOVES, goal->count);
   field->setRequirements(level.requirements());
 
-  _onDrag = foundation::events::EventListener::lambda([this](foundation::events::Event& event) {
-    auto& drag = static_cast<vantrel::graphics::events::DragEvent&>(event);
-    timeline->addAction(std::make_shared<timeline::actions::SwapAction>(drag.stone, drag.direction), 0);
-  });
   _onContinue = foundation::events::EventListener::lambda([this](foundation::events::Event&) {
     injector->instantiateUnmapped<commands::ContinueGameCommand>()->execute();
   });
@@ -95,14 +91,12 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
     cascadeScores.push_back(score->getScores());
     if (onCascadeEnd) onCascadeEnd();
   });
-  dispatcher->addEventListener(vantrel::graphics::events::DragEvent::DRAG_EVENT, _onDrag);
   dispatcher->addEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->addEventListener("continueGame", _onContinue);
   timeline->startGame();
 }
 
 HeadlessGame::~HeadlessGame() {
-  dispatcher->removeEventListener(vantrel::graphics::events::DragEvent::DRAG_EVENT, _onDrag);
   dispatcher->removeEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->removeEventListener("continueGame", _onContinue);
   // The wired level then disposes the board and tears the injector down.
