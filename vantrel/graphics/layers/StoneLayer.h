@@ -113,6 +113,10 @@ class StoneLayer : public foundation::events::EventDispatcher {
   static const std::unordered_set<const game::StoneType*>& initClippingTypes();
 
   std::size_t wrapperCount() const { return _order.size(); }
+  // False on a board without a screen: no views are made.
+  bool hasViews() const { return _mainLayer != nullptr; }
+  // Stone → view, in the order the views were made.
+  const std::vector<std::pair<const game::GameStone*, WrapperPtr>>& wrappers() const { return _order; }
   const std::shared_ptr<lumen::display::Sprite>& mainLayerPtr() const { return _mainLayer; }
 
  protected:
