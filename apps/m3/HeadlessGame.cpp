@@ -33,6 +33,7 @@
 #include "vantrel/game/timeline/actions/SwapAction.h"
 #include "vantrel/game/timeline/replay/PlayReplayParams.h"
 #include "vantrel/game/timeline/replay/ReplayPlayer.h"
+#include "vantrel/graphics/InteractionController.h"
 #include "vantrel/graphics/events/DragEvent.h"
 
 namespace m3 {
@@ -94,6 +95,9 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
   dispatcher->addEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->addEventListener("continueGame", _onContinue);
   timeline->startGame();
+  // The board opens for input as the level state opens it once the start
+  // dialogs are closed.
+  if (factory->interactionController) factory->interactionController->unlock("DEFAULT");
 }
 
 HeadlessGame::~HeadlessGame() {

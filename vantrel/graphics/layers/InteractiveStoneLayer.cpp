@@ -61,6 +61,9 @@ void InteractiveStoneLayer::onStageTouch(lumen::events::Event* event) {
   auto* touchEvent = dynamic_cast<lumen::events::TouchEvent*>(event);
   if (!touchEvent) return;
   lumen::events::Touch* touch = touchEvent->getTouch(_stage);
+  // A touch that hit nothing reaches the stage without a target.
+  if (!touch && !touchEvent->touches().empty() && !touchEvent->touches().front()->target())
+    touch = touchEvent->touches().front().get();
   if (!touch) return;
   if (_lockTouch && !(_boosterController && _boosterController->isHandler)) return;
   auto seen = _timestamp.find(touch->phase());
