@@ -6,8 +6,10 @@
 // Every id of EMBED_SOURCE_DIR/graphicsConfigEffects.json and
 // graphicsConfigStones.json must name an armature (and animations) that the
 // skeletons in SKELETON_DIR hold, and every armature there must be named by
-// some id. Only then are the texts copied to OUT_DIR/Embed/texts/, so a
-// configuration that asks for something missing stops the build (exit 1).
+// some id. The board's atlas (the skeleton "Explosions") must hold every
+// region the cell layers and their views draw. Only then are the texts
+// copied to OUT_DIR/Embed/texts/, so a configuration or an atlas that lacks
+// something stops the build (exit 1).
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "host/headless/HeadlessEngine.h"
 #include "pollek/graphics/PollekStoneAssets.h"
 #include "vantrel/graphics/GraphicsFactory.h"
+#include "vantrel/graphics/gfx/CellArt.h"
 #include "vantrel/graphics/pools/PoolConfigItem.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/AssetsLibrary.h"
@@ -97,6 +100,13 @@ int main(int argc, char** argv) {
     for (const auto& armature : armatures)
       if (!named.count(armature) && armature != "HelperHand") {
         std::cerr << "check_pool_config: the armature " << armature << " is in no pool configuration\n";
+        ++problems;
+      }
+    // The cell layers' art.
+    for (const auto& region : vantrel::graphics::gfx::CellArt::regionIds())
+      if (!vantrel::graphics::GraphicsFactory::getRegionByName(region)) {
+        std::cerr << "check_pool_config: the board atlas (skeleton "
+                  << vantrel::graphics::GraphicsFactory::ARMATURE_ID << ") has no region " << region << "\n";
         ++problems;
       }
     // The statics let go of the bundle before the process's own teardown.

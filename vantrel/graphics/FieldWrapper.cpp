@@ -3,13 +3,26 @@
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/graphics/layers/BackgroundLayer.h"
+#include "vantrel/graphics/layers/CellsBackLayer.h"
+#include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/layers/ClipMaskLayer.h"
+#include "vantrel/graphics/layers/IceLayer.h"
+#include "vantrel/graphics/layers/InkLayer.h"
+#include "vantrel/graphics/layers/MaskLayer.h"
+#include "vantrel/graphics/layers/PlatformsLayer.h"
+#include "vantrel/graphics/layers/PuddleLayer.h"
 #include "vantrel/graphics/states/BonusState.h"
 #include "vantrel/graphics/states/PlayState.h"
 
 namespace vantrel::graphics {
 
-FieldWrapper::FieldWrapper() = default;
-FieldWrapper::~FieldWrapper() { dispose(); }
+FieldWrapper::FieldWrapper() { name("FieldWrapper"); }
+FieldWrapper::~FieldWrapper() { disposeStates(); }
 
 const inject::reflection::ClassInfo* FieldWrapper::bonusStateClass() const {
   return inject::reflection::classOf<states::BonusState>();
@@ -34,16 +47,144 @@ void FieldWrapper::setState(const std::string& name) {
   if (_current) _current->start();
 }
 
-void FieldWrapper::dispose() {
+void FieldWrapper::disposeStates() {
   for (auto& [name, state] : _states)
     if (auto* s = dynamic_cast<states::IFieldWrapperState*>(state.get())) s->dispose();
   _states.clear();
   _current = nullptr;
 }
 
+void FieldWrapper::dispose() {
+  disposeStates();
+  if (_disposed) return;
+  _disposed = true;
+  // The layers belong to the level's context, which disposes them; the stack only lets go.
+  for (lumen::display::DisplayObject* layer : _layerStack)
+    if (layer->parent() == this) removeChild(layer);
+  _layerStack.clear();
+  _cellLayers.clear();
+  lumen::display::Sprite::dispose();
+}
+
+const game::selector::Area* FieldWrapper::activeArea() const {
+  if (_table) return _table->activeArea().get();
+  return _field ? _field->activeArea().get() : nullptr;
+}
+
+void FieldWrapper::pushLayer(lumen::display::DisplayObject* layer) {
+  if (!layer) return;
+  addChild(layer->sharedFromThis<lumen::display::DisplayObject>());
+  _layerStack.push_back(layer);
+}
+
+void FieldWrapper::initLayers() {
+  if (_layersBuilt) return;
+  _layersBuilt = true;
+  pushLayer(_backgroundLayer);
+  if (_maskLayer) {
+    _maskLayer->initialize();
+    pushLayer(_maskLayer->layerBack.get());
+  }
+  pushLayer(_cellsBackLayer);
+  pushLayer(_platformsLayer);
+  pushLayer(_cellsLayer);
+  pushLayer(_inkLayer);
+  pushLayer(_iceLayer);
+  pushLayer(_puddleLayer);
+  initStoneLayers();
+  if (_maskLayer) pushLayer(_maskLayer->layerFront.get());
+  pushLayer(_clipMaskLayer);
+  // The redraw order of the cell layers.
+  for (layers::BaseCellLayer* layer : std::initializer_list<layers::BaseCellLayer*>{
+           _cellsLayer, _platformsLayer, _iceLayer, _inkLayer, _puddleLayer})
+    if (layer) _cellLayers.push_back(layer);
+}
+
+void FieldWrapper::initialize() {
+  if (_cellsLayer) _cellsLayer->create();
+  initLayers();
+  updateField();
+  if (_cellsLayer && _table && _table->activeArea()) _fieldRect = _cellsLayer->getFieldRect();
+  initBack();
+  resize();
+}
+
+void FieldWrapper::updateField() {
+  updateStones();
+  if (_table)
+    for (int x = 0; x < _table->width(); ++x)
+      for (int y = 0; y < _table->height(); ++y)
+        if (game::GameCell* cell = _table->getCell(x, y)) updateCell(cell);
+  if (_cellsBackLayer) _cellsBackLayer->drawBack();
+}
+
+void FieldWrapper::updateCell(game::GameCell* cell) {
+  if (!cell) return;
+  for (layers::BaseCellLayer* layer : _cellLayers) layer->updateCellGraphics(cell);
+}
+
+void FieldWrapper::udateFieldView() {
+  if (_table)
+    for (int x = 0; x < _table->width(); ++x)
+      for (int y = 0; y < _table->height(); ++y)
+        if (game::GameCell* cell = _table->getCell(x, y)) updateCell(cell);
+  if (_cellsBackLayer) _cellsBackLayer->drawBack();
+  resize();
+}
+
+void FieldWrapper::resize() {
+  if (_clipMaskLayer) _clipMaskLayer->updateTexture(_backgroundLayer);
+  if (_backgroundLayer) _backgroundLayer->updateParticalBackgound();
+  if (_maskLayer) _maskLayer->updateTexture(_backgroundLayer);
+}
+
+int FieldWrapper::redrawBackIfChanged() {
+  if (_disposed || !_cellsBackLayer) return 0;
+  return _cellsBackLayer->redrawBackIfChanged();
+}
+
+bool FieldWrapper::hasVerticalScroll() const {
+  const game::selector::Area* area = activeArea();
+  if (!_field || !area || !_field->currentCamera()) return false;
+  return area->boundsY() - area->posY() < _field->height();
+}
+
+void FieldWrapper::toogleVisibilityOfHelpersLayers(bool visible) {
+  if (_maskLayer) _maskLayer->changeVisible(visible);
+  if (_backgroundLayer) _backgroundLayer->visible(!visible);
+}
+
+void FieldWrapper::initBack() {
+  if (!_backgroundLayer) return;
+  _backgroundLayer->initBackground(BACKGROUND_PREFIX + std::to_string(backgroundId));
+  toogleVisibilityOfHelpersLayers(_maskLayer ? _maskLayer->getMaskVisible() : false);
+}
+
 INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
-             R"({"vars":[{"name":"_injector","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"inject.Injector"}]})")
+             R"({"vars":[{"name":"_injector","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"inject.Injector"},)"
+             R"({"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+             R"({"name":"_table","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.FieldTable"},)"
+             R"({"name":"_backgroundLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.BackgroundLayer"},)"
+             R"({"name":"_cellsBackLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.CellsBackLayer"},)"
+             R"({"name":"_cellsLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.CellsLayer"},)"
+             R"({"name":"_maskLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.MaskLayer"},)"
+             R"({"name":"_clipMaskLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.ClipMaskLayer"},)"
+             R"({"name":"_platformsLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.PlatformsLayer"},)"
+             R"({"name":"_iceLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.IceLayer"},)"
+             R"({"name":"_inkLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.InkLayer"},)"
+             R"({"name":"_puddleLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.PuddleLayer"}]})")
     .ctor<>()
-    .field("_injector", &FieldWrapper::_injector);
+    .field("_injector", &FieldWrapper::_injector)
+    .field("_field", &FieldWrapper::_field)
+    .field("_table", &FieldWrapper::_table)
+    .field("_backgroundLayer", &FieldWrapper::_backgroundLayer)
+    .field("_cellsBackLayer", &FieldWrapper::_cellsBackLayer)
+    .field("_cellsLayer", &FieldWrapper::_cellsLayer)
+    .field("_maskLayer", &FieldWrapper::_maskLayer)
+    .field("_clipMaskLayer", &FieldWrapper::_clipMaskLayer)
+    .field("_platformsLayer", &FieldWrapper::_platformsLayer)
+    .field("_iceLayer", &FieldWrapper::_iceLayer)
+    .field("_inkLayer", &FieldWrapper::_inkLayer)
+    .field("_puddleLayer", &FieldWrapper::_puddleLayer);
 
 }  // namespace vantrel::graphics

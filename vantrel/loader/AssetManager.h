@@ -2,6 +2,10 @@
 #include <memory>
 #include <string>
 
+namespace lumen::textures {
+class LumenTexture;
+}
+
 namespace vantrel::loader {
 
 class IAssetWrapper;
@@ -24,6 +28,15 @@ class AssetManager {
   static std::shared_ptr<AssetsLibrary> getByName(const std::string& name);
   static void addLibrary(const std::string& name, std::shared_ptr<AssetsLibrary> library);
   static void removeLibrary(const std::string& name);
+
+  // Loose textures by asset id ("misc/level_backgrounds/back_1"): one
+  // registered under the id, else <texture folder>/<id>.png. Null (logged)
+  // when neither has it or the id climbs out of the folder.
+  static std::shared_ptr<lumen::textures::LumenTexture> getTexture(const std::string& assetId);
+  static void addTexture(const std::string& assetId, std::shared_ptr<lumen::textures::LumenTexture> texture);
+  static void removeTexture(const std::string& assetId);
+  // Empty: no folder.
+  static void setTextureFolder(const std::string& folder);
 };
 
 }  // namespace vantrel::loader

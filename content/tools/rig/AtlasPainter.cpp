@@ -48,6 +48,8 @@ std::vector<std::pair<float, float>> regular(int n, float r, float r2, float tur
 float shapeDistance(const std::string& shape, float x, float y, float w, float h) {
   const float r = std::min(w, h) / 2 - 1;
   const double up = -std::numbers::pi / 2;
+  // A sharp-cornered square that fills its box, for tiles that meet.
+  if (shape == "tile") return std::max(std::fabs(x) - w / 2, std::fabs(y) - h / 2);
   if (shape == "square" || shape == "palm") {
     const float corner = shape == "palm" ? r * 0.45f : r * 0.25f;
     const float qx = std::fabs(x) - (w / 2 - 1 - corner), qy = std::fabs(y) - (h / 2 - 1 - corner);

@@ -1,14 +1,19 @@
 #pragma once
-#include "foundation/Object.h"
+#include "vantrel/graphics/layers/BottomLayerBase.h"
 
 namespace vantrel::graphics::layers {
 
-// Stands in for the board view's ice layer: created with the level's graphics,
-// it draws nothing yet.
-class IceLayer : public foundation::Object {
+// The board's ice, one view per cell that has it.
+class IceLayer : public BottomLayerBase {
  public:
   IceLayer();
   ~IceLayer() override;
+
+  bool checkView(game::GameCell* cell) override;
+  ViewPtr createCellView(game::GameCell* cell) override;
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace vantrel::graphics::layers

@@ -1,14 +1,19 @@
 #pragma once
-#include "foundation/Object.h"
+#include "vantrel/graphics/layers/BottomLayerBase.h"
 
 namespace vantrel::graphics::layers {
 
-// Stands in for the board view's ink layer: created with the level's graphics,
-// it draws nothing yet.
-class InkLayer : public foundation::Object {
+// The board's ink, one view per cell that has it.
+class InkLayer : public BottomLayerBase {
  public:
   InkLayer();
   ~InkLayer() override;
+
+  bool checkView(game::GameCell* cell) override;
+  ViewPtr createCellView(game::GameCell* cell) override;
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace vantrel::graphics::layers

@@ -1,14 +1,21 @@
 #pragma once
-#include "foundation/Object.h"
+#include "vantrel/graphics/layers/BottomLayerBase.h"
 
 namespace vantrel::graphics::layers {
 
-// Stands in for the board view's platforms layer: created with the level's graphics,
-// it draws nothing yet.
-class PlatformsLayer : public foundation::Object {
+// The board's platforms, one view per cell that has it.
+class PlatformsLayer : public BottomLayerBase {
  public:
   PlatformsLayer();
   ~PlatformsLayer() override;
+
+  bool checkView(game::GameCell* cell) override;
+  ViewPtr createCellView(game::GameCell* cell) override;
+  // Hits never change a platform.
+  bool explodeCell(game::Explosion* explosion, game::GameCell* cell) override;
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace vantrel::graphics::layers

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "host/engine/DrawCall.h"
+#include "vantrel/graphics/gfx/Cell.h"
+#include "vantrel/graphics/gfx/CellViewBase.h"
+#include "vantrel/support/MechanicsLevel.h"
+#include "vantrel/celllayers/CellLayersFixture.h"
+
+namespace celltest {
+namespace {
+
+// A 9 x 9 level with every cell item the layers draw: holes, ice of three
+// thicknesses, ink, puddles and coloured cells.
+const mechtest::Legend kItems{
+    {'1', R"({"random_type":1,"ice":1})"},
+    {'2', R"({"random_type":1,"ice":2})"},
+    {'3', R"({"random_type":1,"ice":3})"},
+    {'K', R"({"random_type":1,"ink":1})"},
+    {'U', R"({"random_type":1,"puddle":1})"},
+    {'C', R"({"random_type":1,"cellColor":"colorCell1"})"},
+    {'D', R"({"random_type":1,"cellColor":"colorCell2"})"},
+};
+
+std::unique_ptr<mechtest::Level> nineByNine() {
+  return std::make_unique<mechtest::Level>(std::initializer_list<std::string>{
+                                               "#???????#",
+                                               "?1?2?3???",
+                                               "??K??U???",
+                                               "?C?D?C?D?",
+                                               "????#????",
+                                               "?3?2?1???",
+                                               "??U??K???",
+                                               "?D?C?D?C?",
+                                               "#???????#",
+                                           },
+                                           kItems);
+}
+
+TEST_F(CellLayersTest, ALevelsBoardViewGetsItsLayersFromTheLevelAndDrawsItsCells) {
+  auto level = nineByNine();
+  auto wrapper = level->get<FieldWrapper>();
+  ASSERT_NE(wrapper->_cellsLayer, nullptr);
+  ASSERT_NE(wrapper->_maskLayer, nullptr);
+  wrapper->initialize();
+  EXPECT_EQ(wrapper->layerStack().size(), 10u);
+  EXPECT_EQ(wrapper->cellLayers().size(), 5u);
+  // The views the level's cells ask for, in board units.
+  auto* ice = dynamic_cast<gfx::CellViewBase*>(wrapper->_iceLayer->getView(5, 1));
+  ASSERT_NE(ice, nullptr);
+  EXPECT_EQ(ice->skin(), "ice_3");
+  EXPECT_FLOAT_EQ(ice->x(), 5 * 64 + 32);
+  EXPECT_FLOAT_EQ(ice->y(), 1 * 64 + 32);
+  EXPECT_NE(wrapper->_inkLayer->getView(2, 2), nullptr);
+  EXPECT_NE(wrapper->_puddleLayer->getView(5, 2), nullptr);
+  EXPECT_EQ(*wrapper->_cellsLayer->getCell(1, 3)->cellColor, "colorCell1");
+  EXPECT_FALSE(wrapper->_cellsLayer->getCell(4, 4)->visible());
+  // 81 positions less 5 holes less 8 coloured cells get a back; the 5
+  // holes a front tile.
+  EXPECT_EQ(quadsOf(*wrapper->_cellsBackLayer->batch()).size(), 81u - 5 - 8);
+  EXPECT_EQ(quadsOf(*wrapper->_maskLayer->batchFront()).size(), 5u);
+  EXPECT_EQ(quadsOf(*wrapper->_maskLayer->batchBack()).size(), 76u);
+  const auto rect = wrapper->fieldRect();
+  EXPECT_FLOAT_EQ(rect.width, 9 * 64);
+  EXPECT_FLOAT_EQ(rect.height, 9 * 64);
+  wrapper->dispose();
+}
+
+TEST_F(CellLayersTest, TheCellLayersOfANineByNineBoardDrawInThreeCalls) {
+  auto level = nineByNine();
+  auto wrapper = level->get<FieldWrapper>();
+  wrapper->initialize();
+  scene.root->addChild(wrapper);
+  scene.frame();
+  // The back mask (picture), every atlas item from the cell backs up to the
+  // puddles (one texture, one call), then the front mask and the clip
+  // strips (the picture again). The background layer is hidden while the
+  // masks show.
+  const auto& draws = scene.draws();
+  ASSERT_EQ(draws.size(), 3u);
+  EXPECT_EQ(draws[0].texture, draws[2].texture);
+  EXPECT_NE(draws[0].texture, draws[1].texture);
+  EXPECT_EQ(draws[1].rendererCount, 1 + 8 + 2 + 6 + 2);  // backs, colours, ink, ice, puddles
+  wrapper->dispose();
+}
+
+}  // namespace
+}  // namespace celltest
