@@ -36,6 +36,8 @@ BoardGraphics::BoardGraphics(const std::string& contentDir) {
   _library = std::make_shared<vantrel::loader::AssetsLibrary>();
   _library->setFactory(_factory);
   vantrel::loader::AssetManager::addLibrary("GFX", _library);
+  // The level background pictures lie under the content folder.
+  vantrel::loader::AssetManager::setTextureFolder(contentDir);
   vantrel::graphics::GraphicsFactory::init(_library);
   _assets = vantrel::graphics::StoneAssets::create<pollek::graphics::PollekStoneAssets>();
   _classMap = std::make_unique<pollek::graphics::PollekStoneViewClassMap>();
@@ -51,6 +53,7 @@ BoardGraphics::~BoardGraphics() {
   vantrel::graphics::GraphicsFactory::reset();
   vantrel::graphics::StoneViewFactory::reset();
   vantrel::loader::AssetManager::removeLibrary("GFX");
+  vantrel::loader::AssetManager::setTextureFolder("");
   _assets->destroy();
   _factory->dispose();
 }

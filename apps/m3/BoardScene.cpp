@@ -1,12 +1,11 @@
 #include "apps/m3/BoardScene.h"
 
 #include "apps/m3/HeadlessGame.h"
-#include "display/display/BaseLayer.h"
 #include "display/display/Sprite.h"
-#include "foundation/geom/Rectangle.h"
 #include "inject/Injector.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 
@@ -15,27 +14,17 @@ namespace m3 {
 using vantrel::graphics::layers::StoneLayer;
 
 BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContainer& parent, float x, float y)
-    : _game(game), _board(std::make_shared<lumen::display::Sprite>()) {
+    : _game(game) {
   _stones = game.injector->getInstance<StoneLayer>();
-  _board->name("board");
+  _board = game.injector->getInstance<vantrel::graphics::FieldWrapper>();
+  _board->initialize();
   _board->x(x);
   _board->y(y);
   parent.addChild(_board);
-  _board->addChild(_stones->mainLayerPtr());
-  for (const auto& layer : {_stones->topLayer(), _stones->leverLayer(), _stones->motionLayer(), _stones->ghostLayer(),
-                            _stones->shuffleLayer()})
-    _board->addChild(layer);
-  // Stones entering from above and anything else off the board stay unseen.
-  _board->clipRect(foundation::geom::Rectangle(0, 0, static_cast<float>(game.field->width() * CELL),
-                                               static_cast<float>(game.field->height() * CELL)));
   sync();
 }
 
-BoardScene::~BoardScene() {
-  // The layers belong to the level's stone layer, which outlives this sprite.
-  _board->removeChildren(0, -1, false);
-  _board->removeFromParent(true);
-}
+BoardScene::~BoardScene() { _board->removeFromParent(false); }
 
 void BoardScene::sync() {
   const vantrel::game::GameField& field = *_game.field;

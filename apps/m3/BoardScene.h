@@ -10,6 +10,9 @@ class Sprite;
 namespace vantrel::game {
 class GameStone;
 }
+namespace vantrel::graphics {
+class FieldWrapper;
+}
 namespace vantrel::graphics::layers {
 class StoneLayer;
 }
@@ -18,10 +21,11 @@ namespace m3 {
 
 class HeadlessGame;
 
-// A played level's board on the display list: the stone layer's sub-layers
-// in their order under one sprite, clipped to the board. Falls animate
-// through the layer; sync() makes every other view follow the model (new
-// stones get views, moved ones snap to their cell, gone ones lose theirs).
+// A played level's board on the display list: the level's board view with
+// its layers (background, backs, cells, masks, the stone sub-layers, the
+// clip). Falls animate through the stone layer; sync() makes every other
+// view follow the model (new stones get views, moved ones snap to their
+// cell, gone ones lose theirs).
 class BoardScene {
  public:
   static constexpr int CELL = 64;
@@ -32,12 +36,12 @@ class BoardScene {
   BoardScene& operator=(const BoardScene&) = delete;
 
   void sync();
-  lumen::display::Sprite& board() const { return *_board; }
+  vantrel::graphics::FieldWrapper& board() const { return *_board; }
   vantrel::graphics::layers::StoneLayer& stones() const { return *_stones; }
 
  private:
   HeadlessGame& _game;
-  std::shared_ptr<lumen::display::Sprite> _board;
+  std::shared_ptr<vantrel::graphics::FieldWrapper> _board;
   std::shared_ptr<vantrel::graphics::layers::StoneLayer> _stones;
   std::unordered_set<const vantrel::game::GameStone*> _onBoard;
   std::vector<const vantrel::game::GameStone*> _gone;

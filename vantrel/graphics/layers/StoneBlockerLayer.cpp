@@ -5,7 +5,7 @@
 
 namespace vantrel::graphics::layers {
 
-StoneBlockerLayer::StoneBlockerLayer(const std::string& layerName) : lumen::display::BaseLayer(layerName) {
+StoneBlockerLayer::StoneBlockerLayer(const std::string& layerName) : BaseCellLayer(layerName) {
   name(layerName);
 }
 StoneBlockerLayer::~StoneBlockerLayer() = default;
@@ -14,10 +14,15 @@ void StoneBlockerLayer::setup(int width, int height) {
   _items = std::make_unique<vantrel::matrix::Table<GfxPtr>>(width, height);
 }
 
-gfx::StoneBlockerGfx* StoneBlockerLayer::getView(int x, int y) const { return _items ? _items->getItem(x, y).get() : nullptr; }
+gfx::StoneBlockerGfx* StoneBlockerLayer::getBlockerView(int x, int y) const {
+  return _items ? _items->getItem(x, y).get() : nullptr;
+}
 
-StoneBlockerLayer::GfxPtr StoneBlockerLayer::getClone(gfx::StoneBlockerGfx* view) const {
-  return view ? view->clone() : nullptr;
+lumen::display::DisplayObject* StoneBlockerLayer::getView(int posX, int posY) { return getBlockerView(posX, posY); }
+
+StoneBlockerLayer::DisplayObjectPtr StoneBlockerLayer::getClone(lumen::display::DisplayObject* view) {
+  auto* blocker = dynamic_cast<gfx::StoneBlockerGfx*>(view);
+  return blocker ? blocker->clone() : nullptr;
 }
 
 void StoneBlockerLayer::addBlocker(const game::GameStone& stone, const GfxPtr& gfx) {
@@ -27,7 +32,7 @@ void StoneBlockerLayer::addBlocker(const game::GameStone& stone, const GfxPtr& g
 }
 
 void StoneBlockerLayer::removeBlocker(const game::GameStone& stone) {
-  gfx::StoneBlockerGfx* view = getView(stone.posX(), stone.posY());
+  gfx::StoneBlockerGfx* view = getBlockerView(stone.posX(), stone.posY());
   if (!view) return;
   auto hold = view->sharedFromThis<gfx::StoneBlockerGfx>();
   removeChild(view);

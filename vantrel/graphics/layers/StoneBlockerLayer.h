@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "display/display/BaseLayer.h"
+#include "vantrel/graphics/layers/BaseCellLayer.h"
 #include "foundation/matrix/Table.h"
 
 namespace vantrel::game {
@@ -17,17 +17,19 @@ namespace vantrel::graphics::layers {
 
 // The layer of one kind of blocker overlay over the stones, with a table of
 // the overlays by cell kept in step with the stones' moves.
-class StoneBlockerLayer : public lumen::display::BaseLayer {
+class StoneBlockerLayer : public BaseCellLayer {
  public:
   using GfxPtr = std::shared_ptr<gfx::StoneBlockerGfx>;
+  using DisplayObjectPtr = BaseCellLayer::DisplayObjectPtr;
 
   explicit StoneBlockerLayer(const std::string& layerName);
   ~StoneBlockerLayer() override;
 
-  virtual gfx::StoneBlockerGfx* getView(int x, int y) const;
-  virtual GfxPtr getClone(gfx::StoneBlockerGfx* view) const;
-  virtual bool isLayerId(int id) const { return id == 1; }
-  virtual bool getRevert() const { return false; }
+  lumen::display::DisplayObject* getView(int posX, int posY) override;
+  DisplayObjectPtr getClone(lumen::display::DisplayObject* view) override;
+  int isLayerId() override { return 1; }
+  bool getRevert() override { return false; }
+  gfx::StoneBlockerGfx* getBlockerView(int x, int y) const;
   virtual void setup(int width, int height);
   virtual void addBlocker(const game::GameStone& stone, const GfxPtr& gfx);
   virtual void synkTable();

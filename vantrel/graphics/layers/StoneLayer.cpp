@@ -8,7 +8,6 @@
 #include "foundation/Cc.h"
 #include "foundation/errors/ArgumentError.h"
 #include "foundation/errors/IllegalOperationError.h"
-#include "host/engine/Engine.h"
 #include "foundation/geom/Rectangle.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -21,6 +20,7 @@
 #include "vantrel/graphics/StoneAssets.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/gfx/StoneBlockerGfx.h"
+#include "vantrel/graphics/layers/AlphaClipStoneLayer.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/layers/StoneBlockerLayer.h"
 #include "vantrel/graphics/wrapperAnimators/FallAnimator.h"
@@ -47,9 +47,16 @@ const std::unordered_set<const StoneType*>& StoneLayer::initClippingTypes() {
   return types;
 }
 
+namespace {
+GameStone* stoneOfView(const lumen::display::DisplayObject& object) {
+  const auto* wrapper = dynamic_cast<const StoneWrapper*>(&object);
+  return wrapper ? wrapper->stone().get() : nullptr;
+}
+}  // namespace
+
 StoneLayer::StoneLayer() : CLIPPING_TYPES(initClippingTypes()) {
-  // A board without a screen (headless play, the tools) has no stone views.
-  if (host::engine::Engine::tryCurrent()) buildLayers();
+  AlphaClipStoneLayer::setStoneOf(&stoneOfView);
+  buildLayers();
 }
 
 void StoneLayer::buildLayers() {
@@ -60,9 +67,8 @@ void StoneLayer::buildLayers() {
   _middleLayer = std::make_shared<BaseLayer>(MIDDLE);
   _flowerLayer = std::make_shared<BaseLayer>(FLOWER);
   _topLayer = std::make_shared<BaseLayer>(TOP);
-  // The camera-edge fade of these two comes with the board masks.
-  _leverLayer = std::make_shared<BaseLayer>(LEVER);
-  _motionLayer = std::make_shared<BaseLayer>(MOTION);
+  _leverLayer = std::make_shared<AlphaClipStoneLayer>(LEVER);
+  _motionLayer = std::make_shared<AlphaClipStoneLayer>(MOTION);
   _ghostLayer = std::make_shared<BaseLayer>(GHOST);
   _shuffleLayer = std::make_shared<BaseLayer>(SHUFFLE);
   _sandLayer = std::make_shared<StoneBlockerLayer>(BLOCKER_SAND);
@@ -87,6 +93,8 @@ void StoneLayer::initialise() {
   const int height = _fieldTable ? _fieldTable->height() : 0;
   for (StoneBlockerLayer* layer : {_sandLayer.get(), _netLayer.get(), _inkElementLayer.get(), _amberLayer.get()})
     if (layer) layer->setup(width, height);
+  for (const LayerPtr& layer : {_leverLayer, _motionLayer})
+    if (auto* clip = dynamic_cast<AlphaClipStoneLayer*>(layer.get())) clip->setup(_fieldTable);
 }
 
 void StoneLayer::track(const GameStone* stone, WrapperPtr wrapper) {

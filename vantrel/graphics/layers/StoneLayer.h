@@ -9,6 +9,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/geom/Point.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/graphics/layers/DisplayBackEnd.h"
 
 namespace foundation::events {
 class IEventDispatcher;
@@ -43,7 +44,7 @@ class StoneBlockerLayer;
 // Owns the view of every stone on the board: the table from stone to view,
 // the stone sub-layers, falls, the shuffle, explosions and blocker overlays.
 // Not a display object itself: the board view stacks its layers.
-class StoneLayer : public foundation::events::EventDispatcher {
+class StoneLayer : private DisplayBackEnd, public foundation::events::EventDispatcher {
  public:
   static constexpr float SHUFFLE_NORMAL_TIME = 1.6f;
   static constexpr float SHUFFLE_REVERSE_TIME = 0.8f;
@@ -113,8 +114,9 @@ class StoneLayer : public foundation::events::EventDispatcher {
   static const std::unordered_set<const game::StoneType*>& initClippingTypes();
 
   std::size_t wrapperCount() const { return _order.size(); }
-  // False on a board without a screen: no views are made.
-  bool hasViews() const { return _mainLayer != nullptr; }
+  // False while no stone graphics are set up (headless play): the model's
+  // view actions then leave the layer alone.
+  bool hasViews() const { return assets() != nullptr; }
   // Stone → view, in the order the views were made.
   const std::vector<std::pair<const game::GameStone*, WrapperPtr>>& wrappers() const { return _order; }
   const std::shared_ptr<lumen::display::Sprite>& mainLayerPtr() const { return _mainLayer; }
