@@ -380,6 +380,10 @@ int Cli::run(const std::vector<std::string>& args) {
   const std::string command = words.empty() ? "play" : words[0];
   if (command != "play" && (moves || out)) return usageError(std::string(moves ? "--moves" : "--out") + " belongs to the play command");
   if (quiet && command != "play" && command != "replay") return usageError("--quiet belongs to the play and replay commands");
+  if ((window || framesText || screenshot) && command != "play")
+    return usageError("--window, --frames and --screenshot belong to the play command");
+  if ((framesText || screenshot) && !window) return usageError("--frames and --screenshot need --window");
+  if (window && (moves || out || quiet)) return usageError("--moves, --out and --quiet belong to headless play");
   if (command == "levels") {
     if (words.size() > 1) return usageError("levels takes no arguments");
     if (seed) return usageError("--seed belongs to the board and play commands");
@@ -389,10 +393,6 @@ int Cli::run(const std::vector<std::string>& args) {
     if (words.size() != 2) return usageError("board takes one LEVEL number");
     return board(words[1], seed ? &*seed : nullptr);
   }
-  if ((window || framesText || screenshot) && command != "play")
-    return usageError("--window, --frames and --screenshot belong to the play command");
-  if ((framesText || screenshot) && !window) return usageError("--frames and --screenshot need --window");
-  if (window && (moves || out || quiet)) return usageError("--moves, --out and --quiet belong to headless play");
   if (command == "play") {
     if (words.size() > 2) return usageError("play takes at most one LEVEL number");
     PlayOptions options;

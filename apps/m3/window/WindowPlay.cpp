@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "apps/m3/BoardGraphics.h"
 #include "apps/m3/BoardScene.h"
@@ -16,6 +18,9 @@
 #include "host/engine/Png.h"
 #include "host/gl/GlEngine.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
 
 namespace m3 {
@@ -23,6 +28,17 @@ namespace m3 {
 namespace {
 constexpr int MARGIN = 32;
 constexpr int MIN_SIDE = 480;
+
+char kindLetter(const vantrel::game::StoneType* type) {
+  using vantrel::game::StoneType;
+  const std::pair<const StoneType*, char> letters[] = {{StoneType::RED, 'R'},    {StoneType::ORANGE, 'O'},
+                                                       {StoneType::YELLOW, 'Y'}, {StoneType::GREEN, 'G'},
+                                                       {StoneType::BLUE, 'B'},   {StoneType::PURPLE, 'P'},
+                                                       {StoneType::PINK, 'K'}};
+  for (const auto& [kind, letter] : letters)
+    if (kind == type) return letter;
+  return '.';
+}
 }  // namespace
 
 int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ostream& err) {
@@ -83,6 +99,18 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
             << game.movesUsed() << " moves used\n";
     }
     out << "frames: " << drawn << "\ndraw calls: " << engine->drawCalls().size() << "\n";
+    // What the last frame shows, for whoever checks the picture: one line
+    // per row, '#' a hole, the regular kinds by initial, '.' anything else.
+    out << "cells:\n";
+    for (int y = 0; y < game.field->height(); ++y) {
+      std::string line;
+      for (int x = 0; x < game.field->width(); ++x) {
+        const vantrel::game::GameCell* cell = game.field->getCell(x, y);
+        const vantrel::game::GameStonePtr& stone = game.field->getStone(x, y);
+        line += !cell || cell->isNull ? '#' : kindLetter(stone ? stone->stoneType() : nullptr);
+      }
+      out << line << "\n";
+    }
     if (!options.screenshot.empty()) {
       std::string error;
       if (engine->capturedFrame().rgba.empty() || !host::engine::Png::write(options.screenshot, engine->capturedFrame(), &error)) {
