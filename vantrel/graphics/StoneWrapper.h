@@ -98,6 +98,8 @@ class StoneWrapper : public lumen::display::Sprite {
   // finished again.
   void releaseAnimator(wrapperAnimators::IWrapperAnimator* animator);
   bool isDisposed() const { return _disposed; }
+  // The level's dispatcher, for the visuals' effects.
+  foundation::events::IEventDispatcher* dispatcher() const { return _ed; }
 
  private:
   int stoneBlockerLevel(const std::string& key) const;

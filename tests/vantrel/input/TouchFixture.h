@@ -99,7 +99,8 @@ struct TouchBoard : Display {
 
  private:
   foundation::events::EventListener _listener = foundation::events::EventListener::lambda([this](foundation::events::Event& e) {
-    Sent s{e.type()};
+    Sent s;
+    s.type = e.type();
     if (auto* drag = dynamic_cast<vantrel::graphics::events::DragEvent*>(&e)) s.direction = drag->direction;
     if (auto* click = dynamic_cast<vantrel::graphics::events::InteractiveStoneMouseEvent*>(&e)) {
       s.point = click->point;

@@ -108,7 +108,9 @@ TEST_F(StoneWrapperTest, AnOverlayGoesOnlyWhenBothItsLevelAndTheStonesAreSpent) 
     view->updateSandBlocker();
     EXPECT_EQ(view->getBlockers().count(StoneBlockerGfx::STONE_BLOCKER_SAND), c.kept ? 1u : 0u) << c.what;
     EXPECT_EQ(layer->sandLayer()->getView(0, 0) != nullptr, c.kept) << c.what;
-    if (c.kept) EXPECT_EQ(view->getBlockers().at(StoneBlockerGfx::STONE_BLOCKER_SAND)->level(), c.level) << c.what;
+    if (c.kept) {
+      EXPECT_EQ(view->getBlockers().at(StoneBlockerGfx::STONE_BLOCKER_SAND)->level(), c.level) << c.what;
+    }
   }
 }
 
