@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/m3/BoardGraphics.h"
+#include "apps/m3/BoardScene.h"
 #include "apps/m3/BoardText.h"
 #include "apps/m3/Cli.h"
 #include "apps/m3/ContentPack.h"
@@ -18,6 +20,10 @@
 #include "display/display/Sprite.h"
 #include "host/headless/HeadlessEngine.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 
 namespace {
@@ -102,6 +108,60 @@ TEST(TouchPlay, TouchesPlayTheSameGameAsM3PlayWithTheSameMoves) {
     ASSERT_EQ(shown.size(), expected.size());
     for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], expected[i]) << "board " << i;
     game.onCascadeEnd = nullptr;
+  }
+  lumen->dispose();
+}
+
+}  // namespace
+
+namespace {
+
+// The board as the window shows it: the level's board view with the stone
+// views, 32 pixels in from the window's corner; a drag on a stone's picture
+// swaps it.
+TEST(TouchPlay, ADragOnTheShownBoardSwapsTheStoneUnderThePointer) {
+  host::headless::HeadlessEngine engine;
+  auto root = std::make_shared<lumen::display::Sprite>();
+  auto lumen = std::make_shared<lumen::core::Lumen>(root);
+  {
+    m3::BoardGraphics graphics(M3_TEST_CONTENT_DIR);
+    m3::ContentPack pack(M3_TEST_CONTENT_DIR);
+    auto level = pack.load(1);
+    m3::HeadlessGame::prepare(*level);
+    m3::HeadlessGame game(*level, 1, 4);
+    lumen::animation::Juggler::current()->remove(game.timeline);
+    ASSERT_TRUE(game.settle());
+    m3::BoardScene scene(game, *root, 32, 32);
+    engine.step(1.0 / 60);
+    EXPECT_EQ(scene.stones().wrapperCount(), 49u) << "every stone of the 7 x 7 board has its view";
+    const auto moves = game.possibleMoves();
+    ASSERT_FALSE(moves.empty());
+    const vantrel::game::GameStone& stone = *moves.front()->stone();
+    const vantrel::game::Direction& towards = *moves.front()->direction();
+    const float x = static_cast<float>(32 + stone.posX() * 64 + 32), y = static_cast<float>(32 + stone.posY() * 64 + 32);
+    engine.pointerDown(x, y);
+    engine.step(1.0 / 60);
+    engine.pointerMove(x + 30.f * static_cast<float>(towards.x()), y + 30.f * static_cast<float>(towards.y()));
+    engine.step(1.0 / 60);
+    engine.pointerUp(x + 30.f * static_cast<float>(towards.x()), y + 30.f * static_cast<float>(towards.y()));
+    engine.step(1.0 / 60);
+    ASSERT_TRUE(game.settle());
+    EXPECT_EQ(game.movesUsed(), 1);
+    // The falls' views run on the display clock, which this test drives apart
+    // from the level's.
+    auto falling = [&] {
+      for (const auto& [model, view] : scene.stones().wrappers())
+        if (view->currentAnimator()) return true;
+      return false;
+    };
+    for (int frame = 0; frame < 600 && falling(); ++frame) engine.step(1.0 / 60);
+    scene.sync();
+    // The views follow the model: one view per stone, each on its stone's cell.
+    EXPECT_EQ(scene.stones().wrapperCount(), 49u);
+    for (const auto& [model, view] : scene.stones().wrappers()) {
+      EXPECT_FLOAT_EQ(view->x(), static_cast<float>(model->posX() * 64 + 32));
+      EXPECT_FLOAT_EQ(view->y(), static_cast<float>(model->posY() * 64 + 32));
+    }
   }
   lumen->dispose();
 }
