@@ -1,5 +1,6 @@
 #include "ArmatureScene.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -51,7 +52,12 @@ ArmatureScene::ArmatureScene(const std::string& contentDir) {
   _lumen->stage()->stageHeight = 600;
   _factory = std::make_unique<rig::factory::DisplayFactory>();
   const std::string folder = contentDir + "/skeletons";
-  for (const Column& c : COLUMNS) _factory->readGfxObkect(bundle(folder, c.skeleton));
+  std::vector<std::string> read;
+  for (const Column& c : COLUMNS) {
+    if (std::find(read.begin(), read.end(), c.skeleton) != read.end()) continue;
+    _factory->readGfxObkect(bundle(folder, c.skeleton));
+    read.push_back(c.skeleton);
+  }
 
   for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
     const Column& c = COLUMNS[i];

@@ -35,12 +35,12 @@ class ArmatureScene {
     std::uint32_t body;  // the body's colour at its centre (lit), 0 for none
   };
   static constexpr std::array<Column, 7> COLUMNS{{
-      {"stone_red", "red", "select", 0xEC7469},
-      {"stone_orange", "orange", "select", 0xF4A95E},
-      {"stone_yellow", "yellow", "select", 0xF5DB5F},
-      {"stone_green", "green", "select", 0x79CA76},
-      {"stone_blue", "blue", "select", 0x6C9FE8},
-      {"stone_purple", "purple", "select", 0xB37BE0},
+      {"stones", "red", "select", 0xEC7469},
+      {"stones", "orange", "select", 0xF4A95E},
+      {"stones", "yellow", "select", 0xF5DB5F},
+      {"stones", "green", "select", 0x79CA76},
+      {"stones", "blue", "select", 0x6C9FE8},
+      {"stones", "purple", "select", 0xB37BE0},
       {"HelperHand", "HelperHand", "idle", 0},
   }};
   static constexpr int COLUMN_X0 = 60, COLUMN_STEP = 105;
@@ -51,10 +51,10 @@ class ArmatureScene {
   static constexpr int HAND_DROP = 30;
   // Recording rate of the cached meshes.
   static constexpr int FRAME_RATE = 24;
-  // One call per column: each skeleton has its own atlas, and a column's
-  // three armatures (added one after another) share its material, whatever
-  // their display type.
-  static constexpr int DRAW_CALLS = static_cast<int>(COLUMNS.size());
+  // One call per skeleton: the stones share one atlas and the hand has its
+  // own, and armatures added one after another on one atlas share its
+  // material, whatever their display type.
+  static constexpr int DRAW_CALLS = 2;
 
   static int columnX(std::size_t i) { return COLUMN_X0 + static_cast<int>(i) * COLUMN_STEP; }
 

@@ -214,7 +214,8 @@ void Cli::printUsage(std::ostream& out) {
          "level 1 with auto moves and shows the board move by move.\n"
          "\n"
          "Commands:\n"
-         "  play [LEVEL]            play a level headless to its end (m3 play --help)\n"
+         "  play [LEVEL]            play a level headless to its end, or by mouse in a\n"
+         "                          window with --window (m3 play --help)\n"
          "  replay FILE             play a replay text back (m3 replay --help)\n"
          "  levels                  list the demo pack's levels\n"
          "  board LEVEL [--seed N]  build a level's board and print it; the same\n"
@@ -232,6 +233,7 @@ void Cli::printUsage(std::ostream& out) {
 bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
   if (command == "play") {
     out << "Usage: m3 play [LEVEL] [--seed S] [--moves auto|FILE] [--out FILE] [--quiet]\n"
+           "       m3 play [LEVEL] [--seed S] --window [--frames N] [--screenshot FILE]\n"
            "\n"
            "Plays LEVEL (default 1) of the demo pack headless to its end, won or lost,\n"
            "the bonus play-out included, and writes the replay text of the game.\n"
@@ -248,7 +250,15 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
            "\n"
            "Without --quiet the board is shown after each settled move with the moves\n"
            "left, the goals' progress and the score. A play whose clock runs past 10\n"
-           "minutes of game time without ending is stopped (exit code 1).\n";
+           "minutes of game time without ending is stopped (exit code 1).\n"
+           "\n"
+           "  --window         play LEVEL by mouse in a window instead: drag a stone more\n"
+           "                   than 20 units towards a neighbour, or click a stone and\n"
+           "                   then a neighbour, to swap them; close the window to stop.\n"
+           "                   Without a display it says so (exit code 1)\n"
+           "  --frames N       with --window: stop after N frames\n"
+           "  --screenshot FILE  with --window: save the last frame as PNG (stops after\n"
+           "                   3 frames unless --frames says otherwise)\n";
     return true;
   }
   if (command == "replay") {
@@ -283,6 +293,13 @@ std::string Cli::defaultReplayDir() {
   return (fs::path(home && *home ? home : ".") / ".local" / "share" / "m3" / "replays").string();
 }
 
+Cli::WindowRunner& Cli::windowRunner() {
+  static WindowRunner runner = nullptr;
+  return runner;
+}
+
+void Cli::setWindowRunner(WindowRunner runner) { windowRunner() = runner; }
+
 int Cli::usageError(const std::string& message) {
   _err << "m3: " << message << "\n\n";
   printUsage(_err);
@@ -304,6 +321,8 @@ int Cli::run(const std::vector<std::string>& args) {
   std::optional<std::string> seed, moves, out;
   bool quiet = false;
   bool help = false;
+  bool window = false;
+  std::optional<std::string> framesText, screenshot;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "-h" || arg == "--help") {
@@ -316,6 +335,16 @@ int Cli::run(const std::vector<std::string>& args) {
     }
     if (arg == "--quiet" || arg == "-q") {
       quiet = true;
+      continue;
+    }
+    // The window's options.
+    if (arg == "--window") {
+      window = true;
+      continue;
+    }
+    if (arg == "--frames" || arg == "--screenshot") {
+      if (i + 1 >= args.size()) return usageError("option '" + arg + "' needs a value");
+      (arg == "--frames" ? framesText : screenshot) = args[++i];
       continue;
     }
     bool matched = false;
@@ -351,6 +380,10 @@ int Cli::run(const std::vector<std::string>& args) {
   const std::string command = words.empty() ? "play" : words[0];
   if (command != "play" && (moves || out)) return usageError(std::string(moves ? "--moves" : "--out") + " belongs to the play command");
   if (quiet && command != "play" && command != "replay") return usageError("--quiet belongs to the play and replay commands");
+  if ((window || framesText || screenshot) && command != "play")
+    return usageError("--window, --frames and --screenshot belong to the play command");
+  if ((framesText || screenshot) && !window) return usageError("--frames and --screenshot need --window");
+  if (window && (moves || out || quiet)) return usageError("--moves, --out and --quiet belong to headless play");
   if (command == "levels") {
     if (words.size() > 1) return usageError("levels takes no arguments");
     if (seed) return usageError("--seed belongs to the board and play commands");
@@ -363,6 +396,17 @@ int Cli::run(const std::vector<std::string>& args) {
   if (command == "play") {
     if (words.size() > 2) return usageError("play takes at most one LEVEL number");
     PlayOptions options;
+    options.window = window;
+    if (framesText) {
+      const std::optional<std::int32_t> n = positive(*framesText);
+      if (!n) return usageError("--frames must be a number from 1 to 2147483647, not '" + *framesText + "'");
+      options.frames = *n;
+    }
+    if (screenshot) {
+      if (screenshot->empty()) return usageError("--screenshot needs a file name");
+      options.screenshot = *screenshot;
+      if (options.frames == 0) options.frames = 3;
+    }
     if (words.size() == 2) options.level = words[1];
     options.seed = seed ? &*seed : nullptr;
     if (moves) options.moves = *moves;
@@ -528,6 +572,16 @@ int Cli::play(const PlayOptions& options) {
     seed = *given;
   } else {
     seed = freshSeed();
+  }
+  if (options.window) {
+    if (!windowRunner()) return failed("this build of m3 has no window back-end");
+    WindowOptions window;
+    window.contentDir = _contentDir;
+    window.level = *number;
+    window.seed = seed;
+    window.frames = options.frames;
+    window.screenshot = options.screenshot;
+    return windowRunner()(window, _out, _err);
   }
   const bool automatic = options.moves == "auto";
   std::vector<ScriptedMove> script;

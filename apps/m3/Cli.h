@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -35,7 +36,23 @@ class Cli {
   // Where replays go without --out: $XDG_DATA_HOME/m3/replays, else ~/.local/share/m3/replays.
   static std::string defaultReplayDir();
 
+  // `m3 play --window`: the level in a window, played by mouse. The window
+  // back-end is linked only into the m3 program, which installs the runner;
+  // without one the command says so and fails.
+  struct WindowOptions {
+    std::string contentDir;
+    std::int32_t level = 1;
+    std::int32_t seed = 1;
+    // Stop after this many frames (0: when the window is closed).
+    long frames = 0;
+    // Save the last frame as PNG.
+    std::string screenshot;
+  };
+  using WindowRunner = int (*)(const WindowOptions& options, std::ostream& out, std::ostream& err);
+  static void setWindowRunner(WindowRunner runner);
+
  private:
+  static WindowRunner& windowRunner();
   int usageError(const std::string& message);
   int failed(const std::string& message);
   // The pack's unreadable bundles and warnings, on the error stream.
@@ -48,6 +65,9 @@ class Cli {
     std::string moves = "auto";
     const std::string* out = nullptr;
     bool quiet = false;
+    bool window = false;
+    long frames = 0;
+    std::string screenshot;
   };
   int play(const PlayOptions& options);
   int replay(const std::string& file, bool quiet);

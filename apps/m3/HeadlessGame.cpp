@@ -33,6 +33,7 @@
 #include "vantrel/game/timeline/actions/SwapAction.h"
 #include "vantrel/game/timeline/replay/PlayReplayParams.h"
 #include "vantrel/game/timeline/replay/ReplayPlayer.h"
+#include "vantrel/graphics/InteractionController.h"
 #include "vantrel/graphics/events/DragEvent.h"
 
 namespace m3 {
@@ -83,10 +84,6 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
     if (goal && goal->getType() == "moves") counter->setCounterValue(LevelCounter::HAS_MOVES, goal->count);
   field->setRequirements(level.requirements());
 
-  _onDrag = foundation::events::EventListener::lambda([this](foundation::events::Event& event) {
-    auto& drag = static_cast<vantrel::graphics::events::DragEvent&>(event);
-    timeline->addAction(std::make_shared<timeline::actions::SwapAction>(drag.stone, drag.direction), 0);
-  });
   _onContinue = foundation::events::EventListener::lambda([this](foundation::events::Event&) {
     injector->instantiateUnmapped<commands::ContinueGameCommand>()->execute();
   });
@@ -95,14 +92,15 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
     cascadeScores.push_back(score->getScores());
     if (onCascadeEnd) onCascadeEnd();
   });
-  dispatcher->addEventListener(vantrel::graphics::events::DragEvent::DRAG_EVENT, _onDrag);
   dispatcher->addEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->addEventListener("continueGame", _onContinue);
   timeline->startGame();
+  // The board opens for input as the level state opens it once the start
+  // dialogs are closed.
+  if (factory->interactionController) factory->interactionController->unlock("DEFAULT");
 }
 
 HeadlessGame::~HeadlessGame() {
-  dispatcher->removeEventListener(vantrel::graphics::events::DragEvent::DRAG_EVENT, _onDrag);
   dispatcher->removeEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->removeEventListener("continueGame", _onContinue);
   // The wired level then disposes the board and tears the injector down.

@@ -99,7 +99,6 @@ class HeadlessGame : public vantrel::WiredLevel {
   std::function<void()> onCascadeEnd;
 
  private:
-  foundation::events::EventListener _onDrag;
   foundation::events::EventListener _onContinue;
   foundation::events::EventListener _onCascade;
 };

@@ -1,14 +1,23 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "foundation/Object.h"
+#include "foundation/geom/Point.h"
 
 namespace vantrel::graphics {
 
-// Stands in for the board view's cursor manager: created with the level's
-// graphics, it shows nothing yet.
+// The pointer cursor service of the board. This platform has no custom
+// cursors, so every call does nothing and no cursor is ever shown.
 class CursorManager : public foundation::Object {
  public:
   CursorManager();
   ~CursorManager() override;
+
+  virtual void setCursor(const std::string& /*name*/, const foundation::geom::Point& /*position*/) {}
+  virtual void hideCursor(bool /*remember*/ = false) {}
+  // None: no cursor is shown.
+  virtual std::optional<std::string> cursorName() const { return std::nullopt; }
 };
 
 }  // namespace vantrel::graphics

@@ -3,6 +3,9 @@
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -100,6 +103,27 @@ void FieldWrapper::initLayers() {
     if (layer) _cellLayers.push_back(layer);
 }
 
+void FieldWrapper::initStoneLayers() {
+  if (!_stoneLayer) return;
+  pushLayer(_stoneLayer->mainLayer());
+  // In the board's layer order (LayersSortOrder).
+  for (const auto& layer : {_stoneLayer->leverLayer(), _stoneLayer->motionLayer(), _stoneLayer->ghostLayer(),
+                            _stoneLayer->topLayer(), _stoneLayer->shuffleLayer()})
+    pushLayer(layer.get());
+}
+
+void FieldWrapper::updateStones() {
+  if (!_stoneLayer || !_table) return;
+  for (int y = 0; y < _table->height(); ++y)
+    for (int x = 0; x < _table->width(); ++x)
+      if (const game::GameStonePtr& stone = _table->getStone(x, y)) {
+        if (StoneWrapper* view = _stoneLayer->getStoneWrapper(stone.get()))
+          view->update();
+        else
+          _stoneLayer->addStone(stone);
+      }
+}
+
 void FieldWrapper::initialize() {
   if (_cellsLayer) _cellsLayer->create();
   initLayers();
@@ -172,7 +196,8 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
              R"({"name":"_platformsLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.PlatformsLayer"},)"
              R"({"name":"_iceLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.IceLayer"},)"
              R"({"name":"_inkLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.InkLayer"},)"
-             R"({"name":"_puddleLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.PuddleLayer"}]})")
+             R"({"name":"_puddleLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.PuddleLayer"},)"
+             R"({"name":"_stoneLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.StoneLayer"}]})")
     .ctor<>()
     .field("_injector", &FieldWrapper::_injector)
     .field("_field", &FieldWrapper::_field)
@@ -185,6 +210,7 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
     .field("_platformsLayer", &FieldWrapper::_platformsLayer)
     .field("_iceLayer", &FieldWrapper::_iceLayer)
     .field("_inkLayer", &FieldWrapper::_inkLayer)
-    .field("_puddleLayer", &FieldWrapper::_puddleLayer);
+    .field("_puddleLayer", &FieldWrapper::_puddleLayer)
+    .field("_stoneLayer", &FieldWrapper::_stoneLayer);
 
 }  // namespace vantrel::graphics

@@ -42,6 +42,7 @@ class InkLayer;
 class MaskLayer;
 class PlatformsLayer;
 class PuddleLayer;
+class StoneLayer;
 }  // namespace layers
 
 // The board view, created with the level's graphics: the board's layers in
@@ -85,7 +86,8 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   // Shows the masks and hides the background layer, or the reverse.
   virtual void toogleVisibilityOfHelpersLayers(bool visible);
   virtual void initBack();
-  virtual void updateStones() {}
+  // Every stone on the board gets its view, brought up to date.
+  virtual void updateStones();
   virtual const foundation::geom::Rectangle& fieldRect() const { return _fieldRect; }
   virtual const foundation::geom::Rectangle& shuffleRect() const { return _fieldRect; }
   const game::selector::Area* activeArea() const;
@@ -111,13 +113,14 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   layers::IceLayer* _iceLayer = nullptr;
   layers::InkLayer* _inkLayer = nullptr;
   layers::PuddleLayer* _puddleLayer = nullptr;
+  layers::StoneLayer* _stoneLayer = nullptr;
 
  protected:
   // Adds a layer on top of the stack.
   void pushLayer(lumen::display::DisplayObject* layer);
   // The stone layer's sub-layers go here, between the cell items and the
   // front mask.
-  virtual void initStoneLayers() {}
+  virtual void initStoneLayers();
 
  private:
   INJECT_DECLARE();

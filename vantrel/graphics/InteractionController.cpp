@@ -1,12 +1,120 @@
 #include "vantrel/graphics/InteractionController.h"
 
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/SwapAction.h"
+#include "vantrel/graphics/M3GameEvent.h"
+#include "vantrel/graphics/events/DragEvent.h"
+#include "vantrel/graphics/events/InteractiveStoneMouseEvent.h"
+#include "vantrel/graphics/events/SwipeEvent.h"
+#include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/layers/InteractiveStoneLayer.h"
 
 namespace vantrel::graphics {
 
-InteractionController::InteractionController() = default;
-InteractionController::~InteractionController() = default;
+InteractionController::InteractionController()
+    : _onDrag(this, &InteractionController::onStoneDrag), _onClick(this, &InteractionController::onStoneClick) {}
 
-INJECT_EXTERNAL_CLASS(InteractionController, "com.tramlo.vantrel.graphics.InteractionController", nullptr, nullptr).ctor<>();
+InteractionController::~InteractionController() { preDestroy(); }
+
+void InteractionController::initalize() {
+  _intecativeLayer = dynamic_cast<layers::InteractiveStoneLayer*>(_stones);
+  _locks.clear();
+  _lastLockedStatus = true;
+  if (_intecativeLayer) _intecativeLayer->setLockTouch(true);
+  if (_ed && !_listening) {
+    _ed->addEventListener(events::DragEvent::DRAG_EVENT, _onDrag);
+    _ed->addEventListener(events::InteractiveStoneMouseEvent::RAW_CLICK_EVENT, _onClick);
+    _listening = true;
+  }
+}
+
+void InteractionController::preDestroy() {
+  if (_ed && _listening) {
+    _ed->removeEventListener(events::DragEvent::DRAG_EVENT, _onDrag);
+    _ed->removeEventListener(events::InteractiveStoneMouseEvent::RAW_CLICK_EVENT, _onClick);
+  }
+  _listening = false;
+  _stones = nullptr;
+  _intecativeLayer = nullptr;
+  _cells = nullptr;
+  _ed = nullptr;
+}
+
+void InteractionController::lock(const std::string& key) {
+  updateLock(key.empty() || key == FORCE_ALL ? std::string(DEFAULT) : key, true);
+}
+
+void InteractionController::unlock(const std::string& key) {
+  const std::string name = key.empty() ? std::string(DEFAULT) : key;
+  _locks[name] = false;
+  updateLock(name, false);
+}
+
+void InteractionController::updateLock(const std::string& key, bool value) {
+  bool state = value;
+  if (key == FORCE_ALL) {
+    for (auto& [name, held] : _locks) held = value;
+  } else {
+    _locks[key] = value;
+    state = false;
+    for (const auto& [name, held] : _locks) state = state || held;
+  }
+  if (_intecativeLayer) _intecativeLayer->setLockTouch(state);
+  if (_field) _field->active = !state;
+  if (state == _lastLockedStatus) return;
+  _lastLockedStatus = state;
+  if (_ed) {
+    M3GameEvent event(state ? M3GameEvent::DEACTIVATE_INTERACTION : M3GameEvent::ACTIVATE_INTERACTION);
+    _ed->dispatchEvent(event);
+  }
+}
+
+bool InteractionController::isLocked(const std::string& key) const {
+  auto found = _locks.find(key);
+  return found != _locks.end() && found->second;
+}
+
+void InteractionController::onStoneDrag(foundation::events::Event& event) {
+  auto* drag = dynamic_cast<events::DragEvent*>(&event);
+  if (!drag || !_timeline) return;
+  _timeline->addAction(std::make_shared<game::timeline::actions::SwapAction>(drag->stone, drag->direction), 0);
+}
+
+void InteractionController::onStoneClick(foundation::events::Event& event) {
+  auto* click = dynamic_cast<events::InteractiveStoneMouseEvent*>(&event);
+  if (!click || !click->cell || !_ed) return;
+  const foundation::geom::Point centre =
+      _cells ? _cells->getPoint(click->cell->posX(), click->cell->posY())
+             : foundation::geom::Point(static_cast<float>(click->cell->posX() * 64 + 32),
+                                       static_cast<float>(click->cell->posY() * 64 + 32));
+  events::InteractiveStoneMouseEvent out(events::InteractiveStoneMouseEvent::CLICK_EVENT, centre, click->cell);
+  _ed->dispatchEvent(out);
+}
+
+void InteractionController::dispatchSwipeEvent(const std::string& type, const std::shared_ptr<game::GameStone>& stone) {
+  if (!_ed) return;
+  events::SwipeEvent event(type, stone, nullptr);
+  _ed->dispatchEvent(event);
+}
+
+INJECT_CLASS(InteractionController, "com.tramlo.vantrel.graphics.InteractionController", nullptr,
+             R"({"vars":[{"name":"_stones","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.graphics.layers.StoneLayer"},)"
+             R"({"name":"_cells","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.CellsLayer"},)"
+             R"({"name":"_ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
+             R"({"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+             R"({"name":"_timeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"}],)"
+             R"("methods":[{"name":"initalize","metadata":[{"name":"PC","value":[]}],"type":null},)"
+             R"({"name":"preDestroy","metadata":[{"name":"PD","value":[]}],"type":null}]})")
+    .ctor<>()
+    .field("_stones", &InteractionController::_stones)
+    .field("_cells", &InteractionController::_cells)
+    .field("_ed", &InteractionController::_ed)
+    .field("_field", &InteractionController::_field)
+    .field("_timeline", &InteractionController::_timeline)
+    .method("initalize", &InteractionController::initalize)
+    .method("preDestroy", &InteractionController::preDestroy);
 
 }  // namespace vantrel::graphics

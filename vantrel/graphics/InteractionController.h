@@ -1,33 +1,66 @@
 #pragma once
-#include <set>
+#include <map>
 #include <string>
 
 #include "foundation/Object.h"
+#include "foundation/events/Event.h"
+#include "foundation/events/IEventDispatcher.h"
+#include "inject/reflection/InjectDeclare.h"
+
+namespace vantrel::game {
+class GameField;
+class GameStone;
+}  // namespace vantrel::game
+namespace vantrel::game::timeline {
+class GameTimeline;
+}
+namespace vantrel::graphics::layers {
+class CellsLayer;
+class InteractiveStoneLayer;
+class StoneLayer;
+}  // namespace vantrel::graphics::layers
 
 namespace vantrel::graphics {
 
-// A view component of the board, created with the level's graphics. It
-// keeps the board's named input locks: input is blocked while any is held.
+// Turns the board's drags into swaps on the level's timeline and its booster
+// taps into board-point clicks, and keeps the named input locks: the board
+// is locked while any key is held ("FORCE_ALL" releases them all).
 class InteractionController : public foundation::Object {
  public:
   static constexpr const char* FORCE_ALL = "FORCE_ALL";
+  static constexpr const char* DEFAULT = "DEFAULT";
 
   InteractionController();
   ~InteractionController() override;
 
-  virtual void lock(const std::string& key) { _locks.insert(key); }
-  // "FORCE_ALL" lifts every lock.
-  virtual void unlock(const std::string& key) {
-    if (key == FORCE_ALL)
-      _locks.clear();
-    else
-      _locks.erase(key);
-  }
-  bool isLocked() const { return !_locks.empty(); }
-  bool isLocked(const std::string& key) const { return _locks.count(key) != 0; }
+  virtual void initalize();
+  virtual void preDestroy();
+  virtual void unlock(const std::string& key);
+  virtual void lock(const std::string& key);
+  virtual void updateLock(const std::string& key, bool value);
+  virtual bool isLocked() const { return _lastLockedStatus; }
+  virtual void onStoneDrag(foundation::events::Event& event);
+  virtual void onStoneClick(foundation::events::Event& event);
+  virtual void dispatchSwipeEvent(const std::string& type, const std::shared_ptr<game::GameStone>& stone);
+
+  // Whether the key itself is held.
+  bool isLocked(const std::string& key) const;
 
  private:
-  std::set<std::string> _locks;
+  INJECT_DECLARE();
+
+  layers::StoneLayer* _stones = nullptr;
+  layers::CellsLayer* _cells = nullptr;
+  foundation::events::IEventDispatcher* _ed = nullptr;
+  game::GameField* _field = nullptr;
+  game::timeline::GameTimeline* _timeline = nullptr;
+  layers::InteractiveStoneLayer* _intecativeLayer = nullptr;
+  std::map<std::string, bool> _locks;
+  // A controller nobody set up (bare test boards) starts unlocked.
+  bool _lastLockedStatus = false;
+  foundation::events::EventListener _onDrag;
+  foundation::events::EventListener _onClick;
+  bool _listening = false;
 };
 
 }  // namespace vantrel::graphics

@@ -163,7 +163,7 @@ void expectMatchesSource(const RigData& data, const SourceNode& skeleton) {
 
 TEST(DemoSkeletons, BuiltFilesReadBackAsTheirSources) {
   const auto all = sources();
-  ASSERT_GE(all.size(), 8u);
+  ASSERT_GE(all.size(), 4u);  // the stones, the effects, the board atlas, the hand
   for (const SourceNode& skeleton : all) {
     const fs::path out = fs::path(M3_TEST_SKELETON_OUT) / skeleton.name;
     const auto built = readFile(out.string() + ".ske");

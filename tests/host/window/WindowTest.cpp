@@ -80,7 +80,7 @@ std::optional<std::string> startXvfb(Child& server) {
 // gives its exit code, or -1 when it did not end in time (kept below the
 // test's own time limit, so the Xvfb of the test is always ended).
 int runDemo(const std::string& display, const std::vector<std::string>& args, int timeoutSeconds,
-            bool quiet = false, const std::string& output = "/dev/null") {
+            bool quiet = false, const std::string& output = "/dev/null", const char* program = M3_TEST_LUMEN_DEMO) {
   const pid_t pid = fork();
   if (pid == 0) {
     const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -97,10 +97,10 @@ int runDemo(const std::string& display, const std::vector<std::string>& args, in
     setenv("ASAN_OPTIONS", asan.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(M3_TEST_LUMEN_DEMO));
+    argv.push_back(const_cast<char*>(program));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(M3_TEST_LUMEN_DEMO, argv.data());
+    execv(program, argv.data());
     _exit(127);
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
@@ -468,4 +468,84 @@ TEST(LumenDemoWindow, BadArgumentsAndHelp) {
   EXPECT_EQ(runDemo(":0", {"--help"}, 30, true), 0);
   EXPECT_EQ(runDemo(":0", {"--frames", "none"}, 30, true), 2);
   EXPECT_EQ(runDemo(":0", {"--bogus"}, 30, true), 2);
+}
+
+namespace {
+
+// The body colour at the centre of each regular stone kind's view.
+const std::pair<char, std::uint32_t> STONE_BODIES[] = {{'R', 0xEC7469}, {'O', 0xF4A95E}, {'Y', 0xF5DB5F},
+                                                       {'G', 0x79CA76}, {'B', 0x6C9FE8}, {'P', 0xB37BE0}};
+
+bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
+  for (int shift : {16, 8, 0})
+    if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > tolerance) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(M3Window, TheBoardShowsEachStoneKindItsHolesAndNothingOutside) {
+  Child server;
+  const std::optional<std::string> display = startXvfb(server);
+  ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
+  const std::string shot = M3_TEST_BOARD_SCREENSHOT;
+  const std::string out = shot + ".txt";
+  std::remove(shot.c_str());
+  // Level 3: an 8 x 8 board with holes, in a 576 x 576 window, the board 32
+  // pixels in from each side.
+  ASSERT_EQ(runDemo(*display, {"play", "3", "--seed", "5", "--window", "--frames", "90", "--screenshot", shot}, 90,
+                    false, out, M3_TEST_M3),
+            0)
+      << "m3 play --window failed";
+  const std::optional<Image> image = readPng(shot);
+  ASSERT_TRUE(image) << "no screenshot at " << shot;
+  ASSERT_EQ(image->width, 576);
+  ASSERT_EQ(image->height, 576);
+  std::ifstream log(out);
+  std::vector<std::string> rows;
+  bool cells = false;
+  for (std::string line; std::getline(log, line);) {
+    if (cells && !line.empty() && line.find(':') == std::string::npos) rows.push_back(line);
+    if (line == "cells:") cells = true;
+  }
+  ASSERT_EQ(rows.size(), 8u);
+  const int origin = 32;
+  std::vector<char> seenKinds;
+  int holes = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const int px = origin + 64 * x + 32, py = origin + 64 * y + 32;
+      const std::uint32_t got = rgbAt(*image, px, py);
+      const char kind = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      const std::string where = std::string(1, kind) + " at cell " + std::to_string(x) + "," + std::to_string(y);
+      if (kind == '#') {
+        // The level's background shows through a hole: no stone, no cell back.
+        ++holes;
+        for (const auto& [letter, body] : STONE_BODIES) EXPECT_FALSE(near(got, body, 30)) << where;
+        EXPECT_GT(got >> 8 & 0xff, got >> 16 & 0xff) << where << ": the green background, " << std::hex << got;
+        continue;
+      }
+      bool known = false;
+      for (const auto& [letter, body] : STONE_BODIES)
+        if (letter == kind) {
+          known = true;
+          EXPECT_TRUE(near(got, body, 10)) << where << ": " << std::hex << got << " for " << body;
+        }
+      if (known && std::find(seenKinds.begin(), seenKinds.end(), kind) == seenKinds.end()) seenKinds.push_back(kind);
+    }
+  EXPECT_GT(holes, 0);
+  EXPECT_GE(seenKinds.size(), 4u) << "the level's kinds all show";
+  // Outside the board no stone is drawn: the window's corners and the band
+  // above the board hold no stone colour.
+  for (const auto& [x, y] : {std::pair{4, 4}, {571, 4}, {4, 571}, {571, 571}, {288, 16}, {100, 20}})
+    for (const auto& [letter, body] : STONE_BODIES)
+      EXPECT_FALSE(near(rgbAt(*image, x, y), body, 30)) << "outside the board at " << x << "," << y;
+}
+
+TEST(M3Window, WithoutADisplayItSaysSoAndFails) {
+  const std::string out = std::string(M3_TEST_BOARD_SCREENSHOT) + ".nodisplay.txt";
+  EXPECT_EQ(runDemo("", {"play", "1", "--window"}, 30, true, out, M3_TEST_M3), 1);
+  std::ifstream log(out);
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("no display"), std::string::npos) << text;
 }

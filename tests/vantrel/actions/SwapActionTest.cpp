@@ -111,7 +111,7 @@ TEST(SwapAction, RefusedSwapsLeaveTheBoardAlone) {
     const std::size_t linesBefore = foundation::MemoryLog::instance().lines().size();
     swap(level, 2, 0, Direction::RIGHT);
     EXPECT_FALSE(level.timeline->cycleStarted()) << c.name;
-    EXPECT_FALSE(level.input()->isLocked()) << c.name;
+    EXPECT_FALSE(level.input()->isLocked("SWAP")) << c.name;
     EXPECT_EQ(level.rows()[0], "RRGR") << c.name;
     EXPECT_EQ(level.counter()->getValue(LevelCounter::MOVE_COUNT), 0) << c.name;
     const auto& lines = foundation::MemoryLog::instance().lines();
@@ -126,7 +126,7 @@ TEST(SwapAction, TowardsTheEdgeFindsNoPartner) {
   Level level = drawn();
   swap(level, 3, 0, Direction::RIGHT);
   EXPECT_FALSE(level.timeline->cycleStarted());
-  EXPECT_FALSE(level.input()->isLocked());
+  EXPECT_FALSE(level.input()->isLocked("SWAP"));
 }
 
 TEST(SwapAction, IceCreamNoSwapOnlyWhenThePartnerAllowsMoving) {

@@ -95,7 +95,7 @@ void SwipeController::startSwipe(GameStone* swipeStone) {
   if (!_stoneLayer && _injector) {
     if (auto layer = _injector->getInstance<graphics::layers::StoneLayer>()) {
       _stoneLayer = layer;
-      _localPoint = &_stoneLayer->getLocalPoint();
+      _localPoint = _stoneLayer->getLocalPoint();
     }
   }
   _swipeStone = swipeStone;

@@ -15,6 +15,9 @@ namespace vantrel::graphics::events {
 class InteractiveStoneMouseEvent : public foundation::events::Event {
  public:
   static constexpr const char* RAW_CLICK_EVENT = "rawClickEvent";
+  static constexpr const char* CLICK_EVENT = "clickEvent";
+  static constexpr const char* OVER_EVENT = "overEvent";
+  static constexpr const char* OUT_EVENT = "outEvent";
 
   InteractiveStoneMouseEvent(std::string type, foundation::geom::Point point, game::GameCell* cell);
   ~InteractiveStoneMouseEvent() override;

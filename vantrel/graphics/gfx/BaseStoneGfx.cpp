@@ -10,4 +10,9 @@ void BaseStoneGfx::setColors(std::shared_ptr<game::stonesComponents::FlowerColor
   _removedColorIndexes = std::move(removed);
 }
 
+void BaseStoneGfx::updateMirrored(bool value, bool force) {
+  if (value == _mirrored && !force) return;
+  _mirrored = value;
+}
+
 }  // namespace vantrel::graphics::gfx

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/display/Sprite.h"
 
@@ -12,13 +13,44 @@ class RemovedColorIndexes;
 class FlowerColorsData;
 }
 
+namespace vantrel::graphics {
+class FlyToPanelData;
+}
+
 namespace vantrel::graphics::gfx {
 
-// The visual of one stone. So far only what the stone view factory sets on
-// every visual; the stone-graphics work adds the rest.
+// The visual of one stone: what the stone view factory sets on every visual
+// and what the stone's view asks of it. The defaults are those of a plain
+// still stone; the stone-graphics work overrides them per kind.
 class BaseStoneGfx : public lumen::display::Sprite {
  public:
   ~BaseStoneGfx() override;
+
+  virtual bool isConstantLayer() const { return false; }
+  virtual bool explodeOnTopLayer() const { return false; }
+  virtual void blockersRemoved() {}
+  virtual void setCapture(bool value) { _capture = value; }
+  virtual void setGfxVisible(bool value) { visible(value); }
+  virtual void playOnceAnimation() {}
+  // A copy for a second place on the board (teleports); none by default.
+  virtual std::shared_ptr<BaseStoneGfx> clone() { return nullptr; }
+  virtual bool updateByBlockersLevel() const { return false; }
+  virtual bool updateByLevel() const { return false; }
+  virtual void beginCreate() {}
+  virtual void updateMirrored(bool value, bool force);
+  virtual bool mirrored() const { return _mirrored; }
+  // The stone is gone without an explosion picture.
+  virtual void destroy() {}
+  virtual void setFlyEffects(const std::vector<std::shared_ptr<FlyToPanelData>>& effects) { _flyEffects = effects; }
+  virtual void explode() { _exploded = true; }
+  virtual bool needSetCurrentLevel() const { return false; }
+  virtual void stoneLevel(int value) { _stoneLevel = value; }
+  virtual float explodeDuration() const { return 0; }
+  virtual float destroyPause() const { return 0; }
+
+  bool capture() const { return _capture; }
+  bool exploded() const { return _exploded; }
+  int stoneLevel() const { return _stoneLevel; }
 
   virtual const std::string& defaultLayer() const { return _defaultLayer; }
   virtual void setDefaulLayer(const std::string& name) { _defaultLayer = name; }
@@ -39,6 +71,11 @@ class BaseStoneGfx : public lumen::display::Sprite {
   bool _escaped = false;
   std::shared_ptr<game::stonesComponents::FlowerColorsData> _colors;
   RemovedColors _removedColorIndexes;
+  std::vector<std::shared_ptr<FlyToPanelData>> _flyEffects;
+  bool _capture = false;
+  bool _mirrored = false;
+  bool _exploded = false;
+  int _stoneLevel = 0;
 };
 
 }  // namespace vantrel::graphics::gfx

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "foundation/Object.h"
 
 namespace vantrel::windows::dialogManager {
@@ -16,6 +18,10 @@ class DialogManager : public foundation::Object {
     waitScreenBackground = visible && withBackground;
   }
   virtual void closeAll() { ++closed; }
+  // The window on top of the dialog stack; none while no dialog is open.
+  virtual foundation::Object* currentWindow() const { return window.get(); }
+
+  std::shared_ptr<foundation::Object> window;
 
   bool waitScreenVisible = false;
   bool waitScreenLoader = false;

@@ -3,6 +3,8 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/PathItem.h"
 #include "vantrel/game/PathItemPool.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
 
@@ -11,6 +13,13 @@ FallStoneViewAction::FallStoneViewAction(std::shared_ptr<GameStone> stone, float
 FallStoneViewAction::~FallStoneViewAction() = default;
 
 void FallStoneViewAction::execute() {
+  // The stone's own path is empty between steps; the layer reads the step's
+  // points from it and copies them.
+  if (factory && factory->stonesLayer && factory->stonesLayer->hasViews() && _stone) {
+    std::swap(_stone->movePath, _path);
+    factory->stonesLayer->fallStone(_stone, 0);
+    std::swap(_stone->movePath, _path);
+  }
   PathItemPool::releasePathItems(_path);
   _path.clear();
 }

@@ -19,8 +19,8 @@ class FallStoneViewAction : public BaseActionView {
   FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList path);
   ~FallStoneViewAction() override;
 
-  // Without a stone layer to animate, the step's points go back to their
-  // pool at once.
+  // The stone layer's view falls along the step (when the board has views);
+  // the step's points then go back to their pool.
   void execute() override;
   float getDuration() const override { return _duration; }
   const std::shared_ptr<GameStone>& stone() const { return _stone; }

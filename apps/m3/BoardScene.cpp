@@ -1,0 +1,55 @@
+#include "apps/m3/BoardScene.h"
+
+#include "apps/m3/HeadlessGame.h"
+#include "display/display/Sprite.h"
+#include "inject/Injector.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/graphics/FieldWrapper.h"
+#include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
+
+namespace m3 {
+
+using vantrel::graphics::layers::StoneLayer;
+
+BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContainer& parent, float x, float y)
+    : _game(game) {
+  _stones = game.injector->getInstance<StoneLayer>();
+  _board = game.injector->getInstance<vantrel::graphics::FieldWrapper>();
+  _board->initialize();
+  _board->x(x);
+  _board->y(y);
+  parent.addChild(_board);
+  sync();
+}
+
+BoardScene::~BoardScene() { _board->removeFromParent(false); }
+
+void BoardScene::sync() {
+  const vantrel::game::GameField& field = *_game.field;
+  _onBoard.clear();
+  for (int y = 0; y < field.height(); ++y)
+    for (int x = 0; x < field.width(); ++x) {
+      const vantrel::game::GameStonePtr& stone = field.getStone(x, y);
+      if (!stone) continue;
+      _onBoard.insert(stone.get());
+      vantrel::graphics::StoneWrapper* view = _stones->getStoneWrapper(stone.get());
+      if (!view) {
+        _stones->addStone(stone);
+        continue;
+      }
+      if (!view->currentAnimator()) {
+        view->x(static_cast<float>(x * CELL + CELL / 2));
+        view->y(static_cast<float>(y * CELL + CELL / 2));
+        view->setVisibleEx(true);
+      }
+      view->update();
+    }
+  _gone.clear();
+  for (const auto& [stone, view] : _stones->wrappers())
+    if (!_onBoard.count(stone)) _gone.push_back(stone);
+  for (const vantrel::game::GameStone* stone : _gone) _stones->removeWrapper(stone, true);
+}
+
+}  // namespace m3

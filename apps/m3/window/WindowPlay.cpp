@@ -1,0 +1,131 @@
+#include "apps/m3/window/WindowPlay.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "apps/m3/BoardGraphics.h"
+#include "apps/m3/BoardScene.h"
+#include "apps/m3/ContentPack.h"
+#include "apps/m3/HeadlessGame.h"
+#include "display/core/Lumen.h"
+#include "display/display/Sprite.h"
+#include "display/display/Stage.h"
+#include "host/engine/DrawCall.h"
+#include "host/engine/Png.h"
+#include "host/gl/GlEngine.h"
+#include "vantrel/DataSources.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
+
+namespace m3 {
+
+namespace {
+constexpr int MARGIN = 32;
+constexpr int MIN_SIDE = 480;
+
+char kindLetter(const vantrel::game::StoneType* type) {
+  using vantrel::game::StoneType;
+  const std::pair<const StoneType*, char> letters[] = {{StoneType::RED, 'R'},    {StoneType::ORANGE, 'O'},
+                                                       {StoneType::YELLOW, 'Y'}, {StoneType::GREEN, 'G'},
+                                                       {StoneType::BLUE, 'B'},   {StoneType::PURPLE, 'P'},
+                                                       {StoneType::PINK, 'K'}};
+  for (const auto& [kind, letter] : letters)
+    if (kind == type) return letter;
+  return '.';
+}
+}  // namespace
+
+int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ostream& err) {
+  std::shared_ptr<vantrel::DataSources> level;
+  std::string location;
+  try {
+    ContentPack pack(options.contentDir);
+    level = pack.load(options.level);
+    location = std::to_string(pack.find(options.level)->location);
+  } catch (const std::exception& e) {
+    err << "m3: " << e.what() << "\n";
+    return Cli::FAILED;
+  }
+  HeadlessGame::prepare(*level);
+  const auto& size = level->levelSize();
+  const int columns = size ? size->width : 1, rows = size ? size->height : 1;
+  const int width = std::max(MIN_SIDE, columns * BoardScene::CELL + 2 * MARGIN);
+  const int height = std::max(MIN_SIDE, rows * BoardScene::CELL + 2 * MARGIN);
+
+  // Without a display server SDL may try other video back-ends and wait on
+  // them; say so at once instead.
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+    err << "m3: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+           "m3 play --window needs one\n";
+    return Cli::FAILED;
+  }
+  std::unique_ptr<host::gl::GlEngine> engine;
+  try {
+    engine = std::make_unique<host::gl::GlEngine>(host::gl::GlEngine::Options{width, height, "m3", true, true});
+  } catch (const std::exception& e) {
+    err << "m3: cannot open a window (" << e.what() << "); m3 play --window needs a display\n";
+    return Cli::FAILED;
+  }
+  engine->setClearColor({0.09f, 0.09f, 0.14f, 1});
+  int code = Cli::OK;
+  auto root = std::make_shared<lumen::display::Sprite>();
+  auto lumen = std::make_shared<lumen::core::Lumen>(root);
+  lumen->stage()->stageWidth = static_cast<float>(width);
+  lumen->stage()->stageHeight = static_cast<float>(height);
+  try {
+    BoardGraphics graphics(options.contentDir);
+    HeadlessGame game(*level, options.level, options.seed);
+    BoardScene scene(game, *root, static_cast<float>((width - columns * BoardScene::CELL) / 2),
+                     static_cast<float>((height - rows * BoardScene::CELL) / 2));
+    out << "Level " << options.level << " (location " << location << "), seed " << options.seed
+        << ": drag a stone onto a neighbour, or click one and then a neighbour; close the window to stop.\n";
+    long drawn = 0;
+    int status = 0;
+    while (options.frames == 0 || drawn < options.frames) {
+      if (!options.screenshot.empty() && drawn + 1 == options.frames) engine->captureNextFrame();
+      if (!engine->frame()) break;
+      scene.sync();
+      ++drawn;
+      if (status == 0 && !game.busy() && (status = game.status()) != 0)
+        out << "Result: " << (status > 0 ? "won" : "lost") << ", score " << game.scores() << ", "
+            << game.movesUsed() << " moves used\n";
+    }
+    out << "frames: " << drawn << "\ndraw calls: " << engine->drawCalls().size() << "\n";
+    // What the last frame shows, for whoever checks the picture: one line
+    // per row, '#' a hole, the regular kinds by initial, '.' anything else.
+    out << "cells:\n";
+    for (int y = 0; y < game.field->height(); ++y) {
+      std::string line;
+      for (int x = 0; x < game.field->width(); ++x) {
+        const vantrel::game::GameCell* cell = game.field->getCell(x, y);
+        const vantrel::game::GameStonePtr& stone = game.field->getStone(x, y);
+        line += !cell || cell->isNull ? '#' : kindLetter(stone ? stone->stoneType() : nullptr);
+      }
+      out << line << "\n";
+    }
+    if (!options.screenshot.empty()) {
+      std::string error;
+      if (engine->capturedFrame().rgba.empty() || !host::engine::Png::write(options.screenshot, engine->capturedFrame(), &error)) {
+        err << "m3: screenshot not written" << (error.empty() ? "" : ": " + error) << "\n";
+        code = Cli::FAILED;
+      } else {
+        out << "screenshot: " << options.screenshot << "\n";
+      }
+    }
+  } catch (const std::exception& e) {
+    err << "m3: level " << options.level << " cannot be shown: " << e.what() << "\n";
+    code = Cli::FAILED;
+  }
+  lumen->dispose();
+  return code;
+}
+
+}  // namespace m3

@@ -1,0 +1,14 @@
+#pragma once
+#include "vantrel/graphics/gfx/StoneBlockerGfx.h"
+
+namespace vantrel::graphics::gfx::blockers {
+
+// The ink overlay of a stone.
+class InkGfx : public StoneBlockerGfx {
+ public:
+  int getBlockerLevel(const game::GameStone& stone) const override;
+  std::shared_ptr<StoneBlockerGfx> clone() const override;
+  const char* layer() const override { return "layer_field_stone_blocker_ink"; }
+};
+
+}  // namespace vantrel::graphics::gfx::blockers
