@@ -59,7 +59,11 @@ void BossFightController::init() {
   _activeBuilt = true;
   syncGoals();
   if (_spawner) _spawner->setup(_bossSettings, _boss->getType(), _boss->getCount());
-  updateActive();
+  // The random order draws from the game stream, which the board builder
+  // seeds only after the controllers are set up.
+  _startPending = _bossSettings->typeChangeRequirement == requirements::BossSettings::TYPE_CHANGE_RANDOM &&
+                  (!_random || !_random->seedRandom);
+  if (!_startPending) updateActive();
   _canExecute = true;
 }
 
@@ -79,8 +83,15 @@ void BossFightController::syncGoals() {
   for (const DataPtr& data : _active) _activeGoals.push_back(data->requirement());
 }
 
+void BossFightController::start() {
+  if (!_startPending) return;
+  _startPending = false;
+  updateActive();
+}
+
 void BossFightController::updateDamage() {
   if (!_boss || !_bossSettings || !_counter) return;
+  start();
   const std::shared_ptr<LevelCounter> diff = _counter->difference(*_copyCounter);
   const std::string& bossKey = _boss->getType();
   for (const auto& [key, n] : *diff->data()) {
@@ -121,6 +132,7 @@ void BossFightController::changeBossState() {
 }
 
 void BossFightController::cycleEnded() {
+  start();
   for (const DataPtr& data : _active) data->decrementMoves();
   int retired = 0;
   DataList kept;

@@ -101,6 +101,7 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   INJECT_DECLARE();
 
   void rotate(bool random);
+  void start();
   BossFightData* dataOf(const requirements::LevelRequirement* goal) const;
   void syncGoals();
 
@@ -112,6 +113,7 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   DataList _active;
   GoalList _activeGoals;
   bool _activeBuilt = false;
+  bool _startPending = false;
   std::unordered_set<const requirements::LevelRequirement*> _complete;
   int _bossStage = STAGE_1;
 };
