@@ -24,12 +24,16 @@ using core::controllers::bossFight::BossFightController;
 using core::controllers::bossFight::BossFightSpawnBlockers;
 
 struct Fight {
-  Fight(std::initializer_list<std::string> rows, std::vector<std::string> goals, const mechtest::Legend& legend = {})
-      : level(rows, legend, [&](vantrel::FieldBuilderDO& input) {
-          for (const std::string& goal : goals)
-            input.requirements.push_back(
-                std::make_shared<requirements::LevelRequirement>(vantrel::misc::JsonCodec::jsonDecode(goal)));
-        }) {
+  Fight(std::initializer_list<std::string> rows, std::vector<std::string> goals, const mechtest::Legend& legend = {},
+        const std::function<void(inject::Injector&)>& mapping = {})
+      : level(
+            rows, legend,
+            [&](vantrel::FieldBuilderDO& input) {
+              for (const std::string& goal : goals)
+                input.requirements.push_back(
+                    std::make_shared<requirements::LevelRequirement>(vantrel::misc::JsonCodec::jsonDecode(goal)));
+            },
+            0, mapping) {
     level.factory->ed->addEventListener(events::HeroEvent::PLAY, heroListener);
     level.factory->ed->addEventListener("bossFightUpdate", updateListener);
   }
