@@ -9,6 +9,7 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
 #include "vantrel/game/core/controllers/bossFight/BossAIController.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -88,7 +89,15 @@ int BossAIHintManager::getRandomCombinationIndex(int max) { return _random && ma
 void BossAIHintManager::startAnalyzeCombinations() {
   _bestCombination = nullptr;
   if (_field) {
+    // The listing leaves its trial directions in the stones' last moves,
+    // which later matches read: looking at the board must change nothing.
+    _lastMoves.clear();
+    for (int y = 0; y < _field->height(); ++y)
+      for (int x = 0; x < _field->width(); ++x)
+        if (_field->getCell(x, y))
+          if (const auto& stone = _field->getStone(x, y)) _lastMoves.emplace_back(stone.get(), stone->lastMove);
     const GameField::CombinationList moves = _field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance);
+    for (const auto& [stone, last] : _lastMoves) stone->lastMove = last;
     if (!moves.empty()) {
       changePriority();
       _bestCombination = moves[static_cast<std::size_t>(getRandomCombinationIndex(static_cast<int>(moves.size())))];
@@ -99,10 +108,11 @@ void BossAIHintManager::startAnalyzeCombinations() {
   dispatcher->dispatchEvent(done);
 }
 
+// Every injection is optional: small boards in tests hold the controller without its neighbours.
 INJECT_CLASS(BossAIHintManager, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.BossAIHintManager", nullptr,
-    R"({"vars":[{"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"},)"
-    R"({"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
-    R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"}],)"
+    R"({"vars":[{"name":"_bossAIController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"},)"
+    R"({"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_random","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"}],)"
     R"("methods":[{"name":"initilize","metadata":[{"name":"PC","value":[]}],"type":null}]})")
     .ctor<>()
     .field("_bossAIController", &BossAIHintManager::_bossAIController)

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/Object.h"
@@ -11,7 +12,9 @@ class EventDispatcher;
 }
 namespace vantrel::game {
 class Combination;
+class Direction;
 class GameField;
+class GameStone;
 }  // namespace vantrel::game
 namespace vantrel::game::core::controllers::bossFight {
 class BossAIController;
@@ -67,6 +70,7 @@ class BossAIHintManager : public foundation::Object {
   INJECT_DECLARE();
 
   std::shared_ptr<Combination> _bestCombination;
+  std::vector<std::pair<GameStone*, const Direction*>> _lastMoves;
   std::map<int, int> _percents;
   std::map<int, int> _weights;
   bool _bossChangePriority = false;

@@ -194,18 +194,19 @@ void BossFightSpawnBlockers::updateManagers(GameStone& stone) {
   if (_blockerData->updateInkElement && _inkController) _inkController->updateInkElementsCount(false);
 }
 
+// Every injection is optional: small boards in tests hold the controller without its neighbours.
 INJECT_CLASS(BossFightSpawnBlockers, "com.tramlo.vantrel.game.core.controllers.bossFight.BossFightSpawnBlockers",
     "com.tramlo.vantrel.game.controllers.CycleStartEndMechanicBase",
-    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
-    R"({"name":"_counter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
-    R"({"name":"_lCController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCompleteController"},)"
-    R"({"name":"_posterController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.PosterController"},)"
-    R"({"name":"_waterController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.WaterController"},)"
-    R"({"name":"_inkController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.controllers.InkController"},)"
-    R"({"name":"_ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
-    R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
-    R"({"name":"_timeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
-    R"({"name":"_bossFight","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossFightController"}],)"
+    R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_counter","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+    R"({"name":"_lCController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCompleteController"},)"
+    R"({"name":"_posterController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.controllers.PosterController"},)"
+    R"({"name":"_waterController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.controllers.WaterController"},)"
+    R"({"name":"_inkController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.controllers.InkController"},)"
+    R"({"name":"_ed","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"foundation.events.IEventDispatcher"},)"
+    R"({"name":"_random","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+    R"({"name":"_timeline","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
+    R"({"name":"_bossFight","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossFightController"}],)"
     R"("methods":[{"name":"destroy","metadata":[{"name":"PD","value":[]}],"type":null}]})")
     .ctor<>()
     .field("_field", &BossFightSpawnBlockers::_field)
