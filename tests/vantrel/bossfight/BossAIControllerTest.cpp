@@ -7,6 +7,7 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/hero/HeroState.h"
 
 namespace bossfighttest {
 namespace {
@@ -85,10 +86,10 @@ TEST(BossAI, TheThirdBonusLightsTheStackAndAPlainMoveResetsTheHero) {
   t.play("PP");
   EXPECT_TRUE(t.f.heroes.empty());
   t.play("P");
-  EXPECT_EQ(t.f.heroes, std::vector<std::string>{"prepareSpawnBonus"});
+  EXPECT_EQ(t.f.heroes, std::vector<std::string>{hero::HeroState::PREPARE_SPAWN_BONUS});
   Turns plain({PLAYER_RED, BLUE_OPPONENT});
   plain.play("PPp");
-  EXPECT_EQ(plain.f.heroes, std::vector<std::string>{"idle"});
+  EXPECT_EQ(plain.f.heroes, std::vector<std::string>{hero::HeroState::IDLE});
   EXPECT_TRUE(plain.f.level.field->bossAIMove);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "vantrel/bossfight/BossFightFixture.h"
+#include "vantrel/game/hero/HeroState.h"
 
 namespace bossfighttest {
 namespace {
@@ -63,15 +64,17 @@ TEST(BossFight, CycleAndRandomModesHandTheDamageOnAfterTheCountdown) {
 }
 
 TEST(BossFight, StagesFollowTheDamageAndABigHitSendsBothChanges) {
+  const std::string STAGE_12 = hero::HeroState::CHANGE_STAGE_12;
+  const std::string STAGE_23 = hero::HeroState::CHANGE_STAGE_23;
   struct Case {
     std::vector<int> hits;
     std::vector<std::string> heroes;
   } cases[] = {
       {{29}, {}},
-      {{30}, {"changeSTG12"}},
-      {{30, 29}, {"changeSTG12"}},
-      {{30, 30}, {"changeSTG12", "changeSTG23"}},
-      {{70}, {"changeSTG12", "changeSTG23"}},
+      {{30}, {STAGE_12}},
+      {{30, 29}, {STAGE_12}},
+      {{30, 30}, {STAGE_12, STAGE_23}},
+      {{70}, {STAGE_12, STAGE_23}},
   };
   for (const Case& c : cases) {
     Fight f(BOARD, {bossGoal("{}", 90), task("red", 100, 1, 1)});

@@ -7,6 +7,7 @@
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/core/controllers/bossFight/BossBlockerData.h"
+#include "vantrel/game/hero/HeroState.h"
 #include "vantrel/graphics/M3GameEvent.h"
 
 namespace bossfighttest {
@@ -43,8 +44,8 @@ std::string play(Fight& f, int moves, int bossHitBeforeMove = 0, int boosterBefo
     }
     f.playerMove();
     for (const std::string& hero : f.heroes) {
-      if (hero == "prepareSpawnBlocker") trace += 'a';
-      if (hero == "abortSpawnBlocker") trace += 'x';
+      if (hero == hero::HeroState::PREPARE_SPAWN_BLOCKER) trace += 'a';
+      if (hero == hero::HeroState::ABORT_SPAWN_BLOCKER) trace += 'x';
     }
     trace += std::to_string(nets(f)) + ' ';
   }
