@@ -2,6 +2,7 @@
 
 #include "vantrel/bossfight/BossFightFixture.h"
 #include "vantrel/configurations/IGameConstants.h"
+#include "vantrel/game/cloneField/BossAIControllerClone.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -140,6 +141,31 @@ TEST(BossAI, TheBannerIsShortOnlyWhenTheLevelAndTheGameBothSpeedUp) {
   Fight off(BOARD, {PLAYER_RED});
   EXPECT_FALSE(off.opponent().isBossLevel());
   EXPECT_EQ(off.opponent().currentMotionEffects(), nullptr);
+}
+
+}  // namespace
+}  // namespace bossfighttest
+
+namespace bossfighttest {
+namespace {
+
+TEST(BossAI, TheBoardCopysOpponentKnowsBothSidesButPlaysNoTurns) {
+  Fight copy(BOARD, {PLAYER_RED, BLUE_OPPONENT}, {}, [](inject::Injector& i) {
+    i.map<BossAIController>().toSingleton<cloneField::BossAIControllerClone>();
+  });
+  BossAIController& ai = copy.opponent();
+  EXPECT_TRUE(ai.isBossLevel());
+  EXPECT_FALSE(ai.canExecute());
+  EXPECT_EQ(ai.bossReq().size(), 1u);
+  EXPECT_EQ(ai.userReq().size(), 1u);
+  EXPECT_FALSE(ai.doExecuteCycleStart(0, 0));
+  copy.counter().addCounterValue("red", 3);
+  copy.level.field->player = false;
+  ai.update();
+  auto explosion = std::make_shared<Explosion>(copy.level.at(0, 0));
+  ai.bossDamage(explosion.get());
+  EXPECT_EQ(copy.counter().getValue("red"), 3);  // no progress split on the copy
+  EXPECT_EQ(ai.bossCounter()->getValue("red"), 0);
 }
 
 }  // namespace
