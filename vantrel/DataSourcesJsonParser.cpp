@@ -31,6 +31,7 @@
 #include "vantrel/game/camera/CameraRequirement.h"
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/requirements/UnitDataKeyError.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/windows/ComixDialogData.h"
 
@@ -476,7 +477,12 @@ std::shared_ptr<game::requirements::LevelRequirement> DataSourcesJsonParser::par
       copy.set(key, value);
     }
   }
-  return std::make_shared<game::requirements::LevelRequirement>(copy);
+  try {
+    return std::make_shared<game::requirements::LevelRequirement>(copy);
+  } catch (const game::requirements::UnitDataKeyError& e) {
+    // A boss's test block that names no field: the level cannot be read.
+    throw misc::JsonFormatError("Level description: " + std::string(e.what()));
+  }
 }
 
 }  // namespace vantrel

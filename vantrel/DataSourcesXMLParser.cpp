@@ -12,6 +12,7 @@
 #include "foundation/misc/JsonExtension.h"
 #include "foundation/misc/JsonFormatError.h"
 #include "foundation/misc/XMLParseError.h"
+#include "vantrel/game/requirements/UnitDataKeyError.h"
 #include "vantrel/dataSourcesObjs/BalanceDataSource.h"
 #include "vantrel/dataSourcesObjs/BalanceDropStonesDataSource.h"
 #include "vantrel/dataSourcesObjs/BalanceRunesDataSource.h"
@@ -334,7 +335,12 @@ std::shared_ptr<game::requirements::LevelRequirement> DataSourcesXMLParser::pars
       map.set(name, value);
     }
   }
-  return std::make_shared<game::requirements::LevelRequirement>(map);
+  try {
+    return std::make_shared<game::requirements::LevelRequirement>(map);
+  } catch (const game::requirements::UnitDataKeyError& e) {
+    // A boss's test block that names no field: the level cannot be read.
+    throw XMLParseError("Level description: " + std::string(e.what()));
+  }
 }
 
 IDataSourcesParser::RequirementList DataSourcesXMLParser::parseRequirementsData(const Value& data) {

@@ -120,7 +120,8 @@ TEST(SpawnBlockersAction, TheBossBlockerCoversTheStonesAndItsMechanicRecounts) {
     level.wiring.dispatcher->addEventListener("play", listener);
     auto data = std::make_shared<core::controllers::bossFight::BossBlockerData>();
     data->typeFill = kind;
-    data->params.sand = 1;
+    data->params = std::make_shared<core::controllers::bossFight::BossBlockerDataParams>();
+    data->params->sandLevel(1);
     timeline::actions::SpawnBlockersAction::StoneList stones{level.stone(0, 0), level.stone(2, 1)};
     level.timeline->startCycle(2);
     level.timeline->addAction(std::make_shared<timeline::actions::SpawnBlockersAction>(data, stones), 0.1f);

@@ -195,3 +195,34 @@ TEST(BossHealth, OnlyActiveSpreadingGoalsHealTheBoss) {
 
 }  // namespace
 }  // namespace bosstest
+
+namespace bosstest {
+namespace {
+
+TEST(BossMove, TheAnalysisRollsAMoveThatTheOpponentSwaps) {
+  // Whichever move the level's stream rolls, the opponent plays that one.
+  {
+    BossLevel boss({"RGRR", "GBYB", "YGBY", "BYGB"}, true);
+    Level& level = boss.level;
+    level.field->bossAIMove = true;
+    level.timeline->addAction(std::make_shared<BossAIMoveAction>(), 0);
+    level.timeline->playNextFrame();
+    const std::shared_ptr<Combination> rolled = level.factory->bossAIHintManager->getBestCombination();
+    ASSERT_TRUE(rolled);
+    GameStonePtr stone = level.stone(rolled->stone()->posX(), rolled->stone()->posY());
+    const int toX = stone->posX() + rolled->direction()->x();
+    const int toY = stone->posY() + rolled->direction()->y();
+    const std::string move = std::to_string(stone->posX()) + "," + std::to_string(stone->posY()) + "->" +
+                             std::to_string(toX) + "," + std::to_string(toY);
+    frameWhen(level, [&] { return stone->posX() == toX && stone->posY() == toY; });
+    EXPECT_EQ(stone->posX(), toX) << move;
+    EXPECT_EQ(stone->posY(), toY) << move;
+    EXPECT_EQ(level.counter()->getValue(LevelCounter::AI_MOVE_COUNT), 1);
+    EXPECT_TRUE(rolled->userMarch());
+    level.play(300);
+    EXPECT_EQ(boss.opponent().returned, 0);
+  }
+}
+
+}  // namespace
+}  // namespace bosstest

@@ -74,10 +74,11 @@ class Screen : public vantrel::ui::field::interfaces::IGameFieldUI {
 };
 
 struct BossLevel {
-  explicit BossLevel(std::initializer_list<std::string> rows)
-      : level(rows, nullptr, [](buildertest::Wiring& w) {
+  // With `analysis` the level's own move analysis chooses the opponent's moves.
+  explicit BossLevel(std::initializer_list<std::string> rows, bool analysis = false)
+      : level(rows, nullptr, [analysis](buildertest::Wiring& w) {
           w.injector->map<core::controllers::bossFight::BossAIController>().toSingleton<ScriptedOpponent>();
-          w.injector->map<unitTest::behaviorPatterns::BossAIHintManager>().toSingleton<ScriptedHints>();
+          if (!analysis) w.injector->map<unitTest::behaviorPatterns::BossAIHintManager>().toSingleton<ScriptedHints>();
           w.injector->map<core::controllers::bossFight::BossFightController>().toSingleton<ScriptedBoss>();
         }) {
     level.factory->constants = &game;

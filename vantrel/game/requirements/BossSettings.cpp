@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/requirements/UnitDataKeyError.h"
 #include "vantrel/game/stonesComponents/RecordReader.h"
 
 namespace vantrel::game::requirements {
@@ -21,6 +22,27 @@ std::string swfToZip(std::string name) {
     name.replace(at, from.size(), ".zip");
   }
   return name;
+}
+
+// The fields of the test block's record.
+bool isTestDataField(std::string_view key) {
+  static constexpr std::string_view FIELDS[] = {
+      "winPercent", "winCount", "losePercent", "loseCount", "fuuuCount", "avgCombinations", "avgMoves",
+      "movesLeftRange3", "movesLeftRange7", "scoreLessBronzePercent", "avgScore", "avgComplete", "count",
+      "ckPriority", "ckUsers", "ckQueue", "variability", "userSessions"};
+  for (std::string_view field : FIELDS)
+    if (key == field) return true;
+  // "type1" … "type17" and "type1Result" … "type17Result".
+  if (key.substr(0, 4) != "type") return false;
+  std::string_view rest = key.substr(4);
+  if (rest.size() > 6 && rest.substr(rest.size() - 6) == "Result") rest.remove_suffix(6);
+  if (rest.empty() || rest.size() > 2 || rest.front() == '0') return false;
+  int number = 0;
+  for (char c : rest) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + (c - '0');
+  }
+  return number >= 1 && number <= 17;
 }
 
 }  // namespace
@@ -49,7 +71,13 @@ BossSettings* BossSettings::parse(const Value& data) {
     else if (key == "requirements") {
       if (value.isArray()) requirements = parseRequirements(value.asArray());
       else RecordReader::invalid(key, value);
-    } else if (key == "testData") testData = value;
+    } else if (key == "testData") {
+      const Value block = RecordReader::record(value, key);
+      if (block.isMap())
+        for (const auto& [name, item] : block.asMap())
+          if (!isTestDataField(name)) throw UnitDataKeyError(name);
+      testData = block;
+    }
     else if (key == "speedUp") speedUp = RecordReader::toFlag(value, key);
   }
   for (std::string& name : animations) name = swfToZip(std::move(name));

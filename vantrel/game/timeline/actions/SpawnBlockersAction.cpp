@@ -35,7 +35,7 @@ void SpawnBlockersAction::execute() {
   for (const auto& stone : _stones) {
     if (!stone) continue;
     GameCell* cell = factory->fieldTable->getCell(stone->posX(), stone->posY());
-    if (_blockerData) StoneUtils::updateParams(*stone, cell, _blockerData->params);
+    if (_blockerData && _blockerData->params) StoneUtils::updateParams(*stone, cell, *_blockerData->params);
     factory->bossSpawnController->updateManagers(*stone);
     factory->mirrorController->updateStone(*stone, false);
     stone->lockCombination = false;

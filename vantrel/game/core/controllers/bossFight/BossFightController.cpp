@@ -1,18 +1,312 @@
 #include "vantrel/game/core/controllers/bossFight/BossFightController.h"
 
+#include <algorithm>
+
+#include "foundation/events/IEventDispatcher.h"
+#include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/core/controllers/bossFight/BossFightData.h"
+#include "vantrel/game/core/controllers/bossFight/BossFightSpawnBlockers.h"
+#include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/hero/HeroState.h"
+#include "vantrel/game/requirements/BossSettings.h"
+#include "vantrel/game/requirements/IRequirementChecker.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/requirements/RequirementTypes.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/ICycleEndController.h"
+#include "vantrel/game/timeline/actions/UpdateMirrorStonesAction.h"
+#include "vantrel/graphics/M3GameEvent.h"
+#include "vantrel/misc/sort/BossFightDataSorter.h"
+#include "vantrel/misc/sort/LevelRequirementQueueSorter.h"
 
 namespace vantrel::game::core::controllers::bossFight {
+
+using requirements::LevelRequirement;
+using requirements::RequirementTypes;
+
+namespace {
+
+// The counts of the spreading blockers follow the board, not the explosions.
+constexpr std::string_view SPREADING[] = {"water", "water_destroy", "destroySand", "destroySand_destroy",
+                                          "ink_element", "ink_element_destroy"};
+
+constexpr int NO_COMPLETE_COUNT = 9998;
+
+}  // namespace
 
 BossFightController::BossFightController() = default;
 BossFightController::~BossFightController() = default;
 
-const BossFightController::GoalList& BossFightController::active() const {
-  static const GoalList none;
-  return none;
+void BossFightController::init() {
+  if (!_lCController) return;
+  _requirements = _lCController->requirements();
+  _boss = LevelCompleteController::findRequirementByType(_requirements, RequirementTypes::BOSS_FIGHT);
+  _canExecute = false;
+  if (!_boss || !_boss->bossSettings()) return;
+  _bossStage = STAGE_1;
+  _bossSettings = _boss->bossSettings();
+  _bossCounter = std::make_shared<LevelCounter>();
+  _copyCounter = _counter ? _counter->copy() : std::make_shared<LevelCounter>();
+  _complete.clear();
+  _active.clear();
+  _activeBuilt = false;
+  addToDictionary(_active, activeList(), _bossSettings->maxActiveTacks);
+  _activeBuilt = true;
+  syncGoals();
+  if (_spawner) _spawner->setup(_bossSettings, _boss->getType(), _boss->getCount());
+  // The random order draws from the game stream, which the board builder
+  // seeds only after the controllers are set up.
+  _startPending = _bossSettings->typeChangeRequirement == requirements::BossSettings::TYPE_CHANGE_RANDOM &&
+                  (!_random || !_random->seedRandom);
+  if (!_startPending) updateActive();
+  _canExecute = true;
 }
 
-INJECT_EXTERNAL_CLASS(BossFightController, "com.tramlo.vantrel.game.core.controllers.bossFight.BossFightController", nullptr, nullptr).ctor<>();
+std::string BossFightController::internalExecuteCycleEndMechanic() {
+  cycleEnded();
+  return timeline::ICycleEndController::NONE;
+}
+
+BossFightData* BossFightController::dataOf(const LevelRequirement* goal) const {
+  for (const DataPtr& data : _active)
+    if (data->requirement().get() == goal) return data.get();
+  return nullptr;
+}
+
+void BossFightController::syncGoals() {
+  _activeGoals.clear();
+  for (const DataPtr& data : _active) _activeGoals.push_back(data->requirement());
+}
+
+void BossFightController::start() {
+  if (!_startPending) return;
+  _startPending = false;
+  updateActive();
+}
+
+void BossFightController::updateDamage() {
+  if (!_boss || !_bossSettings || !_counter) return;
+  start();
+  const std::shared_ptr<LevelCounter> diff = _counter->difference(*_copyCounter);
+  const std::string& bossKey = _boss->getType();
+  for (const auto& [key, n] : *diff->data()) {
+    LevelRequirement* goal = goalCounterKey(key);
+    BossFightData* data = goal ? dataOf(goal) : nullptr;
+    const bool spreading = isSpreadingElements(key);
+    if (data && data->availableDamage()) {
+      for (int unit = 0; unit < n; ++unit) {
+        // The test runs before each unit: the unit that completes a task is its last.
+        if (!isComplete(*goal) || (spreading && _bossCounter->getValue(key) < goal->getCount())) {
+          _bossCounter->addCounterValue(key, 1);
+          _counter->addCounterValue(bossKey, goal->getDamage());
+        }
+      }
+    }
+    if (spreading) _bossCounter->setCounterValue(key, _counter->getValue(key));
+  }
+  changeBossState();
+  _copyCounter = _counter->copy();
+}
+
+void BossFightController::changeBossState() {
+  if (!_boss || !_counter) return;
+  const double v = _counter->getValue(_boss->getType());
+  const double h = _boss->getCount();
+  if (_bossStage == STAGE_2 && v >= h / 3 + h / 3) {
+    events::HeroEvent event(events::HeroEvent::PLAY, hero::HeroState::CHANGE_STAGE_23);
+    if (_ed) _ed->dispatchEvent(event);
+    _bossStage = STAGE_3;
+    return;
+  }
+  if (_bossStage == STAGE_1 && v >= h / 3) {
+    events::HeroEvent event(events::HeroEvent::PLAY, hero::HeroState::CHANGE_STAGE_12);
+    if (_ed) _ed->dispatchEvent(event);
+    _bossStage = STAGE_2;
+    changeBossState();
+  }
+}
+
+void BossFightController::cycleEnded() {
+  start();
+  for (const DataPtr& data : _active) data->decrementMoves();
+  int retired = 0;
+  DataList kept;
+  for (const DataPtr& data : _active) {
+    if (isComplete(*data->requirement())) {
+      _complete.insert(data->requirement().get());
+      resetCounter(*data->requirement());
+      ++retired;
+    } else {
+      kept.push_back(data);
+    }
+  }
+  _active = std::move(kept);
+  syncGoals();
+  addToDictionary(_active, activeList(), retired);
+  syncGoals();
+  updateActive();
+  if (retired > 0 && _timeLine) _timeLine->addAction(std::make_shared<timeline::actions::UpdateMirrorStonesAction>(), 0);
+  graphics::M3GameEvent event(graphics::M3GameEvent::BOSS_FIGHT_UPDATE);
+  if (_ed) _ed->dispatchEvent(event);
+}
+
+void BossFightController::resetCounter(const LevelRequirement& goal) {
+  if (!_bossCounter || !_lCController) return;
+  requirements::IRequirementChecker* checker = _lCController->findChecker(goal.getType());
+  if (!checker) return;
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : *_bossCounter->data())
+    if (checker->goalCounterKey(goal, key)) keys.push_back(key);
+  for (const std::string& key : keys) _bossCounter->setCounterValue(key, 0);
+}
+
+void BossFightController::addToDictionary(DataList& map, GoalList list, int n) {
+  misc::sort::LevelRequirementQueueSorter<LevelRequirement> sorter;
+  misc::ArrayUtils::sortArray(list, sorter);
+  GoalList taken;
+  fillLinearVec(list, taken, n);
+  for (GoalPtr& goal : taken) map.push_back(std::make_shared<BossFightData>(std::move(goal)));
+  if (&map == &_active) syncGoals();
+}
+
+void BossFightController::fillLinearVec(const GoalList& from, GoalList& to, int n) {
+  misc::ArrayUtils::fillList(from, to, n);
+}
+
+BossFightController::GoalList BossFightController::activeList() {
+  GoalList kept;
+  for (const GoalPtr& goal : _requirements) {
+    if (!goal || goal->getDamage() <= 0) continue;
+    if (_complete.count(goal.get()) || isComplete(*goal) || useNow(*goal)) continue;
+    const bool twin = std::any_of(kept.begin(), kept.end(),
+                                  [&](const GoalPtr& other) { return equalsRequirement(other.get(), goal.get()); });
+    if (!twin) kept.push_back(goal);
+  }
+  return kept;
+}
+
+bool BossFightController::useNow(const LevelRequirement& goal) const {
+  if (!_activeBuilt) return false;
+  for (const DataPtr& data : _active)
+    if (equalsRequirement(&goal, data->requirement().get())) return true;
+  return false;
+}
+
+bool BossFightController::equalsRequirement(const LevelRequirement* a, const LevelRequirement* b) const {
+  if (!a || !b) return false;
+  return a->type == b->type && a->subType == b->subType && a->stone == b->stone;
+}
+
+void BossFightController::updateActive() {
+  if (!_bossSettings) return;
+  const std::string& mode = _bossSettings->typeChangeRequirement;
+  if (mode == requirements::BossSettings::TYPE_CHANGE_RANDOM) updateRandom();
+  else if (mode == requirements::BossSettings::TYPE_CHANGE_CYCLE) updateCycle();
+  if (!findCurrentActive())
+    if (BossFightData* next = findMinMovesToActive()) next->updateMovesToActive(0);
+}
+
+void BossFightController::updateRandom() { rotate(true); }
+void BossFightController::updateCycle() { rotate(false); }
+
+void BossFightController::rotate(bool random) {
+  BossFightData* d = findDecrementComplete();
+  BossFightData* c = findCurrentActive();
+  DataList list;
+  DataPtr dPtr;
+  DataPtr cPtr;
+  for (const DataPtr& data : _active) {
+    if (d && data.get() == d) dPtr = data;
+    else if (d && data.get() == c) cPtr = data;
+    else list.push_back(data);
+  }
+  if (random) {
+    misc::ArrayUtils::randomSort(list, _random);
+  } else {
+    misc::sort::BossFightDataSorter<BossFightData> sorter;
+    misc::ArrayUtils::sortArray(list, sorter);
+  }
+  if (dPtr) {
+    dPtr->decrementComplete(false);
+    list.insert(list.begin(), dPtr);
+    if (cPtr) {
+      cPtr->needUpdateMoves(true);
+      list.push_back(cPtr);
+    }
+  }
+  const int step = _bossSettings->movesToChangeRequirement;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i]->needUpdateMoves()) list[i]->updateMovesToActive(static_cast<int>(i) * step);
+}
+
+BossFightData* BossFightController::findCurrentActive() const {
+  for (const DataPtr& data : _active)
+    if (!data->decrementComplete() && data->movesToActive() == 0) return data.get();
+  return nullptr;
+}
+
+BossFightData* BossFightController::findDecrementComplete() const {
+  for (const DataPtr& data : _active)
+    if (data->decrementComplete()) return data.get();
+  return nullptr;
+}
+
+BossFightData* BossFightController::findMinMovesToActive() const {
+  BossFightData* best = nullptr;
+  for (const DataPtr& data : _active)
+    if (!best || data->movesToActive() < best->movesToActive()) best = data.get();
+  return best;
+}
+
+bool BossFightController::isComplete(LevelRequirement& goal) const {
+  if (goal.count > NO_COMPLETE_COUNT) return false;
+  return _lCController && _lCController->isRequirementComplete(goal);
+}
+
+bool BossFightController::isSpreadingElements(std::string_view key) const {
+  return std::find(std::begin(SPREADING), std::end(SPREADING), key) != std::end(SPREADING);
+}
+
+bool BossFightController::isRequirementActive(const LevelRequirement& goal) const {
+  for (const DataPtr& data : _active)
+    if (data->requirement()->isSame(goal)) return true;
+  return false;
+}
+
+LevelRequirement* BossFightController::goalCounterKey(std::string_view key) const {
+  if (!_lCController) return nullptr;
+  for (const GoalPtr& goal : _requirements) {
+    if (!goal || _complete.count(goal.get())) continue;
+    requirements::IRequirementChecker* checker = _lCController->findChecker(goal->getType());
+    if (checker && checker->goalCounterKey(*goal, key)) return goal.get();
+  }
+  return nullptr;
+}
+
+// Every injection is optional: small boards in tests hold the controller without its neighbours.
+INJECT_CLASS(BossFightController, "com.tramlo.vantrel.game.core.controllers.bossFight.BossFightController",
+    "com.tramlo.vantrel.game.controllers.CycleEndMechanicBase",
+    R"({"vars":[{"name":"_ed","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"foundation.events.IEventDispatcher"},)"
+    R"({"name":"_lCController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCompleteController"},)"
+    R"({"name":"_counter","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
+    R"({"name":"_spawner","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossFightSpawnBlockers"},)"
+    R"({"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_random","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+    R"({"name":"_timeLine","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"}],)"
+    R"("methods":[{"name":"init","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    .ctor<>()
+    .field("_ed", &BossFightController::_ed)
+    .field("_lCController", &BossFightController::_lCController)
+    .field("_counter", &BossFightController::_counter)
+    .field("_spawner", &BossFightController::_spawner)
+    .field("_field", &BossFightController::_field)
+    .field("_random", &BossFightController::_random)
+    .field("_timeLine", &BossFightController::_timeLine)
+    .method("init", &BossFightController::init);
 
 }  // namespace vantrel::game::core::controllers::bossFight

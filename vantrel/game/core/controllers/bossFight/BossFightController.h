@@ -1,38 +1,121 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
-#include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/controllers/CycleEndMechanicBase.h"
 
+namespace foundation::events {
+class IEventDispatcher;
+}
 namespace vantrel::game {
+class GameField;
+class LevelCompleteController;
 class LevelCounter;
+}  // namespace vantrel::game
+namespace vantrel::game::generators {
+class RandomGenerator;
 }
 namespace vantrel::game::requirements {
+class BossSettings;
 class LevelRequirement;
+}  // namespace vantrel::game::requirements
+namespace vantrel::game::timeline {
+class GameTimeline;
 }
 
 namespace vantrel::game::core::controllers::bossFight {
 
-// Boss-fight levels. So far the board only holds it for the level; the
-// defaults describe a level without a boss.
-class BossFightController : public foundation::Object {
+class BossFightData;
+class BossFightSpawnBlockers;
+
+// Boss-fight levels: progress on the active tasks damages the boss, whose
+// stage follows the damage; finished tasks retire and the next ones in
+// queue order come in; in "cycle" and "random" mode one task at a time takes
+// damage, in turn. Runs at every pass of the cycle-end list.
+class BossFightController : public vantrel::game::controllers::CycleEndMechanicBase {
  public:
-  using GoalList = std::vector<std::shared_ptr<requirements::LevelRequirement>>;
+  using GoalPtr = std::shared_ptr<requirements::LevelRequirement>;
+  using GoalList = std::vector<GoalPtr>;
+  using DataPtr = std::shared_ptr<BossFightData>;
+  using DataList = std::vector<DataPtr>;
+
+  static constexpr int STAGE_1 = 1;
+  static constexpr int STAGE_2 = 2;
+  static constexpr int STAGE_3 = 3;
 
   BossFightController();
   ~BossFightController() override;
 
+  // Never marked executed: a camera change does not skip the step.
+  void markExecuted() override {}
+
+  virtual void init();
+  // Moves the progress of the current tasks onto the boss counter and
+  // damages the boss.
+  virtual void updateDamage();
+  virtual void cycleEnded();
+  virtual void resetCounter(const requirements::LevelRequirement& goal);
+  virtual void changeBossState();
+  virtual void addToDictionary(DataList& map, GoalList list, int n);
+  virtual GoalList activeList();
+  virtual bool useNow(const requirements::LevelRequirement& goal) const;
+  virtual bool equalsRequirement(const requirements::LevelRequirement* a, const requirements::LevelRequirement* b) const;
+  virtual void updateActive();
+  virtual void updateRandom();
+  virtual void updateCycle();
+  virtual BossFightData* findCurrentActive() const;
+  virtual BossFightData* findDecrementComplete() const;
+  virtual BossFightData* findMinMovesToActive() const;
+  virtual bool isComplete(requirements::LevelRequirement& goal) const;
+  virtual bool isSpreadingElements(std::string_view key) const;
+  virtual bool isRequirementActive(const requirements::LevelRequirement& goal) const;
   // True when the level has boss settings.
-  virtual bool isBossLevel() const { return false; }
-  // The boss's active goals, in the boss's own order.
-  virtual const GoalList& active() const;
-  virtual bool isRequirementActive(const requirements::LevelRequirement& /*goal*/) const { return false; }
-  // The boss fight's own counter; null without a boss.
-  virtual std::shared_ptr<LevelCounter> bossCounter() const { return nullptr; }
-  // The boss goal whose extra count the boss's healing raises; null without a boss.
-  virtual requirements::LevelRequirement* boss() const { return nullptr; }
-  // Recomputes the boss's damage from the goals' counters.
-  virtual void updateDamage() {}
+  virtual bool isBossLevel() const { return _bossSettings != nullptr; }
+  virtual requirements::LevelRequirement* goalCounterKey(std::string_view key) const;
+  // The active tasks in the order they came in.
+  virtual const GoalList& active() const { return _activeGoals; }
+  // Their countdowns, in the same order.
+  const DataList& activeData() const { return _active; }
+  virtual std::shared_ptr<LevelCounter> bossCounter() const { return _bossCounter; }
+  virtual requirements::LevelRequirement* boss() const { return _boss.get(); }
+  int bossStage() const { return _bossStage; }
+
+  static void fillLinearVec(const GoalList& from, GoalList& to, int n);
+
+ protected:
+  std::string internalExecuteCycleEndMechanic() override;
+
+  foundation::events::IEventDispatcher* _ed = nullptr;
+  LevelCompleteController* _lCController = nullptr;
+  LevelCounter* _counter = nullptr;
+  BossFightSpawnBlockers* _spawner = nullptr;
+  GameField* _field = nullptr;
+  generators::RandomGenerator* _random = nullptr;
+  timeline::GameTimeline* _timeLine = nullptr;
+
+ private:
+  INJECT_DECLARE();
+
+  void rotate(bool random);
+  void start();
+  BossFightData* dataOf(const requirements::LevelRequirement* goal) const;
+  void syncGoals();
+
+  GoalList _requirements;
+  GoalPtr _boss;
+  std::shared_ptr<requirements::BossSettings> _bossSettings;
+  std::shared_ptr<LevelCounter> _bossCounter;
+  std::shared_ptr<LevelCounter> _copyCounter;
+  DataList _active;
+  GoalList _activeGoals;
+  bool _activeBuilt = false;
+  bool _startPending = false;
+  std::unordered_set<const requirements::LevelRequirement*> _complete;
+  int _bossStage = STAGE_1;
 };
 
 }  // namespace vantrel::game::core::controllers::bossFight

@@ -1,0 +1,70 @@
+// The boss levels of the demo pack, played by a seeded player on the
+// production wiring: the boss takes damage and throws its blockers, the
+// opponent plays its turns, and one opponent never can.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/events/Event.h"
+#include "pollek/support/PlayedLevel.h"
+#include "tests/vantrel/components/LogCapture.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/core/controllers/bossFight/BossAIController.h"
+#include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/hero/HeroState.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+
+namespace playtest {
+namespace {
+
+struct Played {
+  Played(int number, int seed, int moves) : level(demoLevel(number)), game(*level, number, seed) {
+    auto listener = foundation::events::EventListener::lambda([this](foundation::events::Event& e) {
+      if (static_cast<events::HeroEvent&>(e).heroState == hero::HeroState::SPAWN_BLOCKER) ++throws;
+    });
+    game.dispatcher->addEventListener(events::HeroEvent::PLAY, listener);
+    game.settle();
+    generators::RandomGenerator choice;
+    choice.initSeed(seed);
+    for (int n = 0; n < moves && game.status() == 0 && game.playRandomMove(choice); ++n) game.settle();
+    game.dispatcher->removeEventListener(events::HeroEvent::PLAY, listener);
+  }
+  int counter(const char* key) const { return game.counter->getValue(key); }
+
+  std::shared_ptr<vantrel::DataSources> level;
+  PlayedLevel game;
+  int throws = 0;
+};
+
+TEST(BossLevels, TheBossTakesDamageAndThrowsItsBlockers) {
+  for (int number : {37, 38, 39, 40}) {
+    int damaged = 0;
+    int thrown = 0;
+    for (int seed = 1; seed <= 3; ++seed) {
+      Played p(number, seed, 12);
+      damaged += p.counter("boss_fight") > 0 ? 1 : 0;
+      thrown += p.throws;
+      EXPECT_FALSE(p.game.factory->bossAIController->isBossLevel()) << number;
+    }
+    EXPECT_EQ(damaged, 3) << "level " << number;
+    EXPECT_GT(thrown, 0) << "level " << number;
+  }
+}
+
+TEST(BossLevels, TheOpponentPlaysItsTurnsUnlessItHasNothingToPaint) {
+  for (int number : {41, 42, 43}) {
+    Played p(number, 3, 6);
+    EXPECT_TRUE(p.game.factory->bossAIController->isBossLevel()) << number;
+    EXPECT_GT(p.counter("ai_move_count"), 0) << "level " << number;
+  }
+  LogCapture log;
+  Played idle(44, 3, 6);
+  EXPECT_EQ(idle.counter("ai_move_count"), 0);
+  EXPECT_GE(idle.counter("move_count"), 6);
+  EXPECT_EQ(log.count("no \"testData\""), 1);
+}
+
+}  // namespace
+}  // namespace playtest
