@@ -23,6 +23,7 @@
 #include "vantrel/game/cloneField/EaseControllerClone.h"
 #include "vantrel/game/cloneField/FallStonesOnStartControllerClone.h"
 #include "vantrel/game/cloneField/HintsManagerClone.h"
+#include "vantrel/game/controllers/GhostController.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/requirements/RequirementCheckers.h"
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
@@ -46,6 +47,14 @@ ClassRef levelClassOf(inject::Injector& level, ClassRef type) {
   return mapped ? mapped : type;
 }
 
+// Class-wide view flags that a level sets for its life: the copy is built
+// and taken down inside the level's life and must leave them as they were.
+struct KeptFlags {
+  KeptFlags() : ghostDeath(controllers::GhostController::IS_DEATH_ANIMATION_ENABLED) {}
+  ~KeptFlags() { controllers::GhostController::IS_DEATH_ANIMATION_ENABLED = ghostDeath; }
+  bool ghostDeath;
+};
+
 }  // namespace
 
 BaseCloneGame::BaseCloneGame(inject::Injector* parent,
@@ -62,9 +71,20 @@ void BaseCloneGame::startTest(int gameId, const FieldBuilderDO* source, WeightLi
   _loseStreak = loseStreak;
   _ckQueue = ckQueue;
   _prioritySelect = prioritySelect;
-  initMvc();
-  initConfiguration();
-  initField();
+  // The copy reads the level the level has just read: its log lines would
+  // only repeat the level's.
+  const bool wasMuted = Cc::muted();
+  Cc::setMuted(true);
+  KeptFlags kept;
+  try {
+    initMvc();
+    initConfiguration();
+    initField();
+  } catch (...) {
+    Cc::setMuted(wasMuted);
+    throw;
+  }
+  Cc::setMuted(wasMuted);
 }
 
 void BaseCloneGame::initMvc() {
@@ -101,7 +121,12 @@ std::shared_ptr<FieldBuilderDO> BaseCloneGame::prepareBuilderDO() {
   const FieldBuilderDO& source = *_dataSources;
   builder->levelSource = source.levelSource;
   builder->balanceData = source.balanceData;
-  builder->requirements = source.requirements;
+  // Goals of its own: the copy's build and play may repair or count them,
+  // and the level's must not change with it.
+  builder->requirements.reserve(source.requirements.size());
+  for (const auto& requirement : source.requirements)
+    builder->requirements.push_back(requirement ? std::make_shared<requirements::LevelRequirement>(*requirement)
+                                                : nullptr);
   builder->cameras = source.cameras;
   builder->hornData = source.hornData;
   builder->inkwellData = source.inkwellData;
@@ -175,6 +200,7 @@ void BaseCloneGame::stop() {
           EventListener(this, &BaseCloneGame::onCombinationFound));
     _listening = false;
   }
+  KeptFlags kept;
   if (_field) _field->dispose();
   _hintsManager = nullptr;
   _timeline.reset();

@@ -5,6 +5,7 @@
 #include "foundation/Cc.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/admin/unitTest/FieldBuilderUnitTest.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
@@ -54,6 +55,18 @@ void CloneGameBuilder::start() {
   if (_game || _injector == nullptr || _builderDO == nullptr) return;
   _game = std::make_shared<cloneField::CloneGame>(_injector, std::make_shared<admin::unitTest::FieldBuilderUnitTest>(),
                                                   CompleteCallback(this, &CloneGameBuilder::createCombinationDataComplete));
+  // The board builder keeps the level being played in class-wide fields
+  // that the in-game shuffle reads: the copy's build must leave them.
+  const auto random = FieldBuilder::_randomGenerator;
+  const std::int32_t analyticsLevel = FieldBuilder::_levelForAnalytics;
+  struct Restore {
+    std::shared_ptr<generators::RandomGenerator> random;
+    std::int32_t level;
+    ~Restore() {
+      FieldBuilder::_randomGenerator = random;
+      FieldBuilder::_levelForAnalytics = level;
+    }
+  } restore{random, analyticsLevel};
   _game->startTest(0, _builderDO, {}, _builderDO->loseStreak, true, true);
   _cloneField = _game->getField();
   _cloneRandom = _game->getRandom();

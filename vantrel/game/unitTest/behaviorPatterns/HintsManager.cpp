@@ -140,6 +140,15 @@ void HintsManager::cloneField() {
   _cloneGameBulder = std::move(builder);
 }
 
+void HintsManager::startCopy() {
+  // A builder made before its level could be copied builds the copy now.
+  if (!_cloneGameBulder || !_goalUtils || _cloneGameBulder->started()) return;
+  _cloneGameBulder->start();
+  GameField* copy = _cloneGameBulder->getField();
+  _goalUtils->cloneField(copy);
+  for (const CheckerPtr& checker : _checkers) checker->cloneField = copy;
+}
+
 bool HintsManager::availableAnalize() { return _field != nullptr && !_field->replay; }
 
 void HintsManager::setWeight(const WeightList& weights, int typeSelect, bool prioritySelect) {
@@ -165,6 +174,8 @@ void HintsManager::addChecker(const CheckerPtr& checker, int queuePosition) {
 
 void HintsManager::startAnalyzeCombinations() {
   if (_analyzing || !_cloneGameBulder || _field == nullptr) return;
+  startCopy();
+  if (!_cloneGameBulder->started()) return;
   if (_pending) _pending->cancel();
   _pending = nullptr;
   _bestCombination = nullptr;

@@ -110,7 +110,11 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   virtual void addAnalyze(int type) { _analyzed.push_back(type); }
   virtual const std::vector<int>& analyzed() const { return _analyzed; }
   virtual RequirementList getRequirements() const;
-  virtual CloneGameBuilder* getCloneGameBulder() const { return _cloneGameBulder.get(); }
+  // The builder, its copy built (the opponent shares it).
+  virtual CloneGameBuilder* getCloneGameBulder() {
+    startCopy();
+    return _cloneGameBulder.get();
+  }
   virtual void changePriority() {}
   virtual void resetPriority() {}
 
@@ -137,6 +141,8 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
 
   void onCombinationData(std::shared_ptr<CombinationData> data) { completeCreateCombinationDataCallback(data); }
   void startAnalysisAndShow();
+  // Builds the board copy when it is first needed.
+  void startCopy();
 
   timeline::GameTimeline* _gameTimeline = nullptr;
   GameField* _field = nullptr;

@@ -66,6 +66,8 @@ class GoalPriorityUtils {
   virtual int getValue(std::string_view key);
   static int bonusPriority(const Combination& combination);
 
+  // The copy is built once the level has been; until then none.
+  void cloneField(GameField* copy) { _cloneField = copy; }
   const std::unordered_map<GameCell*, GameStone*>& goalCells() const { return _goalCells; }
   const CellMarks& specialDropMarks() const { return _specialDrop; }
 
