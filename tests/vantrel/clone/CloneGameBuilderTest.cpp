@@ -136,5 +136,20 @@ TEST(CloneGameBuilder, ACellWithoutAStoneIsRefusedWithAnErrorAndNoTrialMove) {
   EXPECT_TRUE(level.builder->configure());
 }
 
+TEST(CloneGameBuilder, AMoveWhoseStoneLeftTheBoardPlaysAsNothing) {
+  CopiedLevel level(1);
+  const auto move = level.game.possibleMoves().front();
+  GameCell* cell = level.real().getCell(move->stone()->posX(), move->stone()->posY());
+  // The listed stone stays alive (the analysis keeps it) but is off the board.
+  auto listed = cell->putStone(std::make_shared<GameStone>(StoneType::RED, cell->posX(), cell->posY()));
+  const std::size_t before = level.results.size();
+  level.builder->startCreateCombinationData(move);
+  ASSERT_EQ(level.results.size(), before + 1);
+  EXPECT_TRUE(level.results.back()->combinations.empty());
+  EXPECT_TRUE(level.results.back()->explodedStones.empty());
+  EXPECT_TRUE(level.clock.juggler.contains(level.game.timeline));
+  cell->putStone(listed);
+}
+
 }  // namespace
 }  // namespace clonetest
