@@ -21,6 +21,7 @@ struct Wiring {
   // commands registered at start-up; one per lower-cased name.
   std::vector<std::pair<std::string, foundation::ConsoleCommand>> commands;
   bool echo = false;
+  bool muted = false;
   Wiring() {
     const char* env = std::getenv("M3_LOG_STDERR");
     echo = env && *env && std::strcmp(env, "0") != 0;
@@ -46,6 +47,7 @@ void Cc::debugValues(const foundation::ValueArray& values) {
 void Cc::deliver(foundation::ConsoleLevel level, std::optional<std::string_view> channel,
                  const foundation::ValueArray& values, bool toHostLog) {
   Wiring& w = wiring();
+  if (w.muted) return;
   if (w.console) w.console->addEntry(level, channel, values);
   if (w.echo) {
     std::string line = foundation::MemoryLog::formatLine(channel, values);
@@ -102,3 +104,5 @@ foundation::ILogSink& Cc::logSink() {
 void Cc::setHostLog(std::function<void(const std::string&)> output) { wiring().hostLog = std::move(output); }
 void Cc::setEchoToStderr(bool on) { wiring().echo = on; }
 bool Cc::echoToStderr() { return wiring().echo; }
+void Cc::setMuted(bool on) { wiring().muted = on; }
+bool Cc::muted() { return wiring().muted; }

@@ -97,6 +97,10 @@ class Cc {
   static void setHostLog(std::function<void(const std::string&)> output);
   static void setEchoToStderr(bool on);
   static bool echoToStderr();
+  // While muted nothing is logged anywhere: for work that repeats what was
+  // just logged (a second, headless build of the level being played).
+  static void setMuted(bool on);
+  static bool muted();
 
  private:
   static void deliver(foundation::ConsoleLevel level, std::optional<std::string_view> channel,

@@ -223,10 +223,7 @@ void FieldBuilder::generateField(FieldBuilderDO& builderDO, GameField& field) {
   _randomGenerator->initSeed(seed);
   Cc::logch(CHANNEL, "Random seed = " + std::to_string(seed));
 
-  timeline::ReplayRecorder::getInstance()->initialize(
-      builderDO.levelForAnalytics, ApplicationConfig::getInstance()->testAB(), seed, builderDO.loseStreak,
-      builderDO.levelVersion, builderDO.reload, builderDO.indexByBoosters,
-      component<timeline::GameTimeline>().get());
+  initReplayRecorder(builderDO, seed);
 
   bonusCollector->enabled(false);
   scoreController->resetScores();
@@ -284,6 +281,13 @@ void FieldBuilder::generateField(FieldBuilderDO& builderDO, GameField& field) {
 
   if (builderDO.hand) field.removeBarriers();
   bonusCollector->enabled(true);
+}
+
+void FieldBuilder::initReplayRecorder(const FieldBuilderDO& builderDO, std::int32_t seed) {
+  game::timeline::ReplayRecorder::getInstance()->initialize(
+      builderDO.levelForAnalytics, ApplicationConfig::getInstance()->testAB(), seed, builderDO.loseStreak,
+      builderDO.levelVersion, builderDO.reload, builderDO.indexByBoosters,
+      component<game::timeline::GameTimeline>().get());
 }
 
 void FieldBuilder::initMechanicsPreview() { component<tutorial::MechanicsPreviewHelper>()->initialize(); }

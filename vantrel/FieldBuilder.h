@@ -89,6 +89,8 @@ class FieldBuilder : public foundation::Object {
   virtual void createGraphics();
   virtual void generateField(FieldBuilderDO& builderDO, game::GameField& field);
   virtual void initMechanicsPreview();
+  // The process-wide replay recorder follows the level being built.
+  virtual void initReplayRecorder(const FieldBuilderDO& builderDO, std::int32_t seed);
   virtual void checkAndCreateCombination(game::GameField& field);
   virtual void createCombinationAtRandomStones(game::GameField& field);
   virtual void fillRandomStones(game::GameField& field);

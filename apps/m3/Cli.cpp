@@ -30,6 +30,9 @@
 #include "vantrel/game/timeline/replay/ReplayPlayer.h"
 #include "vantrel/game/timeline/replay/ReplayText.h"
 #include "vantrel/DataSources.h"
+#include "foundation/misc/GlobalRandom.h"
+#include "host/engine/Random.h"
+#include "vantrel/game/Combination.h"
 #include "vantrel/dataSourcesObjs/BalanceDataSource.h"
 #include "vantrel/dataSourcesObjs/BalanceStonesDataSource.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
@@ -232,7 +235,8 @@ void Cli::printUsage(std::ostream& out) {
 
 bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
   if (command == "play") {
-    out << "Usage: m3 play [LEVEL] [--seed S] [--moves auto|FILE] [--out FILE] [--quiet]\n"
+    out << "Usage: m3 play [LEVEL] [--seed S] [--moves auto|hint|FILE] [--frame-time S]\n"
+           "               [--out FILE] [--quiet]\n"
            "       m3 play [LEVEL] [--seed S] --window [--frames N] [--screenshot FILE]\n"
            "\n"
            "Plays LEVEL (default 1) of the demo pack headless to its end, won or lost,\n"
@@ -241,8 +245,12 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
            "  --seed S         the level's seed, 1 to 2147483647 (default: a fresh one);\n"
            "                   the same level and seed play the same game\n"
            "  --moves auto     a seeded player picks each move (the default)\n"
+           "  --moves hint     each move is the one the game would hint: the best move\n"
+           "                   of the move analysis (with the same seed, the same game)\n"
            "  --moves FILE     the moves of FILE, one a line: COLUMN ROW DIRECTION\n"
            "                   (from 0; up, down, left or right), '#' starts a comment\n"
+           "  --frame-time S   seconds of one display frame, above 0 and at most 1\n"
+           "                   (default 1/60); the game plays the same either way\n"
            "  --out FILE       write the replay to FILE; default: a file named by level,\n"
            "                   seed and time in $XDG_DATA_HOME/m3/replays/ (else\n"
            "                   ~/.local/share/m3/replays/)\n"
@@ -311,6 +319,20 @@ int Cli::badInput(const std::string& message) {
   return USAGE;
 }
 
+bool Cli::parseFrameTimes(const std::string& text) {
+  std::vector<float> lengths;
+  std::istringstream in(text);
+  for (std::string part; std::getline(in, part, ',');) {
+    char* end = nullptr;
+    const double value = std::strtod(part.c_str(), &end);
+    if (part.empty() || end != part.c_str() + part.size() || !(value > 0 && value <= 1)) return false;
+    lengths.push_back(static_cast<float>(value));
+  }
+  if (lengths.empty()) return false;
+  _frameTimes = std::move(lengths);
+  return true;
+}
+
 int Cli::failed(const std::string& message) {
   _err << "m3: " << message << "\n";
   return FAILED;
@@ -318,7 +340,7 @@ int Cli::failed(const std::string& message) {
 
 int Cli::run(const std::vector<std::string>& args) {
   std::vector<std::string> words;
-  std::optional<std::string> seed, moves, out;
+  std::optional<std::string> seed, moves, out, frameTime, frameTimes;
   bool quiet = false;
   bool help = false;
   bool window = false;
@@ -349,7 +371,8 @@ int Cli::run(const std::vector<std::string>& args) {
     }
     bool matched = false;
     for (auto [name, slot] : {std::pair{"--content", (std::optional<std::string>*)nullptr}, std::pair{"--seed", &seed},
-                              std::pair{"--moves", &moves}, std::pair{"--out", &out}}) {
+                              std::pair{"--moves", &moves}, std::pair{"--out", &out},
+                              std::pair{"--frame-time", &frameTime}, std::pair{"--frame-times", &frameTimes}}) {
       const std::string option = name;
       std::optional<std::string> value;
       if (arg == option) {
@@ -379,6 +402,12 @@ int Cli::run(const std::vector<std::string>& args) {
   // Without a command: the game itself, level 1 with auto moves.
   const std::string command = words.empty() ? "play" : words[0];
   if (command != "play" && (moves || out)) return usageError(std::string(moves ? "--moves" : "--out") + " belongs to the play command");
+  if ((frameTime || frameTimes) && command != "play" && command != "replay")
+    return usageError("--frame-time belongs to the play and replay commands");
+  if (frameTime && !parseFrameTimes(*frameTime))
+    return usageError("--frame-time must be a number of seconds above 0 and at most 1, not '" + *frameTime + "'");
+  if (frameTimes && !parseFrameTimes(*frameTimes))
+    return usageError("--frame-times must be seconds above 0 and at most 1, separated by commas");
   if (quiet && command != "play" && command != "replay") return usageError("--quiet belongs to the play and replay commands");
   if ((window || framesText || screenshot) && command != "play")
     return usageError("--window, --frames and --screenshot belong to the play command");
@@ -507,8 +536,9 @@ namespace {
 // move, and the moves used when the level's end was decided (the bonus
 // play-out spends the rest afterwards).
 struct Watch {
-  Watch(HeadlessGame& game, const vantrel::DataSources& level, std::ostream& out, bool quiet, int maxFrames)
-      : game(game), level(level), out(out), quiet(quiet), maxFrames(maxFrames) {
+  Watch(HeadlessGame& game, const vantrel::DataSources& level, std::ostream& out, bool quiet, int maxFrames,
+        const std::vector<float>& frameTimes)
+      : game(game), level(level), out(out), quiet(quiet), maxFrames(maxFrames), frameTimes(frameTimes) {
     game.onCascadeEnd = [this] { cascadeEnd(); };
     checkers = game.injector->getInstance<vantrel::game::requirements::RequirementCheckers>()->createCheckersMap();
   }
@@ -523,14 +553,19 @@ struct Watch {
   void show() {
     out << "\n" << BoardText::render(*game.field, false) << progressOf(level, game, checkers);
   }
-  // Frames until nothing runs; false when the bound of play time is reached.
+  // Display frames until nothing runs (and, for hinted moves, no move
+  // analysis is under way); false when the bound of play time is reached.
   bool settle() {
-    while (game.busy()) {
+    while (game.busy() || (waitForHints && game.analysing())) {
       if (frames >= maxFrames) return false;
-      game.timeline->playNextFrame();
-      ++frames;
+      frame();
     }
     return true;
+  }
+  // One display frame of the next length.
+  void frame() {
+    game.displayFrame(frameTimes[static_cast<std::size_t>(frames) % frameTimes.size()]);
+    ++frames;
   }
   void result(const std::string& replayLine) {
     const int status = game.status();
@@ -545,11 +580,28 @@ struct Watch {
   std::ostream& out;
   bool quiet;
   int maxFrames;
+  const std::vector<float>& frameTimes;
+  bool waitForHints = false;
   Checkers checkers;
   bool decided = false;
   int used = 0;
   int frames = 0;
 };
+
+// The move the analysis chose; a swap the player could make. Without one
+// (no analysis result, or a chain move that a drag cannot make) the seeded
+// player's pick stands in.
+bool playHint(HeadlessGame& game, vantrel::game::generators::RandomGenerator& choice) {
+  const std::shared_ptr<vantrel::game::Combination> best = game.hintMove();
+  if (best && best->stone() != nullptr && best->direction() != nullptr && !best->swipe()) {
+    const auto& stone = game.field->getStone(best->stone()->posX(), best->stone()->posY());
+    if (stone && stone.get() == best->stone()) {
+      game.drag(stone, best->direction());
+      return true;
+    }
+  }
+  return game.playRandomMove(choice);
+}
 
 std::string stamp() {
   const std::time_t now = std::time(nullptr);
@@ -584,8 +636,9 @@ int Cli::play(const PlayOptions& options) {
     return windowRunner()(window, _out, _err);
   }
   const bool automatic = options.moves == "auto";
+  const bool hinted = options.moves == "hint";
   std::vector<ScriptedMove> script;
-  if (!automatic)
+  if (!automatic && !hinted)
     if (auto problem = readMoves(options.moves, script)) return badInput(*problem);
   try {
     ContentPack pack(_contentDir);
@@ -598,8 +651,13 @@ int Cli::play(const PlayOptions& options) {
         return badInput("MOVES line " + std::to_string(move.line) + ": column " + std::to_string(move.column) +
                         ", row " + std::to_string(move.row) + " is off the " + sizeOf(*level) + " board");
 
+    // The draws outside the level's replay (the hint analysis among them)
+    // repeat with the seed too.
+    vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(seed));
+    host::engine::Random::seed(static_cast<std::uint32_t>(seed));
     HeadlessGame game(*level, *number, seed);
-    Watch watch(game, *level, _out, options.quiet, _maxPlayFrames);
+    Watch watch(game, *level, _out, options.quiet, _maxPlayFrames, _frameTimes);
+    watch.waitForHints = hinted;
     if (!options.quiet) {
       _out << "Level " << *number << " (location " << pack.find(*number)->location << ", " << pack.kind(*number)
            << "), " << sizeOf(*level) << ", " << coloursOf(*level) << " colours, seed " << seed << "\n";
@@ -617,7 +675,11 @@ int Cli::play(const PlayOptions& options) {
     choice.initSeed(seed);
     std::size_t next = 0;
     while (game.status() == 0) {
-      if (automatic) {
+      if (hinted) {
+        if (!playHint(game, choice))
+          return failed("level " + std::to_string(*number) + " with seed " + std::to_string(seed) +
+                        ": no move is possible and the level does not end");
+      } else if (automatic) {
         if (!game.playRandomMove(choice))
           return failed("level " + std::to_string(*number) + " with seed " + std::to_string(seed) +
                         ": no move is possible and the level does not end");
@@ -676,19 +738,18 @@ int Cli::replay(const std::string& file, bool quiet) {
       return failed(refused + e.what());
     }
     HeadlessGame::prepare(*level);
+    vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(parsed.seed));
+    host::engine::Random::seed(static_cast<std::uint32_t>(parsed.seed));
     HeadlessGame game(*level, parsed.level, parsed.seed);
     // Shown only once the replay is accepted.
     std::ostringstream shown;
-    Watch watch(game, *level, shown, quiet, _maxPlayFrames);
+    Watch watch(game, *level, shown, quiet, _maxPlayFrames, _frameTimes);
     if (!quiet)
       shown << "Replay of level " << parsed.level << ", seed " << parsed.seed << ", " << parsed.records.size()
            << " records\n"
            << BoardText::legend() << "\n";
     auto player = game.startReplay(parsed.records, true);
-    while (player->actionStep() < player->stepCount() && watch.frames < _maxPlayFrames) {
-      game.timeline->playNextFrame();
-      ++watch.frames;
-    }
+    while (player->actionStep() < player->stepCount() && watch.frames < _maxPlayFrames) watch.frame();
     const bool done = player->actionStep() >= player->stepCount() && watch.settle();
     player->stop();
     if (!done)

@@ -71,11 +71,17 @@ class Cli {
   };
   int play(const PlayOptions& options);
   int replay(const std::string& file, bool quiet);
+  // "--frame-time S" (one length) or the hidden "--frame-times A,B,..."
+  // (lengths taken in turn, for tests of irregular frames); false when a
+  // length is not a number above 0 and at most 1.
+  bool parseFrameTimes(const std::string& text);
   // An argument whose fault shows only once read: the message alone, exit 2.
   int badInput(const std::string& message);
 
   std::string _contentDir;
   int _maxPlayFrames = MAX_PLAY_FRAMES;
+  // The display frames of headless play, in seconds.
+  std::vector<float> _frameTimes{1.0f / 60.0f};
   std::ostream& _out;
   std::ostream& _err;
 };

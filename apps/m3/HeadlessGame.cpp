@@ -3,6 +3,7 @@
 #include <map>
 
 #include "apps/m3/HeadlessLevel.h"
+#include "display/animation/Juggler.h"
 #include "foundation/Value.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
@@ -26,6 +27,7 @@
 #include "vantrel/game/commands/ContinueGameCommand.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -71,6 +73,8 @@ void HeadlessGame::fillStartKinds(vantrel::DataSources& level) {
 HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t number, std::int32_t seed,
                            const Before& before)
     : vantrel::WiredLevel(pollek::game::PollekLevelWiring()), input(HeadlessLevel::builderInput(level, number, seed)) {
+  if (lumen::animation::Juggler::current() == nullptr) lumen::animation::Juggler::setCurrent(&displayClock());
+  _juggler = lumen::animation::Juggler::current();
   inject::Injector& i = *injector;
   if (before) before(*input);
   build(input);
@@ -94,6 +98,9 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
   });
   dispatcher->addEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->addEventListener("continueGame", _onContinue);
+  _onHint = foundation::events::EventListener::lambda([this](foundation::events::Event&) { _hintFresh = true; });
+  _hints = i.getInstance<unitTest::behaviorPatterns::HintsManager>();
+  _hints->dispatcher->addEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE, _onHint);
   timeline->startGame();
   // The board opens for input as the level state opens it once the start
   // dialogs are closed.
@@ -103,6 +110,8 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
 HeadlessGame::~HeadlessGame() {
   dispatcher->removeEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->removeEventListener("continueGame", _onContinue);
+  _hints->dispatcher->removeEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE,
+                                          _onHint);
   // The wired level then disposes the board and tears the injector down.
   timeline->destroy();
 }
@@ -114,11 +123,42 @@ bool HeadlessGame::settle(int limit) {
   return !busy();
 }
 
+lumen::animation::Juggler& HeadlessGame::displayClock() {
+  static lumen::animation::Juggler clock;
+  return clock;
+}
+
+void HeadlessGame::displayFrame(float seconds) {
+  // The copy's timeline and the tween engine find the clock as the current one.
+  lumen::animation::Juggler* previous = lumen::animation::Juggler::current();
+  lumen::animation::Juggler::setCurrent(_juggler);
+  _juggler->advanceTime(seconds);
+  lumen::animation::Juggler::setCurrent(previous);
+}
+
+bool HeadlessGame::analysing() const { return _hints && _hints->analyzing(); }
+
+bool HeadlessGame::settleDisplay(const std::vector<float>& lengths, int limit) {
+  for (int n = 0; n < limit && (busy() || analysing()); ++n) {
+    displayFrame(lengths.empty() ? DISPLAY_FRAME : lengths[_frameIndex++ % lengths.size()]);
+    if (timeline->destroyed()) return true;
+  }
+  return !busy() && !analysing();
+}
+
+std::shared_ptr<Combination> HeadlessGame::hintMove() const {
+  if (!_hintFresh) return nullptr;
+  auto hints = injector->getInstance<unitTest::behaviorPatterns::HintsManager>();
+  return hints ? hints->getBestCombination() : nullptr;
+}
+
 void HeadlessGame::frames(int count) {
   for (int n = 0; n < count; ++n) timeline->playNextFrame();
 }
 
 void HeadlessGame::drag(const GameStonePtr& stone, const Direction* direction) {
+  // The hint named stones of the board before this move.
+  _hintFresh = false;
   vantrel::graphics::events::DragEvent event(stone, nullptr, direction);
   dispatcher->dispatchEvent(event);
 }

@@ -10,6 +10,9 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 
+namespace lumen::animation {
+class Juggler;
+}
 namespace vantrel {
 class DataSources;
 class FieldBuilderDO;
@@ -26,6 +29,9 @@ namespace vantrel::game::timeline {
 class ActionsFactory;
 class GameTimeline;
 }  // namespace vantrel::game::timeline
+namespace vantrel::game::unitTest::behaviorPatterns {
+class HintsManager;
+}
 namespace vantrel::game::timeline::replay {
 class ReplayPlayer;
 }
@@ -60,9 +66,25 @@ class HeadlessGame : public vantrel::WiredLevel {
   // as its XML twin would be.
   static void fillStartKinds(vantrel::DataSources& level);
 
+  // The display clock of headless play: one juggler for the process, made
+  // current by the first game when none is. The level's timeline, the tween
+  // clock and the move analysis' board copy all run on it, as in a window.
+  static lumen::animation::Juggler& displayClock();
+  static constexpr float DISPLAY_FRAME = 1.0f / 60.0f;
+
   // Plays frames until no cycle runs and nothing but replay actions waits;
   // false when `limit` frames did not get there.
   bool settle(int limit = 20000);
+  // One display frame of `seconds` on this game's juggler.
+  void displayFrame(float seconds = DISPLAY_FRAME);
+  // Display frames (their lengths taken in turn from `lengths`) until the
+  // level has settled and no move analysis runs; false when `limit` frames
+  // did not get there.
+  bool settleDisplay(const std::vector<float>& lengths, int limit = 200000);
+  // The move the hints manager chose in its last finished analysis; null
+  // when none.
+  std::shared_ptr<vantrel::game::Combination> hintMove() const;
+  bool analysing() const;
   void frames(int count);
   bool busy() const;
   // The drag the player makes: the board input turns it into a swap.
@@ -99,6 +121,12 @@ class HeadlessGame : public vantrel::WiredLevel {
   std::function<void()> onCascadeEnd;
 
  private:
+  lumen::animation::Juggler* _juggler = nullptr;
+  std::shared_ptr<vantrel::game::unitTest::behaviorPatterns::HintsManager> _hints;
+  // An analysis has finished since the last move.
+  bool _hintFresh = false;
+  foundation::events::EventListener _onHint;
+  std::size_t _frameIndex = 0;
   foundation::events::EventListener _onContinue;
   foundation::events::EventListener _onCascade;
 };

@@ -59,6 +59,7 @@ void Juggler::update(float frameTime) {
 
 void Juggler::advanceTime(float time) {
   mElapsedTime += time;
+  mTotalTime += time;
   const std::size_t count = mObjects.size();
   std::size_t write = 0;
   for (std::size_t i = 0; i < count; ++i) {

@@ -25,6 +25,9 @@ class Juggler {
   void remove(IAnimatable* object);
   bool contains(IAnimatable* object) const;
   float elapsedTime() const { return mElapsedTime; }
+  // The same sum in double precision: a float's step grows too coarse to
+  // time anything once a session has run for hours.
+  double totalTime() const { return mTotalTime; }
   void disable() { mEnabled = false; }
   bool enabled() const { return mEnabled; }
   void purge();
@@ -44,6 +47,7 @@ class Juggler {
   static Juggler*& currentSlot();
 
   float mElapsedTime = 0;
+  double mTotalTime = 0;
   std::vector<IAnimatable*> mObjects;
   bool mTickSuccess = true;
   int mI = -1;

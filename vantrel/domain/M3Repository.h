@@ -44,6 +44,9 @@ class M3Repository : public foundation::events::EventDispatcher {
   foundation::Value selectedStartBoosters = foundation::Value::map();
   // Stars of the level being played; nothing writes it yet.
   int currentLevelStar = 0;
+  // Debug: mark the cells a throw of boss blockers will land on (the
+  // console's "showSpawnPlace").
+  bool showMarkForCell = false;
   // Level starts in this session.
   int sesionAttempt = 0;
   // How the last level ended, for the screens after it.

@@ -69,7 +69,9 @@ TEST(PinnedPlay, FiveSeededMovesOnLevelOneGiveTheseBoardsScoresAndReplay) {
   for (std::size_t n = 0; n < boards.size(); ++n) EXPECT_EQ(boards[n], expected[n]) << "before move " << n + 1;
   EXPECT_EQ(game.moves, 5);
   EXPECT_EQ(game.scores, (std::vector<int>{240, 300, 840, 900, 2400}));
-  EXPECT_EQ(game.text, "1,0,4242,0,0,0,0,0,0,0;1,3,5,4,1,17,0;1,5,6,1,1,203,1;1,4,2,2,1,295,2;1,1,3,3,1,476,3;1,5,5,3,1,575,4");
+  // Each move comes a frame or two later than without hints: the settle
+  // waits for the hint analysis' first candidate to leave the timeline.
+  EXPECT_EQ(game.text, "1,0,4242,0,0,0,0,0,0,0;1,3,5,4,1,19,0;1,5,6,1,1,207,1;1,4,2,2,1,301,2;1,1,3,3,1,484,3;1,5,5,3,1,585,4");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/ScoreController.h"
 #include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/cloneField/HintsManagerClone.h"
 
 namespace actionstest {
 
@@ -38,7 +39,11 @@ namespace {
 TEST(ExplodeAction, AChildInALaterFrameKeepsItsParentItsEffectAndItsScoreUntilItRan) {
   TreeScore::hits.clear();
   Level level({"RGBY", "GBYR", "YRGB", "BYRG"}, nullptr,
-              [](buildertest::Wiring& w) { w.injector->map<ScoreController>().toType<TreeScore>(); });
+              [](buildertest::Wiring& w) {
+                w.injector->map<ScoreController>().toType<TreeScore>();
+                // Trial moves of the hint analysis would score on the board copy.
+                w.injector->map<unitTest::behaviorPatterns::HintsManager>().toType<cloneField::HintsManagerClone>();
+              });
   int frame = 0;
   TreeScore::frame = &frame;
   std::weak_ptr<Explosion> rootAlive;

@@ -185,6 +185,9 @@ TEST(LevelEnd, ALostLevelFailsThirtyFramesAfterTheCascadeEnds) {
   Level level(BOARD, {stoneGoal("red", 30)});
   level.moves(1, 0);
   level.timeline->startGame();
+  // The game start's hint analysis holds the clock until its first
+  // candidate has gone to the board copy.
+  level.frames(2);
   level.timeline->startCycle(0);
   EXPECT_EQ(level.counter->getValue(LevelCounter::MOVE_COUNT), 1);
   // An explosion ran in the coming frame; nothing else holds the cycle.
@@ -210,6 +213,9 @@ TEST(LevelEnd, AWonLevelStartsTheBonusPlayOut) {
   Level level(BOARD, {stoneGoal("red", 2)});
   level.moves(10, 0);
   level.timeline->startGame();
+  // The game start's hint analysis holds the clock until its first
+  // candidate has gone to the board copy.
+  level.frames(2);
   level.timeline->startCycle(0);
   level.counter->setCounterValue("red", 2);
   level.timeline->explodeActionsExecuted = 1;

@@ -235,6 +235,19 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
   filed.added();
 }
 
+void GameTimeline::clearSchedule() {
+  while (!_timeline.empty()) {
+    Schedule::node_type entry = _timeline.extract(_timeline.begin());
+    GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
+    _spareFrames.push_back(std::move(entry));
+  }
+  _cyclyEndCounter = 0;
+  _timelineActionsCounter = 0;
+  _cycleEndedCount = 0;
+  _runCycleEnd = false;
+  _keptForCycle.clear();
+}
+
 int GameTimeline::floor(float value) const {
   // Rounding up a fraction of 0.9999999999999 or more would need a double:
   // a float's fraction is at most 1 - 2^-24 (0.99999994), so this truncates.

@@ -117,6 +117,13 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // While set, addJugger does nothing (a paused replay).
   bool pausedReplay = false;
 
+ protected:
+  // Drops every filed action and the cycle's state (lock count, ended
+  // cycles, running flag); the frame number stays. For timelines that are
+  // reused move after move.
+  void clearSchedule();
+  bool onClock() const { return _onClock; }
+
  private:
   bool headless() const;
   // Executes unless destroyed, and skips views on a headless board.

@@ -1,23 +1,98 @@
 #pragma once
 #include <memory>
+#include <vector>
 
+#include "foundation/Callback.h"
 #include "foundation/Object.h"
 
+namespace inject {
+class Injector;
+}
+namespace vantrel {
+class FieldBuilderDO;
+}
 namespace vantrel::game {
 class Combination;
+class GameCell;
+class GameField;
+class LevelCounter;
+}  // namespace vantrel::game
+namespace vantrel::game::controllers {
+class ChestController;
+}
+namespace vantrel::game::generators {
+class RandomGenerator;
+}
+namespace vantrel::game::timeline {
+class GameTimeline;
+}
+namespace vantrel::game::cloneField {
+class CloneGame;
+class GameTimelineClone;
+}  // namespace vantrel::game::cloneField
+namespace vantrel::game::unitTest::behaviorPatterns {
+class CombinationData;
 }
 
 namespace vantrel::game::unitTest {
 
-// Plays candidate moves on the headless copy of the board; the move
-// analysis fills it in. So far it plays nothing.
+// Owns the headless copy of the level's board, keeps it in line with the
+// real board and plays one candidate move at a time on it. The level's
+// hints manager makes it; the computer opponent shares it.
+//
+// Calling order: start once; per analysis activate, configure, setCallback;
+// per move startCreateCombinationData, answered through the callback once
+// the copy's cycle has ended; resetCreateCombinationData to abort; destroy.
 class CloneGameBuilder : public foundation::Object {
  public:
+  using DataPtr = std::shared_ptr<behaviorPatterns::CombinationData>;
+  using CompleteCallback = foundation::Callback<void(DataPtr)>;
+
   CloneGameBuilder();
   ~CloneGameBuilder() override;
 
-  // When active, sets the copy up and starts playing the combination on it.
-  virtual void startCreateCombinationData(const std::shared_ptr<Combination>& /*combination*/) {}
+  // Builds the copy from what the level's board was built from.
+  virtual void start();
+  virtual void setCallback(CompleteCallback callback) { _completeCallback = std::move(callback); }
+  virtual void activate() { _active = true; }
+  // Plays the move (found on the real board) on the copy; ignored while
+  // inactive or when the copy cannot be aligned.
+  virtual void startCreateCombinationData(const std::shared_ptr<Combination>& combination);
+  virtual void destroy();
+  // Aborts a trial move at any point and gives the display clock back.
+  virtual void resetCreateCombinationData();
+  virtual void createCombinationDataComplete(DataPtr data);
+  // Aligns the copy with the real board. False, with an error logged and
+  // the copy untouched, when the two boards do not match cell for cell.
+  virtual bool configure();
+  virtual GameField* getField() const { return _cloneField; }
+
+  bool active() const { return _active; }
+  bool started() const { return _game != nullptr; }
+  cloneField::CloneGame* game() const { return _game.get(); }
+  generators::RandomGenerator* cloneRandom() const { return _cloneRandom; }
+  cloneField::GameTimelineClone* cloneTimeline() const { return _cloneTimeline; }
+
+  // Injected from the level.
+  inject::Injector* _injector = nullptr;
+  LevelCounter* _counter = nullptr;
+  GameField* _field = nullptr;
+  FieldBuilderDO* _builderDO = nullptr;
+  generators::RandomGenerator* _random = nullptr;
+  timeline::GameTimeline* _timeline = nullptr;
+
+ private:
+  // Both boards have the same size and a stone object on every cell.
+  bool alignable();
+
+  std::shared_ptr<cloneField::CloneGame> _game;
+  GameField* _cloneField = nullptr;
+  generators::RandomGenerator* _cloneRandom = nullptr;
+  controllers::ChestController* _chestController = nullptr;
+  cloneField::GameTimelineClone* _cloneTimeline = nullptr;
+  CompleteCallback _completeCallback;
+  std::vector<GameCell*> _selectCache;
+  bool _active = false;
 };
 
 }  // namespace vantrel::game::unitTest

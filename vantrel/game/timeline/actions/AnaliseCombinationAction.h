@@ -22,6 +22,10 @@ class AnaliseCombinationAction : public BaseAction {
   ~AnaliseCombinationAction() override;
 
   void execute() override;
+  // An analysis that stops leaves its candidate behind on the timeline; the
+  // next analysis may have started by the time it runs, and the candidate's
+  // stones may be gone. Cancelled, it plays nothing.
+  void cancel() { _cloneGameBulder = nullptr; }
 
  private:
   std::shared_ptr<Combination> _combination;

@@ -1,13 +1,401 @@
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 
+#include <algorithm>
+
+#include "display/game/Delayed.h"
+#include "foundation/Cc.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/misc/ArrayUtils.h"
+#include "foundation/misc/GlobalRandom.h"
+#include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "inject/reflection/ClassOf.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/domain/BehaviorData.h"
+#include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/ICycleEndController.h"
+#include "vantrel/game/timeline/actions/AnaliseCombinationAction.h"
+#include "vantrel/game/timeline/actions/view/ToggleHintsLayerAction.h"
+#include "vantrel/game/unitTest/CloneGameBuilder.h"
+#include "vantrel/game/unitTest/behaviorPatterns/CombinationData.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/AntiColorCellsBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/BarriersBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/BonusCreateBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/BonusesMergeBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/BottomBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/ChestBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/ColorCellsBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/HornBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/InkwellBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/KeysBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/MarkBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/Radius2Behavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/Radius3Behavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/RandomBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/SpecialDropBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/SuperComboBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
+#include "vantrel/graphics/M3GameEvent.h"
+#include "vantrel/graphics/Utils.h"
+#include "vantrel/misc/sort/PrioritedCombinationSorter.h"
+#include "vantrel/misc/sort/TypeCombinationCheckerQueueSorter.h"
+#include "vantrel/misc/sort/TypeCombinationCheckerWeightSorter.h"
 
 namespace vantrel::game::unitTest::behaviorPatterns {
 
-HintsManager::HintsManager() = default;
+using namespace typeCheckers;
+
+namespace {
+
+constexpr const char* CHANNEL = "HintsManager";
+
+}  // namespace
+
+HintsManager::HintsManager() : dispatcher(std::make_shared<foundation::events::EventDispatcher>()) {}
+
 HintsManager::~HintsManager() = default;
 
-INJECT_EXTERNAL_CLASS(HintsManager, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.HintsManager", nullptr, nullptr)
-    .ctor<>();
+bool HintsManager::doExecuteCycleEnd(const std::string& reason, int levelState) {
+  return reason == timeline::ICycleEndController::CASCADE_END &&
+         CycleStartEndMechanicBase::doExecuteCycleEnd(reason, levelState);
+}
+
+bool HintsManager::doExecuteCycleStart(int, int) { return true; }
+
+void HintsManager::executeCycleStartMechanic() {
+  CycleStartEndMechanicBase::executeCycleStartMechanic();
+  stopAnalyzeCombinations();
+  if (_gameTimeline != nullptr)
+    _gameTimeline->addAction(std::make_shared<timeline::actions::view::ToggleHintsLayerAction>(false, false), 0);
+}
+
+std::string HintsManager::internalExecuteCycleEndMechanic() {
+  if (_field != nullptr && _field->player) {
+    stopAnalyzeCombinations();
+    startAnalysisAndShow();
+  }
+  return "NONE";
+}
+
+bool HintsManager::doExecuteGameStart() { return _gameTimeline != nullptr && !_gameTimeline->cycleStarted(); }
+
+void HintsManager::executeGameStartMechanic() { startAnalysisAndShow(); }
+
+void HintsManager::startAnalysisAndShow() {
+  startAnalyzeCombinations();
+  if (_gameTimeline != nullptr)
+    _gameTimeline->addAction(std::make_shared<timeline::actions::view::ToggleHintsLayerAction>(true, false), 0);
+}
+
+void HintsManager::initilize() {
+  if (_initialised) return;
+  _initialised = true;
+  cloneField();
+  GameField* copy = _cloneGameBulder ? _cloneGameBulder->getField() : nullptr;
+  _goalUtils = std::make_shared<GoalPriorityUtils>(_field, copy, _LCController, _bonusCollector, getRequirements());
+  addChecker(std::make_shared<ColorCellsBehavior>(), 1);
+  addChecker(std::make_shared<AntiColorCellsBehavior>(), 16);
+  addChecker(std::make_shared<BonusesMergeBehavior>(), 2);
+  addChecker(std::make_shared<MarkBehavior>(), 3);
+  addChecker(std::make_shared<SpecialDropBehavior>(), 4);
+  addChecker(std::make_shared<SuperComboBehavior>(), 5);
+  addChecker(std::make_shared<ChestBehavior>(), 6);
+  addChecker(std::make_shared<HornBehavior>(), 7);
+  addChecker(std::make_shared<InkwellBehavior>(), 8);
+  addChecker(std::make_shared<BottomBehavior>(), 9);
+  addChecker(std::make_shared<BonusCreateBehavior>(_bonusCollector), 10);
+  addChecker(std::make_shared<KeysBehavior>(), 11);
+  addChecker(std::make_shared<Radius2Behavior>(), 12);
+  addChecker(std::make_shared<Radius3Behavior>(), 13);
+  addChecker(std::make_shared<BarriersBehavior>(), 14);
+  addChecker(std::make_shared<RandomBehavior>(), 15);
+  setWeight({}, QUEUE_SELECT, true);
+  _canExecute = availableAnalize();
+}
+
+void HintsManager::destroy() {
+  stopAnalyzeCombinations();
+  if (_cloneGameBulder) _cloneGameBulder->destroy();
+}
+
+void HintsManager::cloneField() {
+  // A board made without the board builder has no description to copy.
+  if (_injector == nullptr || _field == nullptr ||
+      !_injector->hasMapping(inject::reflection::classOf<FieldBuilderDO>())) {
+    Cc::logch(CHANNEL, "No level description: the move analysis is off");
+    return;
+  }
+  auto builder = std::make_shared<CloneGameBuilder>();
+  _injector->injectInto(builder);
+  builder->start();
+  _cloneGameBulder = std::move(builder);
+}
+
+void HintsManager::startCopy() {
+  // A builder made before its level could be copied builds the copy now.
+  if (!_cloneGameBulder || !_goalUtils || _cloneGameBulder->started()) return;
+  _cloneGameBulder->start();
+  GameField* copy = _cloneGameBulder->getField();
+  _goalUtils->cloneField(copy);
+  for (const CheckerPtr& checker : _checkers) checker->cloneField = copy;
+}
+
+bool HintsManager::availableAnalize() { return _field != nullptr && !_field->replay; }
+
+void HintsManager::setWeight(const WeightList& weights, int typeSelect, bool prioritySelect) {
+  _typeSelect = typeSelect;
+  for (const CheckerPtr& checker : _checkers) {
+    checker->prioritySelect(prioritySelect);
+    for (const auto& entry : weights) {
+      if (!entry || entry->type() != checker->type()) continue;
+      checker->behaviorData = entry;
+      checker->weight = entry->percent();
+    }
+  }
+}
+
+void HintsManager::addChecker(const CheckerPtr& checker, int queuePosition) {
+  if (_injector != nullptr) _injector->injectInto(checker);
+  checker->goalUtils(_goalUtils.get());
+  checker->cloneField = _cloneGameBulder ? _cloneGameBulder->getField() : nullptr;
+  checker->queueSelect = queuePosition;
+  checker->inited();
+  _checkers.push_back(checker);
+}
+
+void HintsManager::startAnalyzeCombinations() {
+  if (_analyzing || !_cloneGameBulder || _field == nullptr) return;
+  startCopy();
+  if (!_cloneGameBulder->started()) return;
+  if (_pending) _pending->cancel();
+  _pending = nullptr;
+  _bestCombination = nullptr;
+  _analyzing = true;
+  _analyzeTime = graphics::Utils::GetTimerSeconds();
+  _cloneGameBulder->activate();
+  if (!_cloneGameBulder->configure()) {
+    // Logged by the builder; an analysis of a copy out of line would
+    // suggest moves the board does not have.
+    _analyzing = false;
+    _cloneGameBulder->resetCreateCombinationData();
+    return;
+  }
+  _cloneGameBulder->setCallback(CloneGameBuilder::CompleteCallback(this, &HintsManager::onCombinationData));
+  _goalUtils->updateGoal();
+  for (const CheckerPtr& checker : _checkers) checker->reset();
+  _index = 0;
+  static directionRules::RULE_EQUAL_TYPE equalType;
+  _combinations = filterCombinations(_field->findPossibleCombination(&equalType));
+  _hasCombinations = true;
+  // The candidates name the board's stones without owning them, and the
+  // board may change before a candidate's turn comes (the end-of-level
+  // play-out starts no cycle): they stay alive until the next analysis.
+  _candidateStones.clear();
+  auto keep = [this](const GameStone* stone) {
+    if (stone == nullptr) return;
+    const GameStonePtr& owner = _field->getStone(stone->posX(), stone->posY());
+    if (owner.get() == stone) _candidateStones.push_back(owner);
+  };
+  for (const auto& candidate : _combinations) {
+    keep(candidate->stone());
+    if (const Combination::StoneList* stones = candidate->stones())
+      for (const GameStone* stone : *stones) keep(stone);
+  }
+  analyzeAllCombinations();
+}
+
+HintsManager::CombinationList HintsManager::filterCombinations(CombinationList combinations) {
+  if (static_cast<int>(combinations.size()) <= MAXIMUM_COMBINATIONS) return combinations;
+  static misc::sort::PrioritedCombinationSorter sorter;
+  misc::ArrayUtils::sortArray(combinations, sorter);
+  // The lowest of that order, on purpose: plain moves before bonus ones.
+  combinations.resize(MAXIMUM_COMBINATIONS);
+  return combinations;
+}
+
+void HintsManager::analyzeAllCombinations() {
+  // A pause on the tween clock can outlive the analysis that asked for it.
+  if (!_analyzing) return;
+  if (_index < static_cast<int>(_combinations.size())) {
+    _pending = std::make_shared<timeline::actions::AnaliseCombinationAction>(
+        _combinations[static_cast<std::size_t>(_index)], _cloneGameBulder.get());
+    _gameTimeline->addAction(_pending, MOVE_DELAY);
+  } else {
+    finishAnalyzeCombinations();
+  }
+}
+
+void HintsManager::completeCreateCombinationDataCallback(const std::shared_ptr<CombinationData>& data) {
+  if (!_analyzing || !data) return;
+  updateCheckers(*data);
+  ++_index;
+  analizeNextCombination();
+}
+
+void HintsManager::analizeNextCombination() {
+  Delayed::call0(NEXT_DELAY, Delayed::Callback0(this, &HintsManager::analyzeAllCombinations));
+}
+
+void HintsManager::updateCheckers(CombinationData& data) {
+  int total = _goalUtils->getStonesPriority(data.explodedStones);
+  _usedIndexes.clear();
+  for (const auto& produced : data.combinations) {
+    if (!produced) continue;
+    const int index = getBehaviorIndex(*produced, data.explodedStones, data.levelCounter.get());
+    const int priority = produced->priority;
+    const int goal = _goalUtils->getPriority(*produced);
+    const int bonus = GoalPriorityUtils::bonusPriority(*produced);
+    if (std::find(_usedIndexes.begin(), _usedIndexes.end(), index) == _usedIndexes.end()) {
+      _usedIndexes.push_back(index);
+      _checkers[static_cast<std::size_t>(index)]->addCombination(data.combination);
+    }
+    total += priority + goal + bonus;
+  }
+  if (data.combination) data.combination->priority = total;
+}
+
+int HintsManager::getBehaviorIndex(Combination& combination, const StoneList& stones, LevelCounter* counter) {
+  for (std::size_t i = 0; i < _checkers.size(); ++i) {
+    _checkers[i]->levelCounter = counter;
+    if (_checkers[i]->check(combination, stones)) return static_cast<int>(i);
+  }
+  return static_cast<int>(_checkers.size()) - 1;
+}
+
+int HintsManager::getBehaviorType(Combination& combination, const StoneList& stones, LevelCounter* counter) {
+  if (_checkers.empty()) return 0;
+  return _checkers[static_cast<std::size_t>(getBehaviorIndex(combination, stones, counter))]->type();
+}
+
+void HintsManager::finishAnalyzeCombinations() {
+  if (!_analyzing) return;
+  _bestCombination = getCombinationNext();
+  _analyzeTime = graphics::Utils::GetTimerSeconds() - _analyzeTime;
+  stopAnalyzeCombinations();
+  graphics::M3GameEvent done(COMBINATION_ANALIZE_COMPLETE);
+  dispatcher->dispatchEvent(done);
+}
+
+void HintsManager::stopAnalyzeCombinations() {
+  if (!_analyzing) return;
+  _analyzing = false;
+  if (_pending) _pending->cancel();
+  _pending = nullptr;
+  if (_cloneGameBulder) _cloneGameBulder->resetCreateCombinationData();
+  Delayed::killCallsTo(Delayed::Callback0(this, &HintsManager::analyzeAllCombinations));
+}
+
+void HintsManager::resetAnalizeCombinations() {
+  stopAnalyzeCombinations();
+  _combinations.clear();
+  _hasCombinations = false;
+  _bestCombination = nullptr;
+  _executeCycleEnd = true;
+}
+
+std::shared_ptr<Combination> HintsManager::getCombinationNext() {
+  if (_typeSelect == RANDOM_SELECT) return getRandomCombination();
+  if (_typeSelect == QUEUE_SELECT) return getQueueCombination();
+  return nullptr;
+}
+
+int HintsManager::sorterQueueSelect(const TypeCombinationChecker& a, const TypeCombinationChecker& b) const {
+  return a.queueSelect < b.queueSelect ? -1 : (a.queueSelect > b.queueSelect ? 1 : 0);
+}
+
+std::shared_ptr<Combination> HintsManager::getQueueCombination() {
+  CheckerList sorted = _checkers;
+  static misc::sort::TypeCombinationCheckerQueueSorter<TypeCombinationChecker> sorter;
+  misc::ArrayUtils::sortArray(sorted, sorter);
+  for (const CheckerPtr& checker : sorted) {
+    if (std::shared_ptr<Combination> combination = checker->getCombination()) {
+      combination->checkerType = checker->type();
+      return combination;
+    }
+  }
+  return nullptr;
+}
+
+HintsManager::CheckerList HintsManager::getAvailableCheckers() const {
+  CheckerList available;
+  for (const CheckerPtr& checker : _checkers)
+    if (!checker->combinations().empty()) available.push_back(checker);
+  return available;
+}
+
+int HintsManager::getSumPercent(const CheckerList& checkers) const {
+  int sum = 0;
+  for (const CheckerPtr& checker : checkers) sum += checker->weight;
+  return sum;
+}
+
+std::shared_ptr<Combination> HintsManager::getRandomCombination() {
+  CheckerList available = getAvailableCheckers();
+  changePriority();
+  static misc::sort::TypeCombinationCheckerWeightSorter<TypeCombinationChecker> sorter;
+  misc::ArrayUtils::sortArray(available, sorter);
+  const int max = getSumPercent(available);
+  std::shared_ptr<Combination> combination;
+  CheckerPtr chosen;
+  // Every listed checker holds a move, so the first draw already gives one.
+  while (!available.empty() && !combination) {
+    const int r = getRandomCombinationIndex(max);
+    chosen = findByRandom(r, available);
+    combination = chosen->getCombination();
+  }
+  if (combination) combination->checkerType = chosen->type();
+  resetPriority();
+  return combination;
+}
+
+HintsManager::CheckerPtr HintsManager::findByRandom(int r, const CheckerList& checkers) {
+  int sum = 0;
+  for (const CheckerPtr& checker : checkers) {
+    sum += checker->weight;
+    if (r <= sum) return checker;
+  }
+  return checkers.empty() ? nullptr : checkers.back();
+}
+
+int HintsManager::getRandomCombinationIndex(int max) {
+  return static_cast<int>(max * vantrel::misc::GlobalRandom::fraction(nullptr));
+}
+
+HintsManager::RequirementList HintsManager::getRequirements() const {
+  return _LCController != nullptr ? _LCController->getCurrentRequirements() : RequirementList();
+}
+
+bool HintsManager::isStoneGoal(GameStone* stone) {
+  if (stone == nullptr || !_goalUtils) return false;
+  return _goalUtils->checkGoal(stone);
+}
+
+INJECT_CLASS(HintsManager, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.HintsManager",
+             "com.tramlo.vantrel.game.controllers.CycleStartEndMechanicBase",
+             R"({"vars":[)"
+             R"({"name":"_gameTimeline","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
+             R"({"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+             R"({"name":"_LCController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCompleteController"},)"
+             R"({"name":"_bonusCollector","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.BonusCollector"},)"
+             R"({"name":"_injector","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"inject.Injector"}],)"
+             R"("methods":[{"name":"initilize","metadata":[{"name":"PC","value":[]}],"type":null},)"
+             R"({"name":"destroy","metadata":[{"name":"PD","value":[]}],"type":null}]})")
+    .ctor<>()
+    .field("_gameTimeline", &HintsManager::_gameTimeline)
+    .field("_field", &HintsManager::_field)
+    .field("_LCController", &HintsManager::_LCController)
+    .field("_bonusCollector", &HintsManager::_bonusCollector)
+    .field("_injector", &HintsManager::_injector)
+    .method("initilize", &HintsManager::initilize)
+    .method("destroy", &HintsManager::destroy);
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns

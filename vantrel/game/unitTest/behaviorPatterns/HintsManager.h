@@ -1,34 +1,173 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "foundation/Object.h"
+#include "foundation/Callback.h"
+#include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/controllers/CycleStartEndMechanicBase.h"
+#include "vantrel/game/timeline/IGameStartMechanics.h"
 
+namespace foundation::events {
+class Event;
+class EventDispatcher;
+}  // namespace foundation::events
+namespace inject {
+class Injector;
+}
+namespace vantrel::domain {
+class BehaviorData;
+}
 namespace vantrel::game {
+class BonusCollector;
 class Combination;
+class GameField;
 class GameStone;
+class LevelCompleteController;
+class LevelCounter;
 }  // namespace vantrel::game
+namespace vantrel::game::requirements {
+class LevelRequirement;
+}
+namespace vantrel::game::timeline {
+class GameTimeline;
+}
+namespace vantrel::game::timeline::actions {
+class AnaliseCombinationAction;
+}
+namespace vantrel::game::unitTest {
+class CloneGameBuilder;
+}
+namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
+class GoalPriorityUtils;
+class TypeCombinationChecker;
+}  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers
 
 namespace vantrel::game::unitTest::behaviorPatterns {
 
-// Stands in for the move analysis that finds the move to suggest: it
-// finds none yet.
-class HintsManager : public foundation::Object {
+class CombinationData;
+
+// Finds the move to suggest: at game start and after every cascade that
+// ends on the player's turn it plays each possible move on the headless
+// copy of the board, lets the behaviour checkers classify and score it, and
+// picks the best by queue or weighted random selection.
+// "combination_analize_complete" on `dispatcher` when it has finished.
+class HintsManager : public controllers::CycleStartEndMechanicBase, public timeline::IGameStartMechanics {
  public:
   using CombinationList = std::vector<std::shared_ptr<Combination>>;
+  using CheckerPtr = std::shared_ptr<typeCheckers::TypeCombinationChecker>;
+  using CheckerList = std::vector<CheckerPtr>;
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+  using WeightList = std::vector<std::shared_ptr<domain::BehaviorData>>;
+  using RequirementList = std::vector<std::shared_ptr<requirements::LevelRequirement>>;
+
+  static constexpr int QUEUE_SELECT = 1;
+  static constexpr int RANDOM_SELECT = 2;
+  static constexpr int MAXIMUM_COMBINATIONS = 25;
+  static constexpr const char* COMBINATION_ANALIZE_COMPLETE = "combination_analize_complete";
+  // Between two candidates, on the tween clock.
+  static constexpr float NEXT_DELAY = 0.05f;
+  // Before each candidate, on the level's timeline.
+  static constexpr float MOVE_DELAY = 0.01f;
 
   HintsManager();
   ~HintsManager() override;
-  // Whether the stone serves a goal of the level.
-  virtual bool isStoneGoal(GameStone* /*stone*/) { return false; }
-  // Stops a running analysis and its pending call.
-  virtual void stopAnalyzeCombinations() {}
-  // Starts the analysis of the board's moves.
-  virtual void startAnalyzeCombinations() {}
-  // The possible moves found so far; null when none were looked for.
-  virtual const CombinationList* getCombinations() const { return nullptr; }
-  // The best move found, or null.
-  virtual std::shared_ptr<Combination> getBestCombination() const { return nullptr; }
+
+  bool doExecuteCycleEnd(const std::string& reason, int levelState) override;
+  bool doExecuteCycleStart(int mode, int levelState) override;
+  void executeCycleStartMechanic() override;
+  std::string internalExecuteCycleEndMechanic() override;
+  bool doExecuteGameStart() override;
+  void executeGameStartMechanic() override;
+  virtual void initilize();
+  virtual void destroy();
+  virtual void setWeight(const WeightList& weights, int typeSelect, bool prioritySelect);
+  virtual void startAnalyzeCombinations();
+  virtual void stopAnalyzeCombinations();
+  virtual void resetAnalizeCombinations();
+  virtual void cloneField();
+  virtual bool availableAnalize();
+  virtual void analyzeAllCombinations();
+  virtual void completeCreateCombinationDataCallback(const std::shared_ptr<CombinationData>& data);
+  virtual void analizeNextCombination();
+  virtual void finishAnalyzeCombinations();
+  virtual std::shared_ptr<Combination> getRandomCombination();
+  virtual int sorterQueueSelect(const typeCheckers::TypeCombinationChecker& a,
+                                const typeCheckers::TypeCombinationChecker& b) const;
+  virtual std::shared_ptr<Combination> getQueueCombination();
+  virtual CheckerList getAvailableCheckers() const;
+  virtual int getSumPercent(const CheckerList& checkers) const;
+  virtual CombinationList filterCombinations(CombinationList combinations);
+  virtual void addChecker(const CheckerPtr& checker, int queuePosition);
+  virtual std::shared_ptr<Combination> getBestCombination() const { return _bestCombination; }
+  // The candidate list (at most 25); null when none was looked for.
+  virtual const CombinationList* getCombinations() const { return _hasCombinations ? &_combinations : nullptr; }
+  // Seconds on the display clock: the start while analysing, the duration
+  // once finished.
+  virtual double getAnalizeTime() const { return _analyzeTime; }
+  virtual std::shared_ptr<Combination> getCombinationNext();
+  virtual int getRandomCombinationIndex(int max);
+  virtual void addAnalyze(int type) { _analyzed.push_back(type); }
+  virtual const std::vector<int>& analyzed() const { return _analyzed; }
+  virtual RequirementList getRequirements() const;
+  // The builder, its copy built (the opponent shares it).
+  virtual CloneGameBuilder* getCloneGameBulder() {
+    startCopy();
+    return _cloneGameBulder.get();
+  }
+  virtual void changePriority() {}
+  virtual void resetPriority() {}
+
+  // Classifies and scores one trial move; files it with the checkers.
+  void updateCheckers(CombinationData& data);
+  // The index of the first checker that accepts the combination; the last
+  // (the random behaviour) when none does.
+  int getBehaviorIndex(Combination& combination, const StoneList& stones, LevelCounter* counter);
+  int getBehaviorType(Combination& combination, const StoneList& stones, LevelCounter* counter);
+  virtual bool isStoneGoal(GameStone* stone);
+  // The first checker at which r is at most the running sum of weights; the
+  // last when none is reached.
+  static CheckerPtr findByRandom(int r, const CheckerList& checkers);
+
+  bool analyzing() const { return _analyzing; }
+  int typeSelect() const { return _typeSelect; }
+  const CheckerList& checkers() const { return _checkers; }
+  typeCheckers::GoalPriorityUtils* goalUtils() const { return _goalUtils.get(); }
+
+  std::shared_ptr<foundation::events::EventDispatcher> dispatcher;
+
+ protected:
+  INJECT_DECLARE();
+
+  void onCombinationData(std::shared_ptr<CombinationData> data) { completeCreateCombinationDataCallback(data); }
+  void startAnalysisAndShow();
+  // Builds the board copy when it is first needed.
+  void startCopy();
+
+  timeline::GameTimeline* _gameTimeline = nullptr;
+  GameField* _field = nullptr;
+  LevelCompleteController* _LCController = nullptr;
+  BonusCollector* _bonusCollector = nullptr;
+  inject::Injector* _injector = nullptr;
+
+  std::vector<int> _analyzed;
+  CheckerList _checkers;
+  CombinationList _combinations;
+  bool _hasCombinations = false;
+  std::shared_ptr<Combination> _bestCombination;
+  int _typeSelect = QUEUE_SELECT;
+  std::shared_ptr<typeCheckers::GoalPriorityUtils> _goalUtils;
+  bool _analyzing = false;
+  double _analyzeTime = 0;
+  int _index = 0;
+  std::shared_ptr<CloneGameBuilder> _cloneGameBulder;
+  // The candidate waiting on the level's timeline, cancelled when the
+  // analysis stops.
+  std::shared_ptr<timeline::actions::AnaliseCombinationAction> _pending;
+  StoneList _candidateStones;
+  // Scratch of the classification: the checker indexes one move has joined.
+  std::vector<int> _usedIndexes;
+  bool _initialised = false;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns

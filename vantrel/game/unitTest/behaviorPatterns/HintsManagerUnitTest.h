@@ -3,11 +3,14 @@
 
 namespace vantrel::game::unitTest::behaviorPatterns {
 
-// The hints manager of a headless board copy.
+// The hints manager of a test run: the next candidate follows at once
+// rather than after the pause on the tween clock.
 class HintsManagerUnitTest : public HintsManager {
  public:
   HintsManagerUnitTest();
   ~HintsManagerUnitTest() override;
+
+  void analizeNextCombination() override { analyzeAllCombinations(); }
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns

@@ -1,18 +1,89 @@
 #pragma once
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace vantrel::game {
+class BonusCollector;
+class Combination;
+class Direction;
+class GameCell;
+class GameField;
 class GameStone;
+class LevelCompleteController;
+class LevelCounter;
+}  // namespace vantrel::game
+namespace vantrel::game::generators {
+class GeneratorContainer;
 }
+namespace vantrel::game::requirements {
+class IRequirementChecker;
+class LevelRequirement;
+}  // namespace vantrel::game::requirements
 
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 
-// The goal priorities of the move analysis, as far as the board's walks
-// use them. The move analysis provides the implementation.
+// Which stones of the headless copy serve the level's current goals, which
+// cells lie on the way of goal stones that special drops bring, and what a
+// stone or a combination is worth to the move analysis. Goal cells are
+// recorded once per analysis (updateGoal), so scoring is a look-up.
 class GoalPriorityUtils {
  public:
-  virtual ~GoalPriorityUtils() = default;
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+  using RequirementList = std::vector<std::shared_ptr<requirements::LevelRequirement>>;
+  using CellMarks = std::unordered_map<GameCell*, int>;
+
+  static constexpr int BASE_STONE_PRIORITY = 1;
+  static constexpr int SQUARE_STONE_PRIORITY = 20;
+  static constexpr int GOAL_STONE_PRIORITY = 30;
+  static constexpr int BONUS_BONUS_PRIORITY = 100;
+  static constexpr int BONUS_PRIORITY = 50;
+  static constexpr int MAX_BARRIER_LEVEL = 20;
+  static constexpr int BARRIER_PRIORITY = 10;
+  static constexpr int GRAVITY_LENGTH = 10;
+
+  // Unbound: knows no goals (for callers that override checkStone).
+  GoalPriorityUtils();
+  GoalPriorityUtils(GameField* field, GameField* cloneField, LevelCompleteController* completeController,
+                    BonusCollector* bonusCollector, RequirementList requirements);
+  virtual ~GoalPriorityUtils();
+  GoalPriorityUtils(const GoalPriorityUtils&) = delete;
+  GoalPriorityUtils& operator=(const GoalPriorityUtils&) = delete;
+
+  virtual void updateGoal();
+  virtual int getStonesPriority(const StoneList& stones);
+  virtual int getPriority(const Combination& combination);
+  virtual void selectCellsByGravity(GameCell* start, CellMarks& marks, int length = GRAVITY_LENGTH);
+  virtual void selectNeighbor(GameCell* cell, const Direction* entered, CellMarks& marks);
+  virtual int stonePriority(GameStone* stone);
   // Whether the stone serves one of the level's goals on the headless board.
-  virtual bool checkStone(GameStone* stone) = 0;
+  virtual bool checkStone(GameStone* stone);
+  virtual int specialDrop(GameStone* stone);
+  virtual bool checkGoal(GameStone* stone);
+  virtual bool checkGoalSpecialDrop(GameStone* stone);
+  virtual bool bonusBonus(Combination& combination);
+  virtual int getValue(std::string_view key);
+  static int bonusPriority(const Combination& combination);
+
+  // The copy is built once the level has been; until then none.
+  void cloneField(GameField* copy) { _cloneField = copy; }
+  const std::unordered_map<GameCell*, GameStone*>& goalCells() const { return _goalCells; }
+  const CellMarks& specialDropMarks() const { return _specialDrop; }
+
+ private:
+  GameField* _field = nullptr;
+  GameField* _cloneField = nullptr;
+  LevelCompleteController* _completeController = nullptr;
+  std::unordered_map<GameCell*, GameStone*> _goalCells;
+  CellMarks _specialDrop;
+  std::vector<GameCell*> _cells;
+  RequirementList _requirements;
+  LevelCounter* _counter = nullptr;
+  requirements::IRequirementChecker* _bonusBonusChecker = nullptr;
+  BonusCollector* _bonusCollector = nullptr;
+  // Kept for later use; nothing reads it yet.
+  generators::GeneratorContainer* _generator = nullptr;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "foundation/Cc.h"
+#include "host/MemoryConsole.h"
+#include "tests/vantrel/clone/CloneFixture.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+
+namespace clonetest {
+namespace {
+
+std::vector<int> drawsOf(const generators::MathRandomStone& stream) {
+  generators::MathRandomStone probe;
+  probe.applyFrom(stream);
+  std::vector<int> draws;
+  for (int i = 0; i < 8; ++i) draws.push_back(probe.nextInt(1000));
+  return draws;
+}
+
+// Plain boards, chests and painted cells, flowers and ghosts, horns and
+// glass, motion lines and portals, runes, columns and posters.
+class EveryTrialMove : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryTrialMove, LeavesTheCopyEqualToTheBoardAndTheLevelUntouched) {
+  CopiedLevel level(GetParam());
+  ASSERT_NE(level.builder, nullptr);
+  ASSERT_TRUE(level.builder->configure());
+  ASSERT_EQ(boardcopy::difference(level.real(), level.copy()), "");
+  // The comparison sees a changed field.
+  const GameStone* some = level.game.possibleMoves().front()->stone();
+  level.copy().getStone(some->posX(), some->posY())->netLevel += 1;
+  EXPECT_NE(boardcopy::difference(level.real(), level.copy()), "");
+  ASSERT_TRUE(level.builder->configure());
+  auto& random = *level.game.injector->getInstance<generators::RandomGenerator>();
+  const std::vector<int> decisions = drawsOf(*random.seedRandom);
+  const std::vector<int> drops = drawsOf(*random.seedStonesRandom);
+  const std::uint64_t board = level.game.hash();
+  const int frame = level.game.timeline->currentFrame();
+  const int moves = level.game.counter->getValue(LevelCounter::MOVE_COUNT);
+
+  GameField::CombinationList candidates = level.game.possibleMoves();
+  ASSERT_FALSE(candidates.empty());
+  if (candidates.size() > 6) candidates.resize(6);
+  int matched = 0;
+  for (const auto& move : candidates) {
+    auto data = level.trial(move);
+    ASSERT_NE(data, nullptr) << move->debugInfoString();
+    EXPECT_EQ(data->combination, move);
+    ASSERT_NE(data->levelCounter, nullptr);
+    // The copy counted the move's explosions; the real board did not.
+    EXPECT_EQ(data->explodedStones.empty(), data->combinations.empty()) << move->debugInfoString();
+    EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "") << move->debugInfoString();
+    for (const auto& stone : data->explodedStones) EXPECT_TRUE(stone->isClone);
+    matched += data->combinations.empty() ? 0 : 1;
+  }
+  EXPECT_GT(matched, 0);
+  EXPECT_EQ(drawsOf(*random.seedRandom), decisions);
+  EXPECT_EQ(drawsOf(*random.seedStonesRandom), drops);
+  EXPECT_EQ(level.game.hash(), board);
+  EXPECT_EQ(level.game.timeline->currentFrame(), frame);
+  EXPECT_EQ(level.game.counter->getValue(LevelCounter::MOVE_COUNT), moves);
+  // Between moves the level's timeline holds the display clock again.
+  EXPECT_TRUE(level.clock.juggler.contains(level.game.timeline));
+  EXPECT_FALSE(level.clock.juggler.contains(level.builder->cloneTimeline()));
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoLevels, EveryTrialMove, ::testing::Values(1, 4, 13, 17, 21, 25, 29, 33));
+
+TEST(CloneGameBuilder, ATrialMoveHoldsTheDisplayClockAndItsMatchesComeBack) {
+  CopiedLevel level(1);
+  const auto move = level.game.possibleMoves().front();
+  const int frame = level.game.timeline->currentFrame();
+  level.builder->startCreateCombinationData(move);
+  EXPECT_TRUE(level.clock.juggler.contains(level.builder->cloneTimeline()));
+  EXPECT_FALSE(level.clock.juggler.contains(level.game.timeline));
+  // 1/60 s at 30 times speed: 50 steps of the copy, none of the level.
+  level.clock.juggler.advanceTime(1.0f / 60.0f);
+  EXPECT_EQ(level.game.timeline->currentFrame(), frame);
+  for (int n = 0; n < 60 && level.results.empty(); ++n) level.clock.juggler.advanceTime(1.0f / 60.0f);
+  ASSERT_EQ(level.results.size(), 1u);
+  const auto& data = *level.results.front();
+  ASSERT_FALSE(data.combinations.empty());
+  // Every stone of the produced matches exploded on the copy.
+  for (const GameStone* stone : *data.combinations.front()->stones()) {
+    bool found = false;
+    for (const auto& exploded : data.explodedStones) found = found || exploded.get() == stone;
+    EXPECT_TRUE(found);
+  }
+  EXPECT_EQ(level.game.timeline->currentFrame(), frame);
+}
+
+TEST(CloneGameBuilder, AnAbortMidMoveGivesTheClockBackAndTheNextMoveStartsClean) {
+  CopiedLevel level(4);
+  const auto moves = level.game.possibleMoves();
+  ASSERT_GE(moves.size(), 2u);
+  level.builder->startCreateCombinationData(moves[0]);
+  // A few steps of the copy: explosions filed, some played.
+  level.clock.juggler.advanceTime(0.002f);
+  level.builder->resetCreateCombinationData();
+  EXPECT_FALSE(level.builder->active());
+  EXPECT_TRUE(level.clock.juggler.contains(level.game.timeline));
+  EXPECT_FALSE(level.clock.juggler.contains(level.builder->cloneTimeline()));
+  // Ignored while inactive.
+  level.builder->startCreateCombinationData(moves[1]);
+  EXPECT_TRUE(level.clock.juggler.contains(level.game.timeline));
+  level.builder->activate();
+  ASSERT_NE(level.trial(moves[1]), nullptr);
+  EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
+}
+
+TEST(CloneGameBuilder, TheCopyTakesTheMovesGoalOfTheLevel) {
+  CopiedLevel level(1);
+  auto* copy = level.builder->game();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->counter()->mode(), std::optional<std::string>(LevelCounter::MODE_MOVES));
+  EXPECT_GT(copy->counter()->getValue(LevelCounter::HAS_MOVES), 0);
+  EXPECT_TRUE(copy->field()->unitTest);
+  EXPECT_FALSE(level.real().unitTest);
+}
+
+TEST(CloneGameBuilder, ACellWithoutAStoneIsRefusedWithAnErrorAndNoTrialMove) {
+  CopiedLevel level(1);
+  host::MemoryConsole console;
+  Cc::setConsole(&console);
+  const auto move = level.game.possibleMoves().front();
+  GameCell* cell = level.real().getCell(move->stone()->posX() == 0 ? 1 : 0, 0);
+  auto kept = cell->putStone(nullptr);
+  EXPECT_FALSE(level.builder->configure());
+  EXPECT_EQ(level.trial(move, 5), nullptr);
+  EXPECT_TRUE(level.clock.juggler.contains(level.game.timeline));
+  cell->putStone(kept);
+  Cc::setConsole(nullptr);
+  bool logged = false;
+  for (const auto& entry : console.entries()) logged = logged || entry.channel == "CloneGameBuilder";
+  EXPECT_TRUE(logged);
+  EXPECT_TRUE(level.builder->configure());
+}
+
+TEST(CloneGameBuilder, AMoveWhoseStoneLeftTheBoardPlaysAsNothing) {
+  CopiedLevel level(1);
+  const auto move = level.game.possibleMoves().front();
+  GameCell* cell = level.real().getCell(move->stone()->posX(), move->stone()->posY());
+  // The listed stone stays alive (the analysis keeps it) but is off the board.
+  auto listed = cell->putStone(std::make_shared<GameStone>(StoneType::RED, cell->posX(), cell->posY()));
+  const std::size_t before = level.results.size();
+  level.builder->startCreateCombinationData(move);
+  ASSERT_EQ(level.results.size(), before + 1);
+  EXPECT_TRUE(level.results.back()->combinations.empty());
+  EXPECT_TRUE(level.results.back()->explodedStones.empty());
+  EXPECT_TRUE(level.clock.juggler.contains(level.game.timeline));
+  cell->putStone(listed);
+}
+
+}  // namespace
+}  // namespace clonetest

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "display/animation/Juggler.h"
+#include "display/tween/Tween.h"
+#include "foundation/events/EventDispatcher.h"
+#include "pollek/support/PlayedLevel.h"
+#include "vantrel/game/unitTest/CloneGameBuilder.h"
+#include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
+
+namespace hintstest {
+namespace {
+
+using namespace vantrel::game;
+using unitTest::behaviorPatterns::HintsManager;
+
+// A demo level whose display clock the test drives, counting the
+// analysis' completions.
+struct HintedLevel {
+  explicit HintedLevel(int number, std::int32_t seed = 11) : level(playtest::demoLevel(number)) {
+    tween::Tween::destroy();
+    lumen::animation::Juggler::setCurrent(&juggler);
+    game = std::make_unique<playtest::PlayedLevel>(*level, number, seed);
+    hints = game->injector->getInstance<HintsManager>().get();
+    onDone = foundation::events::EventListener::lambda([this](foundation::events::Event&) { ++completions; });
+    hints->dispatcher->addEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, onDone);
+  }
+  ~HintedLevel() {
+    hints->dispatcher->removeEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, onDone);
+    game.reset();
+    tween::Tween::destroy();
+    lumen::animation::Juggler::setCurrent(nullptr);
+  }
+  // Display frames of 1/60 s until an analysis runs (the level's start
+  // cycle ends first).
+  bool untilStarted(int limit = 600) {
+    for (int n = 0; n < limit && !hints->analyzing(); ++n) juggler.advanceTime(1.0f / 60.0f);
+    return hints->analyzing();
+  }
+  // Display frames of 1/60 s until the analysis has finished; the count.
+  int untilAnalysed(int limit = 6000) {
+    int n = 0;
+    for (; n < limit && hints->analyzing(); ++n) juggler.advanceTime(1.0f / 60.0f);
+    return n;
+  }
+
+  lumen::animation::Juggler juggler;
+  std::shared_ptr<vantrel::DataSources> level;
+  std::unique_ptr<playtest::PlayedLevel> game;
+  HintsManager* hints = nullptr;
+  foundation::events::EventListener onDone;
+  int completions = 0;
+};
+
+TEST(HintsAnalysis, TheGameStartAnalysisPicksOneOfTheCandidatesOnTheDisplayClock) {
+  struct Outcome {
+    int x, y;
+    const Direction* direction;
+    int checkerType;
+    double seconds;
+    int frames;
+  };
+  auto analyse = [](int number) {
+    HintedLevel level(number);
+    EXPECT_TRUE(level.untilStarted());
+    EXPECT_EQ(level.hints->getBestCombination(), nullptr);
+    // While it runs, the analysis time is its start on the display clock.
+    const double start = level.hints->getAnalizeTime();
+    EXPECT_EQ(start, level.juggler.totalTime());
+    const int frames = level.untilAnalysed();
+    EXPECT_EQ(level.completions, 1);
+    const auto best = level.hints->getBestCombination();
+    const auto* candidates = level.hints->getCombinations();
+    EXPECT_NE(best, nullptr);
+    EXPECT_NE(candidates, nullptr);
+    if (!best || !candidates) return Outcome{};
+    EXPECT_LE(candidates->size(), static_cast<std::size_t>(HintsManager::MAXIMUM_COMBINATIONS));
+    EXPECT_NE(std::find(candidates->begin(), candidates->end(), best), candidates->end());
+    EXPECT_GE(best->checkerType, 1);
+    // Each candidate waits 0.05 s on the tween clock; the duration is
+    // display time, whole frames of it.
+    EXPECT_GE(level.hints->getAnalizeTime(), 0.05 * (static_cast<double>(candidates->size()) - 1));
+    EXPECT_NEAR(level.hints->getAnalizeTime(), frames / 60.0, 1.0 / 60.0 + 1e-6);
+    EXPECT_TRUE(level.juggler.contains(level.game->timeline));
+    EXPECT_FALSE(level.hints->getCloneGameBulder()->active());
+    return Outcome{best->stone()->posX(), best->stone()->posY(), best->direction(), best->checkerType,
+                   level.hints->getAnalizeTime(), frames};
+  };
+  for (int number : {1, 13}) {
+    const Outcome first = analyse(number);
+    const Outcome again = analyse(number);
+    EXPECT_EQ(first.x, again.x) << "level " << number;
+    EXPECT_EQ(first.y, again.y);
+    EXPECT_EQ(first.direction, again.direction);
+    EXPECT_EQ(first.checkerType, again.checkerType);
+    EXPECT_EQ(first.seconds, again.seconds);
+    EXPECT_EQ(first.frames, again.frames);
+  }
+}
+
+TEST(HintsAnalysis, AMoveDuringTheAnalysisStopsItWithoutACompletion) {
+  HintedLevel level(1);
+  ASSERT_TRUE(level.untilStarted());
+  for (int n = 0; n < 20; ++n) level.juggler.advanceTime(1.0f / 60.0f);
+  ASSERT_TRUE(level.hints->analyzing());
+  const auto move = level.game->possibleMoves().front();
+  level.game->drag(level.game->field->getStone(move->stone()->posX(), move->stone()->posY()), move->direction());
+  EXPECT_FALSE(level.hints->analyzing());
+  EXPECT_FALSE(level.hints->getCloneGameBulder()->active());
+  EXPECT_TRUE(level.juggler.contains(level.game->timeline));
+  EXPECT_EQ(level.hints->getBestCombination(), nullptr);
+  // The move's cascade ends on the player's turn: a fresh analysis, and the
+  // only completion is its own.
+  for (int n = 0; n < 3000 && level.completions == 0; ++n) level.juggler.advanceTime(1.0f / 60.0f);
+  EXPECT_EQ(level.completions, 1);
+  EXPECT_NE(level.hints->getBestCombination(), nullptr);
+}
+
+TEST(HintsAnalysis, ACycleEndOnTheOpponentsTurnStartsNoAnalysis) {
+  HintedLevel level(1);
+  level.untilStarted();
+  level.hints->stopAnalyzeCombinations();
+  for (bool player : {false, true}) {
+    level.game->field->player = player;
+    level.hints->executeCycleStartMechanic();
+    EXPECT_FALSE(level.hints->analyzing());
+    ASSERT_TRUE(level.hints->doExecuteCycleEnd("CASCADE_END", 0));
+    EXPECT_FALSE(level.hints->doExecuteCycleEnd("USER_MOVE", 0));
+    EXPECT_EQ(level.hints->executeCycleEndMechanic(), "NONE");
+    EXPECT_EQ(level.hints->analyzing(), player);
+    EXPECT_FALSE(level.hints->doExecuteCycleEnd("CASCADE_END", 0));
+  }
+}
+
+}  // namespace
+}  // namespace hintstest

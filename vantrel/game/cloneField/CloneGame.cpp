@@ -1,0 +1,222 @@
+#include "vantrel/game/cloneField/CloneGame.h"
+
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassOf.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/CloneStonePathFinder.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/cloneField/GameTimelineClone.h"
+#include "vantrel/game/controllers/ChestController.h"
+#include "vantrel/game/controllers/SwipeBonusController.h"
+#include "vantrel/game/controllers/SwipeController.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/stones/StoneInfo.h"
+#include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/stonesComponents/RemovedColorIndexes.h"
+#include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+#include "vantrel/game/unitTest/behaviorPatterns/CombinationData.h"
+
+namespace vantrel::game::cloneField {
+
+using unitTest::behaviorPatterns::CombinationData;
+
+CloneGame::CloneGame(inject::Injector* parent, std::shared_ptr<admin::unitTest::FieldBuilderUnitTest> fieldBuilder,
+                     CompleteCallback completeCallback)
+    : BaseCloneGame(parent, std::move(fieldBuilder)), _completeCallback(std::move(completeCallback)) {
+  _pair.reserve(2);
+}
+
+CloneGame::~CloneGame() = default;
+
+void CloneGame::initConfiguration() {
+  BaseCloneGame::initConfiguration();
+  _injector->map<timeline::GameTimeline>().toType<GameTimelineClone>();
+  // No stone falls and none is spawned on the copy.
+  _injector->map<AbstractStonePathfinder>().toSingleton<CloneStonePathFinder>();
+}
+
+void CloneGame::initField() {
+  BaseCloneGame::initField();
+  _swipeController = _injector->getInstance<controllers::SwipeController>().get();
+  _swipeBonusController = _injector->getInstance<controllers::SwipeBonusController>().get();
+}
+
+void CloneGame::onCascade(foundation::events::Event&) {
+  if (!_data) return;
+  DataPtr data = std::move(_data);
+  data->levelCounter = _counter->copy();
+  data->explodedStones = getTimeline()->getExpodedStones();
+  if (_completeCallback) _completeCallback(data);
+}
+
+// The copy's own play and level end serve no trial move.
+void CloneGame::onCombinationFound(foundation::events::Event&) {}
+void CloneGame::onLevelComplete(foundation::events::Event&) {}
+void CloneGame::onLevelFail(foundation::events::Event&) {}
+
+void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& combination, GameStone* first,
+                                           GameStone* second) {
+  CombinationList combinations = getCombinations(*combination, first, second);
+  _data = std::make_shared<CombinationData>(combination, combinations);
+  _timeline->startCycle(0);
+  _timeline->addAction(std::make_shared<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), false),
+                       0);
+}
+
+CloneGame::CombinationList CloneGame::getCombinations(const Combination& combination, GameStone* first,
+                                                      GameStone* second) {
+  GameField& field = *_field;
+  GameStonePtr one = field.getStone(first->posX(), first->posY());
+  GameStonePtr two = second != nullptr ? field.getStone(second->posX(), second->posY()) : nullptr;
+  if (one && one->stoneType() == StoneType::SWIPE) {
+    _cloneStones.clear();
+    if (combination.stones() != nullptr) getCloneStones(*combination.stones(), _cloneStones);
+    std::shared_ptr<Combination> swipe = _swipeController->createSwipeCombination(one.get(), _cloneStones, false);
+    if (!swipe) return {};
+    _swipeBonusController->updateCombination(*swipe);
+    return {swipe};
+  }
+  _pair.clear();
+  if (first->stoneType() == StoneType::ICE_CREAM &&
+      (second == nullptr || second->lockExplode || second->isIndestructible())) {
+    GameStonePtr partner = _comFinder->getIceCreamMergeStoneByDirection(one.get(), combination.direction());
+    const int x = first->posX();
+    const int y = first->posY();
+    if (partner) {
+      field.stoneSetPosition(*one, partner->posX(), partner->posY());
+      field.stoneSetPosition(*partner, x, y);
+    }
+    _pair.push_back(one.get());
+    if (partner) _pair.push_back(partner.get());
+  } else {
+    if (one && two) field.swap(one, two);
+    if (one) _pair.push_back(one.get());
+    if (two) _pair.push_back(two.get());
+  }
+  GameField::StoneList stones;
+  stones.reserve(_pair.size());
+  for (GameStone* stone : _pair) stones.push_back(field.getStone(stone->posX(), stone->posY()));
+  return field.findCombinations(stones, true);
+}
+
+void CloneGame::getCloneStones(const RawStoneList& stones, RawStoneList& result) {
+  for (GameStone* stone : stones)
+    if (stone != nullptr) result.push_back(_field->getStone(stone->posX(), stone->posY()).get());
+}
+
+void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
+  _counter->applyCopy(counter, false);
+  _cellStones.clear();
+  GameField& field = *_field;
+  for (GameCell* real : cells) {
+    GameCell* clone = field.getCell(real->posX(), real->posY());
+    clone->isNull = real->isNull;
+    clone->iceLevel = real->iceLevel;
+    clone->lockFall = real->lockFall;
+    clone->puddleLevel = real->puddleLevel;
+    clone->cellColor = real->cellColor;
+    clone->inkLevel = real->inkLevel;
+    clone->inkCounter = real->inkCounter;
+    clone->destroyFromSquare = real->destroyFromSquare;
+    clone->platformUnion = real->platformUnion;
+    clone->ghostSpawn = real->ghostSpawn;
+    clone->mirror = real->mirror;
+    clone->blockEmptyFall = real->blockEmptyFall;
+    clone->spawnInARow = real->spawnInARow;
+    clone->avaliableForPrimaryMove = real->avaliableForPrimaryMove;
+    clone->spawnLocked = real->spawnLocked;
+    clone->chestSpawnLocked = real->chestSpawnLocked;
+    clone->dropData = real->dropData;
+    clone->clinchId = real->clinchId;
+    clone->isClone = true;
+    clone->setTeleportIn(real->teleportInId);
+    clone->setTeleportOut(real->teleportOutId);
+    clone->setDirection(real->getDirection());
+    updateColonum(*clone, *real);
+
+    const GameStone& from = *real->getStone();
+    const std::shared_ptr<GameStone>& stone = clone->getStone();
+    GameStone& to = *stone;
+    to.mark = from.mark;
+    to.netLevel = from.netLevel;
+    to.amberLevel = from.amberLevel;
+    to.sandLevel = from.sandLevel;
+    to.inkElementLevel = from.inkElementLevel;
+    to.destructibleSwipe = from.destructibleSwipe;
+    to.allowedMove = from.allowedMove;
+    to.isDetermined = from.isDetermined;
+    to.mirrored = from.mirrored;
+    to.flowerColors = from.flowerColors;
+    to.effect(from.effect());
+    to.stoneType(from.stoneType());
+    to.usedKeys = 0;
+    to.destroyFromSquare = false;
+    to.silentExplode = false;
+    to.lockCombination = false;
+    to.lockFall = false;
+    to.lockExplode = false;
+    to.duplicate = false;
+    to.mirrorComplete = false;
+    to.mirrorCopy = false;
+    to.mirrorSpawn = false;
+    to.destroyBlockers = false;
+    to.isClone = true;
+    to.duplicateStone = nullptr;
+    to.counterEffect = nullptr;
+    // Also points lastMove from the real position back to where it stood.
+    to.setPosition(from.posX(), from.posY());
+    to.setLevel(from.internalLevel());
+    upadateInfo(to, from);
+    if (from.removedColorIndexes) {
+      if (!to.removedColorIndexes)
+        to.removedColorIndexes = std::make_shared<stonesComponents::RemovedColorIndexes>(*from.removedColorIndexes);
+      else
+        *to.removedColorIndexes = *from.removedColorIndexes;
+    }
+    _cellStones.emplace_back(clone, stone);
+  }
+}
+
+void CloneGame::updateColonum(GameCell& clone, const GameCell& real) {
+  if (!real.columnData) {
+    clone.columnData = nullptr;
+    return;
+  }
+  if (!clone.columnData) clone.columnData = std::make_shared<stonesComponents::ColumnData>();
+  clone.columnData->apply(*real.columnData, _field->table());
+}
+
+void CloneGame::upadateInfo(GameStone& clone, const GameStone& real) {
+  real.getInfo()->cloneTo(clone.getInfo(), _field->table());
+}
+
+void CloneGame::resetCellStones() {
+  for (auto& [cell, stone] : _cellStones)
+    if (cell->getStone() != stone) cell->putStone(stone);
+}
+
+void CloneGame::reset() {
+  _data = nullptr;
+  getTimeline()->resetTest();
+  // An aborted move may have left cells empty or holding stones it made.
+  resetCellStones();
+}
+
+generators::RandomGenerator* CloneGame::getRandom() const {
+  return _injector->getInstance<generators::RandomGenerator>().get();
+}
+
+controllers::ChestController* CloneGame::getChestController() const {
+  return _injector->getInstance<controllers::ChestController>().get();
+}
+
+GameTimelineClone* CloneGame::getTimeline() const { return static_cast<GameTimelineClone*>(_timeline.get()); }
+
+}  // namespace vantrel::game::cloneField

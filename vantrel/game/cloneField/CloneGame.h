@@ -1,0 +1,82 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/Callback.h"
+#include "vantrel/game/cloneField/BaseCloneGame.h"
+
+namespace vantrel::game {
+class Combination;
+class GameCell;
+class GameStone;
+}  // namespace vantrel::game
+namespace vantrel::game::controllers {
+class ChestController;
+class SwipeBonusController;
+class SwipeController;
+}  // namespace vantrel::game::controllers
+namespace vantrel::game::generators {
+class RandomGenerator;
+}
+namespace vantrel::game::unitTest::behaviorPatterns {
+class CombinationData;
+}
+
+namespace vantrel::game::cloneField {
+
+class GameTimelineClone;
+
+// The copy the move analysis plays candidate moves on. Its cells and stones
+// are overwritten in place by each alignment with the real board.
+class CloneGame : public BaseCloneGame {
+ public:
+  using DataPtr = std::shared_ptr<unitTest::behaviorPatterns::CombinationData>;
+  using CompleteCallback = foundation::Callback<void(DataPtr)>;
+  using CombinationList = std::vector<std::shared_ptr<Combination>>;
+  using CellList = std::vector<GameCell*>;
+  using RawStoneList = std::vector<GameStone*>;
+
+  CloneGame(inject::Injector* parent, std::shared_ptr<admin::unitTest::FieldBuilderUnitTest> fieldBuilder,
+            CompleteCallback completeCallback);
+  ~CloneGame() override;
+
+  void initConfiguration() override;
+  void initField() override;
+  void fallingStart() override {}
+  void onCascade(foundation::events::Event& event) override;
+  void onCombinationFound(foundation::events::Event& event) override;
+  void onLevelComplete(foundation::events::Event& event) override;
+  void onLevelFail(foundation::events::Event& event) override;
+
+  // Plays the move on the copy; the stones are the real board's.
+  virtual void startCreateCombinationData(const std::shared_ptr<Combination>& combination, GameStone* first,
+                                          GameStone* second);
+  virtual CombinationList getCombinations(const Combination& combination, GameStone* first, GameStone* second);
+  // The copy's stones at the positions of the real ones, in order.
+  virtual void getCloneStones(const RawStoneList& stones, RawStoneList& result);
+  // Overwrites the copy's cells and stones at the real cells' positions.
+  virtual void configure(const CellList& cells, const LevelCounter& counter);
+  // Puts every aligned stone back on its cell, whatever the move did.
+  virtual void resetCellStones();
+  virtual void reset();
+  virtual void updateColonum(GameCell& clone, const GameCell& real);
+  virtual void upadateInfo(GameStone& clone, const GameStone& real);
+  virtual GameField* getField() const { return _field.get(); }
+  virtual generators::RandomGenerator* getRandom() const;
+  virtual controllers::ChestController* getChestController() const;
+  virtual GameTimelineClone* getTimeline() const;
+
+ private:
+  controllers::SwipeController* _swipeController = nullptr;
+  controllers::SwipeBonusController* _swipeBonusController = nullptr;
+  CompleteCallback _completeCallback;
+  // Each aligned cell of the copy with the stone object the alignment left
+  // on it, in alignment order.
+  std::vector<std::pair<GameCell*, std::shared_ptr<GameStone>>> _cellStones;
+  DataPtr _data;
+  RawStoneList _cloneStones;
+  RawStoneList _pair;
+};
+
+}  // namespace vantrel::game::cloneField

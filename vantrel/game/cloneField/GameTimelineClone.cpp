@@ -1,0 +1,27 @@
+#include "vantrel/game/cloneField/GameTimelineClone.h"
+
+#include "inject/reflection/ClassBuilder.h"
+
+namespace vantrel::game::cloneField {
+
+GameTimelineClone::GameTimelineClone() { timeScale = static_cast<float>(GameTimelineClone::getTimeScale()); }
+
+GameTimelineClone::~GameTimelineClone() = default;
+
+void GameTimelineClone::addJugger() {
+  if (_gameTimeline == nullptr) return;
+  GameTimelineUnitTest::addJugger();
+  _gameTimeline->removeJugger();
+}
+
+void GameTimelineClone::removeJugger() {
+  const bool held = onClock();
+  GameTimelineUnitTest::removeJugger();
+  if (held && _gameTimeline != nullptr && !_gameTimeline->destroyed()) _gameTimeline->addJugger();
+}
+
+INJECT_EXTERNAL_CLASS(GameTimelineClone, "com.tramlo.vantrel.game.cloneField.GameTimelineClone",
+                      "com.tramlo.admin.unitTest.GameTimelineUnitTest", nullptr)
+    .ctor<>();
+
+}  // namespace vantrel::game::cloneField

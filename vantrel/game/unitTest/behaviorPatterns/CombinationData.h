@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "foundation/Object.h"
+
+namespace vantrel::game {
+class Combination;
+class GameStone;
+class LevelCounter;
+}  // namespace vantrel::game
+
+namespace vantrel::game::unitTest::behaviorPatterns {
+
+// What one trial move on the headless copy did: the move as found on the
+// real board, what it produced on the copy, the stone of every explosion
+// (stones of the copy) and the copy's counters when its cycle had ended.
+class CombinationData : public foundation::Object {
+ public:
+  using CombinationList = std::vector<std::shared_ptr<Combination>>;
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+
+  CombinationData(std::shared_ptr<Combination> combination, CombinationList combinations);
+  ~CombinationData() override;
+
+  std::shared_ptr<Combination> combination;
+  CombinationList combinations;
+  StoneList explodedStones;
+  std::shared_ptr<LevelCounter> levelCounter;
+};
+
+}  // namespace vantrel::game::unitTest::behaviorPatterns

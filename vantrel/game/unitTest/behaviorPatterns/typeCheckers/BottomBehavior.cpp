@@ -1,0 +1,44 @@
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/BottomBehavior.h"
+
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/data/Poster.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
+
+namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
+
+BottomBehavior::BottomBehavior() = default;
+BottomBehavior::~BottomBehavior() = default;
+
+bool BottomBehavior::check(Combination& combination, const StoneList& stones) {
+  if (cloneField == nullptr) return false;
+  for (const auto& stone : stones) {
+    const GameCell* cell = cloneField->getCell(stone->posX(), stone->posY());
+    if (cell == nullptr || cell->getDirection() == nullptr) continue;
+    stonesCache.clear();
+    cloneField->selectStonesByDirection(Direction::invert(cell->getDirection()), nullptr, stone->posX(),
+                                        stone->posY(), 1, &selectRule, &skipRule, stonesCache);
+    if (stonesCache.empty()) continue;
+    combination.priority = 10 - getDistance(*stonesCache.front(), combination);
+    return true;
+  }
+  return false;
+}
+
+void BottomBehavior::inited() { skipRule.setup(_goalUtils); }
+
+INJECT_EXTERNAL_CLASS(BottomBehavior, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.BottomBehavior",
+                      "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.TypeCombinationChecker", nullptr)
+    .ctor<>();
+
+}  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

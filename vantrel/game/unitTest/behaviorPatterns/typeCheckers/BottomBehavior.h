@@ -1,0 +1,31 @@
+#pragma once
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
+#include "vantrel/game/directionRules/RULE_ANY.h"
+#include "vantrel/game/directionRules/RULE_GOALL.h"
+
+namespace vantrel::game {
+class BonusCollector;
+class CellColor;
+}  // namespace vantrel::game
+namespace vantrel::game::controllers {
+class PosterController;
+}
+
+namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
+
+// Above an exploded stone (against its cell's fall direction) stands a goal
+// stone; the nearer it is to the combination, the better.
+class BottomBehavior : public TypeCombinationChecker {
+ public:
+  BottomBehavior();
+  void inited() override;
+  directionRules::RULE_GOALL skipRule;
+  directionRules::RULE_ANY selectRule;
+  StoneList stonesCache;
+  ~BottomBehavior() override;
+
+  int type() const override { return 5; }
+  bool check(Combination& combination, const StoneList& stones) override;
+};
+
+}  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -1,0 +1,196 @@
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
+
+#include <cmath>
+#include <utility>
+
+#include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/requirements/IRequirementChecker.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/selector/cells/ALL_REAL_CELLS.h"
+#include "vantrel/game/stonesComponents/DropData.h"
+
+namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
+
+namespace {
+
+selector::cells::ALL_REAL_CELLS& realCells() {
+  static selector::cells::ALL_REAL_CELLS all;
+  return all;
+}
+
+}  // namespace
+
+GoalPriorityUtils::GoalPriorityUtils() = default;
+
+GoalPriorityUtils::GoalPriorityUtils(GameField* field, GameField* cloneField,
+                                     LevelCompleteController* completeController, BonusCollector* bonusCollector,
+                                     RequirementList requirements)
+    : _field(field),
+      _cloneField(cloneField),
+      _completeController(completeController),
+      _requirements(std::move(requirements)),
+      _bonusCollector(bonusCollector) {
+  if (_field != nullptr) _counter = _field->getCounter().get();
+  if (_completeController != nullptr) _bonusBonusChecker = _completeController->findChecker("bonus_bonus");
+}
+
+GoalPriorityUtils::~GoalPriorityUtils() = default;
+
+void GoalPriorityUtils::updateGoal() {
+  _cells.clear();
+  _goalCells.clear();
+  _specialDrop.clear();
+  if (_cloneField == nullptr || _cloneField->table() == nullptr) return;
+  _cloneField->table()->selectCells(&realCells(), selector::SelectType::ACTIVE_FIELD, nullptr, _cells);
+  for (GameCell* cell : _cells) {
+    GameStone* stone = cell->getStone().get();
+    if (stone == nullptr) continue;
+    if (checkGoal(stone)) {
+      _goalCells[cell] = stone;
+      continue;
+    }
+    if (!cell->dropData || !cell->dropData->getSpecialDropStones()) continue;
+    for (const auto& drop : *cell->dropData->getSpecialDropStones()) {
+      if (drop && checkGoalSpecialDrop(drop.get())) {
+        selectCellsByGravity(cell, _specialDrop);
+        break;
+      }
+    }
+  }
+}
+
+int GoalPriorityUtils::getStonesPriority(const StoneList& stones) {
+  int sum = 0;
+  for (const auto& stone : stones) sum += stonePriority(stone.get());
+  return sum;
+}
+
+int GoalPriorityUtils::getPriority(const Combination& combination) {
+  int priority = combination.isSuper() ? 50 : 0;
+  if (_bonusCollector != nullptr) {
+    const StoneEffect* bonus = _bonusCollector->getBonus(combination);
+    if (bonus != nullptr && bonus != StoneEffect::NONE)
+      priority += StoneEffect::NONE->combinationPriority() + 50 - bonus->combinationPriority();
+  }
+  return priority;
+}
+
+void GoalPriorityUtils::selectCellsByGravity(GameCell* start, CellMarks& marks, int length) {
+  marks[start] = 2;
+  if (length < 1 || _cloneField == nullptr) return;
+  const selector::Area* area = _cloneField->activeArea().get();
+  GameCell* cell = start;
+  const Direction* entered = start->getDirection();
+  for (int step = 0; step < length && cell != nullptr; ++step) {
+    marks[cell] = 2;
+    selectNeighbor(cell, entered, marks);
+    const Direction* fall = cell->getDirection();
+    if (fall == nullptr) break;
+    const int x = cell->posX() + fall->x();
+    const int y = cell->posY() + fall->y();
+    if (area != nullptr && !area->contains(x, y)) break;
+    GameCell* next = _cloneField->getCell(x, y);
+    if (next == nullptr) break;
+    entered = fall;
+    cell = next;
+  }
+}
+
+void GoalPriorityUtils::selectNeighbor(GameCell* cell, const Direction* entered, CellMarks& marks) {
+  if (entered == nullptr) return;
+  const selector::Area* area = _cloneField->activeArea().get();
+  const Direction* side = Direction::rotate(entered);
+  for (const Direction* direction : {side, Direction::invert(side)}) {
+    if (direction == nullptr) continue;
+    const int x = cell->posX() + direction->x();
+    const int y = cell->posY() + direction->y();
+    if (area != nullptr && !area->contains(x, y)) continue;
+    if (GameCell* near = _cloneField->getCell(x, y)) marks[near] = 1;
+  }
+}
+
+int GoalPriorityUtils::stonePriority(GameStone* stone) {
+  if (stone == nullptr) return 0;
+  if (checkStone(stone)) {
+    if (stone->isMovable()) return GOAL_STONE_PRIORITY;
+    const double steps = std::ceil(static_cast<double>(MAX_BARRIER_LEVEL - stone->getTotalLevel()) /
+                                   static_cast<double>(MAX_BARRIER_LEVEL));
+    const int priority = static_cast<int>(steps) * BARRIER_PRIORITY;
+    return priority < BASE_STONE_PRIORITY ? BASE_STONE_PRIORITY : priority;
+  }
+  if (stone->effect() == StoneEffect::SQUARE && stone->isMovable()) return SQUARE_STONE_PRIORITY;
+  return BASE_STONE_PRIORITY;
+}
+
+bool GoalPriorityUtils::checkStone(GameStone* stone) {
+  if (stone == nullptr || _cloneField == nullptr) return false;
+  GameCell* cell = _cloneField->getCell(stone->posX(), stone->posY());
+  if (cell != nullptr) {
+    auto found = _goalCells.find(cell);
+    if (found != _goalCells.end()) return found->second == stone;
+  }
+  return checkGoal(stone);
+}
+
+int GoalPriorityUtils::specialDrop(GameStone* stone) {
+  if (stone == nullptr || _cloneField == nullptr) return 0;
+  GameCell* cell = _cloneField->getCell(stone->posX(), stone->posY());
+  auto found = _specialDrop.find(cell);
+  return found == _specialDrop.end() ? 0 : found->second;
+}
+
+bool GoalPriorityUtils::checkGoal(GameStone* stone) {
+  if (stone == nullptr || _completeController == nullptr) return false;
+  for (const auto& requirement : _requirements)
+    if (requirement && _completeController->isStoneGoal(*requirement, *stone, true)) return true;
+  return false;
+}
+
+bool GoalPriorityUtils::checkGoalSpecialDrop(GameStone* stone) {
+  if (checkGoal(stone)) return true;
+  for (const auto& requirement : _requirements) {
+    if (!requirement || requirement->getType() != "stone") continue;
+    if (!requirement->getStone() || *requirement->getStone() != StoneType::MOTION->name()) continue;
+    if (_completeController->isRequirementComplete(*requirement)) continue;
+    if (stone->effect() == StoneEffect::ENERGY) return true;
+  }
+  return false;
+}
+
+bool GoalPriorityUtils::bonusBonus(Combination& combination) {
+  if (_bonusBonusChecker == nullptr || !combination.subType() || _counter == nullptr) return false;
+  const std::string type = _bonusBonusChecker->requirementType();
+  for (const auto& requirement : _requirements) {
+    if (!requirement || requirement->getType() != type) continue;
+    if (_bonusBonusChecker->isComplete(*requirement, *_counter)) continue;
+    if (requirement->getSubType() == combination.subType()) {
+      combination.priority += BONUS_BONUS_PRIORITY;
+      return true;
+    }
+  }
+  return false;
+}
+
+int GoalPriorityUtils::getValue(std::string_view key) { return _counter != nullptr ? _counter->getValue(key) : 0; }
+
+int GoalPriorityUtils::bonusPriority(const Combination& combination) {
+  const Combination::StoneList* stones = combination.stones();
+  if (stones == nullptr) return 0;
+  for (const GameStone* stone : *stones)
+    if (stone != nullptr && StoneEffect::isBonus(stone->effect())) return BONUS_PRIORITY;
+  return 0;
+}
+
+}  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -1,0 +1,33 @@
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/KeysBehavior.h"
+
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/data/Poster.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
+
+namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
+
+KeysBehavior::KeysBehavior() = default;
+KeysBehavior::~KeysBehavior() = default;
+
+bool KeysBehavior::check(Combination& combination, const StoneList& stones) {
+  for (const auto& stone : stones)
+    if (stone->effect() == StoneEffect::KEY) return true;
+  return false;
+}
+
+INJECT_EXTERNAL_CLASS(KeysBehavior, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.KeysBehavior",
+                      "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.TypeCombinationChecker", nullptr)
+    .ctor<>();
+
+}  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -1,0 +1,30 @@
+#pragma once
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
+#include "vantrel/game/selector/ALL_RADIUS_GOAL.h"
+
+namespace vantrel::game {
+class BonusCollector;
+class CellColor;
+}  // namespace vantrel::game
+namespace vantrel::game::controllers {
+class PosterController;
+}
+
+namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
+
+// A goal stone of the copy's active field lies within the radius (2) of an
+// exploded stone; each such goal stone adds 30.
+class Radius3Behavior : public TypeCombinationChecker {
+ public:
+  Radius3Behavior();
+  void inited() override;
+  virtual int getRadius() const { return 2; }
+  selector::ALL_RADIUS_GOAL selectRule;
+  StoneList stonesCache;
+  ~Radius3Behavior() override;
+
+  int type() const override { return 3; }
+  bool check(Combination& combination, const StoneList& stones) override;
+};
+
+}  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

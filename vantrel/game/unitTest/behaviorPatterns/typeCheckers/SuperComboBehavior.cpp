@@ -1,0 +1,33 @@
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/SuperComboBehavior.h"
+
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/data/Poster.h"
+#include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
+
+namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
+
+SuperComboBehavior::SuperComboBehavior() = default;
+SuperComboBehavior::~SuperComboBehavior() = default;
+
+bool SuperComboBehavior::check(Combination& combination, const StoneList& stones) {
+  if (!combination.isSuper()) return false;
+  combination.priority = 10 - nearestGoalDistance(combination, selectCache);
+  return true;
+}
+
+INJECT_EXTERNAL_CLASS(SuperComboBehavior, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.SuperComboBehavior",
+                      "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.TypeCombinationChecker", nullptr)
+    .ctor<>();
+
+}  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -1,0 +1,96 @@
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
+
+#include <cmath>
+
+#include "foundation/misc/GlobalRandom.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/ALL_GOAL.h"
+#include "vantrel/game/selector/SelectType.h"
+
+namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
+
+TypeCombinationChecker::TypeCombinationChecker() = default;
+TypeCombinationChecker::~TypeCombinationChecker() = default;
+
+void TypeCombinationChecker::addCombination(std::shared_ptr<Combination> combination) {
+  _combinations.push_back(std::move(combination));
+}
+
+std::shared_ptr<Combination> TypeCombinationChecker::getCombination() {
+  if (_combinations.empty()) return nullptr;
+  const int index = _prioritySelect ? getIndexMaxPriority() : getIndexRandom();
+  const auto at = _combinations.begin() + index;
+  std::shared_ptr<Combination> combination = std::move(*at);
+  _combinations.erase(at);
+  return combination;
+}
+
+int TypeCombinationChecker::getIndexMaxPriority() {
+  int max = 0;
+  for (const auto& combination : _combinations)
+    if (combination->priority > max) max = combination->priority;
+  for (int i = static_cast<int>(_combinations.size()) - 1; i >= 0; --i) {
+    const Combination& combination = *_combinations[static_cast<std::size_t>(i)];
+    if (combination.priority == max && combination.stone() != nullptr) return i;
+  }
+  return 0;
+}
+
+int TypeCombinationChecker::getIndexRandom() {
+  const int sum = getSumPriority();
+  const int r = randomInt(sum);
+  int running = 0;
+  for (std::size_t i = 0; i < _combinations.size(); ++i) {
+    running += _combinations[i]->priority;
+    if (running >= r) return static_cast<int>(i);
+  }
+  return randomInt(static_cast<int>(_combinations.size()));
+}
+
+int TypeCombinationChecker::randomInt(int max) {
+  if (_random != nullptr) return _random->nextInt(max);
+  return static_cast<int>(max * vantrel::misc::GlobalRandom::fraction(nullptr));
+}
+
+int TypeCombinationChecker::getSumPriority() {
+  int sum = 0;
+  for (const auto& combination : _combinations) {
+    ++combination->priority;
+    sum += combination->priority;
+  }
+  return sum;
+}
+
+int TypeCombinationChecker::getDistance(const GameStone& stone, const Combination& combination) {
+  const GameStone* centre = combination.stone();
+  if (centre == nullptr) return 0;
+  const double dx = static_cast<double>(stone.posX() - centre->posX());
+  const double dy = static_cast<double>(stone.posY() - centre->posY());
+  return static_cast<int>(static_cast<float>(std::sqrt(dx * dx + dy * dy)));
+}
+
+int TypeCombinationChecker::nearestGoalDistance(const Combination& combination, StoneList& cache) {
+  int best = getMaxDistance();
+  if (cloneField == nullptr) return best;
+  static selector::ALL_GOAL goals;
+  goals.setup(_goalUtils);
+  cache.clear();
+  cloneField->selectStones(&goals, selector::SelectType::ACTIVE_FIELD, nullptr, cache);
+  for (const auto& stone : cache) {
+    const int d = getDistance(*stone, combination);
+    if (d < best) best = d;
+  }
+  return best;
+}
+
+INJECT_EXTERNAL_CLASS(TypeCombinationChecker,
+                      "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.TypeCombinationChecker", nullptr,
+                      R"({"vars":[{"name":"field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"}]})")
+    .ctor<>()
+    .field("field", &TypeCombinationChecker::field);
+
+}  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "foundation/Object.h"
+
+namespace vantrel::domain {
+class BehaviorData;
+}
+namespace vantrel::game {
+class Combination;
+class GameField;
+class GameStone;
+class LevelCounter;
+}  // namespace vantrel::game
+namespace vantrel::game::generators {
+class RandomGenerator;
+}
+
+namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
+
+class GoalPriorityUtils;
+
+// One kind of good a trial move can do (behaviour types 1 to 17). check
+// tells whether a combination the move produced shows it, and may change
+// the combination's priority; the hints manager files the candidate move
+// here, and the checker later hands out one of its filed moves, the
+// highest-scored or one drawn by score.
+class TypeCombinationChecker : public foundation::Object {
+ public:
+  using StoneList = std::vector<std::shared_ptr<GameStone>>;
+  using CombinationList = std::vector<std::shared_ptr<Combination>>;
+
+  TypeCombinationChecker();
+  ~TypeCombinationChecker() override;
+
+  virtual void inited() {}
+  virtual void addCombination(std::shared_ptr<Combination> combination);
+  // Removes and returns one filed move; null when none is filed.
+  virtual std::shared_ptr<Combination> getCombination();
+  // The last filed move of the highest priority (at least 0) that has a
+  // stone; 0 when none has.
+  virtual int getIndexMaxPriority();
+  // Raises every filed priority by 1, then draws by priority.
+  virtual int getIndexRandom();
+  virtual int randomInt(int max);
+  virtual int getSumPriority();
+  virtual void reset() { _combinations.clear(); }
+  virtual bool check(Combination& /*combination*/, const StoneList& /*stones*/) { return false; }
+  virtual int getMaxDistance() const { return 10; }
+  virtual void setRandomGenerator(generators::RandomGenerator* random) { _random = random; }
+  virtual int type() const { return 0; }
+  virtual const CombinationList& combinations() const { return _combinations; }
+  virtual void prioritySelect(bool value) { _prioritySelect = value; }
+  virtual void goalUtils(GoalPriorityUtils* value) { _goalUtils = value; }
+  // Euclidean distance to the combination's stone, cut to an integer.
+  static int getDistance(const GameStone& stone, const Combination& combination);
+
+  bool prioritySelect() const { return _prioritySelect; }
+
+  // The real board (injected); read for whose turn it is.
+  GameField* field = nullptr;
+  GameField* cloneField = nullptr;
+  int weight = 0;
+  int queueSelect = 0;
+  std::shared_ptr<domain::BehaviorData> behaviorData;
+  // The copy's counters after the move being classified.
+  LevelCounter* levelCounter = nullptr;
+
+ protected:
+  // The distance from the combination's stone to the nearest goal stone of
+  // the copy's active field, at most getMaxDistance.
+  int nearestGoalDistance(const Combination& combination, StoneList& cache);
+
+  CombinationList _combinations;
+  GoalPriorityUtils* _goalUtils = nullptr;
+  bool _prioritySelect = false;
+  generators::RandomGenerator* _random = nullptr;
+};
+
+}  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers
