@@ -20,7 +20,7 @@ namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 AntiColorCellsBehavior::AntiColorCellsBehavior() = default;
 AntiColorCellsBehavior::~AntiColorCellsBehavior() = default;
 
-bool AntiColorCellsBehavior::check(Combination& combination, const StoneList& stones) {
+bool AntiColorCellsBehavior::check(Combination& /*combination*/, const StoneList& /*stones*/) {
   return risen(ownColour() == CellColor::LIGHT ? CellColor::DARKNESS : CellColor::LIGHT);
 }
 

@@ -20,7 +20,7 @@ namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 BarriersBehavior::BarriersBehavior() = default;
 BarriersBehavior::~BarriersBehavior() = default;
 
-bool BarriersBehavior::check(Combination& combination, const StoneList& stones) {
+bool BarriersBehavior::check(Combination& /*combination*/, const StoneList& stones) {
   for (const auto& stone : stones) {
     const StoneType* own = stone->getStoneType();
     if ((own != nullptr && StoneType::isBarrier(own)) || own == StoneType::SWIRL || stone->isSand()) return true;

@@ -20,7 +20,7 @@ namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 BonusCreateBehavior::BonusCreateBehavior(BonusCollector* collector) : bonusCollector(collector) {}
 BonusCreateBehavior::~BonusCreateBehavior() = default;
 
-bool BonusCreateBehavior::check(Combination& combination, const StoneList& stones) {
+bool BonusCreateBehavior::check(Combination& combination, const StoneList& /*stones*/) {
   if (bonusCollector == nullptr) return false;
   const StoneEffect* bonus = bonusCollector->getBonus(combination);
   if (bonus == nullptr || bonus == StoneEffect::NONE) return false;

@@ -20,7 +20,7 @@ namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 BonusesMergeBehavior::BonusesMergeBehavior() = default;
 BonusesMergeBehavior::~BonusesMergeBehavior() = default;
 
-bool BonusesMergeBehavior::check(Combination& combination, const StoneList& stones) {
+bool BonusesMergeBehavior::check(Combination& combination, const StoneList& /*stones*/) {
   return _goalUtils->bonusBonus(combination);
 }
 

@@ -20,7 +20,7 @@ namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 ChestBehavior::ChestBehavior() = default;
 ChestBehavior::~ChestBehavior() = default;
 
-bool ChestBehavior::check(Combination& combination, const StoneList& stones) {
+bool ChestBehavior::check(Combination& /*combination*/, const StoneList& stones) {
   for (const auto& stone : stones)
     if (stone->getStoneType() == StoneType::CHEST || stone->stoneType() == StoneType::CHEST) return true;
   return false;

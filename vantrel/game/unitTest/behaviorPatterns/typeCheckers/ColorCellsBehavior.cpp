@@ -20,7 +20,7 @@ namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 ColorCellsBehavior::ColorCellsBehavior() = default;
 ColorCellsBehavior::~ColorCellsBehavior() = default;
 
-bool ColorCellsBehavior::check(Combination& combination, const StoneList& stones) {
+bool ColorCellsBehavior::check(Combination& /*combination*/, const StoneList& /*stones*/) {
   return risen(ownColour());
 }
 

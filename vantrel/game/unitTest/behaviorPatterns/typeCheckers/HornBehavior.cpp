@@ -40,7 +40,7 @@ bool anyAround(GameField* board, const TypeCombinationChecker::StoneList& stones
 HornBehavior::HornBehavior() = default;
 HornBehavior::~HornBehavior() = default;
 
-bool HornBehavior::check(Combination& combination, const StoneList& stones) {
+bool HornBehavior::check(Combination& /*combination*/, const StoneList& stones) {
   return anyAround(cloneField, stones, selectRule);
 }
 

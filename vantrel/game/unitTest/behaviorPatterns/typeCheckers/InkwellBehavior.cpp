@@ -40,7 +40,7 @@ bool anyAround(GameField* board, const TypeCombinationChecker::StoneList& stones
 InkwellBehavior::InkwellBehavior() = default;
 InkwellBehavior::~InkwellBehavior() = default;
 
-bool InkwellBehavior::check(Combination& combination, const StoneList& stones) {
+bool InkwellBehavior::check(Combination& /*combination*/, const StoneList& stones) {
   return anyAround(cloneField, stones, selectRule);
 }
 

@@ -20,7 +20,7 @@ namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 KeysBehavior::KeysBehavior() = default;
 KeysBehavior::~KeysBehavior() = default;
 
-bool KeysBehavior::check(Combination& combination, const StoneList& stones) {
+bool KeysBehavior::check(Combination& /*combination*/, const StoneList& stones) {
   for (const auto& stone : stones)
     if (stone->effect() == StoneEffect::KEY) return true;
   return false;

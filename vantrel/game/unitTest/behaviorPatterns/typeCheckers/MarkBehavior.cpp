@@ -20,7 +20,7 @@ namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 MarkBehavior::MarkBehavior() = default;
 MarkBehavior::~MarkBehavior() = default;
 
-bool MarkBehavior::check(Combination& combination, const StoneList& stones) {
+bool MarkBehavior::check(Combination& /*combination*/, const StoneList& stones) {
   for (const auto& stone : stones)
     if (_goalUtils->checkStone(stone.get())) return true;
   return false;

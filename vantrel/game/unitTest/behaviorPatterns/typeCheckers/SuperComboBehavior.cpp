@@ -20,7 +20,7 @@ namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 SuperComboBehavior::SuperComboBehavior() = default;
 SuperComboBehavior::~SuperComboBehavior() = default;
 
-bool SuperComboBehavior::check(Combination& combination, const StoneList& stones) {
+bool SuperComboBehavior::check(Combination& combination, const StoneList& /*stones*/) {
   if (!combination.isSuper()) return false;
   combination.priority = 10 - nearestGoalDistance(combination, selectCache);
   return true;
