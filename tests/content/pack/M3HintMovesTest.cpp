@@ -19,18 +19,13 @@ using m3test::boardHashes;
 using m3test::m3;
 using m3test::Outcome;
 
-std::string resultOf(const std::string& out) {
-  const std::size_t at = out.find("Result: ");
-  return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
-}
-
 TEST(M3HintMoves, TheSameSeedPlaysTheSameGameWhateverTheFrameLengths) {
   const fs::path dir = fs::temp_directory_path() / ("m3_hint_test_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string replay = (dir / "hint.txt").string();
   const Outcome first = m3({"play", "2", "--seed", "5", "--moves", "hint", "--out", replay});
   ASSERT_EQ(first.code, Cli::OK) << first.err;
-  ASSERT_NE(resultOf(first.out), "");
+  ASSERT_NE(m3test::resultLine(first.out), "");
   const auto boards = boardHashes(first.out);
   ASSERT_GT(boards.size(), 2u);
   struct Case {
@@ -41,12 +36,12 @@ TEST(M3HintMoves, TheSameSeedPlaysTheSameGameWhateverTheFrameLengths) {
     args.insert(args.end(), c.frames.begin(), c.frames.end());
     const Outcome again = m3(args);
     ASSERT_EQ(again.code, Cli::OK) << again.err;
-    EXPECT_EQ(resultOf(again.out), resultOf(first.out)) << ::testing::PrintToString(c.frames);
+    EXPECT_EQ(m3test::resultLine(again.out), m3test::resultLine(first.out)) << ::testing::PrintToString(c.frames);
     EXPECT_EQ(boardHashes(again.out), boards) << ::testing::PrintToString(c.frames);
   }
   const Outcome replayed = m3({"replay", replay, "--quiet"});
   EXPECT_EQ(replayed.code, Cli::OK) << replayed.err;
-  EXPECT_EQ(resultOf(replayed.out), resultOf(first.out));
+  EXPECT_EQ(m3test::resultLine(replayed.out), m3test::resultLine(first.out));
   fs::remove_all(dir);
 }
 

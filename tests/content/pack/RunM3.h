@@ -36,4 +36,10 @@ inline std::vector<std::size_t> boardHashes(const std::string& out) {
   return hashes;
 }
 
+// The line "Result: …" m3 prints last; empty when there is none.
+inline std::string resultLine(const std::string& out) {
+  const std::size_t at = out.rfind("Result: ");
+  return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
+}
+
 }  // namespace m3test
