@@ -17,31 +17,11 @@
 
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 
-namespace {
-
-// Some stone the rule accepts stands on the copy's active field within the
-// 5 x 5 square centred on one of the stones.
-bool anyAround(GameField* board, const TypeCombinationChecker::StoneList& stones, selector::IStoneSelector& rule) {
-  if (board == nullptr) return false;
-  for (const auto& stone : stones) {
-    for (int x = stone->posX() - 2; x <= stone->posX() + 2; ++x) {
-      for (int y = stone->posY() - 2; y <= stone->posY() + 2; ++y) {
-        if (!board->checkStoneInActiveField(x, y, selector::SelectType::ACTIVE_FIELD)) continue;
-        GameCell* cell = board->getCell(x, y);
-        if (cell != nullptr && cell->getStone() && rule.check(cell, cell->getStone().get())) return true;
-      }
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
 HornBehavior::HornBehavior() = default;
 HornBehavior::~HornBehavior() = default;
 
 bool HornBehavior::check(Combination& /*combination*/, const StoneList& stones) {
-  return anyAround(cloneField, stones, selectRule);
+  return anyAround(stones, selectRule);
 }
 
 INJECT_EXTERNAL_CLASS(HornBehavior, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.HornBehavior",

@@ -5,13 +5,29 @@
 #include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/ALL_GOAL.h"
+#include "vantrel/game/selector/IStoneSelector.h"
 #include "vantrel/game/selector/SelectType.h"
 
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
+
+bool TypeCombinationChecker::anyAround(const StoneList& stones, selector::IStoneSelector& rule) const {
+  if (cloneField == nullptr) return false;
+  for (const auto& stone : stones) {
+    for (int x = stone->posX() - 2; x <= stone->posX() + 2; ++x) {
+      for (int y = stone->posY() - 2; y <= stone->posY() + 2; ++y) {
+        if (!cloneField->checkStoneInActiveField(x, y, selector::SelectType::ACTIVE_FIELD)) continue;
+        GameCell* cell = cloneField->getCell(x, y);
+        if (cell != nullptr && cell->getStone() && rule.check(cell, cell->getStone().get())) return true;
+      }
+    }
+  }
+  return false;
+}
 
 TypeCombinationChecker::TypeCombinationChecker() = default;
 TypeCombinationChecker::~TypeCombinationChecker() = default;

@@ -16,6 +16,9 @@ class LevelCounter;
 namespace vantrel::game::generators {
 class RandomGenerator;
 }
+namespace vantrel::game::selector {
+class IStoneSelector;
+}
 
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 
@@ -71,6 +74,9 @@ class TypeCombinationChecker : public foundation::Object {
   // The distance from the combination's stone to the nearest goal stone of
   // the copy's active field, at most getMaxDistance.
   int nearestGoalDistance(const Combination& combination, StoneList& cache);
+  // Some stone the rule accepts stands on the copy's active field within the
+  // 5 x 5 square centred on one of the stones.
+  bool anyAround(const StoneList& stones, selector::IStoneSelector& rule) const;
 
   CombinationList _combinations;
   GoalPriorityUtils* _goalUtils = nullptr;
