@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "foundation/Cc.h"
+#include "WholeMove.h"
 #include "pollek/support/PlayedLevel.h"
-#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 
 namespace {
 
@@ -17,34 +17,7 @@ using namespace playtest;
 
 void BM_WholeMove(benchmark::State& state) {
   const int number = static_cast<int>(state.range(0));
-  auto level = demoLevel(number);
-  generators::RandomGenerator choice;
-  choice.initSeed(number);
-  std::unique_ptr<PlayedLevel> played;
-  int seed = 1;
-  long actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    PlayedLevel::CombinationList moves;
-    while (!played || played->status() != 0 || played->movesLeft() <= 0 ||
-           (moves = played->field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance)).empty()) {
-      played.reset();
-      played = std::make_unique<PlayedLevel>(*level, number, seed++);
-      played->settle();
-    }
-    const auto& move = moves[static_cast<std::size_t>(choice.nextInt(static_cast<int>(moves.size())))];
-    GameStonePtr stone = move->stone()->sharedFromThis<GameStone>();
-    const Direction* direction = move->direction();
-    moves.clear();
-    const int before = played->timeline->currentFrame();
-    state.ResumeTiming();
-    played->drag(stone, direction);
-    played->settle();
-    benchmark::DoNotOptimize(played->field.get());
-    actions += played->timeline->currentFrame() - before;
-  }
-  state.counters["frames/move"] = benchmark::Counter(static_cast<double>(actions), benchmark::Counter::kAvgIterations);
-  state.counters["boards"] = seed - 1;
+  benchsupport::wholeMoves(state, *demoLevel(number), number);
 }
 BENCHMARK(BM_WholeMove)->Arg(4)->Arg(6)->Arg(8)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 // Ghosts, horns and glass: the 9x9 mechanics level of location 4.

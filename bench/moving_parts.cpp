@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "WholeMove.h"
 #include "pollek/support/PlayedLevel.h"
 #include "vantrel/game/core/controllers/conveyor/ConveyorController.h"
 #include "vantrel/game/core/controllers/platform/PlatformController.h"
@@ -98,34 +99,7 @@ void BM_PlatformsAndConveyorCycleEnd(benchmark::State& state) {
 BENCHMARK(BM_PlatformsAndConveyorCycleEnd)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_WholeMoveWithMovingParts(benchmark::State& state) {
-  auto level = movingLevel();
-  generators::RandomGenerator choice;
-  choice.initSeed(LEVEL_NUMBER);
-  std::unique_ptr<PlayedLevel> played;
-  int seed = 1;
-  long frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    PlayedLevel::CombinationList moves;
-    while (!played || played->status() != 0 || played->movesLeft() <= 0 ||
-           (moves = played->field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance)).empty()) {
-      played.reset();
-      played = std::make_unique<PlayedLevel>(*level, LEVEL_NUMBER, seed++);
-      played->settle();
-    }
-    const auto& move = moves[static_cast<std::size_t>(choice.nextInt(static_cast<int>(moves.size())))];
-    GameStonePtr stone = move->stone()->sharedFromThis<GameStone>();
-    const Direction* direction = move->direction();
-    moves.clear();
-    const int before = played->timeline->currentFrame();
-    state.ResumeTiming();
-    played->drag(stone, direction);
-    played->settle();
-    benchmark::DoNotOptimize(played->field.get());
-    frames += played->timeline->currentFrame() - before;
-  }
-  state.counters["frames/move"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-  state.counters["boards"] = seed - 1;
+  benchsupport::wholeMoves(state, *movingLevel(), LEVEL_NUMBER);
 }
 BENCHMARK(BM_WholeMoveWithMovingParts)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
