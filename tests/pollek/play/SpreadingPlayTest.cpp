@@ -80,15 +80,9 @@ TEST(SpreadingPlay, LocationSevenPlaysTwiceAndReplaysAlikeAndEachMechanicActs) {
     auto level = demoLevel(c.level);
     ASSERT_TRUE(level);
     Watch watch;
-    const Game first = play(*level, c.level, c.seed, 10,
-                            [&](PlayedLevel& played, int move) { watch.look(played, move); });
+    const Game first = playTwiceAndReplay(*level, c.level, c.seed, 10,
+                                          [&](PlayedLevel& played, int move) { watch.look(played, move); });
     ASSERT_GE(first.moves, 3);
-    const Game second = play(*level, c.level, c.seed, 10);
-    EXPECT_EQ(second.hashes, first.hashes);
-    EXPECT_EQ(second.text, first.text);
-    const Game again = replay(*level, c.level, first.text);
-    EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(again.status, first.status);
     c.acted(watch);
   }
 }

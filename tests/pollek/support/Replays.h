@@ -72,4 +72,18 @@ inline Game replay(const vantrel::DataSources& level, int number, const std::str
   return game;
 }
 
+// Plays the level twice with one seed and replays the first game: all three
+// must agree on the board after every cascade. Returns the first game.
+inline Game playTwiceAndReplay(const vantrel::DataSources& level, int number, int seed, int moves,
+                               const std::function<void(PlayedLevel&, int)>& beforeMove = {}) {
+  const Game first = play(level, number, seed, moves, beforeMove);
+  const Game second = play(level, number, seed, moves);
+  EXPECT_EQ(second.hashes, first.hashes);
+  EXPECT_EQ(second.text, first.text);
+  const Game again = replay(level, number, first.text);
+  EXPECT_EQ(again.hashes, first.hashes);
+  EXPECT_EQ(again.status, first.status);
+  return first;
+}
+
 }  // namespace playtest
