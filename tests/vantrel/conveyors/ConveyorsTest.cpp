@@ -123,6 +123,9 @@ TEST(Conveyors, EveryBeltCellHoldsWhatStoodStepsBehindIt) {
       EXPECT_EQ(cell.getStone()->posX(), cell.posX());
       EXPECT_EQ(cell.getStone()->posY(), cell.posY());
     }
+    // The mirror controller re-read the moved board: it agrees with one built afresh.
+    const auto [kept, fresh] = mirrorPlaces(level);
+    EXPECT_EQ(kept, fresh);
   }
 }
 

@@ -260,6 +260,7 @@ TEST(Platforms, PlaceLayersStayUnlessThePlatformCarriesThem) {
     Level level({"D#", "??"}, {{'D', R"({"random_type":1,"dropArrow":1})"}},
                 withKeys({{0, 0, "platformData",
                            platformData(1, TypeMove::FORWARD, {{1, 0}}, {}, Value::map({{"moveDrop", carry}}))}}));
+    level.field->getCell(0, 0)->mirror = true;
     int moves = 0;
     ASSERT_EQ(run(level, moves), "BREAK");
     EXPECT_EQ(level.field->getCell(1, 0)->hasDrop(), carry) << carry;
@@ -267,6 +268,9 @@ TEST(Platforms, PlaceLayersStayUnlessThePlatformCarriesThem) {
     // The fall finder's spawn points agree with one built from scratch.
     const auto [kept, fresh] = spawnPlaces(level);
     EXPECT_EQ(kept, fresh) << carry;
+    // So does the mirror controller's.
+    const auto [keptMirrors, freshMirrors] = mirrorPlaces(level);
+    EXPECT_EQ(keptMirrors, freshMirrors) << carry;
   }
 }
 

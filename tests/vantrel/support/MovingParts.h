@@ -13,6 +13,7 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/LevelSource.h"
 #include "vantrel/game/StepStonePathFinder.h"
+#include "vantrel/game/controllers/MirrorController.h"
 #include "vantrel/game/data/Position.h"
 #include "vantrel/support/MechanicsLevel.h"
 
@@ -65,6 +66,27 @@ inline std::pair<std::vector<std::string>, std::vector<std::string>> spawnPlaces
   fresh->setField(level.field.get());
   fresh->findSpawnPoint();
   return {sorted(level.field->stoneFallController()->getSpawnCells()), sorted(fresh->getSpawnCells())};
+}
+
+// The mirror cells and mirrored stones the level's mirror controller holds,
+// and those a controller made afresh finds on the board as it stands now,
+// each as sorted "[x,y]" texts (mirrored stones marked with a leading "m").
+inline std::pair<std::vector<std::string>, std::vector<std::string>> mirrorPlaces(Level& level) {
+  auto read = [&](const controllers::MirrorController& mirrors) {
+    std::vector<std::string> out;
+    for (GameCell* cell : mirrors.mirrors()) out.push_back(where(std::vector<GameCell*>{cell}));
+    for (int x = 0; x < level.field->width(); ++x)
+      for (int y = 0; y < level.field->height(); ++y)
+        if (const GameStonePtr& stone = level.field->getStone(x, y); stone && stone->mirrored)
+          out.push_back("m" + where(std::vector<GameStone*>{stone.get()}));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> kept = read(*level.get<controllers::MirrorController>());
+  auto fresh = std::make_shared<controllers::MirrorController>();
+  level.wiring.injector->injectInto(fresh);
+  fresh->setupSource();
+  return {kept, read(*fresh)};
 }
 
 }  // namespace mechtest
