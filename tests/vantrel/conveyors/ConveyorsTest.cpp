@@ -132,8 +132,10 @@ TEST(Conveyors, EveryBeltCellHoldsWhatStoodStepsBehindIt) {
 TEST(Conveyors, CarryFlagsChooseWhichPlaceLayersTravel) {
   const Positions loop = rectangle(0, 0, 2, 2);  // (0,0) (1,0) (1,1) (0,1)
   for (bool carry : {false, true}) {
-    Value flags = Value::map({{"moveGhostSpawn", carry}, {"moveClinch", carry}, {"moveDrop", carry}});
-    Level level({"D?", "??"}, {{'D', R"({"random_type":1,"dropArrow":1})"}},
+    Value flags = Value::map(
+        {{"moveGhostSpawn", carry}, {"moveClinch", carry}, {"moveDrop", carry}, {"moveClimbSpawn", carry}});
+    Level level({"D?", "S?"},
+                {{'D', R"({"random_type":1,"dropArrow":1})"}, {'S', R"({"random_type":1,"climbData":{"type":1}})"}},
                 withKeys({{0, 0, "conveyorData", belt(1, 1, 1, tail(loop), flags)}}));
     GameCell& first = *level.field->getCell(0, 0);
     first.ghostSpawn = 1;
@@ -148,6 +150,10 @@ TEST(Conveyors, CarryFlagsChooseWhichPlaceLayersTravel) {
     // The fall finder's spawn points agree with one built from scratch.
     const auto [kept, fresh] = spawnPlaces(level);
     EXPECT_EQ(kept, fresh) << carry;
+    // The climber controller re-read the moved start cell.
+    const auto [keptClimb, freshClimb] = climbPlaces(level);
+    EXPECT_FALSE(freshClimb.empty()) << carry;
+    EXPECT_EQ(keptClimb, freshClimb) << carry;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/LevelSource.h"
 #include "vantrel/game/StepStonePathFinder.h"
+#include "vantrel/game/controllers/ClimbController.h"
 #include "vantrel/game/controllers/MirrorController.h"
 #include "vantrel/game/data/Position.h"
 #include "vantrel/support/MechanicsLevel.h"
@@ -84,6 +85,24 @@ inline std::pair<std::vector<std::string>, std::vector<std::string>> mirrorPlace
   };
   const std::vector<std::string> kept = read(*level.get<controllers::MirrorController>());
   auto fresh = std::make_shared<controllers::MirrorController>();
+  level.wiring.injector->injectInto(fresh);
+  fresh->setupSource();
+  return {kept, read(*fresh)};
+}
+
+// The climb cells the level's climber controller maps, and those a controller
+// made afresh maps on the board as it stands now, as sorted "[x,y][x,y]"
+// texts (a cell, then the climb cell it reads).
+inline std::pair<std::vector<std::string>, std::vector<std::string>> climbPlaces(Level& level) {
+  auto read = [](const controllers::ClimbController& climbers) {
+    std::vector<std::string> out;
+    for (const auto& [cell, climbCell] : climbers.cells())
+      out.push_back(where(std::vector<GameCell*>{cell}) + where(std::vector<GameCell*>{climbCell}));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> kept = read(*level.get<controllers::ClimbController>());
+  auto fresh = std::make_shared<controllers::ClimbController>();
   level.wiring.injector->injectInto(fresh);
   fresh->setupSource();
   return {kept, read(*fresh)};
