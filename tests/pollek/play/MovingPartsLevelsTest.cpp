@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/events/EventListener.h"
 #include "pollek/support/PlayedLevel.h"
 #include "pollek/support/Replays.h"
 #include "vantrel/game/Exploder.h"
@@ -137,6 +138,26 @@ TEST(MovingPartsLevels, OneTriggerDrivesThePlatformAndTheConveyor) {
   for (GameCell* cell : level.conveyors().getConveyors()[0]->union_())
     if (cell->getStone() && !cell->getStone()->conveurMove.empty()) ++carried;
   EXPECT_GE(carried, 1);
+}
+
+TEST(MovingPartsLevels, TheButtonGoesOffInPlayAndMovesThePlatform) {
+  auto level = demoLevel(68);
+  ASSERT_TRUE(level);
+  PlayedLevel played(*level, 68, 4242);
+  int fired = 0;
+  auto onTrigger = foundation::events::EventListener::lambda([&](foundation::events::Event&) { ++fired; });
+  played.dispatcher->addEventListener("destroyedTrigerStone", onTrigger);
+  played.settle();
+  generators::RandomGenerator choice;
+  choice.initSeed(68);
+  for (int n = 0; n < 30 && played.status() == 0 && fired == 0; ++n) {
+    if (!played.playRandomMove(choice)) break;
+    played.settle();
+  }
+  played.dispatcher->removeEventListener("destroyedTrigerStone", onTrigger);
+  ASSERT_GE(fired, 1) << "the button went off";
+  ASSERT_EQ(played.factory->platformController->platforms().size(), 1u);
+  EXPECT_GE(played.factory->platformController->platforms()[0]->currentIndex(), 1);
 }
 
 }  // namespace
