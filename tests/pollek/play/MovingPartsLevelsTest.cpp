@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/events/EventListener.h"
+#include "foundation/events/IEventDispatcher.h"
 #include "pollek/support/PlayedLevel.h"
 #include "pollek/support/Replays.h"
 #include "vantrel/game/Exploder.h"
