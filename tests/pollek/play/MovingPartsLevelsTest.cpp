@@ -18,6 +18,7 @@
 #include "vantrel/game/core/controllers/conveyor/ConveyorController.h"
 #include "vantrel/game/core/controllers/platform/Platform.h"
 #include "vantrel/game/core/controllers/platform/PlatformController.h"
+#include "vantrel/game/core/controllers/platform/PlatformTrigerStonesController.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/core/controllers/swapblock/SwapblockController.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -140,7 +141,7 @@ TEST(MovingPartsLevels, OneTriggerDrivesThePlatformAndTheConveyor) {
   EXPECT_GE(carried, 1);
 }
 
-TEST(MovingPartsLevels, TheButtonGoesOffInPlayAndMovesThePlatform) {
+TEST(MovingPartsLevels, ATriggerGoesOffInPlayAndMovesThePlatform) {
   auto level = demoLevel(68);
   ASSERT_TRUE(level);
   PlayedLevel played(*level, 68, 4242);
@@ -148,6 +149,9 @@ TEST(MovingPartsLevels, TheButtonGoesOffInPlayAndMovesThePlatform) {
   auto onTrigger = foundation::events::EventListener::lambda([&](foundation::events::Event&) { ++fired; });
   played.dispatcher->addEventListener("destroyedTrigerStone", onTrigger);
   played.settle();
+  ASSERT_EQ(played.injector->getInstance<core::controllers::platform::PlatformTrigerStonesController>()->stones().size(),
+            2u)
+      << "a button and a lever";
   generators::RandomGenerator choice;
   choice.initSeed(68);
   for (int n = 0; n < 30 && played.status() == 0 && fired == 0; ++n) {
@@ -155,7 +159,7 @@ TEST(MovingPartsLevels, TheButtonGoesOffInPlayAndMovesThePlatform) {
     played.settle();
   }
   played.dispatcher->removeEventListener("destroyedTrigerStone", onTrigger);
-  ASSERT_GE(fired, 1) << "the button went off";
+  ASSERT_GE(fired, 1) << "a trigger went off";
   ASSERT_EQ(played.factory->platformController->platforms().size(), 1u);
   EXPECT_GE(played.factory->platformController->platforms()[0]->currentIndex(), 1);
 }
