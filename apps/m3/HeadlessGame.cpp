@@ -27,6 +27,7 @@
 #include "vantrel/game/commands/ContinueGameCommand.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/unitTest/behaviorPatterns/BossAIHintManager.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
@@ -100,6 +101,7 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
   dispatcher->addEventListener("continueGame", _onContinue);
   _onHint = foundation::events::EventListener::lambda([this](foundation::events::Event&) { _hintFresh = true; });
   _hints = i.getInstance<unitTest::behaviorPatterns::HintsManager>();
+  _opponent = i.getInstance<unitTest::behaviorPatterns::BossAIHintManager>();
   _hints->dispatcher->addEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE, _onHint);
   timeline->startGame();
   // The board opens for input as the level state opens it once the start
@@ -116,11 +118,27 @@ HeadlessGame::~HeadlessGame() {
   timeline->destroy();
 }
 
-bool HeadlessGame::busy() const { return timeline->cycleStarted() || !timeline->isTimelineEmpty(); }
+bool HeadlessGame::busy() const {
+  // The opponent's analysis holds its turn between the moves it plays on the copy.
+  return timeline->cycleStarted() || !timeline->isTimelineEmpty() || (_opponent && _opponent->analyzing());
+}
 
 bool HeadlessGame::settle(int limit) {
-  for (int n = 0; n < limit && busy(); ++n) timeline->playNextFrame();
+  // With an opponent, on the display clock as `m3 play` runs: its analysis
+  // plays its trial moves on the board copy's timeline, which only the
+  // display clock drives.
+  for (int n = 0; n < limit && busy(); ++n) {
+    step();
+    if (timeline->destroyed()) return true;
+  }
   return !busy();
+}
+
+void HeadlessGame::step() {
+  if (_opponent && _opponent->canExecute())
+    displayFrame(DISPLAY_FRAME);
+  else
+    timeline->playNextFrame();
 }
 
 lumen::animation::Juggler& HeadlessGame::displayClock() {

@@ -30,8 +30,9 @@ class ActionsFactory;
 class GameTimeline;
 }  // namespace vantrel::game::timeline
 namespace vantrel::game::unitTest::behaviorPatterns {
+class BossAIHintManager;
 class HintsManager;
-}
+}  // namespace vantrel::game::unitTest::behaviorPatterns
 namespace vantrel::game::timeline::replay {
 class ReplayPlayer;
 }
@@ -75,6 +76,8 @@ class HeadlessGame : public vantrel::WiredLevel {
   // Plays frames until no cycle runs and nothing but replay actions waits;
   // false when `limit` frames did not get there.
   bool settle(int limit = 20000);
+  // One frame as settle plays it.
+  void step();
   // One display frame of `seconds` on this game's juggler.
   void displayFrame(float seconds = DISPLAY_FRAME);
   // Display frames (their lengths taken in turn from `lengths`) until the
@@ -123,6 +126,7 @@ class HeadlessGame : public vantrel::WiredLevel {
  private:
   lumen::animation::Juggler* _juggler = nullptr;
   std::shared_ptr<vantrel::game::unitTest::behaviorPatterns::HintsManager> _hints;
+  std::shared_ptr<vantrel::game::unitTest::behaviorPatterns::BossAIHintManager> _opponent;
   // An analysis has finished since the last move.
   bool _hintFresh = false;
   foundation::events::EventListener _onHint;

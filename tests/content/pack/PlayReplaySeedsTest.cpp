@@ -54,7 +54,7 @@ Game replayed(const vantrel::DataSources& level, const std::string& text) {
   EXPECT_FALSE(parsed.error);
   HeadlessGame game(level, parsed.level, parsed.seed);
   auto player = game.startReplay(parsed.records, true);
-  for (int n = 0; n < MAX_FRAMES && player->actionStep() < player->stepCount(); ++n) game.timeline->playNextFrame();
+  for (int n = 0; n < MAX_FRAMES && player->actionStep() < player->stepCount(); ++n) game.step();
   EXPECT_TRUE(game.settle(MAX_FRAMES));
   player->stop();
   run.text = HeadlessGame::replayText();

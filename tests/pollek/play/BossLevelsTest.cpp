@@ -15,6 +15,7 @@
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/hero/HeroState.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/unitTest/behaviorPatterns/BossAIHintManager.h"
 
 namespace playtest {
 namespace {
@@ -58,6 +59,12 @@ TEST(BossLevels, TheOpponentPlaysItsTurnsUnlessItHasNothingToPaint) {
     Played p(number, 3, 6);
     EXPECT_TRUE(p.game.factory->bossAIController->isBossLevel()) << number;
     EXPECT_GT(p.counter("ai_move_count"), 0) << "level " << number;
+    // One board copy serves both analyses.
+    auto opponent = p.game.injector->getInstance<unitTest::behaviorPatterns::BossAIHintManager>();
+    auto hints = p.game.injector->getInstance<unitTest::behaviorPatterns::HintsManager>();
+    ASSERT_TRUE(opponent->cloneGameBuilder()) << number;
+    EXPECT_EQ(opponent->cloneGameBuilder(), hints->cloneGameBuilder()) << number;
+    EXPECT_FALSE(opponent->analyzing()) << number;
   }
   LogCapture log;
   Played idle(44, 3, 6);

@@ -59,7 +59,7 @@ inline Game replay(const vantrel::DataSources& level, int number, const std::str
   EXPECT_EQ(parsed.level, number);
   auto player = played.startReplay(parsed.records, fast);
   for (int n = 0; n < 200000 && player->actionStep() < player->stepCount(); ++n) {
-    played.timeline->playNextFrame();
+    played.step();
     ++game.driven;
   }
   EXPECT_EQ(player->actionStep(), player->stepCount());

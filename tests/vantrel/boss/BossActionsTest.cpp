@@ -4,6 +4,7 @@
 
 #include "foundation/MemoryLog.h"
 #include "foundation/events/EventDispatcher.h"
+#include "tests/vantrel/components/LogCapture.h"
 #include "vantrel/boss/BossFixture.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameField.h"
@@ -199,29 +200,22 @@ TEST(BossHealth, OnlyActiveSpreadingGoalsHealTheBoss) {
 namespace bosstest {
 namespace {
 
-TEST(BossMove, TheAnalysisRollsAMoveThatTheOpponentSwaps) {
-  // Whichever move the level's stream rolls, the opponent plays that one.
-  {
-    BossLevel boss({"RGRR", "GBYB", "YGBY", "BYGB"}, true);
-    Level& level = boss.level;
-    level.field->bossAIMove = true;
-    level.timeline->addAction(std::make_shared<BossAIMoveAction>(), 0);
-    level.timeline->playNextFrame();
-    const std::shared_ptr<Combination> rolled = level.factory->bossAIHintManager->getBestCombination();
-    ASSERT_TRUE(rolled);
-    GameStonePtr stone = level.stone(rolled->stone()->posX(), rolled->stone()->posY());
-    const int toX = stone->posX() + rolled->direction()->x();
-    const int toY = stone->posY() + rolled->direction()->y();
-    const std::string move = std::to_string(stone->posX()) + "," + std::to_string(stone->posY()) + "->" +
-                             std::to_string(toX) + "," + std::to_string(toY);
-    frameWhen(level, [&] { return stone->posX() == toX && stone->posY() == toY; });
-    EXPECT_EQ(stone->posX(), toX) << move;
-    EXPECT_EQ(stone->posY(), toY) << move;
-    EXPECT_EQ(level.counter()->getValue(LevelCounter::AI_MOVE_COUNT), 1);
-    EXPECT_TRUE(rolled->userMarch());
-    level.play(300);
-    EXPECT_EQ(boss.opponent().returned, 0);
-  }
+TEST(BossMove, AnAnalysisThatCannotStartStillAnswersAndTheTurnReturns) {
+  // A board without a copy to play on: the analysis must answer at once,
+  // or the move action waits for ever with the board locked.
+  LogCapture log;
+  BossLevel boss({"RGRR", "GBYB", "YGBY", "BYGB"}, true);
+  Level& level = boss.level;
+  level.field->bossAIMove = true;
+  level.timeline->addAction(std::make_shared<BossAIMoveAction>(), 0);
+  level.timeline->playNextFrame();
+  EXPECT_FALSE(level.factory->bossAIHintManager->getBestCombination());
+  EXPECT_FALSE(level.factory->bossAIHintManager->analyzing());
+  EXPECT_EQ(boss.opponent().returned, 1);
+  EXPECT_FALSE(level.field->bossAIMove);
+  EXPECT_EQ(log.count("could not start"), 1);
+  level.play(300);
+  EXPECT_EQ(level.counter()->getValue(LevelCounter::AI_MOVE_COUNT), 0);
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ class ScriptedOpponent : public core::controllers::bossFight::BossAIController {
 class ScriptedHints : public unitTest::behaviorPatterns::BossAIHintManager {
  public:
   std::shared_ptr<Combination> getBestCombination() const override { return best; }
-  float getAnalizeTime() const override { return analysis; }
+  double getAnalizeTime() const override { return analysis; }
   std::shared_ptr<Combination> best;
-  float analysis = 0;
+  double analysis = 0;
 };
 
 class ScriptedBoss : public core::controllers::bossFight::BossFightController {

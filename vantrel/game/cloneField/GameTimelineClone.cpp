@@ -12,12 +12,16 @@ void GameTimelineClone::addJugger() {
   if (_gameTimeline == nullptr) return;
   GameTimelineUnitTest::addJugger();
   _gameTimeline->removeJugger();
+  _gameTimeline->hold(true);
 }
 
 void GameTimelineClone::removeJugger() {
   const bool held = onClock();
   GameTimelineUnitTest::removeJugger();
-  if (held && _gameTimeline != nullptr && !_gameTimeline->destroyed()) _gameTimeline->addJugger();
+  if (held && _gameTimeline != nullptr && !_gameTimeline->destroyed()) {
+    _gameTimeline->hold(false);
+    _gameTimeline->addJugger();
+  }
 }
 
 INJECT_EXTERNAL_CLASS(GameTimelineClone, "com.tramlo.vantrel.game.cloneField.GameTimelineClone",

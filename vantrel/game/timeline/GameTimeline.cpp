@@ -99,6 +99,13 @@ void GameTimeline::advanceTime(float time) {
   _totalTime += scaled;
   for (int i = 0; i < frames; ++i) {
     if (_destroyed) return;
+    // A trial move on the board copy has taken the clock: the rest of
+    // this frame's time is the copy's, or the level's frames would depend
+    // on the length of display frames.
+    if (_held) {
+      _prefFrameTimeLeft = 0;
+      return;
+    }
     playNextFrame();
   }
 }

@@ -81,6 +81,9 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   virtual void playNextFrame();
   virtual int cycleEndedCount() const { return _cycleEndedCount; }
   virtual int currentFrame() const { return _currentFrame; }
+  // Held while a trial move on the board copy runs in its place.
+  void hold(bool held) { _held = held; }
+  bool held() const { return _held; }
   // Seconds of (scaled) game time received from the clock.
   virtual float getTime() const { return static_cast<float>(_totalTime); }
 
@@ -134,6 +137,7 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   using Schedule = std::map<int, std::unique_ptr<ActionList>>;
 
   int _currentFrame = 0;
+  bool _held = false;
   Schedule _timeline;
   // Emptied schedule entries, reused so that filing under a new frame
   // allocates nothing once the level has warmed up.

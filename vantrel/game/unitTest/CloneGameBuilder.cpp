@@ -52,7 +52,7 @@ CloneGameBuilder::~CloneGameBuilder() {
 }
 
 void CloneGameBuilder::start() {
-  if (_game || _injector == nullptr || _builderDO == nullptr) return;
+  if (_game || _destroyed || _injector == nullptr || _builderDO == nullptr) return;
   _game = std::make_shared<cloneField::CloneGame>(_injector, std::make_shared<admin::unitTest::FieldBuilderUnitTest>(),
                                                   CompleteCallback(this, &CloneGameBuilder::createCombinationDataComplete));
   // The board builder keeps the level being played in class-wide fields
@@ -101,7 +101,10 @@ void CloneGameBuilder::startCreateCombinationData(const std::shared_ptr<Combinat
 
 void CloneGameBuilder::destroy() {
   _active = false;
+  _destroyed = true;
+  // The opponent shares this builder and may stop its analysis afterwards.
   if (_game) _game->stop();
+  _game = nullptr;
 }
 
 void CloneGameBuilder::resetCreateCombinationData() {

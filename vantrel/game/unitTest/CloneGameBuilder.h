@@ -93,6 +93,7 @@ class CloneGameBuilder : public foundation::Object {
   CompleteCallback _completeCallback;
   std::vector<GameCell*> _selectCache;
   bool _active = false;
+  bool _destroyed = false;
 };
 
 }  // namespace vantrel::game::unitTest

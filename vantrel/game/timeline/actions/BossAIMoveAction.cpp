@@ -37,6 +37,7 @@ void BossAIMoveAction::execute() {
     return;
   }
   _self = sharedFromThis<BossAIMoveAction>();
+  _hints = hints;
   hints->dispatcher->addEventListener(BossAIHintManager::COMBINATION_ANALIZE_COMPLETE,
                                       foundation::events::EventListener(this, &BossAIMoveAction::onCombinationFound));
   hints->startAnalyzeCombinations();
@@ -45,10 +46,13 @@ void BossAIMoveAction::execute() {
 void BossAIMoveAction::onCombinationFound(foundation::events::Event& /*event*/) {
   // Dropped when this call returns.
   const std::shared_ptr<BossAIMoveAction> keep = std::move(_self);
-  BossAIHintManager* hints = factory->bossAIHintManager;
+  // The factory may be gone when the level is taken down; the manager answering is not.
+  BossAIHintManager* hints = _hints != nullptr ? _hints : factory->bossAIHintManager;
   if (hints && hints->dispatcher)
     hints->dispatcher->removeEventListener(BossAIHintManager::COMBINATION_ANALIZE_COMPLETE,
                                            foundation::events::EventListener(this, &BossAIMoveAction::onCombinationFound));
+  // The level is being taken down: nothing more to play.
+  if (hints && hints->disposing()) return;
   std::shared_ptr<Combination> combination = hints ? hints->getBestCombination() : nullptr;
   if (!combination) {
     // Nothing else would give the turn back: the board would stay locked.
@@ -63,8 +67,9 @@ void BossAIMoveAction::onCombinationFound(foundation::events::Event& /*event*/) 
 
 float BossAIMoveAction::getDelayStart() const {
   if (speedUp(*factory)) return SPEED_UP_DELAY;
-  const float analysis = factory->bossAIHintManager ? factory->bossAIHintManager->getAnalizeTime() : 0.0f;
-  return std::max(LEAST_ANALYSIS_TIME - analysis, 0.0f);
+  // Seconds of the display clock, so a replay waits as the recording did.
+  const double analysis = factory->bossAIHintManager ? factory->bossAIHintManager->getAnalizeTime() : 0.0;
+  return static_cast<float>(std::max(static_cast<double>(LEAST_ANALYSIS_TIME) - analysis, 0.0));
 }
 
 }  // namespace vantrel::game::timeline::actions

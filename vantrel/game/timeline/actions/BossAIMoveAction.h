@@ -7,6 +7,10 @@ namespace foundation::events {
 class Event;
 }
 
+namespace vantrel::game::unitTest::behaviorPatterns {
+class BossAIHintManager;
+}
+
 namespace vantrel::game::timeline::actions {
 
 // The opponent's move: its analysis runs, then the best move is played
@@ -30,6 +34,7 @@ class BossAIMoveAction : public BaseAction {
  private:
   // Alive while the analysis runs.
   std::shared_ptr<BossAIMoveAction> _self;
+  unitTest::behaviorPatterns::BossAIHintManager* _hints = nullptr;
 };
 
 }  // namespace vantrel::game::timeline::actions

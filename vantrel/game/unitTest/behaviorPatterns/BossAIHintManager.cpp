@@ -1,123 +1,180 @@
 #include "vantrel/game/unitTest/behaviorPatterns/BossAIHintManager.h"
 
-#include <algorithm>
 #include <string>
 
 #include "foundation/Cc.h"
-#include "foundation/events/Event.h"
 #include "foundation/events/EventDispatcher.h"
 #include "inject/reflection/ClassBuilder.h"
-#include "vantrel/game/Combination.h"
+#include "vantrel/domain/BehaviorConfig.h"
+#include "vantrel/domain/BehaviorData.h"
 #include "vantrel/game/GameField.h"
-#include "vantrel/game/GameStone.h"
 #include "vantrel/game/core/controllers/bossFight/BossAIController.h"
-#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/requirements/BossSettings.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/unitTest/CloneGameBuilder.h"
+#include "vantrel/game/unitTest/behaviorPatterns/TestData.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
+#include "vantrel/graphics/M3GameEvent.h"
 
 namespace vantrel::game::unitTest::behaviorPatterns {
 
 namespace {
-constexpr int TYPES = 17;
+
+bool listed(const std::vector<int>& types, int type) {
+  for (int t : types)
+    if (t == type) return true;
+  return false;
 }
 
+}  // namespace
+
 const std::vector<int>& BossAIHintManager::BOSS_PRIORITY_TYPES() {
-  static const std::vector<int> types{1, 13, 15};
+  static const std::vector<int> types{domain::BehaviorData::TYPE_EXECUTED_GOAL, domain::BehaviorData::TYPE_COLOR_CELLS,
+                                      domain::BehaviorData::TYPE_SUPER_COMBO};
   return types;
 }
 
 const std::vector<int>& BossAIHintManager::EASE_PRIORITY_TYPES() {
-  static const std::vector<int> types{TYPE_RANDOM};
+  static const std::vector<int> types{domain::BehaviorData::TYPE_RANDOM};
   return types;
 }
 
-BossAIHintManager::BossAIHintManager() : dispatcher(std::make_shared<foundation::events::EventDispatcher>()) {}
+BossAIHintManager::BossAIHintManager() = default;
 BossAIHintManager::~BossAIHintManager() = default;
 
 void BossAIHintManager::initilize() {
-  if (!_bossAIController || !_bossAIController->canExecute()) return;
+  if (_bossAIController == nullptr || !_bossAIController->canExecute()) return;
   const requirements::BossSettings* settings = _bossAIController->bossSettings();
-  const foundation::Value test = settings ? settings->testData : foundation::Value();
-  if (!test.isMap())
+  if (settings == nullptr || !settings->testData.isMap())
     Cc::warn("BossAIHintManager: the opponent's settings have no \"testData\"; every behaviour weighs 1.0");
-  for (int type = 1; type <= TYPES; ++type) {
-    const foundation::Value value = test.isMap() ? test["type" + std::to_string(type)] : foundation::Value();
-    const double share = value.isNone() ? 1.0 : value.toNumber(1.0);
-    _percents[type] = static_cast<int>(std::clamp(share * 1000, -2147483647.0, 2147483647.0));
-    _weights[type] = _percents[type];
-  }
+  HintsManager::initilize();
 }
 
-int BossAIHintManager::percent(int type) const {
-  auto it = _percents.find(type);
-  return it == _percents.end() ? 0 : it->second;
+void BossAIHintManager::destroy() {
+  _disposing = true;
+  if (!analyzing()) return;
+  stopAnalyzeCombinations();
+  _bestCombination = nullptr;
+  graphics::M3GameEvent done(COMBINATION_ANALIZE_COMPLETE);
+  dispatcher->dispatchEvent(done);
+}
+
+void BossAIHintManager::cloneField() {
+  if (_hintsManager != nullptr) _cloneGameBulder = _hintsManager->cloneGameBuilder();
+}
+
+HintsManager::RequirementList BossAIHintManager::getRequirements() const {
+  return _bossAIController != nullptr ? _bossAIController->bossReq() : RequirementList();
+}
+
+void BossAIHintManager::addChecker(const CheckerPtr& checker, int queuePosition) {
+  checker->setRandomGenerator(_random);
+  HintsManager::addChecker(checker, queuePosition);
+}
+
+std::shared_ptr<TestData> BossAIHintManager::testData() {
+  auto data = std::make_shared<TestData>();
+  const requirements::BossSettings* settings = _bossAIController ? _bossAIController->bossSettings() : nullptr;
+  // The level's parse has already refused keys that name no field.
+  if (settings != nullptr) data->apply(settings->testData);
+  return data;
+}
+
+void BossAIHintManager::setWeight(const WeightList&, int, bool) {
+  const std::shared_ptr<TestData> data = testData();
+  WeightList weights;
+  for (const domain::BehaviorConfig& config : domain::BehaviorConfig::CONFIGS())
+    weights.push_back(std::make_shared<domain::BehaviorData>(config.typeBehavior(), data->typeWeight(config.typeBehavior())));
+  HintsManager::setWeight(weights, data->ckQueue ? QUEUE_SELECT : RANDOM_SELECT, data->ckPriority);
 }
 
 int BossAIHintManager::weight(int type) const {
-  auto it = _weights.find(type);
-  return it == _weights.end() ? 0 : it->second;
+  for (const CheckerPtr& checker : _checkers)
+    if (checker->type() == type) return checker->weight;
+  return 0;
 }
 
-void BossAIHintManager::updateEase(int multiplier) {
-  if (multiplier < 101 || _easeChangePriority) return;
-  _easeChangePriority = true;
-  for (int type : EASE_PRIORITY_TYPES()) {
-    if (!_percents.count(type)) continue;
-    _weights[type] = multiplier / 100 * _percents[type];
-    Cc::log("Update Ease Boss AI multiplier: " + std::to_string(multiplier) +
-            ", defaultWeight: " + std::to_string(_percents[type]) + ", currentWeight: " + std::to_string(_weights[type]));
-  }
+int BossAIHintManager::percent(int type) const {
+  for (const CheckerPtr& checker : _checkers)
+    if (checker->type() == type && checker->behaviorData) return checker->behaviorData->percent();
+  return 0;
+}
+
+void BossAIHintManager::startAnalyzeCombinations() {
+  if (analyzing()) return;
+  // The copy serves one analysis at a time: the player's hint gives way.
+  if (_hintsManager != nullptr && _hintsManager->analyzing()) _hintsManager->stopAnalyzeCombinations();
+  const int finished = _finished;
+  HintsManager::startAnalyzeCombinations();
+  if (analyzing() || _finished != finished) return;
+  // Not started (no copy, or one out of line with the board): the move
+  // action waits for this answer to end the opponent's turn.
+  Cc::warn("BossAIHintManager: the opponent's analysis could not start; it makes no move");
+  _bestCombination = nullptr;
+  graphics::M3GameEvent done(COMBINATION_ANALIZE_COMPLETE);
+  dispatcher->dispatchEvent(done);
+}
+
+void BossAIHintManager::finishAnalyzeCombinations() {
+  if (!analyzing()) return;
+  ++_finished;
+  HintsManager::finishAnalyzeCombinations();
+}
+
+void BossAIHintManager::analizeNextCombination() {
+  _extraDelay = NEXT_DELAY;
+  analyzeAllCombinations();
+}
+
+double BossAIHintManager::clockSeconds() const {
+  if (_gameTimeline == nullptr) return 0;
+  return static_cast<double>(_gameTimeline->currentFrame()) * static_cast<double>(_gameTimeline->frameTime());
+}
+
+int BossAIHintManager::getRandomCombinationIndex(int max) {
+  return _random != nullptr && max > 0 ? _random->nextInt(max) : 0;
 }
 
 void BossAIHintManager::changePriority() {
-  const bool opponentTurn = _field && !_field->player;
-  if (!_bossAIController || _bossAIController->count() != 2 || !opponentTurn) return;
+  const bool opponentTurn = _field != nullptr && !_field->player;
+  if (_bossAIController == nullptr || _bossAIController->count() != 2 || !opponentTurn) return;
   _bossChangePriority = true;
-  for (int type : BOSS_PRIORITY_TYPES())
-    if (_percents.count(type)) _weights[type] = _percents[type] * MULTIPLIER;
+  for (const CheckerPtr& checker : _checkers)
+    if (checker->behaviorData && listed(BOSS_PRIORITY_TYPES(), checker->type()))
+      checker->weight = checker->behaviorData->percent() * MULTIPLIER;
   Cc::log("Boss AI chenge priority on last move in bonus stack");
 }
 
 void BossAIHintManager::resetPriority() {
   if (!_bossChangePriority) return;
   _bossChangePriority = false;
-  for (const auto& [type, value] : _percents) _weights[type] = value;
+  for (const CheckerPtr& checker : _checkers)
+    if (checker->behaviorData) checker->weight = checker->behaviorData->percent();
 }
 
-int BossAIHintManager::getRandomCombinationIndex(int max) { return _random && max > 0 ? _random->nextInt(max) : 0; }
-
-void BossAIHintManager::startAnalyzeCombinations() {
-  _bestCombination = nullptr;
-  if (_field) {
-    // The listing leaves its trial directions in the stones' last moves,
-    // which later matches read: looking at the board must change nothing.
-    _lastMoves.clear();
-    for (int y = 0; y < _field->height(); ++y)
-      for (int x = 0; x < _field->width(); ++x)
-        if (_field->getCell(x, y))
-          if (const auto& stone = _field->getStone(x, y)) _lastMoves.emplace_back(stone.get(), stone->lastMove);
-    const GameField::CombinationList moves = _field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance);
-    for (const auto& [stone, last] : _lastMoves) stone->lastMove = last;
-    if (!moves.empty()) {
-      changePriority();
-      _bestCombination = moves[static_cast<std::size_t>(getRandomCombinationIndex(static_cast<int>(moves.size())))];
-      resetPriority();
-    }
+void BossAIHintManager::updateEase(int multiplier) {
+  if (multiplier < 101 || _easeChangePriority) return;
+  _easeChangePriority = true;
+  for (const CheckerPtr& checker : _checkers) {
+    if (!checker->behaviorData || !listed(EASE_PRIORITY_TYPES(), checker->type())) continue;
+    const int base = checker->behaviorData->percent();
+    checker->weight = multiplier / 100 * base;
+    Cc::log("Update Ease Boss AI multiplier: " + std::to_string(multiplier) + ", defaultWeight: " +
+            std::to_string(base) + ", currentWeight: " + std::to_string(checker->weight));
   }
-  foundation::events::Event done(COMBINATION_ANALIZE_COMPLETE);
-  dispatcher->dispatchEvent(done);
 }
 
 // Every injection is optional: small boards in tests hold the controller without its neighbours.
-INJECT_CLASS(BossAIHintManager, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.BossAIHintManager", nullptr,
+INJECT_CLASS(BossAIHintManager, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.BossAIHintManager",
+    "com.tramlo.vantrel.game.unitTest.behaviorPatterns.HintsManager",
     R"({"vars":[{"name":"_bossAIController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"},)"
-    R"({"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+    R"({"name":"_hintsManager","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.unitTest.behaviorPatterns.HintsManager"},)"
     R"({"name":"_random","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"}],)"
-    R"("methods":[{"name":"initilize","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    R"("methods":[]})")
     .ctor<>()
     .field("_bossAIController", &BossAIHintManager::_bossAIController)
-    .field("_field", &BossAIHintManager::_field)
-    .field("_random", &BossAIHintManager::_random)
-    .method("initilize", &BossAIHintManager::initilize);
+    .field("_hintsManager", &BossAIHintManager::_hintsManager)
+    .field("_random", &BossAIHintManager::_random);
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns

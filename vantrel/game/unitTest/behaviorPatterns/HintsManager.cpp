@@ -102,6 +102,7 @@ void HintsManager::initilize() {
   cloneField();
   GameField* copy = _cloneGameBulder ? _cloneGameBulder->getField() : nullptr;
   _goalUtils = std::make_shared<GoalPriorityUtils>(_field, copy, _LCController, _bonusCollector, getRequirements());
+  _linkedCopy = copy;
   addChecker(std::make_shared<ColorCellsBehavior>(), 1);
   addChecker(std::make_shared<AntiColorCellsBehavior>(), 16);
   addChecker(std::make_shared<BonusesMergeBehavior>(), 2);
@@ -142,9 +143,11 @@ void HintsManager::cloneField() {
 
 void HintsManager::startCopy() {
   // A builder made before its level could be copied builds the copy now.
-  if (!_cloneGameBulder || !_goalUtils || _cloneGameBulder->started()) return;
-  _cloneGameBulder->start();
+  if (!_cloneGameBulder || !_goalUtils) return;
+  if (!_cloneGameBulder->started()) _cloneGameBulder->start();
   GameField* copy = _cloneGameBulder->getField();
+  if (copy == nullptr || copy == _linkedCopy) return;
+  _linkedCopy = copy;
   _goalUtils->cloneField(copy);
   for (const CheckerPtr& checker : _checkers) checker->cloneField = copy;
 }
@@ -180,7 +183,7 @@ void HintsManager::startAnalyzeCombinations() {
   _pending = nullptr;
   _bestCombination = nullptr;
   _analyzing = true;
-  _analyzeTime = graphics::Utils::GetTimerSeconds();
+  _analyzeTime = clockSeconds();
   _cloneGameBulder->activate();
   if (!_cloneGameBulder->configure()) {
     // Logged by the builder; an analysis of a copy out of line would
@@ -213,6 +216,8 @@ void HintsManager::startAnalyzeCombinations() {
   analyzeAllCombinations();
 }
 
+double HintsManager::clockSeconds() const { return graphics::Utils::GetTimerSeconds(); }
+
 HintsManager::CombinationList HintsManager::filterCombinations(CombinationList combinations) {
   if (static_cast<int>(combinations.size()) <= MAXIMUM_COMBINATIONS) return combinations;
   static misc::sort::PrioritedCombinationSorter sorter;
@@ -228,7 +233,8 @@ void HintsManager::analyzeAllCombinations() {
   if (_index < static_cast<int>(_combinations.size())) {
     _pending = std::make_shared<timeline::actions::AnaliseCombinationAction>(
         _combinations[static_cast<std::size_t>(_index)], _cloneGameBulder.get());
-    _gameTimeline->addAction(_pending, MOVE_DELAY);
+    _gameTimeline->addAction(_pending, MOVE_DELAY + _extraDelay);
+    _extraDelay = 0;
   } else {
     finishAnalyzeCombinations();
   }
@@ -279,7 +285,7 @@ int HintsManager::getBehaviorType(Combination& combination, const StoneList& sto
 void HintsManager::finishAnalyzeCombinations() {
   if (!_analyzing) return;
   _bestCombination = getCombinationNext();
-  _analyzeTime = graphics::Utils::GetTimerSeconds() - _analyzeTime;
+  _analyzeTime = clockSeconds() - _analyzeTime;
   stopAnalyzeCombinations();
   graphics::M3GameEvent done(COMBINATION_ANALIZE_COMPLETE);
   dispatcher->dispatchEvent(done);

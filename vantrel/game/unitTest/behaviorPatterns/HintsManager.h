@@ -117,6 +117,8 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   }
   virtual void changePriority() {}
   virtual void resetPriority() {}
+  // The builder as it is, its copy perhaps not built yet.
+  std::shared_ptr<CloneGameBuilder> cloneGameBuilder() const { return _cloneGameBulder; }
 
   // Classifies and scores one trial move; files it with the checkers.
   void updateCheckers(CombinationData& data);
@@ -141,6 +143,8 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
 
   void onCombinationData(std::shared_ptr<CombinationData> data) { completeCreateCombinationDataCallback(data); }
   void startAnalysisAndShow();
+  // The clock the analysis is timed on, in seconds.
+  virtual double clockSeconds() const;
   // Builds the board copy when it is first needed.
   void startCopy();
 
@@ -168,6 +172,11 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   // Scratch of the classification: the checker indexes one move has joined.
   std::vector<int> _usedIndexes;
   bool _initialised = false;
+  // Added once to the wait before the next candidate.
+  float _extraDelay = 0;
+  // The copy the goal priorities and the checkers look at: the shared
+  // builder may have built it for the other manager.
+  GameField* _linkedCopy = nullptr;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns
