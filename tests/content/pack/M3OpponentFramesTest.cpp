@@ -50,7 +50,9 @@ TEST(M3Opponent, BossAILevelsPlayTheSameGameWhateverTheFrameLengths) {
       EXPECT_EQ(m3test::resultLine(run.out), m3test::resultLine(base.out)) << testing::PrintToString(frames[n]);
       EXPECT_EQ(boardHashes(run.out), boards) << testing::PrintToString(frames[n]);
       // The default frames again: the same recording, record for record.
-      if (frames[n].empty()) EXPECT_EQ(readFile(again), readFile(first));
+      if (frames[n].empty()) {
+        EXPECT_EQ(readFile(again), readFile(first));
+      }
       std::vector<std::string> replay{"replay", again, "--quiet"};
       replay.insert(replay.end(), frames[n].begin(), frames[n].end());
       const Outcome replayed = m3(replay);
