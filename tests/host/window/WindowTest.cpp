@@ -24,97 +24,17 @@
 #include "apps/lumen-demo/DrawablesScene.h"
 #include "apps/lumen-demo/TextScene.h"
 #include "host/engine/Png.h"
+#include "tests/host/window/WindowSupport.h"
 
 namespace {
 
-// A child process, ended when the handle goes.
-struct Child {
-  pid_t pid = -1;
-  ~Child() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-  }
-};
-
-bool executable(const char* path) { return access(path, X_OK) == 0; }
-
-// Starts Xvfb on a display number it picks itself (-displayfd), so parallel
-// runs never race for one.
-std::optional<std::string> startXvfb(Child& server) {
-  const char* xvfb = "/usr/bin/Xvfb";
-  if (!executable(xvfb)) return std::nullopt;
-  int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
-  server.pid = fork();
-  if (server.pid == 0) {
-    close(fds[0]);
-    const std::string fd = std::to_string(fds[1]);
-    const int devnull = open("/dev/null", O_WRONLY);
-    dup2(devnull, 1);
-    dup2(devnull, 2);
-    execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  pollfd p{fds[0], POLLIN, 0};
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (poll(&p, 1, 200) > 0) {
-      char buf[16];
-      const ssize_t n = read(fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      number.append(buf, static_cast<std::size_t>(n));
-      if (number.find('\n') != std::string::npos) break;
-    }
-  }
-  close(fds[0]);
-  while (!number.empty() && (number.back() == '\n' || number.back() == '\r')) number.pop_back();
-  if (number.empty()) return std::nullopt;
-  return ":" + number;
-}
-
-// Runs the program with a display and the leak-check settings for it;
-// gives its exit code, or -1 when it did not end in time (kept below the
-// test's own time limit, so the Xvfb of the test is always ended).
-int runDemo(const std::string& display, const std::vector<std::string>& args, int timeoutSeconds,
-            bool quiet = false, const std::string& output = "/dev/null", const char* program = M3_TEST_LUMEN_DEMO) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(out, 1);
-    if (quiet) dup2(out, 2);
-    setenv("DISPLAY", display.c_str(), 1);
-    // No leak check for this one process: the GL driver that SDL loads
-    // (Mesa, llvmpipe) keeps allocations past exit and is unloaded before
-    // LeakSanitizer looks, so its reports come from an "unknown module" that
-    // no suppression can name. Address and undefined-behaviour checks stay
-    // on; the display list's own leaks are checked by its headless tests.
-    std::string asan = "detect_leaks=0";
-    if (const char* old = std::getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
-    setenv("ASAN_OPTIONS", asan.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program, argv.data());
-    _exit(127);
-  }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+using windowtest::Child;
+using windowtest::Image;
+using windowtest::near;
+using windowtest::readPng;
+using windowtest::rgbAt;
+using windowtest::runDemo;
+using windowtest::startXvfb;
 
 struct Probe {
   const char* what;
@@ -182,15 +102,7 @@ TEST(LumenDemoWindow, ScreenshotShowsTheSceneAtTheProbes) {
 
 namespace {
 
-using Image = host::engine::Png::Image;
 using Field = demo::TextScene::Field;
-
-std::optional<Image> readPng(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return host::engine::Png::decode(bytes);
-}
 
 // The pixels of a window rectangle within `tolerance` of a colour: how many,
 // and their bounding box.
@@ -295,12 +207,6 @@ TEST(LumenDemoWindow, TextSceneShowsEveryFontAndEffect) {
 }
 
 namespace {
-
-std::uint32_t rgbAt(const Image& image, int x, int y) {
-  const std::uint8_t* px =
-      &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4];
-  return static_cast<std::uint32_t>(px[0] << 16 | px[1] << 8 | px[2]);
-}
 
 // A colour over the background at an alpha.
 constexpr std::uint32_t over(std::uint32_t rgb, float alpha) {
@@ -475,12 +381,6 @@ namespace {
 // The body colour at the centre of each regular stone kind's view.
 const std::pair<char, std::uint32_t> STONE_BODIES[] = {{'R', 0xEC7469}, {'O', 0xF4A95E}, {'Y', 0xF5DB5F},
                                                        {'G', 0x79CA76}, {'B', 0x6C9FE8}, {'P', 0xB37BE0}};
-
-bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
-  for (int shift : {16, 8, 0})
-    if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > tolerance) return false;
-  return true;
-}
 
 }  // namespace
 
