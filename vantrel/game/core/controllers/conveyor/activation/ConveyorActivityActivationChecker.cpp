@@ -12,44 +12,24 @@ namespace vantrel::game::core::controllers::conveyor::activation {
 ConveyorActivityActivationChecker::ConveyorActivityActivationChecker() = default;
 ConveyorActivityActivationChecker::~ConveyorActivityActivationChecker() = default;
 
-void ConveyorActivityActivationChecker::add(Conveyor* conveyor) {
-  if (!conveyor) return;
-  for (GameCell* cell : conveyor->union_())
-    if (cell) _cells[cell] = conveyor;
-  ++_conveyorCount;
-}
+void ConveyorActivityActivationChecker::add(Conveyor* conveyor) { _tally.add(conveyor); }
 
 void ConveyorActivityActivationChecker::updateExplosion(Explosion* explosion) {
-  if (!explosion || _activatedCount >= _conveyorCount) return;
+  if (!explosion || _tally.full()) return;
   const std::shared_ptr<Explosion> parent = explosion->parentExplosion.lock();
   using platform::activation::ActivityActivationChecker;
   if (ActivityActivationChecker::availableExplosion(explosion) ||
-      ActivityActivationChecker::availableExplosion(parent.get())) processExplosion(explosion);
+      ActivityActivationChecker::availableExplosion(parent.get()))
+    processExplosion(explosion);
 }
 
-void ConveyorActivityActivationChecker::processExplosion(Explosion* explosion) {
-  if (!_field || !explosion || !explosion->stone()) return;
-  GameCell* cell = _field->getCell(explosion->stone()->posX(), explosion->stone()->posY());
-  if (!cell) return;
-  auto found = _cells.find(cell);
-  if (found == _cells.end()) return;
-  bool& activated = _conveyorsActivated[found->second];
-  if (activated) return;
-  activated = true;
-  ++_activatedCount;
-}
+void ConveyorActivityActivationChecker::processExplosion(Explosion* explosion) { _tally.hit(_field, explosion); }
 
-bool ConveyorActivityActivationChecker::check(Conveyor* conveyor) {
-  auto found = _conveyorsActivated.find(conveyor);
-  return found != _conveyorsActivated.end() && found->second;
-}
+bool ConveyorActivityActivationChecker::check(Conveyor* conveyor) { return _tally.check(conveyor); }
 
-void ConveyorActivityActivationChecker::clear() {
-  _conveyorsActivated.clear();
-  _activatedCount = 0;
-}
+void ConveyorActivityActivationChecker::clear() { _tally.clear(); }
 
-bool ConveyorActivityActivationChecker::isAnyActivated() const { return _activatedCount > 0; }
+bool ConveyorActivityActivationChecker::isAnyActivated() const { return _tally.any(); }
 
 INJECT_CLASS(ConveyorActivityActivationChecker,
              "com.tramlo.vantrel.game.core.controllers.conveyor.activation.ConveyorActivityActivationChecker",

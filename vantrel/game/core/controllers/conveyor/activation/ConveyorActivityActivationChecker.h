@@ -1,7 +1,6 @@
 #pragma once
-#include <unordered_map>
-
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/core/controllers/platform/activation/ActivationTally.h"
 #include "vantrel/game/core/controllers/conveyor/activation/ConveyorBaseActivationChecker.h"
 
 namespace vantrel::game {
@@ -29,10 +28,7 @@ class ConveyorActivityActivationChecker : public ConveyorBaseActivationChecker {
   INJECT_DECLARE();
 
   GameField* _field = nullptr;
-  std::unordered_map<GameCell*, Conveyor*> _cells;
-  std::unordered_map<Conveyor*, bool> _conveyorsActivated;
-  int _conveyorCount = 0;
-  int _activatedCount = 0;
+  platform::activation::ActivityTally<Conveyor> _tally;
 };
 
 }  // namespace vantrel::game::core::controllers::conveyor::activation

@@ -12,23 +12,15 @@ namespace vantrel::game::core::controllers::conveyor::activation {
 ConveyorTrigerActivationChecker::ConveyorTrigerActivationChecker() = default;
 ConveyorTrigerActivationChecker::~ConveyorTrigerActivationChecker() = default;
 
-void ConveyorTrigerActivationChecker::add(Conveyor* conveyor) {
-  if (conveyor) _conveyor.push_back(conveyor);
-}
+void ConveyorTrigerActivationChecker::add(Conveyor* conveyor) { _tally.add(conveyor); }
 
-bool ConveyorTrigerActivationChecker::check(Conveyor* conveyor) { return _conveyorActivated.count(conveyor) != 0; }
+bool ConveyorTrigerActivationChecker::check(Conveyor* conveyor) { return _tally.check(conveyor); }
 
-void ConveyorTrigerActivationChecker::clear() {
-  _conveyorActivated.clear();
-  _activatedCount = 0;
-}
+void ConveyorTrigerActivationChecker::clear() { _tally.clear(); }
 
-int ConveyorTrigerActivationChecker::steps(Conveyor* conveyor) {
-  auto found = _conveyorActivated.find(conveyor);
-  return found == _conveyorActivated.end() ? 0 : found->second;
-}
+int ConveyorTrigerActivationChecker::steps(Conveyor* conveyor) { return _tally.steps(conveyor); }
 
-bool ConveyorTrigerActivationChecker::isAnyActivated() const { return _activatedCount > 0; }
+bool ConveyorTrigerActivationChecker::isAnyActivated() const { return _tally.any(); }
 
 void ConveyorTrigerActivationChecker::initialise() {
   if (!_ed || _listening) return;
@@ -49,11 +41,7 @@ void ConveyorTrigerActivationChecker::destroyedTrigerHandler(foundation::events:
   if (!game) return;
   auto trigger = game->data().as<stonesComponents::PlatformTriggerData>();
   if (!trigger) return;
-  for (Conveyor* conveyor : _conveyor) {
-    if (!conveyor->data() || conveyor->data()->id != trigger->id) continue;
-    ++_conveyorActivated[conveyor];
-    ++_activatedCount;
-  }
+  _tally.trigger(trigger->id);
 }
 
 INJECT_CLASS(ConveyorTrigerActivationChecker,

@@ -1,9 +1,7 @@
 #pragma once
-#include <unordered_map>
-#include <vector>
-
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/core/controllers/platform/activation/ActivationTally.h"
 #include "vantrel/game/core/controllers/conveyor/activation/ConveyorBaseActivationChecker.h"
 
 namespace foundation::events {
@@ -37,9 +35,7 @@ class ConveyorTrigerActivationChecker : public ConveyorBaseActivationChecker {
   INJECT_DECLARE();
 
   foundation::events::IEventDispatcher* _ed = nullptr;
-  std::vector<Conveyor*> _conveyor;
-  std::unordered_map<Conveyor*, int> _conveyorActivated;
-  int _activatedCount = 0;
+  platform::activation::TriggerTally<Conveyor> _tally;
   foundation::events::IEventDispatcher* _listening = nullptr;
 };
 

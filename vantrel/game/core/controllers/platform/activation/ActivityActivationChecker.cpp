@@ -15,42 +15,21 @@ bool ActivityActivationChecker::availableExplosion(const Explosion* explosion) {
   return explosion && (explosion->userMarch() || explosion->isSuper() || explosion->fromBooster);
 }
 
-void ActivityActivationChecker::addPlatforms(Platform* platform) {
-  if (!platform) return;
-  for (GameCell* cell : platform->union_())
-    if (cell) _cells[cell] = platform;
-  ++_platformsCount;
-}
+void ActivityActivationChecker::addPlatforms(Platform* platform) { _tally.add(platform); }
 
 void ActivityActivationChecker::updateExplosion(Explosion* explosion) {
-  if (!explosion || _activatedCount >= _platformsCount) return;
+  if (!explosion || _tally.full()) return;
   const std::shared_ptr<Explosion> parent = explosion->parentExplosion.lock();
   if (availableExplosion(explosion) || availableExplosion(parent.get())) processExplosion(explosion);
 }
 
-void ActivityActivationChecker::processExplosion(Explosion* explosion) {
-  if (!_field || !explosion || !explosion->stone()) return;
-  GameCell* cell = _field->getCell(explosion->stone()->posX(), explosion->stone()->posY());
-  if (!cell) return;
-  auto found = _cells.find(cell);
-  if (found == _cells.end()) return;
-  bool& activated = _platformsActivated[found->second];
-  if (activated) return;
-  activated = true;
-  ++_activatedCount;
-}
+void ActivityActivationChecker::processExplosion(Explosion* explosion) { _tally.hit(_field, explosion); }
 
-bool ActivityActivationChecker::check(Platform* platform) {
-  auto found = _platformsActivated.find(platform);
-  return found != _platformsActivated.end() && found->second;
-}
+bool ActivityActivationChecker::check(Platform* platform) { return _tally.check(platform); }
 
-void ActivityActivationChecker::clear() {
-  _platformsActivated.clear();
-  _activatedCount = 0;
-}
+void ActivityActivationChecker::clear() { _tally.clear(); }
 
-bool ActivityActivationChecker::isAnyActivated() const { return _activatedCount > 0; }
+bool ActivityActivationChecker::isAnyActivated() const { return _tally.any(); }
 
 INJECT_CLASS(ActivityActivationChecker,
              "com.tramlo.vantrel.game.core.controllers.platform.activation.ActivityActivationChecker",

@@ -1,7 +1,6 @@
 #pragma once
-#include <unordered_map>
-
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/core/controllers/platform/activation/ActivationTally.h"
 #include "vantrel/game/core/controllers/platform/activation/BasePlatformActivationChecker.h"
 
 namespace vantrel::game {
@@ -32,10 +31,7 @@ class ActivityActivationChecker : public BasePlatformActivationChecker {
   INJECT_DECLARE();
 
   GameField* _field = nullptr;
-  std::unordered_map<GameCell*, Platform*> _cells;
-  std::unordered_map<Platform*, bool> _platformsActivated;
-  int _platformsCount = 0;
-  int _activatedCount = 0;
+  ActivityTally<Platform> _tally;
 };
 
 }  // namespace vantrel::game::core::controllers::platform::activation

@@ -12,23 +12,15 @@ namespace vantrel::game::core::controllers::platform::activation {
 TrigerActivationChecker::TrigerActivationChecker() = default;
 TrigerActivationChecker::~TrigerActivationChecker() = default;
 
-void TrigerActivationChecker::addPlatforms(Platform* platform) {
-  if (platform) _platforms.push_back(platform);
-}
+void TrigerActivationChecker::addPlatforms(Platform* platform) { _tally.add(platform); }
 
-bool TrigerActivationChecker::check(Platform* platform) { return _platformsActivated.count(platform) != 0; }
+bool TrigerActivationChecker::check(Platform* platform) { return _tally.check(platform); }
 
-void TrigerActivationChecker::clear() {
-  _platformsActivated.clear();
-  _activatedCount = 0;
-}
+void TrigerActivationChecker::clear() { _tally.clear(); }
 
-int TrigerActivationChecker::steps(Platform* platform) {
-  auto found = _platformsActivated.find(platform);
-  return found == _platformsActivated.end() ? 0 : found->second;
-}
+int TrigerActivationChecker::steps(Platform* platform) { return _tally.steps(platform); }
 
-bool TrigerActivationChecker::isAnyActivated() const { return _activatedCount > 0; }
+bool TrigerActivationChecker::isAnyActivated() const { return _tally.any(); }
 
 void TrigerActivationChecker::initialise() {
   if (!_ed || _listening) return;
@@ -49,11 +41,7 @@ void TrigerActivationChecker::destroyedTrigerHandler(foundation::events::Event& 
   if (!game) return;
   auto trigger = game->data().as<stonesComponents::PlatformTriggerData>();
   if (!trigger) return;
-  for (Platform* platform : _platforms) {
-    if (!platform->data() || platform->data()->id != trigger->id) continue;
-    ++_platformsActivated[platform];
-    ++_activatedCount;
-  }
+  _tally.trigger(trigger->id);
 }
 
 INJECT_CLASS(TrigerActivationChecker,

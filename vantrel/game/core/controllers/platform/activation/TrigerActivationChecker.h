@@ -1,9 +1,7 @@
 #pragma once
-#include <unordered_map>
-#include <vector>
-
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/core/controllers/platform/activation/ActivationTally.h"
 #include "vantrel/game/core/controllers/platform/activation/BasePlatformActivationChecker.h"
 
 namespace foundation::events {
@@ -37,9 +35,7 @@ class TrigerActivationChecker : public BasePlatformActivationChecker {
   INJECT_DECLARE();
 
   foundation::events::IEventDispatcher* _ed = nullptr;
-  std::vector<Platform*> _platforms;
-  std::unordered_map<Platform*, int> _platformsActivated;
-  int _activatedCount = 0;
+  TriggerTally<Platform> _tally;
   foundation::events::IEventDispatcher* _listening = nullptr;
 };
 
