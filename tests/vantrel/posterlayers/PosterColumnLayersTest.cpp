@@ -347,6 +347,10 @@ TEST_F(LayersTest, APlatformMoveRebindsEachTileToItsTravellingCell) {
   EXPECT_EQ(layer->getView(1, 0), tileA);
   EXPECT_EQ(layer->getView(1, 1), tileB);
   EXPECT_EQ(layer->getView(0, 0), nullptr);
+  // A tile an effect removes is no longer handed out by the snapshot.
+  layer->removeView(b);
+  EXPECT_EQ(layer->getView(1, 1), nullptr);
+  EXPECT_EQ(layer->getView(1, 0), tileA);
   layer->dispose();
 }
 
