@@ -112,6 +112,21 @@ TEST_F(BorderTest, PlatformNeighboursGoToTheBackBatch) {
       EXPECT_EQ(piece.find(own), std::string::npos) << piece;
 }
 
+// The title's pieces with the engine's own neighbour tests ('p' for a platform).
+class EngineNeighbourCodes : public pollek::graphics::layers::PollekkFieldBorder {
+ public:
+  char getKeyNeighbourCorner(int x, int y) override { return FieldBorder::getKeyNeighbourCorner(x, y); }
+  bool getNeedCheckCorner(int x, int y) override { return FieldBorder::getNeedCheckCorner(x, y); }
+};
+
+TEST_F(BorderTest, WithTheEngineCodesAPlatformGetsNoCornersButItsLinesStay) {
+  Frame<EngineNeighbourCodes> frame({"...", ".p.", "..."});
+  frame.border->populate();
+  EXPECT_EQ(keyCounts(frame.pieces()), (std::map<std::string, int>{{"--", 4}, {"l", 16}}));
+  // The four lines towards the platform, under the cells.
+  EXPECT_EQ(frame.back().size(), 4u);
+}
+
 TEST_F(BorderTest, TheWholeAreaInViewIsFramedByTheOutlineOnce) {
   Frame<> frame({"...", "...", "..."});
   frame.border->populate();
