@@ -142,6 +142,21 @@ TEST_F(BorderTest, TheWholeAreaInViewIsFramedByTheOutlineOnce) {
   EXPECT_TRUE(frame.back().empty());
 }
 
+TEST_F(BorderTest, AHoleOnTheViewsEdgeBreaksTheOutlineWithCorners) {
+  Frame<> frame({"..#..", "....."});
+  frame.border->populate();
+  const std::vector<std::string> front = frame.front();
+  auto has = [&](const char* quad) { return std::find(front.begin(), front.end(), quad) != front.end(); };
+  // The top line stops at the hole with a corner and starts again after it with one.
+  EXPECT_TRUE(has("128,-12 12x12"));
+  EXPECT_TRUE(has("180,-12 12x12"));
+  for (const char* line : {"0,-12 64x12", "64,-12 64x12", "192,-12 64x12", "256,-12 64x12"}) EXPECT_TRUE(has(line)) << line;
+  EXPECT_FALSE(has("128,-12 64x12"));
+  // The hole's sides and its inner corners come from the inner pass.
+  EXPECT_TRUE(has("128,0 12x55"));
+  EXPECT_TRUE(has("128,52 12x12"));
+}
+
 TEST_F(BorderTest, AnInnerHoleIsDrawnByTheInnerPass) {
   Frame<> frame({"...", ".#.", "..."});
   frame.border->populate();
