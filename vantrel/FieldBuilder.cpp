@@ -543,6 +543,7 @@ FieldBuilder::ComponentList FieldBuilder::graphicComponents() {
       "com.tramlo.vantrel.graphics.layers.BackgroundLayer",
       "com.tramlo.vantrel.graphics.layers.BonusLollipopLayer",
       "com.tramlo.vantrel.graphics.layers.ColumnLayer",
+      "com.tramlo.vantrel.graphics.layers.PostersLayer",
       "com.tramlo.vantrel.graphics.layers.MotionLayer",
       "com.tramlo.vantrel.graphics.layers.IceLayer",
       "com.tramlo.vantrel.graphics.layers.PuddleLayer",

@@ -20,6 +20,7 @@
 #include "vantrel/game/generators/GeneratorContainer.h"
 #include "vantrel/game/requirements/RequirementCheckers.h"
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
+#include "vantrel/graphics/layers/FieldBorder.h"
 
 namespace vantrel {
 
@@ -50,6 +51,7 @@ void LevelWiring::mapInto(inject::Injector& level,
   level.map<stoneGenerators::StoneGenerator>().toSingleton(stoneGenerator);
   if (scoreController) level.map<ScoreController>().toType(scoreController);
   if (generatorContainer) level.map<generators::GeneratorContainer>().toType(generatorContainer);
+  if (fieldBorder) level.map<graphics::layers::FieldBorder>().toSingleton(fieldBorder);
   if (more) more(level);
 }
 

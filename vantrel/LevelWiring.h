@@ -38,6 +38,8 @@ struct LevelWiring {
   // None: the class the board builder's list names.
   ClassRef generatorContainer = nullptr;
   ClassRef scoreController = nullptr;
+  // The board's frame (the title's subclass); none: the board has no frame.
+  ClassRef fieldBorder = nullptr;
   // Further mappings (a test's stand-ins), made last.
   std::function<void(inject::Injector&)> more;
 

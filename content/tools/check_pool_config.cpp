@@ -24,6 +24,8 @@
 #include "animation/objects/RigData.h"
 #include "host/headless/HeadlessEngine.h"
 #include "pollek/graphics/PollekStoneAssets.h"
+#include "pollek/graphics/layers/PollekkFieldBorder.h"
+#include "vantrel/graphics/layers/PostersLayer.h"
 #include "vantrel/graphics/GraphicsFactory.h"
 #include "vantrel/graphics/gfx/CellArt.h"
 #include "vantrel/graphics/pools/PoolConfigItem.h"
@@ -104,6 +106,15 @@ int main(int argc, char** argv) {
       }
     // The cell layers' art.
     for (const auto& region : vantrel::graphics::gfx::CellArt::regionIds())
+      if (!vantrel::graphics::GraphicsFactory::getRegionByName(region)) {
+        std::cerr << "check_pool_config: the board atlas (skeleton "
+                  << vantrel::graphics::GraphicsFactory::ARMATURE_ID << ") has no region " << region << "\n";
+        ++problems;
+      }
+    // The board frame's pieces and the poster picture.
+    std::vector<std::string> frameArt = pollek::graphics::layers::PollekkFieldBorder::regionIds();
+    frameArt.push_back(vantrel::graphics::layers::PostersLayer::POSTER_REGION);
+    for (const auto& region : frameArt)
       if (!vantrel::graphics::GraphicsFactory::getRegionByName(region)) {
         std::cerr << "check_pool_config: the board atlas (skeleton "
                   << vantrel::graphics::GraphicsFactory::ARMATURE_ID << ") has no region " << region << "\n";

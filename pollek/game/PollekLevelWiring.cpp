@@ -4,6 +4,7 @@
 #include "pollek/game/PollekBonusCollector.h"
 #include "pollek/game/PollekCombinationFinder.h"
 #include "pollek/game/PollekScoreController.h"
+#include "pollek/graphics/layers/PollekkFieldBorder.h"
 
 namespace pollek::game {
 
@@ -12,6 +13,7 @@ PollekLevelWiring::PollekLevelWiring() {
   combinationFinder = classOf<PollekCombinationFinder>();
   bonusCollector = classOf<PollekBonusCollector>();
   scoreController = classOf<PollekScoreController>();
+  fieldBorder = classOf<graphics::layers::PollekkFieldBorder>();
 }
 
 }  // namespace pollek::game

@@ -14,10 +14,13 @@
 #include "vantrel/graphics/layers/CellsBackLayer.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/layers/ClipMaskLayer.h"
+#include "vantrel/graphics/layers/ColumnLayer.h"
+#include "vantrel/graphics/layers/FieldBorder.h"
 #include "vantrel/graphics/layers/IceLayer.h"
 #include "vantrel/graphics/layers/InkLayer.h"
 #include "vantrel/graphics/layers/MaskLayer.h"
 #include "vantrel/graphics/layers/PlatformsLayer.h"
+#include "vantrel/graphics/layers/PostersLayer.h"
 #include "vantrel/graphics/layers/PuddleLayer.h"
 #include "vantrel/graphics/states/BonusState.h"
 #include "vantrel/graphics/states/PlayState.h"
@@ -61,6 +64,7 @@ void FieldWrapper::dispose() {
   disposeStates();
   if (_disposed) return;
   _disposed = true;
+  if (_fieldBorder) _fieldBorder->dispose();
   // The layers belong to the level's context, which disposes them; the stack only lets go.
   for (lumen::display::DisplayObject* layer : _layerStack)
     if (layer->parent() == this) removeChild(layer);
@@ -89,17 +93,24 @@ void FieldWrapper::initLayers() {
     pushLayer(_maskLayer->layerBack.get());
   }
   pushLayer(_cellsBackLayer);
+  if (_fieldBorder) pushLayer(_fieldBorder->layerBack.get());
   pushLayer(_platformsLayer);
   pushLayer(_cellsLayer);
   pushLayer(_inkLayer);
+  pushLayer(_postersLayer);
   pushLayer(_iceLayer);
   pushLayer(_puddleLayer);
+  pushLayer(_columnLayer);
   initStoneLayers();
   if (_maskLayer) pushLayer(_maskLayer->layerFront.get());
   pushLayer(_clipMaskLayer);
+  if (_fieldBorder) pushLayer(_fieldBorder->layerFront.get());
   // The redraw order of the cell layers.
   for (layers::BaseCellLayer* layer : std::initializer_list<layers::BaseCellLayer*>{
            _cellsLayer, _platformsLayer, _iceLayer, _inkLayer, _puddleLayer})
+    if (layer) _cellLayers.push_back(layer);
+  // Posters and columns: carried by platform moves.
+  for (layers::BaseCellLayer* layer : std::initializer_list<layers::BaseCellLayer*>{_postersLayer, _columnLayer})
     if (layer) _cellLayers.push_back(layer);
 }
 
@@ -129,6 +140,7 @@ void FieldWrapper::initialize() {
   initLayers();
   updateField();
   if (_cellsLayer && _table && _table->activeArea()) _fieldRect = _cellsLayer->getFieldRect();
+  createBorder();
   initBack();
   resize();
 }
@@ -153,6 +165,7 @@ void FieldWrapper::udateFieldView() {
       for (int y = 0; y < _table->height(); ++y)
         if (game::GameCell* cell = _table->getCell(x, y)) updateCell(cell);
   if (_cellsBackLayer) _cellsBackLayer->drawBack();
+  if (_postersLayer) _postersLayer->synkPosterTable();
   resize();
 }
 
@@ -160,6 +173,17 @@ void FieldWrapper::resize() {
   if (_clipMaskLayer) _clipMaskLayer->updateTexture(_backgroundLayer);
   if (_backgroundLayer) _backgroundLayer->updateParticalBackgound();
   if (_maskLayer) _maskLayer->updateTexture(_backgroundLayer);
+  updateMask();
+}
+
+void FieldWrapper::createBorder() {
+  if (!_fieldBorder || _borderCreated) return;
+  _borderCreated = true;
+  _fieldBorder->init();
+}
+
+void FieldWrapper::updateMask() {
+  if (_fieldBorder && _borderCreated && !_disposed) _fieldBorder->populate();
 }
 
 int FieldWrapper::redrawBackIfChanged() {
@@ -176,6 +200,7 @@ bool FieldWrapper::hasVerticalScroll() const {
 void FieldWrapper::toogleVisibilityOfHelpersLayers(bool visible) {
   if (_maskLayer) _maskLayer->changeVisible(visible);
   if (_backgroundLayer) _backgroundLayer->visible(!visible);
+  updateMask();
 }
 
 void FieldWrapper::initBack() {
@@ -197,7 +222,10 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
              R"({"name":"_iceLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.IceLayer"},)"
              R"({"name":"_inkLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.InkLayer"},)"
              R"({"name":"_puddleLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.PuddleLayer"},)"
-             R"({"name":"_stoneLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.StoneLayer"}]})")
+             R"({"name":"_stoneLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.StoneLayer"},)"
+             R"({"name":"_fieldBorder","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.FieldBorder"},)"
+             R"({"name":"_postersLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.PostersLayer"},)"
+             R"({"name":"_columnLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.ColumnLayer"}]})")
     .ctor<>()
     .field("_injector", &FieldWrapper::_injector)
     .field("_field", &FieldWrapper::_field)
@@ -211,6 +239,9 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
     .field("_iceLayer", &FieldWrapper::_iceLayer)
     .field("_inkLayer", &FieldWrapper::_inkLayer)
     .field("_puddleLayer", &FieldWrapper::_puddleLayer)
-    .field("_stoneLayer", &FieldWrapper::_stoneLayer);
+    .field("_stoneLayer", &FieldWrapper::_stoneLayer)
+    .field("_fieldBorder", &FieldWrapper::_fieldBorder)
+    .field("_postersLayer", &FieldWrapper::_postersLayer)
+    .field("_columnLayer", &FieldWrapper::_columnLayer);
 
 }  // namespace vantrel::graphics

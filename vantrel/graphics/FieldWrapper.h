@@ -37,10 +37,13 @@ class BaseCellLayer;
 class CellsBackLayer;
 class CellsLayer;
 class ClipMaskLayer;
+class ColumnLayer;
+class FieldBorder;
 class IceLayer;
 class InkLayer;
 class MaskLayer;
 class PlatformsLayer;
+class PostersLayer;
 class PuddleLayer;
 class StoneLayer;
 }  // namespace layers
@@ -86,6 +89,9 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   // Shows the masks and hides the background layer, or the reverse.
   virtual void toogleVisibilityOfHelpersLayers(bool visible);
   virtual void initBack();
+  // The board's frame: set up once, then analysed again on every refresh.
+  virtual void createBorder();
+  virtual void updateMask();
   // Every stone on the board gets its view, brought up to date.
   virtual void updateStones();
   virtual const foundation::geom::Rectangle& fieldRect() const { return _fieldRect; }
@@ -114,6 +120,10 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   layers::InkLayer* _inkLayer = nullptr;
   layers::PuddleLayer* _puddleLayer = nullptr;
   layers::StoneLayer* _stoneLayer = nullptr;
+  // The board's frame, the posters and the columns.
+  layers::FieldBorder* _fieldBorder = nullptr;
+  layers::PostersLayer* _postersLayer = nullptr;
+  layers::ColumnLayer* _columnLayer = nullptr;
 
  protected:
   // Adds a layer on top of the stack.
@@ -133,6 +143,7 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   std::vector<layers::BaseCellLayer*> _cellLayers;
   foundation::geom::Rectangle _fieldRect;
   bool _layersBuilt = false;
+  bool _borderCreated = false;
   bool _disposed = false;
 };
 

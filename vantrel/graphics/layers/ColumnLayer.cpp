@@ -1,12 +1,146 @@
 #include "vantrel/graphics/layers/ColumnLayer.h"
 
+#include <algorithm>
+
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/layers/ColumnTile.h"
 
 namespace vantrel::graphics::layers {
 
-ColumnLayer::ColumnLayer() = default;
+using game::Direction;
+using game::stonesComponents::ColumnData;
+
+ColumnLayer::ColumnLayer() : BaseCellLayer("layer_field_column") {}
 ColumnLayer::~ColumnLayer() = default;
 
-INJECT_EXTERNAL_CLASS(ColumnLayer, "com.tramlo.vantrel.graphics.layers.ColumnLayer", nullptr, nullptr).ctor<>();
+std::string ColumnLayer::getPartId(const ColumnData& data, int index) {
+  const int n = static_cast<int>(data.cellsArea.size());
+  const bool up = data.direction == Direction::TOP;
+  std::string id;
+  if (index == 0)
+    id = up ? TOP : BOTTOM;
+  else if (index + 1 == n)
+    id = up ? BOTTOM : TOP;
+  else
+    id = MIDDLE;
+  if (data.direction == Direction::TOP || data.direction == Direction::BOTTOM)
+    id += "_vertical";
+  else if (data.direction == Direction::LEFT || data.direction == Direction::RIGHT)
+    id += "_horizontal";
+  if (data.type == ColumnData::PROGRESS) id += "_progress";
+  return id;
+}
+
+std::string ColumnLayer::getGraphic(const std::string& partId, int level) {
+  return level < 1 ? partId + "_destroyed" : partId + std::to_string(level);
+}
+
+void ColumnLayer::createdView() {
+  _duplicate = std::make_unique<vantrel::matrix::Table<TilePtr>>(_table ? _table->width() : 0,
+                                                                 _table ? _table->height() : 0);
+  _animations.clear();
+  if (!_table) return;
+  // Column by column, as the whole-table selection walks.
+  for (int x = 0; x < _table->width(); ++x)
+    for (int y = 0; y < _table->height(); ++y) {
+      game::GameCell* cell = _table->getCell(x, y);
+      if (cell && cell->isColumn()) createView(cell);
+    }
+}
+
+std::vector<ColumnLayer::Entry>::iterator ColumnLayer::find(const game::GameCell* cell) {
+  return std::find_if(_animations.begin(), _animations.end(), [cell](const Entry& e) { return e.first == cell; });
+}
+
+ColumnTile* ColumnLayer::tileOf(const game::GameCell* cell) const {
+  for (const Entry& e : _animations)
+    if (e.first == cell) return e.second.get();
+  return nullptr;
+}
+
+ColumnTile* ColumnLayer::createView(game::GameCell* cell) {
+  if (!cell || !cell->columnData) return nullptr;
+  const ColumnData& data = *cell->columnData;
+  const auto place = std::find(data.cellsArea.begin(), data.cellsArea.end(), cell);
+  const int index = place == data.cellsArea.end() ? 0 : static_cast<int>(place - data.cellsArea.begin());
+  auto tile = std::make_shared<ColumnTile>(getGraphic(getPartId(data, index), data.cellHealth(cell)));
+  const foundation::geom::Point p =
+      _grid ? _grid->getPoint(cell->posX(), cell->posY()) : CellsLayer::getPointStatic(cell->posX(), cell->posY());
+  tile->x(p.x);
+  tile->y(p.y);
+  tile->scaleX(data.direction == Direction::RIGHT ? -1.0f : 1.0f);
+  tile->cell = cell;
+  tile->posX = cell->posX();
+  tile->posY = cell->posY();
+  auto found = find(cell);
+  if (found != _animations.end())
+    found->second = tile;
+  else
+    _animations.emplace_back(cell, tile);
+  addChild(tile);
+  return tile.get();
+}
+
+void ColumnLayer::removeView(game::GameCell* cell) {
+  auto found = find(cell);
+  if (found == _animations.end()) return;
+  TilePtr tile = found->second;
+  _animations.erase(found);
+  // The snapshot must not hand out a tile that is gone.
+  if (_duplicate && _duplicate->getItem(tile->posX, tile->posY) == tile) _duplicate->putItem(tile->posX, tile->posY, nullptr);
+  tile->remove();
+}
+
+bool ColumnLayer::explodeCell(game::Explosion*, game::GameCell*) { return false; }
+
+void ColumnLayer::duplicateCells() {
+  const int width = _table ? _table->width() : 0, height = _table ? _table->height() : 0;
+  if (!_duplicate || _duplicate->width() != width || _duplicate->height() != height)
+    _duplicate = std::make_unique<vantrel::matrix::Table<TilePtr>>(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) _duplicate->putItem(x, y, nullptr);
+  for (const Entry& e : _animations) _duplicate->putItem(e.second->posX, e.second->posY, e.second);
+}
+
+void ColumnLayer::updateCells(game::GameCell* cell1, game::GameCell* cell2) {
+  if (!_duplicate || !cell1 || !cell2) return;
+  TilePtr tile = _duplicate->getItem(cell2->posX(), cell2->posY());
+  if (!tile) return;
+  auto old = find(tile->cell);
+  if (old != _animations.end() && old->second == tile) _animations.erase(old);
+  auto found = find(cell1);
+  if (found != _animations.end())
+    found->second = tile;
+  else
+    _animations.emplace_back(cell1, tile);
+  tile->cell = cell1;
+  tile->posX = cell1->posX();
+  tile->posY = cell1->posY();
+}
+
+lumen::display::DisplayObject* ColumnLayer::getView(int x, int y) {
+  return _duplicate ? _duplicate->getItem(x, y).get() : nullptr;
+}
+
+void ColumnLayer::dispose() {
+  _animations.clear();
+  _duplicate.reset();
+  BaseCellLayer::dispose();
+}
+
+INJECT_CLASS(ColumnLayer, "com.tramlo.vantrel.graphics.layers.ColumnLayer", "com.tramlo.vantrel.graphics.layers.BaseCellLayer",
+             R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
+             R"({"name":"_grid","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.graphics.layers.CellsLayer"}],)"
+             R"("methods":[{"name":"createdView","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    .ctor<>()
+    .field("_field", &ColumnLayer::_field)
+    .field("_grid", &ColumnLayer::_grid)
+    .method("createdView", &ColumnLayer::createdView);
 
 }  // namespace vantrel::graphics::layers

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "foundation/Object.h"
+#include "foundation/geom/Point.h"
 
 namespace vantrel::graphics::layers {
 
@@ -12,6 +13,8 @@ class ScoreLayer : public foundation::Object {
   ~ScoreLayer() override;
   // Shows the turn banner ("BOSS_TURN" / "USER_TURN") for the given seconds.
   virtual void showTurn(const std::string& /*complement*/, float /*seconds*/) {}
+  // Shows a score text at a board point (a collected poster's).
+  virtual void showScore(const foundation::geom::Point& /*point*/, int /*score*/) {}
 };
 
 }  // namespace vantrel::graphics::layers
