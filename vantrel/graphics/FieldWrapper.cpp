@@ -13,6 +13,7 @@
 #include "vantrel/graphics/layers/BackgroundLayer.h"
 #include "vantrel/graphics/layers/CellsBackLayer.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/graphics/layers/ClipMaskLayer.h"
 #include "vantrel/graphics/layers/IceLayer.h"
 #include "vantrel/graphics/layers/InkLayer.h"
@@ -95,6 +96,10 @@ void FieldWrapper::initLayers() {
   pushLayer(_iceLayer);
   pushLayer(_puddleLayer);
   initStoneLayers();
+  // Effects drawn over the stones (the swipe's selection), when the level has
+  // an effects layer.
+  if (_injector && _injector->hasMapping<layers::EffectsLayer>())
+    if (auto effects = _injector->getInstance<layers::EffectsLayer>()) pushLayer(effects->stoneEffects());
   if (_maskLayer) pushLayer(_maskLayer->layerFront.get());
   pushLayer(_clipMaskLayer);
   // The redraw order of the cell layers.
