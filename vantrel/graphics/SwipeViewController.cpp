@@ -88,7 +88,10 @@ void SwipeViewController::updateShowed(game::GameStone* swipeStone, const StoneL
           wrapper->scaleX(target);
           wrapper->scaleY(target);
         } else {
+          auto& running = _scaleTimelines[wrapper];
+          if (auto previous = running.lock()) previous->kill();
           auto timeline = tween::TweenTimeline::create();
+          running = timeline;
           if ((inChain || isStart) && pulse) timeline->append(tween::Tween::to(wrapper, 0.1f, scaleTo(target * 1.2f)));
           timeline->append(tween::Tween::to(wrapper, 0.08f, scaleTo(target)));
           timeline->play();

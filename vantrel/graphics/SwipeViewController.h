@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -9,6 +10,9 @@
 
 namespace lumen::display {
 class Sprite;
+}
+namespace tween {
+class TweenTimeline;
 }
 namespace vantrel::game {
 class FieldTable;
@@ -82,6 +86,10 @@ class SwipeViewController : public foundation::Object {
  private:
   INJECT_DECLARE();
 
+  // The running scale timeline of each view: a new one replaces it, or the
+  // older, longer pulse would outlast it and leave a stone that left the
+  // chain enlarged.
+  std::unordered_map<const StoneWrapper*, std::weak_ptr<tween::TweenTimeline>> _scaleTimelines;
   // Reused between updates.
   std::unordered_set<const game::GameStone*> _visibleSet;
   std::unordered_set<const game::GameStone*> _chainSet;
