@@ -73,7 +73,7 @@ void SwipeAutoAnimation::animate(game::GameStone* stone, StoneList list, StoneLi
                                  bool repeat) {
   // A pass still running would go on stepping beside the new one and the
   // hand would jump between them: end it as stop() does.
-  stop();
+  if (_running) stop();
   _stone = stone ? stone->sharedFromThis<game::GameStone>() : nullptr;
   _list = hold(list);
   _stones = hold(stones);
@@ -99,6 +99,7 @@ SwipeAutoAnimation::StoneList SwipeAutoAnimation::select(bool allowedMove) const
 }
 
 void SwipeAutoAnimation::play() {
+  _running = true;
   foundation::Object* wrapper = wrapperOf(_stone.get());
   if (auto* view = dynamic_cast<StoneWrapper*>(wrapper)) view->setCapture(false);
   if (_helpersHand) _helpersHand->setState(SWIPE_START, wrapper, ORIGIN, 0);
@@ -151,6 +152,7 @@ void SwipeAutoAnimation::repeatPlay() {
 
 void SwipeAutoAnimation::delayedComplete() {
   _swipeStarted = false;
+  _running = false;
   if (_helpersHand) _helpersHand->stop();
   if (_swipeView) {
     const StoneList none, movable = select(true);
@@ -168,6 +170,7 @@ void SwipeAutoAnimation::stop() {
     _swipeView->updateShowed(nullptr, &none, &all, true);
   }
   _swipeStarted = false;
+  _running = false;
   killPendingCalls();
 }
 

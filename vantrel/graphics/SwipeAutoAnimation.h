@@ -95,6 +95,8 @@ class SwipeAutoAnimation : public foundation::Object {
   bool _repeat = false;
   bool _swipeStarted = false;
   bool _speedUp = false;
+  // From play() until the pass completes or is stopped (repeats included).
+  bool _running = false;
   // What the swipe view is handed; reused.
   StoneList _drawn;
   StoneList _visible;

@@ -139,8 +139,8 @@ class SwipeTest : public graphicstest::GraphicsTest {
   // Seconds of tween time, in frames of 1/100 s.
   void run(float seconds) {
     for (int i = 0, n = static_cast<int>(std::lround(seconds * 100)); i < n; ++i) {
-      step(0.01f);
       clock += 0.01f;
+      step(0.01f);
     }
   }
   lumen::display::Sprite* lines() const { return view->lineContainer(); }
