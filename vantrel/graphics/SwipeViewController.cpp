@@ -1,5 +1,7 @@
 #include "vantrel/graphics/SwipeViewController.h"
 
+#include "foundation/Cc.h"
+
 #include "display/display/Sprite.h"
 #include "display/display/BaseLayer.h"
 #include "display/tween/Tween.h"
@@ -19,6 +21,7 @@
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
+#include "vantrel/graphics/pools/ArmaturePool.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
 #include "vantrel/graphics/pools/EffectsPool.h"
 #include "vantrel/graphics/wrapperAnimators/AlphaWrapperAnimator.h"
@@ -36,9 +39,19 @@ tween::TweenVarsPtr scaleTo(float scale) {
 
 bool isCanvas() { return ApplicationConfig::getInstance()->isCanvas(); }
 
+
 }  // namespace
 
 SwipeViewController::SwipeViewController() = default;
+
+std::shared_ptr<pools::EffectAnimation> SwipeViewController::effectClip(const char* id, bool loop) {
+  if (!pools::ArmaturePool::exists(id)) {
+    if (_missingEffects.insert(id).second)
+      Cc::warnch("SwipeViewController", "No graphics config for ", id, "; it is not drawn");
+    return nullptr;
+  }
+  return pools::EffectsPool::getFromPool(id, loop);
+}
 SwipeViewController::~SwipeViewController() { removeTween(); }
 
 void SwipeViewController::initialise() {
@@ -114,7 +127,7 @@ void SwipeViewController::drawLine(game::GameStone* stone1, game::GameStone* sto
   StoneWrapper* a = _stoneLayer->getStoneWrapper(stone1);
   StoneWrapper* b = _stoneLayer->getStoneWrapper(stone2);
   if (!a || !b) return;
-  pools::EffectsPool::ClipPtr clip = pools::EffectsPool::getFromPool(SWIPE_LINE, true);
+  pools::EffectsPool::ClipPtr clip = effectClip(SWIPE_LINE, true);
   if (!clip) return;
   _helpPoint1.setTo(a->x(), a->y());
   _helpPoint2.setTo(b->x(), b->y());
@@ -129,7 +142,7 @@ void SwipeViewController::drawLine(game::GameStone* stone1, game::GameStone* sto
 
 void SwipeViewController::showSwipeSelectEffect(game::GameStone* stone) {
   if (!stone || !_effectsLayer || !_effectsLayer->stoneEffects()) return;
-  pools::EffectsPool::ClipPtr clip = pools::EffectsPool::getFromPool(SWIPE_SELECTION, false);
+  pools::EffectsPool::ClipPtr clip = effectClip(SWIPE_SELECTION, false);
   if (!clip) return;
   const foundation::geom::Point point = layers::CellsLayer::getPointStatic(stone->posX(), stone->posY());
   clip->x(point.x);

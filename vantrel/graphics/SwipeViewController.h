@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -24,6 +26,9 @@ class CellsLayer;
 class EffectsLayer;
 class StoneLayer;
 }  // namespace vantrel::graphics::layers
+namespace vantrel::graphics::pools {
+class EffectAnimation;
+}
 namespace vantrel::graphics::wrapperAnimators {
 class AlphaWrapperAnimator;
 }
@@ -85,6 +90,12 @@ class SwipeViewController : public foundation::Object {
 
  private:
   INJECT_DECLARE();
+
+  // A clip of the effect, or none when the graphics have no entry for it (a
+  // board set up with only some of the art): the chain goes without it, and
+  // says so once per id.
+  std::shared_ptr<pools::EffectAnimation> effectClip(const char* id, bool loop);
+  std::set<std::string> _missingEffects;
 
   // The running scale timeline of each view: a new one replaces it, or the
   // older, longer pulse would outlast it and leave a stone that left the

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "display/tween/Tween.h"
+#include "foundation/MemoryLog.h"
 #include "vantrel/graphics/wrapperAnimators/AlphaWrapperAnimator.h"
 #include "vantrel/swipe/SwipeFixture.h"
 
@@ -232,6 +233,26 @@ TEST_F(SwipeTest, AViewThatGoesDuringAFadeOrWhileCapturedIsLeftAlone) {
   view->updateShowed(nullptr, &none, &one);
   run(0.3f);
   EXPECT_FLOAT_EQ(wrapperAt(1, 0)->scaleX(), 1.0f);
+}
+
+TEST_F(SwipeTest, WithoutArtForTheEffectsTheChainIsDrawnWithoutThemAndSaysSoOnce) {
+  board(kBoard);
+  auto stonesOnly = std::make_shared<vantrel::graphics::pools::PoolConfig>();
+  assets->appendConfig(*stonesOnly, R"({"red": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 1}})");
+  vantrel::graphics::pools::ArmaturePool::init(stonesOnly);
+  const std::size_t mark = foundation::MemoryLog::instance().lines().size();
+  const StoneList all{at(0, 0), at(1, 0), at(1, 1)};
+  const StoneList chained{at(1, 0), at(1, 1)};
+  for (int i = 0; i < 3; ++i) view->updateShowed(at(0, 0), &chained, &all);
+  EXPECT_EQ(lines()->numChildren(), 0);
+  EXPECT_EQ(selections()->numChildren(), 0);
+  run(0.3f);
+  EXPECT_FLOAT_EQ(wrapperAt(1, 1)->scaleX(), 1.2f);
+  EXPECT_FLOAT_EQ(wrapperAt(3, 3)->alpha(), SwipeViewController::HIDE_ALPHA);
+  int told = 0;
+  const auto& log = foundation::MemoryLog::instance().lines();
+  for (std::size_t i = mark; i < log.size(); ++i) told += log[i].find("swipe_effect_swipe_line") != std::string::npos;
+  EXPECT_EQ(told, 1);
 }
 
 }  // namespace
