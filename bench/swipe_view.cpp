@@ -5,7 +5,7 @@
 // chains from a seeded walk, each drawn step by step; a display frame
 // between redraws (untimed) lets the pulses and fades run. Counters: line
 // clips made once warm (none: they come back to their pool), heap
-// allocations per redraw.
+// allocations per redraw (the tweens of the pulses and the one fade).
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
@@ -19,6 +19,7 @@
 #include "apps/m3/BoardScene.h"
 #include "apps/m3/ContentPack.h"
 #include "apps/m3/HeadlessGame.h"
+#include "display/animation/Juggler.h"
 #include "display/core/Lumen.h"
 #include "display/display/Sprite.h"
 #include "host/headless/HeadlessEngine.h"
@@ -100,6 +101,7 @@ void BM_SwipeRedraw(benchmark::State& state) {
     board.view->updateShowed(s.start, &s.chain, &s.lit);
     board.engine.step(1.0 / 60);
   }
+  board.view->clearLines();
   const std::size_t idleBefore =
       vantrel::graphics::pools::EffectsPool::idleCount(vantrel::graphics::SwipeViewController::SWIPE_LINE);
   long allocations = 0, redraws = 0;
