@@ -344,6 +344,7 @@ int Cli::run(const std::vector<std::string>& args) {
   bool quiet = false;
   bool help = false;
   bool window = false;
+  bool holdChain = false;
   std::optional<std::string> framesText, screenshot;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -362,6 +363,11 @@ int Cli::run(const std::vector<std::string>& args) {
     // The window's options.
     if (arg == "--window") {
       window = true;
+      continue;
+    }
+    // Hidden: a chain held in the window, for tests of its picture.
+    if (arg == "--hold-chain") {
+      holdChain = true;
       continue;
     }
     if (arg == "--frames" || arg == "--screenshot") {
@@ -412,6 +418,7 @@ int Cli::run(const std::vector<std::string>& args) {
   if ((window || framesText || screenshot) && command != "play")
     return usageError("--window, --frames and --screenshot belong to the play command");
   if ((framesText || screenshot) && !window) return usageError("--frames and --screenshot need --window");
+  if (holdChain && !window) return usageError("--hold-chain needs --window");
   if (window && (moves || out || quiet)) return usageError("--moves, --out and --quiet belong to headless play");
   if (command == "levels") {
     if (words.size() > 1) return usageError("levels takes no arguments");
@@ -426,6 +433,7 @@ int Cli::run(const std::vector<std::string>& args) {
     if (words.size() > 2) return usageError("play takes at most one LEVEL number");
     PlayOptions options;
     options.window = window;
+    options.holdChain = holdChain;
     if (framesText) {
       const std::optional<std::int32_t> n = positive(*framesText);
       if (!n) return usageError("--frames must be a number from 1 to 2147483647, not '" + *framesText + "'");
@@ -633,6 +641,7 @@ int Cli::play(const PlayOptions& options) {
     window.seed = seed;
     window.frames = options.frames;
     window.screenshot = options.screenshot;
+    window.holdChain = options.holdChain;
     return windowRunner()(window, _out, _err);
   }
   const bool automatic = options.moves == "auto";

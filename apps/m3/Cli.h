@@ -47,6 +47,9 @@ class Cli {
     long frames = 0;
     // Save the last frame as PNG.
     std::string screenshot;
+    // Hidden, for tests of the chain drag's picture: hold a chain of like
+    // stones from the 30th frame on.
+    bool holdChain = false;
   };
   using WindowRunner = int (*)(const WindowOptions& options, std::ostream& out, std::ostream& err);
   static void setWindowRunner(WindowRunner runner);
@@ -68,6 +71,7 @@ class Cli {
     bool window = false;
     long frames = 0;
     std::string screenshot;
+    bool holdChain = false;
   };
   int play(const PlayOptions& options);
   int replay(const std::string& file, bool quiet);

@@ -13,6 +13,7 @@
 #include "vantrel/graphics/layers/BackgroundLayer.h"
 #include "vantrel/graphics/layers/CellsBackLayer.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/graphics/layers/ClipMaskLayer.h"
 #include "vantrel/graphics/layers/ColumnLayer.h"
 #include "vantrel/graphics/layers/FieldBorder.h"
@@ -102,6 +103,10 @@ void FieldWrapper::initLayers() {
   pushLayer(_puddleLayer);
   pushLayer(_columnLayer);
   initStoneLayers();
+  // Effects drawn over the stones (the swipe's selection), when the level has
+  // an effects layer.
+  if (_injector && _injector->hasMapping<layers::EffectsLayer>())
+    if (auto effects = _injector->getInstance<layers::EffectsLayer>()) pushLayer(effects->stoneEffects());
   if (_maskLayer) pushLayer(_maskLayer->layerFront.get());
   pushLayer(_clipMaskLayer);
   if (_fieldBorder) pushLayer(_fieldBorder->layerFront.get());

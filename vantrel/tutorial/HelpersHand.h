@@ -13,6 +13,9 @@ class HelpersHand : public foundation::Object {
   // Plays the named animation at the point of the layer, turned by `rotation`.
   virtual void setState(const std::string& /*animation*/, foundation::Object* /*layer*/,
                         const foundation::geom::Point& /*point*/, float /*rotation*/) {}
+  // Moves the hand to the point of the target over `duration` seconds; a null
+  // target does nothing.
+  virtual void slideTo(float /*duration*/, foundation::Object* /*target*/, const foundation::geom::Point& /*point*/) {}
   // Its tweens are killed and it leaves the board.
   virtual void stop() {}
 };

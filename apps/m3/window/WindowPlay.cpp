@@ -21,6 +21,9 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/SwipeController.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
 
 namespace m3 {
@@ -39,6 +42,50 @@ char kindLetter(const vantrel::game::StoneType* type) {
     if (kind == type) return letter;
   return '.';
 }
+// The first frame at which --hold-chain may take its chain, once the board
+// has settled.
+constexpr long HOLD_CHAIN_FRAME = 30;
+
+// Starts a chain drag on the first stone that has like neighbours and runs
+// it over up to three of them, as a finger would, and leaves it held; prints
+// its cells (start first) for whoever checks the picture.
+void holdChain(HeadlessGame& game, std::ostream& out) {
+  using vantrel::game::GameStone;
+  vantrel::game::controllers::SwipeController* swipe = game.factory ? game.factory->swipeController : nullptr;
+  auto& field = *game.field;
+  for (int y = 0; swipe && y < field.height(); ++y)
+    for (int x = 0; x < field.width(); ++x) {
+      GameStone* start = field.getStone(x, y).get();
+      if (!start || !start->stoneType()->regular) continue;
+      swipe->startSwipe(start);
+      if (!swipe->swipeStarted()) continue;
+      GameStone* last = start;
+      for (int step = 0; step < 3; ++step) {
+        GameStone* next = nullptr;
+        for (int dy = -1; dy <= 1 && !next; ++dy)
+          for (int dx = -1; dx <= 1 && !next; ++dx) {
+            GameStone* near = field.getStone(last->posX() + dx, last->posY() + dy).get();
+            if (!near || near == start || near == last) continue;
+            const std::size_t before = swipe->chain().size();
+            swipe->nextSwipe(near);
+            if (swipe->chain().size() > before && swipe->chain().back() == near) next = near;
+          }
+        if (!next) break;
+        last = next;
+      }
+      if (swipe->chain().size() >= 2) {
+        out << "chain: " << start->posX() << "," << start->posY();
+        for (const GameStone* stone : swipe->chain()) out << " " << stone->posX() << "," << stone->posY();
+        out << "\n";
+        return;
+      }
+      // Too short to keep: let go (too short to explode, too).
+      if (!swipe->chain().empty()) swipe->nextSwipe(start);
+      swipe->endSwipe();
+    }
+  out << "chain: none\n";
+}
+
 }  // namespace
 
 int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ostream& err) {
@@ -89,11 +136,17 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
         << ": drag a stone onto a neighbour, or click one and then a neighbour; close the window to stop.\n";
     long drawn = 0;
     int status = 0;
+    bool chainHeld = false;
     while (options.frames == 0 || drawn < options.frames) {
       if (!options.screenshot.empty() && drawn + 1 == options.frames) engine->captureNextFrame();
       if (!engine->frame()) break;
       scene.sync();
       ++drawn;
+      if (options.holdChain && !chainHeld && drawn >= HOLD_CHAIN_FRAME && !game.busy()) {
+        chainHeld = true;
+        out << "chain at frame " << drawn << "\n";
+        holdChain(game, out);
+      }
       if (status == 0 && !game.busy() && (status = game.status()) != 0)
         out << "Result: " << (status > 0 ? "won" : "lost") << ", score " << game.scores() << ", "
             << game.movesUsed() << " moves used\n";

@@ -101,8 +101,9 @@ TEST_F(PollekStoneAssetsTest, DemoBundleWarmsEveryConfiguredArmatureAndShowsASto
   assets->configure();
   ASSERT_TRUE(assets->fullCacheConfigured);
   EXPECT_EQ(vantrel::graphics::ScoreTextPool::idleCount(), 80u);
-  // The two explosions are effects (4 + 2 clips), and each of the 48 column tiles (1 clip).
-  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 54);
+  // The two explosions (4 + 2 clips), each of the 48 column tiles (1 clip)
+  // and the chain drag's line and selection (12 + 2) are effects.
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 68);
   const int total = ArmaturePool::totalCount();
   EXPECT_GT(total, ArmaturePool::WARM_UP_PER_FRAME);
   int frames = 0;

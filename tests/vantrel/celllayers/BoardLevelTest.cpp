@@ -46,8 +46,9 @@ TEST_F(CellLayersTest, ALevelsBoardViewGetsItsLayersFromTheLevelAndDrawsItsCells
   ASSERT_NE(wrapper->_cellsLayer, nullptr);
   ASSERT_NE(wrapper->_maskLayer, nullptr);
   wrapper->initialize();
-  // Ten cell and mask layers, the posters and columns, and the stone layer's six.
-  EXPECT_EQ(wrapper->layerStack().size(), 18u);
+  // Ten cell and mask layers, the posters and columns, the stone layer's six
+  // and the effects over the stones.
+  EXPECT_EQ(wrapper->layerStack().size(), 19u);
   EXPECT_EQ(wrapper->cellLayers().size(), 7u);
   // The views the level's cells ask for, in board units.
   auto* ice = dynamic_cast<gfx::CellViewBase*>(wrapper->_iceLayer->getView(5, 1));

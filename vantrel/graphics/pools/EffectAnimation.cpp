@@ -47,6 +47,8 @@ void EffectAnimation::onComplete(lumen::events::Event* /*event*/) {
 }
 
 void EffectAnimation::clean() {
+  // Its parent may be its only owner until the pool takes it back.
+  const std::shared_ptr<foundation::Object> self = weak_from_this().lock();
   removeFromParent(false);
   if (!_active) return;
   _active = false;

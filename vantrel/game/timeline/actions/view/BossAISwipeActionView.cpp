@@ -14,14 +14,14 @@ BossAISwipeActionView::~BossAISwipeActionView() = default;
 void BossAISwipeActionView::execute() {
   graphics::SwipeAutoAnimation* animator = factory->swipeAnimator;
   if (!animator) return;
-  animator->speedUp = BossAIMoveAction::speedUp(*factory);
-  animator->helpersHand = factory->gameFieldUI ? factory->gameFieldUI->helpersHand() : nullptr;
+  animator->speedUp(BossAIMoveAction::speedUp(*factory));
+  animator->helpersHand(factory->gameFieldUI ? factory->gameFieldUI->helpersHand() : nullptr);
   auto self = sharedFromThis<BossAISwipeActionView>();
-  animator->startAnimation(_combination, [self] { self->swipeAnimatorComplete(); });
+  animator->startAnimation(_combination, foundation::Callback<void()>::lambda([self] { self->swipeAnimatorComplete(); }));
 }
 
 void BossAISwipeActionView::swipeAnimatorComplete() {
-  if (factory->swipeAnimator) factory->swipeAnimator->speedUp = false;
+  if (factory->swipeAnimator) factory->swipeAnimator->speedUp(false);
 }
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -19,6 +19,8 @@ class SwipeUpdateViewAction : public BaseActionView {
   SwipeUpdateViewAction(GameStone* swipeStone, StoneList chain, StoneList visible);
   ~SwipeUpdateViewAction() override;
 
+  void execute() override;
+
   GameStone* swipeStone() const { return _swipeStone; }
   const StoneList& chain() const { return _chain; }
   const StoneList& visible() const { return _visible; }
