@@ -38,6 +38,10 @@ struct LevelWiring {
   // None: the class the board builder's list names.
   ClassRef generatorContainer = nullptr;
   ClassRef scoreController = nullptr;
+  // Special drop views and drop arrows: the views' factory, and the drop
+  // arrow layer's class (none: the board builder's).
+  ClassRef specialDropArrowFactory;
+  ClassRef dropArrowLayer = nullptr;
   // Further mappings (a test's stand-ins), made last.
   std::function<void(inject::Injector&)> more;
 

@@ -4,6 +4,8 @@
 #include "pollek/game/PollekBonusCollector.h"
 #include "pollek/game/PollekCombinationFinder.h"
 #include "pollek/game/PollekScoreController.h"
+#include "pollek/graphics/layers/PollekDropArrowLayer.h"
+#include "pollek/graphics/specialDrop/PollekSpecialDropArrowFactory.h"
 
 namespace pollek::game {
 
@@ -12,6 +14,9 @@ PollekLevelWiring::PollekLevelWiring() {
   combinationFinder = classOf<PollekCombinationFinder>();
   bonusCollector = classOf<PollekBonusCollector>();
   scoreController = classOf<PollekScoreController>();
+  // Special drop views and drop arrows.
+  specialDropArrowFactory = classOf<graphics::specialDrop::PollekSpecialDropArrowFactory>();
+  dropArrowLayer = classOf<graphics::layers::PollekDropArrowLayer>();
 }
 
 }  // namespace pollek::game

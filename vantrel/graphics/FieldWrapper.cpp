@@ -19,6 +19,12 @@
 #include "vantrel/graphics/layers/MaskLayer.h"
 #include "vantrel/graphics/layers/PlatformsLayer.h"
 #include "vantrel/graphics/layers/PuddleLayer.h"
+#include "vantrel/graphics/layers/ClimbOutLayer.h"
+#include "vantrel/graphics/layers/DropArrowLayer.h"
+#include "vantrel/graphics/layers/RuneEscapeLayer.h"
+#include "vantrel/graphics/layers/SpecialDropLayer.h"
+#include "vantrel/graphics/layers/TeleportBaseLayer.h"
+#include "vantrel/graphics/layers/TeleportsLayer.h"
 #include "vantrel/graphics/states/BonusState.h"
 #include "vantrel/graphics/states/PlayState.h"
 
@@ -94,12 +100,19 @@ void FieldWrapper::initLayers() {
   pushLayer(_inkLayer);
   pushLayer(_iceLayer);
   pushLayer(_puddleLayer);
+  if (_teleportsLayer) pushLayer(_teleportsLayer->bottomLayer());
   initStoneLayers();
+  pushLayer(_runeEscapeLayer);
+  pushLayer(_climbOutLayer);
   if (_maskLayer) pushLayer(_maskLayer->layerFront.get());
+  pushLayer(_dropArrowLayer);
   pushLayer(_clipMaskLayer);
+  if (_teleportsLayer) pushLayer(_teleportsLayer->topLayer());
   // The redraw order of the cell layers.
   for (layers::BaseCellLayer* layer : std::initializer_list<layers::BaseCellLayer*>{
-           _cellsLayer, _platformsLayer, _iceLayer, _inkLayer, _puddleLayer})
+           _specialDropLayer, _cellsLayer, _dropArrowLayer, _platformsLayer, _iceLayer, _inkLayer, _puddleLayer,
+           _runeEscapeLayer, _climbOutLayer, _teleportsLayer ? _teleportsLayer->bottomLayer() : nullptr,
+           _teleportsLayer ? _teleportsLayer->topLayer() : nullptr})
     if (layer) _cellLayers.push_back(layer);
 }
 
@@ -107,8 +120,13 @@ void FieldWrapper::initStoneLayers() {
   if (!_stoneLayer) return;
   pushLayer(_stoneLayer->mainLayer());
   // In the board's layer order (LayersSortOrder).
-  for (const auto& layer : {_stoneLayer->leverLayer(), _stoneLayer->motionLayer(), _stoneLayer->ghostLayer(),
-                            _stoneLayer->topLayer(), _stoneLayer->shuffleLayer()})
+  for (const auto& layer : {_stoneLayer->leverLayer(), _stoneLayer->motionLayer()}) pushLayer(layer.get());
+  // The special drop views stand below the ghosts.
+  if (_specialDropLayer) {
+    pushLayer(_specialDropLayer->layerForBigViews.get());
+    pushLayer(_specialDropLayer->layerForSmallViews.get());
+  }
+  for (const auto& layer : {_stoneLayer->ghostLayer(), _stoneLayer->topLayer(), _stoneLayer->shuffleLayer()})
     pushLayer(layer.get());
 }
 
@@ -125,9 +143,11 @@ void FieldWrapper::updateStones() {
 }
 
 void FieldWrapper::initialize() {
+  if (_specialDropLayer) _specialDropLayer->initializeCells();
   if (_cellsLayer) _cellsLayer->create();
   initLayers();
   updateField();
+  if (_teleportsLayer) _teleportsLayer->createTeleportViews();
   if (_cellsLayer && _table && _table->activeArea()) _fieldRect = _cellsLayer->getFieldRect();
   initBack();
   resize();
@@ -197,7 +217,12 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
              R"({"name":"_iceLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.IceLayer"},)"
              R"({"name":"_inkLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.InkLayer"},)"
              R"({"name":"_puddleLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.PuddleLayer"},)"
-             R"({"name":"_stoneLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.StoneLayer"}]})")
+             R"({"name":"_stoneLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.StoneLayer"},)"
+             R"({"name":"_specialDropLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.SpecialDropLayer"},)"
+             R"({"name":"_dropArrowLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.DropArrowLayer"},)"
+             R"({"name":"_runeEscapeLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.RuneEscapeLayer"},)"
+             R"({"name":"_climbOutLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.ClimbOutLayer"},)"
+             R"({"name":"_teleportsLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.TeleportsLayer"}]})")
     .ctor<>()
     .field("_injector", &FieldWrapper::_injector)
     .field("_field", &FieldWrapper::_field)
@@ -211,6 +236,11 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
     .field("_iceLayer", &FieldWrapper::_iceLayer)
     .field("_inkLayer", &FieldWrapper::_inkLayer)
     .field("_puddleLayer", &FieldWrapper::_puddleLayer)
-    .field("_stoneLayer", &FieldWrapper::_stoneLayer);
+    .field("_stoneLayer", &FieldWrapper::_stoneLayer)
+    .field("_specialDropLayer", &FieldWrapper::_specialDropLayer)
+    .field("_dropArrowLayer", &FieldWrapper::_dropArrowLayer)
+    .field("_runeEscapeLayer", &FieldWrapper::_runeEscapeLayer)
+    .field("_climbOutLayer", &FieldWrapper::_climbOutLayer)
+    .field("_teleportsLayer", &FieldWrapper::_teleportsLayer);
 
 }  // namespace vantrel::graphics

@@ -43,6 +43,12 @@ class MaskLayer;
 class PlatformsLayer;
 class PuddleLayer;
 class StoneLayer;
+// Special drops, drop arrows, exits and teleports.
+class ClimbOutLayer;
+class DropArrowLayer;
+class RuneEscapeLayer;
+class SpecialDropLayer;
+class TeleportsLayer;
 }  // namespace layers
 
 // The board view, created with the level's graphics: the board's layers in
@@ -114,6 +120,12 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   layers::InkLayer* _inkLayer = nullptr;
   layers::PuddleLayer* _puddleLayer = nullptr;
   layers::StoneLayer* _stoneLayer = nullptr;
+  // Special drops, drop arrows, exits and teleports.
+  layers::SpecialDropLayer* _specialDropLayer = nullptr;
+  layers::DropArrowLayer* _dropArrowLayer = nullptr;
+  layers::RuneEscapeLayer* _runeEscapeLayer = nullptr;
+  layers::ClimbOutLayer* _climbOutLayer = nullptr;
+  layers::TeleportsLayer* _teleportsLayer = nullptr;
 
  protected:
   // Adds a layer on top of the stack.
