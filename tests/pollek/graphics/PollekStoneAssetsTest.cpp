@@ -101,8 +101,8 @@ TEST_F(PollekStoneAssetsTest, DemoBundleWarmsEveryConfiguredArmatureAndShowsASto
   assets->configure();
   ASSERT_TRUE(assets->fullCacheConfigured);
   EXPECT_EQ(vantrel::graphics::ScoreTextPool::idleCount(), 80u);
-  // The two explosions are effects: 4 + 2 clips.
-  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 6);
+  // The two explosions are effects (4 + 2 clips), and so are the climb-out exits (4).
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 10);
   const int total = ArmaturePool::totalCount();
   EXPECT_GT(total, ArmaturePool::WARM_UP_PER_FRAME);
   int frames = 0;

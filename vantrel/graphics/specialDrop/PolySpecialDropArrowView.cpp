@@ -113,18 +113,21 @@ void PolySpecialDropArrowView::actionAnimate(game::GameCell* neighbourCell, int 
 }
 
 void PolySpecialDropArrowView::destroy() {
-  // The pooled body goes back with the displays it came with; what was put
-  // into its slots leaves it.
-  if (_bodyArmature)
-    for (auto it = _replaced.rbegin(); it != _replaced.rend(); ++it) {
-      if (it->original) Utils::replaceFastSlotDisplayObject(_bodyArmature->armature().get(), it->slot, it->original);
-      it->placed->removeFromParent(false);
-    }
-  _replaced.clear();
-  _bodyArmature.reset();
+  HolderPtr body = std::move(_bodyArmature);
+  std::vector<Replaced> replaced;
+  replaced.swap(_replaced);
   _animatedArmature.reset();
   _animatedArmatures.clear();
+  // The holders go back first, so that they leave the wrappers before those
+  // are dropped.
   SpecialDropArrowView::destroy();
+  // The pooled body goes back with the displays it came with; what was put
+  // into its slots leaves it.
+  if (body)
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
+      if (it->original) Utils::replaceFastSlotDisplayObject(body->armature().get(), it->slot, it->original);
+      it->placed->removeFromParent(false);
+    }
 }
 
 std::shared_ptr<SpecialDropArrowView> PolySpecialDropArrowView::clone() {
