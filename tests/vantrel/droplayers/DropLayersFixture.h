@@ -1,7 +1,6 @@
 #pragma once
 // The special drop and drop arrow layers over a board drawn as text, with the
-// demo pack's art: the title's stone assets configured on the demo
-// skeletons and every pool warmed.
+// demo pack's art.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,12 +10,7 @@
 
 #include "animation/core/BaseAnimation.h"
 #include "animation/core/BaseArmature.h"
-#include "animation/support/RigBundle.h"
-#include "pollek/graphics/PollekStoneAssets.h"
 #include "pollek/graphics/specialDrop/PollekSpecialDropArrowFactory.h"
-#include "pollek/ui/PollekBitmapFontsManager.h"
-#include "vantrel/ui/BitmapFontsManager.h"
-#include "vantrel/domain/SingletonManager.h"
 #include "vantrel/game/CellDropArrowType.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/FieldTable.h"
@@ -31,7 +25,7 @@
 #include "vantrel/graphics/specialDrop/PolySpecialDropArrowView.h"
 #include "vantrel/graphics/specialDrop/SpecialDropArrowFactory.h"
 #include "vantrel/support/BoardFixture.h"
-#include "vantrel/support/GraphicsFixture.h"
+#include "vantrel/support/DemoArtFixture.h"
 
 namespace droptest {
 
@@ -71,26 +65,13 @@ inline std::string playing(const SpecialDropArrowView::HolderPtr& holder) {
   return holder->armature()->animation()->lastAnimationName();
 }
 
-class DropLayersTest : public graphicstest::GraphicsTest {
+class DropLayersTest : public graphicstest::DemoArtTest {
  protected:
-  void SetUp() override {
-    GraphicsTest::SetUp();
-    for (const auto& name : animtest::demoSkeletonNames(M3_TEST_SKELETON_OUT))
-      ASSERT_TRUE(factory->loadSkeletonFiles(M3_TEST_SKELETON_OUT, name)) << name;
-    library->setFactory(factory);
-    vantrel::loader::AssetManager::addLibrary("GFX", library);
-    vantrel::ui::BitmapFontsManager::setInstance(std::make_shared<pollek::ui::PollekBitmapFontsManager>());
-    assets = vantrel::graphics::StoneAssets::create<pollek::graphics::PollekStoneAssets>();
-    assets->configure();
-    while (!ArmaturePool::ready()) ArmaturePool::warmUpNext(1000);
-  }
   void TearDown() override {
     if (layer) layer->dispose();
     layer.reset();
     table.reset();
-    vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
-    vantrel::ui::BitmapFontsManager::setInstance(nullptr);
-    GraphicsTest::TearDown();
+    DemoArtTest::TearDown();
   }
   // The board and a special drop layer over it, drawing with the title's
   // factory (poly views) or the engine's.
@@ -123,7 +104,6 @@ class DropLayersTest : public graphicstest::GraphicsTest {
   }
   PolySpecialDropArrowView* viewAt(int x, int y) { return dynamic_cast<PolySpecialDropArrowView*>(layer->getView(x, y)); }
 
-  std::shared_ptr<vantrel::graphics::StoneAssets> assets;
   std::shared_ptr<vantrel::game::FieldTable> table;
   std::shared_ptr<vantrel::graphics::specialDrop::SpecialDropArrowFactory> viewFactory;
   vantrel::graphics::FieldItemsVisibilityController visibility;
