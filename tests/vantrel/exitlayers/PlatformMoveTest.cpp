@@ -21,6 +21,7 @@
 #include "vantrel/graphics/layers/SpecialDropLayer.h"
 #include "vantrel/graphics/layers/TeleportBaseLayer.h"
 #include "vantrel/graphics/layers/TeleportsLayer.h"
+#include "vantrel/graphics/specialDrop/SpecialDropArrowView.h"
 #include "vantrel/support/DemoArtFixture.h"
 #include "vantrel/support/MovingParts.h"
 
@@ -43,7 +44,7 @@ Value platform(bool carry) {
 TEST_F(PlatformMoveTest, TheLayersFollowTheCellsTheModelMoves) {
   for (bool carry : {true, false}) {
     SCOPED_TRACE(carry ? "carried" : "left in place");
-    Level level({"??", "??"}, {}, withKeys({{0, 1, "platformData", platform(carry)}, {0, 1, "teleportIn", 1}}));
+    Level level({"??", "?#"}, {}, withKeys({{0, 1, "platformData", platform(carry)}, {0, 1, "teleportIn", 1}}));
     GameCell* moved = level.field->getCell(0, 1);
     moved->dropData = std::make_shared<stonesComponents::DropData>(
         CellDropArrowType::SPECIAL_SINGLE,
@@ -59,8 +60,9 @@ TEST_F(PlatformMoveTest, TheLayersFollowTheCellsTheModelMoves) {
     special.initializeCells();
     for (int y = 0; y < 2; ++y)
       for (int x = 0; x < 2; ++x)
-        for (graphics::layers::BaseCellLayer* layer : {static_cast<graphics::layers::BaseCellLayer*>(&special),
-                                                        static_cast<graphics::layers::BaseCellLayer*>(&climbOut)})
+        for (vantrel::graphics::layers::BaseCellLayer* layer :
+             {static_cast<vantrel::graphics::layers::BaseCellLayer*>(&special),
+              static_cast<vantrel::graphics::layers::BaseCellLayer*>(&climbOut)})
           layer->updateCellGraphics(level.field->getCell(x, y));
     teleports.createTeleportViews();
     auto* drop = special.getView(0, 1);
@@ -73,7 +75,8 @@ TEST_F(PlatformMoveTest, TheLayersFollowTheCellsTheModelMoves) {
     int moves = 0;
     level.movesMade(++moves);
     ASSERT_EQ(level.get<PlatformController>()->executeCycleEndMechanic(), "BREAK");
-    level.frames(5);
+    // The move and its view action run on the timeline.
+    level.frames(200);
     ASSERT_EQ(moved->posX(), 1);
     ASSERT_EQ(moved->posY(), 1);
     GameCell* arrived = level.field->getCell(0, 1);
@@ -83,7 +86,7 @@ TEST_F(PlatformMoveTest, TheLayersFollowTheCellsTheModelMoves) {
     EXPECT_EQ(owner->hasDrop(), true);
     EXPECT_EQ(special.getView(x, 1), drop);
     EXPECT_EQ(special.getView(1 - x, 1), nullptr);
-    EXPECT_EQ(special.getSpecialDropArrow(owner).get(), drop);
+    EXPECT_EQ(static_cast<lumen::display::DisplayObject*>(special.getSpecialDropArrow(owner).get()), drop);
     EXPECT_EQ(climbOut.getView(x, 1), exit);
     EXPECT_EQ(climbOut.viewOf(owner).get(), exit);
     EXPECT_EQ(owner->teleportInId, 1);
