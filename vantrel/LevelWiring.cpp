@@ -21,6 +21,8 @@
 #include "vantrel/game/requirements/RequirementCheckers.h"
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
 #include "vantrel/graphics/layers/FieldBorder.h"
+#include "vantrel/graphics/layers/DropArrowLayer.h"
+#include "vantrel/graphics/specialDrop/SpecialDropArrowFactory.h"
 
 namespace vantrel {
 
@@ -32,7 +34,8 @@ LevelWiring::LevelWiring()
       combinationHintFinder(classOf<CombinationHintFinder>()),
       bonusCollector(classOf<BonusCollector>()),
       stonePathfinder(classOf<StepStonePathFinder>()),
-      stoneGenerator(classOf<stoneGenerators::StoneGenerator>()) {}
+      stoneGenerator(classOf<stoneGenerators::StoneGenerator>()),
+      specialDropArrowFactory(classOf<graphics::specialDrop::SpecialDropArrowFactory>()) {}
 
 void LevelWiring::mapInto(inject::Injector& level,
                           const std::shared_ptr<foundation::events::EventDispatcher>& dispatcher) const {
@@ -52,6 +55,9 @@ void LevelWiring::mapInto(inject::Injector& level,
   if (scoreController) level.map<ScoreController>().toType(scoreController);
   if (generatorContainer) level.map<generators::GeneratorContainer>().toType(generatorContainer);
   if (fieldBorder) level.map<graphics::layers::FieldBorder>().toSingleton(fieldBorder);
+  // Special drop views and drop arrows.
+  level.map<graphics::specialDrop::SpecialDropArrowFactory>().toSingleton(specialDropArrowFactory);
+  if (dropArrowLayer) level.map<graphics::layers::DropArrowLayer>().toType(dropArrowLayer);
   if (more) more(level);
 }
 

@@ -40,6 +40,10 @@ struct LevelWiring {
   ClassRef scoreController = nullptr;
   // The board's frame (the title's subclass); none: the board has no frame.
   ClassRef fieldBorder = nullptr;
+  // Special drop views and drop arrows: the views' factory, and the drop
+  // arrow layer's class (none: the board builder's).
+  ClassRef specialDropArrowFactory;
+  ClassRef dropArrowLayer = nullptr;
   // Further mappings (a test's stand-ins), made last.
   std::function<void(inject::Injector&)> more;
 

@@ -5,6 +5,8 @@
 #include "pollek/game/PollekCombinationFinder.h"
 #include "pollek/game/PollekScoreController.h"
 #include "pollek/graphics/layers/PollekkFieldBorder.h"
+#include "pollek/graphics/layers/PollekDropArrowLayer.h"
+#include "pollek/graphics/specialDrop/PollekSpecialDropArrowFactory.h"
 
 namespace pollek::game {
 
@@ -14,6 +16,9 @@ PollekLevelWiring::PollekLevelWiring() {
   bonusCollector = classOf<PollekBonusCollector>();
   scoreController = classOf<PollekScoreController>();
   fieldBorder = classOf<graphics::layers::PollekkFieldBorder>();
+  // Special drop views and drop arrows.
+  specialDropArrowFactory = classOf<graphics::specialDrop::PollekSpecialDropArrowFactory>();
+  dropArrowLayer = classOf<graphics::layers::PollekDropArrowLayer>();
 }
 
 }  // namespace pollek::game

@@ -23,6 +23,12 @@
 #include "vantrel/graphics/layers/PlatformsLayer.h"
 #include "vantrel/graphics/layers/PostersLayer.h"
 #include "vantrel/graphics/layers/PuddleLayer.h"
+#include "vantrel/graphics/layers/ClimbOutLayer.h"
+#include "vantrel/graphics/layers/DropArrowLayer.h"
+#include "vantrel/graphics/layers/RuneEscapeLayer.h"
+#include "vantrel/graphics/layers/SpecialDropLayer.h"
+#include "vantrel/graphics/layers/TeleportBaseLayer.h"
+#include "vantrel/graphics/layers/TeleportsLayer.h"
 #include "vantrel/graphics/states/BonusState.h"
 #include "vantrel/graphics/states/PlayState.h"
 
@@ -102,17 +108,24 @@ void FieldWrapper::initLayers() {
   pushLayer(_iceLayer);
   pushLayer(_puddleLayer);
   pushLayer(_columnLayer);
+  if (_teleportsLayer) pushLayer(_teleportsLayer->bottomLayer());
   initStoneLayers();
+  pushLayer(_runeEscapeLayer);
+  pushLayer(_climbOutLayer);
   // Effects drawn over the stones (the swipe's selection), when the level has
   // an effects layer.
   if (_injector && _injector->hasMapping<layers::EffectsLayer>())
     if (auto effects = _injector->getInstance<layers::EffectsLayer>()) pushLayer(effects->stoneEffects());
   if (_maskLayer) pushLayer(_maskLayer->layerFront.get());
+  pushLayer(_dropArrowLayer);
   pushLayer(_clipMaskLayer);
+  if (_teleportsLayer) pushLayer(_teleportsLayer->topLayer());
   if (_fieldBorder) pushLayer(_fieldBorder->layerFront.get());
   // The redraw order of the cell layers.
   for (layers::BaseCellLayer* layer : std::initializer_list<layers::BaseCellLayer*>{
-           _cellsLayer, _platformsLayer, _iceLayer, _inkLayer, _puddleLayer})
+           _specialDropLayer, _cellsLayer, _dropArrowLayer, _platformsLayer, _iceLayer, _inkLayer, _puddleLayer,
+           _runeEscapeLayer, _climbOutLayer, _teleportsLayer ? _teleportsLayer->bottomLayer() : nullptr,
+           _teleportsLayer ? _teleportsLayer->topLayer() : nullptr})
     if (layer) _cellLayers.push_back(layer);
   // Posters and columns: carried by platform moves.
   for (layers::BaseCellLayer* layer : std::initializer_list<layers::BaseCellLayer*>{_postersLayer, _columnLayer})
@@ -123,8 +136,13 @@ void FieldWrapper::initStoneLayers() {
   if (!_stoneLayer) return;
   pushLayer(_stoneLayer->mainLayer());
   // In the board's layer order (LayersSortOrder).
-  for (const auto& layer : {_stoneLayer->leverLayer(), _stoneLayer->motionLayer(), _stoneLayer->ghostLayer(),
-                            _stoneLayer->topLayer(), _stoneLayer->shuffleLayer()})
+  for (const auto& layer : {_stoneLayer->leverLayer(), _stoneLayer->motionLayer()}) pushLayer(layer.get());
+  // The special drop views stand below the ghosts.
+  if (_specialDropLayer) {
+    pushLayer(_specialDropLayer->layerForBigViews.get());
+    pushLayer(_specialDropLayer->layerForSmallViews.get());
+  }
+  for (const auto& layer : {_stoneLayer->ghostLayer(), _stoneLayer->topLayer(), _stoneLayer->shuffleLayer()})
     pushLayer(layer.get());
 }
 
@@ -141,9 +159,11 @@ void FieldWrapper::updateStones() {
 }
 
 void FieldWrapper::initialize() {
+  if (_specialDropLayer) _specialDropLayer->initializeCells();
   if (_cellsLayer) _cellsLayer->create();
   initLayers();
   updateField();
+  if (_teleportsLayer) _teleportsLayer->createTeleportViews();
   if (_cellsLayer && _table && _table->activeArea()) _fieldRect = _cellsLayer->getFieldRect();
   createBorder();
   initBack();
@@ -230,7 +250,12 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
              R"({"name":"_stoneLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.StoneLayer"},)"
              R"({"name":"_fieldBorder","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.FieldBorder"},)"
              R"({"name":"_postersLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.PostersLayer"},)"
-             R"({"name":"_columnLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.ColumnLayer"}]})")
+             R"({"name":"_columnLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.ColumnLayer"},)"
+             R"({"name":"_specialDropLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.SpecialDropLayer"},)"
+             R"({"name":"_dropArrowLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.DropArrowLayer"},)"
+             R"({"name":"_runeEscapeLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.RuneEscapeLayer"},)"
+             R"({"name":"_climbOutLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.ClimbOutLayer"},)"
+             R"({"name":"_teleportsLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.TeleportsLayer"}]})")
     .ctor<>()
     .field("_injector", &FieldWrapper::_injector)
     .field("_field", &FieldWrapper::_field)
@@ -247,6 +272,11 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
     .field("_stoneLayer", &FieldWrapper::_stoneLayer)
     .field("_fieldBorder", &FieldWrapper::_fieldBorder)
     .field("_postersLayer", &FieldWrapper::_postersLayer)
-    .field("_columnLayer", &FieldWrapper::_columnLayer);
+    .field("_columnLayer", &FieldWrapper::_columnLayer)
+    .field("_specialDropLayer", &FieldWrapper::_specialDropLayer)
+    .field("_dropArrowLayer", &FieldWrapper::_dropArrowLayer)
+    .field("_runeEscapeLayer", &FieldWrapper::_runeEscapeLayer)
+    .field("_climbOutLayer", &FieldWrapper::_climbOutLayer)
+    .field("_teleportsLayer", &FieldWrapper::_teleportsLayer);
 
 }  // namespace vantrel::graphics

@@ -46,6 +46,12 @@ class PlatformsLayer;
 class PostersLayer;
 class PuddleLayer;
 class StoneLayer;
+// Special drops, drop arrows, exits and teleports.
+class ClimbOutLayer;
+class DropArrowLayer;
+class RuneEscapeLayer;
+class SpecialDropLayer;
+class TeleportsLayer;
 }  // namespace layers
 
 // The board view, created with the level's graphics: the board's layers in
@@ -124,6 +130,12 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   layers::FieldBorder* _fieldBorder = nullptr;
   layers::PostersLayer* _postersLayer = nullptr;
   layers::ColumnLayer* _columnLayer = nullptr;
+  // Special drops, drop arrows, exits and teleports.
+  layers::SpecialDropLayer* _specialDropLayer = nullptr;
+  layers::DropArrowLayer* _dropArrowLayer = nullptr;
+  layers::RuneEscapeLayer* _runeEscapeLayer = nullptr;
+  layers::ClimbOutLayer* _climbOutLayer = nullptr;
+  layers::TeleportsLayer* _teleportsLayer = nullptr;
 
  protected:
   // Adds a layer on top of the stack.

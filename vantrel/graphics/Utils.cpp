@@ -4,6 +4,10 @@
 
 #include "display/animation/Juggler.h"
 #include "foundation/geom/Point.h"
+#include "animation/fast/FastArmature.h"
+#include "animation/fast/FastBone.h"
+#include "animation/fast/FastSlot.h"
+#include "display/display/DisplayObject.h"
 
 namespace vantrel::graphics {
 
@@ -14,6 +18,27 @@ double Utils::GetTimerSeconds() {
 
 float Utils::getAngle(const foundation::geom::Point& a, const foundation::geom::Point& b) {
   return std::atan2(b.y - a.y, b.x - a.x);
+}
+
+// Special drop views: slot displays.
+std::shared_ptr<lumen::display::DisplayObject> Utils::replaceFastSlotDisplayObject(
+    rig::core::BaseArmature* armature, const std::string& boneName,
+    const std::shared_ptr<lumen::display::DisplayObject>& display, bool disposeOld) {
+  auto* fast = dynamic_cast<rig::fast::FastArmature*>(armature);
+  if (!fast || fast->displayType != 0 || !display) return nullptr;
+  rig::fast::FastBone* bone = fast->getBone(boneName);
+  rig::fast::FastSlot* slot = bone ? bone->slot() : nullptr;
+  if (!slot) return nullptr;
+  std::shared_ptr<lumen::display::DisplayObject> old =
+      std::dynamic_pointer_cast<lumen::display::DisplayObject>(slot->currentDisplay());
+  if (old == display) return nullptr;
+  display->alpha(old ? old->alpha() : 1.0f);
+  slot->setDisplay(display);
+  if (old && disposeOld) {
+    old->removeFromParent(true);
+    return nullptr;
+  }
+  return old;
 }
 
 }  // namespace vantrel::graphics

@@ -92,7 +92,7 @@ TEST_P(PlayReplaySeeds, EverySeedReplaysToTheSameBoardAfterEveryMove) {
 }
 
 // Levels the pack lacks are skipped, so new demo levels join by themselves.
-INSTANTIATE_TEST_SUITE_P(DemoLevels, PlayReplaySeeds, testing::Range(1, 73),
+INSTANTIATE_TEST_SUITE_P(DemoLevels, PlayReplaySeeds, testing::Range(1, 77),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -101,9 +101,10 @@ TEST_F(PollekStoneAssetsTest, DemoBundleWarmsEveryConfiguredArmatureAndShowsASto
   assets->configure();
   ASSERT_TRUE(assets->fullCacheConfigured);
   EXPECT_EQ(vantrel::graphics::ScoreTextPool::idleCount(), 80u);
-  // The two explosions (4 + 2 clips), each of the 48 column tiles (1 clip)
-  // and the chain drag's line and selection (12 + 2) are effects.
-  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 68);
+  // The two explosions (4 + 2 clips), each of the 48 column tiles (1 clip),
+  // the chain drag's line and selection (12 + 2) and the climb-out exits (4)
+  // are effects.
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 72);
   const int total = ArmaturePool::totalCount();
   EXPECT_GT(total, ArmaturePool::WARM_UP_PER_FRAME);
   int frames = 0;

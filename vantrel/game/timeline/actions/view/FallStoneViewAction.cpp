@@ -4,6 +4,7 @@
 #include "vantrel/game/PathItem.h"
 #include "vantrel/game/PathItemPool.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/graphics/layers/SpecialDropLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
@@ -13,6 +14,8 @@ FallStoneViewAction::FallStoneViewAction(std::shared_ptr<GameStone> stone, float
 FallStoneViewAction::~FallStoneViewAction() = default;
 
 void FallStoneViewAction::execute() {
+  // A stone that a special drop source spawned plays that source's arrow.
+  if (factory && factory->specialDropLayer && _stone) factory->specialDropLayer->nextFallStone(_stone.get());
   // The stone's own path is empty between steps; the layer reads the step's
   // points from it and copies them.
   if (factory && factory->stonesLayer && factory->stonesLayer->hasViews() && _stone) {

@@ -19,6 +19,10 @@ class PlatformsMoveViewAction : public BaseActionView {
   ~PlatformsMoveViewAction() override;
 
   float getDuration() const override;
+  // The layers of the board's special drops, drop arrows, exits and
+  // teleports follow the moved cells (or hand their items to the cells that
+  // arrive where a platform leaves them).
+  void execute() override;
   const List& moved() const { return _moved; }
 
  private:
