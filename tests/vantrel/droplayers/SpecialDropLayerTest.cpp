@@ -137,7 +137,9 @@ TEST_F(SpecialDropLayerTest, WhatFormsNoPolyView) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(layer->layerForSmallViews->numChildren(), c.singles);
     EXPECT_EQ(layer->layerForBigViews->numChildren(), c.polys);
-    if (c.polys == 2) EXPECT_EQ(viewAt(2, 2)->animatedArmatures().size(), 1u);
+    if (c.polys == 2) {
+      EXPECT_EQ(viewAt(2, 2)->animatedArmatures().size(), 1u);
+    }
     layer->dispose();
   }
 }
