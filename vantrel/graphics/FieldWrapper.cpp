@@ -19,6 +19,14 @@
 #include "vantrel/graphics/layers/MaskLayer.h"
 #include "vantrel/graphics/layers/PlatformsLayer.h"
 #include "vantrel/graphics/layers/PuddleLayer.h"
+// Motion lines, conveyors, swap blocks.
+#include "vantrel/graphics/layers/MotionCellLayer.h"
+#include "vantrel/graphics/layers/MotionLayer.h"
+#include "vantrel/graphics/layers/MotionRoadLayer.h"
+#include "vantrel/graphics/layers/SwapblockLayer.h"
+#include "vantrel/graphics/layers/conveyor/ConveyorLayer.h"
+#include "vantrel/graphics/layers/conveyor/ConveyorPortalLayer.h"
+#include "vantrel/graphics/layers/wave/ConveyorWaveLayer.h"
 #include "vantrel/graphics/states/BonusState.h"
 #include "vantrel/graphics/states/PlayState.h"
 
@@ -90,16 +98,32 @@ void FieldWrapper::initLayers() {
   }
   pushLayer(_cellsBackLayer);
   pushLayer(_platformsLayer);
+  // Conveyor belts under the cells.
+  pushLayer(_conveyorLayer);
+  pushLayer(_conveyorWaveLayer);
   pushLayer(_cellsLayer);
   pushLayer(_inkLayer);
   pushLayer(_iceLayer);
   pushLayer(_puddleLayer);
+  // Motion roads under the stones.
+  pushLayer(_motionRoadLayer);
   initStoneLayers();
   if (_maskLayer) pushLayer(_maskLayer->layerFront.get());
+  // Motion views stand under the clip while the camera moves, above it otherwise.
+  if (_motionLayer) pushLayer(_motionLayer->bottom());
   pushLayer(_clipMaskLayer);
+  if (_motionLayer) pushLayer(_motionLayer->top());
+  // Swap-block walls, then the conveyors' portals, above the clip.
+  pushLayer(_swapblockLayer);
+  if (_conveyorLayer) pushLayer(_conveyorLayer->portals());
   // The redraw order of the cell layers.
   for (layers::BaseCellLayer* layer : std::initializer_list<layers::BaseCellLayer*>{
            _cellsLayer, _platformsLayer, _iceLayer, _inkLayer, _puddleLayer})
+    if (layer) _cellLayers.push_back(layer);
+  // Swap blocks, motion roads and motion views.
+  for (layers::BaseCellLayer* layer : std::initializer_list<layers::BaseCellLayer*>{
+           _swapblockLayer, _motionRoadLayer, _motionLayer ? _motionLayer->bottom() : nullptr,
+           _motionLayer ? _motionLayer->top() : nullptr})
     if (layer) _cellLayers.push_back(layer);
 }
 
@@ -197,7 +221,13 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
              R"({"name":"_iceLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.IceLayer"},)"
              R"({"name":"_inkLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.InkLayer"},)"
              R"({"name":"_puddleLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.PuddleLayer"},)"
-             R"({"name":"_stoneLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.StoneLayer"}]})")
+             R"({"name":"_stoneLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.StoneLayer"},)"
+             // Motion lines, conveyors, swap blocks.
+             R"({"name":"_motionLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.MotionLayer"},)"
+             R"({"name":"_motionRoadLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.MotionRoadLayer"},)"
+             R"({"name":"_conveyorLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.conveyor.ConveyorLayer"},)"
+             R"({"name":"_conveyorWaveLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.wave.ConveyorWaveLayer"},)"
+             R"({"name":"_swapblockLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.SwapblockLayer"}]})")
     .ctor<>()
     .field("_injector", &FieldWrapper::_injector)
     .field("_field", &FieldWrapper::_field)
@@ -211,6 +241,12 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
     .field("_iceLayer", &FieldWrapper::_iceLayer)
     .field("_inkLayer", &FieldWrapper::_inkLayer)
     .field("_puddleLayer", &FieldWrapper::_puddleLayer)
-    .field("_stoneLayer", &FieldWrapper::_stoneLayer);
+    .field("_stoneLayer", &FieldWrapper::_stoneLayer)
+    // Motion lines, conveyors, swap blocks.
+    .field("_motionLayer", &FieldWrapper::_motionLayer)
+    .field("_motionRoadLayer", &FieldWrapper::_motionRoadLayer)
+    .field("_conveyorLayer", &FieldWrapper::_conveyorLayer)
+    .field("_conveyorWaveLayer", &FieldWrapper::_conveyorWaveLayer)
+    .field("_swapblockLayer", &FieldWrapper::_swapblockLayer);
 
 }  // namespace vantrel::graphics

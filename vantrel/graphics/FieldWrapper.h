@@ -43,6 +43,16 @@ class MaskLayer;
 class PlatformsLayer;
 class PuddleLayer;
 class StoneLayer;
+// Motion lines, conveyors, swap blocks.
+class MotionLayer;
+class MotionRoadLayer;
+class SwapblockLayer;
+namespace conveyor {
+class ConveyorLayer;
+}
+namespace wave {
+class ConveyorWaveLayer;
+}
 }  // namespace layers
 
 // The board view, created with the level's graphics: the board's layers in
@@ -114,6 +124,12 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   layers::InkLayer* _inkLayer = nullptr;
   layers::PuddleLayer* _puddleLayer = nullptr;
   layers::StoneLayer* _stoneLayer = nullptr;
+  // Motion lines, conveyors, swap blocks.
+  layers::MotionLayer* _motionLayer = nullptr;
+  layers::MotionRoadLayer* _motionRoadLayer = nullptr;
+  layers::conveyor::ConveyorLayer* _conveyorLayer = nullptr;
+  layers::wave::ConveyorWaveLayer* _conveyorWaveLayer = nullptr;
+  layers::SwapblockLayer* _swapblockLayer = nullptr;
 
  protected:
   // Adds a layer on top of the stack.

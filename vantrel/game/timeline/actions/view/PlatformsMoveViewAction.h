@@ -19,6 +19,10 @@ class PlatformsMoveViewAction : public BaseActionView {
   ~PlatformsMoveViewAction() override;
 
   float getDuration() const override;
+  // The views of the motion and swap-block layers travel with the moved
+  // cells; when the move is over every cell is redrawn and the swap blocks
+  // are filed under their cells.
+  void execute() override;
   const List& moved() const { return _moved; }
 
  private:
