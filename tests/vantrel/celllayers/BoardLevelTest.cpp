@@ -46,9 +46,10 @@ TEST_F(CellLayersTest, ALevelsBoardViewGetsItsLayersFromTheLevelAndDrawsItsCells
   ASSERT_NE(wrapper->_cellsLayer, nullptr);
   ASSERT_NE(wrapper->_maskLayer, nullptr);
   wrapper->initialize();
-  // Ten cell and mask layers, and the stone layer's six.
-  EXPECT_EQ(wrapper->layerStack().size(), 16u);
-  EXPECT_EQ(wrapper->cellLayers().size(), 5u);
+  // Ten cell and mask layers, and the stone layer's six; the conveyor,
+  // wave, conveyor portal, motion road, two motion and swap-block layers.
+  EXPECT_EQ(wrapper->layerStack().size(), 16u + 7u);
+  EXPECT_EQ(wrapper->cellLayers().size(), 5u + 4u);
   // The views the level's cells ask for, in board units.
   auto* ice = dynamic_cast<gfx::CellViewBase*>(wrapper->_iceLayer->getView(5, 1));
   ASSERT_NE(ice, nullptr);

@@ -45,10 +45,14 @@ const BaseCellLayer::EffectList* SwapblockLayer::getListView(game::GameCell* cel
 }
 
 void SwapblockLayer::updateAlphaClipping(int posX, int posY, bool visible, float alpha) {
-  if (SwapblockView* view = viewAt(posX, posY)) {
-    view->visible(visible);
-    if (visible) view->alpha(alpha);
-  }
+  // A still and a moving block may share a cell, and the table holds one
+  // view per position: every view standing there follows the camera.
+  if (!viewAt(posX, posY)) return;
+  for (const ViewPtr& view : _swapViews)
+    if (view->cell && view->cell->posX() == posX && view->cell->posY() == posY) {
+      view->visible(visible);
+      if (visible) view->alpha(alpha);
+    }
 }
 
 void SwapblockLayer::updateCells() {

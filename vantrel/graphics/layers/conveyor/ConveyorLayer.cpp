@@ -64,7 +64,13 @@ ConveyorLayer::~ConveyorLayer() { ConveyorLayer::dispose(); }
 void ConveyorLayer::updateCellGraphics(game::GameCell*) {}
 
 void ConveyorLayer::initialise() {
-  if (_injector) _injector->injectInto(_portals);
+  if (_injector) {
+    _injector->injectInto(_portals);
+  } else {
+    // Made outside a level: the portals share this layer's board.
+    _portals->_table = _table;
+    _portals->initialize();
+  }
   const int width = _table ? _table->width() : 0, height = _table ? _table->height() : 0;
   _items = std::make_unique<vantrel::matrix::Table<TilePtr>>(width, height);
   _effects.clear();
