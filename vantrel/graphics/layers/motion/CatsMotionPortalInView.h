@@ -6,7 +6,7 @@ namespace vantrel::graphics::layers::motion {
 // The title's portal entrance: a smaller white count in the slot "29".
 class CatsMotionPortalInView : public MotionPortalInView {
  public:
-  void createTextFied() override { _textFied = create(defaultFont(), 20, 0xFFFFFF, "center"); }
+  void createTextFied() override;
   std::string textLayer() const override { return "29"; }
 };
 

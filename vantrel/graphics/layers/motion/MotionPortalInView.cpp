@@ -4,11 +4,13 @@
 #include <exception>
 
 #include "display/game/Delayed.h"
+#include "foundation/Cc.h"
 #include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/graphics/Utils.h"
 #include "vantrel/graphics/layers/EffectClips.h"
+#include "vantrel/graphics/pools/ArmaturePool.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/ui/BitmapFontsManager.h"
@@ -22,7 +24,8 @@ std::shared_ptr<lumen::text::TextField> MotionPortalInView::create(const std::st
     field->alignPivot("center", vAlign);
     field->kerning(false);
     return field;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    Cc::warnch("MotionPortalInView", std::string("No text for the portal's count: ") + e.what());
     return nullptr;
   }
 }
@@ -45,7 +48,10 @@ void MotionPortalInView::initialise() {
   updateView();
 }
 
-void MotionPortalInView::createTextFied() { _textFied = create(defaultFont(), 24, 0x591B0B, "center"); }
+void MotionPortalInView::createTextFied() {
+  // Without graphics (headless play) there is no clip to carry the count.
+  if (!pools::ArmaturePool::exists(std::string(GRAPHICS_NAME_PREFIX) + "1")) return;
+  _textFied = create(defaultFont(), 24, 0x591B0B, "center"); }
 
 float MotionPortalInView::createView(const std::string& id, bool loop, Done onComplete) {
   removeView();
