@@ -21,6 +21,7 @@
 #include "vantrel/graphics/pools/EffectAnimation.h"
 #include "vantrel/graphics/pools/EffectsPool.h"
 #include "vantrel/support/BoardFixture.h"
+#include "tests/support/CountingAllocator.h"
 #include "vantrel/support/DemoBoardScene.h"
 
 namespace {
@@ -139,6 +140,25 @@ TEST_F(ConveyorLayerTest, ABeltTravellingThreeCellsRunsItsTilesThreeTimesEachBef
   }
 }
 
+TEST_F(ConveyorLayerTest, AWarmBeltsMoveReusesItsTilesAndAllocatesNothing) {
+  // A layer of its own: the noting tiles of the fixture note into a list.
+  ConveyorLayer plain;
+  plain._table = table.get();
+  plain.initialise();
+  for (int x = 0; x < 3; ++x) plain.createCellGraphic(cell(x, 0), "conveyor_RIGHT", false);
+  plain.createCellGraphic(cell(3, 0), "conveyor_CLOCKWISE_BOTTOM_LEFT", true);
+  const ConveyorLayer::CellList cells{cell(0, 0), cell(1, 0), cell(2, 0), cell(3, 0)};
+  plain.play(cells, 3);
+  graphics.step(1.0f / 60, 60);
+  const ConveyorTile* first = plain.tileOf(cell(0, 0));
+  const long before = testsupport::allocations.load();
+  plain.play(cells, 3);
+  graphics.step(1.0f / 60, 60);
+  EXPECT_EQ(testsupport::allocations.load() - before, 0);
+  EXPECT_EQ(plain.tileOf(cell(0, 0)), first);
+  plain.dispose();
+}
+
 TEST_F(ConveyorLayerTest, OneCellOfTravelRunsOnceWithLampsAndNoneRunsNothing) {
   const auto cells = belt();
   layer->play(cells, 0);
@@ -185,8 +205,7 @@ TEST_F(ConveyorLayerTest, LampsRideInTheBonesSlotsAndLightInPairsOnStraightTiles
   for (int i = 1; i <= 8; ++i)
     EXPECT_EQ(skeleton->getBone(std::to_string(i))->slot()->display(), straight->lamps()[i - 1].get()) << i;
   for (const auto& lamp : straight->lamps()) EXPECT_FALSE(lit(lamp));
-  straight->play(true);
-  turning->play(true);
+  layer->animate({cell(0, 0), cell(2, 0)}, true);
   // Half a lamp delay in: the first pair of the straight tile, the first lamp of the turn.
   graphics.step(0.015f);
   std::vector<bool> straightLit, turningLit;

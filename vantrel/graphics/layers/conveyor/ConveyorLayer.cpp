@@ -1,6 +1,9 @@
 #include "vantrel/graphics/layers/conveyor/ConveyorLayer.h"
 
-#include "display/game/Delayed.h"
+#include <algorithm>
+
+#include "display/animation/Juggler.h"
+#include "display/tween/RepeatTween.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Direction.h"
@@ -147,8 +150,22 @@ ConveyorTile* ConveyorLayer::tileOf(const game::GameCell* cell) const {
 void ConveyorLayer::play(const CellList& cells, int count) {
   if (count <= 0) return;
   const float length = animate(cells, true);
-  const foundation::Callback<void(CellList)> next(this, &ConveyorLayer::animateNext);
-  for (int i = 1; i < count; ++i) game::Delayed::call1<CellList>(static_cast<float>(i) * (length - 0.05f), next, cells);
+  if (count > 1) {
+    // Each later run starts 0.05 s before the one before it ends.
+    Run* run = nullptr;
+    for (Run& known : _runs)
+      if (known.left == 0) run = &known;
+    if (!run) run = &_runs.emplace_back();
+    run->cells.assign(cells.begin(), cells.end());
+    run->interval = length - 0.05f;
+    run->wait = run->interval;
+    run->left = count - 1;
+  }
+  if (count > 1) joinClock();
+}
+
+void ConveyorLayer::joinClock() {
+  if (!_juggler && (_juggler = lumen::animation::Juggler::current())) _juggler->add(this);
 }
 
 void ConveyorLayer::animateNext(CellList cells) { animate(cells, false); }
@@ -160,8 +177,37 @@ float ConveyorLayer::animate(const CellList& cells, bool lamps) {
     if (ConveyorTile* tile = tileOf(cell)) {
       tile->play(lamps);
       length = tile->totalTime();
+      if (lamps && tile->lampsPending() &&
+          std::find(_lighting.begin(), _lighting.end(), tile) == _lighting.end())
+        _lighting.push_back(tile);
     }
+  if (!_lighting.empty()) joinClock();
   return length;
+}
+
+void ConveyorLayer::advanceTime(float time) {
+  // The tween clock: the display clock's time under the tween engine's own scale.
+  const float seconds = time * tween::RepeatTween::getGlobalTimeScale();
+  bool pending = false;
+  for (Run& run : _runs) {
+    if (run.left == 0) continue;
+    run.wait -= seconds;
+    while (run.left > 0 && run.wait <= 1e-6f) {
+      --run.left;
+      run.wait += run.interval;
+      animate(run.cells, false);
+    }
+    pending |= run.left > 0;
+  }
+  std::size_t kept = 0;
+  for (ConveyorTile* tile : _lighting)
+    if (tile->advanceLamps(seconds)) _lighting[kept++] = tile;
+  _lighting.resize(kept);
+  // Idle: off the clock until the next move.
+  if (!pending && _lighting.empty() && _juggler) {
+    _juggler->remove(this);
+    _juggler = nullptr;
+  }
 }
 
 lumen::display::DisplayObject* ConveyorLayer::getView(int posX, int posY) {
@@ -175,7 +221,10 @@ void ConveyorLayer::updateVisibility(int posX, int posY, bool visible, float) {
 void ConveyorLayer::dispose() {
   if (_disposed) return;
   _disposed = true;
-  game::Delayed::killCallsTo1(foundation::Callback<void(CellList)>(this, &ConveyorLayer::animateNext));
+  if (_juggler) _juggler->remove(this);
+  _juggler = nullptr;
+  _runs.clear();
+  _lighting.clear();
   for (auto& [cell, tile] : _effects) tile->clean();
   _effects.clear();
   _items.reset();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/animation/IAnimatable.h"
 #include "foundation/matrix/Table.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/layers/BaseCellLayer.h"
@@ -11,6 +12,9 @@
 
 namespace inject {
 class Injector;
+}
+namespace lumen::animation {
+class Juggler;
 }
 namespace vantrel::game {
 class Direction;
@@ -30,7 +34,12 @@ class ConveyorTile;
 // turning piece by the cell's entry and exit sides), and the belts' portals
 // in a layer of their own. Tiles never move: a belt carries its cells'
 // contents. A move runs the tiles' animation once per cell of travel.
-class ConveyorLayer : public BaseCellLayer, public clipping::IVisibleClipLayer {
+// The later runs and the lamps are timed by the layer itself on the tween
+// clock (it joins the display clock while a move runs) rather than by
+// delayed calls, so that a warm belt's move allocates nothing.
+class ConveyorLayer : public BaseCellLayer,
+                      public clipping::IVisibleClipLayer,
+                      public lumen::animation::IAnimatable {
  public:
   using TilePtr = std::shared_ptr<ConveyorTile>;
   using CellList = std::vector<game::GameCell*>;
@@ -68,6 +77,8 @@ class ConveyorLayer : public BaseCellLayer, public clipping::IVisibleClipLayer {
   virtual TilePtr createConveyorTile(const std::string& id, bool layerTop);
   virtual ConveyorPortalLayer* portals() const { return _portals.get(); }
   void dispose() override;
+  // The pending runs and lamps, on the tween clock.
+  void advanceTime(float time) override;
 
   // The cell's tile, or null.
   ConveyorTile* tileOf(const game::GameCell* cell) const;
@@ -80,11 +91,26 @@ class ConveyorLayer : public BaseCellLayer, public clipping::IVisibleClipLayer {
  private:
   INJECT_DECLARE();
 
+  // On the display clock while runs or lamps wait.
+  void joinClock();
+
   std::shared_ptr<ConveyorPortalLayer> _portals;
   std::vector<std::shared_ptr<game::core::controllers::conveyor::Conveyor>> _conveyors;
   // Cell to tile, in building order (a belt has few cells: a list scan).
   std::vector<std::pair<game::GameCell*, TilePtr>> _effects;
   std::unique_ptr<vantrel::matrix::Table<TilePtr>> _items;
+  // The runs still to come of the moves under way; entries and their cell
+  // lists are reused.
+  struct Run {
+    CellList cells;
+    float wait = 0;
+    float interval = 0;
+    int left = 0;
+  };
+  std::vector<Run> _runs;
+  // Tiles whose lamps are still lighting.
+  std::vector<ConveyorTile*> _lighting;
+  lumen::animation::Juggler* _juggler = nullptr;
   bool _disposed = false;
 };
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "animation/fast/FastArmature.h"
-#include "display/game/Delayed.h"
 #include "vantrel/graphics/Utils.h"
 #include "vantrel/graphics/layers/EffectClips.h"
 #include "vantrel/graphics/pools/ArmaturePoolObject.h"
@@ -27,6 +26,11 @@ ConveyorTile::ConveyorTile(std::string effectName, bool layerTop)
 
 ConveyorTile::~ConveyorTile() { ConveyorTile::clean(); }
 
+float ConveyorTile::lampDelay(int k) const {
+  // Straight tiles light their lamps in pairs, turning tiles one by one.
+  return static_cast<float>(_layerTop ? k : k / 2) * LAMPS_DELAY;
+}
+
 void ConveyorTile::build() {
   _item = takeEffectClip(_effectName, true);
   if (_item) addChild(_item);
@@ -45,7 +49,6 @@ void ConveyorTile::stop() {
 }
 
 void ConveyorTile::clean() {
-  game::Delayed::killCallsTo1(foundation::Callback<void(int)>(this, &ConveyorTile::playLamp));
   removeLamps();
   if (_item) _item->clean();
   _item.reset();
@@ -53,6 +56,7 @@ void ConveyorTile::clean() {
 
 void ConveyorTile::addLamps() {
   _lamps.clear();
+  _nextLamp = 0;
   rig::fast::FastArmature* skeleton = fastArmatureOf(_item.get());
   if (!skeleton) return;
   for (int i = LAMPS_START; i <= LAMPS_COUNT; ++i) {
@@ -63,6 +67,8 @@ void ConveyorTile::addLamps() {
     Utils::replaceFastSlotDisplayObject(skeleton, kBoneNames[i], lamp, true);
     _lamps.push_back(std::move(lamp));
   }
+  // Nothing to light until the tile runs with its lamps.
+  _nextLamp = static_cast<int>(_lamps.size());
 }
 
 void ConveyorTile::removeLamps() {
@@ -71,19 +77,19 @@ void ConveyorTile::removeLamps() {
       if (skeleton->getBone(kBoneNames[i])) Utils::replaceFastSlotDisplayObject(skeleton, kBoneNames[i], nullptr);
   for (const ClipPtr& lamp : _lamps) lamp->clean();
   _lamps.clear();
+  _nextLamp = 0;
 }
 
 void ConveyorTile::animateLamps() {
-  // Straight tiles light their lamps in pairs, turning tiles one by one.
-  int a = 0;
-  const foundation::Callback<void(int)> start(this, &ConveyorTile::playLamp);
-  for (int k = 0; k < static_cast<int>(_lamps.size()); ++k) {
-    if (a == 0)
-      playLamp(k);
-    else
-      game::Delayed::call1<int>(static_cast<float>(a) * LAMPS_DELAY, start, k);
-    a += (k % 2 == 1 || _layerTop) ? 1 : 0;
-  }
+  _lampsTime = 0;
+  _nextLamp = 0;
+  advanceLamps(0);
+}
+
+bool ConveyorTile::advanceLamps(float seconds) {
+  _lampsTime += seconds;
+  while (lampsPending() && lampDelay(_nextLamp) <= _lampsTime + 1e-6f) playLamp(_nextLamp++);
+  return lampsPending();
 }
 
 void ConveyorTile::playLamp(int index) {

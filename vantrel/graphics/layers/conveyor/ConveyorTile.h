@@ -33,6 +33,11 @@ class ConveyorTile : public lumen::display::Sprite {
   virtual void addLamps();
   virtual void removeLamps();
   virtual void animateLamps();
+  // The lamps still to light after animateLamps, on the tween clock: the
+  // layer that plays the tile advances them (no delayed call is made, so a
+  // warm belt allocates nothing). True while some are still to light.
+  virtual bool advanceLamps(float seconds);
+  bool lampsPending() const { return _nextLamp < static_cast<int>(_lamps.size()); }
 
   const std::string& effectName() const { return _effectName; }
   bool layerTop() const { return _layerTop; }
@@ -40,13 +45,17 @@ class ConveyorTile : public lumen::display::Sprite {
   const std::vector<ClipPtr>& lamps() const { return _lamps; }
 
  private:
-  // A delayed lamp start: the lamp by its place in the list.
   void playLamp(int index);
+  // Seconds after animateLamps at which lamp k lights.
+  float lampDelay(int k) const;
 
   std::string _effectName;
   bool _layerTop;
   ClipPtr _item;
   std::vector<ClipPtr> _lamps;
+  // Lighting: seconds since animateLamps, and the next lamp to light.
+  float _lampsTime = 0;
+  int _nextLamp = 0;
 };
 
 }  // namespace vantrel::graphics::layers::conveyor
