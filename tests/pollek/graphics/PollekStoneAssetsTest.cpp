@@ -101,8 +101,9 @@ TEST_F(PollekStoneAssetsTest, DemoBundleWarmsEveryConfiguredArmatureAndShowsASto
   assets->configure();
   ASSERT_TRUE(assets->fullCacheConfigured);
   EXPECT_EQ(vantrel::graphics::ScoreTextPool::idleCount(), 80u);
-  // The two explosions are effects: 4 + 2 clips.
-  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 6);
+  // The two explosions are effects: 4 + 2 clips; the belts, swap-block walls
+  // and motion clips 143 more.
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 6 + 143);
   const int total = ArmaturePool::totalCount();
   EXPECT_GT(total, ArmaturePool::WARM_UP_PER_FRAME);
   int frames = 0;

@@ -126,7 +126,8 @@ TEST(BuilderComponents, MapEntriesMapUnderTheirTypeAndUnknownEntriesAreSkipped) 
   inject::Injector injector;
   OpenBuilder builder(&injector);
   FieldBuilder::ComponentList graphics = builder.graphicComponents();
-  ASSERT_EQ(graphics.size(), 56u);
+  // With the empty layer above the conveyor belts.
+  ASSERT_EQ(graphics.size(), 56u + 1u);
   FieldBuilder::ComponentList list;
   for (const auto& entry : graphics)
     if (entry.type == classOf<StoneLayer>()) list.push_back(entry);
@@ -171,7 +172,7 @@ TEST(BuilderComponents, EveryListedClassIsMadeByItsClassInListOrder) {
       EXPECT_TRUE((*list)[i].type->isInstance(*made[i])) << (*list)[i].type->name();
     }
   }
-  EXPECT_EQ(builder.initilizeComponents(builder.graphicComponents()).size(), 56u);
+  EXPECT_EQ(builder.initilizeComponents(builder.graphicComponents()).size(), 56u + 1u);
   injector.teardown();
 }
 

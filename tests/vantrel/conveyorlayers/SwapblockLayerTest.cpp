@@ -228,3 +228,24 @@ TEST_F(SwapblockLayerTest, BlocksSharingACellAllFollowTheCamerasClipping) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SwapblockLayerTest, ACoverHiddenWithOneCellIsNoLongerReachedThroughTheOtherCellThatListsIt) {
+  // The shared corner (2,1) is listed with both cells.
+  block(1, 1, {"TOP"});
+  block(2, 1, {"TOP"});
+  auto layer = build<CoverSwapblockLayer>();
+  auto cover = layer->cornerAt(2, 1)->view;
+  ASSERT_EQ(layer->cornersOf(2, 1).size(), 1u);
+  layer->hideMovedCorners({table->getCell(1, 1)});
+  graphics.step(0.2f);
+  // Back in its pool: a clipping pass over the other cell leaves it alone.
+  ASSERT_EQ(cover->parent(), nullptr);
+  cover->visible(false);
+  layer->updateAlphaClipping(2, 1, true, 1);
+  EXPECT_FALSE(cover->visible());
+  layer->destroy();
+}
+
+}  // namespace

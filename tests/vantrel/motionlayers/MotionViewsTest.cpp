@@ -21,6 +21,7 @@
 #include "vantrel/graphics/layers/motion/MotionPortalInView.h"
 #include "vantrel/graphics/layers/motion/MotionPortalOutView.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
+#include "vantrel/graphics/pools/EffectsPool.h"
 #include "vantrel/support/DemoBoardScene.h"
 
 namespace {
@@ -143,6 +144,12 @@ TEST_F(MotionViewTest, PortalsStandHalfACellTowardsTheirSide) {
   exit->updateEffect("effect_motion_5");
   EXPECT_GT(exit->portalEffect(), 0);
   EXPECT_EQ(clipOf(*exit), "motion_portal_out_effect_5");
+  // The idle clip comes back on top of the effect, which plays out alone
+  // and then goes back to its pool.
+  graphics.step(1.0f / 60, 60);
+  EXPECT_EQ(clipOf(*exit), "motion_portal_out");
+  EXPECT_EQ(exit->numChildren(), 1);
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::idleCount("motion_portal_out_effect_5"), 1u);
   exit->dispose();
   EXPECT_EQ(exit->clip(), nullptr);
 }

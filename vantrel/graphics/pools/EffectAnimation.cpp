@@ -47,6 +47,9 @@ void EffectAnimation::onComplete(lumen::events::Event* /*event*/) {
 }
 
 void EffectAnimation::clean() {
+  // A playing clip that only its parent still holds (its owner moved on to
+  // another clip) would go with its parent's reference.
+  std::shared_ptr<foundation::Object> self = weak_from_this().lock();
   removeFromParent(false);
   if (!_active) return;
   _active = false;
