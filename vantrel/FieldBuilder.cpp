@@ -588,6 +588,8 @@ FieldBuilder::ComponentList FieldBuilder::graphicComponents() {
       "com.tramlo.vantrel.graphics.layers.PlatformMovedCellLayer",
       "com.tramlo.vantrel.graphics.layers.RuneEscapeLayer",
       "com.tramlo.vantrel.graphics.layers.conveyor.ConveyorLayer",
+      // The empty layer above the conveyor belts.
+      "com.tramlo.vantrel.graphics.layers.wave.ConveyorWaveLayer",
       "com.tramlo.vantrel.graphics.layers.DropArrowLayer",
       "com.tramlo.vantrel.graphics.layers.SwapblockLayer",
       "com.tramlo.vantrel.graphics.layers.SpecialDropLayer",

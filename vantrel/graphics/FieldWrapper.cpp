@@ -29,6 +29,14 @@
 #include "vantrel/graphics/layers/SpecialDropLayer.h"
 #include "vantrel/graphics/layers/TeleportBaseLayer.h"
 #include "vantrel/graphics/layers/TeleportsLayer.h"
+// Motion lines, conveyors, swap blocks.
+#include "vantrel/graphics/layers/MotionCellLayer.h"
+#include "vantrel/graphics/layers/MotionLayer.h"
+#include "vantrel/graphics/layers/MotionRoadLayer.h"
+#include "vantrel/graphics/layers/SwapblockLayer.h"
+#include "vantrel/graphics/layers/conveyor/ConveyorLayer.h"
+#include "vantrel/graphics/layers/conveyor/ConveyorPortalLayer.h"
+#include "vantrel/graphics/layers/wave/ConveyorWaveLayer.h"
 #include "vantrel/graphics/states/BonusState.h"
 #include "vantrel/graphics/states/PlayState.h"
 
@@ -102,6 +110,9 @@ void FieldWrapper::initLayers() {
   pushLayer(_cellsBackLayer);
   if (_fieldBorder) pushLayer(_fieldBorder->layerBack.get());
   pushLayer(_platformsLayer);
+  // Conveyor belts under the cells.
+  pushLayer(_conveyorLayer);
+  pushLayer(_conveyorWaveLayer);
   pushLayer(_cellsLayer);
   pushLayer(_inkLayer);
   pushLayer(_postersLayer);
@@ -109,6 +120,8 @@ void FieldWrapper::initLayers() {
   pushLayer(_puddleLayer);
   pushLayer(_columnLayer);
   if (_teleportsLayer) pushLayer(_teleportsLayer->bottomLayer());
+  // Motion roads under the stones.
+  pushLayer(_motionRoadLayer);
   initStoneLayers();
   pushLayer(_runeEscapeLayer);
   pushLayer(_climbOutLayer);
@@ -118,8 +131,14 @@ void FieldWrapper::initLayers() {
     if (auto effects = _injector->getInstance<layers::EffectsLayer>()) pushLayer(effects->stoneEffects());
   if (_maskLayer) pushLayer(_maskLayer->layerFront.get());
   pushLayer(_dropArrowLayer);
+  // Motion views stand under the clip while the camera moves, above it otherwise.
+  if (_motionLayer) pushLayer(_motionLayer->bottom());
   pushLayer(_clipMaskLayer);
+  if (_motionLayer) pushLayer(_motionLayer->top());
   if (_teleportsLayer) pushLayer(_teleportsLayer->topLayer());
+  // Swap-block walls, then the conveyors' portals, above the clip.
+  pushLayer(_swapblockLayer);
+  if (_conveyorLayer) pushLayer(_conveyorLayer->portals());
   if (_fieldBorder) pushLayer(_fieldBorder->layerFront.get());
   // The redraw order of the cell layers.
   for (layers::BaseCellLayer* layer : std::initializer_list<layers::BaseCellLayer*>{
@@ -129,6 +148,11 @@ void FieldWrapper::initLayers() {
     if (layer) _cellLayers.push_back(layer);
   // Posters and columns: carried by platform moves.
   for (layers::BaseCellLayer* layer : std::initializer_list<layers::BaseCellLayer*>{_postersLayer, _columnLayer})
+    if (layer) _cellLayers.push_back(layer);
+  // Swap blocks, motion roads and motion views.
+  for (layers::BaseCellLayer* layer : std::initializer_list<layers::BaseCellLayer*>{
+           _swapblockLayer, _motionRoadLayer, _motionLayer ? _motionLayer->bottom() : nullptr,
+           _motionLayer ? _motionLayer->top() : nullptr})
     if (layer) _cellLayers.push_back(layer);
 }
 
@@ -255,7 +279,13 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
              R"({"name":"_dropArrowLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.DropArrowLayer"},)"
              R"({"name":"_runeEscapeLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.RuneEscapeLayer"},)"
              R"({"name":"_climbOutLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.ClimbOutLayer"},)"
-             R"({"name":"_teleportsLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.TeleportsLayer"}]})")
+             R"({"name":"_teleportsLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.TeleportsLayer"},)"
+             // Motion lines, conveyors, swap blocks.
+             R"({"name":"_motionLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.MotionLayer"},)"
+             R"({"name":"_motionRoadLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.MotionRoadLayer"},)"
+             R"({"name":"_conveyorLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.conveyor.ConveyorLayer"},)"
+             R"({"name":"_conveyorWaveLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.wave.ConveyorWaveLayer"},)"
+             R"({"name":"_swapblockLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.SwapblockLayer"}]})")
     .ctor<>()
     .field("_injector", &FieldWrapper::_injector)
     .field("_field", &FieldWrapper::_field)
@@ -277,6 +307,12 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
     .field("_dropArrowLayer", &FieldWrapper::_dropArrowLayer)
     .field("_runeEscapeLayer", &FieldWrapper::_runeEscapeLayer)
     .field("_climbOutLayer", &FieldWrapper::_climbOutLayer)
-    .field("_teleportsLayer", &FieldWrapper::_teleportsLayer);
+    .field("_teleportsLayer", &FieldWrapper::_teleportsLayer)
+    // Motion lines, conveyors, swap blocks.
+    .field("_motionLayer", &FieldWrapper::_motionLayer)
+    .field("_motionRoadLayer", &FieldWrapper::_motionRoadLayer)
+    .field("_conveyorLayer", &FieldWrapper::_conveyorLayer)
+    .field("_conveyorWaveLayer", &FieldWrapper::_conveyorWaveLayer)
+    .field("_swapblockLayer", &FieldWrapper::_swapblockLayer);
 
 }  // namespace vantrel::graphics

@@ -52,6 +52,16 @@ class DropArrowLayer;
 class RuneEscapeLayer;
 class SpecialDropLayer;
 class TeleportsLayer;
+// Motion lines, conveyors, swap blocks.
+class MotionLayer;
+class MotionRoadLayer;
+class SwapblockLayer;
+namespace conveyor {
+class ConveyorLayer;
+}
+namespace wave {
+class ConveyorWaveLayer;
+}
 }  // namespace layers
 
 // The board view, created with the level's graphics: the board's layers in
@@ -136,6 +146,12 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   layers::RuneEscapeLayer* _runeEscapeLayer = nullptr;
   layers::ClimbOutLayer* _climbOutLayer = nullptr;
   layers::TeleportsLayer* _teleportsLayer = nullptr;
+  // Motion lines, conveyors, swap blocks.
+  layers::MotionLayer* _motionLayer = nullptr;
+  layers::MotionRoadLayer* _motionRoadLayer = nullptr;
+  layers::conveyor::ConveyorLayer* _conveyorLayer = nullptr;
+  layers::wave::ConveyorWaveLayer* _conveyorWaveLayer = nullptr;
+  layers::SwapblockLayer* _swapblockLayer = nullptr;
 
  protected:
   // Adds a layer on top of the stack.

@@ -1,5 +1,6 @@
 #include "vantrel/graphics/StoneViewFactory.h"
 
+#include "foundation/errors/Error.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
@@ -9,10 +10,22 @@
 namespace vantrel::graphics {
 
 StoneViewClassMap::ClassMap StoneViewFactory::_stoneClassMap;
+StoneViewClassMap::MotionClassMap StoneViewFactory::_motionClassMap;
 
-void StoneViewFactory::initialize(StoneViewClassMap& classMap) { _stoneClassMap = classMap.classMap(); }
+void StoneViewFactory::initialize(StoneViewClassMap& classMap) {
+  _stoneClassMap = classMap.classMap();
+  // Motion views: the title's map (an engine map has none).
+  try {
+    _motionClassMap = classMap.classMotionMap();
+  } catch (const foundation::errors::Error&) {
+    _motionClassMap.clear();
+  }
+}
 
-void StoneViewFactory::reset() { _stoneClassMap.clear(); }
+void StoneViewFactory::reset() {
+  _stoneClassMap.clear();
+  _motionClassMap.clear();
+}
 
 const StoneGfxClass* StoneViewFactory::getStoneClass(const game::StoneType* type) {
   auto it = _stoneClassMap.find(type);

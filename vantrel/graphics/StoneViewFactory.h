@@ -34,9 +34,12 @@ class StoneViewFactory {
   static void explodeUpdate(gfx::BaseStoneGfx& visual, const game::GameStone& stone);
   // Forgets the class map (tests, restart).
   static void reset();
+  // The motion view classes of the map given to initialize.
+  static const StoneViewClassMap::MotionClassMap& motionClassMap() { return _motionClassMap; }
 
  private:
   static StoneViewClassMap::ClassMap _stoneClassMap;
+  static StoneViewClassMap::MotionClassMap _motionClassMap;
 };
 
 }  // namespace vantrel::graphics

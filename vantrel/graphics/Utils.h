@@ -24,11 +24,12 @@ class Utils {
   // Radians from a to b: atan2(b.y - a.y, b.x - a.x).
   static float getAngle(const foundation::geom::Point& a, const foundation::geom::Point& b);
 
-  // Special drop views: puts the display into the first slot of the named
-  // bone of a fast armature of display type 0 in place of its present
-  // display (nothing when it already shows it); the display takes the old
-  // one's alpha (1 without one). The old display is disposed when asked,
-  // else it is answered so that the caller can put it back. Any other
+  // Slot displays of fast armatures (drop views' thumbnails, conveyor lamps,
+  // motion portal texts): puts the display into the first slot of the named
+  // bone of a fast armature of display type 0 in place of its present display
+  // (nothing when it already shows it), with the old one's alpha (1 without
+  // one); a null display empties the slot. The old display is disposed when
+  // asked, else it is answered so that the caller can put it back. Any other
   // armature, an unknown bone or a bone without a slot is skipped.
   static std::shared_ptr<lumen::display::DisplayObject> replaceFastSlotDisplayObject(
       rig::core::BaseArmature* armature, const std::string& boneName,

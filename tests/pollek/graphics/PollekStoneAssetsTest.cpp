@@ -102,9 +102,9 @@ TEST_F(PollekStoneAssetsTest, DemoBundleWarmsEveryConfiguredArmatureAndShowsASto
   ASSERT_TRUE(assets->fullCacheConfigured);
   EXPECT_EQ(vantrel::graphics::ScoreTextPool::idleCount(), 80u);
   // The two explosions (4 + 2 clips), each of the 48 column tiles (1 clip),
-  // the chain drag's line and selection (12 + 2) and the climb-out exits (4)
-  // are effects.
-  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 72);
+  // the chain drag's line and selection (12 + 2), the climb-out exits (4),
+  // and the belts, swap-block walls and motion clips (143) are effects.
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 72 + 143);
   const int total = ArmaturePool::totalCount();
   EXPECT_GT(total, ArmaturePool::WARM_UP_PER_FRAME);
   int frames = 0;

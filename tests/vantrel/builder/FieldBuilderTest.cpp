@@ -126,7 +126,8 @@ TEST(BuilderComponents, MapEntriesMapUnderTheirTypeAndUnknownEntriesAreSkipped) 
   inject::Injector injector;
   OpenBuilder builder(&injector);
   FieldBuilder::ComponentList graphics = builder.graphicComponents();
-  ASSERT_EQ(graphics.size(), 57u);
+  // With the posters layer and the empty layer above the conveyor belts.
+  ASSERT_EQ(graphics.size(), 56u + 2u);
   FieldBuilder::ComponentList list;
   for (const auto& entry : graphics)
     if (entry.type == classOf<StoneLayer>()) list.push_back(entry);
@@ -171,7 +172,7 @@ TEST(BuilderComponents, EveryListedClassIsMadeByItsClassInListOrder) {
       EXPECT_TRUE((*list)[i].type->isInstance(*made[i])) << (*list)[i].type->name();
     }
   }
-  EXPECT_EQ(builder.initilizeComponents(builder.graphicComponents()).size(), 57u);
+  EXPECT_EQ(builder.initilizeComponents(builder.graphicComponents()).size(), 56u + 2u);
   injector.teardown();
 }
 

@@ -47,12 +47,13 @@ TEST_F(CellLayersTest, ALevelsBoardViewGetsItsLayersFromTheLevelAndDrawsItsCells
   ASSERT_NE(wrapper->_maskLayer, nullptr);
   wrapper->initialize();
   // Ten cell and mask layers, the posters and columns, the stone layer's six,
-  // the effects over the stones, and seven of special drops, drop arrows,
-  // exits and teleports.
-  EXPECT_EQ(wrapper->layerStack().size(), 19u + 7u);
-  // Five cell layers, the posters and columns, and six of special drops, drop
-  // arrows, exits and teleports.
-  EXPECT_EQ(wrapper->cellLayers().size(), 7u + 6u);
+  // the effects over the stones, seven of special drops, drop arrows, exits
+  // and teleports, and the conveyor, wave, conveyor portal, motion road, two
+  // motion and swap-block layers.
+  EXPECT_EQ(wrapper->layerStack().size(), 19u + 7u + 7u);
+  // Five cell layers, the posters and columns, six of special drops, drop
+  // arrows, exits and teleports, and four of swap blocks and motion.
+  EXPECT_EQ(wrapper->cellLayers().size(), 7u + 6u + 4u);
   // The views the level's cells ask for, in board units.
   auto* ice = dynamic_cast<gfx::CellViewBase*>(wrapper->_iceLayer->getView(5, 1));
   ASSERT_NE(ice, nullptr);

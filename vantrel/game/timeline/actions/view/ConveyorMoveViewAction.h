@@ -21,6 +21,8 @@ class ConveyorMoveViewAction : public BaseActionView {
   ~ConveyorMoveViewAction() override;
 
   float getDuration() const override;
+  // Each moved belt runs its tiles once per cell of travel.
+  void execute() override;
   const List& moved() const { return _moved; }
 
  private:

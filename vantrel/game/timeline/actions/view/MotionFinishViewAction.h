@@ -19,6 +19,8 @@ class MotionFinishViewAction : public BaseActionView {
                          bool diagonals);
   ~MotionFinishViewAction() override;
 
+  // The finish plays its effect for the arriving stone (when the board has views).
+  void execute() override;
   bool diagonals() const { return _diagonals; }
 
  private:

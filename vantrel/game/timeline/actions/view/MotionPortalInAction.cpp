@@ -1,11 +1,13 @@
 #include "vantrel/game/timeline/actions/view/MotionPortalInAction.h"
 
+#include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/core/controllers/motion/MotionMove.h"
 #include "vantrel/game/stonesComponents/MotionSwap.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/MotionPortalEffectAction.h"
+#include "vantrel/graphics/layers/MotionLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
 
@@ -18,6 +20,9 @@ MotionPortalInAction::MotionPortalInAction(std::shared_ptr<core::controllers::mo
 MotionPortalInAction::~MotionPortalInAction() = default;
 
 void MotionPortalInAction::execute() {
+  // The entrance plays its effect for the stone it takes in (when the board has views).
+  if (factory->motionLayer && factory->field && _motionStone)
+    factory->motionLayer->portalEffect(factory->field->getCell(_motionStone->posX(), _motionStone->posY()));
   factory->timeline->addAction(std::make_shared<MotionPortalEffectAction>(_move, _motionStone, 1.75f),
                                TRAVEL_TIME + 0.05f);
 }

@@ -1,5 +1,7 @@
 #include "vantrel/game/timeline/actions/view/MotionPortalOutAction.h"
 
+#include "vantrel/graphics/layers/MotionLayer.h"
+
 #include <vector>
 
 #include "vantrel/game/GameCell.h"
@@ -24,6 +26,8 @@ void MotionPortalOutAction::execute() {
   GameCell* cell = _field->getCell(_motionStone->posX(), _motionStone->posY());
   GameCell* exit = factory->motionController->cellParent(cell);
   if (!exit || !exit->motionData) return;
+  // The exit plays its effect for the stone it lets out (when the board has views).
+  if (factory->motionLayer) factory->motionLayer->portalEffect(exit);
   selector::cells::MOTION_PORTAL_IN entries(exit->motionData->id);
   std::vector<GameCell*> found;
   _field->table()->selectCells(&entries, selector::SelectType::ALL_FIELD, nullptr, found);

@@ -21,11 +21,15 @@ class PlatformsMoveViewAction : public BaseActionView {
   float getDuration() const override;
   // The layers of the board's special drops, drop arrows, exits and
   // teleports follow the moved cells (or hand their items to the cells that
-  // arrive where a platform leaves them).
+  // arrive where a platform leaves them); the views of the motion and
+  // swap-block layers travel with the moved cells, and when the move is over
+  // every cell is redrawn and the swap blocks are filed under their cells.
   void execute() override;
   const List& moved() const { return _moved; }
 
  private:
+  void moveCellItems();
+
   List _moved;
 };
 

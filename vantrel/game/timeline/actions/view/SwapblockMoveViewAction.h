@@ -19,6 +19,9 @@ class SwapblockMoveViewAction : public BaseActionView {
   ~SwapblockMoveViewAction() override;
 
   float getDuration() const override;
+  // The moving blocks' covers go, their views travel to the blocks' cells,
+  // and when the move is over the layer files them under those cells.
+  void execute() override;
   const List& moved() const { return _moved; }
 
  private:
