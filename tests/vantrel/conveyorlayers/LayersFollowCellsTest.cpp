@@ -71,7 +71,9 @@ void expectBeltsOnTheirCells(demoboard::Level& level, ConveyorLayer& layer, cons
       const bool portal = conveyor->getPortalInDirection(cell) || conveyor->getPortalOutDirection(cell);
       auto* mouth = layer.portals()->getView(position->x, position->y);
       EXPECT_EQ(mouth != nullptr, portal) << where << " at " << position->x << "," << position->y;
-      if (mouth) EXPECT_FLOAT_EQ(mouth->x(), centre(position->x)) << where;
+      if (mouth) {
+        EXPECT_FLOAT_EQ(mouth->x(), centre(position->x)) << where;
+      }
     }
 }
 
@@ -128,7 +130,9 @@ TEST_P(MovingLevels, LayersFollowTheirCellsThroughEveryMove) {
   }
   EXPECT_GE(moves, 4) << "level " << number;
   // The swap-block level moves its movable blocks within these moves.
-  if (number == 67) EXPECT_GT(carried, 0);
+  if (number == 67) {
+    EXPECT_GT(carried, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Location9, MovingLevels, ::testing::Values(61, 62, 63, 64, 65, 66, 67, 68),

@@ -209,7 +209,9 @@ TEST_P(MotionLevels, LayersFollowTheirCellsThroughASeededPlay) {
         const bool hasRoad = cell && !cell->isNull && cell->roadType > 0;
         auto* piece = dynamic_cast<lumen::display::Image*>(road->getView(x, y));
         EXPECT_EQ(piece != nullptr, hasRoad) << where << " at " << x << "," << y;
-        if (piece) EXPECT_EQ(piece->texture(), road->textureOf(cell->roadType)) << where;
+        if (piece) {
+          EXPECT_EQ(piece->texture(), road->textureOf(cell->roadType)) << where;
+        }
       }
   };
   check("start");

@@ -61,7 +61,9 @@ TEST_F(MotionViewTest, APortalEntranceShowsTheKeysStillNeededOnItsShutClip) {
     EXPECT_EQ(view->textField()->text(), c.text) << c.keys;
     EXPECT_FLOAT_EQ(view->textField()->fontSize(), 24);
     // The shut clip carries the count in the slot of its text bone.
-    if (c.keys > 0) EXPECT_EQ(slotDisplay(*view, "textConteiner"), view->textField()) << c.keys;
+    if (c.keys > 0) {
+      EXPECT_EQ(slotDisplay(*view, "textConteiner"), view->textField()) << c.keys;
+    }
     view->dispose();
   }
   // The title's entrance: a smaller white count in the slot "29".

@@ -8,6 +8,7 @@
 #include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
 #include "vantrel/domain/M3Repository.h"
+#include "animation/fast/FastArmature.h"
 #include "vantrel/graphics/Utils.h"
 #include "vantrel/graphics/layers/EffectClips.h"
 #include "vantrel/graphics/pools/ArmaturePool.h"
