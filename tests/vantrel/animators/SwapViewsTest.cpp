@@ -57,7 +57,7 @@ TEST_F(SwapViewsTest, ViewsFollowEachKindOfSwapAndEndOnTheirCells) {
        [](Stone a, Stone b) { return std::make_shared<MergeSwapViewAction>(a, b); },
        {{0.3f, one, two}, {0.7f, middle, middle}}},
       {"blocked to the right",
-       [](Stone a, Stone b) { return std::make_shared<BlockedSwapViewAction>(a, Direction::RIGHT); },
+       [](Stone a, Stone) { return std::make_shared<BlockedSwapViewAction>(a, Direction::RIGHT); },
        {{0.15f, one + 10, two}, {0.4f, one, two}}},
   };
   for (const Case& c : cases) {
