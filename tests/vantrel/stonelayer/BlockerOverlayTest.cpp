@@ -33,7 +33,7 @@ class BlockerOverlayTest : public StoneLayerTest {
  protected:
   void SetUp() override {
     StoneLayerTest::SetUp();
-    ASSERT_TRUE(factory->loadSkeletonFiles(M3_TEST_SKELETON_OUT, "stonekinds"));
+    ASSERT_TRUE(factory->loadSkeletonFiles(M3_TEST_SKELETON_OUT, "stones"));
     auto config = std::make_shared<vantrel::graphics::pools::PoolConfig>();
     std::string text = R"({"red": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 2})";
     for (const char* id : kOverlays)
