@@ -58,15 +58,16 @@ void StoneViewFactory::update(gfx::BaseStoneGfx& visual, const game::GameStone& 
   visual.setLevel(level);
 }
 
-std::string StoneViewFactory::getDeafaultLayer(const game::GameStone& stone) {
+const std::string& StoneViewFactory::getDeafaultLayer(const game::GameStone& stone) {
+  static const std::string top(LAYER_TOP), middle(LAYER_MIDDLE), lever(LAYER_LEVER);
   const game::StoneType* own = stone.getStoneType();
   const bool blocked = stone.netLevel != 0 || stone.amberLevel != 0 || stone.sandLevel != 0 || stone.inkElementLevel != 0;
-  if (own == game::StoneType::CHEST) return blocked ? LAYER_MIDDLE : LAYER_TOP;
-  if (blocked) return LAYER_MIDDLE;
+  if (own == game::StoneType::CHEST) return blocked ? middle : top;
+  if (blocked) return middle;
   if (stone.effect() == game::StoneEffect::CLIMB || own == game::StoneType::PLATFORM_BTN ||
       own == game::StoneType::PLATFORM_LEVER || game::StoneType::isRune(own))
-    return LAYER_LEVER;
-  return LAYER_MIDDLE;
+    return lever;
+  return middle;
 }
 
 void StoneViewFactory::explodeUpdate(gfx::BaseStoneGfx& visual, const game::GameStone& stone) {

@@ -30,7 +30,8 @@ class StoneViewFactory {
   // Never true for an unmapped kind.
   static bool isCompatible(const gfx::BaseStoneGfx* visual, const game::StoneType* type);
   static void update(gfx::BaseStoneGfx& visual, const game::GameStone& stone, StoneAssets& stoneAssets);
-  static std::string getDeafaultLayer(const game::GameStone& stone);
+  // A reference to a name kept for the run: every refresh of a view asks.
+  static const std::string& getDeafaultLayer(const game::GameStone& stone);
   static void explodeUpdate(gfx::BaseStoneGfx& visual, const game::GameStone& stone);
   // Forgets the class map (tests, restart).
   static void reset();

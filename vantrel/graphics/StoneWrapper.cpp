@@ -1,7 +1,6 @@
 #include "vantrel/graphics/StoneWrapper.h"
 
 #include "display/display/BaseLayer.h"
-#include "display/game/Delayed.h"
 #include "foundation/geom/Rectangle.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameStone.h"
@@ -36,6 +35,12 @@ StoneWrapper::StoneWrapper(std::shared_ptr<game::GameStone> stone, layers::Stone
 
 StoneWrapper::~StoneWrapper() = default;
 
+void StoneWrapper::explodeTimeUp() {
+  // The end may dispose this view.
+  auto hold = sharedFromThis<StoneWrapper>();
+  onExplodeComplete();
+}
+
 int StoneWrapper::stoneBlockerLevel(const std::string& key) const {
   if (!_stone) return 0;
   if (key == StoneBlockerGfx::STONE_BLOCKER_SAND) return _stone->sandLevel;
@@ -45,8 +50,10 @@ int StoneWrapper::stoneBlockerLevel(const std::string& key) const {
   return 0;
 }
 
-std::string StoneWrapper::defaultLayer() const {
-  return _view ? _view->defaultLayer() : std::string(layers::StoneLayer::MIDDLE);
+// A reference: the layer is looked up on every move of a view.
+const std::string& StoneWrapper::defaultLayer() const {
+  static const std::string middle(layers::StoneLayer::MIDDLE);
+  return _view ? _view->defaultLayer() : middle;
 }
 
 bool StoneWrapper::skipStoneUpdate() const {
@@ -292,9 +299,8 @@ float StoneWrapper::explode(bool byStep) {
   if (stone.isDestroyed() && _layer) _layer->removeWrapper(&stone, false);
   if (duration < 0) duration = 0;
   if (duration != 0) {
-    if (!_onExplodeCompleteAction) _onExplodeCompleteAction = foundation::Callback<void()>(this, &StoneWrapper::onExplodeComplete);
-    game::Delayed::killCallsTo(_onExplodeCompleteAction);
-    game::Delayed::call0(duration + (_view ? _view->destroyPause() : 0), _onExplodeCompleteAction);
+    _onExplodeCompleteAction.cancel();
+    _onExplodeCompleteAction.start(duration + (_view ? _view->destroyPause() : 0));
   } else {
     onExplodeComplete();
   }
@@ -384,7 +390,7 @@ void StoneWrapper::dispose() {
   }
   completeTeleportEffect();
   if (!_stone) return;
-  if (_onExplodeCompleteAction) game::Delayed::killCallsTo(_onExplodeCompleteAction);
+  _onExplodeCompleteAction.cancel();
   for (auto& [key, overlay] : _blockers)
     if (_layer) _layer->removeBlocker(*_stone, overlay->layer());
   _blockers.clear();

@@ -6,6 +6,7 @@
 #include "display/display/Sprite.h"
 #include "foundation/Callback.h"
 #include "foundation/geom/Point.h"
+#include "vantrel/graphics/ClockTimer.h"
 
 namespace foundation::events {
 class IEventDispatcher;
@@ -51,7 +52,7 @@ class StoneWrapper : public lumen::display::Sprite {
   void dispose() override;
   virtual float teleportEffect() const { return 0; }
   virtual void teleportEffect(float progress);
-  virtual std::string defaultLayer() const;
+  virtual const std::string& defaultLayer() const;
   virtual const std::shared_ptr<game::GameStone>& stone() const { return _stone; }
   virtual const game::StoneType* stoneType() const { return _stoneType; }
   virtual void update();
@@ -97,6 +98,14 @@ class StoneWrapper : public lumen::display::Sprite {
   // An animator that ends by itself lets go of the view without being
   // finished again.
   void releaseAnimator(wrapperAnimators::IWrapperAnimator* animator);
+  layers::StoneLayer* layer() const { return _layer; }
+  // Whether an explosion's end is still to come.
+  bool explodePending() const { return _onExplodeCompleteAction.pending(); }
+
+ private:
+  void explodeTimeUp();
+
+ public:
   bool isDisposed() const { return _disposed; }
   // The level's dispatcher, for the visuals' effects.
   foundation::events::IEventDispatcher* dispatcher() const { return _ed; }
@@ -123,7 +132,9 @@ class StoneWrapper : public lumen::display::Sprite {
   const game::Direction* _teleportOutDirection = nullptr;
   StoneAssets* _stoneAssets = nullptr;
   AnimatorPtr _currentAnimator;
-  foundation::Callback<void()> _onExplodeCompleteAction;
+  // Waits out the explosion on the display clock, the clock the explosion
+  // plays on.
+  ClockTimer _onExplodeCompleteAction{foundation::Callback<void()>(this, &StoneWrapper::explodeTimeUp)};
   bool _disposed = false;
 };
 

@@ -164,6 +164,19 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       }
       out << line << "\n";
     }
+    // Stones of the other kinds and stones under blockers, one a line
+    // ("at x,y: kind" and each blocker's level), so a check can find them.
+    for (int y = 0; y < game.field->height(); ++y)
+      for (int x = 0; x < game.field->width(); ++x) {
+        const vantrel::game::GameStonePtr& stone = game.field->getStone(x, y);
+        if (!stone || (kindLetter(stone->stoneType()) != '.' && stone->notBlocked())) continue;
+        out << "at " << x << "," << y << ": " << stone->stoneType()->name();
+        if (stone->netLevel) out << " net=" << stone->netLevel;
+        if (stone->amberLevel) out << " amber=" << stone->amberLevel;
+        if (stone->sandLevel) out << " sand=" << stone->sandLevel;
+        if (stone->inkElementLevel) out << " ink=" << stone->inkElementLevel;
+        out << "\n";
+      }
     if (!options.screenshot.empty()) {
       std::string error;
       if (engine->capturedFrame().rgba.empty() || !host::engine::Png::write(options.screenshot, engine->capturedFrame(), &error)) {

@@ -11,6 +11,7 @@ namespace vantrel::graphics::gfx {
 SimpleStoneGfx::~SimpleStoneGfx() = default;
 
 void SimpleStoneGfx::setGfx(const std::string& armatureId, bool play) {
+  _explodeEnd.cancel();
   if (armatureId != _armatureId || !_armature) {
     releaseArmature();
     _armatureId = armatureId;
@@ -26,6 +27,7 @@ void SimpleStoneGfx::setGfx(const std::string& armatureId, bool play) {
     addChild(_armature);
   }
   _playing = play;
+  _explodeDuration = 0;
   if (play) {
     _armature->play(_armature->defaultAnimation, true);
   } else if (const auto& armature = _armature->armature()) {
@@ -37,9 +39,26 @@ void SimpleStoneGfx::setGfx(const std::string& armatureId, bool play) {
   }
 }
 
+void SimpleStoneGfx::explode() {
+  BaseStoneGfx::explode();
+  _explodeDuration = 0;
+  if (!_armature || !_armature->armature() || !_armature->armature()->animation()->hasAnimation(EXPLODE_ANIMATION))
+    return;
+  if (!_explodeEnd.pending()) _playAfterExplode = _playing;
+  _playing = true;
+  _explodeDuration = _armature->play(EXPLODE_ANIMATION, false);
+  _explodeEnd.start(_explodeDuration);
+}
+
+// A stone that outlives its explosion shows its own animation again.
+void SimpleStoneGfx::onExplodeEnd() {
+  if (_armature) setGfx(_armatureId, _playAfterExplode);
+}
+
 void SimpleStoneGfx::updateBlocker(const std::string& /*effectName*/, bool hasBlockers) { _blocked = hasBlockers; }
 
 void SimpleStoneGfx::releaseArmature() {
+  _explodeEnd.cancel();
   if (!_armature) return;
   auto armature = std::move(_armature);
   armature->returnToPool();

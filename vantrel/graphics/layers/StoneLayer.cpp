@@ -24,6 +24,8 @@
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/layers/StoneBlockerLayer.h"
 #include "vantrel/graphics/wrapperAnimators/FallAnimator.h"
+#include "vantrel/graphics/wrapperAnimators/ShuffleAnimator.h"
+#include "vantrel/graphics/wrapperAnimators/StoneMoveAnimator.h"
 #include "vantrel/misc/sort/GameStoneZSorter.h"
 
 namespace vantrel::graphics::layers {
@@ -237,22 +239,39 @@ float StoneLayer::fallStone(const StonePtr& stone, float animatorAdvanceTime) {
   return animator->totalTime();
 }
 
-void StoneLayer::shuffleStones(const std::vector<StonePtr>& stones, bool /*reverse*/,
-                               const foundation::geom::Rectangle& /*fieldRect*/) {
-  // Without the shuffle animators the views go straight to their new cells.
+foundation::geom::Point StoneLayer::cellCentre(int x, int y) const {
+  return _grid ? _grid->getPoint(x, y)
+               : foundation::geom::Point(static_cast<float>(x * 64 + 32), static_cast<float>(y * 64 + 32));
+}
+
+void StoneLayer::shuffleStones(const std::vector<StonePtr>& stones, bool reverse,
+                               const foundation::geom::Rectangle& fieldRect) {
+  using wrapperAnimators::ShuffleAnimator;
+  using wrapperAnimators::StoneMoveAnimator;
+  const foundation::geom::Point centre(fieldRect.x + fieldRect.width * 0.5f + 32,
+                                       fieldRect.y + fieldRect.height * 0.5f + 32);
   for (const StonePtr& stone : stones) {
-    StoneWrapper* wrapper = getStoneWrapper(stone.get());
+    StoneWrapper* wrapper = stone ? getStoneWrapper(stone.get()) : nullptr;
     if (!wrapper) continue;
-    wrapper->currentAnimator(nullptr);
-    const foundation::geom::Point target = _grid ? _grid->getPoint(stone->posX(), stone->posY())
-                                                 : foundation::geom::Point(static_cast<float>(stone->posX() * 64 + 32),
-                                                                           static_cast<float>(stone->posY() * 64 + 32));
-    wrapper->x(target.x);
-    wrapper->y(target.y);
-    wrapper->scaleX(1);
-    wrapper->scaleY(1);
-    wrapper->rotation(0);
-    wrapperToDefault(wrapper);
+    const foundation::geom::Point target = cellCentre(stone->posX(), stone->posY());
+    if (!reverse) {
+      moveTo(wrapper, _shuffleLayer.get());
+      auto animator = ShuffleAnimator::borrowObject();
+      animator->init(wrapper, centre, target, 0.8f);
+      animator->alignRotation(true, 0);
+      animator->play(ShuffleAnimator::randomFraction() * ShuffleAnimator::MAX_DELAY);
+      continue;
+    }
+    // Home from wherever the swirl left the view; ending the swirl would put
+    // it there at once.
+    const StoneMoveAnimator::Pose from{wrapper->x(), wrapper->y(), wrapper->scaleX(), wrapper->rotation()};
+    auto animator = StoneMoveAnimator::borrowObject();
+    animator->init(wrapper, from);
+    animator->addLeg(StoneMoveAnimator::Pose{target.x, target.y, 1, 0}, SHUFFLE_BACK_TIME,
+                     StoneMoveAnimator::Ease::QUAD_OUT);
+    animator->toDefaultLayerAtEnd();
+    animator->play();
+    if (animator->playing()) moveTo(wrapper, _shuffleLayer.get());
   }
 }
 

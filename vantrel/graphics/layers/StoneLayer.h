@@ -60,6 +60,8 @@ class StoneLayer : private DisplayBackEnd, public foundation::events::EventDispa
   static constexpr const char* MOTION = "layer_field_stone_motion";
   static constexpr const char* GHOST = "layer_field_stone_ghost";
   static constexpr const char* SHUFFLE = "layer_field_stone_shuffle";
+  // Seconds of the shuffle's way back to the cells.
+  static constexpr float SHUFFLE_BACK_TIME = 0.5f;
   using WrapperPtr = std::shared_ptr<StoneWrapper>;
   using StonePtr = std::shared_ptr<game::GameStone>;
   using LayerPtr = std::shared_ptr<lumen::display::BaseLayer>;
@@ -86,6 +88,8 @@ class StoneLayer : private DisplayBackEnd, public foundation::events::EventDispa
   virtual void updateStone(const game::GameStone* stone);
   virtual WrapperPtr findOrCreate(const StonePtr& stone);
   virtual foundation::geom::Point getPoint(const game::GameStone& stone) const;
+  // The centre of a cell in the layer's frame.
+  foundation::geom::Point cellCentre(int x, int y) const;
   virtual bool withoutBlockers(const game::GameStone* stone) const;
   virtual void blockersRemoved(const game::GameStone* stone);
   virtual StoneWrapper* getStoneWrapper(const game::GameStone* stone) const;

@@ -18,6 +18,8 @@ class ShuffleReverseAction : public view::BaseActionView {
   explicit ShuffleReverseAction(StoneList stones);
   ~ShuffleReverseAction() override;
 
+  void execute() override;
+
   const StoneList& stones() const { return _stones; }
 
  private:

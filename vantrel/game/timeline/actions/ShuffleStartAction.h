@@ -18,6 +18,8 @@ class ShuffleStartAction : public view::BaseActionView {
   explicit ShuffleStartAction(StoneList stones);
   ~ShuffleStartAction() override;
 
+  void execute() override;
+
   const StoneList& stones() const { return _stones; }
 
  protected:

@@ -3,12 +3,16 @@
 
 namespace vantrel::graphics::gfx::blockers {
 
-// The amber overlay of a stone.
+// The amber overlay of a stone: its level's picture, held still.
 class AmberGfx : public StoneBlockerGfx {
  public:
+  static constexpr const char* GRAPHICS = "iceCubeLvl";
+
   int getBlockerLevel(const game::GameStone& stone) const override;
   std::shared_ptr<StoneBlockerGfx> clone() const override;
   const char* layer() const override { return "layer_field_stone_blocker_amber"; }
+  std::string gfxName() const override { return GRAPHICS; }
+  std::string animationName() const override { return GRAPHICS + std::to_string(_level); }
 };
 
 }  // namespace vantrel::graphics::gfx::blockers

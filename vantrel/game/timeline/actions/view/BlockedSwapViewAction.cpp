@@ -1,6 +1,8 @@
 #include "vantrel/game/timeline/actions/view/BlockedSwapViewAction.h"
 
 #include "vantrel/game/GameStone.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
+#include "vantrel/game/Direction.h"
 
 namespace vantrel::game::timeline::actions::view {
 
@@ -8,5 +10,14 @@ BlockedSwapViewAction::BlockedSwapViewAction(std::shared_ptr<GameStone> stone, c
 BlockedSwapViewAction::~BlockedSwapViewAction() = default;
 
 float BlockedSwapViewAction::getDuration() const { return 2 * NUDGE_TIME; }
+
+// A nudge of 10 units towards the blocked side and back.
+void BlockedSwapViewAction::execute() {
+  if (!hasViews() || !_stone || !_direction) return;
+  const auto centre = centreOf(*_stone);
+  const foundation::geom::Point nudge(centre.x + 10.f * static_cast<float>(_direction->x()),
+                                      centre.y + 10.f * static_cast<float>(_direction->y()));
+  moveStoneTwice(*_stone, centre, nudge, centre, NUDGE_TIME, true);
+}
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+#include "vantrel/game/timeline/actions/view/BaseSwapViewAction.h"
 
 namespace vantrel::game {
 class Direction;
@@ -11,7 +11,7 @@ class GameStone;
 namespace vantrel::game::timeline::actions::view {
 
 // The stone nudges towards a swap block and back.
-class BlockedSwapViewAction : public BaseActionView {
+class BlockedSwapViewAction : public BaseSwapViewAction {
  public:
   // Each way.
   static constexpr float NUDGE_TIME = 0.15f;
@@ -20,6 +20,7 @@ class BlockedSwapViewAction : public BaseActionView {
   ~BlockedSwapViewAction() override;
 
   float getDuration() const override;
+  void execute() override;
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
   const Direction* direction() const { return _direction; }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+#include "vantrel/game/timeline/actions/view/BaseSwapViewAction.h"
 
 namespace vantrel::game {
 class GameStone;
@@ -10,7 +10,7 @@ class GameStone;
 namespace vantrel::game::timeline::actions::view {
 
 // A swap without a match: the stones slide over each other and back.
-class DummySwapViewAction : public BaseActionView {
+class DummySwapViewAction : public BaseSwapViewAction {
  public:
   // Each way.
   static constexpr float SLIDE_TIME = 0.3f;
@@ -19,6 +19,7 @@ class DummySwapViewAction : public BaseActionView {
   ~DummySwapViewAction() override;
 
   float getDuration() const override;
+  void execute() override;
   const std::shared_ptr<GameStone>& stone1() const { return _stone1; }
   const std::shared_ptr<GameStone>& stone2() const { return _stone2; }
 

@@ -20,6 +20,8 @@ class ExplodeStoneViewAction : public BaseActionView {
   explicit ExplodeStoneViewAction(std::shared_ptr<GameStone> stone);
   ~ExplodeStoneViewAction() override;
 
+  void execute() override;
+
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+#include "vantrel/game/timeline/actions/view/BaseSwapViewAction.h"
 
 namespace vantrel::game {
 class GameStone;
@@ -10,7 +10,7 @@ class GameStone;
 namespace vantrel::game::timeline::actions::view {
 
 // A bonus merge: the stones slide over each other, then both move to the midpoint.
-class MergeSwapViewAction : public BaseActionView {
+class MergeSwapViewAction : public BaseSwapViewAction {
  public:
   static constexpr float SLIDE_TIME = 0.3f;
   static constexpr float MERGE_TIME = 0.3f;
@@ -19,6 +19,7 @@ class MergeSwapViewAction : public BaseActionView {
   ~MergeSwapViewAction() override;
 
   float getDuration() const override;
+  void execute() override;
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
   const std::shared_ptr<GameStone>& mergeStone() const { return _mergeStone; }
 

@@ -8,6 +8,7 @@ namespace vantrel::game::timeline::actions::view {
 class OneDummySwapViewAction : public DummySwapViewAction {
  public:
   using DummySwapViewAction::DummySwapViewAction;
+  void execute() override;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

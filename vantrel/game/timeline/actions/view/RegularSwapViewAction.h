@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+#include "vantrel/game/timeline/actions/view/BaseSwapViewAction.h"
 
 namespace vantrel::game {
 class GameStone;
@@ -10,12 +10,13 @@ class GameStone;
 namespace vantrel::game::timeline::actions::view {
 
 // Both stones slide over each other in the given time.
-class RegularSwapViewAction : public BaseActionView {
+class RegularSwapViewAction : public BaseSwapViewAction {
  public:
   RegularSwapViewAction(std::shared_ptr<GameStone> stone1, std::shared_ptr<GameStone> stone2, float duration);
   ~RegularSwapViewAction() override;
 
   float getDuration() const override;
+  void execute() override;
   const std::shared_ptr<GameStone>& stone1() const { return _stone1; }
   const std::shared_ptr<GameStone>& stone2() const { return _stone2; }
   float duration() const { return _duration; }

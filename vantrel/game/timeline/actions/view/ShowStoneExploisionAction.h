@@ -15,6 +15,8 @@ class ShowStoneExploisionAction : public BaseActionView {
   explicit ShowStoneExploisionAction(std::shared_ptr<Explosion> explosion);
   ~ShowStoneExploisionAction() override;
 
+  void execute() override;
+
   const std::shared_ptr<Explosion>& explosion() const { return _explosion; }
 
  private:

@@ -1,0 +1,167 @@
+#include "vantrel/graphics/wrapperAnimators/ShuffleAnimator.h"
+
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+#include "display/animation/Juggler.h"
+#include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
+
+namespace vantrel::graphics::wrapperAnimators {
+
+namespace {
+std::vector<std::shared_ptr<ShuffleAnimator>>& pool() {
+  static std::vector<std::shared_ptr<ShuffleAnimator>> idle;
+  return idle;
+}
+
+// The swirl's jitter only changes the picture, so it has a source of its
+// own: neither the level's generator nor the shared one that the move
+// analysis draws from.
+float jitter() {
+  static std::minstd_rand source(0x5f3759df);
+  return std::uniform_real_distribution<float>(0, 1)(source);
+}
+}  // namespace
+
+std::shared_ptr<ShuffleAnimator> ShuffleAnimator::borrowObject() {
+  auto& idle = pool();
+  if (idle.empty()) return std::make_shared<ShuffleAnimator>();
+  auto animator = std::move(idle.back());
+  idle.pop_back();
+  animator->_inPool = false;
+  return animator;
+}
+
+float ShuffleAnimator::randomFraction() { return jitter(); }
+
+std::size_t ShuffleAnimator::poolSize() { return pool().size(); }
+void ShuffleAnimator::resetPool() { pool().clear(); }
+
+void ShuffleAnimator::init(StoneWrapper* wrapper, const foundation::geom::Point& centerPoint,
+                           const foundation::geom::Point& home, float scale) {
+  _wrapper = wrapper;
+  _home = home;
+  _scale = scale;
+  _progress = 0;
+  _time = 0;
+  _delay = 0;
+  _alignRotation = false;
+  _startRotation = 0;
+  const foundation::geom::Point start(wrapper ? wrapper->x() : home.x, wrapper ? wrapper->y() : home.y);
+  _last = start;
+  calculateBezierPoints(centerPoint, start);
+}
+
+void ShuffleAnimator::alignRotation(bool value, float startRotation) {
+  _alignRotation = value;
+  _startRotation = startRotation;
+}
+
+void ShuffleAnimator::calculateBezierPoints(const foundation::geom::Point& centerPoint,
+                                            const foundation::geom::Point& startPoint) {
+  constexpr float PI = std::numbers::pi_v<float>;
+  const float a0 = std::atan2(startPoint.y - centerPoint.y, startPoint.x - centerPoint.x);
+  _points[0] = startPoint;
+  _pointCount = 1;
+  for (float a = a0; (a < 4 * PI - a0 || _pointCount < 3) && _pointCount < MAX_POINTS;
+       a += PI / 3 * (1 + jitter())) {
+    const float dx = jitter() * 20 - 10, dy = jitter() * 20 - 10;
+    _points[_pointCount++] = foundation::geom::Point(centerPoint.x + SHUFFLE_RADIUS * std::cos(a) + dx,
+                                                     centerPoint.y + SHUFFLE_RADIUS * std::sin(a) + dy);
+  }
+  // Shares by chord length, so that the speed along the ring stays even.
+  float total = 0;
+  _shares[0] = 0;
+  for (std::size_t i = 1; i < _pointCount; ++i) {
+    total += std::hypot(_points[i].x - _points[i - 1].x, _points[i].y - _points[i - 1].y);
+    _shares[i] = total;
+  }
+  for (std::size_t i = 1; i < _pointCount; ++i) _shares[i] = total > 0 ? _shares[i] / total : 1;
+}
+
+// A Catmull-Rom curve through the points: smooth, and through every one.
+foundation::geom::Point ShuffleAnimator::pointAt(float share) const {
+  if (_pointCount < 2 || share <= 0) return _points[0];
+  if (share >= 1) return _points[_pointCount - 1];
+  std::size_t i = 1;
+  while (i < _pointCount - 1 && _shares[i] < share) ++i;
+  const float span = _shares[i] - _shares[i - 1];
+  const float u = span > 0 ? (share - _shares[i - 1]) / span : 1;
+  const auto& p1 = _points[i - 1];
+  const auto& p2 = _points[i];
+  const auto& p0 = i >= 2 ? _points[i - 2] : p1;
+  const auto& p3 = i + 1 < _pointCount ? _points[i + 1] : p2;
+  const float u2 = u * u, u3 = u2 * u;
+  auto blend = [&](float a, float b, float c, float d) {
+    return 0.5f * (2 * b + (c - a) * u + (2 * a - 5 * b + 4 * c - d) * u2 + (3 * b - a - c + d) * u3);
+  };
+  return foundation::geom::Point(blend(p0.x, p1.x, p2.x, p3.x), blend(p0.y, p1.y, p2.y, p3.y));
+}
+
+void ShuffleAnimator::progress(float value) {
+  _progress = value;
+  if (!_wrapper) return;
+  if (value < 0.3f) {
+    const float s = 1 - (value / 0.3f) * (1 - _scale);
+    _wrapper->scaleX(s);
+    _wrapper->scaleY(s);
+  }
+  const foundation::geom::Point at = pointAt(value);
+  _wrapper->x(at.x);
+  _wrapper->y(at.y);
+  if (_alignRotation && (at.x != _last.x || at.y != _last.y))
+    _wrapper->rotation(_startRotation + std::atan2(_last.y - at.y, _last.x - at.x));
+  _last = at;
+}
+
+void ShuffleAnimator::play(float delay) {
+  if (_playing || !_wrapper) return;
+  _wrapper->currentAnimator(shared_from_this());
+  _delay = delay > 0 ? delay : 0;
+  _time = 0;
+  _playing = true;
+  _juggler = lumen::animation::Juggler::current();
+  if (_juggler) _juggler->add(this);
+}
+
+void ShuffleAnimator::advanceTime(float time) {
+  if (!_playing) return;
+  _time += time;
+  const float t = (_time - _delay) / DURATION;
+  if (t <= 0) return;
+  // Power1.easeOut; the swirl then rests on the ring until the way back.
+  const float p = t >= 1 ? 1 : t * (2 - t);
+  progress(p);
+  if (t >= 1 && _juggler) {
+    _juggler->remove(this);
+    _juggler = nullptr;
+  }
+}
+
+void ShuffleAnimator::finish() {
+  if (_inPool) return;
+  auto self = shared_from_this();
+  if (_playing) {
+    if (_juggler) _juggler->remove(this);
+    _juggler = nullptr;
+    _playing = false;
+  }
+  StoneWrapper* wrapper = _wrapper;
+  _wrapper = nullptr;
+  if (wrapper) {
+    wrapper->x(_home.x);
+    wrapper->y(_home.y);
+    wrapper->scaleX(1);
+    wrapper->scaleY(1);
+    wrapper->rotation(0);
+    wrapper->releaseAnimator(this);
+    if (wrapper->layer()) wrapper->layer()->wrapperToDefault(wrapper);
+  }
+  _inPool = true;
+  pool().push_back(std::move(self));
+}
+
+}  // namespace vantrel::graphics::wrapperAnimators

@@ -1,0 +1,76 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "display/animation/IAnimatable.h"
+#include "vantrel/graphics/wrapperAnimators/IWrapperAnimator.h"
+
+namespace lumen::animation {
+class Juggler;
+}
+namespace vantrel::graphics {
+class StoneWrapper;
+}
+
+namespace vantrel::graphics::wrapperAnimators {
+
+// Slides a stone's view in one or two legs on the display clock: the swaps
+// (there, and back for a swap that makes nothing), the nudge of a blocked
+// swap, the shuffle's way home. Each leg may also scale and turn the view.
+// Animators are pooled: borrowObject takes one, the end gives it back.
+class StoneMoveAnimator : public IWrapperAnimator,
+                          public lumen::animation::IAnimatable,
+                          public std::enable_shared_from_this<StoneMoveAnimator> {
+ public:
+  enum class Ease { LINEAR, QUAD_OUT };
+  struct Pose {
+    float x = 0, y = 0, scale = 1, rotation = 0;
+  };
+  static constexpr int MAX_LEGS = 2;
+
+  static std::shared_ptr<StoneMoveAnimator> borrowObject();
+  // Idle animators (tests).
+  static std::size_t poolSize();
+  static void resetPool();
+
+  // Starts from `from`; legs are added in order.
+  void init(StoneWrapper* wrapper, const Pose& from);
+  void addLeg(const Pose& to, float duration, Ease ease);
+  // At the end the view goes back into its default sub-layer.
+  void toDefaultLayerAtEnd() { _toDefaultLayer = true; }
+  // Makes itself the view's current animator (finishing the one before) and
+  // joins the display clock; legs of no length end at once.
+  void play();
+
+  float totalTime() const;
+  float time() const { return _time; }
+  bool playing() const { return _playing; }
+  StoneWrapper* wrapper() const { return _wrapper; }
+  // Where the view ends.
+  const Pose& end() const;
+
+  void advanceTime(float time) override;
+  // Leaves the view where the last leg ends.
+  void finish() override;
+
+ private:
+  struct Leg {
+    Pose to;
+    float duration;
+    Ease ease;
+  };
+  void show(const Pose& pose);
+  void showAt(float time);
+
+  StoneWrapper* _wrapper = nullptr;
+  lumen::animation::Juggler* _juggler = nullptr;
+  Pose _from;
+  std::array<Leg, MAX_LEGS> _legs{};
+  int _legCount = 0;
+  float _time = 0;
+  bool _playing = false;
+  bool _toDefaultLayer = false;
+  bool _inPool = false;
+};
+
+}  // namespace vantrel::graphics::wrapperAnimators
