@@ -6,6 +6,7 @@
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/controllers/DelayedExploderController.h"
 #include "vantrel/game/controllers/RuneController.h"
 #include "vantrel/game/selector/LAST_STEP_FINISH_MOVE.h"
@@ -30,6 +31,8 @@ void CombinationsCleanController::execute() {
   if (_lock || !_gameTimeline || !_field || !_gameTimeline->cycleStarted()) return;
   _selectedStones.clear();
   _somethingExploded = false;
+  // Most frames no stone anywhere has landed since it was last looked at.
+  if (LandingFlag::setCount() == 0) return;
   _field->selectStones(movedStonesSelector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectedStones);
   if (_selectedStones.empty()) return;
   // Each landing is looked at once.
