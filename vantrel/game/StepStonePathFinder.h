@@ -110,6 +110,11 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Searches left out because the board had not changed since a search that
   // changed nothing.
   int skippedSearches() const { return _skippedSearches; }
+  // Steps taken as quiet rest steps without the walk.
+  int quietSteps() const { return _quietSteps; }
+  // Off: every step walks and searches as if nothing were known of the
+  // board before it (the steps' outcome is the same either way).
+  void useShortcuts(bool value) { _shortcuts = value; }
 
  protected:
   // The board the finder works on; null before setField.
@@ -143,6 +148,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
   // Lists the falling and the finished stones; true when nothing can move.
   bool selectFalling();
+  // A board at rest whose rest step would change nothing, told from plain
+  // flags without the stones' rules.
+  bool quietRest() const;
   // The step on a board where nothing can move, without the search; false
   // when something may.
   bool restStep();
@@ -187,8 +195,12 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::size_t _visits = 0;
   std::vector<char> _processedBefore;
   bool _idle = false;
+  // _marksNow holds this step's places, taken before the walk.
+  bool _marksFresh = false;
   bool _inPlace = true;
   int _skippedSearches = 0;
+  int _quietSteps = 0;
+  bool _shortcuts = true;
 };
 
 }  // namespace vantrel::game
