@@ -268,7 +268,6 @@ void StepStonePathFinder::markDeadEnd(const GameCell* cell) { _deadAndCells[cell
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
   FieldTable* cells = table();
   if (_locked || !cells) return _emptyArray;
-  _marksFresh = false;
   if (_shortcuts && quietRest()) {
     // What the rest step leaves on such a board: nothing but its marks.
     _atRest = true;
@@ -283,16 +282,11 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   // below would list what it listed then (it reads nothing the marks leave
   // out), so the board is not at rest and the search is left out again.
   // Only the marks are taken, not the walk.
-  if (_shortcuts && _idle && !_updatePrimaryDirs) {
-    _inPlace = true;
-    markPlaces(_marksNow);
-    _marksFresh = true;
-    if (_inPlace && _marksNow == _idleMarks) {
-      prepareCellMarks();
-      ++_skippedSearches;
-      _restWithoutPaths = true;
-      return finishPathfinding();
-    }
+  if (_shortcuts && _idle && !_updatePrimaryDirs && placesAsIdle()) {
+    prepareCellMarks();
+    ++_skippedSearches;
+    _restWithoutPaths = true;
+    return finishPathfinding();
   }
   _atRest = selectFalling();
   prepareCellMarks();
@@ -314,10 +308,8 @@ void StepStonePathFinder::findPath() {
   // a change. On places marked as they were when a search changed nothing,
   // this one would change nothing either.
   if (_shortcuts && _idle) {
-    if (!_marksFresh) {
-      _inPlace = true;
-      markPlaces(_marksNow);
-    }
+    _inPlace = true;
+    markPlaces(_marksNow);
     if (_inPlace && !_pathsSeen && _marksNow == _idleMarks) {
       ++_skippedSearches;
       _restWithoutPaths = true;
@@ -373,6 +365,28 @@ unsigned StepStonePathFinder::markPlace(PlaceMark& mark, GameCell* cell, int x, 
   }
   mark.bits = bits;
   return bits;
+}
+
+bool StepStonePathFinder::placesAsIdle() {
+  FieldTable* cells = table();
+  const int width = cells->width();
+  const int height = cells->height();
+  if (_idleMarks.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + _spawnCells.size())
+    return false;
+  // Compared as they are taken: the first place that differs ends the test.
+  _inPlace = true;
+  PlaceMark mark;
+  const PlaceMark* idle = _idleMarks.data();
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      markPlace(mark, cells->getCell(x, y), x, y);
+      if (!_inPlace || !(mark == *idle++)) return false;
+    }
+  for (const GameCellPtr& spawn : _spawnCells) {
+    markPlace(mark, spawn.get(), spawn->posX(), spawn->posY());
+    if (!_inPlace || !(mark == *idle++)) return false;
+  }
+  return true;
 }
 
 void StepStonePathFinder::markPlaces(std::vector<PlaceMark>& marks) {

@@ -176,6 +176,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Returns the mark's bits; clears _inPlace for a cell or stone off its place.
   unsigned markPlace(PlaceMark& mark, GameCell* cell, int x, int y);
   void markPlaces(std::vector<PlaceMark>& marks);
+  // Every place as in _idleMarks (and each where it says it is).
+  bool placesAsIdle();
   void forgetIdle() { _idle = false; }
 
   std::vector<unsigned> _deadAndCells;
@@ -195,8 +197,6 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::size_t _visits = 0;
   std::vector<char> _processedBefore;
   bool _idle = false;
-  // _marksNow holds this step's places, taken before the walk.
-  bool _marksFresh = false;
   bool _inPlace = true;
   int _skippedSearches = 0;
   int _quietSteps = 0;
