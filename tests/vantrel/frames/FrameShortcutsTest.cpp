@@ -18,7 +18,7 @@ namespace {
 
 using namespace playtest;
 
-struct Run {
+struct Played {
   std::vector<std::uint64_t> boards;
   std::string replay;
   int status = 0;
@@ -36,8 +36,8 @@ bool landedStoneOnBoard(const GameField& field) {
   return false;
 }
 
-Run play(const vantrel::DataSources& level, int number, int seed, bool shortcuts, int moves) {
-  Run run;
+Played play(const vantrel::DataSources& level, int number, int seed, bool shortcuts, int moves) {
+  Played run;
   PlayedLevel game(level, number, seed);
   auto* finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
   EXPECT_NE(finder, nullptr);
@@ -69,8 +69,8 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
     const auto level = demoLevel(number);
     for (int seed = 1; seed <= 2; ++seed) {
       SCOPED_TRACE("level " + std::to_string(number) + " seed " + std::to_string(seed));
-      const Run fast = play(*level, number, seed, true, 6);
-      const Run full = play(*level, number, seed, false, 6);
+      const Played fast = play(*level, number, seed, true, 6);
+      const Played full = play(*level, number, seed, false, 6);
       ASSERT_EQ(fast.boards.size(), full.boards.size());
       for (std::size_t n = 0; n < fast.boards.size(); ++n) ASSERT_EQ(fast.boards[n], full.boards[n]) << "frame " << n;
       EXPECT_EQ(fast.replay, full.replay);
