@@ -49,7 +49,9 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
     for (int n = 0; n < 20000 && game.busy(); ++n) {
       game.step();
       run.boards.push_back(game.hash());
-      if (LandingFlag::setCount() == 0) EXPECT_FALSE(landedStoneOnBoard(*game.field)) << "frame " << run.boards.size();
+      if (LandingFlag::setCount() == 0) {
+        EXPECT_FALSE(landedStoneOnBoard(*game.field)) << "frame " << run.boards.size();
+      }
     }
   };
   frames();
