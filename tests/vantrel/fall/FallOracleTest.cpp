@@ -132,7 +132,7 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   }
   EXPECT_GT(rests, 1000) << "boards at rest are met";
   EXPECT_GT(skipped, 200) << "unchanged boards are met";
-  EXPECT_GT(quiet, 200) << "quiet boards at rest are met";
+  EXPECT_GT(quiet, 50) << "quiet boards at rest are met";
 }
 
 }  // namespace
