@@ -290,6 +290,21 @@ FieldTable::StoneRefs& FieldTable::selectStones(selector::IStoneSelector* condit
   return collectStones(condition, walkOf(selectType, area), stones);
 }
 
+FieldTable::StoneList& FieldTable::selectLanded(const SelectType* selectType, StoneList& stones) {
+  const Walk w = walkOf(selectType, nullptr);
+  for (int x = w.x0; x < w.x1; ++x) {
+    for (int y = w.y0; y < w.y1; ++y) {
+      if (w.hole && w.hole->inHole(x, y)) continue;
+      GameCell* cell = cellFast(x, y);
+      if (!cell || cell->isNull) continue;
+      const GameStonePtr& stone = cell->getStone();
+      if (!stone || !stone->lastStepMove || stone->lockCombination || stone->isDestroyed()) continue;
+      stones.push_back(stone);
+    }
+  }
+  return stones;
+}
+
 FieldTable::StoneList FieldTable::selectStones(selector::IStoneSelector* condition, const SelectType* selectType,
                                                const Area* area) {
   StoneList stones;

@@ -173,6 +173,10 @@ class FieldTable : public foundation::Object, public ICellTable {
                          const selector::Area* area = nullptr);
   StoneRefs& selectStones(selector::IStoneSelector* condition, const selector::SelectType* selectType,
                           const selector::Area* area, StoneRefs& stones);
+  // The stones that moved in the last step and are not locked in a match:
+  // what selectStones with LAST_STEP_FINISH_MOVE appends, in its order,
+  // with the flags read in the walk (it runs every frame).
+  StoneList& selectLanded(const selector::SelectType* selectType, StoneList& stones);
   // Ranked selection: each selector's index is its priority. Stones come as
   // they are, cells as RANDOM stand-in stones with a SQUARE effect. Once the
   // result holds `count`, it is shuffled with the level's generator, sorted

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/stones/StoneInfo.h"
 
 namespace lumen::textures {
@@ -111,7 +112,7 @@ class GameStone : public foundation::Object {
   bool isMoving = false;
   bool lockExplode = false;
   bool skipInBonusSelector = false;
-  bool lastStepMove = false;
+  LandingFlag lastStepMove = false;
   bool allowedMove = true;
   bool allowedSwap = true;
   bool isDetermined = false;

@@ -268,6 +268,26 @@ void StepStonePathFinder::markDeadEnd(const GameCell* cell) { _deadAndCells[cell
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
   FieldTable* cells = table();
   if (_locked || !cells) return _emptyArray;
+  if (_shortcuts && quietRest()) {
+    // What the rest step leaves on such a board: nothing but its marks.
+    _atRest = true;
+    _pathsSeen = false;
+    prepareCellMarks();
+    forgetIdle();
+    _restWithoutPaths = true;
+    ++_quietSteps;
+    return finishPathfinding();
+  }
+  // The places as they were after a search that changed nothing: the walk
+  // below would list what it listed then (it reads nothing the marks leave
+  // out), so the board is not at rest and the search is left out again.
+  // Only the marks are taken, not the walk.
+  if (_shortcuts && _idle && !_updatePrimaryDirs && placesAsIdle()) {
+    prepareCellMarks();
+    ++_skippedSearches;
+    _restWithoutPaths = true;
+    return finishPathfinding();
+  }
   _atRest = selectFalling();
   prepareCellMarks();
   findPath();
@@ -287,7 +307,7 @@ void StepStonePathFinder::findPath() {
   // its own fixed tables and the generator, which it asks only on the way to
   // a change. On places marked as they were when a search changed nothing,
   // this one would change nothing either.
-  if (_idle) {
+  if (_shortcuts && _idle) {
     _inPlace = true;
     markPlaces(_marksNow);
     if (_inPlace && !_pathsSeen && _marksNow == _idleMarks) {
@@ -347,6 +367,28 @@ unsigned StepStonePathFinder::markPlace(PlaceMark& mark, GameCell* cell, int x, 
   return bits;
 }
 
+bool StepStonePathFinder::placesAsIdle() {
+  FieldTable* cells = table();
+  const int width = cells->width();
+  const int height = cells->height();
+  if (_idleMarks.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + _spawnCells.size())
+    return false;
+  // Compared as they are taken: the first place that differs ends the test.
+  _inPlace = true;
+  PlaceMark mark;
+  const PlaceMark* idle = _idleMarks.data();
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      markPlace(mark, cells->getCell(x, y), x, y);
+      if (!_inPlace || !(mark == *idle++)) return false;
+    }
+  for (const GameCellPtr& spawn : _spawnCells) {
+    markPlace(mark, spawn.get(), spawn->posX(), spawn->posY());
+    if (!_inPlace || !(mark == *idle++)) return false;
+  }
+  return true;
+}
+
 void StepStonePathFinder::markPlaces(std::vector<PlaceMark>& marks) {
   FieldTable* cells = table();
   const int width = cells->width();
@@ -398,6 +440,37 @@ bool StepStonePathFinder::selectFalling() {
       if (stone->finishFall && !stone->isDestroyed()) _stonesFinished.push_back(stone);
     }
   return rest;
+}
+
+// Most frames of a cascade find the board full, every stone either waiting
+// for its fall view or resting where it was marked as visited. Such a board
+// is at rest (no place takes a stone, no free stone is off its place or
+// unvisited) and its rest step changes nothing (no stone finished a fall or
+// holds a path, no spawn cell counts down), whatever the stones' own rules
+// say: only plain flags are read here, so the test costs a fraction of the
+// walk it spares.
+bool StepStonePathFinder::quietRest() const {
+  if (_updatePrimaryDirs) return false;
+  for (const GameCellPtr& spawn : _spawnCells)
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) return false;
+  FieldTable* cells = table();
+  const FieldTable::Cells& grid = *cells->cells();
+  const int width = cells->width();
+  const int height = cells->height();
+  // Row by row, as the grid is stored: the answer does not depend on the order.
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const GameCell* cell = grid.getItemFast(x, y).get();
+      if (!cell || cell->isNull) continue;
+      const GameStone* stone = stoneOf(cell);
+      if (!stone) continue;
+      if (stone->finishFall || !stone->movePath.empty()) return false;
+      // Locked: neither a place to fall into nor a stone to move.
+      if (stone->lockFall) continue;
+      if (!stone->processed || stone->getStoneType() == StoneType::EMPTY || stone->posX() != x || stone->posY() != y)
+        return false;
+    }
+  return true;
 }
 
 bool StepStonePathFinder::restStep() {

@@ -110,6 +110,11 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Searches left out because the board had not changed since a search that
   // changed nothing.
   int skippedSearches() const { return _skippedSearches; }
+  // Steps taken as quiet rest steps without the walk.
+  int quietSteps() const { return _quietSteps; }
+  // Off: every step walks and searches as if nothing were known of the
+  // board before it (the steps' outcome is the same either way).
+  void useShortcuts(bool value) { _shortcuts = value; }
 
  protected:
   // The board the finder works on; null before setField.
@@ -143,6 +148,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
   // Lists the falling and the finished stones; true when nothing can move.
   bool selectFalling();
+  // A board at rest whose rest step would change nothing, told from plain
+  // flags without the stones' rules.
+  bool quietRest() const;
   // The step on a board where nothing can move, without the search; false
   // when something may.
   bool restStep();
@@ -168,6 +176,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Returns the mark's bits; clears _inPlace for a cell or stone off its place.
   unsigned markPlace(PlaceMark& mark, GameCell* cell, int x, int y);
   void markPlaces(std::vector<PlaceMark>& marks);
+  // Every place as in _idleMarks (and each where it says it is).
+  bool placesAsIdle();
   void forgetIdle() { _idle = false; }
 
   std::vector<unsigned> _deadAndCells;
@@ -189,6 +199,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _idle = false;
   bool _inPlace = true;
   int _skippedSearches = 0;
+  int _quietSteps = 0;
+  bool _shortcuts = true;
 };
 
 }  // namespace vantrel::game

@@ -1,5 +1,6 @@
 // The fall step skips its search on a board where nothing can move, and on a
-// board unchanged since a search that changed nothing. Played side by side
+// board unchanged since a search that changed nothing; on a full board at
+// rest whose rest step would change nothing it skips the walk as well. Played side by side
 // with a finder that always searches, on random boards with holes, gaps,
 // flowers, locked cells, spawn arrows, explosions and stones still falling,
 // both must leave the same boards, paths, marks and draws.
@@ -72,6 +73,7 @@ std::string state(const FallBoard& b) {
 TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   int rests = 0;
   int skipped = 0;
+  int quiet = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rnd(seed);
@@ -91,6 +93,7 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
     FallBoard fast;
     FallBoard full;
     full.finder = full.level.injector->instantiateUnmapped<FullSearchFinder>();
+    full.finder->useShortcuts(false);
     for (FallBoard* b : {&fast, &full}) {
       b->generator->next = spawns;
       b->draw({stones[0], stones[1], stones[2], stones[3], stones[4], stones[5], stones[6]},
@@ -125,9 +128,11 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
       }
     }
     skipped += fast.finder->skippedSearches();
+    quiet += fast.finder->quietSteps();
   }
   EXPECT_GT(rests, 1000) << "boards at rest are met";
   EXPECT_GT(skipped, 200) << "unchanged boards are met";
+  EXPECT_GT(quiet, 50) << "quiet boards at rest are met";
 }
 
 }  // namespace

@@ -4,24 +4,18 @@
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/controllers/DelayedExploderController.h"
 #include "vantrel/game/controllers/RuneController.h"
-#include "vantrel/game/selector/LAST_STEP_FINISH_MOVE.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/CombinationsCleanAction.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
 
 namespace vantrel::game::controllers {
-
-namespace {
-selector::LAST_STEP_FINISH_MOVE* movedStonesSelector() {
-  static selector::LAST_STEP_FINISH_MOVE instance;
-  return &instance;
-}
-}  // namespace
 
 CombinationsCleanController::CombinationsCleanController() = default;
 CombinationsCleanController::~CombinationsCleanController() = default;
@@ -30,7 +24,9 @@ void CombinationsCleanController::execute() {
   if (_lock || !_gameTimeline || !_field || !_gameTimeline->cycleStarted()) return;
   _selectedStones.clear();
   _somethingExploded = false;
-  _field->selectStones(movedStonesSelector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectedStones);
+  // Most frames no stone anywhere has landed since it was last looked at.
+  if (LandingFlag::setCount() == 0) return;
+  _field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, _selectedStones);
   if (_selectedStones.empty()) return;
   // Each landing is looked at once.
   for (const auto& stone : _selectedStones) stone->lastStepMove = false;

@@ -1,0 +1,89 @@
+// Whole demo levels played frame by frame twice from the same seed: once as
+// the game plays them, once with the fall step's shortcuts off, so that every
+// step walks the board and searches. The boards after every frame, the
+// frames, the results and the replay texts are the same; and whenever no
+// landing flag is set in the process, no stone on the board has one.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pollek/support/PlayedLevel.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/LandingFlag.h"
+#include "vantrel/game/StepStonePathFinder.h"
+
+namespace {
+
+using namespace playtest;
+
+struct Played {
+  std::vector<std::uint64_t> boards;
+  std::string replay;
+  int status = 0;
+  int quietSteps = 0;
+  int skippedSearches = 0;
+};
+
+bool landedStoneOnBoard(const GameField& field) {
+  const FieldTable* table = field.table();
+  for (int x = 0; x < table->width(); ++x)
+    for (int y = 0; y < table->height(); ++y) {
+      const GameCell* cell = table->getCell(x, y);
+      if (cell && cell->getStone() && cell->getStone()->lastStepMove) return true;
+    }
+  return false;
+}
+
+Played play(const vantrel::DataSources& level, int number, int seed, bool shortcuts, int moves) {
+  Played run;
+  PlayedLevel game(level, number, seed);
+  auto* finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
+  EXPECT_NE(finder, nullptr);
+  if (!finder) return run;
+  finder->useShortcuts(shortcuts);
+  generators::RandomGenerator choice;
+  choice.initSeed(seed);
+  auto frames = [&] {
+    for (int n = 0; n < 20000 && game.busy(); ++n) {
+      game.step();
+      run.boards.push_back(game.hash());
+      if (LandingFlag::setCount() == 0) {
+        EXPECT_FALSE(landedStoneOnBoard(*game.field)) << "frame " << run.boards.size();
+      }
+    }
+  };
+  frames();
+  for (int m = 0; m < moves && game.status() == 0 && game.playRandomMove(choice); ++m) frames();
+  run.replay = PlayedLevel::replayText();
+  run.status = game.status();
+  run.quietSteps = finder->quietSteps();
+  run.skippedSearches = finder->skippedSearches();
+  return run;
+}
+
+TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
+  int quiet = 0;
+  int skipped = 0;
+  // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
+  for (int number : {6, 20, 28, 47, 69}) {
+    const auto level = demoLevel(number);
+    for (int seed = 1; seed <= 2; ++seed) {
+      SCOPED_TRACE("level " + std::to_string(number) + " seed " + std::to_string(seed));
+      const Played fast = play(*level, number, seed, true, 6);
+      const Played full = play(*level, number, seed, false, 6);
+      ASSERT_EQ(fast.boards.size(), full.boards.size());
+      for (std::size_t n = 0; n < fast.boards.size(); ++n) ASSERT_EQ(fast.boards[n], full.boards[n]) << "frame " << n;
+      EXPECT_EQ(fast.replay, full.replay);
+      EXPECT_EQ(fast.status, full.status);
+      EXPECT_EQ(full.quietSteps + full.skippedSearches, 0);
+      quiet += fast.quietSteps;
+      skipped += fast.skippedSearches;
+    }
+  }
+  EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
+  EXPECT_GT(skipped, 10) << "unchanged idle boards are met";
+}
+
+}  // namespace
