@@ -599,7 +599,7 @@ namespace {
 // corner of a 2×2 square of its type; otherwise (a minimum arm length below
 // two) when its runs give two stones on all sides together.
 std::uint64_t candidates(int y, bool lines) {
-  const std::size_t h = grid.sameRight.size();
+  const auto h = static_cast<std::size_t>(grid.height);
   const auto at = [h](const std::vector<std::uint64_t>& rows, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < h ? rows[static_cast<std::size_t>(i)] : 0;
   };
@@ -660,18 +660,38 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
       GameStone* const* area = grid.areaStones.data();
       const std::uint64_t* home = grid.home.data();
       const std::uint64_t* candidate = grid.candidates.data();
-      // False where the list leaves that order, or ends.
-      auto listed = [&](unsigned x, unsigned y) {
-        GameStone* stone = area[x + y * w];
-        if (given[first].get() != stone) return false;
-        if ((candidate[y] >> x & 1) && !stone->lockCombination)
-          find(stone, nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
-        return ++first < count;
-      };
-      bool more = true;
-      for (unsigned x = 0; more && x < w; ++x)
-        for (unsigned y = 0; more && y < h; ++y)
-          if (home[y] >> x & 1) more = listed(x, y);
+      // First how far the list follows that order, in a loop without calls;
+      // then the candidates of that stretch, in list order.
+      const std::uint64_t full = w == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1;
+      bool allHome = true;
+      std::uint64_t any = 0;
+      for (unsigned y = 0; y < h; ++y) {
+        allHome = allHome && home[y] == full;
+        any |= candidate[y];
+      }
+      if (allHome) {
+        const std::size_t places = std::min(count, static_cast<std::size_t>(w) * h);
+        for (unsigned x = 0, i = 0; x < w && first == i; ++x)
+          for (unsigned y = 0; y < h && i < places; ++y, ++i) first += given[i].get() == area[x + y * w] && first == i;
+      } else {
+        bool more = true;
+        for (unsigned x = 0; more && x < w; ++x) {
+          for (unsigned y = 0; more && y < h; ++y) {
+            if (!(home[y] >> x & 1)) continue;
+            more = given[first].get() == area[x + y * w] && ++first < count;
+          }
+        }
+      }
+      std::size_t i = 0;
+      for (unsigned x = 0; any && i < first && x < w; ++x) {
+        for (unsigned y = 0; i < first && y < h; ++y) {
+          if (!(home[y] >> x & 1)) continue;
+          ++i;
+          GameStone* stone = area[x + y * w];
+          if ((candidate[y] >> x & 1) && !stone->lockCombination)
+            find(stone, nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
+        }
+      }
     }
     for (std::size_t i = first; i < stones.size(); ++i) {
       const auto& stone = stones[i];
