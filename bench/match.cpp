@@ -420,6 +420,30 @@ void BM_ReadArea(benchmark::State& state) {
   }
 }
 
+// Not a search: every place's cell, stone and relative type read straight
+// from the table in stages, nothing else. Any search that reads the board
+// afresh pays at least this; it bounds how fast the whole-board searches can
+// get while the board keeps no compact copy of its own.
+void BM_ReadTypesFloor(benchmark::State& state) {
+  PooledBoard& b = pooled(state, Fill::NoMatches);
+  const auto places = static_cast<std::size_t>(b.board.size * b.board.size);
+  std::vector<GameCell*> cells(places);
+  std::vector<GameStone*> stones(places);
+  std::vector<const StoneType*> types(places);
+  const auto* table = b.board.field->table()->cells();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    b.show(i++ % POOL);
+    timed(state, [&] {
+      const GameCellPtr* from = &table->getItemFast(0, 0);
+      for (std::size_t k = 0; k < places; ++k) cells[k] = from[k].get();
+      for (std::size_t k = 0; k < places; ++k) stones[k] = cells[k]->getStone().get();
+      for (std::size_t k = 0; k < places; ++k) types[k] = stones[k]->stoneType();
+      benchmark::DoNotOptimize(types.data());
+    });
+  }
+}
+
 void withFill(benchmark::internal::Benchmark* b) {
   for (int size : {8, 9})
     for (int colours : {5, 6})
@@ -462,6 +486,13 @@ BENCHMARK(BM_ReadArea)
     ->Args({8, 5, 0})
     ->Args({9, 5, 0})
     ->ArgNames({"size", "colours", "random"})
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadTypesFloor)
+    ->Args({8, 5})
+    ->Args({9, 5})
+    ->ArgNames({"size", "colours"})
     ->UseManualTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

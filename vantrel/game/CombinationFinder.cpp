@@ -99,11 +99,6 @@ struct Grid {
   std::vector<std::uint64_t> sameBelow;
   // Bit x of row y: the stone there says it stands on (x, y).
   std::vector<std::uint64_t> home;
-  // The stones at home in the board's selection order (column by column)
-  // and their places (x | y << 6): what findAll's list usually is.
-  std::vector<GameStone*> byColumn;
-  std::vector<unsigned> byColumnPlace;
-  std::size_t byColumnCount = 0;
   // Columns readColumns read into areaCells and areaStones (and the types).
   std::vector<unsigned char> columnRead;
   // findAll's candidate central stones, row by row.
@@ -299,10 +294,14 @@ void CombinationFinder::readWholeArea() {
     grid.areaCells.resize(size);
     grid.areaStones.resize(size);
   }
-  grid.masked = w <= 64;
-  grid.sameRight.assign(static_cast<std::size_t>(h), 0);
-  grid.sameBelow.assign(static_cast<std::size_t>(h), 0);
-  grid.home.assign(static_cast<std::size_t>(h), 0);
+  const bool masked = w <= 64;
+  grid.masked = masked;
+  const auto rows = static_cast<std::size_t>(h);
+  if (grid.home.size() < rows) {
+    grid.sameRight.resize(rows);
+    grid.sameBelow.resize(rows);
+    grid.home.resize(rows);
+  }
   const StoneType** types = grid.types.data() + 2 + 2 * stride;
   const int x0 = grid.x0;
   const int y0 = grid.y0;
@@ -326,43 +325,32 @@ void CombinationFinder::readWholeArea() {
   for (int y = 0; y < h; ++y) {
     const StoneType** row = types + y * stride;
     GameStone* const* from = stones + y * w;
-    std::uint64_t home = 0;
-    for (int x = 0; x < w; ++x) {
-      const GameStone* stone = from[x];
-      row[x] = stone ? stone->stoneType() : nullptr;
-      home |= static_cast<std::uint64_t>(stone && stone->posX() == x0 + x && stone->posY() == y0 + y) << (x & 63);
-    }
-    grid.home[static_cast<std::size_t>(y)] = home;
+    for (int x = 0; x < w; ++x) row[x] = from[x] ? from[x]->stoneType() : nullptr;
   }
-  if (grid.byColumn.size() < size) {
-    grid.byColumn.resize(size);
-    grid.byColumnPlace.resize(size);
+  if (!masked) {
+    grid.typesReady = true;
+    _view.types = grid.types.data();
+    return;
   }
-  std::size_t listed = 0;
-  for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < h; ++y) {
-      const auto at = static_cast<unsigned>(x + y * w);
-      grid.byColumn[listed] = stones[at];
-      // Masked areas are at most 64 wide: the row above the sixth bit.
-      grid.byColumnPlace[listed] = static_cast<unsigned>(x | y << 6);
-      listed += grid.home[static_cast<std::size_t>(y)] >> x & 1;
-    }
-  }
-  grid.byColumnCount = listed;
   // A place without a stone has no type (nor has the border), so it is never
   // the same as a neighbour.
   for (int y = 0; y < h; ++y) {
     const StoneType* const* row = types + y * stride;
     const StoneType* const* below = row + stride;
+    GameStone* const* from = stones + y * w;
     std::uint64_t right = 0;
     std::uint64_t down = 0;
+    std::uint64_t home = 0;
     for (int x = 0; x < w; ++x) {
-      const auto bit = static_cast<unsigned>(x & 63);
-      right |= static_cast<std::uint64_t>(row[x] && row[x] == row[x + 1]) << bit;
-      down |= static_cast<std::uint64_t>(row[x] && row[x] == below[x]) << bit;
+      const StoneType* type = row[x];
+      const GameStone* stone = from[x];
+      right |= static_cast<std::uint64_t>(type && type == row[x + 1]) << x;
+      down |= static_cast<std::uint64_t>(type && type == below[x]) << x;
+      home |= static_cast<std::uint64_t>(stone && stone->posX() == x0 + x && stone->posY() == y0 + y) << x;
     }
     grid.sameRight[static_cast<std::size_t>(y)] = right;
     grid.sameBelow[static_cast<std::size_t>(y)] = down;
+    grid.home[static_cast<std::size_t>(y)] = home;
   }
   grid.typesReady = true;
   _view.types = grid.types.data();
@@ -611,7 +599,7 @@ namespace {
 // corner of a 2×2 square of its type; otherwise (a minimum arm length below
 // two) when its runs give two stones on all sides together.
 std::uint64_t candidates(int y, bool lines) {
-  const std::size_t h = grid.sameRight.size();
+  const auto h = static_cast<std::size_t>(grid.height);
   const auto at = [h](const std::vector<std::uint64_t>& rows, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < h ? rows[static_cast<std::size_t>(i)] : 0;
   };
@@ -663,20 +651,46 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
       for (unsigned y = 0; y < h; ++y) grid.candidates[y] = candidates(static_cast<int>(y), lines);
     }
     // The list is usually the area's stones at home in the board's
-    // selection order: that stretch needs no look at the stones themselves.
+    // selection order (column by column): that stretch needs no look at the
+    // stones themselves, only at the candidates among them.
     std::size_t first = 0;
-    if (masked) {
-      const std::size_t count = std::min(stones.size(), grid.byColumnCount);
-      GameStone* const* expected = grid.byColumn.data();
+    if (masked && !stones.empty()) {
+      const std::size_t count = stones.size();
       const std::shared_ptr<GameStone>* given = stones.data();
-      while (first < count && given[first].get() == expected[first]) ++first;
+      GameStone* const* area = grid.areaStones.data();
+      const std::uint64_t* home = grid.home.data();
+      const std::uint64_t* candidate = grid.candidates.data();
+      // First how far the list follows that order, in a loop without calls;
+      // then the candidates of that stretch, in list order.
+      const std::uint64_t full = w == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1;
+      bool allHome = true;
       std::uint64_t any = 0;
-      for (unsigned y = 0; y < h; ++y) any |= grid.candidates[y];
-      for (std::size_t i = 0; any && i < first; ++i) {
-        const unsigned at = grid.byColumnPlace[i];
-        if (!(grid.candidates[at >> 6] >> (at & 63) & 1)) continue;
-        GameStone* stone = expected[i];
-        if (!stone->lockCombination) find(stone, nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
+      for (unsigned y = 0; y < h; ++y) {
+        allHome = allHome && home[y] == full;
+        any |= candidate[y];
+      }
+      if (allHome) {
+        const std::size_t places = std::min(count, static_cast<std::size_t>(w) * h);
+        for (unsigned x = 0, i = 0; x < w && first == i; ++x)
+          for (unsigned y = 0; y < h && i < places; ++y, ++i) first += given[i].get() == area[x + y * w] && first == i;
+      } else {
+        bool more = true;
+        for (unsigned x = 0; more && x < w; ++x) {
+          for (unsigned y = 0; more && y < h; ++y) {
+            if (!(home[y] >> x & 1)) continue;
+            more = given[first].get() == area[x + y * w] && ++first < count;
+          }
+        }
+      }
+      std::size_t i = 0;
+      for (unsigned x = 0; any && i < first && x < w; ++x) {
+        for (unsigned y = 0; i < first && y < h; ++y) {
+          if (!(home[y] >> x & 1)) continue;
+          ++i;
+          GameStone* stone = area[x + y * w];
+          if ((candidate[y] >> x & 1) && !stone->lockCombination)
+            find(stone, nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
+        }
       }
     }
     for (std::size_t i = first; i < stones.size(); ++i) {

@@ -218,9 +218,13 @@ class CombinationFinder : public foundation::Object {
   // in the area: whether the runs of `type` from there towards the offsets
   // a, b and c (all sides but the skipped one) hold two stones.
   static bool twoInRuns(const StoneType* const* at, const StoneType* type, int a, int b, int c) {
-    auto run = [at, type](int step) { return at[step] != type ? 0 : at[2 * step] == type ? 2 : 1; };
-    const int first = run(a);
-    return first == 2 || first + run(b) + run(c) >= 2;
+    // Without branches: on random boards these answers are coin flips.
+    auto near = [at, type](int step) { return static_cast<unsigned>(at[step] == type); };
+    auto both = [at, type, near](int step) { return near(step) & static_cast<unsigned>(at[2 * step] == type); };
+    const unsigned na = near(a);
+    const unsigned nb = near(b);
+    const unsigned nc = near(c);
+    return (both(a) | both(b) | both(c) | (na & nb) | (na & nc) | (nb & nc)) != 0;
   }
   // What the possible-move search reads of every place, on the bordered
   // grid: bits, the stone unless the cell is null, and the types.

@@ -3,6 +3,7 @@
 // order of the lists and the last moves the move search leaves must agree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -255,18 +256,43 @@ std::string describe(const Case& c, int round, Mix mix) {
 // Runs every search on both; false (with failures reported) at the first
 // difference.
 // The any-type rule lists nearly every swap: asked on every fourth board.
+// The board's list as callers may also give it: leaving the board's order
+// part way (one stone moved to the end), with a stone twice, or cut short.
+FieldTable::StoneList perturbed(const FieldTable::StoneList& stones, std::uint32_t seed) {
+  FieldTable::StoneList out = stones;
+  if (out.size() < 2) return out;
+  const std::size_t at = seed % out.size();
+  switch (seed / 7 % 3) {
+    case 0:
+      std::rotate(out.begin() + static_cast<std::ptrdiff_t>(at), out.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                  out.end());
+      break;
+    case 1:
+      out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), out[(at + 5) % out.size()]);
+      break;
+    default:
+      out.resize(std::max<std::size_t>(at, 16));
+  }
+  return out;
+}
+
 bool compareOnce(Pair& pair, const std::string& where, std::uint32_t seed, bool anyType) {
   GameField& field = *pair.board.field();
   const FieldTable::StoneList stones = pair.board.stones();
   const auto before = lastMoves(stones);
 
-  for (bool filterSame : {true, false}) {
+  // Every fourth board also with a list out of the board's order.
+  const bool reorder = seed % 4 == 1;
+  for (int pass = 0; pass < (reorder ? 3 : 2); ++pass) {
+    const bool filterSame = pass != 1;
+    const FieldTable::StoneList given = pass == 2 ? perturbed(stones, seed / 4) : stones;
     CombinationList mine;
     CombinationList theirs;
-    pair.board.finder->findAll(stones, filterSame, mine);
-    pair.oracle->findAll(stones, filterSame, theirs);
+    pair.board.finder->findAll(given, filterSame, mine);
+    pair.oracle->findAll(given, filterSame, theirs);
     if (!same(field, mine, theirs)) {
-      EXPECT_EQ(texts(field, mine), texts(field, theirs)) << where << " findAll filterSame=" << filterSame;
+      EXPECT_EQ(texts(field, mine), texts(field, theirs))
+          << where << " findAll filterSame=" << filterSame << (pass == 2 ? " reordered list" : "");
     }
     if (::testing::Test::HasFailure()) return false;
   }
