@@ -19,6 +19,7 @@
 #include "vantrel/game/cloneField/CloneGame.h"
 #include "vantrel/game/cloneField/CycleEndControllerClone.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/generators/MathRandomStone.h"
 #include "vantrel/game/unitTest/CloneGameBuilder.h"
 #include "vantrel/game/unitTest/behaviorPatterns/CombinationData.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
@@ -97,9 +98,12 @@ std::vector<std::string> placesOf(const GameField& field) {
   return places;
 }
 
-std::string firstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+std::string firstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                            const std::vector<std::string>& before) {
+  std::string all;
   for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-    if (a[i] != b[i]) return "copy " + a[i] + " | level " + b[i];
+    if (a[i] != b[i]) all += "\n  copy " + a[i] + " | level " + b[i] + " | before " + (i < before.size() ? before[i] : "");
+  if (!all.empty()) return all;
   return a.size() == b.size() ? "" : "sizes";
 }
 
@@ -151,6 +155,14 @@ Ending moveOnLevel(const vantrel::DataSources& source, int number, const Positio
                           const Combination& move) {
   Position level(source, number, at.played);
   EXPECT_EQ(level.game.hash(), at.game.hash()) << "the second level did not reach the position";
+  {
+    auto& r1 = *level.game.injector->getInstance<generators::RandomGenerator>();
+    auto& r2 = *at.game.injector->getInstance<generators::RandomGenerator>();
+    generators::MathRandomStone p1, p2;
+    p1.applyFrom(*r1.seedRandom);
+    p2.applyFrom(*r2.seedRandom);
+    EXPECT_EQ(p1.nextInt(100000), p2.nextInt(100000)) << "random differs";
+  }
   timeline::ActionsFactory& factory = *level.game.factory;
   AbstractStonePathfinder* falls = factory.fallController;
   controllers::CycleEndController* cycle = level.game.timeline->cycleEndController;
@@ -159,9 +171,17 @@ Ending moveOnLevel(const vantrel::DataSources& source, int number, const Positio
   factory.fallController = still.get();
   level.game.timeline->cycleEndController = &noMechanics;
   const GameStone* stone = move.stone();
+  // Where the copy stops too: the cycle's end, whatever waits on after it.
+  Ending end;
+  bool ended = false;
+  level.game.onCascadeEnd = [&] {
+    if (!ended) end = endingOf(*level.game.field);
+    ended = true;
+  };
   level.game.drag(level.game.field->getStone(stone->posX(), stone->posY()), move.direction());
   level.game.settle(2000);
-  const Ending end = endingOf(*level.game.field);
+  level.game.onCascadeEnd = nullptr;
+  EXPECT_TRUE(ended);
   level.game.timeline->cycleEndController = cycle;
   factory.fallController = falls;
   EXPECT_FALSE(at.juggler.contains(level.game.timeline)) << "B on A's clock";
@@ -189,10 +209,11 @@ TEST_P(MechanicsTrial, EndsOnTheBoardTheLevelReachesWithTheMove) {
       const std::size_t i = static_cast<std::size_t>(pick.nextInt(static_cast<int>(swaps.size())));
       const auto move = swaps[i];
       swaps.erase(swaps.begin() + static_cast<std::ptrdiff_t>(i));
+      const std::vector<std::string> before = placesOf(*at.game.field);
       const Ending copy = trialOnCopy(at, move);
       const Ending level = moveOnLevel(*source, number, at, *move);
       EXPECT_EQ(copy.hash, level.hash) << "level " << number << " after " << at.played << " moves, "
-                                       << move->debugInfoString() << ": " << firstDifference(copy.places, level.places);
+                                       << move->debugInfoString() << ": " << firstDifference(copy.places, level.places, before);
       ++compared;
     }
   }

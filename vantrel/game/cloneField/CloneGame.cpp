@@ -21,6 +21,7 @@
 #include "vantrel/game/stonesComponents/ColumnData.h"
 #include "vantrel/game/stonesComponents/RemovedColorIndexes.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+#include "vantrel/game/timeline/actions/SwapAction.h"
 #include "vantrel/game/unitTest/behaviorPatterns/CombinationData.h"
 
 namespace vantrel::game::cloneField {
@@ -65,9 +66,22 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
                                            GameStone* second) {
   CombinationList combinations = getCombinations(*combination, first, second);
   _data = std::make_shared<CombinationData>(combination, combinations);
+  // As the player's swap explodes them: the move's matches count as the
+  // player's, a centred pair merges into its first stone and the bonuses'
+  // random targets pass over the move's own stones. Otherwise the trial
+  // explodes other stones than the move does.
+  using timeline::actions::SwapAction;
+  const bool swipe = combinations.size() == 1 && combinations.front()->swipe();
+  if (!swipe) {
+    SwapAction::userMarchSet(combinations);
+    if (_pair.size() == 2)
+      if (const auto centered = SwapAction::getCenteredCombination(combinations))
+        centered->mergeStone(centered->stone() == _pair[0] ? _pair[1] : _pair[0]);
+  }
+  auto explode = std::make_shared<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), !swipe);
+  explode->lockStones();
   _timeline->startCycle(0);
-  _timeline->addAction(std::make_shared<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), false),
-                       0);
+  _timeline->addAction(std::move(explode), 0);
 }
 
 CloneGame::CombinationList CloneGame::getCombinations(const Combination& combination, GameStone* first,
