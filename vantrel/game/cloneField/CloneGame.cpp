@@ -19,6 +19,7 @@
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/stones/StoneInfo.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/stonesComponents/MotionData.h"
 #include "vantrel/game/stonesComponents/RemovedColorIndexes.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
 #include "vantrel/game/timeline/actions/SwapAction.h"
@@ -149,6 +150,15 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     clone->chestSpawnLocked = real->chestSpawnLocked;
     clone->dropData = real->dropData;
     clone->clinchId = real->clinchId;
+    // What the mechanics change on a cell in play: the copy's explosions
+    // read it as the level's do.
+    clone->roadType = real->roadType;
+    clone->isRuneEscape = real->isRuneEscape;
+    clone->activePoster = real->activePoster;
+    clone->platformEmpty = real->platformEmpty;
+    clone->conveyorEmpty = real->conveyorEmpty;
+    clone->platformRotation = real->platformRotation;
+    updateMotion(*clone, *real);
     clone->isClone = true;
     clone->setTeleportIn(real->teleportInId);
     clone->setTeleportOut(real->teleportOutId);
@@ -171,6 +181,9 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     to.effect(from.effect());
     to.stoneType(from.stoneType());
     to.usedKeys = 0;
+    to.hornCounter = from.hornCounter;
+    to.inkwellCounter = from.inkwellCounter;
+    to.spawnCellColor = from.spawnCellColor;
     to.destroyFromSquare = false;
     to.silentExplode = false;
     to.lockCombination = false;
@@ -205,6 +218,32 @@ void CloneGame::updateColonum(GameCell& clone, const GameCell& real) {
   }
   if (!clone.columnData) clone.columnData = std::make_shared<stonesComponents::ColumnData>();
   clone.columnData->apply(*real.columnData, _field->table());
+}
+
+void CloneGame::updateMotion(GameCell& clone, const GameCell& real) {
+  if (!real.motionData) {
+    clone.motionData = nullptr;
+    return;
+  }
+  // The road's cells are the copy's own; the rest is the real cell's state
+  // (keys taken, portals and finishes opened).
+  if (!clone.motionData) {
+    clone.motionData = std::make_shared<stonesComponents::MotionData>();
+    for (const GameCell* cell : real.motionData->roadCells)
+      if (cell != nullptr) clone.motionData->roadCells.push_back(_field->getCell(cell->posX(), cell->posY()));
+    clone.motionData->road = real.motionData->road;
+    clone.motionData->subTypes = real.motionData->subTypes;
+  }
+  stonesComponents::MotionData& to = *clone.motionData;
+  const stonesComponents::MotionData& from = *real.motionData;
+  to.subType = from.subType;
+  to.locked = from.locked;
+  to.lockPortalIn = from.lockPortalIn;
+  to.motionType = from.motionType;
+  to.id = from.id;
+  to.keyCount = from.keyCount;
+  to.portalPivot = from.portalPivot;
+  to.neighbour = from.neighbour;
 }
 
 void CloneGame::upadateInfo(GameStone& clone, const GameStone& real) {
