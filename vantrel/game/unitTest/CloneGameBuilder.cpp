@@ -5,6 +5,7 @@
 #include "foundation/Cc.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "inject/reflection/ClassOf.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/admin/unitTest/FieldBuilderUnitTest.h"
@@ -16,6 +17,7 @@
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/cloneField/CloneGame.h"
 #include "vantrel/game/cloneField/GameTimelineClone.h"
+#include "vantrel/game/controllers/CellColorController.h"
 #include "vantrel/game/controllers/ChestController.h"
 #include "vantrel/game/controllers/SwipeBonusController.h"
 #include "vantrel/game/core/controllers/motion/MotionController.h"
@@ -159,7 +161,23 @@ bool CloneGameBuilder::configure() {
   copy.getInstance<controllers::SwipeBonusController>()->resetListsClone();
   copy.getInstance<core::controllers::motion::MotionController>()->updateMotionStones();
   copy.getInstance<AbstractStonePathfinder>()->buildTeleportsDirections();
+  mirrorControllers();
   return true;
+}
+
+void CloneGameBuilder::mirrorControllers() {
+  inject::Injector& copy = *_game->injector();
+  // The mechanics keep state of their own that the explosions read; the
+  // copy's controllers take the level's, the controllers the level has.
+  auto pair = [&](auto* tag) {
+    using T = std::remove_pointer_t<decltype(tag)>;
+    const auto type = inject::reflection::classOf<T>();
+    T* real = _injector->hasMapping(type) ? _injector->getInstance<T>().get() : nullptr;
+    T* clone = real != nullptr && copy.hasMapping(type) ? copy.getInstance<T>().get() : nullptr;
+    return std::pair<T*, T*>(real, clone);
+  };
+  if (auto [real, clone] = pair(static_cast<controllers::CellColorController*>(nullptr)); clone != nullptr && clone != real)
+    clone->copyStateFrom(*real);
 }
 
 INJECT_EXTERNAL_CLASS(CloneGameBuilder, "com.tramlo.vantrel.game.cloneField.CloneGameBuilder", nullptr,

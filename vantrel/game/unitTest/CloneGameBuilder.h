@@ -84,6 +84,8 @@ class CloneGameBuilder : public foundation::Object {
  private:
   // Both boards have the same size and a stone object on every cell.
   bool alignable();
+  // The copy's mechanics take the state of the level's.
+  void mirrorControllers();
 
   std::shared_ptr<cloneField::CloneGame> _game;
   GameField* _cloneField = nullptr;
