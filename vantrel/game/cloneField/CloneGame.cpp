@@ -53,7 +53,11 @@ void CloneGame::initField() {
 void CloneGame::onCascade(foundation::events::Event&) {
   if (!_data) return;
   DataPtr data = std::move(_data);
-  data->levelCounter = _counter->copy();
+  // The last result's counters are reused once no one holds them.
+  if (data->levelCounter && data->levelCounter.use_count() == 1)
+    data->levelCounter->applyCopy(*_counter, false);
+  else
+    data->levelCounter = _counter->copy();
   data->explodedStones = getTimeline()->getExpodedStones();
   if (_completeCallback) _completeCallback(data);
 }
@@ -66,7 +70,15 @@ void CloneGame::onLevelFail(foundation::events::Event&) {}
 void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& combination, GameStone* first,
                                            GameStone* second) {
   CombinationList combinations = getCombinations(*combination, first, second);
-  _data = std::make_shared<CombinationData>(combination, combinations);
+  // The last result is reused once its receiver has let it go.
+  if (_spare && _spare.use_count() == 1) {
+    _spare->combination = combination;
+    _spare->combinations = combinations;
+    _spare->explodedStones.clear();
+  } else {
+    _spare = std::make_shared<CombinationData>(combination, combinations);
+  }
+  _data = _spare;
   // As the player's swap explodes them: the move's matches count as the
   // player's, a centred pair merges into its first stone and the bonuses'
   // random targets pass over the move's own stones. Otherwise the trial

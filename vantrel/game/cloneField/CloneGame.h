@@ -76,6 +76,7 @@ class CloneGame : public BaseCloneGame {
   // on it, in alignment order.
   std::vector<std::pair<GameCell*, std::shared_ptr<GameStone>>> _cellStones;
   DataPtr _data;
+  DataPtr _spare;
   RawStoneList _cloneStones;
   RawStoneList _pair;
 };

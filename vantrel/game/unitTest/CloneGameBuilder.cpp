@@ -150,13 +150,12 @@ bool CloneGameBuilder::configure() {
     _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectCache);
   std::erase(_selectCache, nullptr);
   if (!alignable()) return false;
-  // The copy takes the counters' values; the real ones stay untouched.
-  const std::shared_ptr<LevelCounter> counter = _counter->copy();
   _cloneField->player = _field->player;
   _cloneRandom->seedRandom->applyFrom(*_random->seedRandom);
   _cloneRandom->seedStonesRandom->applyFrom(*_random->seedStonesRandom);
   if (area && _cloneField->activeArea()) copyArea(*_cloneField->activeArea(), *area);
-  _game->configure(_selectCache, *counter);
+  // The copy takes the counters' values; the real ones stay untouched.
+  _game->configure(_selectCache, *_counter);
   inject::Injector& copy = *_game->injector();
   copy.getInstance<controllers::SwipeBonusController>()->resetListsClone();
   copy.getInstance<core::controllers::motion::MotionController>()->updateMotionStones();
@@ -166,18 +165,20 @@ bool CloneGameBuilder::configure() {
 }
 
 void CloneGameBuilder::mirrorControllers() {
-  inject::Injector& copy = *_game->injector();
   // The mechanics keep state of their own that the explosions read; the
-  // copy's controllers take the level's, the controllers the level has.
-  auto pair = [&](auto* tag) {
-    using T = std::remove_pointer_t<decltype(tag)>;
-    const auto type = inject::reflection::classOf<T>();
-    T* real = _injector->hasMapping(type) ? _injector->getInstance<T>().get() : nullptr;
-    T* clone = real != nullptr && copy.hasMapping(type) ? copy.getInstance<T>().get() : nullptr;
-    return std::pair<T*, T*>(real, clone);
-  };
-  if (auto [real, clone] = pair(static_cast<controllers::CellColorController*>(nullptr)); clone != nullptr && clone != real)
-    clone->copyStateFrom(*real);
+  // copy's controllers take the level's, for the controllers the level has.
+  // Looked up once: the lookups allocate.
+  if (!_mirrorsFound) {
+    _mirrorsFound = true;
+    inject::Injector& copy = *_game->injector();
+    const auto type = inject::reflection::classOf<controllers::CellColorController>();
+    if (_injector->hasMapping(type) && copy.hasMapping(type)) {
+      _realCellColor = _injector->getInstance<controllers::CellColorController>().get();
+      _copyCellColor = copy.getInstance<controllers::CellColorController>().get();
+      if (_realCellColor == _copyCellColor) _copyCellColor = nullptr;
+    }
+  }
+  if (_copyCellColor != nullptr && _realCellColor != nullptr) _copyCellColor->copyStateFrom(*_realCellColor);
 }
 
 INJECT_EXTERNAL_CLASS(CloneGameBuilder, "com.tramlo.vantrel.game.cloneField.CloneGameBuilder", nullptr,

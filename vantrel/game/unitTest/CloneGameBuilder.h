@@ -18,6 +18,7 @@ class GameField;
 class LevelCounter;
 }  // namespace vantrel::game
 namespace vantrel::game::controllers {
+class CellColorController;
 class ChestController;
 }
 namespace vantrel::game::generators {
@@ -94,6 +95,10 @@ class CloneGameBuilder : public foundation::Object {
   cloneField::GameTimelineClone* _cloneTimeline = nullptr;
   CompleteCallback _completeCallback;
   std::vector<GameCell*> _selectCache;
+  // The controllers whose state the copy's take (the level's, the copy's).
+  bool _mirrorsFound = false;
+  controllers::CellColorController* _realCellColor = nullptr;
+  controllers::CellColorController* _copyCellColor = nullptr;
   bool _active = false;
   bool _destroyed = false;
 };
