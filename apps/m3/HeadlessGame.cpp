@@ -147,7 +147,12 @@ bool HeadlessGame::settle(int limit) {
   return !busy();
 }
 
-void HeadlessGame::step() { displayFrame(DISPLAY_FRAME); }
+void HeadlessGame::step() {
+  displayFrame(DISPLAY_FRAME);
+  // A caller that took the level's timeline off the display clock drives it
+  // apart (a trial move's hold aside): one frame of it per step.
+  if (!timeline->held() && !_juggler->contains(timeline)) timeline->playNextFrame();
+}
 
 lumen::animation::Juggler& HeadlessGame::displayClock() {
   static lumen::animation::Juggler clock;
