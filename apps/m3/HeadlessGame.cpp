@@ -4,6 +4,7 @@
 
 #include "apps/m3/HeadlessLevel.h"
 #include "display/animation/Juggler.h"
+#include "display/tween/Tween.h"
 #include "foundation/Value.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
@@ -109,6 +110,18 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
   if (factory->interactionController) factory->interactionController->unlock("DEFAULT");
 }
 
+int HeadlessGame::LiveCount::_live = 0;
+
+HeadlessGame::LiveCount::LiveCount() {
+  // The tween clock paces the move analysis; its time is single precision
+  // and counted from its start, so the frames a wait of 0.05 s takes change
+  // as it grows. A game alone in the process starts it afresh, as a new
+  // `m3` process does, so that a second game of one seed plays as the first.
+  if (_live++ == 0) tween::Tween::destroy();
+}
+
+HeadlessGame::LiveCount::~LiveCount() { --_live; }
+
 HeadlessGame::~HeadlessGame() {
   dispatcher->removeEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->removeEventListener("continueGame", _onContinue);
@@ -124,9 +137,9 @@ bool HeadlessGame::busy() const {
 }
 
 bool HeadlessGame::settle(int limit) {
-  // With an opponent, on the display clock as `m3 play` runs: its analysis
-  // plays its trial moves on the board copy's timeline, which only the
-  // display clock drives.
+  // On the display clock, as `m3 play` runs: the move analysis plays its
+  // trial moves on the board copy's timeline, which only the display clock
+  // drives.
   for (int n = 0; n < limit && busy(); ++n) {
     step();
     if (timeline->destroyed()) return true;
@@ -135,10 +148,10 @@ bool HeadlessGame::settle(int limit) {
 }
 
 void HeadlessGame::step() {
-  if (_opponent && _opponent->canExecute())
-    displayFrame(DISPLAY_FRAME);
-  else
-    timeline->playNextFrame();
+  displayFrame(DISPLAY_FRAME);
+  // A caller that took the level's timeline off the display clock drives it
+  // apart (a trial move's hold aside): one frame of it per step.
+  if (!timeline->held() && !_juggler->contains(timeline)) timeline->playNextFrame();
 }
 
 lumen::animation::Juggler& HeadlessGame::displayClock() {

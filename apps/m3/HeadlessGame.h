@@ -124,6 +124,14 @@ class HeadlessGame : public vantrel::WiredLevel {
   std::function<void()> onCascadeEnd;
 
  private:
+  // Counts the headless games alive in the process.
+  struct LiveCount {
+    LiveCount();
+    ~LiveCount();
+    LiveCount(const LiveCount&) = delete;
+    LiveCount& operator=(const LiveCount&) = delete;
+    static int _live;
+  } _liveCount;
   lumen::animation::Juggler* _juggler = nullptr;
   std::shared_ptr<vantrel::game::unitTest::behaviorPatterns::HintsManager> _hints;
   std::shared_ptr<vantrel::game::unitTest::behaviorPatterns::BossAIHintManager> _opponent;

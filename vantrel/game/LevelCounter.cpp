@@ -46,6 +46,28 @@ std::int32_t LevelCounter::Data::at(std::string_view key) const {
   return _entries[it->second].second;
 }
 
+void LevelCounter::Data::assign(const Data& source) {
+  if (this == &source) return;
+  _entries.resize(source._entries.size());
+  for (std::size_t i = 0; i < _entries.size(); ++i) _entries[i] = source._entries[i];
+  // The index's nodes and their keys' storage are taken again.
+  static std::vector<decltype(_index)::node_type> spare;
+  spare.clear();
+  while (!_index.empty()) spare.push_back(_index.extract(_index.begin()));
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    if (spare.empty()) {
+      _index.emplace(_entries[i].first, i);
+      continue;
+    }
+    auto node = std::move(spare.back());
+    spare.pop_back();
+    node.key() = _entries[i].first;
+    node.mapped() = i;
+    _index.insert(std::move(node));
+  }
+  spare.clear();
+}
+
 void LevelCounter::Data::clear() {
   _entries.clear();
   _index.clear();
@@ -117,6 +139,12 @@ std::shared_ptr<LevelCounter> LevelCounter::difference(const LevelCounter& other
 void LevelCounter::applyCopy(const LevelCounter& source, bool fastCopy) {
   if (fastCopy) {
     _data = source._data;
+    return;
+  }
+  if (_enabled) {
+    // In place: the board copy takes the level's counters before every
+    // trial move, and rebuilding them would allocate each time.
+    if (source._data != _data) _data->assign(*source._data);
     return;
   }
   // Read the source before emptying: it may share this very map.

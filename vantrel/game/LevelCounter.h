@@ -40,6 +40,8 @@ class LevelCounter : public foundation::Object {
     // A key already present keeps its value, as with a map.
     std::pair<iterator, bool> emplace(std::string key, std::int32_t value);
     void clear();
+    // Becomes a copy of `source`, in its order, reusing its own storage.
+    void assign(const Data& source);
 
    private:
     std::vector<Entry> _entries;

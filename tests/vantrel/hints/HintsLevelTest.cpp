@@ -6,6 +6,8 @@
 #include "display/tween/Tween.h"
 #include "foundation/events/EventDispatcher.h"
 #include "pollek/support/PlayedLevel.h"
+#include "pollek/support/Replays.h"
+#include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/unitTest/CloneGameBuilder.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 
@@ -130,6 +132,56 @@ TEST(HintsAnalysis, ACycleEndOnTheOpponentsTurnStartsNoAnalysis) {
     EXPECT_EQ(level.hints->executeCycleEndMechanic(), "NONE");
     EXPECT_EQ(level.hints->analyzing(), player);
     EXPECT_FALSE(level.hints->doExecuteCycleEnd("CASCADE_END", 0));
+  }
+}
+
+}  // namespace
+}  // namespace hintstest
+
+namespace hintstest {
+namespace {
+
+// Moves chosen by the hint analysis, each waited for as `m3 play --moves
+// hint` waits for it (the seeded player's pick when it has none).
+playtest::Game playByHints(const vantrel::DataSources& level, int number, int seed, int moves) {
+  playtest::Game game;
+  playtest::PlayedLevel played(level, number, seed);
+  generators::RandomGenerator choice;
+  choice.initSeed(number);
+  played.settleDisplay({});
+  for (int n = 0; n < moves && played.status() == 0; ++n) {
+    const auto best = played.hintMove();
+    const GameStonePtr* stone = best && best->stone() && best->direction()
+                                    ? &played.field->getStone(best->stone()->posX(), best->stone()->posY())
+                                    : nullptr;
+    if (stone && *stone && stone->get() == best->stone())
+      played.drag(*stone, best->direction());
+    else if (!played.playRandomMove(choice))
+      break;
+    played.settleDisplay({});
+    ++game.moves;
+  }
+  game.text = m3::HeadlessGame::replayText();
+  game.hashes = played.cascadeHashes;
+  game.status = played.status();
+  return game;
+}
+
+// The analysis paces its candidates on the tween clock, which a process
+// keeps from game to game: the second game of a seed must still play as
+// the first, and the replay of the text as both.
+TEST(HintedPlay, TwoGamesOfASeedInOneProcessAndTheReplayAgree) {
+  for (int number : {1, 23}) {
+    SCOPED_TRACE("level " + std::to_string(number));
+    auto level = playtest::demoLevel(number);
+    const playtest::Game first = playByHints(*level, number, 9, 6);
+    const playtest::Game second = playByHints(*level, number, 9, 6);
+    ASSERT_GE(first.moves, 3);
+    EXPECT_EQ(second.text, first.text);
+    EXPECT_EQ(second.hashes, first.hashes);
+    const playtest::Game again = playtest::replay(*level, number, first.text);
+    EXPECT_EQ(again.hashes, first.hashes);
+    EXPECT_EQ(again.text, first.text);
   }
 }
 

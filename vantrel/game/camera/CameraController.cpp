@@ -56,11 +56,15 @@ Span windowSpan(int centre, int size) {
 
 }  // namespace
 
-const CameraController::ModeMap& CameraController::CAMERA_MODES() {
-  static const ModeMap modes{
+CameraController::ModeMap CameraController::makeModes() {
+  return ModeMap{
       {MODE_DEFAULT, std::make_shared<modes::ModeDefault>()}, {MODE_RUNE, std::make_shared<modes::ModeRune>()},
       {MODE_TRIGGER, std::make_shared<modes::ModeTriger>()},  {MODE_MOTION, std::make_shared<modes::ModeMotion>()},
       {MODE_CLIMB, std::make_shared<modes::ModeClimb>()}};
+}
+
+const CameraController::ModeMap& CameraController::CAMERA_MODES() {
+  static const ModeMap modes = makeModes();
   return modes;
 }
 
@@ -84,7 +88,8 @@ void CameraController::initialize() {
 }
 
 void CameraController::setupModes() {
-  for (const auto& [key, mode] : CAMERA_MODES()) {
+  if (_modes.empty()) _modes = makeModes();
+  for (const auto& [key, mode] : _modes) {
     if (_injector) _injector->injectInto(mode);
     mode->setCamerasList(_camerasList);
   }
@@ -92,7 +97,7 @@ void CameraController::setupModes() {
 
 void CameraController::selectCameraMode() {
   _cameraMode = _builderDO && _builderDO->cameras ? _builderDO->cameras->mode : std::string(MODE_DEFAULT);
-  if (_camerasList.empty() || CAMERA_MODES().count(_cameraMode) == 0) _cameraMode = MODE_DEFAULT;
+  if (_camerasList.empty() || _modes.count(_cameraMode) == 0) _cameraMode = MODE_DEFAULT;
 }
 
 void CameraController::selectStartCamera() {
@@ -121,12 +126,12 @@ void CameraController::setCurrentCamera(CameraPtr camera) {
   _currentCamera = std::move(camera);
   _gameField->setCamera(_currentCamera);
   analytics::CategoryLevels::currentCamera = getMode()->getIndex(_currentCamera.get());
-  for (const auto& [key, mode] : CAMERA_MODES()) mode->setCurrentCamera(_currentCamera);
+  for (const auto& [key, mode] : _modes) mode->setCurrentCamera(_currentCamera);
   _moveCountAtCameraChanged = _counter ? _counter->getValue("move_count") : 0;
 }
 
 modes::CameraMode* CameraController::getMode() const {
-  const ModeMap& all = CAMERA_MODES();
+  const ModeMap& all = _modes.empty() ? CAMERA_MODES() : _modes;
   auto found = all.find(_cameraMode);
   return (found != all.end() ? found : all.find(MODE_DEFAULT))->second.get();
 }

@@ -63,7 +63,12 @@ class CameraController : public foundation::Object,
 
   // One instance per mode for the whole run, shared by every level's
   // controller; each controller re-injects its own level into them.
+  // The modes by name. Each controller injects a set of its own (`modes`):
+  // the board copy's controller would otherwise rebind the level's modes to
+  // the copy's board.
   static const ModeMap& CAMERA_MODES();
+  static ModeMap makeModes();
+  const ModeMap& modes() const { return _modes; }
 
   CameraController();
   ~CameraController() override;
@@ -135,6 +140,7 @@ class CameraController : public foundation::Object,
   bool armed() const { return _executeCycleEnd; }
 
  protected:
+  ModeMap _modes;
   INJECT_DECLARE();
 
   // getPreviewCameraNextIndex without the throw: none when the walk reads

@@ -19,8 +19,10 @@
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/stones/StoneInfo.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/stonesComponents/MotionData.h"
 #include "vantrel/game/stonesComponents/RemovedColorIndexes.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+#include "vantrel/game/timeline/actions/SwapAction.h"
 #include "vantrel/game/unitTest/behaviorPatterns/CombinationData.h"
 
 namespace vantrel::game::cloneField {
@@ -51,7 +53,11 @@ void CloneGame::initField() {
 void CloneGame::onCascade(foundation::events::Event&) {
   if (!_data) return;
   DataPtr data = std::move(_data);
-  data->levelCounter = _counter->copy();
+  // The last result's counters are reused once no one holds them.
+  if (data->levelCounter && data->levelCounter.use_count() == 1)
+    data->levelCounter->applyCopy(*_counter, false);
+  else
+    data->levelCounter = _counter->copy();
   data->explodedStones = getTimeline()->getExpodedStones();
   if (_completeCallback) _completeCallback(data);
 }
@@ -64,10 +70,31 @@ void CloneGame::onLevelFail(foundation::events::Event&) {}
 void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& combination, GameStone* first,
                                            GameStone* second) {
   CombinationList combinations = getCombinations(*combination, first, second);
-  _data = std::make_shared<CombinationData>(combination, combinations);
+  // The last result is reused once its receiver has let it go.
+  if (_spare && _spare.use_count() == 1) {
+    _spare->combination = combination;
+    _spare->combinations = combinations;
+    _spare->explodedStones.clear();
+  } else {
+    _spare = std::make_shared<CombinationData>(combination, combinations);
+  }
+  _data = _spare;
+  // As the player's swap explodes them: the move's matches count as the
+  // player's, a centred pair merges into its first stone and the bonuses'
+  // random targets pass over the move's own stones. Otherwise the trial
+  // explodes other stones than the move does.
+  using timeline::actions::SwapAction;
+  const bool swipe = combinations.size() == 1 && combinations.front()->swipe();
+  if (!swipe) {
+    SwapAction::userMarchSet(combinations);
+    if (_pair.size() == 2)
+      if (const auto centered = SwapAction::getCenteredCombination(combinations))
+        centered->mergeStone(centered->stone() == _pair[0] ? _pair[1] : _pair[0]);
+  }
+  auto explode = std::make_shared<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), !swipe);
+  explode->lockStones();
   _timeline->startCycle(0);
-  _timeline->addAction(std::make_shared<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), false),
-                       0);
+  _timeline->addAction(std::move(explode), 0);
 }
 
 CloneGame::CombinationList CloneGame::getCombinations(const Combination& combination, GameStone* first,
@@ -135,6 +162,15 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     clone->chestSpawnLocked = real->chestSpawnLocked;
     clone->dropData = real->dropData;
     clone->clinchId = real->clinchId;
+    // What the mechanics change on a cell in play: the copy's explosions
+    // read it as the level's do.
+    clone->roadType = real->roadType;
+    clone->isRuneEscape = real->isRuneEscape;
+    clone->activePoster = real->activePoster;
+    clone->platformEmpty = real->platformEmpty;
+    clone->conveyorEmpty = real->conveyorEmpty;
+    clone->platformRotation = real->platformRotation;
+    updateMotion(*clone, *real);
     clone->isClone = true;
     clone->setTeleportIn(real->teleportInId);
     clone->setTeleportOut(real->teleportOutId);
@@ -157,6 +193,9 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     to.effect(from.effect());
     to.stoneType(from.stoneType());
     to.usedKeys = 0;
+    to.hornCounter = from.hornCounter;
+    to.inkwellCounter = from.inkwellCounter;
+    to.spawnCellColor = from.spawnCellColor;
     to.destroyFromSquare = false;
     to.silentExplode = false;
     to.lockCombination = false;
@@ -191,6 +230,32 @@ void CloneGame::updateColonum(GameCell& clone, const GameCell& real) {
   }
   if (!clone.columnData) clone.columnData = std::make_shared<stonesComponents::ColumnData>();
   clone.columnData->apply(*real.columnData, _field->table());
+}
+
+void CloneGame::updateMotion(GameCell& clone, const GameCell& real) {
+  if (!real.motionData) {
+    clone.motionData = nullptr;
+    return;
+  }
+  // The road's cells are the copy's own; the rest is the real cell's state
+  // (keys taken, portals and finishes opened).
+  if (!clone.motionData) {
+    clone.motionData = std::make_shared<stonesComponents::MotionData>();
+    for (const GameCell* cell : real.motionData->roadCells)
+      if (cell != nullptr) clone.motionData->roadCells.push_back(_field->getCell(cell->posX(), cell->posY()));
+    clone.motionData->road = real.motionData->road;
+    clone.motionData->subTypes = real.motionData->subTypes;
+  }
+  stonesComponents::MotionData& to = *clone.motionData;
+  const stonesComponents::MotionData& from = *real.motionData;
+  to.subType = from.subType;
+  to.locked = from.locked;
+  to.lockPortalIn = from.lockPortalIn;
+  to.motionType = from.motionType;
+  to.id = from.id;
+  to.keyCount = from.keyCount;
+  to.portalPivot = from.portalPivot;
+  to.neighbour = from.neighbour;
 }
 
 void CloneGame::upadateInfo(GameStone& clone, const GameStone& real) {

@@ -61,6 +61,7 @@ class CloneGame : public BaseCloneGame {
   virtual void resetCellStones();
   virtual void reset();
   virtual void updateColonum(GameCell& clone, const GameCell& real);
+  virtual void updateMotion(GameCell& clone, const GameCell& real);
   virtual void upadateInfo(GameStone& clone, const GameStone& real);
   virtual GameField* getField() const { return _field.get(); }
   virtual generators::RandomGenerator* getRandom() const;
@@ -75,6 +76,7 @@ class CloneGame : public BaseCloneGame {
   // on it, in alignment order.
   std::vector<std::pair<GameCell*, std::shared_ptr<GameStone>>> _cellStones;
   DataPtr _data;
+  DataPtr _spare;
   RawStoneList _cloneStones;
   RawStoneList _pair;
 };

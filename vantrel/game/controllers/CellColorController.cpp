@@ -159,6 +159,11 @@ const CellColor* CellColorController::colorExplosion(const Explosion& explosion)
   return gathered();
 }
 
+void CellColorController::copyStateFrom(const CellColorController& real) {
+  _lastClolor = real._lastClolor;
+  _haveColors = real._haveColors;
+}
+
 const CellColor* CellColorController::distributeColorExplosion(Explosion* parent, Explosion* child) {
   if (parent) {
     if (const CellColor* color = colorExplosion(*parent)) return color;

@@ -63,6 +63,8 @@ class CellColorController : public foundation::Object {
   virtual const CellColor* distributeColorExplosion(Explosion* parent, Explosion* child);
   virtual bool getHaveColorsOnLevel() const;
   virtual void updateColorCount(const CellColor* color);
+  // The board copy's controller takes the level's state before a trial move.
+  virtual void copyStateFrom(const CellColorController& real);
 
  private:
   INJECT_DECLARE();

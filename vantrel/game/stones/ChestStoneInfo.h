@@ -4,6 +4,7 @@
 #include "vantrel/game/stones/StoneInfo.h"
 
 namespace vantrel::game::stonesComponents {
+class ChestData;
 class ChestDataItem;
 }
 
@@ -19,6 +20,9 @@ class ChestStoneInfo : public StoneInfo {
   // Copies the items into `copy`, reusing its items when the counts match.
   virtual void cloneItems(const std::vector<std::shared_ptr<stonesComponents::ChestDataItem>>& items,
                           std::vector<std::shared_ptr<stonesComponents::ChestDataItem>>& copy) const;
+  // The prepared drop as the copy's items with stones of its own; kept when
+  // it already matches.
+  virtual void cloneDrop(const stonesComponents::ChestData& source, stonesComponents::ChestData& copy) const;
 };
 
 }  // namespace vantrel::game::stones

@@ -5,6 +5,7 @@
 #include "foundation/Cc.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "inject/reflection/ClassOf.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/admin/unitTest/FieldBuilderUnitTest.h"
@@ -16,6 +17,7 @@
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/cloneField/CloneGame.h"
 #include "vantrel/game/cloneField/GameTimelineClone.h"
+#include "vantrel/game/controllers/CellColorController.h"
 #include "vantrel/game/controllers/ChestController.h"
 #include "vantrel/game/controllers/SwipeBonusController.h"
 #include "vantrel/game/core/controllers/motion/MotionController.h"
@@ -148,18 +150,35 @@ bool CloneGameBuilder::configure() {
     _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectCache);
   std::erase(_selectCache, nullptr);
   if (!alignable()) return false;
-  // The copy takes the counters' values; the real ones stay untouched.
-  const std::shared_ptr<LevelCounter> counter = _counter->copy();
   _cloneField->player = _field->player;
   _cloneRandom->seedRandom->applyFrom(*_random->seedRandom);
   _cloneRandom->seedStonesRandom->applyFrom(*_random->seedStonesRandom);
   if (area && _cloneField->activeArea()) copyArea(*_cloneField->activeArea(), *area);
-  _game->configure(_selectCache, *counter);
+  // The copy takes the counters' values; the real ones stay untouched.
+  _game->configure(_selectCache, *_counter);
   inject::Injector& copy = *_game->injector();
   copy.getInstance<controllers::SwipeBonusController>()->resetListsClone();
   copy.getInstance<core::controllers::motion::MotionController>()->updateMotionStones();
   copy.getInstance<AbstractStonePathfinder>()->buildTeleportsDirections();
+  mirrorControllers();
   return true;
+}
+
+void CloneGameBuilder::mirrorControllers() {
+  // The mechanics keep state of their own that the explosions read; the
+  // copy's controllers take the level's, for the controllers the level has.
+  // Looked up once: the lookups allocate.
+  if (!_mirrorsFound) {
+    _mirrorsFound = true;
+    inject::Injector& copy = *_game->injector();
+    const auto type = inject::reflection::classOf<controllers::CellColorController>();
+    if (_injector->hasMapping(type) && copy.hasMapping(type)) {
+      _realCellColor = _injector->getInstance<controllers::CellColorController>().get();
+      _copyCellColor = copy.getInstance<controllers::CellColorController>().get();
+      if (_realCellColor == _copyCellColor) _copyCellColor = nullptr;
+    }
+  }
+  if (_copyCellColor != nullptr && _realCellColor != nullptr) _copyCellColor->copyStateFrom(*_realCellColor);
 }
 
 INJECT_EXTERNAL_CLASS(CloneGameBuilder, "com.tramlo.vantrel.game.cloneField.CloneGameBuilder", nullptr,

@@ -18,6 +18,7 @@ class GameField;
 class LevelCounter;
 }  // namespace vantrel::game
 namespace vantrel::game::controllers {
+class CellColorController;
 class ChestController;
 }
 namespace vantrel::game::generators {
@@ -84,6 +85,8 @@ class CloneGameBuilder : public foundation::Object {
  private:
   // Both boards have the same size and a stone object on every cell.
   bool alignable();
+  // The copy's mechanics take the state of the level's.
+  void mirrorControllers();
 
   std::shared_ptr<cloneField::CloneGame> _game;
   GameField* _cloneField = nullptr;
@@ -92,6 +95,10 @@ class CloneGameBuilder : public foundation::Object {
   cloneField::GameTimelineClone* _cloneTimeline = nullptr;
   CompleteCallback _completeCallback;
   std::vector<GameCell*> _selectCache;
+  // The controllers whose state the copy's take (the level's, the copy's).
+  bool _mirrorsFound = false;
+  controllers::CellColorController* _realCellColor = nullptr;
+  controllers::CellColorController* _copyCellColor = nullptr;
   bool _active = false;
   bool _destroyed = false;
 };

@@ -1,0 +1,46 @@
+// A warm trial move (align, play, restore) allocates little: the copy's
+// cells and stones are reused and its timeline's lists are pooled.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/CountingAllocator.h"
+#include "tests/vantrel/clone/CloneFixture.h"
+
+
+namespace clonetest {
+namespace {
+
+using testsupport::allocations;
+
+// Allocations of one trial of each move, after the same moves played once.
+long allocationsPerTrial(CopiedLevel& level, const GameField::CombinationList& moves) {
+  // The results are let go at once, as the analysis does.
+  auto each = [&] {
+    for (const auto& move : moves) {
+      level.trial(move);
+      level.results.clear();
+    }
+  };
+  each();
+  const long before = allocations.load();
+  testsupport::trapAllocations = std::getenv("TRIAL_TRAP") != nullptr;
+  each();
+  testsupport::trapAllocations = false;
+  return (allocations.load() - before) / static_cast<long>(moves.size());
+}
+
+TEST(TrialAllocation, AWarmTrialMoveOnAPlainBoardAllocatesLittle) {
+  CopiedLevel level(1);
+  GameField::CombinationList moves = level.game.possibleMoves();
+  ASSERT_FALSE(moves.empty());
+  if (moves.size() > 4) moves.resize(4);
+  const long perTrial = allocationsPerTrial(level, moves);
+  RecordProperty("allocationsPerTrial", static_cast<int>(perTrial));
+  // Was 107; what remains is the explosions themselves (explosions, explode
+  // actions, the empty stones left behind, the matches found).
+  EXPECT_LE(perTrial, 60);
+}
+
+}  // namespace
+}  // namespace clonetest
