@@ -319,7 +319,9 @@ TEST(ChestStoneInfo, CloneItemsReusesOrRebuilds) {
   chest->getInfo()->cloneTo(copy->getInfo(), nullptr);
   ASSERT_NE(copy->chestData, nullptr);
   EXPECT_EQ(copy->chestData->cycle, 2);
-  EXPECT_EQ(copy->chestData->minSpawn, 0);
+  // The copy opens as the real chest does: with its prepared drop and its
+  // minimum spawn.
+  EXPECT_EQ(copy->chestData->minSpawn, 5);
   ASSERT_EQ(copy->chestData->items.size(), 2u);
   EXPECT_NE(copy->chestData->items[0], chest->chestData->items[0]);
   EXPECT_EQ(copy->chestData->items[1]->key, "effect_bomb");
