@@ -30,6 +30,7 @@
 #include "vantrel/graphics/layers/border/DrawBorderElementData.h"
 #include "vantrel/loader/AssetsLibrary.h"
 #include "vantrel/loader/ExtLumenFactory.h"
+#include "vantrel/support/BoardAtlasFixture.h"
 #include "vantrel/support/BoardFixture.h"
 
 namespace bordertest {
@@ -152,27 +153,6 @@ struct Frame {
   std::shared_ptr<Border> border = std::make_shared<Border>();
 };
 
-class BorderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(&juggler);
-    vantrel::graphics::GraphicsFactory::reset();
-    auto factory = std::make_shared<vantrel::loader::ExtLumenFactory>();
-    ASSERT_TRUE(factory->loadSkeletonFiles(M3_TEST_SKELETON_OUT, "Explosions"));
-    library = std::make_shared<vantrel::loader::AssetsLibrary>();
-    library->setFactory(factory);
-    vantrel::graphics::GraphicsFactory::init(library);
-  }
-  void TearDown() override {
-    vantrel::graphics::GraphicsFactory::reset();
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(nullptr);
-  }
-
-  displaytest::LumenScene scene;
-  lumen::animation::Juggler juggler;
-  std::shared_ptr<vantrel::loader::AssetsLibrary> library;
-};
+class BorderTest : public graphicstest::BoardAtlasTest {};
 
 }  // namespace bordertest

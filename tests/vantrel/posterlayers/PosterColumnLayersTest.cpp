@@ -35,6 +35,7 @@
 #include "vantrel/graphics/layers/PostersLayer.h"
 #include "vantrel/loader/AssetsLibrary.h"
 #include "vantrel/loader/ExtLumenFactory.h"
+#include "vantrel/support/BoardAtlasFixture.h"
 #include "vantrel/support/BoardFixture.h"
 
 namespace {
@@ -70,24 +71,8 @@ class ListedPosters : public vantrel::game::controllers::PosterController {
   PosterList list;
 };
 
-class LayersTest : public ::testing::Test {
+class LayersTest : public graphicstest::BoardAtlasTest {
  protected:
-  void SetUp() override {
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(&juggler);
-    vantrel::graphics::GraphicsFactory::reset();
-    auto factory = std::make_shared<vantrel::loader::ExtLumenFactory>();
-    ASSERT_TRUE(factory->loadSkeletonFiles(M3_TEST_SKELETON_OUT, "Explosions"));
-    library = std::make_shared<vantrel::loader::AssetsLibrary>();
-    library->setFactory(factory);
-    vantrel::graphics::GraphicsFactory::init(library);
-  }
-  void TearDown() override {
-    vantrel::graphics::GraphicsFactory::reset();
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(nullptr);
-  }
-
   // The picture's area on the board: centre and size.
   static std::string area(lumen::display::DisplayObject& view, lumen::display::DisplayObject& layer) {
     foundation::geom::Rectangle r;
@@ -95,10 +80,6 @@ class LayersTest : public ::testing::Test {
     auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
     return n(r.x + r.width / 2) + "," + n(r.y + r.height / 2) + " " + n(r.width) + "x" + n(r.height);
   }
-
-  displaytest::LumenScene scene;
-  lumen::animation::Juggler juggler;
-  std::shared_ptr<vantrel::loader::AssetsLibrary> library;
 };
 
 // A posters layer over an 8 x 8 board with the given posters (left, top,
