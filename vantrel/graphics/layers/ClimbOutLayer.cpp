@@ -49,18 +49,11 @@ void ClimbOutLayer::play(int x, int y) {
 }
 
 void ClimbOutLayer::updateAlphaClipping(int posX, int posY, bool visible, float alpha) {
-  lumen::display::DisplayObject* view = getView(posX, posY);
-  if (!view) return;
-  view->visible(visible);
-  if (visible) view->alpha(alpha);
+  clipViewAt(posX, posY, visible, alpha);
 }
 
 void ClimbOutLayer::dispose() {
-  for (const Entry& entry : _cells)
-    if (entry.second) entry.second->removeFromParent(true);
-  _cells.clear();
-  if (_items) _items->dispose();
-  _items.reset();
+  disposeViews();
   PlatformMovedCellLayer::dispose();
 }
 

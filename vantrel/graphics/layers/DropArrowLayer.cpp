@@ -50,11 +50,7 @@ void DropArrowLayer::updateVisibility(int posX, int posY, bool visible, float) {
 bool DropArrowLayer::hasAnyClipVisibleItem() { return !_cells.empty(); }
 
 void DropArrowLayer::dispose() {
-  for (const Entry& entry : _cells)
-    if (entry.second) entry.second->removeFromParent(true);
-  _cells.clear();
-  if (_items) _items->dispose();
-  _items.reset();
+  disposeViews();
   PlatformMovedCellLayer::dispose();
 }
 

@@ -83,6 +83,21 @@ void PlatformMovedCellLayer::updateTable() {
   for (const Entry& entry : _cells) _items->putItem(entry.first->posX(), entry.first->posY(), entry.second);
 }
 
+void PlatformMovedCellLayer::clipViewAt(int posX, int posY, bool visible, float alpha) {
+  lumen::display::DisplayObject* view = getView(posX, posY);
+  if (!view) return;
+  view->visible(visible);
+  if (visible) view->alpha(alpha);
+}
+
+void PlatformMovedCellLayer::disposeViews() {
+  for (const Entry& entry : _cells)
+    if (entry.second) entry.second->removeFromParent(true);
+  _cells.clear();
+  if (_items) _items->dispose();
+  _items.reset();
+}
+
 void PlatformMovedCellLayer::removeByView(lumen::display::DisplayObject* view) { eraseFirstHolding(view); }
 
 INJECT_CLASS(PlatformMovedCellLayer, "com.tramlo.vantrel.graphics.layers.PlatformMovedCellLayer",

@@ -37,6 +37,10 @@ class PlatformMovedCellLayer : public BaseCellLayer {
   void mapCell(game::GameCell* cell, DisplayObjectPtr view);
   void eraseCell(const game::GameCell* cell);
   void eraseFirstHolding(const lumen::display::DisplayObject* view);
+  // Shows or hides the view at the position for the camera's clipping.
+  void clipViewAt(int posX, int posY, bool visible, float alpha);
+  // Disposes every mapped view and the table.
+  void disposeViews();
 
   std::unique_ptr<vantrel::matrix::Table<DisplayObjectPtr>> _items;
   std::vector<Entry> _cells;

@@ -50,18 +50,11 @@ lumen::display::DisplayObject* TeleportBaseLayer::getView(int posX, int posY) {
 }
 
 void TeleportBaseLayer::updateAlphaClipping(int posX, int posY, bool visible, float alpha) {
-  lumen::display::DisplayObject* view = getView(posX, posY);
-  if (!view) return;
-  view->visible(visible);
-  if (visible) view->alpha(alpha);
+  clipViewAt(posX, posY, visible, alpha);
 }
 
 void TeleportBaseLayer::dispose() {
-  for (const Entry& entry : _cells)
-    if (entry.second) entry.second->removeFromParent(true);
-  _cells.clear();
-  if (_items) _items->dispose();
-  _items.reset();
+  disposeViews();
   PlatformMovedCellLayer::dispose();
 }
 
