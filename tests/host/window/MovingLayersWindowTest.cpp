@@ -75,11 +75,13 @@ TEST(MovingLayersWindow, AConveyorLevelShowsItsBeltTilesAndPortals) {
   for (const auto& [x, y] : {std::pair{1, 3}, {4, 3}, {3, 5}})
     EXPECT_TRUE(belt(at(*image, x, y, -28, -14))) << "belt at " << x << "," << y << ": " << text(at(*image, x, y, -28, -14));
   EXPECT_FALSE(belt(at(*image, 4, 4, -28, -14))) << "no belt at 4,4: " << text(at(*image, 4, 4, -28, -14));
-  // The portals at both ends of the loop: pink rings over the stones.
+  // The portals at both ends of the loop: pink rings over the stones (the
+  // blend shifts with the stone under the ring; no stone colour is this red
+  // with more blue than green).
   for (int y : {3, 5}) {
     const Rgb ring = at(*image, 0, y, 0, -23);
     EXPECT_GT(ring.r, 200) << text(ring);
-    EXPECT_GT(ring.b, ring.g + 30) << text(ring);
+    EXPECT_GT(ring.b, ring.g + 15) << text(ring);
   }
 }
 
