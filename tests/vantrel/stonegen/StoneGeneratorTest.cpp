@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/MemoryLog.h"
 #include "vantrel/dataSourcesObjs/ParsedMinMaxOnCameraDataSource.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Direction.h"
@@ -332,6 +333,48 @@ TEST(StoneGenerator, ASpecialArrowKeyWithoutItsRowNamesNoCell) {
   EXPECT_TRUE(generator.specialGroups().empty());
   EXPECT_EQ(generator.getSpecialCellGeneratorGroup(1, 0, false), nullptr);
   EXPECT_EQ(generator.nextFallStone(1, 0, false, true)->stoneType(), StoneType::RED);
+}
+
+// A level file without "level" gives level 0: such entries of a special
+// arrow are logged and left out, so the source keeps dropping live stones.
+TEST(StoneGenerator, SpecialArrowEntriesWithoutALevelAreSkipped) {
+  GenLevel level;
+  level.draw({"...", "..."});
+  level.add(entry(StoneType::RED));
+  auto arrow = std::make_shared<vantrel::dataSourcesObjs::BalanceDataSource>();
+  arrow->stones = std::make_shared<vantrel::dataSourcesObjs::BalanceStonesDataSource>();
+  auto blue = entry(StoneType::BLUE, 50);
+  blue->level = 0;
+  auto bomb = entry(StoneType::YELLOW, 10, StoneEffect::BOMB);
+  bomb->level = 0;
+  arrow->stones->children = {blue, entry(StoneType::GREEN, 50), bomb};
+  level.balance->specialArrows["arrow_2_0"] = arrow;
+  auto lonely = std::make_shared<vantrel::dataSourcesObjs::BalanceDataSource>();
+  lonely->stones = std::make_shared<vantrel::dataSourcesObjs::BalanceStonesDataSource>();
+  auto dead = entry(StoneType::BLUE);
+  dead->level = 0;
+  lonely->stones->children = {dead};
+  level.balance->specialArrows["arrow_0_0"] = lonely;
+  const std::size_t logged = foundation::MemoryLog::instance().lines().size();
+  StoneGenerator& generator = level.start();
+
+  const auto& lines = foundation::MemoryLog::instance().lines();
+  EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(logged), lines.end(),
+                          [](const std::string& l) { return l.find("special drop entry skipped") != std::string::npos; }),
+            2);
+  // A delayed bonus takes its own level, so it stays.
+  const auto& items = generator.getSpecialCellGeneratorGroup(2, 0, false)->stoneGeneratorItems();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]->config()->stoneType, StoneType::GREEN);
+  EXPECT_EQ(items[1]->config()->level, 2);
+  for (int i = 0; i < 10; ++i) {
+    auto stone = generator.nextFallStone(2, 0, false, true);
+    EXPECT_GE(stone->level(), 1);
+    EXPECT_FALSE(stone->getInfo()->isDestroyed());
+  }
+  // Nothing usable left: the source drops nothing rather than dead stones.
+  EXPECT_TRUE(generator.getSpecialCellGeneratorGroup(0, 0, false)->stoneGeneratorItems().empty());
+  EXPECT_EQ(generator.nextFallStone(0, 0, false, true)->stoneType(), StoneType::EMPTY);
 }
 
 TEST(StoneGenerator, RunesFallOnlyWhereNothingBelowWaitsForStones) {

@@ -81,6 +81,14 @@ bool sameEffect(const StoneEffect* a, const StoneEffect* b) {
   return (a ? a : StoneEffect::NONE) == (b ? b : StoneEffect::NONE);
 }
 
+// Whether the stones of a config would be gone the moment they are made.
+bool bornDestroyed(const StoneGeneratorItemConfig& config) {
+  if (config.level >= 1) return false;
+  auto probe = std::make_shared<GameStone>(config.stoneType, 0, 0, config.effect);
+  probe->setLevel(config.level);
+  return probe->getInfo()->isDestroyed();
+}
+
 }  // namespace
 
 StoneGenerator::StoneGenerator()
@@ -160,6 +168,13 @@ void StoneGenerator::initializeStoneItemsGroupWithRawBalanceData(Group& group, c
   for (const auto& entry : entries) {
     if (!entry) continue;
     auto config = std::make_shared<StoneGeneratorItemConfig>(*entry, _random);
+    if (group.groupID() == Group::GROUP_SPECIAL && bornDestroyed(*config)) {
+      // A level file that leaves out "level" reads as level 0: such stones
+      // would sit on the source cell dead, and nothing would follow them.
+      Cc::warnch("StoneGenerator", "special drop entry skipped, its stones would have no level:",
+                 std::string(config->stoneType ? config->stoneType->name() : "none"), config->level);
+      continue;
+    }
     config->setGlobalRuneOnFieldParam(_runeOnField);
     auto item = std::make_shared<StoneGeneratorItem>(config);
     if (_injector)
