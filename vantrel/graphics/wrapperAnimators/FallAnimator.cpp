@@ -2,19 +2,11 @@
 
 #include <cmath>
 
-#include "display/animation/Juggler.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/PathItem.h"
 #include "vantrel/graphics/StoneWrapper.h"
 
 namespace vantrel::graphics::wrapperAnimators {
-
-namespace {
-std::vector<std::shared_ptr<FallAnimator>>& pool() {
-  static std::vector<std::shared_ptr<FallAnimator>> idle;
-  return idle;
-}
-}  // namespace
 
 float FallAnimator::getFallDurationForStone(const game::GameStone& stone) {
   float speed = START_SPEED;
@@ -23,18 +15,6 @@ float FallAnimator::getFallDurationForStone(const game::GameStone& stone) {
   if (speed > MAX_SPEED) return CELL_SIZE / MAX_SPEED;
   return CELL_SIZE / speed;
 }
-
-std::shared_ptr<FallAnimator> FallAnimator::borrowObject() {
-  auto& idle = pool();
-  if (idle.empty()) return std::make_shared<FallAnimator>();
-  auto animator = std::move(idle.back());
-  idle.pop_back();
-  animator->_inPool = false;
-  return animator;
-}
-
-std::size_t FallAnimator::poolSize() { return pool().size(); }
-void FallAnimator::resetPool() { pool().clear(); }
 
 void FallAnimator::initFall(StoneWrapper* wrapper, const std::vector<std::shared_ptr<game::PathItem>>& path,
                             float advanceTime) {
@@ -68,15 +48,13 @@ void FallAnimator::append(const std::vector<std::shared_ptr<game::PathItem>>& pa
 }
 
 void FallAnimator::play() {
-  if (_playing) return;
-  _playing = true;
-  _juggler = lumen::animation::Juggler::current();
-  if (_juggler) _juggler->add(this);
+  if (playing()) return;
+  joinClock();
   showAt(_time);
 }
 
 void FallAnimator::advanceTime(float time) {
-  if (!_playing) return;
+  if (!playing()) return;
   _time += time;
   if (_time >= _totalTime) {
     finish();
@@ -122,13 +100,9 @@ void FallAnimator::showAt(float time) {
 }
 
 void FallAnimator::finish() {
-  if (_inPool) return;
+  if (inPool()) return;
   auto self = shared_from_this();
-  if (_playing) {
-    if (_juggler) _juggler->remove(this);
-    _juggler = nullptr;
-    _playing = false;
-  }
+  stop();
   StoneWrapper* wrapper = _wrapper;
   _wrapper = nullptr;
   if (wrapper) {
@@ -141,12 +115,7 @@ void FallAnimator::finish() {
     wrapper->releaseAnimator(this);
   }
   _teleportStep = -1;
-  release();
-}
-
-void FallAnimator::release() {
-  _inPool = true;
-  pool().push_back(shared_from_this());
+  toPool();
 }
 
 }  // namespace vantrel::graphics::wrapperAnimators

@@ -2,8 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "display/animation/IAnimatable.h"
-#include "vantrel/graphics/wrapperAnimators/IWrapperAnimator.h"
+#include "vantrel/graphics/wrapperAnimators/PooledAnimator.h"
 
 namespace vantrel::game {
 class Direction;
@@ -11,9 +10,6 @@ class GameStone;
 class PathItem;
 }  // namespace vantrel::game
 
-namespace lumen::animation {
-class Juggler;
-}
 namespace vantrel::graphics {
 class StoneWrapper;
 }
@@ -23,9 +19,7 @@ namespace vantrel::graphics::wrapperAnimators {
 // Moves a stone's view along its fall path on the display clock, one cell
 // after another, each faster than the last until the top speed. Animators
 // are pooled: borrowObject takes one, the end of the fall gives it back.
-class FallAnimator : public IWrapperAnimator,
-                     public lumen::animation::IAnimatable,
-                     public std::enable_shared_from_this<FallAnimator> {
+class FallAnimator : public PooledAnimator<FallAnimator> {
  public:
   static constexpr float CELL_SIZE = 64;
   static constexpr float START_SPEED = 350;
@@ -36,11 +30,6 @@ class FallAnimator : public IWrapperAnimator,
   // speed grows by gravity over each earlier step of the fall.
   static float getFallDurationForStone(const game::GameStone& stone);
 
-  static std::shared_ptr<FallAnimator> borrowObject();
-  // Idle animators (tests).
-  static std::size_t poolSize();
-  static void resetPool();
-
   // The path's points are copied: the path items go back to their pool when
   // the view action ends. advanceTime is time already played.
   void initFall(StoneWrapper* wrapper, const std::vector<std::shared_ptr<game::PathItem>>& path, float advanceTime);
@@ -50,7 +39,6 @@ class FallAnimator : public IWrapperAnimator,
   void continueFall(const std::vector<std::shared_ptr<game::PathItem>>& path);
   float totalTime() const { return _totalTime; }
   float time() const { return _time; }
-  bool playing() const { return _playing; }
   StoneWrapper* wrapper() const { return _wrapper; }
 
   void advanceTime(float time) override;
@@ -68,17 +56,13 @@ class FallAnimator : public IWrapperAnimator,
   };
   void append(const std::vector<std::shared_ptr<game::PathItem>>& path);
   void showAt(float time);
-  void release();
 
   StoneWrapper* _wrapper = nullptr;
-  lumen::animation::Juggler* _juggler = nullptr;
   std::vector<Step> _steps;
   float _speed = START_SPEED;
   float _totalTime = 0;
   float _time = 0;
   int _teleportStep = -1;
-  bool _playing = false;
-  bool _inPool = false;
 };
 
 }  // namespace vantrel::graphics::wrapperAnimators

@@ -3,20 +3,13 @@
 #include <cmath>
 #include <numbers>
 #include <random>
-#include <vector>
 
-#include "display/animation/Juggler.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace vantrel::graphics::wrapperAnimators {
 
 namespace {
-std::vector<std::shared_ptr<ShuffleAnimator>>& pool() {
-  static std::vector<std::shared_ptr<ShuffleAnimator>> idle;
-  return idle;
-}
-
 // The swirl's jitter only changes the picture, so it has a source of its
 // own: neither the level's generator nor the shared one that the move
 // analysis draws from.
@@ -26,19 +19,7 @@ float jitter() {
 }
 }  // namespace
 
-std::shared_ptr<ShuffleAnimator> ShuffleAnimator::borrowObject() {
-  auto& idle = pool();
-  if (idle.empty()) return std::make_shared<ShuffleAnimator>();
-  auto animator = std::move(idle.back());
-  idle.pop_back();
-  animator->_inPool = false;
-  return animator;
-}
-
 float ShuffleAnimator::randomFraction() { return jitter(); }
-
-std::size_t ShuffleAnimator::poolSize() { return pool().size(); }
-void ShuffleAnimator::resetPool() { pool().clear(); }
 
 void ShuffleAnimator::init(StoneWrapper* wrapper, const foundation::geom::Point& centerPoint,
                            const foundation::geom::Point& home, float scale) {
@@ -118,37 +99,28 @@ void ShuffleAnimator::progress(float value) {
 }
 
 void ShuffleAnimator::play(float delay) {
-  if (_playing || !_wrapper) return;
+  if (playing() || !_wrapper) return;
   _wrapper->currentAnimator(shared_from_this());
   _delay = delay > 0 ? delay : 0;
   _time = 0;
-  _playing = true;
-  _juggler = lumen::animation::Juggler::current();
-  if (_juggler) _juggler->add(this);
+  joinClock();
 }
 
 void ShuffleAnimator::advanceTime(float time) {
-  if (!_playing) return;
+  if (!playing()) return;
   _time += time;
   const float t = (_time - _delay) / DURATION;
   if (t <= 0) return;
   // Power1.easeOut; the swirl then rests on the ring until the way back.
   const float p = t >= 1 ? 1 : t * (2 - t);
   progress(p);
-  if (t >= 1 && _juggler) {
-    _juggler->remove(this);
-    _juggler = nullptr;
-  }
+  if (t >= 1) leaveJuggler();
 }
 
 void ShuffleAnimator::finish() {
-  if (_inPool) return;
+  if (inPool()) return;
   auto self = shared_from_this();
-  if (_playing) {
-    if (_juggler) _juggler->remove(this);
-    _juggler = nullptr;
-    _playing = false;
-  }
+  stop();
   StoneWrapper* wrapper = _wrapper;
   _wrapper = nullptr;
   if (wrapper) {
@@ -160,8 +132,7 @@ void ShuffleAnimator::finish() {
     wrapper->releaseAnimator(this);
     if (wrapper->layer()) wrapper->layer()->wrapperToDefault(wrapper);
   }
-  _inPool = true;
-  pool().push_back(std::move(self));
+  toPool();
 }
 
 }  // namespace vantrel::graphics::wrapperAnimators

@@ -2,13 +2,9 @@
 #include <array>
 #include <memory>
 
-#include "display/animation/IAnimatable.h"
 #include "foundation/geom/Point.h"
-#include "vantrel/graphics/wrapperAnimators/IWrapperAnimator.h"
+#include "vantrel/graphics/wrapperAnimators/PooledAnimator.h"
 
-namespace lumen::animation {
-class Juggler;
-}
 namespace vantrel::graphics {
 class StoneWrapper;
 }
@@ -19,18 +15,13 @@ namespace vantrel::graphics::wrapperAnimators {
 // ring while the board is shuffled, shrinking it to `scale` over the first
 // 30 % and turning it along its way; the shuffle's way back then takes it
 // home. Interrupted, the view goes straight to its cell. Pooled.
-class ShuffleAnimator : public IWrapperAnimator,
-                        public lumen::animation::IAnimatable,
-                        public std::enable_shared_from_this<ShuffleAnimator> {
+class ShuffleAnimator : public PooledAnimator<ShuffleAnimator> {
  public:
   static constexpr float SHUFFLE_RADIUS = 50;
   static constexpr float DURATION = 1.3f;
   static constexpr float MAX_DELAY = 0.2f;
   static constexpr std::size_t MAX_POINTS = 32;
 
-  static std::shared_ptr<ShuffleAnimator> borrowObject();
-  static std::size_t poolSize();
-  static void resetPool();
   // A uniform fraction in [0, 1) from the swirl's own source.
   static float randomFraction();
 
@@ -48,7 +39,6 @@ class ShuffleAnimator : public IWrapperAnimator,
   float progress() const { return _progress; }
   std::size_t pointCount() const { return _pointCount; }
   const foundation::geom::Point& point(std::size_t i) const { return _points[i]; }
-  bool playing() const { return _playing; }
 
   void advanceTime(float time) override;
   void finish() override;
@@ -58,7 +48,6 @@ class ShuffleAnimator : public IWrapperAnimator,
   foundation::geom::Point pointAt(float share) const;
 
   StoneWrapper* _wrapper = nullptr;
-  lumen::animation::Juggler* _juggler = nullptr;
   std::array<foundation::geom::Point, MAX_POINTS> _points{};
   // Share of the path's length at each point.
   std::array<float, MAX_POINTS> _shares{};
@@ -71,8 +60,6 @@ class ShuffleAnimator : public IWrapperAnimator,
   float _delay = 0;
   float _startRotation = 0;
   bool _alignRotation = false;
-  bool _playing = false;
-  bool _inPool = false;
 };
 
 }  // namespace vantrel::graphics::wrapperAnimators

@@ -1,8 +1,5 @@
 #include "vantrel/graphics/wrapperAnimators/StoneMoveAnimator.h"
 
-#include <vector>
-
-#include "display/animation/Juggler.h"
 #include "foundation/errors/Error.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
@@ -10,27 +7,10 @@
 namespace vantrel::graphics::wrapperAnimators {
 
 namespace {
-std::vector<std::shared_ptr<StoneMoveAnimator>>& pool() {
-  static std::vector<std::shared_ptr<StoneMoveAnimator>> idle;
-  return idle;
-}
-
 float eased(StoneMoveAnimator::Ease ease, float p) {
   return ease == StoneMoveAnimator::Ease::QUAD_OUT ? p * (2 - p) : p;
 }
 }  // namespace
-
-std::shared_ptr<StoneMoveAnimator> StoneMoveAnimator::borrowObject() {
-  auto& idle = pool();
-  if (idle.empty()) return std::make_shared<StoneMoveAnimator>();
-  auto animator = std::move(idle.back());
-  idle.pop_back();
-  animator->_inPool = false;
-  return animator;
-}
-
-std::size_t StoneMoveAnimator::poolSize() { return pool().size(); }
-void StoneMoveAnimator::resetPool() { pool().clear(); }
 
 void StoneMoveAnimator::init(StoneWrapper* wrapper, const Pose& from) {
   _wrapper = wrapper;
@@ -56,21 +36,19 @@ const StoneMoveAnimator::Pose& StoneMoveAnimator::end() const {
 }
 
 void StoneMoveAnimator::play() {
-  if (_playing || !_wrapper) return;
+  if (playing() || !_wrapper) return;
   // The view's previous animator ends first; it must not end this one.
   _wrapper->currentAnimator(shared_from_this());
   if (totalTime() <= 0) {
     finish();
     return;
   }
-  _playing = true;
-  _juggler = lumen::animation::Juggler::current();
-  if (_juggler) _juggler->add(this);
+  joinClock();
   showAt(0);
 }
 
 void StoneMoveAnimator::advanceTime(float time) {
-  if (!_playing) return;
+  if (!playing()) return;
   _time += time;
   if (_time >= totalTime()) {
     finish();
@@ -105,13 +83,9 @@ void StoneMoveAnimator::showAt(float time) {
 }
 
 void StoneMoveAnimator::finish() {
-  if (_inPool) return;
+  if (inPool()) return;
   auto self = shared_from_this();
-  if (_playing) {
-    if (_juggler) _juggler->remove(this);
-    _juggler = nullptr;
-    _playing = false;
-  }
+  stop();
   StoneWrapper* wrapper = _wrapper;
   _wrapper = nullptr;
   if (wrapper) {
@@ -121,8 +95,7 @@ void StoneMoveAnimator::finish() {
     wrapper->releaseAnimator(this);
     if (_toDefaultLayer && wrapper->layer()) wrapper->layer()->wrapperToDefault(wrapper);
   }
-  _inPool = true;
-  pool().push_back(std::move(self));
+  toPool();
 }
 
 }  // namespace vantrel::graphics::wrapperAnimators

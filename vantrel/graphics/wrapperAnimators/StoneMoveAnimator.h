@@ -2,12 +2,8 @@
 #include <array>
 #include <memory>
 
-#include "display/animation/IAnimatable.h"
-#include "vantrel/graphics/wrapperAnimators/IWrapperAnimator.h"
+#include "vantrel/graphics/wrapperAnimators/PooledAnimator.h"
 
-namespace lumen::animation {
-class Juggler;
-}
 namespace vantrel::graphics {
 class StoneWrapper;
 }
@@ -18,20 +14,13 @@ namespace vantrel::graphics::wrapperAnimators {
 // (there, and back for a swap that makes nothing), the nudge of a blocked
 // swap, the shuffle's way home. Each leg may also scale and turn the view.
 // Animators are pooled: borrowObject takes one, the end gives it back.
-class StoneMoveAnimator : public IWrapperAnimator,
-                          public lumen::animation::IAnimatable,
-                          public std::enable_shared_from_this<StoneMoveAnimator> {
+class StoneMoveAnimator : public PooledAnimator<StoneMoveAnimator> {
  public:
   enum class Ease { LINEAR, QUAD_OUT };
   struct Pose {
     float x = 0, y = 0, scale = 1, rotation = 0;
   };
   static constexpr int MAX_LEGS = 2;
-
-  static std::shared_ptr<StoneMoveAnimator> borrowObject();
-  // Idle animators (tests).
-  static std::size_t poolSize();
-  static void resetPool();
 
   // Starts from `from`; legs are added in order.
   void init(StoneWrapper* wrapper, const Pose& from);
@@ -44,7 +33,6 @@ class StoneMoveAnimator : public IWrapperAnimator,
 
   float totalTime() const;
   float time() const { return _time; }
-  bool playing() const { return _playing; }
   StoneWrapper* wrapper() const { return _wrapper; }
   // Where the view ends.
   const Pose& end() const;
@@ -63,14 +51,11 @@ class StoneMoveAnimator : public IWrapperAnimator,
   void showAt(float time);
 
   StoneWrapper* _wrapper = nullptr;
-  lumen::animation::Juggler* _juggler = nullptr;
   Pose _from;
   std::array<Leg, MAX_LEGS> _legs{};
   int _legCount = 0;
   float _time = 0;
-  bool _playing = false;
   bool _toDefaultLayer = false;
-  bool _inPool = false;
 };
 
 }  // namespace vantrel::graphics::wrapperAnimators
