@@ -13,20 +13,11 @@
 #include <memory>
 #include <vector>
 
-#include "apps/m3/BoardGraphics.h"
-#include "apps/m3/BoardScene.h"
-#include "apps/m3/ContentPack.h"
-#include "apps/m3/HeadlessGame.h"
-#include "display/animation/Juggler.h"
-#include "display/core/Lumen.h"
-#include "display/display/Sprite.h"
+#include "DemoBoard.h"
 #include "host/engine/DrawCall.h"
-#include "host/headless/HeadlessEngine.h"
 #include "tests/support/CountingAllocator.h"
-#include "vantrel/DataSources.h"
 #include "vantrel/game/PathItem.h"
 #include "vantrel/game/PathItemPool.h"
-#include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 #include "vantrel/graphics/wrapperAnimators/FallAnimator.h"
@@ -36,33 +27,13 @@ namespace {
 using vantrel::game::GameStonePtr;
 using vantrel::game::PathItemPool;
 
-struct Falling {
-  host::headless::HeadlessEngine engine;
-  std::shared_ptr<lumen::display::Sprite> root = std::make_shared<lumen::display::Sprite>();
-  std::shared_ptr<lumen::core::Lumen> lumen = std::make_shared<lumen::core::Lumen>(root);
-  m3::BoardGraphics graphics{M3_BENCH_CONTENT_DIR};
-  std::shared_ptr<vantrel::DataSources> level;
-  std::unique_ptr<m3::HeadlessGame> game;
-  std::unique_ptr<m3::BoardScene> scene;
+struct Falling : benchsupport::DemoBoard {
   std::vector<GameStonePtr> stones;
 
-  Falling() {
-    m3::ContentPack pack(M3_BENCH_CONTENT_DIR);
-    level = pack.load(4);
-    m3::HeadlessGame::prepare(*level);
-    game = std::make_unique<m3::HeadlessGame>(*level, 4, 7);
-    // The board stands still: only the views move.
-    lumen::animation::Juggler::current()->remove(game->timeline);
-    game->settle();
-    scene = std::make_unique<m3::BoardScene>(*game, *root, 0.f, 0.f);
+  Falling() : DemoBoard(4, 7) {
     for (int y = 0; y < game->field->height(); ++y)
       for (int x = 0; x < game->field->width(); ++x)
         if (const GameStonePtr& stone = game->field->getStone(x, y)) stones.push_back(stone);
-  }
-  ~Falling() {
-    scene.reset();
-    game.reset();
-    lumen->dispose();
   }
   void dropAll() {
     for (const GameStonePtr& stone : stones) {

@@ -15,19 +15,10 @@
 #include <random>
 #include <vector>
 
-#include "apps/m3/BoardGraphics.h"
-#include "apps/m3/BoardScene.h"
-#include "apps/m3/ContentPack.h"
-#include "apps/m3/HeadlessGame.h"
-#include "display/animation/Juggler.h"
-#include "display/core/Lumen.h"
-#include "display/display/Sprite.h"
-#include "host/headless/HeadlessEngine.h"
+#include "DemoBoard.h"
 #include "tests/support/CountingAllocator.h"
-#include "vantrel/DataSources.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
-#include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/graphics/SwipeViewController.h"
 #include "vantrel/graphics/pools/EffectsPool.h"
 
@@ -42,25 +33,11 @@ struct Step {
   StoneList lit;
 };
 
-struct Board {
-  host::headless::HeadlessEngine engine;
-  std::shared_ptr<lumen::display::Sprite> root = std::make_shared<lumen::display::Sprite>();
-  std::shared_ptr<lumen::core::Lumen> lumen = std::make_shared<lumen::core::Lumen>(root);
-  m3::BoardGraphics graphics{M3_BENCH_CONTENT_DIR};
-  std::shared_ptr<vantrel::DataSources> level;
-  std::unique_ptr<m3::HeadlessGame> game;
-  std::unique_ptr<m3::BoardScene> scene;
+struct Board : benchsupport::DemoBoard {
   vantrel::graphics::SwipeViewController* view = nullptr;
   std::vector<Step> steps;
 
-  Board() {
-    m3::ContentPack pack(M3_BENCH_CONTENT_DIR);
-    level = pack.load(4);
-    m3::HeadlessGame::prepare(*level);
-    game = std::make_unique<m3::HeadlessGame>(*level, 4, 7);
-    lumen::animation::Juggler::current()->remove(game->timeline);
-    game->settle();
-    scene = std::make_unique<m3::BoardScene>(*game, *root, 0.f, 0.f);
+  Board() : DemoBoard(4, 7) {
     view = game->factory->swipeView;
     // Seeded walks over neighbouring cells; every prefix is one redraw.
     std::mt19937 random(20261228);
@@ -86,11 +63,6 @@ struct Board {
         steps.push_back(step);
       }
     }
-  }
-  ~Board() {
-    scene.reset();
-    game.reset();
-    lumen->dispose();
   }
 };
 
