@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ChainRig.h"
 #include "animation/cache/BaseAnimationCacheManager.h"
 #include "animation/core/BaseAnimation.h"
 #include "animation/factory/DisplayFactory.h"
@@ -29,39 +29,9 @@
 
 namespace {
 
-// A chain of 20 bones, one slot each with two displays; every bone turns and
-// moves over four keys, every slot fades and switches its display.
-std::string source() {
-  std::ostringstream s;
-  s << "skeleton bench frameRate=30\n";
-  for (int i = 0; i < 20; ++i) {
-    s << "image d" << i << " shape=square color=#ff8000 w=8 h=8\n";
-    s << "image e" << i << " shape=circle color=#0080ff w=8 h=8\n";
-  }
-  s << "armature a\n";
-  for (int i = 0; i < 20; ++i) {
-    s << "bone b" << i;
-    if (i > 0) s << " parent=b" << i - 1;
-    s << "\n";
-  }
-  s << "skin default\n";
-  for (int i = 0; i < 20; ++i) {
-    s << "slot b" << i << " parent=b" << i << " z=" << i << "\n";
-    s << "display d" << i << " type=image pX=4 pY=4\ndisplay e" << i << " type=image pX=4 pY=4\n";
-  }
-  s << "animation play duration=40 loop=0\n";
-  for (int i = 0; i < 20; ++i) {
-    s << "timeline b" << i << "\n";
-    for (int k = 0; k < 4; ++k) {
-      s << "key duration=10 x=" << (k * 3 + i) << " skX=" << k * 10 << " skY=" << k * 10
-        << " displayIndex=" << (k % 2) << " aM=" << (100 - k * 10) << "\n";
-    }
-  }
-  return s.str();
-}
-
 rig::factory::GfxObject bundle() {
-  const contenttools::SourceNode skeleton = contenttools::parseRigSource(source(), "bench");
+  const contenttools::SourceNode skeleton =
+      contenttools::parseRigSource(benchsupport::chainRigSource(true, false), "bench");
   const auto layout = contenttools::layoutAtlas(skeleton);
   rig::factory::GfxObject gfx;
   gfx.skeletonData = std::make_shared<host::zlib::AmfCompressedInput>(contenttools::encodeSkeleton(skeleton));

@@ -10,10 +10,10 @@
 #include <memory>
 #include <new>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ChainRig.h"
 #include "animation/cache/BaseAnimationCacheManager.h"
 #include "animation/core/BaseAnimation.h"
 #include "animation/fast/FastArmature.h"
@@ -51,42 +51,10 @@ class NullSlot : public FastSlot {
   void updateDisplayBlendMode(const std::string&) override {}
 };
 
-// A chain of 20 bones, one slot each with two displays. In "play" every bone
-// turns and moves over four keys and every slot fades and switches its
-// display; "sway" moves them over two keys, for the switches.
-std::string source() {
-  std::ostringstream s;
-  s << "skeleton bench frameRate=30\narmature a\n";
-  for (int i = 0; i < 20; ++i) {
-    s << "bone b" << i;
-    if (i > 0) s << " parent=b" << i - 1;
-    s << "\n";
-  }
-  s << "skin default\n";
-  for (int i = 0; i < 20; ++i) {
-    s << "slot b" << i << " parent=b" << i << " z=" << i << "\n";
-    s << "display d" << i << " type=image\ndisplay e" << i << " type=image\n";
-  }
-  s << "animation play duration=40 loop=0\n";
-  for (int i = 0; i < 20; ++i) {
-    s << "timeline b" << i << "\n";
-    for (int k = 0; k < 4; ++k) {
-      s << "key duration=10 x=" << (k * 3 + i) << " skX=" << k * 10 << " skY=" << k * 10
-        << " displayIndex=" << (k % 2) << " aM=" << (100 - k * 10) << "\n";
-    }
-  }
-  s << "animation sway duration=20 loop=0\n";
-  for (int i = 0; i < 20; ++i) {
-    s << "timeline b" << i << "\n";
-    s << "key duration=10 y=" << i << " skX=5 skY=5 displayIndex=1\n";
-    s << "key duration=10 y=" << -i << " skX=-5 skY=-5 displayIndex=0 rM=80\n";
-  }
-  return s.str();
-}
-
 std::shared_ptr<rig::objects::RigData> data() {
   static std::shared_ptr<rig::objects::RigData> parsed = [] {
-    const auto encoded = contenttools::encodeSkeleton(contenttools::parseRigSource(source(), "bench"), {});
+    const auto source = contenttools::parseRigSource(benchsupport::chainRigSource(false, true), "bench");
+    const auto encoded = contenttools::encodeSkeleton(source, {});
     host::zlib::AmfCompressedInput input(encoded);
     auto rigData = rig::objects::ObjectDataParserAmf::parseSkeletonDataInput(input);
     rigData->armatureDataList()[0]->setSkinData(std::nullopt);
