@@ -359,9 +359,8 @@ TEST(StoneGenerator, SpecialArrowEntriesWithoutALevelAreSkipped) {
   StoneGenerator& generator = level.start();
 
   const auto& lines = foundation::MemoryLog::instance().lines();
-  EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(logged), lines.end(),
-                          [](const std::string& l) { return l.find("special drop entry skipped") != std::string::npos; }),
-            2);
+  const auto skipped = [](const std::string& l) { return l.find("special drop entry skipped") != std::string::npos; };
+  EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(logged), lines.end(), skipped), 2);
   // A delayed bonus takes its own level, so it stays.
   const auto& items = generator.getSpecialCellGeneratorGroup(2, 0, false)->stoneGeneratorItems();
   ASSERT_EQ(items.size(), 2u);
