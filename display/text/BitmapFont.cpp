@@ -275,7 +275,6 @@ BitmapFont::Locations& BitmapFont::arrangeChars(float width, float height, std::
     return *CharLocation::vectorFromPool();
   }
   if (fontSize < 0) fontSize = -fontSize * mSize;
-  const int length = static_cast<int>(text.size());
   float scale = 1, containerWidth = 0, containerHeight = 0, lineHeight = 0, penY = 0;
   for (;;) {
     CharLocation::rechargePool();
@@ -288,47 +287,21 @@ BitmapFont::Locations& BitmapFont::arrangeChars(float width, float height, std::
     penY = 0;
     if (lineHeight <= containerHeight) {
       const float extra = xAdvance / scale;
-      float penX = 0;
-      int lastWhiteSpace = -1;
-      Locations* line = CharLocation::vectorFromPool();
-      for (int i = 0; i < length; ++i) {
-        bool lineFull = false;
-        char32_t c = text[static_cast<std::size_t>(i)];
-        if (c == CHAR_SPACE_UNCODE) c = CHAR_SPACE;
-        if (c == CHAR_NEWLINE || c == CHAR_CARRIAGE_RETURN) {
-          lineFull = true;
-        } else if (BitmapChar* glyph = getChar(static_cast<int>(c)); glyph == nullptr) {
-          Cc::log("[Lumen] Missing character: " + std::to_string(static_cast<std::uint32_t>(c)));
-        } else {
-          if (c == CHAR_TAB || c == CHAR_SPACE) lastWhiteSpace = i;
-          CharLocation* loc = CharLocation::instanceFromPool(glyph);
-          loc->x = penX + glyph->xOffset() + extra;
-          loc->y = penY + glyph->yOffset();
-          line->push_back(loc);
-          penX += extra + glyph->xAdvance();
-          if (loc->x + glyph->width() > containerWidth) {
-            if (autoScale && lastWhiteSpace == -1) break;
-            const int n = lastWhiteSpace == -1 ? 1 : i - lastWhiteSpace;
-            const std::size_t drop = std::min(static_cast<std::size_t>(n), line->size());
-            line->resize(line->size() - drop);
-            if (line->empty()) break;
-            i -= n;
-            lineFull = true;
-          }
-        }
-        if (i == length - 1) {
-          lines.push_back(line);
-          finished = true;
-        } else if (lineFull) {
-          lines.push_back(line);
-          if (lastWhiteSpace == i && !line->empty()) line->pop_back();
-          if (penY + leading + 2 * lineHeight > containerHeight) break;
-          line = CharLocation::vectorFromPool();
-          penX = 0;
-          penY += lineHeight + leading;
-          lastWhiteSpace = -1;
-        }
-      }
+      finished = wrapLines(
+          lines, text, true, containerWidth, containerHeight, lineHeight, leading, autoScale, penY,
+          [] { return CharLocation::vectorFromPool(); },
+          [&](char32_t c, float penX, float y) {
+            PlacedGlyph<CharLocation> placed;
+            if (BitmapChar* glyph = getChar(static_cast<int>(c))) {
+              placed.loc = CharLocation::instanceFromPool(glyph);
+              placed.loc->x = penX + glyph->xOffset() + extra;
+              placed.loc->y = y + glyph->yOffset();
+              placed.advance = extra + glyph->xAdvance();
+              placed.width = glyph->width();
+            }
+            return placed;
+          },
+          [](char32_t) { return false; });
     }
     // (A size too large to step down by 1 ends the loop as well.)
     if (autoScale && !finished && fontSize > 3 && fontSize - 1 != fontSize) {

@@ -157,7 +157,6 @@ DynamicBitmapFont::Locations& DynamicBitmapFont::arrangeChars(float width, float
   }
   const float size = static_cast<float>(mSize);
   if (fontSize < 0) fontSize = -fontSize * size;
-  const int length = static_cast<int>(text.size());
   float scale = 1, containerWidth = 0, containerHeight = 0, lineHeight = 0, penY = 0;
   CharacterInfo info;
   for (;;) {
@@ -170,51 +169,22 @@ DynamicBitmapFont::Locations& DynamicBitmapFont::arrangeChars(float width, float
     bool finished = false;
     penY = 0;
     if (lineHeight <= containerHeight) {
-      float penX = 0;
-      int lastWhiteSpace = -1;
-      Locations* line = CharLocationInfo::vectorFromPool();
-      for (int i = 0; i < length; ++i) {
-        bool lineFull = false;
-        const char32_t c = text[static_cast<std::size_t>(i)];
-        if (c == 10 || c == 13) {
-          lineFull = true;
-        } else if (!mDynamicSystemFont->getCharacterInfo(c, info, mSize, mFontStyle)) {
-          Cc::log("[Lumen] Missing character: " + std::to_string(static_cast<std::uint32_t>(c)));
-        } else {
-          if (c == 9 || c == 32) lastWhiteSpace = i;
-          CharLocationInfo* loc = CharLocationInfo::instanceFromPool(info);
-          loc->x = penX;
-          loc->y = penY + size;
-          line->push_back(loc);
-          penX += static_cast<float>(info.advance);
-          if (loc->x + static_cast<float>(info.glyphWidth()) > containerWidth) {
-            int n;
-            if (lastWhiteSpace == -1) {
-              if (autoScale && static_cast<int>(c) < CJK_START_CODE) break;
-              n = 1;
-            } else {
-              n = i - lastWhiteSpace;
+      finished = wrapLines(
+          lines, text, false, containerWidth, containerHeight, lineHeight, leading, autoScale, penY,
+          [] { return CharLocationInfo::vectorFromPool(); },
+          [&](char32_t c, float penX, float y) {
+            PlacedGlyph<CharLocationInfo> placed;
+            if (mDynamicSystemFont->getCharacterInfo(c, info, mSize, mFontStyle)) {
+              placed.loc = CharLocationInfo::instanceFromPool(info);
+              placed.loc->x = penX;
+              placed.loc->y = y + size;
+              placed.advance = static_cast<float>(info.advance);
+              placed.width = static_cast<float>(info.glyphWidth());
             }
-            const std::size_t drop = std::min(static_cast<std::size_t>(n), line->size());
-            line->resize(line->size() - drop);
-            if (line->empty()) break;
-            i -= n;
-            lineFull = true;
-          }
-        }
-        if (i == length - 1) {
-          lines.push_back(line);
-          finished = true;
-        } else if (lineFull) {
-          lines.push_back(line);
-          if (lastWhiteSpace == i && !line->empty()) line->pop_back();
-          if (penY + leading + 2 * lineHeight > containerHeight) break;
-          line = CharLocationInfo::vectorFromPool();
-          penX = 0;
-          penY += lineHeight + leading;
-          lastWhiteSpace = -1;
-        }
-      }
+            return placed;
+          },
+          // Ideographs need no blank to be cut between.
+          [](char32_t c) { return static_cast<int>(c) >= CJK_START_CODE; });
     }
     // (A size too large to step down by 1 ends the loop as well.)
     if (autoScale && !finished && fontSize > 3 && fontSize - 1 != fontSize) {
