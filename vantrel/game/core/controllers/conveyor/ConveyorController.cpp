@@ -20,6 +20,7 @@
 #include "vantrel/game/controllers/ClimbController.h"
 #include "vantrel/game/controllers/MirrorController.h"
 #include "vantrel/game/controllers/PosterController.h"
+#include "vantrel/game/core/controllers/CellRecordSetup.h"
 #include "vantrel/game/core/controllers/conveyor/Conveyor.h"
 #include "vantrel/game/core/controllers/conveyor/ConveyorDirections.h"
 #include "vantrel/game/core/controllers/conveyor/activation/ConveyorActivityActivationChecker.h"
@@ -47,7 +48,7 @@ using selector::SelectType;
 
 namespace {
 
-std::string at(int x, int y) { return "[" + std::to_string(x) + "," + std::to_string(y) + "]"; }
+std::string at(int x, int y) { return positionText(x, y); }
 
 bool isClimbStart(const GameCell& cell) {
   return cell.climb && cell.climb->type == stonesComponents::ClimbData::TYPE_START;
@@ -156,19 +157,12 @@ void ConveyorController::setupSource() {
   _canExecute = false;
   if (!_field || !_fieldTable) return;
   selector::cells::CONVEYOR_CELLS condition;
-  std::vector<GameCell*> cells;
-  _fieldTable->selectCells(&condition, SelectType::ALL_FIELD, nullptr, cells);
-  for (GameCell* cell : cells) {
-    const std::string reason = invalidReason(*cell, *cell->conveyorData);
-    if (!reason.empty()) {
-      // Refused whole: a half-laid belt would lose or duplicate stones.
-      Cc::logch(CHANNEL, "[ERROR] conveyor " + std::to_string(cell->conveyorData->id) + " at " +
-                             at(cell->posX(), cell->posY()) + " is left out: " + reason);
-      cell->conveyorData = nullptr;
-      continue;
-    }
-    buildConveyor(cell, cell->conveyorData);
-  }
+  setUpCellRecords(
+      *_fieldTable, condition, &GameCell::conveyorData, CHANNEL, "conveyor",
+      [this](GameCell& cell, const stonesComponents::ConveyorData& data) { return invalidReason(cell, data); },
+      [this](GameCell* cell, const std::shared_ptr<stonesComponents::ConveyorData>& data) {
+        buildConveyor(cell, data);
+      });
   _canExecute = !_conveyors.empty();
   vantrel::misc::sort::ConveyorSorter<Conveyor> sorter;
   vantrel::misc::ArrayUtils::sortArray(_conveyors, sorter);

@@ -18,6 +18,7 @@
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/ClimbController.h"
 #include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/game/core/controllers/CellRecordSetup.h"
 #include "vantrel/game/core/controllers/motion/MotionController.h"
 #include "vantrel/game/core/controllers/platform/Platform.h"
 #include "vantrel/game/core/controllers/platform/activation/ActivityActivationChecker.h"
@@ -45,7 +46,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-std::string at(int x, int y) { return "[" + std::to_string(x) + "," + std::to_string(y) + "]"; }
+std::string at(int x, int y) { return positionText(x, y); }
 
 bool hasClimb(const GameCell& cell, int type) { return cell.climb && cell.climb->type == type; }
 
@@ -141,18 +142,12 @@ void PlatformController::setupSource() {
   _canExecute = false;
   if (!_field || !_fieldTable) return;
   selector::cells::PLATFORM_CELLS condition;
-  std::vector<GameCell*> cells;
-  _fieldTable->selectCells(&condition, SelectType::ALL_FIELD, nullptr, cells);
-  for (GameCell* cell : cells) {
-    const std::string reason = invalidReason(*cell, *cell->platformData);
-    if (!reason.empty()) {
-      Cc::logch(CHANNEL, "[ERROR] platform " + std::to_string(cell->platformData->id) + " at " +
-                             at(cell->posX(), cell->posY()) + " is left out: " + reason);
-      cell->platformData = nullptr;
-      continue;
-    }
-    buildPlatform(cell, cell->platformData);
-  }
+  setUpCellRecords(
+      *_fieldTable, condition, &GameCell::platformData, CHANNEL, "platform",
+      [this](GameCell& cell, const stonesComponents::PlatformData& data) { return invalidReason(cell, data); },
+      [this](GameCell* cell, const std::shared_ptr<stonesComponents::PlatformData>& data) {
+        buildPlatform(cell, data);
+      });
   vantrel::misc::sort::PlatformsSorter<Platform> sorter;
   vantrel::misc::ArrayUtils::sortArray(_platforms, sorter);
   _canExecute = !_platforms.empty();
