@@ -20,6 +20,7 @@
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/support/BuiltLevel.h"
 
 namespace mechanicstest {
 
@@ -39,12 +40,12 @@ inline Value positions(std::initializer_list<std::pair<int, int>> list) {
   return out;
 }
 
-struct MechanicsLevel {
+struct MechanicsLevel : buildertest::BuiltLevel {
   using Prepare = std::function<void(vantrel::FieldBuilderDO&, LevelSource&)>;
 
   MechanicsLevel(std::initializer_list<std::string> rows, std::vector<CellKeys> cells,
                  std::vector<Value> goals = {}, const Prepare& prepare = nullptr)
-      : wiring(rows) {
+      : BuiltLevel(rows) {
     for (const auto& record : *wiring.input->levelSource->src())
       for (const CellKeys& extra : cells)
         if (record->posX == extra.x && record->posY == extra.y)
@@ -60,28 +61,10 @@ struct MechanicsLevel {
       wiring.input->requirements.push_back(requirement);
     }
     if (prepare) prepare(*wiring.input, *wiring.input->levelSource);
-    field = wiring.build(builder);
-    timeline = i.getInstance<timeline::GameTimeline>().get();
-    factory = i.getInstance<timeline::ActionsFactory>().get();
-    counter = field->getCounter().get();
+    build();
   }
-  ~MechanicsLevel() { timeline->destroy(); }
 
-  template <class T>
-  std::shared_ptr<T> get() {
-    return wiring.injector->getInstance<T>();
-  }
-  void frames(int count) {
-    for (int n = 0; n < count; ++n) timeline->playNextFrame();
-  }
   GameStone* stone(int x, int y) const { return field->getStone(x, y).get(); }
-
-  buildertest::Wiring wiring;
-  vantrel::FieldBuilder builder;
-  std::shared_ptr<GameField> field;
-  timeline::GameTimeline* timeline = nullptr;
-  timeline::ActionsFactory* factory = nullptr;
-  LevelCounter* counter = nullptr;
 };
 
 }  // namespace mechanicstest

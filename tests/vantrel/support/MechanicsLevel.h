@@ -15,6 +15,7 @@
 #include "foundation/misc/JsonCodec.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/builder/BuilderFixture.h"
+#include "vantrel/support/BuiltLevel.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/LevelCounter.h"
@@ -81,51 +82,33 @@ class LegendSource : public LevelSource {
   int _activeHeight = 0;
 };
 
-struct Level {
+struct Level : buildertest::BuiltLevel {
   // `setup` adjusts the builder's input (settings, goals, cameras) first;
   // `mapping` may map the level's classes to the test's own.
   template <class Setup>
   Level(std::initializer_list<std::string> rows, const Legend& legend, Setup&& setup, int activeHeight = 0,
         const std::function<void(inject::Injector&)>& mapping = {})
-      : wiring(rows) {
+      : BuiltLevel(rows) {
     wiring.input->levelSource = std::make_shared<LegendSource>(rows, legend, activeHeight);
     wiring.injector->map<AbstractStonePathfinder>().toSingleton<StepStonePathFinder>();
     wiring.injector->map<generators::GeneratorContainer>().toType<Generator>();
     if (mapping) mapping(*wiring.injector);
     setup(*wiring.input);
-    field = wiring.build(builder);
-    timeline = wiring.injector->getInstance<timeline::GameTimeline>().get();
-    factory = wiring.injector->getInstance<timeline::ActionsFactory>().get();
-    counter = field->getCounter().get();
+    build();
   }
   Level(std::initializer_list<std::string> rows, const Legend& legend = {})
       : Level(rows, legend, [](vantrel::FieldBuilderDO&) {}) {}
-  ~Level() { timeline->destroy(); }
 
-  template <class T>
-  std::shared_ptr<T> get() {
-    return wiring.injector->getInstance<T>();
-  }
   const GameStonePtr& at(int x, int y) const { return field->getStone(x, y); }
   // Explodes the stone through the explosion action, as a move would.
   void explode(const std::shared_ptr<Explosion>& explosion) {
     timeline->addAction(factory->createExplodeAction(explosion), 0);
-  }
-  void frames(int count) {
-    for (int n = 0; n < count; ++n) timeline->playNextFrame();
   }
   // The moves made so far, as the mechanics count them.
   void movesMade(int player, int opponent = 0) {
     counter->setCounterValue(LevelCounter::MOVE_COUNT, player);
     counter->setCounterValue(LevelCounter::AI_MOVE_COUNT, opponent);
   }
-
-  buildertest::Wiring wiring;
-  vantrel::FieldBuilder builder;
-  std::shared_ptr<GameField> field;
-  timeline::GameTimeline* timeline = nullptr;
-  timeline::ActionsFactory* factory = nullptr;
-  LevelCounter* counter = nullptr;
 };
 
 // Registered once per test executable that includes the fixture, on top of
