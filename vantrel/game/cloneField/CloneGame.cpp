@@ -199,6 +199,7 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     to.destroyFromSquare = false;
     to.silentExplode = false;
     to.lockCombination = false;
+    to.lastStepMove = false;
     to.lockFall = false;
     to.lockExplode = false;
     to.duplicate = false;
