@@ -197,10 +197,8 @@ class MechanicsTrial : public ::testing::TestWithParam<int> {
 TEST_P(MechanicsTrial, EndsOnTheBoardTheLevelReachesWithTheMove) {
   const int number = GetParam();
   auto source = playtest::demoLevel(number);
-  // Still apart: a line of a diagonal cross and a vertical bonus that
-  // reaches two other stones (19), a square bonus's targets chosen among
-  // other goal stones (20), a motion stone that moves on in the copy only (31).
-  for (int open : {19, 20, 31})
+  // Still apart: a motion stone that moves on in the copy only (31).
+  for (int open : {31})
     if (number == open) GTEST_SKIP() << "the copy's trial still differs on level " << number;
   int compared = 0;
   // A level won in one move is tried at its start.

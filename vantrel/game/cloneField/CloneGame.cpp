@@ -94,7 +94,11 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
   auto explode = std::make_shared<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), !swipe);
   explode->lockStones();
   _timeline->startCycle(0);
-  _timeline->addAction(std::move(explode), 0);
+  // Filed for the copy's next step rather than run at once: the actions it
+  // starts then run in the timeline's step, in the order the level's
+  // explosions take (run outside a step, the ones waiting for the step
+  // would run at once, ahead of their turn).
+  _timeline->addActionToFrame(std::move(explode), _timeline->currentFrame());
 }
 
 CloneGame::CombinationList CloneGame::getCombinations(const Combination& combination, GameStone* first,
@@ -200,6 +204,9 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     to.silentExplode = false;
     to.lockCombination = false;
     to.lastStepMove = false;
+    // A bonus's random targets pass over stones marked so; the copy's own
+    // stones can keep one from an earlier trial.
+    to.skipInBonusSelector = from.skipInBonusSelector;
     to.lockFall = false;
     to.lockExplode = false;
     to.duplicate = false;
