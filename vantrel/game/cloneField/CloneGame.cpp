@@ -18,6 +18,7 @@
 #include "vantrel/game/controllers/SwipeController.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/stones/StoneInfo.h"
+#include "vantrel/game/stonesComponents/ClimbData.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
 #include "vantrel/game/stonesComponents/MotionData.h"
 #include "vantrel/game/stonesComponents/RemovedColorIndexes.h"
@@ -175,6 +176,7 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     clone->conveyorEmpty = real->conveyorEmpty;
     clone->platformRotation = real->platformRotation;
     updateMotion(*clone, *real);
+    updateClimb(*clone, *real);
     clone->isClone = true;
     clone->setTeleportIn(real->teleportInId);
     clone->setTeleportOut(real->teleportOutId);
@@ -264,6 +266,24 @@ void CloneGame::updateMotion(GameCell& clone, const GameCell& real) {
   to.keyCount = from.keyCount;
   to.portalPivot = from.portalPivot;
   to.neighbour = from.neighbour;
+}
+
+void CloneGame::updateClimb(GameCell& clone, const GameCell& real) {
+  if (!real.climb) {
+    clone.climb = nullptr;
+    return;
+  }
+  // The copy's own data, so that nothing on the copy writes the level's.
+  if (!clone.climb) clone.climb = std::make_shared<stonesComponents::ClimbData>();
+  stonesComponents::ClimbData& to = *clone.climb;
+  const stonesComponents::ClimbData& from = *real.climb;
+  to.type = from.type;
+  to.visible = from.visible;
+  to.hide = from.hide;
+  to.active = from.active;
+  to.showExplosion = from.showExplosion;
+  // Positions are never changed once read; equal areas are left alone.
+  if (to.area != from.area) to.area = from.area;
 }
 
 void CloneGame::upadateInfo(GameStone& clone, const GameStone& real) {
