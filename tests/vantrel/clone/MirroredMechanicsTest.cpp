@@ -11,6 +11,8 @@
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/controllers/ClimbController.h"
 #include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/game/controllers/PosterController.h"
+#include "vantrel/game/data/Poster.h"
 #include "vantrel/game/controllers/SandController.h"
 #include "vantrel/game/stonesComponents/ClimbData.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 using controllers::ClimbController;
 using controllers::MirrorController;
+using controllers::PosterController;
 using controllers::SandController;
 
 template <class C>
@@ -120,7 +123,39 @@ std::string sameClimbCells(CopiedLevel& level) {
   return "";
 }
 
+std::string samePosters(CopiedLevel& level) {
+  const auto& real = levelOf<PosterController>(level).allPosters();
+  const auto& copy = copyOf<PosterController>(level).allPosters();
+  if (real.empty()) return "no posters";
+  if (real.size() != copy.size()) return "poster count";
+  auto at = [](const GameCell* cell) { return std::to_string(cell->posX()) + "," + std::to_string(cell->posY()); };
+  for (std::size_t i = 0; i < real.size(); ++i) {
+    const data::Poster& a = *real[i];
+    const data::Poster& b = *copy[i];
+    const std::string name = "poster " + std::to_string(i);
+    if (a.health() != b.health()) return name + " health";
+    if (at(a.cellTopLeft()) != at(b.cellTopLeft()) || at(a.cellBottomRight()) != at(b.cellBottomRight()))
+      return name + " place";
+    if (a.cells().size() != b.cells().size()) return name + " cells";
+    for (std::size_t c = 0; c < a.cells().size(); ++c) {
+      const auto& [cell, counts] = b.cells()[c];
+      if (cell != level.copy().getCell(cell->posX(), cell->posY())) return name + " holds a level cell";
+      if (at(a.cells()[c].first) != at(cell) || a.cells()[c].second != counts) return name + " cell " + at(cell);
+    }
+  }
+  return "";
+}
+
 const Case CASES[] = {
+    {"poster hit", 35,
+     [](CopiedLevel& level) {
+       // Ice broken under a poster: the poster loses a covered cell.
+       for (const auto& poster : levelOf<PosterController>(level).allPosters())
+         for (const auto& [cell, counts] : poster->cells())
+           if (counts && poster->health() > 1) return poster->hit(cell);
+       return false;
+     },
+     samePosters},
     {"mirror cells moved", 53,
      [](CopiedLevel& level) {
        // A conveyor or platform carries mirror cells to new places and the

@@ -21,6 +21,7 @@
 #include "vantrel/game/controllers/ClimbController.h"
 #include "vantrel/game/controllers/InkController.h"
 #include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/game/controllers/PosterController.h"
 #include "vantrel/game/controllers/SandController.h"
 #include "vantrel/game/controllers/WaterController.h"
 #include "vantrel/game/controllers/ChestController.h"
@@ -192,6 +193,7 @@ void CloneGameBuilder::mirrorControllers() {
     findMirror<controllers::WaterController>(copy);
     findMirror<controllers::MirrorController>(copy);
     findMirror<controllers::ClimbController>(copy);
+    findMirror<controllers::PosterController>(copy);
   }
   for (const auto& mirror : _mirrors) mirror();
 }
