@@ -2,11 +2,12 @@
 
 #include "inject/reflection/ClassBuilder.h"
 
+#include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
 #include "foundation/NumberText.h"
-#include "foundation/misc/GlobalRandom.h"
 
 namespace vantrel::game {
 
@@ -20,6 +21,14 @@ std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
 }
 std::int32_t wrapSub(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// The ids come from a source of their own: every counter copy (the move
+// analysis makes them per candidate) would otherwise move the process-wide
+// source, whose later draws pick the hint and the opponent's move.
+double nextIdFraction() {
+  static std::mt19937_64 engine(0x5DEECE66Dull);
+  return static_cast<double>(engine() >> 11) / 9007199254740992.0;
 }
 }  // namespace
 
@@ -74,7 +83,7 @@ void LevelCounter::Data::clear() {
 }
 
 LevelCounter::LevelCounter()
-    : uniqueID(foundation::numberToString(vantrel::misc::GlobalRandom::instance().nextDouble())),
+    : uniqueID(foundation::numberToString(nextIdFraction())),
       _data(std::make_shared<Data>()) {}
 
 const std::optional<std::string>& LevelCounter::mode() const { return _mode; }

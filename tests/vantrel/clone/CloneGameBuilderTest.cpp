@@ -4,6 +4,7 @@
 #include "host/MemoryConsole.h"
 #include "tests/vantrel/clone/CloneFixture.h"
 #include "vantrel/game/LevelCounter.h"
+#include "foundation/misc/GlobalRandom.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 
 namespace clonetest {
@@ -106,6 +107,26 @@ TEST(CloneGameBuilder, AnAbortMidMoveGivesTheClockBackAndTheNextMoveStartsClean)
   level.builder->activate();
   ASSERT_NE(level.trial(moves[1]), nullptr);
   EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
+}
+
+// The hint's and the opponent's random picks draw from the process-wide
+// source after an analysis: the trials before them must leave it alone.
+TEST(CloneGameBuilder, TrialMovesLeaveTheProcessWideRandomSourceWhereItWas) {
+  CopiedLevel level(4);
+  auto& global = vantrel::misc::GlobalRandom::instance();
+  const auto moves = level.game.possibleMoves();
+  ASSERT_GE(moves.size(), 2u);
+  global.seed(17);
+  const double untouched = global.nextDouble();
+  global.seed(17);
+  for (int i = 0; i < 2; ++i) {
+    auto data = level.trial(moves[static_cast<std::size_t>(i)]);
+    ASSERT_NE(data, nullptr);
+    // A counter copy the caller keeps, as the analysis does.
+    auto kept = data->levelCounter->copy();
+    EXPECT_NE(kept->uniqueID, data->levelCounter->uniqueID);
+  }
+  EXPECT_EQ(global.nextDouble(), untouched);
 }
 
 TEST(CloneGameBuilder, TheCopyTakesTheMovesGoalOfTheLevel) {

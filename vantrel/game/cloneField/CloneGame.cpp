@@ -18,6 +18,7 @@
 #include "vantrel/game/controllers/SwipeController.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/stones/StoneInfo.h"
+#include "vantrel/game/stonesComponents/ClimbData.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
 #include "vantrel/game/stonesComponents/MotionData.h"
 #include "vantrel/game/stonesComponents/RemovedColorIndexes.h"
@@ -94,7 +95,11 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
   auto explode = std::make_shared<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), !swipe);
   explode->lockStones();
   _timeline->startCycle(0);
-  _timeline->addAction(std::move(explode), 0);
+  // Filed for the copy's next step rather than run at once: the actions it
+  // starts then run in the timeline's step, in the order the level's
+  // explosions take (run outside a step, the ones waiting for the step
+  // would run at once, ahead of their turn).
+  _timeline->addActionToFrame(std::move(explode), _timeline->currentFrame());
 }
 
 CloneGame::CombinationList CloneGame::getCombinations(const Combination& combination, GameStone* first,
@@ -171,6 +176,7 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     clone->conveyorEmpty = real->conveyorEmpty;
     clone->platformRotation = real->platformRotation;
     updateMotion(*clone, *real);
+    updateClimb(*clone, *real);
     clone->isClone = true;
     clone->setTeleportIn(real->teleportInId);
     clone->setTeleportOut(real->teleportOutId);
@@ -199,6 +205,10 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     to.destroyFromSquare = false;
     to.silentExplode = false;
     to.lockCombination = false;
+    to.lastStepMove = false;
+    // A bonus's random targets pass over stones marked so; the copy's own
+    // stones can keep one from an earlier trial.
+    to.skipInBonusSelector = from.skipInBonusSelector;
     to.lockFall = false;
     to.lockExplode = false;
     to.duplicate = false;
@@ -256,6 +266,24 @@ void CloneGame::updateMotion(GameCell& clone, const GameCell& real) {
   to.keyCount = from.keyCount;
   to.portalPivot = from.portalPivot;
   to.neighbour = from.neighbour;
+}
+
+void CloneGame::updateClimb(GameCell& clone, const GameCell& real) {
+  if (!real.climb) {
+    clone.climb = nullptr;
+    return;
+  }
+  // The copy's own data, so that nothing on the copy writes the level's.
+  if (!clone.climb) clone.climb = std::make_shared<stonesComponents::ClimbData>();
+  stonesComponents::ClimbData& to = *clone.climb;
+  const stonesComponents::ClimbData& from = *real.climb;
+  to.type = from.type;
+  to.visible = from.visible;
+  to.hide = from.hide;
+  to.active = from.active;
+  to.showExplosion = from.showExplosion;
+  // Positions are never changed once read; equal areas are left alone.
+  if (to.area != from.area) to.area = from.area;
 }
 
 void CloneGame::upadateInfo(GameStone& clone, const GameStone& real) {

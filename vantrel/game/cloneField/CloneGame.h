@@ -62,6 +62,7 @@ class CloneGame : public BaseCloneGame {
   virtual void reset();
   virtual void updateColonum(GameCell& clone, const GameCell& real);
   virtual void updateMotion(GameCell& clone, const GameCell& real);
+  virtual void updateClimb(GameCell& clone, const GameCell& real);
   virtual void upadateInfo(GameStone& clone, const GameStone& real);
   virtual GameField* getField() const { return _field.get(); }
   virtual generators::RandomGenerator* getRandom() const;

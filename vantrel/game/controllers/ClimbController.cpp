@@ -87,6 +87,15 @@ void ClimbController::eraseCell(const GameCell* cell) {
   if (found != _cells.end()) _cells.erase(found);
 }
 
+void ClimbController::copyStateFrom(const ClimbController& real) {
+  _canExecute = real._canExecute;
+  if (!_field) return;
+  auto own = [this](const GameCell* cell) { return cell ? _field->getCell(cell->posX(), cell->posY()) : nullptr; };
+  _cells.resize(real._cells.size());
+  for (std::size_t i = 0; i < _cells.size(); ++i)
+    _cells[i] = {own(real._cells[i].first), own(real._cells[i].second)};
+}
+
 void ClimbController::setupSource() {
   _cells.clear();
   if (!_field) return;

@@ -62,6 +62,9 @@ class ClimbController : public CycleStartEndMechanicBase {
   virtual void update(const ExplosionList& explosions);
   // Rebuilds the climb map from the board.
   virtual void setupSource();
+  // The board copy's controller takes the level's climb cells before a
+  // trial move, as the copy's own cells.
+  virtual void copyStateFrom(const ClimbController& real);
   // Activates the climb cell, rebuilds the map and lets climbers appear.
   virtual void activateCell(GameCell& cell);
   virtual const CellMap& cells() const { return _cells; }

@@ -85,6 +85,12 @@ void InkController::updateInkElementsCount(bool onInitialise) {
   _inkElementCount = n;
 }
 
+void InkController::copyStateFrom(const InkController& real) {
+  _canExecute = real._canExecute;
+  _inkElementCount = real._inkElementCount;
+  _breakOnSpawn = real._breakOnSpawn;
+}
+
 void InkController::addInkCount(int count) {
   _canExecute = true;
   _inkElementCount += count;

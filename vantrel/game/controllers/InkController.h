@@ -58,6 +58,8 @@ class InkController : public CycleStartEndMechanicBase {
   // Recounts ink elements and ink cells of the whole board; outside the
   // set-up a growth damages the boss.
   virtual void updateInkElementsCount(bool onInitialise = false);
+  // The board copy's controller takes the level's state before a trial move.
+  virtual void copyStateFrom(const InkController& real);
   // Ink laid elsewhere (a splash, a destroyed inkwell) adds to the total.
   virtual void addInkCount(int count);
   // Level set-up: ink under a stone that cannot take it counts from 0.

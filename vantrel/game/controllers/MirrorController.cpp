@@ -69,6 +69,20 @@ void MirrorController::setupSource() {
   _setupComplete = true;
 }
 
+void MirrorController::copyStateFrom(const MirrorController& real) {
+  _canExecute = real._canExecute;
+  _setupComplete = real._setupComplete;
+  if (!_field) return;
+  auto own = [this](const GameCell* cell) { return cell ? _field->getCell(cell->posX(), cell->posY()) : nullptr; };
+  // Sized once; later copies overwrite in place.
+  _mirrors.resize(real._mirrors.size());
+  for (std::size_t i = 0; i < _mirrors.size(); ++i) _mirrors[i] = own(real._mirrors[i]);
+  _width = real._width;
+  _height = real._height;
+  _cells.resize(real._cells.size());
+  for (std::size_t i = 0; i < _cells.size(); ++i) _cells[i] = own(real._cells[i]);
+}
+
 void MirrorController::updateMirrorStones() {
   if (!_field) return;
   for (int x = 0; x < _width; ++x) {

@@ -50,6 +50,10 @@ class MirrorController : public foundation::Object {
 
   // Reads the mirror cells of the board; again after cells have moved.
   virtual void setupSource();
+  // The board copy's controller takes the level's state before a trial
+  // move: the same mirror cells (moved with conveyors and platforms), as the
+  // copy's own cells.
+  virtual void copyStateFrom(const MirrorController& real);
   // Every stone of the board, column by column.
   virtual void updateMirrorStones();
   // The stones on mirror cells, after goals changed.

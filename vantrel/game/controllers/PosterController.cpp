@@ -180,6 +180,30 @@ void PosterController::hitPostersAtCell(GameCell* cell) {
   }
 }
 
+void PosterController::copyStateFrom(const PosterController& real) {
+  _numPostersForWin = real._numPostersForWin;
+  if (_postersAdded != real._postersAdded) _postersAdded = real._postersAdded;
+  if (!_fieldTable) return;
+  for (const auto& poster : _allPosters)
+    if (GameCell* corner = poster->cellTopLeft(); corner && corner->poster == poster) corner->poster = nullptr;
+  // The copy's poster objects are kept and overwritten; new ones only when
+  // the level has placed more.
+  if (_allPosters.size() > real._allPosters.size()) _allPosters.resize(real._allPosters.size());
+  for (std::size_t i = 0; i < real._allPosters.size(); ++i) {
+    const data::Poster& from = *real._allPosters[i];
+    if (i == _allPosters.size()) {
+      GameCell* topLeft = _fieldTable->getCell(from.cellTopLeft()->posX(), from.cellTopLeft()->posY());
+      GameCell* bottomRight = _fieldTable->getCell(from.cellBottomRight()->posX(), from.cellBottomRight()->posY());
+      if (topLeft == nullptr || bottomRight == nullptr) break;
+      _allPosters.push_back(std::make_shared<data::Poster>(topLeft, bottomRight));
+    }
+    _allPosters[i]->copyStateFrom(from, *_fieldTable);
+    const GameCell* realCorner = from.cellTopLeft();
+    if (realCorner && realCorner->poster.get() == &from)
+      if (GameCell* corner = _allPosters[i]->cellTopLeft()) corner->poster = _allPosters[i];
+  }
+}
+
 void PosterController::spawnBlockerToCell(GameCell* cell) {
   if (!cell) return;
   for (const auto& poster : _allPosters)

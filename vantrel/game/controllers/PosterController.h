@@ -65,6 +65,9 @@ class PosterController : public foundation::Object {
   virtual const PosterList& allPosters() const { return _allPosters; }
   virtual void hitPostersAtCell(GameCell* cell);
   virtual void spawnBlockerToCell(GameCell* cell);
+  // The board copy's controller takes the level's posters (placed, hit and
+  // covered again in play) before a trial move, on the copy's own cells.
+  virtual void copyStateFrom(const PosterController& real);
 
   int numPostersForWin() const { return _numPostersForWin; }
 

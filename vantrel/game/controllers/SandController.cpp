@@ -147,6 +147,12 @@ void SandController::updateSandCount(bool force, bool onInitialise) {
   _sandCount = n;
 }
 
+void SandController::copyStateFrom(const SandController& real) {
+  _canExecute = real._canExecute;
+  _sandCount = real._sandCount;
+  _sandDestroyed = real._sandDestroyed;
+}
+
 INJECT_CLASS(SandController, "com.tramlo.vantrel.game.controllers.SandController",
     "com.tramlo.vantrel.game.controllers.CycleStartEndMechanicBase",
     R"({"vars":[{"name":"_bossFight","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossFightController"},)"

@@ -57,6 +57,8 @@ class SandController : public CycleStartEndMechanicBase {
   // Recounts the sand stones when forced or active; a growth damages the
   // boss unless it is the level's first count.
   virtual void updateSandCount(bool force = false, bool onInitialise = false);
+  // The board copy's controller takes the level's state before a trial move.
+  virtual void copyStateFrom(const SandController& real);
   virtual bool isClearSand(Explosion& explosion);
   virtual bool isSand(const GameStone& stone) const;
   // The spread of this turn, if any.

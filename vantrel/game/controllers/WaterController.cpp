@@ -200,6 +200,12 @@ void WaterController::updateWaterCount(bool force, bool onInitialise) {
   _waterCount = n;
 }
 
+void WaterController::copyStateFrom(const WaterController& real) {
+  _canExecute = real._canExecute;
+  _waterCount = real._waterCount;
+  _waterDestroyed = real._waterDestroyed;
+}
+
 INJECT_CLASS(WaterController, "com.tramlo.vantrel.game.controllers.WaterController",
     "com.tramlo.vantrel.game.controllers.CycleStartEndMechanicBase",
     R"({"vars":[{"name":"_bossFight","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossFightController"},)"

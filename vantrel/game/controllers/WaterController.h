@@ -58,6 +58,8 @@ class WaterController : public CycleStartEndMechanicBase {
   // Recounts the water stones when forced or active; every change damages
   // the boss unless it is the level's first count.
   virtual void updateWaterCount(bool force = false, bool onInitialise = false);
+  // The board copy's controller takes the level's state before a trial move.
+  virtual void copyStateFrom(const WaterController& real);
   // New water washes the ink out of its cells.
   virtual void destroyInks(const StoneList& stones);
   virtual bool isClearWater(Explosion& explosion);

@@ -97,6 +97,17 @@ void Poster::setPosition(GameCell* cellTopLeft, GameCell* cellBottomRight) {
   _cellBottomRight = cellBottomRight;
 }
 
+void Poster::copyStateFrom(const Poster& real, const ICellLookup& own) {
+  auto mine = [&own](const GameCell* cell) { return cell ? own.getCell(cell->posX(), cell->posY()) : nullptr; };
+  if (GameCell* topLeft = mine(real._cellTopLeft)) _cellTopLeft = topLeft;
+  if (GameCell* bottomRight = mine(real._cellBottomRight)) _cellBottomRight = bottomRight;
+  _size = real._size;
+  _indexSize = real._indexSize;
+  _health = real._health;
+  _cells.resize(real._cells.size());
+  for (std::size_t i = 0; i < _cells.size(); ++i) _cells[i] = {mine(real._cells[i].first), real._cells[i].second};
+}
+
 Poster::CellEntry* Poster::findCell(const GameCell* cell) {
   for (CellEntry& entry : _cells) {
     if (entry.first == cell) return &entry;

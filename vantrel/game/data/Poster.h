@@ -48,6 +48,9 @@ class Poster : public foundation::Object {
   // True when the cell was covered and iced; it loses its ice mark.
   virtual bool hit(GameCell* cell);
   virtual void addHealth(GameCell* cell);
+  // Takes the other poster's place, size, health and covered cells, as the
+  // cells of `own` at the same positions (the board copy's posters).
+  virtual void copyStateFrom(const Poster& real, const ICellLookup& own);
   virtual GameCell* cellTopLeft() const { return _cellTopLeft; }
   virtual GameCell* cellBottomRight() const { return _cellBottomRight; }
   virtual const Size& size() const { return _size; }

@@ -18,6 +18,12 @@
 #include "vantrel/game/cloneField/CloneGame.h"
 #include "vantrel/game/cloneField/GameTimelineClone.h"
 #include "vantrel/game/controllers/CellColorController.h"
+#include "vantrel/game/controllers/ClimbController.h"
+#include "vantrel/game/controllers/InkController.h"
+#include "vantrel/game/controllers/MirrorController.h"
+#include "vantrel/game/controllers/PosterController.h"
+#include "vantrel/game/controllers/SandController.h"
+#include "vantrel/game/controllers/WaterController.h"
 #include "vantrel/game/controllers/ChestController.h"
 #include "vantrel/game/controllers/SwipeBonusController.h"
 #include "vantrel/game/core/controllers/motion/MotionController.h"
@@ -164,6 +170,16 @@ bool CloneGameBuilder::configure() {
   return true;
 }
 
+template <class C>
+void CloneGameBuilder::findMirror(inject::Injector& copy) {
+  const auto type = inject::reflection::classOf<C>();
+  if (!_injector->hasMapping(type) || !copy.hasMapping(type)) return;
+  C* real = _injector->getInstance<C>().get();
+  C* own = copy.getInstance<C>().get();
+  if (real == nullptr || own == nullptr || real == own) return;
+  _mirrors.emplace_back([real, own] { own->copyStateFrom(*real); });
+}
+
 void CloneGameBuilder::mirrorControllers() {
   // The mechanics keep state of their own that the explosions read; the
   // copy's controllers take the level's, for the controllers the level has.
@@ -171,14 +187,15 @@ void CloneGameBuilder::mirrorControllers() {
   if (!_mirrorsFound) {
     _mirrorsFound = true;
     inject::Injector& copy = *_game->injector();
-    const auto type = inject::reflection::classOf<controllers::CellColorController>();
-    if (_injector->hasMapping(type) && copy.hasMapping(type)) {
-      _realCellColor = _injector->getInstance<controllers::CellColorController>().get();
-      _copyCellColor = copy.getInstance<controllers::CellColorController>().get();
-      if (_realCellColor == _copyCellColor) _copyCellColor = nullptr;
-    }
+    findMirror<controllers::CellColorController>(copy);
+    findMirror<controllers::InkController>(copy);
+    findMirror<controllers::SandController>(copy);
+    findMirror<controllers::WaterController>(copy);
+    findMirror<controllers::MirrorController>(copy);
+    findMirror<controllers::ClimbController>(copy);
+    findMirror<controllers::PosterController>(copy);
   }
-  if (_copyCellColor != nullptr && _realCellColor != nullptr) _copyCellColor->copyStateFrom(*_realCellColor);
+  for (const auto& mirror : _mirrors) mirror();
 }
 
 INJECT_EXTERNAL_CLASS(CloneGameBuilder, "com.tramlo.vantrel.game.cloneField.CloneGameBuilder", nullptr,

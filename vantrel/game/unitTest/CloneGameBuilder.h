@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,6 @@ class GameField;
 class LevelCounter;
 }  // namespace vantrel::game
 namespace vantrel::game::controllers {
-class CellColorController;
 class ChestController;
 }
 namespace vantrel::game::generators {
@@ -87,6 +87,9 @@ class CloneGameBuilder : public foundation::Object {
   bool alignable();
   // The copy's mechanics take the state of the level's.
   void mirrorControllers();
+  // Files the copy of controller C's state when both contexts have one.
+  template <class C>
+  void findMirror(inject::Injector& copy);
 
   std::shared_ptr<cloneField::CloneGame> _game;
   GameField* _cloneField = nullptr;
@@ -95,10 +98,9 @@ class CloneGameBuilder : public foundation::Object {
   cloneField::GameTimelineClone* _cloneTimeline = nullptr;
   CompleteCallback _completeCallback;
   std::vector<GameCell*> _selectCache;
-  // The controllers whose state the copy's take (the level's, the copy's).
+  // Each copies one level controller's state onto the copy's.
   bool _mirrorsFound = false;
-  controllers::CellColorController* _realCellColor = nullptr;
-  controllers::CellColorController* _copyCellColor = nullptr;
+  std::vector<std::function<void()>> _mirrors;
   bool _active = false;
   bool _destroyed = false;
 };
