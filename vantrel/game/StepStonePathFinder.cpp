@@ -265,17 +265,45 @@ void StepStonePathFinder::markDeadEnd(const GameCell* cell) { _deadAndCells[cell
 
 // ---- one step ----------------------------------------------------------------
 
+void StepStonePathFinder::quietStep() {
+  // What the rest step leaves on such a board: nothing but its marks.
+  _atRest = true;
+  _pathsSeen = false;
+  prepareCellMarks();
+  _idle = false;
+  _restWithoutPaths = true;
+  ++_quietSteps;
+}
+
+void StepStonePathFinder::idleStep() {
+  prepareCellMarks();
+  ++_skippedSearches;
+  _restWithoutPaths = true;
+}
+
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
+  const bool counted = _changesGiven;
+  _changesGiven = false;
+  _wrote = false;
   FieldTable* cells = table();
   if (_locked || !cells) return _emptyArray;
+  // Nothing has touched the board since a step that wrote nothing on it:
+  // every test below would answer as it did then.
+  if (_shortcuts && counted && _repeat != Repeat::NONE && _changes == _repeatAt) {
+    if (_repeat == Repeat::QUIET)
+      quietStep();
+    else
+      idleStep();
+    ++_repeatedSteps;
+    return finishPathfinding();
+  }
+  _repeat = Repeat::NONE;
   if (_shortcuts && quietRest()) {
-    // What the rest step leaves on such a board: nothing but its marks.
-    _atRest = true;
-    _pathsSeen = false;
-    prepareCellMarks();
-    forgetIdle();
-    _restWithoutPaths = true;
-    ++_quietSteps;
+    quietStep();
+    if (counted) {
+      _repeat = Repeat::QUIET;
+      _repeatAt = _changes;
+    }
     return finishPathfinding();
   }
   // The places as they were after a search that changed nothing: the walk
@@ -283,11 +311,14 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   // out), so the board is not at rest and the search is left out again.
   // Only the marks are taken, not the walk.
   if (_shortcuts && _idle && !_updatePrimaryDirs && placesAsIdle()) {
-    prepareCellMarks();
-    ++_skippedSearches;
-    _restWithoutPaths = true;
+    idleStep();
+    if (counted) {
+      _repeat = Repeat::IDLE;
+      _repeatAt = _changes;
+    }
     return finishPathfinding();
   }
+  _wrote = true;
   _atRest = selectFalling();
   prepareCellMarks();
   findPath();
