@@ -290,6 +290,9 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   // Nothing has touched the board since a step that wrote nothing on it:
   // every test below would answer as it did then.
   if (_shortcuts && counted && _repeat != Repeat::NONE && _changes == _repeatAt) {
+    // After a search that changed nothing the places are as marked, but the
+    // rest test (which that step did not reach as it stands now) is asked.
+    if (_repeat == Repeat::SEARCHED) _repeat = quietRest() ? Repeat::QUIET : Repeat::IDLE;
     if (_repeat == Repeat::QUIET)
       quietStep();
     else
@@ -322,6 +325,13 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   _atRest = selectFalling();
   prepareCellMarks();
   findPath();
+  // A search that changed nothing leaves the places as marked; its own
+  // marks of the primary ways are read by nothing but the next search.
+  if (_idle && !_searchChanged && !_pathsSeen && counted) {
+    _wrote = false;
+    _repeat = Repeat::SEARCHED;
+    _repeatAt = _changes;
+  }
   return finishPathfinding();
 }
 
@@ -344,6 +354,7 @@ void StepStonePathFinder::findPath() {
     if (_inPlace && !_pathsSeen && _marksNow == _idleMarks) {
       ++_skippedSearches;
       _restWithoutPaths = true;
+      _searchChanged = false;
       return;
     }
   }
@@ -352,6 +363,8 @@ void StepStonePathFinder::findPath() {
   spawnStones();
   _idle = false;
   if (_searchChanged || _pathsSeen) return;
+  // Every path comes from the search: no stone holds one.
+  _restWithoutPaths = true;
   if (marked) {
     // Nothing changed: the places are as marked before the search.
     if (!_inPlace) return;

@@ -218,7 +218,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _shortcuts = true;
   // The last step wrote nothing and may be repeated as it was while the
   // caller's change count stays at _repeatAt.
-  enum class Repeat : unsigned char { NONE, QUIET, IDLE };
+  // SEARCHED: after a search that changed nothing and marked the places.
+  enum class Repeat : unsigned char { NONE, QUIET, IDLE, SEARCHED };
   Repeat _repeat = Repeat::NONE;
   std::uint64_t _repeatAt = 0;
   std::uint64_t _changes = 0;
