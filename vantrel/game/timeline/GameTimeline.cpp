@@ -310,17 +310,23 @@ void GameTimeline::playNextFrame() {
   // the landing look count their own changes; the reset and the level-end
   // look change nothing in a frame without explosions.
   const std::size_t count = _eachFrameAction.size();
-  _inEachFrame = true;
-  for (std::size_t i = 0; i < count; ++i) {
-    IGameTimelineAction& action = *_eachFrameAction[i];
-    if (_destroyed || (action.isView() && headless())) continue;
-    action.execute();
-    if (&action == _fallAction || &action == _cleanAction) continue;
-    if (explodeActionsExecuted != 0 ||
-        (&action != _quietUnlessExploded[0] && &action != _quietUnlessExploded[1]))
-      ++_changes;
+  {
+    // Cleared however the walk ends: an action may throw.
+    struct EachFrame {
+      bool& flag;
+      explicit EachFrame(bool& f) : flag(f) { flag = true; }
+      ~EachFrame() { flag = false; }
+    } walk(_inEachFrame);
+    for (std::size_t i = 0; i < count; ++i) {
+      IGameTimelineAction& action = *_eachFrameAction[i];
+      if (_destroyed || (action.isView() && headless())) continue;
+      action.execute();
+      if (&action == _fallAction || &action == _cleanAction) continue;
+      if (explodeActionsExecuted != 0 ||
+          (&action != _quietUnlessExploded[0] && &action != _quietUnlessExploded[1]))
+        ++_changes;
+    }
   }
-  _inEachFrame = false;
   explodeActionsExecuted = 0;
 
   if (_cyclyEndCounter != 0 || !_runCycleEnd || cycleEndController == nullptr) return;
