@@ -421,9 +421,10 @@ bool StepStonePathFinder::placesAsIdle() {
   _inPlace = true;
   PlaceMark mark;
   const PlaceMark* idle = _idleMarks.data();
+  const FieldTable::Cells& grid = *cells->cells();
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
-      markPlace(mark, cells->getCell(x, y), x, y);
+      markPlace(mark, grid.getItemFast(x, y).get(), x, y);
       if (!_inPlace || !(mark == *idle++)) return false;
     }
   for (const GameCellPtr& spawn : _spawnCells) {
@@ -439,8 +440,9 @@ void StepStonePathFinder::markPlaces(std::vector<PlaceMark>& marks) {
   const int height = cells->height();
   marks.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + _spawnCells.size());
   PlaceMark* mark = marks.data();
+  const FieldTable::Cells& grid = *cells->cells();
   for (int x = 0; x < width; ++x)
-    for (int y = 0; y < height; ++y) markPlace(*mark++, cells->getCell(x, y), x, y);
+    for (int y = 0; y < height; ++y) markPlace(*mark++, grid.getItemFast(x, y).get(), x, y);
   // Spawn cells are read and written by the step even when a cell has taken
   // their place on the board.
   for (const GameCellPtr& spawn : _spawnCells) markPlace(*mark++, spawn.get(), spawn->posX(), spawn->posY());
@@ -459,13 +461,14 @@ void StepStonePathFinder::markPlaces(std::vector<PlaceMark>& marks) {
 // null cell.
 bool StepStonePathFinder::selectFalling() {
   FieldTable* cells = table();
+  const FieldTable::Cells& grid = *cells->cells();
   bool rest = true;
   _pathsSeen = false;
   const int width = cells->width();
   const int height = cells->height();
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
-      GameCell* cell = cells->getCell(x, y);
+      GameCell* cell = grid.getItemFast(x, y).get();
       if (!cell || cell->isNull) continue;
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
