@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,12 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   // level's injection key), and finders that fall in no way of their own
   // (the board copy's, test stand-ins) derive from it without them.
   virtual const StoneList& findStonesPaths();
+  // The caller's count of board changes (GameTimeline::changes) for the
+  // next step only: a finder may repeat a step that wrote nothing while the
+  // count stands still. Finders that keep nothing ignore it.
+  virtual void changesBeforeStep(std::uint64_t /*changes*/) {}
+  // Whether the last step may have written to the board.
+  virtual bool stepWrote() const { return true; }
   virtual void findSpawnPoint();
   // The finder's own list; callers only read it.
   virtual const CellList& getSpawnCells();

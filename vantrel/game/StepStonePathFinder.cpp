@@ -265,17 +265,48 @@ void StepStonePathFinder::markDeadEnd(const GameCell* cell) { _deadAndCells[cell
 
 // ---- one step ----------------------------------------------------------------
 
+void StepStonePathFinder::quietStep() {
+  // What the rest step leaves on such a board: nothing but its marks.
+  _atRest = true;
+  _pathsSeen = false;
+  prepareCellMarks();
+  _idle = false;
+  _restWithoutPaths = true;
+  ++_quietSteps;
+}
+
+void StepStonePathFinder::idleStep() {
+  prepareCellMarks();
+  ++_skippedSearches;
+  _restWithoutPaths = true;
+}
+
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
+  const bool counted = _changesGiven;
+  _changesGiven = false;
+  _wrote = false;
   FieldTable* cells = table();
   if (_locked || !cells) return _emptyArray;
+  // Nothing has touched the board since a step that wrote nothing on it:
+  // every test below would answer as it did then.
+  if (_shortcuts && counted && _repeat != Repeat::NONE && _changes == _repeatAt) {
+    // After a search that changed nothing the places are as marked, but the
+    // rest test (which that step did not reach as it stands now) is asked.
+    if (_repeat == Repeat::SEARCHED) _repeat = quietRest() ? Repeat::QUIET : Repeat::IDLE;
+    if (_repeat == Repeat::QUIET)
+      quietStep();
+    else
+      idleStep();
+    ++_repeatedSteps;
+    return finishPathfinding();
+  }
+  _repeat = Repeat::NONE;
   if (_shortcuts && quietRest()) {
-    // What the rest step leaves on such a board: nothing but its marks.
-    _atRest = true;
-    _pathsSeen = false;
-    prepareCellMarks();
-    forgetIdle();
-    _restWithoutPaths = true;
-    ++_quietSteps;
+    quietStep();
+    if (counted) {
+      _repeat = Repeat::QUIET;
+      _repeatAt = _changes;
+    }
     return finishPathfinding();
   }
   // The places as they were after a search that changed nothing: the walk
@@ -283,14 +314,24 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   // out), so the board is not at rest and the search is left out again.
   // Only the marks are taken, not the walk.
   if (_shortcuts && _idle && !_updatePrimaryDirs && placesAsIdle()) {
-    prepareCellMarks();
-    ++_skippedSearches;
-    _restWithoutPaths = true;
+    idleStep();
+    if (counted) {
+      _repeat = Repeat::IDLE;
+      _repeatAt = _changes;
+    }
     return finishPathfinding();
   }
+  _wrote = true;
   _atRest = selectFalling();
   prepareCellMarks();
   findPath();
+  // A search that changed nothing leaves the places as marked; its own
+  // marks of the primary ways are read by nothing but the next search.
+  if (_idle && !_searchChanged && !_pathsSeen && counted) {
+    _wrote = false;
+    _repeat = Repeat::SEARCHED;
+    _repeatAt = _changes;
+  }
   return finishPathfinding();
 }
 
@@ -313,6 +354,7 @@ void StepStonePathFinder::findPath() {
     if (_inPlace && !_pathsSeen && _marksNow == _idleMarks) {
       ++_skippedSearches;
       _restWithoutPaths = true;
+      _searchChanged = false;
       return;
     }
   }
@@ -321,6 +363,8 @@ void StepStonePathFinder::findPath() {
   spawnStones();
   _idle = false;
   if (_searchChanged || _pathsSeen) return;
+  // Every path comes from the search: no stone holds one.
+  _restWithoutPaths = true;
   if (marked) {
     // Nothing changed: the places are as marked before the search.
     if (!_inPlace) return;
@@ -377,9 +421,10 @@ bool StepStonePathFinder::placesAsIdle() {
   _inPlace = true;
   PlaceMark mark;
   const PlaceMark* idle = _idleMarks.data();
+  const FieldTable::Cells& grid = *cells->cells();
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
-      markPlace(mark, cells->getCell(x, y), x, y);
+      markPlace(mark, grid.getItemFast(x, y).get(), x, y);
       if (!_inPlace || !(mark == *idle++)) return false;
     }
   for (const GameCellPtr& spawn : _spawnCells) {
@@ -395,8 +440,9 @@ void StepStonePathFinder::markPlaces(std::vector<PlaceMark>& marks) {
   const int height = cells->height();
   marks.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + _spawnCells.size());
   PlaceMark* mark = marks.data();
+  const FieldTable::Cells& grid = *cells->cells();
   for (int x = 0; x < width; ++x)
-    for (int y = 0; y < height; ++y) markPlace(*mark++, cells->getCell(x, y), x, y);
+    for (int y = 0; y < height; ++y) markPlace(*mark++, grid.getItemFast(x, y).get(), x, y);
   // Spawn cells are read and written by the step even when a cell has taken
   // their place on the board.
   for (const GameCellPtr& spawn : _spawnCells) markPlace(*mark++, spawn.get(), spawn->posX(), spawn->posY());
@@ -415,13 +461,14 @@ void StepStonePathFinder::markPlaces(std::vector<PlaceMark>& marks) {
 // null cell.
 bool StepStonePathFinder::selectFalling() {
   FieldTable* cells = table();
+  const FieldTable::Cells& grid = *cells->cells();
   bool rest = true;
   _pathsSeen = false;
   const int width = cells->width();
   const int height = cells->height();
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
-      GameCell* cell = cells->getCell(x, y);
+      GameCell* cell = grid.getItemFast(x, y).get();
       if (!cell || cell->isNull) continue;
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;

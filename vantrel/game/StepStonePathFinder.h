@@ -78,6 +78,11 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   void lock(bool value) override;
   bool lock() const override { return _locked; }
   const StoneList& findStonesPaths() override;
+  void changesBeforeStep(std::uint64_t changes) override {
+    _changes = changes;
+    _changesGiven = true;
+  }
+  bool stepWrote() const override { return _wrote; }
   void findSpawnPoint() override;
   const CellList& getSpawnCells() override { return _spawnCells; }
   GameCell* getTeleportInCell(GameCell* cell) override;
@@ -112,6 +117,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   int skippedSearches() const { return _skippedSearches; }
   // Steps taken as quiet rest steps without the walk.
   int quietSteps() const { return _quietSteps; }
+  // Quiet or unchanged idle steps repeated without a look, the board's
+  // change count not having moved since.
+  int repeatedSteps() const { return _repeatedSteps; }
   // Off: every step walks and searches as if nothing were known of the
   // board before it (the steps' outcome is the same either way).
   void useShortcuts(bool value) { _shortcuts = value; }
@@ -178,7 +186,14 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   void markPlaces(std::vector<PlaceMark>& marks);
   // Every place as in _idleMarks (and each where it says it is).
   bool placesAsIdle();
-  void forgetIdle() { _idle = false; }
+  void forgetIdle() {
+    _idle = false;
+    _repeat = Repeat::NONE;
+  }
+  // What the quiet rest step and the unchanged idle step leave: the finder's
+  // own bookkeeping, nothing on the board.
+  void quietStep();
+  void idleStep();
 
   std::vector<unsigned> _deadAndCells;
   std::vector<char> _inSearch;
@@ -201,6 +216,16 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   int _skippedSearches = 0;
   int _quietSteps = 0;
   bool _shortcuts = true;
+  // The last step wrote nothing and may be repeated as it was while the
+  // caller's change count stays at _repeatAt.
+  // SEARCHED: after a search that changed nothing and marked the places.
+  enum class Repeat : unsigned char { NONE, QUIET, IDLE, SEARCHED };
+  Repeat _repeat = Repeat::NONE;
+  std::uint64_t _repeatAt = 0;
+  std::uint64_t _changes = 0;
+  bool _changesGiven = false;
+  bool _wrote = true;
+  int _repeatedSteps = 0;
 };
 
 }  // namespace vantrel::game

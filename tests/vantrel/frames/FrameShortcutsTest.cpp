@@ -2,7 +2,10 @@
 // the game plays them, once with the fall step's shortcuts off, so that every
 // step walks the board and searches. The boards after every frame, the
 // frames, the results and the replay texts are the same; and whenever no
-// landing flag is set in the process, no stone on the board has one.
+// landing flag is set in the process, no stone on the board has one. The
+// second run also leaves out the steps and looks that lean on the
+// timeline's change count; whenever the landing look would be left out, a
+// walk of the board finds no landed stone either.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +16,8 @@
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/StepStonePathFinder.h"
+#include "vantrel/game/controllers/CombinationsCleanController.h"
+#include "vantrel/game/selector/SelectType.h"
 
 namespace {
 
@@ -24,6 +29,8 @@ struct Played {
   int status = 0;
   int quietSteps = 0;
   int skippedSearches = 0;
+  int repeatedSteps = 0;
+  int skippedLooks = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -43,6 +50,11 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   EXPECT_NE(finder, nullptr);
   if (!finder) return run;
   finder->useShortcuts(shortcuts);
+  auto* clean = game.timeline->cleanController;
+  EXPECT_NE(clean, nullptr);
+  if (!clean) return run;
+  clean->useChangeCount(shortcuts);
+  FieldTable::StoneList landed;
   generators::RandomGenerator choice;
   choice.initSeed(seed);
   auto frames = [&] {
@@ -52,6 +64,11 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
       if (LandingFlag::setCount() == 0) {
         EXPECT_FALSE(landedStoneOnBoard(*game.field)) << "frame " << run.boards.size();
       }
+      if (clean->knowsNoneLanded()) {
+        landed.clear();
+        game.field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, landed);
+        EXPECT_TRUE(landed.empty()) << "frame " << run.boards.size();
+      }
     }
   };
   frames();
@@ -60,12 +77,16 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.status = game.status();
   run.quietSteps = finder->quietSteps();
   run.skippedSearches = finder->skippedSearches();
+  run.repeatedSteps = finder->repeatedSteps();
+  run.skippedLooks = clean->skippedLooks();
   return run;
 }
 
 TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int quiet = 0;
   int skipped = 0;
+  int repeated = 0;
+  int looks = 0;
   // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
   for (int number : {6, 20, 28, 47, 69}) {
     const auto level = demoLevel(number);
@@ -77,13 +98,17 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       for (std::size_t n = 0; n < fast.boards.size(); ++n) ASSERT_EQ(fast.boards[n], full.boards[n]) << "frame " << n;
       EXPECT_EQ(fast.replay, full.replay);
       EXPECT_EQ(fast.status, full.status);
-      EXPECT_EQ(full.quietSteps + full.skippedSearches, 0);
+      EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks, 0);
       quiet += fast.quietSteps;
       skipped += fast.skippedSearches;
+      repeated += fast.repeatedSteps;
+      looks += fast.skippedLooks;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
   EXPECT_GT(skipped, 10) << "unchanged idle boards are met";
+  EXPECT_GT(repeated, 100) << "steps repeated on an untouched board are met";
+  EXPECT_GT(looks, 100) << "landing looks left out on an untouched board are met";
 }
 
 }  // namespace

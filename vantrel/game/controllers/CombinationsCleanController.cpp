@@ -20,18 +20,33 @@ namespace vantrel::game::controllers {
 CombinationsCleanController::CombinationsCleanController() = default;
 CombinationsCleanController::~CombinationsCleanController() = default;
 
-void CombinationsCleanController::execute() {
+void CombinationsCleanController::execute() { look(true); }
+
+void CombinationsCleanController::look(bool eachFrame) {
   if (_lock || !_gameTimeline || !_field || !_gameTimeline->cycleStarted()) return;
   _selectedStones.clear();
   _somethingExploded = false;
   // Most frames no stone anywhere has landed since it was last looked at.
   if (LandingFlag::setCount() == 0) return;
+  // Flags held by the board copy's stones: nothing on this board has
+  // changed since the last look found none here.
+  const bool counted = eachFrame && _useChanges && _gameTimeline->inEachFrame();
+  if (counted && _noneLanded && _gameTimeline->changes() == _noneLandedAt) {
+    ++_skippedLooks;
+    return;
+  }
   _field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, _selectedStones);
-  if (_selectedStones.empty()) return;
+  if (_selectedStones.empty()) {
+    _noneLanded = counted;
+    _noneLandedAt = _gameTimeline->changes();
+    return;
+  }
+  _noneLanded = false;
   // Each landing is looked at once.
   for (const auto& stone : _selectedStones) stone->lastStepMove = false;
   findCombinations();
   _selectedStones.clear();
+  _gameTimeline->boardChanged();
 }
 
 void CombinationsCleanController::findCombinations() {
@@ -55,10 +70,14 @@ void CombinationsCleanController::findCombinations() {
   _somethingExploded = true;
 }
 
+bool CombinationsCleanController::knowsNoneLanded() const {
+  return _useChanges && _noneLanded && _gameTimeline && _gameTimeline->changes() == _noneLandedAt;
+}
+
 bool CombinationsCleanController::manualExecute() {
   const bool wasLocked = _lock;
   _lock = false;
-  execute();
+  look(false);
   const bool delayed = _delayerExploder && _delayerExploder->explodeDelayed();
   _somethingExploded = delayed || _somethingExploded;
   _lock = wasLocked;

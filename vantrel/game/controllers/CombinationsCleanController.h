@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,12 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   void lock(bool value) { _lock = value; }
   bool lock() const { return _lock; }
   bool somethingExploded() const { return _somethingExploded; }
+  // Off: every each-frame look walks the board (the tests' reference).
+  void useChangeCount(bool value) { _useChanges = value; }
+  // The next each-frame look would be left out: no landed stone was found
+  // and the board's change count has not moved since.
+  bool knowsNoneLanded() const;
+  int skippedLooks() const { return _skippedLooks; }
 
  private:
   INJECT_DECLARE();
@@ -65,6 +72,15 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   FieldBuilderDO* _fieldBuilderDo = nullptr;
   bool _lock = false;
   bool _somethingExploded = false;
+  // The look for landed stones; in the each-frame list it may rely on the
+  // timeline's change count.
+  void look(bool eachFrame);
+  // The timeline's change count when the last each-frame look found no
+  // landed stone.
+  bool _noneLanded = false;
+  std::uint64_t _noneLandedAt = 0;
+  bool _useChanges = true;
+  int _skippedLooks = 0;
   StoneList _selectedStones;
   CombinationList _combinations;
   CombinationList _runeCombinations;

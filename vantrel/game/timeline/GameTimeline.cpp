@@ -86,7 +86,9 @@ bool GameTimeline::headless() const { return field != nullptr && field->unitTest
 
 void GameTimeline::run(IGameTimelineAction& action) const {
   if (_destroyed || (action.isView() && headless())) return;
+  ++_changes;
   action.execute();
+  ++_changes;
 }
 
 void GameTimeline::advanceTime(float time) {
@@ -120,11 +122,23 @@ float GameTimeline::frameTimeleft() {
 }
 
 void GameTimeline::initialize() {
-  if (ActionPtr reset = asAction(resetCheckController)) addEachFrame(reset);
+  if (ActionPtr reset = asAction(resetCheckController)) {
+    _quietUnlessExploded[0] = reset.get();
+    addEachFrame(reset);
+  }
   if (factory != nullptr)
-    if (ActionPtr fall = factory->createFallStonesAction()) addEachFrame(fall);
-  if (ActionPtr clean = asAction(cleanController)) addEachFrame(clean);
-  if (ActionPtr complete = asAction(lCController)) addEachFrame(complete);
+    if (ActionPtr fall = factory->createFallStonesAction()) {
+      _fallAction = fall.get();
+      addEachFrame(fall);
+    }
+  if (ActionPtr clean = asAction(cleanController)) {
+    _cleanAction = clean.get();
+    addEachFrame(clean);
+  }
+  if (ActionPtr complete = asAction(lCController)) {
+    _quietUnlessExploded[1] = complete.get();
+    addEachFrame(complete);
+  }
   if (cameraController != nullptr && cameraController->camerasCount() >= 2)
     if (ActionPtr camera = asAction(cameraController)) addEachFrame(camera);
   initialised = true;
@@ -134,10 +148,13 @@ void GameTimeline::startGame() {
   if (_gameStarted) throw foundation::errors::IllegalOperationError("Can't start game twice !");
   addJugger();
   _gameStarted = true;
+  ++_changes;
   if (cycleEndController != nullptr) cycleEndController->gameStart();
+  ++_changes;
   if (ed != nullptr) {
     graphics::M3GameEvent event("GAME_START");
     ed->dispatchEvent(event);
+    ++_changes;
   }
 }
 
@@ -177,6 +194,7 @@ void GameTimeline::startCycle(int mode) {
   if (!headless())
     Cc::log("startCycle mode: " + std::to_string(mode) + ", current: " + std::to_string(_currrentMode) +
             ", runed: " + (_runCycleEnd ? "true" : "false"));
+  ++_changes;
   if (_runCycleEnd) {
     if (mode == 0) {
       if (cycleEndController != nullptr) cycleEndController->cycleEnd(ICycleEndController::USER_MOVE);
@@ -186,7 +204,9 @@ void GameTimeline::startCycle(int mode) {
   }
   _runCycleEnd = true;
   _currrentMode = mode;
+  ++_changes;
   if (cycleEndController != nullptr) cycleEndController->cycleStart(mode);
+  ++_changes;
 }
 
 void GameTimeline::addAction(ActionPtr action, float delay) {
@@ -253,6 +273,7 @@ void GameTimeline::clearSchedule() {
   _cycleEndedCount = 0;
   _runCycleEnd = false;
   _keptForCycle.clear();
+  ++_changes;
 }
 
 int GameTimeline::floor(float value) const {
@@ -285,19 +306,41 @@ void GameTimeline::playNextFrame() {
   ++_currentFrame;
   _totalFramesTime += _frameTime;
 
-  // Added during the walk: first runs in the next frame.
+  // Added during the walk: first runs in the next frame. The fall step and
+  // the landing look count their own changes; the reset and the level-end
+  // look change nothing in a frame without explosions.
   const std::size_t count = _eachFrameAction.size();
-  for (std::size_t i = 0; i < count; ++i) run(*_eachFrameAction[i]);
+  {
+    // Cleared however the walk ends: an action may throw.
+    struct EachFrame {
+      bool& flag;
+      explicit EachFrame(bool& f) : flag(f) { flag = true; }
+      ~EachFrame() { flag = false; }
+    } walk(_inEachFrame);
+    for (std::size_t i = 0; i < count; ++i) {
+      IGameTimelineAction& action = *_eachFrameAction[i];
+      if (_destroyed || (action.isView() && headless())) continue;
+      action.execute();
+      if (&action == _fallAction || &action == _cleanAction) continue;
+      if (explodeActionsExecuted != 0 ||
+          (&action != _quietUnlessExploded[0] && &action != _quietUnlessExploded[1]))
+        ++_changes;
+    }
+  }
   explodeActionsExecuted = 0;
 
-  if (_cyclyEndCounter == 0 && _runCycleEnd && cycleEndController != nullptr &&
-      cycleEndController->cycleEnd(ICycleEndController::CASCADE_END)) {
+  if (_cyclyEndCounter != 0 || !_runCycleEnd || cycleEndController == nullptr) return;
+  ++_changes;
+  const bool ended = cycleEndController->cycleEnd(ICycleEndController::CASCADE_END);
+  ++_changes;
+  if (ended) {
     _runCycleEnd = false;
     ++_cycleEndedCount;
     _keptForCycle.clear();
     if (ed != nullptr) {
       graphics::M3GameEvent event("CASCADE_COMPLETE");
       ed->dispatchEvent(event);
+      ++_changes;
     }
   }
 }

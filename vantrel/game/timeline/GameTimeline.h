@@ -82,7 +82,10 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   virtual int cycleEndedCount() const { return _cycleEndedCount; }
   virtual int currentFrame() const { return _currentFrame; }
   // Held while a trial move on the board copy runs in its place.
-  void hold(bool held) { _held = held; }
+  void hold(bool held) {
+    _held = held;
+    ++_changes;
+  }
   bool held() const { return _held; }
   // Seconds of (scaled) game time received from the clock.
   virtual float getTime() const { return static_cast<float>(_totalTime); }
@@ -100,6 +103,16 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Filed actions that lock the cycle and have not been played yet.
   int cycleLockCount() const { return _cyclyEndCounter; }
   const ActionList& eachFrameActions() const { return _eachFrameAction; }
+
+  // A count that moves whenever the board may have changed: around every
+  // action run here (the fall step and the landing look of the each-frame
+  // list say so themselves), around the cycle's start and end, and on a
+  // hold. An each-frame look that found nothing to do, made again while
+  // the count stands still, would find nothing again.
+  std::uint64_t changes() const { return _changes; }
+  void boardChanged() { ++_changes; }
+  // In the each-frame list: the one place where a look may rely on changes().
+  bool inEachFrame() const { return _inEachFrame; }
 
   // Injected; the level's context owns them all.
   foundation::events::IEventDispatcher* ed = nullptr;
@@ -164,6 +177,14 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // by when the stones that started the chain are gone.
   static constexpr int MAX_NESTED_ACTIONS = 64;
   int _nestedActions = 0;
+  // See changes(); mutable: run() counts.
+  mutable std::uint64_t _changes = 0;
+  bool _inEachFrame = false;
+  // The each-frame members that report their own changes; the rest may
+  // change the board whenever an explosion went off in the frame.
+  const IGameTimelineAction* _fallAction = nullptr;
+  const IGameTimelineAction* _cleanAction = nullptr;
+  const IGameTimelineAction* _quietUnlessExploded[2] = {nullptr, nullptr};
 };
 
 }  // namespace vantrel::game::timeline

@@ -23,7 +23,10 @@ void FallStonesAction::execute() {
   const bool headless = factory->field->unitTest;
   // The finder's own list, valid until its next call; nothing below asks it
   // again.
-  const AbstractStonePathfinder::StoneList& stones = factory->fallController->findStonesPaths();
+  AbstractStonePathfinder& finder = *factory->fallController;
+  if (timeline->inEachFrame()) finder.changesBeforeStep(timeline->changes());
+  const AbstractStonePathfinder::StoneList& stones = finder.findStonesPaths();
+  if (!stones.empty() || finder.stepWrote()) timeline->boardChanged();
   for (const std::shared_ptr<GameStone>& stone : stones) {
     stone->lockFall = true;
     stone->lockCombination = true;
