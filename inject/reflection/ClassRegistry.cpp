@@ -16,8 +16,10 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 }  // namespace
 
 ClassRegistry& ClassRegistry::instance() {
-  static ClassRegistry registry;
-  return registry;
+  // Never destroyed: the records live for the whole run, and taking a few
+  // hundred of them apart at exit cost more than some levels' set-up.
+  static ClassRegistry* const registry = new ClassRegistry();
+  return *registry;
 }
 
 ClassRegistry::ClassRegistry() { addBuiltins(); }
