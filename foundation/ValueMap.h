@@ -36,8 +36,6 @@ class ValueMap {
   // Inserts or replaces; a replaced key keeps its place.
   void set(std::string key, Value v);
   bool erase(std::string_view key);
-  // Room for n entries without moving them.
-  void reserve(std::size_t n) { _entries.reserve(n); }
   void clear();
   std::vector<std::string> keys() const;
 

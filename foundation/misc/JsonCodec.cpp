@@ -31,7 +31,7 @@ std::string& helper() {
 
 struct TooDeep {};
 
-// Room a container gets with its first element, so that small ones grow
+// Room an array gets with its first element, so that small ones grow
 // without moving.
 constexpr std::size_t kFirstReserve = 4;
 
@@ -236,7 +236,6 @@ class JsonCodec::Reader {
       bool success = true;
       Value value = parseValue(success, depth);
       if (!success) return Value();
-      if (map->empty()) map->reserve(kFirstReserve);
       map->set(std::move(*name), std::move(value));
     }
   }
