@@ -218,14 +218,16 @@ class JsonCodec::Reader {
     auto map = std::make_shared<ValueMap>();
     nextToken(pos);
     for (;;) {
-      switch (lookAhead()) {
+      // One look at the next token; pos moves only past a comma or the close.
+      std::size_t next = pos;
+      switch (nextToken(next)) {
         case TOKEN_NONE:
           return Value();
         case TOKEN_COMMA:
-          nextToken(pos);
+          pos = next;
           continue;
         case TOKEN_CURLY_CLOSE:
-          nextToken(pos);
+          pos = next;
           return Value(map);
         default:
           break;
@@ -245,14 +247,16 @@ class JsonCodec::Reader {
     auto array = std::make_shared<ValueArray>();
     nextToken(pos);
     for (;;) {
-      switch (lookAhead()) {
+      // One look at the next token; pos moves only past a comma or the close.
+      std::size_t next = pos;
+      switch (nextToken(next)) {
         case TOKEN_NONE:
           return Value();
         case TOKEN_COMMA:
-          nextToken(pos);
+          pos = next;
           continue;
         case TOKEN_SQUARED_CLOSE:
-          nextToken(pos);
+          pos = next;
           return Value(array);
         default:
           break;

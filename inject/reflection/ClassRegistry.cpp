@@ -22,7 +22,15 @@ ClassRegistry& ClassRegistry::instance() {
   return *registry;
 }
 
-ClassRegistry::ClassRegistry() { addBuiltins(); }
+ClassRegistry::ClassRegistry() {
+  // Room for every class the libraries register, so that the tables are not
+  // rebuilt again and again during start-up.
+  constexpr std::size_t kExpectedClasses = 512;
+  _byName.reserve(kExpectedClasses);
+  _byType.reserve(kExpectedClasses);
+  _order.reserve(kExpectedClasses);
+  addBuiltins();
+}
 
 void ClassRegistry::addBuiltins() {
   auto builtin = [this](const char* name, std::type_index type) -> ClassRef {
