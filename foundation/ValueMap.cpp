@@ -2,6 +2,10 @@
 
 namespace foundation {
 
+namespace {
+constexpr std::size_t kFirstRoom = 4;
+}  // namespace
+
 ValueMap::ValueMap() = default;
 ValueMap::~ValueMap() = default;
 ValueMap::ValueMap(const ValueMap&) = default;
@@ -38,6 +42,9 @@ void ValueMap::set(std::string key, Value v) {
     *existing = std::move(v);
     return;
   }
+  // Most maps (decoded records, metadata entries) hold a few keys: room for
+  // them at once spares moving the entries at every early growth.
+  if (_entries.empty() && _entries.capacity() == 0) _entries.reserve(kFirstRoom);
   _entries.emplace_back(std::move(key), std::move(v));
   if (!_index.empty()) {
     _index.emplace(_entries.back().first, _entries.size() - 1);

@@ -58,8 +58,9 @@ Injector::Injector()
 Injector::~Injector() = default;
 
 std::shared_ptr<Injector::DescriptionCache>& Injector::INJECTION_POINTS_CACHE() {
-  static std::shared_ptr<DescriptionCache> cache = std::make_shared<DescriptionCache>();
-  return cache;
+  // Never destroyed, like the class records the descriptions point into.
+  static auto* const cache = new std::shared_ptr<DescriptionCache>(std::make_shared<DescriptionCache>());
+  return *cache;
 }
 
 void Injector::purgeInjectionPointsCache() { INJECTION_POINTS_CACHE() = std::make_shared<DescriptionCache>(); }

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 
 #include "foundation/Value.h"
@@ -94,9 +93,15 @@ ContentPack::ContentPack(std::string dir)
 std::optional<std::string> ContentPack::readBundle(const fs::path& path, const std::string& name) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return "is not a file";
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  if (!in && !in.eof()) return "cannot be read";
+  // Read in one go: a character-by-character read cost more than opening
+  // the archive.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return "cannot be read";
+  const std::streamoff size = in.tellg();
+  if (size < 0) return "cannot be read";
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return "cannot be read";
   if (bytes.empty()) return "is empty";
   _manager->decode(foundation::Value(std::move(bytes)), name);
   const auto bundle = vantrel::loader::AssetManager::getAssetByName(name);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <system_error>
 
@@ -29,6 +30,10 @@ std::string& helper() {
 }
 
 struct TooDeep {};
+
+// Room an array gets with its first element, so that small ones grow
+// without moving.
+constexpr std::size_t kFirstReserve = 4;
 
 bool isWhitespace(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 
@@ -213,14 +218,16 @@ class JsonCodec::Reader {
     auto map = std::make_shared<ValueMap>();
     nextToken(pos);
     for (;;) {
-      switch (lookAhead()) {
+      // One look at the next token; pos moves only past a comma or the close.
+      std::size_t next = pos;
+      switch (nextToken(next)) {
         case TOKEN_NONE:
           return Value();
         case TOKEN_COMMA:
-          nextToken(pos);
+          pos = next;
           continue;
         case TOKEN_CURLY_CLOSE:
-          nextToken(pos);
+          pos = next;
           return Value(map);
         default:
           break;
@@ -240,14 +247,16 @@ class JsonCodec::Reader {
     auto array = std::make_shared<ValueArray>();
     nextToken(pos);
     for (;;) {
-      switch (lookAhead()) {
+      // One look at the next token; pos moves only past a comma or the close.
+      std::size_t next = pos;
+      switch (nextToken(next)) {
         case TOKEN_NONE:
           return Value();
         case TOKEN_COMMA:
-          nextToken(pos);
+          pos = next;
           continue;
         case TOKEN_SQUARED_CLOSE:
-          nextToken(pos);
+          pos = next;
           return Value(array);
         default:
           break;
@@ -255,6 +264,7 @@ class JsonCodec::Reader {
       bool success = true;
       Value value = parseValue(success, depth);
       if (!success) return Value();
+      if (array->empty()) array->reserve(kFirstReserve);
       array->push_back(std::move(value));
     }
   }
@@ -323,6 +333,18 @@ class JsonCodec::Reader {
     skipWhitespace(pos);
     if (pos >= _t.size()) return std::nullopt;
     pos = stepChar(pos);  // the opening quote, whatever character it is
+    // Most texts hold no escape: find the closing quote at once.
+    if (pos < _t.size()) {
+      const char* from = _t.data() + pos;
+      const std::size_t left = _t.size() - pos;
+      if (const void* quote = std::memchr(from, '"', left)) {
+        const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(quote) - from);
+        if (!std::memchr(from, '\\', length)) {
+          pos += length + 1;
+          return std::string(from, length);
+        }
+      }
+    }
     std::string& buffer = helper();
     bool escaped = false;
     std::size_t runStart = pos;

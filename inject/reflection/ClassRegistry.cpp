@@ -16,11 +16,21 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 }  // namespace
 
 ClassRegistry& ClassRegistry::instance() {
-  static ClassRegistry registry;
-  return registry;
+  // Never destroyed: the records live for the whole run, and taking a few
+  // hundred of them apart at exit cost more than some levels' set-up.
+  static ClassRegistry* const registry = new ClassRegistry();
+  return *registry;
 }
 
-ClassRegistry::ClassRegistry() { addBuiltins(); }
+ClassRegistry::ClassRegistry() {
+  // Room for every class the libraries register, so that the tables are not
+  // rebuilt again and again during start-up.
+  constexpr std::size_t kExpectedClasses = 512;
+  _byName.reserve(kExpectedClasses);
+  _byType.reserve(kExpectedClasses);
+  _order.reserve(kExpectedClasses);
+  addBuiltins();
+}
 
 void ClassRegistry::addBuiltins() {
   auto builtin = [this](const char* name, std::type_index type) -> ClassRef {

@@ -1,5 +1,7 @@
 #include "inject/reflection/CustomMetaHelper.h"
 
+#include <unordered_map>
+
 #include "inject/errors/InjectorError.h"
 #include "inject/reflection/ClassRegistry.h"
 
@@ -14,35 +16,56 @@ void appendAll(foundation::Value& to, const foundation::Value& from) {
 }  // namespace
 
 std::optional<ClassDescription> CustomMetaHelper::describe(ClassRef type) {
-  if (!type) return std::nullopt;
-  ClassRegistry::instance().verify(type);
-  std::optional<ClassDescription> ancestors;
-  if (ClassRef super = type->superclass()) ancestors = describe(super);
-
-  const std::string* text = type->metadata();
-  if (!text) {
-    if (!ancestors) return std::nullopt;
-    ClassDescription out = describeMapTemplate();
-    out.name = type->name();
-    appendAll(out.vars, ancestors->vars);
-    appendAll(out.methods, ancestors->methods);
-    return out;
-  }
-
-  // Decoded once by the check above; only read here.
-  const foundation::Value& meta = type->decodedMetadata();
-  if (!meta.isMap()) throw errors::InjectorError("The injection metadata of " + type->name() + " is not a JSON object");
+  const ClassDescription* shared = describeShared(type);
+  if (!shared) return std::nullopt;
+  // Containers of its own, so that the caller cannot change the kept one.
   ClassDescription out = describeMapTemplate();
-  out.name = type->name();
-  out.ctor = foundation::Value::array();
-  appendAll(out.ctor, meta["ctor"]);
-  appendAll(out.vars, meta["vars"]);
-  appendAll(out.methods, meta["methods"]);
-  if (ancestors) {
-    appendAll(out.vars, ancestors->vars);
-    appendAll(out.methods, ancestors->methods);
+  out.name = shared->name;
+  if (shared->ctor.isArray()) {
+    out.ctor = foundation::Value::array();
+    appendAll(out.ctor, shared->ctor);
   }
+  appendAll(out.vars, shared->vars);
+  appendAll(out.methods, shared->methods);
   return out;
+}
+
+const ClassDescription* CustomMetaHelper::describeShared(ClassRef type) {
+  if (!type) return nullptr;
+  // Never destroyed, like the class records it describes.
+  static auto* const kept = new std::unordered_map<ClassRef, std::optional<ClassDescription>>();
+  if (auto it = kept->find(type); it != kept->end()) return it->second ? &*it->second : nullptr;
+
+  // A record that fails its check is described by no one (and kept by no one).
+  ClassRegistry::instance().verify(type);
+  const ClassDescription* ancestors = nullptr;
+  if (ClassRef super = type->superclass()) ancestors = describeShared(super);
+
+  std::optional<ClassDescription> out;
+  const std::string* text = type->metadata();
+  if (text) {
+    // Decoded once by the check above; only read here.
+    const foundation::Value& meta = type->decodedMetadata();
+    if (!meta.isMap())
+      throw errors::InjectorError("The injection metadata of " + type->name() + " is not a JSON object");
+    out = describeMapTemplate();
+    out->ctor = foundation::Value::array();
+    appendAll(out->ctor, meta["ctor"]);
+    appendAll(out->vars, meta["vars"]);
+    appendAll(out->methods, meta["methods"]);
+  } else if (ancestors) {
+    out = describeMapTemplate();
+  }
+  if (out) {
+    out->name = type->name();
+    if (ancestors) {
+      appendAll(out->vars, ancestors->vars);
+      appendAll(out->methods, ancestors->methods);
+    }
+  }
+  auto& slot = (*kept)[type];
+  slot = std::move(out);
+  return slot ? &*slot : nullptr;
 }
 
 ClassDescription CustomMetaHelper::describeMapTemplate() { return ClassDescription{}; }

@@ -63,8 +63,9 @@ DescribeTypeRTTIReflector::DescribeTypeRTTIReflector() {
 DescribeTypeRTTIReflector::~DescribeTypeRTTIReflector() = default;
 
 std::unordered_map<std::string, std::shared_ptr<TypeDescription>>& DescribeTypeRTTIReflector::describeCache() {
-  static std::unordered_map<std::string, std::shared_ptr<TypeDescription>> cache;
-  return cache;
+  // Never destroyed, like the class records the descriptions point into.
+  static auto* const cache = new std::unordered_map<std::string, std::shared_ptr<TypeDescription>>();
+  return *cache;
 }
 
 std::map<std::string, bool>& DescribeTypeRTTIReflector::whitelist() {
@@ -126,17 +127,16 @@ std::shared_ptr<TypeDescription> DescribeTypeRTTIReflector::describeInjections(C
   auto hit = cache.find(type->name());
   if (hit != cache.end()) return hit->second;
 
-  std::optional<ClassDescription> merged = CustomMetaHelper::describe(type);
-  if (!merged) {
-    merged = CustomMetaHelper::describeMapTemplate();
-    merged->name = type->name();
-  }
+  static const ClassDescription none = CustomMetaHelper::describeMapTemplate();
+  const ClassDescription* shared = CustomMetaHelper::describeShared(type);
+  const ClassDescription& merged = shared ? *shared : none;
+  const std::string& name = type->name();
   auto description = std::make_shared<TypeDescription>(false);
-  addCtorInjectionPoint(*description, merged->ctor, merged->name);
-  addFieldInjectionPoints(*description, type, merged->vars);
-  addMethodInjectionPoints(*description, type, merged->methods, merged->name);
-  addPostConstructMethodPoints(*description, type, merged->methods, merged->name);
-  addPreDestroyMethodPoints(*description, type, merged->methods, merged->name);
+  addCtorInjectionPoint(*description, merged.ctor, name);
+  addFieldInjectionPoints(*description, type, merged.vars);
+  addMethodInjectionPoints(*description, type, merged.methods, name);
+  addPostConstructMethodPoints(*description, type, merged.methods, name);
+  addPreDestroyMethodPoints(*description, type, merged.methods, name);
   cache[type->name()] = description;
   return description;
 }

@@ -137,6 +137,37 @@ INJECT_EXTERNAL_CLASS(BadMethodArity, "md.BadMethodArity", nullptr,
     .ctor<>()
     .method("twoArgs", &Broken::twoArgs);
 
+// A family asked for in any order: the leaves extend a class without text
+// of its own.
+class Root : public foundation::Object {
+ public:
+  std::shared_ptr<Plain> r;
+};
+class Middle : public Root {};
+class LeafA : public Middle {
+ public:
+  std::shared_ptr<Plain> la;
+};
+class LeafB : public Middle {
+ public:
+  std::shared_ptr<Plain> lb;
+};
+class OverBroken : public BadField {};
+INJECT_EXTERNAL_CLASS(Root, "md.Root", nullptr,
+                      R"({"vars":[{"name":"r","metadata":[{"name":"I","value":[]}],"type":"md.Plain"}]})")
+    .ctor<>()
+    .field("r", &Root::r);
+INJECT_EXTERNAL_CLASS(Middle, "md.Middle", "md.Root", nullptr).ctor<>();
+INJECT_EXTERNAL_CLASS(LeafA, "md.LeafA", "md.Middle",
+                      R"({"vars":[{"name":"la","metadata":[{"name":"I","value":[]}],"type":"md.Plain"}]})")
+    .ctor<>()
+    .field("la", &LeafA::la);
+INJECT_EXTERNAL_CLASS(LeafB, "md.LeafB", "md.Middle",
+                      R"({"vars":[{"name":"lb","metadata":[{"name":"I","value":[]}],"type":"md.Plain"}]})")
+    .ctor<>()
+    .field("lb", &LeafB::lb);
+INJECT_EXTERNAL_CLASS(OverBroken, "md.OverBroken", "md.BadField", nullptr).ctor<>();
+
 }  // namespace md
 
 namespace {
@@ -220,6 +251,36 @@ TEST(TypeDescriptions, MergedDescriptionKeepsTheJsonEntries) {
   EXPECT_EQ(merged->vars[3]["name"].asString(), "ig");
   EXPECT_EQ(merged->methods.size(), 5u);
   EXPECT_FALSE(inject::reflection::CustomMetaHelper::describe(classOf<md::Plain>()));
+}
+
+TEST(TypeDescriptions, AncestorsMergedForOneClassServeTheOthersAlike) {
+  using inject::reflection::CustomMetaHelper;
+  using Chain = std::vector<std::string>;
+  // A leaf first: its ancestors are merged on the way and kept.
+  EXPECT_EQ(describeChain(*describe(classOf<md::LeafA>())), (Chain{"field la md.Plain|", "field r md.Plain|"}));
+  const auto* middle = CustomMetaHelper::describeShared(classOf<md::Middle>());
+  ASSERT_TRUE(middle);
+  EXPECT_EQ(middle, CustomMetaHelper::describeShared(classOf<md::Middle>()));
+  // Asked for afterwards, the base, a sibling and the root describe as if alone.
+  EXPECT_EQ(describeChain(*describe(classOf<md::Middle>())), (Chain{"field r md.Plain|"}));
+  EXPECT_EQ(describeChain(*describe(classOf<md::LeafB>())), (Chain{"field lb md.Plain|", "field r md.Plain|"}));
+  EXPECT_EQ(describeChain(*describe(classOf<md::Root>())), (Chain{"field r md.Plain|"}));
+
+  // A merged copy is the caller's own: changing it leaves the kept one as it was.
+  auto copy = CustomMetaHelper::describe(classOf<md::LeafB>());
+  ASSERT_TRUE(copy);
+  copy->vars.push(Value("extra"));
+  copy->methods.push(Value("extra"));
+  EXPECT_EQ(CustomMetaHelper::describe(classOf<md::LeafB>())->vars.size(), 2u);
+  EXPECT_EQ(CustomMetaHelper::describeShared(classOf<md::LeafB>())->methods.size(), 0u);
+}
+
+TEST(Registration, AClassOverARefusedBaseIsRefusedEveryTimeItIsAsked) {
+  // The class's own record is sound; its base's is not, and nothing is kept.
+  EXPECT_NO_THROW(ClassRegistry::instance().verify(classOf<md::OverBroken>()));
+  for (int ask = 0; ask < 2; ++ask)
+    EXPECT_EQ(errorText([] { describe(classOf<md::OverBroken>()); }),
+              "Class md.BadField does not provide the field \"missing\" named in its injection metadata");
 }
 
 TEST(Registration, MetadataThatDoesNotMatchTheRecordIsRefusedWithItsReason) {
