@@ -3,6 +3,7 @@
 // services (see field/FieldFixture.h), with balance entries built in code.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mvc/framework/api/IInjector.h"
@@ -34,6 +35,14 @@ inline EntryPtr entry(const StoneType* type, double percent = 10, const StoneEff
   e->effect = effect;
   e->onStart = true;
   return e;
+}
+
+// A special arrow's nested balance with these stone entries.
+inline std::shared_ptr<vantrel::dataSourcesObjs::BalanceDataSource> arrowOf(std::vector<EntryPtr> stones) {
+  auto arrow = std::make_shared<vantrel::dataSourcesObjs::BalanceDataSource>();
+  arrow->stones = std::make_shared<vantrel::dataSourcesObjs::BalanceStonesDataSource>();
+  arrow->stones->children = std::move(stones);
+  return arrow;
 }
 
 // The title's generator, which also keeps 2x2 blocks of one kind apart.

@@ -341,20 +341,14 @@ TEST(StoneGenerator, SpecialArrowEntriesWithoutALevelAreSkipped) {
   GenLevel level;
   level.draw({"...", "..."});
   level.add(entry(StoneType::RED));
-  auto arrow = std::make_shared<vantrel::dataSourcesObjs::BalanceDataSource>();
-  arrow->stones = std::make_shared<vantrel::dataSourcesObjs::BalanceStonesDataSource>();
   auto blue = entry(StoneType::BLUE, 50);
   blue->level = 0;
   auto bomb = entry(StoneType::YELLOW, 10, StoneEffect::BOMB);
   bomb->level = 0;
-  arrow->stones->children = {blue, entry(StoneType::GREEN, 50), bomb};
-  level.balance->specialArrows["arrow_2_0"] = arrow;
-  auto lonely = std::make_shared<vantrel::dataSourcesObjs::BalanceDataSource>();
-  lonely->stones = std::make_shared<vantrel::dataSourcesObjs::BalanceStonesDataSource>();
+  level.balance->specialArrows["arrow_2_0"] = arrowOf({blue, entry(StoneType::GREEN, 50), bomb});
   auto dead = entry(StoneType::BLUE);
   dead->level = 0;
-  lonely->stones->children = {dead};
-  level.balance->specialArrows["arrow_0_0"] = lonely;
+  level.balance->specialArrows["arrow_0_0"] = arrowOf({dead});
   const std::size_t logged = foundation::MemoryLog::instance().lines().size();
   StoneGenerator& generator = level.start();
 
