@@ -58,7 +58,8 @@ void Explosion::clear() {
 
 ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spawnStone,
                                      foundation::Value data, std::optional<std::string> subType) {
-  auto child = foundation::memory::makeRecycled<Explosion>(std::move(stone), effect, std::move(spawnStone), std::move(data));
+  auto child =
+      foundation::memory::makeRecycled<Explosion>(std::move(stone), effect, std::move(spawnStone), std::move(data));
   child->_subType = std::move(subType);
   // A cleared node takes children again rather than losing them.
   if (!_explosions) _explosions.emplace(ChildLists::take());
