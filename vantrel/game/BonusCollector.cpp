@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/game/Combination.h"
@@ -78,7 +79,7 @@ void BonusCollector::updateExplosion(Explosion& explosion, Combination& combinat
   GameStone* place = getStoneForBonus(*combination.stones());
   if (place == nullptr) return;
 
-  auto created = std::make_shared<GameStone>(place->stoneType(), place->posX(), place->posY());
+  auto created = foundation::memory::makeRecycled<GameStone>(place->stoneType(), place->posX(), place->posY());
   created->effect(bonus);
   explosion.createdBonus(created);
   explosion.isBonus(true);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/Combination.h"
@@ -55,6 +57,9 @@ INJECT_CLASS(Exploder, "com.tramlo.vantrel.game.Exploder", nullptr,
 
 namespace {
 
+struct RootListTag;
+using RootLists = foundation::memory::SpareVectors<ExplosionPtr, RootListTag>;
+
 GameStonePtr shared(GameStone* stone) { return stone ? stone->sharedFromThis<GameStone>() : nullptr; }
 
 const std::string& noType() {
@@ -76,7 +81,7 @@ void Exploder::updateExplosion(Explosion& explosion, const Combination& combinat
 }
 
 Exploder::ExplosionList Exploder::createExplosions(const CombinationList& combinations) {
-  ExplosionList roots;
+  ExplosionList roots = RootLists::take();
   roots.reserve(combinations.size());
   for (const auto& combination : combinations) {
     ExplosionPtr root = explodeCombination(*combination);
@@ -90,7 +95,7 @@ Exploder::ExplosionList Exploder::createExplosions(const CombinationList& combin
 
 Exploder::ExplosionPtr Exploder::explodeCombination(Combination& combination) {
   GameStone* central = combination.stone();
-  auto root = std::make_shared<Explosion>(shared(central), combination.effect());
+  auto root = foundation::memory::makeRecycled<Explosion>(shared(central), combination.effect());
   if (!central->isDestroyed()) {
     updateExplosion(*root, combination);
     root->addDelaySec(combination.explosionDelay);
@@ -105,7 +110,7 @@ Exploder::ExplosionPtr Exploder::explodeCombination(Combination& combination) {
   if (const Combination::StoneList* stones = combination.stones()) {
     for (GameStone* stone : *stones) {
       if (stone == central || stone->isDestroyed()) continue;
-      auto child = std::make_shared<Explosion>(shared(stone), combination.getEffectStone(stone));
+      auto child = foundation::memory::makeRecycled<Explosion>(shared(stone), combination.getEffectStone(stone));
       updateExplosion(*child, combination);
       child->parentExplosion = root;
       child->startEffect = combination.getStartEffectStone(stone);
@@ -117,7 +122,9 @@ Exploder::ExplosionPtr Exploder::explodeCombination(Combination& combination) {
 }
 
 void Exploder::explodeCombinations(const CombinationList& combinations) {
-  createExplodeActionsRecurcive(createExplosions(combinations), 0);
+  ExplosionList roots = createExplosions(combinations);
+  createExplodeActionsRecurcive(roots, 0);
+  RootLists::give(roots);
 }
 
 float Exploder::createExplodeActionsRecurcive(const ExplosionList& explosions, float parentDelay) {
@@ -133,19 +140,19 @@ float Exploder::createExplodeActionsRecurcive(const ExplosionList& explosions, f
     addActionToTimeline(action, start);
     const bool lockFall = explosion->effect()->lockFall || (explosion->startEffect && explosion->startEffect->lockFall);
     if (lockFall) {
-      addActionToTimeline(std::make_shared<timeline::actions::FallStonesSetLockAction>(true), 0);
-      addActionToTimeline(std::make_shared<timeline::actions::FallStonesSetLockAction>(false), subtree);
+      addActionToTimeline(foundation::memory::makeRecycled<timeline::actions::FallStonesSetLockAction>(true), 0);
+      addActionToTimeline(foundation::memory::makeRecycled<timeline::actions::FallStonesSetLockAction>(false), subtree);
     }
   }
   return latest;
 }
 
 Exploder::ExplosionPtr Exploder::createExplosion(GameStonePtr stone, const ExplosionEffect* effect) {
-  return std::make_shared<Explosion>(std::move(stone), effect);
+  return foundation::memory::makeRecycled<Explosion>(std::move(stone), effect);
 }
 
 std::shared_ptr<timeline::actions::ExplodeAction> Exploder::createExplodeAction(ExplosionPtr explosion) {
-  return std::make_shared<timeline::actions::ExplodeAction>(std::move(explosion));
+  return foundation::memory::makeRecycled<timeline::actions::ExplodeAction>(std::move(explosion));
 }
 
 void Exploder::addActionToTimeline(std::shared_ptr<timeline::IGameTimelineAction> action, float delay) {

@@ -4,9 +4,12 @@
 
 #include "foundation/NumberText.h"
 #include "foundation/errors/IllegalOperationError.h"
+#include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/PrepareEffectData.h"
+#include "vantrel/game/Score.h"
 #include "vantrel/game/StartEffect.h"
 #include "vantrel/game/StoneType.h"
 
@@ -15,11 +18,16 @@ namespace vantrel::game {
 Explosion::Explosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spawnStone, foundation::Value data)
     : _effect(effect ? effect : ExplosionEffect::NONE),
       _stone(std::move(stone)),
-      _explosions(std::in_place),
+      _explosions(std::in_place, ChildLists::take()),
+      _scores(ScoreLists::take()),
       _spawnStone(std::move(spawnStone)),
       _data(std::move(data)) {}
 
-Explosion::~Explosion() = default;
+Explosion::~Explosion() {
+  // Every stone of every move makes a node: the lists are kept for the next.
+  if (_explosions) ChildLists::give(*_explosions);
+  ScoreLists::give(_scores);
+}
 
 void Explosion::clear() {
   _stone = nullptr;
@@ -27,6 +35,7 @@ void Explosion::clear() {
   startEffect = nullptr;
   _flyEffects.clear();
   _isBonus = false;
+  if (_explosions) ChildLists::give(*_explosions);
   _explosions.reset();
   _scores.clear();
   _delay = 0;
@@ -49,10 +58,11 @@ void Explosion::clear() {
 
 ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spawnStone,
                                      foundation::Value data, std::optional<std::string> subType) {
-  auto child = std::make_shared<Explosion>(std::move(stone), effect, std::move(spawnStone), std::move(data));
+  auto child =
+      foundation::memory::makeRecycled<Explosion>(std::move(stone), effect, std::move(spawnStone), std::move(data));
   child->_subType = std::move(subType);
   // A cleared node takes children again rather than losing them.
-  if (!_explosions) _explosions.emplace();
+  if (!_explosions) _explosions.emplace(ChildLists::take());
   _explosions->push_back(child);
   return child;
 }
@@ -105,7 +115,7 @@ int Explosion::posY() const {
 }
 
 void Explosion::pushExplosion(ExplosionPtr child) {
-  if (!_explosions) _explosions.emplace();
+  if (!_explosions) _explosions.emplace(ChildLists::take());
   _explosions->push_back(std::move(child));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/memory/SpareVectors.h"
 #include "foundation/Value.h"
 
 namespace vantrel::graphics {
@@ -137,6 +138,10 @@ class Explosion : public foundation::Object {
   const ConcreteEffect* cellExplosion = nullptr;
 
  private:
+  struct ChildListTag;
+  using ChildLists = foundation::memory::SpareVectors<ExplosionPtr, ChildListTag>;
+  using ScoreLists = foundation::memory::SpareVectors<std::shared_ptr<Score>>;
+
   const ExplosionEffect* _effect;
   std::vector<std::shared_ptr<graphics::FlyToPanelData>> _flyEffects;
   StonePtr _stone;

@@ -123,6 +123,8 @@ class LevelCompleteController : public foundation::Object,
   virtual std::string getRequirementSubtype(const requirements::LevelRequirement& requirement);
   // Null for a goal type without a checker.
   virtual requirements::IRequirementChecker* findChecker(std::string_view type) const;
+  // The board the goal tests of isStoneGoal read.
+  GameField* field() const { return _field; }
   // A goal of that type (and of that subtype or stone, when one is given).
   virtual bool hasRequirment(const std::string& requirementType,
                              const std::optional<std::string>& subType = std::nullopt);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/game/ConcreteEffect.h"
@@ -26,7 +27,9 @@ namespace vantrel::game {
 
 namespace {
 
-ScoreController::ScorePtr make(std::int32_t value, const ScoreType* type) { return std::make_shared<Score>(value, type); }
+ScoreController::ScorePtr make(std::int32_t value, const ScoreType* type) {
+  return foundation::memory::makeRecycled<Score>(value, type);
+}
 
 bool present(const std::optional<std::string>& text) { return text && !text->empty(); }
 

@@ -1,5 +1,6 @@
 // A warm trial move (align, play, restore) allocates little: the copy's
-// cells and stones are reused and its timeline's lists are pooled.
+// cells and stones are reused, its timeline's lists are pooled and what
+// the explosions make per stone is recycled.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,9 +38,11 @@ TEST(TrialAllocation, AWarmTrialMoveOnAPlainBoardAllocatesLittle) {
   if (moves.size() > 4) moves.resize(4);
   const long perTrial = allocationsPerTrial(level, moves);
   RecordProperty("allocationsPerTrial", static_cast<int>(perTrial));
-  // Was 107; what remains is the explosions themselves (explosions, explode
-  // actions, the empty stones left behind, the matches found).
-  EXPECT_LE(perTrial, 60);
+  // Was 107, then 54; the explosions, their actions and lists, the empty
+  // stones left behind and the stones' rules are recycled now. What remains
+  // is the move's own bookkeeping: counters met for the first time, the
+  // matches found, the cascade's end.
+  EXPECT_LE(perTrial, 8);
 }
 
 }  // namespace

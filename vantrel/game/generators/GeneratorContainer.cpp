@@ -8,6 +8,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/events/Event.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -151,7 +152,7 @@ void GeneratorContainer::climbUpdatePeriodCounter(int x, int y) {
 }
 
 GeneratorContainer::StonePtr GeneratorContainer::createEmpty(int x, int y) {
-  auto stone = std::make_shared<GameStone>(StoneType::EMPTY, x, y, StoneEffect::NONE);
+  auto stone = foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, x, y, StoneEffect::NONE);
   stone->afterRemove = true;
   return stone;
 }

@@ -1,12 +1,13 @@
 #include "vantrel/game/stones/ChestStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/stonesComponents/ChestData.h"
 #include "vantrel/game/stonesComponents/ChestDataItem.h"
 
 namespace vantrel::game::stones {
 
-StoneInfoPtr ChestStoneInfo::construct() { return std::make_shared<ChestStoneInfo>(); }
+StoneInfoPtr ChestStoneInfo::construct() { return foundation::memory::makeRecycled<ChestStoneInfo>(); }
 
 bool ChestStoneInfo::isMovable() const { return false; }
 

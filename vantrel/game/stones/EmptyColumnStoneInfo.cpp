@@ -1,10 +1,11 @@
 #include "vantrel/game/stones/EmptyColumnStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 
 namespace vantrel::game::stones {
 
-StoneInfoPtr EmptyColumnStoneInfo::construct() { return std::make_shared<EmptyColumnStoneInfo>(); }
+StoneInfoPtr EmptyColumnStoneInfo::construct() { return foundation::memory::makeRecycled<EmptyColumnStoneInfo>(); }
 
 int EmptyColumnStoneInfo::getLevel() const { return 0; }
 

@@ -1,8 +1,10 @@
 #include "vantrel/game/stones/EmptyNetStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
+
 namespace vantrel::game::stones {
 
-StoneInfoPtr EmptyNetStoneInfo::construct() { return std::make_shared<EmptyNetStoneInfo>(); }
+StoneInfoPtr EmptyNetStoneInfo::construct() { return foundation::memory::makeRecycled<EmptyNetStoneInfo>(); }
 
 bool EmptyNetStoneInfo::isMovable() const { return false; }
 

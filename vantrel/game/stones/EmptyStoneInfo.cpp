@@ -1,8 +1,10 @@
 #include "vantrel/game/stones/EmptyStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
+
 namespace vantrel::game::stones {
 
-StoneInfoPtr EmptyStoneInfo::construct() { return std::make_shared<EmptyStoneInfo>(); }
+StoneInfoPtr EmptyStoneInfo::construct() { return foundation::memory::makeRecycled<EmptyStoneInfo>(); }
 
 int EmptyStoneInfo::getLevel() const { return 0; }
 

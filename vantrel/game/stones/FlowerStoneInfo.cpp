@@ -1,11 +1,12 @@
 #include "vantrel/game/stones/FlowerStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
 
 namespace vantrel::game::stones {
 
-StoneInfoPtr FlowerStoneInfo::construct() { return std::make_shared<FlowerStoneInfo>(); }
+StoneInfoPtr FlowerStoneInfo::construct() { return foundation::memory::makeRecycled<FlowerStoneInfo>(); }
 
 void FlowerStoneInfo::updateLevel() {
   if (_effect == StoneEffect::FLOWER_1) {

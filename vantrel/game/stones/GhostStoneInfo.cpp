@@ -1,10 +1,11 @@
 #include "vantrel/game/stones/GhostStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 
 namespace vantrel::game::stones {
 
-StoneInfoPtr GhostStoneInfo::construct() { return std::make_shared<GhostStoneInfo>(); }
+StoneInfoPtr GhostStoneInfo::construct() { return foundation::memory::makeRecycled<GhostStoneInfo>(); }
 
 bool GhostStoneInfo::isIndestructible() const { return _stone->getLevel() > 1; }
 

@@ -1,8 +1,10 @@
 #include "vantrel/game/stones/HornStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
+
 namespace vantrel::game::stones {
 
-StoneInfoPtr HornStoneInfo::construct() { return std::make_shared<HornStoneInfo>(); }
+StoneInfoPtr HornStoneInfo::construct() { return foundation::memory::makeRecycled<HornStoneInfo>(); }
 
 bool HornStoneInfo::isMovable() const { return false; }
 

@@ -1,10 +1,11 @@
 #include "vantrel/game/stones/LockStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 
 namespace vantrel::game::stones {
 
-StoneInfoPtr LockStoneInfo::construct() { return std::make_shared<LockStoneInfo>(); }
+StoneInfoPtr LockStoneInfo::construct() { return foundation::memory::makeRecycled<LockStoneInfo>(); }
 
 bool LockStoneInfo::isIndestructible() const { return _stone->level() >= 1 && _stone->amberLevel == 0; }
 

@@ -1,11 +1,12 @@
 #include "vantrel/game/stones/MilkStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
 
 namespace vantrel::game::stones {
 
-StoneInfoPtr MilkStoneInfo::construct() { return std::make_shared<MilkStoneInfo>(); }
+StoneInfoPtr MilkStoneInfo::construct() { return foundation::memory::makeRecycled<MilkStoneInfo>(); }
 
 void MilkStoneInfo::updateLevel() {
   if (_effect == StoneEffect::MILK_2) {

@@ -1,11 +1,12 @@
 #include "vantrel/game/stones/MotionStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/ICellLookup.h"
 
 namespace vantrel::game::stones {
 
-StoneInfoPtr MotionStoneInfo::construct() { return std::make_shared<MotionStoneInfo>(); }
+StoneInfoPtr MotionStoneInfo::construct() { return foundation::memory::makeRecycled<MotionStoneInfo>(); }
 
 bool MotionStoneInfo::isIndestructible() const { return !finished; }
 

@@ -1,8 +1,10 @@
 #include "vantrel/game/stones/PlateStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
+
 namespace vantrel::game::stones {
 
-StoneInfoPtr PlateStoneInfo::construct() { return std::make_shared<PlateStoneInfo>(); }
+StoneInfoPtr PlateStoneInfo::construct() { return foundation::memory::makeRecycled<PlateStoneInfo>(); }
 
 bool PlateStoneInfo::isMovable() const { return false; }
 

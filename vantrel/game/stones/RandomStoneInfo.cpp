@@ -1,7 +1,9 @@
 #include "vantrel/game/stones/RandomStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
+
 namespace vantrel::game::stones {
 
-StoneInfoPtr RandomStoneInfo::construct() { return std::make_shared<RandomStoneInfo>(); }
+StoneInfoPtr RandomStoneInfo::construct() { return foundation::memory::makeRecycled<RandomStoneInfo>(); }
 
 }  // namespace vantrel::game::stones

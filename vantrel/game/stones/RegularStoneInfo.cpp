@@ -1,5 +1,6 @@
 #include "vantrel/game/stones/RegularStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
@@ -7,7 +8,7 @@
 
 namespace vantrel::game::stones {
 
-StoneInfoPtr RegularStoneInfo::construct() { return std::make_shared<RegularStoneInfo>(); }
+StoneInfoPtr RegularStoneInfo::construct() { return foundation::memory::makeRecycled<RegularStoneInfo>(); }
 
 void RegularStoneInfo::setEffect(const StoneEffect* effect) {
   StoneInfo::setEffect(effect);

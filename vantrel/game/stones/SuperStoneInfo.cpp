@@ -1,11 +1,12 @@
 #include "vantrel/game/stones/SuperStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 
 namespace vantrel::game::stones {
 
-StoneInfoPtr SuperStoneInfo::construct() { return std::make_shared<SuperStoneInfo>(); }
+StoneInfoPtr SuperStoneInfo::construct() { return foundation::memory::makeRecycled<SuperStoneInfo>(); }
 
 const StoneType* SuperStoneInfo::relativeStoneType() const { return StoneType::SUPER; }
 

@@ -1,11 +1,12 @@
 #include "vantrel/game/stones/SwipeStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 
 namespace vantrel::game::stones {
 
-StoneInfoPtr SwipeStoneInfo::construct() { return std::make_shared<SwipeStoneInfo>(); }
+StoneInfoPtr SwipeStoneInfo::construct() { return foundation::memory::makeRecycled<SwipeStoneInfo>(); }
 
 const StoneType* SwipeStoneInfo::relativeStoneType() const { return StoneType::SWIPE; }
 

@@ -1,8 +1,10 @@
 #include "vantrel/game/stones/SwirlStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
+
 namespace vantrel::game::stones {
 
-StoneInfoPtr SwirlStoneInfo::construct() { return std::make_shared<SwirlStoneInfo>(); }
+StoneInfoPtr SwirlStoneInfo::construct() { return foundation::memory::makeRecycled<SwirlStoneInfo>(); }
 
 bool SwirlStoneInfo::isBarrier() const { return true; }
 

@@ -1,11 +1,12 @@
 #include "vantrel/game/stones/TrigerStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/stonesComponents/PlatformTriggerData.h"
 
 namespace vantrel::game::stones {
 
-StoneInfoPtr TrigerStoneInfo::construct() { return std::make_shared<TrigerStoneInfo>(); }
+StoneInfoPtr TrigerStoneInfo::construct() { return foundation::memory::makeRecycled<TrigerStoneInfo>(); }
 
 bool TrigerStoneInfo::isDestroyed() const {
   // Without trigger data the trigger is never spent (bad level data must not crash).

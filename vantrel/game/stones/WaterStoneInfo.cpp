@@ -1,8 +1,10 @@
 #include "vantrel/game/stones/WaterStoneInfo.h"
 
+#include "foundation/memory/Recycler.h"
+
 namespace vantrel::game::stones {
 
-StoneInfoPtr WaterStoneInfo::construct() { return std::make_shared<WaterStoneInfo>(); }
+StoneInfoPtr WaterStoneInfo::construct() { return foundation::memory::makeRecycled<WaterStoneInfo>(); }
 
 bool WaterStoneInfo::isMovable() const { return false; }
 

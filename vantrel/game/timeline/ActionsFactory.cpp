@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 
 #include "foundation/events/IEventDispatcher.h"
@@ -270,7 +271,7 @@ ActionsFactory::ActionsFactory() = default;
 ActionsFactory::~ActionsFactory() = default;
 
 std::shared_ptr<actions::ExplodeAction> ActionsFactory::createExplodeAction(std::shared_ptr<Explosion> explosion) {
-  return init(std::make_shared<actions::ExplodeAction>(std::move(explosion)));
+  return init(foundation::memory::makeRecycled<actions::ExplodeAction>(std::move(explosion)));
 }
 
 std::shared_ptr<actions::FallStonesAction> ActionsFactory::createFallStonesAction() {

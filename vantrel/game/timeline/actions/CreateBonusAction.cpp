@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/CreateBonusAction.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -21,7 +22,7 @@ void CreateBonusAction::added() {
   const GameStone& stone = *_explosion->stone();
   _cell = factory->fieldTable->getCell(stone.posX(), stone.posY());
   if (_cell) _cell->lockFall = true;
-  factory->timeline->addAction(std::make_shared<view::CombineStoneAction>(_explosion), 0);
+  factory->timeline->addAction(foundation::memory::makeRecycled<view::CombineStoneAction>(_explosion), 0);
 }
 
 void CreateBonusAction::execute() {
@@ -42,8 +43,8 @@ void CreateBonusAction::execute() {
   bonus->lockCombination = true;
   factory->field->manualStoneInsert(x, y, bonus, false);
   GameTimeline& timeline = *factory->timeline;
-  timeline.addAction(std::make_shared<UnlockCreatedBonusAction>(bonus), UNLOCK_DELAY);
-  timeline.addAction(std::make_shared<view::CreateStoneWrapper>(bonus), 0);
+  timeline.addAction(foundation::memory::makeRecycled<UnlockCreatedBonusAction>(bonus), UNLOCK_DELAY);
+  timeline.addAction(foundation::memory::makeRecycled<view::CreateStoneWrapper>(bonus), 0);
 }
 
 }  // namespace vantrel::game::timeline::actions

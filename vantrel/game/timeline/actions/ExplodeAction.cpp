@@ -1,5 +1,7 @@
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 
+#include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/BarrierExploder.h"
 #include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/Exploder.h"
@@ -48,8 +50,17 @@
 
 namespace vantrel::game::timeline::actions {
 
-ExplodeAction::ExplodeAction(std::shared_ptr<Explosion> explosion) : _explosion(std::move(explosion)) {}
-ExplodeAction::~ExplodeAction() = default;
+using foundation::memory::makeRecycled;
+
+namespace {
+struct AncestorListTag;
+using AncestorLists = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, AncestorListTag>;
+}  // namespace
+
+ExplodeAction::ExplodeAction(std::shared_ptr<Explosion> explosion)
+    : _explosion(std::move(explosion)), _ancestors(AncestorLists::take()) {}
+
+ExplodeAction::~ExplodeAction() { AncestorLists::give(_ancestors); }
 
 void ExplodeAction::initComplete() {
   graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
@@ -71,12 +82,12 @@ void ExplodeAction::added() {
   GameStone& stone = *explosion.stone();
   if (stone.isDelayedExplosion()) return;
   GameTimeline& timeline = *factory->timeline;
-  if (explosion.createdBonus()) timeline.addAction(std::make_shared<CreateBonusAction>(_explosion), explosion.delay());
+  if (explosion.createdBonus()) timeline.addAction(makeRecycled<CreateBonusAction>(_explosion), explosion.delay());
   stone.lockFall = true;
   if (GameCell* cell = factory->fieldTable->getCell(stone.posX(), stone.posY())) cell->lockFall = true;
   stone.lockCombination = true;
   const StartEffect* start = explosion.startEffect;
-  if (start) timeline.addAction(std::make_shared<view::ShowStoneStartEffectAction>(_explosion), 0);
+  if (start) timeline.addAction(makeRecycled<view::ShowStoneStartEffectAction>(_explosion), 0);
   // The start boosters keep the fall locked until their own drop ends.
   if (start != StartEffect::SPAWN_START_BOOSTER && start != StartEffect::SQUARE_START_BOOSTER &&
       factory->modeController)
@@ -102,14 +113,14 @@ void ExplodeAction::execute() {
       stone = current.get();
     }
   }
-  if (!explosion.effect()->witoutCell) timeline.addAction(std::make_shared<ExplodeCellAction>(_explosion), 0);
+  if (!explosion.effect()->witoutCell) timeline.addAction(makeRecycled<ExplodeCellAction>(_explosion), 0);
   if (!explodeStone(*stone, effect)) {
     stone->lockCombination = stone->isDestroyed();
     stone->lockFall = false;
-    timeline.addAction(std::make_shared<view::ShowFlyToPanelAction>(explosion.flyEffects()), 0);
+    timeline.addAction(makeRecycled<view::ShowFlyToPanelAction>(explosion.flyEffects()), 0);
   }
   if (!explosion.scores().empty()) {
-    timeline.addAction(std::make_shared<view::ShowExplosionScoreAction>(_explosion), 0);
+    timeline.addAction(makeRecycled<view::ShowExplosionScoreAction>(_explosion), 0);
     factory->scoreController->sinhroniseScores();
   }
 }
@@ -129,7 +140,7 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   const bool root = explosion.parentExplosion.expired();
   if (stone.mirrorCopy) {
     if (effect == StoneEffect::KEY || effect == StoneEffect::ENERGY)
-      timeline.addAction(std::make_shared<TweenExplodeStartAction>(_explosion), 0);
+      timeline.addAction(makeRecycled<TweenExplodeStartAction>(_explosion), 0);
     factory->exploder->explodeStone(_explosion, root);
     return false;
   }
@@ -140,9 +151,9 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   // A netted (or otherwise covered) bonus only loses its cover.
   if (stone.notBlocked()) {
     if (effect == StoneEffect::SQUARE || BonusProcessor::getSquareEffect(effect)) {
-      timeline.addAction(std::make_shared<SquareExplodeStartAction>(_explosion), 0);
+      timeline.addAction(makeRecycled<SquareExplodeStartAction>(_explosion), 0);
     } else if (effect == StoneEffect::KEY || effect == StoneEffect::ENERGY) {
-      timeline.addAction(std::make_shared<TweenExplodeStartAction>(_explosion), 0);
+      timeline.addAction(makeRecycled<TweenExplodeStartAction>(_explosion), 0);
     } else if (effect != StoneEffect::NONE && effect != nullptr) {
       if (auto children = factory->bonusProcessor->explodeProcess(_explosion)) {
         graphics::EffectsConfiguration* effects = factory->effectsConfiguration.get();
@@ -172,15 +183,15 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   factory->flowerController->update(explosion);
   factory->generator->updateCollectPeriod(&stone);
 
-  timeline.addAction(std::make_shared<view::ShowStoneExploisionAction>(_explosion), 0);
+  timeline.addAction(makeRecycled<view::ShowStoneExploisionAction>(_explosion), 0);
   stone.mirrorSpawn = false;
   stone.destroyBlockers = false;
   // A blocker with levels left is released at once; a destroyed stone leaves
   // after its kind's delay.
   const float unlockDelay = stone.getLevel() != 0 ? 0.0f : stone.stoneType()->unlockFallDelay;
-  timeline.addAction(std::make_shared<UnlockFallAction>(stone.sharedFromThis<GameStone>()), unlockDelay);
+  timeline.addAction(makeRecycled<UnlockFallAction>(stone.sharedFromThis<GameStone>()), unlockDelay);
   const bool bossLevel = factory->bossFightController->isBossLevel() || factory->bossAIController->isBossLevel();
-  if (bossLevel) timeline.addAction(std::make_shared<BossDamageAction>(_explosion), 0);
+  if (bossLevel) timeline.addAction(makeRecycled<BossDamageAction>(_explosion), 0);
   return true;
 }
 

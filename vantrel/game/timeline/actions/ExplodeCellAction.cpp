@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/configurations/IGameConstants.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Exploder.h"
@@ -42,7 +43,7 @@ void ExplodeCellAction::execute() {
   const ConcreteEffect* effect = cell->explode();
   explosion.cellExplosion = effect;
   if (effect) {
-    factory->timeline->addAction(std::make_shared<view::ExplodeCellsViewAction>(_explosion), 0);
+    factory->timeline->addAction(foundation::memory::makeRecycled<view::ExplodeCellsViewAction>(_explosion), 0);
     addConcreteEffectToCounter(*cell, effect);
     factory->inkController->updateInkElementsCount(false);
     if (effect == ConcreteEffect::ICE_DESTROYED && factory->posterController)

@@ -252,6 +252,8 @@ void HintsManager::analizeNextCombination() {
 }
 
 void HintsManager::updateCheckers(CombinationData& data) {
+  // The classification reads the level's goals, which no check changes.
+  GoalPriorityUtils::Walk walk(*_goalUtils);
   int total = _goalUtils->getStonesPriority(data.explodedStones);
   _usedIndexes.clear();
   for (const auto& produced : data.combinations) {

@@ -32,6 +32,23 @@ selector::cells::ALL_REAL_CELLS& realCells() {
 
 }  // namespace
 
+GoalPriorityUtils::Walk::Walk(GoalPriorityUtils& owner) : _owner(owner) {
+  if (_owner._walks++ > 0 || _owner._completeController == nullptr) return;
+  _owner._goalStates.clear();
+  for (const auto& requirement : _owner._requirements) {
+    GoalState state;
+    if (requirement) {
+      state.complete = _owner._completeController->isRequirementComplete(*requirement);
+      state.checker = _owner._completeController->findChecker(requirement->getType());
+    }
+    _owner._goalStates.push_back(state);
+  }
+}
+
+GoalPriorityUtils::Walk::~Walk() {
+  if (--_owner._walks == 0) _owner._goalStates.clear();
+}
+
 GoalPriorityUtils::GoalPriorityUtils() = default;
 
 GoalPriorityUtils::GoalPriorityUtils(GameField* field, GameField* cloneField,
@@ -53,6 +70,7 @@ void GoalPriorityUtils::updateGoal() {
   _goalCells.clear();
   _specialDrop.clear();
   if (_cloneField == nullptr || _cloneField->table() == nullptr) return;
+  Walk walk(*this);
   _cloneField->table()->selectCells(&realCells(), selector::SelectType::ACTIVE_FIELD, nullptr, _cells);
   for (GameCell* cell : _cells) {
     GameStone* stone = cell->getStone().get();
@@ -72,6 +90,7 @@ void GoalPriorityUtils::updateGoal() {
 }
 
 int GoalPriorityUtils::getStonesPriority(const StoneList& stones) {
+  Walk walk(*this);
   int sum = 0;
   for (const auto& stone : stones) sum += stonePriority(stone.get());
   return sum;
@@ -153,17 +172,34 @@ int GoalPriorityUtils::specialDrop(GameStone* stone) {
 
 bool GoalPriorityUtils::checkGoal(GameStone* stone) {
   if (stone == nullptr || _completeController == nullptr) return false;
-  for (const auto& requirement : _requirements)
-    if (requirement && _completeController->isStoneGoal(*requirement, *stone, true)) return true;
+  for (std::size_t i = 0; i < _requirements.size(); ++i)
+    if (_requirements[i] && stoneGoal(i, *stone)) return true;
   return false;
+}
+
+bool GoalPriorityUtils::stoneGoal(std::size_t index, GameStone& stone) {
+  requirements::LevelRequirement& requirement = *_requirements[index];
+  if (_walks == 0 || index >= _goalStates.size()) return _completeController->isStoneGoal(requirement, stone, true);
+  // LevelCompleteController::isStoneGoal with the walk's states.
+  const GoalState& state = _goalStates[index];
+  GameField* board = _completeController->field();
+  if (board == nullptr || state.complete || state.checker == nullptr) return false;
+  return state.checker->isStoneGoal(requirement, *board, stone, true);
+}
+
+bool GoalPriorityUtils::requirementComplete(std::size_t index) {
+  if (_walks == 0 || index >= _goalStates.size())
+    return _completeController->isRequirementComplete(*_requirements[index]);
+  return _goalStates[index].complete;
 }
 
 bool GoalPriorityUtils::checkGoalSpecialDrop(GameStone* stone) {
   if (checkGoal(stone)) return true;
-  for (const auto& requirement : _requirements) {
+  for (std::size_t i = 0; i < _requirements.size(); ++i) {
+    const auto& requirement = _requirements[i];
     if (!requirement || requirement->getType() != "stone") continue;
     if (!requirement->getStone() || *requirement->getStone() != StoneType::MOTION->name()) continue;
-    if (_completeController->isRequirementComplete(*requirement)) continue;
+    if (requirementComplete(i)) continue;
     if (stone->effect() == StoneEffect::ENERGY) return true;
   }
   return false;

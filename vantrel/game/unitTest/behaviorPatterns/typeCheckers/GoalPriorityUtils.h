@@ -71,14 +71,38 @@ class GoalPriorityUtils {
   const std::unordered_map<GameCell*, GameStone*>& goalCells() const { return _goalCells; }
   const CellMarks& specialDropMarks() const { return _specialDrop; }
 
+  // While a walk over many stones runs, nothing changes the level's
+  // counters: the goal tests look each goal's completion and checker up
+  // once per walk rather than once per stone. Walks nest; the outermost
+  // takes the states.
+  class Walk {
+   public:
+    explicit Walk(GoalPriorityUtils& owner);
+    ~Walk();
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+   private:
+    GoalPriorityUtils& _owner;
+  };
+
  private:
   GameField* _field = nullptr;
   GameField* _cloneField = nullptr;
   LevelCompleteController* _completeController = nullptr;
   std::unordered_map<GameCell*, GameStone*> _goalCells;
   CellMarks _specialDrop;
+  struct GoalState {
+    requirements::IRequirementChecker* checker = nullptr;
+    bool complete = false;
+  };
+  bool stoneGoal(std::size_t index, GameStone& stone);
+  bool requirementComplete(std::size_t index);
+
   std::vector<GameCell*> _cells;
   RequirementList _requirements;
+  std::vector<GoalState> _goalStates;
+  int _walks = 0;
   LevelCounter* _counter = nullptr;
   requirements::IRequirementChecker* _bonusBonusChecker = nullptr;
   BonusCollector* _bonusCollector = nullptr;

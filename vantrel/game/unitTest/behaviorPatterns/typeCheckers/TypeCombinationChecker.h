@@ -82,6 +82,12 @@ class TypeCombinationChecker : public foundation::Object {
   GoalPriorityUtils* _goalUtils = nullptr;
   bool _prioritySelect = false;
   generators::RandomGenerator* _random = nullptr;
+
+ private:
+  // anyAround's visited places: a place holds the stamp of the call that
+  // last looked at it, so the squares of neighbouring stones are read once.
+  mutable std::vector<unsigned> _seen;
+  mutable unsigned _stamp = 0;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -1,0 +1,93 @@
+#include "foundation/memory/Recycler.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define M3_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define M3_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define M3_POISON(p, n) ((void)(p), (void)(n))
+#define M3_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace foundation::memory {
+
+namespace {
+
+constexpr std::size_t CLASSES = Recycler::MAX_BLOCK / Recycler::GRAIN;
+
+struct Idle {
+  Idle* next;
+};
+
+// Trivially destructible, so a block dropped while the thread ends (by a
+// thread-local or static object destroyed late) still finds it.
+struct Lists {
+  Idle* heads[CLASSES];
+  std::size_t counts[CLASSES];
+  std::size_t idle;
+  bool closed;
+};
+thread_local Lists lists{};
+
+// Gives the idle blocks back when the thread ends; blocks dropped after
+// that go straight to the heap.
+struct Sweeper {
+  ~Sweeper() {
+    for (std::size_t c = 0; c < CLASSES; ++c) {
+      const std::size_t bytes = (c + 1) * Recycler::GRAIN;
+      while (Idle* block = lists.heads[c]) {
+        M3_UNPOISON(block, bytes);
+        lists.heads[c] = block->next;
+        ::operator delete(block, bytes);
+      }
+      lists.counts[c] = 0;
+    }
+    lists.idle = 0;
+    lists.closed = true;
+  }
+};
+thread_local Sweeper sweeper;
+
+std::size_t classOf(std::size_t bytes) { return (bytes + Recycler::GRAIN - 1) / Recycler::GRAIN - 1; }
+
+}  // namespace
+
+void* Recycler::take(std::size_t bytes) {
+  if (bytes == 0 || bytes > MAX_BLOCK) return ::operator new(bytes);
+  const std::size_t c = classOf(bytes);
+  const std::size_t size = (c + 1) * GRAIN;
+  if (Idle* block = lists.heads[c]) {
+    M3_UNPOISON(block, size);
+    lists.heads[c] = block->next;
+    --lists.counts[c];
+    --lists.idle;
+    return block;
+  }
+  // The first block of a thread arms its sweeper.
+  (void)&sweeper;
+  return ::operator new(size);
+}
+
+void Recycler::give(void* block, std::size_t bytes) noexcept {
+  if (block == nullptr) return;
+  if (bytes == 0 || bytes > MAX_BLOCK) {
+    ::operator delete(block);
+    return;
+  }
+  const std::size_t c = classOf(bytes);
+  const std::size_t size = (c + 1) * GRAIN;
+  if (lists.closed || lists.counts[c] >= MAX_IDLE) {
+    ::operator delete(block, size);
+    return;
+  }
+  auto* idle = static_cast<Idle*>(block);
+  idle->next = lists.heads[c];
+  lists.heads[c] = idle;
+  ++lists.counts[c];
+  ++lists.idle;
+  M3_POISON(block, size);
+}
+
+std::size_t Recycler::idleBlocks() noexcept { return lists.idle; }
+
+}  // namespace foundation::memory

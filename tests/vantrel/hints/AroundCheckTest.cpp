@@ -1,0 +1,97 @@
+// The horn and inkwell checkers look for their stone within the 5 x 5
+// square around any exploded stone, on the copy's board as it is now.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "display/animation/Juggler.h"
+#include "display/tween/Tween.h"
+#include "pollek/support/PlayedLevel.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/unitTest/CloneGameBuilder.h"
+#include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/HornBehavior.h"
+
+namespace hintstest {
+namespace {
+
+using namespace vantrel::game;
+using unitTest::behaviorPatterns::HintsManager;
+using unitTest::behaviorPatterns::typeCheckers::HornBehavior;
+using unitTest::behaviorPatterns::typeCheckers::TypeCombinationChecker;
+
+struct CopyBoard {
+  CopyBoard() : level(playtest::demoLevel(1)) {
+    tween::Tween::destroy();
+    lumen::animation::Juggler::setCurrent(&juggler);
+    game = std::make_unique<playtest::PlayedLevel>(*level, 1, 7);
+    hints = game->injector->getInstance<HintsManager>().get();
+    hints->stopAnalyzeCombinations();
+    game->settle();
+    for (const auto& checker : hints->checkers())
+      if (auto* found = dynamic_cast<HornBehavior*>(checker.get())) horn = found;
+    copy = hints->getCloneGameBulder()->getField();
+  }
+  ~CopyBoard() {
+    game.reset();
+    tween::Tween::destroy();
+    lumen::animation::Juggler::setCurrent(nullptr);
+  }
+  void hornAt(int x, int y) {
+    for (int cx = 0; cx < copy->width(); ++cx)
+      for (int cy = 0; cy < copy->height(); ++cy)
+        if (const auto& stone = copy->getStone(cx, cy); stone && stone->stoneType() == StoneType::HORN)
+          stone->stoneType(StoneType::RED);
+    copy->getStone(x, y)->stoneType(StoneType::HORN);
+  }
+  bool around(const std::vector<std::pair<int, int>>& places) {
+    TypeCombinationChecker::StoneList stones;
+    for (const auto& [x, y] : places) stones.push_back(copy->getStone(x, y));
+    auto none = std::make_shared<Combination>(stones.front().get(), nullptr, nullptr, nullptr);
+    return horn->check(*none, stones);
+  }
+  lumen::animation::Juggler juggler;
+  std::shared_ptr<vantrel::DataSources> level;
+  std::unique_ptr<playtest::PlayedLevel> game;
+  HintsManager* hints = nullptr;
+  HornBehavior* horn = nullptr;
+  GameField* copy = nullptr;
+};
+
+TEST(AroundCheck, FindsTheStoneWithinTwoPlacesOfAnyExplodedStone) {
+  CopyBoard board;
+  ASSERT_NE(board.horn, nullptr);
+  ASSERT_NE(board.copy, nullptr);
+  ASSERT_GE(board.copy->width(), 7);
+  struct Case {
+    std::pair<int, int> horn;
+    std::vector<std::pair<int, int>> exploded;
+    bool found;
+  };
+  // Each case reads the board after the last one changed it.
+  const std::vector<Case> cases{
+      {{3, 3}, {{5, 5}}, true},
+      {{3, 3}, {{6, 3}}, false},
+      {{3, 3}, {{0, 0}, {6, 6}, {0, 6}}, false},
+      {{3, 3}, {{0, 0}, {1, 1}}, true},
+      // Overlapping squares: the second stone's square holds the horn.
+      {{3, 3}, {{3, 0}, {3, 1}}, true},
+      {{0, 6}, {{5, 5}}, false},
+      {{0, 6}, {{2, 4}, {5, 5}}, true},
+      {{0, 6}, {{0, 3}}, false},
+  };
+  for (const Case& c : cases) {
+    board.hornAt(c.horn.first, c.horn.second);
+    EXPECT_EQ(board.around(c.exploded), c.found)
+        << "horn " << c.horn.first << "," << c.horn.second << ", first stone " << c.exploded.front().first << ","
+        << c.exploded.front().second;
+  }
+}
+
+}  // namespace
+}  // namespace hintstest
