@@ -1019,6 +1019,21 @@ std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone
   return _made.back();
 }
 
+std::shared_ptr<Combination> CombinationFinder::takeCombination(GameStone* stone, const Direction* direction,
+                                                                SideList* horizontal, SideList* vertical,
+                                                                SideList* diagonal) {
+  for (; _recycled < _made.size(); ++_recycled) {
+    std::shared_ptr<Combination>& old = _made[_recycled];
+    if (old.use_count() == 1) {
+      old->resetTaking(stone, direction, horizontal, vertical, diagonal);
+      return _made[_recycled++];
+    }
+  }
+  _made.push_back(std::make_shared<Combination>(stone, direction, horizontal, vertical, nullptr, std::nullopt, diagonal));
+  _recycled = _made.size();
+  return _made.back();
+}
+
 bool CombinationFinder::mayFill(const StoneType* type, int x, int y, const Direction* invert) {
   // The equal-type rule lists only stones of the type: count them along
   // each side, as far as two in all.
@@ -1217,11 +1232,11 @@ bool CombinationFinder::searchRead(GameStone* stone, const StoneType* type, int 
 
   concat(hLine, leftHelper, rightHelper);
   concat(vLine, topHelper, bottomHelper);
-  const SideList* h = checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine));
-  const SideList* v = checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine));
+  SideList* h = checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine));
+  SideList* v = checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine));
   if (!h && !v) return false;
   if (!onlySimpleCombinations) {
-    output->push_back(makeCombination(stone, stone->lastMove, h, v));
+    output->push_back(takeCombination(stone, stone->lastMove, h, v));
     return true;
   }
   // Exactly three on one axis; a random pick when both qualify.
@@ -1229,7 +1244,7 @@ bool CombinationFinder::searchRead(GameStone* stone, const StoneType* type, int 
   const SideList& axis = horizontalAxis ? *h : *v;
   slice.assign(axis.begin(), axis.begin() + 2);
   output->push_back(
-      makeCombination(stone, stone->lastMove, horizontalAxis ? &slice : nullptr, horizontalAxis ? nullptr : &slice));
+      takeCombination(stone, stone->lastMove, horizontalAxis ? &slice : nullptr, horizontalAxis ? nullptr : &slice));
   return true;
 }
 
@@ -1267,11 +1282,11 @@ std::shared_ptr<Combination> CombinationFinder::makeSquare(GameStone* stone, int
   if (onlySimpleCombinations) {
     slice.assign(1, horizontal[index]->front());
     slice2.assign(1, vertical[index]->front());
-    return makeCombination(stone, stone->lastMove, &slice, &slice2, nullptr, &diagonalLine);
+    return takeCombination(stone, stone->lastMove, &slice, &slice2, &diagonalLine);
   }
   concat(hLine, leftHelper, rightHelper);
   concat(vLine, topHelper, bottomHelper);
-  return makeCombination(stone, stone->lastMove, &hLine, &vLine, nullptr, &diagonalLine);
+  return takeCombination(stone, stone->lastMove, &hLine, &vLine, &diagonalLine);
 }
 
 std::shared_ptr<Combination> CombinationFinder::findSquare(GameStone* stone, const StoneType* type, int x, int y,

@@ -379,6 +379,9 @@ class CombinationFinder : public foundation::Object {
                    directionRules::IDirectionRule* checkRule);
   std::shared_ptr<Combination> makeSquare(GameStone* stone, int corner, bool onlySimpleCombinations);
   GameStone* standIn(const GameStone& stone);
+  // makeCombination taking the lists' contents (Combination::resetTaking).
+  std::shared_ptr<Combination> takeCombination(GameStone* stone, const Direction* direction, SideList* horizontal,
+                                               SideList* vertical, SideList* diagonal = nullptr);
 
   std::shared_ptr<BonusCollector> _bonusCollector;
   std::shared_ptr<generators::RandomGenerator> _random;
