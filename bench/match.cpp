@@ -322,6 +322,26 @@ void BM_PossibleMoves(benchmark::State& state) {
   state.counters["moves"] = benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
 }
 
+// The same list filled into one kept by the caller: "allocs" is the heap
+// allocations per warm search.
+void BM_PossibleMovesInto(benchmark::State& state) {
+  PooledBoard& b = pooled(state, Fill::NoMatches);
+  std::size_t i = 0;
+  std::size_t listed = 0;
+  CombinationHintFinder::CombinationList moves;
+  b.show(0);
+  b.board.hints->findPossibleCombination(b.board.field.get(), rule(), moves);
+  const long before = allocations.load();
+  for (auto _ : state) {
+    b.show(i++ % POOL);
+    timed(state, [&] { b.board.hints->findPossibleCombination(b.board.field.get(), rule(), moves); });
+    listed += moves.size();
+    benchmark::DoNotOptimize(moves.data());
+  }
+  countAllocations(state, before);
+  state.counters["moves"] = benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
+}
+
 void BM_AnyMoveLeft(benchmark::State& state) {
   PooledBoard& b = pooled(state, Fill::NoMatches);
   std::size_t i = 0;
@@ -497,6 +517,7 @@ BENCHMARK(BM_ReadTypesFloor)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PossibleMoves)->Apply(timedSizesAndColours);
+BENCHMARK(BM_PossibleMovesInto)->Apply(timedSizesAndColours);
 BENCHMARK(BM_AnyMoveLeft)->Apply(timedSizesAndColours);
 BENCHMARK(BM_AnyMoveLeftNone)->Args({9, 5})->ArgNames({"size", "colours"})->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FindAllCold)->Apply(coldWithFill);

@@ -70,15 +70,37 @@ void Combination::assignList(StoneList& target, bool& present, const StoneList* 
   }
 }
 
+void Combination::takeList(StoneList& target, bool& present, StoneList* source) {
+  present = source != nullptr;
+  if (source == nullptr) {
+    target.clear();
+  } else if (source != &target) {
+    target.swap(*source);
+  }
+}
+
 void Combination::reset(GameStone* stone, const Direction* direction, const StoneList* horizontal,
                         const StoneList* vertical, const ExplosionEffect* effect,
                         std::optional<std::string> soundToPlay, const StoneList* diagonal,
                         std::optional<bool> fromBooster) {
-  _stone = stone;
-  _direction = direction;
   assignList(_horizontal, _hasHorizontal, horizontal);
   assignList(_vertical, _hasVertical, vertical);
   assignList(_diagonal, _hasDiagonal, diagonal);
+  resetRest(stone, direction, effect, std::move(soundToPlay), fromBooster);
+}
+
+void Combination::resetTaking(GameStone* stone, const Direction* direction, StoneList* horizontal,
+                              StoneList* vertical, StoneList* diagonal) {
+  takeList(_horizontal, _hasHorizontal, horizontal);
+  takeList(_vertical, _hasVertical, vertical);
+  takeList(_diagonal, _hasDiagonal, diagonal);
+  resetRest(stone, direction, nullptr, std::nullopt, std::nullopt);
+}
+
+void Combination::resetRest(GameStone* stone, const Direction* direction, const ExplosionEffect* effect,
+                            std::optional<std::string> soundToPlay, std::optional<bool> fromBooster) {
+  _stone = stone;
+  _direction = direction;
   _horizontalSize = lengthOf(this->horizontal());
   _verticalSize = lengthOf(this->vertical());
   _diagonalSize = lengthOf(this->diagonal());

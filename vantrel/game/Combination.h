@@ -46,6 +46,11 @@ class Combination : public foundation::Object {
   void reset(GameStone* stone, const Direction* direction, const StoneList* horizontal, const StoneList* vertical,
              const ExplosionEffect* effect = nullptr, std::optional<std::string> soundToPlay = std::nullopt,
              const StoneList* diagonal = nullptr, std::optional<bool> fromBooster = std::nullopt);
+  // reset with no effect, sound or booster, taking the given lists' contents
+  // by a swap instead of copying them: the lists are left holding whatever
+  // this combination's own lists held.
+  void resetTaking(GameStone* stone, const Direction* direction, StoneList* horizontal, StoneList* vertical,
+                   StoneList* diagonal = nullptr);
 
   virtual void setBonus(GameStone* stone, const StoneEffect* bonus);
   virtual void addSpawnedStones(GameStone* stone, std::shared_ptr<GameStone> spawn);
@@ -121,6 +126,10 @@ class Combination : public foundation::Object {
     return m ? &*m : nullptr;
   }
   static void assignList(StoneList& target, bool& present, const StoneList* source);
+  static void takeList(StoneList& target, bool& present, StoneList* source);
+  // What reset does once the axis lists are in place.
+  void resetRest(GameStone* stone, const Direction* direction, const ExplosionEffect* effect,
+                 std::optional<std::string> soundToPlay, std::optional<bool> fromBooster);
 
   GameStone* _stone = nullptr;
   GameStone* _bonusStone = nullptr;

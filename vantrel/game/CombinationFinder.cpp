@@ -1019,6 +1019,21 @@ std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone
   return _made.back();
 }
 
+std::shared_ptr<Combination> CombinationFinder::takeCombination(GameStone* stone, const Direction* direction,
+                                                                SideList* horizontal, SideList* vertical,
+                                                                SideList* diagonal) {
+  for (; _recycled < _made.size(); ++_recycled) {
+    std::shared_ptr<Combination>& old = _made[_recycled];
+    if (old.use_count() == 1) {
+      old->resetTaking(stone, direction, horizontal, vertical, diagonal);
+      return _made[_recycled++];
+    }
+  }
+  _made.push_back(std::make_shared<Combination>(stone, direction, horizontal, vertical, nullptr, std::nullopt, diagonal));
+  _recycled = _made.size();
+  return _made.back();
+}
+
 bool CombinationFinder::mayFill(const StoneType* type, int x, int y, const Direction* invert) {
   // The equal-type rule lists only stones of the type: count them along
   // each side, as far as two in all.
@@ -1054,6 +1069,30 @@ bool CombinationFinder::searchFrom(GameStone* stone, const Place* own, int x, in
   return search(stone, type, x, y, previous, invert, checkRule, output, onlySimpleCombinations);
 }
 
+namespace {
+
+// What a cached equal-type walk does on reaching a place of the whole-area
+// read, one byte per place of the bordered type table (0: not worked out in
+// this scope). Walks only reach places whose type is the walk's, so the
+// place's own type is the one asked about.
+enum : unsigned char { WALK_STOP = 1, WALK_LIST, WALK_PASS, WALK_STAND_IN };
+struct WalkCodes {
+  std::vector<unsigned char> codes;
+  unsigned epoch = 0;
+  const void* table = nullptr;
+};
+WalkCodes walkCodes;
+
+unsigned char walkCode(std::size_t areaIndex, const StoneType* type) {
+  GameStone* stone = grid.areaStones[areaIndex];
+  if (!passesEqualType(*stone, type)) return WALK_STOP;
+  // A null cell passes its stone on without listing it.
+  if (grid.areaCells[areaIndex]->isNull) return WALK_PASS;
+  return stone->isDelayedExplosion() ? WALK_STAND_IN : WALK_LIST;
+}
+
+}  // namespace
+
 bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
                                const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
                                bool onlySimpleCombinations) {
@@ -1061,6 +1100,8 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
   const bool stopped = mode.cached && stopsCachedWalks(previous);
   const int maximum = onlySimpleCombinations ? 2 : 0;
   const StoneType* const* known = knownTypes(mode, type, x, y);
+  if (known && _view.types && !stopped)
+    return searchRead(stone, type, x, y, known, invert, output, onlySimpleCombinations);
   auto fill = [&](const Direction* direction, SideList& side) {
     side.clear();
     // A neighbour of another type ends the walk at once.
@@ -1112,6 +1153,101 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
   return true;
 }
 
+bool CombinationFinder::searchRead(GameStone* stone, const StoneType* type, int x, int y, const StoneType* const* known,
+                                   const Direction* invert, CombinationList* output, bool onlySimpleCombinations) {
+  const StoneType* const* types = _view.types;
+  const int stride = _view.stride;
+  const auto width = static_cast<int>(_view.width);
+  const std::size_t size = static_cast<std::size_t>(stride) * (_view.height + 4);
+  if (walkCodes.epoch != _view.epoch || walkCodes.table != types || walkCodes.codes.size() < size) {
+    walkCodes.codes.assign(std::max(size, walkCodes.codes.size()), 0);
+    walkCodes.epoch = _view.epoch;
+    walkCodes.table = types;
+  }
+  unsigned char* codes = walkCodes.codes.data();
+  GameStone* const* stones = grid.areaStones.data();
+  const std::ptrdiff_t from = known - types;
+  const std::ptrdiff_t area = (x - _view.x0) + static_cast<std::ptrdiff_t>(y - _view.y0) * width;
+  const std::size_t maximum = onlySimpleCombinations ? 2 : 0;
+  // The stones of one walk into `side`; with `first`, only up to the first
+  // listed one.
+  auto walk = [&](int dx, int dy, SideList& side, bool first) {
+    const std::ptrdiff_t step = dx + dy * stride;
+    const std::ptrdiff_t areaStep = dx + dy * width;
+    std::ptrdiff_t at = from;
+    std::ptrdiff_t place = area;
+    for (;;) {
+      at += step;
+      if (types[at] != type) return;
+      place += areaStep;
+      unsigned char code = codes[at];
+      if (!code) code = codes[at] = walkCode(static_cast<std::size_t>(place), type);
+      if (code == WALK_STOP) return;
+      if (code == WALK_PASS) continue;
+      GameStone* found = stones[place];
+      side.push_back(code == WALK_LIST ? found : standIn(*found));
+      if (first || side.size() == maximum) return;
+    }
+  };
+  auto fill = [&](const Direction* direction, SideList& side) {
+    side.clear();
+    if (invert != direction) walk(direction->x(), direction->y(), side, false);
+  };
+  fill(Direction::LEFT, leftHelper);
+  fill(Direction::RIGHT, rightHelper);
+  fill(Direction::TOP, topHelper);
+  fill(Direction::BOTTOM, bottomHelper);
+  if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
+
+  // The first corner whose diagonal walk lists a stone; only that first
+  // stone is used.
+  auto squareCorner = [&] {
+    list.clear();
+    for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
+      if (horizontal[i]->empty() || vertical[i]->empty()) continue;
+      const Direction* direction = Direction::DIAGONAL[i];
+      walk(direction->x(), direction->y(), list, true);
+      if (!list.empty()) return static_cast<int>(i);
+    }
+    return -1;
+  };
+
+  if (!output) {
+    // Only whether there is a match: a line is cheaper to confirm than a
+    // square.
+    concat(hLine, leftHelper, rightHelper);
+    concat(vLine, topHelper, bottomHelper);
+    if (checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine)) ||
+        checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine)))
+      return true;
+    return squareCorner() >= 0;
+  }
+
+  // A square beats a line from the same central stone.
+  const int found = squareCorner();
+  if (found >= 0) {
+    output->push_back(makeSquare(stone, found, onlySimpleCombinations));
+    return true;
+  }
+
+  concat(hLine, leftHelper, rightHelper);
+  concat(vLine, topHelper, bottomHelper);
+  SideList* h = checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine));
+  SideList* v = checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine));
+  if (!h && !v) return false;
+  if (!onlySimpleCombinations) {
+    output->push_back(takeCombination(stone, stone->lastMove, h, v));
+    return true;
+  }
+  // Exactly three on one axis; a random pick when both qualify.
+  const bool horizontalAxis = h && v ? _random->nextDouble() <= 0.5 : h != nullptr;
+  const SideList& axis = horizontalAxis ? *h : *v;
+  slice.assign(axis.begin(), axis.begin() + 2);
+  output->push_back(
+      takeCombination(stone, stone->lastMove, horizontalAxis ? &slice : nullptr, horizontalAxis ? nullptr : &slice));
+  return true;
+}
+
 int CombinationFinder::getSum() {
   return static_cast<int>(leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size());
 }
@@ -1146,11 +1282,11 @@ std::shared_ptr<Combination> CombinationFinder::makeSquare(GameStone* stone, int
   if (onlySimpleCombinations) {
     slice.assign(1, horizontal[index]->front());
     slice2.assign(1, vertical[index]->front());
-    return makeCombination(stone, stone->lastMove, &slice, &slice2, nullptr, &diagonalLine);
+    return takeCombination(stone, stone->lastMove, &slice, &slice2, &diagonalLine);
   }
   concat(hLine, leftHelper, rightHelper);
   concat(vLine, topHelper, bottomHelper);
-  return makeCombination(stone, stone->lastMove, &hLine, &vLine, nullptr, &diagonalLine);
+  return takeCombination(stone, stone->lastMove, &hLine, &vLine, &diagonalLine);
 }
 
 std::shared_ptr<Combination> CombinationFinder::findSquare(GameStone* stone, const StoneType* type, int x, int y,

@@ -343,6 +343,10 @@ class CombinationFinder : public foundation::Object {
   // The search once the stone is known to match.
   bool search(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous, const Direction* invert,
               directionRules::IDirectionRule* checkRule, CombinationList* output, bool onlySimpleCombinations);
+  // search over the whole-area read, for a cached equal-type walk that the
+  // stone itself does not stop; `known` is its place in the type table.
+  bool searchRead(GameStone* stone, const StoneType* type, int x, int y, const StoneType* const* known,
+                  const Direction* invert, CombinationList* output, bool onlySimpleCombinations);
   // False when the sides cannot hold two stones of the type.
   bool mayFill(const StoneType* type, int x, int y, const Direction* invert);
 
@@ -375,6 +379,9 @@ class CombinationFinder : public foundation::Object {
                    directionRules::IDirectionRule* checkRule);
   std::shared_ptr<Combination> makeSquare(GameStone* stone, int corner, bool onlySimpleCombinations);
   GameStone* standIn(const GameStone& stone);
+  // makeCombination taking the lists' contents (Combination::resetTaking).
+  std::shared_ptr<Combination> takeCombination(GameStone* stone, const Direction* direction, SideList* horizontal,
+                                               SideList* vertical, SideList* diagonal = nullptr);
 
   std::shared_ptr<BonusCollector> _bonusCollector;
   std::shared_ptr<generators::RandomGenerator> _random;

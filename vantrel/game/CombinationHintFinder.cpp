@@ -119,13 +119,22 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
 CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombination(GameField* field,
                                                                                       IDirectionRule* checkRule) {
   CombinationList result;
+  // Boards change little from one search to the next: with some room the
+  // returned list is the one allocation.
+  result.reserve(_lastListed + _lastListed / 2 + 8);
+  findPossibleCombination(field, checkRule, result);
+  return result;
+}
+
+void CombinationHintFinder::findPossibleCombination(GameField* field, IDirectionRule* checkRule,
+                                                    CombinationList& result) {
+  // Dropping the caller's earlier moves first lets their combinations be
+  // reused.
+  result.clear();
   _combinationFinder->recycleCombinations();
   CombinationFinder::Scope scope(*_combinationFinder);
   // Every place gets read anyway.
   if (field == _combinationFinder->field()) CombinationFinder::readMoveArea();
-  // Boards change little from one search to the next: with some room the
-  // returned list is the one allocation.
-  result.reserve(_lastListed + _lastListed / 2 + 8);
   selectMovable(field);
   for (GameStone* stone : _stonesSelectCache) {
     if (stone->stoneType() == StoneType::SWIPE)
@@ -134,7 +143,6 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
       findCombinations(field, stone, checkRule, result);
   }
   _lastListed = result.size();
-  return result;
 }
 
 bool CombinationHintFinder::readAhead(int toX) {

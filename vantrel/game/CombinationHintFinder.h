@@ -45,6 +45,9 @@ class CombinationHintFinder : public foundation::Object {
   // Every possible move, stones in the board's selection order and for each
   // the directions TOP, BOTTOM, LEFT, RIGHT. checkRule is the match test.
   virtual CombinationList findPossibleCombination(GameField* field, directionRules::IDirectionRule* checkRule);
+  // The same moves into the caller's list, which is cleared first: a list
+  // kept from one search to the next makes a warm search allocate nothing.
+  void findPossibleCombination(GameField* field, directionRules::IDirectionRule* checkRule, CombinationList& result);
   // The moves of one stone, appended to `result`.
   virtual void findCombinations(GameField* field, GameStone* stone, directionRules::IDirectionRule* checkRule,
                                 CombinationList& result);
