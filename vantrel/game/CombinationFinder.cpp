@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "foundation/matrix/Table.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -103,6 +106,10 @@ struct Grid {
   std::vector<unsigned char> columnRead;
   // findAll's candidate central stones, row by row.
   std::vector<std::uint64_t> candidates;
+  // The board's compact copy, in step for this scope (null when it cannot
+  // serve the area); looked for once per scope.
+  bool compactTried = false;
+  const CompactBoard* compact = nullptr;
   // The move table, on the bordered grid like `types`.
   bool moveReady = false;
   std::vector<unsigned char> bits;
@@ -224,6 +231,8 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   grid.columnRead.assign(grid.columnRead.size(), 0);
   grid.moveReady = false;
   grid.table = nullptr;
+  grid.compactTried = false;
+  grid.compact = nullptr;
   reserveScratch();
   if (!_scopeField) return showGrid();
   grid.field = _scopeField;
@@ -282,6 +291,34 @@ void CombinationFinder::startTypes() {
   _view.readTypes = grid.types.data();
 }
 
+namespace {
+
+// The board's compact copy brought in step with the table, once per scope;
+// null when it cannot serve the area (a table wider than 64 columns, or an
+// area reaching past the table).
+const CompactBoard* compactOf() {
+  if (grid.compactTried) return grid.compact;
+  grid.compactTried = true;
+  grid.compact = nullptr;
+  FieldTable* table = grid.field && grid.width > 0 && grid.height > 0 ? grid.field->table() : nullptr;
+  if (!table) return nullptr;
+  CompactBoard& board = table->compactBoard();
+  if (!board.sync(*table)) return nullptr;
+  if (grid.x0 + grid.width > board.width() || grid.y0 + grid.height > board.height()) return nullptr;
+#ifdef M3_COMPACT_BOARD_CHECK
+  // The test build compares the copy with the plain read at every search.
+  if (const long stale = board.firstStale(*table); stale >= 0) {
+    std::fprintf(stderr, "compact board copy out of step at (%ld, %ld)\n", stale % board.width(),
+                 stale / board.width());
+    std::abort();
+  }
+#endif
+  grid.compact = &board;
+  return grid.compact;
+}
+
+}  // namespace
+
 void CombinationFinder::readWholeArea() {
   if (grid.typesReady) return;
   const int w = grid.width;
@@ -312,6 +349,41 @@ void CombinationFinder::readWholeArea() {
   // each place waiting for its own chain.
   GameCell** cells = grid.areaCells.data();
   GameStone** stones = grid.areaStones.data();
+  if (const CompactBoard* compact = compactOf()) {
+    // Row by row out of the board's own copy: no cell, stone or rules read.
+    const int tw = compact->width();
+    const int ts = compact->stride();
+    const auto bytes = static_cast<std::size_t>(w) * sizeof(void*);
+    for (int y = 0; y < h; ++y) {
+      const int at = x0 + (y0 + y) * tw;
+      std::memcpy(cells + y * w, compact->cells() + at, bytes);
+      std::memcpy(stones + y * w, compact->stones() + at, bytes);
+      std::memcpy(types + y * stride, compact->types() + x0 + (y0 + y) * ts, bytes);
+    }
+    if (!masked) {
+      grid.typesReady = true;
+      _view.types = grid.types.data();
+      return;
+    }
+    const std::uint64_t full = w == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1;
+    for (int y = 0; y < h; ++y) {
+      const StoneType* const* row = types + y * stride;
+      const StoneType* const* below = row + stride;
+      std::uint64_t right = 0;
+      std::uint64_t down = 0;
+      for (int x = 0; x < w; ++x) {
+        const StoneType* type = row[x];
+        right |= static_cast<std::uint64_t>(type && type == row[x + 1]) << x;
+        down |= static_cast<std::uint64_t>(type && type == below[x]) << x;
+      }
+      grid.sameRight[static_cast<std::size_t>(y)] = right;
+      grid.sameBelow[static_cast<std::size_t>(y)] = down;
+      grid.home[static_cast<std::size_t>(y)] = compact->home()[y0 + y] >> x0 & full;
+    }
+    grid.typesReady = true;
+    _view.types = grid.types.data();
+    return;
+  }
   for (int y = 0; y < h; ++y) {
     GameCell** out = cells + y * w;
     if (inside) {
@@ -384,12 +456,27 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   // row by row), into the flat tables like readWholeArea: places are filled
   // from them on first use.
   const std::ptrdiff_t cellStep = grid.tableWidth;
+  const CompactBoard* compact = compactOf();
   for (int x = from; x < to; ++x) {
     if (grid.columnRead[static_cast<std::size_t>(x)]) continue;
     grid.columnRead[static_cast<std::size_t>(x)] = 1;
     GameCell** cells = grid.areaCells.data() + x;
     GameStone** stones = grid.areaStones.data() + x;
     const StoneType** type = types + x;
+    if (compact) {
+      // Out of the board's own copy.
+      const int tw = compact->width();
+      const int ts = compact->stride();
+      GameCell* const* fromCells = compact->cells() + x0 + x + y0 * tw;
+      GameStone* const* fromStones = compact->stones() + x0 + x + y0 * tw;
+      const StoneType* const* fromTypes = compact->types() + x0 + x + y0 * ts;
+      for (int y = 0; y < h; ++y, type += stride) {
+        cells[y * w] = fromCells[y * tw];
+        stones[y * w] = fromStones[y * tw];
+        *type = fromTypes[y * ts];
+      }
+      continue;
+    }
     const GameCellPtr* column = inside ? &table->getItemFast(x0 + x, y0) : nullptr;
     // Cells, then stones, then types: each stage's loads overlap.
     for (int y = 0; y < h; ++y)

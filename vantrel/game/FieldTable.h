@@ -13,6 +13,7 @@
 #include "foundation/matrix/Table.h"
 #include "foundation/misc/sort/ISorter.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/ICellTable.h"
@@ -262,6 +263,15 @@ class FieldTable : public foundation::Object, public ICellTable {
   // Scratch lists of prioritySelector, kept between calls.
   StoneList _scratchStones;
   CellList _scratchCells;
+
+  // --- Compact board copy ---
+ public:
+  // What the whole-board searches read, kept by the cells and stones; bring
+  // it in step with `sync` before reading it.
+  CompactBoard& compactBoard() const { return _compactBoard; }
+
+ private:
+  mutable CompactBoard _compactBoard;
 };
 
 using FieldTablePtr = std::shared_ptr<FieldTable>;
