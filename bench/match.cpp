@@ -33,6 +33,7 @@
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
 #include "vantrel/game/CombinationHintFinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"

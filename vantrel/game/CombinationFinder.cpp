@@ -11,6 +11,7 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -319,6 +320,8 @@ const CompactBoard* compactOf() {
 
 }  // namespace
 
+bool CombinationFinder::readsCopy() { return compactOf() != nullptr; }
+
 void CombinationFinder::readWholeArea() {
   if (grid.typesReady) return;
   const int w = grid.width;
@@ -353,32 +356,36 @@ void CombinationFinder::readWholeArea() {
     // Row by row out of the board's own copy: no cell, stone or rules read.
     const int tw = compact->width();
     const int ts = compact->stride();
-    const auto bytes = static_cast<std::size_t>(w) * sizeof(void*);
-    for (int y = 0; y < h; ++y) {
-      const int at = x0 + (y0 + y) * tw;
-      std::memcpy(cells + y * w, compact->cells() + at, bytes);
-      std::memcpy(stones + y * w, compact->stones() + at, bytes);
-      std::memcpy(types + y * stride, compact->types() + x0 + (y0 + y) * ts, bytes);
+    if (w == tw) {
+      // Whole rows: one block each, the types with their (empty) border
+      // columns.
+      const auto places = static_cast<std::size_t>(w * h);
+      std::memcpy(cells, compact->cells() + y0 * tw, places * sizeof(GameCell*));
+      std::memcpy(stones, compact->stones() + y0 * tw, places * sizeof(GameStone*));
+      std::memcpy(types - 2, compact->types() - 2 + y0 * ts, static_cast<std::size_t>(h * stride) * sizeof(void*));
+    } else {
+      for (int y = 0; y < h; ++y) {
+        const int at = x0 + (y0 + y) * tw;
+        for (int x = 0; x < w; ++x) {
+          cells[x + y * w] = compact->cells()[at + x];
+          stones[x + y * w] = compact->stones()[at + x];
+          types[x + y * stride] = compact->types()[x0 + x + (y0 + y) * ts];
+        }
+      }
     }
     if (!masked) {
       grid.typesReady = true;
       _view.types = grid.types.data();
       return;
     }
+    // The copy's pairs, cut to the area: its last column has no right
+    // neighbour and its last row none below.
     const std::uint64_t full = w == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1;
     for (int y = 0; y < h; ++y) {
-      const StoneType* const* row = types + y * stride;
-      const StoneType* const* below = row + stride;
-      std::uint64_t right = 0;
-      std::uint64_t down = 0;
-      for (int x = 0; x < w; ++x) {
-        const StoneType* type = row[x];
-        right |= static_cast<std::uint64_t>(type && type == row[x + 1]) << x;
-        down |= static_cast<std::uint64_t>(type && type == below[x]) << x;
-      }
-      grid.sameRight[static_cast<std::size_t>(y)] = right;
-      grid.sameBelow[static_cast<std::size_t>(y)] = down;
-      grid.home[static_cast<std::size_t>(y)] = compact->home()[y0 + y] >> x0 & full;
+      const auto row = static_cast<std::size_t>(y0 + y);
+      grid.sameRight[static_cast<std::size_t>(y)] = compact->sameRight()[row] >> x0 & full >> 1;
+      grid.sameBelow[static_cast<std::size_t>(y)] = y + 1 < h ? compact->sameBelow()[row] >> x0 & full : 0;
+      grid.home[static_cast<std::size_t>(y)] = compact->home()[row] >> x0 & full;
     }
     grid.typesReady = true;
     _view.types = grid.types.data();
@@ -758,7 +765,13 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
       }
       if (allHome) {
         const std::size_t places = std::min(count, static_cast<std::size_t>(w) * h);
-        for (unsigned x = 0, i = 0; x < w && first == i; ++x)
+        // Usually the whole stretch agrees: tell that without a dependency
+        // from step to step, and find where it stops only when it does not.
+        bool same = true;
+        for (unsigned x = 0, i = 0; x < w; ++x)
+          for (unsigned y = 0; y < h && i < places; ++y, ++i) same &= given[i].get() == area[x + y * w];
+        if (same) first = places;
+        for (unsigned x = 0, i = 0; !same && x < w && first == i; ++x)
           for (unsigned y = 0; y < h && i < places; ++y, ++i) first += given[i].get() == area[x + y * w] && first == i;
       } else {
         bool more = true;

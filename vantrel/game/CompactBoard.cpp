@@ -26,6 +26,31 @@ void CompactBoard::resize(int width, int height) {
   _stones.assign(size, nullptr);
   _types.assign(static_cast<std::size_t>((width + 4) * (height + 4)), nullptr);
   _home.assign(static_cast<std::size_t>(height), 0);
+  _sameRight.assign(static_cast<std::size_t>(height), 0);
+  _sameBelow.assign(static_cast<std::size_t>(height), 0);
+}
+
+namespace {
+
+void setBit(std::uint64_t& word, int x, bool on) {
+  const std::uint64_t bit = std::uint64_t{1} << x;
+  word = on ? word | bit : word & ~bit;
+}
+
+}  // namespace
+
+void CompactBoard::setType(int x, int y, const StoneType* type) {
+  const int s = stride();
+  const StoneType** t = _types.data() + 2 + 2 * s;
+  const StoneType** at = t + x + y * s;
+  *at = type;
+  // The pairs the place is part of: with its left, right, upper and lower
+  // neighbours (the border is null).
+  const auto row = static_cast<std::size_t>(y);
+  setBit(_sameRight[row], x, type && type == at[1]);
+  if (x > 0) setBit(_sameRight[row], x - 1, at[-1] && at[-1] == type);
+  setBit(_sameBelow[row], x, type && type == at[s]);
+  if (y > 0) setBit(_sameBelow[row - 1], x, at[-s] && at[-s] == type);
 }
 
 void CompactBoard::bind(int index, GameCell* cell) {
@@ -51,7 +76,7 @@ void CompactBoard::readSlot(int index) {
   GameCell* cell = _cells[i];
   GameStone* stone = cell ? cell->getStone().get() : nullptr;
   _stones[i] = stone;
-  _types[static_cast<std::size_t>((x + 2) + (y + 2) * stride())] = stone ? stone->stoneType() : nullptr;
+  setType(x, y, stone ? stone->stoneType() : nullptr);
   const std::uint64_t bit = std::uint64_t{1} << x;
   if (stone && stone->posX() == x && stone->posY() == y)
     _home[static_cast<std::size_t>(y)] |= bit;
@@ -70,6 +95,14 @@ bool CompactBoard::sync(const FieldTable& table) {
   const int size = w * h;
   // Double holders: a kind change reaches only the cell the stone links to.
   const bool afresh = _unlinked != 0;
+  if (!afresh) {
+    // Usually nothing moved: one pass without a branch per cell tells.
+    std::uintptr_t differ = 0;
+    for (int i = 0; i < size; ++i)
+      differ |= reinterpret_cast<std::uintptr_t>(from[i].get()) ^
+                reinterpret_cast<std::uintptr_t>(_cells[static_cast<std::size_t>(i)]);
+    if (differ == 0) return true;
+  }
   bool rebound = false;
   for (int i = 0; i < size; ++i) {
     GameCell* cell = from[i].get();
@@ -97,8 +130,7 @@ void CompactBoard::typeChanged(const GameCell* cell) {
   const auto i = static_cast<std::size_t>(index);
   if (_cells[i] != cell) return;
   const GameStone* stone = _stones[i];
-  _types[static_cast<std::size_t>((index % _width + 2) + (index / _width + 2) * stride())] =
-      stone ? stone->stoneType() : nullptr;
+  setType(index % _width, index / _width, stone ? stone->stoneType() : nullptr);
 }
 
 void CompactBoard::positionChanged(const GameCell* cell) {
@@ -130,6 +162,12 @@ long CompactBoard::firstStale(const FieldTable& table) const {
       const bool home = (_home[static_cast<std::size_t>(y)] >> x & 1) != 0;
       if (plain.cell != _cells[i] || plain.stone != _stones[i] || plain.type != types()[x + y * stride()] ||
           plain.home != home)
+        return static_cast<long>(i);
+      const StoneType* right = x + 1 < _width ? read(table, x + 1, y).type : nullptr;
+      const StoneType* below = y + 1 < _height ? read(table, x, y + 1).type : nullptr;
+      const bool sameRight = (_sameRight[static_cast<std::size_t>(y)] >> x & 1) != 0;
+      const bool sameBelow = (_sameBelow[static_cast<std::size_t>(y)] >> x & 1) != 0;
+      if (sameRight != (plain.type && plain.type == right) || sameBelow != (plain.type && plain.type == below))
         return static_cast<long>(i);
     }
   }

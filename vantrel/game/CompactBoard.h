@@ -52,6 +52,11 @@ class CompactBoard {
   // One word per row, bit x for column x: the stone there says it stands
   // on (x, y).
   const std::uint64_t* home() const { return _home.data(); }
+  // Likewise: the stone there has the same relative type as the one to its
+  // right (sameRight) or below (sameBelow); a place without a stone, and the
+  // table's edge, match nothing.
+  const std::uint64_t* sameRight() const { return _sameRight.data(); }
+  const std::uint64_t* sameBelow() const { return _sameBelow.data(); }
 
   // The hooks of the board's writers. Each ignores a cell that is not the
   // one bound to its slot.
@@ -81,6 +86,7 @@ class CompactBoard {
   void resize(int width, int height);
   void bind(int index, GameCell* cell);
   void readSlot(int index);
+  void setType(int x, int y, const StoneType* type);
   void unbindAll();
 
   int _width = 0;
@@ -89,6 +95,8 @@ class CompactBoard {
   std::vector<GameStone*> _stones;
   std::vector<const StoneType*> _types;
   std::vector<std::uint64_t> _home;
+  std::vector<std::uint64_t> _sameRight;
+  std::vector<std::uint64_t> _sameBelow;
 
   static inline long _unlinked = 0;
 };

@@ -13,7 +13,6 @@
 #include "foundation/matrix/Table.h"
 #include "foundation/misc/sort/ISorter.h"
 #include "inject/reflection/InjectDeclare.h"
-#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/ICellTable.h"
@@ -24,6 +23,7 @@ class FieldCellDataSource;
 
 namespace vantrel::game {
 
+class CompactBoard;
 class StoneEffect;
 class StoneType;
 class StoneCounter;
@@ -268,10 +268,10 @@ class FieldTable : public foundation::Object, public ICellTable {
  public:
   // What the whole-board searches read, kept by the cells and stones; bring
   // it in step with `sync` before reading it.
-  CompactBoard& compactBoard() const { return _compactBoard; }
+  CompactBoard& compactBoard() const { return *_compactBoard; }
 
  private:
-  mutable CompactBoard _compactBoard;
+  std::unique_ptr<CompactBoard> _compactBoard;
 };
 
 using FieldTablePtr = std::shared_ptr<FieldTable>;

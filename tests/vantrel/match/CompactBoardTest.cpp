@@ -3,7 +3,9 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
@@ -11,6 +13,9 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/match/MatchFixture.h"
+#include "vantrel/match/oracle/CombinationFinder.h"
+#include "vantrel/match/oracle/CombinationHintFinder.h"
 
 namespace {
 
@@ -147,6 +152,45 @@ TEST(CompactBoard, ServesTablesUpToSixtyFourColumns) {
   EXPECT_EQ(table.compactBoard().firstStale(table), -1);
   table.resize(65, 2);
   EXPECT_FALSE(table.compactBoard().sync(table));
+}
+
+// Writes in place between searches (kinds, effects, positions, swaps,
+// cells): the searches must keep answering as the plain implementation.
+TEST(CompactBoard, SearchesSeeEveryWriteBetweenThem) {
+  matchtest::Board board({"RGBYRGBY", "GBYRGBYR", "BYRGBYRG", "YRGBYRGB", "RGBYRGBY", "GBYRGBYR", "BYRGBYRG",
+                          "YRGBYRGB"});
+  auto oracle = std::make_shared<matchoracle::CombinationFinder>();
+  oracle->bonusCollector(board.finder->bonusCollector());
+  oracle->random(board.random);
+  oracle->setField(board.field());
+  auto oracleHints = std::make_shared<matchoracle::CombinationHintFinder>();
+  oracleHints->combinationFinder(oracle);
+  const StoneType* const kinds[] = {StoneType::RED, StoneType::GREEN, StoneType::BLUE, StoneType::LOCK};
+  const StoneEffect* const effects[] = {StoneEffect::NONE, StoneEffect::ICE_CREAM, StoneEffect::SUPER,
+                                        StoneEffect::BOMB};
+  std::mt19937 rng(12);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  FieldTable& table = *board.field()->table();
+  for (int round = 0; round < 300; ++round) {
+    const int x = pick(8);
+    const int y = pick(8);
+    GameStone* stone = board.stone(x, y);
+    switch (pick(5)) {
+      case 0: stone->stoneType(kinds[pick(4)]); break;
+      case 1: stone->effect(effects[pick(4)]); break;
+      case 2: table.swapStones(table.getStone(x, y), table.getStone(pick(8), pick(8))); break;
+      case 3: table.cells()->swap(x, y, pick(8), pick(8)); break;
+      default: table.putStone(x, y, std::make_shared<GameStone>(kinds[pick(3)], x, y));
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<std::string> found;
+    std::vector<std::string> expected;
+    for (const auto& c : board.findAll()) found.push_back(matchtest::shape(*c));
+    for (const auto& c : oracle->findAll(board.stones())) expected.push_back(matchtest::shape(*c));
+    ASSERT_EQ(found, expected);
+    ASSERT_EQ(board.anyMove(),
+              oracleHints->hasPossibleCombination(board.field(), directionRules::RULE_EQUAL_TYPE::instance));
+  }
 }
 
 }  // namespace
