@@ -33,6 +33,7 @@
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
 #include "vantrel/game/CombinationHintFinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -498,8 +499,27 @@ void timedSizesAndColours(benchmark::internal::Benchmark* b) {
   b->UseManualTime();
 }
 
+// --- Upkeep of the board's compact copy ---
+// One stone write (a stone swapped into a cell, then a position set), on a
+// cell bound to a board's compact copy (bound:1) and on a free cell
+// (bound:0): the difference is what the copy's hooks cost per write.
+void BM_StoneWrite(benchmark::State& state) {
+  FieldTable table;
+  table.compactBoard().sync(table);
+  GameCellPtr free = std::make_shared<GameCell>(4, 4);
+  GameCell* cell = state.range(0) ? table.getCell(4, 4) : free.get();
+  GameStonePtr spare = std::make_shared<GameStone>(StoneType::RED, 4, 4);
+  cell->putStone(std::make_shared<GameStone>(StoneType::BLUE, 4, 4));
+  for (auto _ : state) {
+    spare = cell->putStone(std::move(spare));
+    cell->getStone()->setPosition(4, 4);
+    benchmark::DoNotOptimize(cell->getStone().get());
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_StoneWrite)->Arg(1)->Arg(0)->ArgName("bound")->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Recolour)->Apply(withFill);
 BENCHMARK(BM_FindAll)->Apply(timedWithFill);
 BENCHMARK(BM_ReadArea)

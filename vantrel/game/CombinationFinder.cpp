@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "foundation/matrix/Table.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -103,6 +107,10 @@ struct Grid {
   std::vector<unsigned char> columnRead;
   // findAll's candidate central stones, row by row.
   std::vector<std::uint64_t> candidates;
+  // The board's compact copy, in step for this scope (null when it cannot
+  // serve the area); looked for once per scope.
+  bool compactTried = false;
+  const CompactBoard* compact = nullptr;
   // The move table, on the bordered grid like `types`.
   bool moveReady = false;
   std::vector<unsigned char> bits;
@@ -224,6 +232,8 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   grid.columnRead.assign(grid.columnRead.size(), 0);
   grid.moveReady = false;
   grid.table = nullptr;
+  grid.compactTried = false;
+  grid.compact = nullptr;
   reserveScratch();
   if (!_scopeField) return showGrid();
   grid.field = _scopeField;
@@ -282,6 +292,36 @@ void CombinationFinder::startTypes() {
   _view.readTypes = grid.types.data();
 }
 
+namespace {
+
+// The board's compact copy brought in step with the table, once per scope;
+// null when it cannot serve the area (a table wider than 64 columns, or an
+// area reaching past the table).
+const CompactBoard* compactOf() {
+  if (grid.compactTried) return grid.compact;
+  grid.compactTried = true;
+  grid.compact = nullptr;
+  FieldTable* table = grid.field && grid.width > 0 && grid.height > 0 ? grid.field->table() : nullptr;
+  if (!table) return nullptr;
+  CompactBoard& board = table->compactBoard();
+  if (!board.sync(*table)) return nullptr;
+  if (grid.x0 + grid.width > board.width() || grid.y0 + grid.height > board.height()) return nullptr;
+#ifdef M3_COMPACT_BOARD_CHECK
+  // The test build compares the copy with the plain read at every search.
+  if (const long stale = board.firstStale(*table); stale >= 0) {
+    std::fprintf(stderr, "compact board copy out of step at (%ld, %ld)\n", stale % board.width(),
+                 stale / board.width());
+    std::abort();
+  }
+#endif
+  grid.compact = &board;
+  return grid.compact;
+}
+
+}  // namespace
+
+bool CombinationFinder::readsCopy() { return compactOf() != nullptr; }
+
 void CombinationFinder::readWholeArea() {
   if (grid.typesReady) return;
   const int w = grid.width;
@@ -312,6 +352,45 @@ void CombinationFinder::readWholeArea() {
   // each place waiting for its own chain.
   GameCell** cells = grid.areaCells.data();
   GameStone** stones = grid.areaStones.data();
+  if (const CompactBoard* compact = compactOf()) {
+    // Row by row out of the board's own copy: no cell, stone or rules read.
+    const int tw = compact->width();
+    const int ts = compact->stride();
+    if (w == tw) {
+      // Whole rows: one block each, the types with their (empty) border
+      // columns.
+      const auto places = static_cast<std::size_t>(w * h);
+      std::memcpy(cells, compact->cells() + y0 * tw, places * sizeof(GameCell*));
+      std::memcpy(stones, compact->stones() + y0 * tw, places * sizeof(GameStone*));
+      std::memcpy(types - 2, compact->types() - 2 + y0 * ts, static_cast<std::size_t>(h * stride) * sizeof(void*));
+    } else {
+      for (int y = 0; y < h; ++y) {
+        const int at = x0 + (y0 + y) * tw;
+        for (int x = 0; x < w; ++x) {
+          cells[x + y * w] = compact->cells()[at + x];
+          stones[x + y * w] = compact->stones()[at + x];
+          types[x + y * stride] = compact->types()[x0 + x + (y0 + y) * ts];
+        }
+      }
+    }
+    if (!masked) {
+      grid.typesReady = true;
+      _view.types = grid.types.data();
+      return;
+    }
+    // The copy's pairs, cut to the area: its last column has no right
+    // neighbour and its last row none below.
+    const std::uint64_t full = w == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1;
+    for (int y = 0; y < h; ++y) {
+      const auto row = static_cast<std::size_t>(y0 + y);
+      grid.sameRight[static_cast<std::size_t>(y)] = compact->sameRight()[row] >> x0 & full >> 1;
+      grid.sameBelow[static_cast<std::size_t>(y)] = y + 1 < h ? compact->sameBelow()[row] >> x0 & full : 0;
+      grid.home[static_cast<std::size_t>(y)] = compact->home()[row] >> x0 & full;
+    }
+    grid.typesReady = true;
+    _view.types = grid.types.data();
+    return;
+  }
   for (int y = 0; y < h; ++y) {
     GameCell** out = cells + y * w;
     if (inside) {
@@ -384,12 +463,27 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   // row by row), into the flat tables like readWholeArea: places are filled
   // from them on first use.
   const std::ptrdiff_t cellStep = grid.tableWidth;
+  const CompactBoard* compact = compactOf();
   for (int x = from; x < to; ++x) {
     if (grid.columnRead[static_cast<std::size_t>(x)]) continue;
     grid.columnRead[static_cast<std::size_t>(x)] = 1;
     GameCell** cells = grid.areaCells.data() + x;
     GameStone** stones = grid.areaStones.data() + x;
     const StoneType** type = types + x;
+    if (compact) {
+      // Out of the board's own copy.
+      const int tw = compact->width();
+      const int ts = compact->stride();
+      GameCell* const* fromCells = compact->cells() + x0 + x + y0 * tw;
+      GameStone* const* fromStones = compact->stones() + x0 + x + y0 * tw;
+      const StoneType* const* fromTypes = compact->types() + x0 + x + y0 * ts;
+      for (int y = 0; y < h; ++y, type += stride) {
+        cells[y * w] = fromCells[y * tw];
+        stones[y * w] = fromStones[y * tw];
+        *type = fromTypes[y * ts];
+      }
+      continue;
+    }
     const GameCellPtr* column = inside ? &table->getItemFast(x0 + x, y0) : nullptr;
     // Cells, then stones, then types: each stage's loads overlap.
     for (int y = 0; y < h; ++y)
@@ -671,7 +765,13 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
       }
       if (allHome) {
         const std::size_t places = std::min(count, static_cast<std::size_t>(w) * h);
-        for (unsigned x = 0, i = 0; x < w && first == i; ++x)
+        // Usually the whole stretch agrees: tell that without a dependency
+        // from step to step, and find where it stops only when it does not.
+        bool same = true;
+        for (unsigned x = 0, i = 0; x < w; ++x)
+          for (unsigned y = 0; y < h && i < places; ++y, ++i) same &= given[i].get() == area[x + y * w];
+        if (same) first = places;
+        for (unsigned x = 0, i = 0; !same && x < w && first == i; ++x)
           for (unsigned y = 0; y < h && i < places; ++y, ++i) first += given[i].get() == area[x + y * w] && first == i;
       } else {
         bool more = true;

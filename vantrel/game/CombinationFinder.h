@@ -183,6 +183,9 @@ class CombinationFinder : public foundation::Object {
   // (areas up to 64 wide), which lets the searches that visit them all use
   // quicker tests. Places are filled from what was read on first use.
   static void readWholeArea();
+  // Inside a scope: whether the reads come out of the board's compact copy
+  // (then a whole-area read costs little more than a few columns).
+  static bool readsCopy();
   // After readWholeArea, for a place (x, y) of the area: whether its sides
   // but the one at `skipX`, `skipY` can give a stone of `type` two
   // equal-type neighbours. -1 when it cannot tell (no whole-area read).

@@ -146,7 +146,8 @@ void CombinationHintFinder::findPossibleCombination(GameField* field, IDirection
 }
 
 bool CombinationHintFinder::readAhead(int toX) {
-  if (_readTo < toX) {
+  // Not reading ahead: everything is read.
+  if (_readTo >= 0 && _readTo < toX) {
     CombinationFinder::readColumns(_readTo, toX);
     _readTo = toX;
   }
@@ -163,13 +164,16 @@ bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionR
     // candidates need them, as the first move is usually found early.
     const CombinationFinder::Area a = CombinationFinder::scopeArea();
     const int stride = a.stride;
-    // Columns are read from the left as the tests reach them, here and in
-    // movesOf.
+    // Out of the board's compact copy the whole area is read at once;
+    // otherwise columns are read from the left as the tests reach them, here
+    // and in movesOf.
+    const bool copied = CombinationFinder::readsCopy();
+    if (copied) CombinationFinder::readWholeArea();
     struct ReadingAhead {
       int& to;
       ReadingAhead(int& readTo, int from) : to(readTo) { to = from; }
       ~ReadingAhead() { to = -1; }
-    } reading(_readTo, a.x0);
+    } reading(_readTo, copied ? -1 : a.x0);
     for (int x = 0; x < a.width; ++x) {
       // The tests of a column look two columns ahead, a run to the right
       // three.

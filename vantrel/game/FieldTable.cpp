@@ -11,6 +11,7 @@
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/StoneCounter.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
@@ -57,7 +58,9 @@ selector::IStoneSelector* FieldTable::BLOCKERS_CELLS_CHECKER() {
   return &checker;
 }
 
-FieldTable::FieldTable() { FieldTable::resize(DEFAULT_WIDHT, DEFAULT_HEIGHT); }
+FieldTable::FieldTable() : _compactBoard(std::make_unique<CompactBoard>()) {
+  FieldTable::resize(DEFAULT_WIDHT, DEFAULT_HEIGHT);
+}
 
 FieldTable::~FieldTable() = default;
 

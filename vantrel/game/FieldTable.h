@@ -23,6 +23,7 @@ class FieldCellDataSource;
 
 namespace vantrel::game {
 
+class CompactBoard;
 class StoneEffect;
 class StoneType;
 class StoneCounter;
@@ -262,6 +263,15 @@ class FieldTable : public foundation::Object, public ICellTable {
   // Scratch lists of prioritySelector, kept between calls.
   StoneList _scratchStones;
   CellList _scratchCells;
+
+  // --- Compact board copy ---
+ public:
+  // What the whole-board searches read, kept by the cells and stones; bring
+  // it in step with `sync` before reading it.
+  CompactBoard& compactBoard() const { return *_compactBoard; }
+
+ private:
+  std::unique_ptr<CompactBoard> _compactBoard;
 };
 
 using FieldTablePtr = std::shared_ptr<FieldTable>;

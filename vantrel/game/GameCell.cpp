@@ -1,6 +1,7 @@
 #include "vantrel/game/GameCell.h"
 
 #include "vantrel/game/CellSnapshot.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameStone.h"
@@ -13,7 +14,10 @@ namespace vantrel::game {
 
 GameCell::GameCell(int x, int y) : _fallDirection(Direction::BOTTOM) { GameCell::setPosition(x, y); }
 
-GameCell::~GameCell() = default;
+GameCell::~GameCell() {
+  if (_compact) _compact->release(this);
+  letGo(_stone.get(), this);
+}
 
 void GameCell::setPosition(int x, int y) {
   _posX = x;
@@ -22,7 +26,35 @@ void GameCell::setPosition(int x, int y) {
 
 std::shared_ptr<GameStone> GameCell::putStone(std::shared_ptr<GameStone> stone) {
   std::swap(_stone, stone);
+  if (_stone != stone) {
+    letGo(stone.get(), this);
+    takeIn(_stone.get());
+    if (_compact) _compact->stoneChanged(this);
+  }
   return stone;
+}
+
+void GameCell::letGo(GameStone* stone, const GameCell* cell) {
+  if (!stone) return;
+  if (stone->_standingIn == cell)
+    stone->_standingIn = nullptr;
+  else
+    --CompactBoard::_unlinked;
+}
+
+void GameCell::takeIn(GameStone* stone) {
+  if (!stone) return;
+  // Still held by the cell it links to: that holder is left unlinked.
+  if (stone->_standingIn) ++CompactBoard::_unlinked;
+  stone->_standingIn = this;
+}
+
+void GameCell::stoneTypeChanged() const {
+  if (_compact) _compact->typeChanged(this);
+}
+
+void GameCell::stonePositionChanged() const {
+  if (_compact) _compact->positionChanged(this);
 }
 
 const ConcreteEffect* GameCell::explode() {
@@ -47,7 +79,9 @@ const ConcreteEffect* GameCell::explode() {
 
 void GameCell::dispose() {
   if (_stone != nullptr) _stone->dispose();
+  letGo(_stone.get(), this);
   _stone = nullptr;
+  if (_compact) _compact->stoneChanged(this);
 }
 
 std::shared_ptr<CellSnapshot> GameCell::snapshotStashPush(const std::string& reasonName) {

@@ -10,6 +10,7 @@ namespace vantrel::game {
 
 class CellColor;
 class CellSnapshot;
+class CompactBoard;
 class ConcreteEffect;
 class Direction;
 class GameStone;
@@ -38,6 +39,9 @@ class GameCell : public foundation::Object {
  public:
   GameCell(int x, int y);
   ~GameCell() override;
+  // A copy would claim the original's stone and board slot.
+  GameCell(const GameCell&) = delete;
+  GameCell& operator=(const GameCell&) = delete;
 
   virtual void setPosition(int x, int y);
   // Returns the stone that stood here before (null allowed both ways).
@@ -131,6 +135,21 @@ class GameCell : public foundation::Object {
   const Direction* _fallDirection;
   // Newest last.
   std::vector<std::shared_ptr<CellSnapshot>> _snapshotsStash;
+
+  // --- Compact board copy (CompactBoard) ---
+ public:
+  // Tells the copy this cell is bound to that its stone's kind, or where the
+  // stone says it stands, changed.
+  void stoneTypeChanged() const;
+  void stonePositionChanged() const;
+
+ private:
+  friend class CompactBoard;
+  // The stone leaves this cell / comes in: its link back to the cell.
+  static void letGo(GameStone* stone, const GameCell* cell);
+  void takeIn(GameStone* stone);
+  CompactBoard* _compact = nullptr;
+  int _compactIndex = -1;
 };
 
 using GameCellPtr = std::shared_ptr<GameCell>;

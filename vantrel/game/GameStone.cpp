@@ -1,6 +1,7 @@
 #include "vantrel/game/GameStone.h"
 
 #include "vantrel/game/Direction.h"
+#include "vantrel/game/GameCell.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/stones/StoneInfoConstructor.h"
@@ -16,7 +17,10 @@ GameStone::~GameStone() = default;
 
 void GameStone::dispose() {}
 
-void GameStone::updateStoneInfo() { _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect); }
+void GameStone::updateStoneInfo() {
+  _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect);
+  if (_standingIn) _standingIn->stoneTypeChanged();
+}
 
 bool GameStone::canMatch() const {
   // An ink element of level 1 still lets the stone match.
@@ -82,6 +86,7 @@ void GameStone::setPosition(int x, int y) {
   lastMove = Direction::getDirection(_posX - x, _posY - y);
   _posX = x;
   _posY = y;
+  if (_standingIn) _standingIn->stonePositionChanged();
 }
 
 bool GameStone::waitForExplosion() const {

@@ -176,6 +176,16 @@ class GameStone : public foundation::Object {
   int _generatorPosX = -1;
   int _generatorPosY = -1;
   stones::StoneInfoPtr _info;
+
+  // --- Compact board copy (CompactBoard) ---
+ public:
+  // The cell this stone was last put into while it stands there; null
+  // otherwise. Kind and position changes are passed on to it.
+  GameCell* standingIn() const { return _standingIn; }
+
+ private:
+  friend class GameCell;
+  GameCell* _standingIn = nullptr;
 };
 
 using GameStonePtr = std::shared_ptr<GameStone>;

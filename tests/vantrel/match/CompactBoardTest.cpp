@@ -1,0 +1,196 @@
+// The board's compact copy against the plain read, through every writer.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "vantrel/game/CompactBoard.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/match/MatchFixture.h"
+#include "vantrel/match/oracle/CombinationFinder.h"
+#include "vantrel/match/oracle/CombinationHintFinder.h"
+
+namespace {
+
+using namespace vantrel::game;
+
+// A 9 × 9 table of RANDOM stones, its copy in step.
+struct Copy {
+  Copy() { EXPECT_TRUE(board().sync(table)); }
+  CompactBoard& board() const { return table.compactBoard(); }
+  GameCell* cell(int x, int y) const { return table.getCell(x, y); }
+  GameStone* stone(int x, int y) const { return table.getStone(x, y).get(); }
+  const StoneType* typeAt(int x, int y) const { return board().types()[x + y * board().stride()]; }
+  bool homeAt(int x, int y) const { return (board().home()[y] >> x & 1) != 0; }
+  // Where the copy differs from the plain read, as "x,y", or "".
+  std::string stale() const {
+    const long i = board().firstStale(table);
+    return i < 0 ? "" : std::to_string(i % board().width()) + "," + std::to_string(i / board().width());
+  }
+
+  FieldTable table;
+};
+
+TEST(CompactBoard, WritersKeepTheCopyInStepWithoutARead) {
+  // Each writer changes (4, 4) or around it; the copy must agree at once,
+  // before any sync looks at the table.
+  struct Case {
+    const char* name;
+    std::function<void(Copy&)> write;
+  } cases[] = {
+      {"a new stone", [](Copy& c) { c.cell(4, 4)->putStone(std::make_shared<GameStone>(StoneType::RED, 4, 4)); }},
+      {"no stone", [](Copy& c) { c.cell(4, 4)->putStone(nullptr); }},
+      {"the cell cleared", [](Copy& c) { c.cell(4, 4)->dispose(); }},
+      {"the kind", [](Copy& c) { c.stone(4, 4)->stoneType(StoneType::BLUE); }},
+      // The rules of an ice cream report another kind than the stored one.
+      {"the effect", [](Copy& c) { c.stone(4, 4)->effect(StoneEffect::ICE_CREAM); }},
+      {"the rules rebuilt", [](Copy& c) { c.stone(4, 4)->updateStoneInfo(); }},
+      {"a stone out of place", [](Copy& c) { c.stone(4, 4)->setPosition(5, 4); }},
+      {"the stones swapped", [](Copy& c) { c.table.swapStones(c.table.getStone(4, 4), c.table.getStone(4, 5)); }},
+      {"a stone moved to a free cell",
+       [](Copy& c) {
+         c.cell(4, 5)->putStone(nullptr);
+         GameStonePtr moved = c.cell(4, 4)->putStone(nullptr);
+         moved->setPosition(4, 5);
+         c.cell(4, 5)->putStone(moved);
+       }},
+      {"a stone taken off, then changed",
+       [](Copy& c) {
+         GameStonePtr off = c.cell(4, 4)->putStone(std::make_shared<GameStone>(StoneType::GREEN, 4, 4));
+         off->stoneType(StoneType::PURPLE);
+         off->setPosition(0, 0);
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Copy c;
+    test.write(c);
+    EXPECT_EQ(c.stale(), "");
+    EXPECT_EQ(CompactBoard::unlinkedHolders(), 0);
+  }
+  Copy c;
+  c.stone(4, 4)->effect(StoneEffect::ICE_CREAM);
+  EXPECT_EQ(c.typeAt(4, 4), StoneType::ICE_CREAM);
+  c.stone(4, 4)->setPosition(5, 4);
+  EXPECT_FALSE(c.homeAt(4, 4));
+  c.stone(4, 4)->setPosition(4, 4);
+  EXPECT_TRUE(c.homeAt(4, 4));
+}
+
+TEST(CompactBoard, CellsChangedBehindItsBackAreFoundBySync) {
+  struct Case {
+    const char* name;
+    std::function<void(Copy&)> write;
+  } cases[] = {
+      {"a cell replaced", [](Copy& c) { c.table.putCell(2, 3, std::make_shared<GameCell>(2, 3)); }},
+      {"cells swapped in the table", [](Copy& c) { c.table.cells()->swap(0, 0, 8, 8); }},
+      {"a cell removed", [](Copy& c) { c.table.putCell(8, 0, nullptr); }},
+      {"the table resized", [](Copy& c) { c.table.resize(7, 11); }},
+      {"the table refilled", [](Copy& c) { c.table.fillCells(); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Copy c;
+    test.write(c);
+    ASSERT_TRUE(c.board().sync(c.table));
+    EXPECT_EQ(c.stale(), "");
+    // Writers reach the cells that came in.
+    c.cell(2, 3)->putStone(std::make_shared<GameStone>(StoneType::YELLOW, 2, 3));
+    c.stone(2, 3)->stoneType(StoneType::ORANGE);
+    c.stone(0, 0)->setPosition(1, 0);
+    EXPECT_EQ(c.stale(), "");
+  }
+}
+
+TEST(CompactBoard, AStoneInTwoCellsIsReadAfreshUntilOneLetsGo) {
+  Copy c;
+  GameStonePtr shared = c.table.getStone(1, 1);
+  // Both cells hold it; the stone links back to the second only.
+  c.cell(2, 1)->putStone(shared);
+  EXPECT_EQ(CompactBoard::unlinkedHolders(), 1);
+  shared->stoneType(StoneType::BLUE);
+  ASSERT_TRUE(c.board().sync(c.table));
+  EXPECT_EQ(c.stale(), "");
+  EXPECT_EQ(c.typeAt(1, 1), StoneType::BLUE);
+  c.cell(1, 1)->putStone(nullptr);
+  EXPECT_EQ(CompactBoard::unlinkedHolders(), 0);
+  shared->stoneType(StoneType::RED);
+  EXPECT_EQ(c.stale(), "");
+  EXPECT_EQ(c.typeAt(2, 1), StoneType::RED);
+}
+
+TEST(CompactBoard, OutlivedCellsAndTablesLeaveNoDanglingLinks) {
+  GameCellPtr kept;
+  GameStonePtr stone;
+  {
+    Copy c;
+    kept = c.table.cells()->getItem(3, 3);
+    stone = c.table.getStone(3, 3);
+    // Replaced while bound: the old cell leaves the copy when it is dropped.
+    c.table.cells()->putItem(3, 3, std::make_shared<GameCell>(3, 3));
+    ASSERT_TRUE(c.board().sync(c.table));
+    EXPECT_EQ(c.stale(), "");
+  }
+  // The table and its copy are gone; the cell and its stone still work.
+  stone->stoneType(StoneType::GREEN);
+  kept->putStone(nullptr);
+  EXPECT_EQ(stone->standingIn(), nullptr);
+  EXPECT_EQ(CompactBoard::unlinkedHolders(), 0);
+}
+
+TEST(CompactBoard, ServesTablesUpToSixtyFourColumns) {
+  FieldTable table;
+  table.resize(64, 2);
+  EXPECT_TRUE(table.compactBoard().sync(table));
+  EXPECT_EQ(table.compactBoard().firstStale(table), -1);
+  table.resize(65, 2);
+  EXPECT_FALSE(table.compactBoard().sync(table));
+}
+
+// Writes in place between searches (kinds, effects, positions, swaps,
+// cells): the searches must keep answering as the plain implementation.
+TEST(CompactBoard, SearchesSeeEveryWriteBetweenThem) {
+  matchtest::Board board({"RGBYRGBY", "GBYRGBYR", "BYRGBYRG", "YRGBYRGB", "RGBYRGBY", "GBYRGBYR", "BYRGBYRG",
+                          "YRGBYRGB"});
+  auto oracle = std::make_shared<matchoracle::CombinationFinder>();
+  oracle->bonusCollector(board.finder->bonusCollector());
+  oracle->random(board.random);
+  oracle->setField(board.field());
+  auto oracleHints = std::make_shared<matchoracle::CombinationHintFinder>();
+  oracleHints->combinationFinder(oracle);
+  const StoneType* const kinds[] = {StoneType::RED, StoneType::GREEN, StoneType::BLUE, StoneType::LOCK};
+  const StoneEffect* const effects[] = {StoneEffect::NONE, StoneEffect::ICE_CREAM, StoneEffect::SUPER,
+                                        StoneEffect::BOMB};
+  std::mt19937 rng(12);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  FieldTable& table = *board.field()->table();
+  for (int round = 0; round < 300; ++round) {
+    const int x = pick(8);
+    const int y = pick(8);
+    GameStone* stone = board.stone(x, y);
+    switch (pick(5)) {
+      case 0: stone->stoneType(kinds[pick(4)]); break;
+      case 1: stone->effect(effects[pick(4)]); break;
+      case 2: table.swapStones(table.getStone(x, y), table.getStone(pick(8), pick(8))); break;
+      case 3: table.cells()->swap(x, y, pick(8), pick(8)); break;
+      default: table.putStone(x, y, std::make_shared<GameStone>(kinds[pick(3)], x, y));
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<std::string> found;
+    std::vector<std::string> expected;
+    for (const auto& c : board.findAll()) found.push_back(matchtest::shape(*c));
+    for (const auto& c : oracle->findAll(board.stones())) expected.push_back(matchtest::shape(*c));
+    ASSERT_EQ(found, expected);
+    ASSERT_EQ(board.anyMove(),
+              oracleHints->hasPossibleCombination(board.field(), directionRules::RULE_EQUAL_TYPE::instance));
+  }
+}
+
+}  // namespace

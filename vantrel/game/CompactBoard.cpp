@@ -1,0 +1,177 @@
+#include "vantrel/game/CompactBoard.h"
+
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+
+namespace vantrel::game {
+
+CompactBoard::~CompactBoard() { unbindAll(); }
+
+void CompactBoard::unbindAll() {
+  for (GameCell* cell : _cells) {
+    if (cell && cell->_compact == this) {
+      cell->_compact = nullptr;
+      cell->_compactIndex = -1;
+    }
+  }
+}
+
+void CompactBoard::resize(int width, int height) {
+  unbindAll();
+  _width = width;
+  _height = height;
+  const auto size = static_cast<std::size_t>(width * height);
+  _cells.assign(size, nullptr);
+  _stones.assign(size, nullptr);
+  _types.assign(static_cast<std::size_t>((width + 4) * (height + 4)), nullptr);
+  _home.assign(static_cast<std::size_t>(height), 0);
+  _sameRight.assign(static_cast<std::size_t>(height), 0);
+  _sameBelow.assign(static_cast<std::size_t>(height), 0);
+}
+
+namespace {
+
+void setBit(std::uint64_t& word, int x, bool on) {
+  const std::uint64_t bit = std::uint64_t{1} << x;
+  word = on ? word | bit : word & ~bit;
+}
+
+}  // namespace
+
+void CompactBoard::setType(int x, int y, const StoneType* type) {
+  const int s = stride();
+  const StoneType** t = _types.data() + 2 + 2 * s;
+  const StoneType** at = t + x + y * s;
+  *at = type;
+  // The pairs the place is part of: with its left, right, upper and lower
+  // neighbours (the border is null).
+  const auto row = static_cast<std::size_t>(y);
+  setBit(_sameRight[row], x, type && type == at[1]);
+  if (x > 0) setBit(_sameRight[row], x - 1, at[-1] && at[-1] == type);
+  setBit(_sameBelow[row], x, type && type == at[s]);
+  if (y > 0) setBit(_sameBelow[row - 1], x, at[-s] && at[-s] == type);
+}
+
+void CompactBoard::bind(int index, GameCell* cell) {
+  GameCell*& slot = _cells[static_cast<std::size_t>(index)];
+  if (slot && slot->_compact == this && slot->_compactIndex == index) {
+    slot->_compact = nullptr;
+    slot->_compactIndex = -1;
+  }
+  // A cell binds to one slot: where it was bound before forgets it.
+  if (cell && cell->_compact) cell->_compact->release(cell);
+  slot = cell;
+  if (cell) {
+    cell->_compact = this;
+    cell->_compactIndex = index;
+  }
+  readSlot(index);
+}
+
+void CompactBoard::readSlot(int index) {
+  const auto i = static_cast<std::size_t>(index);
+  const int x = index % _width;
+  const int y = index / _width;
+  GameCell* cell = _cells[i];
+  GameStone* stone = cell ? cell->getStone().get() : nullptr;
+  _stones[i] = stone;
+  setType(x, y, stone ? stone->stoneType() : nullptr);
+  const std::uint64_t bit = std::uint64_t{1} << x;
+  if (stone && stone->posX() == x && stone->posY() == y)
+    _home[static_cast<std::size_t>(y)] |= bit;
+  else
+    _home[static_cast<std::size_t>(y)] &= ~bit;
+}
+
+bool CompactBoard::sync(const FieldTable& table) {
+  const FieldTable::Cells* cells = table.cells();
+  if (!cells) return false;
+  const int w = cells->width();
+  const int h = cells->height();
+  if (w <= 0 || h <= 0 || w > 64) return false;
+  if (w != _width || h != _height) resize(w, h);
+  const GameCellPtr* from = &cells->getItemFast(0, 0);
+  const int size = w * h;
+  // Double holders: a kind change reaches only the cell the stone links to.
+  const bool afresh = _unlinked != 0;
+  if (!afresh) {
+    // Usually nothing moved: one pass without a branch per cell tells.
+    std::uintptr_t differ = 0;
+    for (int i = 0; i < size; ++i)
+      differ |= reinterpret_cast<std::uintptr_t>(from[i].get()) ^
+                reinterpret_cast<std::uintptr_t>(_cells[static_cast<std::size_t>(i)]);
+    if (differ == 0) return true;
+  }
+  bool rebound = false;
+  for (int i = 0; i < size; ++i) {
+    GameCell* cell = from[i].get();
+    if (cell != _cells[static_cast<std::size_t>(i)]) {
+      bind(i, cell);
+      rebound = true;
+    } else if (afresh) {
+      readSlot(i);
+    }
+  }
+  if (!rebound) return true;
+  // Rebinding a cell that stood twice in the table clears its other slot.
+  for (int i = 0; i < size; ++i)
+    if (from[i].get() != _cells[static_cast<std::size_t>(i)]) return false;
+  return true;
+}
+
+void CompactBoard::stoneChanged(const GameCell* cell) {
+  const int index = cell->_compactIndex;
+  if (_cells[static_cast<std::size_t>(index)] == cell) readSlot(index);
+}
+
+void CompactBoard::typeChanged(const GameCell* cell) {
+  const int index = cell->_compactIndex;
+  const auto i = static_cast<std::size_t>(index);
+  if (_cells[i] != cell) return;
+  const GameStone* stone = _stones[i];
+  setType(index % _width, index / _width, stone ? stone->stoneType() : nullptr);
+}
+
+void CompactBoard::positionChanged(const GameCell* cell) {
+  const int index = cell->_compactIndex;
+  if (_cells[static_cast<std::size_t>(index)] == cell) readSlot(index);
+}
+
+void CompactBoard::release(GameCell* cell) {
+  if (cell->_compact != this) return;
+  const int index = cell->_compactIndex;
+  cell->_compact = nullptr;
+  cell->_compactIndex = -1;
+  if (index < 0 || _cells[static_cast<std::size_t>(index)] != cell) return;
+  _cells[static_cast<std::size_t>(index)] = nullptr;
+  readSlot(index);
+}
+
+CompactBoard::Slot CompactBoard::read(const FieldTable& table, int x, int y) {
+  GameCell* cell = table.cells()->getItem(x, y).get();
+  GameStone* stone = cell ? cell->getStone().get() : nullptr;
+  return {cell, stone, stone ? stone->stoneType() : nullptr, stone && stone->posX() == x && stone->posY() == y};
+}
+
+long CompactBoard::firstStale(const FieldTable& table) const {
+  for (int y = 0; y < _height; ++y) {
+    for (int x = 0; x < _width; ++x) {
+      const Slot plain = read(table, x, y);
+      const auto i = static_cast<std::size_t>(x + y * _width);
+      const bool home = (_home[static_cast<std::size_t>(y)] >> x & 1) != 0;
+      if (plain.cell != _cells[i] || plain.stone != _stones[i] || plain.type != types()[x + y * stride()] ||
+          plain.home != home)
+        return static_cast<long>(i);
+      const StoneType* right = x + 1 < _width ? read(table, x + 1, y).type : nullptr;
+      const StoneType* below = y + 1 < _height ? read(table, x, y + 1).type : nullptr;
+      const bool sameRight = (_sameRight[static_cast<std::size_t>(y)] >> x & 1) != 0;
+      const bool sameBelow = (_sameBelow[static_cast<std::size_t>(y)] >> x & 1) != 0;
+      if (sameRight != (plain.type && plain.type == right) || sameBelow != (plain.type && plain.type == below))
+        return static_cast<long>(i);
+    }
+  }
+  return -1;
+}
+
+}  // namespace vantrel::game

@@ -1,0 +1,104 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vantrel::game {
+
+class FieldTable;
+class GameCell;
+class GameStone;
+class StoneType;
+
+// What the whole-board searches read of every table position, kept in flat
+// arrays by the board as it changes, so a search need not visit each cell,
+// stone and rules object (each on its own cache lines, the kind behind a
+// virtual call).
+//
+// Kept by: GameCell::putStone and the cell's clearing (the stone of a slot),
+// GameStone::updateStoneInfo (its relative type), GameStone::setPosition
+// (whether it stands where it says). Each bound cell knows its slot; each
+// stone standing in a cell links back to it. Cells the table swaps or
+// replaces are found by `sync`, which compares the table's cells with the
+// bound ones (one flat compare) and rebinds the slots that differ. So the
+// copy is checked against the table at every search, never trusted blindly.
+//
+// A stone put into a second cell while the first still holds it (a swap
+// does this for a moment) leaves one holder the stone does not link back to;
+// `unlinkedHolders` counts those over all boards, and while any exist `sync`
+// reads every slot afresh.
+class CompactBoard {
+ public:
+  CompactBoard() = default;
+  ~CompactBoard();
+  CompactBoard(const CompactBoard&) = delete;
+  CompactBoard& operator=(const CompactBoard&) = delete;
+
+  // Brings every slot in step with the table's cells (rebinding the ones
+  // that changed); false when the copy cannot serve (no table, or a table
+  // wider than 64 columns).
+  bool sync(const FieldTable& table);
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  // Row by row, x + y * width: the bound cell, its stone (a null cell's
+  // too) or null.
+  GameCell* const* cells() const { return _cells.data(); }
+  GameStone* const* stones() const { return _stones.data(); }
+  // The stones' relative types with a border of two null places on every
+  // side, stride width + 4; null without a stone.
+  const StoneType* const* types() const { return _types.data() + 2 + 2 * stride(); }
+  int stride() const { return _width + 4; }
+  // One word per row, bit x for column x: the stone there says it stands
+  // on (x, y).
+  const std::uint64_t* home() const { return _home.data(); }
+  // Likewise: the stone there has the same relative type as the one to its
+  // right (sameRight) or below (sameBelow); a place without a stone, and the
+  // table's edge, match nothing.
+  const std::uint64_t* sameRight() const { return _sameRight.data(); }
+  const std::uint64_t* sameBelow() const { return _sameBelow.data(); }
+
+  // The hooks of the board's writers. Each ignores a cell that is not the
+  // one bound to its slot.
+  void stoneChanged(const GameCell* cell);
+  void typeChanged(const GameCell* cell);
+  void positionChanged(const GameCell* cell);
+  // The cell goes away or leaves the table.
+  void release(GameCell* cell);
+
+  // Holders of a stone that links back to another cell, over every board.
+  static long unlinkedHolders() { return _unlinked; }
+
+  // The plain read of one slot as the searches would make it, for checks.
+  struct Slot {
+    GameCell* cell;
+    GameStone* stone;
+    const StoneType* type;
+    bool home;
+  };
+  static Slot read(const FieldTable& table, int x, int y);
+  // Every slot compared with the plain read after a sync; the first slot
+  // that differs as its index, or -1.
+  long firstStale(const FieldTable& table) const;
+
+ private:
+  friend class GameCell;
+  void resize(int width, int height);
+  void bind(int index, GameCell* cell);
+  void readSlot(int index);
+  void setType(int x, int y, const StoneType* type);
+  void unbindAll();
+
+  int _width = 0;
+  int _height = 0;
+  std::vector<GameCell*> _cells;
+  std::vector<GameStone*> _stones;
+  std::vector<const StoneType*> _types;
+  std::vector<std::uint64_t> _home;
+  std::vector<std::uint64_t> _sameRight;
+  std::vector<std::uint64_t> _sameBelow;
+
+  static inline long _unlinked = 0;
+};
+
+}  // namespace vantrel::game
