@@ -38,11 +38,11 @@ TEST(TrialAllocation, AWarmTrialMoveOnAPlainBoardAllocatesLittle) {
   if (moves.size() > 4) moves.resize(4);
   const long perTrial = allocationsPerTrial(level, moves);
   RecordProperty("allocationsPerTrial", static_cast<int>(perTrial));
-  // Was 107, then 54; the explosions, their actions and lists, the empty
-  // stones left behind and the stones' rules are recycled now. What remains
-  // is the move's own bookkeeping: counters met for the first time, the
-  // matches found, the cascade's end.
-  EXPECT_LE(perTrial, 8);
+  // Was 107, then 54, then 8; the explosions, their actions and lists, the
+  // empty stones left behind, the stones' rules and the result's exploded
+  // list are reused now. What remains is the move's own bookkeeping:
+  // counters met for the first time, the matches found, the cascade's end.
+  EXPECT_LE(perTrial, 7);
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ void CloneGame::onCascade(foundation::events::Event&) {
     data->levelCounter->applyCopy(*_counter, false);
   else
     data->levelCounter = _counter->copy();
-  data->explodedStones = getTimeline()->getExpodedStones();
+  // Into the reused result's own list: no temporary copy per trial.
+  const auto& exploded = getTimeline()->explodedStones();
+  data->explodedStones.assign(exploded.begin(), exploded.end());
   if (_completeCallback) _completeCallback(data);
 }
 
