@@ -38,7 +38,7 @@ struct Sweeper {
       while (Idle* block = lists.heads[c]) {
         M3_UNPOISON(block, bytes);
         lists.heads[c] = block->next;
-        ::operator delete(block, bytes);
+        ::operator delete(block);
       }
       lists.counts[c] = 0;
     }
@@ -77,7 +77,7 @@ void Recycler::give(void* block, std::size_t bytes) noexcept {
   const std::size_t c = classOf(bytes);
   const std::size_t size = (c + 1) * GRAIN;
   if (lists.closed || lists.counts[c] >= MAX_IDLE) {
-    ::operator delete(block, size);
+    ::operator delete(block);
     return;
   }
   auto* idle = static_cast<Idle*>(block);
