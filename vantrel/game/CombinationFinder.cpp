@@ -1193,6 +1193,45 @@ unsigned char walkCode(std::size_t areaIndex, const StoneType* type) {
 
 }  // namespace
 
+template <class Corner>
+bool CombinationFinder::endSearch(GameStone* stone, CombinationList* output, bool onlySimpleCombinations,
+                                  Corner&& corner) {
+  if (!output) {
+    // Only whether there is a match: a line is cheaper to confirm than a
+    // square.
+    concat(hLine, leftHelper, rightHelper);
+    concat(vLine, topHelper, bottomHelper);
+    if (checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine)) ||
+        checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine)))
+      return true;
+    return corner() >= 0;
+  }
+
+  // A square beats a line from the same central stone.
+  const int found = corner();
+  if (found >= 0) {
+    output->push_back(makeSquare(stone, found, onlySimpleCombinations));
+    return true;
+  }
+
+  concat(hLine, leftHelper, rightHelper);
+  concat(vLine, topHelper, bottomHelper);
+  SideList* h = checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine));
+  SideList* v = checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine));
+  if (!h && !v) return false;
+  if (!onlySimpleCombinations) {
+    output->push_back(takeCombination(stone, stone->lastMove, h, v));
+    return true;
+  }
+  // Exactly three on one axis; a random pick when both qualify.
+  const bool horizontalAxis = h && v ? _random->nextDouble() <= 0.5 : h != nullptr;
+  const SideList& axis = horizontalAxis ? *h : *v;
+  slice.assign(axis.begin(), axis.begin() + 2);
+  output->push_back(
+      takeCombination(stone, stone->lastMove, horizontalAxis ? &slice : nullptr, horizontalAxis ? nullptr : &slice));
+  return true;
+}
+
 bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
                                const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
                                bool onlySimpleCombinations) {
@@ -1214,43 +1253,8 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
   fill(Direction::TOP, topHelper);
   fill(Direction::BOTTOM, bottomHelper);
   if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
-
-  if (!output) {
-    // Only whether there is a match: a line is cheaper to confirm than a
-    // square.
-    concat(hLine, leftHelper, rightHelper);
-    concat(vLine, topHelper, bottomHelper);
-    if (checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine)) ||
-        checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine)))
-      return true;
-    return corner(mode, type, x, y, previous, checkRule) >= 0;
-  }
-
-  // A square beats a line from the same central stone.
-  const int found = corner(mode, type, x, y, previous, checkRule);
-  if (found >= 0) {
-    if (output) output->push_back(makeSquare(stone, found, onlySimpleCombinations));
-    return true;
-  }
-
-  concat(hLine, leftHelper, rightHelper);
-  concat(vLine, topHelper, bottomHelper);
-  const SideList* h = checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine));
-  const SideList* v = checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine));
-  if (!h && !v) return false;
-  if (!output) return true;
-
-  if (!onlySimpleCombinations) {
-    output->push_back(makeCombination(stone, stone->lastMove, h, v));
-    return true;
-  }
-  // Exactly three on one axis; a random pick when both qualify.
-  const bool horizontalAxis = h && v ? _random->nextDouble() <= 0.5 : h != nullptr;
-  const SideList& axis = horizontalAxis ? *h : *v;
-  slice.assign(axis.begin(), axis.begin() + 2);
-  output->push_back(
-      makeCombination(stone, stone->lastMove, horizontalAxis ? &slice : nullptr, horizontalAxis ? nullptr : &slice));
-  return true;
+  return endSearch(stone, output, onlySimpleCombinations,
+                   [&] { return corner(mode, type, x, y, previous, checkRule); });
 }
 
 bool CombinationFinder::searchRead(GameStone* stone, const StoneType* type, int x, int y, const StoneType* const* known,
@@ -1312,40 +1316,7 @@ bool CombinationFinder::searchRead(GameStone* stone, const StoneType* type, int 
     return -1;
   };
 
-  if (!output) {
-    // Only whether there is a match: a line is cheaper to confirm than a
-    // square.
-    concat(hLine, leftHelper, rightHelper);
-    concat(vLine, topHelper, bottomHelper);
-    if (checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine)) ||
-        checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine)))
-      return true;
-    return squareCorner() >= 0;
-  }
-
-  // A square beats a line from the same central stone.
-  const int found = squareCorner();
-  if (found >= 0) {
-    output->push_back(makeSquare(stone, found, onlySimpleCombinations));
-    return true;
-  }
-
-  concat(hLine, leftHelper, rightHelper);
-  concat(vLine, topHelper, bottomHelper);
-  SideList* h = checkedLineList(&hLine, getMinLength(onlySimpleCombinations, &vLine));
-  SideList* v = checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine));
-  if (!h && !v) return false;
-  if (!onlySimpleCombinations) {
-    output->push_back(takeCombination(stone, stone->lastMove, h, v));
-    return true;
-  }
-  // Exactly three on one axis; a random pick when both qualify.
-  const bool horizontalAxis = h && v ? _random->nextDouble() <= 0.5 : h != nullptr;
-  const SideList& axis = horizontalAxis ? *h : *v;
-  slice.assign(axis.begin(), axis.begin() + 2);
-  output->push_back(
-      takeCombination(stone, stone->lastMove, horizontalAxis ? &slice : nullptr, horizontalAxis ? nullptr : &slice));
-  return true;
+  return endSearch(stone, output, onlySimpleCombinations, squareCorner);
 }
 
 int CombinationFinder::getSum() {

@@ -350,6 +350,11 @@ class CombinationFinder : public foundation::Object {
   // stone itself does not stop; `known` is its place in the type table.
   bool searchRead(GameStone* stone, const StoneType* type, int x, int y, const StoneType* const* known,
                   const Direction* invert, CombinationList* output, bool onlySimpleCombinations);
+  // What both searches do once the four sides are walked: a square (from
+  // `corner`, the first corner index or -1) beats a line; without `output`
+  // only whether there is a match.
+  template <class Corner>
+  bool endSearch(GameStone* stone, CombinationList* output, bool onlySimpleCombinations, Corner&& corner);
   // False when the sides cannot hold two stones of the type.
   bool mayFill(const StoneType* type, int x, int y, const Direction* invert);
 
