@@ -6,12 +6,23 @@
 #include "foundation/misc/JsonExtension.h"
 #include "inject/errors/InjectorError.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "inject/reflection/ClassMetadata.h"
 
 namespace inject::reflection {
 
 namespace {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// The constructor list's length against the record's factory.
+void checkConstructor(ClassRef type, int listed, std::vector<std::string>& problems) {
+  const std::string& name = type->name();
+  if (type->hasFactory() && type->factoryArity() != listed)
+    problems.push_back("The constructor of " + name + " takes " + std::to_string(type->factoryArity()) +
+                       " arguments, but its injection metadata lists " + std::to_string(listed));
+  if (listed > 0 && !type->hasFactory() && !type->isInterface())
+    problems.push_back("Class " + name + " lists constructor parameters in its injection metadata but registers no constructor");
+}
 
 }  // namespace
 
@@ -161,6 +172,36 @@ std::vector<std::string> ClassRegistry::problemsOf(ClassRef type) const {
   const std::string* text = type->metadata();
   if (!text) return problems;
 
+  // The usual text is checked from its plain reading; anything else from
+  // its decoded value, which also names what is wrong with it.
+  if (const ClassMetadata* plain = ClassMetadata::plain(type)) {
+    auto checkMembers = [&](const std::vector<ClassMetadata::Member>& members, bool fields) {
+      for (const ClassMetadata::Member& entry : members) {
+        const std::string member(entry.name);
+        if (fields) {
+          if (!type->findSetter(member))
+            problems.push_back("Class " + name + " does not provide the field " + quoted(member) +
+                               " named in its injection metadata");
+          continue;
+        }
+        if (!type->findMethod(member)) {
+          problems.push_back("Class " + name + " does not provide the method " + quoted(member) +
+                             " named in its injection metadata");
+          continue;
+        }
+        int arity = type->methodArity(member);
+        int listed = static_cast<int>(entry.parameters.size());
+        if (arity >= 0 && arity != listed)
+          problems.push_back("Method " + quoted(member) + " of " + name + " takes " + std::to_string(arity) +
+                             " arguments, but its injection metadata lists " + std::to_string(listed));
+      }
+    };
+    checkMembers(plain->vars, true);
+    checkMembers(plain->methods, false);
+    checkConstructor(type, static_cast<int>(plain->ctor.size()), problems);
+    return problems;
+  }
+
   foundation::Value meta = type->decodedMetadata();
   if (meta.isNone()) {
     try {
@@ -210,15 +251,11 @@ std::vector<std::string> ClassRegistry::problemsOf(ClassRef type) const {
       problems.push_back("Method " + quoted(method) + " of " + name + " takes " + std::to_string(arity) +
                          " arguments, but its injection metadata lists " + std::to_string(listed));
   }
-  const foundation::Value& ctor = listOf("ctor");
-  int listed = static_cast<int>(ctor.size());
-  if (type->hasFactory() && type->factoryArity() != listed)
-    problems.push_back("The constructor of " + name + " takes " + std::to_string(type->factoryArity()) +
-                       " arguments, but its injection metadata lists " + std::to_string(listed));
-  if (listed > 0 && !type->hasFactory() && !type->isInterface())
-    problems.push_back("Class " + name + " lists constructor parameters in its injection metadata but registers no constructor");
+  checkConstructor(type, static_cast<int>(listOf("ctor").size()), problems);
   return problems;
 }
+
+
 
 void ClassRegistry::verify(ClassRef type) const {
   if (!type || type->verified()) return;

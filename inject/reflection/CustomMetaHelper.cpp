@@ -1,7 +1,9 @@
 #include "inject/reflection/CustomMetaHelper.h"
 
+#include <exception>
 #include <unordered_map>
 
+#include "foundation/misc/JsonExtension.h"
 #include "inject/errors/InjectorError.h"
 #include "inject/reflection/ClassRegistry.h"
 
@@ -44,8 +46,17 @@ const ClassDescription* CustomMetaHelper::describeShared(ClassRef type) {
   std::optional<ClassDescription> out;
   const std::string* text = type->metadata();
   if (text) {
-    // Decoded once by the check above; only read here.
-    const foundation::Value& meta = type->decodedMetadata();
+    // The check reads the usual text without decoding it; decoded here
+    // once, for whoever wants the merged entries as values.
+    foundation::Value meta = type->decodedMetadata();
+    if (meta.isNone()) {
+      try {
+        meta = vantrel::misc::JsonExtension::jsonToDictionary(*text);
+      } catch (const std::exception&) {
+        meta = foundation::Value();
+      }
+      if (meta.isMap()) type->decodedMetadata(meta);
+    }
     if (!meta.isMap())
       throw errors::InjectorError("The injection metadata of " + type->name() + " is not a JSON object");
     out = describeMapTemplate();

@@ -6,7 +6,6 @@
 
 #include "inject/errors/InjectorError.h"
 #include "inject/reflection/ClassRegistry.h"
-#include "inject/reflection/CustomMetaHelper.h"
 #include "inject/typedescriptions/ConstructorInjectionPoint.h"
 #include "inject/typedescriptions/MethodInjectionPoint.h"
 #include "inject/typedescriptions/NoParamsConstructorInjectionPoint.h"
@@ -49,8 +48,6 @@ int orderOf(const std::string& text) {
   if (end == begin) return 0;
   return static_cast<int>(std::clamp<long>(v, -2147483647L - 1, 2147483647L));
 }
-
-std::string textOf(const Value& v) { return v.isString() ? v.asString() : v.toString(); }
 
 }  // namespace
 
@@ -127,25 +124,38 @@ std::shared_ptr<TypeDescription> DescribeTypeRTTIReflector::describeInjections(C
   auto hit = cache.find(type->name());
   if (hit != cache.end()) return hit->second;
 
-  static const ClassDescription none = CustomMetaHelper::describeMapTemplate();
-  const ClassDescription* shared = CustomMetaHelper::describeShared(type);
-  const ClassDescription& merged = shared ? *shared : none;
+  // The class's own entries first, then each ancestor's; every record on
+  // the way is checked, and one that fails is described by no one.
+  Members vars;
+  Members methods;
+  const ClassMetadata* own = nullptr;
+  for (ClassRef c = type; c; c = c->superclass()) {
+    ClassRegistry::instance().verify(c);
+    const ClassMetadata* meta = ClassMetadata::of(c);
+    if (c->metadata() && !meta)
+      throw errors::InjectorError("The injection metadata of " + c->name() + " is not a JSON object");
+    if (c == type) own = meta;
+    if (!meta) continue;
+    for (const auto& entry : meta->vars) vars.push_back(&entry);
+    for (const auto& entry : meta->methods) methods.push_back(&entry);
+  }
   const std::string& name = type->name();
   auto description = std::make_shared<TypeDescription>(false);
-  addCtorInjectionPoint(*description, merged.ctor, name);
-  addFieldInjectionPoints(*description, type, merged.vars);
-  addMethodInjectionPoints(*description, type, merged.methods, name);
-  addPostConstructMethodPoints(*description, type, merged.methods, name);
-  addPreDestroyMethodPoints(*description, type, merged.methods, name);
+  addCtorInjectionPoint(*description, own, name);
+  addFieldInjectionPoints(*description, type, vars);
+  addMethodInjectionPoints(*description, type, methods, name);
+  addPostConstructMethodPoints(*description, type, methods, name);
+  addPreDestroyMethodPoints(*description, type, methods, name);
   cache[type->name()] = description;
   return description;
 }
 
-void DescribeTypeRTTIReflector::addCtorInjectionPoint(TypeDescription& description, const Value& ctor,
+void DescribeTypeRTTIReflector::addCtorInjectionPoint(TypeDescription& description, const ClassMetadata* own,
                                                       const std::string& className) {
-  if (ctor.isArray()) {
+  // A class with a text of its own has a constructor list (maybe empty).
+  if (own) {
     std::vector<std::string> ids;
-    int required = gatherMethodParameters(ctor, {std::string()}, className, ids);
+    int required = gatherMethodParameters(own->ctor, {std::string()}, className, ids);
     description.ctor = std::make_shared<typedescriptions::ConstructorInjectionPoint>(std::move(ids), required, nullptr);
   } else {
     description.ctor = std::make_shared<typedescriptions::NoParamsConstructorInjectionPoint>();
@@ -153,15 +163,14 @@ void DescribeTypeRTTIReflector::addCtorInjectionPoint(TypeDescription& descripti
 }
 
 void DescribeTypeRTTIReflector::addFieldInjectionPoints(TypeDescription& description, ClassRef type,
-                                                        const Value& vars) {
-  for (std::size_t i = 0; i < vars.size(); ++i) {
-    const Value& entry = vars[i];
-    auto params = extractTagParameters("I", entry["metadata"]);
+                                                        const Members& vars) {
+  for (const ClassMetadata::Member* entry : vars) {
+    auto params = extractTagParameters("I", entry->tags);
     if (!params) continue;
-    std::string field = textOf(entry["name"]);
+    std::string field(entry->name);
     std::string injectionName = paramOr(params.get(), "name", std::string());
     bool optional = paramOr(params.get(), "optional", std::string()) == "true";
-    std::string id = textOf(entry["type"]) + "|" + injectionName;
+    std::string id = std::string(entry->type) + "|" + injectionName;
     auto point = std::make_shared<typedescriptions::PropertyInjectionPoint>(std::move(id), field, optional, params);
     const ClassInfo::Setter* setter = type->findSetter(field);
     if (!setter)
@@ -173,19 +182,18 @@ void DescribeTypeRTTIReflector::addFieldInjectionPoints(TypeDescription& descrip
 }
 
 void DescribeTypeRTTIReflector::addMethodInjectionPoints(TypeDescription& description, ClassRef type,
-                                                         const Value& methods, const std::string& className) {
-  for (std::size_t i = 0; i < methods.size(); ++i) {
-    const Value& entry = methods[i];
-    auto params = extractTagParameters("I", entry["metadata"]);
+                                                         const Members& methods, const std::string& className) {
+  for (const ClassMetadata::Member* entry : methods) {
+    auto params = extractTagParameters("I", entry->tags);
     if (!params) continue;
-    std::string method = textOf(entry["name"]);
-    if (!entry["parameters"].isArray())
+    std::string method(entry->name);
+    if (!entry->hasParameters)
       throw errors::InjectorError("Method \"" + method + "\" of " + className +
                                   " is tagged for injection but lists no parameters");
     bool optional = paramOr(params.get(), "optional", std::string()) == "true";
     std::vector<std::string> names = splitNames(paramOr(params.get(), "name", std::string()));
     std::vector<std::string> ids;
-    int required = gatherMethodParameters(entry["parameters"], names, className, ids);
+    int required = gatherMethodParameters(entry->parameters, names, className, ids);
     auto point =
         std::make_shared<typedescriptions::MethodInjectionPoint>(method, std::move(ids), required, optional, params);
     point->bindInvoker(type->findMethod(method));
@@ -194,19 +202,18 @@ void DescribeTypeRTTIReflector::addMethodInjectionPoints(TypeDescription& descri
 }
 
 std::vector<std::shared_ptr<typedescriptions::OrderedInjectionPoint>>
-DescribeTypeRTTIReflector::gatherOrderedInjectionPointsForTag(OrderedPointKind kind, const std::string& tag,
-                                                              ClassRef type, const Value& methods,
+DescribeTypeRTTIReflector::gatherOrderedInjectionPointsForTag(OrderedPointKind kind, std::string_view tag,
+                                                              ClassRef type, const Members& methods,
                                                               const std::string& className) {
   std::vector<std::shared_ptr<typedescriptions::OrderedInjectionPoint>> points;
-  for (std::size_t i = 0; i < methods.size(); ++i) {
-    const Value& entry = methods[i];
-    auto params = extractTagParameters(tag, entry["metadata"]);
+  for (const ClassMetadata::Member* entry : methods) {
+    auto params = extractTagParameters(tag, entry->tags);
     if (!params) continue;
-    std::string method = textOf(entry["name"]);
+    std::string method(entry->name);
     std::vector<std::string> names = splitNames(paramOr(params.get(), "name", std::string()));
     std::vector<std::string> ids;
     int required = 0;
-    if (entry["parameters"].isArray()) required = gatherMethodParameters(entry["parameters"], names, className, ids);
+    if (entry->hasParameters) required = gatherMethodParameters(entry->parameters, names, className, ids);
     int order = orderOf(paramOr(params.get(), "order", std::string()));
     std::shared_ptr<typedescriptions::OrderedInjectionPoint> point;
     if (kind == OrderedPointKind::PreDestroy)
@@ -222,56 +229,55 @@ DescribeTypeRTTIReflector::gatherOrderedInjectionPointsForTag(OrderedPointKind k
 }
 
 void DescribeTypeRTTIReflector::addPostConstructMethodPoints(TypeDescription& description, ClassRef type,
-                                                             const Value& methods, const std::string& className) {
+                                                             const Members& methods, const std::string& className) {
   for (auto& point : gatherOrderedInjectionPointsForTag(OrderedPointKind::PostConstruct, "PC", type, methods, className))
     description.addInjectionPoint(std::move(point));
 }
 
 void DescribeTypeRTTIReflector::addPreDestroyMethodPoints(TypeDescription& description, ClassRef type,
-                                                          const Value& methods, const std::string& className) {
+                                                          const Members& methods, const std::string& className) {
   for (auto& point : gatherOrderedInjectionPointsForTag(OrderedPointKind::PreDestroy, "PD", type, methods, className))
     description.addPreDestroyPoint(std::static_pointer_cast<typedescriptions::PreDestroyInjectionPoint>(std::move(point)));
 }
 
-std::shared_ptr<InjectParameters> DescribeTypeRTTIReflector::extractTagParameters(const std::string& tag,
-                                                                                   const Value& tags) {
-  for (std::size_t i = 0; i < tags.size(); ++i) {
-    const Value& t = tags[i];
-    if (!t["name"].isString() || t["name"].asString() != tag) continue;
+std::shared_ptr<InjectParameters> DescribeTypeRTTIReflector::extractTagParameters(
+    std::string_view tag, const std::vector<ClassMetadata::Tag>& tags) {
+  for (const ClassMetadata::Tag& t : tags) {
+    if (!t.named || t.name != tag) continue;
     auto params = std::make_shared<InjectParameters>();
-    const Value& list = t["value"];
-    for (std::size_t j = 0; j < list.size(); ++j) {
-      std::string key = textOf(list[j]["key"]);
-      std::string value = textOf(list[j]["value"]);
+    for (const auto& [k, v] : t.values) {
+      std::string key(k);
       auto it = params->find(key);
       if (it == params->end())
-        params->emplace(std::move(key), std::move(value));
+        params->emplace(std::move(key), std::string(v));
       else
-        it->second += "," + value;
+        (it->second += ",") += v;
     }
     return params;
   }
   return nullptr;
 }
 
-int DescribeTypeRTTIReflector::gatherMethodParameters(const Value& parameters, const std::vector<std::string>& names,
+int DescribeTypeRTTIReflector::gatherMethodParameters(const std::vector<ClassMetadata::Param>& parameters,
+                                                      const std::vector<std::string>& names,
                                                       const std::string& className, std::vector<std::string>& ids) {
   int required = 0;
   ids.clear();
   ids.reserve(parameters.size());
   for (std::size_t i = 0; i < parameters.size(); ++i) {
-    const Value& p = parameters[i];
-    std::string name = i < names.size() ? names[i] : std::string();
-    bool optional = p["optional"].toBool();
-    std::string type = textOf(p["type"]);
-    if (type == "*") {
-      if (!optional)
+    const ClassMetadata::Param& p = parameters[i];
+    const std::string& name = i < names.size() ? names[i] : std::string();
+    if (p.type == "*") {
+      if (!p.optional)
         throw errors::InjectorError("Error in method definition of injectee \"" + className +
                                     ". Required parameters can't have type \"*\".");
-      type = "null";
+      ids.push_back("null|" + name);
+    } else {
+      std::string id(p.type);
+      (id += '|') += name;
+      ids.push_back(std::move(id));
     }
-    ids.push_back(type + "|" + name);
-    if (!optional) ++required;
+    if (!p.optional) ++required;
   }
   return required;
 }

@@ -2,11 +2,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "foundation/Value.h"
 #include "inject/InjectParameters.h"
+#include "inject/reflection/ClassMetadata.h"
 #include "inject/reflection/Reflector.h"
 
 namespace inject::typedescriptions {
@@ -40,28 +42,30 @@ class DescribeTypeRTTIReflector : public Reflector {
   static std::map<std::string, bool>& whitelist();
 
  protected:
-  void addCtorInjectionPoint(typedescriptions::TypeDescription& description, const foundation::Value& ctor,
+  using Members = std::vector<const ClassMetadata::Member*>;
+  void addCtorInjectionPoint(typedescriptions::TypeDescription& description, const ClassMetadata* own,
                              const std::string& className);
-  void addFieldInjectionPoints(typedescriptions::TypeDescription& description, ClassRef type,
-                               const foundation::Value& vars);
+  void addFieldInjectionPoints(typedescriptions::TypeDescription& description, ClassRef type, const Members& vars);
   void addMethodInjectionPoints(typedescriptions::TypeDescription& description, ClassRef type,
-                                const foundation::Value& methods, const std::string& className);
+                                const Members& methods, const std::string& className);
   void addPostConstructMethodPoints(typedescriptions::TypeDescription& description, ClassRef type,
-                                    const foundation::Value& methods, const std::string& className);
+                                    const Members& methods, const std::string& className);
   void addPreDestroyMethodPoints(typedescriptions::TypeDescription& description, ClassRef type,
-                                 const foundation::Value& methods, const std::string& className);
+                                 const Members& methods, const std::string& className);
   enum class OrderedPointKind { PostConstruct, PreDestroy };
   // The points of that kind for the methods carrying the tag, in ascending
   // "order".
   std::vector<std::shared_ptr<typedescriptions::OrderedInjectionPoint>> gatherOrderedInjectionPointsForTag(
-      OrderedPointKind kind, const std::string& tag, ClassRef type, const foundation::Value& methods,
+      OrderedPointKind kind, std::string_view tag, ClassRef type, const Members& methods,
       const std::string& className);
   // The tag's parameters, or none when no tag of that name is in the list.
-  static std::shared_ptr<InjectParameters> extractTagParameters(const std::string& tag, const foundation::Value& tags);
+  static std::shared_ptr<InjectParameters> extractTagParameters(std::string_view tag,
+                                                                const std::vector<ClassMetadata::Tag>& tags);
   // Mapping ids of the parameters (ids.size() == parameters); returns the
   // count of required ones.
-  static int gatherMethodParameters(const foundation::Value& parameters, const std::vector<std::string>& names,
-                                    const std::string& className, std::vector<std::string>& ids);
+  static int gatherMethodParameters(const std::vector<ClassMetadata::Param>& parameters,
+                                    const std::vector<std::string>& names, const std::string& className,
+                                    std::vector<std::string>& ids);
 };
 
 }  // namespace inject::reflection

@@ -11,6 +11,7 @@
 #include "foundation/errors/Error.h"
 #include "inject/errors/InjectorError.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "inject/reflection/ClassMetadata.h"
 #include "inject/reflection/ClassRegistry.h"
 #include "inject/reflection/CustomMetaHelper.h"
 #include "inject/reflection/DescribeTypeRTTIReflector.h"
@@ -168,6 +169,24 @@ INJECT_EXTERNAL_CLASS(LeafB, "md.LeafB", "md.Middle",
     .field("lb", &LeafB::lb);
 INJECT_EXTERNAL_CLASS(OverBroken, "md.OverBroken", "md.BadField", nullptr).ctor<>();
 
+// A text the plain reading leaves to the decoder: escapes, a number, a key
+// given twice, a flag written as text.
+class Lenient : public foundation::Object {
+ public:
+  explicit Lenient(std::string = {}) {}
+  void ready() {}
+  std::shared_ptr<Plain> text;
+};
+INJECT_EXTERNAL_CLASS(Lenient, "md.Lenient", nullptr,
+                      R"({"ctor":[{"optional":"true","type":"Str\u0069ng"}],)"
+                      R"("vars":[{"name":"t\u0065xt","metadata":[{"name":"I","value":[{"key":"name","value":"a\/b"}]}],)"
+                      R"("type":"String","type":"md.Plain"}],)"
+                      R"("methods":[{"name":"ready","metadata":[{"name":"PC","value":[{"key":"order","value":"3"}]}],)"
+                      R"("type":null}],"version":2})")
+    .ctor<std::string>()
+    .field("text", &Lenient::text)
+    .method("ready", &Lenient::ready);
+
 }  // namespace md
 
 namespace {
@@ -273,6 +292,47 @@ TEST(TypeDescriptions, AncestorsMergedForOneClassServeTheOthersAlike) {
   copy->methods.push(Value("extra"));
   EXPECT_EQ(CustomMetaHelper::describe(classOf<md::LeafB>())->vars.size(), 2u);
   EXPECT_EQ(CustomMetaHelper::describeShared(classOf<md::LeafB>())->methods.size(), 0u);
+}
+
+TEST(TypeDescriptions, ATextOutsideThePlainFormDescribesAsTheDecoderReadsIt) {
+  using inject::reflection::ClassMetadata;
+  EXPECT_EQ(ClassMetadata::plain(classOf<md::Lenient>()), nullptr);
+  EXPECT_NO_THROW(ClassRegistry::instance().verify(classOf<md::Lenient>()));
+  auto d = describe(classOf<md::Lenient>());
+  // The last of a key given twice holds; "true" as text is a set flag.
+  EXPECT_EQ(d->ctor->parameterMappingIds(), std::vector<std::string>{"String|"});
+  EXPECT_EQ(d->ctor->requiredParameters(), 0);
+  EXPECT_EQ(describeChain(*d), (std::vector<std::string>{"field text md.Plain|a/b", "pc ready 3"}));
+  // The usual texts are read without decoding.
+  EXPECT_NE(ClassMetadata::plain(classOf<md::Child>()), nullptr);
+}
+
+TEST(TypeDescriptions, PlainReadingTakesOnlyWhatItReadsExactly) {
+  using inject::reflection::ClassMetadata;
+  ClassMetadata meta;
+  ASSERT_TRUE(meta.readPlain(
+      R"( {"ctor":[{"optional":true,"type":"String"},{"type":null}], "other":[{"x":[true,false,null]}],)"
+      R"("vars":[{"name":"a","metadata":[{"name":"I","value":[{"key":"name","value":"n"}]}]}],)"
+      R"("methods":[{"name":"m","metadata":[{"value":[]}],"parameters":[]}]} )"));
+  ASSERT_EQ(meta.ctor.size(), 2u);
+  EXPECT_TRUE(meta.ctor[0].optional);
+  EXPECT_EQ(meta.ctor[1].type, "null");
+  ASSERT_EQ(meta.vars.size(), 1u);
+  EXPECT_EQ(meta.vars[0].type, "null");
+  ASSERT_EQ(meta.vars[0].tags.size(), 1u);
+  EXPECT_EQ(meta.vars[0].tags[0].values, (std::vector<std::pair<std::string_view, std::string_view>>{{"name", "n"}}));
+  ASSERT_EQ(meta.methods.size(), 1u);
+  EXPECT_FALSE(meta.methods[0].tags[0].named);
+  EXPECT_TRUE(meta.methods[0].hasParameters);
+
+  // Each of these is left to the decoder.
+  for (const char* text : {R"({"vars":[{"name":"a\u0062"}]})", R"({"vars":[],"n":1})", R"({"vars":[],"vars":[]})",
+                           R"({"vars":[{"name":"a","name":"b"}]})", "{\"vars\":[{\"name\":\"a\tb\"}]}",
+                           "{\"vars\":[{\"name\":\"\xc3\xa9\"}]}", R"({"vars":[]} x)", R"({"vars":null})",
+                           R"({"vars":[{"type":"String"}]})", R"({"ctor":[{"optional":"true"}]})",
+                           R"({"methods":[{"name":"m","parameters":{}}]})", R"({"vars":[})", "", "[]"})
+    EXPECT_FALSE(meta.readPlain(text)) << text;
+  EXPECT_TRUE(meta.vars.empty());
 }
 
 TEST(Registration, AClassOverARefusedBaseIsRefusedEveryTimeItIsAsked) {
