@@ -140,9 +140,8 @@ class PlainReader {
       if (key == "type") return once(seenType) && text(out.type);
       if (key == "optional") {
         if (!once(seenOptional)) return false;
-        if (literal("true")) return out.optional = true;
-        out.optional = false;
-        return literal("false") || literal("null");
+        out.optional = literal("true");
+        return out.optional || literal("false") || literal("null");
       }
       return skip(1);
     });
@@ -154,11 +153,11 @@ class PlainReader {
       if (key == "name") return once(seenName) && (out.named = string(out.name));
       if (key == "value")
         return once(seenValue) && list([&] {
-                 auto& [k, v] = out.values.emplace_back(kNullText, kNullText);
+                 auto& entry = out.values.emplace_back(kNullText, kNullText);
                  bool seenKey = false, seenVal = false;
                  return object([&](std::string_view field) {
-                   if (field == "key") return once(seenKey) && text(k);
-                   if (field == "value") return once(seenVal) && text(v);
+                   if (field == "key") return once(seenKey) && text(entry.first);
+                   if (field == "value") return once(seenVal) && text(entry.second);
                    return skip(2);
                  });
                });
