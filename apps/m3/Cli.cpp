@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -51,6 +52,17 @@
 namespace m3 {
 
 namespace {
+
+// A level left standing when the program ends after its command: kept
+// where the leak checker sees it reachable.
+struct KeepIfEnding {
+  std::unique_ptr<HeadlessGame>& game;
+  bool keep;
+  ~KeepIfEnding() {
+    static auto* const kept = new std::vector<std::unique_ptr<HeadlessGame>>();
+    if (keep && game) kept->push_back(std::move(game));
+  }
+};
 
 // A whole number from 1 to the largest 32-bit int, nothing else.
 std::optional<std::int32_t> positive(const std::string& text) {
@@ -664,7 +676,9 @@ int Cli::play(const PlayOptions& options) {
     // repeat with the seed too.
     vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(seed));
     host::engine::Random::seed(static_cast<std::uint32_t>(seed));
-    HeadlessGame game(*level, *number, seed);
+    auto owned = std::make_unique<HeadlessGame>(*level, *number, seed);
+    HeadlessGame& game = *owned;
+    const KeepIfEnding keep{owned, _endsProcess};
     Watch watch(game, *level, _out, options.quiet, _maxPlayFrames, _frameTimes);
     watch.waitForHints = hinted;
     if (!options.quiet) {
@@ -749,7 +763,9 @@ int Cli::replay(const std::string& file, bool quiet) {
     HeadlessGame::prepare(*level);
     vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(parsed.seed));
     host::engine::Random::seed(static_cast<std::uint32_t>(parsed.seed));
-    HeadlessGame game(*level, parsed.level, parsed.seed);
+    auto owned = std::make_unique<HeadlessGame>(*level, parsed.level, parsed.seed);
+    HeadlessGame& game = *owned;
+    const KeepIfEnding keep{owned, _endsProcess};
     // Shown only once the replay is accepted.
     std::ostringstream shown;
     Watch watch(game, *level, shown, quiet, _maxPlayFrames, _frameTimes);

@@ -24,6 +24,10 @@ class Cli {
   int run(const std::vector<std::string>& args);
   // The bound of play time, in timeline frames (tests shorten it).
   void maxPlayFrames(int frames) { _maxPlayFrames = frames; }
+  // The program ends after its one command: `play` and `replay` then leave
+  // their level standing instead of taking it apart (work no one would see,
+  // about 2 % of a short play). Off for callers that run many commands.
+  void endsProcess(bool ends) { _endsProcess = ends; }
 
   // The pack built with m3 when it is there, else "content" next to the
   // executable's folder.
@@ -84,6 +88,7 @@ class Cli {
 
   std::string _contentDir;
   int _maxPlayFrames = MAX_PLAY_FRAMES;
+  bool _endsProcess = false;
   // The display frames of headless play, in seconds.
   std::vector<float> _frameTimes{1.0f / 60.0f};
   std::ostream& _out;

@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
 #endif
   std::vector<std::string> args(argv + 1, argv + argc);
   m3::Cli cli(m3::Cli::defaultContentDir(argc > 0 ? argv[0] : nullptr), std::cout, std::cerr);
+  cli.endsProcess(true);
   return cli.run(args);
 }
