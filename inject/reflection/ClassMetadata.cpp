@@ -1,5 +1,6 @@
 #include "inject/reflection/ClassMetadata.h"
 
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <unordered_map>
@@ -59,20 +60,17 @@ class PlainReader {
     return _p < _t.size() ? _t[_p] : '\0';
   }
 
-  // A string of plain characters only: no escapes, no control or non-ASCII bytes.
+  // A string without escapes, taken byte for byte as the decoder takes it.
   bool string(std::string_view& out) {
     if (!take('"')) return false;
-    const std::size_t start = _p;
-    for (; _p < _t.size(); ++_p) {
-      const auto c = static_cast<unsigned char>(_t[_p]);
-      if (c == '"') {
-        out = _t.substr(start, _p - start);
-        ++_p;
-        return true;
-      }
-      if (c == '\\' || c < 0x20 || c >= 0x80) return false;
-    }
-    return false;
+    const char* begin = _t.data() + _p;
+    const auto* close = static_cast<const char*>(std::memchr(begin, '"', _t.size() - _p));
+    if (!close) return false;
+    const auto length = static_cast<std::size_t>(close - begin);
+    if (std::memchr(begin, '\\', length)) return false;
+    out = std::string_view(begin, length);
+    _p += length + 1;
+    return true;
   }
 
   bool literal(std::string_view word) {

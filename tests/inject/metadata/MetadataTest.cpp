@@ -325,10 +325,13 @@ TEST(TypeDescriptions, PlainReadingTakesOnlyWhatItReadsExactly) {
   EXPECT_FALSE(meta.methods[0].tags[0].named);
   EXPECT_TRUE(meta.methods[0].hasParameters);
 
+  // Strings without escapes are taken byte for byte, as the decoder takes them.
+  ASSERT_TRUE(meta.readPlain("{\"vars\":[{\"name\":\"a\tb\xc3\xa9\"}]}"));
+  EXPECT_EQ(meta.vars.at(0).name, "a\tb\xc3\xa9");
+
   // Each of these is left to the decoder.
   for (const char* text : {R"({"vars":[{"name":"a\u0062"}]})", R"({"vars":[],"n":1})", R"({"vars":[],"vars":[]})",
-                           R"({"vars":[{"name":"a","name":"b"}]})", "{\"vars\":[{\"name\":\"a\tb\"}]}",
-                           "{\"vars\":[{\"name\":\"\xc3\xa9\"}]}", R"({"vars":[]} x)", R"({"vars":null})",
+                           R"({"vars":[{"name":"a","name":"b"}]})", R"({"vars":[]} x)", R"({"vars":null})",
                            R"({"vars":[{"type":"String"}]})", R"({"ctor":[{"optional":"true"}]})",
                            R"({"methods":[{"name":"m","parameters":{}}]})", R"({"vars":[})", "", "[]"})
     EXPECT_FALSE(meta.readPlain(text)) << text;
