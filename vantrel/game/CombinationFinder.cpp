@@ -1,6 +1,7 @@
 #include "vantrel/game/CombinationFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -716,26 +717,35 @@ namespace {
 // the stone at (x, y) may be the central stone of a match. With `lines`,
 // that is when its equal-type runs give one axis two stones, or it is a
 // corner of a 2×2 square of its type; otherwise (a minimum arm length below
-// two) when its runs give two stones on all sides together.
-std::uint64_t candidates(int y, bool lines) {
+// two) when its runs give two stones on all sides together. Every row into
+// grid.candidates, in one pass; whether any bit is set.
+bool allCandidates(bool lines) {
   const auto h = static_cast<std::size_t>(grid.height);
-  const auto at = [h](const std::vector<std::uint64_t>& rows, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < h ? rows[static_cast<std::size_t>(i)] : 0;
-  };
-  const std::uint64_t e = at(grid.sameRight, y);
-  const std::uint64_t up = at(grid.sameBelow, y - 1);
-  const std::uint64_t down = at(grid.sameBelow, y);
-  // One equal neighbour that way, and two.
-  const std::uint64_t l1 = e << 1;
-  const std::uint64_t r1 = e;
-  const std::uint64_t u1 = up;
-  const std::uint64_t d1 = down;
-  const std::uint64_t two = (l1 & e << 2) | (r1 & e >> 1) | (u1 & at(grid.sameBelow, y - 2)) | (d1 & at(grid.sameBelow, y + 1));
-  if (!lines) return two | (l1 & r1) | (u1 & d1) | ((l1 | r1) & (u1 | d1));
-  // A corner: both sides and the diagonal stone, which is the same as the
-  // side stone next to it.
-  const std::uint64_t square = (l1 & ((u1 & up << 1) | (d1 & down << 1))) | (r1 & ((u1 & up >> 1) | (d1 & down >> 1)));
-  return two | (l1 & r1) | (u1 & d1) | square;
+  grid.candidates.resize(h);
+  const std::uint64_t* right = grid.sameRight.data();
+  const std::uint64_t* below = grid.sameBelow.data();
+  std::uint64_t any = 0;
+  // The pairs with the rows two and one above, and one below.
+  std::uint64_t up2 = 0;
+  std::uint64_t up = 0;
+  for (std::size_t y = 0; y < h; ++y) {
+    const std::uint64_t e = right[y];
+    const std::uint64_t down = below[y];
+    const std::uint64_t down2 = y + 1 < h ? below[y + 1] : 0;
+    const std::uint64_t l1 = e << 1;
+    const std::uint64_t two = (l1 & e << 2) | (e & e >> 1) | (up & up2) | (down & down2);
+    std::uint64_t found;
+    if (lines)
+      found = two | (l1 & e) | (up & down) | (l1 & ((up & up << 1) | (down & down << 1))) |
+              (e & ((up & up >> 1) | (down & down >> 1)));
+    else
+      found = two | (l1 & e) | (up & down) | ((l1 | e) & (up | down));
+    grid.candidates[y] = found;
+    any |= found;
+    up2 = up;
+    up = down;
+  }
+  return any != 0;
 }
 
 }  // namespace
@@ -767,10 +777,7 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
     const int y0 = grid.y0;
     const auto w = static_cast<unsigned>(grid.width);
     const auto h = static_cast<unsigned>(grid.height);
-    if (masked) {
-      grid.candidates.resize(h);
-      for (unsigned y = 0; y < h; ++y) grid.candidates[y] = candidates(static_cast<int>(y), lines);
-    }
+    if (masked) allCandidates(lines);
     // The list is usually the area's stones at home in the board's
     // selection order (column by column): that stretch needs no look at the
     // stones themselves, only at the candidates among them.
@@ -1543,10 +1550,7 @@ bool CombinationFinder::findAllByMasks(const StoneList& stones, bool filterSame,
   list.assign(1, stones.front().get());
   const bool lines = getMinLength(false, &list) >= MIN_COMBINATION;
   list.clear();
-  grid.candidates.resize(rows);
-  std::uint64_t any = 0;
-  for (int y = 0; y < h; ++y) any |= grid.candidates[static_cast<std::size_t>(y)] = candidates(y, lines);
-  if (!any) return true;
+  if (!allCandidates(lines)) return true;
 
   // Matches from here on, for this class and the engine's bonus rules only:
   // overrides may list or label otherwise.
@@ -1596,17 +1600,23 @@ bool CombinationFinder::findAllByMasks(const StoneList& stones, bool filterSame,
   static constexpr int cornerY[4] = {-1, -1, 1, 1};
   static constexpr int cornerH[4] = {0, 1, 0, 1};
   static constexpr int cornerV[4] = {2, 2, 3, 3};
-  for (int x = 0; x < w; ++x) {
+  std::uint64_t columns = 0;
+  for (int y = 0; y < h; ++y) columns |= grid.candidates[static_cast<std::size_t>(y)];
+  for (; columns; columns &= columns - 1) {
+    const int x = std::countr_zero(columns);
     for (int y = 0; y < h; ++y) {
       if (!(grid.candidates[static_cast<std::size_t>(y)] >> x & 1)) continue;
       const auto place = static_cast<std::uint32_t>(x + y * w);
       GameStone* stone = areaStones[place];
-      if (stone->lockCombination) continue;
       const std::ptrdiff_t from = (x + 2) + static_cast<std::ptrdiff_t>(y + 2) * stride;
       const StoneType* type = types[from];
       // The any-rule walks of a craft stone take the plain search.
       if (type == StoneType::CRAFT) return false;
-      if (!stone->canMatch() || stopsCachedWalks(stone)) continue;
+      // A stone that passes the walks' rule is not locked, can match and
+      // stops no walk; its code is the one the walks reaching it will use.
+      unsigned char& own = codes[from];
+      if (!own) own = walkCode(place, type);
+      if (own == WALK_STOP && (stone->lockCombination || !stone->canMatch() || stopsCachedWalks(stone))) continue;
       MaskMatch match{place, static_cast<std::uint32_t>(maskListed.size()), {}, false, nullptr};
       int sum = 0;
       for (int side = 0; side < 4; ++side) sum += match.sides[side] = walk(from, place, type, sideX[side], sideY[side], false);

@@ -82,7 +82,8 @@ class CombinationFinder : public foundation::Object {
   virtual bool isAllStonesBlocked(const Combination& combination);
   virtual bool isUsedInCombination(const Combination& combination, const CombinationList& combinations);
   // Fills `side` with the equal neighbours of the stone in `direction`;
-  // left empty when invert equals that direction.
+  // left empty when invert equals that direction. A stand-in listed there
+  // lasts until the next search starts.
   virtual void selectStones(GameStone* stone, const Direction* invert, directionRules::IDirectionRule* checkRule,
                             bool onlySimpleCombinations, const Direction* direction, SideList& side);
   // Appends at most one combination around the stone to `output`. `invert`
@@ -133,6 +134,8 @@ class CombinationFinder : public foundation::Object {
   std::shared_ptr<Combination> makeCombination(GameStone* stone, const Direction* direction, const SideList* horizontal,
                                                const SideList* vertical, const ExplosionEffect* effect = nullptr,
                                                const SideList* diagonal = nullptr);
+  // Stand-ins kept now (for checks).
+  std::size_t standInCount() const { return _standIns.size(); }
   // Starts the reuse over at the first of the earlier results; stand-ins
   // that no held result lists any more go back for reuse.
   void recycleCombinations() {
