@@ -1,12 +1,15 @@
 #include "vantrel/game/CombinationFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <typeinfo>
 
 #include "foundation/matrix/Table.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
@@ -575,8 +578,31 @@ GameStone* CombinationFinder::stoneAnywhere(int x, int y) const {
 }
 
 GameStone* CombinationFinder::standIn(const GameStone& stone) {
-  _standIns.push_back(std::make_shared<GameStone>(StoneType::EMPTY, stone.posX(), stone.posY()));
+  _standIns.push_back(foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, stone.posX(), stone.posY()));
   return _standIns.back().get();
+}
+
+void CombinationFinder::releaseStandIns() {
+  // Only results someone else still holds can reach a stand-in: the
+  // finder's other results are reset before they are handed out again.
+  static std::vector<const GameStone*> listed;
+  listed.clear();
+  auto note = [](const Combination::StoneList* stones) {
+    if (stones)
+      for (const GameStone* stone : *stones)
+        if (stone && stone->stoneType() == StoneType::EMPTY) listed.push_back(stone);
+  };
+  for (const auto& combination : _made) {
+    if (combination.use_count() == 1) continue;
+    listed.push_back(combination->stone());
+    note(combination->horizontal());
+    note(combination->vertical());
+    note(combination->diagonal());
+    note(combination->stones());
+  }
+  std::erase_if(_standIns, [](const std::shared_ptr<GameStone>& standIn) {
+    return standIn.use_count() == 1 && std::find(listed.begin(), listed.end(), standIn.get()) == listed.end();
+  });
 }
 
 CombinationFinder::WalkMode CombinationFinder::walkMode(const StoneType* type, IDirectionRule* checkRule) {
@@ -691,26 +717,35 @@ namespace {
 // the stone at (x, y) may be the central stone of a match. With `lines`,
 // that is when its equal-type runs give one axis two stones, or it is a
 // corner of a 2×2 square of its type; otherwise (a minimum arm length below
-// two) when its runs give two stones on all sides together.
-std::uint64_t candidates(int y, bool lines) {
+// two) when its runs give two stones on all sides together. Every row into
+// grid.candidates, in one pass; whether any bit is set.
+bool allCandidates(bool lines) {
   const auto h = static_cast<std::size_t>(grid.height);
-  const auto at = [h](const std::vector<std::uint64_t>& rows, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < h ? rows[static_cast<std::size_t>(i)] : 0;
-  };
-  const std::uint64_t e = at(grid.sameRight, y);
-  const std::uint64_t up = at(grid.sameBelow, y - 1);
-  const std::uint64_t down = at(grid.sameBelow, y);
-  // One equal neighbour that way, and two.
-  const std::uint64_t l1 = e << 1;
-  const std::uint64_t r1 = e;
-  const std::uint64_t u1 = up;
-  const std::uint64_t d1 = down;
-  const std::uint64_t two = (l1 & e << 2) | (r1 & e >> 1) | (u1 & at(grid.sameBelow, y - 2)) | (d1 & at(grid.sameBelow, y + 1));
-  if (!lines) return two | (l1 & r1) | (u1 & d1) | ((l1 | r1) & (u1 | d1));
-  // A corner: both sides and the diagonal stone, which is the same as the
-  // side stone next to it.
-  const std::uint64_t square = (l1 & ((u1 & up << 1) | (d1 & down << 1))) | (r1 & ((u1 & up >> 1) | (d1 & down >> 1)));
-  return two | (l1 & r1) | (u1 & d1) | square;
+  grid.candidates.resize(h);
+  const std::uint64_t* right = grid.sameRight.data();
+  const std::uint64_t* below = grid.sameBelow.data();
+  std::uint64_t any = 0;
+  // The pairs with the rows two and one above, and one below.
+  std::uint64_t up2 = 0;
+  std::uint64_t up = 0;
+  for (std::size_t y = 0; y < h; ++y) {
+    const std::uint64_t e = right[y];
+    const std::uint64_t down = below[y];
+    const std::uint64_t down2 = y + 1 < h ? below[y + 1] : 0;
+    const std::uint64_t l1 = e << 1;
+    const std::uint64_t two = (l1 & e << 2) | (e & e >> 1) | (up & up2) | (down & down2);
+    std::uint64_t found;
+    if (lines)
+      found = two | (l1 & e) | (up & down) | (l1 & ((up & up << 1) | (down & down << 1))) |
+              (e & ((up & up >> 1) | (down & down >> 1)));
+    else
+      found = two | (l1 & e) | (up & down) | ((l1 | e) & (up | down));
+    grid.candidates[y] = found;
+    any |= found;
+    up2 = up;
+    up = down;
+  }
+  return any != 0;
 }
 
 }  // namespace
@@ -720,6 +755,8 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
   recycleCombinations();
   {
     Scope scope(*this);
+    if (result.empty() && stones.size() >= 16 && grid.field && findAllByMasks(stones, filterSame, result))
+      return result;
     // Over many stones, working out at once which places can match pays.
     bool masked = false;
     bool lines = false;
@@ -740,10 +777,7 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
     const int y0 = grid.y0;
     const auto w = static_cast<unsigned>(grid.width);
     const auto h = static_cast<unsigned>(grid.height);
-    if (masked) {
-      grid.candidates.resize(h);
-      for (unsigned y = 0; y < h; ++y) grid.candidates[y] = candidates(static_cast<int>(y), lines);
-    }
+    if (masked) allCandidates(lines);
     // The list is usually the area's stones at home in the board's
     // selection order (column by column): that stretch needs no look at the
     // stones themselves, only at the candidates among them.
@@ -831,6 +865,11 @@ struct BonusKey {
 std::vector<BonusKey> bonusKeys;
 CombinationFinder::CombinationList sortedScratch;
 
+int compareBonusKeys(const BonusKey& a, const BonusKey& b) {
+  if (a.priority != b.priority) return a.priority < b.priority ? -1 : 1;
+  return b.length < a.length ? -1 : (a.length < b.length ? 1 : 0);
+}
+
 void sortByBonus(CombinationFinder::CombinationList& list) {
   if (list.size() < 2) return;
   bonusKeys.clear();
@@ -839,10 +878,7 @@ void sortByBonus(CombinationFinder::CombinationList& list) {
     const StoneEffect* effect = combination.effectTemp ? combination.effectTemp : StoneEffect::NONE;
     bonusKeys.push_back({effect->combinationPriority(), Combination::lengthOf(combination.stones()), i});
   }
-  misc::ArrayUtils::sortFunc(bonusKeys, [](const BonusKey& a, const BonusKey& b) {
-    if (a.priority != b.priority) return a.priority < b.priority ? -1 : 1;
-    return b.length < a.length ? -1 : (a.length < b.length ? 1 : 0);
-  });
+  misc::ArrayUtils::sortFunc(bonusKeys, compareBonusKeys);
   sortedScratch.clear();
   for (const BonusKey& key : bonusKeys) sortedScratch.push_back(std::move(list[key.index]));
   for (std::size_t i = 0; i < list.size(); ++i) list[i] = std::move(sortedScratch[i]);
@@ -1183,6 +1219,17 @@ struct WalkCodes {
 };
 WalkCodes walkCodes;
 
+// The walk codes of the open scope's whole-area read, all unknown at its
+// first use.
+unsigned char* scopeWalkCodes(const StoneType* const* types, std::size_t size, unsigned epoch) {
+  if (walkCodes.epoch != epoch || walkCodes.table != types || walkCodes.codes.size() < size) {
+    walkCodes.codes.assign(std::max(size, walkCodes.codes.size()), 0);
+    walkCodes.epoch = epoch;
+    walkCodes.table = types;
+  }
+  return walkCodes.codes.data();
+}
+
 unsigned char walkCode(std::size_t areaIndex, const StoneType* type) {
   GameStone* stone = grid.areaStones[areaIndex];
   if (!passesEqualType(*stone, type)) return WALK_STOP;
@@ -1263,12 +1310,7 @@ bool CombinationFinder::searchRead(GameStone* stone, const StoneType* type, int 
   const int stride = _view.stride;
   const auto width = static_cast<int>(_view.width);
   const std::size_t size = static_cast<std::size_t>(stride) * (_view.height + 4);
-  if (walkCodes.epoch != _view.epoch || walkCodes.table != types || walkCodes.codes.size() < size) {
-    walkCodes.codes.assign(std::max(size, walkCodes.codes.size()), 0);
-    walkCodes.epoch = _view.epoch;
-    walkCodes.table = types;
-  }
-  unsigned char* codes = walkCodes.codes.data();
+  unsigned char* codes = scopeWalkCodes(types, size, _view.epoch);
   GameStone* const* stones = grid.areaStones.data();
   const std::ptrdiff_t from = known - types;
   const std::ptrdiff_t area = (x - _view.x0) + static_cast<std::ptrdiff_t>(y - _view.y0) * width;
@@ -1428,6 +1470,248 @@ std::shared_ptr<GameStone> CombinationFinder::getIceCreamMergeStoneByDirection(G
 
 bool CombinationFinder::contain(const Combination& combination, const GameStone* stone) {
   return combination.stone() == stone || contains(combination.stones(), stone);
+}
+
+// --- findAll over the compact copy's masks ---
+
+namespace {
+
+// One match the mask search found, before any combination is made: its
+// central place and its listed places (area indices) in `maskListed` from
+// `at`: left, right, top and bottom sides nearest first, then the square's
+// diagonal stone.
+struct MaskMatch {
+  std::uint32_t central;
+  std::uint32_t at;
+  std::uint8_t sides[4];
+  bool square;
+  const StoneEffect* bonus;
+};
+std::vector<MaskMatch> maskMatches;
+std::vector<std::uint32_t> maskListed;
+
+// The engine's bonus rules (BonusCollector's own checker list, in its
+// order) for a match of these axis and diagonal sizes.
+const StoneEffect* plainBonus(const GameStone& central, int h, int v, int d) {
+  // No listed stone explodes later (those take the slow path): only the
+  // central one can make the match give no bonus.
+  if (!StoneType::isRegular(central.getStoneType()) || (central.isDelayedExplosion() && central.isDestroyed()))
+    return StoneEffect::NONE;
+  if (h > 3 || v > 3) return StoneEffect::SUPER;
+  if (h >= 2 && v > 1) return StoneEffect::BOMB;
+  if (v > 2) return StoneEffect::HORIZONTAL;
+  if (h > 2) return StoneEffect::VERTICAL;
+  if (h >= 1 && v >= 1 && d > 0) return StoneEffect::SQUARE;
+  return StoneEffect::NONE;
+}
+
+}  // namespace
+
+bool CombinationFinder::findAllByMasks(const StoneList& stones, bool filterSame, CombinationList& result) {
+  const CompactBoard* compact = compactOf();
+  const int w = grid.width;
+  const int h = grid.height;
+  if (!compact || w <= 0 || h <= 0 || w > 64) return false;
+  const auto count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  if (stones.size() != count) return false;
+  const int x0 = grid.x0;
+  const int y0 = grid.y0;
+  const auto rows = static_cast<std::size_t>(h);
+  if (grid.home.size() < rows) {
+    grid.sameRight.resize(rows);
+    grid.sameBelow.resize(rows);
+    grid.home.resize(rows);
+  }
+  // The copy's masks cut to the area, as readWholeArea cuts them; every
+  // place must hold a stone standing on it.
+  const std::uint64_t full = w == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1;
+  std::uint64_t allHome = full;
+  for (int y = 0; y < h; ++y) {
+    const auto row = static_cast<std::size_t>(y0 + y);
+    const auto at = static_cast<std::size_t>(y);
+    grid.sameRight[at] = compact->sameRight()[row] >> x0 & full >> 1;
+    grid.sameBelow[at] = y + 1 < h ? compact->sameBelow()[row] >> x0 & full : 0;
+    allHome &= compact->home()[row] >> x0;
+  }
+  if ((allHome & full) != full) return false;
+  // The list must be the area's stones column by column, as the board
+  // selects them: one pass without a dependency from step to step.
+  {
+    const std::shared_ptr<GameStone>* given = stones.data();
+    GameStone* const* board = compact->stones() + x0 + y0 * compact->width();
+    const int tw = compact->width();
+    std::uintptr_t differ = 0;
+    std::size_t i = 0;
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y, ++i)
+        differ |= reinterpret_cast<std::uintptr_t>(given[i].get()) ^ reinterpret_cast<std::uintptr_t>(board[x + y * tw]);
+    if (differ) return false;
+  }
+  list.assign(1, stones.front().get());
+  const bool lines = getMinLength(false, &list) >= MIN_COMBINATION;
+  list.clear();
+  if (!allCandidates(lines)) return true;
+
+  // Matches from here on, for this class and the engine's bonus rules only:
+  // overrides may list or label otherwise.
+  if (typeid(*this) != typeid(CombinationFinder) || !_bonusCollector ||
+      typeid(*_bonusCollector) != typeid(BonusCollector) || !lines)
+    return false;
+  const std::size_t words = (count + 63) / 64;
+  if (words > 8) return false;
+  readWholeArea();
+  const StoneType* const* types = _view.types;
+  const int stride = _view.stride;
+  unsigned char* codes = scopeWalkCodes(types, static_cast<std::size_t>(stride) * (rows + 4), _view.epoch);
+  GameStone* const* areaStones = grid.areaStones.data();
+  maskMatches.clear();
+  maskListed.clear();
+  // The walks of searchRead, listing places; false at a stone that explodes
+  // later (its stand-in is for the plain search to make).
+  bool plain = true;
+  auto walk = [&](std::ptrdiff_t from, std::uint32_t place, const StoneType* type, int dx, int dy, bool first) {
+    const std::ptrdiff_t step = dx + dy * stride;
+    const std::ptrdiff_t areaStep = dx + dy * w;
+    std::uint8_t listed = 0;
+    for (std::ptrdiff_t at = from;;) {
+      at += step;
+      if (types[at] != type) break;
+      place = static_cast<std::uint32_t>(place + areaStep);
+      unsigned char code = codes[at];
+      if (!code) code = codes[at] = walkCode(place, type);
+      if (code == WALK_STOP) break;
+      if (code == WALK_PASS) continue;
+      if (code == WALK_STAND_IN) {
+        plain = false;
+        break;
+      }
+      maskListed.push_back(place);
+      ++listed;
+      if (first) break;
+    }
+    return listed;
+  };
+  // The four sides, in the order searchRead walks them.
+  static constexpr int sideX[4] = {-1, 1, 0, 0};
+  static constexpr int sideY[4] = {0, 0, -1, 1};
+  // The corners as Direction::DIAGONAL lists them, with the sides enclosing
+  // each (horizontal, vertical).
+  static constexpr int cornerX[4] = {-1, 1, -1, 1};
+  static constexpr int cornerY[4] = {-1, -1, 1, 1};
+  static constexpr int cornerH[4] = {0, 1, 0, 1};
+  static constexpr int cornerV[4] = {2, 2, 3, 3};
+  std::uint64_t columns = 0;
+  for (int y = 0; y < h; ++y) columns |= grid.candidates[static_cast<std::size_t>(y)];
+  for (; columns; columns &= columns - 1) {
+    const int x = std::countr_zero(columns);
+    for (int y = 0; y < h; ++y) {
+      if (!(grid.candidates[static_cast<std::size_t>(y)] >> x & 1)) continue;
+      const auto place = static_cast<std::uint32_t>(x + y * w);
+      GameStone* stone = areaStones[place];
+      const std::ptrdiff_t from = (x + 2) + static_cast<std::ptrdiff_t>(y + 2) * stride;
+      const StoneType* type = types[from];
+      // The any-rule walks of a craft stone take the plain search.
+      if (type == StoneType::CRAFT) return false;
+      // A stone that passes the walks' rule is not locked, can match and
+      // stops no walk; its code is the one the walks reaching it will use.
+      unsigned char& own = codes[from];
+      if (!own) own = walkCode(place, type);
+      if (own == WALK_STOP && (stone->lockCombination || !stone->canMatch() || stopsCachedWalks(stone))) continue;
+      MaskMatch match{place, static_cast<std::uint32_t>(maskListed.size()), {}, false, nullptr};
+      int sum = 0;
+      for (int side = 0; side < 4; ++side) sum += match.sides[side] = walk(from, place, type, sideX[side], sideY[side], false);
+      if (!plain) return false;
+      if (sum < 2) {
+        maskListed.resize(match.at);
+        continue;
+      }
+      for (int corner = 0; corner < 4 && !match.square; ++corner) {
+        if (!match.sides[cornerH[corner]] || !match.sides[cornerV[corner]]) continue;
+        match.square = walk(from, place, type, cornerX[corner], cornerY[corner], true) != 0;
+        if (!plain) return false;
+      }
+      const int across = match.sides[0] + match.sides[1];
+      const int down = match.sides[2] + match.sides[3];
+      if (match.square) {
+        match.bonus = plainBonus(*stone, across, down, 1);
+      } else {
+        if (across < MIN_COMBINATION && down < MIN_COMBINATION) {
+          maskListed.resize(match.at);
+          continue;
+        }
+        match.bonus = plainBonus(*stone, across >= MIN_COMBINATION ? across : 0, down >= MIN_COMBINATION ? down : 0, 0);
+      }
+      maskMatches.push_back(match);
+    }
+  }
+
+  // The order filterCombinationsWithSameStones sorts them in, from the same
+  // keys and the same sort.
+  bonusKeys.clear();
+  for (std::size_t i = 0; i < maskMatches.size(); ++i) {
+    const MaskMatch& match = maskMatches[i];
+    const int across = match.sides[0] + match.sides[1];
+    const int down = match.sides[2] + match.sides[3];
+    const int length = match.square ? across + down + 1
+                                    : (across >= MIN_COMBINATION ? across : 0) + (down >= MIN_COMBINATION ? down : 0);
+    bonusKeys.push_back({match.bonus->combinationPriority(), length, i});
+  }
+  if (bonusKeys.size() >= 2) misc::ArrayUtils::sortFunc(bonusKeys, compareBonusKeys);
+
+  // A match survives when it shares no place with any match sorted before
+  // it (places stand for stones one to one: every stone is on its place),
+  // and when not all its stones are netted.
+  std::uint64_t earlier[8] = {};
+  for (const BonusKey& key : bonusKeys) {
+    const MaskMatch& match = maskMatches[key.index];
+    const std::uint32_t* listed = maskListed.data() + match.at;
+    const int total = match.sides[0] + match.sides[1] + match.sides[2] + match.sides[3] + (match.square ? 1 : 0);
+    const int across = match.sides[0] + match.sides[1];
+    const int down = match.sides[2] + match.sides[3];
+    // What the combination lists: a line drops an axis short of two.
+    auto kept = [&](int k) {
+      if (match.square) return true;
+      return k < across ? across >= MIN_COMBINATION : k < across + down ? down >= MIN_COMBINATION : true;
+    };
+    if (filterSame) {
+      std::uint64_t mine[8] = {};
+      mine[match.central / 64] |= std::uint64_t{1} << (match.central % 64);
+      for (int k = 0; k < total; ++k)
+        if (kept(k)) mine[listed[k] / 64] |= std::uint64_t{1} << (listed[k] % 64);
+      std::uint64_t shared = 0;
+      for (std::size_t k = 0; k < words; ++k) {
+        shared |= mine[k] & earlier[k];
+        earlier[k] |= mine[k];
+      }
+      if (shared) continue;
+    }
+    GameStone* stone = areaStones[match.central];
+    bool netted = stone->netLevel > 0;
+    for (int k = 0; netted && k < total; ++k)
+      if (kept(k)) netted = areaStones[listed[k]]->netLevel > 0;
+    if (netted) continue;
+    // The combination as the plain search makes it.
+    auto fillList = [&](SideList& out, int from, int to) {
+      out.clear();
+      for (int k = from; k < to; ++k) out.push_back(areaStones[listed[k]]);
+    };
+    std::shared_ptr<Combination> made;
+    if (match.square) {
+      fillList(hLine, 0, across);
+      fillList(vLine, across, across + down);
+      fillList(diagonalLine, across + down, total);
+      made = takeCombination(stone, stone->lastMove, &hLine, &vLine, &diagonalLine);
+    } else {
+      const bool hasAcross = across >= MIN_COMBINATION;
+      const bool hasDown = down >= MIN_COMBINATION;
+      if (hasAcross) fillList(hLine, 0, across);
+      if (hasDown) fillList(vLine, across, across + down);
+      made = takeCombination(stone, stone->lastMove, hasAcross ? &hLine : nullptr, hasDown ? &vLine : nullptr);
+    }
+    made->effectTemp = match.bonus;
+    result.push_back(std::move(made));
+  }
+  return true;
 }
 
 }  // namespace vantrel::game

@@ -39,8 +39,10 @@ class RandomGenerator;
 // board without matches costs no allocation.
 //
 // Stand-ins the walks make for stones that explode later belong to the
-// finder: combinations hold raw pointers to them, so they are kept for the
-// finder's lifetime.
+// finder: combinations hold raw pointers to them, so they are kept while a
+// result the finder made and someone still holds lists them (or someone
+// holds the stand-in itself); the others are dropped when the next search
+// starts, their memory recycled.
 class CombinationFinder : public foundation::Object {
  public:
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
@@ -80,7 +82,8 @@ class CombinationFinder : public foundation::Object {
   virtual bool isAllStonesBlocked(const Combination& combination);
   virtual bool isUsedInCombination(const Combination& combination, const CombinationList& combinations);
   // Fills `side` with the equal neighbours of the stone in `direction`;
-  // left empty when invert equals that direction.
+  // left empty when invert equals that direction. A stand-in listed there
+  // lasts until the next search starts.
   virtual void selectStones(GameStone* stone, const Direction* invert, directionRules::IDirectionRule* checkRule,
                             bool onlySimpleCombinations, const Direction* direction, SideList& side);
   // Appends at most one combination around the stone to `output`. `invert`
@@ -131,8 +134,14 @@ class CombinationFinder : public foundation::Object {
   std::shared_ptr<Combination> makeCombination(GameStone* stone, const Direction* direction, const SideList* horizontal,
                                                const SideList* vertical, const ExplosionEffect* effect = nullptr,
                                                const SideList* diagonal = nullptr);
-  // Starts the reuse over at the first of the earlier results.
-  void recycleCombinations() { _recycled = 0; }
+  // Stand-ins kept now (for checks).
+  std::size_t standInCount() const { return _standIns.size(); }
+  // Starts the reuse over at the first of the earlier results; stand-ins
+  // that no held result lists any more go back for reuse.
+  void recycleCombinations() {
+    _recycled = 0;
+    if (!_standIns.empty()) releaseStandIns();
+  }
   // How getIceCreamMergeStoneByDirection would answer, without making the
   // duplicate: the free neighbour, or null with `wouldDuplicate` telling
   // whether a duplicate would be made.
@@ -387,6 +396,14 @@ class CombinationFinder : public foundation::Object {
                    directionRules::IDirectionRule* checkRule);
   std::shared_ptr<Combination> makeSquare(GameStone* stone, int corner, bool onlySimpleCombinations);
   GameStone* standIn(const GameStone& stone);
+  void releaseStandIns();
+  // findAll over the board's compact copy, when the list is the area's
+  // stones in the board's order: the answer from the copy's masks when
+  // nothing can match, else (for this class with the engine's own bonus
+  // rules) the matches found on the masks' candidates with combinations
+  // made for the survivors only. False when it cannot answer; `result` is
+  // then untouched.
+  bool findAllByMasks(const StoneList& stones, bool filterSame, CombinationList& result);
   // makeCombination taking the lists' contents (Combination::resetTaking).
   std::shared_ptr<Combination> takeCombination(GameStone* stone, const Direction* direction, SideList* horizontal,
                                                SideList* vertical, SideList* diagonal = nullptr);

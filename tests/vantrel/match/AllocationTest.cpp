@@ -48,4 +48,48 @@ TEST(MatchAllocation, MoveListIntoAKeptListCostsNoAllocationOnceWarm) {
   EXPECT_EQ(made, 0);
 }
 
+// Walks under a rule that takes any stone list a stand-in for a stone that
+// explodes later. Once no held result lists it, a later search drops it (its
+// memory recycled), so they do not pile up; a result still held keeps its
+// own.
+TEST(MatchAllocation, StandInsOfDroppedResultsDoNotPileUp) {
+  struct AnyStone : directionRules::IDirectionRule {
+    bool check(GameStone*, GameStone* next, const StoneType*) override { return next != nullptr; }
+  } any;
+  Board board({"RR*GBYRGBYRGBYRG", "GBYRGBYRGBYRGBYR"});
+  board.stone(2, 0)->setLevel(1);
+  ASSERT_TRUE(board.stone(2, 0)->isDelayedExplosion());
+  const auto stones = board.stones();
+  auto standInOf = [&board](const CombinationList& found) -> const GameStone* {
+    for (const auto& combination : found)
+      for (const GameStone* stone : *combination->stones())
+        if (stone != board.stone(stone->posX(), stone->posY())) return stone;
+    return nullptr;
+  };
+  // Each round starts a search (findAll) and then lists the stand-in.
+  CombinationList held;
+  board.finder->findAll(stones);
+  board.finder->find(board.stone(0, 0), nullptr, &any, held);
+  const GameStone* kept = standInOf(held);
+  ASSERT_NE(kept, nullptr);
+
+  CombinationList result;
+  auto round = [&] {
+    board.finder->findAll(stones);
+    result.clear();
+    board.finder->find(board.stone(0, 0), nullptr, &any, result);
+  };
+  // Each round's stand-in stays until the next round has started.
+  round();
+  round();
+  const std::size_t warm = board.finder->standInCount();
+  for (int i = 0; i < 20; ++i) round();
+  EXPECT_EQ(board.finder->standInCount(), warm);
+  ASSERT_NE(standInOf(result), nullptr);
+  EXPECT_NE(standInOf(result), kept);
+  // Still the stand-in it was: the sanitizers would catch a reused block.
+  EXPECT_EQ(kept->stoneType(), StoneType::EMPTY);
+  EXPECT_EQ(at(kept), "2,0");
+}
+
 }  // namespace
