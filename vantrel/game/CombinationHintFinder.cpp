@@ -1,14 +1,19 @@
 #include "vantrel/game/CombinationHintFinder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -156,6 +161,23 @@ bool CombinationHintFinder::readAhead(int toX) {
 
 bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionRule* checkRule) {
   CombinationFinder::Scope scope(*_combinationFinder);
+  // Most boards show a plain line move in the kind masks: a positive answer
+  // from them is final, anything else goes stone by stone.
+  if (field == _combinationFinder->field() && checkRule == directionRules::RULE_EQUAL_TYPE::instance &&
+      CombinationFinder::readsCopy() && lineMoveByMasks(field)) {
+#ifdef M3_COMPACT_BOARD_CHECK
+    // The test build confirms every such answer the long way.
+    if (!anyMoveByStones(field, checkRule)) {
+      std::fprintf(stderr, "kind masks show a move the board does not have\n");
+      std::abort();
+    }
+#endif
+    return true;
+  }
+  return anyMoveByStones(field, checkRule);
+}
+
+bool CombinationHintFinder::anyMoveByStones(GameField* field, IDirectionRule* checkRule) {
   const bool bound = field == _combinationFinder->field();
   const Bounds b = activeBounds(field, bound);
   if (bound && checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
@@ -204,6 +226,135 @@ bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionR
       // Swipe stones list nothing here.
       if (stone->stoneType() == StoneType::SWIPE) continue;
       if (movesOf(field, stone, checkRule, nullptr)) return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+// Rows of the masks above and below the area the line tests look at.
+constexpr int PAD = 3;
+constexpr int MAX_ROWS = 64;
+
+// Bit t: the places t - 2, t - 1 (or t + 1, t + 2, or t - 1 and t + 1) of
+// the row are set, a line of three with t in it.
+std::uint64_t aroundInRow(std::uint64_t r) {
+  return ((r << 1) & (r << 2)) | ((r >> 1) & (r >> 2)) | ((r << 1) & (r >> 1));
+}
+
+// What the equal-type walks ask of a stone they list as a line's next one
+// (the rule's test of the next stone, and of it as the previous one).
+bool extendsLine(const GameStone& stone, const StoneType* type) {
+  return !stone.lockCombination && type != StoneType::RANDOM && stone.canMatch() && stone.level() >= 1 &&
+         !stone.isAmber() && !stone.isSand() && stone.inkElementLevel <= 1;
+}
+
+}  // namespace
+
+bool CombinationHintFinder::twoMakeALine(int longest) {
+  for (int n = 0; n <= longest; ++n) {
+    _probe.resize(static_cast<std::size_t>(n));
+    if (_combinationFinder->getMinLength(false, &_probe) > CombinationFinder::MIN_COMBINATION) return false;
+  }
+  _probe.resize(2);
+  return _combinationFinder->checkedLineList(&_probe, CombinationFinder::MIN_COMBINATION) != nullptr;
+}
+
+bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
+  const CompactBoard& board = field->table()->compactBoard();
+  const CombinationFinder::Area a = CombinationFinder::scopeArea();
+  if (a.width <= 0 || a.height <= 0 || a.height > MAX_ROWS || a.x0 + a.width > board.width() ||
+      a.y0 + a.height > board.height())
+    return false;
+  const std::uint64_t area = (a.width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << a.width) - 1) << a.x0;
+  const int tableWidth = board.width();
+  GameCell* const* cells = board.cells();
+  GameStone* const* stones = board.stones();
+  const std::uint64_t* home = board.home();
+  // One kind's rows of the area, k[PAD + y] for the area's row y, with
+  // empty rows around: bit x set when the stone at (a.x0 + ..., x) has the
+  // kind (columns stay the table's).
+  std::uint64_t k[MAX_ROWS + 2 * PAD];
+  for (int r = 0; r < PAD; ++r) k[r] = k[PAD + a.height + r] = 0;
+  auto kindAt = [&](int x, int y) {
+    const int r = y - a.y0 + PAD;
+    return x >= 0 && x < 64 && r >= 0 && r < a.height + 2 * PAD && (k[r] >> x & 1) != 0;
+  };
+
+  // A swap of the stone at (x, y) with the neighbour (dx, dy) away, which
+  // the masks say puts it into a line of three: confirmed when every stone
+  // involved passes what the stone-by-stone search asks of it.
+  auto confirm = [&](const StoneType* type, int x, int y, int dx, int dy) {
+    const int at = x + y * tableWidth;
+    GameCell* cell = cells[at];
+    GameStone* stone = stones[at];
+    if (!cell || cell->isNull || !stone || !(home[y] >> x & 1) || cell->hasSwapblocks()) return false;
+    if (stone->isDestroyed() || !stone->isMovable() || stone->effect() != StoneEffect::NONE || !stone->canMatch() ||
+        stone->isSand() || stone->inkElementLevel >= 2)
+      return false;
+    const int tx = x + dx;
+    const int ty = y + dy;
+    GameCell* nearCell = cells[tx + ty * tableWidth];
+    GameStone* near = stones[tx + ty * tableWidth];
+    if (!nearCell || nearCell->isNull || !near || !near->isMovable() || nearCell->hasSwapblocks()) return false;
+    // The two neighbours of a line: ahead, on either side across, or one on
+    // each side across; the last number tells the line's axis (0: along).
+    const int px = dy;
+    const int py = dx;
+    const int pairs[4][5] = {{dx, dy, 2 * dx, 2 * dy, 0},
+                             {px, py, 2 * px, 2 * py, 1},
+                             {-px, -py, -2 * px, -2 * py, 1},
+                             {px, py, -px, -py, 1}};
+    auto lists = [&](int ox, int oy) {
+      const int lx = tx + ox;
+      const int ly = ty + oy;
+      if (!kindAt(lx, ly)) return false;
+      const int l = lx + ly * tableWidth;
+      return cells[l] && !cells[l]->isNull && stones[l] && extendsLine(*stones[l], type);
+    };
+    // The most stones the other axis' walks could list: the kind's places
+    // in a row from the new place, not back where the stone came from.
+    auto run = [&](int sx, int sy) {
+      if (sx == -dx && sy == -dy) return 0;
+      int n = 0;
+      while (kindAt(tx + (n + 1) * sx, ty + (n + 1) * sy)) ++n;
+      return n;
+    };
+    for (const auto& pair : pairs) {
+      if (!lists(pair[0], pair[1]) || !lists(pair[2], pair[3])) continue;
+      const int longest = pair[4] == 0 ? run(px, py) + run(-px, -py) : run(dx, dy);
+      return twoMakeALine(longest);
+    }
+    return false;
+  };
+
+  const int rows = a.height;
+  for (const StoneType* type : StoneType::regularsTypes()) {
+    const std::uint64_t* kind = board.kindRows(type);
+    if (!kind) continue;
+    std::uint64_t any = 0;
+    for (int y = 0; y < rows; ++y) any |= k[PAD + y] = kind[a.y0 + y] & area;
+    if (!any) continue;
+    for (int r = PAD; r < PAD + rows; ++r) {
+      const std::uint64_t row = k[r];
+      if (!row) continue;
+      // Bit t: a vertical line of three through (t, y) without it.
+      const std::uint64_t across = (k[r - 1] & k[r - 2]) | (k[r + 1] & k[r + 2]) | (k[r - 1] & k[r + 1]);
+      // Bit x: the stone at (x, y) moved that way stands in a line of three
+      // without the place it left.
+      const std::uint64_t up = row & (aroundInRow(k[r - 1]) | (k[r - 2] & k[r - 3]));
+      const std::uint64_t down = row & (aroundInRow(k[r + 1]) | (k[r + 2] & k[r + 3]));
+      const std::uint64_t left = row & ((((row << 1) & (row << 2)) | across) << 1);
+      const std::uint64_t right = row & ((((row >> 1) & (row >> 2)) | across) >> 1);
+      if (!(up | down | left | right)) continue;
+      const int y = a.y0 + r - PAD;
+      auto tryAll = [&](std::uint64_t bits, int dx, int dy) {
+        for (; bits; bits &= bits - 1)
+          if (confirm(type, __builtin_ctzll(bits), y, dx, dy)) return true;
+        return false;
+      };
+      if (tryAll(up, 0, -1) || tryAll(down, 0, 1) || tryAll(left, -1, 0) || tryAll(right, 1, 0)) return true;
     }
   }
   return false;

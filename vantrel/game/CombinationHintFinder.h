@@ -109,12 +109,23 @@ class CombinationHintFinder : public foundation::Object {
                bool kindsAllow = false);
   // Bit i: the cell blocks swaps towards Direction::NORMAL[i].
   static unsigned blockedTowards(const GameCell* cell);
+  // The any-move search stone by stone, as confirmed moves are looked for.
+  bool anyMoveByStones(GameField* field, directionRules::IDirectionRule* checkRule);
+  // Inside a scope on the bound board, equal-type rule: true when the kind
+  // masks of the board's compact copy show a plain line move whose stones
+  // all pass; false when they show none (which proves nothing).
+  bool lineMoveByMasks(GameField* field);
+  // Whether a line of two neighbours on one axis is a match whatever the
+  // other axis holds (the finder's arm rules may ask for more).
+  bool twoMakeALine(int longest);
 
   std::shared_ptr<CombinationFinder> _combinationFinder;
   std::shared_ptr<BonusProcessor> _bonusProcessor;
   StoneList _stonesSelectCache;
   std::vector<std::shared_ptr<GameStone>> _duplicates;
   std::size_t _lastListed = 0;
+  // Lines for the finder's arm rules to judge.
+  StoneList _probe;
   // While the any-move search reads columns from the left: the first column
   // not read yet; -1 otherwise.
   int _readTo = -1;
