@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <type_traits>
+#include <typeinfo>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusProcessor.h"
@@ -42,6 +43,9 @@ GameStone* stoneOf(const GameCell* cell) { return cell && !cell->isNull ? cell->
 
 // DIAGONAL, BOMB, SQUARE, HORIZONTAL or VERTICAL.
 bool isFiveBonus(const StoneEffect* effect) { return StoneEffect::isRegularBonus(effect); }
+
+// Index of the opposite of Direction::NORMAL[i]: TOP, BOTTOM, LEFT, RIGHT.
+constexpr std::size_t opposite(std::size_t i) { return i ^ 1u; }
 
 IDirectionRule* randomStonesRule() {
   static directionRules::RULE_RANDOM_STONES rule;
@@ -139,15 +143,65 @@ void CombinationHintFinder::findPossibleCombination(GameField* field, IDirection
   _combinationFinder->recycleCombinations();
   CombinationFinder::Scope scope(*_combinationFinder);
   // Every place gets read anyway.
-  if (field == _combinationFinder->field()) CombinationFinder::readMoveArea();
+  const bool bound = field == _combinationFinder->field();
+  if (bound) CombinationFinder::readMoveArea();
   selectMovable(field);
+  // A plain stone whose kind has no two of a kind around any place it could
+  // move to has only the last moves of its trial swaps to leave: the kind
+  // masks say which, so the stone-by-stone search runs for the others. A
+  // class that changes the per-stone search sees every stone.
+  const bool masked = bound && checkRule == directionRules::RULE_EQUAL_TYPE::instance &&
+                      typeid(*this) == typeid(CombinationHintFinder) && CombinationFinder::readsCopy() &&
+                      kindMovesByMasks(field);
+  const CombinationFinder::Area a = CombinationFinder::scopeArea();
+  const CombinationFinder::MoveTable* table = masked ? CombinationFinder::moveTable() : nullptr;
   for (GameStone* stone : _stonesSelectCache) {
+    if (table) {
+      const auto dx = static_cast<unsigned>(stone->posX() - a.x0);
+      const auto dy = static_cast<unsigned>(stone->posY() - a.y0);
+      if (dx < static_cast<unsigned>(a.width) && dy < static_cast<unsigned>(a.height)) {
+        const int at = static_cast<int>(dx + dy * a.stride);
+        // The masks and the table hold the kinds of the table's own stones.
+        if (table->stones[at] == stone && _kindMoves[dx + dy * static_cast<unsigned>(a.width)] == 0) {
+          const StoneType* type = table->types[at];
+          if (type == StoneType::SWIPE) {
+            _combinationFinder->findSwipeCombination(result, stone);
+            continue;
+          }
+          const StoneEffect* effect = stone->effect();
+          if (StoneType::byId(type->id()) == type && type != StoneType::ICE_CREAM &&
+              (effect == StoneEffect::NONE || !StoneEffect::isBonus(effect))) {
+            leaveLastMoves(table->bits, table->stones, at, a.stride, stone);
+            continue;
+          }
+        }
+      }
+    }
     if (stone->stoneType() == StoneType::SWIPE)
       _combinationFinder->findSwipeCombination(result, stone);
     else
       findCombinations(field, stone, checkRule, result);
   }
   _lastListed = result.size();
+}
+
+void CombinationHintFinder::leaveLastMoves(const unsigned char* placeBits, GameStone* const* stones, int at,
+                                           int stride, GameStone* stone) {
+  using F = CombinationFinder;
+  constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
+  const unsigned ownBlocked = placeBits[at] >> F::PLACE_BLOCKED_SHIFT;
+  const int offsets[4] = {-stride, stride, -1, 1};
+  // TOP, BOTTOM, LEFT, RIGHT: what movesInTable writes on a swap the kinds
+  // rule out.
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (ownBlocked & (1u << i)) continue;
+    const int near = at + offsets[i];
+    const unsigned bits = placeBits[near];
+    if (!(bits & F::PLACE_CELL) || (bits & (1u << (F::PLACE_BLOCKED_SHIFT + opposite(i))))) continue;
+    if ((bits & live) != live) continue;
+    stone->lastMove = Direction::NORMAL[i];
+    stones[near]->lastMove = Direction::NORMAL[opposite(i)];
+  }
 }
 
 bool CombinationHintFinder::readAhead(int toX) {
@@ -160,13 +214,14 @@ bool CombinationHintFinder::readAhead(int toX) {
 }
 
 bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionRule* checkRule) {
-  CombinationFinder::Scope scope(*_combinationFinder);
   // Most boards show a plain line move in the kind masks: a positive answer
-  // from them is final, anything else goes stone by stone.
+  // from them is final, anything else goes stone by stone. The masks need
+  // no scope of the match finder.
   if (field == _combinationFinder->field() && checkRule == directionRules::RULE_EQUAL_TYPE::instance &&
-      CombinationFinder::readsCopy() && lineMoveByMasks(field)) {
+      lineMoveByMasks(field)) {
 #ifdef M3_COMPACT_BOARD_CHECK
     // The test build confirms every such answer the long way.
+    CombinationFinder::Scope scope(*_combinationFinder);
     if (!anyMoveByStones(field, checkRule)) {
       std::fprintf(stderr, "kind masks show a move the board does not have\n");
       std::abort();
@@ -174,6 +229,7 @@ bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionR
 #endif
     return true;
   }
+  CombinationFinder::Scope scope(*_combinationFinder);
   return anyMoveByStones(field, checkRule);
 }
 
@@ -262,11 +318,20 @@ bool CombinationHintFinder::twoMakeALine(int longest) {
 }
 
 bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
-  const CompactBoard& board = field->table()->compactBoard();
-  const CombinationFinder::Area a = CombinationFinder::scopeArea();
-  if (a.width <= 0 || a.height <= 0 || a.height > MAX_ROWS || a.x0 + a.width > board.width() ||
-      a.y0 + a.height > board.height())
+  FieldTable* fieldTable = field->table();
+  if (!fieldTable) return false;
+  CompactBoard& board = fieldTable->compactBoard();
+  const Bounds b = activeBounds(field, false);
+  const CombinationFinder::Area a{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, 0};
+  if (a.width <= 0 || a.height <= 0 || a.height > MAX_ROWS || !board.sync(*fieldTable) ||
+      a.x0 + a.width > board.width() || a.y0 + a.height > board.height())
     return false;
+#ifdef M3_COMPACT_BOARD_CHECK
+  if (const long stale = board.firstStale(*fieldTable); stale >= 0) {
+    std::fprintf(stderr, "compact board copy out of step at slot %ld\n", stale);
+    std::abort();
+  }
+#endif
   const std::uint64_t area = (a.width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << a.width) - 1) << a.x0;
   const int tableWidth = board.width();
   GameCell* const* cells = board.cells();
@@ -330,9 +395,10 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   };
 
   const int rows = a.height;
+  const std::uint64_t present = board.kindsPresent();
   for (const StoneType* type : StoneType::regularsTypes()) {
     const std::uint64_t* kind = board.kindRows(type);
-    if (!kind) continue;
+    if (!kind || !(present >> type->id() & 1)) continue;
     std::uint64_t any = 0;
     for (int y = 0; y < rows; ++y) any |= k[PAD + y] = kind[a.y0 + y] & area;
     if (!any) continue;
@@ -360,6 +426,53 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   return false;
 }
 
+bool CombinationHintFinder::kindMovesByMasks(GameField* field) {
+  const CompactBoard& board = field->table()->compactBoard();
+  const CombinationFinder::Area a = CombinationFinder::scopeArea();
+  if (a.width <= 0 || a.height <= 0 || a.height > MAX_ROWS || a.x0 + a.width > board.width() ||
+      a.y0 + a.height > board.height())
+    return false;
+  const std::uint64_t area = (a.width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << a.width) - 1) << a.x0;
+  const auto places = static_cast<std::size_t>(a.width * a.height);
+  _kindMoves.assign(places, 0);
+  std::uint64_t k[MAX_ROWS + 2 * PAD];
+  for (int r = 0; r < PAD; ++r) k[r] = k[PAD + a.height + r] = 0;
+  // Bit t: two of the runs ahead (`one`, `two` places on) and across
+  // (`side1`, `side2` one place to either side) hold the kind, or the run
+  // ahead or one across holds two.
+  auto twoInRuns = [](std::uint64_t one, std::uint64_t two, std::uint64_t side1, std::uint64_t side1far,
+                      std::uint64_t side2, std::uint64_t side2far) {
+    return (one & two) | (side1 & side1far) | (side2 & side2far) | (one & side1) | (one & side2) | (side1 & side2);
+  };
+  // Every kind a stone can have; a type outside them is in no mask and
+  // gets the stone-by-stone search.
+  for (std::uint64_t kinds = board.kindsPresent(); kinds; kinds &= kinds - 1) {
+    const StoneType* type = StoneType::byId(__builtin_ctzll(kinds));
+    const std::uint64_t* kind = type ? board.kindRows(type) : nullptr;
+    if (!kind) continue;
+    std::uint64_t any = 0;
+    for (int y = 0; y < a.height; ++y) any |= k[PAD + y] = kind[a.y0 + y] & area;
+    if (!any) continue;
+    for (int r = PAD; r < PAD + a.height; ++r) {
+      const std::uint64_t row = k[r];
+      if (!row) continue;
+      const std::uint64_t up = k[r - 1];
+      const std::uint64_t down = k[r + 1];
+      // TOP, BOTTOM, LEFT, RIGHT; the runs of the place moved to, not back.
+      const std::uint64_t moves[4] = {
+          row & twoInRuns(k[r - 2], k[r - 3], up << 1, up << 2, up >> 1, up >> 2),
+          row & twoInRuns(k[r + 2], k[r + 3], down << 1, down << 2, down >> 1, down >> 2),
+          row & (twoInRuns(row << 1, row << 2, up, k[r - 2], down, k[r + 2]) << 1),
+          row & (twoInRuns(row >> 1, row >> 2, up, k[r - 2], down, k[r + 2]) >> 1),
+      };
+      unsigned char* out = _kindMoves.data() + (r - PAD) * a.width;
+      for (std::size_t i = 0; i < 4; ++i)
+        for (std::uint64_t bits = moves[i]; bits; bits &= bits - 1) out[__builtin_ctzll(bits) - a.x0] |= 1u << i;
+    }
+  }
+  return true;
+}
+
 void CombinationHintFinder::findCombinations(GameField* field, GameStone* stone, IDirectionRule* checkRule,
                                              CombinationList& result) {
   CombinationFinder::Scope scope(*_combinationFinder);
@@ -382,13 +495,6 @@ bool CombinationHintFinder::trySwap(GameStone* stone, const StoneType* type, sig
   if (result) partner->lastMove = back;
   return found;
 }
-
-namespace {
-
-// Index of the opposite of Direction::NORMAL[i]: TOP, BOTTOM, LEFT, RIGHT.
-constexpr std::size_t opposite(std::size_t i) { return i ^ 1u; }
-
-}  // namespace
 
 bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirectionRule* checkRule,
                                     CombinationList* result) {

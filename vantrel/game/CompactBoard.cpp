@@ -30,6 +30,8 @@ void CompactBoard::resize(int width, int height) {
   _sameRight.assign(static_cast<std::size_t>(height), 0);
   _sameBelow.assign(static_cast<std::size_t>(height), 0);
   _kinds.assign(static_cast<std::size_t>((StoneType::COUNT + 1) * height), 0);
+  _kindCount.assign(static_cast<std::size_t>(StoneType::COUNT + 1), 0);
+  _present = 0;
 }
 
 namespace {
@@ -59,6 +61,7 @@ void CompactBoard::setType(int x, int y, const StoneType* type) {
 namespace {
 
 // The kind mask block of a type, or -1.
+static_assert(StoneType::COUNT < 64, "one bit per kind in kindsPresent");
 int kindIndex(const StoneType* type) {
   const int id = type ? type->id() : -1;
   return id >= 0 && id <= StoneType::COUNT ? id : -1;
@@ -68,8 +71,15 @@ int kindIndex(const StoneType* type) {
 
 void CompactBoard::setKind(int x, int y, const StoneType* was, const StoneType* type) {
   const std::uint64_t bit = std::uint64_t{1} << x;
-  if (const int k = kindIndex(was); k >= 0) _kinds[static_cast<std::size_t>(k * _height + y)] &= ~bit;
-  if (const int k = kindIndex(type); k >= 0) _kinds[static_cast<std::size_t>(k * _height + y)] |= bit;
+  if (const int k = kindIndex(was); k >= 0) {
+    _kinds[static_cast<std::size_t>(k * _height + y)] &= ~bit;
+    if (--_kindCount[static_cast<std::size_t>(k)] == 0) _present &= ~(std::uint64_t{1} << k);
+  }
+  if (const int k = kindIndex(type); k >= 0) {
+    _kinds[static_cast<std::size_t>(k * _height + y)] |= bit;
+    ++_kindCount[static_cast<std::size_t>(k)];
+    _present |= std::uint64_t{1} << k;
+  }
 }
 
 const std::uint64_t* CompactBoard::kindRows(const StoneType* type) const {
@@ -199,6 +209,13 @@ long CompactBoard::firstStale(const FieldTable& table) const {
         if (in != (kindIndex(plain.type) == k)) return static_cast<long>(i);
       }
     }
+  }
+  // The counts of the kinds follow the masks.
+  for (int k = 0; k <= StoneType::COUNT; ++k) {
+    int count = 0;
+    for (int y = 0; y < _height; ++y)
+      count += __builtin_popcountll(_kinds[static_cast<std::size_t>(k * _height + y)]);
+    if (count != _kindCount[static_cast<std::size_t>(k)] || (count > 0) != (_present >> k & 1)) return 0;
   }
   return -1;
 }

@@ -144,6 +144,28 @@ TEST(CombinationHintFinder, AnyMoveFollowsTheFindersArmRules) {
   EXPECT_EQ(moves(four.moves()), Strings{"4,0 LEFT h[2,0 1,0 0,0] v- d-"});
 }
 
+// Counts the per-stone searches.
+class CountingHints : public CombinationHintFinder {
+ public:
+  void findCombinations(GameField* field, GameStone* stone, directionRules::IDirectionRule* rule,
+                        CombinationList& result) override {
+    ++calls;
+    CombinationHintFinder::findCombinations(field, stone, rule, result);
+  }
+  int calls = 0;
+};
+
+TEST(CombinationHintFinder, ASubclassSeesEveryStonesSearch) {
+  // No kinds line up anywhere: the base class needs no per-stone search
+  // here, a subclass still gets one per movable stone.
+  Board board({"RGBY", "BYRG", "RGBY", "BYRG"});
+  auto counting = std::make_shared<CountingHints>();
+  counting->combinationFinder(board.finder);
+  board.hints = counting;
+  EXPECT_TRUE(board.moves().empty());
+  EXPECT_EQ(counting->calls, 16);
+}
+
 TEST(CombinationHintFinder, BonusPairsNeedNoTrialSwap) {
   Board pair({"G-|B"});
   EXPECT_EQ(moves(pair.moves()), (Strings{"1,0 RIGHT h[2,0] v- d- super", "2,0 LEFT h[1,0] v- d- super"}));
