@@ -1,14 +1,20 @@
 #include "vantrel/game/CombinationHintFinder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
+#include <typeinfo>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -37,6 +43,9 @@ GameStone* stoneOf(const GameCell* cell) { return cell && !cell->isNull ? cell->
 
 // DIAGONAL, BOMB, SQUARE, HORIZONTAL or VERTICAL.
 bool isFiveBonus(const StoneEffect* effect) { return StoneEffect::isRegularBonus(effect); }
+
+// Index of the opposite of Direction::NORMAL[i]: TOP, BOTTOM, LEFT, RIGHT.
+constexpr std::size_t opposite(std::size_t i) { return i ^ 1u; }
 
 IDirectionRule* randomStonesRule() {
   static directionRules::RULE_RANDOM_STONES rule;
@@ -134,15 +143,65 @@ void CombinationHintFinder::findPossibleCombination(GameField* field, IDirection
   _combinationFinder->recycleCombinations();
   CombinationFinder::Scope scope(*_combinationFinder);
   // Every place gets read anyway.
-  if (field == _combinationFinder->field()) CombinationFinder::readMoveArea();
+  const bool bound = field == _combinationFinder->field();
+  if (bound) CombinationFinder::readMoveArea();
   selectMovable(field);
+  // A plain stone whose kind has no two of a kind around any place it could
+  // move to has only the last moves of its trial swaps to leave: the kind
+  // masks say which, so the stone-by-stone search runs for the others. A
+  // class that changes the per-stone search sees every stone.
+  const bool masked = bound && checkRule == directionRules::RULE_EQUAL_TYPE::instance &&
+                      typeid(*this) == typeid(CombinationHintFinder) && CombinationFinder::readsCopy() &&
+                      kindMovesByMasks(field);
+  const CombinationFinder::Area a = CombinationFinder::scopeArea();
+  const CombinationFinder::MoveTable* table = masked ? CombinationFinder::moveTable() : nullptr;
   for (GameStone* stone : _stonesSelectCache) {
+    if (table) {
+      const auto dx = static_cast<unsigned>(stone->posX() - a.x0);
+      const auto dy = static_cast<unsigned>(stone->posY() - a.y0);
+      if (dx < static_cast<unsigned>(a.width) && dy < static_cast<unsigned>(a.height)) {
+        const int at = static_cast<int>(dx + dy * a.stride);
+        // The masks and the table hold the kinds of the table's own stones.
+        if (table->stones[at] == stone && _kindMoves[dx + dy * static_cast<unsigned>(a.width)] == 0) {
+          const StoneType* type = table->types[at];
+          if (type == StoneType::SWIPE) {
+            _combinationFinder->findSwipeCombination(result, stone);
+            continue;
+          }
+          const StoneEffect* effect = stone->effect();
+          if (StoneType::byId(type->id()) == type && type != StoneType::ICE_CREAM &&
+              (effect == StoneEffect::NONE || !StoneEffect::isBonus(effect))) {
+            leaveLastMoves(table->bits, table->stones, at, a.stride, stone);
+            continue;
+          }
+        }
+      }
+    }
     if (stone->stoneType() == StoneType::SWIPE)
       _combinationFinder->findSwipeCombination(result, stone);
     else
       findCombinations(field, stone, checkRule, result);
   }
   _lastListed = result.size();
+}
+
+void CombinationHintFinder::leaveLastMoves(const unsigned char* placeBits, GameStone* const* stones, int at,
+                                           int stride, GameStone* stone) {
+  using F = CombinationFinder;
+  constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
+  const unsigned ownBlocked = placeBits[at] >> F::PLACE_BLOCKED_SHIFT;
+  const int offsets[4] = {-stride, stride, -1, 1};
+  // TOP, BOTTOM, LEFT, RIGHT: what movesInTable writes on a swap the kinds
+  // rule out.
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (ownBlocked & (1u << i)) continue;
+    const int near = at + offsets[i];
+    const unsigned bits = placeBits[near];
+    if (!(bits & F::PLACE_CELL) || (bits & (1u << (F::PLACE_BLOCKED_SHIFT + opposite(i))))) continue;
+    if ((bits & live) != live) continue;
+    stone->lastMove = Direction::NORMAL[i];
+    stones[near]->lastMove = Direction::NORMAL[opposite(i)];
+  }
 }
 
 bool CombinationHintFinder::readAhead(int toX) {
@@ -155,7 +214,26 @@ bool CombinationHintFinder::readAhead(int toX) {
 }
 
 bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionRule* checkRule) {
+  // Most boards show a plain line move in the kind masks: a positive answer
+  // from them is final, anything else goes stone by stone. The masks need
+  // no scope of the match finder.
+  if (field == _combinationFinder->field() && checkRule == directionRules::RULE_EQUAL_TYPE::instance &&
+      lineMoveByMasks(field)) {
+#ifdef M3_COMPACT_BOARD_CHECK
+    // The test build confirms every such answer the long way.
+    CombinationFinder::Scope scope(*_combinationFinder);
+    if (!anyMoveByStones(field, checkRule)) {
+      std::fprintf(stderr, "kind masks show a move the board does not have\n");
+      std::abort();
+    }
+#endif
+    return true;
+  }
   CombinationFinder::Scope scope(*_combinationFinder);
+  return anyMoveByStones(field, checkRule);
+}
+
+bool CombinationHintFinder::anyMoveByStones(GameField* field, IDirectionRule* checkRule) {
   const bool bound = field == _combinationFinder->field();
   const Bounds b = activeBounds(field, bound);
   if (bound && checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
@@ -209,6 +287,192 @@ bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionR
   return false;
 }
 
+namespace {
+
+// Rows of the masks above and below the area the line tests look at.
+constexpr int PAD = 3;
+constexpr int MAX_ROWS = 64;
+
+// Bit t: the places t - 2, t - 1 (or t + 1, t + 2, or t - 1 and t + 1) of
+// the row are set, a line of three with t in it.
+std::uint64_t aroundInRow(std::uint64_t r) {
+  return ((r << 1) & (r << 2)) | ((r >> 1) & (r >> 2)) | ((r << 1) & (r >> 1));
+}
+
+// What the equal-type walks ask of a stone they list as a line's next one
+// (the rule's test of the next stone, and of it as the previous one).
+bool extendsLine(const GameStone& stone, const StoneType* type) {
+  return !stone.lockCombination && type != StoneType::RANDOM && stone.canMatch() && stone.level() >= 1 &&
+         !stone.isAmber() && !stone.isSand() && stone.inkElementLevel <= 1;
+}
+
+}  // namespace
+
+bool CombinationHintFinder::twoMakeALine(int longest) {
+  for (int n = 0; n <= longest; ++n) {
+    _probe.resize(static_cast<std::size_t>(n));
+    if (_combinationFinder->getMinLength(false, &_probe) > CombinationFinder::MIN_COMBINATION) return false;
+  }
+  _probe.resize(2);
+  return _combinationFinder->checkedLineList(&_probe, CombinationFinder::MIN_COMBINATION) != nullptr;
+}
+
+bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
+  FieldTable* fieldTable = field->table();
+  if (!fieldTable) return false;
+  CompactBoard& board = fieldTable->compactBoard();
+  const Bounds b = activeBounds(field, false);
+  const CombinationFinder::Area a{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, 0};
+  if (a.width <= 0 || a.height <= 0 || a.height > MAX_ROWS || !board.sync(*fieldTable) ||
+      a.x0 + a.width > board.width() || a.y0 + a.height > board.height())
+    return false;
+#ifdef M3_COMPACT_BOARD_CHECK
+  if (const long stale = board.firstStale(*fieldTable); stale >= 0) {
+    std::fprintf(stderr, "compact board copy out of step at slot %ld\n", stale);
+    std::abort();
+  }
+#endif
+  const std::uint64_t area = (a.width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << a.width) - 1) << a.x0;
+  const int tableWidth = board.width();
+  GameCell* const* cells = board.cells();
+  GameStone* const* stones = board.stones();
+  const std::uint64_t* home = board.home();
+  // One kind's rows of the area, k[PAD + y] for the area's row y, with
+  // empty rows around: bit x set when the stone at (a.x0 + ..., x) has the
+  // kind (columns stay the table's).
+  std::uint64_t k[MAX_ROWS + 2 * PAD];
+  for (int r = 0; r < PAD; ++r) k[r] = k[PAD + a.height + r] = 0;
+  auto kindAt = [&](int x, int y) {
+    const int r = y - a.y0 + PAD;
+    return x >= 0 && x < 64 && r >= 0 && r < a.height + 2 * PAD && (k[r] >> x & 1) != 0;
+  };
+
+  // A swap of the stone at (x, y) with the neighbour (dx, dy) away, which
+  // the masks say puts it into a line of three: confirmed when every stone
+  // involved passes what the stone-by-stone search asks of it.
+  auto confirm = [&](const StoneType* type, int x, int y, int dx, int dy) {
+    const int at = x + y * tableWidth;
+    GameCell* cell = cells[at];
+    GameStone* stone = stones[at];
+    if (!cell || cell->isNull || !stone || !(home[y] >> x & 1) || cell->hasSwapblocks()) return false;
+    if (stone->isDestroyed() || !stone->isMovable() || stone->effect() != StoneEffect::NONE || !stone->canMatch() ||
+        stone->isSand() || stone->inkElementLevel >= 2)
+      return false;
+    const int tx = x + dx;
+    const int ty = y + dy;
+    GameCell* nearCell = cells[tx + ty * tableWidth];
+    GameStone* near = stones[tx + ty * tableWidth];
+    if (!nearCell || nearCell->isNull || !near || !near->isMovable() || nearCell->hasSwapblocks()) return false;
+    // The two neighbours of a line: ahead, on either side across, or one on
+    // each side across; the last number tells the line's axis (0: along).
+    const int px = dy;
+    const int py = dx;
+    const int pairs[4][5] = {{dx, dy, 2 * dx, 2 * dy, 0},
+                             {px, py, 2 * px, 2 * py, 1},
+                             {-px, -py, -2 * px, -2 * py, 1},
+                             {px, py, -px, -py, 1}};
+    auto lists = [&](int ox, int oy) {
+      const int lx = tx + ox;
+      const int ly = ty + oy;
+      if (!kindAt(lx, ly)) return false;
+      const int l = lx + ly * tableWidth;
+      return cells[l] && !cells[l]->isNull && stones[l] && extendsLine(*stones[l], type);
+    };
+    // The most stones the other axis' walks could list: the kind's places
+    // in a row from the new place, not back where the stone came from.
+    auto run = [&](int sx, int sy) {
+      if (sx == -dx && sy == -dy) return 0;
+      int n = 0;
+      while (kindAt(tx + (n + 1) * sx, ty + (n + 1) * sy)) ++n;
+      return n;
+    };
+    for (const auto& pair : pairs) {
+      if (!lists(pair[0], pair[1]) || !lists(pair[2], pair[3])) continue;
+      const int longest = pair[4] == 0 ? run(px, py) + run(-px, -py) : run(dx, dy);
+      return twoMakeALine(longest);
+    }
+    return false;
+  };
+
+  const int rows = a.height;
+  const std::uint64_t present = board.kindsPresent();
+  for (const StoneType* type : StoneType::regularsTypes()) {
+    const std::uint64_t* kind = board.kindRows(type);
+    if (!kind || !(present >> type->id() & 1)) continue;
+    std::uint64_t any = 0;
+    for (int y = 0; y < rows; ++y) any |= k[PAD + y] = kind[a.y0 + y] & area;
+    if (!any) continue;
+    for (int r = PAD; r < PAD + rows; ++r) {
+      const std::uint64_t row = k[r];
+      if (!row) continue;
+      // Bit t: a vertical line of three through (t, y) without it.
+      const std::uint64_t across = (k[r - 1] & k[r - 2]) | (k[r + 1] & k[r + 2]) | (k[r - 1] & k[r + 1]);
+      // Bit x: the stone at (x, y) moved that way stands in a line of three
+      // without the place it left.
+      const std::uint64_t up = row & (aroundInRow(k[r - 1]) | (k[r - 2] & k[r - 3]));
+      const std::uint64_t down = row & (aroundInRow(k[r + 1]) | (k[r + 2] & k[r + 3]));
+      const std::uint64_t left = row & ((((row << 1) & (row << 2)) | across) << 1);
+      const std::uint64_t right = row & ((((row >> 1) & (row >> 2)) | across) >> 1);
+      if (!(up | down | left | right)) continue;
+      const int y = a.y0 + r - PAD;
+      auto tryAll = [&](std::uint64_t bits, int dx, int dy) {
+        for (; bits; bits &= bits - 1)
+          if (confirm(type, __builtin_ctzll(bits), y, dx, dy)) return true;
+        return false;
+      };
+      if (tryAll(up, 0, -1) || tryAll(down, 0, 1) || tryAll(left, -1, 0) || tryAll(right, 1, 0)) return true;
+    }
+  }
+  return false;
+}
+
+bool CombinationHintFinder::kindMovesByMasks(GameField* field) {
+  const CompactBoard& board = field->table()->compactBoard();
+  const CombinationFinder::Area a = CombinationFinder::scopeArea();
+  if (a.width <= 0 || a.height <= 0 || a.height > MAX_ROWS || a.x0 + a.width > board.width() ||
+      a.y0 + a.height > board.height())
+    return false;
+  const std::uint64_t area = (a.width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << a.width) - 1) << a.x0;
+  const auto places = static_cast<std::size_t>(a.width * a.height);
+  _kindMoves.assign(places, 0);
+  std::uint64_t k[MAX_ROWS + 2 * PAD];
+  for (int r = 0; r < PAD; ++r) k[r] = k[PAD + a.height + r] = 0;
+  // Bit t: two of the runs ahead (`one`, `two` places on) and across
+  // (`side1`, `side2` one place to either side) hold the kind, or the run
+  // ahead or one across holds two.
+  auto twoInRuns = [](std::uint64_t one, std::uint64_t two, std::uint64_t side1, std::uint64_t side1far,
+                      std::uint64_t side2, std::uint64_t side2far) {
+    return (one & two) | (side1 & side1far) | (side2 & side2far) | (one & side1) | (one & side2) | (side1 & side2);
+  };
+  // Every kind a stone can have; a type outside them is in no mask and
+  // gets the stone-by-stone search.
+  for (std::uint64_t kinds = board.kindsPresent(); kinds; kinds &= kinds - 1) {
+    const StoneType* type = StoneType::byId(__builtin_ctzll(kinds));
+    const std::uint64_t* kind = type ? board.kindRows(type) : nullptr;
+    if (!kind) continue;
+    std::uint64_t any = 0;
+    for (int y = 0; y < a.height; ++y) any |= k[PAD + y] = kind[a.y0 + y] & area;
+    if (!any) continue;
+    for (int r = PAD; r < PAD + a.height; ++r) {
+      const std::uint64_t row = k[r];
+      if (!row) continue;
+      const std::uint64_t up = k[r - 1];
+      const std::uint64_t down = k[r + 1];
+      // TOP, BOTTOM, LEFT, RIGHT; the runs of the place moved to, not back.
+      const std::uint64_t moves[4] = {
+          row & twoInRuns(k[r - 2], k[r - 3], up << 1, up << 2, up >> 1, up >> 2),
+          row & twoInRuns(k[r + 2], k[r + 3], down << 1, down << 2, down >> 1, down >> 2),
+          row & (twoInRuns(row << 1, row << 2, up, k[r - 2], down, k[r + 2]) << 1),
+          row & (twoInRuns(row >> 1, row >> 2, up, k[r - 2], down, k[r + 2]) >> 1),
+      };
+      unsigned char* out = _kindMoves.data() + (r - PAD) * a.width;
+      for (std::size_t i = 0; i < 4; ++i)
+        for (std::uint64_t bits = moves[i]; bits; bits &= bits - 1) out[__builtin_ctzll(bits) - a.x0] |= 1u << i;
+    }
+  }
+  return true;
+}
+
 void CombinationHintFinder::findCombinations(GameField* field, GameStone* stone, IDirectionRule* checkRule,
                                              CombinationList& result) {
   CombinationFinder::Scope scope(*_combinationFinder);
@@ -231,13 +495,6 @@ bool CombinationHintFinder::trySwap(GameStone* stone, const StoneType* type, sig
   if (result) partner->lastMove = back;
   return found;
 }
-
-namespace {
-
-// Index of the opposite of Direction::NORMAL[i]: TOP, BOTTOM, LEFT, RIGHT.
-constexpr std::size_t opposite(std::size_t i) { return i ^ 1u; }
-
-}  // namespace
 
 bool CombinationHintFinder::movesOf(GameField* field, GameStone* stone, IDirectionRule* checkRule,
                                     CombinationList* result) {

@@ -109,12 +109,34 @@ class CombinationHintFinder : public foundation::Object {
                bool kindsAllow = false);
   // Bit i: the cell blocks swaps towards Direction::NORMAL[i].
   static unsigned blockedTowards(const GameCell* cell);
+  // The any-move search stone by stone, as confirmed moves are looked for.
+  bool anyMoveByStones(GameField* field, directionRules::IDirectionRule* checkRule);
+  // Inside a scope on the bound board, equal-type rule: true when the kind
+  // masks of the board's compact copy show a plain line move whose stones
+  // all pass; false when they show none (which proves nothing).
+  bool lineMoveByMasks(GameField* field);
+  // Inside a scope with the move table read, equal-type rule: for every
+  // place of the area (row by row) bit i set when a stone of its kind moved
+  // towards Direction::NORMAL[i] would have two of its kind in the runs
+  // ahead and across there (the kinds test of a trial swap), into
+  // _kindMoves; false when the kind masks cannot serve the area.
+  bool kindMovesByMasks(GameField* field);
+  // The last moves a stone's trial swaps leave when the kinds rule out
+  // every one of them (the stone at `at` of the move table, plain).
+  static void leaveLastMoves(const unsigned char* bits, GameStone* const* stones, int at, int stride,
+                             GameStone* stone);
+  // Whether a line of two neighbours on one axis is a match whatever the
+  // other axis holds (the finder's arm rules may ask for more).
+  bool twoMakeALine(int longest);
 
   std::shared_ptr<CombinationFinder> _combinationFinder;
   std::shared_ptr<BonusProcessor> _bonusProcessor;
   StoneList _stonesSelectCache;
   std::vector<std::shared_ptr<GameStone>> _duplicates;
   std::size_t _lastListed = 0;
+  // Lines for the finder's arm rules to judge.
+  StoneList _probe;
+  std::vector<unsigned char> _kindMoves;
   // While the any-move search reads columns from the left: the first column
   // not read yet; -1 otherwise.
   int _readTo = -1;

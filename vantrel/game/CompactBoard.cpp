@@ -3,6 +3,7 @@
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
 
 namespace vantrel::game {
 
@@ -28,6 +29,9 @@ void CompactBoard::resize(int width, int height) {
   _home.assign(static_cast<std::size_t>(height), 0);
   _sameRight.assign(static_cast<std::size_t>(height), 0);
   _sameBelow.assign(static_cast<std::size_t>(height), 0);
+  _kinds.assign(static_cast<std::size_t>((StoneType::COUNT + 1) * height), 0);
+  _kindCount.assign(static_cast<std::size_t>(StoneType::COUNT + 1), 0);
+  _present = 0;
 }
 
 namespace {
@@ -43,6 +47,7 @@ void CompactBoard::setType(int x, int y, const StoneType* type) {
   const int s = stride();
   const StoneType** t = _types.data() + 2 + 2 * s;
   const StoneType** at = t + x + y * s;
+  if (*at != type) setKind(x, y, *at, type);
   *at = type;
   // The pairs the place is part of: with its left, right, upper and lower
   // neighbours (the border is null).
@@ -51,6 +56,35 @@ void CompactBoard::setType(int x, int y, const StoneType* type) {
   if (x > 0) setBit(_sameRight[row], x - 1, at[-1] && at[-1] == type);
   setBit(_sameBelow[row], x, type && type == at[s]);
   if (y > 0) setBit(_sameBelow[row - 1], x, at[-s] && at[-s] == type);
+}
+
+namespace {
+
+// The kind mask block of a type, or -1.
+static_assert(StoneType::COUNT < 64, "one bit per kind in kindsPresent");
+int kindIndex(const StoneType* type) {
+  const int id = type ? type->id() : -1;
+  return id >= 0 && id <= StoneType::COUNT ? id : -1;
+}
+
+}  // namespace
+
+void CompactBoard::setKind(int x, int y, const StoneType* was, const StoneType* type) {
+  const std::uint64_t bit = std::uint64_t{1} << x;
+  if (const int k = kindIndex(was); k >= 0) {
+    _kinds[static_cast<std::size_t>(k * _height + y)] &= ~bit;
+    if (--_kindCount[static_cast<std::size_t>(k)] == 0) _present &= ~(std::uint64_t{1} << k);
+  }
+  if (const int k = kindIndex(type); k >= 0) {
+    _kinds[static_cast<std::size_t>(k * _height + y)] |= bit;
+    ++_kindCount[static_cast<std::size_t>(k)];
+    _present |= std::uint64_t{1} << k;
+  }
+}
+
+const std::uint64_t* CompactBoard::kindRows(const StoneType* type) const {
+  const int k = kindIndex(type);
+  return k >= 0 && _height > 0 ? _kinds.data() + k * _height : nullptr;
 }
 
 void CompactBoard::bind(int index, GameCell* cell) {
@@ -169,7 +203,19 @@ long CompactBoard::firstStale(const FieldTable& table) const {
       const bool sameBelow = (_sameBelow[static_cast<std::size_t>(y)] >> x & 1) != 0;
       if (sameRight != (plain.type && plain.type == right) || sameBelow != (plain.type && plain.type == below))
         return static_cast<long>(i);
+      // In the mask of its own kind and in no other.
+      for (int k = 0; k <= StoneType::COUNT; ++k) {
+        const bool in = (_kinds[static_cast<std::size_t>(k * _height + y)] >> x & 1) != 0;
+        if (in != (kindIndex(plain.type) == k)) return static_cast<long>(i);
+      }
     }
+  }
+  // The counts of the kinds follow the masks.
+  for (int k = 0; k <= StoneType::COUNT; ++k) {
+    int count = 0;
+    for (int y = 0; y < _height; ++y)
+      count += __builtin_popcountll(_kinds[static_cast<std::size_t>(k * _height + y)]);
+    if (count != _kindCount[static_cast<std::size_t>(k)] || (count > 0) != (_present >> k & 1)) return 0;
   }
   return -1;
 }

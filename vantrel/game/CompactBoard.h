@@ -58,6 +58,15 @@ class CompactBoard {
   const std::uint64_t* sameRight() const { return _sameRight.data(); }
   const std::uint64_t* sameBelow() const { return _sameBelow.data(); }
 
+  // --- Kind masks, for the possible-move search ---
+  // One word per row for each kind, bit x for column x: the stone there has
+  // that relative type. Kinds are indexed by StoneType::id(); a type outside
+  // 0..StoneType::COUNT is in no mask. Null for such a type.
+  const std::uint64_t* kindRows(const StoneType* type) const;
+  // Bit k: some slot holds a stone of the kind with id k.
+  std::uint64_t kindsPresent() const { return _present; }
+  // --- end of kind masks ---
+
   // The hooks of the board's writers. Each ignores a cell that is not the
   // one bound to its slot.
   void stoneChanged(const GameCell* cell);
@@ -97,6 +106,12 @@ class CompactBoard {
   std::vector<std::uint64_t> _home;
   std::vector<std::uint64_t> _sameRight;
   std::vector<std::uint64_t> _sameBelow;
+  // Kind masks: (StoneType::COUNT + 1) blocks of `_height` rows.
+  std::vector<std::uint64_t> _kinds;
+  // Stones of each kind; bit k of _present while kind k has any.
+  std::vector<int> _kindCount;
+  std::uint64_t _present = 0;
+  void setKind(int x, int y, const StoneType* was, const StoneType* type);
 
   static inline long _unlinked = 0;
 };

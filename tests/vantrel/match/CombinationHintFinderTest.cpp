@@ -86,6 +86,86 @@ TEST(CombinationHintFinder, SwapBlocksOnEitherCellAndTheActiveAreaCloseMoves) {
   EXPECT_FALSE(narrow.anyMove());
 }
 
+TEST(CombinationHintFinder, AnyMoveAsksEveryStoneOfTheLine) {
+  // One move, the last red stepping towards the other two (along a row and
+  // down a column); each case spoils one stone of it. The full list is the
+  // stone-by-stone answer.
+  struct Case {
+    const char* name;
+    // The stone spoiled: 0 the mover, 1 its partner, 2 and 3 the line.
+    int which;
+    std::function<void(Board&, GameCell&, GameStone&)> change;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {"plain", 0, [](Board&, GameCell&, GameStone&) {}, true},
+      {"mover with a line bonus", 0, [](Board&, GameCell&, GameStone& s) { s.effect(StoneEffect::HORIZONTAL); }, true},
+      {"mover in sand", 0, [](Board&, GameCell&, GameStone& s) { s.sandLevel = 1; }, false},
+      {"mover in an ink element", 0, [](Board&, GameCell&, GameStone& s) { s.inkElementLevel = 2; }, false},
+      {"mover on a null cell", 0, [](Board&, GameCell& c, GameStone&) { c.isNull = true; }, false},
+      {"partner on a null cell", 1, [](Board&, GameCell& c, GameStone&) { c.isNull = true; }, false},
+      {"partner fixed", 1, [](Board&, GameCell& c, GameStone&) {
+         c.putStone(std::make_shared<GameStone>(StoneType::LOCK, 0, 0));
+       }, false},
+      {"line stone locked", 2, [](Board&, GameCell&, GameStone& s) { s.lockCombination = true; }, false},
+      {"line stone in amber", 3, [](Board&, GameCell&, GameStone& s) { s.amberLevel = 1; }, false},
+      {"line stone at level 0", 3, [](Board&, GameCell&, GameStone& s) { s.setLevel(0); }, false},
+      {"line stone on a null cell", 2, [](Board&, GameCell& c, GameStone&) { c.isNull = true; }, false},
+  };
+  for (bool vertical : {false, true}) {
+    for (const auto& c : cases) {
+      Board board(vertical ? std::initializer_list<std::string>{"R", "G", "R", "R"}
+                           : std::initializer_list<std::string>{"RRGR"});
+      // Mover, partner, then the line nearest first.
+      const int along[] = {vertical ? 0 : 3, vertical ? 1 : 2, vertical ? 2 : 1, vertical ? 3 : 0};
+      const int x = vertical ? 0 : along[c.which];
+      const int y = vertical ? along[c.which] : 0;
+      GameCell& cell = *board.field()->getCell(x, y);
+      c.change(board, cell, *board.stone(x, y));
+      const std::string where = std::string(c.name) + (vertical ? " (column)" : " (row)");
+      EXPECT_EQ(board.anyMove(), c.expected) << where;
+      EXPECT_EQ(!board.moves().empty(), c.expected) << where;
+    }
+  }
+}
+
+// Arms of three stones at least.
+class LongArms : public CombinationFinder {
+ public:
+  int getMinLength(bool, const SideList*) override { return 3; }
+};
+
+TEST(CombinationHintFinder, AnyMoveFollowsTheFindersArmRules) {
+  Board three({"RRGR"}, 0, 0, std::make_shared<BonusCollector>(), std::make_shared<LongArms>());
+  EXPECT_FALSE(three.anyMove());
+  EXPECT_TRUE(three.moves().empty());
+  Board four({"RRRGR"}, 0, 0, std::make_shared<BonusCollector>(), std::make_shared<LongArms>());
+  EXPECT_TRUE(four.anyMove());
+  EXPECT_EQ(moves(four.moves()), Strings{"4,0 LEFT h[2,0 1,0 0,0] v- d-"});
+}
+
+// Counts the per-stone searches.
+class CountingHints : public CombinationHintFinder {
+ public:
+  void findCombinations(GameField* field, GameStone* stone, directionRules::IDirectionRule* rule,
+                        CombinationList& result) override {
+    ++calls;
+    CombinationHintFinder::findCombinations(field, stone, rule, result);
+  }
+  int calls = 0;
+};
+
+TEST(CombinationHintFinder, ASubclassSeesEveryStonesSearch) {
+  // No kinds line up anywhere: the base class needs no per-stone search
+  // here, a subclass still gets one per movable stone.
+  Board board({"RGBY", "BYRG", "RGBY", "BYRG"});
+  auto counting = std::make_shared<CountingHints>();
+  counting->combinationFinder(board.finder);
+  board.hints = counting;
+  EXPECT_TRUE(board.moves().empty());
+  EXPECT_EQ(counting->calls, 16);
+}
+
 TEST(CombinationHintFinder, BonusPairsNeedNoTrialSwap) {
   Board pair({"G-|B"});
   EXPECT_EQ(moves(pair.moves()), (Strings{"1,0 RIGHT h[2,0] v- d- super", "2,0 LEFT h[1,0] v- d- super"}));
