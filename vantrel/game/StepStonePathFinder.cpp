@@ -466,27 +466,142 @@ bool StepStonePathFinder::selectFalling() {
   _pathsSeen = false;
   const int width = cells->width();
   const int height = cells->height();
+  const unsigned stamp = nextPlaceStamp(width, height);
+  // The search visits a listed stone through its own place.
+  bool inPlace = true;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
       GameCell* cell = grid.getItemFast(x, y).get();
-      if (!cell || cell->isNull) continue;
+      if (!cell) continue;
+      const int index = x + y * width;
+      if (cell->isNull) {
+        openPlace(index, stamp);
+        continue;
+      }
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
       if (!stone->movePath.empty()) _pathsSeen = true;
-      if (rest && selector::EMPTY_ALLOW_MOVE::test(cell, stone)) rest = false;
+      const bool empty = selector::EMPTY_ALLOW_MOVE::test(cell, stone);
+      if (empty) rest = false;
+      // Takes a stone, or passes one on.
+      if (empty || isFlower(cell)) openPlace(index, stamp);
       // A stone still falling neither falls again nor is visited.
       if (stone->lockFall && !stone->finishFall) continue;
       // FALLABLE takes live stones only.
       if (selector::FALLABLE::test(cell, stone)) {
         _stonesToMove.push_back(stone);
         // The search finds a falling stone through its own place.
-        if (stone->posX() != x || stone->posY() != y) rest = false;
-      } else if (rest && !stone->processed && !stone->lockFall && stone->isMovable()) {
+        if (stone->posX() != x || stone->posY() != y) {
+          rest = false;
+          inPlace = false;
+        }
+      } else if (!stone->processed && !stone->lockFall && stone->isMovable()) {
+        // Visited though not listed: what it does is left to the search.
         rest = false;
+        openPlace(index, stamp);
       }
       if (stone->finishFall && !stone->isDestroyed()) _stonesFinished.push_back(stone);
     }
+  _kindsTaken = inPlace;
   return rest;
+}
+
+unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
+  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (_listedAt.size() != size || _kindsWidth != width) {
+    _listedAt.assign(size, 0);
+    _movingAt.assign(size, 0);
+    _frontier.reserve(size);
+    _resting.reserve(size);
+    _kindsWidth = width;
+    _kindStamp = 0;
+  }
+  if (++_kindStamp == 0) {
+    std::fill(_listedAt.begin(), _listedAt.end(), 0);
+    std::fill(_movingAt.begin(), _movingAt.end(), 0);
+    _kindStamp = 1;
+  }
+  _frontier.clear();
+  _kindsTaken = false;
+  return _kindStamp;
+}
+
+void StepStonePathFinder::openPlace(int index, unsigned stamp) {
+  unsigned& moving = _movingAt[static_cast<std::size_t>(index)];
+  if (moving == stamp) return;
+  moving = stamp;
+  _frontier.push_back(index);
+}
+
+// A move ends in a place that takes a stone, passing through gaps and the
+// places of stones that move first. A listed stone none of whose ways (its
+// fall direction and its two slides, each one cell away) reaches an open
+// place, directly or through moving places, fails when visited, at any time
+// of the search: nothing it reads changes before then, as the only places a
+// move changes are the mover's (a moving place) and its target (open). Its
+// visit would only mark it and look at stones that fail the same way.
+bool StepStonePathFinder::spreadMoving() {
+  FieldTable* cells = table();
+  const int width = _kindsWidth;
+  const int height = cells->height();
+  if (width != cells->width() || _listedAt.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return false;
+  const unsigned stamp = _kindStamp;
+  const FieldTable::Cells& grid = *cells->cells();
+  for (GameStone* stone : _stonesToMove) {
+    const int x = stone->posX();
+    const int y = stone->posY();
+    const GameCell* cell = grid.getItemFast(x, y).get();
+    // The ways are told from the grid: a cell off its place leads elsewhere.
+    if (cell->posX() != x || cell->posY() != y) return false;
+    const int index = x + y * width;
+    _listedAt[static_cast<std::size_t>(index)] = stamp;
+    // A teleport's entrance leads far off, and so would a longer way.
+    const Direction* fall = cell->getDirection();
+    if (cell->teleportInId > 0 || (fall && (static_cast<unsigned>(fall->x() + 1) > 2u || static_cast<unsigned>(fall->y() + 1) > 2u)))
+      openPlace(index, stamp);
+  }
+  for (std::size_t f = 0; f < _frontier.size(); ++f) {
+    const int nx = _frontier[f] % width;
+    const int ny = _frontier[f] / width;
+    // moveNextSecondary slides into no null cell and no cell a fall may
+    // take; the slide's sign rule reads both cells' directions.
+    const GameCell* into = grid.getItemFast(nx, ny).get();
+    const bool slides = !into->isNull && !into->avaliableForPrimaryMove;
+    const Direction* intoFall = into->getDirection();
+    const int ix = intoFall ? intoFall->x() : 0;
+    const int iy = intoFall ? intoFall->y() : 0;
+    for (int oy = -1; oy <= 1; ++oy) {
+      const int my = ny + oy;
+      if (my < 0 || my >= height) continue;
+      for (int ox = -1; ox <= 1; ++ox) {
+        const int mx = nx + ox;
+        if (mx < 0 || mx >= width) continue;
+        const auto m = static_cast<std::size_t>(mx + my * width);
+        if (_listedAt[m] != stamp || _movingAt[m] == stamp) continue;
+        const Direction* fall = grid.getItemFast(mx, my)->getDirection();
+        if (!fall) continue;
+        const int fx = fall->x();
+        const int fy = fall->y();
+        // The way from there leads by (dx, dy): its fall, or a slide of a straight fall.
+        const int dx = -ox;
+        const int dy = -oy;
+        const bool primary = dx == fx && dy == fy;
+        if (!primary) {
+          const bool slide = fx == 0 ? fy != 0 && dy == fy : fy == 0 && dx == fx;
+          if (!slide || !slides || !sameSignOrZero(fx + ix, dx) || !sameSignOrZero(fy + iy, dy)) continue;
+        }
+        _movingAt[m] = stamp;
+        _frontier.push_back(static_cast<int>(m));
+      }
+    }
+  }
+  return true;
+}
+
+bool StepStonePathFinder::resting(const GameStone* stone) const {
+  const auto index = static_cast<std::size_t>(stone->posX() + stone->posY() * _kindsWidth);
+  return _listedAt[index] == _kindStamp && _movingAt[index] != _kindStamp;
 }
 
 // Most frames of a cascade find the board full, every stone either waiting
@@ -548,9 +663,10 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
       GameCell* cell = cells->getCell(x, y);
       if (!cell) continue;
       GameStone* stone = stoneOf(cell);
-      if (conditionPrimaryUnlock->check(cell, stone))
+      // conditionPrimaryUnlock and emptyOrMoveable, without the calls.
+      if (stone && stone->isMovable())
         unlockPrimaryCells(cell);
-      else if (cell->dropData && (emptyOrMoveable->check(cell, stone) || isFlower(cell)))
+      else if (cell->dropData && (selector::EMPTY_OR_MOABLE::test(cell, stone) || isFlower(cell)))
         unlockPrimaryCells(cell);
       if (cell->dropData) cell->avaliableForPrimaryMove = true;
     }
@@ -562,7 +678,7 @@ void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
     GameCell* next = getNextCell(from, from->getDirection());
     if (!next || next->avaliableForPrimaryMove || next->lockFall) return;
     if (next->isNull && from->blockEmptyFall) return;
-    if (!emptyOrMoveable->check(next, stoneOf(next)) && !isFlower(next)) return;
+    if (!selector::EMPTY_OR_MOABLE::test(next, stoneOf(next)) && !isFlower(next)) return;
     next->avaliableForPrimaryMove = true;
     from = next;
   }
@@ -578,10 +694,32 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     stone->processed = false;
   }
   const std::size_t count = _stonesToMove.size();
+  // Resting stones are marked as their visits would mark them, before any
+  // visit; with the shortcuts off they are searched as the rest and checked
+  // to have stayed.
+  _resting.clear();
+  const bool kinds = _kindsTaken && spreadMoving();
+  _kindsTaken = false;
+  if (kinds)
+    for (GameStone* stone : _stonesToMove) {
+      if (!resting(stone)) continue;
+      if (!_shortcuts) {
+        _resting.push_back(stone);
+        continue;
+      }
+      stone->processed = true;
+      ++_visits;
+      ++_restingSkipped;
+    }
   for (std::size_t i = 0; i < count; ++i) {
     GameStone* stone = _stonesToMove[_reverseSearch ? count - 1 - i : i];
     if (GameCell* cell = cells->getCell(stone->posX(), stone->posY())) moveNextPrimary(cell);
   }
+  for (GameStone* stone : _resting) {
+    const GameCell* cell = cells->getCell(stone->posX(), stone->posY());
+    if (!cell || stoneOf(cell) != stone) ++_restingMoved;
+  }
+  _resting.clear();
   for (GameStone* stone : _stonesFinished) {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;

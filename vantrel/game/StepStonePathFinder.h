@@ -120,6 +120,12 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Quiet or unchanged idle steps repeated without a look, the board's
   // change count not having moved since.
   int repeatedSteps() const { return _repeatedSteps; }
+  // Stones the search left unvisited because no way from their place leads
+  // to a place that takes a stone (they were marked as visited).
+  int restingSkipped() const { return _restingSkipped; }
+  // With the shortcuts off: stones taken as resting that the full search
+  // moved all the same (the tests expect none).
+  int restingMoved() const { return _restingMoved; }
   // Off: every step walks and searches as if nothing were known of the
   // board before it (the steps' outcome is the same either way).
   void useShortcuts(bool value) { _shortcuts = value; }
@@ -194,6 +200,28 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // own bookkeeping, nothing on the board.
   void quietStep();
   void idleStep();
+
+  // What a search meets, taken in the walk before it (x + y * width, one
+  // stamp per walk): the places of listed stones, and the moving places,
+  // first the open ones (they take a stone or pass one on, or hold a stone
+  // the search visits though it is not listed), then every listed one with
+  // a way into a moving one. A listed stone off the moving places fails
+  // however and whenever the search reaches it, and a failing visit
+  // changes nothing but visit marks: such stones are only marked.
+  unsigned nextPlaceStamp(int width, int height);
+  void openPlace(int index, unsigned stamp);
+  // False when the walk could not tell them.
+  bool spreadMoving();
+  bool resting(const GameStone* stone) const;
+  std::vector<unsigned> _listedAt;
+  std::vector<unsigned> _movingAt;
+  unsigned _kindStamp = 0;
+  int _kindsWidth = 0;
+  bool _kindsTaken = false;
+  std::vector<int> _frontier;
+  std::vector<GameStone*> _resting;
+  int _restingSkipped = 0;
+  int _restingMoved = 0;
 
   std::vector<unsigned> _deadAndCells;
   std::vector<char> _inSearch;
