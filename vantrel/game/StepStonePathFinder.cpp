@@ -275,6 +275,30 @@ void StepStonePathFinder::quietStep() {
   ++_quietSteps;
 }
 
+void StepStonePathFinder::restOnlyStep() {
+  // What the walk and the rest step leave on a board at rest: the primary
+  // ways brought up to date, the live landings taken (none of them holds a
+  // path), the spawn counters counted down; the listed stones are marked
+  // already.
+  prepareCellMarks();
+  if (_updatePrimaryDirs) {
+    analizePrimaryAvaliableCells();
+    _updatePrimaryDirs = false;
+  }
+  for (GameStone* stone : _stonesToMove) stone->processed = true;
+  for (GameStone* stone : _stonesFinished) {
+    stone->spawnIteration = 0;
+    stone->finishFall = false;
+  }
+  for (const GameCellPtr& spawn : _spawnCells)
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) --spawn->spawnInARow;
+  _atRest = true;
+  _pathsSeen = false;
+  forgetIdle();
+  _restWithoutPaths = true;
+  ++_landedSteps;
+}
+
 void StepStonePathFinder::idleStep() {
   prepareCellMarks();
   ++_skippedSearches;
@@ -301,7 +325,8 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
     return finishPathfinding();
   }
   _repeat = Repeat::NONE;
-  if (_shortcuts && quietRest()) {
+  const Rest rest = _shortcuts ? restOf() : Rest::NONE;
+  if (rest == Rest::QUIET) {
     quietStep();
     if (counted) {
       _repeat = Repeat::QUIET;
@@ -309,6 +334,15 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
     }
     return finishPathfinding();
   }
+  // A board that may still be unchanged since a search that changed nothing
+  // is left to that test.
+  if (rest == Rest::REST && !(_idle && !_updatePrimaryDirs)) {
+    _wrote = true;
+    restOnlyStep();
+    return finishPathfinding();
+  }
+  _stonesFinished.clear();
+  _stonesToMove.clear();
   // The places as they were after a search that changed nothing: the walk
   // below would list what it listed then (it reads nothing the marks leave
   // out), so the board is not at rest and the search is left out again.
@@ -611,28 +645,57 @@ bool StepStonePathFinder::resting(const GameStone* stone) const {
 // holds a path, no spawn cell counts down), whatever the stones' own rules
 // say: only plain flags are read here, so the test costs a fraction of the
 // walk it spares.
-bool StepStonePathFinder::quietRest() const {
-  if (_updatePrimaryDirs) return false;
+bool StepStonePathFinder::quietRest() {
+  const Rest rest = restOf();
+  _stonesFinished.clear();
+  _stonesToMove.clear();
+  return rest == Rest::QUIET;
+}
+
+// The same walk tells a board at rest whose rest step has work to do: stones
+// that have just landed (no longer locked, or still locked), listed stones
+// not marked yet, spawn cells counting down, primary ways to bring up to
+// date. A stone the plain flags leave in doubt (not marked, empty, off its
+// place) is asked the rules selectFalling asks. The live landings and the
+// stones to mark are listed as selectFalling lists them; QUIET when there
+// is nothing to do.
+StepStonePathFinder::Rest StepStonePathFinder::restOf() {
+  bool work = _updatePrimaryDirs;
   for (const GameCellPtr& spawn : _spawnCells)
-    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) return false;
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) work = true;
   FieldTable* cells = table();
   const FieldTable::Cells& grid = *cells->cells();
   const int width = cells->width();
   const int height = cells->height();
-  // Row by row, as the grid is stored: the answer does not depend on the order.
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const GameCell* cell = grid.getItemFast(x, y).get();
+  _stonesFinished.clear();
+  _stonesToMove.clear();
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      GameCell* cell = grid.getItemFast(x, y).get();
       if (!cell || cell->isNull) continue;
-      const GameStone* stone = stoneOf(cell);
+      GameStone* stone = stoneOf(cell);
       if (!stone) continue;
-      if (stone->finishFall || !stone->movePath.empty()) return false;
+      if (!stone->movePath.empty()) return Rest::NONE;
+      if (stone->finishFall) {
+        work = true;
+        if (!stone->isDestroyed()) _stonesFinished.push_back(stone);
+      }
       // Locked: neither a place to fall into nor a stone to move.
       if (stone->lockFall) continue;
-      if (!stone->processed || stone->getStoneType() == StoneType::EMPTY || stone->posX() != x || stone->posY() != y)
-        return false;
+      if (stone->processed && stone->getStoneType() != StoneType::EMPTY && stone->posX() == x && stone->posY() == y)
+        continue;
+      if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) return Rest::NONE;
+      if (selector::FALLABLE::test(cell, stone)) {
+        if (stone->posX() != x || stone->posY() != y) return Rest::NONE;
+        if (!stone->processed) {
+          work = true;
+          _stonesToMove.push_back(stone);
+        }
+      } else if (!stone->processed && stone->isMovable()) {
+        return Rest::NONE;
+      }
     }
-  return true;
+  return work ? Rest::REST : Rest::QUIET;
 }
 
 bool StepStonePathFinder::restStep() {

@@ -120,6 +120,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Quiet or unchanged idle steps repeated without a look, the board's
   // change count not having moved since.
   int repeatedSteps() const { return _repeatedSteps; }
+  // Rest steps taken without the walk (and without the stones' rules).
+  int landedSteps() const { return _landedSteps; }
   // Stones the search left unvisited because no way from their place leads
   // to a place that takes a stone (they were marked as visited).
   int restingSkipped() const { return _restingSkipped; }
@@ -162,9 +164,14 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
   // Lists the falling and the finished stones; true when nothing can move.
   bool selectFalling();
-  // A board at rest whose rest step would change nothing, told from plain
-  // flags without the stones' rules.
-  bool quietRest() const;
+  // A board at rest whose rest step would change nothing, told mostly from
+  // plain flags (the stones' rules are asked only where they leave doubt).
+  bool quietRest();
+  // QUIET as quietRest; REST: at rest, and the step would only bring the
+  // primary ways up to date, count the spawn cells down, mark the stones
+  // listed in _stonesToMove and take the landings listed in _stonesFinished.
+  enum class Rest : unsigned char { NONE, QUIET, REST };
+  Rest restOf();
   // The step on a board where nothing can move, without the search; false
   // when something may.
   bool restStep();
@@ -200,6 +207,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // own bookkeeping, nothing on the board.
   void quietStep();
   void idleStep();
+  void restOnlyStep();
 
   // What a search meets, taken in the walk before it (x + y * width, one
   // stamp per walk): the places of listed stones, and the moving places,
@@ -221,6 +229,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<int> _frontier;
   std::vector<GameStone*> _resting;
   int _restingSkipped = 0;
+  int _landedSteps = 0;
   int _restingMoved = 0;
 
   std::vector<unsigned> _deadAndCells;
