@@ -249,7 +249,6 @@ void StepStonePathFinder::prepareCellMarks() {
     _movedStones.reserve(size);
     _processedBefore.reserve(size);
     // Every place, and at most as many spawn cells again.
-    _marksNow.reserve(2 * size);
     _idleMarks.reserve(2 * size);
   }
   // A new stamp empties the dead ends of the previous step.
@@ -378,36 +377,19 @@ void StepStonePathFinder::findPath() {
     forgetIdle();
     return;
   }
-  // A search reads only the places (their cells, stones, rules and marks),
-  // its own fixed tables and the generator, which it asks only on the way to
-  // a change. On places marked as they were when a search changed nothing,
-  // this one would change nothing either.
-  if (_shortcuts && _idle) {
-    _inPlace = true;
-    markPlaces(_marksNow);
-    if (_inPlace && !_pathsSeen && _marksNow == _idleMarks) {
-      ++_skippedSearches;
-      _restWithoutPaths = true;
-      _searchChanged = false;
-      return;
-    }
-  }
-  const bool marked = _idle;
   moveByPrimaryTrajection();
   spawnStones();
   _idle = false;
   if (_searchChanged || _pathsSeen) return;
   // Every path comes from the search: no stone holds one.
   _restWithoutPaths = true;
-  if (marked) {
-    // Nothing changed: the places are as marked before the search.
-    if (!_inPlace) return;
-    _idleMarks.swap(_marksNow);
-  } else {
-    _inPlace = true;
-    markPlaces(_idleMarks);
-    if (!_inPlace) return;
-  }
+  // A search reads only the places (their cells, stones, rules and marks),
+  // its own fixed tables and the generator, which it asks only on the way to
+  // a change. On places marked as they are now, after a search that changed
+  // nothing, a later one would change nothing either (placesAsIdle).
+  _inPlace = true;
+  markPlaces(_idleMarks);
+  if (!_inPlace) return;
   _idle = true;
 }
 
@@ -725,6 +707,9 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
     for (int y = 0; y < height; ++y) {
       GameCell* cell = cells->getCell(x, y);
       if (!cell) continue;
+      // Marked by a walk from another cell, which went on from here as a
+      // walk from here would, and stopped where it would stop again.
+      if (cell->avaliableForPrimaryMove) continue;
       GameStone* stone = stoneOf(cell);
       // conditionPrimaryUnlock and emptyOrMoveable, without the calls.
       if (stone && stone->isMovable())

@@ -243,7 +243,6 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<GameStone*> _scratch;
   // The places before the last search, when it changed none of them.
   std::vector<PlaceMark> _idleMarks;
-  std::vector<PlaceMark> _marksNow;
   // What the last search wrote: set by any change it made.
   bool _searchChanged = false;
   std::size_t _visits = 0;
