@@ -295,7 +295,7 @@ void StepStonePathFinder::restOnlyStep() {
   _pathsSeen = false;
   forgetIdle();
   _restWithoutPaths = true;
-  ++_landedSteps;
+  ++_restOnlySteps;
 }
 
 void StepStonePathFinder::idleStep() {

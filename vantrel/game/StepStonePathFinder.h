@@ -121,7 +121,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // change count not having moved since.
   int repeatedSteps() const { return _repeatedSteps; }
   // Rest steps taken without the walk (and without the stones' rules).
-  int landedSteps() const { return _landedSteps; }
+  int restOnlySteps() const { return _restOnlySteps; }
   // Stones the search left unvisited because no way from their place leads
   // to a place that takes a stone (they were marked as visited).
   int restingSkipped() const { return _restingSkipped; }
@@ -229,7 +229,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<int> _frontier;
   std::vector<GameStone*> _resting;
   int _restingSkipped = 0;
-  int _landedSteps = 0;
+  int _restOnlySteps = 0;
   int _restingMoved = 0;
 
   std::vector<unsigned> _deadAndCells;

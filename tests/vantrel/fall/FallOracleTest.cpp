@@ -76,7 +76,7 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   int skipped = 0;
   int quiet = 0;
   int resting = 0;
-  int landed = 0;
+  int restOnly = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rnd(seed);
@@ -133,7 +133,7 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
     skipped += fast.finder->skippedSearches();
     quiet += fast.finder->quietSteps();
     resting += fast.finder->restingSkipped();
-    landed += fast.finder->landedSteps();
+    restOnly += fast.finder->restOnlySteps();
     // What the fast board's searches take as resting stays in the full one.
     EXPECT_EQ(full.finder->restingMoved(), 0);
   }
@@ -141,7 +141,7 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   EXPECT_GT(skipped, 200) << "unchanged boards are met";
   EXPECT_GT(quiet, 50) << "quiet boards at rest are met";
   EXPECT_GT(resting, 1000) << "resting stones are left unvisited";
-  EXPECT_GT(landed, 5) << "rest steps taken without the walk are met";
+  EXPECT_GT(restOnly, 5) << "rest steps taken without the walk are met";
 }
 
 }  // namespace

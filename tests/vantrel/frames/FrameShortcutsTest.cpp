@@ -34,7 +34,7 @@ struct Played {
   int skippedLooks = 0;
   int restingSkipped = 0;
   int restingMoved = 0;
-  int landedSteps = 0;
+  int restOnlySteps = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -85,7 +85,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.skippedLooks = clean->skippedLooks();
   run.restingSkipped = finder->restingSkipped();
   run.restingMoved = finder->restingMoved();
-  run.landedSteps = finder->landedSteps();
+  run.restOnlySteps = finder->restOnlySteps();
   return run;
 }
 
@@ -95,7 +95,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int repeated = 0;
   int looks = 0;
   int resting = 0;
-  int landed = 0;
+  int restOnly = 0;
   // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
   for (int number : {6, 20, 28, 47, 69}) {
     const auto level = demoLevel(number);
@@ -108,7 +108,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       EXPECT_EQ(fast.replay, full.replay);
       EXPECT_EQ(fast.status, full.status);
       EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks + full.restingSkipped +
-                    full.landedSteps,
+                    full.restOnlySteps,
                 0);
       // Every stone the fast run would only have marked stayed in the full search.
       EXPECT_EQ(full.restingMoved, 0);
@@ -117,7 +117,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       repeated += fast.repeatedSteps;
       looks += fast.skippedLooks;
       resting += fast.restingSkipped;
-      landed += fast.landedSteps;
+      restOnly += fast.restOnlySteps;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
@@ -125,7 +125,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(repeated, 100) << "steps repeated on an untouched board are met";
   EXPECT_GT(looks, 100) << "landing looks left out on an untouched board are met";
   EXPECT_GT(resting, 10000) << "searches leave resting stones unvisited";
-  EXPECT_GT(landed, 100) << "rest steps taken without the walk are met";
+  EXPECT_GT(restOnly, 100) << "rest steps taken without the walk are met";
 }
 
 }  // namespace
