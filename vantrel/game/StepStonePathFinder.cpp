@@ -249,7 +249,6 @@ void StepStonePathFinder::prepareCellMarks() {
     _movedStones.reserve(size);
     _processedBefore.reserve(size);
     // Every place, and at most as many spawn cells again.
-    _marksNow.reserve(2 * size);
     _idleMarks.reserve(2 * size);
   }
   // A new stamp empties the dead ends of the previous step.
@@ -273,6 +272,30 @@ void StepStonePathFinder::quietStep() {
   _idle = false;
   _restWithoutPaths = true;
   ++_quietSteps;
+}
+
+void StepStonePathFinder::restOnlyStep() {
+  // What the walk and the rest step leave on a board at rest: the primary
+  // ways brought up to date, the live landings taken (none of them holds a
+  // path), the spawn counters counted down; the listed stones are marked
+  // already.
+  prepareCellMarks();
+  if (_updatePrimaryDirs) {
+    analizePrimaryAvaliableCells();
+    _updatePrimaryDirs = false;
+  }
+  for (GameStone* stone : _stonesToMove) stone->processed = true;
+  for (GameStone* stone : _stonesFinished) {
+    stone->spawnIteration = 0;
+    stone->finishFall = false;
+  }
+  for (const GameCellPtr& spawn : _spawnCells)
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) --spawn->spawnInARow;
+  _atRest = true;
+  _pathsSeen = false;
+  forgetIdle();
+  _restWithoutPaths = true;
+  ++_restOnlySteps;
 }
 
 void StepStonePathFinder::idleStep() {
@@ -301,7 +324,8 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
     return finishPathfinding();
   }
   _repeat = Repeat::NONE;
-  if (_shortcuts && quietRest()) {
+  const Rest rest = _shortcuts ? restOf() : Rest::NONE;
+  if (rest == Rest::QUIET) {
     quietStep();
     if (counted) {
       _repeat = Repeat::QUIET;
@@ -309,6 +333,15 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
     }
     return finishPathfinding();
   }
+  // A board that may still be unchanged since a search that changed nothing
+  // is left to that test.
+  if (rest == Rest::REST && !(_idle && !_updatePrimaryDirs)) {
+    _wrote = true;
+    restOnlyStep();
+    return finishPathfinding();
+  }
+  _stonesFinished.clear();
+  _stonesToMove.clear();
   // The places as they were after a search that changed nothing: the walk
   // below would list what it listed then (it reads nothing the marks leave
   // out), so the board is not at rest and the search is left out again.
@@ -344,36 +377,19 @@ void StepStonePathFinder::findPath() {
     forgetIdle();
     return;
   }
-  // A search reads only the places (their cells, stones, rules and marks),
-  // its own fixed tables and the generator, which it asks only on the way to
-  // a change. On places marked as they were when a search changed nothing,
-  // this one would change nothing either.
-  if (_shortcuts && _idle) {
-    _inPlace = true;
-    markPlaces(_marksNow);
-    if (_inPlace && !_pathsSeen && _marksNow == _idleMarks) {
-      ++_skippedSearches;
-      _restWithoutPaths = true;
-      _searchChanged = false;
-      return;
-    }
-  }
-  const bool marked = _idle;
   moveByPrimaryTrajection();
   spawnStones();
   _idle = false;
   if (_searchChanged || _pathsSeen) return;
   // Every path comes from the search: no stone holds one.
   _restWithoutPaths = true;
-  if (marked) {
-    // Nothing changed: the places are as marked before the search.
-    if (!_inPlace) return;
-    _idleMarks.swap(_marksNow);
-  } else {
-    _inPlace = true;
-    markPlaces(_idleMarks);
-    if (!_inPlace) return;
-  }
+  // A search reads only the places (their cells, stones, rules and marks),
+  // its own fixed tables and the generator, which it asks only on the way to
+  // a change. On places marked as they are now, after a search that changed
+  // nothing, a later one would change nothing either (placesAsIdle).
+  _inPlace = true;
+  markPlaces(_idleMarks);
+  if (!_inPlace) return;
   _idle = true;
 }
 
@@ -466,27 +482,142 @@ bool StepStonePathFinder::selectFalling() {
   _pathsSeen = false;
   const int width = cells->width();
   const int height = cells->height();
+  const unsigned stamp = nextPlaceStamp(width, height);
+  // The search visits a listed stone through its own place.
+  bool inPlace = true;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
       GameCell* cell = grid.getItemFast(x, y).get();
-      if (!cell || cell->isNull) continue;
+      if (!cell) continue;
+      const int index = x + y * width;
+      if (cell->isNull) {
+        openPlace(index, stamp);
+        continue;
+      }
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
       if (!stone->movePath.empty()) _pathsSeen = true;
-      if (rest && selector::EMPTY_ALLOW_MOVE::test(cell, stone)) rest = false;
+      const bool empty = selector::EMPTY_ALLOW_MOVE::test(cell, stone);
+      if (empty) rest = false;
+      // Takes a stone, or passes one on.
+      if (empty || isFlower(cell)) openPlace(index, stamp);
       // A stone still falling neither falls again nor is visited.
       if (stone->lockFall && !stone->finishFall) continue;
       // FALLABLE takes live stones only.
       if (selector::FALLABLE::test(cell, stone)) {
         _stonesToMove.push_back(stone);
         // The search finds a falling stone through its own place.
-        if (stone->posX() != x || stone->posY() != y) rest = false;
-      } else if (rest && !stone->processed && !stone->lockFall && stone->isMovable()) {
+        if (stone->posX() != x || stone->posY() != y) {
+          rest = false;
+          inPlace = false;
+        }
+      } else if (!stone->processed && !stone->lockFall && stone->isMovable()) {
+        // Visited though not listed: what it does is left to the search.
         rest = false;
+        openPlace(index, stamp);
       }
       if (stone->finishFall && !stone->isDestroyed()) _stonesFinished.push_back(stone);
     }
+  _kindsTaken = inPlace;
   return rest;
+}
+
+unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
+  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (_listedAt.size() != size || _kindsWidth != width) {
+    _listedAt.assign(size, 0);
+    _movingAt.assign(size, 0);
+    _frontier.reserve(size);
+    _resting.reserve(size);
+    _kindsWidth = width;
+    _kindStamp = 0;
+  }
+  if (++_kindStamp == 0) {
+    std::fill(_listedAt.begin(), _listedAt.end(), 0);
+    std::fill(_movingAt.begin(), _movingAt.end(), 0);
+    _kindStamp = 1;
+  }
+  _frontier.clear();
+  _kindsTaken = false;
+  return _kindStamp;
+}
+
+void StepStonePathFinder::openPlace(int index, unsigned stamp) {
+  unsigned& moving = _movingAt[static_cast<std::size_t>(index)];
+  if (moving == stamp) return;
+  moving = stamp;
+  _frontier.push_back(index);
+}
+
+// A move ends in a place that takes a stone, passing through gaps and the
+// places of stones that move first. A listed stone none of whose ways (its
+// fall direction and its two slides, each one cell away) reaches an open
+// place, directly or through moving places, fails when visited, at any time
+// of the search: nothing it reads changes before then, as the only places a
+// move changes are the mover's (a moving place) and its target (open). Its
+// visit would only mark it and look at stones that fail the same way.
+bool StepStonePathFinder::spreadMoving() {
+  FieldTable* cells = table();
+  const int width = _kindsWidth;
+  const int height = cells->height();
+  if (width != cells->width() || _listedAt.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return false;
+  const unsigned stamp = _kindStamp;
+  const FieldTable::Cells& grid = *cells->cells();
+  for (GameStone* stone : _stonesToMove) {
+    const int x = stone->posX();
+    const int y = stone->posY();
+    const GameCell* cell = grid.getItemFast(x, y).get();
+    // The ways are told from the grid: a cell off its place leads elsewhere.
+    if (cell->posX() != x || cell->posY() != y) return false;
+    const int index = x + y * width;
+    _listedAt[static_cast<std::size_t>(index)] = stamp;
+    // A teleport's entrance leads far off, and so would a longer way.
+    const Direction* fall = cell->getDirection();
+    if (cell->teleportInId > 0 || (fall && (static_cast<unsigned>(fall->x() + 1) > 2u || static_cast<unsigned>(fall->y() + 1) > 2u)))
+      openPlace(index, stamp);
+  }
+  for (std::size_t f = 0; f < _frontier.size(); ++f) {
+    const int nx = _frontier[f] % width;
+    const int ny = _frontier[f] / width;
+    // moveNextSecondary slides into no null cell and no cell a fall may
+    // take; the slide's sign rule reads both cells' directions.
+    const GameCell* into = grid.getItemFast(nx, ny).get();
+    const bool slides = !into->isNull && !into->avaliableForPrimaryMove;
+    const Direction* intoFall = into->getDirection();
+    const int ix = intoFall ? intoFall->x() : 0;
+    const int iy = intoFall ? intoFall->y() : 0;
+    for (int oy = -1; oy <= 1; ++oy) {
+      const int my = ny + oy;
+      if (my < 0 || my >= height) continue;
+      for (int ox = -1; ox <= 1; ++ox) {
+        const int mx = nx + ox;
+        if (mx < 0 || mx >= width) continue;
+        const auto m = static_cast<std::size_t>(mx + my * width);
+        if (_listedAt[m] != stamp || _movingAt[m] == stamp) continue;
+        const Direction* fall = grid.getItemFast(mx, my)->getDirection();
+        if (!fall) continue;
+        const int fx = fall->x();
+        const int fy = fall->y();
+        // The way from there leads by (dx, dy): its fall, or a slide of a straight fall.
+        const int dx = -ox;
+        const int dy = -oy;
+        const bool primary = dx == fx && dy == fy;
+        if (!primary) {
+          const bool slide = fx == 0 ? fy != 0 && dy == fy : fy == 0 && dx == fx;
+          if (!slide || !slides || !sameSignOrZero(fx + ix, dx) || !sameSignOrZero(fy + iy, dy)) continue;
+        }
+        _movingAt[m] = stamp;
+        _frontier.push_back(static_cast<int>(m));
+      }
+    }
+  }
+  return true;
+}
+
+bool StepStonePathFinder::resting(const GameStone* stone) const {
+  const auto index = static_cast<std::size_t>(stone->posX() + stone->posY() * _kindsWidth);
+  return _listedAt[index] == _kindStamp && _movingAt[index] != _kindStamp;
 }
 
 // Most frames of a cascade find the board full, every stone either waiting
@@ -496,28 +627,57 @@ bool StepStonePathFinder::selectFalling() {
 // holds a path, no spawn cell counts down), whatever the stones' own rules
 // say: only plain flags are read here, so the test costs a fraction of the
 // walk it spares.
-bool StepStonePathFinder::quietRest() const {
-  if (_updatePrimaryDirs) return false;
+bool StepStonePathFinder::quietRest() {
+  const Rest rest = restOf();
+  _stonesFinished.clear();
+  _stonesToMove.clear();
+  return rest == Rest::QUIET;
+}
+
+// The same walk tells a board at rest whose rest step has work to do: stones
+// that have just landed (no longer locked, or still locked), listed stones
+// not marked yet, spawn cells counting down, primary ways to bring up to
+// date. A stone the plain flags leave in doubt (not marked, empty, off its
+// place) is asked the rules selectFalling asks. The live landings and the
+// stones to mark are listed as selectFalling lists them; QUIET when there
+// is nothing to do.
+StepStonePathFinder::Rest StepStonePathFinder::restOf() {
+  bool work = _updatePrimaryDirs;
   for (const GameCellPtr& spawn : _spawnCells)
-    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) return false;
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) work = true;
   FieldTable* cells = table();
   const FieldTable::Cells& grid = *cells->cells();
   const int width = cells->width();
   const int height = cells->height();
-  // Row by row, as the grid is stored: the answer does not depend on the order.
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const GameCell* cell = grid.getItemFast(x, y).get();
+  _stonesFinished.clear();
+  _stonesToMove.clear();
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      GameCell* cell = grid.getItemFast(x, y).get();
       if (!cell || cell->isNull) continue;
-      const GameStone* stone = stoneOf(cell);
+      GameStone* stone = stoneOf(cell);
       if (!stone) continue;
-      if (stone->finishFall || !stone->movePath.empty()) return false;
+      if (!stone->movePath.empty()) return Rest::NONE;
+      if (stone->finishFall) {
+        work = true;
+        if (!stone->isDestroyed()) _stonesFinished.push_back(stone);
+      }
       // Locked: neither a place to fall into nor a stone to move.
       if (stone->lockFall) continue;
-      if (!stone->processed || stone->getStoneType() == StoneType::EMPTY || stone->posX() != x || stone->posY() != y)
-        return false;
+      if (stone->processed && stone->getStoneType() != StoneType::EMPTY && stone->posX() == x && stone->posY() == y)
+        continue;
+      if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) return Rest::NONE;
+      if (selector::FALLABLE::test(cell, stone)) {
+        if (stone->posX() != x || stone->posY() != y) return Rest::NONE;
+        if (!stone->processed) {
+          work = true;
+          _stonesToMove.push_back(stone);
+        }
+      } else if (!stone->processed && stone->isMovable()) {
+        return Rest::NONE;
+      }
     }
-  return true;
+  return work ? Rest::REST : Rest::QUIET;
 }
 
 bool StepStonePathFinder::restStep() {
@@ -547,10 +707,14 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
     for (int y = 0; y < height; ++y) {
       GameCell* cell = cells->getCell(x, y);
       if (!cell) continue;
+      // Marked by a walk from another cell, which went on from here as a
+      // walk from here would, and stopped where it would stop again.
+      if (cell->avaliableForPrimaryMove) continue;
       GameStone* stone = stoneOf(cell);
-      if (conditionPrimaryUnlock->check(cell, stone))
+      // conditionPrimaryUnlock and emptyOrMoveable, without the calls.
+      if (stone && stone->isMovable())
         unlockPrimaryCells(cell);
-      else if (cell->dropData && (emptyOrMoveable->check(cell, stone) || isFlower(cell)))
+      else if (cell->dropData && (selector::EMPTY_OR_MOABLE::test(cell, stone) || isFlower(cell)))
         unlockPrimaryCells(cell);
       if (cell->dropData) cell->avaliableForPrimaryMove = true;
     }
@@ -562,7 +726,7 @@ void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
     GameCell* next = getNextCell(from, from->getDirection());
     if (!next || next->avaliableForPrimaryMove || next->lockFall) return;
     if (next->isNull && from->blockEmptyFall) return;
-    if (!emptyOrMoveable->check(next, stoneOf(next)) && !isFlower(next)) return;
+    if (!selector::EMPTY_OR_MOABLE::test(next, stoneOf(next)) && !isFlower(next)) return;
     next->avaliableForPrimaryMove = true;
     from = next;
   }
@@ -578,10 +742,32 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     stone->processed = false;
   }
   const std::size_t count = _stonesToMove.size();
+  // Resting stones are marked as their visits would mark them, before any
+  // visit; with the shortcuts off they are searched as the rest and checked
+  // to have stayed.
+  _resting.clear();
+  const bool kinds = _kindsTaken && spreadMoving();
+  _kindsTaken = false;
+  if (kinds)
+    for (GameStone* stone : _stonesToMove) {
+      if (!resting(stone)) continue;
+      if (!_shortcuts) {
+        _resting.push_back(stone);
+        continue;
+      }
+      stone->processed = true;
+      ++_visits;
+      ++_restingSkipped;
+    }
   for (std::size_t i = 0; i < count; ++i) {
     GameStone* stone = _stonesToMove[_reverseSearch ? count - 1 - i : i];
     if (GameCell* cell = cells->getCell(stone->posX(), stone->posY())) moveNextPrimary(cell);
   }
+  for (GameStone* stone : _resting) {
+    const GameCell* cell = cells->getCell(stone->posX(), stone->posY());
+    if (!cell || stoneOf(cell) != stone) ++_restingMoved;
+  }
+  _resting.clear();
   for (GameStone* stone : _stonesFinished) {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;

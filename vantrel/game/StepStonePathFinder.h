@@ -120,6 +120,14 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Quiet or unchanged idle steps repeated without a look, the board's
   // change count not having moved since.
   int repeatedSteps() const { return _repeatedSteps; }
+  // Rest steps taken without the walk (and without the stones' rules).
+  int restOnlySteps() const { return _restOnlySteps; }
+  // Stones the search left unvisited because no way from their place leads
+  // to a place that takes a stone (they were marked as visited).
+  int restingSkipped() const { return _restingSkipped; }
+  // With the shortcuts off: stones taken as resting that the full search
+  // moved all the same (the tests expect none).
+  int restingMoved() const { return _restingMoved; }
   // Off: every step walks and searches as if nothing were known of the
   // board before it (the steps' outcome is the same either way).
   void useShortcuts(bool value) { _shortcuts = value; }
@@ -156,9 +164,14 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
   // Lists the falling and the finished stones; true when nothing can move.
   bool selectFalling();
-  // A board at rest whose rest step would change nothing, told from plain
-  // flags without the stones' rules.
-  bool quietRest() const;
+  // A board at rest whose rest step would change nothing, told mostly from
+  // plain flags (the stones' rules are asked only where they leave doubt).
+  bool quietRest();
+  // QUIET as quietRest; REST: at rest, and the step would only bring the
+  // primary ways up to date, count the spawn cells down, mark the stones
+  // listed in _stonesToMove and take the landings listed in _stonesFinished.
+  enum class Rest : unsigned char { NONE, QUIET, REST };
+  Rest restOf();
   // The step on a board where nothing can move, without the search; false
   // when something may.
   bool restStep();
@@ -194,6 +207,30 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // own bookkeeping, nothing on the board.
   void quietStep();
   void idleStep();
+  void restOnlyStep();
+
+  // What a search meets, taken in the walk before it (x + y * width, one
+  // stamp per walk): the places of listed stones, and the moving places,
+  // first the open ones (they take a stone or pass one on, or hold a stone
+  // the search visits though it is not listed), then every listed one with
+  // a way into a moving one. A listed stone off the moving places fails
+  // however and whenever the search reaches it, and a failing visit
+  // changes nothing but visit marks: such stones are only marked.
+  unsigned nextPlaceStamp(int width, int height);
+  void openPlace(int index, unsigned stamp);
+  // False when the walk could not tell them.
+  bool spreadMoving();
+  bool resting(const GameStone* stone) const;
+  std::vector<unsigned> _listedAt;
+  std::vector<unsigned> _movingAt;
+  unsigned _kindStamp = 0;
+  int _kindsWidth = 0;
+  bool _kindsTaken = false;
+  std::vector<int> _frontier;
+  std::vector<GameStone*> _resting;
+  int _restingSkipped = 0;
+  int _restOnlySteps = 0;
+  int _restingMoved = 0;
 
   std::vector<unsigned> _deadAndCells;
   std::vector<char> _inSearch;
@@ -206,7 +243,6 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<GameStone*> _scratch;
   // The places before the last search, when it changed none of them.
   std::vector<PlaceMark> _idleMarks;
-  std::vector<PlaceMark> _marksNow;
   // What the last search wrote: set by any change it made.
   bool _searchChanged = false;
   std::size_t _visits = 0;

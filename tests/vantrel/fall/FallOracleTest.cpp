@@ -3,7 +3,8 @@
 // rest whose rest step would change nothing it skips the walk as well. Played side by side
 // with a finder that always searches, on random boards with holes, gaps,
 // flowers, locked cells, spawn arrows, explosions and stones still falling,
-// both must leave the same boards, paths, marks and draws.
+// both must leave the same boards, paths, marks and draws. The stones the
+// fast board's searches leave unvisited as resting stay put in the full one.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -74,6 +75,8 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   int rests = 0;
   int skipped = 0;
   int quiet = 0;
+  int resting = 0;
+  int restOnly = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rnd(seed);
@@ -129,10 +132,16 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
     }
     skipped += fast.finder->skippedSearches();
     quiet += fast.finder->quietSteps();
+    resting += fast.finder->restingSkipped();
+    restOnly += fast.finder->restOnlySteps();
+    // What the fast board's searches take as resting stays in the full one.
+    EXPECT_EQ(full.finder->restingMoved(), 0);
   }
   EXPECT_GT(rests, 1000) << "boards at rest are met";
   EXPECT_GT(skipped, 200) << "unchanged boards are met";
   EXPECT_GT(quiet, 50) << "quiet boards at rest are met";
+  EXPECT_GT(resting, 1000) << "resting stones are left unvisited";
+  EXPECT_GT(restOnly, 5) << "rest steps taken without the walk are met";
 }
 
 }  // namespace

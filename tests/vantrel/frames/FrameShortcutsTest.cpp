@@ -5,7 +5,8 @@
 // landing flag is set in the process, no stone on the board has one. The
 // second run also leaves out the steps and looks that lean on the
 // timeline's change count; whenever the landing look would be left out, a
-// walk of the board finds no landed stone either.
+// walk of the board finds no landed stone either. Stones a search would
+// only mark as resting stay where they are in the full search.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,6 +32,9 @@ struct Played {
   int skippedSearches = 0;
   int repeatedSteps = 0;
   int skippedLooks = 0;
+  int restingSkipped = 0;
+  int restingMoved = 0;
+  int restOnlySteps = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -79,6 +83,9 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.skippedSearches = finder->skippedSearches();
   run.repeatedSteps = finder->repeatedSteps();
   run.skippedLooks = clean->skippedLooks();
+  run.restingSkipped = finder->restingSkipped();
+  run.restingMoved = finder->restingMoved();
+  run.restOnlySteps = finder->restOnlySteps();
   return run;
 }
 
@@ -87,6 +94,8 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int skipped = 0;
   int repeated = 0;
   int looks = 0;
+  int resting = 0;
+  int restOnly = 0;
   // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
   for (int number : {6, 20, 28, 47, 69}) {
     const auto level = demoLevel(number);
@@ -98,17 +107,25 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       for (std::size_t n = 0; n < fast.boards.size(); ++n) ASSERT_EQ(fast.boards[n], full.boards[n]) << "frame " << n;
       EXPECT_EQ(fast.replay, full.replay);
       EXPECT_EQ(fast.status, full.status);
-      EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks, 0);
+      EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks + full.restingSkipped +
+                    full.restOnlySteps,
+                0);
+      // Every stone the fast run would only have marked stayed in the full search.
+      EXPECT_EQ(full.restingMoved, 0);
       quiet += fast.quietSteps;
       skipped += fast.skippedSearches;
       repeated += fast.repeatedSteps;
       looks += fast.skippedLooks;
+      resting += fast.restingSkipped;
+      restOnly += fast.restOnlySteps;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
   EXPECT_GT(skipped, 10) << "unchanged idle boards are met";
   EXPECT_GT(repeated, 100) << "steps repeated on an untouched board are met";
   EXPECT_GT(looks, 100) << "landing looks left out on an untouched board are met";
+  EXPECT_GT(resting, 10000) << "searches leave resting stones unvisited";
+  EXPECT_GT(restOnly, 100) << "rest steps taken without the walk are met";
 }
 
 }  // namespace

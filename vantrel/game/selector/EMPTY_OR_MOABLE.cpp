@@ -7,10 +7,6 @@
 
 namespace vantrel::game::selector {
 
-bool EMPTY_OR_MOABLE::check(GameCell* cell, GameStone* stone) {
-  if (!stone) return false;
-  if (cell && cell->motionData && cell->motionData->locked) return false;
-  return stone->getStoneType() == StoneType::EMPTY || stone->isMovable();
-}
+bool EMPTY_OR_MOABLE::check(GameCell* cell, GameStone* stone) { return test(cell, stone); }
 
 }  // namespace vantrel::game::selector

@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -42,15 +43,29 @@ struct ActionKind {
 
 const ActionKind& kindOf(IGameTimelineAction& action) {
   thread_local std::unordered_map<const std::type_info*, ActionKind> kinds;
+  // A few classes make up most actions: a small table of the last answers
+  // per slot spares the map's hashing (entries in the map never move).
+  struct Recent {
+    const std::type_info* type = nullptr;
+    const ActionKind* kind = nullptr;
+  };
+  thread_local Recent recent[16];
   const std::type_info* type = &typeid(action);
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15u];
+  if (slot.type == type) return *slot.kind;
   auto found = kinds.find(type);
-  if (found != kinds.end()) return found->second;
+  if (found != kinds.end()) {
+    slot = Recent{type, &found->second};
+    return found->second;
+  }
   ActionKind kind;
   kind.replay = dynamic_cast<ReplayBaseAction*>(&action) != nullptr;
   kind.recordedInput = kind.replay || dynamic_cast<replay::ReplayPlayerSwipeAction*>(&action) != nullptr ||
                        dynamic_cast<replay::ReplayPlayerEndSwipeAction*>(&action) != nullptr;
   kind.base = dynamic_cast<BaseAction*>(&action) != nullptr;
-  return kinds.emplace(type, kind).first->second;
+  const ActionKind& made = kinds.emplace(type, kind).first->second;
+  slot = Recent{type, &made};
+  return made;
 }
 
 bool isReplay(IGameTimelineAction& action) { return kindOf(action).replay; }
@@ -283,10 +298,16 @@ int GameTimeline::floor(float value) const {
 }
 
 void GameTimeline::playNextFrame() {
-  auto found = _timeline.find(_currentFrame);
+  // Nothing is filed under a frame already played: the first entry is the
+  // next one due.
+  auto due = [this] {
+    auto first = _timeline.begin();
+    return first != _timeline.end() && first->first == _currentFrame ? first : _timeline.end();
+  };
+  auto found = due();
   if (found != _timeline.end()) {
     playRecordedInput(*found->second);
-    found = _timeline.find(_currentFrame);
+    found = due();
   }
   _isInTickProcess = true;
   if (found != _timeline.end()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -42,7 +43,8 @@ void FallStonesAction::execute() {
       timeline->addAction(std::make_shared<view::FallStoneViewAction>(stone, duration, std::move(stone->movePath)), 0);
       stone->movePath.clear();
     }
-    timeline->addAction(std::make_shared<FallStoneComplete>(stone), duration - FALL_UNLOCK_ADVACE);
+    // One for every stone of every step: from recycled blocks.
+    timeline->addAction(foundation::memory::makeRecycled<FallStoneComplete>(stone), duration - FALL_UNLOCK_ADVACE);
   }
 }
 
