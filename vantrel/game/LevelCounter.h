@@ -44,6 +44,9 @@ class LevelCounter : public foundation::Object {
     void assign(const Data& source);
 
    private:
+    // Copies the values when both hold the same keys in the same order.
+    bool assignValues(const Data& source);
+
     std::vector<Entry> _entries;
     std::map<std::string, std::size_t, std::less<>> _index;
   };
@@ -112,6 +115,9 @@ class LevelCounter : public foundation::Object {
   void setCounterValue(std::string_view key, std::int32_t value);
 
  private:
+  // Adds delta (wrapping) to the key's value, 0 when absent.
+  void adjust(std::string_view key, std::int32_t delta);
+
   DataPtr _data;
   std::optional<std::string> _mode;
   bool _noAvailableMoves = false;
