@@ -151,9 +151,8 @@ TEST(LevelCounter, ApplyCopyInPlaceOverEarlierKeys) {
     for (const auto& [key, value] : *copy->data()) keys += key + "=" + std::to_string(value) + " ";
     EXPECT_EQ(keys, expected);
     for (const auto& [key, value] : c.source) EXPECT_EQ(copy->getValue(key), value) << key;
-    for (const auto& [key, value] : c.before) {
-      if (source->data()->count(key) == 0) EXPECT_EQ(copy->data()->count(key), 0u) << key;
-    }
+    for (const auto& [key, value] : c.before)
+      EXPECT_EQ(copy->data()->count(key), source->data()->count(key)) << key;
     // Writes after the copy land on the copy's own entries only.
     copy->addCounterValue("ice", 10);
     EXPECT_EQ(copy->getValue("ice"), source->getValue("ice") + 10);
