@@ -168,6 +168,19 @@ std::shared_ptr<LevelCounter> LevelCounter::difference(const LevelCounter& other
   return result;
 }
 
+std::size_t LevelCounter::differenceInto(const LevelCounter& other, std::vector<Data::Entry>& into) const {
+  std::size_t count = 0;
+  for (const auto& [key, value] : *_data) {
+    const std::int32_t theirs = other.getValue(key);
+    if (value == theirs) continue;
+    if (count == into.size()) into.emplace_back();
+    Data::Entry& entry = into[count++];
+    entry.first.assign(key);
+    entry.second = wrapSub(value, theirs);
+  }
+  return count;
+}
+
 void LevelCounter::applyCopy(const LevelCounter& source, bool fastCopy) {
   if (fastCopy) {
     _data = source._data;

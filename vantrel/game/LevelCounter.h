@@ -108,6 +108,10 @@ class LevelCounter : public foundation::Object {
   // The keys of this counter whose value differs from other's, with this
   // value minus the other's.
   virtual std::shared_ptr<LevelCounter> difference(const LevelCounter& other) const;
+  // What difference holds, in the same order, written over the first
+  // entries of `into` (their strings keep their storage; entries past the
+  // returned count are left over from earlier calls). Makes no counter.
+  std::size_t differenceInto(const LevelCounter& other, std::vector<Data::Entry>& into) const;
   // fastCopy: share source's map itself. Otherwise empty this map in place
   // and write source's keys through setCounterValue.
   virtual void applyCopy(const LevelCounter& source, bool fastCopy);

@@ -159,3 +159,27 @@ TEST(LevelCounter, ApplyCopyInPlaceOverEarlierKeys) {
     EXPECT_EQ(source->getValue("ice"), counter(c.source)->getValue("ice"));
   }
 }
+
+// The explosions' damage bookkeeping reuses one list for the difference:
+// each call must give what difference gives, whatever earlier calls left.
+TEST(LevelCounter, DifferenceIntoAReusedListMatchesDifference) {
+  struct Case {
+    std::initializer_list<std::pair<const char*, int>> mine, theirs;
+  } cases[] = {
+      {{{"platform_period1_0.93", 5}, {"ice", 2}, {"mark", 1}}, {{"ice", 1}}},
+      {{{"ice", 2}}, {{"ice", 2}, {"mark", 4}}},  // nothing moved; "mark" only theirs
+      {{{"big", INT_MIN}, {"ice", 0}}, {{"big", 1}, {"ice", 3}}},  // wraps like difference
+      {{{"mark", 7}}, {}},
+  };
+  std::vector<LevelCounter::Data::Entry> scratch;
+  for (const Case& c : cases) {
+    auto mine = counter(c.mine);
+    auto theirs = counter(c.theirs);
+    const std::size_t n = mine->differenceInto(*theirs, scratch);
+    std::string got, expected;
+    for (std::size_t i = 0; i < n; ++i) got += scratch[i].first + "=" + std::to_string(scratch[i].second) + " ";
+    for (const auto& [key, value] : *mine->difference(*theirs)->data())
+      expected += key + "=" + std::to_string(value) + " ";
+    EXPECT_EQ(got, expected);
+  }
+}
