@@ -178,8 +178,8 @@ TEST(LevelCounter, DifferenceIntoAReusedListMatchesDifference) {
     const std::size_t n = mine->differenceInto(*theirs, scratch);
     std::string got, expected;
     for (std::size_t i = 0; i < n; ++i) got += scratch[i].first + "=" + std::to_string(scratch[i].second) + " ";
-    for (const auto& [key, value] : *mine->difference(*theirs)->data())
-      expected += key + "=" + std::to_string(value) + " ";
+    const auto difference = mine->difference(*theirs);
+    for (const auto& [key, value] : *difference->data()) expected += key + "=" + std::to_string(value) + " ";
     EXPECT_EQ(got, expected);
   }
 }
