@@ -170,8 +170,15 @@ std::shared_ptr<LevelCounter> LevelCounter::difference(const LevelCounter& other
 
 std::size_t LevelCounter::differenceInto(const LevelCounter& other, std::vector<Data::Entry>& into) const {
   std::size_t count = 0;
-  for (const auto& [key, value] : *_data) {
-    const std::int32_t theirs = other.getValue(key);
+  // Most often other is a copy of this counter taken a little earlier: its
+  // entries stand at the same places, and no key needs looking up.
+  const Data& mine = *_data;
+  const Data& others = *other._data;
+  for (std::size_t i = 0; i < mine.size(); ++i) {
+    const auto& [key, value] = *(mine.begin() + static_cast<std::ptrdiff_t>(i));
+    const Data::Entry* same =
+        i < others.size() ? &*(others.begin() + static_cast<std::ptrdiff_t>(i)) : nullptr;
+    const std::int32_t theirs = same && same->first == key ? same->second : other.getValue(key);
     if (value == theirs) continue;
     if (count == into.size()) into.emplace_back();
     Data::Entry& entry = into[count++];

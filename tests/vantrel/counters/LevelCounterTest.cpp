@@ -170,6 +170,8 @@ TEST(LevelCounter, DifferenceIntoAReusedListMatchesDifference) {
       {{{"ice", 2}}, {{"ice", 2}, {"mark", 4}}},  // nothing moved; "mark" only theirs
       {{{"big", INT_MIN}, {"ice", 0}}, {{"big", 1}, {"ice", 3}}},  // wraps like difference
       {{{"mark", 7}}, {}},
+      {{{"ice", 2}, {"mark", 3}, {"poster", 1}}, {{"mark", 1}, {"ice", 2}, {"poster", 1}}},  // another order
+      {{{"ice", 5}, {"mark", 3}}, {{"ice", 4}, {"mark", 3}}},  // a copy taken a little earlier
   };
   std::vector<LevelCounter::Data::Entry> scratch;
   for (const Case& c : cases) {
