@@ -55,8 +55,21 @@ std::int32_t LevelCounter::Data::at(std::string_view key) const {
   return _entries[it->second].second;
 }
 
+bool LevelCounter::Data::assignValues(const Data& source) {
+  const std::size_t count = _entries.size();
+  if (source._entries.size() != count) return false;
+  for (std::size_t i = 0; i < count; ++i)
+    if (_entries[i].first != source._entries[i].first) return false;
+  for (std::size_t i = 0; i < count; ++i) _entries[i].second = source._entries[i].second;
+  return true;
+}
+
 void LevelCounter::Data::assign(const Data& source) {
   if (this == &source) return;
+  // The board copy takes the level's counters before every trial move; most
+  // often the keys are those of the last time, in the same order, and the
+  // index stays as it is.
+  if (assignValues(source)) return;
   _entries.resize(source._entries.size());
   for (std::size_t i = 0; i < _entries.size(); ++i) _entries[i] = source._entries[i];
   // The index's nodes and their keys' storage are taken again.
@@ -111,12 +124,22 @@ void LevelCounter::setCounterValue(std::string_view key, std::int32_t value) {
   }
 }
 
-void LevelCounter::addCounterValue(std::string_view key, std::int32_t value) {
-  setCounterValue(key, wrapAdd(getValue(key), value));
+// The explosions count through here several times per stone: one look-up
+// of the key, not a read and then a write.
+void LevelCounter::adjust(std::string_view key, std::int32_t delta) {
+  if (!_enabled) return;
+  auto it = _data->find(key);
+  if (it != _data->end()) {
+    it->second = wrapAdd(it->second, delta);
+  } else {
+    _data->emplace(std::string(key), delta);
+  }
 }
 
+void LevelCounter::addCounterValue(std::string_view key, std::int32_t value) { adjust(key, value); }
+
 void LevelCounter::decrementCounterValue(std::string_view key, std::int32_t value) {
-  setCounterValue(key, wrapSub(getValue(key), value));
+  adjust(key, wrapSub(0, value));
 }
 
 std::string LevelCounter::toString() const {
@@ -143,6 +166,26 @@ std::shared_ptr<LevelCounter> LevelCounter::difference(const LevelCounter& other
     if (value != theirs) result->_data->emplace(key, wrapSub(value, theirs));
   }
   return result;
+}
+
+std::size_t LevelCounter::differenceInto(const LevelCounter& other, std::vector<Data::Entry>& into) const {
+  std::size_t count = 0;
+  // Most often other is a copy of this counter taken a little earlier: its
+  // entries stand at the same places, and no key needs looking up.
+  const Data& mine = *_data;
+  const Data& others = *other._data;
+  for (std::size_t i = 0; i < mine.size(); ++i) {
+    const auto& [key, value] = *(mine.begin() + static_cast<std::ptrdiff_t>(i));
+    const Data::Entry* same =
+        i < others.size() ? &*(others.begin() + static_cast<std::ptrdiff_t>(i)) : nullptr;
+    const std::int32_t theirs = same && same->first == key ? same->second : other.getValue(key);
+    if (value == theirs) continue;
+    if (count == into.size()) into.emplace_back();
+    Data::Entry& entry = into[count++];
+    entry.first.assign(key);
+    entry.second = wrapSub(value, theirs);
+  }
+  return count;
 }
 
 void LevelCounter::applyCopy(const LevelCounter& source, bool fastCopy) {

@@ -44,6 +44,9 @@ class LevelCounter : public foundation::Object {
     void assign(const Data& source);
 
    private:
+    // Copies the values when both hold the same keys in the same order.
+    bool assignValues(const Data& source);
+
     std::vector<Entry> _entries;
     std::map<std::string, std::size_t, std::less<>> _index;
   };
@@ -105,6 +108,10 @@ class LevelCounter : public foundation::Object {
   // The keys of this counter whose value differs from other's, with this
   // value minus the other's.
   virtual std::shared_ptr<LevelCounter> difference(const LevelCounter& other) const;
+  // What difference holds, in the same order, written over the first
+  // entries of `into` (their strings keep their storage; entries past the
+  // returned count are left over from earlier calls). Makes no counter.
+  std::size_t differenceInto(const LevelCounter& other, std::vector<Data::Entry>& into) const;
   // fastCopy: share source's map itself. Otherwise empty this map in place
   // and write source's keys through setCounterValue.
   virtual void applyCopy(const LevelCounter& source, bool fastCopy);
@@ -112,6 +119,9 @@ class LevelCounter : public foundation::Object {
   void setCounterValue(std::string_view key, std::int32_t value);
 
  private:
+  // Adds delta (wrapping) to the key's value, 0 when absent.
+  void adjust(std::string_view key, std::int32_t delta);
+
   DataPtr _data;
   std::optional<std::string> _mode;
   bool _noAvailableMoves = false;

@@ -126,3 +126,62 @@ TEST(LevelCounter, WalksFollowTheOrderOfFirstWrites) {
   EXPECT_EQ(c.getValue("move_count"), 0);
   EXPECT_TRUE(c.data()->empty());
 }
+
+// The board copy takes the level's counters in place before every trial:
+// whatever keys the copy held before, it ends with the source's keys, values
+// and order, and every key is found again.
+TEST(LevelCounter, ApplyCopyInPlaceOverEarlierKeys) {
+  struct Case {
+    const char* name;
+    std::initializer_list<std::pair<const char*, int>> before, source;
+  } cases[] = {
+      {"same keys, same order", {{"ice", 1}, {"mark", 2}, {"scores", 3}}, {{"ice", 7}, {"mark", 0}, {"scores", -4}}},
+      {"same keys, another order", {{"ice", 1}, {"mark", 2}}, {{"mark", 5}, {"ice", 6}}},
+      {"one key more", {{"ice", 1}, {"mark", 2}}, {{"ice", 1}, {"mark", 2}, {"poster", 9}}},
+      {"one key less", {{"ice", 1}, {"mark", 2}, {"poster", 9}}, {{"ice", 3}, {"mark", 4}}},
+      {"a key renamed", {{"ice", 1}, {"mark", 2}}, {{"ice", 1}, {"puddle", 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto copy = counter(c.before);
+    auto source = counter(c.source);
+    copy->applyCopy(*source, false);
+    std::string expected, keys;
+    for (const auto& [key, value] : *source->data()) expected += key + "=" + std::to_string(value) + " ";
+    for (const auto& [key, value] : *copy->data()) keys += key + "=" + std::to_string(value) + " ";
+    EXPECT_EQ(keys, expected);
+    for (const auto& [key, value] : c.source) EXPECT_EQ(copy->getValue(key), value) << key;
+    for (const auto& [key, value] : c.before)
+      EXPECT_EQ(copy->data()->count(key), source->data()->count(key)) << key;
+    // Writes after the copy land on the copy's own entries only.
+    copy->addCounterValue("ice", 10);
+    EXPECT_EQ(copy->getValue("ice"), source->getValue("ice") + 10);
+    EXPECT_EQ(source->getValue("ice"), counter(c.source)->getValue("ice"));
+  }
+}
+
+// The explosions' damage bookkeeping reuses one list for the difference:
+// each call must give what difference gives, whatever earlier calls left.
+TEST(LevelCounter, DifferenceIntoAReusedListMatchesDifference) {
+  struct Case {
+    std::initializer_list<std::pair<const char*, int>> mine, theirs;
+  } cases[] = {
+      {{{"platform_period1_0.93", 5}, {"ice", 2}, {"mark", 1}}, {{"ice", 1}}},
+      {{{"ice", 2}}, {{"ice", 2}, {"mark", 4}}},  // nothing moved; "mark" only theirs
+      {{{"big", INT_MIN}, {"ice", 0}}, {{"big", 1}, {"ice", 3}}},  // wraps like difference
+      {{{"mark", 7}}, {}},
+      {{{"ice", 2}, {"mark", 3}, {"poster", 1}}, {{"mark", 1}, {"ice", 2}, {"poster", 1}}},  // another order
+      {{{"ice", 5}, {"mark", 3}}, {{"ice", 4}, {"mark", 3}}},  // a copy taken a little earlier
+  };
+  std::vector<LevelCounter::Data::Entry> scratch;
+  for (const Case& c : cases) {
+    auto mine = counter(c.mine);
+    auto theirs = counter(c.theirs);
+    const std::size_t n = mine->differenceInto(*theirs, scratch);
+    std::string got, expected;
+    for (std::size_t i = 0; i < n; ++i) got += scratch[i].first + "=" + std::to_string(scratch[i].second) + " ";
+    const auto difference = mine->difference(*theirs);
+    for (const auto& [key, value] : *difference->data()) expected += key + "=" + std::to_string(value) + " ";
+    EXPECT_EQ(got, expected);
+  }
+}

@@ -172,6 +172,52 @@ TEST(Ink, TheTotalCountsInkAndElementsAndEveryGrowthDamagesTheBoss) {
   EXPECT_EQ(shown.back()->count(), 2);
 }
 
+// The one-pass count after every hit must give what the two selections give.
+TEST(Ink, TheOnePassCountMatchesTheSelections) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int before;
+    void (*change)(Level&);
+    int after;
+  } cases[] = {
+      {"no ink", {"???", "???"}, 0, nullptr, 0},
+      {"ink under stones, elements, covers", {"kse", "amp"}, 7, nullptr, 7},
+      {"a destroyed stone's element is not counted",
+       {"e?e", "???"},
+       2,
+       [](Level& level) { level.at(0, 0)->setLevel(0); },
+       1},
+      {"ink on a null cell counts, its stone does not",
+       {"k?e", "???"},
+       2,
+       [](Level& level) {
+         level.field->getCell(0, 0)->isNull = true;
+         level.field->getCell(2, 0)->isNull = true;
+       },
+       1},
+      {"ink cleared and laid", {"k??", "?e?"}, 2,
+       [](Level& level) {
+         level.field->getCell(0, 0)->inkLevel = 0;
+         level.field->getCell(2, 1)->inkLevel = 2;
+         level.at(1, 1)->inkElementLevel = 2;
+       },
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InkLevel level({c.rows[0], c.rows[1]});
+    auto ink = level.ink();
+    EXPECT_EQ(ink->countInk(), c.before);
+    EXPECT_EQ(ink->selectInk(), c.before);
+    if (c.change) c.change(level.level);
+    EXPECT_EQ(ink->countInk(), c.after);
+    EXPECT_EQ(ink->selectInk(), c.after);
+    ink->updateInkElementsCount();
+    EXPECT_EQ(level.level.counter->getValue(InkController::INK_ELEMENT), c.after);
+  }
+}
+
 TEST(Ink, ABoardWithoutInkNeverTakesAnInkTurn) {
   InkLevel level({"???", "???"});
   EXPECT_FALSE(level.ink()->canExecute());

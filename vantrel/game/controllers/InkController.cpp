@@ -1,6 +1,7 @@
 #include "vantrel/game/controllers/InkController.h"
 
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -70,11 +71,38 @@ InkController::CellList& InkController::selectCells(selector::cells::ICellSelect
   return list;
 }
 
-void InkController::updateInkElementsCount(bool onInitialise) {
+int InkController::countInk() const {
+  if (!_field) return 0;
+  // One pass over the whole table, what the two selections below count:
+  // every cell with ink (null cells too) and every live stone with an ink
+  // element on a cell that is not null. It runs after every hit.
+  const FieldTable::Cells& cells = *_field->table()->cells();
+  const int width = cells.width();
+  const int height = cells.height();
+  int n = 0;
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      const GameCell* cell = cells.getItemFast(x, y).get();
+      if (!cell) continue;
+      if (cell->hasInk()) ++n;
+      if (cell->isNull) continue;
+      const GameStone* stone = cell->getStone().get();
+      if (stone && stone->isInkElement() && !stone->isDestroyed()) ++n;
+    }
+  }
+  return n;
+}
+
+int InkController::selectInk() {
   const int n = static_cast<int>(selectStones(inkElementSelector(), _tempStones).size() +
                                  selectCells(inkCellSelector(), _tempCells).size());
   _tempStones.clear();
   _tempCells.clear();
+  return n;
+}
+
+void InkController::updateInkElementsCount(bool onInitialise) {
+  const int n = countInk();
   _canExecute = n > 0;
   if (n == _inkElementCount) return;
   if (_counter) _counter->setCounterValue(INK_ELEMENT, n);

@@ -71,6 +71,10 @@ class InkController : public CycleStartEndMechanicBase {
   virtual CellList& selectCells(selector::cells::ICellSelector* selector, CellList& list);
 
   int inkElementCount() const { return _inkElementCount; }
+  // The ink cells plus ink elements of the whole board, counted in one pass;
+  // selectInk counts the same through the two selections (tests compare).
+  int countInk() const;
+  int selectInk();
 
  protected:
   std::string internalExecuteCycleEndMechanic() override;

@@ -228,8 +228,12 @@ void BossAIController::resetBonuses() {
 
 void BossAIController::updateDamage(bool afterExplosion) {
   if (!_counter || !_copyCounter || !_bossCounter) return;
-  const std::shared_ptr<LevelCounter> diff = _counter->difference(*_copyCounter);
-  for (const auto& [key, value] : *diff->data()) {
+  // The difference from the copy, taken in full before anything is handed
+  // over; it runs after every explosion, so it makes no counter.
+  const std::size_t moved = _counter->differenceInto(*_copyCounter, _moved);
+  for (std::size_t i = 0; i < moved; ++i) {
+    const std::string& key = _moved[i].first;
+    const std::int32_t value = _moved[i].second;
     const LevelRequirement* rb = goalCounterKey(key, bossReq());
     const LevelRequirement* ru = goalCounterKey(key, _userReq);
     if (!addToBossCounter(rb, ru)) continue;
@@ -248,7 +252,12 @@ bool BossAIController::addToBossCounter(const LevelRequirement* rb, const LevelR
 }
 
 void BossAIController::updateCopy() {
-  if (_counter) _copyCounter = _counter->copy();
+  if (!_counter) return;
+  // The copy is this controller's own: taken again in place, its storage kept.
+  if (_copyCounter)
+    _copyCounter->applyCopy(*_counter, false);
+  else
+    _copyCounter = _counter->copy();
 }
 
 LevelRequirement* BossAIController::goalCounterKey(std::string_view key, const GoalList& goals) const {

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "inject/reflection/InjectDeclare.h"
@@ -131,6 +133,8 @@ class BossAIController : public vantrel::game::controllers::CycleStartEndMechani
   GoalList _userReq;
   std::shared_ptr<LevelCounter> _bossCounter;
   std::shared_ptr<LevelCounter> _copyCounter;
+  // The counters that moved since the copy (scratch of updateDamage).
+  std::vector<std::pair<std::string, std::int32_t>> _moved;
   EffectSet _motionBoss;
   EffectSet _motionUser;
 

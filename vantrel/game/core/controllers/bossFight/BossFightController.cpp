@@ -92,9 +92,13 @@ void BossFightController::start() {
 void BossFightController::updateDamage() {
   if (!_boss || !_bossSettings || !_counter) return;
   start();
-  const std::shared_ptr<LevelCounter> diff = _counter->difference(*_copyCounter);
+  // Taken in full before the damage is counted; it runs after every
+  // explosion, so it makes no counter.
+  const std::size_t moved = _counter->differenceInto(*_copyCounter, _moved);
   const std::string& bossKey = _boss->getType();
-  for (const auto& [key, n] : *diff->data()) {
+  for (std::size_t i = 0; i < moved; ++i) {
+    const std::string& key = _moved[i].first;
+    const std::int32_t n = _moved[i].second;
     LevelRequirement* goal = goalCounterKey(key);
     BossFightData* data = goal ? dataOf(goal) : nullptr;
     const bool spreading = isSpreadingElements(key);
@@ -110,7 +114,8 @@ void BossFightController::updateDamage() {
     if (spreading) _bossCounter->setCounterValue(key, _counter->getValue(key));
   }
   changeBossState();
-  _copyCounter = _counter->copy();
+  // The copy is this controller's own: taken again in place.
+  _copyCounter->applyCopy(*_counter, false);
 }
 
 void BossFightController::changeBossState() {

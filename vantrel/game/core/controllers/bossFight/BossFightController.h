@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "inject/reflection/InjectDeclare.h"
@@ -110,6 +112,8 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   std::shared_ptr<requirements::BossSettings> _bossSettings;
   std::shared_ptr<LevelCounter> _bossCounter;
   std::shared_ptr<LevelCounter> _copyCounter;
+  // The counters that moved since the copy (scratch of updateDamage).
+  std::vector<std::pair<std::string, std::int32_t>> _moved;
   DataList _active;
   GoalList _activeGoals;
   bool _activeBuilt = false;
