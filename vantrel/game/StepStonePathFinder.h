@@ -120,7 +120,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Quiet or unchanged idle steps repeated without a look, the board's
   // change count not having moved since.
   int repeatedSteps() const { return _repeatedSteps; }
-  // Rest steps taken without the walk (and without the stones' rules).
+  // Rest steps taken from the one walk of restOf, without selectFalling.
   int restOnlySteps() const { return _restOnlySteps; }
   // Stones the search left unvisited because no way from their place leads
   // to a place that takes a stone (they were marked as visited).
@@ -241,7 +241,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _pathsSeen = false;
   int _marksWidth = 0;
   std::vector<GameStone*> _scratch;
-  // The places before the last search, when it changed none of them.
+  // The places after the last search, when it changed none of them.
   std::vector<PlaceMark> _idleMarks;
   // What the last search wrote: set by any change it made.
   bool _searchChanged = false;
