@@ -169,7 +169,7 @@ void CombinationHintFinder::findPossibleCombination(GameField* field, IDirection
             continue;
           }
           const StoneEffect* effect = stone->effect();
-          if (StoneType::byId(type->id()) == type && type != StoneType::ICE_CREAM &&
+          if (type && StoneType::byId(type->id()) == type && type != StoneType::ICE_CREAM &&
               (effect == StoneEffect::NONE || !StoneEffect::isBonus(effect))) {
             leaveLastMoves(table->bits, table->stones, at, a.stride, stone);
             continue;
