@@ -1,5 +1,6 @@
 #include "vantrel/game/cloneField/CloneGame.h"
 
+#include "foundation/memory/Recycler.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassOf.h"
@@ -34,6 +35,7 @@ CloneGame::CloneGame(inject::Injector* parent, std::shared_ptr<admin::unitTest::
                      CompleteCallback completeCallback)
     : BaseCloneGame(parent, std::move(fieldBuilder)), _completeCallback(std::move(completeCallback)) {
   _pair.reserve(2);
+  _pairStones.reserve(2);
 }
 
 CloneGame::~CloneGame() = default;
@@ -94,7 +96,8 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
       if (const auto centered = SwapAction::getCenteredCombination(combinations))
         centered->mergeStone(centered->stone() == _pair[0] ? _pair[1] : _pair[0]);
   }
-  auto explode = std::make_shared<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), !swipe);
+  auto explode =
+      foundation::memory::makeRecycled<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), !swipe);
   explode->lockStones();
   _timeline->startCycle(0);
   // Filed for the copy's next step rather than run at once: the actions it
@@ -115,7 +118,9 @@ CloneGame::CombinationList CloneGame::getCombinations(const Combination& combina
     std::shared_ptr<Combination> swipe = _swipeController->createSwipeCombination(one.get(), _cloneStones, false);
     if (!swipe) return {};
     _swipeBonusController->updateCombination(*swipe);
-    return {swipe};
+    CombinationList found = timeline::actions::ExplodeCombinationsAction::SpareLists::take();
+    found.push_back(std::move(swipe));
+    return found;
   }
   _pair.clear();
   if (first->stoneType() == StoneType::ICE_CREAM &&
@@ -134,10 +139,14 @@ CloneGame::CombinationList CloneGame::getCombinations(const Combination& combina
     if (one) _pair.push_back(one.get());
     if (two) _pair.push_back(two.get());
   }
-  GameField::StoneList stones;
-  stones.reserve(_pair.size());
-  for (GameStone* stone : _pair) stones.push_back(field.getStone(stone->posX(), stone->posY()));
-  return field.findCombinations(stones, true);
+  _pairStones.clear();
+  for (GameStone* stone : _pair) _pairStones.push_back(field.getStone(stone->posX(), stone->posY()));
+  // Into a list with room from an earlier move: the explode action that
+  // takes it gives it back when it goes.
+  CombinationList found = timeline::actions::ExplodeCombinationsAction::SpareLists::take();
+  field.findCombinations(_pairStones, true, true, found);
+  _pairStones.clear();
+  return found;
 }
 
 void CloneGame::getCloneStones(const RawStoneList& stones, RawStoneList& result) {
