@@ -74,6 +74,23 @@ std::int32_t LevelCounter::Data::at(std::string_view key) const {
 
 void LevelCounter::Data::assign(const Data& source) {
   if (this == &source) return;
+  // Usually this map already begins with the source's keys, in its order
+  // (the copy took them last time and added its own after): only values
+  // change, and the index stays but for the keys dropped from the end.
+  const std::size_t count = source._entries.size();
+  if (_entries.size() >= count) {
+    std::size_t same = 0;
+    while (same < count && _entries[same].first == source._entries[same].first) ++same;
+    if (same == count) {
+      for (std::size_t i = 0; i < count; ++i) _entries[i].second = source._entries[i].second;
+      while (_entries.size() > count) {
+        if (auto node = _index.extract(_entries.back().first)) _spareNodes.push_back(std::move(node));
+        _spareKeys.push_back(std::move(_entries.back().first));
+        _entries.pop_back();
+      }
+      return;
+    }
+  }
   // Keys dropped from the end keep their strings for later entries.
   while (_entries.size() > source._entries.size()) {
     _spareKeys.push_back(std::move(_entries.back().first));

@@ -30,7 +30,10 @@ class LevelCounter : public foundation::Object {
     // Copies the counters only; the spare storage stays with its owner.
     Data(const Data& source) : _entries(source._entries), _index(source._index) {}
     Data& operator=(const Data& source) {
-      assign(source);
+      if (this != &source) {
+        _entries = source._entries;
+        _index = source._index;
+      }
       return *this;
     }
     Data(Data&&) = default;

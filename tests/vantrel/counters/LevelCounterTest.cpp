@@ -147,6 +147,9 @@ TEST(LevelCounter, ACopyRetakenBeforeEveryTrialReadsRight) {
       // More keys than the copy holds, in another order.
       {{{"ice", 4}, {"scores", 5}, {"stone_kind_with_a_long_name_1", 6}, {"mark", 7}}, {{"scores", 8}, {"net", 9}},
        "ice=4 scores=8 stone_kind_with_a_long_name_1=6 mark=7 net=9 "},
+      // The copy's keys begin with the source's: the ones after go.
+      {{{"ice", 1}, {"scores", 2}, {"stone_kind_with_a_long_name_1", 3}}, {{"net", 4}},
+       "ice=1 scores=2 stone_kind_with_a_long_name_1=3 net=4 "},
       {{}, {{"mark", 1}}, "mark=1 "},
   };
   LevelCounter copy;

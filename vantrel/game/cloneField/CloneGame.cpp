@@ -8,6 +8,7 @@
 #include "vantrel/game/CloneStonePathFinder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -207,8 +208,19 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     to.isDetermined = from.isDetermined;
     to.mirrored = from.mirrored;
     to.flowerColors = from.flowerColors;
-    to.effect(from.effect());
-    to.stoneType(from.stoneType());
+    // Both setters keep the rules object when kind and effect stay, as they
+    // do on most cells between two trials; then only the effect setter's
+    // level rule has work to do (the board's notices would repeat what it
+    // already holds).
+    const StoneEffect* effect = from.effect();
+    const StoneType* type = from.stoneType();
+    if (stones::StoneInfo* rules = to.getInfo();
+        to.getStoneType() == type && rules->getStoneType() == type && rules->realEffect() == effect) {
+      rules->updateLevel();
+    } else {
+      to.effect(effect);
+      to.stoneType(type);
+    }
     to.usedKeys = 0;
     to.hornCounter = from.hornCounter;
     to.inkwellCounter = from.inkwellCounter;
@@ -230,8 +242,12 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     to.isClone = true;
     to.duplicateStone = nullptr;
     to.counterEffect = nullptr;
-    // Also points lastMove from the real position back to where it stood.
-    to.setPosition(from.posX(), from.posY());
+    // Also points lastMove from the real position back to where it stood
+    // (none when it stands there already, and nothing for the board to note).
+    if (to.posX() == from.posX() && to.posY() == from.posY())
+      to.lastMove = Direction::getDirection(0, 0);
+    else
+      to.setPosition(from.posX(), from.posY());
     to.setLevel(from.internalLevel());
     upadateInfo(to, from);
     if (from.removedColorIndexes) {
