@@ -92,7 +92,7 @@ void BM_TrialMove(benchmark::State& state) {
   state.counters["boards"] = static_cast<double>(boards.size());
   boards.clear();
 }
-BENCHMARK(BM_TrialMove)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_TrialMove)->Arg(4)->Arg(8)->Arg(12)->Arg(41)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_WholeAnalysis(benchmark::State& state) {
   const int number = static_cast<int>(state.range(0));

@@ -23,10 +23,12 @@ ListenerSorter& EventDispatcher::SORTER() {
 
 void EventDispatcher::addEventListener(const std::string& type, const EventListener& listener, bool useCapture,
                                        int priority, bool /*useWeakReference*/) {
-  if (!_eventMap) _eventMap = std::make_unique<std::unordered_map<std::string, ListenerList>>();
-  ListenerList& list = (*_eventMap)[type];
-  for (const auto& l : list)
-    if (l->Is(listener, useCapture)) return;
+  if (!_eventMap) _eventMap = std::make_unique<std::unordered_map<std::string, SharedList>>();
+  SharedList& shared = (*_eventMap)[type];
+  if (shared)
+    for (const auto& l : *shared)
+      if (l->Is(listener, useCapture)) return;
+  ListenerList& list = writable(shared);
   list.push_back(std::make_shared<Listener>(listener, useCapture, priority));
   if (priority != 0) _needPrioritySorting = true;
   if (_needPrioritySorting) {
@@ -61,12 +63,13 @@ bool EventDispatcher::dispatchEvent(Event& event) {
   if (!event.currentTarget()) event.currentTarget(_target);
   auto it = _eventMap->find(event.type());
   if (it == _eventMap->end()) return false;
-  if (it->second.empty()) return true;
-  // Walk a copy: registrations made during the walk are not called, removed
-  // ones have their callback cleared and are skipped.
+  if (!it->second || it->second->empty()) return true;
+  // The list as it is now: registrations made during the walk are not
+  // called (they go to a new list), removed ones have their callback
+  // cleared and are skipped. Held, not copied: a dispatch allocates nothing.
   const bool capturing = event.eventPhase() == EventPhase::CAPTURING_PHASE;
-  ListenerList copy = it->second;
-  for (const auto& l : copy) {
+  const SharedList walked = it->second;
+  for (const auto& l : *walked) {
     if (!l->mListner) continue;
     if (l->mUseCapture != capturing) continue;
     l->dispatchEvent(event);
@@ -83,21 +86,30 @@ bool EventDispatcher::dispatchEvent(const std::shared_ptr<Event>& event) {
 bool EventDispatcher::hasEventListener(const std::string& type) const {
   if (!_eventMap) return false;
   auto it = _eventMap->find(type);
-  return it != _eventMap->end() && !it->second.empty();
+  return it != _eventMap->end() && it->second && !it->second->empty();
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const EventListener& listener, bool useCapture) {
   if (!_eventMap) return;
   auto it = _eventMap->find(type);
-  if (it == _eventMap->end()) return;
-  auto& list = it->second;
-  for (auto l = list.begin(); l != list.end(); ++l) {
-    if ((*l)->Is(listener, useCapture)) {
-      (*l)->mListner = nullptr;
-      list.erase(l);
+  if (it == _eventMap->end() || !it->second) return;
+  const ListenerList& current = *it->second;
+  for (std::size_t i = 0; i < current.size(); ++i) {
+    if (current[i]->Is(listener, useCapture)) {
+      current[i]->mListner = nullptr;
+      ListenerList& list = writable(it->second);
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
       return;
     }
   }
+}
+
+EventDispatcher::ListenerList& EventDispatcher::writable(SharedList& list) {
+  if (!list)
+    list = std::make_shared<ListenerList>();
+  else if (list.use_count() > 1)
+    list = std::make_shared<ListenerList>(*list);
+  return *list;
 }
 
 std::string EventDispatcher::toString() const { return "[object " + className(); }

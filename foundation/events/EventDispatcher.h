@@ -41,7 +41,12 @@ class EventDispatcher : public Object, public IEventDispatcher {
 
  private:
   using ListenerList = std::vector<std::shared_ptr<Listener>>;
-  std::unique_ptr<std::unordered_map<std::string, ListenerList>> _eventMap;
+  // A dispatch walks the list it found, holding it; a change made while one
+  // is held goes to a fresh copy, so the walk never sees it.
+  using SharedList = std::shared_ptr<ListenerList>;
+  // The list of `type` ready to be changed.
+  ListenerList& writable(SharedList& list);
+  std::unique_ptr<std::unordered_map<std::string, SharedList>> _eventMap;
   Object* _target;
   bool _needPrioritySorting = false;
 };

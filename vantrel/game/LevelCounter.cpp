@@ -42,10 +42,27 @@ LevelCounter::Data::const_iterator LevelCounter::Data::find(std::string_view key
   return it == _index.end() ? _entries.end() : _entries.begin() + static_cast<std::ptrdiff_t>(it->second);
 }
 
-std::pair<LevelCounter::Data::iterator, bool> LevelCounter::Data::emplace(std::string key, std::int32_t value) {
-  auto [it, added] = _index.emplace(key, _entries.size());
-  if (!added) return {_entries.begin() + static_cast<std::ptrdiff_t>(it->second), false};
-  _entries.emplace_back(std::move(key), value);
+std::string LevelCounter::Data::takeKey(std::string_view key) {
+  if (_spareKeys.empty()) return std::string(key);
+  std::string text = std::move(_spareKeys.back());
+  _spareKeys.pop_back();
+  text.assign(key);
+  return text;
+}
+
+std::pair<LevelCounter::Data::iterator, bool> LevelCounter::Data::emplace(std::string_view key, std::int32_t value) {
+  if (auto it = _index.find(key); it != _index.end())
+    return {_entries.begin() + static_cast<std::ptrdiff_t>(it->second), false};
+  _entries.emplace_back(takeKey(key), value);
+  if (_spareNodes.empty()) {
+    _index.emplace(std::string(key), _entries.size() - 1);
+  } else {
+    auto node = std::move(_spareNodes.back());
+    _spareNodes.pop_back();
+    node.key().assign(key);
+    node.mapped() = _entries.size() - 1;
+    _index.insert(std::move(node));
+  }
   return {_entries.end() - 1, true};
 }
 
@@ -55,39 +72,47 @@ std::int32_t LevelCounter::Data::at(std::string_view key) const {
   return _entries[it->second].second;
 }
 
-bool LevelCounter::Data::assignValues(const Data& source) {
-  const std::size_t count = _entries.size();
-  if (source._entries.size() != count) return false;
-  for (std::size_t i = 0; i < count; ++i)
-    if (_entries[i].first != source._entries[i].first) return false;
-  for (std::size_t i = 0; i < count; ++i) _entries[i].second = source._entries[i].second;
-  return true;
-}
-
 void LevelCounter::Data::assign(const Data& source) {
   if (this == &source) return;
-  // The board copy takes the level's counters before every trial move; most
-  // often the keys are those of the last time, in the same order, and the
-  // index stays as it is.
-  if (assignValues(source)) return;
-  _entries.resize(source._entries.size());
+  // Usually this map already begins with the source's keys, in its order
+  // (the copy took them last time and added its own after): only values
+  // change, and the index stays but for the keys dropped from the end.
+  const std::size_t count = source._entries.size();
+  if (_entries.size() >= count) {
+    std::size_t same = 0;
+    while (same < count && _entries[same].first == source._entries[same].first) ++same;
+    if (same == count) {
+      for (std::size_t i = 0; i < count; ++i) _entries[i].second = source._entries[i].second;
+      while (_entries.size() > count) {
+        if (auto node = _index.extract(_entries.back().first)) _spareNodes.push_back(std::move(node));
+        _spareKeys.push_back(std::move(_entries.back().first));
+        _entries.pop_back();
+      }
+      return;
+    }
+  }
+  // Keys dropped from the end keep their strings for later entries.
+  while (_entries.size() > source._entries.size()) {
+    _spareKeys.push_back(std::move(_entries.back().first));
+    _entries.pop_back();
+  }
   for (std::size_t i = 0; i < _entries.size(); ++i) _entries[i] = source._entries[i];
-  // The index's nodes and their keys' storage are taken again.
-  static std::vector<decltype(_index)::node_type> spare;
-  spare.clear();
-  while (!_index.empty()) spare.push_back(_index.extract(_index.begin()));
+  for (std::size_t i = _entries.size(); i < source._entries.size(); ++i)
+    _entries.emplace_back(takeKey(source._entries[i].first), source._entries[i].second);
+  // The index's nodes and their keys' storage are taken again; the ones
+  // left over wait for keys met later.
+  while (!_index.empty()) _spareNodes.push_back(_index.extract(_index.begin()));
   for (std::size_t i = 0; i < _entries.size(); ++i) {
-    if (spare.empty()) {
+    if (_spareNodes.empty()) {
       _index.emplace(_entries[i].first, i);
       continue;
     }
-    auto node = std::move(spare.back());
-    spare.pop_back();
+    auto node = std::move(_spareNodes.back());
+    _spareNodes.pop_back();
     node.key() = _entries[i].first;
     node.mapped() = i;
     _index.insert(std::move(node));
   }
-  spare.clear();
 }
 
 void LevelCounter::Data::clear() {
@@ -120,7 +145,7 @@ void LevelCounter::setCounterValue(std::string_view key, std::int32_t value) {
   if (it != _data->end()) {
     it->second = value;
   } else {
-    _data->emplace(std::string(key), value);
+    _data->emplace(key, value);
   }
 }
 

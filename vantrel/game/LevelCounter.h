@@ -26,6 +26,19 @@ class LevelCounter : public foundation::Object {
     using iterator = std::vector<Entry>::iterator;
     using const_iterator = std::vector<Entry>::const_iterator;
 
+    Data() = default;
+    // Copies the counters only; the spare storage stays with its owner.
+    Data(const Data& source) : _entries(source._entries), _index(source._index) {}
+    Data& operator=(const Data& source) {
+      if (this != &source) {
+        _entries = source._entries;
+        _index = source._index;
+      }
+      return *this;
+    }
+    Data(Data&&) = default;
+    Data& operator=(Data&&) = default;
+
     iterator begin() { return _entries.begin(); }
     iterator end() { return _entries.end(); }
     const_iterator begin() const { return _entries.begin(); }
@@ -38,17 +51,23 @@ class LevelCounter : public foundation::Object {
     std::size_t count(std::string_view key) const { return _index.find(key) == _index.end() ? 0 : 1; }
     const_iterator find(std::string_view key) const;
     // A key already present keeps its value, as with a map.
-    std::pair<iterator, bool> emplace(std::string key, std::int32_t value);
+    std::pair<iterator, bool> emplace(std::string_view key, std::int32_t value);
     void clear();
     // Becomes a copy of `source`, in its order, reusing its own storage.
     void assign(const Data& source);
 
    private:
-    // Copies the values when both hold the same keys in the same order.
-    bool assignValues(const Data& source);
+    using Index = std::map<std::string, std::size_t, std::less<>>;
+    // A key's text for a new entry, in a spare string when there is one.
+    std::string takeKey(std::string_view key);
 
     std::vector<Entry> _entries;
-    std::map<std::string, std::size_t, std::less<>> _index;
+    Index _index;
+    // What an assign left over: the board copy takes the level's counters
+    // before every trial move and meets the same new keys in each, so their
+    // index nodes and key strings wait here instead of being freed.
+    std::vector<Index::node_type> _spareNodes;
+    std::vector<std::string> _spareKeys;
   };
   using DataPtr = std::shared_ptr<Data>;
 

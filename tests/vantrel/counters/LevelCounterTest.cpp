@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "vantrel/game/LevelCounter.h"
 
@@ -183,5 +185,48 @@ TEST(LevelCounter, DifferenceIntoAReusedListMatchesDifference) {
     const auto difference = mine->difference(*theirs);
     for (const auto& [key, value] : *difference->data()) expected += key + "=" + std::to_string(value) + " ";
     EXPECT_EQ(got, expected);
+  }
+}
+
+// The board copy takes the level's counters before every trial move, then
+// meets keys of its own; what the next take drops is kept for later keys.
+// Each round: the source taken, the keys written after, what the copy reads.
+TEST(LevelCounter, ACopyRetakenBeforeEveryTrialReadsRight) {
+  struct Round {
+    std::vector<std::pair<const char*, int>> source;
+    std::vector<std::pair<const char*, int>> written;
+    const char* listing;
+  };
+  const Round rounds[] = {
+      {{{"scores", 1}, {"move_count", 2}}, {{"stone_kind_with_a_long_name_1", 5}, {"ice", 1}},
+       "scores=1 move_count=2 stone_kind_with_a_long_name_1=5 ice=1 "},
+      // Fewer keys than last time: the dropped ones come back as new keys.
+      {{{"move_count", 3}}, {{"ice", 2}, {"another_long_counter_name", 7}},
+       "move_count=3 ice=2 another_long_counter_name=7 "},
+      // More keys than the copy holds, in another order.
+      {{{"ice", 4}, {"scores", 5}, {"stone_kind_with_a_long_name_1", 6}, {"mark", 7}}, {{"scores", 8}, {"net", 9}},
+       "ice=4 scores=8 stone_kind_with_a_long_name_1=6 mark=7 net=9 "},
+      // The copy's keys begin with the source's: the ones after go.
+      {{{"ice", 1}, {"scores", 2}, {"stone_kind_with_a_long_name_1", 3}}, {{"net", 4}},
+       "ice=1 scores=2 stone_kind_with_a_long_name_1=3 net=4 "},
+      {{}, {{"mark", 1}}, "mark=1 "},
+  };
+  LevelCounter copy;
+  for (const Round& round : rounds) {
+    auto source = std::make_shared<LevelCounter>();
+    for (const auto& [key, value] : round.source) source->setCounterValue(key, value);
+    copy.applyCopy(*source, false);
+    for (const auto& [key, value] : round.written) copy.setCounterValue(key, value);
+    std::string listing;
+    for (const auto& [key, value] : *copy.data()) {
+      listing += key + "=" + std::to_string(value) + " ";
+      EXPECT_EQ(copy.getValue(key), value) << key;
+    }
+    EXPECT_EQ(listing, round.listing);
+    EXPECT_EQ(copy.getValue("never_written"), 0);
+    // The source is left as it was.
+    EXPECT_EQ(source->data()->size(), round.source.size());
+    // Copies carry the counters only.
+    EXPECT_EQ(copy.copy()->toString(), copy.toString());
   }
 }

@@ -1,5 +1,6 @@
 #include "vantrel/game/cloneField/CloneGame.h"
 
+#include "foundation/memory/Recycler.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassOf.h"
@@ -7,6 +8,7 @@
 #include "vantrel/game/CloneStonePathFinder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -34,6 +36,7 @@ CloneGame::CloneGame(inject::Injector* parent, std::shared_ptr<admin::unitTest::
                      CompleteCallback completeCallback)
     : BaseCloneGame(parent, std::move(fieldBuilder)), _completeCallback(std::move(completeCallback)) {
   _pair.reserve(2);
+  _pairStones.reserve(2);
 }
 
 CloneGame::~CloneGame() = default;
@@ -94,7 +97,8 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
       if (const auto centered = SwapAction::getCenteredCombination(combinations))
         centered->mergeStone(centered->stone() == _pair[0] ? _pair[1] : _pair[0]);
   }
-  auto explode = std::make_shared<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), !swipe);
+  auto explode =
+      foundation::memory::makeRecycled<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), !swipe);
   explode->lockStones();
   _timeline->startCycle(0);
   // Filed for the copy's next step rather than run at once: the actions it
@@ -115,7 +119,9 @@ CloneGame::CombinationList CloneGame::getCombinations(const Combination& combina
     std::shared_ptr<Combination> swipe = _swipeController->createSwipeCombination(one.get(), _cloneStones, false);
     if (!swipe) return {};
     _swipeBonusController->updateCombination(*swipe);
-    return {swipe};
+    CombinationList found = timeline::actions::ExplodeCombinationsAction::SpareLists::take();
+    found.push_back(std::move(swipe));
+    return found;
   }
   _pair.clear();
   if (first->stoneType() == StoneType::ICE_CREAM &&
@@ -134,10 +140,14 @@ CloneGame::CombinationList CloneGame::getCombinations(const Combination& combina
     if (one) _pair.push_back(one.get());
     if (two) _pair.push_back(two.get());
   }
-  GameField::StoneList stones;
-  stones.reserve(_pair.size());
-  for (GameStone* stone : _pair) stones.push_back(field.getStone(stone->posX(), stone->posY()));
-  return field.findCombinations(stones, true);
+  _pairStones.clear();
+  for (GameStone* stone : _pair) _pairStones.push_back(field.getStone(stone->posX(), stone->posY()));
+  // Into a list with room from an earlier move: the explode action that
+  // takes it gives it back when it goes.
+  CombinationList found = timeline::actions::ExplodeCombinationsAction::SpareLists::take();
+  field.findCombinations(_pairStones, true, true, found);
+  _pairStones.clear();
+  return found;
 }
 
 void CloneGame::getCloneStones(const RawStoneList& stones, RawStoneList& result) {
@@ -198,8 +208,19 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     to.isDetermined = from.isDetermined;
     to.mirrored = from.mirrored;
     to.flowerColors = from.flowerColors;
-    to.effect(from.effect());
-    to.stoneType(from.stoneType());
+    // Both setters keep the rules object when kind and effect stay, as they
+    // do on most cells between two trials; then only the effect setter's
+    // level rule has work to do (the board's notices would repeat what it
+    // already holds).
+    const StoneEffect* effect = from.effect();
+    const StoneType* type = from.stoneType();
+    if (stones::StoneInfo* rules = to.getInfo();
+        to.getStoneType() == type && rules->getStoneType() == type && rules->realEffect() == effect) {
+      rules->updateLevel();
+    } else {
+      to.effect(effect);
+      to.stoneType(type);
+    }
     to.usedKeys = 0;
     to.hornCounter = from.hornCounter;
     to.inkwellCounter = from.inkwellCounter;
@@ -221,8 +242,12 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     to.isClone = true;
     to.duplicateStone = nullptr;
     to.counterEffect = nullptr;
-    // Also points lastMove from the real position back to where it stood.
-    to.setPosition(from.posX(), from.posY());
+    // Also points lastMove from the real position back to where it stood
+    // (none when it stands there already, and nothing for the board to note).
+    if (to.posX() == from.posX() && to.posY() == from.posY())
+      to.lastMove = Direction::getDirection(0, 0);
+    else
+      to.setPosition(from.posX(), from.posY());
     to.setLevel(from.internalLevel());
     upadateInfo(to, from);
     if (from.removedColorIndexes) {

@@ -80,6 +80,7 @@ class CloneGame : public BaseCloneGame {
   DataPtr _spare;
   RawStoneList _cloneStones;
   RawStoneList _pair;
+  std::vector<std::shared_ptr<GameStone>> _pairStones;
 };
 
 }  // namespace vantrel::game::cloneField

@@ -8,6 +8,7 @@
 #include "display/animation/Juggler.h"
 #include "foundation/Cc.h"
 #include "foundation/errors/IllegalOperationError.h"
+#include "foundation/events/EventPhase.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -82,6 +83,33 @@ GameTimeline::ActionPtr asAction(foundation::Object* object) {
   if (object == nullptr) return nullptr;
   std::shared_ptr<foundation::Object> owner = object->weak_from_this().lock();
   return std::dynamic_pointer_cast<IGameTimelineAction>(owner);
+}
+
+
+// Sent at the end of every cycle, the board copy's trial moves included: its
+// name is one character past the short-string size, so the event is made
+// once and reused, reset as a new one. A listener that ends another cycle
+// meanwhile gets an event of its own.
+void dispatchCascadeComplete(foundation::events::IEventDispatcher& ed) {
+  thread_local graphics::M3GameEvent premade(graphics::M3GameEvent::CASCADE_COMPLETE);
+  thread_local bool busy = false;
+  if (busy) {
+    graphics::M3GameEvent event(graphics::M3GameEvent::CASCADE_COMPLETE);
+    ed.dispatchEvent(event);
+    return;
+  }
+  struct Hold {
+    bool& busy;
+    explicit Hold(bool& b) : busy(b) { busy = true; }
+    ~Hold() { busy = false; }
+  } hold(busy);
+  premade.target(nullptr);
+  premade.currentTarget(nullptr);
+  premade.setPhase(foundation::events::EventPhase::AT_TARGET);
+  premade.cancelFlag = false;
+  premade.cancelNowFlag = false;
+  premade.data(foundation::Value());
+  ed.dispatchEvent(premade);
 }
 
 }  // namespace
@@ -359,8 +387,7 @@ void GameTimeline::playNextFrame() {
     ++_cycleEndedCount;
     _keptForCycle.clear();
     if (ed != nullptr) {
-      graphics::M3GameEvent event("CASCADE_COMPLETE");
-      ed->dispatchEvent(event);
+      dispatchCascadeComplete(*ed);
       ++_changes;
     }
   }

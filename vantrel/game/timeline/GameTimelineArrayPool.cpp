@@ -4,6 +4,10 @@
 
 namespace vantrel::game::timeline {
 
+namespace {
+constexpr std::size_t INITIAL_CAPACITY = 32;
+}  // namespace
+
 std::vector<std::unique_ptr<GameTimelineArrayPool::ActionList>>& GameTimelineArrayPool::pool() {
   static std::vector<std::unique_ptr<ActionList>> lists;
   return lists;
@@ -11,7 +15,14 @@ std::vector<std::unique_ptr<GameTimelineArrayPool::ActionList>>& GameTimelineArr
 
 std::unique_ptr<GameTimelineArrayPool::ActionList> GameTimelineArrayPool::borrowObject() {
   auto& lists = pool();
-  if (lists.empty()) return std::make_unique<ActionList>();
+  if (lists.empty()) {
+    // Lists come back in any order, so a frame may get one that held fewer
+    // actions; room for a cascade's frame from the start keeps a warm
+    // timeline from growing them.
+    auto list = std::make_unique<ActionList>();
+    list->reserve(INITIAL_CAPACITY);
+    return list;
+  }
   std::unique_ptr<ActionList> list = std::move(lists.back());
   lists.pop_back();
   return list;

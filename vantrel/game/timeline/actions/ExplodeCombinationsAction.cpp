@@ -22,7 +22,7 @@ void forEachStone(const ExplodeCombinationsAction::CombinationList& combinations
 
 ExplodeCombinationsAction::ExplodeCombinationsAction(CombinationList combinations, bool skipBonusSelector)
     : _combinations(std::move(combinations)), _skipBonusSelector(skipBonusSelector) {}
-ExplodeCombinationsAction::~ExplodeCombinationsAction() = default;
+ExplodeCombinationsAction::~ExplodeCombinationsAction() { SpareLists::give(_combinations); }
 
 void ExplodeCombinationsAction::added() { lockStones(); }
 

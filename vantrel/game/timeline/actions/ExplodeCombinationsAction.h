@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
@@ -16,6 +17,9 @@ namespace vantrel::game::timeline::actions {
 class ExplodeCombinationsAction : public BaseAction {
  public:
   using CombinationList = std::vector<std::shared_ptr<Combination>>;
+  // Where the action's list goes when it ends, for a caller that makes
+  // such actions at a high rate (the board copy's trial moves).
+  using SpareLists = foundation::memory::SpareVectors<std::shared_ptr<Combination>, ExplodeCombinationsAction>;
 
   ExplodeCombinationsAction(CombinationList combinations, bool skipBonusSelector);
   ~ExplodeCombinationsAction() override;
