@@ -260,11 +260,7 @@ const ClassMetadata* ClassMetadata::plain(ClassRef type) {
   return it->second.get();
 }
 
-const ClassMetadata* ClassMetadata::of(ClassRef type) {
-  if (const ClassMetadata* reading = plain(type)) return reading;
-  if (!type || !type->metadata()) return nullptr;
-  Kept& kept = decodedKept();
-  if (auto it = kept.find(type); it != kept.end()) return it->second.get();
+Value ClassMetadata::decoded(ClassRef type) {
   Value meta = type->decodedMetadata();
   if (meta.isNone()) {
     try {
@@ -274,6 +270,15 @@ const ClassMetadata* ClassMetadata::of(ClassRef type) {
     }
     if (meta.isMap()) type->decodedMetadata(meta);
   }
+  return meta;
+}
+
+const ClassMetadata* ClassMetadata::of(ClassRef type) {
+  if (const ClassMetadata* reading = plain(type)) return reading;
+  if (!type || !type->metadata()) return nullptr;
+  Kept& kept = decodedKept();
+  if (auto it = kept.find(type); it != kept.end()) return it->second.get();
+  Value meta = decoded(type);
   std::unique_ptr<ClassMetadata> reading;
   if (meta.isMap()) {
     reading = std::make_unique<ClassMetadata>();

@@ -48,6 +48,9 @@ class ClassMetadata {
   // leniently as the value accessors read it (decoding the text when no
   // one has yet); null when there is no text or it is not a JSON object.
   static const ClassMetadata* of(ClassRef type);
+  // The record's text decoded once and kept on the record; none when it is
+  // not a JSON object. The record must have a text.
+  static foundation::Value decoded(ClassRef type);
 
   // Reads a text in the plain form; false when it is not.
   bool readPlain(std::string_view text);

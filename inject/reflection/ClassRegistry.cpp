@@ -202,15 +202,7 @@ std::vector<std::string> ClassRegistry::problemsOf(ClassRef type) const {
     return problems;
   }
 
-  foundation::Value meta = type->decodedMetadata();
-  if (meta.isNone()) {
-    try {
-      meta = vantrel::misc::JsonExtension::jsonToDictionary(*text);
-    } catch (const std::exception&) {
-      meta = foundation::Value();
-    }
-    if (meta.isMap()) type->decodedMetadata(meta);
-  }
+  foundation::Value meta = ClassMetadata::decoded(type);
   if (!meta.isMap()) {
     problems.push_back("The injection metadata of " + name + " is not a JSON object: " + *text);
     return problems;

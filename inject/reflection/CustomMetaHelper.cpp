@@ -5,6 +5,7 @@
 
 #include "foundation/misc/JsonExtension.h"
 #include "inject/errors/InjectorError.h"
+#include "inject/reflection/ClassMetadata.h"
 #include "inject/reflection/ClassRegistry.h"
 
 namespace inject::reflection {
@@ -48,15 +49,7 @@ const ClassDescription* CustomMetaHelper::describeShared(ClassRef type) {
   if (text) {
     // The check reads the usual text without decoding it; decoded here
     // once, for whoever wants the merged entries as values.
-    foundation::Value meta = type->decodedMetadata();
-    if (meta.isNone()) {
-      try {
-        meta = vantrel::misc::JsonExtension::jsonToDictionary(*text);
-      } catch (const std::exception&) {
-        meta = foundation::Value();
-      }
-      if (meta.isMap()) type->decodedMetadata(meta);
-    }
+    foundation::Value meta = ClassMetadata::decoded(type);
     if (!meta.isMap())
       throw errors::InjectorError("The injection metadata of " + type->name() + " is not a JSON object");
     out = describeMapTemplate();
