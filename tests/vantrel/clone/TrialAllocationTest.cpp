@@ -68,5 +68,25 @@ TEST(TrialAllocation, WarmTrialMovesOnNineByNineDemoBoardsAllocateNothing) {
   }
 }
 
+// Only a view reads a stone's fly items and peeled layers; a copy stone that
+// outlives its trial must not carry them into the next, or they pile up.
+TEST(TrialAllocation, TheCopysStonesKeepNoHitRecordsAfterTrials) {
+  CopiedLevel level(12, 7);
+  GameField::CombinationList moves = level.game.possibleMoves();
+  ASSERT_FALSE(moves.empty());
+  for (int round = 0; round < 3; ++round)
+    for (const auto& move : moves) ASSERT_NE(level.trial(move), nullptr);
+  GameField& copy = level.copy();
+  for (int x = 0; x < copy.width(); ++x)
+    for (int y = 0; y < copy.height(); ++y) {
+      const GameCell* cell = copy.getCell(x, y);
+      const GameStone* stone = cell ? cell->getStone().get() : nullptr;
+      if (stone == nullptr) continue;
+      SCOPED_TRACE("cell " + std::to_string(x) + "," + std::to_string(y));
+      EXPECT_TRUE(stone->flyEffects.empty());
+      EXPECT_TRUE(stone->listPrepareEffects.empty());
+    }
+}
+
 }  // namespace
 }  // namespace clonetest
