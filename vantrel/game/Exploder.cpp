@@ -266,7 +266,8 @@ void Exploder::addFlyEffect(Explosion& explosion, const StoneType* flowerType,
   auto goal = _lCController->getRequirmentByType(type, _field ? _field->player : true);
   if (!goal) return;
   if (flowerType == nullptr && _lCController->isRequirementComplete(*goal)) return;
-  auto item = std::make_shared<graphics::FlyToPanelData>(explosion.stone(), goal, flowerType, type);
+  auto item =
+      foundation::memory::makeRecycled<graphics::FlyToPanelData>(explosion.stone(), std::move(goal), flowerType, type);
   explosion.addFlyEffect(item);
   explosion.stone()->addFlyEffect(item);
 }

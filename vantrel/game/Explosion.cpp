@@ -27,13 +27,15 @@ Explosion::~Explosion() {
   // Every stone of every move makes a node: the lists are kept for the next.
   if (_explosions) ChildLists::give(*_explosions);
   ScoreLists::give(_scores);
+  FlyLists::give(_flyEffects);
+  if (_prepareEffects) PrepareLists::give(*_prepareEffects);
 }
 
 void Explosion::clear() {
   _stone = nullptr;
   _effect = nullptr;
   startEffect = nullptr;
-  _flyEffects.clear();
+  FlyLists::give(_flyEffects);
   _isBonus = false;
   if (_explosions) ChildLists::give(*_explosions);
   _explosions.reset();
@@ -44,6 +46,7 @@ void Explosion::clear() {
   _soundToPlay.reset();
   _subType.reset();
   _isSuper = false;
+  if (_prepareEffects) PrepareLists::give(*_prepareEffects);
   _prepareEffects.reset();
   _mergeStone = nullptr;
   _userMarch = false;
@@ -67,7 +70,11 @@ ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effe
   return child;
 }
 
-void Explosion::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) { _flyEffects.push_back(std::move(data)); }
+void Explosion::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) {
+  // Most hits fly nothing: a list is taken only for those that do.
+  if (_flyEffects.capacity() == 0) _flyEffects = FlyLists::take();
+  _flyEffects.push_back(std::move(data));
+}
 
 float Explosion::getDistance(const Explosion& other) const {
   const float dx = static_cast<float>(posX() - other.posX());
@@ -90,8 +97,8 @@ void Explosion::generateSoundFromStoneState() {
 }
 
 void Explosion::addPrepareEffect(const PrepareEffect* effect, int level) {
-  if (!_prepareEffects) _prepareEffects.emplace();
-  _prepareEffects->push_back(std::make_shared<PrepareEffectData>(effect, level));
+  if (!_prepareEffects) _prepareEffects.emplace(PrepareLists::take());
+  _prepareEffects->push_back(foundation::memory::makeRecycled<PrepareEffectData>(effect, level));
 }
 
 void Explosion::collectAncestors(std::vector<ExplosionPtr>& out) const {

@@ -141,6 +141,10 @@ class Explosion : public foundation::Object {
   struct ChildListTag;
   using ChildLists = foundation::memory::SpareVectors<ExplosionPtr, ChildListTag>;
   using ScoreLists = foundation::memory::SpareVectors<std::shared_ptr<Score>>;
+  struct FlyListTag;
+  using FlyLists = foundation::memory::SpareVectors<std::shared_ptr<graphics::FlyToPanelData>, FlyListTag>;
+  struct PrepareListTag;
+  using PrepareLists = foundation::memory::SpareVectors<std::shared_ptr<PrepareEffectData>, PrepareListTag>;
 
   const ExplosionEffect* _effect;
   std::vector<std::shared_ptr<graphics::FlyToPanelData>> _flyEffects;

@@ -1,5 +1,6 @@
 #include "vantrel/game/GameStone.h"
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/StoneEffect.h"
@@ -13,7 +14,27 @@ GameStone::GameStone(const StoneType* stoneType, int x, int y, const StoneEffect
   GameStone::updateStoneInfo();
 }
 
-GameStone::~GameStone() = default;
+namespace {
+// A stone of every move gets these lists; they are kept for the next one.
+struct FlyListTag;
+using FlyLists = foundation::memory::SpareVectors<std::shared_ptr<graphics::FlyToPanelData>, FlyListTag>;
+struct PrepareListTag;
+using PrepareLists = foundation::memory::SpareVectors<std::shared_ptr<PrepareEffectData>, PrepareListTag>;
+struct PrepareListsTag;
+using PrepareListLists = foundation::memory::SpareVectors<std::vector<std::shared_ptr<PrepareEffectData>>, PrepareListsTag>;
+}  // namespace
+
+GameStone::~GameStone() {
+  FlyLists::give(flyEffects);
+  for (auto& list : listPrepareEffects) PrepareLists::give(list);
+  PrepareListLists::give(listPrepareEffects);
+}
+
+void GameStone::clearHitRecords() noexcept {
+  flyEffects.clear();
+  for (auto& list : listPrepareEffects) PrepareLists::give(list);
+  listPrepareEffects.clear();
+}
 
 void GameStone::dispose() {}
 
@@ -71,11 +92,17 @@ void GameStone::saveCounterEffect() {
   }
 }
 
-void GameStone::pushListPrepareEffects(std::vector<std::shared_ptr<PrepareEffectData>> effects) {
-  listPrepareEffects.push_back(std::move(effects));
+void GameStone::pushListPrepareEffects(const std::vector<std::shared_ptr<PrepareEffectData>>& effects) {
+  if (listPrepareEffects.capacity() == 0) listPrepareEffects = PrepareListLists::take();
+  std::vector<std::shared_ptr<PrepareEffectData>> list = PrepareLists::take();
+  list.assign(effects.begin(), effects.end());
+  listPrepareEffects.push_back(std::move(list));
 }
 
-void GameStone::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) { flyEffects.push_back(std::move(data)); }
+void GameStone::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) {
+  if (flyEffects.capacity() == 0) flyEffects = FlyLists::take();
+  flyEffects.push_back(std::move(data));
+}
 
 void GameStone::setGeneratorPositon(int x, int y) {
   _generatorPosX = x;

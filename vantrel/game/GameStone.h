@@ -69,8 +69,10 @@ class GameStone : public foundation::Object {
   virtual void applyExplode();
   virtual void saveCounterEffect();
   virtual void clearCounterEffect() { counterEffect = nullptr; }
-  virtual void pushListPrepareEffects(std::vector<std::shared_ptr<PrepareEffectData>> effects);
+  virtual void pushListPrepareEffects(const std::vector<std::shared_ptr<PrepareEffectData>>& effects);
   virtual void addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data);
+  // Empties the hits' fly items and peeled layers, keeping the lists' room.
+  void clearHitRecords() noexcept;
   virtual void setGeneratorPositon(int x, int y);
   virtual void resetDelayed() { _info->resetDelayed(); }
   virtual int getLevel() const { return _info->getLevel(); }

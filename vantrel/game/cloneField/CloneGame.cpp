@@ -222,6 +222,9 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
       to.stoneType(type);
     }
     to.usedKeys = 0;
+    // Only a view reads these; a copy stone that outlives its trial would
+    // otherwise pile up every trial's.
+    to.clearHitRecords();
     to.hornCounter = from.hornCounter;
     to.inkwellCounter = from.inkwellCounter;
     to.spawnCellColor = from.spawnCellColor;

@@ -15,7 +15,8 @@ class ShowFlyToPanelAction : public BaseActionView {
  public:
   using FlyList = std::vector<std::shared_ptr<graphics::FlyToPanelData>>;
 
-  explicit ShowFlyToPanelAction(FlyList flyEffects);
+  // Copies the list into a kept one: one of these is made for every hit.
+  explicit ShowFlyToPanelAction(const FlyList& flyEffects);
   ~ShowFlyToPanelAction() override;
 
   const FlyList& flyEffects() const { return _flyEffects; }
