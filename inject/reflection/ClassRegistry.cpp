@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "foundation/misc/JsonExtension.h"
 #include "inject/errors/InjectorError.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassMetadata.h"

@@ -1,9 +1,7 @@
 #include "inject/reflection/CustomMetaHelper.h"
 
-#include <exception>
 #include <unordered_map>
 
-#include "foundation/misc/JsonExtension.h"
 #include "inject/errors/InjectorError.h"
 #include "inject/reflection/ClassMetadata.h"
 #include "inject/reflection/ClassRegistry.h"
