@@ -1361,6 +1361,75 @@ bool CombinationFinder::searchRead(GameStone* stone, const StoneType* type, int 
   return endSearch(stone, output, onlySimpleCombinations, squareCorner);
 }
 
+bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, int x, int y,
+                                       const Direction* invert, CombinationList& output) {
+  // No walk gets past such a mover.
+  if (stopsCachedWalks(stone)) return false;
+  const StoneType* const* types = _view.types;
+  const auto ax = static_cast<unsigned>(x - _view.x0);
+  const auto ay = static_cast<unsigned>(y - _view.y0);
+  if (!types || !type || type == StoneType::CRAFT || ax >= _view.width || ay >= _view.height)
+    return search(stone, type, x, y, stone, invert, directionRules::RULE_EQUAL_TYPE::instance, &output, false);
+  const int stride = _view.stride;
+  const auto width = static_cast<int>(_view.width);
+  const std::size_t size = static_cast<std::size_t>(stride) * (_view.height + 4);
+  unsigned char* codes = scopeWalkCodes(types, size, _view.epoch);
+  GameStone* const* stones = grid.areaStones.data();
+  const std::ptrdiff_t from = (ax + 2) + static_cast<std::ptrdiff_t>(ay + 2) * stride;
+  const std::ptrdiff_t area = ax + static_cast<std::ptrdiff_t>(ay) * width;
+  // searchRead's walks, straight into the axis lists (left then right, top
+  // then bottom: the order its joined side lists have).
+  auto walk = [&](int dx, int dy, SideList& side, bool first) {
+    const std::ptrdiff_t step = dx + dy * stride;
+    const std::ptrdiff_t areaStep = dx + dy * width;
+    std::ptrdiff_t at = from;
+    std::ptrdiff_t place = area;
+    for (;;) {
+      at += step;
+      if (types[at] != type) return;
+      place += areaStep;
+      unsigned char code = codes[at];
+      if (!code) code = codes[at] = walkCode(static_cast<std::size_t>(place), type);
+      if (code == WALK_STOP) return;
+      if (code == WALK_PASS) continue;
+      GameStone* found = stones[place];
+      side.push_back(code == WALK_LIST ? found : standIn(*found));
+      if (first) return;
+    }
+  };
+  hLine.clear();
+  vLine.clear();
+  if (invert != Direction::LEFT) walk(-1, 0, hLine, false);
+  const bool left = !hLine.empty();
+  const std::size_t leftCount = hLine.size();
+  if (invert != Direction::RIGHT) walk(1, 0, hLine, false);
+  const bool right = hLine.size() > leftCount;
+  if (invert != Direction::TOP) walk(0, -1, vLine, false);
+  const bool top = !vLine.empty();
+  const std::size_t topCount = vLine.size();
+  if (invert != Direction::BOTTOM) walk(0, 1, vLine, false);
+  const bool bottom = vLine.size() > topCount;
+  if (hLine.size() + vLine.size() < 2) return false;
+
+  // A square beats a line: the first corner, in Direction::DIAGONAL's
+  // order, whose sides both hold a stone and whose diagonal walk lists one.
+  const bool corners[4] = {left && top, right && top, left && bottom, right && bottom};
+  list.clear();
+  for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
+    if (!corners[i]) continue;
+    walk(Direction::DIAGONAL[i]->x(), Direction::DIAGONAL[i]->y(), list, true);
+    if (list.empty()) continue;
+    diagonalLine.assign(1, list.front());
+    output.push_back(takeCombination(stone, stone->lastMove, &hLine, &vLine, &diagonalLine));
+    return true;
+  }
+  SideList* h = checkedLineList(&hLine, getMinLength(false, &vLine));
+  SideList* v = checkedLineList(&vLine, getMinLength(false, &hLine));
+  if (!h && !v) return false;
+  output.push_back(takeCombination(stone, stone->lastMove, h, v));
+  return true;
+}
+
 int CombinationFinder::getSum() {
   return static_cast<int>(leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size());
 }

@@ -129,6 +129,13 @@ class CombinationFinder : public foundation::Object {
   bool searchAround(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
                     const Direction* invert, directionRules::IDirectionRule* checkRule, CombinationList* output,
                     bool onlySimpleCombinations);
+  // searchAround for the move list's plain trial swaps, inside a scope after
+  // readWholeArea with (x, y) in the area, equal-type rule: the stone (able
+  // to match, its last move set to the swap's direction) as if on (x, y),
+  // coming from the `invert` side. The walks fill the axis lists directly;
+  // the move, if any, goes to `output`.
+  bool searchSwapRead(GameStone* stone, const StoneType* type, int x, int y, const Direction* invert,
+                      CombinationList& output);
   // A combination as its constructor makes it, reusing one of this finder's
   // earlier results that nobody holds any more.
   std::shared_ptr<Combination> makeCombination(GameStone* stone, const Direction* direction, const SideList* horizontal,

@@ -145,63 +145,115 @@ void CombinationHintFinder::findPossibleCombination(GameField* field, IDirection
   // Every place gets read anyway.
   const bool bound = field == _combinationFinder->field();
   if (bound) CombinationFinder::readMoveArea();
-  selectMovable(field);
-  // A plain stone whose kind has no two of a kind around any place it could
-  // move to has only the last moves of its trial swaps to leave: the kind
-  // masks say which, so the stone-by-stone search runs for the others. A
-  // class that changes the per-stone search sees every stone.
-  const bool masked = bound && checkRule == directionRules::RULE_EQUAL_TYPE::instance &&
-                      typeid(*this) == typeid(CombinationHintFinder) && CombinationFinder::readsCopy() &&
-                      kindMovesByMasks(field);
-  const CombinationFinder::Area a = CombinationFinder::scopeArea();
-  const CombinationFinder::MoveTable* table = masked ? CombinationFinder::moveTable() : nullptr;
-  for (GameStone* stone : _stonesSelectCache) {
-    if (table) {
+  // A plain stone gets trial searches only towards the places where the
+  // kind masks show a line or a square; its other swaps only leave their
+  // last moves. A class that changes the per-stone search sees every stone.
+  if (bound && checkRule == directionRules::RULE_EQUAL_TYPE::instance &&
+      typeid(*this) == typeid(CombinationHintFinder) && CombinationFinder::readsCopy() &&
+      kindMovesByMasks(field, crossingPairFails())) {
+    movesByMasks(field, checkRule, result);
+  } else {
+    selectMovable(field);
+    for (GameStone* stone : _stonesSelectCache) {
+      if (stone->stoneType() == StoneType::SWIPE)
+        _combinationFinder->findSwipeCombination(result, stone);
+      else
+        findCombinations(field, stone, checkRule, result);
+    }
+  }
+  _lastListed = result.size();
+}
+
+void CombinationHintFinder::movesByMasks(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
+  using F = CombinationFinder;
+  const F::Area a = F::scopeArea();
+  const F::MoveTable& table = *F::moveTable();
+  constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
+  // Bit k: the kind with id k is known to be one of the masks' (1) or known
+  // not to be (0, with its bit in `asked`).
+  std::uint64_t asked = 0;
+  std::uint64_t kinds = 0;
+  // The stones selectMovable would list, in its order.
+  for (int x = 0; x < a.width; ++x) {
+    for (int y = 0, place = x; y < a.height; ++y, place += a.stride) {
+      if ((table.bits[place] & live) != live) continue;
+      GameStone* stone = table.stones[place];
+      if (stone->isDestroyed()) continue;
       const auto dx = static_cast<unsigned>(stone->posX() - a.x0);
       const auto dy = static_cast<unsigned>(stone->posY() - a.y0);
       if (dx < static_cast<unsigned>(a.width) && dy < static_cast<unsigned>(a.height)) {
         const int at = static_cast<int>(dx + dy * a.stride);
         // The masks and the table hold the kinds of the table's own stones.
-        if (table->stones[at] == stone && _kindMoves[dx + dy * static_cast<unsigned>(a.width)] == 0) {
-          const StoneType* type = table->types[at];
+        if (table.stones[at] == stone) {
+          const StoneType* type = table.types[at];
           if (type == StoneType::SWIPE) {
             _combinationFinder->findSwipeCombination(result, stone);
             continue;
           }
-          const StoneEffect* effect = stone->effect();
-          if (type && StoneType::byId(type->id()) == type && type != StoneType::ICE_CREAM &&
-              (effect == StoneEffect::NONE || !StoneEffect::isBonus(effect))) {
-            leaveLastMoves(table->bits, table->stones, at, a.stride, stone);
+          bool masked = false;
+          if (type && type != StoneType::ICE_CREAM) {
+            const auto id = static_cast<unsigned>(type->id());
+            if (id < 64 && (asked >> id & 1)) {
+              masked = kinds >> id & 1;
+            } else {
+              masked = StoneType::byId(type->id()) == type;
+              if (id < 64) {
+                asked |= std::uint64_t{1} << id;
+                if (masked) kinds |= std::uint64_t{1} << id;
+              }
+            }
+          }
+          const StoneEffect* effect = masked ? stone->effect() : nullptr;
+          if (masked && (effect == StoneEffect::NONE || !StoneEffect::isBonus(effect))) {
+            const std::uint64_t* rows = _moveRows.data() + 4 * dy;
+            const unsigned column = a.x0 + dx;
+            const auto moves = static_cast<unsigned>((rows[0] >> column & 1) | (rows[1] >> column & 1) << 1 |
+                                                     (rows[2] >> column & 1) << 2 | (rows[3] >> column & 1) << 3);
+            plainMovesInTable(table.bits, table.stones, at, a.stride, stone, type, moves, result);
             continue;
           }
         }
       }
+      if (stone->stoneType() == StoneType::SWIPE)
+        _combinationFinder->findSwipeCombination(result, stone);
+      else
+        findCombinations(field, stone, checkRule, result);
     }
-    if (stone->stoneType() == StoneType::SWIPE)
-      _combinationFinder->findSwipeCombination(result, stone);
-    else
-      findCombinations(field, stone, checkRule, result);
   }
-  _lastListed = result.size();
 }
 
-void CombinationHintFinder::leaveLastMoves(const unsigned char* placeBits, GameStone* const* stones, int at,
-                                           int stride, GameStone* stone) {
+void CombinationHintFinder::plainMovesInTable(const unsigned char* placeBits, GameStone* const* stones, int at,
+                                              int stride, GameStone* stone, const StoneType* type,
+                                              unsigned kindMoves, CombinationList& result) {
   using F = CombinationFinder;
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
   const unsigned ownBlocked = placeBits[at] >> F::PLACE_BLOCKED_SHIFT;
   const int offsets[4] = {-stride, stride, -1, 1};
-  // TOP, BOTTOM, LEFT, RIGHT: what movesInTable writes on a swap the kinds
-  // rule out.
+  signed char canMatch = -1;
+  // TOP, BOTTOM, LEFT, RIGHT, writing the last moves as movesInTable's
+  // trial swaps do.
   for (std::size_t i = 0; i < 4; ++i) {
     if (ownBlocked & (1u << i)) continue;
     const int near = at + offsets[i];
     const unsigned bits = placeBits[near];
     if (!(bits & F::PLACE_CELL) || (bits & (1u << (F::PLACE_BLOCKED_SHIFT + opposite(i))))) continue;
     if ((bits & live) != live) continue;
-    stone->lastMove = Direction::NORMAL[i];
-    stones[near]->lastMove = Direction::NORMAL[opposite(i)];
+    const Direction* direction = Direction::NORMAL[i];
+    const Direction* back = Direction::NORMAL[opposite(i)];
+    stone->lastMove = direction;
+    if (kindMoves >> i & 1) {
+      if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
+      if (canMatch == 1)
+        _combinationFinder->searchSwapRead(stone, type, stone->posX() + direction->x(), stone->posY() + direction->y(),
+                                           back, result);
+    }
+    stones[near]->lastMove = back;
   }
+}
+
+bool CombinationHintFinder::crossingPairFails() {
+  _probe.resize(1);
+  return _combinationFinder->checkedLineList(&_probe, _combinationFinder->getMinLength(false, &_probe)) == nullptr;
 }
 
 bool CombinationHintFinder::readAhead(int toX) {
@@ -426,23 +478,25 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   return false;
 }
 
-bool CombinationHintFinder::kindMovesByMasks(GameField* field) {
+bool CombinationHintFinder::kindMovesByMasks(GameField* field, bool squares) {
   const CompactBoard& board = field->table()->compactBoard();
   const CombinationFinder::Area a = CombinationFinder::scopeArea();
   if (a.width <= 0 || a.height <= 0 || a.height > MAX_ROWS || a.x0 + a.width > board.width() ||
       a.y0 + a.height > board.height())
     return false;
   const std::uint64_t area = (a.width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << a.width) - 1) << a.x0;
-  const auto places = static_cast<std::size_t>(a.width * a.height);
-  _kindMoves.assign(places, 0);
+  _moveRows.assign(static_cast<std::size_t>(4 * a.height), 0);
   std::uint64_t k[MAX_ROWS + 2 * PAD];
   for (int r = 0; r < PAD; ++r) k[r] = k[PAD + a.height + r] = 0;
   // Bit t: two of the runs ahead (`one`, `two` places on) and across
   // (`side1`, `side2` one place to either side) hold the kind, or the run
-  // ahead or one across holds two.
-  auto twoInRuns = [](std::uint64_t one, std::uint64_t two, std::uint64_t side1, std::uint64_t side1far,
-                      std::uint64_t side2, std::uint64_t side2far) {
-    return (one & two) | (side1 & side1far) | (side2 & side2far) | (one & side1) | (one & side2) | (side1 & side2);
+  // ahead or one across holds two. With `squares` the first of the run
+  // ahead and one across only count with the place between them on the
+  // diagonal (`diag1`, `diag2`).
+  auto twoInRuns = [squares](std::uint64_t one, std::uint64_t two, std::uint64_t side1, std::uint64_t side1far,
+                             std::uint64_t side2, std::uint64_t side2far, std::uint64_t diag1, std::uint64_t diag2) {
+    const std::uint64_t lines = (one & two) | (side1 & side1far) | (side2 & side2far) | (side1 & side2);
+    return lines | (squares ? one & ((side1 & diag1) | (side2 & diag2)) : one & (side1 | side2));
   };
   // Every kind a stone can have; a type outside them is in no mask and
   // gets the stone-by-stone search.
@@ -460,14 +514,14 @@ bool CombinationHintFinder::kindMovesByMasks(GameField* field) {
       const std::uint64_t down = k[r + 1];
       // TOP, BOTTOM, LEFT, RIGHT; the runs of the place moved to, not back.
       const std::uint64_t moves[4] = {
-          row & twoInRuns(k[r - 2], k[r - 3], up << 1, up << 2, up >> 1, up >> 2),
-          row & twoInRuns(k[r + 2], k[r + 3], down << 1, down << 2, down >> 1, down >> 2),
-          row & (twoInRuns(row << 1, row << 2, up, k[r - 2], down, k[r + 2]) << 1),
-          row & (twoInRuns(row >> 1, row >> 2, up, k[r - 2], down, k[r + 2]) >> 1),
+          row & twoInRuns(k[r - 2], k[r - 3], up << 1, up << 2, up >> 1, up >> 2, k[r - 2] << 1, k[r - 2] >> 1),
+          row & twoInRuns(k[r + 2], k[r + 3], down << 1, down << 2, down >> 1, down >> 2, k[r + 2] << 1,
+                          k[r + 2] >> 1),
+          row & (twoInRuns(row << 1, row << 2, up, k[r - 2], down, k[r + 2], up << 1, down << 1) << 1),
+          row & (twoInRuns(row >> 1, row >> 2, up, k[r - 2], down, k[r + 2], up >> 1, down >> 1) >> 1),
       };
-      unsigned char* out = _kindMoves.data() + (r - PAD) * a.width;
-      for (std::size_t i = 0; i < 4; ++i)
-        for (std::uint64_t bits = moves[i]; bits; bits &= bits - 1) out[__builtin_ctzll(bits) - a.x0] |= 1u << i;
+      std::uint64_t* out = _moveRows.data() + 4 * (r - PAD);
+      for (std::size_t i = 0; i < 4; ++i) out[i] |= moves[i];
     }
   }
   return true;

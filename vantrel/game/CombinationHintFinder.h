@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -116,15 +117,25 @@ class CombinationHintFinder : public foundation::Object {
   // all pass; false when they show none (which proves nothing).
   bool lineMoveByMasks(GameField* field);
   // Inside a scope with the move table read, equal-type rule: for every
-  // place of the area (row by row) bit i set when a stone of its kind moved
-  // towards Direction::NORMAL[i] would have two of its kind in the runs
-  // ahead and across there (the kinds test of a trial swap), into
-  // _kindMoves; false when the kind masks cannot serve the area.
-  bool kindMovesByMasks(GameField* field);
-  // The last moves a stone's trial swaps leave when the kinds rule out
-  // every one of them (the stone at `at` of the move table, plain).
-  static void leaveLastMoves(const unsigned char* bits, GameStone* const* stones, int at, int stride,
-                             GameStone* stone);
+  // row of the area and each Direction::NORMAL[i], bit x (table column) of
+  // _moveRows[4 * row + i] set when a stone of the kind at x moved that way
+  // would have two of its kind in the runs ahead and across there (the
+  // kinds test of a trial swap); false when the kind masks cannot serve the
+  // area. With `squares`, a stone ahead and one across count only with the
+  // one between them on the diagonal (a square).
+  bool kindMovesByMasks(GameField* field, bool squares = false);
+  // movesInTable for a plain stone (the table's own, of a regular kind, no
+  // bonus effect) with the equal-type rule and the engine's own per-stone
+  // search, given its bits of _moveRows (bit i: Direction::NORMAL[i]): only
+  // the directions the masks leave open get a trial search.
+  void plainMovesInTable(const unsigned char* bits, GameStone* const* stones, int at, int stride, GameStone* stone,
+                         const StoneType* type, unsigned kindMoves, CombinationList& result);
+  // Whether a stone next to the new place on one axis and one on the other
+  // (no diagonal one) never make a match for the match finder.
+  bool crossingPairFails();
+  // The move list after kindMovesByMasks: the stones selectMovable would
+  // list, the plain ones by plainMovesInTable, the others stone by stone.
+  void movesByMasks(GameField* field, directionRules::IDirectionRule* checkRule, CombinationList& result);
   // Whether a line of two neighbours on one axis is a match whatever the
   // other axis holds (the finder's arm rules may ask for more).
   bool twoMakeALine(int longest);
@@ -136,7 +147,7 @@ class CombinationHintFinder : public foundation::Object {
   std::size_t _lastListed = 0;
   // Lines for the finder's arm rules to judge.
   StoneList _probe;
-  std::vector<unsigned char> _kindMoves;
+  std::vector<std::uint64_t> _moveRows;
   // While the any-move search reads columns from the left: the first column
   // not read yet; -1 otherwise.
   int _readTo = -1;
