@@ -1379,7 +1379,8 @@ bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, 
   const std::ptrdiff_t area = ax + static_cast<std::ptrdiff_t>(ay) * width;
   // searchRead's walks, straight into the axis lists (left then right, top
   // then bottom: the order its joined side lists have).
-  auto walk = [&](int dx, int dy, SideList& side, bool first) {
+  // Inlined: a call per walk cost more than most walks.
+  auto walk = [&](int dx, int dy, SideList& side, bool first) __attribute__((always_inline)) {
     const std::ptrdiff_t step = dx + dy * stride;
     const std::ptrdiff_t areaStep = dx + dy * width;
     std::ptrdiff_t at = from;

@@ -164,8 +164,151 @@ void CombinationHintFinder::findPossibleCombination(GameField* field, IDirection
   _lastListed = result.size();
 }
 
+namespace {
+
+// Rows of the area the move list's plain pass handles at once.
+constexpr int PLAIN_ROWS = 64;
+
+}  // namespace
+
+bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
+  using F = CombinationFinder;
+  const F::Area a = F::scopeArea();
+  if (a.height > PLAIN_ROWS || a.width > 63) return false;
+  const F::MoveTable& table = *F::moveTable();
+  constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
+  // Bit layout: one word per row of the area, bit x for the area's column
+  // x, with an empty row above and below (index y + 1 for row y).
+  // selected: the stones selectMovable would list; alive: the places a
+  // swap may reach; blocked[i]: the cell blocks swaps towards
+  // Direction::NORMAL[i].
+  std::uint64_t selected[PLAIN_ROWS + 2];
+  std::uint64_t alive[PLAIN_ROWS + 2];
+  std::uint64_t blocked[4][PLAIN_ROWS + 2];
+  selected[0] = alive[0] = selected[a.height + 1] = alive[a.height + 1] = 0;
+  for (auto& rows : blocked) rows[0] = rows[a.height + 1] = 0;
+  std::uint64_t asked = 0;
+  std::uint64_t kinds = 0;
+  for (int y = 0; y < a.height; ++y) {
+    std::uint64_t sel = 0;
+    std::uint64_t liv = 0;
+    std::uint64_t blk[4] = {0, 0, 0, 0};
+    const unsigned char* bits = table.bits + y * a.stride;
+    GameStone* const* stones = table.stones + y * a.stride;
+    const StoneType* const* types = table.types + y * a.stride;
+    for (int x = 0; x < a.width; ++x) {
+      const unsigned b = bits[x];
+      const std::uint64_t bit = std::uint64_t{1} << x;
+      // Few cells block swaps.
+      if (b >> F::PLACE_BLOCKED_SHIFT) [[unlikely]] {
+        for (std::size_t i = 0; i < 4; ++i)
+          if (b >> (F::PLACE_BLOCKED_SHIFT + i) & 1) blk[i] |= bit;
+      }
+      if ((b & live) != live) continue;
+      liv |= bit;
+      GameStone* stone = stones[x];
+      if (stone->isDestroyed()) continue;
+      // Every stone listed must be a plain one on its own place.
+      if (stone->posX() != a.x0 + x || stone->posY() != a.y0 + y) return false;
+      const StoneType* type = types[x];
+      if (!type || type == StoneType::SWIPE || type == StoneType::ICE_CREAM) return false;
+      const auto id = static_cast<unsigned>(type->id());
+      if (id >= 64) return false;
+      if (!(asked >> id & 1)) {
+        asked |= std::uint64_t{1} << id;
+        if (StoneType::byId(type->id()) == type) kinds |= std::uint64_t{1} << id;
+      }
+      if (!(kinds >> id & 1)) return false;
+      const StoneEffect* effect = stone->effect();
+      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) return false;
+      sel |= bit;
+    }
+    selected[y + 1] = sel;
+    alive[y + 1] = liv;
+    for (std::size_t i = 0; i < 4; ++i) blocked[i][y + 1] = blk[i];
+  }
+  // pairRight: the place and the one to its right may swap; pairDown: the
+  // place and the one below. A listed stone tries exactly these swaps.
+  std::uint64_t pairRight[PLAIN_ROWS + 2];
+  std::uint64_t pairDown[PLAIN_ROWS + 2];
+  pairRight[0] = pairDown[0] = pairRight[a.height + 1] = pairDown[a.height + 1] = 0;
+  for (int r = 1; r <= a.height; ++r) {
+    pairRight[r] = alive[r] & (alive[r] >> 1) & ~blocked[3][r] & ~(blocked[2][r] >> 1);
+    pairDown[r] = alive[r] & alive[r + 1] & ~blocked[1][r] & ~blocked[0][r + 1];
+  }
+
+  // search[i]: the listed stones whose swap towards Direction::NORMAL[i]
+  // the masks leave open.
+  // rowSearch: the stones of the row with any of them.
+  std::uint64_t search[4][PLAIN_ROWS];
+  std::uint64_t rowSearch[PLAIN_ROWS];
+  std::uint64_t anySearch = 0;
+  for (int r = 1; r <= a.height; ++r) {
+    const std::uint64_t* rows = _moveRows.data() + 4 * (r - 1);
+    const std::uint64_t sel = selected[r];
+    const std::uint64_t open[4] = {pairDown[r - 1], pairDown[r], pairRight[r] << 1, pairRight[r]};
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i < 4; ++i) any |= search[i][r - 1] = sel & open[i] & (rows[i] >> a.x0);
+    anySearch |= rowSearch[r - 1] = any;
+  }
+  // The trial searches, in the list's order: columns from the left, each
+  // from the top, and TOP, BOTTOM, LEFT, RIGHT.
+  for (int x = 0; anySearch && x < a.width; ++x) {
+    for (int y = 0; y < a.height; ++y) {
+      if (!(rowSearch[y] >> x & 1)) continue;
+      unsigned moves = static_cast<unsigned>((search[0][y] >> x & 1) | (search[1][y] >> x & 1) << 1 |
+                                             (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3);
+      const int at = x + y * a.stride;
+      GameStone* stone = table.stones[at];
+      if (!stone->canMatch()) continue;
+      for (; moves; moves &= moves - 1) {
+        const auto i = static_cast<std::size_t>(__builtin_ctz(moves));
+        const Direction* direction = Direction::NORMAL[i];
+        stone->lastMove = direction;
+        _combinationFinder->searchSwapRead(stone, table.types[at], a.x0 + x + direction->x(),
+                                           a.y0 + y + direction->y(), Direction::NORMAL[opposite(i)], result);
+      }
+    }
+  }
+
+  // The last moves the trial swaps leave, written once: a stone's last
+  // writer is, of the ones that write it, the latest in the list's order
+  // (the stone to its right, below, itself, above, to its left). Swapping
+  // with its neighbour a stone writes the swap's direction, the neighbour
+  // the opposite one.
+  for (int r = 1; r <= a.height; ++r) {
+    const std::uint64_t sel = selected[r];
+    const std::uint64_t right = pairRight[r];
+    const std::uint64_t left = right << 1;
+    const std::uint64_t fromRight = right & (sel >> 1);
+    std::uint64_t done = fromRight;
+    const std::uint64_t fromBelow = pairDown[r] & selected[r + 1] & ~done;
+    done |= fromBelow;
+    const std::uint64_t ownRight = sel & right & ~done;
+    done |= ownRight;
+    const std::uint64_t ownLeft = sel & left & ~done;
+    done |= ownLeft;
+    const std::uint64_t ownDown = sel & pairDown[r] & ~done;
+    done |= ownDown;
+    const std::uint64_t ownUp = sel & pairDown[r - 1] & ~done;
+    done |= ownUp;
+    const std::uint64_t fromAbove = pairDown[r - 1] & selected[r - 1] & ~done;
+    done |= fromAbove;
+    const std::uint64_t fromLeft = left & (sel << 1) & ~done;
+    GameStone* const* stones = table.stones + (r - 1) * a.stride;
+    const std::uint64_t towards[4] = {ownUp | fromAbove, ownDown | fromBelow, ownLeft | fromLeft,
+                                      ownRight | fromRight};
+    for (std::size_t i = 0; i < 4; ++i)
+      for (std::uint64_t bits = towards[i]; bits; bits &= bits - 1)
+        stones[__builtin_ctzll(bits)]->lastMove = Direction::NORMAL[i];
+  }
+  return true;
+}
+
 void CombinationHintFinder::movesByMasks(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
   using F = CombinationFinder;
+  // Boards of plain stones only take the quick way.
+  if (plainBoardMoves(result)) return;
   const F::Area a = F::scopeArea();
   const F::MoveTable& table = *F::moveTable();
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;

@@ -136,6 +136,11 @@ class CombinationHintFinder : public foundation::Object {
   // The move list after kindMovesByMasks: the stones selectMovable would
   // list, the plain ones by plainMovesInTable, the others stone by stone.
   void movesByMasks(GameField* field, directionRules::IDirectionRule* checkRule, CombinationList& result);
+  // movesByMasks when every stone listed is plain and on its own place:
+  // the trial searches the masks leave open, then every last move written
+  // once, as the swaps would have left them. False, with nothing done,
+  // for any other board.
+  bool plainBoardMoves(CombinationList& result);
   // Whether a line of two neighbours on one axis is a match whatever the
   // other axis holds (the finder's arm rules may ask for more).
   bool twoMakeALine(int longest);
