@@ -1373,7 +1373,10 @@ bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, 
   const int stride = _view.stride;
   const auto width = static_cast<int>(_view.width);
   const std::size_t size = static_cast<std::size_t>(stride) * (_view.height + 4);
-  unsigned char* codes = scopeWalkCodes(types, size, _view.epoch);
+  // The scope's codes are usually there already.
+  unsigned char* codes = walkCodes.epoch == _view.epoch && walkCodes.table == types && walkCodes.codes.size() >= size
+                             ? walkCodes.codes.data()
+                             : scopeWalkCodes(types, size, _view.epoch);
   GameStone* const* stones = grid.areaStones.data();
   const std::ptrdiff_t from = (ax + 2) + static_cast<std::ptrdiff_t>(ay + 2) * stride;
   const std::ptrdiff_t area = ax + static_cast<std::ptrdiff_t>(ay) * width;

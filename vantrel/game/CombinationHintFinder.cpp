@@ -636,10 +636,13 @@ bool CombinationHintFinder::kindMovesByMasks(GameField* field, bool squares) {
   // ahead or one across holds two. With `squares` the first of the run
   // ahead and one across only count with the place between them on the
   // diagonal (`diag1`, `diag2`).
-  auto twoInRuns = [squares](std::uint64_t one, std::uint64_t two, std::uint64_t side1, std::uint64_t side1far,
-                             std::uint64_t side2, std::uint64_t side2far, std::uint64_t diag1, std::uint64_t diag2) {
+  // Both diagonals stand in for the sides when they need not hold the kind.
+  const std::uint64_t anyDiagonal = squares ? 0 : ~std::uint64_t{0};
+  auto twoInRuns = [anyDiagonal](std::uint64_t one, std::uint64_t two, std::uint64_t side1, std::uint64_t side1far,
+                                 std::uint64_t side2, std::uint64_t side2far, std::uint64_t diag1,
+                                 std::uint64_t diag2) {
     const std::uint64_t lines = (one & two) | (side1 & side1far) | (side2 & side2far) | (side1 & side2);
-    return lines | (squares ? one & ((side1 & diag1) | (side2 & diag2)) : one & (side1 | side2));
+    return lines | (one & ((side1 & (diag1 | anyDiagonal)) | (side2 & (diag2 | anyDiagonal))));
   };
   // Every kind a stone can have; a type outside them is in no mask and
   // gets the stone-by-stone search.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -142,6 +143,24 @@ TEST(CombinationHintFinder, AnyMoveFollowsTheFindersArmRules) {
   Board four({"RRRGR"}, 0, 0, std::make_shared<BonusCollector>(), std::make_shared<LongArms>());
   EXPECT_TRUE(four.anyMove());
   EXPECT_EQ(moves(four.moves()), Strings{"4,0 LEFT h[2,0 1,0 0,0] v- d-"});
+}
+
+// One stone on an axis is an arm.
+class ShortArms : public CombinationFinder {
+ public:
+  int getMinLength(bool, const SideList*) override { return 1; }
+};
+
+TEST(CombinationHintFinder, AStoneAheadAndOneAcrossMatchWhereTheFinderTakesOneStoneArms) {
+  // Either outer red moved to the middle has one red ahead and one above,
+  // none on the diagonal between them: no square, and no line of three.
+  const std::vector<std::string> rows = {"GRB", "RGR", "BYG"};
+  Board plain(rows);
+  EXPECT_EQ(moves(plain.moves()), Strings{"1,0 BOTTOM h[0,1 2,1] v- d-"});
+  Board shortArms(rows, 0, 0, std::make_shared<BonusCollector>(), std::make_shared<ShortArms>());
+  const Strings listed = moves(shortArms.moves());
+  for (const char* move : {"0,1 RIGHT h[2,1] v[1,0] d-", "2,1 LEFT h[0,1] v[1,0] d-"})
+    EXPECT_NE(std::find(listed.begin(), listed.end(), move), listed.end()) << move;
 }
 
 // Counts the per-stone searches.
