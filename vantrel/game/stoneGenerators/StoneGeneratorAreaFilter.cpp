@@ -1,12 +1,13 @@
 #include "vantrel/game/stoneGenerators/StoneGeneratorAreaFilter.h"
 
+#include <algorithm>
+
 #include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/selector/Area.h"
-#include "vantrel/game/selector/CAN_MATCH.h"
-#include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorItem.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorItemConfig.h"
@@ -16,7 +17,6 @@ namespace vantrel::game::stoneGenerators {
 StoneGeneratorAreaFilter::StoneGeneratorAreaFilter(StoneGenerator& generator)
     : _area(std::make_unique<selector::Area>(0, 0, 1, 1)),
       _field(generator.field()),
-      _canMatchSelector(std::make_unique<selector::CAN_MATCH>()),
       _checkSquareNeighbours(generator.checkSquareNeighbours()) {
   _typesToFilter.reserve(32);
   _filterByTypeTempArray.reserve(9);
@@ -32,9 +32,25 @@ StoneGeneratorAreaFilter::FilterTypes& StoneGeneratorAreaFilter::getFilterTypeBy
   _filterByAreaResultArray.clear();
   _filterByTypeTempArray.clear();
   _countByTypeTempDic.clear();
-  if (!_field || !_field->table()) return _filterByAreaResultArray;
-  _field->table()->selectStones(_canMatchSelector.get(), selector::SelectType::ALL_FIELD, &area,
-                                _filterByTypeTempArray);
+  FieldTable* table = _field ? _field->table() : nullptr;
+  if (!table) return _filterByAreaResultArray;
+  // The board's own selection of live stones that can match, walked here
+  // without the selector's calls: a spawn asks this for up to six small
+  // windows.
+  const FieldTable::Cells& grid = *table->cells();
+  const int x0 = std::max(area.posX(), 0);
+  const int x1 = std::min(area.boundsX(), grid.width());
+  const int y0 = std::max(area.posY(), 0);
+  const int y1 = std::min(area.boundsY(), grid.height());
+  for (int x = x0; x < x1; ++x)
+    for (int y = y0; y < y1; ++y) {
+      if (area.inHole(x, y)) continue;
+      const GameCell* cell = grid.getItemFast(x, y).get();
+      if (!cell || cell->isNull) continue;
+      GameStone* stone = cell->getStone().get();
+      if (!stone || !stone->stoneType()->canMatch || stone->isDestroyed()) continue;
+      _filterByTypeTempArray.push_back(stone);
+    }
   if (static_cast<int>(_filterByTypeTempArray.size()) < minCount) return _filterByAreaResultArray;
   for (GameStone* stone : _filterByTypeTempArray) {
     if (stone->posX() == skipX && stone->posY() == skipY) continue;

@@ -12,7 +12,6 @@ class StoneType;
 }  // namespace vantrel::game
 namespace vantrel::game::selector {
 class Area;
-class IStoneSelector;
 }  // namespace vantrel::game::selector
 
 namespace vantrel::game::stoneGenerators {
@@ -44,7 +43,6 @@ class StoneGeneratorAreaFilter : public foundation::Object {
 
   std::unique_ptr<selector::Area> _area;
   GameField* _field;
-  std::unique_ptr<selector::IStoneSelector> _canMatchSelector;
   FilterTypes _typesToFilter;
   std::vector<GameStone*> _filterByTypeTempArray;
   FilterTypes _filterByAreaResultArray;
