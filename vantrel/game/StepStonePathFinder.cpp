@@ -204,6 +204,16 @@ bool StepStonePathFinder::active(int x, int y) const {
   return area && area->contains(x, y);
 }
 
+bool StepStonePathFinder::passesPrimary(const GameCell* cell) {
+  // EMPTY_OR_MOABLE or a free flower, the kind read once.
+  const GameStone* stone = stoneOf(cell);
+  if (!stone) return false;
+  const StoneType* kind = stone->getStoneType();
+  if (kind == StoneType::FLOWER && stone->notBlocked()) return true;
+  if (cell->motionData && cell->motionData->locked) return false;
+  return kind == StoneType::EMPTY || stone->isMovable();
+}
+
 void StepStonePathFinder::takeGrid() {
   FieldTable* cells = table();
   const FieldTable::Cells& grid = *cells->cells();
@@ -738,11 +748,11 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
       // Marked by a walk from another cell, which went on from here as a
       // walk from here would, and stopped where it would stop again.
       if (cell->avaliableForPrimaryMove) continue;
-      GameStone* stone = stoneOf(cell);
+      const GameStone* stone = stoneOf(cell);
       // conditionPrimaryUnlock and emptyOrMoveable, without the calls.
       if (stone && stone->isMovable())
         unlockPrimaryCells(cell);
-      else if (cell->dropData && (selector::EMPTY_OR_MOABLE::test(cell, stone) || isFlower(cell)))
+      else if (cell->dropData && passesPrimary(cell))
         unlockPrimaryCells(cell);
       if (cell->dropData) cell->avaliableForPrimaryMove = true;
     }
@@ -754,7 +764,7 @@ void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
     GameCell* next = nextCell(from, from->getDirection());
     if (!next || next->avaliableForPrimaryMove || next->lockFall) return;
     if (next->isNull && from->blockEmptyFall) return;
-    if (!selector::EMPTY_OR_MOABLE::test(next, stoneOf(next)) && !isFlower(next)) return;
+    if (!passesPrimary(next)) return;
     next->avaliableForPrimaryMove = true;
     from = next;
   }
@@ -767,31 +777,32 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   // The ways are told before any stone is unmarked (they read no marks).
   const bool kinds = _kindsTaken && spreadMoving();
   _kindsTaken = false;
-  const std::size_t count = _stonesToMove.size();
   // Resting stones are marked as their visits would mark them, before any
   // visit, and left out of the visits (a marked stone's visit returns at
   // once); with the shortcuts off they are searched as the rest and checked
-  // to have stayed. Every other listed stone is unmarked first.
+  // to have stayed. Every other listed stone is unmarked first. A resting
+  // stone's one visit marks it: it changes something only when it was not
+  // marked before.
   _processedBefore.clear();
   _resting.clear();
   _toVisit.clear();
   for (GameStone* stone : _stonesToMove) {
-    _processedBefore.push_back(stone->processed);
     if (kinds && resting(stone)) {
       if (_shortcuts) {
+        if (!stone->processed) _searchChanged = true;
         stone->processed = true;
-        ++_visits;
         ++_restingSkipped;
         continue;
       }
       _resting.push_back(stone);
     }
+    _processedBefore.push_back(stone->processed);
     stone->processed = false;
     _toVisit.push_back(stone);
   }
-  const std::size_t visits = _toVisit.size();
-  for (std::size_t i = 0; i < visits; ++i) {
-    GameStone* stone = _toVisit[_reverseSearch ? visits - 1 - i : i];
+  const std::size_t count = _toVisit.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameStone* stone = _toVisit[_reverseSearch ? count - 1 - i : i];
     GameCell* cell = cellAt(stone->posX(), stone->posY());
     if (!cell) continue;
     // What moveNextPrimary turns away before it changes anything.
@@ -809,12 +820,12 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     stone->finishFall = false;
   }
   if (!_stonesFinished.empty()) _searchChanged = true;
-  // Every visit marks a stone; the listed stones were unmarked first. Marks
+  // Every visit marks a stone; the visited stones were unmarked first. Marks
   // left as they were before, and no stone marked besides, change nothing.
   std::size_t marked = 0;
   for (std::size_t i = 0; i < count && !_searchChanged; ++i) {
-    marked += _stonesToMove[i]->processed ? 1 : 0;
-    if (_stonesToMove[i]->processed != static_cast<bool>(_processedBefore[i])) _searchChanged = true;
+    marked += _toVisit[i]->processed ? 1 : 0;
+    if (_toVisit[i]->processed != static_cast<bool>(_processedBefore[i])) _searchChanged = true;
   }
   if (_visits != marked) _searchChanged = true;
 }

@@ -275,6 +275,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // getNextCell and active on the kept grid.
   GameCell* nextCell(GameCell* cell, const Direction* direction);
   bool activeAt(int x, int y) const;
+  // What a primary way passes: an empty place, a movable stone, a free flower.
+  static bool passesPrimary(const GameCell* cell);
   const std::shared_ptr<GameCell>* _gridCells = nullptr;
   int _gridWidth = 0;
   int _gridHeight = 0;
