@@ -204,6 +204,44 @@ bool StepStonePathFinder::active(int x, int y) const {
   return area && area->contains(x, y);
 }
 
+bool StepStonePathFinder::passesPrimary(const GameCell* cell) {
+  // EMPTY_OR_MOABLE or a free flower, the kind read once.
+  const GameStone* stone = stoneOf(cell);
+  if (!stone) return false;
+  const StoneType* kind = stone->getStoneType();
+  if (kind == StoneType::FLOWER && stone->notBlocked()) return true;
+  if (cell->motionData && cell->motionData->locked) return false;
+  return kind == StoneType::EMPTY || stone->isMovable();
+}
+
+void StepStonePathFinder::takeGrid() {
+  FieldTable* cells = table();
+  const FieldTable::Cells& grid = *cells->cells();
+  _gridWidth = grid.width();
+  _gridHeight = grid.height();
+  _gridCells = _gridWidth > 0 && _gridHeight > 0 ? &grid.getItemFast(0, 0) : nullptr;
+  _gridActive = cells->activeArea().get();
+}
+
+GameCell* StepStonePathFinder::nextCell(GameCell* cell, const Direction* direction) {
+  if (!direction) return nullptr;
+  if (cell->teleportInId > 0 && direction->x() * direction->y() == 0) return getTeleportOutCell(cell);
+  if (cell->clinchId > 0 && ClinchData::blocked(cell->clinchId, direction)) return nullptr;
+  GameCell* next = cellAt(cell->posX() + direction->x(), cell->posY() + direction->y());
+  if (!next) return nullptr;
+  const Direction* own = cell->getDirection();
+  const Direction* other = next->getDirection();
+  const int sx = (own ? own->x() : 0) + (other ? other->x() : 0);
+  const int sy = (own ? own->y() : 0) + (other ? other->y() : 0);
+  if (sx == 0 && sy == 0) return nullptr;
+  return next;
+}
+
+bool StepStonePathFinder::activeAt(int x, int y) const {
+  const GameCell* cell = cellAt(x, y);
+  return cell && !cell->isNull && _gridActive && _gridActive->contains(x, y);
+}
+
 const StepStonePathFinder::SecondaryDirections* StepStonePathFinder::secondaryOf(const Direction* fall) const {
   static const SecondaryDirections top{Direction::TOP_LEFT, Direction::TOP_RIGHT};
   static const SecondaryDirections bottom{Direction::BOTTOM_LEFT, Direction::BOTTOM_RIGHT};
@@ -697,24 +735,24 @@ bool StepStonePathFinder::restStep() {
 }
 
 void StepStonePathFinder::analizePrimaryAvaliableCells() {
-  FieldTable* cells = table();
-  const int width = cells->width();
-  const int height = cells->height();
-  for (int x = 0; x < width; ++x)
-    for (int y = 0; y < height; ++y)
-      if (GameCell* cell = cells->getCell(x, y)) cell->avaliableForPrimaryMove = false;
+  takeGrid();
+  const int width = _gridWidth;
+  const int height = _gridHeight;
+  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  for (std::size_t i = 0; i < size; ++i)
+    if (GameCell* cell = _gridCells[i].get()) cell->avaliableForPrimaryMove = false;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
-      GameCell* cell = cells->getCell(x, y);
+      GameCell* cell = _gridCells[static_cast<std::size_t>(x + y * width)].get();
       if (!cell) continue;
       // Marked by a walk from another cell, which went on from here as a
       // walk from here would, and stopped where it would stop again.
       if (cell->avaliableForPrimaryMove) continue;
-      GameStone* stone = stoneOf(cell);
+      const GameStone* stone = stoneOf(cell);
       // conditionPrimaryUnlock and emptyOrMoveable, without the calls.
       if (stone && stone->isMovable())
         unlockPrimaryCells(cell);
-      else if (cell->dropData && (selector::EMPTY_OR_MOABLE::test(cell, stone) || isFlower(cell)))
+      else if (cell->dropData && passesPrimary(cell))
         unlockPrimaryCells(cell);
       if (cell->dropData) cell->avaliableForPrimaryMove = true;
     }
@@ -723,48 +761,57 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
 void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
   // Marks already set stop the walk, so a loop of teleports ends too.
   for (GameCell* from = cell;;) {
-    GameCell* next = getNextCell(from, from->getDirection());
+    GameCell* next = nextCell(from, from->getDirection());
     if (!next || next->avaliableForPrimaryMove || next->lockFall) return;
     if (next->isNull && from->blockEmptyFall) return;
-    if (!selector::EMPTY_OR_MOABLE::test(next, stoneOf(next)) && !isFlower(next)) return;
+    if (!passesPrimary(next)) return;
     next->avaliableForPrimaryMove = true;
     from = next;
   }
 }
 
 void StepStonePathFinder::moveByPrimaryTrajection() {
-  FieldTable* cells = table();
+  takeGrid();
   _searchChanged = false;
   _visits = 0;
-  _processedBefore.clear();
-  for (GameStone* stone : _stonesToMove) {
-    _processedBefore.push_back(stone->processed);
-    stone->processed = false;
-  }
-  const std::size_t count = _stonesToMove.size();
-  // Resting stones are marked as their visits would mark them, before any
-  // visit; with the shortcuts off they are searched as the rest and checked
-  // to have stayed.
-  _resting.clear();
+  // The ways are told before any stone is unmarked (they read no marks).
   const bool kinds = _kindsTaken && spreadMoving();
   _kindsTaken = false;
-  if (kinds)
-    for (GameStone* stone : _stonesToMove) {
-      if (!resting(stone)) continue;
-      if (!_shortcuts) {
-        _resting.push_back(stone);
+  // Resting stones are marked as their visits would mark them, before any
+  // visit, and left out of the visits (a marked stone's visit returns at
+  // once); with the shortcuts off they are searched as the rest and checked
+  // to have stayed. Every other listed stone is unmarked first. A resting
+  // stone's one visit marks it: it changes something only when it was not
+  // marked before.
+  _processedBefore.clear();
+  _resting.clear();
+  _toVisit.clear();
+  for (GameStone* stone : _stonesToMove) {
+    if (kinds && resting(stone)) {
+      if (_shortcuts) {
+        if (!stone->processed) _searchChanged = true;
+        stone->processed = true;
+        ++_restingSkipped;
         continue;
       }
-      stone->processed = true;
-      ++_visits;
-      ++_restingSkipped;
+      _resting.push_back(stone);
     }
+    _processedBefore.push_back(stone->processed);
+    stone->processed = false;
+    _toVisit.push_back(stone);
+  }
+  const std::size_t count = _toVisit.size();
   for (std::size_t i = 0; i < count; ++i) {
-    GameStone* stone = _stonesToMove[_reverseSearch ? count - 1 - i : i];
-    if (GameCell* cell = cells->getCell(stone->posX(), stone->posY())) moveNextPrimary(cell);
+    GameStone* stone = _toVisit[_reverseSearch ? count - 1 - i : i];
+    GameCell* cell = cellAt(stone->posX(), stone->posY());
+    if (!cell) continue;
+    // What moveNextPrimary turns away before it changes anything.
+    const GameStone* standing = stoneOf(cell);
+    if (!standing || standing->processed || standing->lockFall) continue;
+    moveNextPrimary(cell);
   }
   for (GameStone* stone : _resting) {
-    const GameCell* cell = cells->getCell(stone->posX(), stone->posY());
+    const GameCell* cell = cellAt(stone->posX(), stone->posY());
     if (!cell || stoneOf(cell) != stone) ++_restingMoved;
   }
   _resting.clear();
@@ -773,12 +820,12 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     stone->finishFall = false;
   }
   if (!_stonesFinished.empty()) _searchChanged = true;
-  // Every visit marks a stone; the listed stones were unmarked first. Marks
+  // Every visit marks a stone; the visited stones were unmarked first. Marks
   // left as they were before, and no stone marked besides, change nothing.
   std::size_t marked = 0;
   for (std::size_t i = 0; i < count && !_searchChanged; ++i) {
-    marked += _stonesToMove[i]->processed ? 1 : 0;
-    if (_stonesToMove[i]->processed != static_cast<bool>(_processedBefore[i])) _searchChanged = true;
+    marked += _toVisit[i]->processed ? 1 : 0;
+    if (_toVisit[i]->processed != static_cast<bool>(_processedBefore[i])) _searchChanged = true;
   }
   if (_visits != marked) _searchChanged = true;
 }
@@ -788,7 +835,7 @@ bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   if (!stone || stone->processed || stone->lockFall || !stone->isMovable()) return false;
   stone->processed = true;
   ++_visits;
-  GameCell* next = getNextCell(cell, cell->getDirection());
+  GameCell* next = nextCell(cell, cell->getDirection());
   if (!next) return moveNextSecondary(cell);
   ArrayGameCellPool::CellArrayPtr path;
   if (canFallThru(next)) {
@@ -815,7 +862,7 @@ bool StepStonePathFinder::moveNextSecondary(GameCell* cell) {
   const SecondaryDirections* slides = secondaryOf(cell->getDirection());
   if (!slides) return false;
   for (const Direction* d : *slides) {
-    GameCell* next = getNextCell(cell, d);
+    GameCell* next = nextCell(cell, d);
     if (!next || next->isNull || next->avaliableForPrimaryMove) continue;
     if (!slideCompatible(cell, d, next)) continue;
     ArrayGameCellPool::CellArrayPtr path;
@@ -847,7 +894,7 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
   searching = 1;
   GameCell* exit = nullptr;
 
-  GameCell* next = getNextCell(gap, gap->getDirection());
+  GameCell* next = nextCell(gap, gap->getDirection());
   if (next && canFallThru(next)) next = getExitCell(next, fallThruPath);
   if (next && (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) ||
                (selector::FALLABLE::test(next, stoneOf(next)) && moveNextPrimary(next)))) {
@@ -855,7 +902,7 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
   } else if (isFlower(gap)) {
     if (const SecondaryDirections* slides = secondaryOf(gap->getDirection())) {
       for (const Direction* d : *slides) {
-        next = getNextCell(gap, d);
+        next = nextCell(gap, d);
         if (!next || next->avaliableForPrimaryMove) continue;
         if (!slideCompatible(gap, d, next)) continue;
         if (canFallThru(next)) {
@@ -886,7 +933,7 @@ void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu)
   // The longest path of one step: start, teleport, two gap points, target.
   // One allocation for the fresh list the timeline leaves, not several.
   if (stone.movePath.capacity() == 0) stone.movePath.reserve(5);
-  stone.movePath.push_back(PathItemPool::getItem(x, y, active(x, y), fallThu));
+  stone.movePath.push_back(PathItemPool::getItem(x, y, activeAt(x, y), fallThu));
 }
 
 void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, bool teleport,
@@ -894,10 +941,9 @@ void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, b
   _searchChanged = true;
   if (stone->spawnIteration == 0) pathItem(*stone, from->posX(), from->posY(), false);
   ++stone->spawnIteration;
-  // By value: the swap rewrites the cells' own references.
-  GameStonePtr moving = from->getStone();
-  GameStonePtr other = to->getStone();
-  _field->swap(moving, other);
+  // The swap takes its stones by value: the copies are made before it
+  // rewrites the cells' own references.
+  _field->swap(from->getStone(), to->getStone());
   if (teleport) addTeleport(stone, from, to);
   if (fallThruPath && !fallThruPath->empty()) {
     pathItem(*stone, fallThruPath->back()->posX(), fallThruPath->back()->posY(), true);
@@ -910,7 +956,7 @@ void StepStonePathFinder::addTeleport(GameStone* stone, GameCell* from, GameCell
   const Direction* out = to->getDirection();
   const int x = to->posX() - (out ? out->x() : 0);
   const int y = to->posY() - (out ? out->y() : 0);
-  PathItemPool::PathItemPtr item = PathItemPool::getItem(x, y, active(x, y), false);
+  PathItemPool::PathItemPtr item = PathItemPool::getItem(x, y, activeAt(x, y), false);
   item->teleport = true;
   item->teleportInDirection = from->getDirection();
   item->teleportOutDirection = Direction::invert(out);
@@ -919,6 +965,7 @@ void StepStonePathFinder::addTeleport(GameStone* stone, GameCell* from, GameCell
 }
 
 void StepStonePathFinder::spawnStones() {
+  takeGrid();
   for (const GameCellPtr& spawn : _spawnCells) {
     GameCell* cell = spawn.get();
     if (cell->spawnLocked) continue;

@@ -22,6 +22,7 @@ class GeneratorContainer;
 class RandomGenerator;
 }  // namespace generators
 namespace selector {
+class Area;
 class IStoneSelector;
 namespace cells {
 class ICellSelector;
@@ -262,6 +263,27 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _changesGiven = false;
   bool _wrote = true;
   int _repeatedSteps = 0;
+
+  // ---- the search's and the primary ways' own look-ups ----
+  // The board's grid as it stands for one search (no cell is replaced
+  // during one), so that a look-up is a range test and an index.
+  void takeGrid();
+  GameCell* cellAt(int x, int y) const {
+    if (x < 0 || x >= _gridWidth || y < 0 || y >= _gridHeight) return nullptr;
+    return _gridCells[static_cast<std::size_t>(x + y * _gridWidth)].get();
+  }
+  // getNextCell and active on the kept grid.
+  GameCell* nextCell(GameCell* cell, const Direction* direction);
+  bool activeAt(int x, int y) const;
+  // What a primary way passes: an empty place, a movable stone, a free flower.
+  static bool passesPrimary(const GameCell* cell);
+  const std::shared_ptr<GameCell>* _gridCells = nullptr;
+  int _gridWidth = 0;
+  int _gridHeight = 0;
+  const selector::Area* _gridActive = nullptr;
+  // The listed stones the search visits, in list order (resting ones left
+  // out while the shortcuts are on).
+  std::vector<GameStone*> _toVisit;
 };
 
 }  // namespace vantrel::game

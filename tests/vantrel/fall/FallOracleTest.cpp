@@ -52,11 +52,14 @@ namespace {
 
 constexpr int SIZE = 7;
 
-// Everything a step leaves behind that a later step or the timeline reads.
-std::string state(const FallBoard& b) {
+// Everything a step leaves behind that a later step or the timeline reads;
+// without `all`, only what stays on the board (no paths) other than the
+// primary ways, which only the next search reads.
+std::string state(const FallBoard& b, bool all = true) {
   std::string out;
   for (const std::string& row : b.rows()) out += row + "\n";
-  for (const auto& [at, path] : b.paths) out += at + ":" + path + "\n";
+  if (all)
+    for (const auto& [at, path] : b.paths) out += at + ":" + path + "\n";
   for (int y = 0; y < SIZE; ++y)
     for (int x = 0; x < SIZE; ++x) {
       const GameCell* cell = b.cell(x, y);
@@ -65,7 +68,8 @@ std::string state(const FallBoard& b) {
       if (stone)
         out += std::string(stone->processed ? "p" : "-") + (stone->finishFall ? "f" : "-") +
                std::to_string(stone->spawnIteration);
-      out += cell->avaliableForPrimaryMove ? "a " : "- ";
+      if (all) out += cell->avaliableForPrimaryMove ? "a" : "-";
+      out += ' ';
     }
   out += "\ndraws " + std::to_string(b.random->draws) + " spawned " + std::to_string(b.generator->fallStones);
   return out;
@@ -77,6 +81,7 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   int quiet = 0;
   int resting = 0;
   int restOnly = 0;
+  int repeated = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rnd(seed);
@@ -104,36 +109,52 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
     }
     ASSERT_EQ(state(fast), state(full));
 
+    // The fast board gets the change count as the timeline keeps it: moved
+    // by every write of the test and by every step that wrote or moved.
+    std::uint64_t changes = 0;
     for (int frame = 0; frame < 120; ++frame) {
-      // The same explosion on both boards: stones emptied, or destroyed and
-      // left in place for their explosion view.
+      // The same explosion on both boards: stones emptied, destroyed and
+      // left in place for their explosion view, or replaced by a new one not
+      // yet visited (a bonus made or a drop landed).
       if (pick(12) == 0) {
         const int x = pick(SIZE);
         const int y = pick(SIZE);
-        const bool empty = pick(2) == 0;
+        const int kind = pick(3);
         for (FallBoard* b : {&fast, &full}) {
           GameCell* cell = b->cell(x, y);
           if (cell->isNull || !cell->getStone()) continue;
-          if (empty)
+          if (kind == 0)
             cell->putStone(std::make_shared<GameStone>(StoneType::EMPTY, x, y));
-          else
+          else if (kind == 1)
             cell->getStone()->setLevel(0);
+          else
+            cell->putStone(std::make_shared<GameStone>(StoneType::PURPLE, x, y));
+          if (b == &fast) ++changes;
         }
       }
+      const std::string before = state(fast, false);
+      fast.finder->changesBeforeStep(changes);
       const std::size_t moved = fast.begin();
       ASSERT_EQ(moved, full.begin()) << "frame " << frame;
       rests += moved == 0 ? 1 : 0;
       ASSERT_EQ(state(fast), state(full)) << "frame " << frame;
+      const std::string after = state(fast, false);
+      // A step that changed anything but the primary ways says so: the
+      // count then moves, and no later step is repeated from before it.
+      if (after != before) EXPECT_TRUE(moved > 0 || fast.finder->stepWrote()) << "frame " << frame;
+      if (moved > 0 || fast.finder->stepWrote()) ++changes;
       // A fall view takes a few frames; then the stones may go on.
       if (pick(3) == 0) {
         fast.complete();
         full.complete();
+        ++changes;
       }
     }
     skipped += fast.finder->skippedSearches();
     quiet += fast.finder->quietSteps();
     resting += fast.finder->restingSkipped();
     restOnly += fast.finder->restOnlySteps();
+    repeated += fast.finder->repeatedSteps();
     // What the fast board's searches take as resting stays in the full one.
     EXPECT_EQ(full.finder->restingMoved(), 0);
   }
@@ -142,6 +163,7 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   EXPECT_GT(quiet, 50) << "quiet boards at rest are met";
   EXPECT_GT(resting, 1000) << "resting stones are left unvisited";
   EXPECT_GT(restOnly, 5) << "rest steps taken without the walk are met";
+  EXPECT_GT(repeated, 100) << "steps repeated while the change count stands are met";
 }
 
 }  // namespace

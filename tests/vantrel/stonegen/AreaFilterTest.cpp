@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/selector/Area.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorAreaFilter.h"
 #include "vantrel/stonegen/GeneratorFixture.h"
 
@@ -119,6 +122,86 @@ TEST(StoneGeneratorAreaFilter, ResultFedBackAsCandidates) {
   StoneGeneratorAreaFilter::ItemRefs& again = filter.filterStoneTypesByNeighbours(2, 0, first, true);
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0], level.item(2));
+}
+
+// The filter reads each neighbour once per call; it must exclude exactly the
+// kinds that the windows, each selected from the board on its own, give.
+TEST(StoneGeneratorAreaFilter, AgreesWithWindowsSelectedFromTheBoard) {
+  for (bool squares : {false, true})
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+      GenLevel level;
+      level.draw({"......", "......", "......", "......", "......", "......"});
+      for (const EntryPtr& e : colours()) level.add(e);
+      level.add(entry(StoneType::GLASS));
+      level.add(entry(StoneType::GLASS))->level = 2;
+      StoneGenerator& generator = squares ? level.start<SquareGenerator>() : level.start();
+      std::mt19937 draw(seed);
+      const StoneType* kinds[] = {StoneType::RED, StoneType::GREEN, StoneType::BLUE, StoneType::GLASS,
+                                  StoneType::CHEST, StoneType::EMPTY};
+      for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y) {
+          const unsigned roll = draw() % 9;
+          if (roll >= 6) continue;
+          auto stone = std::make_shared<GameStone>(kinds[roll], x, y);
+          // Glass of two levels, and now and then a stone already spent.
+          if (kinds[roll] == StoneType::GLASS) stone->setLevel(1 + static_cast<int>(draw() % 2));
+          if (draw() % 12 == 0) stone->setLevel(0);
+          level.place(x, y, stone);
+        }
+      level.field->getCell(static_cast<int>(draw() % 6), static_cast<int>(draw() % 6))->isNull = true;
+      StoneGeneratorAreaFilter filter(generator);
+      StoneGeneratorAreaFilter reference(generator);
+      StoneGeneratorAreaFilter::ItemRefs candidates;
+      for (const auto& item : generator.commonGroup()->stoneGeneratorItems()) candidates.push_back(item.get());
+      for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y)
+          for (bool unique : {false, true}) {
+            std::vector<StoneGeneratorFilterType> excluded;
+            auto window = [&](int x0, int y0, int x1, int y1, int minCount) {
+              vantrel::game::selector::Area area(x0, y0, x1, y1);
+              auto& pairs = reference.getFilterTypeByArea(area, minCount, x, y);
+              excluded.insert(excluded.end(), pairs.begin(), pairs.end());
+              return !pairs.empty();
+            };
+            auto passing = [&](const StoneGeneratorAreaFilter::ItemRefs& from) {
+              StoneGeneratorAreaFilter::ItemRefs kept;
+              for (StoneGeneratorItem* item : from) {
+                bool out = false;
+                for (const auto& pair : excluded)
+                  out = out || (item->config()->stoneType == pair.stoneType &&
+                                (pair.stoneType->regular || item->config()->level == pair.level));
+                if (!out) kept.push_back(item);
+              }
+              return kept;
+            };
+            StoneGeneratorAreaFilter::ItemRefs expected;
+            if (unique) {
+              window(x - 1, y - 1, x + 2, y + 2, 1);
+              expected = passing(candidates);
+              excluded.clear();
+            }
+            if (expected.empty()) {
+              bool left = true, right = true, up = true, down = true;
+              if (!window(x - 1, y, x + 2, y + 1, 2)) {
+                left = window(x - 2, y, x, y + 1, 2);
+                right = window(x + 1, y, x + 3, y + 1, 2);
+              }
+              if (!window(x, y - 1, x + 1, y + 2, 2)) {
+                up = window(x, y - 2, x + 1, y, 2);
+                down = window(x, y + 1, x + 1, y + 3, 2);
+              }
+              if (squares) {
+                if (!up && !left) window(x - 1, y - 1, x + 1, y + 1, 2);
+                if (!up && !right) window(x, y - 1, x + 2, y + 1, 2);
+                if (!left && !down) window(x - 1, y, x + 1, y + 2, 2);
+                if (!right && !down) window(x, y, x + 2, y + 2, 2);
+              }
+              expected = passing(candidates);
+            }
+            EXPECT_EQ(filter.filterStoneTypesByNeighbours(x, y, candidates, unique), expected)
+                << "seed " << seed << " at " << x << "," << y << (unique ? " unique" : "") << (squares ? " squares" : "");
+          }
+    }
 }
 
 }  // namespace

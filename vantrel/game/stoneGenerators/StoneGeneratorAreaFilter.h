@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -6,13 +7,13 @@
 #include "vantrel/game/stoneGenerators/StoneGeneratorFilterType.h"
 
 namespace vantrel::game {
+class GameCell;
 class GameField;
 class GameStone;
 class StoneType;
 }  // namespace vantrel::game
 namespace vantrel::game::selector {
 class Area;
-class IStoneSelector;
 }  // namespace vantrel::game::selector
 
 namespace vantrel::game::stoneGenerators {
@@ -42,9 +43,7 @@ class StoneGeneratorAreaFilter : public foundation::Object {
   bool addWindow(int x0, int y0, int x1, int y1, int minCount, int skipX, int skipY);
   void removeExcluded();
 
-  std::unique_ptr<selector::Area> _area;
   GameField* _field;
-  std::unique_ptr<selector::IStoneSelector> _canMatchSelector;
   FilterTypes _typesToFilter;
   std::vector<GameStone*> _filterByTypeTempArray;
   FilterTypes _filterByAreaResultArray;
@@ -60,6 +59,27 @@ class StoneGeneratorAreaFilter : public foundation::Object {
   bool _checkSquareNeighbours;
   ItemRefs _result;
   ItemRefs _input;
+
+  // The live stones that can match around the cell being filtered (5x5),
+  // each read once per filterStoneTypesByNeighbours: its windows overlap,
+  // and the board does not change during one.
+  struct Near {
+    const StoneType* type = nullptr;  // null: no such stone there
+    int level = 0;
+    unsigned read = 0;  // the stamp of the call that read it
+  };
+  void takeNear(int x, int y);
+  const Near& nearAt(int x, int y);
+  // Two like stones (as a two-stone window counts them) exclude their kind.
+  bool addPair(const Near& first, const Near& second);
+  unsigned _nearStamp = 0;
+  std::array<Near, 25> _near{};
+  Near _far;
+  int _nearX = 0;
+  int _nearY = 0;
+  const std::shared_ptr<GameCell>* _nearCells = nullptr;
+  int _nearWidth = 0;
+  int _nearHeight = 0;
 };
 
 }  // namespace vantrel::game::stoneGenerators
