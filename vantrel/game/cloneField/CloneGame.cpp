@@ -263,6 +263,13 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
   }
 }
 
+void CloneGame::retake(const LevelCounter& counter) {
+  _counter->applyCopy(counter, false);
+  // Every stone already stands at the real one's place.
+  const Direction* still = Direction::getDirection(0, 0);
+  for (auto& [cell, stone] : _cellStones) stone->lastMove = still;
+}
+
 void CloneGame::updateColonum(GameCell& clone, const GameCell& real) {
   if (!real.columnData) {
     clone.columnData = nullptr;
