@@ -198,8 +198,10 @@ bool CloneGameBuilder::alignable() {
                              "x" + std::to_string(_field->height()) + "; no analysis");
     return false;
   }
+  _cloneCells.clear();
   for (GameCell* real : _selectCache) {
     GameCell* clone = _cloneField->getCell(real->posX(), real->posY());
+    _cloneCells.push_back(clone);
     if (!real->getStone() || clone == nullptr || !clone->getStone()) {
       Cc::errorch(CHANNEL, "No stone on the cell " + std::to_string(real->posX()) + "," + std::to_string(real->posY()) +
                                (real->getStone() ? " of the board copy" : " of the board") + "; no analysis");
@@ -227,11 +229,17 @@ bool CloneGameBuilder::configure() {
   if (!alignable()) return false;
   alignShared();
   // The copy takes the counters' values; the real ones stay untouched.
-  _game->configure(_selectCache, *_counter);
-  inject::Injector& copy = *_game->injector();
-  copy.getInstance<controllers::SwipeBonusController>()->resetListsClone();
-  copy.getInstance<core::controllers::motion::MotionController>()->updateMotionStones();
-  copy.getInstance<AbstractStonePathfinder>()->buildTeleportsDirections();
+  _game->configure(_selectCache, _cloneCells, *_counter);
+  if (_copySwipeBonus == nullptr) {
+    // Singletons of the copy's context: looked up once, the lookups cost.
+    inject::Injector& copy = *_game->injector();
+    _copySwipeBonus = copy.getInstance<controllers::SwipeBonusController>().get();
+    _copyMotion = copy.getInstance<core::controllers::motion::MotionController>().get();
+    _copyPathfinder = copy.getInstance<AbstractStonePathfinder>().get();
+  }
+  _copySwipeBonus->resetListsClone();
+  _copyMotion->updateMotionStones();
+  _copyPathfinder->buildTeleportsDirections();
   mirrorControllers();
   if (_timeline != nullptr && _cloneTimeline != nullptr) {
     _inLine = true;

@@ -19,8 +19,15 @@ class GameCell;
 class GameField;
 class LevelCounter;
 }  // namespace vantrel::game
+namespace vantrel::game {
+class AbstractStonePathfinder;
+}
 namespace vantrel::game::controllers {
 class ChestController;
+class SwipeBonusController;
+}  // namespace vantrel::game::controllers
+namespace vantrel::game::core::controllers::motion {
+class MotionController;
 }
 namespace vantrel::game::generators {
 class RandomGenerator;
@@ -114,6 +121,11 @@ class CloneGameBuilder : public foundation::Object {
   cloneField::GameTimelineClone* _cloneTimeline = nullptr;
   CompleteCallback _completeCallback;
   std::vector<GameCell*> _selectCache;
+  // The copy's cells at the places of _selectCache's, in its order.
+  std::vector<GameCell*> _cloneCells;
+  controllers::SwipeBonusController* _copySwipeBonus = nullptr;
+  core::controllers::motion::MotionController* _copyMotion = nullptr;
+  AbstractStonePathfinder* _copyPathfinder = nullptr;
   // Each copies one level controller's state onto the copy's.
   bool _mirrorsFound = false;
   std::vector<std::function<void()>> _mirrors;
