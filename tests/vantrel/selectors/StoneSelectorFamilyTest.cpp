@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -276,6 +277,44 @@ TEST(StoneSelectorFamily, RadiusGoalTakesTheFirstGoalStoneWithinTheRadius) {
   allGoal.setup(&goals);
   EXPECT_TRUE(allGoal.check(left, left->getStone().get()));
   EXPECT_FALSE(allGoal.check(middle, middle->getStone().get()));
+}
+
+// Every place of a board against the distance taken in single precision,
+// for radii 0 to 3, given stones far apart (two boxes of places) and a list
+// the caller keeps.
+TEST(StoneSelectorFamily, RadiusGoalAgreesWithTheDistanceAtEveryPlace) {
+  auto table = fixture::board({
+      "BBBBBBBBB",
+      "BBBBBBBBB",
+      "BBBBBBBBB",
+      "BBBBBBBBB",
+      "BBBBBBBBB",
+      "BBBBBBBBB",
+      "BBBBBBBBB",
+  });
+  Goals goals;
+  const std::vector<std::vector<std::pair<int, int>>> sets = {{{4, 3}}, {{0, 0}, {8, 6}}, {{2, 5}, {3, 5}, {7, 1}}};
+  for (int radius = 0; radius <= 3; ++radius) {
+    for (const auto& set : sets) {
+      std::vector<std::shared_ptr<GameStone>> given;
+      for (auto [x, y] : set) given.push_back(table->getCell(x, y)->getStone());
+      sel::ALL_RADIUS_GOAL rule;
+      rule.setup(radius, &goals);
+      rule.watch(&given);
+      for (int x = 0; x < table->width(); ++x)
+        for (int y = 0; y < table->height(); ++y) {
+          bool near = false;
+          for (auto [gx, gy] : set) {
+            const double dx = x - gx;
+            const double dy = y - gy;
+            near = near || static_cast<float>(std::sqrt(dx * dx + dy * dy)) <= static_cast<float>(radius);
+          }
+          GameCell* cell = table->getCell(x, y);
+          EXPECT_EQ(rule.check(cell, cell->getStone().get()), near)
+              << "radius " << radius << " at " << x << "," << y << " of set " << set.size();
+        }
+    }
+  }
 }
 
 TEST(StoneSelectorFamily, GhostStonesLimitTheSelection) {

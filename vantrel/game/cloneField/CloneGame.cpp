@@ -156,11 +156,19 @@ void CloneGame::getCloneStones(const RawStoneList& stones, RawStoneList& result)
 }
 
 void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
+  CellList clones;
+  clones.reserve(cells.size());
+  for (GameCell* real : cells) clones.push_back(_field->getCell(real->posX(), real->posY()));
+  configure(cells, clones, counter);
+}
+
+void CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
   _cellStones.clear();
-  GameField& field = *_field;
-  for (GameCell* real : cells) {
-    GameCell* clone = field.getCell(real->posX(), real->posY());
+  const Direction* still = Direction::getDirection(0, 0);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    GameCell* real = cells[i];
+    GameCell* clone = clones[i];
     clone->isNull = real->isNull;
     clone->iceLevel = real->iceLevel;
     clone->lockFall = real->lockFall;
@@ -177,7 +185,8 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     clone->avaliableForPrimaryMove = real->avaliableForPrimaryMove;
     clone->spawnLocked = real->spawnLocked;
     clone->chestSpawnLocked = real->chestSpawnLocked;
-    clone->dropData = real->dropData;
+    // Pointers mostly equal between trials: no count taken and dropped.
+    if (clone->dropData != real->dropData) clone->dropData = real->dropData;
     clone->clinchId = real->clinchId;
     // What the mechanics change on a cell in play: the copy's explosions
     // read it as the level's do.
@@ -187,13 +196,14 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     clone->platformEmpty = real->platformEmpty;
     clone->conveyorEmpty = real->conveyorEmpty;
     clone->platformRotation = real->platformRotation;
-    updateMotion(*clone, *real);
-    updateClimb(*clone, *real);
+    // Plain cells have neither on either board.
+    if (real->motionData || clone->motionData) updateMotion(*clone, *real);
+    if (real->climb || clone->climb) updateClimb(*clone, *real);
     clone->isClone = true;
     clone->setTeleportIn(real->teleportInId);
     clone->setTeleportOut(real->teleportOutId);
     clone->setDirection(real->getDirection());
-    updateColonum(*clone, *real);
+    if (real->columnData || clone->columnData) updateColonum(*clone, *real);
 
     const GameStone& from = *real->getStone();
     const std::shared_ptr<GameStone>& stone = clone->getStone();
@@ -207,7 +217,7 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     to.allowedMove = from.allowedMove;
     to.isDetermined = from.isDetermined;
     to.mirrored = from.mirrored;
-    to.flowerColors = from.flowerColors;
+    if (to.flowerColors != from.flowerColors) to.flowerColors = from.flowerColors;
     // Both setters keep the rules object when kind and effect stay, as they
     // do on most cells between two trials; then only the effect setter's
     // level rule has work to do (the board's notices would repeat what it
@@ -248,7 +258,7 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     // Also points lastMove from the real position back to where it stood
     // (none when it stands there already, and nothing for the board to note).
     if (to.posX() == from.posX() && to.posY() == from.posY())
-      to.lastMove = Direction::getDirection(0, 0);
+      to.lastMove = still;
     else
       to.setPosition(from.posX(), from.posY());
     to.setLevel(from.internalLevel());
@@ -261,6 +271,13 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
     }
     _cellStones.emplace_back(clone, stone);
   }
+}
+
+void CloneGame::retake(const LevelCounter& counter) {
+  _counter->applyCopy(counter, false);
+  // Every stone already stands at the real one's place.
+  const Direction* still = Direction::getDirection(0, 0);
+  for (auto& [cell, stone] : _cellStones) stone->lastMove = still;
 }
 
 void CloneGame::updateColonum(GameCell& clone, const GameCell& real) {

@@ -57,6 +57,11 @@ class CloneGame : public BaseCloneGame {
   virtual void getCloneStones(const RawStoneList& stones, RawStoneList& result);
   // Overwrites the copy's cells and stones at the real cells' positions.
   virtual void configure(const CellList& cells, const LevelCounter& counter);
+  // As configure, with the copy's cells at those places already found.
+  virtual void configure(const CellList& cells, const CellList& clones, const LevelCounter& counter);
+  // What configure changes on a copy it aligned last, with nothing written
+  // on either board since: the counters' values and the stones' last moves.
+  virtual void retake(const LevelCounter& counter);
   // Puts every aligned stone back on its cell, whatever the move did.
   virtual void resetCellStones();
   virtual void reset();

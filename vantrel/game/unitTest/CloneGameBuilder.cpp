@@ -1,5 +1,7 @@
 #include "vantrel/game/unitTest/CloneGameBuilder.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "foundation/Cc.h"
@@ -51,6 +53,51 @@ void copyArea(selector::Area& to, const selector::Area& from) {
   to.setInTo(from.inX(), from.inY(), from.inBoundsX(), from.inBoundsY());
 }
 
+#ifdef M3_ALIGN_CHECK
+// What an alignment writes on the copy's cells and stones, as one number.
+std::uint64_t copyPrint(const GameField& copy, const std::vector<GameCell*>& cells) {
+  std::uint64_t print = 1469598103934665603ull;
+  auto mix = [&print](std::uint64_t value) { print = (print ^ value) * 1099511628211ull; };
+  auto address = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
+  for (const GameCell* real : cells) {
+    const GameCell* c = copy.getCell(real->posX(), real->posY());
+    mix(address(c));
+    if (c == nullptr) continue;
+    for (std::uint64_t v :
+         {std::uint64_t(c->isNull), std::uint64_t(c->iceLevel), std::uint64_t(c->lockFall),
+          std::uint64_t(c->puddleLevel), address(c->cellColor), std::uint64_t(c->inkLevel),
+          std::uint64_t(c->inkCounter), std::uint64_t(c->destroyFromSquare), std::uint64_t(c->platformUnion),
+          std::uint64_t(c->ghostSpawn), std::uint64_t(c->mirror), std::uint64_t(c->blockEmptyFall),
+          std::uint64_t(c->spawnInARow), std::uint64_t(c->avaliableForPrimaryMove), std::uint64_t(c->spawnLocked),
+          std::uint64_t(c->chestSpawnLocked), address(c->dropData.get()), std::uint64_t(c->clinchId),
+          std::uint64_t(c->isRuneEscape), std::uint64_t(c->activePoster), std::uint64_t(c->platformEmpty),
+          std::uint64_t(c->conveyorEmpty), std::uint64_t(c->platformRotation), std::uint64_t(c->isClone),
+          std::uint64_t(c->teleportInId), std::uint64_t(c->teleportOutId), address(c->getDirection()),
+          address(c->columnData.get()), address(c->motionData.get()), address(c->climb.get())})
+      mix(v);
+    const GameStone* t = c->getStone().get();
+    mix(address(t));
+    if (t == nullptr) continue;
+    for (std::uint64_t v :
+         {std::uint64_t(t->mark), std::uint64_t(t->netLevel), std::uint64_t(t->amberLevel),
+          std::uint64_t(t->sandLevel), std::uint64_t(t->inkElementLevel), std::uint64_t(t->destructibleSwipe),
+          std::uint64_t(t->allowedMove), std::uint64_t(t->isDetermined), std::uint64_t(t->mirrored),
+          address(t->flowerColors.get()), address(t->effect()), address(t->stoneType()), address(t->getInfo()),
+          std::uint64_t(t->usedKeys), std::uint64_t(t->hornCounter), std::uint64_t(t->inkwellCounter),
+          address(t->spawnCellColor), std::uint64_t(t->destroyFromSquare), std::uint64_t(t->silentExplode),
+          std::uint64_t(t->lockCombination), std::uint64_t(bool(t->lastStepMove)),
+          std::uint64_t(t->skipInBonusSelector), std::uint64_t(t->lockFall), std::uint64_t(t->lockExplode),
+          std::uint64_t(t->duplicate), std::uint64_t(t->mirrorComplete), std::uint64_t(t->mirrorCopy),
+          std::uint64_t(t->mirrorSpawn), std::uint64_t(t->destroyBlockers), std::uint64_t(t->isClone),
+          address(t->duplicateStone.get()), address(t->counterEffect), address(t->lastMove),
+          std::uint64_t(t->posX()), std::uint64_t(t->posY()), std::uint64_t(t->internalLevel()),
+          std::uint64_t(t->getLevel()), address(t->removedColorIndexes.get())})
+      mix(v);
+  }
+  return print;
+}
+#endif
+
 }  // namespace
 
 CloneGameBuilder::CloneGameBuilder() = default;
@@ -85,6 +132,14 @@ void CloneGameBuilder::start() {
 }
 
 void CloneGameBuilder::startCreateCombinationData(const std::shared_ptr<Combination>& combination) {
+  play(combination, 0);
+}
+
+void CloneGameBuilder::startFiledCombinationData(const std::shared_ptr<Combination>& combination) {
+  play(combination, 1);
+}
+
+void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std::uint64_t ownChanges) {
   if (!_active || !_game || !combination || combination->stone() == nullptr) return;
   GameStone* first = combination->stone();
   // A board changed since the move was listed: the move is not on it any
@@ -100,7 +155,9 @@ void CloneGameBuilder::startCreateCombinationData(const std::shared_ptr<Combinat
     second = _field->getStoneNear(first->posX(), first->posY(), combination->direction(),
                                   selector::SelectType::ACTIVE_FIELD)
                  .get();
-  if (!configure()) return;
+  if (!realign(ownChanges)) return;
+  // From here the trial writes the copy.
+  _inLine = false;
   _chestController->updateChests();
   _cloneTimeline->resetTest();
   _cloneTimeline->addJugger();
@@ -109,6 +166,7 @@ void CloneGameBuilder::startCreateCombinationData(const std::shared_ptr<Combinat
 
 void CloneGameBuilder::destroy() {
   _active = false;
+  _inLine = false;
   _destroyed = true;
   // The opponent shares this builder and may stop its analysis afterwards.
   if (_game) _game->stop();
@@ -117,6 +175,7 @@ void CloneGameBuilder::destroy() {
 
 void CloneGameBuilder::resetCreateCombinationData() {
   _active = false;
+  _inLine = false;
   if (!_game) return;
   _game->reset();
   _cloneTimeline->removeJugger();
@@ -126,7 +185,9 @@ void CloneGameBuilder::createCombinationDataComplete(DataPtr data) {
   _game->resetCellStones();
   _cloneTimeline->resetTest();
   _cloneTimeline->removeJugger();
-  configure();
+  // Only the copy's cascade-complete event brings the result, and its
+  // timeline counts one change of its own once that dispatch returns.
+  if (configure()) ++_copyChanges;
   if (_completeCallback) _completeCallback(std::move(data));
 }
 
@@ -137,8 +198,10 @@ bool CloneGameBuilder::alignable() {
                              "x" + std::to_string(_field->height()) + "; no analysis");
     return false;
   }
+  _cloneCells.clear();
   for (GameCell* real : _selectCache) {
     GameCell* clone = _cloneField->getCell(real->posX(), real->posY());
+    _cloneCells.push_back(clone);
     if (!real->getStone() || clone == nullptr || !clone->getStone()) {
       Cc::errorch(CHANNEL, "No stone on the cell " + std::to_string(real->posX()) + "," + std::to_string(real->posY()) +
                                (real->getStone() ? " of the board copy" : " of the board") + "; no analysis");
@@ -148,25 +211,66 @@ bool CloneGameBuilder::alignable() {
   return true;
 }
 
+void CloneGameBuilder::alignShared() {
+  _cloneField->player = _field->player;
+  _cloneRandom->seedRandom->applyFrom(*_random->seedRandom);
+  _cloneRandom->seedStonesRandom->applyFrom(*_random->seedStonesRandom);
+  const auto& area = _field->activeArea();
+  if (area && _cloneField->activeArea()) copyArea(*_cloneField->activeArea(), *area);
+}
+
 bool CloneGameBuilder::configure() {
   if (!_game) return false;
+  _inLine = false;
   _selectCache.clear();
-  const auto& area = _field->activeArea();
   if (_field->table() != nullptr)
     _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectCache);
   std::erase(_selectCache, nullptr);
   if (!alignable()) return false;
-  _cloneField->player = _field->player;
-  _cloneRandom->seedRandom->applyFrom(*_random->seedRandom);
-  _cloneRandom->seedStonesRandom->applyFrom(*_random->seedStonesRandom);
-  if (area && _cloneField->activeArea()) copyArea(*_cloneField->activeArea(), *area);
+  alignShared();
   // The copy takes the counters' values; the real ones stay untouched.
-  _game->configure(_selectCache, *_counter);
-  inject::Injector& copy = *_game->injector();
-  copy.getInstance<controllers::SwipeBonusController>()->resetListsClone();
-  copy.getInstance<core::controllers::motion::MotionController>()->updateMotionStones();
-  copy.getInstance<AbstractStonePathfinder>()->buildTeleportsDirections();
+  _game->configure(_selectCache, _cloneCells, *_counter);
+  if (_copySwipeBonus == nullptr) {
+    // Singletons of the copy's context: looked up once, the lookups cost.
+    inject::Injector& copy = *_game->injector();
+    _copySwipeBonus = copy.getInstance<controllers::SwipeBonusController>().get();
+    _copyMotion = copy.getInstance<core::controllers::motion::MotionController>().get();
+    _copyPathfinder = copy.getInstance<AbstractStonePathfinder>().get();
+  }
+  _copySwipeBonus->resetListsClone();
+  _copyMotion->updateMotionStones();
+  _copyPathfinder->buildTeleportsDirections();
   mirrorControllers();
+  if (_timeline != nullptr && _cloneTimeline != nullptr) {
+    _inLine = true;
+    _levelChanges = _timeline->changes();
+    _copyChanges = _cloneTimeline->changes();
+  }
+  return true;
+}
+
+bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
+  // Between two trial moves of one analysis the board usually stands still;
+  // an alignment then finds the copy as the last one left it. The random
+  // streams, the player, the area and the counters may change without the
+  // board's count (the opponent's picks draw from the level's stream), so
+  // they are taken every time.
+  if (!_useShortcuts || !_inLine || _timeline->changes() != _levelChanges + ownChanges ||
+      _cloneTimeline->changes() != _copyChanges)
+    return configure();
+#ifdef M3_ALIGN_CHECK
+  // The test build aligns in full as well and checks that it changed
+  // nothing but what the short way writes.
+  _game->retake(*_counter);
+  const std::uint64_t kept = copyPrint(*_cloneField, _selectCache);
+  if (!configure() || copyPrint(*_cloneField, _selectCache) != kept) {
+    std::fprintf(stderr, "CloneGameBuilder: a copy taken as in line was not\n");
+    std::abort();
+  }
+#endif
+  alignShared();
+  _game->retake(*_counter);
+  ++_alignmentsSkipped;
   return true;
 }
 

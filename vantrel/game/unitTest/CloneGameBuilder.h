@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,8 +19,15 @@ class GameCell;
 class GameField;
 class LevelCounter;
 }  // namespace vantrel::game
+namespace vantrel::game {
+class AbstractStonePathfinder;
+}
 namespace vantrel::game::controllers {
 class ChestController;
+class SwipeBonusController;
+}  // namespace vantrel::game::controllers
+namespace vantrel::game::core::controllers::motion {
+class MotionController;
 }
 namespace vantrel::game::generators {
 class RandomGenerator;
@@ -59,6 +67,9 @@ class CloneGameBuilder : public foundation::Object {
   // Plays the move (found on the real board) on the copy; ignored while
   // inactive or when the copy cannot be aligned.
   virtual void startCreateCombinationData(const std::shared_ptr<Combination>& combination);
+  // As startCreateCombinationData, run as an action of the level's timeline
+  // (which counted one change of its own just before running it).
+  virtual void startFiledCombinationData(const std::shared_ptr<Combination>& combination);
   virtual void destroy();
   // Aborts a trial move at any point and gives the display clock back.
   virtual void resetCreateCombinationData();
@@ -73,6 +84,11 @@ class CloneGameBuilder : public foundation::Object {
   cloneField::CloneGame* game() const { return _game.get(); }
   generators::RandomGenerator* cloneRandom() const { return _cloneRandom; }
   cloneField::GameTimelineClone* cloneTimeline() const { return _cloneTimeline; }
+  // Off: every trial move aligns the copy afresh (the tests' reference).
+  void useShortcuts(bool on) { _useShortcuts = on; }
+  // Trial moves that found the copy still in line and aligned only what an
+  // alignment of such a copy changes.
+  int alignmentsSkipped() const { return _alignmentsSkipped; }
 
   // Injected from the level.
   inject::Injector* _injector = nullptr;
@@ -85,6 +101,13 @@ class CloneGameBuilder : public foundation::Object {
  private:
   // Both boards have the same size and a stone object on every cell.
   bool alignable();
+  void play(const std::shared_ptr<Combination>& combination, std::uint64_t ownChanges);
+  // Aligns the copy for a trial move; a copy still in line with an
+  // unchanged board takes only the parts an alignment would change again.
+  bool realign(std::uint64_t ownChanges);
+  // What an alignment reads of the real board and writes on the copy
+  // besides the cells: the player, the random streams and the area.
+  void alignShared();
   // The copy's mechanics take the state of the level's.
   void mirrorControllers();
   // Files the copy of controller C's state when both contexts have one.
@@ -98,11 +121,25 @@ class CloneGameBuilder : public foundation::Object {
   cloneField::GameTimelineClone* _cloneTimeline = nullptr;
   CompleteCallback _completeCallback;
   std::vector<GameCell*> _selectCache;
+  // The copy's cells at the places of _selectCache's, in its order.
+  std::vector<GameCell*> _cloneCells;
+  controllers::SwipeBonusController* _copySwipeBonus = nullptr;
+  core::controllers::motion::MotionController* _copyMotion = nullptr;
+  AbstractStonePathfinder* _copyPathfinder = nullptr;
   // Each copies one level controller's state onto the copy's.
   bool _mirrorsFound = false;
   std::vector<std::function<void()>> _mirrors;
   bool _active = false;
   bool _destroyed = false;
+  // The copy is in line with the real board as both stood at these change
+  // counts of the two timelines: nothing has written either since the last
+  // alignment. Cleared by every trial move and abort (the only writers of
+  // the copy outside its timeline besides the alignment).
+  bool _inLine = false;
+  std::uint64_t _levelChanges = 0;
+  std::uint64_t _copyChanges = 0;
+  bool _useShortcuts = true;
+  int _alignmentsSkipped = 0;
 };
 
 }  // namespace vantrel::game::unitTest

@@ -14,7 +14,7 @@ AnaliseCombinationAction::AnaliseCombinationAction(std::shared_ptr<Combination> 
 AnaliseCombinationAction::~AnaliseCombinationAction() = default;
 
 void AnaliseCombinationAction::execute() {
-  if (_cloneGameBulder) _cloneGameBulder->startCreateCombinationData(_combination);
+  if (_cloneGameBulder) _cloneGameBulder->startFiledCombinationData(_combination);
 }
 
 }  // namespace vantrel::game::timeline::actions

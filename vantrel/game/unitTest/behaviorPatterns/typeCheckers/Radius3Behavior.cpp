@@ -22,10 +22,10 @@ Radius3Behavior::~Radius3Behavior() = default;
 
 bool Radius3Behavior::check(Combination& combination, const StoneList& stones) {
   if (cloneField == nullptr || stones.empty()) return false;
-  selectRule.setStones(stones);
+  selectRule.watch(&stones);
   stonesCache.clear();
   cloneField->selectStones(&selectRule, selector::SelectType::ACTIVE_FIELD, nullptr, stonesCache);
-  selectRule.setStones({});
+  selectRule.watch(nullptr);
   if (stonesCache.empty()) return false;
   combination.priority += 30 * static_cast<int>(stonesCache.size());
   return true;

@@ -1,0 +1,89 @@
+// Hint-paced games played twice from one seed: once as the game plays them,
+// once with every trial move aligning the board copy afresh. Each analysis
+// scores the same candidates alike and picks the same move, and the games
+// end alike; the first run really takes copies as still in line. (The test
+// build also aligns each such copy in full and stops on a difference.)
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/events/EventDispatcher.h"
+#include "pollek/support/PlayedLevel.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/unitTest/CloneGameBuilder.h"
+#include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
+
+namespace hintstest {
+namespace {
+
+using namespace vantrel::game;
+using unitTest::behaviorPatterns::HintsManager;
+
+struct HintedRun {
+  // Per finished analysis: every candidate's score, then the pick's checker.
+  std::vector<std::vector<int>> analyses;
+  std::vector<std::uint64_t> hashes;
+  std::string text;
+  int skipped = 0;
+};
+
+HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
+  HintedRun run;
+  auto level = playtest::demoLevel(number);
+  playtest::PlayedLevel played(*level, number, seed);
+  HintsManager* hints = played.injector->getInstance<HintsManager>().get();
+  unitTest::CloneGameBuilder* builder = hints->cloneGameBuilder().get();
+  EXPECT_NE(builder, nullptr);
+  if (builder == nullptr) return run;
+  builder->useShortcuts(shortcuts);
+  auto onDone = foundation::events::EventListener::lambda([&](foundation::events::Event&) {
+    std::vector<int> scores;
+    if (const auto* candidates = hints->getCombinations())
+      for (const auto& candidate : *candidates) scores.push_back(candidate->priority);
+    const auto best = hints->getBestCombination();
+    scores.push_back(best ? best->checkerType : -1);
+    run.analyses.push_back(std::move(scores));
+  });
+  hints->dispatcher->addEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, onDone);
+  generators::RandomGenerator choice;
+  choice.initSeed(number);
+  played.settleDisplay({});
+  for (int n = 0; n < moves && played.status() == 0; ++n) {
+    const auto best = played.hintMove();
+    const GameStonePtr* stone = best && best->stone() && best->direction()
+                                    ? &played.field->getStone(best->stone()->posX(), best->stone()->posY())
+                                    : nullptr;
+    if (stone && *stone && stone->get() == best->stone())
+      played.drag(*stone, best->direction());
+    else if (!played.playRandomMove(choice))
+      break;
+    played.settleDisplay({});
+  }
+  hints->dispatcher->removeEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, onDone);
+  run.hashes = played.cascadeHashes;
+  run.text = m3::HeadlessGame::replayText();
+  run.skipped = builder->alignmentsSkipped();
+  return run;
+}
+
+// Plain, chests and painted cells, chests with ghosts and painted cells.
+TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
+  int skipped = 0;
+  for (int number : {4, 20, 69}) {
+    SCOPED_TRACE("level " + std::to_string(number));
+    const HintedRun fast = playByHints(number, 5, 4, true);
+    const HintedRun full = playByHints(number, 5, 4, false);
+    ASSERT_FALSE(full.analyses.empty());
+    EXPECT_EQ(fast.analyses, full.analyses);
+    EXPECT_EQ(fast.hashes, full.hashes);
+    EXPECT_EQ(fast.text, full.text);
+    EXPECT_EQ(full.skipped, 0);
+    skipped += fast.skipped;
+  }
+  EXPECT_GT(skipped, 0);
+}
+
+}  // namespace
+}  // namespace hintstest
