@@ -140,6 +140,11 @@ void CombinationHintFinder::findPossibleCombination(GameField* field, IDirection
   // Dropping the caller's earlier moves first lets their combinations be
   // reused.
   result.clear();
+  // The equal-type rule is stateless: another object of its exact class
+  // takes the quick paths the shared one takes.
+  if (checkRule && checkRule != directionRules::RULE_EQUAL_TYPE::instance &&
+      typeid(*checkRule) == typeid(directionRules::RULE_EQUAL_TYPE))
+    checkRule = directionRules::RULE_EQUAL_TYPE::instance;
   _combinationFinder->recycleCombinations();
   CombinationFinder::Scope scope(*_combinationFinder);
   // Every place gets read anyway.
