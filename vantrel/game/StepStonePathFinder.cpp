@@ -1,5 +1,9 @@
 #include "vantrel/game/StepStonePathFinder.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -248,6 +252,8 @@ void StepStonePathFinder::prepareCellMarks() {
     _stonesFinished.reserve(size);
     _movedStones.reserve(size);
     _processedBefore.reserve(size);
+    _placed.reserve(2 * size);
+    _placedAt.reserve(2 * size);
     // Every place, and at most as many spawn cells again.
     _idleMarks.reserve(2 * size);
   }
@@ -308,6 +314,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   const bool counted = _changesGiven;
   _changesGiven = false;
   _wrote = false;
+  _placedKnown = false;
   FieldTable* cells = table();
   if (_locked || !cells) return _emptyArray;
   // Nothing has touched the board since a step that wrote nothing on it:
@@ -357,7 +364,17 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   _wrote = true;
   _atRest = selectFalling();
   prepareCellMarks();
-  findPath();
+  {
+    // Every cell the search puts a stone into is logged, also when the
+    // search throws.
+    struct Log {
+      std::vector<const GameCell*>* previous;
+      explicit Log(std::vector<const GameCell*>& log) : previous(GameCell::logPlacements(&log)) { log.clear(); }
+      ~Log() { GameCell::logPlacements(previous); }
+    } log(_placed);
+    findPath();
+  }
+  _placedKnown = _shortcuts && !_pathsSeen;
   // A search that changed nothing leaves the places as marked; its own
   // marks of the primary ways are read by nothing but the next search.
   if (_idle && !_searchChanged && !_pathsSeen && counted) {
@@ -992,11 +1009,53 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::finishPathfinding
     _restWithoutPaths = false;
     return _movedStones;
   }
-  table()->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
+  if (_placedKnown)
+    movedFromPlacements();
+  else
+    table()->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
+  _placedKnown = false;
   if (_movedStones.empty()) return _movedStones;
   _updatePrimaryDirs = true;
   _reverseSearch = !_reverseSearch;
   vantrel::misc::ArrayUtils::shuffleArray(_spawnCells, _random.get());
+  return _movedStones;
+}
+
+const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacements() {
+  FieldTable* cells = table();
+  const FieldTable::Cells& grid = *cells->cells();
+  const int width = cells->width();
+  const int height = cells->height();
+  _placedAt.clear();
+  bool known = true;
+  for (const GameCell* cell : _placed) {
+    const int x = cell->posX();
+    const int y = cell->posY();
+    // A cell off the board, or not where it says it is, is looked up by
+    // the whole-board walk instead.
+    if (x < 0 || x >= width || y < 0 || y >= height || grid.getItemFast(x, y).get() != cell) {
+      known = false;
+      break;
+    }
+    _placedAt.push_back(x * height + y);
+  }
+  if (!known) return cells->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
+  // In the whole-board walk's order: column by column.
+  std::sort(_placedAt.begin(), _placedAt.end());
+  _placedAt.erase(std::unique(_placedAt.begin(), _placedAt.end()), _placedAt.end());
+  cells->selectStonesAt(moved, selector::SelectType::ALL_FIELD, _placedAt, _movedStones);
+#ifdef M3_FALL_STEP_CHECK
+  // The test build compares with the whole-board walk at every step.
+  // Kept between calls: a warm step allocates nothing.
+  static StoneList all;
+  all.clear();
+  cells->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, all);
+  if (all != _movedStones) {
+    std::fprintf(stderr, "fall step: %zu moved stones from the placements, %zu on the board\n", _movedStones.size(),
+                 all.size());
+    std::abort();
+  }
+#endif
   return _movedStones;
 }
 

@@ -262,6 +262,15 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _changesGiven = false;
   bool _wrote = true;
   int _repeatedSteps = 0;
+
+  // --- What a search moved (the cells' placement log) ---
+  // On a board where no stone held a path before the search, only stones
+  // the search put into a cell hold one after it: the moved stones are
+  // listed from those cells instead of the whole board.
+  const StoneList& movedFromPlacements();
+  std::vector<const GameCell*> _placed;
+  std::vector<int> _placedAt;
+  bool _placedKnown = false;
 };
 
 }  // namespace vantrel::game
