@@ -271,6 +271,19 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<const GameCell*> _placed;
   std::vector<int> _placedAt;
   bool _placedKnown = false;
+
+  // --- The walk's marks ---
+  // selectFalling marks every place of the grid as markPlaces does; after a
+  // search that changed nothing they are the idle marks (primary ways
+  // retaken), without a second walk.
+  void idleMarksFromWalk();
+  std::vector<PlaceMark> _walkMarks;
+  bool _walkInPlace = true;
+  bool _walkMarksTaken = false;
+  // Leading places of _walkMarks the idle test of this step took, and
+  // whether those were all in place.
+  std::size_t _walkMarksAhead = 0;
+  bool _aheadInPlace = true;
 };
 
 }  // namespace vantrel::game
