@@ -461,6 +461,7 @@ void StepStonePathFinder::idleMarksFromWalk() {
   }
   _inPlace = _walkInPlace;
   for (const GameCellPtr& spawn : _spawnCells) markPlace(*idle++, spawn.get(), spawn->posX(), spawn->posY());
+  ++_walkIdleMarks;
 #ifdef M3_FALL_STEP_CHECK
   // The test build takes the marks afresh and compares, place by place.
   const bool inPlace = _inPlace;
@@ -1110,6 +1111,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacemen
   std::sort(_placedAt.begin(), _placedAt.end());
   _placedAt.erase(std::unique(_placedAt.begin(), _placedAt.end()), _placedAt.end());
   cells->selectStonesAt(moved, selector::SelectType::ALL_FIELD, _placedAt, _movedStones);
+  ++_placedListings;
 #ifdef M3_FALL_STEP_CHECK
   // The test build compares with the whole-board walk at every step.
   // Kept between calls: a warm step allocates nothing.

@@ -264,6 +264,15 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   int _repeatedSteps = 0;
 
   // --- What a search moved (the cells' placement log) ---
+ public:
+  // Steps whose moved stones were listed from the placement log.
+  int placedListings() const { return _placedListings; }
+  // Searches that changed nothing whose idle marks came from the walk.
+  int walkIdleMarks() const { return _walkIdleMarks; }
+
+ private:
+  int _placedListings = 0;
+  int _walkIdleMarks = 0;
   // On a board where no stone held a path before the search, only stones
   // the search put into a cell hold one after it: the moved stones are
   // listed from those cells instead of the whole board.
