@@ -293,6 +293,33 @@ FieldTable::StoneRefs& FieldTable::selectStones(selector::IStoneSelector* condit
   return collectStones(condition, walkOf(selectType, area), stones);
 }
 
+FieldTable::StoneList& FieldTable::selectStonesAt(selector::IStoneSelector* condition,
+                                                  const SelectType* selectType, const std::vector<int>& places,
+                                                  StoneList& stones) {
+  const Walk w = walkOf(selectType, nullptr);
+  const int height = _cells->height();
+  const std::size_t maximum =
+      condition ? static_cast<std::size_t>(std::max(0, condition->getMaximumCountToSelect())) : 0;
+  selector::IStoneSelector* first = condition && condition->ownFlagsOnly() ? condition : nullptr;
+  selector::IStoneSelector* after = first ? nullptr : condition;
+  for (const int place : places) {
+    const int x = place / height;
+    const int y = place % height;
+    if (x < w.x0 || x >= w.x1 || y < w.y0 || y >= w.y1) continue;
+    if (w.hole && w.hole->inHole(x, y)) continue;
+    GameCell* cell = cellFast(x, y);
+    if (!cell || cell->isNull) continue;
+    const GameStonePtr& stone = cell->getStone();
+    if (!stone) continue;
+    if (first && !first->check(cell, stone.get())) continue;
+    if (stone->isDestroyed()) continue;
+    if (after && !after->check(cell, stone.get())) continue;
+    stones.push_back(stone);
+    if (maximum > 0 && stones.size() >= maximum) return stones;
+  }
+  return stones;
+}
+
 FieldTable::StoneList& FieldTable::selectLanded(const SelectType* selectType, StoneList& stones) {
   const Walk w = walkOf(selectType, nullptr);
   for (int x = w.x0; x < w.x1; ++x) {

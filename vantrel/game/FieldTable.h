@@ -272,6 +272,14 @@ class FieldTable : public foundation::Object, public ICellTable {
 
  private:
   std::unique_ptr<CompactBoard> _compactBoard;
+
+  // --- Selections over known places (the fall step) ---
+ public:
+  // What selectStones gives, asked only at the given places (x * height + y,
+  // ascending, no repeats): for a caller that knows no other place can
+  // qualify.
+  StoneList& selectStonesAt(selector::IStoneSelector* condition, const selector::SelectType* selectType,
+                            const std::vector<int>& places, StoneList& stones);
 };
 
 using FieldTablePtr = std::shared_ptr<FieldTable>;

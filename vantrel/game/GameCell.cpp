@@ -12,6 +12,8 @@
 
 namespace vantrel::game {
 
+std::vector<const GameCell*>* GameCell::_placements = nullptr;
+
 GameCell::GameCell(int x, int y) : _fallDirection(Direction::BOTTOM) { GameCell::setPosition(x, y); }
 
 GameCell::~GameCell() {
@@ -30,6 +32,7 @@ std::shared_ptr<GameStone> GameCell::putStone(std::shared_ptr<GameStone> stone) 
     letGo(stone.get(), this);
     takeIn(_stone.get());
     if (_compact) _compact->stoneChanged(this);
+    if (_placements) _placements->push_back(this);
   }
   return stone;
 }

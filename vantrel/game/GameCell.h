@@ -150,6 +150,20 @@ class GameCell : public foundation::Object {
   void takeIn(GameStone* stone);
   CompactBoard* _compact = nullptr;
   int _compactIndex = -1;
+
+  // --- Placement log (the fall step) ---
+ public:
+  // While a log is given, every cell whose stone is replaced is appended to
+  // it (a cell may appear more than once). Returns the log it replaces; the
+  // board is single-threaded.
+  static std::vector<const GameCell*>* logPlacements(std::vector<const GameCell*>* log) {
+    std::vector<const GameCell*>* previous = _placements;
+    _placements = log;
+    return previous;
+  }
+
+ private:
+  static std::vector<const GameCell*>* _placements;
 };
 
 using GameCellPtr = std::shared_ptr<GameCell>;

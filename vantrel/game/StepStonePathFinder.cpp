@@ -1,5 +1,9 @@
 #include "vantrel/game/StepStonePathFinder.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -286,6 +290,8 @@ void StepStonePathFinder::prepareCellMarks() {
     _stonesFinished.reserve(size);
     _movedStones.reserve(size);
     _processedBefore.reserve(size);
+    _placed.reserve(2 * size);
+    _placedAt.reserve(2 * size);
     // Every place, and at most as many spawn cells again.
     _idleMarks.reserve(2 * size);
   }
@@ -346,6 +352,9 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   const bool counted = _changesGiven;
   _changesGiven = false;
   _wrote = false;
+  _placedKnown = false;
+  _walkMarksTaken = false;
+  _walkMarksAhead = 0;
   FieldTable* cells = table();
   if (_locked || !cells) return _emptyArray;
   // Nothing has touched the board since a step that wrote nothing on it:
@@ -395,7 +404,17 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   _wrote = true;
   _atRest = selectFalling();
   prepareCellMarks();
-  findPath();
+  {
+    // Every cell the search puts a stone into is logged, also when the
+    // search throws.
+    struct Log {
+      std::vector<const GameCell*>* previous;
+      explicit Log(std::vector<const GameCell*>& log) : previous(GameCell::logPlacements(&log)) { log.clear(); }
+      ~Log() { GameCell::logPlacements(previous); }
+    } log(_placed);
+    findPath();
+  }
+  _placedKnown = _shortcuts && !_pathsSeen;
   // A search that changed nothing leaves the places as marked; its own
   // marks of the primary ways are read by nothing but the next search.
   if (_idle && !_searchChanged && !_pathsSeen && counted) {
@@ -426,7 +445,10 @@ void StepStonePathFinder::findPath() {
   // a change. On places marked as they are now, after a search that changed
   // nothing, a later one would change nothing either (placesAsIdle).
   _inPlace = true;
-  markPlaces(_idleMarks);
+  if (_walkMarksTaken)
+    idleMarksFromWalk();
+  else
+    markPlaces(_idleMarks);
   if (!_inPlace) return;
   _idle = true;
 }
@@ -465,6 +487,44 @@ unsigned StepStonePathFinder::markPlace(PlaceMark& mark, GameCell* cell, int x, 
   return bits;
 }
 
+void StepStonePathFinder::idleMarksFromWalk() {
+  // The search changed nothing the walk marked but the primary ways.
+  const std::size_t places = _walkMarks.size();
+  _idleMarks.resize(places + _spawnCells.size());
+  PlaceMark* idle = _idleMarks.data();
+  for (const PlaceMark& mark : _walkMarks) {
+    *idle = mark;
+    if (mark.cell) idle->bits = (mark.bits & ~8u) | (mark.cell->avaliableForPrimaryMove ? 8u : 0u);
+    ++idle;
+  }
+  _inPlace = _walkInPlace;
+  for (const GameCellPtr& spawn : _spawnCells) markPlace(*idle++, spawn.get(), spawn->posX(), spawn->posY());
+  ++_walkIdleMarks;
+#ifdef M3_FALL_STEP_CHECK
+  // The test build takes the marks afresh and compares, place by place.
+  const bool inPlace = _inPlace;
+  _inPlace = true;
+  FieldTable* cells = table();
+  bool same = _idleMarks.size() == static_cast<std::size_t>(cells->width() * cells->height()) + _spawnCells.size();
+  const PlaceMark* kept = _idleMarks.data();
+  PlaceMark fresh;
+  for (int x = 0; same && x < cells->width(); ++x)
+    for (int y = 0; same && y < cells->height(); ++y) {
+      markPlace(fresh, cells->cells()->getItemFast(x, y).get(), x, y);
+      same = fresh == *kept++;
+    }
+  for (const GameCellPtr& spawn : _spawnCells) {
+    if (!same) break;
+    markPlace(fresh, spawn.get(), spawn->posX(), spawn->posY());
+    same = fresh == *kept++;
+  }
+  if (!same || inPlace != _inPlace) {
+    std::fprintf(stderr, "fall step: the walk's marks differ from the board after a search\n");
+    std::abort();
+  }
+#endif
+}
+
 bool StepStonePathFinder::placesAsIdle() {
   FieldTable* cells = table();
   const int width = cells->width();
@@ -472,15 +532,26 @@ bool StepStonePathFinder::placesAsIdle() {
   if (_idleMarks.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + _spawnCells.size())
     return false;
   // Compared as they are taken: the first place that differs ends the test.
+  // The places are marked where the walk keeps its marks, so that a walk
+  // after a failed test starts after the last place taken.
   _inPlace = true;
-  PlaceMark mark;
+  const std::size_t places = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  _walkMarks.resize(places);
+  PlaceMark* taken = _walkMarks.data();
   const PlaceMark* idle = _idleMarks.data();
   const FieldTable::Cells& grid = *cells->cells();
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
-      markPlace(mark, grid.getItemFast(x, y).get(), x, y);
-      if (!_inPlace || !(mark == *idle++)) return false;
+      markPlace(*taken, grid.getItemFast(x, y).get(), x, y);
+      if (!_inPlace || !(*taken++ == *idle++)) {
+        _walkMarksAhead = static_cast<std::size_t>(taken - _walkMarks.data());
+        _aheadInPlace = _inPlace;
+        return false;
+      }
     }
+  _walkMarksAhead = places;
+  _aheadInPlace = _inPlace;
+  PlaceMark mark;
   for (const GameCellPtr& spawn : _spawnCells) {
     markPlace(mark, spawn.get(), spawn->posX(), spawn->posY());
     if (!_inPlace || !(mark == *idle++)) return false;
@@ -521,41 +592,65 @@ bool StepStonePathFinder::selectFalling() {
   const int width = cells->width();
   const int height = cells->height();
   const unsigned stamp = nextPlaceStamp(width, height);
-  // The search visits a listed stone through its own place.
+  // The search visits a listed stone through its own place, and its ways
+  // are told from the grid.
   bool inPlace = true;
+  // Every place is marked as the idle test marks it; the walk's decisions
+  // are read from the marks, and a search that changes nothing leaves them
+  // true but for the primary ways.
+  // Places the idle test of this step marked already are not marked again.
+  const std::size_t places = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const std::size_t ahead = _walkMarks.size() == places ? _walkMarksAhead : 0;
+  _walkMarksAhead = 0;
+  _walkMarks.resize(places);
+  PlaceMark* mark = _walkMarks.data();
+  const PlaceMark* const markedUpTo = mark + ahead;
+  _inPlace = ahead > 0 ? _aheadInPlace : true;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
       GameCell* cell = grid.getItemFast(x, y).get();
+      const unsigned bits = mark < markedUpTo ? mark->bits : markPlace(*mark, cell, x, y);
+      ++mark;
       if (!cell) continue;
       const int index = x + y * width;
-      if (cell->isNull) {
+      if (bits & 1u) {
         openPlace(index, stamp);
         continue;
       }
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
-      if (!stone->movePath.empty()) _pathsSeen = true;
-      const bool empty = selector::EMPTY_ALLOW_MOVE::test(cell, stone);
+      if (bits & (1u << 16)) _pathsSeen = true;
+      const bool empty = (bits & EMPTY_ALLOWS_MOVE) != 0;
       if (empty) rest = false;
       // Takes a stone, or passes one on.
-      if (empty || isFlower(cell)) openPlace(index, stamp);
+      if (empty || (bits & (1u << 15))) openPlace(index, stamp);
+      const bool finished = (bits & (1u << 14)) != 0;
       // A stone still falling neither falls again nor is visited.
-      if (stone->lockFall && !stone->finishFall) continue;
+      if ((bits & (1u << 12)) && !finished) continue;
       // FALLABLE takes live stones only.
-      if (selector::FALLABLE::test(cell, stone)) {
+      if (bits & FALLS) {
         _stonesToMove.push_back(stone);
-        // The search finds a falling stone through its own place.
-        if (stone->posX() != x || stone->posY() != y) {
-          rest = false;
+        if (stone->posX() != x || stone->posY() != y || cell->posX() != x || cell->posY() != y) {
+          // Found elsewhere by the search, or its ways lead elsewhere.
+          if (stone->posX() != x || stone->posY() != y) rest = false;
           inPlace = false;
+        } else {
+          _listedAt[static_cast<std::size_t>(index)] = stamp;
+          // A teleport's entrance leads far off, and so would a longer way.
+          const Direction* fall = cell->getDirection();
+          if (cell->teleportInId > 0 ||
+              (fall && (static_cast<unsigned>(fall->x() + 1) > 2u || static_cast<unsigned>(fall->y() + 1) > 2u)))
+            openPlace(index, stamp);
         }
-      } else if (!stone->processed && !stone->lockFall && stone->isMovable()) {
+      } else if (!(bits & (1u << 13)) && !(bits & (1u << 12)) && (bits & MOVABLE)) {
         // Visited though not listed: what it does is left to the search.
         rest = false;
         openPlace(index, stamp);
       }
-      if (stone->finishFall && !stone->isDestroyed()) _stonesFinished.push_back(stone);
+      if (finished && !(bits & DESTROYED_FINISHED)) _stonesFinished.push_back(stone);
     }
+  _walkInPlace = _inPlace;
+  _walkMarksTaken = true;
   _kindsTaken = inPlace;
   return rest;
 }
@@ -602,19 +697,8 @@ bool StepStonePathFinder::spreadMoving() {
     return false;
   const unsigned stamp = _kindStamp;
   const FieldTable::Cells& grid = *cells->cells();
-  for (GameStone* stone : _stonesToMove) {
-    const int x = stone->posX();
-    const int y = stone->posY();
-    const GameCell* cell = grid.getItemFast(x, y).get();
-    // The ways are told from the grid: a cell off its place leads elsewhere.
-    if (cell->posX() != x || cell->posY() != y) return false;
-    const int index = x + y * width;
-    _listedAt[static_cast<std::size_t>(index)] = stamp;
-    // A teleport's entrance leads far off, and so would a longer way.
-    const Direction* fall = cell->getDirection();
-    if (cell->teleportInId > 0 || (fall && (static_cast<unsigned>(fall->x() + 1) > 2u || static_cast<unsigned>(fall->y() + 1) > 2u)))
-      openPlace(index, stamp);
-  }
+  // The walk stamped the listed places, and opened teleport entrances and
+  // longer ways among them.
   for (std::size_t f = 0; f < _frontier.size(); ++f) {
     const int nx = _frontier[f] % width;
     const int ny = _frontier[f] / width;
@@ -1039,11 +1123,54 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::finishPathfinding
     _restWithoutPaths = false;
     return _movedStones;
   }
-  table()->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
+  if (_placedKnown)
+    movedFromPlacements();
+  else
+    table()->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
+  _placedKnown = false;
   if (_movedStones.empty()) return _movedStones;
   _updatePrimaryDirs = true;
   _reverseSearch = !_reverseSearch;
   vantrel::misc::ArrayUtils::shuffleArray(_spawnCells, _random.get());
+  return _movedStones;
+}
+
+const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacements() {
+  FieldTable* cells = table();
+  const FieldTable::Cells& grid = *cells->cells();
+  const int width = cells->width();
+  const int height = cells->height();
+  _placedAt.clear();
+  bool known = true;
+  for (const GameCell* cell : _placed) {
+    const int x = cell->posX();
+    const int y = cell->posY();
+    // A cell off the board, or not where it says it is, is looked up by
+    // the whole-board walk instead.
+    if (x < 0 || x >= width || y < 0 || y >= height || grid.getItemFast(x, y).get() != cell) {
+      known = false;
+      break;
+    }
+    _placedAt.push_back(x * height + y);
+  }
+  if (!known) return cells->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
+  // In the whole-board walk's order: column by column.
+  std::sort(_placedAt.begin(), _placedAt.end());
+  _placedAt.erase(std::unique(_placedAt.begin(), _placedAt.end()), _placedAt.end());
+  cells->selectStonesAt(moved, selector::SelectType::ALL_FIELD, _placedAt, _movedStones);
+  ++_placedListings;
+#ifdef M3_FALL_STEP_CHECK
+  // The test build compares with the whole-board walk at every step.
+  // Kept between calls: a warm step allocates nothing.
+  static StoneList all;
+  all.clear();
+  cells->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, all);
+  if (all != _movedStones) {
+    std::fprintf(stderr, "fall step: %zu moved stones from the placements, %zu on the board\n", _movedStones.size(),
+                 all.size());
+    std::abort();
+  }
+#endif
   return _movedStones;
 }
 

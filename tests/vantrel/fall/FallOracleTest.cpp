@@ -82,6 +82,8 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   int resting = 0;
   int restOnly = 0;
   int repeated = 0;
+  int placed = 0;
+  int walkMarks = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rnd(seed);
@@ -155,6 +157,8 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
     resting += fast.finder->restingSkipped();
     restOnly += fast.finder->restOnlySteps();
     repeated += fast.finder->repeatedSteps();
+    placed += fast.finder->placedListings();
+    walkMarks += fast.finder->walkIdleMarks();
     // What the fast board's searches take as resting stays in the full one.
     EXPECT_EQ(full.finder->restingMoved(), 0);
   }
@@ -164,6 +168,8 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   EXPECT_GT(resting, 1000) << "resting stones are left unvisited";
   EXPECT_GT(restOnly, 5) << "rest steps taken without the walk are met";
   EXPECT_GT(repeated, 100) << "steps repeated while the change count stands are met";
+  EXPECT_GT(placed, 200) << "moved stones are listed from the cells the search filled";
+  EXPECT_GT(walkMarks, 50) << "idle marks are taken from the walk";
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ struct Played {
   int restingSkipped = 0;
   int restingMoved = 0;
   int restOnlySteps = 0;
+  int placedListings = 0;
+  int walkIdleMarks = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -86,6 +88,8 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.restingSkipped = finder->restingSkipped();
   run.restingMoved = finder->restingMoved();
   run.restOnlySteps = finder->restOnlySteps();
+  run.placedListings = finder->placedListings();
+  run.walkIdleMarks = finder->walkIdleMarks();
   return run;
 }
 
@@ -96,6 +100,8 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int looks = 0;
   int resting = 0;
   int restOnly = 0;
+  int placed = 0;
+  int walkMarks = 0;
   // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
   for (int number : {6, 20, 28, 47, 69}) {
     const auto level = demoLevel(number);
@@ -108,7 +114,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       EXPECT_EQ(fast.replay, full.replay);
       EXPECT_EQ(fast.status, full.status);
       EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks + full.restingSkipped +
-                    full.restOnlySteps,
+                    full.restOnlySteps + full.placedListings,
                 0);
       // Every stone the fast run would only have marked stayed in the full search.
       EXPECT_EQ(full.restingMoved, 0);
@@ -118,6 +124,8 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       looks += fast.skippedLooks;
       resting += fast.restingSkipped;
       restOnly += fast.restOnlySteps;
+      placed += fast.placedListings;
+      walkMarks += fast.walkIdleMarks;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
@@ -126,6 +134,8 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(looks, 100) << "landing looks left out on an untouched board are met";
   EXPECT_GT(resting, 10000) << "searches leave resting stones unvisited";
   EXPECT_GT(restOnly, 100) << "rest steps taken without the walk are met";
+  EXPECT_GT(placed, 100) << "moved stones are listed from the cells the search filled";
+  EXPECT_GT(walkMarks, 10) << "idle marks are taken from the walk";
 }
 
 }  // namespace
