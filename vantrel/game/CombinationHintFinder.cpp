@@ -243,8 +243,7 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
   }
 
   // search[i]: the listed stones whose swap towards Direction::NORMAL[i]
-  // the masks leave open.
-  // rowSearch: the stones of the row with any of them.
+  // the masks leave open; rowSearch: the stones with any of them.
   std::uint64_t search[4][PLAIN_ROWS];
   std::uint64_t rowSearch[PLAIN_ROWS];
   std::uint64_t anySearch = 0;
@@ -640,8 +639,7 @@ bool CombinationHintFinder::kindMovesByMasks(GameField* field, bool squares) {
   // (`side1`, `side2` one place to either side) hold the kind, or the run
   // ahead or one across holds two. With `squares` the first of the run
   // ahead and one across only count with the place between them on the
-  // diagonal (`diag1`, `diag2`).
-  // Both diagonals stand in for the sides when they need not hold the kind.
+  // diagonal (`diag1`, `diag2`); without, any diagonal will do.
   const std::uint64_t anyDiagonal = squares ? 0 : ~std::uint64_t{0};
   auto twoInRuns = [anyDiagonal](std::uint64_t one, std::uint64_t two, std::uint64_t side1, std::uint64_t side1far,
                                  std::uint64_t side2, std::uint64_t side2far, std::uint64_t diag1,
