@@ -267,12 +267,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
  public:
   // Steps whose moved stones were listed from the placement log.
   int placedListings() const { return _placedListings; }
-  // Searches that changed nothing whose idle marks came from the walk.
-  int walkIdleMarks() const { return _walkIdleMarks; }
 
  private:
   int _placedListings = 0;
-  int _walkIdleMarks = 0;
   // On a board where no stone held a path before the search, only stones
   // the search put into a cell hold one after it: the moved stones are
   // listed from those cells instead of the whole board.
@@ -280,19 +277,6 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<const GameCell*> _placed;
   std::vector<int> _placedAt;
   bool _placedKnown = false;
-
-  // --- The walk's marks ---
-  // selectFalling marks every place of the grid as markPlaces does; after a
-  // search that changed nothing they are the idle marks (primary ways
-  // retaken), without a second walk.
-  void idleMarksFromWalk();
-  std::vector<PlaceMark> _walkMarks;
-  bool _walkInPlace = true;
-  bool _walkMarksTaken = false;
-  // Leading places of _walkMarks the idle test of this step took, and
-  // whether those were all in place.
-  std::size_t _walkMarksAhead = 0;
-  bool _aheadInPlace = true;
 };
 
 }  // namespace vantrel::game

@@ -78,7 +78,6 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   int resting = 0;
   int restOnly = 0;
   int placed = 0;
-  int walkMarks = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rnd(seed);
@@ -137,7 +136,6 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
     resting += fast.finder->restingSkipped();
     restOnly += fast.finder->restOnlySteps();
     placed += fast.finder->placedListings();
-    walkMarks += fast.finder->walkIdleMarks();
     // What the fast board's searches take as resting stays in the full one.
     EXPECT_EQ(full.finder->restingMoved(), 0);
   }
@@ -147,7 +145,6 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   EXPECT_GT(resting, 1000) << "resting stones are left unvisited";
   EXPECT_GT(restOnly, 5) << "rest steps taken without the walk are met";
   EXPECT_GT(placed, 200) << "moved stones are listed from the cells the search filled";
-  EXPECT_GT(walkMarks, 50) << "idle marks are taken from the walk";
 }
 
 }  // namespace
