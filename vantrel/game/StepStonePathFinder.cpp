@@ -342,7 +342,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   }
   // A board that may still be unchanged since a search that changed nothing
   // is left to that test.
-  if (rest == Rest::REST && !(_idle && !_updatePrimaryDirs)) {
+  if (rest == Rest::REST && !(idleMarked() && !_updatePrimaryDirs)) {
     _wrote = true;
     restOnlyStep();
     return finishPathfinding();
@@ -353,7 +353,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   // below would list what it listed then (it reads nothing the marks leave
   // out), so the board is not at rest and the search is left out again.
   // Only the marks are taken, not the walk.
-  if (_shortcuts && _idle && !_updatePrimaryDirs && placesAsIdle()) {
+  if (_shortcuts && idleMarked() && !_updatePrimaryDirs && placesAsIdle()) {
     idleStep();
     if (counted) {
       _repeat = Repeat::IDLE;
@@ -372,6 +372,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
       explicit Log(std::vector<const GameCell*>& log) : previous(GameCell::logPlacements(&log)) { log.clear(); }
       ~Log() { GameCell::logPlacements(previous); }
     } log(_placed);
+    _stepCounted = counted;
     findPath();
   }
   _placedKnown = _shortcuts && !_pathsSeen;
@@ -405,9 +406,34 @@ void StepStonePathFinder::findPath() {
   // a change. On places marked as they are now, after a search that changed
   // nothing, a later one would change nothing either (placesAsIdle).
   _inPlace = true;
-  markPlaces(_idleMarks);
+  takeIdleMarks();
   if (!_inPlace) return;
   _idle = true;
+}
+
+void StepStonePathFinder::takeIdleMarks() {
+  // A step the caller's change count covers is repeated as it was while the
+  // count stands still; the marks would only serve a step after the count
+  // moved, and that compare mostly fails (a fall view ends, a stone lands).
+  // Only whether every place is where it says it is is taken then.
+  _idleWithoutMarks = _stepCounted && _shortcuts;
+  _stepCounted = false;
+  if (!_idleWithoutMarks) {
+    markPlaces(_idleMarks);
+    return;
+  }
+  FieldTable* cells = table();
+  const FieldTable::Cells& grid = *cells->cells();
+  const int width = cells->width();
+  const int height = cells->height();
+  auto inPlace = [this](const GameCell* cell, int x, int y) {
+    if (!cell) return;
+    if (cell->posX() != x || cell->posY() != y) _inPlace = false;
+    if (const GameStone* stone = stoneOf(cell); stone && (stone->posX() != x || stone->posY() != y)) _inPlace = false;
+  };
+  for (int x = 0; x < width && _inPlace; ++x)
+    for (int y = 0; y < height && _inPlace; ++y) inPlace(grid.getItemFast(x, y).get(), x, y);
+  for (const GameCellPtr& spawn : _spawnCells) inPlace(spawn.get(), spawn->posX(), spawn->posY());
 }
 
 unsigned StepStonePathFinder::markPlace(PlaceMark& mark, GameCell* cell, int x, int y) {

@@ -277,6 +277,15 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<const GameCell*> _placed;
   std::vector<int> _placedAt;
   bool _placedKnown = false;
+
+  // --- Idle marks only where no change count stands in for them ---
+  // After a search that changed nothing: the places' marks (for a step the
+  // caller's change count does not cover), or only whether they are all in
+  // place (a counted step).
+  void takeIdleMarks();
+  bool idleMarked() const { return _idle && !_idleWithoutMarks; }
+  bool _stepCounted = false;
+  bool _idleWithoutMarks = false;
 };
 
 }  // namespace vantrel::game
