@@ -694,33 +694,46 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   const int height = cells->height();
   _stonesFinished.clear();
   _stonesToMove.clear();
+  // Any place that keeps the board from rest answers; the one that did last
+  // time (a cell waiting under a stone still falling, mostly) is asked first.
+  const int lastX = _notAtRest % std::max(width, 1);
+  const int lastY = _notAtRest / std::max(width, 1);
+  if (_notAtRest >= 0 && lastY < height) {
+    GameCell* cell = grid.getItemFast(lastX, lastY).get();
+    if (cell && !cell->isNull && stoneOf(cell) && notAtRest(cell, stoneOf(cell), lastX, lastY)) return Rest::NONE;
+  }
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
       GameCell* cell = grid.getItemFast(x, y).get();
       if (!cell || cell->isNull) continue;
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
-      if (!stone->movePath.empty()) return Rest::NONE;
-      if (stone->finishFall) {
+      if (stone->finishFall && stone->movePath.empty()) {
         work = true;
         if (!stone->isDestroyed()) _stonesFinished.push_back(stone);
       }
-      // Locked: neither a place to fall into nor a stone to move.
-      if (stone->lockFall) continue;
-      if (stone->processed && stone->getStoneType() != StoneType::EMPTY && stone->posX() == x && stone->posY() == y)
-        continue;
-      if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) return Rest::NONE;
-      if (selector::FALLABLE::test(cell, stone)) {
-        if (stone->posX() != x || stone->posY() != y) return Rest::NONE;
-        if (!stone->processed) {
-          work = true;
-          _stonesToMove.push_back(stone);
-        }
-      } else if (!stone->processed && stone->isMovable()) {
+      if (notAtRest(cell, stone, x, y)) {
+        _notAtRest = x + y * width;
         return Rest::NONE;
       }
+      if (!stone->lockFall && !stone->processed && selector::FALLABLE::test(cell, stone)) {
+        work = true;
+        _stonesToMove.push_back(stone);
+      }
     }
+  _notAtRest = -1;
   return work ? Rest::REST : Rest::QUIET;
+}
+
+bool StepStonePathFinder::notAtRest(const GameCell* cell, const GameStone* stone, int x, int y) const {
+  if (!stone->movePath.empty()) return true;
+  // Locked: neither a place to fall into nor a stone to move.
+  if (stone->lockFall) return false;
+  const bool inPlace = stone->posX() == x && stone->posY() == y;
+  if (stone->processed && stone->getStoneType() != StoneType::EMPTY && inPlace) return false;
+  if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) return true;
+  if (selector::FALLABLE::test(cell, stone)) return !inPlace;
+  return !stone->processed && stone->isMovable();
 }
 
 bool StepStonePathFinder::restStep() {

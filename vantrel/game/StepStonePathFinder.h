@@ -286,6 +286,11 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool idleMarked() const { return _idle && !_idleWithoutMarks; }
   bool _stepCounted = false;
   bool _idleWithoutMarks = false;
+
+  // --- The place that kept the board from rest last (x + y * width) ---
+  // A place whose stone holds a path, takes a stone, or may move unmarked.
+  bool notAtRest(const GameCell* cell, const GameStone* stone, int x, int y) const;
+  int _notAtRest = -1;
 };
 
 }  // namespace vantrel::game
