@@ -353,8 +353,6 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   _changesGiven = false;
   _wrote = false;
   _placedKnown = false;
-  _walkMarksTaken = false;
-  _walkMarksAhead = 0;
   FieldTable* cells = table();
   if (_locked || !cells) return _emptyArray;
   // Nothing has touched the board since a step that wrote nothing on it:
@@ -382,7 +380,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   }
   // A board that may still be unchanged since a search that changed nothing
   // is left to that test.
-  if (rest == Rest::REST && !(_idle && !_updatePrimaryDirs)) {
+  if (rest == Rest::REST && !(idleMarked() && !_updatePrimaryDirs)) {
     _wrote = true;
     restOnlyStep();
     return finishPathfinding();
@@ -393,7 +391,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   // below would list what it listed then (it reads nothing the marks leave
   // out), so the board is not at rest and the search is left out again.
   // Only the marks are taken, not the walk.
-  if (_shortcuts && _idle && !_updatePrimaryDirs && placesAsIdle()) {
+  if (_shortcuts && idleMarked() && !_updatePrimaryDirs && placesAsIdle()) {
     idleStep();
     if (counted) {
       _repeat = Repeat::IDLE;
@@ -412,6 +410,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
       explicit Log(std::vector<const GameCell*>& log) : previous(GameCell::logPlacements(&log)) { log.clear(); }
       ~Log() { GameCell::logPlacements(previous); }
     } log(_placed);
+    _stepCounted = counted;
     findPath();
   }
   _placedKnown = _shortcuts && !_pathsSeen;
@@ -445,12 +444,34 @@ void StepStonePathFinder::findPath() {
   // a change. On places marked as they are now, after a search that changed
   // nothing, a later one would change nothing either (placesAsIdle).
   _inPlace = true;
-  if (_walkMarksTaken)
-    idleMarksFromWalk();
-  else
-    markPlaces(_idleMarks);
+  takeIdleMarks();
   if (!_inPlace) return;
   _idle = true;
+}
+
+void StepStonePathFinder::takeIdleMarks() {
+  // A step the caller's change count covers is repeated as it was while the
+  // count stands still; the marks would only serve a step after the count
+  // moved, and that compare mostly fails (a fall view ends, a stone lands).
+  // Only whether every place is where it says it is is taken then.
+  _idleWithoutMarks = _stepCounted && _shortcuts;
+  _stepCounted = false;
+  if (!_idleWithoutMarks) {
+    markPlaces(_idleMarks);
+    return;
+  }
+  FieldTable* cells = table();
+  const FieldTable::Cells& grid = *cells->cells();
+  const int width = cells->width();
+  const int height = cells->height();
+  auto inPlace = [this](const GameCell* cell, int x, int y) {
+    if (!cell) return;
+    if (cell->posX() != x || cell->posY() != y) _inPlace = false;
+    if (const GameStone* stone = stoneOf(cell); stone && (stone->posX() != x || stone->posY() != y)) _inPlace = false;
+  };
+  for (int x = 0; x < width && _inPlace; ++x)
+    for (int y = 0; y < height && _inPlace; ++y) inPlace(grid.getItemFast(x, y).get(), x, y);
+  for (const GameCellPtr& spawn : _spawnCells) inPlace(spawn.get(), spawn->posX(), spawn->posY());
 }
 
 unsigned StepStonePathFinder::markPlace(PlaceMark& mark, GameCell* cell, int x, int y) {
@@ -487,44 +508,6 @@ unsigned StepStonePathFinder::markPlace(PlaceMark& mark, GameCell* cell, int x, 
   return bits;
 }
 
-void StepStonePathFinder::idleMarksFromWalk() {
-  // The search changed nothing the walk marked but the primary ways.
-  const std::size_t places = _walkMarks.size();
-  _idleMarks.resize(places + _spawnCells.size());
-  PlaceMark* idle = _idleMarks.data();
-  for (const PlaceMark& mark : _walkMarks) {
-    *idle = mark;
-    if (mark.cell) idle->bits = (mark.bits & ~8u) | (mark.cell->avaliableForPrimaryMove ? 8u : 0u);
-    ++idle;
-  }
-  _inPlace = _walkInPlace;
-  for (const GameCellPtr& spawn : _spawnCells) markPlace(*idle++, spawn.get(), spawn->posX(), spawn->posY());
-  ++_walkIdleMarks;
-#ifdef M3_FALL_STEP_CHECK
-  // The test build takes the marks afresh and compares, place by place.
-  const bool inPlace = _inPlace;
-  _inPlace = true;
-  FieldTable* cells = table();
-  bool same = _idleMarks.size() == static_cast<std::size_t>(cells->width() * cells->height()) + _spawnCells.size();
-  const PlaceMark* kept = _idleMarks.data();
-  PlaceMark fresh;
-  for (int x = 0; same && x < cells->width(); ++x)
-    for (int y = 0; same && y < cells->height(); ++y) {
-      markPlace(fresh, cells->cells()->getItemFast(x, y).get(), x, y);
-      same = fresh == *kept++;
-    }
-  for (const GameCellPtr& spawn : _spawnCells) {
-    if (!same) break;
-    markPlace(fresh, spawn.get(), spawn->posX(), spawn->posY());
-    same = fresh == *kept++;
-  }
-  if (!same || inPlace != _inPlace) {
-    std::fprintf(stderr, "fall step: the walk's marks differ from the board after a search\n");
-    std::abort();
-  }
-#endif
-}
-
 bool StepStonePathFinder::placesAsIdle() {
   FieldTable* cells = table();
   const int width = cells->width();
@@ -532,26 +515,15 @@ bool StepStonePathFinder::placesAsIdle() {
   if (_idleMarks.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + _spawnCells.size())
     return false;
   // Compared as they are taken: the first place that differs ends the test.
-  // The places are marked where the walk keeps its marks, so that a walk
-  // after a failed test starts after the last place taken.
   _inPlace = true;
-  const std::size_t places = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  _walkMarks.resize(places);
-  PlaceMark* taken = _walkMarks.data();
+  PlaceMark mark;
   const PlaceMark* idle = _idleMarks.data();
   const FieldTable::Cells& grid = *cells->cells();
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
-      markPlace(*taken, grid.getItemFast(x, y).get(), x, y);
-      if (!_inPlace || !(*taken++ == *idle++)) {
-        _walkMarksAhead = static_cast<std::size_t>(taken - _walkMarks.data());
-        _aheadInPlace = _inPlace;
-        return false;
-      }
+      markPlace(mark, grid.getItemFast(x, y).get(), x, y);
+      if (!_inPlace || !(mark == *idle++)) return false;
     }
-  _walkMarksAhead = places;
-  _aheadInPlace = _inPlace;
-  PlaceMark mark;
   for (const GameCellPtr& spawn : _spawnCells) {
     markPlace(mark, spawn.get(), spawn->posX(), spawn->posY());
     if (!_inPlace || !(mark == *idle++)) return false;
@@ -592,47 +564,36 @@ bool StepStonePathFinder::selectFalling() {
   const int width = cells->width();
   const int height = cells->height();
   const unsigned stamp = nextPlaceStamp(width, height);
-  // The search visits a listed stone through its own place, and its ways
-  // are told from the grid.
+  // The search visits a listed stone through its own place.
   bool inPlace = true;
-  // Every place is marked as the idle test marks it; the walk's decisions
-  // are read from the marks, and a search that changes nothing leaves them
-  // true but for the primary ways.
-  // Places the idle test of this step marked already are not marked again.
-  const std::size_t places = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  const std::size_t ahead = _walkMarks.size() == places ? _walkMarksAhead : 0;
-  _walkMarksAhead = 0;
-  _walkMarks.resize(places);
-  PlaceMark* mark = _walkMarks.data();
-  const PlaceMark* const markedUpTo = mark + ahead;
-  _inPlace = ahead > 0 ? _aheadInPlace : true;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
       GameCell* cell = grid.getItemFast(x, y).get();
-      const unsigned bits = mark < markedUpTo ? mark->bits : markPlace(*mark, cell, x, y);
-      ++mark;
       if (!cell) continue;
       const int index = x + y * width;
-      if (bits & 1u) {
+      if (cell->isNull) {
         openPlace(index, stamp);
         continue;
       }
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
-      if (bits & (1u << 16)) _pathsSeen = true;
-      const bool empty = (bits & EMPTY_ALLOWS_MOVE) != 0;
+      if (!stone->movePath.empty()) _pathsSeen = true;
+      const bool empty = selector::EMPTY_ALLOW_MOVE::test(cell, stone);
       if (empty) rest = false;
       // Takes a stone, or passes one on.
-      if (empty || (bits & (1u << 15))) openPlace(index, stamp);
-      const bool finished = (bits & (1u << 14)) != 0;
+      if (empty || isFlower(cell)) openPlace(index, stamp);
       // A stone still falling neither falls again nor is visited.
-      if ((bits & (1u << 12)) && !finished) continue;
+      if (stone->lockFall && !stone->finishFall) continue;
       // FALLABLE takes live stones only.
-      if (bits & FALLS) {
+      if (selector::FALLABLE::test(cell, stone)) {
         _stonesToMove.push_back(stone);
-        if (stone->posX() != x || stone->posY() != y || cell->posX() != x || cell->posY() != y) {
-          // Found elsewhere by the search, or its ways lead elsewhere.
-          if (stone->posX() != x || stone->posY() != y) rest = false;
+        if (stone->posX() != x || stone->posY() != y) {
+          // The search finds a falling stone through its own place.
+          rest = false;
+          inPlace = false;
+        } else if (cell->posX() != x || cell->posY() != y) {
+          // Its ways are told from the grid: a cell off its place leads
+          // elsewhere.
           inPlace = false;
         } else {
           _listedAt[static_cast<std::size_t>(index)] = stamp;
@@ -642,15 +603,13 @@ bool StepStonePathFinder::selectFalling() {
               (fall && (static_cast<unsigned>(fall->x() + 1) > 2u || static_cast<unsigned>(fall->y() + 1) > 2u)))
             openPlace(index, stamp);
         }
-      } else if (!(bits & (1u << 13)) && !(bits & (1u << 12)) && (bits & MOVABLE)) {
+      } else if (!stone->processed && !stone->lockFall && stone->isMovable()) {
         // Visited though not listed: what it does is left to the search.
         rest = false;
         openPlace(index, stamp);
       }
-      if (finished && !(bits & DESTROYED_FINISHED)) _stonesFinished.push_back(stone);
+      if (stone->finishFall && !stone->isDestroyed()) _stonesFinished.push_back(stone);
     }
-  _walkInPlace = _inPlace;
-  _walkMarksTaken = true;
   _kindsTaken = inPlace;
   return rest;
 }
@@ -773,33 +732,46 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   const int height = cells->height();
   _stonesFinished.clear();
   _stonesToMove.clear();
+  // Any place that keeps the board from rest answers; the one that did last
+  // time (a cell waiting under a stone still falling, mostly) is asked first.
+  const int lastX = _notAtRest % std::max(width, 1);
+  const int lastY = _notAtRest / std::max(width, 1);
+  if (_notAtRest >= 0 && lastY < height) {
+    GameCell* cell = grid.getItemFast(lastX, lastY).get();
+    if (cell && !cell->isNull && stoneOf(cell) && notAtRest(cell, stoneOf(cell), lastX, lastY)) return Rest::NONE;
+  }
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
       GameCell* cell = grid.getItemFast(x, y).get();
       if (!cell || cell->isNull) continue;
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
-      if (!stone->movePath.empty()) return Rest::NONE;
-      if (stone->finishFall) {
+      if (stone->finishFall && stone->movePath.empty()) {
         work = true;
         if (!stone->isDestroyed()) _stonesFinished.push_back(stone);
       }
-      // Locked: neither a place to fall into nor a stone to move.
-      if (stone->lockFall) continue;
-      if (stone->processed && stone->getStoneType() != StoneType::EMPTY && stone->posX() == x && stone->posY() == y)
-        continue;
-      if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) return Rest::NONE;
-      if (selector::FALLABLE::test(cell, stone)) {
-        if (stone->posX() != x || stone->posY() != y) return Rest::NONE;
-        if (!stone->processed) {
-          work = true;
-          _stonesToMove.push_back(stone);
-        }
-      } else if (!stone->processed && stone->isMovable()) {
+      if (notAtRest(cell, stone, x, y)) {
+        _notAtRest = x + y * width;
         return Rest::NONE;
       }
+      if (!stone->lockFall && !stone->processed && selector::FALLABLE::test(cell, stone)) {
+        work = true;
+        _stonesToMove.push_back(stone);
+      }
     }
+  _notAtRest = -1;
   return work ? Rest::REST : Rest::QUIET;
+}
+
+bool StepStonePathFinder::notAtRest(const GameCell* cell, const GameStone* stone, int x, int y) const {
+  if (!stone->movePath.empty()) return true;
+  // Locked: neither a place to fall into nor a stone to move.
+  if (stone->lockFall) return false;
+  const bool inPlace = stone->posX() == x && stone->posY() == y;
+  if (stone->processed && stone->getStoneType() != StoneType::EMPTY && inPlace) return false;
+  if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) return true;
+  if (selector::FALLABLE::test(cell, stone)) return !inPlace;
+  return !stone->processed && stone->isMovable();
 }
 
 bool StepStonePathFinder::restStep() {

@@ -288,12 +288,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
  public:
   // Steps whose moved stones were listed from the placement log.
   int placedListings() const { return _placedListings; }
-  // Searches that changed nothing whose idle marks came from the walk.
-  int walkIdleMarks() const { return _walkIdleMarks; }
 
  private:
   int _placedListings = 0;
-  int _walkIdleMarks = 0;
   // On a board where no stone held a path before the search, only stones
   // the search put into a cell hold one after it: the moved stones are
   // listed from those cells instead of the whole board.
@@ -302,18 +299,19 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<int> _placedAt;
   bool _placedKnown = false;
 
-  // --- The walk's marks ---
-  // selectFalling marks every place of the grid as markPlaces does; after a
-  // search that changed nothing they are the idle marks (primary ways
-  // retaken), without a second walk.
-  void idleMarksFromWalk();
-  std::vector<PlaceMark> _walkMarks;
-  bool _walkInPlace = true;
-  bool _walkMarksTaken = false;
-  // Leading places of _walkMarks the idle test of this step took, and
-  // whether those were all in place.
-  std::size_t _walkMarksAhead = 0;
-  bool _aheadInPlace = true;
+  // --- Idle marks only where no change count stands in for them ---
+  // After a search that changed nothing: the places' marks (for a step the
+  // caller's change count does not cover), or only whether they are all in
+  // place (a counted step).
+  void takeIdleMarks();
+  bool idleMarked() const { return _idle && !_idleWithoutMarks; }
+  bool _stepCounted = false;
+  bool _idleWithoutMarks = false;
+
+  // --- The place that kept the board from rest last (x + y * width) ---
+  // A place whose stone holds a path, takes a stone, or may move unmarked.
+  bool notAtRest(const GameCell* cell, const GameStone* stone, int x, int y) const;
+  int _notAtRest = -1;
 };
 
 }  // namespace vantrel::game

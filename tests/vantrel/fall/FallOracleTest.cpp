@@ -83,7 +83,6 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   int restOnly = 0;
   int repeated = 0;
   int placed = 0;
-  int walkMarks = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rnd(seed);
@@ -158,7 +157,6 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
     restOnly += fast.finder->restOnlySteps();
     repeated += fast.finder->repeatedSteps();
     placed += fast.finder->placedListings();
-    walkMarks += fast.finder->walkIdleMarks();
     // What the fast board's searches take as resting stays in the full one.
     EXPECT_EQ(full.finder->restingMoved(), 0);
   }
@@ -169,7 +167,6 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   EXPECT_GT(restOnly, 5) << "rest steps taken without the walk are met";
   EXPECT_GT(repeated, 100) << "steps repeated while the change count stands are met";
   EXPECT_GT(placed, 200) << "moved stones are listed from the cells the search filled";
-  EXPECT_GT(walkMarks, 50) << "idle marks are taken from the walk";
 }
 
 }  // namespace

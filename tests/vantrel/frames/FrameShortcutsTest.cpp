@@ -36,7 +36,6 @@ struct Played {
   int restingMoved = 0;
   int restOnlySteps = 0;
   int placedListings = 0;
-  int walkIdleMarks = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -89,7 +88,6 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.restingMoved = finder->restingMoved();
   run.restOnlySteps = finder->restOnlySteps();
   run.placedListings = finder->placedListings();
-  run.walkIdleMarks = finder->walkIdleMarks();
   return run;
 }
 
@@ -101,7 +99,6 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int resting = 0;
   int restOnly = 0;
   int placed = 0;
-  int walkMarks = 0;
   // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
   for (int number : {6, 20, 28, 47, 69}) {
     const auto level = demoLevel(number);
@@ -125,7 +122,6 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       resting += fast.restingSkipped;
       restOnly += fast.restOnlySteps;
       placed += fast.placedListings;
-      walkMarks += fast.walkIdleMarks;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
@@ -135,7 +131,6 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(resting, 10000) << "searches leave resting stones unvisited";
   EXPECT_GT(restOnly, 100) << "rest steps taken without the walk are met";
   EXPECT_GT(placed, 100) << "moved stones are listed from the cells the search filled";
-  EXPECT_GT(walkMarks, 10) << "idle marks are taken from the walk";
 }
 
 }  // namespace
