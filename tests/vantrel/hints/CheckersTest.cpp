@@ -14,7 +14,10 @@
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
+#include "foundation/misc/ArrayUtils.h"
+#include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
+#include "vantrel/misc/sort/PrioritedCombinationSorter.h"
 #include "vantrel/game/unitTest/behaviorPatterns/TestData.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/RandomBehavior.h"
@@ -305,6 +308,28 @@ TEST(HintsManager, MoreThanTwentyFiveCandidatesKeepTheLowestByThePrioritisedOrde
   // 25 or fewer pass as found.
   all.erase(all.begin());
   EXPECT_EQ(hints.filterCombinations(all), all);
+}
+
+// Seeded lists with many ties: the kept moves and their order are those of
+// the sorter's own sort over the moves.
+TEST(HintsManager, TheFilterKeepsWhatTheSortersOwnSortKeeps) {
+  HintsManager hints;
+  auto a = stone(0, 0);
+  std::vector<std::shared_ptr<GameStone>> keep;
+  std::vector<std::unique_ptr<Combination::StoneList>> lists;
+  vantrel::game::generators::RandomGenerator draws;
+  draws.initSeed(3);
+  for (int round = 0; round < 12; ++round) {
+    HintsManager::CombinationList all;
+    const int count = 26 + draws.nextInt(40);
+    for (int i = 0; i < count; ++i)
+      all.push_back(filed(a.get(), draws.nextInt(5) == 0, draws.nextInt(3), 3 + draws.nextInt(3), keep, lists));
+    HintsManager::CombinationList expected = all;
+    vantrel::misc::sort::PrioritedCombinationSorter sorter;
+    vantrel::misc::ArrayUtils::sortArray(expected, sorter);
+    expected.resize(HintsManager::MAXIMUM_COMBINATIONS);
+    EXPECT_EQ(hints.filterCombinations(all), expected) << "round " << round;
+  }
 }
 
 TEST(TestData, AppliesKnownKeysAndRefusesAnUnknownOne) {

@@ -14,6 +14,16 @@ int PrioritedCombinationSorter::compare(const std::shared_ptr<game::Combination>
   return SortOrder::ascending(game::Combination::lengthOf(a->stones()), game::Combination::lengthOf(b->stones()));
 }
 
+PrioritedCombinationSorter::Key PrioritedCombinationSorter::keyOf(const game::Combination& combination) {
+  return Key{combination.isSuper(), bonusCount(combination), game::Combination::lengthOf(combination.stones())};
+}
+
+int PrioritedCombinationSorter::compareKeys(const Key& a, const Key& b) {
+  if (int bySuper = SortOrder::ascending(a.super, b.super)) return bySuper;
+  if (int byBonuses = SortOrder::ascending(a.bonuses, b.bonuses)) return byBonuses;
+  return SortOrder::ascending(a.length, b.length);
+}
+
 int PrioritedCombinationSorter::bonusCount(const game::Combination& combination) {
   int count = 0;
   if (const auto* stones = combination.stones()) {

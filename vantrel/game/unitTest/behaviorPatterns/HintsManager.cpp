@@ -220,11 +220,20 @@ double HintsManager::clockSeconds() const { return graphics::Utils::GetTimerSeco
 
 HintsManager::CombinationList HintsManager::filterCombinations(CombinationList combinations) {
   if (static_cast<int>(combinations.size()) <= MAXIMUM_COMBINATIONS) return combinations;
-  static misc::sort::PrioritedCombinationSorter sorter;
-  misc::ArrayUtils::sortArray(combinations, sorter);
+  // The sorter's order over keys taken once each: the same sort makes the
+  // same swaps on the keys as on the moves.
+  using Sorter = misc::sort::PrioritedCombinationSorter;
+  _sortKeys.clear();
+  for (std::size_t i = 0; i < combinations.size(); ++i)
+    _sortKeys.push_back(SortKey{Sorter::keyOf(*combinations[i]), i});
+  misc::ArrayUtils::sortFunc(_sortKeys,
+                             [](const SortKey& a, const SortKey& b) { return Sorter::compareKeys(a.key, b.key); });
   // The lowest of that order, on purpose: plain moves before bonus ones.
-  combinations.resize(MAXIMUM_COMBINATIONS);
-  return combinations;
+  CombinationList kept;
+  kept.reserve(MAXIMUM_COMBINATIONS);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(MAXIMUM_COMBINATIONS); ++i)
+    kept.push_back(std::move(combinations[_sortKeys[i].index]));
+  return kept;
 }
 
 void HintsManager::analyzeAllCombinations() {

@@ -7,6 +7,7 @@
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/controllers/CycleStartEndMechanicBase.h"
 #include "vantrel/game/timeline/IGameStartMechanics.h"
+#include "vantrel/misc/sort/PrioritedCombinationSorter.h"
 
 namespace foundation::events {
 class Event;
@@ -171,6 +172,12 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   StoneList _candidateStones;
   // Scratch of the classification: the checker indexes one move has joined.
   std::vector<int> _usedIndexes;
+  // Scratch of filterCombinations: each move's sort keys and its place.
+  struct SortKey {
+    misc::sort::PrioritedCombinationSorter::Key key;
+    std::size_t index = 0;
+  };
+  std::vector<SortKey> _sortKeys;
   bool _initialised = false;
   // Added once to the wait before the next candidate.
   float _extraDelay = 0;
