@@ -355,18 +355,15 @@ namespace {
 
 using Wide = CompactBoard::Wide;
 
-// Bit p set: the stone of the kind at p moved up, down, left or right would
-// stand in a line of three of its kind without the place it left.
-struct LineMoves {
-  Wide up, down, left, right;
-};
-
 // `k`: one kind's places of the area in the packed layout of
 // CompactBoard::packedKind, rows `stride` bits apart. Fixed is the stride
 // when known while compiling (0: not), so that the usual boards shift by
-// constants.
+// constants. Bit p of the answer: the stone of the kind at p moved that way
+// (0 up, 1 down, 2 left, 3 right) would stand in a line of three of its kind
+// without the place it left. Most boards show a move up or down: the
+// sideways ones are worked out only when those do not answer.
 template <int Fixed>
-LineMoves lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride) {
+Wide lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride, int direction) {
   const int s = Fixed ? Fixed : stride;
   // At each place, the kind that many rows above (below) it; a few rows may
   // be all the word holds.
@@ -383,17 +380,21 @@ LineMoves lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride) {
   const Wide r1 = k >> 1;
   const Wide r2 = k >> 2;
   // At each place: two of the kind on one side or one on each, in its row
-  // and in its column.
+  // and in its column; the line at the place moved to, not back through the
+  // place left.
   const Wide fromLeft = l1 & l2;
   const Wide fromRight = r1 & r2;
-  const Wide inRow = fromLeft | fromRight | (l1 & r1);
   const Wide above = a1 & a2;
   const Wide below = b1 & b2;
+  if (direction < 2) {
+    const Wide inRow = fromLeft | fromRight | (l1 & r1);
+    return direction == 0 ? k & fromAbove(inRow | above, 1) : k & fromBelow(inRow | below, 1);
+  }
   const Wide inColumn = above | below | (a1 & b1);
-  // The line at the place moved to, not back through the place left (a row
-  // end's move along its row would wrap: the area's edge columns drop it).
-  return {k & fromAbove(inRow | above, 1), k & fromBelow(inRow | below, 1),
-          k & area.notFirst & ((fromLeft | inColumn) << 1), k & area.notLast & ((fromRight | inColumn) >> 1)};
+  // A row end's move along its row would wrap: the area's edge columns drop
+  // it.
+  return direction == 2 ? k & area.notFirst & ((fromLeft | inColumn) << 1)
+                        : k & area.notLast & ((fromRight | inColumn) >> 1);
 }
 
 }  // namespace
@@ -490,10 +491,11 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
       if (id < 0 || id > StoneType::COUNT || !(present >> id & 1)) continue;
       const Wide k = *board.packedKind(id) & area.all;
       if (!k) continue;
-      const LineMoves moves = s == 9    ? lineMoves<9>(k, area, s)
-                              : s == 10 ? lineMoves<10>(k, area, s)
-                                        : lineMoves<0>(k, area, s);
-      if (!(moves.up | moves.down | moves.left | moves.right)) continue;
+      auto moves = [&](int direction) {
+        return s == 9    ? lineMoves<9>(k, area, s, direction)
+               : s == 10 ? lineMoves<10>(k, area, s, direction)
+                         : lineMoves<0>(k, area, s, direction);
+      };
       auto tryAll = [&](Wide bits, int direction) {
         const int step = LINE_PAIRS[direction].at[0][0] + LINE_PAIRS[direction].at[0][1] * s;
         while (bits) {
@@ -509,8 +511,8 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
         }
         return false;
       };
-      if (tryAll(moves.up, 0) || tryAll(moves.down, 1) || tryAll(moves.left, 2) || tryAll(moves.right, 3))
-        return true;
+      for (int direction = 0; direction < 4; ++direction)
+        if (tryAll(moves(direction), direction)) return true;
     }
     return false;
   }
