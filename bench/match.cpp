@@ -539,7 +539,7 @@ BENCHMARK(BM_ReadTypesFloor)
 BENCHMARK(BM_PossibleMoves)->Apply(timedSizesAndColours);
 BENCHMARK(BM_PossibleMovesInto)->Apply(timedSizesAndColours);
 BENCHMARK(BM_AnyMoveLeft)->Apply(timedSizesAndColours);
-BENCHMARK(BM_AnyMoveLeftNone)->Args({9, 5})->ArgNames({"size", "colours"})->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnyMoveLeftNone)->Apply(sizesAndColours);
 BENCHMARK(BM_FindAllCold)->Apply(coldWithFill);
 BENCHMARK(BM_AnyMoveLeftCold)->Apply(coldSizes);
 BENCHMARK(BM_PossibleMovesCold)->Apply(coldSizes);

@@ -505,6 +505,40 @@ bool extendsLine(const GameStone& stone, const StoneType* type) {
          !stone.isAmber() && !stone.isSand() && stone.inkElementLevel <= 1;
 }
 
+// The same, and GameStone's own canMatch, isAmber and isSand read straight
+// from the stone when it is a plain GameStone (no class overrides them).
+bool extendsLineFast(const GameStone& stone, const StoneType* type) {
+  if (typeid(stone) != typeid(GameStone)) return extendsLine(stone, type);
+  return !stone.lockCombination && type != StoneType::RANDOM && stone.level() >= 1 && stone.amberLevel <= 0 &&
+         stone.sandLevel <= 0 && stone.inkElementLevel <= 1 && stone.getInfo()->canMatch();
+}
+
+// A plain mover: live, movable, without an effect, able to match, not in
+// sand nor in a level-2 ink element (GameStone's own tests read straight
+// from a plain GameStone).
+bool plainMover(const GameStone& stone) {
+  if (stone.isDestroyed() || !stone.isMovable() || stone.effect() != StoneEffect::NONE) return false;
+  if (typeid(stone) != typeid(GameStone)) return stone.canMatch() && !stone.isSand() && stone.inkElementLevel < 2;
+  return stone.amberLevel <= 0 && stone.sandLevel <= 0 && stone.inkElementLevel < 2 && stone.getInfo()->canMatch();
+}
+
+// The pairs of places, from the place a stone moves to, that make a line of
+// three with it: two ahead, two to either side across, one on each side
+// across; the last number tells the line's axis (0: along the move). By
+// direction: up, down, left, right.
+struct LinePairs {
+  int at[4][5];
+};
+constexpr LinePairs linePairs(int dx, int dy) {
+  const int px = dy;
+  const int py = dx;
+  return {{{dx, dy, 2 * dx, 2 * dy, 0},
+           {px, py, 2 * px, 2 * py, 1},
+           {-px, -py, -2 * px, -2 * py, 1},
+           {px, py, -px, -py, 1}}};
+}
+constexpr LinePairs LINE_PAIRS[4] = {linePairs(0, -1), linePairs(0, 1), linePairs(-1, 0), linePairs(1, 0)};
+
 }  // namespace
 
 bool CombinationHintFinder::twoMakeALine(int longest) {
@@ -516,92 +550,185 @@ bool CombinationHintFinder::twoMakeALine(int longest) {
   return _combinationFinder->checkedLineList(&_probe, CombinationFinder::MIN_COMBINATION) != nullptr;
 }
 
+namespace {
+
+using Wide = CompactBoard::Wide;
+
+// `k`: one kind's places of the area in the packed layout of
+// CompactBoard::packedKind, rows `stride` bits apart. Fixed is the stride
+// when known while compiling (0: not), so that the usual boards shift by
+// constants. Bit p of the answer: the stone of the kind at p moved that way
+// (0 up, 1 down, 2 left, 3 right) would stand in a line of three of its kind
+// without the place it left. Most boards show a move up or down: the
+// sideways ones are worked out only when those do not answer.
+template <int Fixed>
+Wide lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride, int direction) {
+  const int s = Fixed ? Fixed : stride;
+  // At each place, the kind that many rows above (below) it; a few rows may
+  // be all the word holds.
+  auto fromAbove = [s](Wide r, int rows) { return rows * s < 128 ? r << (rows * s) : Wide{0}; };
+  auto fromBelow = [s](Wide r, int rows) { return rows * s < 128 ? r >> (rows * s) : Wide{0}; };
+  const Wide a1 = fromAbove(k, 1);
+  const Wide a2 = fromAbove(k, 2);
+  const Wide b1 = fromBelow(k, 1);
+  const Wide b2 = fromBelow(k, 2);
+  // From the left and right neighbours; the spare bit after each row stops
+  // a pair from reaching into the next.
+  const Wide l1 = k << 1;
+  const Wide l2 = k << 2;
+  const Wide r1 = k >> 1;
+  const Wide r2 = k >> 2;
+  // At each place: two of the kind on one side or one on each, in its row
+  // and in its column; the line at the place moved to, not back through the
+  // place left.
+  const Wide fromLeft = l1 & l2;
+  const Wide fromRight = r1 & r2;
+  const Wide above = a1 & a2;
+  const Wide below = b1 & b2;
+  if (direction < 2) {
+    const Wide inRow = fromLeft | fromRight | (l1 & r1);
+    return direction == 0 ? k & fromAbove(inRow | above, 1) : k & fromBelow(inRow | below, 1);
+  }
+  const Wide inColumn = above | below | (a1 & b1);
+  // A row end's move along its row would wrap: the area's edge columns drop
+  // it.
+  return direction == 2 ? k & area.notFirst & ((fromLeft | inColumn) << 1)
+                        : k & area.notLast & ((fromRight | inColumn) >> 1);
+}
+
+}  // namespace
+
 bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   FieldTable* fieldTable = field->table();
   if (!fieldTable) return false;
   CompactBoard& board = fieldTable->compactBoard();
-  const Bounds b = activeBounds(field, false);
-  const CombinationFinder::Area a{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, 0};
-  if (a.width <= 0 || a.height <= 0 || a.height > MAX_ROWS || !board.sync(*fieldTable) ||
-      a.x0 + a.width > board.width() || a.y0 + a.height > board.height())
-    return false;
+  if (!board.sync(*fieldTable)) return false;
+  // The board's own bounds, without its virtual calls when it is the plain
+  // board (which only passes them on to the table).
+  Bounds b;
+  if (typeid(*field) == typeid(GameField)) {
+    const selector::Area* active = fieldTable->activeArea().get();
+    if (!active) return false;
+    b = {std::max(active->posX(), 0), std::max(active->posY(), 0), std::min(active->boundsX(), fieldTable->width()),
+         std::min(active->boundsY(), fieldTable->height())};
+  } else {
+    b = activeBounds(field, false);
+  }
+  const int x0 = b.x0;
+  const int y0 = b.y0;
+  const int width = b.x1 - b.x0;
+  const int height = b.y1 - b.y0;
+  if (width <= 0 || height <= 0 || height > MAX_ROWS || b.x1 > board.width() || b.y1 > board.height()) return false;
 #ifdef M3_COMPACT_BOARD_CHECK
+  // Also what tells a cell-write count that lied.
   if (const long stale = board.firstStale(*fieldTable); stale >= 0) {
     std::fprintf(stderr, "compact board copy out of step at slot %ld\n", stale);
     std::abort();
   }
 #endif
-  const std::uint64_t area = (a.width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << a.width) - 1) << a.x0;
   const int tableWidth = board.width();
   GameCell* const* cells = board.cells();
   GameStone* const* stones = board.stones();
   const std::uint64_t* home = board.home();
-  // One kind's rows of the area, k[PAD + y] for the area's row y, with
-  // empty rows around: bit x set when the stone at (a.x0 + ..., x) has the
-  // kind (columns stay the table's).
-  std::uint64_t k[MAX_ROWS + 2 * PAD];
-  for (int r = 0; r < PAD; ++r) k[r] = k[PAD + a.height + r] = 0;
-  auto kindAt = [&](int x, int y) {
-    const int r = y - a.y0 + PAD;
-    return x >= 0 && x < 64 && r >= 0 && r < a.height + 2 * PAD && (k[r] >> x & 1) != 0;
-  };
+  // The engine's own finder takes any line of two with nothing across.
+  const bool plainFinder = typeid(*_combinationFinder) == typeid(CombinationFinder);
 
   // A swap of the stone at (x, y) with the neighbour (dx, dy) away, which
   // the masks say puts it into a line of three: confirmed when every stone
-  // involved passes what the stone-by-stone search asks of it.
-  auto confirm = [&](const StoneType* type, int x, int y, int dx, int dy) {
+  // involved passes what the stone-by-stone search asks of it. inKind
+  // (ox, oy): the kind is at that offset from the place moved to, inside the
+  // area; it is asked no further along a line than the kind reaches.
+  // direction: 0 up, 1 down, 2 left, 3 right (dx, dy).
+  auto confirm = [&](const StoneType* type, int x, int y, int direction, auto&& inKind) {
     const int at = x + y * tableWidth;
     GameCell* cell = cells[at];
     GameStone* stone = stones[at];
-    if (!cell || cell->isNull || !stone || !(home[y] >> x & 1) || cell->hasSwapblocks()) return false;
-    if (stone->isDestroyed() || !stone->isMovable() || stone->effect() != StoneEffect::NONE || !stone->canMatch() ||
-        stone->isSand() || stone->inkElementLevel >= 2)
+    if (!cell || cell->isNull || !stone || !(home[y] >> x & 1) || cell->hasSwapblocks() || !plainMover(*stone))
       return false;
+    const auto& pairs = LINE_PAIRS[direction].at;
+    const int dx = pairs[0][0];
+    const int dy = pairs[0][1];
     const int tx = x + dx;
     const int ty = y + dy;
     GameCell* nearCell = cells[tx + ty * tableWidth];
     GameStone* near = stones[tx + ty * tableWidth];
     if (!nearCell || nearCell->isNull || !near || !near->isMovable() || nearCell->hasSwapblocks()) return false;
-    // The two neighbours of a line: ahead, on either side across, or one on
-    // each side across; the last number tells the line's axis (0: along).
     const int px = dy;
     const int py = dx;
-    const int pairs[4][5] = {{dx, dy, 2 * dx, 2 * dy, 0},
-                             {px, py, 2 * px, 2 * py, 1},
-                             {-px, -py, -2 * px, -2 * py, 1},
-                             {px, py, -px, -py, 1}};
     auto lists = [&](int ox, int oy) {
-      const int lx = tx + ox;
-      const int ly = ty + oy;
-      if (!kindAt(lx, ly)) return false;
-      const int l = lx + ly * tableWidth;
-      return cells[l] && !cells[l]->isNull && stones[l] && extendsLine(*stones[l], type);
+      const int l = tx + ox + (ty + oy) * tableWidth;
+      return cells[l] && !cells[l]->isNull && stones[l] && extendsLineFast(*stones[l], type);
     };
     // The most stones the other axis' walks could list: the kind's places
     // in a row from the new place, not back where the stone came from.
     auto run = [&](int sx, int sy) {
       if (sx == -dx && sy == -dy) return 0;
       int n = 0;
-      while (kindAt(tx + (n + 1) * sx, ty + (n + 1) * sy)) ++n;
+      while (inKind((n + 1) * sx, (n + 1) * sy)) ++n;
       return n;
     };
     for (const auto& pair : pairs) {
-      if (!lists(pair[0], pair[1]) || !lists(pair[2], pair[3])) continue;
+      // Both of the kind before either stone is asked.
+      if (!inKind(pair[0], pair[1]) || !inKind(pair[2], pair[3]) || !lists(pair[0], pair[1]) ||
+          !lists(pair[2], pair[3]))
+        continue;
+      if (plainFinder) return true;
       const int longest = pair[4] == 0 ? run(px, py) + run(-px, -py) : run(dx, dy);
       return twoMakeALine(longest);
     }
     return false;
   };
 
-  const int rows = a.height;
   const std::uint64_t present = board.kindsPresent();
-  for (const StoneType* type : StoneType::regularsTypes()) {
+  const auto& regulars = StoneType::regularsTypes();
+  if (board.packedKind(0)) {
+    // All rows at once, one wide word per kind.
+    const int s = board.packedStride();
+    const CompactBoard::PackedArea& area = board.packedArea(x0, y0, width, height);
+    for (const StoneType* type : regulars) {
+      const int id = type->id();
+      if (id < 0 || id > StoneType::COUNT || !(present >> id & 1)) continue;
+      const Wide k = *board.packedKind(id) & area.all;
+      if (!k) continue;
+      auto moves = [&](int direction) {
+        return s == 9    ? lineMoves<9>(k, area, s, direction)
+               : s == 10 ? lineMoves<10>(k, area, s, direction)
+                         : lineMoves<0>(k, area, s, direction);
+      };
+      auto tryAll = [&](Wide bits, int direction) {
+        const int step = LINE_PAIRS[direction].at[0][0] + LINE_PAIRS[direction].at[0][1] * s;
+        while (bits) {
+          const auto low = static_cast<std::uint64_t>(bits);
+          const int bit = low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(bits >> 64));
+          bits &= bits - 1;
+          const int to = bit + step;
+          auto inKind = [&](int ox, int oy) {
+            const int at = to + ox + oy * s;
+            return at >= 0 && at < 128 && ((k >> at) & 1) != 0;
+          };
+          if (confirm(type, board.packedX(bit), board.packedY(bit), direction, inKind)) return true;
+        }
+        return false;
+      };
+      for (int direction = 0; direction < 4; ++direction)
+        if (tryAll(moves(direction), direction)) return true;
+    }
+    return false;
+  }
+
+  // A table too large for one wide word: row by row. One kind's rows of the
+  // area, k[PAD + y] for the area's row y, with empty rows around (columns
+  // stay the table's).
+  const std::uint64_t areaRow = (width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1) << x0;
+  std::uint64_t k[MAX_ROWS + 2 * PAD];
+  for (int r = 0; r < PAD; ++r) k[r] = k[PAD + height + r] = 0;
+  for (const StoneType* type : regulars) {
     const std::uint64_t* kind = board.kindRows(type);
     if (!kind || !(present >> type->id() & 1)) continue;
     std::uint64_t any = 0;
-    for (int y = 0; y < rows; ++y) any |= k[PAD + y] = kind[a.y0 + y] & area;
+    for (int y = 0; y < height; ++y) any |= k[PAD + y] = kind[y0 + y] & areaRow;
     if (!any) continue;
-    for (int r = PAD; r < PAD + rows; ++r) {
+    for (int r = PAD; r < PAD + height; ++r) {
       const std::uint64_t row = k[r];
       if (!row) continue;
       // Bit t: a vertical line of three through (t, y) without it.
@@ -613,13 +740,20 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
       const std::uint64_t left = row & ((((row << 1) & (row << 2)) | across) << 1);
       const std::uint64_t right = row & ((((row >> 1) & (row >> 2)) | across) >> 1);
       if (!(up | down | left | right)) continue;
-      const int y = a.y0 + r - PAD;
-      auto tryAll = [&](std::uint64_t bits, int dx, int dy) {
-        for (; bits; bits &= bits - 1)
-          if (confirm(type, __builtin_ctzll(bits), y, dx, dy)) return true;
+      const int y = y0 + r - PAD;
+      auto tryAll = [&](std::uint64_t bits, int direction) {
+        for (; bits; bits &= bits - 1) {
+          const int x = __builtin_ctzll(bits);
+          auto inKind = [&](int ox, int oy) {
+            const int lx = x + LINE_PAIRS[direction].at[0][0] + ox;
+            const int ly = y + LINE_PAIRS[direction].at[0][1] + oy;
+            return lx >= x0 && lx < x0 + width && ly >= y0 && ly < y0 + height && (kind[ly] >> lx & 1) != 0;
+          };
+          if (confirm(type, x, y, direction, inKind)) return true;
+        }
         return false;
       };
-      if (tryAll(up, 0, -1) || tryAll(down, 0, 1) || tryAll(left, -1, 0) || tryAll(right, 1, 0)) return true;
+      if (tryAll(up, 0) || tryAll(down, 1) || tryAll(left, 2) || tryAll(right, 3)) return true;
     }
   }
   return false;

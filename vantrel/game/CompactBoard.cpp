@@ -10,6 +10,7 @@ namespace vantrel::game {
 CompactBoard::~CompactBoard() { unbindAll(); }
 
 void CompactBoard::unbindAll() {
+  distrust();
   for (GameCell* cell : _cells) {
     if (cell && cell->_compact == this) {
       cell->_compact = nullptr;
@@ -32,6 +33,16 @@ void CompactBoard::resize(int width, int height) {
   _kinds.assign(static_cast<std::size_t>((StoneType::COUNT + 1) * height), 0);
   _kindCount.assign(static_cast<std::size_t>(StoneType::COUNT + 1), 0);
   _present = 0;
+  const int packedBits = (width + 1) * height;
+  const bool packs = width > 0 && height > 0 && packedBits <= 128;
+  _packed.assign(packs ? static_cast<std::size_t>(StoneType::COUNT + 1) : 0, 0);
+  _bitX.assign(packs ? 128 : 0, 0);
+  _bitY.assign(packs ? 128 : 0, 0);
+  for (int bit = 0; packs && bit < packedBits; ++bit) {
+    _bitX[static_cast<std::size_t>(bit)] = static_cast<unsigned char>(bit % (width + 1));
+    _bitY[static_cast<std::size_t>(bit)] = static_cast<unsigned char>(bit / (width + 1));
+  }
+  for (int& key : _areaKey) key = -1;
 }
 
 namespace {
@@ -71,15 +82,42 @@ int kindIndex(const StoneType* type) {
 
 void CompactBoard::setKind(int x, int y, const StoneType* was, const StoneType* type) {
   const std::uint64_t bit = std::uint64_t{1} << x;
+  const Wide packedBit = _packed.empty() ? 0 : Wide{1} << (x + y * (_width + 1));
   if (const int k = kindIndex(was); k >= 0) {
     _kinds[static_cast<std::size_t>(k * _height + y)] &= ~bit;
+    if (packedBit) _packed[static_cast<std::size_t>(k)] &= ~packedBit;
     if (--_kindCount[static_cast<std::size_t>(k)] == 0) _present &= ~(std::uint64_t{1} << k);
   }
   if (const int k = kindIndex(type); k >= 0) {
     _kinds[static_cast<std::size_t>(k * _height + y)] |= bit;
+    if (packedBit) _packed[static_cast<std::size_t>(k)] |= packedBit;
     ++_kindCount[static_cast<std::size_t>(k)];
     _present |= std::uint64_t{1} << k;
   }
+}
+
+const CompactBoard::Wide* CompactBoard::packedKind(const StoneType* type) const {
+  const int k = kindIndex(type);
+  return k >= 0 && !_packed.empty() ? _packed.data() + k : nullptr;
+}
+
+const CompactBoard::PackedArea& CompactBoard::makePackedArea(int x0, int y0, int width, int height) {
+  const int s = _width + 1;
+  Wide row = 0;
+  for (int x = 0; x < width; ++x) row |= Wide{1} << (x0 + x);
+  const Wide first = Wide{1} << x0;
+  const Wide last = Wide{1} << (x0 + width - 1);
+  _area = {};
+  for (int y = y0; y < y0 + height; ++y) {
+    _area.all |= row << (y * s);
+    _area.notFirst |= (row & ~first) << (y * s);
+    _area.notLast |= (row & ~last) << (y * s);
+  }
+  _areaKey[0] = x0;
+  _areaKey[1] = y0;
+  _areaKey[2] = width;
+  _areaKey[3] = height;
+  return _area;
 }
 
 const std::uint64_t* CompactBoard::kindRows(const StoneType* type) const {
@@ -88,6 +126,7 @@ const std::uint64_t* CompactBoard::kindRows(const StoneType* type) const {
 }
 
 void CompactBoard::bind(int index, GameCell* cell) {
+  distrust();
   GameCell*& slot = _cells[static_cast<std::size_t>(index)];
   if (slot && slot->_compact == this && slot->_compactIndex == index) {
     slot->_compact = nullptr;
@@ -118,8 +157,19 @@ void CompactBoard::readSlot(int index) {
     _home[static_cast<std::size_t>(y)] &= ~bit;
 }
 
+void CompactBoard::trust(const FieldTable& table) {
+  _trustedTable = &table;
+  _trustedCells = table.cells();
+  _trustedWrites = table.cellWrites();
+}
+
 bool CompactBoard::sync(const FieldTable& table) {
   const FieldTable::Cells* cells = table.cells();
+  // Double holders: a kind change reaches only the cell the stone links to.
+  const bool afresh = _unlinked != 0;
+  // No cell written since every slot was last seen bound to the table's.
+  if (!afresh && &table == _trustedTable && cells == _trustedCells && table.cellWrites() == _trustedWrites)
+    return true;
   if (!cells) return false;
   const int w = cells->width();
   const int h = cells->height();
@@ -127,15 +177,18 @@ bool CompactBoard::sync(const FieldTable& table) {
   if (w != _width || h != _height) resize(w, h);
   const GameCellPtr* from = &cells->getItemFast(0, 0);
   const int size = w * h;
-  // Double holders: a kind change reaches only the cell the stone links to.
-  const bool afresh = _unlinked != 0;
+  // Only the table's own grid counts its writes.
+  const bool counted = cells == table.countedCells();
   if (!afresh) {
     // Usually nothing moved: one pass without a branch per cell tells.
     std::uintptr_t differ = 0;
     for (int i = 0; i < size; ++i)
       differ |= reinterpret_cast<std::uintptr_t>(from[i].get()) ^
                 reinterpret_cast<std::uintptr_t>(_cells[static_cast<std::size_t>(i)]);
-    if (differ == 0) return true;
+    if (differ == 0) {
+      if (counted) trust(table);
+      return true;
+    }
   }
   bool rebound = false;
   for (int i = 0; i < size; ++i) {
@@ -147,10 +200,14 @@ bool CompactBoard::sync(const FieldTable& table) {
       readSlot(i);
     }
   }
-  if (!rebound) return true;
+  if (!rebound) {
+    if (counted) trust(table);
+    return true;
+  }
   // Rebinding a cell that stood twice in the table clears its other slot.
   for (int i = 0; i < size; ++i)
     if (from[i].get() != _cells[static_cast<std::size_t>(i)]) return false;
+  if (counted) trust(table);
   return true;
 }
 
@@ -174,6 +231,7 @@ void CompactBoard::positionChanged(const GameCell* cell) {
 
 void CompactBoard::release(GameCell* cell) {
   if (cell->_compact != this) return;
+  distrust();
   const int index = cell->_compactIndex;
   cell->_compact = nullptr;
   cell->_compactIndex = -1;
@@ -207,11 +265,19 @@ long CompactBoard::firstStale(const FieldTable& table) const {
       for (int k = 0; k <= StoneType::COUNT; ++k) {
         const bool in = (_kinds[static_cast<std::size_t>(k * _height + y)] >> x & 1) != 0;
         if (in != (kindIndex(plain.type) == k)) return static_cast<long>(i);
+        if (!_packed.empty() && in != ((_packed[static_cast<std::size_t>(k)] >> (x + y * (_width + 1)) & 1) != 0))
+          return static_cast<long>(i);
       }
     }
   }
-  // The counts of the kinds follow the masks.
+  // The counts of the kinds follow the masks; the packed words hold no
+  // bit between rows or past the table.
+  const int packedBits = (_width + 1) * _height;
+  const Wide places = _packed.empty() ? 0 : packedBits >= 128 ? ~Wide{0} : (Wide{1} << packedBits) - 1;
+  Wide rowEnds = 0;
+  for (int y = 0; !_packed.empty() && y < _height; ++y) rowEnds |= Wide{1} << (_width + y * (_width + 1));
   for (int k = 0; k <= StoneType::COUNT; ++k) {
+    if (!_packed.empty() && (_packed[static_cast<std::size_t>(k)] & (~places | rowEnds)) != 0) return 0;
     int count = 0;
     for (int y = 0; y < _height; ++y)
       count += __builtin_popcountll(_kinds[static_cast<std::size_t>(k * _height + y)]);

@@ -19,9 +19,12 @@ class StoneType;
 // GameStone::updateStoneInfo (its relative type), GameStone::setPosition
 // (whether it stands where it says). Each bound cell knows its slot; each
 // stone standing in a cell links back to it. Cells the table swaps or
-// replaces are found by `sync`, which compares the table's cells with the
-// bound ones (one flat compare) and rebinds the slots that differ. So the
-// copy is checked against the table at every search, never trusted blindly.
+// replaces are found by `sync`, which rebinds the slots that differ. The
+// table counts its cell writes (`FieldTable::cellWrites`): while the count
+// and the table are the ones of the last sync that left every slot bound to
+// the table's cell, nothing can differ and `sync` returns at once; else it
+// compares the table's cells with the bound ones (one flat compare). The
+// test build still compares every slot with the plain read at every search.
 //
 // A stone put into a second cell while the first still holds it (a swap
 // does this for a moment) leaves one holder the stone does not link back to;
@@ -114,6 +117,48 @@ class CompactBoard {
   void setKind(int x, int y, const StoneType* was, const StoneType* type);
 
   static inline long _unlinked = 0;
+
+  // --- Trust and packed kind masks ---
+ public:
+  // Kind masks of the whole table in one wide word per kind: bit
+  // x + y * (width + 1) for (x, y), each row followed by one bit that is
+  // never set, so that a shift by one or two places along a row brings in
+  // nothing of the next. Only for tables of at most 128 such bits; null
+  // otherwise, or for a type outside the kinds.
+  using Wide = unsigned __int128;
+  const Wide* packedKind(const StoneType* type) const;
+  // The same by kind id (0..StoneType::COUNT), null without packed words.
+  const Wide* packedKind(int id) const { return _packed.empty() ? nullptr : _packed.data() + id; }
+  int packedStride() const { return _width + 1; }
+  // The bits of an area's places, and of those not in its first (last)
+  // column; the area must lie inside a packed table.
+  struct PackedArea {
+    Wide all;
+    Wide notFirst;
+    Wide notLast;
+  };
+  const PackedArea& packedArea(int x0, int y0, int width, int height) {
+    // Areas rarely change: the last one is kept.
+    if (_areaKey[0] == x0 && _areaKey[1] == y0 && _areaKey[2] == width && _areaKey[3] == height) return _area;
+    return makePackedArea(x0, y0, width, height);
+  }
+  // The place of a packed bit.
+  int packedX(int bit) const { return _bitX[static_cast<std::size_t>(bit)]; }
+  int packedY(int bit) const { return _bitY[static_cast<std::size_t>(bit)]; }
+
+ private:
+  const PackedArea& makePackedArea(int x0, int y0, int width, int height);
+  void distrust() { _trustedTable = nullptr; }
+  void trust(const FieldTable& table);
+  // What the last sync that left every slot bound to the table's cell saw.
+  const FieldTable* _trustedTable = nullptr;
+  const void* _trustedCells = nullptr;
+  std::uint64_t _trustedWrites = 0;
+  std::vector<Wide> _packed;
+  std::vector<unsigned char> _bitX;
+  std::vector<unsigned char> _bitY;
+  PackedArea _area{};
+  int _areaKey[4] = {-1, -1, -1, -1};
 };
 
 }  // namespace vantrel::game

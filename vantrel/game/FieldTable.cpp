@@ -1,6 +1,7 @@
 #include "vantrel/game/FieldTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -66,7 +67,7 @@ FieldTable::~FieldTable() = default;
 
 void FieldTable::resize(int width, int height, bool reset) {
   if (!reset && _cells) {
-    auto next = std::make_unique<Cells>(width, height);
+    auto next = makeCells(width, height);
     const int oldWidth = _cells->width();
     const int oldHeight = _cells->height();
     for (int x = 0; x < next->width(); ++x) {
@@ -83,9 +84,10 @@ void FieldTable::resize(int width, int height, bool reset) {
     }
     _cells->dispose();
     _cells = std::move(next);
+    cellWritten();
   } else {
     if (_cells) FieldTable::dispose();
-    _cells = std::make_unique<Cells>(width, height);
+    _cells = makeCells(width, height);
     fillCells();
   }
   _area = std::make_shared<Area>(0, 0, _cells->width(), _cells->height());
@@ -512,6 +514,45 @@ void FieldTable::shuffle(const StoneList& stones) {
       break;
     }
   }
+}
+
+// --- Cell-writer count ---
+
+// The table's own grid: every writer of a position moves the count on. Final,
+// so nothing else reaches the positions.
+class FieldTable::CountedCells final : public Cells {
+ public:
+  CountedCells(int width, int height, FieldTable& owner) : Cells(width, height), _owner(owner) {}
+  void populate() override {
+    Cells::populate();
+    _owner.cellWritten();
+  }
+  void dispose() override {
+    Cells::dispose();
+    _owner.cellWritten();
+  }
+  // swap writes through here too.
+  GameCellPtr putItem(int x, int y, GameCellPtr item) override {
+    GameCellPtr replaced = Cells::putItem(x, y, std::move(item));
+    _owner.cellWritten();
+    return replaced;
+  }
+
+ private:
+  FieldTable& _owner;
+};
+
+std::unique_ptr<FieldTable::Cells> FieldTable::makeCells(int width, int height) {
+  auto cells = std::make_unique<CountedCells>(width, height, *this);
+  cellWritten();
+  return cells;
+}
+
+void FieldTable::cellWritten() {
+  // One sequence over every table: a count seen once is never seen again,
+  // on this table or on one made later at the same address.
+  static std::atomic<std::uint64_t> sequence{0};
+  _cellWrites = sequence.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace vantrel::game

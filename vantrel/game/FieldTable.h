@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -280,6 +281,22 @@ class FieldTable : public foundation::Object, public ICellTable {
   // qualify.
   StoneList& selectStonesAt(selector::IStoneSelector* condition, const selector::SelectType* selectType,
                             const std::vector<int>& places, StoneList& stones);
+  // --- Cell-writer count ---
+ public:
+  // Moves on whenever a cell object is written into the table (put,
+  // replaced, removed, swapped, cleared, the table refilled, resized or
+  // remade) and never returns to a value any table had before: while it
+  // stands still, the table `cells()` returned keeps the same cells in the
+  // same places. Lets the compact copy trust itself without a compare.
+  std::uint64_t cellWrites() const { return _cellWrites; }
+  // The table the count follows.
+  const Cells* countedCells() const { return _cells.get(); }
+
+ private:
+  class CountedCells;
+  std::unique_ptr<Cells> makeCells(int width, int height);
+  void cellWritten();
+  std::uint64_t _cellWrites = 0;
 };
 
 using FieldTablePtr = std::shared_ptr<FieldTable>;

@@ -130,6 +130,52 @@ TEST(CombinationHintFinder, AnyMoveAsksEveryStoneOfTheLine) {
   }
 }
 
+TEST(CombinationHintFinder, AnyMoveOnTablesOfEveryShape) {
+  // A board without a move (no two of a colour within two places on a line),
+  // then three purples: a move at a corner, across a row end (none on
+  // boards four wide or more: a row does not go on into the next), or
+  // nothing. Widths and heights around
+  // the sizes the wide-word masks serve (up to 128 places with a spare bit
+  // per row) and past them.
+  const std::vector<std::pair<int, int>> sizes = {{3, 3}, {8, 8}, {9, 9}, {10, 10}, {11, 11}, {15, 8},
+                                                  {16, 8}, {63, 2},  {64, 1}, {4, 25}, {12, 12}};
+  struct Shape {
+    const char* name;
+    // Places (from the board's right and bottom when negative) of the three.
+    int at[3][2];
+    bool move;
+  };
+  const Shape shapes[] = {
+      {"top left, last one steps up", {{0, 0}, {1, 0}, {2, 1}}, true},
+      {"bottom right, last one steps right", {{-1, -1}, {-1, -2}, {-2, -3}}, true},
+      {"right end and the next row's start", {{-2, 0}, {-1, 0}, {0, 1}}, false},
+      {"left start and the row above's end", {{-1, 0}, {0, 1}, {1, 1}}, false},
+      {"none", {{0, 0}, {0, 0}, {0, 0}}, false},
+  };
+  for (const auto& [w, h] : sizes) {
+    for (const Shape& shape : shapes) {
+      const bool wide = w >= 4;
+      std::vector<std::string> rows(static_cast<std::size_t>(h), std::string(static_cast<std::size_t>(w), ' '));
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = "RGBYO"[(x + 2 * y) % 5];
+      bool placed = std::string(shape.name) != "none";
+      for (const auto& place : shape.at) {
+        const int x = place[0] < 0 ? w + place[0] : place[0];
+        const int y = place[1] < 0 ? h + place[1] : place[1];
+        if (x < 0 || x >= w || y < 0 || y >= h) placed = false;
+      }
+      if (placed)
+        for (const auto& place : shape.at)
+          rows[static_cast<std::size_t>(place[1] < 0 ? h + place[1] : place[1])]
+              [static_cast<std::size_t>(place[0] < 0 ? w + place[0] : place[0])] = 'P';
+      Board board(rows);
+      const std::string where = std::to_string(w) + "x" + std::to_string(h) + " " + shape.name;
+      EXPECT_EQ(board.anyMove(), !board.moves().empty()) << where;
+      if (wide && placed) EXPECT_EQ(board.anyMove(), shape.move) << where;
+    }
+  }
+}
+
 // Arms of three stones at least.
 class LongArms : public CombinationFinder {
  public:

@@ -1,9 +1,11 @@
 // The board's compact copy against the plain read, through every writer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,56 @@ TEST(CompactBoard, CellsChangedBehindItsBackAreFoundBySync) {
     c.stone(2, 3)->stoneType(StoneType::ORANGE);
     c.stone(0, 0)->setPosition(1, 0);
     EXPECT_EQ(c.stale(), "");
+  }
+}
+
+// The table's writers of cell objects, each changing what stands at (3, 3)
+// or everywhere: each moves the count on to a value never seen before, so
+// the copy, trusted since its last sync, looks again.
+TEST(CompactBoard, EveryCellWriterMovesTheCountAndIsSeenBySync) {
+  struct Case {
+    const char* name;
+    std::function<void(Copy&)> write;
+  } cases[] = {
+      {"putCell", [](Copy& c) { c.table.putCell(3, 3, std::make_shared<GameCell>(3, 3)); }},
+      {"putCell, none", [](Copy& c) { c.table.putCell(3, 3, nullptr); }},
+      {"the grid's putItem", [](Copy& c) { c.table.cells()->putItem(3, 3, std::make_shared<GameCell>(3, 3)); }},
+      {"the grid's swap", [](Copy& c) { c.table.cells()->swap(3, 3, 0, 0); }},
+      {"the grid's swap off the table", [](Copy& c) { c.table.cells()->swap(3, 3, -1, 0); }},
+      {"the grid emptied", [](Copy& c) { c.table.cells()->dispose(); }},
+      {"the grid made anew", [](Copy& c) { c.table.cells()->populate(); }},
+      {"the table cleared", [](Copy& c) { c.table.dispose(); }},
+      {"the table refilled", [](Copy& c) { c.table.fillCells(); }},
+      {"resized, cells kept", [](Copy& c) { c.table.resize(9, 9, false); }},
+      {"resized afresh", [](Copy& c) { c.table.resize(9, 9); }},
+  };
+  std::set<std::uint64_t> seen;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Copy c;
+    const std::uint64_t before = c.table.cellWrites();
+    EXPECT_TRUE(seen.insert(before).second);
+    test.write(c);
+    EXPECT_NE(c.table.cellWrites(), before);
+    EXPECT_TRUE(seen.insert(c.table.cellWrites()).second);
+    ASSERT_TRUE(c.board().sync(c.table));
+    EXPECT_EQ(c.stale(), "");
+  }
+}
+
+TEST(CompactBoard, ACellTakenByAnotherTablesCopyIsBoundAgain) {
+  // One cell in two tables: each copy's sync takes it from the other, whose
+  // own count has not moved.
+  Copy one;
+  Copy two;
+  GameCellPtr shared = one.table.cells()->getItem(2, 2);
+  two.table.putCell(2, 2, shared);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(two.board().sync(two.table));
+    EXPECT_EQ(two.stale(), "");
+    ASSERT_TRUE(one.board().sync(one.table));
+    EXPECT_EQ(one.stale(), "");
   }
 }
 

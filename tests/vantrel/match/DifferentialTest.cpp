@@ -372,3 +372,21 @@ INSTANTIATE_TEST_SUITE_P(Boards, MatchDifferential,
                          });
 
 }  // namespace
+
+namespace {
+
+// A table whose rows lie further apart in the wide-word kind masks than the
+// usual boards', and one too large for them (more than 128 places with a
+// spare bit per row), in part: the row-by-row masks answer there.
+INSTANTIATE_TEST_SUITE_P(OtherSizes, MatchDifferential,
+                         ::testing::Values(Case{10, 5}, Case{12, 4, 9, 9, false, 1, 2}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           const Case& c = info.param;
+                           return std::to_string(c.size) + "x" + std::to_string(c.size) + "_" +
+                                  std::to_string(c.colours) + "colours" +
+                                  (c.activeWidth ? "_area" + std::to_string(c.activeWidth) + "x" +
+                                                       std::to_string(c.activeHeight)
+                                                 : std::string());
+                         });
+
+}  // namespace
