@@ -13,6 +13,7 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
 #include "vantrel/game/CompactBoard.h"
+#include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/StoneCounter.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
@@ -153,8 +154,8 @@ void FieldTable::swapStones(const GameStonePtr& one, const GameStonePtr& two) {
   GameCell* cellOne = getCell(first->posX(), first->posY());
   GameCell* cellTwo = getCell(second->posX(), second->posY());
   swapStonePositions(*first, *second);
-  if (cellOne) cellOne->putStone(second);
-  if (cellTwo) cellTwo->putStone(first);
+  if (cellOne) cellOne->putStone(std::move(second));
+  if (cellTwo) cellTwo->putStone(std::move(first));
 }
 
 void FieldTable::swapStonePositions(GameStone& one, GameStone& two) {
@@ -322,18 +323,67 @@ FieldTable::StoneList& FieldTable::selectStonesAt(selector::IStoneSelector* cond
   return stones;
 }
 
-FieldTable::StoneList& FieldTable::selectLanded(const SelectType* selectType, StoneList& stones) {
-  const Walk w = walkOf(selectType, nullptr);
+namespace {
+bool landedHere(const GameStone& stone) { return stone.lastStepMove && !stone.lockCombination && !stone.isDestroyed(); }
+}  // namespace
+
+FieldTable::StoneList& FieldTable::landedByWalk(const Walk& w, StoneList& stones) const {
   for (int x = w.x0; x < w.x1; ++x) {
     for (int y = w.y0; y < w.y1; ++y) {
       if (w.hole && w.hole->inHole(x, y)) continue;
       GameCell* cell = cellFast(x, y);
       if (!cell || cell->isNull) continue;
       const GameStonePtr& stone = cell->getStone();
-      if (!stone || !stone->lastStepMove || stone->lockCombination || stone->isDestroyed()) continue;
-      stones.push_back(stone);
+      if (stone && landedHere(*stone)) stones.push_back(stone);
     }
   }
+  return stones;
+}
+
+FieldTable::StoneList& FieldTable::selectLandedByWalk(const SelectType* selectType, StoneList& stones) const {
+  return landedByWalk(walkOf(selectType, nullptr), stones);
+}
+
+FieldTable::StoneList& FieldTable::selectLanded(const SelectType* selectType, StoneList& stones) {
+  const Walk w = walkOf(selectType, nullptr);
+  // Fewer flags are set than the walk has places, and every stone a cell
+  // holds links back to that cell: the flagged stones lead to their cells,
+  // taken in the walk's order (columns, then rows).
+  const std::vector<LandingFlag*>& flagged = LandingFlag::set();
+  const long places = static_cast<long>(std::max(0, w.x1 - w.x0)) * std::max(0, w.y1 - w.y0);
+  if (CompactBoard::unlinkedHolders() != 0 || static_cast<long>(flagged.size()) >= places)
+    return landedByWalk(w, stones);
+  const std::size_t first = stones.size();
+  ++_landedFromFlags;
+  thread_local std::vector<std::pair<long, const GameCell*>> found;
+  found.clear();
+  const long height = _cells->height();
+  for (const LandingFlag* flag : flagged) {
+    GameStone* stone = flag->owner();
+    if (!stone) continue;
+    const GameCell* cell = stone->standingIn();
+    if (!cell) continue;
+    const int x = cell->posX();
+    const int y = cell->posY();
+    if (x < w.x0 || x >= w.x1 || y < w.y0 || y >= w.y1 || cellFast(x, y) != cell) continue;
+    if (cell->isNull || cell->getStone().get() != stone || (w.hole && w.hole->inHole(x, y))) continue;
+    if (landedHere(*stone)) found.emplace_back(x * height + y, cell);
+  }
+  std::sort(found.begin(), found.end());
+  for (const auto& entry : found) stones.push_back(entry.second->getStone());
+#ifdef M3_LANDING_CHECK
+  // Kept: a warm look allocates nothing here either.
+  thread_local StoneList walked;
+  walked.clear();
+  landedByWalk(w, walked);
+  const bool same =
+      std::equal(walked.begin(), walked.end(), stones.begin() + static_cast<std::ptrdiff_t>(first), stones.end());
+  walked.clear();
+  if (!same)
+    throw foundation::errors::IllegalOperationError("FieldTable.selectLanded: the flagged stones and the walk differ");
+#else
+  (void)first;
+#endif
   return stones;
 }
 

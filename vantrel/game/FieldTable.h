@@ -179,6 +179,11 @@ class FieldTable : public foundation::Object, public ICellTable {
   // what selectStones with LAST_STEP_FINISH_MOVE appends, in its order,
   // with the flags read in the walk (it runs every frame).
   StoneList& selectLanded(const selector::SelectType* selectType, StoneList& stones);
+  // The same from a walk of every place, which selectLanded leaves out
+  // while few flags are set anywhere (the tests' reference).
+  StoneList& selectLandedByWalk(const selector::SelectType* selectType, StoneList& stones) const;
+  // Looks selectLanded answered from the flagged stones, over the process.
+  static long landedFromFlags() { return _landedFromFlags; }
   // Ranked selection: each selector's index is its priority. Stones come as
   // they are, cells as RANDOM stand-in stones with a SQUARE effect. Once the
   // result holds `count`, it is shuffled with the level's generator, sorted
@@ -247,6 +252,8 @@ class FieldTable : public foundation::Object, public ICellTable {
   List& collectStones(selector::IStoneSelector* condition, const Walk& w, List& stones);
   template <class List>
   List& collectCells(selector::cells::ICellSelector* condition, const Walk& w, List& cells);
+  StoneList& landedByWalk(const Walk& w, StoneList& stones) const;
+  static inline long _landedFromFlags = 0;
 
   CellSet _priorityCells;
   std::shared_ptr<StoneCounter> _stoneCounter;

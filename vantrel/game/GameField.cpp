@@ -200,13 +200,16 @@ void GameField::removeEmptyStone(const GameStone& placeholder) {
   _fieldTable->putStone(placeholder.posX(), placeholder.posY(), nullptr);
 }
 
-void GameField::swap(GameStonePtr one, GameStonePtr two) {
-  swapStones(one, two);
-  mirrorUpdateStone(*one);
-  mirrorUpdateStone(*two);
+void GameField::swap(const GameStonePtr& one, const GameStonePtr& two) {
+  // Held here: a stone off the table may have no other owner.
+  const GameStonePtr first = one;
+  const GameStonePtr second = two;
+  swapStones(first, second);
+  mirrorUpdateStone(*first);
+  mirrorUpdateStone(*second);
 }
 
-void GameField::swapStones(GameStonePtr one, GameStonePtr two) { _fieldTable->swapStones(one, two); }
+void GameField::swapStones(const GameStonePtr& one, const GameStonePtr& two) { _fieldTable->swapStones(one, two); }
 
 void GameField::swapPositions(GameStone& stone1, GameStone& stone2) {
   int x1 = stone1.posX();

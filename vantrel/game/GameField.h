@@ -116,10 +116,10 @@ class GameField : public foundation::Object {
                                     directionRules::IDirectionRule* skipRule = nullptr);
   // Whatever stone stands at the placeholder's position leaves the cell.
   virtual void removeEmptyStone(const GameStone& placeholder);
-  // Stones are taken by value: the caller may hand in the cells' own
-  // references, which the swap overwrites.
-  virtual void swap(GameStonePtr one, GameStonePtr two);
-  virtual void swapStones(GameStonePtr one, GameStonePtr two);
+  // The caller may hand in the cells' own references, which the swap
+  // overwrites: the stones are held before it.
+  virtual void swap(const GameStonePtr& one, const GameStonePtr& two);
+  virtual void swapStones(const GameStonePtr& one, const GameStonePtr& two);
   // Exchanges the positions only; the cells are not touched.
   virtual void swapPositions(GameStone& stone1, GameStone& stone2);
   virtual void stoneSetPosition(GameStone& stone, int x, int y);

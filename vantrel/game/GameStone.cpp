@@ -11,6 +11,7 @@ namespace vantrel::game {
 
 GameStone::GameStone(const StoneType* stoneType, int x, int y, const StoneEffect* effect)
     : _posX(x), _posY(y), _stoneType(stoneType), _effect(effect) {
+  lastStepMove.bind(this);
   GameStone::updateStoneInfo();
 }
 

@@ -2,6 +2,10 @@
 
 namespace vantrel::game {
 
-long LandingFlag::_set = 0;
+std::vector<LandingFlag*>* LandingFlag::makeList() {
+  auto* list = new std::vector<LandingFlag*>();
+  list->reserve(256);
+  return list;
+}
 
 }  // namespace vantrel::game

@@ -5,7 +5,8 @@
 // landing flag is set in the process, no stone on the board has one. The
 // second run also leaves out the steps and looks that lean on the
 // timeline's change count; whenever the landing look would be left out, a
-// walk of the board finds no landed stone either. Stones a search would
+// walk of the board finds no landed stone either. After every frame the
+// landed stones read from the flags are those a walk of the board finds. Stones a search would
 // only mark as resting stay where they are in the full search.
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   if (!clean) return run;
   clean->useChangeCount(shortcuts);
   FieldTable::StoneList landed;
+  FieldTable::StoneList walked;
   generators::RandomGenerator choice;
   choice.initSeed(seed);
   auto frames = [&] {
@@ -69,11 +71,14 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
       if (LandingFlag::setCount() == 0) {
         EXPECT_FALSE(landedStoneOnBoard(*game.field)) << "frame " << run.boards.size();
       }
+      landed.clear();
+      game.field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, landed);
       if (clean->knowsNoneLanded()) {
-        landed.clear();
-        game.field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, landed);
         EXPECT_TRUE(landed.empty()) << "frame " << run.boards.size();
       }
+      walked.clear();
+      game.field->table()->selectLandedByWalk(selector::SelectType::ACTIVE_FIELD, walked);
+      EXPECT_EQ(landed, walked) << "frame " << run.boards.size();
     }
   };
   frames();
@@ -99,6 +104,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int resting = 0;
   int restOnly = 0;
   int placed = 0;
+  const long fromFlags = FieldTable::landedFromFlags();
   // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
   for (int number : {6, 20, 28, 47, 69}) {
     const auto level = demoLevel(number);
@@ -131,6 +137,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(resting, 10000) << "searches leave resting stones unvisited";
   EXPECT_GT(restOnly, 100) << "rest steps taken without the walk are met";
   EXPECT_GT(placed, 100) << "moved stones are listed from the cells the search filled";
+  EXPECT_GT(FieldTable::landedFromFlags() - fromFlags, 10000) << "landing looks read the flagged stones";
 }
 
 }  // namespace

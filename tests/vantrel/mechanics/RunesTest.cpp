@@ -73,4 +73,18 @@ TEST(RunesTest, AnEscapedRuneOutlivesTheBoardUntilItsCombinationExplodes) {
   EXPECT_NE(found[0]->stone()->getEscaped(), nullptr);
 }
 
+TEST(RunesTest, ARuneExitThatAppearsLaterIsFoundAtOnce) {
+  // No exit anywhere: the rune stays; an exit carried under it (as a
+  // platform brings one) makes it leave on the next look.
+  MechanicsLevel level({"??", "??"}, {{1, 0, Value::map({{"rune_eye", 1}})}});
+  auto& runes = *level.get<controllers::RuneController>();
+  std::vector<std::shared_ptr<Combination>> found;
+  runes.haveCompletedRunes(found);
+  EXPECT_TRUE(found.empty());
+  level.field->getCell(1, 0)->isRuneEscape = true;
+  runes.haveCompletedRunes(found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->stone()->posX(), 1);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "foundation/errors/ArgumentError.h"
+#include "vantrel/game/CompactBoard.h"
+#include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/IColumnSelector.h"
@@ -177,6 +179,83 @@ TEST(FilterByRule, DropsWhatTheRuleRejectsAndStonesOffTheTable) {
   fixture::StoneSelector reds = ofType(StoneType::RED);
   table->filterByRuleStones(list, &reds);
   EXPECT_EQ(positions(list), "0,0 1,1");
+}
+
+// The landing look reads the flagged stones instead of walking the board
+// while few flags are set: whatever else holds a flag, it lists what the
+// walk lists, in the walk's order (columns, then rows).
+TEST(SelectLanded, FlaggedStonesGiveWhatTheWalkGives) {
+  struct Case {
+    const char* name;
+    std::function<void(FieldTable&, std::vector<GameStonePtr>& others)> setUp;
+    const char* landed;
+    bool fromFlags;
+  };
+  auto at = [](FieldTable& t, int x, int y) { return t.getCell(x, y)->getStone(); };
+  const Case cases[] = {
+      {"flagged out of walk order",
+       [&](FieldTable& t, auto&) {
+         at(t, 2, 1)->lastStepMove = true;
+         at(t, 0, 2)->lastStepMove = true;
+         at(t, 2, 0)->lastStepMove = true;
+         at(t, 1, 1)->lastStepMove = true;
+       },
+       "0,2 1,1 2,0 2,1", true},
+      {"locked in a match, destroyed, cleared again",
+       [&](FieldTable& t, auto&) {
+         for (int x = 0; x < 3; ++x) at(t, x, 0)->lastStepMove = true;
+         at(t, 0, 0)->lockCombination = true;
+         at(t, 1, 0)->setLevel(0);
+         at(t, 2, 2)->lastStepMove = true;
+         at(t, 2, 2)->lastStepMove = false;
+       },
+       "2,0", true},
+      {"stones of no cell and of another board at the same places",
+       [&](FieldTable& t, auto& others) {
+         others.push_back(std::make_shared<GameStone>(StoneType::RED, 1, 1));
+         others.back()->lastStepMove = true;
+         auto other = fixture::board({"GGG", "GGG", "GGG"});
+         for (int x = 0; x < 3; ++x) other->getCell(x, 1)->getStone()->lastStepMove = true;
+         for (int x = 0; x < 3; ++x) others.push_back(other->getCell(x, 1)->getStone());
+         at(t, 1, 2)->lastStepMove = true;
+       },
+       "1,2", true},
+      {"outside the active area",
+       [&](FieldTable& t, auto&) {
+         at(t, 0, 0)->lastStepMove = true;
+         at(t, 2, 2)->lastStepMove = true;
+         t.setActiveSize(2, 3);
+       },
+       "0,0", true},
+      {"a stone held by two cells: the walk lists it twice",
+       [&](FieldTable& t, auto& others) {
+         GameStonePtr stone = at(t, 0, 1);
+         stone->lastStepMove = true;
+         others.push_back(t.getCell(1, 1)->putStone(stone));
+       },
+       "0,1 0,1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Stones of another board keep their flags meanwhile; they are dropped last.
+    std::vector<GameStonePtr> others;
+    {
+      auto table = fixture::board({"RGB", "GBR", "BRG"});
+      c.setUp(*table, others);
+      const long before = FieldTable::landedFromFlags();
+      FieldTable::StoneList landed;
+      FieldTable::StoneList walked;
+      table->selectLanded(SelectType::ACTIVE_FIELD, landed);
+      table->selectLandedByWalk(SelectType::ACTIVE_FIELD, walked);
+      EXPECT_EQ(positions(landed), c.landed);
+      EXPECT_EQ(landed, walked);
+      EXPECT_EQ(FieldTable::landedFromFlags() - before, c.fromFlags ? 1 : 0);
+      for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) table->getCell(x, y)->putStone(nullptr);
+    }
+    others.clear();
+    EXPECT_EQ(vantrel::game::CompactBoard::unlinkedHolders(), 0);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 #include "display/animation/Juggler.h"
 #include "foundation/errors/IllegalOperationError.h"
 #include "support/ErrorText.h"
+#include "vantrel/admin/unitTest/GameTimelineUnitTest.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/timeline/actions/ExplodeAction.h"
+#include "vantrel/game/timeline/actions/ExplodeNoLockAction.h"
 #include "vantrel/game/timeline/GameTimelineArrayPool.h"
 #include "vantrel/game/timeline/ReplayBaseAction.h"
 #include "vantrel/game/timeline/replay/ReplayPlayerSwipeAction.h"
@@ -356,6 +362,34 @@ TEST(GameTimelineLifecycle, JoinsAndLeavesTheDisplayClock) {
   // A timeline that goes away leaves the clock.
   juggler.advanceTime(0.03f);
   lumen::animation::Juggler::setCurrent(nullptr);
+}
+
+// Explosions filed on a bare timeline: taking them needs nothing.
+class QuietExplode : public timeline::actions::ExplodeAction {
+ public:
+  using ExplodeAction::ExplodeAction;
+  void added() override {}
+};
+class QuietNoLockExplode : public timeline::actions::ExplodeNoLockAction {
+ public:
+  using ExplodeNoLockAction::ExplodeNoLockAction;
+  void added() override {}
+};
+
+// The board copy's timeline keeps the stone of every explosion filed on it,
+// of any subclass, and of nothing else, however often a class comes back.
+TEST(GameTimelineUnitTestRecord, KeepsTheStonesOfExplosionsOnly) {
+  admin::unitTest::GameTimelineUnitTest copy;
+  Journal journal;
+  std::vector<GameStonePtr> stones;
+  for (int i = 0; i < 3; ++i) {
+    stones.push_back(std::make_shared<GameStone>(StoneType::RED, i, 0));
+    copy.addAction(std::make_shared<QuietExplode>(std::make_shared<Explosion>(stones.back())), 1);
+    copy.addAction(std::make_shared<Probe>("plain", journal, copy), 1);
+    stones.push_back(std::make_shared<GameStone>(StoneType::BLUE, i, 1));
+    copy.addAction(std::make_shared<QuietNoLockExplode>(std::make_shared<Explosion>(stones.back())), 1);
+  }
+  EXPECT_EQ(copy.explodedStones(), stones);
 }
 
 }  // namespace

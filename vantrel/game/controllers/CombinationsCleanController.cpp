@@ -1,5 +1,6 @@
 #include "vantrel/game/controllers/CombinationsCleanController.h"
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/analytics/CategoryLevels.h"
@@ -59,8 +60,14 @@ void CombinationsCleanController::findCombinations() {
   if (_combinations.empty() && _runeCombinations.empty()) return;
   const bool oldMode = _fieldBuilderDo && _fieldBuilderDo->oldMode;
   const float delay = oldMode ? OLD_MODE_DELAY : DELAY;
-  if (!_combinations.empty())
-    _gameTimeline->addAction(std::make_shared<timeline::actions::CombinationsCleanAction>(_combinations), delay);
+  if (!_combinations.empty()) {
+    // The action takes the list; a spare one stays for the next look.
+    timeline::actions::CombinationsCleanAction::CombinationList taken =
+        timeline::actions::CombinationsCleanAction::SpareCombinations::take();
+    taken.swap(_combinations);
+    _gameTimeline->addAction(
+        foundation::memory::makeRecycled<timeline::actions::CombinationsCleanAction>(std::move(taken)), delay);
+  }
   if (!_runeCombinations.empty()) {
     _gameTimeline->addAction(std::make_shared<timeline::actions::ExplodeCombinationsAction>(_runeCombinations, !oldMode),
                              delay);

@@ -6,6 +6,7 @@
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LevelCounter.h"
@@ -16,7 +17,20 @@ namespace vantrel::game::controllers {
 
 namespace {
 selector::RUNE_COMPLETE runeCompleteSelector;
+
+bool hasRuneExit(const FieldTable& table) {
+  const FieldTable::Cells* cells = table.cells();
+  if (!cells) return true;
+  const int width = cells->width();
+  const int height = cells->height();
+  if (width <= 0 || height <= 0) return false;
+  const GameCellPtr* cell = &cells->getItemFast(0, 0);
+  for (long i = 0, n = static_cast<long>(width) * height; i < n; ++i)
+    if (cell[i] && cell[i]->isRuneEscape) return true;
+  return false;
 }
+
+}  // namespace
 
 RuneController::RuneController() = default;
 RuneController::~RuneController() = default;
@@ -24,6 +38,9 @@ RuneController::~RuneController() = default;
 void RuneController::haveCompletedRunes(std::vector<std::shared_ptr<Combination>>& result) {
   _runes.clear();
   if (!_field) return;
+  // A completed rune stands on a rune exit: a board without any (most)
+  // is answered from one pass over its cells.
+  if (!hasRuneExit(*_field->table())) return;
   _field->selectStones(&runeCompleteSelector, selector::SelectType::ACTIVE_FIELD, nullptr, _runes);
   const Combination::StoneList none;
   for (const auto& rune : _runes) {

@@ -2,7 +2,7 @@
 
 namespace vantrel::game::timeline {
 
-BaseAction::BaseAction() = default;
+BaseAction::BaseAction() { timelineKind |= KIND_KNOWN | KIND_BASE; }
 BaseAction::~BaseAction() = default;
 
 void BaseAction::init(ActionsFactory* value) {

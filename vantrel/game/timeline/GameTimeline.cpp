@@ -33,48 +33,42 @@ namespace vantrel::game::timeline {
 namespace {
 
 // What an action's class makes of it. The frame loop asks this of every
-// action it files and plays; the casts cost far more than a look-up, and
-// their answers depend on the class alone, so they are made once per class.
-struct ActionKind {
-  bool replay = false;
-  // Recorded input: what the replay plays back in place of the player's hand.
-  bool recordedInput = false;
-  bool base = false;
-};
+// action it files and plays. The timeline's own base classes mark their
+// actions as they are made; any other class is cast once and its answer
+// kept per class (the casts cost far more than a look-up).
+using Kind = IGameTimelineAction::TimelineKind;
 
-const ActionKind& kindOf(IGameTimelineAction& action) {
-  thread_local std::unordered_map<const std::type_info*, ActionKind> kinds;
-  // A few classes make up most actions: a small table of the last answers
-  // per slot spares the map's hashing (entries in the map never move).
-  struct Recent {
-    const std::type_info* type = nullptr;
-    const ActionKind* kind = nullptr;
-  };
-  thread_local Recent recent[16];
+std::uint8_t kindOfClass(IGameTimelineAction& action) {
+  thread_local std::unordered_map<const std::type_info*, std::uint8_t> kinds;
   const std::type_info* type = &typeid(action);
-  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15u];
-  if (slot.type == type) return *slot.kind;
   auto found = kinds.find(type);
-  if (found != kinds.end()) {
-    slot = Recent{type, &found->second};
-    return found->second;
-  }
-  ActionKind kind;
-  kind.replay = dynamic_cast<ReplayBaseAction*>(&action) != nullptr;
-  kind.recordedInput = kind.replay || dynamic_cast<replay::ReplayPlayerSwipeAction*>(&action) != nullptr ||
-                       dynamic_cast<replay::ReplayPlayerEndSwipeAction*>(&action) != nullptr;
-  kind.base = dynamic_cast<BaseAction*>(&action) != nullptr;
-  const ActionKind& made = kinds.emplace(type, kind).first->second;
-  slot = Recent{type, &made};
-  return made;
+  if (found != kinds.end()) return found->second;
+  std::uint8_t kind = Kind::KIND_KNOWN;
+  const bool replay = dynamic_cast<ReplayBaseAction*>(&action) != nullptr;
+  if (replay) kind |= Kind::KIND_REPLAY;
+  if (replay || dynamic_cast<replay::ReplayPlayerSwipeAction*>(&action) != nullptr ||
+      dynamic_cast<replay::ReplayPlayerEndSwipeAction*>(&action) != nullptr)
+    kind |= Kind::KIND_RECORDED_INPUT;
+  if (dynamic_cast<BaseAction*>(&action) != nullptr) kind |= Kind::KIND_BASE;
+  kinds.emplace(type, kind);
+  return kind;
 }
 
-bool isReplay(IGameTimelineAction& action) { return kindOf(action).replay; }
+inline std::uint8_t kindOf(IGameTimelineAction& action) {
+  if (action.timelineKind == 0) action.timelineKind = kindOfClass(action);
+#ifdef M3_TIMELINE_KIND_CHECK
+  if (action.timelineKind != kindOfClass(action))
+    throw foundation::errors::IllegalOperationError("GameTimeline: an action's kind differs from its class's");
+#endif
+  return action.timelineKind;
+}
 
-bool isRecordedInput(IGameTimelineAction& action) { return kindOf(action).recordedInput; }
+bool isReplay(IGameTimelineAction& action) { return (kindOf(action) & Kind::KIND_REPLAY) != 0; }
+
+bool isRecordedInput(IGameTimelineAction& action) { return (kindOf(action) & Kind::KIND_RECORDED_INPUT) != 0; }
 
 BaseAction* asBase(IGameTimelineAction& action) {
-  return kindOf(action).base ? static_cast<BaseAction*>(&action) : nullptr;
+  return (kindOf(action) & Kind::KIND_BASE) != 0 ? static_cast<BaseAction*>(&action) : nullptr;
 }
 
 // Each-frame members are level services that take part once they are

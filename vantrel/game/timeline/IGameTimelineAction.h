@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace vantrel::game::timeline {
 
@@ -6,6 +7,10 @@ namespace vantrel::game::timeline {
 // later frame.
 class IGameTimelineAction {
  public:
+  IGameTimelineAction() = default;
+  // A copy may be of another class: it is looked at afresh.
+  IGameTimelineAction(const IGameTimelineAction&) {}
+  IGameTimelineAction& operator=(const IGameTimelineAction&) { return *this; }
   virtual ~IGameTimelineAction() = default;
 
   // Once, when the timeline takes the action.
@@ -18,6 +23,18 @@ class IGameTimelineAction {
   // While waiting on the timeline, the move cycle cannot end.
   virtual bool lockCycle() const = 0;
   virtual bool allowExecuteImmidiately() const = 0;
+
+  // What the timeline makes of the action's class: the base classes below
+  // mark it in their constructors, and the timeline works out any other
+  // class once (0: not known yet).
+  enum TimelineKind : std::uint8_t {
+    KIND_KNOWN = 1,
+    KIND_REPLAY = 2,  // a ReplayBaseAction
+    // Recorded input: what the replay plays back in place of the player's hand.
+    KIND_RECORDED_INPUT = 4,
+    KIND_BASE = 8,  // a BaseAction
+  };
+  mutable std::uint8_t timelineKind = 0;
 };
 
 }  // namespace vantrel::game::timeline

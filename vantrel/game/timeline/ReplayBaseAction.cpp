@@ -2,7 +2,7 @@
 
 namespace vantrel::game::timeline {
 
-ReplayBaseAction::ReplayBaseAction() = default;
+ReplayBaseAction::ReplayBaseAction() { timelineKind |= KIND_KNOWN | KIND_REPLAY | KIND_RECORDED_INPUT; }
 ReplayBaseAction::~ReplayBaseAction() = default;
 
 }  // namespace vantrel::game::timeline

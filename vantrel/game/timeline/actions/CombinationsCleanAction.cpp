@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -18,7 +19,7 @@ void hold(GameStone* stone, CombinationsCleanAction::StoneList& list) {
 }  // namespace
 
 CombinationsCleanAction::CombinationsCleanAction(CombinationList combinations)
-    : _combinations(std::move(combinations)) {
+    : _combinations(std::move(combinations)), _holdStones(SpareStones::take()) {
   for (const auto& combination : _combinations) {
     hold(combination->stone(), _holdStones);
     if (const auto* stones = combination->stones()) {
@@ -27,7 +28,10 @@ CombinationsCleanAction::CombinationsCleanAction(CombinationList combinations)
   }
 }
 
-CombinationsCleanAction::~CombinationsCleanAction() = default;
+CombinationsCleanAction::~CombinationsCleanAction() {
+  SpareStones::give(_holdStones);
+  SpareCombinations::give(_combinations);
+}
 
 void CombinationsCleanAction::execute() {
   if (!factory || !factory->field || !factory->timeline) return;
@@ -48,7 +52,10 @@ void CombinationsCleanAction::execute() {
     found.clear();
     field.findCombinations(stones, false, true, found);
     if (!found.empty()) {
-      auto explode = std::make_shared<ExplodeCombinationsAction>(found, false);
+      // The action takes the list; a spare one stays for the next re-check.
+      ExplodeCombinationsAction::CombinationList taken = ExplodeCombinationsAction::SpareLists::take();
+      taken.swap(found);
+      auto explode = foundation::memory::makeRecycled<ExplodeCombinationsAction>(std::move(taken), false);
       explode->lockStones();
       factory->timeline->addAction(explode, 0);
     }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
@@ -17,6 +18,10 @@ class CombinationsCleanAction : public BaseAction {
  public:
   using CombinationList = std::vector<std::shared_ptr<Combination>>;
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
+  // Where the action's lists go when it ends: the landing look makes one
+  // for nearly every landing that matches.
+  using SpareCombinations = foundation::memory::SpareVectors<std::shared_ptr<Combination>, CombinationsCleanAction>;
+  using SpareStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, CombinationsCleanAction>;
 
   explicit CombinationsCleanAction(CombinationList combinations);
   ~CombinationsCleanAction() override;

@@ -6,14 +6,16 @@
 
 namespace vantrel::game::timeline::replay {
 
-ReplayPlayerSwipeAction::ReplayPlayerSwipeAction(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {}
+ReplayPlayerSwipeAction::ReplayPlayerSwipeAction(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {
+  timelineKind |= KIND_KNOWN | KIND_RECORDED_INPUT;
+}
 ReplayPlayerSwipeAction::~ReplayPlayerSwipeAction() = default;
 
 void ReplayPlayerSwipeAction::execute() {
   if (factory && factory->swipeController) factory->swipeController->nextSwipe(_stone.get());
 }
 
-ReplayPlayerEndSwipeAction::ReplayPlayerEndSwipeAction() = default;
+ReplayPlayerEndSwipeAction::ReplayPlayerEndSwipeAction() { timelineKind |= KIND_KNOWN | KIND_RECORDED_INPUT; }
 ReplayPlayerEndSwipeAction::~ReplayPlayerEndSwipeAction() = default;
 
 void ReplayPlayerEndSwipeAction::execute() {
