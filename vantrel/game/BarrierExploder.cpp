@@ -64,10 +64,11 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
   const int x = explosion->posX();
   const int y = explosion->posY();
   for (const Direction* direction : directions) {
+    const StonePtr& near = _field->getStoneNear(x, y, direction, selector::SelectType::ACTIVE_FIELD);
+    if (!near) continue;
+    if (near->stoneType()->regular && near->getBlockersLevel() == 0) continue;
     // A copy: removing the stone may put another in its cell.
-    StonePtr nearStone = _field->getStoneNear(x, y, direction, selector::SelectType::ACTIVE_FIELD);
-    if (!nearStone) continue;
-    if (nearStone->stoneType()->regular && nearStone->getBlockersLevel() == 0) continue;
+    StonePtr nearStone = near;
     ExplosionPtr root = getParentExplosion(explosion);
     const bool explodedByParent = explodedByParentExplosion(*root, nearStone.get());
     if (addRules(*source, *nearStone, effect, explodedByParent, mask, *explosion, *root) &&

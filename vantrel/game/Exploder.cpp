@@ -60,7 +60,10 @@ namespace {
 struct RootListTag;
 using RootLists = foundation::memory::SpareVectors<ExplosionPtr, RootListTag>;
 
-GameStonePtr shared(GameStone* stone) { return stone ? stone->sharedFromThis<GameStone>() : nullptr; }
+// The object is a stone: no checked cast needed.
+GameStonePtr shared(GameStone* stone) {
+  return stone ? std::static_pointer_cast<GameStone>(stone->shared_from_this()) : nullptr;
+}
 
 const std::string& noType() {
   static const std::string empty;
@@ -210,28 +213,29 @@ void Exploder::addStoneCouts(Explosion& explosion) {
     const StoneType* type = stone.stoneType();
     if (stone.counterEffect) {
       const std::string name(stone.counterEffect->name());
-      addFlyEffect(explosion, nullptr, name);
+      addFlyEffectFor(explosion, nullptr, name);
       _levelCounter->addCounterValue(name, 1);
       stone.clearCounterEffect();
     }
     const std::string typeName(type->name());
     if (type == StoneType::WATER) {
-      addFlyEffect(explosion, nullptr, typeName);
+      addFlyEffectFor(explosion, nullptr, typeName);
       _levelCounter->addCounterValue(controllers::WaterController::WATER_DESTROY, 1);
       _levelCounter->decrementCounterValue(typeName, 1);
     } else {
       if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE)
-        addFlyEffect(explosion, nullptr, typeName);
+        addFlyEffectFor(explosion, nullptr, typeName);
       _levelCounter->addCounterValue(typeName, 1);
     }
     if (stone.mark) {
-      addFlyEffect(explosion, nullptr, std::string(LevelCounter::MARK));
+      static const std::string mark(LevelCounter::MARK);
+      addFlyEffectFor(explosion, nullptr, mark);
       _levelCounter->addCounterValue(LevelCounter::MARK, 1);
     }
     _levelCounter->decrementCounterValue(LevelCounter::STONE_COUNT, 1);
   }
   if (const auto& subType = explosion.subType()) {
-    addFlyEffect(explosion, nullptr, *subType);
+    addFlyEffectFor(explosion, nullptr, *subType);
     _levelCounter->addCounterValue(*subType, 1);
   }
 }
@@ -261,7 +265,10 @@ void Exploder::barrierUpdateCounter(Explosion& explosion) {
 
 void Exploder::addFlyEffect(Explosion& explosion, const StoneType* flowerType,
                             const std::optional<std::string>& requirementType) {
-  const std::string& type = requirementType ? *requirementType : noType();
+  addFlyEffectFor(explosion, flowerType, requirementType ? *requirementType : noType());
+}
+
+void Exploder::addFlyEffectFor(Explosion& explosion, const StoneType* flowerType, const std::string& type) {
   if (!_lCController) return;
   auto goal = _lCController->getRequirmentByType(type, _field ? _field->player : true);
   if (!goal) return;

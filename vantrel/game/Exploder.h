@@ -72,6 +72,8 @@ class Exploder : public foundation::Object {
   // still open (or a flower sends it). No type is the empty type.
   virtual void addFlyEffect(Explosion& explosion, const StoneType* flowerType,
                             const std::optional<std::string>& requirementType);
+  // The same for a type at hand, without an optional copy of its text.
+  void addFlyEffectFor(Explosion& explosion, const StoneType* flowerType, const std::string& type);
   virtual void addStoneCouts(Explosion& explosion);
 
   // Copies the combination's values for one stone onto its explosion.

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "foundation/Cc.h"
@@ -288,12 +290,54 @@ List& FieldTable::collectCells(selector::cells::ICellSelector* condition, const 
 
 FieldTable::StoneList& FieldTable::selectStones(selector::IStoneSelector* condition, const SelectType* selectType,
                                                 const Area* area, StoneList& stones) {
-  return collectStones(condition, walkOf(selectType, area), stones);
+  return selectInto(condition, selectType, area, stones);
 }
 
 FieldTable::StoneRefs& FieldTable::selectStones(selector::IStoneSelector* condition, const SelectType* selectType,
                                                 const Area* area, StoneRefs& stones) {
-  return collectStones(condition, walkOf(selectType, area), stones);
+  return selectInto(condition, selectType, area, stones);
+}
+
+template <class List>
+List& FieldTable::selectInto(selector::IStoneSelector* condition, const SelectType* selectType, const Area* area,
+                             List& stones) {
+  const Walk full = walkOf(selectType, area);
+  if (!condition) return collectStones(condition, full, stones);
+  Walk w = full;
+  bool none = false;
+  const bool boxed = [&] {
+    int x0, y0, x1, y1;
+    if (!condition->acceptedBox(x0, y0, x1, y1)) return false;
+    // Rows and columns outside the box hold nothing the check accepts; the
+    // walk keeps its order over what is left.
+    w.x0 = std::max(w.x0, x0);
+    w.y0 = std::max(w.y0, y0);
+    w.x1 = std::min(w.x1, x1);
+    w.y1 = std::min(w.y1, y1);
+    none = w.x0 >= w.x1 || w.y0 >= w.y1;
+    return true;
+  }();
+  none = none || condition->acceptsNothingNow();
+#ifdef M3_TALLY_CHECK
+  // The test build also walks the whole range and checks that the early
+  // answer or the narrowed walk selects just what it selects (the selectors
+  // that give either have checks without side effects).
+  if (boxed || none) {
+    StoneRefs all;
+    StoneRefs narrowed;
+    collectStones(condition, full, all);
+    if (!none) collectStones(condition, w, narrowed);
+    if (all != narrowed) {
+      std::fprintf(stderr, "a narrowed selection found %zu stones, the whole walk %zu\n", narrowed.size(),
+                   all.size());
+      std::abort();
+    }
+  }
+#else
+  (void)boxed;
+#endif
+  if (none) return stones;
+  return collectStones(condition, w, stones);
 }
 
 FieldTable::StoneList& FieldTable::selectStonesAt(selector::IStoneSelector* condition,

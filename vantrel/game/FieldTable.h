@@ -254,6 +254,11 @@ class FieldTable : public foundation::Object, public ICellTable {
   List& collectCells(selector::cells::ICellSelector* condition, const Walk& w, List& cells);
   StoneList& landedByWalk(const Walk& w, StoneList& stones) const;
   static inline long _landedFromFlags = 0;
+  // A selection: with no walk when the selector rules out every board, over
+  // the selector's box when it gives one.
+  template <class List>
+  List& selectInto(selector::IStoneSelector* condition, const selector::SelectType* selectType,
+                   const selector::Area* area, List& stones);
 
   CellSet _priorityCells;
   std::shared_ptr<StoneCounter> _stoneCounter;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "vantrel/game/LayerTally.h"
 
 namespace vantrel::game {
 
@@ -96,7 +97,7 @@ class GameCell : public foundation::Object {
   const CellColor* cellColor = nullptr;
   // Not part of the board: stone access and selection treat it as empty.
   bool isNull = false;
-  int inkLevel = 0;
+  Tallied<int, inkTally> inkLevel = 0;
   int inkCounter = 0;
   bool destroyFromSquare = false;
   std::shared_ptr<stonesComponents::DropData> dropData;
@@ -118,7 +119,7 @@ class GameCell : public foundation::Object {
   int roadType = 0;
   int clinchId = 0;
   bool activePoster = false;
-  bool isRuneEscape = false;
+  Tallied<bool, runeEscapeTally> isRuneEscape = false;
   std::shared_ptr<stonesComponents::ClimbData> climb;
   int spawnInARow = 0;
   bool avaliableForPrimaryMove = false;

@@ -6,6 +6,7 @@
 
 #include "foundation/Object.h"
 #include "vantrel/game/LandingFlag.h"
+#include "vantrel/game/LayerTally.h"
 #include "vantrel/game/stones/StoneInfo.h"
 
 namespace lumen::textures {
@@ -140,7 +141,7 @@ class GameStone : public foundation::Object {
   bool silentExplode = false;
   int sandLevel = 0;
   int inkwellCounter = 0;
-  int inkElementLevel = 0;
+  Tallied<int, inkElementTally> inkElementLevel = 0;
   bool afterRemove = false;
   const CellColor* spawnCellColor = nullptr;
   std::shared_ptr<stonesComponents::PlatformTriggerData> platformTrigger;

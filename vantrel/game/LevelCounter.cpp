@@ -32,14 +32,21 @@ double nextIdFraction() {
 }
 }  // namespace
 
-LevelCounter::Data::iterator LevelCounter::Data::find(std::string_view key) {
+std::size_t LevelCounter::Data::lookup(std::string_view key) const {
+  std::size_t& hint = _hints[hintSlot(key)];
+  if (hint < _entries.size() && _entries[hint].first == key) return hint;
   auto it = _index.find(key);
-  return it == _index.end() ? _entries.end() : _entries.begin() + static_cast<std::ptrdiff_t>(it->second);
+  if (it == _index.end()) return _entries.size();
+  hint = it->second;
+  return hint;
+}
+
+LevelCounter::Data::iterator LevelCounter::Data::find(std::string_view key) {
+  return _entries.begin() + static_cast<std::ptrdiff_t>(lookup(key));
 }
 
 LevelCounter::Data::const_iterator LevelCounter::Data::find(std::string_view key) const {
-  auto it = _index.find(key);
-  return it == _index.end() ? _entries.end() : _entries.begin() + static_cast<std::ptrdiff_t>(it->second);
+  return _entries.begin() + static_cast<std::ptrdiff_t>(lookup(key));
 }
 
 std::string LevelCounter::Data::takeKey(std::string_view key) {
@@ -51,8 +58,8 @@ std::string LevelCounter::Data::takeKey(std::string_view key) {
 }
 
 std::pair<LevelCounter::Data::iterator, bool> LevelCounter::Data::emplace(std::string_view key, std::int32_t value) {
-  if (auto it = _index.find(key); it != _index.end())
-    return {_entries.begin() + static_cast<std::ptrdiff_t>(it->second), false};
+  if (const std::size_t at = lookup(key); at < _entries.size())
+    return {_entries.begin() + static_cast<std::ptrdiff_t>(at), false};
   _entries.emplace_back(takeKey(key), value);
   if (_spareNodes.empty()) {
     _index.emplace(std::string(key), _entries.size() - 1);
@@ -67,9 +74,9 @@ std::pair<LevelCounter::Data::iterator, bool> LevelCounter::Data::emplace(std::s
 }
 
 std::int32_t LevelCounter::Data::at(std::string_view key) const {
-  auto it = _index.find(key);
-  if (it == _index.end()) throw std::out_of_range("LevelCounter: no counter " + std::string(key));
-  return _entries[it->second].second;
+  const std::size_t at = lookup(key);
+  if (at == _entries.size()) throw std::out_of_range("LevelCounter: no counter " + std::string(key));
+  return _entries[at].second;
 }
 
 void LevelCounter::Data::assign(const Data& source) {

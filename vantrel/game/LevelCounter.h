@@ -68,6 +68,20 @@ class LevelCounter : public foundation::Object {
     // index nodes and key strings wait here instead of being freed.
     std::vector<Index::node_type> _spareNodes;
     std::vector<std::string> _spareKeys;
+
+    // Look-ups: where a key was last found, by a small hash of its text. A
+    // hint is only trusted when the entry it names holds that key (keys are
+    // unique), so nothing that reorders or drops entries can leave it wrong.
+    static constexpr std::size_t HINTS = 64;
+    static std::size_t hintSlot(std::string_view key) {
+      std::uint32_t h = 2166136261u;
+      const std::size_t n = key.size() < 8 ? key.size() : 8;
+      for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(key[i])) * 16777619u;
+      return (h ^ static_cast<std::uint32_t>(key.size())) % HINTS;
+    }
+    // The entry's position, or size() for a key never written.
+    std::size_t lookup(std::string_view key) const;
+    mutable std::size_t _hints[HINTS] = {};
   };
   using DataPtr = std::shared_ptr<Data>;
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -228,5 +231,54 @@ TEST(LevelCounter, ACopyRetakenBeforeEveryTrialReadsRight) {
     EXPECT_EQ(source->data()->size(), round.source.size());
     // Copies carry the counters only.
     EXPECT_EQ(copy.copy()->toString(), copy.toString());
+  }
+}
+
+// Look-ups go through hints of where a key was last found; over seeded random
+// writes, copies taken in place (which reorder and drop keys) and clears, on
+// more keys than there are hints, every read must match a plain map.
+TEST(LevelCounter, HintedLookUpsMatchAPlainMapOverRandomWrites) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 90; ++i) keys.push_back((i % 3 == 0 ? "k" : "stone_") + std::to_string(i * 7));
+  std::mt19937 random(77);
+  auto pick = [&] { return keys[random() % keys.size()]; };
+  LevelCounter counter;
+  std::map<std::string, int> model;
+  for (int step = 0; step < 3000; ++step) {
+    const unsigned op = random() % 100;
+    if (op < 40) {
+      const std::string key = pick();
+      counter.addCounterValue(key, 3);
+      model[key] += 3;
+    } else if (op < 60) {
+      const std::string key = pick();
+      counter.decrementCounterValue(key, 2);
+      model[key] -= 2;
+    } else if (op < 75) {
+      const std::string key = pick();
+      counter.setCounterValue(key, step);
+      model[key] = step;
+    } else if (op < 97) {
+      // A copy taken in place: the source's keys, some of them in another order.
+      LevelCounter source;
+      std::map<std::string, int> taken;
+      std::vector<std::string> order(keys.begin(), keys.begin() + static_cast<long>(random() % keys.size()));
+      if (random() % 2) std::shuffle(order.begin(), order.end(), random);
+      for (const std::string& key : order) {
+        source.setCounterValue(key, static_cast<int>(random() % 50));
+        taken[key] = source.getValue(key);
+      }
+      counter.applyCopy(source, false);
+      model = taken;
+    } else {
+      counter.clear();
+      model.clear();
+    }
+    for (int read = 0; read < 4; ++read) {
+      const std::string key = pick();
+      const auto found = model.find(key);
+      ASSERT_EQ(counter.getValue(key), found == model.end() ? 0 : found->second) << key << " at step " << step;
+      ASSERT_EQ(counter.data()->count(key), found == model.end() ? 0u : 1u) << key << " at step " << step;
+    }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/LayerTally.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/InkController.h"
 #include "vantrel/game/timeline/actions/BossDamageAction.h"
@@ -216,6 +217,52 @@ TEST(Ink, TheOnePassCountMatchesTheSelections) {
     ink->updateInkElementsCount();
     EXPECT_EQ(level.level.counter->getValue(InkController::INK_ELEMENT), c.after);
   }
+}
+
+// The count answers 0 at once while no board holds ink or an element; every
+// way of writing the two levels must keep the tallies it trusts.
+TEST(Ink, TheTalliesFollowEveryWriteAndTheCountStaysRight) {
+  const long cellsBefore = inkTally.held;
+  const long stonesBefore = inkElementTally.held;
+  {
+    InkLevel level({"k?e", "???"});
+    auto ink = level.ink();
+    GameCell* inked = level.level.field->getCell(0, 0);
+    GameCell* plain = level.level.field->getCell(1, 1);
+    struct Step {
+      const char* name;
+      void (*write)(Level&, GameCell& inked, GameCell& plain);
+      long cells, stones;  // held above the count before the level
+      int count;
+    } const steps[] = {
+        {"as set up", nullptr, 1, 1, 2},
+        {"a level raised", [](Level&, GameCell& c, GameCell&) { c.inkLevel = 3; }, 1, 1, 2},
+        {"ink laid", [](Level&, GameCell&, GameCell& p) { ++p.inkLevel; }, 2, 1, 3},
+        {"a hit takes a level", [](Level&, GameCell& c, GameCell&) { c.explode(); }, 2, 1, 3},
+        {"set to zero", [](Level&, GameCell& c, GameCell&) { c.inkLevel = 0; }, 1, 1, 2},
+        {"the element hit", [](Level& l, GameCell&, GameCell&) { l.at(2, 0)->applyExplode(); }, 1, 0, 1},
+        {"the last ink hit", [](Level&, GameCell&, GameCell& p) { p.explode(); }, 0, 0, 0},
+        {"an element grows", [](Level& l, GameCell&, GameCell&) { l.at(1, 0)->inkElementLevel += 1; }, 0, 1, 1},
+        {"negative ink is no ink", [](Level&, GameCell& c, GameCell&) { c.inkLevel -= 1; }, 1, 1, 1},
+        {"both cleared", [](Level& l, GameCell& c, GameCell&) {
+           c.inkLevel = 0;
+           l.at(1, 0)->inkElementLevel--;
+         }, 0, 0, 0},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.name);
+      if (step.write) step.write(level.level, *inked, *plain);
+      EXPECT_EQ(inkTally.held - cellsBefore, step.cells);
+      EXPECT_EQ(inkElementTally.held - stonesBefore, step.stones);
+      EXPECT_EQ(ink->countInk(), step.count);
+      EXPECT_EQ(ink->countInkOnBoard(), step.count);
+    }
+    plain->inkLevel = 2;
+    level.level.at(0, 1)->inkElementLevel = 1;
+  }
+  // The board's cells and stones give their share back when they go.
+  EXPECT_EQ(inkTally.held, cellsBefore);
+  EXPECT_EQ(inkElementTally.held, stonesBefore);
 }
 
 TEST(Ink, ABoardWithoutInkNeverTakesAnInkTurn) {

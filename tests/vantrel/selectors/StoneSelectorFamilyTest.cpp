@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "../support/BoardFixture.h"
 #include "vantrel/game/CellColor.h"
+#include "vantrel/game/LayerTally.h"
 #include "vantrel/game/selector/ALL.h"
 #include "vantrel/game/selector/ALL_GOAL.h"
 #include "vantrel/game/selector/ALL_RADIUS_GOAL.h"
@@ -99,20 +101,20 @@ TEST(StoneSelectorFamily, ByStoneTypeLevelMarkAndBombs) {
 TEST(StoneSelectorFamily, BlockerLayersSplitTheNoBlockerSelectors) {
   struct Case {
     const char* name;
-    int GameStone::*layer;
+    void (*layer)(GameStone&);
     bool byTypeNoBlockers, waterLvl1, amber;
   } const cases[] = {
       {"free", nullptr, true, true, false},
-      {"net", &GameStone::netLevel, true, false, false},
-      {"amber", &GameStone::amberLevel, false, false, true},
-      {"sand", &GameStone::sandLevel, false, true, false},
-      {"ink element", &GameStone::inkElementLevel, false, false, false},
+      {"net", [](GameStone& s) { s.netLevel = 1; }, true, false, false},
+      {"amber", [](GameStone& s) { s.amberLevel = 1; }, false, false, true},
+      {"sand", [](GameStone& s) { s.sandLevel = 1; }, false, true, false},
+      {"ink element", [](GameStone& s) { s.inkElementLevel = 1; }, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameCell cell(1, 1);
     auto water = put(cell, StoneType::WATER);
-    if (c.layer) (*water).*c.layer = 1;
+    if (c.layer) c.layer(*water);
     EXPECT_EQ(sel::BY_STONE_TYPE_NO_BLOCKERS(StoneType::WATER).check(&cell, water.get()), c.byTypeNoBlockers);
     EXPECT_EQ(sel::WATER_LVL1().check(&cell, water.get()), c.waterLvl1);
     EXPECT_EQ(sel::AMBER().check(&cell, water.get()), c.amber);
@@ -315,6 +317,104 @@ TEST(StoneSelectorFamily, RadiusGoalAgreesWithTheDistanceAtEveryPlace) {
         }
     }
   }
+}
+
+// The reach is kept per place around the given stones; on seeded random
+// boards it must answer what the distance to each given stone answers, also
+// after the radius or the stones change.
+TEST(StoneSelectorFamily, RadiusGoalReachMatchesTheDistanceOnRandomBoards) {
+  std::mt19937 random(1234);
+  Goals goals;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int width = 3 + static_cast<int>(random() % 7);
+    const int height = 3 + static_cast<int>(random() % 7);
+    std::vector<std::string> rows(static_cast<std::size_t>(height));
+    for (std::string& row : rows)
+      for (int x = 0; x < width; ++x) row += random() % 3 == 0 ? 'B' : 'R';
+    auto table = std::make_shared<fixture::FieldTable>();
+    table->resize(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) fixture::drawCell(*table->getCell(x, y), rows[y][x]);
+    table->setActiveSize(width, height);
+
+    sel::ALL_RADIUS_GOAL radius;
+    std::vector<vantrel::game::GameStonePtr> given;
+    for (int n = static_cast<int>(random() % 5); n > 0; --n) {
+      const int x = static_cast<int>(random() % width);
+      const int y = static_cast<int>(random() % height);
+      given.push_back(random() % 6 == 0 ? nullptr : table->getCell(x, y)->getStone());
+    }
+    int r = static_cast<int>(random() % 4);
+    radius.setStones(given);
+    radius.setup(r, &goals);  // after the stones: the reach follows the radius
+    for (int pass = 0; pass < 2; ++pass) {
+      std::string expected;
+      for (int x = 0; x < width && expected.empty(); ++x) {
+        for (int y = 0; y < height && expected.empty(); ++y) {
+          bool near = false;
+          for (const auto& g : given)
+            if (g && (x - g->posX()) * (x - g->posX()) + (y - g->posY()) * (y - g->posY()) <= r * r) near = true;
+          GameCell* cell = table->getCell(x, y);
+          EXPECT_EQ(radius.check(cell, cell->getStone().get()), near && rows[y][x] == 'B') << x << "," << y;
+          if (near && rows[y][x] == 'B') expected = std::to_string(x) + "," + std::to_string(y);
+        }
+      }
+      EXPECT_EQ(fixture::positions(table->selectStones(&radius, sel::SelectType::ALL_FIELD)), expected);
+      // The stones given again after one has moved, with another radius.
+      if (given.empty() || !given.front()) break;
+      given.front()->setPosition(static_cast<int>(random() % width), static_cast<int>(random() % height));
+      r = static_cast<int>(random() % 4);
+      radius.setup(r, &goals);
+      radius.setStones(given);
+    }
+  }
+  // A radius far beyond any board asks each place's distance instead.
+  auto table = fixture::board({"RRB", "BRR"});
+  sel::ALL_RADIUS_GOAL far;
+  far.setup(300, &goals);
+  far.setStones({table->getCell(2, 0)->getStone()});
+  GameCell* corner = table->getCell(0, 1);
+  EXPECT_TRUE(far.check(corner, corner->getStone().get()));
+  EXPECT_EQ(fixture::positions(table->selectStones(&far, sel::SelectType::ALL_FIELD)), "0,1");
+}
+
+// With no rune exit on any board the selection answers at once; every way an
+// exit comes and goes must reach the tally it trusts.
+TEST(StoneSelectorFamily, RuneCompleteSelectionFollowsTheExits) {
+  const long before = vantrel::game::runeEscapeTally.held;
+  {
+    auto table = fixture::board({"RRR", "RRR"});
+    put(*table->getCell(1, 0), StoneType::RUNE_CLAW);
+    put(*table->getCell(2, 1), StoneType::RUNE_CLAW);
+    sel::RUNE_COMPLETE complete;
+    auto found = [&] { return fixture::positions(table->selectStones(&complete, sel::SelectType::ACTIVE_FIELD)); };
+    struct Step {
+      const char* name;
+      void (*write)(vantrel::game::FieldTable&);
+      long held;
+      const char* found;
+    } const steps[] = {
+        {"no exit", nullptr, 0, ""},
+        {"an exit under a plain stone", [](auto& t) { t.getCell(0, 0)->isRuneEscape = true; }, 1, ""},
+        {"an exit under a rune", [](auto& t) { t.getCell(2, 1)->isRuneEscape = true; }, 2, "2,1"},
+        {"the same exit again", [](auto& t) { t.getCell(2, 1)->isRuneEscape = true; }, 2, "2,1"},
+        {"the first exit gone", [](auto& t) { t.getCell(0, 0)->isRuneEscape = false; }, 1, "2,1"},
+        {"exits moved over", [](auto& t) {
+           t.getCell(1, 0)->isRuneEscape = t.getCell(2, 1)->isRuneEscape;
+           t.getCell(2, 1)->isRuneEscape = t.getCell(0, 1)->isRuneEscape;
+         }, 1, "1,0"},
+        {"the last exit gone", [](auto& t) { t.getCell(1, 0)->isRuneEscape = false; }, 0, ""},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.name);
+      if (step.write) step.write(*table);
+      EXPECT_EQ(vantrel::game::runeEscapeTally.held - before, step.held);
+      EXPECT_EQ(found(), step.found);
+    }
+    table->getCell(0, 1)->isRuneEscape = true;
+  }
+  EXPECT_EQ(vantrel::game::runeEscapeTally.held, before);
 }
 
 TEST(StoneSelectorFamily, GhostStonesLimitTheSelection) {

@@ -93,7 +93,9 @@ const CellColor* CellColorController::checkStone(const GameStone* stone) const {
   if (!stone || !_field) return nullptr;
   GameCell* cell = _field->getCell(stone->posX(), stone->posY());
   if (!availableCell(cell)) return nullptr;
-  if (!availableStone(stone) || !availableStone(cell->getStone().get())) return nullptr;
+  // Usually the stone is the cell's own: one answer for both.
+  const GameStone* onCell = cell->getStone().get();
+  if (!availableStone(stone) || (onCell != stone && !availableStone(onCell))) return nullptr;
   return cell->cellColor;
 }
 
@@ -202,7 +204,8 @@ void CellColorController::setCellColor(Explosion& explosion, const CellColor* co
   if (stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement()) return;
   GameCell* cell = _field->getCell(stone->posX(), stone->posY());
   if (!cell || cell->isNull) return;
-  if (!availableStone(stone) || !availableStone(cell->getStone().get())) return;
+  const GameStone* onCell = cell->getStone().get();
+  if (!availableStone(stone) || (onCell != stone && !availableStone(onCell))) return;
   if (cell->isLockMotion() || !availableCell(cell)) return;
   if (cell->cellColor == color) return;
   if (cell->cellColor) countOf(cell->cellColor) -= 1;

@@ -1,10 +1,14 @@
 #include "vantrel/game/controllers/InkController.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/LayerTally.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/core/controllers/bossFight/BossFightController.h"
@@ -72,6 +76,21 @@ InkController::CellList& InkController::selectCells(selector::cells::ICellSelect
 }
 
 int InkController::countInk() const {
+  if (!_field) return 0;
+  // No ink and no ink element on any board: nothing to count.
+  if (inkTally.held == 0 && inkElementTally.held == 0) {
+#ifdef M3_TALLY_CHECK
+    if (const int n = countInkOnBoard(); n != 0) {
+      std::fprintf(stderr, "ink tallies read zero, the board holds %d\n", n);
+      std::abort();
+    }
+#endif
+    return 0;
+  }
+  return countInkOnBoard();
+}
+
+int InkController::countInkOnBoard() const {
   if (!_field) return 0;
   // One pass over the whole table, what the two selections below count:
   // every cell with ink (null cells too) and every live stone with an ink

@@ -75,6 +75,8 @@ class InkController : public CycleStartEndMechanicBase {
   // selectInk counts the same through the two selections (tests compare).
   int countInk() const;
   int selectInk();
+  // countInk's walk, without the early answer of the tallies.
+  int countInkOnBoard() const;
 
  protected:
   std::string internalExecuteCycleEndMechanic() override;

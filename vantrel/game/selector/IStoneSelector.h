@@ -18,6 +18,13 @@ class IStoneSelector : public ICellStoneSelector {
   // nothing: a walk may then ask it before the stone's liveness, which costs
   // more and rejects far fewer stones.
   virtual bool ownFlagsOnly() const { return false; }
+  // True when no board of the process holds what the check looks for (a
+  // layer's tally reads zero): a selection then ends without its walk.
+  virtual bool acceptsNothingNow() const { return false; }
+  // When every place the check can accept lies in a box, gives it (x0, y0
+  // included, x1, y1 not) and answers true: a selection then walks only the
+  // part of its range inside the box, in the same order.
+  virtual bool acceptedBox(int& /*x0*/, int& /*y0*/, int& /*x1*/, int& /*y1*/) { return false; }
 };
 
 }  // namespace vantrel::game::selector

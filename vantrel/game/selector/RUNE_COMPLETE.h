@@ -7,6 +7,7 @@ namespace vantrel::game::selector {
 class RUNE_COMPLETE : public BLOCKERS {
  public:
   bool check(GameCell* cell, GameStone* stone) override;
+  bool acceptsNothingNow() const override;
 };
 
 }  // namespace vantrel::game::selector

@@ -189,7 +189,7 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   // A blocker with levels left is released at once; a destroyed stone leaves
   // after its kind's delay.
   const float unlockDelay = stone.getLevel() != 0 ? 0.0f : stone.stoneType()->unlockFallDelay;
-  timeline.addAction(makeRecycled<UnlockFallAction>(stone.sharedFromThis<GameStone>()), unlockDelay);
+  timeline.addAction(makeRecycled<UnlockFallAction>(std::static_pointer_cast<GameStone>(stone.shared_from_this())), unlockDelay);
   const bool bossLevel = factory->bossFightController->isBossLevel() || factory->bossAIController->isBossLevel();
   if (bossLevel) timeline.addAction(makeRecycled<BossDamageAction>(_explosion), 0);
   return true;
