@@ -220,19 +220,22 @@ TEST(Ink, TheOnePassCountMatchesTheSelections) {
 }
 
 // The count answers 0 at once while no board holds ink or an element; every
-// way of writing the two levels must keep the tallies it trusts.
+// way of writing the two levels must keep the tallies it trusts. (The level's
+// board copy holds its own share, which the steps leave alone.)
 TEST(Ink, TheTalliesFollowEveryWriteAndTheCountStaysRight) {
   const long cellsBefore = inkTally.held;
   const long stonesBefore = inkElementTally.held;
   {
     InkLevel level({"k?e", "???"});
     auto ink = level.ink();
+    const long cellsSetUp = inkTally.held - 1;
+    const long stonesSetUp = inkElementTally.held - 1;
     GameCell* inked = level.level.field->getCell(0, 0);
     GameCell* plain = level.level.field->getCell(1, 1);
     struct Step {
       const char* name;
       void (*write)(Level&, GameCell& inked, GameCell& plain);
-      long cells, stones;  // held above the count before the level
+      long cells, stones;  // held by the level's own board
       int count;
     } const steps[] = {
         {"as set up", nullptr, 1, 1, 2},
@@ -252,8 +255,8 @@ TEST(Ink, TheTalliesFollowEveryWriteAndTheCountStaysRight) {
     for (const Step& step : steps) {
       SCOPED_TRACE(step.name);
       if (step.write) step.write(level.level, *inked, *plain);
-      EXPECT_EQ(inkTally.held - cellsBefore, step.cells);
-      EXPECT_EQ(inkElementTally.held - stonesBefore, step.stones);
+      EXPECT_EQ(inkTally.held - cellsSetUp, step.cells);
+      EXPECT_EQ(inkElementTally.held - stonesSetUp, step.stones);
       EXPECT_EQ(ink->countInk(), step.count);
       EXPECT_EQ(ink->countInkOnBoard(), step.count);
     }

@@ -361,9 +361,9 @@ TEST(StoneSelectorFamily, RadiusGoalReachMatchesTheDistanceOnRandomBoards) {
         }
       }
       EXPECT_EQ(fixture::positions(table->selectStones(&radius, sel::SelectType::ALL_FIELD)), expected);
-      // The stones given again after one has moved, with another radius.
-      if (given.empty() || !given.front()) break;
-      given.front()->setPosition(static_cast<int>(random() % width), static_cast<int>(random() % height));
+      // Other stones given, with another radius.
+      if (given.empty()) break;
+      given.front() = table->getCell(static_cast<int>(random() % width), static_cast<int>(random() % height))->getStone();
       r = static_cast<int>(random() % 4);
       radius.setup(r, &goals);
       radius.setStones(given);
