@@ -13,6 +13,7 @@
 #include "vantrel/admin/unitTest/FieldBuilderUnitTest.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -132,11 +133,17 @@ void CloneGameBuilder::start() {
 }
 
 void CloneGameBuilder::startCreateCombinationData(const std::shared_ptr<Combination>& combination) {
-  play(combination, 0);
+  play(combination, _filedRun ? 1 : 0);
 }
 
 void CloneGameBuilder::startFiledCombinationData(const std::shared_ptr<Combination>& combination) {
-  play(combination, 1);
+  struct Filed {
+    bool& on;
+    explicit Filed(bool& flag) : on(flag) { on = true; }
+    ~Filed() { on = false; }
+  } filed(_filedRun);
+  // Through the virtual entry, which a stand-in builder may replace.
+  startCreateCombinationData(combination);
 }
 
 void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std::uint64_t ownChanges) {
@@ -199,8 +206,11 @@ bool CloneGameBuilder::alignable() {
     return false;
   }
   _cloneCells.clear();
+  // The board's own look-up, inline (the field's forwards to it).
+  const FieldTable* cloneTable = _cloneField->table();
   for (GameCell* real : _selectCache) {
-    GameCell* clone = _cloneField->getCell(real->posX(), real->posY());
+    GameCell* clone = cloneTable != nullptr ? cloneTable->getCell(real->posX(), real->posY())
+                                            : _cloneField->getCell(real->posX(), real->posY());
     _cloneCells.push_back(clone);
     if (!real->getStone() || clone == nullptr || !clone->getStone()) {
       Cc::errorch(CHANNEL, "No stone on the cell " + std::to_string(real->posX()) + "," + std::to_string(real->posY()) +

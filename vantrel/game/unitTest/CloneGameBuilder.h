@@ -67,9 +67,9 @@ class CloneGameBuilder : public foundation::Object {
   // Plays the move (found on the real board) on the copy; ignored while
   // inactive or when the copy cannot be aligned.
   virtual void startCreateCombinationData(const std::shared_ptr<Combination>& combination);
-  // As startCreateCombinationData, run as an action of the level's timeline
+  // startCreateCombinationData, run as an action of the level's timeline
   // (which counted one change of its own just before running it).
-  virtual void startFiledCombinationData(const std::shared_ptr<Combination>& combination);
+  void startFiledCombinationData(const std::shared_ptr<Combination>& combination);
   virtual void destroy();
   // Aborts a trial move at any point and gives the display clock back.
   virtual void resetCreateCombinationData();
@@ -140,6 +140,8 @@ class CloneGameBuilder : public foundation::Object {
   std::uint64_t _copyChanges = 0;
   bool _useShortcuts = true;
   int _alignmentsSkipped = 0;
+  // Set while startFiledCombinationData runs.
+  bool _filedRun = false;
 };
 
 }  // namespace vantrel::game::unitTest
