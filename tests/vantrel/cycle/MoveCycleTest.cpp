@@ -386,10 +386,6 @@ class Candidates : public unitTest::CloneGameBuilder {
   void startCreateCombinationData(const std::shared_ptr<Combination>& combination) override {
     played.push_back(combination);
   }
-  // The action's own entry (it knows its own run is the only change since).
-  void startFiledCombinationData(const std::shared_ptr<Combination>& combination) override {
-    played.push_back(combination);
-  }
   std::vector<std::shared_ptr<Combination>> played;
 };
 
