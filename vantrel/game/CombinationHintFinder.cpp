@@ -176,7 +176,7 @@ constexpr int PLAIN_ROWS = 64;
 
 }  // namespace
 
-bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
+bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
   using F = CombinationFinder;
   const F::Area a = F::scopeArea();
   if (a.height > PLAIN_ROWS || a.width > 63) return false;
@@ -184,10 +184,12 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
   // Bit layout: one word per row of the area, bit x for the area's column
   // x, with an empty row above and below (index y + 1 for row y).
-  // selected: the stones selectMovable would list; alive: the places a
-  // swap may reach; blocked[i]: the cell blocks swaps towards
-  // Direction::NORMAL[i].
+  // selected: the plain stones selectMovable would list; others: the rest
+  // of the stones it would list; alive: the places a swap may reach;
+  // blocked[i]: the cell blocks swaps towards Direction::NORMAL[i].
   std::uint64_t selected[PLAIN_ROWS + 2];
+  std::uint64_t others[PLAIN_ROWS];
+  std::uint64_t anyOther = 0;
   std::uint64_t alive[PLAIN_ROWS + 2];
   std::uint64_t blocked[4][PLAIN_ROWS + 2];
   selected[0] = alive[0] = selected[a.height + 1] = alive[a.height + 1] = 0;
@@ -196,6 +198,7 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
   std::uint64_t kinds = 0;
   for (int y = 0; y < a.height; ++y) {
     std::uint64_t sel = 0;
+    std::uint64_t oth = 0;
     std::uint64_t liv = 0;
     std::uint64_t blk[4] = {0, 0, 0, 0};
     const unsigned char* bits = table.bits + y * a.stride;
@@ -213,24 +216,44 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
       liv |= bit;
       GameStone* stone = stones[x];
       if (stone->isDestroyed()) continue;
-      // Every stone listed must be a plain one on its own place.
-      if (stone->posX() != a.x0 + x || stone->posY() != a.y0 + y) return false;
+      // A plain stone: on its own place, of a kind of the masks, no bonus.
+      oth |= bit;
+      if (stone->posX() != a.x0 + x || stone->posY() != a.y0 + y) continue;
       const StoneType* type = types[x];
-      if (!type || type == StoneType::SWIPE || type == StoneType::ICE_CREAM) return false;
+      if (!type || type == StoneType::SWIPE || type == StoneType::ICE_CREAM) continue;
       const auto id = static_cast<unsigned>(type->id());
-      if (id >= 64) return false;
+      if (id >= 64) continue;
       if (!(asked >> id & 1)) {
         asked |= std::uint64_t{1} << id;
         if (StoneType::byId(type->id()) == type) kinds |= std::uint64_t{1} << id;
       }
-      if (!(kinds >> id & 1)) return false;
+      if (!(kinds >> id & 1)) continue;
       const StoneEffect* effect = stone->effect();
-      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) return false;
+      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
       sel |= bit;
+      oth &= ~bit;
     }
     selected[y + 1] = sel;
+    others[y] = oth;
+    anyOther |= oth;
     alive[y + 1] = liv;
     for (std::size_t i = 0; i < 4; ++i) blocked[i][y + 1] = blk[i];
+  }
+  // Some stones are not plain: all in the list's order, the plain ones
+  // without asking them again, writing last moves as they go.
+  if (anyOther) {
+    for (int x = 0; x < a.width; ++x) {
+      for (int y = 0; y < a.height; ++y) {
+        const int at = x + y * a.stride;
+        GameStone* stone = table.stones[at];
+        if (selected[y + 1] >> x & 1)
+          plainMovesInTable(table.bits, table.stones, at, a.stride, stone, table.types[at],
+                            kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result);
+        else if (others[y] >> x & 1)
+          stoneMovesByMasks(field, checkRule, stone, asked, kinds, result);
+      }
+    }
+    return true;
   }
   // pairRight: the place and the one to its right may swap; pairDown: the
   // place and the one below. A listed stone tries exactly these swaps.
@@ -311,13 +334,11 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
 
 void CombinationHintFinder::movesByMasks(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
   using F = CombinationFinder;
-  // Boards of plain stones only take the quick way.
-  if (plainBoardMoves(result)) return;
+  // Boards of plain stones, or mostly plain ones, take the quick way.
+  if (plainBoardMoves(field, checkRule, result)) return;
   const F::Area a = F::scopeArea();
   const F::MoveTable& table = *F::moveTable();
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
-  // Bit k: the kind with id k is known to be one of the masks' (1) or known
-  // not to be (0, with its bit in `asked`).
   std::uint64_t asked = 0;
   std::uint64_t kinds = 0;
   // The stones selectMovable would list, in its order.
@@ -325,48 +346,58 @@ void CombinationHintFinder::movesByMasks(GameField* field, IDirectionRule* check
     for (int y = 0, place = x; y < a.height; ++y, place += a.stride) {
       if ((table.bits[place] & live) != live) continue;
       GameStone* stone = table.stones[place];
-      if (stone->isDestroyed()) continue;
-      const auto dx = static_cast<unsigned>(stone->posX() - a.x0);
-      const auto dy = static_cast<unsigned>(stone->posY() - a.y0);
-      if (dx < static_cast<unsigned>(a.width) && dy < static_cast<unsigned>(a.height)) {
-        const int at = static_cast<int>(dx + dy * a.stride);
-        // The masks and the table hold the kinds of the table's own stones.
-        if (table.stones[at] == stone) {
-          const StoneType* type = table.types[at];
-          if (type == StoneType::SWIPE) {
-            _combinationFinder->findSwipeCombination(result, stone);
-            continue;
-          }
-          bool masked = false;
-          if (type && type != StoneType::ICE_CREAM) {
-            const auto id = static_cast<unsigned>(type->id());
-            if (id < 64 && (asked >> id & 1)) {
-              masked = kinds >> id & 1;
-            } else {
-              masked = StoneType::byId(type->id()) == type;
-              if (id < 64) {
-                asked |= std::uint64_t{1} << id;
-                if (masked) kinds |= std::uint64_t{1} << id;
-              }
-            }
-          }
-          const StoneEffect* effect = masked ? stone->effect() : nullptr;
-          if (masked && (effect == StoneEffect::NONE || !StoneEffect::isBonus(effect))) {
-            const std::uint64_t* rows = _moveRows.data() + 4 * dy;
-            const unsigned column = a.x0 + dx;
-            const auto moves = static_cast<unsigned>((rows[0] >> column & 1) | (rows[1] >> column & 1) << 1 |
-                                                     (rows[2] >> column & 1) << 2 | (rows[3] >> column & 1) << 3);
-            plainMovesInTable(table.bits, table.stones, at, a.stride, stone, type, moves, result);
-            continue;
+      if (!stone->isDestroyed()) stoneMovesByMasks(field, checkRule, stone, asked, kinds, result);
+    }
+  }
+}
+
+void CombinationHintFinder::stoneMovesByMasks(GameField* field, IDirectionRule* checkRule, GameStone* stone,
+                                              std::uint64_t& asked, std::uint64_t& kinds, CombinationList& result) {
+  using F = CombinationFinder;
+  const F::Area a = F::scopeArea();
+  const F::MoveTable& table = *F::moveTable();
+  const auto dx = static_cast<unsigned>(stone->posX() - a.x0);
+  const auto dy = static_cast<unsigned>(stone->posY() - a.y0);
+  if (dx < static_cast<unsigned>(a.width) && dy < static_cast<unsigned>(a.height)) {
+    const int at = static_cast<int>(dx + dy * a.stride);
+    // The masks and the table hold the kinds of the table's own stones.
+    if (table.stones[at] == stone) {
+      const StoneType* type = table.types[at];
+      if (type == StoneType::SWIPE) {
+        _combinationFinder->findSwipeCombination(result, stone);
+        return;
+      }
+      bool masked = false;
+      if (type && type != StoneType::ICE_CREAM) {
+        const auto id = static_cast<unsigned>(type->id());
+        if (id < 64 && (asked >> id & 1)) {
+          masked = kinds >> id & 1;
+        } else {
+          masked = StoneType::byId(type->id()) == type;
+          if (id < 64) {
+            asked |= std::uint64_t{1} << id;
+            if (masked) kinds |= std::uint64_t{1} << id;
           }
         }
       }
-      if (stone->stoneType() == StoneType::SWIPE)
-        _combinationFinder->findSwipeCombination(result, stone);
-      else
-        findCombinations(field, stone, checkRule, result);
+      const StoneEffect* effect = masked ? stone->effect() : nullptr;
+      if (masked && (effect == StoneEffect::NONE || !StoneEffect::isBonus(effect))) {
+        plainMovesInTable(table.bits, table.stones, at, a.stride, stone, type, kindMovesAt(dx, dy), result);
+        return;
+      }
     }
   }
+  if (stone->stoneType() == StoneType::SWIPE)
+    _combinationFinder->findSwipeCombination(result, stone);
+  else
+    findCombinations(field, stone, checkRule, result);
+}
+
+unsigned CombinationHintFinder::kindMovesAt(unsigned dx, unsigned dy) const {
+  const std::uint64_t* rows = _moveRows.data() + 4 * dy;
+  const unsigned column = static_cast<unsigned>(CombinationFinder::scopeArea().x0) + dx;
+  return static_cast<unsigned>((rows[0] >> column & 1) | (rows[1] >> column & 1) << 1 |
+                               (rows[2] >> column & 1) << 2 | (rows[3] >> column & 1) << 3);
 }
 
 void CombinationHintFinder::plainMovesInTable(const unsigned char* placeBits, GameStone* const* stones, int at,
