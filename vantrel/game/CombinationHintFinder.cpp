@@ -190,6 +190,9 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   std::uint64_t selected[PLAIN_ROWS + 2];
   std::uint64_t others[PLAIN_ROWS];
   std::uint64_t anyOther = 0;
+  // Some stone names another place than its own: its moves write around
+  // the place it names.
+  bool offHome = false;
   std::uint64_t alive[PLAIN_ROWS + 2];
   std::uint64_t blocked[4][PLAIN_ROWS + 2];
   selected[0] = alive[0] = selected[a.height + 1] = alive[a.height + 1] = 0;
@@ -218,7 +221,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       if (stone->isDestroyed()) continue;
       // A plain stone: on its own place, of a kind of the masks, no bonus.
       oth |= bit;
-      if (stone->posX() != a.x0 + x || stone->posY() != a.y0 + y) continue;
+      if (stone->posX() != a.x0 + x || stone->posY() != a.y0 + y) {
+        offHome = true;
+        continue;
+      }
       const StoneType* type = types[x];
       if (!type || type == StoneType::SWIPE || type == StoneType::ICE_CREAM) continue;
       const auto id = static_cast<unsigned>(type->id());
@@ -238,22 +244,6 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     anyOther |= oth;
     alive[y + 1] = liv;
     for (std::size_t i = 0; i < 4; ++i) blocked[i][y + 1] = blk[i];
-  }
-  // Some stones are not plain: all in the list's order, the plain ones
-  // without asking them again, writing last moves as they go.
-  if (anyOther) {
-    for (int x = 0; x < a.width; ++x) {
-      for (int y = 0; y < a.height; ++y) {
-        const int at = x + y * a.stride;
-        GameStone* stone = table.stones[at];
-        if (selected[y + 1] >> x & 1)
-          plainMovesInTable(table.bits, table.stones, at, a.stride, stone, table.types[at],
-                            kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result);
-        else if (others[y] >> x & 1)
-          stoneMovesByMasks(field, checkRule, stone, asked, kinds, result);
-      }
-    }
-    return true;
   }
   // pairRight: the place and the one to its right may swap; pairDown: the
   // place and the one below. A listed stone tries exactly these swaps.
@@ -278,10 +268,39 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     for (std::size_t i = 0; i < 4; ++i) any |= search[i][r - 1] = sel & open[i] & (rows[i] >> a.x0);
     anySearch |= rowSearch[r - 1] = any;
   }
+  // Stones that are not plain go stone by stone, writing last moves as
+  // they go. near: the places one of them may write (theirs and their
+  // neighbours'), left out of the last moves written at the end; stepped:
+  // the plain stones that may write a near place, which write theirs as
+  // they go too, so near places see their writers in the list's order.
+  std::uint64_t near[PLAIN_ROWS + 2];
+  std::uint64_t stepped[PLAIN_ROWS];
+  if (anyOther) {
+    auto spread = [](std::uint64_t above, std::uint64_t row, std::uint64_t below) {
+      return above | row | below | row << 1 | row >> 1;
+    };
+    near[0] = near[a.height + 1] = 0;
+    for (int r = 1; r <= a.height; ++r)
+      near[r] = offHome ? ~std::uint64_t{0}
+                        : spread(r > 1 ? others[r - 2] : 0, others[r - 1], r < a.height ? others[r] : 0);
+    for (int r = 1; r <= a.height; ++r) stepped[r - 1] = spread(near[r - 1], near[r], near[r + 1]) & selected[r];
+  }
   // The trial searches, in the list's order: columns from the left, each
   // from the top, and TOP, BOTTOM, LEFT, RIGHT.
-  for (int x = 0; anySearch && x < a.width; ++x) {
+  for (int x = 0; (anySearch || anyOther) && x < a.width; ++x) {
     for (int y = 0; y < a.height; ++y) {
+      if (anyOther) [[unlikely]] {
+        const int at = x + y * a.stride;
+        if (others[y] >> x & 1) {
+          stoneMovesByMasks(field, checkRule, table.stones[at], asked, kinds, result);
+          continue;
+        }
+        if (stepped[y] >> x & 1) {
+          plainMovesInTable(table.bits, table.stones, at, a.stride, table.stones[at], table.types[at],
+                            kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result);
+          continue;
+        }
+      }
       if (!(rowSearch[y] >> x & 1)) continue;
       unsigned moves = static_cast<unsigned>((search[0][y] >> x & 1) | (search[1][y] >> x & 1) << 1 |
                                              (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3);
@@ -323,10 +342,11 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     done |= fromAbove;
     const std::uint64_t fromLeft = left & (sel << 1) & ~done;
     GameStone* const* stones = table.stones + (r - 1) * a.stride;
+    const std::uint64_t keep = anyOther ? ~near[r] : ~std::uint64_t{0};
     const std::uint64_t towards[4] = {ownUp | fromAbove, ownDown | fromBelow, ownLeft | fromLeft,
                                       ownRight | fromRight};
     for (std::size_t i = 0; i < 4; ++i)
-      for (std::uint64_t bits = towards[i]; bits; bits &= bits - 1)
+      for (std::uint64_t bits = towards[i] & keep; bits; bits &= bits - 1)
         stones[__builtin_ctzll(bits)]->lastMove = Direction::NORMAL[i];
   }
   return true;
