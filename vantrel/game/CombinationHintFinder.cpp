@@ -201,7 +201,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   std::uint64_t kinds = 0;
   for (int y = 0; y < a.height; ++y) {
     std::uint64_t sel = 0;
-    std::uint64_t oth = 0;
+    std::uint64_t listed = 0;
     std::uint64_t liv = 0;
     std::uint64_t blk[4] = {0, 0, 0, 0};
     const unsigned char* bits = table.bits + y * a.stride;
@@ -220,7 +220,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       GameStone* stone = stones[x];
       if (stone->isDestroyed()) continue;
       // A plain stone: on its own place, of a kind of the masks, no bonus.
-      oth |= bit;
+      listed |= bit;
       if (stone->posX() != a.x0 + x || stone->posY() != a.y0 + y) {
         offHome = true;
         continue;
@@ -237,11 +237,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       const StoneEffect* effect = stone->effect();
       if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
       sel |= bit;
-      oth &= ~bit;
     }
     selected[y + 1] = sel;
-    others[y] = oth;
-    anyOther |= oth;
+    others[y] = listed & ~sel;
+    anyOther |= others[y];
     alive[y + 1] = liv;
     for (std::size_t i = 0; i < 4; ++i) blocked[i][y + 1] = blk[i];
   }
@@ -256,7 +255,8 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   }
 
   // search[i]: the listed stones whose swap towards Direction::NORMAL[i]
-  // the masks leave open; rowSearch: the stones with any of them.
+  // the masks leave open; rowSearch: the stones with any of them (and,
+  // below, the ones that go in the list's order).
   std::uint64_t search[4][PLAIN_ROWS];
   std::uint64_t rowSearch[PLAIN_ROWS];
   std::uint64_t anySearch = 0;
@@ -283,12 +283,17 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     for (int r = 1; r <= a.height; ++r)
       near[r] = offHome ? ~std::uint64_t{0}
                         : spread(r > 1 ? others[r - 2] : 0, others[r - 1], r < a.height ? others[r] : 0);
-    for (int r = 1; r <= a.height; ++r) stepped[r - 1] = spread(near[r - 1], near[r], near[r + 1]) & selected[r];
+    for (int r = 1; r <= a.height; ++r) {
+      stepped[r - 1] = spread(near[r - 1], near[r], near[r + 1]) & selected[r];
+      rowSearch[r - 1] |= others[r - 1] | stepped[r - 1];
+      anySearch |= rowSearch[r - 1];
+    }
   }
   // The trial searches, in the list's order: columns from the left, each
   // from the top, and TOP, BOTTOM, LEFT, RIGHT.
-  for (int x = 0; (anySearch || anyOther) && x < a.width; ++x) {
+  for (int x = 0; anySearch && x < a.width; ++x) {
     for (int y = 0; y < a.height; ++y) {
+      if (!(rowSearch[y] >> x & 1)) continue;
       if (anyOther) [[unlikely]] {
         const int at = x + y * a.stride;
         if (others[y] >> x & 1) {
@@ -301,7 +306,6 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
           continue;
         }
       }
-      if (!(rowSearch[y] >> x & 1)) continue;
       unsigned moves = static_cast<unsigned>((search[0][y] >> x & 1) | (search[1][y] >> x & 1) << 1 |
                                              (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3);
       const int at = x + y * a.stride;
