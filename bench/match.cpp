@@ -39,6 +39,7 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneCounter.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -343,6 +344,38 @@ void BM_PossibleMovesInto(benchmark::State& state) {
   state.counters["moves"] = benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
 }
 
+// BM_PossibleMovesInto with three line bonuses on every board, as real
+// boards usually hold a special stone or two.
+void BM_PossibleMovesFewSpecials(benchmark::State& state) {
+  PooledBoard& b = pooled(state, Fill::NoMatches);
+  const int size = b.board.size;
+  const auto colours = static_cast<std::size_t>(b.board.colours);
+  const int places[3][2] = {{1, 1}, {size / 2, size / 2}, {size - 2, size - 3}};
+  // Every stone that can stand on those cells, in the cell or in the bank.
+  std::vector<GameStone*> special;
+  for (const auto& place : places) {
+    const auto cell = static_cast<std::size_t>(place[0] + place[1] * size);
+    special.push_back(b.cellAt[cell]->getStone().get());
+    for (std::size_t c = 0; c < colours; ++c)
+      if (GameStone* stone = b.bank[cell * colours + c].get()) special.push_back(stone);
+  }
+  for (GameStone* stone : special) stone->effect(StoneEffect::HORIZONTAL);
+  std::size_t i = 0;
+  std::size_t listed = 0;
+  CombinationHintFinder::CombinationList moves;
+  b.show(0);
+  b.board.hints->findPossibleCombination(b.board.field.get(), rule(), moves);
+  for (auto _ : state) {
+    b.show(i++ % POOL);
+    timed(state, [&] { b.board.hints->findPossibleCombination(b.board.field.get(), rule(), moves); });
+    listed += moves.size();
+    benchmark::DoNotOptimize(moves.data());
+  }
+  moves.clear();
+  for (GameStone* stone : special) stone->effect(nullptr);
+  state.counters["moves"] = benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
+}
+
 void BM_AnyMoveLeft(benchmark::State& state) {
   PooledBoard& b = pooled(state, Fill::NoMatches);
   std::size_t i = 0;
@@ -538,6 +571,7 @@ BENCHMARK(BM_ReadTypesFloor)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PossibleMoves)->Apply(timedSizesAndColours);
 BENCHMARK(BM_PossibleMovesInto)->Apply(timedSizesAndColours);
+BENCHMARK(BM_PossibleMovesFewSpecials)->Apply(timedSizesAndColours);
 BENCHMARK(BM_AnyMoveLeft)->Apply(timedSizesAndColours);
 BENCHMARK(BM_AnyMoveLeftNone)->Apply(sizesAndColours);
 BENCHMARK(BM_FindAllCold)->Apply(coldWithFill);

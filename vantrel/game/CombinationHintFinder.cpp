@@ -176,7 +176,7 @@ constexpr int PLAIN_ROWS = 64;
 
 }  // namespace
 
-bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
+bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
   using F = CombinationFinder;
   const F::Area a = F::scopeArea();
   if (a.height > PLAIN_ROWS || a.width > 63) return false;
@@ -184,10 +184,15 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
   // Bit layout: one word per row of the area, bit x for the area's column
   // x, with an empty row above and below (index y + 1 for row y).
-  // selected: the stones selectMovable would list; alive: the places a
-  // swap may reach; blocked[i]: the cell blocks swaps towards
-  // Direction::NORMAL[i].
+  // selected: the plain stones selectMovable would list; others: the rest
+  // of the stones it would list; alive: the places a swap may reach;
+  // blocked[i]: the cell blocks swaps towards Direction::NORMAL[i].
   std::uint64_t selected[PLAIN_ROWS + 2];
+  std::uint64_t others[PLAIN_ROWS];
+  std::uint64_t anyOther = 0;
+  // Some stone names another place than its own: its moves write around
+  // the place it names.
+  bool offHome = false;
   std::uint64_t alive[PLAIN_ROWS + 2];
   std::uint64_t blocked[4][PLAIN_ROWS + 2];
   selected[0] = alive[0] = selected[a.height + 1] = alive[a.height + 1] = 0;
@@ -196,6 +201,7 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
   std::uint64_t kinds = 0;
   for (int y = 0; y < a.height; ++y) {
     std::uint64_t sel = 0;
+    std::uint64_t listed = 0;
     std::uint64_t liv = 0;
     std::uint64_t blk[4] = {0, 0, 0, 0};
     const unsigned char* bits = table.bits + y * a.stride;
@@ -213,22 +219,28 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
       liv |= bit;
       GameStone* stone = stones[x];
       if (stone->isDestroyed()) continue;
-      // Every stone listed must be a plain one on its own place.
-      if (stone->posX() != a.x0 + x || stone->posY() != a.y0 + y) return false;
+      // A plain stone: on its own place, of a kind of the masks, no bonus.
+      listed |= bit;
+      if (stone->posX() != a.x0 + x || stone->posY() != a.y0 + y) {
+        offHome = true;
+        continue;
+      }
       const StoneType* type = types[x];
-      if (!type || type == StoneType::SWIPE || type == StoneType::ICE_CREAM) return false;
+      if (!type || type == StoneType::SWIPE || type == StoneType::ICE_CREAM) continue;
       const auto id = static_cast<unsigned>(type->id());
-      if (id >= 64) return false;
+      if (id >= 64) continue;
       if (!(asked >> id & 1)) {
         asked |= std::uint64_t{1} << id;
         if (StoneType::byId(type->id()) == type) kinds |= std::uint64_t{1} << id;
       }
-      if (!(kinds >> id & 1)) return false;
+      if (!(kinds >> id & 1)) continue;
       const StoneEffect* effect = stone->effect();
-      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) return false;
+      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
       sel |= bit;
     }
     selected[y + 1] = sel;
+    others[y] = listed & ~sel;
+    anyOther |= others[y];
     alive[y + 1] = liv;
     for (std::size_t i = 0; i < 4; ++i) blocked[i][y + 1] = blk[i];
   }
@@ -243,7 +255,8 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
   }
 
   // search[i]: the listed stones whose swap towards Direction::NORMAL[i]
-  // the masks leave open; rowSearch: the stones with any of them.
+  // the masks leave open; rowSearch: the stones with any of them (and,
+  // below, the ones that go in the list's order).
   std::uint64_t search[4][PLAIN_ROWS];
   std::uint64_t rowSearch[PLAIN_ROWS];
   std::uint64_t anySearch = 0;
@@ -255,11 +268,44 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
     for (std::size_t i = 0; i < 4; ++i) any |= search[i][r - 1] = sel & open[i] & (rows[i] >> a.x0);
     anySearch |= rowSearch[r - 1] = any;
   }
+  // Stones that are not plain go stone by stone, writing last moves as
+  // they go. near: the places one of them may write (theirs and their
+  // neighbours'), left out of the last moves written at the end; stepped:
+  // the plain stones that may write a near place, which write theirs as
+  // they go too, so near places see their writers in the list's order.
+  std::uint64_t near[PLAIN_ROWS + 2];
+  std::uint64_t stepped[PLAIN_ROWS];
+  if (anyOther) {
+    auto spread = [](std::uint64_t above, std::uint64_t row, std::uint64_t below) {
+      return above | row | below | row << 1 | row >> 1;
+    };
+    near[0] = near[a.height + 1] = 0;
+    for (int r = 1; r <= a.height; ++r)
+      near[r] = offHome ? ~std::uint64_t{0}
+                        : spread(r > 1 ? others[r - 2] : 0, others[r - 1], r < a.height ? others[r] : 0);
+    for (int r = 1; r <= a.height; ++r) {
+      stepped[r - 1] = spread(near[r - 1], near[r], near[r + 1]) & selected[r];
+      rowSearch[r - 1] |= others[r - 1] | stepped[r - 1];
+      anySearch |= rowSearch[r - 1];
+    }
+  }
   // The trial searches, in the list's order: columns from the left, each
   // from the top, and TOP, BOTTOM, LEFT, RIGHT.
   for (int x = 0; anySearch && x < a.width; ++x) {
     for (int y = 0; y < a.height; ++y) {
       if (!(rowSearch[y] >> x & 1)) continue;
+      if (anyOther) [[unlikely]] {
+        const int at = x + y * a.stride;
+        if (others[y] >> x & 1) {
+          stoneMovesByMasks(field, checkRule, table.stones[at], asked, kinds, result);
+          continue;
+        }
+        if (stepped[y] >> x & 1) {
+          plainMovesInTable(table.bits, table.stones, at, a.stride, table.stones[at], table.types[at],
+                            kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result);
+          continue;
+        }
+      }
       unsigned moves = static_cast<unsigned>((search[0][y] >> x & 1) | (search[1][y] >> x & 1) << 1 |
                                              (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3);
       const int at = x + y * a.stride;
@@ -300,10 +346,11 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
     done |= fromAbove;
     const std::uint64_t fromLeft = left & (sel << 1) & ~done;
     GameStone* const* stones = table.stones + (r - 1) * a.stride;
+    const std::uint64_t keep = anyOther ? ~near[r] : ~std::uint64_t{0};
     const std::uint64_t towards[4] = {ownUp | fromAbove, ownDown | fromBelow, ownLeft | fromLeft,
                                       ownRight | fromRight};
     for (std::size_t i = 0; i < 4; ++i)
-      for (std::uint64_t bits = towards[i]; bits; bits &= bits - 1)
+      for (std::uint64_t bits = towards[i] & keep; bits; bits &= bits - 1)
         stones[__builtin_ctzll(bits)]->lastMove = Direction::NORMAL[i];
   }
   return true;
@@ -311,13 +358,11 @@ bool CombinationHintFinder::plainBoardMoves(CombinationList& result) {
 
 void CombinationHintFinder::movesByMasks(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
   using F = CombinationFinder;
-  // Boards of plain stones only take the quick way.
-  if (plainBoardMoves(result)) return;
+  // Boards of plain stones, or mostly plain ones, take the quick way.
+  if (plainBoardMoves(field, checkRule, result)) return;
   const F::Area a = F::scopeArea();
   const F::MoveTable& table = *F::moveTable();
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
-  // Bit k: the kind with id k is known to be one of the masks' (1) or known
-  // not to be (0, with its bit in `asked`).
   std::uint64_t asked = 0;
   std::uint64_t kinds = 0;
   // The stones selectMovable would list, in its order.
@@ -325,48 +370,58 @@ void CombinationHintFinder::movesByMasks(GameField* field, IDirectionRule* check
     for (int y = 0, place = x; y < a.height; ++y, place += a.stride) {
       if ((table.bits[place] & live) != live) continue;
       GameStone* stone = table.stones[place];
-      if (stone->isDestroyed()) continue;
-      const auto dx = static_cast<unsigned>(stone->posX() - a.x0);
-      const auto dy = static_cast<unsigned>(stone->posY() - a.y0);
-      if (dx < static_cast<unsigned>(a.width) && dy < static_cast<unsigned>(a.height)) {
-        const int at = static_cast<int>(dx + dy * a.stride);
-        // The masks and the table hold the kinds of the table's own stones.
-        if (table.stones[at] == stone) {
-          const StoneType* type = table.types[at];
-          if (type == StoneType::SWIPE) {
-            _combinationFinder->findSwipeCombination(result, stone);
-            continue;
-          }
-          bool masked = false;
-          if (type && type != StoneType::ICE_CREAM) {
-            const auto id = static_cast<unsigned>(type->id());
-            if (id < 64 && (asked >> id & 1)) {
-              masked = kinds >> id & 1;
-            } else {
-              masked = StoneType::byId(type->id()) == type;
-              if (id < 64) {
-                asked |= std::uint64_t{1} << id;
-                if (masked) kinds |= std::uint64_t{1} << id;
-              }
-            }
-          }
-          const StoneEffect* effect = masked ? stone->effect() : nullptr;
-          if (masked && (effect == StoneEffect::NONE || !StoneEffect::isBonus(effect))) {
-            const std::uint64_t* rows = _moveRows.data() + 4 * dy;
-            const unsigned column = a.x0 + dx;
-            const auto moves = static_cast<unsigned>((rows[0] >> column & 1) | (rows[1] >> column & 1) << 1 |
-                                                     (rows[2] >> column & 1) << 2 | (rows[3] >> column & 1) << 3);
-            plainMovesInTable(table.bits, table.stones, at, a.stride, stone, type, moves, result);
-            continue;
+      if (!stone->isDestroyed()) stoneMovesByMasks(field, checkRule, stone, asked, kinds, result);
+    }
+  }
+}
+
+void CombinationHintFinder::stoneMovesByMasks(GameField* field, IDirectionRule* checkRule, GameStone* stone,
+                                              std::uint64_t& asked, std::uint64_t& kinds, CombinationList& result) {
+  using F = CombinationFinder;
+  const F::Area a = F::scopeArea();
+  const F::MoveTable& table = *F::moveTable();
+  const auto dx = static_cast<unsigned>(stone->posX() - a.x0);
+  const auto dy = static_cast<unsigned>(stone->posY() - a.y0);
+  if (dx < static_cast<unsigned>(a.width) && dy < static_cast<unsigned>(a.height)) {
+    const int at = static_cast<int>(dx + dy * a.stride);
+    // The masks and the table hold the kinds of the table's own stones.
+    if (table.stones[at] == stone) {
+      const StoneType* type = table.types[at];
+      if (type == StoneType::SWIPE) {
+        _combinationFinder->findSwipeCombination(result, stone);
+        return;
+      }
+      bool masked = false;
+      if (type && type != StoneType::ICE_CREAM) {
+        const auto id = static_cast<unsigned>(type->id());
+        if (id < 64 && (asked >> id & 1)) {
+          masked = kinds >> id & 1;
+        } else {
+          masked = StoneType::byId(type->id()) == type;
+          if (id < 64) {
+            asked |= std::uint64_t{1} << id;
+            if (masked) kinds |= std::uint64_t{1} << id;
           }
         }
       }
-      if (stone->stoneType() == StoneType::SWIPE)
-        _combinationFinder->findSwipeCombination(result, stone);
-      else
-        findCombinations(field, stone, checkRule, result);
+      const StoneEffect* effect = masked ? stone->effect() : nullptr;
+      if (masked && (effect == StoneEffect::NONE || !StoneEffect::isBonus(effect))) {
+        plainMovesInTable(table.bits, table.stones, at, a.stride, stone, type, kindMovesAt(dx, dy), result);
+        return;
+      }
     }
   }
+  if (stone->stoneType() == StoneType::SWIPE)
+    _combinationFinder->findSwipeCombination(result, stone);
+  else
+    findCombinations(field, stone, checkRule, result);
+}
+
+unsigned CombinationHintFinder::kindMovesAt(unsigned dx, unsigned dy) const {
+  const std::uint64_t* rows = _moveRows.data() + 4 * dy;
+  const unsigned column = static_cast<unsigned>(CombinationFinder::scopeArea().x0) + dx;
+  return static_cast<unsigned>((rows[0] >> column & 1) | (rows[1] >> column & 1) << 1 |
+                               (rows[2] >> column & 1) << 2 | (rows[3] >> column & 1) << 3);
 }
 
 void CombinationHintFinder::plainMovesInTable(const unsigned char* placeBits, GameStone* const* stones, int at,

@@ -136,11 +136,24 @@ class CombinationHintFinder : public foundation::Object {
   // The move list after kindMovesByMasks: the stones selectMovable would
   // list, the plain ones by plainMovesInTable, the others stone by stone.
   void movesByMasks(GameField* field, directionRules::IDirectionRule* checkRule, CombinationList& result);
-  // movesByMasks when every stone listed is plain and on its own place:
-  // the trial searches the masks leave open, then every last move written
-  // once, as the swaps would have left them. False, with nothing done,
-  // for any other board.
-  bool plainBoardMoves(CombinationList& result);
+  // movesByMasks in one pass over the move table. When every stone listed
+  // is plain and on its own place: the trial searches the masks leave
+  // open, then every last move written once, as the swaps would have left
+  // them; otherwise the stones in the list's order, the plain ones by
+  // plainMovesInTable and the rest by stoneMovesByMasks. False, with
+  // nothing done, for an area too large for its row masks.
+  bool plainBoardMoves(GameField* field, directionRules::IDirectionRule* checkRule, CombinationList& result);
+  // --- The move list's per-stone passes ---
+  // One listed stone of movesByMasks: by plainMovesInTable when the table
+  // holds it on its own place with a kind of the masks and no bonus, else
+  // stone by stone. Bit k of `kinds`: the kind with id k is one of the
+  // masks', known once bit k of `asked` is set; both are filled as asked.
+  void stoneMovesByMasks(GameField* field, directionRules::IDirectionRule* checkRule, GameStone* stone,
+                         std::uint64_t& asked, std::uint64_t& kinds, CombinationList& result);
+  // The kindMoves bits of _moveRows for the area's place (dx, dy).
+  unsigned kindMovesAt(unsigned dx, unsigned dy) const;
+  // --- end of the move list's per-stone passes ---
+
   // Whether a line of two neighbours on one axis is a match whatever the
   // other axis holds (the finder's arm rules may ask for more).
   bool twoMakeALine(int longest);
