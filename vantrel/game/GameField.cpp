@@ -13,6 +13,7 @@
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/LevelCounterSlot.h"
 #include "vantrel/game/LevelSource.h"
 #include "vantrel/game/ScoreController.h"
 #include "vantrel/game/StoneCounter.h"
@@ -121,7 +122,9 @@ void GameField::manualStoneInsert(int x, int y, GameStonePtr stone, bool previou
   _fieldTable->putStone(x, y, stone);
   _stoneCounter->increaseStoneCounter(*stone);
   _generator->decreaseAvailableCounters(stone.get());
-  _counter->addCounterValue(LevelCounter::STONE_COUNT, 1);
+  // Per thread: games may run side by side; the slot checks what it finds.
+  thread_local LevelCounterSlot stoneCount;
+  stoneCount.add(*_counter, LevelCounter::STONE_COUNT, 1);
 }
 
 GameStonePtr GameField::manualStoneUpdate(int x, int y, const GameStone& stone, bool forceUpdateLevel) {

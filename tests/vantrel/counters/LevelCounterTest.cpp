@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/LevelCounterSlot.h"
 
 using vantrel::game::LevelCounter;
 
@@ -281,4 +282,46 @@ TEST(LevelCounter, HintedLookUpsMatchAPlainMapOverRandomWrites) {
       ASSERT_EQ(counter.data()->count(key), found == model.end() ? 0u : 1u) << key << " at step " << step;
     }
   }
+// A remembered slot reads and adds exactly as the look-up by key, whatever
+// moved its entry since the last call.
+TEST(LevelCounter, SlotAgreesWithLookUpAfterEveryChangeOfTheMap) {
+  using vantrel::game::LevelCounterSlot;
+  auto c = counter({{"a", 1}, {"move_count", 5}, {"b", 2}});
+  auto other = counter({{"move_count", 9}, {"z", 3}});
+  auto reordered = counter({{"b", 4}, {"a", 6}, {"c", 1}, {"move_count", 8}});
+  LevelCounterSlot slot;
+  LevelCounterSlot absent;
+  const auto read = [](LevelCounterSlot& s, const std::shared_ptr<LevelCounter>& of, const char* key) {
+    return s.get(*of, key);
+  };
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"first read", [] {}},
+      {"write by key", [&] { c->setCounterValue("move_count", 11); }},
+      {"add through the slot", [&] { slot.add(*c, "move_count", 3); }},
+      {"assign in another order", [&] { c->applyCopy(*reordered, false); }},
+      {"share another map", [&] { c->applyCopy(*other, true); }},
+      {"clear", [&] { c->clear(); }},
+      {"add an absent key through the slot", [&] { slot.add(*c, "move_count", 2); }},
+      {"keys before it", [&] { c->applyCopy(*counter({{"x", 1}, {"y", 1}, {"move_count", -4}}), false); }},
+      {"disabled add", [&] { c->enabled(false); slot.add(*c, "move_count", 100); absent.set(*c, "never", 1); c->enabled(true); }},
+      {"add wraps", [&] { c->setCounterValue("move_count", INT_MAX); slot.add(*c, "move_count", 1); }},
+      {"other key through its slot", [&] { absent.add(*c, "never", 7); }},
+      {"set through the slot", [&] { absent.set(*c, "never", 12); }},
+      {"the same slot for another key", [&] { slot.set(*c, "a", 30); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    SCOPED_TRACE(step.what);
+    EXPECT_EQ(read(slot, c, "move_count"), c->getValue(LevelCounter::MOVE_COUNT));
+    EXPECT_EQ(read(absent, c, "never"), c->getValue("never"));
+  }
+  EXPECT_EQ(read(slot, c, "move_count"), INT_MIN);
+  EXPECT_EQ(read(slot, c, "a"), 30);
+  EXPECT_EQ(read(absent, c, "never"), 12);
+  EXPECT_EQ(read(slot, other, "move_count"), 9);
 }

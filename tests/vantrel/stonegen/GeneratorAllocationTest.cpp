@@ -1,6 +1,7 @@
-// Falling stones are drawn on every cascade step: once its lists have grown,
-// the generator allocates nothing but the stone it hands out. Counts every
-// operator new of this test binary.
+// Falling stones are drawn on every cascade step: once its lists have grown
+// and a dropped stone has left its block for the next, the generator
+// allocates nothing, the stone it hands out included. Counts every operator
+// new of this test binary.
 #include <gtest/gtest.h>
 
 #include "support/CountingAllocator.h"
@@ -11,7 +12,7 @@ using testsupport::allocations;
 namespace stonegentest {
 namespace {
 
-TEST(GeneratorAllocation, AWarmFallAllocatesOnlyTheNewStone) {
+TEST(GeneratorAllocation, AWarmFallAllocatesNothing) {
   GenLevel level;
   level.draw({"RGB.", "GBR.", "...."});
   level.add(entry(StoneType::RED, 30));
@@ -24,14 +25,11 @@ TEST(GeneratorAllocation, AWarmFallAllocatesOnlyTheNewStone) {
   StoneGenerator& generator = level.start();
   for (int i = 0; i < 3; ++i) generator.nextFallStone(3, 0, false, true);
 
-  long plain = allocations.load();
-  GameStonePtr reference = std::make_shared<GameStone>(StoneType::RED, 0, 0, nullptr);
-  plain = allocations.load() - plain;
   for (int move = 0; move < 6; ++move) {
     level.moves(move);
     const long before = allocations.load();
     GameStonePtr stone = generator.nextFallStone(3, 0, false, true);
-    EXPECT_EQ(allocations.load() - before, plain) << "move " << move << " gave " << kindOf(stone);
+    EXPECT_EQ(allocations.load() - before, 0) << "move " << move << " gave " << kindOf(stone);
   }
 }
 

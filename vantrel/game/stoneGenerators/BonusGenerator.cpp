@@ -5,6 +5,7 @@
 #include "foundation/Callback.h"
 #include "foundation/events/Event.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/dataSourcesObjs/ParsedStoneDataSource.h"
@@ -80,8 +81,7 @@ void BonusGenerator::applyBoosterHandler(foundation::events::Event& event) {
 BonusGenerator::StonePtr BonusGenerator::next(int x, int y) {
   if (!_field) return nullptr;
   const std::shared_ptr<LevelCounter>& counter = _field->getCounter();
-  if (counter && counter->getValue(LevelCounter::HAS_MOVES) - counter->getValue(LevelCounter::MOVE_COUNT) >= 1)
-    return nullptr;
+  if (counter && _hasMoves.get(*counter, LevelCounter::HAS_MOVES) - _moveCount.get(*counter, LevelCounter::MOVE_COUNT) >= 1) return nullptr;
   if (_maxDropped >= 1 && _dropped >= _maxDropped) return nullptr;
   if (_lCController && _lCController->getStatus() == 1) return nullptr;
   if (!_selectedType) {
@@ -95,7 +95,7 @@ BonusGenerator::StonePtr BonusGenerator::next(int x, int y) {
   // A balance without regular kinds has nothing to assist with.
   if (!_selectedType) return nullptr;
   ++_dropped;
-  auto stone = std::make_shared<GameStone>(_selectedType, x, y);
+  auto stone = foundation::memory::makeRecycled<GameStone>(_selectedType, x, y);
   stone->setGeneratorPositon(x, y);
   return stone;
 }

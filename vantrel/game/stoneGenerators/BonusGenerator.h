@@ -6,6 +6,7 @@
 #include "foundation/Object.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/LevelCounterSlot.h"
 #include "vantrel/game/stoneGenerators/IStoneGenerator.h"
 
 namespace vantrel::dataSourcesObjs {
@@ -85,6 +86,9 @@ class BonusGenerator : public foundation::Object, public IStoneGenerator {
   // Reused selections; the assist runs on refills.
   StoneList _holes;
   StoneList _column;
+  // Read on every spawn.
+  LevelCounterSlot _hasMoves;
+  LevelCounterSlot _moveCount;
 };
 
 }  // namespace vantrel::game::stoneGenerators

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -171,16 +172,16 @@ void StoneGeneratorItem::resetLevelSessionAvailable() {
 }
 
 void StoneGeneratorItem::decreaseAvailableCounter() {
-  if (_config->count > 0 && _levelCounter) _levelCounter->decrementCounterValue(_availableKey, 1);
+  if (_config->count > 0 && _levelCounter) _availableSlot.add(*_levelCounter, _availableKey, -1);
 }
 
 void StoneGeneratorItem::increaseAvailableCounter() {
-  if (_config->count > 0 && _levelCounter) _levelCounter->addCounterValue(_availableKey, 1);
+  if (_config->count > 0 && _levelCounter) _availableSlot.add(*_levelCounter, _availableKey, 1);
 }
 
 void StoneGeneratorItem::updatePeriodCounter() {
   if (_config->isPeriod && _config->period > 0 && _levelCounter)
-    _levelCounter->setCounterValue(_periodCountdownKey, getUserMovesCount());
+    _periodSlot.set(*_levelCounter, _periodCountdownKey, getUserMovesCount());
 }
 
 bool StoneGeneratorItem::isAvailableForStart(bool onlyRegulars, const StoneEffect* currentEffect, int x, int y) {
@@ -219,7 +220,8 @@ StoneGeneratorItem::StonePtr StoneGeneratorItem::createStone(bool updatePeriod, 
   StoneGeneratorItemConfig& c = *_config;
   const StoneType* type = c.getStoneTypeForDrop();
   const StoneEffect* effect = c.getStoneEffectForDrop();
-  auto stone = std::make_shared<GameStone>(type, 0, 0, effect);
+  // Spawns are frequent and their stones short-lived: recycled blocks.
+  auto stone = foundation::memory::makeRecycled<GameStone>(type, 0, 0, effect);
   stone->mark = c.isMark;
   stone->setLevel(c.level);
   if (isFake) return stone;

@@ -6,6 +6,7 @@
 
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/LevelCounterSlot.h"
 
 namespace vantrel {
 class FieldBuilderDO;
@@ -109,6 +110,9 @@ class StoneGeneratorItem : public foundation::Object {
   std::shared_ptr<StoneGeneratorItemConfig> _config;
   std::string _availableKey;
   std::string _periodCountdownKey;
+  // Counted on every spawned or placed stone of the item.
+  LevelCounterSlot _availableSlot;
+  LevelCounterSlot _periodSlot;
   SelectorList _conditions;
   std::unique_ptr<selector::IStoneSelector> _defaultCondition;
   TypeList _types;
