@@ -282,6 +282,8 @@ TEST(LevelCounter, HintedLookUpsMatchAPlainMapOverRandomWrites) {
       ASSERT_EQ(counter.data()->count(key), found == model.end() ? 0u : 1u) << key << " at step " << step;
     }
   }
+}
+
 // A remembered slot reads and adds exactly as the look-up by key, whatever
 // moved its entry since the last call.
 TEST(LevelCounter, SlotAgreesWithLookUpAfterEveryChangeOfTheMap) {
