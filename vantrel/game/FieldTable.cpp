@@ -250,6 +250,19 @@ inline GameStonePtr entry(const GameStonePtr& stone, FieldTable::StoneList*) { r
 inline GameStone* entry(const GameStonePtr& stone, FieldTable::StoneRefs*) { return stone.get(); }
 inline GameCellPtr entry(const GameCellPtr& cell, FieldTable::CellList*) { return cell; }
 inline GameCell* entry(const GameCellPtr& cell, FieldTable::CellRefs*) { return cell.get(); }
+
+// A place's stone as a selection keeps it: `first` (a selector reading only
+// the stone's own flags) asked before the destroyed test, `after` after it.
+inline const GameStonePtr* selected(GameCell* cell, selector::IStoneSelector* first,
+                                    selector::IStoneSelector* after) {
+  if (!cell || cell->isNull) return nullptr;
+  const GameStonePtr& stone = cell->getStone();
+  if (!stone) return nullptr;
+  if (first && !first->check(cell, stone.get())) return nullptr;
+  if (stone->isDestroyed()) return nullptr;
+  if (after && !after->check(cell, stone.get())) return nullptr;
+  return &stone;
+}
 }  // namespace
 
 template <class List>
@@ -261,14 +274,9 @@ List& FieldTable::collectStones(selector::IStoneSelector* condition, const Walk&
   for (int x = w.x0; x < w.x1; ++x) {
     for (int y = w.y0; y < w.y1; ++y) {
       if (w.hole && w.hole->inHole(x, y)) continue;
-      GameCell* cell = cellFast(x, y);
-      if (!cell || cell->isNull) continue;
-      const GameStonePtr& stone = cell->getStone();
+      const GameStonePtr* stone = selected(cellFast(x, y), first, after);
       if (!stone) continue;
-      if (first && !first->check(cell, stone.get())) continue;
-      if (stone->isDestroyed()) continue;
-      if (after && !after->check(cell, stone.get())) continue;
-      stones.push_back(entry(stone, static_cast<List*>(nullptr)));
+      stones.push_back(entry(*stone, static_cast<List*>(nullptr)));
       if (maximum > 0 && stones.size() >= maximum) return stones;
     }
   }
@@ -354,14 +362,9 @@ FieldTable::StoneList& FieldTable::selectStonesAt(selector::IStoneSelector* cond
     const int y = place % height;
     if (x < w.x0 || x >= w.x1 || y < w.y0 || y >= w.y1) continue;
     if (w.hole && w.hole->inHole(x, y)) continue;
-    GameCell* cell = cellFast(x, y);
-    if (!cell || cell->isNull) continue;
-    const GameStonePtr& stone = cell->getStone();
+    const GameStonePtr* stone = selected(cellFast(x, y), first, after);
     if (!stone) continue;
-    if (first && !first->check(cell, stone.get())) continue;
-    if (stone->isDestroyed()) continue;
-    if (after && !after->check(cell, stone.get())) continue;
-    stones.push_back(stone);
+    stones.push_back(*stone);
     if (maximum > 0 && stones.size() >= maximum) return stones;
   }
   return stones;

@@ -52,6 +52,18 @@ inline bool sameSignOrZero(int sum, int step) { return sum == 0 || (sum > 0) == 
 
 inline GameStone* stoneOf(const GameCell* cell) { return cell->getStone().get(); }
 
+// The neighbour a stone may pass into: none where the two cells' own fall
+// directions cancel out.
+inline GameCell* joined(const GameCell* cell, GameCell* next) {
+  if (!next) return nullptr;
+  const Direction* own = cell->getDirection();
+  const Direction* other = next->getDirection();
+  const int sx = (own ? own->x() : 0) + (other ? other->x() : 0);
+  const int sy = (own ? own->y() : 0) + (other ? other->y() : 0);
+  if (sx == 0 && sy == 0) return nullptr;
+  return next;
+}
+
 }  // namespace
 
 selector::IStoneSelector* const StepStonePathFinder::conditionFall = &fallable;
@@ -190,13 +202,7 @@ GameCell* StepStonePathFinder::getNextCell(GameCell* cell, const Direction* dire
   if (cell->teleportInId > 0 && direction->x() * direction->y() == 0) return getTeleportOutCell(cell);
   if (cell->clinchId > 0 && ClinchData::blocked(cell->clinchId, direction)) return nullptr;
   GameCell* next = table()->getCell(cell->posX() + direction->x(), cell->posY() + direction->y());
-  if (!next) return nullptr;
-  const Direction* own = cell->getDirection();
-  const Direction* other = next->getDirection();
-  const int sx = (own ? own->x() : 0) + (other ? other->x() : 0);
-  const int sy = (own ? own->y() : 0) + (other ? other->y() : 0);
-  if (sx == 0 && sy == 0) return nullptr;
-  return next;
+  return joined(cell, next);
 }
 
 bool StepStonePathFinder::active(int x, int y) const {
@@ -232,13 +238,7 @@ GameCell* StepStonePathFinder::nextCell(GameCell* cell, const Direction* directi
   if (cell->teleportInId > 0 && direction->x() * direction->y() == 0) return getTeleportOutCell(cell);
   if (cell->clinchId > 0 && ClinchData::blocked(cell->clinchId, direction)) return nullptr;
   GameCell* next = cellAt(cell->posX() + direction->x(), cell->posY() + direction->y());
-  if (!next) return nullptr;
-  const Direction* own = cell->getDirection();
-  const Direction* other = next->getDirection();
-  const int sx = (own ? own->x() : 0) + (other ? other->x() : 0);
-  const int sy = (own ? own->y() : 0) + (other ? other->y() : 0);
-  if (sx == 0 && sy == 0) return nullptr;
-  return next;
+  return joined(cell, next);
 }
 
 bool StepStonePathFinder::activeAt(int x, int y) const {
