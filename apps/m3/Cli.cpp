@@ -608,21 +608,6 @@ struct Watch {
   int frames = 0;
 };
 
-// The move the analysis chose; a swap the player could make. Without one
-// (no analysis result, or a chain move that a drag cannot make) the seeded
-// player's pick stands in.
-bool playHint(HeadlessGame& game, vantrel::game::generators::RandomGenerator& choice) {
-  const std::shared_ptr<vantrel::game::Combination> best = game.hintMove();
-  if (best && best->stone() != nullptr && best->direction() != nullptr && !best->swipe()) {
-    const auto& stone = game.field->getStone(best->stone()->posX(), best->stone()->posY());
-    if (stone && stone.get() == best->stone()) {
-      game.drag(stone, best->direction());
-      return true;
-    }
-  }
-  return game.playRandomMove(choice);
-}
-
 std::string stamp() {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -699,7 +684,7 @@ int Cli::play(const PlayOptions& options) {
     std::size_t next = 0;
     while (game.status() == 0) {
       if (hinted) {
-        if (!playHint(game, choice))
+        if (!game.playHintMove(choice))
           return failed("level " + std::to_string(*number) + " with seed " + std::to_string(seed) +
                         ": no move is possible and the level does not end");
       } else if (automatic) {

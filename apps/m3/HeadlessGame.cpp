@@ -215,6 +215,18 @@ bool HeadlessGame::playRandomMove(generators::RandomGenerator& choice) {
   return true;
 }
 
+bool HeadlessGame::playHintMove(generators::RandomGenerator& choice) {
+  const std::shared_ptr<Combination> best = hintMove();
+  if (best && best->stone() != nullptr && best->direction() != nullptr && !best->swipe()) {
+    const GameStonePtr& stone = field->getStone(best->stone()->posX(), best->stone()->posY());
+    if (stone && stone.get() == best->stone()) {
+      drag(stone, best->direction());
+      return true;
+    }
+  }
+  return playRandomMove(choice);
+}
+
 int HeadlessGame::status() { return field->isLevelEnd(); }
 
 int HeadlessGame::movesLeft() const {

@@ -94,6 +94,10 @@ class HeadlessGame : public vantrel::WiredLevel {
   void drag(const vantrel::game::GameStonePtr& stone, const vantrel::game::Direction* direction);
   // A move the seeded player picks among the possible ones; false when none.
   bool playRandomMove(vantrel::game::generators::RandomGenerator& choice);
+  // The move the analysis chose, as a drag makes it; without one (no
+  // analysis result, or a chain move a drag cannot make) the seeded
+  // player's pick stands in. False when neither can move.
+  bool playHintMove(vantrel::game::generators::RandomGenerator& choice);
   CombinationList possibleMoves() const;
   // 0 while the level runs, 1 won, -1 lost.
   int status();

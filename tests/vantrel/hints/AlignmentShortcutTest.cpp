@@ -51,14 +51,7 @@ HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
   choice.initSeed(number);
   played.settleDisplay({});
   for (int n = 0; n < moves && played.status() == 0; ++n) {
-    const auto best = played.hintMove();
-    const GameStonePtr* stone = best && best->stone() && best->direction()
-                                    ? &played.field->getStone(best->stone()->posX(), best->stone()->posY())
-                                    : nullptr;
-    if (stone && *stone && stone->get() == best->stone())
-      played.drag(*stone, best->direction());
-    else if (!played.playRandomMove(choice))
-      break;
+    if (!played.playHintMove(choice)) break;
     played.settleDisplay({});
   }
   hints->dispatcher->removeEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, onDone);

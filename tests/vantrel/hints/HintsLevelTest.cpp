@@ -150,14 +150,7 @@ playtest::Game playByHints(const vantrel::DataSources& level, int number, int se
   choice.initSeed(number);
   played.settleDisplay({});
   for (int n = 0; n < moves && played.status() == 0; ++n) {
-    const auto best = played.hintMove();
-    const GameStonePtr* stone = best && best->stone() && best->direction()
-                                    ? &played.field->getStone(best->stone()->posX(), best->stone()->posY())
-                                    : nullptr;
-    if (stone && *stone && stone->get() == best->stone())
-      played.drag(*stone, best->direction());
-    else if (!played.playRandomMove(choice))
-      break;
+    if (!played.playHintMove(choice)) break;
     played.settleDisplay({});
     ++game.moves;
   }
