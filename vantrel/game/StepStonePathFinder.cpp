@@ -360,6 +360,10 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   if (_shortcuts && counted && _repeat != Repeat::NONE && _changes == _repeatAt) {
     // After a search that changed nothing the places are as marked, but the
     // rest test (which that step did not reach as it stands now) is asked.
+    if (_repeat == Repeat::RESTED) {
+      restAgain();
+      return finishPathfinding();
+    }
     if (_repeat == Repeat::SEARCHED) _repeat = quietRest() ? Repeat::QUIET : Repeat::IDLE;
     if (_repeat == Repeat::QUIET)
       quietStep();
@@ -383,6 +387,11 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   if (rest == Rest::REST && !(idleMarked() && !_updatePrimaryDirs)) {
     _wrote = true;
     restOnlyStep();
+    // The caller reports a step that wrote with one move of its count.
+    if (counted) {
+      _repeat = Repeat::RESTED;
+      _repeatAt = _changes + 1;
+    }
     return finishPathfinding();
   }
   _stonesFinished.clear();
@@ -771,6 +780,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   const int height = cells->height();
   _stonesFinished.clear();
   _stonesToMove.clear();
+  _finishedLeft = false;
   // Any place that keeps the board from rest answers; the one that did last
   // time (a cell waiting under a stone still falling, mostly) is asked first.
   const int lastX = _notAtRest % std::max(width, 1);
@@ -787,7 +797,10 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       if (!stone) continue;
       if (stone->finishFall && stone->movePath.empty()) {
         work = true;
-        if (!stones::destroyed(*stone)) _stonesFinished.push_back(stone);
+        if (!stones::destroyed(*stone))
+          _stonesFinished.push_back(stone);
+        else
+          _finishedLeft = true;
       }
       if (notAtRest(cell, stone, x, y)) {
         _notAtRest = x + y * width;
@@ -800,6 +813,43 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     }
   _notAtRest = -1;
   return work ? Rest::REST : Rest::QUIET;
+}
+
+// After a rest step, with nothing but that step's own report since: the
+// board is as the step left it. Its places were all at rest, and the step
+// only marked stones, took live landings and counted spawn cells down,
+// none of which brings a place out of rest; so the walk would find it at
+// rest again, with no stone to mark and no live landing to take. Work is
+// left only where a spawn cell still counts down or a destroyed stone keeps
+// its landing (the rest step leaves those).
+void StepStonePathFinder::restAgain() {
+  bool work = _updatePrimaryDirs || _finishedLeft;
+  for (const GameCellPtr& spawn : _spawnCells)
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) work = true;
+#ifdef M3_FALL_STEP_CHECK
+  // The test build walks all the same and compares.
+  {
+    const bool left = _finishedLeft;
+    const Rest walked = restOf();
+    if (walked != (work ? Rest::REST : Rest::QUIET) || !_stonesToMove.empty() || !_stonesFinished.empty() ||
+        left != _finishedLeft) {
+      std::fprintf(stderr, "fall step: after a rest step the walk finds %d, %zu to mark, %zu landed\n",
+                   static_cast<int>(walked), _stonesToMove.size(), _stonesFinished.size());
+      std::abort();
+    }
+  }
+#endif
+  ++_restsRepeated;
+  if (!work) {
+    quietStep();
+    _repeat = Repeat::QUIET;
+    _repeatAt = _changes;
+    return;
+  }
+  _wrote = true;
+  restOnlyStep();
+  _repeat = Repeat::RESTED;
+  _repeatAt = _changes + 1;
 }
 
 bool StepStonePathFinder::notAtRest(const GameCell* cell, const GameStone* stone, int x, int y) const {
