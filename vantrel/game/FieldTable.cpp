@@ -29,6 +29,7 @@
 #include "vantrel/game/selector/IStoneSelector.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/selector/cells/ICellSelector.h"
+#include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
 #include "vantrel/game/tableParsers/ITableParser.h"
 #include "vantrel/misc/sort/GameStoneByPrioritySorter.h"
@@ -259,7 +260,7 @@ inline const GameStonePtr* selected(GameCell* cell, selector::IStoneSelector* fi
   const GameStonePtr& stone = cell->getStone();
   if (!stone) return nullptr;
   if (first && !first->check(cell, stone.get())) return nullptr;
-  if (stone->isDestroyed()) return nullptr;
+  if (stones::destroyed(*stone)) return nullptr;
   if (after && !after->check(cell, stone.get())) return nullptr;
   return &stone;
 }
@@ -371,7 +372,9 @@ FieldTable::StoneList& FieldTable::selectStonesAt(selector::IStoneSelector* cond
 }
 
 namespace {
-bool landedHere(const GameStone& stone) { return stone.lastStepMove && !stone.lockCombination && !stone.isDestroyed(); }
+bool landedHere(const GameStone& stone) {
+  return stone.lastStepMove && !stone.lockCombination && !stones::destroyed(stone);
+}
 }  // namespace
 
 FieldTable::StoneList& FieldTable::landedByWalk(const Walk& w, StoneList& stones) const {

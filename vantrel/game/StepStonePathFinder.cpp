@@ -31,6 +31,7 @@
 #include "vantrel/game/selector/MOVED.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/selector/cells/TELEPORT_CELLS.h"
+#include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stonesComponents/DropData.h"
 
 namespace vantrel::game {
@@ -309,10 +310,11 @@ void StepStonePathFinder::markDeadEnd(const GameCell* cell) { _deadAndCells[cell
 // ---- one step ----------------------------------------------------------------
 
 void StepStonePathFinder::quietStep() {
-  // What the rest step leaves on such a board: nothing but its marks.
+  // What the rest step leaves on such a board: nothing. Its fresh stamp of
+  // the dead ends is left to the next search, the only reader of them,
+  // which takes one of its own.
   _atRest = true;
   _pathsSeen = false;
-  prepareCellMarks();
   _idle = false;
   _restWithoutPaths = true;
   ++_quietSteps;
@@ -323,7 +325,6 @@ void StepStonePathFinder::restOnlyStep() {
   // ways brought up to date, the live landings taken (none of them holds a
   // path), the spawn counters counted down; the listed stones are marked
   // already.
-  prepareCellMarks();
   if (_updatePrimaryDirs) {
     analizePrimaryAvaliableCells();
     _updatePrimaryDirs = false;
@@ -343,7 +344,6 @@ void StepStonePathFinder::restOnlyStep() {
 }
 
 void StepStonePathFinder::idleStep() {
-  prepareCellMarks();
   ++_skippedSearches;
   _restWithoutPaths = true;
 }
@@ -360,6 +360,10 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   if (_shortcuts && counted && _repeat != Repeat::NONE && _changes == _repeatAt) {
     // After a search that changed nothing the places are as marked, but the
     // rest test (which that step did not reach as it stands now) is asked.
+    if (_repeat == Repeat::RESTED) {
+      restAgain();
+      return finishPathfinding();
+    }
     if (_repeat == Repeat::SEARCHED) _repeat = quietRest() ? Repeat::QUIET : Repeat::IDLE;
     if (_repeat == Repeat::QUIET)
       quietStep();
@@ -383,6 +387,11 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   if (rest == Rest::REST && !(idleMarked() && !_updatePrimaryDirs)) {
     _wrote = true;
     restOnlyStep();
+    // The caller reports a step that wrote with one move of its count.
+    if (counted) {
+      _repeat = Repeat::RESTED;
+      _repeatAt = _changes + 1;
+    }
     return finishPathfinding();
   }
   _stonesFinished.clear();
@@ -460,18 +469,44 @@ void StepStonePathFinder::takeIdleMarks() {
     markPlaces(_idleMarks);
     return;
   }
+  // Row by row over the grid as it lies: the answer is the same in any
+  // order, and a cell off its place ends the walk.
+  takeGrid();
+  const GameCellPtr* place = _gridCells;
+  bool inPlace = _inPlace;
+  for (int y = 0; y < _gridHeight && inPlace; ++y)
+    for (int x = 0; x < _gridWidth; ++x, ++place) {
+      const GameCell* cell = place->get();
+      if (!cell) continue;
+      const GameStone* stone = stoneOf(cell);
+      if (cell->posX() != x || cell->posY() != y || (stone && (stone->posX() != x || stone->posY() != y))) {
+        inPlace = false;
+        break;
+      }
+    }
+  // A spawn cell is where it says it is; only its stone may not be.
+  for (const GameCellPtr& spawn : _spawnCells) {
+    const GameStone* stone = spawn ? stoneOf(spawn.get()) : nullptr;
+    if (stone && (stone->posX() != spawn->posX() || stone->posY() != spawn->posY())) inPlace = false;
+  }
+  _inPlace = inPlace;
+#ifdef M3_FALL_STEP_CHECK
+  // The test build compares with the walk over every place.
+  bool all = true;
   FieldTable* cells = table();
-  const FieldTable::Cells& grid = *cells->cells();
-  const int width = cells->width();
-  const int height = cells->height();
-  auto inPlace = [this](const GameCell* cell, int x, int y) {
+  auto check = [&all](const GameCell* cell, int x, int y) {
     if (!cell) return;
-    if (cell->posX() != x || cell->posY() != y) _inPlace = false;
-    if (const GameStone* stone = stoneOf(cell); stone && (stone->posX() != x || stone->posY() != y)) _inPlace = false;
+    if (cell->posX() != x || cell->posY() != y) all = false;
+    if (const GameStone* stone = stoneOf(cell); stone && (stone->posX() != x || stone->posY() != y)) all = false;
   };
-  for (int x = 0; x < width && _inPlace; ++x)
-    for (int y = 0; y < height && _inPlace; ++y) inPlace(grid.getItemFast(x, y).get(), x, y);
-  for (const GameCellPtr& spawn : _spawnCells) inPlace(spawn.get(), spawn->posX(), spawn->posY());
+  for (int x = 0; x < cells->width(); ++x)
+    for (int y = 0; y < cells->height(); ++y) check(cells->getCell(x, y), x, y);
+  for (const GameCellPtr& spawn : _spawnCells) check(spawn.get(), spawn->posX(), spawn->posY());
+  if (all != inPlace) {
+    std::fprintf(stderr, "fall step: the places are in place %d, the walk says %d\n", inPlace, all);
+    std::abort();
+  }
+#endif
 }
 
 unsigned StepStonePathFinder::markPlace(PlaceMark& mark, GameCell* cell, int x, int y) {
@@ -497,9 +532,9 @@ unsigned StepStonePathFinder::markPlace(PlaceMark& mark, GameCell* cell, int x, 
     if (stone->posX() != x || stone->posY() != y) _inPlace = false;
     const bool falls = selector::FALLABLE::test(cell, stone);
     // Falling stones are movable ones.
-    const bool movable = falls || stone->isMovable();
+    const bool movable = falls || stones::movable(*stone);
     bits |= (selector::EMPTY_ALLOW_MOVE::test(cell, stone) ? EMPTY_ALLOWS_MOVE : 0u) | (falls ? FALLS : 0u) |
-            (movable ? MOVABLE : 0u) | (stone->finishFall && stone->isDestroyed() ? DESTROYED_FINISHED : 0u) |
+            (movable ? MOVABLE : 0u) | (stone->finishFall && stones::destroyed(*stone) ? DESTROYED_FINISHED : 0u) |
             (stone->lockFall ? 1u << 12 : 0u) | (stone->processed ? 1u << 13 : 0u) |
             (stone->finishFall ? 1u << 14 : 0u) | (isFlower(cell) ? 1u << 15 : 0u) |
             (stone->movePath.empty() ? 0u : 1u << 16) | (stone->getStoneType() == StoneType::EMPTY ? 1u << 17 : 0u);
@@ -566,6 +601,9 @@ bool StepStonePathFinder::selectFalling() {
   const unsigned stamp = nextPlaceStamp(width, height);
   // The search visits a listed stone through its own place.
   bool inPlace = true;
+  // Read once: the kinds the walk tells apart.
+  const StoneType* const emptyKind = StoneType::EMPTY;
+  const StoneType* const flowerKind = StoneType::FLOWER;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
       GameCell* cell = grid.getItemFast(x, y).get();
@@ -577,11 +615,21 @@ bool StepStonePathFinder::selectFalling() {
       }
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
+#ifdef M3_FALL_STEP_CHECK
+      // The stone's answers without the rules' calls are the rules' own.
+      if (stones::movable(*stone) != stone->getInfo()->isMovable() ||
+          stones::destroyed(*stone) != stone->getInfo()->isDestroyed()) {
+        std::fprintf(stderr, "fall step: the stone at %d,%d answers its rules otherwise\n", x, y);
+        std::abort();
+      }
+#endif
       if (!stone->movePath.empty()) _pathsSeen = true;
-      const bool empty = selector::EMPTY_ALLOW_MOVE::test(cell, stone);
+      // EMPTY_ALLOW_MOVE and isFlower, the kind read once.
+      const StoneType* const kind = stone->getStoneType();
+      const bool empty = kind == emptyKind && selector::EMPTY_ALLOW_MOVE::test(cell, stone);
       if (empty) rest = false;
       // Takes a stone, or passes one on.
-      if (empty || isFlower(cell)) openPlace(index, stamp);
+      if (empty || (kind == flowerKind && stone->notBlocked())) openPlace(index, stamp);
       // A stone still falling neither falls again nor is visited.
       if (stone->lockFall && !stone->finishFall) continue;
       // FALLABLE takes live stones only.
@@ -603,12 +651,12 @@ bool StepStonePathFinder::selectFalling() {
               (fall && (static_cast<unsigned>(fall->x() + 1) > 2u || static_cast<unsigned>(fall->y() + 1) > 2u)))
             openPlace(index, stamp);
         }
-      } else if (!stone->processed && !stone->lockFall && stone->isMovable()) {
+      } else if (!stone->processed && !stone->lockFall && stones::movable(*stone)) {
         // Visited though not listed: what it does is left to the search.
         rest = false;
         openPlace(index, stamp);
       }
-      if (stone->finishFall && !stone->isDestroyed()) _stonesFinished.push_back(stone);
+      if (stone->finishFall && !stones::destroyed(*stone)) _stonesFinished.push_back(stone);
     }
   _kindsTaken = inPlace;
   return rest;
@@ -732,6 +780,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   const int height = cells->height();
   _stonesFinished.clear();
   _stonesToMove.clear();
+  _finishedLeft = false;
   // Any place that keeps the board from rest answers; the one that did last
   // time (a cell waiting under a stone still falling, mostly) is asked first.
   const int lastX = _notAtRest % std::max(width, 1);
@@ -748,7 +797,10 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       if (!stone) continue;
       if (stone->finishFall && stone->movePath.empty()) {
         work = true;
-        if (!stone->isDestroyed()) _stonesFinished.push_back(stone);
+        if (!stones::destroyed(*stone))
+          _stonesFinished.push_back(stone);
+        else
+          _finishedLeft = true;
       }
       if (notAtRest(cell, stone, x, y)) {
         _notAtRest = x + y * width;
@@ -763,6 +815,43 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   return work ? Rest::REST : Rest::QUIET;
 }
 
+// After a rest step, with nothing but that step's own report since: the
+// board is as the step left it. Its places were all at rest, and the step
+// only marked stones, took live landings and counted spawn cells down,
+// none of which brings a place out of rest; so the walk would find it at
+// rest again, with no stone to mark and no live landing to take. Work is
+// left only where a spawn cell still counts down or a destroyed stone keeps
+// its landing (the rest step leaves those).
+void StepStonePathFinder::restAgain() {
+  bool work = _updatePrimaryDirs || _finishedLeft;
+  for (const GameCellPtr& spawn : _spawnCells)
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) work = true;
+#ifdef M3_FALL_STEP_CHECK
+  // The test build walks all the same and compares.
+  {
+    const bool left = _finishedLeft;
+    const Rest walked = restOf();
+    if (walked != (work ? Rest::REST : Rest::QUIET) || !_stonesToMove.empty() || !_stonesFinished.empty() ||
+        left != _finishedLeft) {
+      std::fprintf(stderr, "fall step: after a rest step the walk finds %d, %zu to mark, %zu landed\n",
+                   static_cast<int>(walked), _stonesToMove.size(), _stonesFinished.size());
+      std::abort();
+    }
+  }
+#endif
+  ++_restsRepeated;
+  if (!work) {
+    quietStep();
+    _repeat = Repeat::QUIET;
+    _repeatAt = _changes;
+    return;
+  }
+  _wrote = true;
+  restOnlyStep();
+  _repeat = Repeat::RESTED;
+  _repeatAt = _changes + 1;
+}
+
 bool StepStonePathFinder::notAtRest(const GameCell* cell, const GameStone* stone, int x, int y) const {
   if (!stone->movePath.empty()) return true;
   // Locked: neither a place to fall into nor a stone to move.
@@ -771,7 +860,7 @@ bool StepStonePathFinder::notAtRest(const GameCell* cell, const GameStone* stone
   if (stone->processed && stone->getStoneType() != StoneType::EMPTY && inPlace) return false;
   if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) return true;
   if (selector::FALLABLE::test(cell, stone)) return !inPlace;
-  return !stone->processed && stone->isMovable();
+  return !stone->processed && stones::movable(*stone);
 }
 
 bool StepStonePathFinder::restStep() {

@@ -256,7 +256,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The last step wrote nothing and may be repeated as it was while the
   // caller's change count stays at _repeatAt.
   // SEARCHED: after a search that changed nothing and marked the places.
-  enum class Repeat : unsigned char { NONE, QUIET, IDLE, SEARCHED };
+  // RESTED: after a rest step, while the count stands where the caller's
+  // report of that step put it (see restAgain).
+  enum class Repeat : unsigned char { NONE, QUIET, IDLE, SEARCHED, RESTED };
   Repeat _repeat = Repeat::NONE;
   std::uint64_t _repeatAt = 0;
   std::uint64_t _changes = 0;
@@ -312,6 +314,18 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // A place whose stone holds a path, takes a stone, or may move unmarked.
   bool notAtRest(const GameCell* cell, const GameStone* stone, int x, int y) const;
   int _notAtRest = -1;
+
+  // --- A rest step followed by nothing but its own report ---
+ public:
+  // Steps taken after a rest step without the walk of restOf.
+  int restsRepeated() const { return _restsRepeated; }
+
+ private:
+  // The step after a rest step on a board nothing else touched since.
+  void restAgain();
+  // The last walk of restOf met destroyed stones whose landing it left.
+  bool _finishedLeft = false;
+  int _restsRepeated = 0;
 };
 
 }  // namespace vantrel::game

@@ -83,6 +83,7 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   int restOnly = 0;
   int repeated = 0;
   int placed = 0;
+  int restsRepeated = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rnd(seed);
@@ -157,6 +158,7 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
     restOnly += fast.finder->restOnlySteps();
     repeated += fast.finder->repeatedSteps();
     placed += fast.finder->placedListings();
+    restsRepeated += fast.finder->restsRepeated();
     // What the fast board's searches take as resting stays in the full one.
     EXPECT_EQ(full.finder->restingMoved(), 0);
   }
@@ -167,6 +169,7 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
   EXPECT_GT(restOnly, 5) << "rest steps taken without the walk are met";
   EXPECT_GT(repeated, 100) << "steps repeated while the change count stands are met";
   EXPECT_GT(placed, 200) << "moved stones are listed from the cells the search filled";
+  EXPECT_GT(restsRepeated, 0) << "steps after a rest step taken without the walk are met";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/data/GameStoneShuffleData.h"
+#include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stones/ChestStoneInfo.h"
 #include "vantrel/game/stones/CraftStoneInfo.h"
 #include "vantrel/game/stones/EmptyColumnStoneInfo.h"
@@ -364,4 +365,42 @@ TEST(MotionStoneInfo, RoadMapsOntoSmallerBoard) {
   EXPECT_EQ(copyRules->swapIndex, 1);
   EXPECT_TRUE(copyRules->finished);
   EXPECT_TRUE(copyRules->swaps.empty());
+}
+
+// The walks' answers without the rules' calls: for every kind and effect,
+// and for every state the rules read, they are the rules' own.
+TEST(StoneInfo, BaseRulesAnswerAsTheRules) {
+  std::vector<const StoneEffect*> effects{nullptr};
+  for (int id = 1; StoneEffect::byId(id) != nullptr; ++id) effects.push_back(StoneEffect::byId(id));
+  struct State { bool allowedMove; int net; int amber; int sand; int ink; int level; };
+  const State states[] = {
+      {true, 0, 0, 0, 0, 1}, {false, 0, 0, 0, 0, 1}, {true, 1, 0, 0, 0, 1}, {true, 0, 1, 0, 0, 1},
+      {true, 0, 0, 1, 0, 1}, {true, 0, 0, 0, 1, 1}, {true, 0, 0, 0, 0, 0}, {true, 0, 0, 0, 0, 2},
+      {true, 0, 1, 0, 0, 0}, {true, 0, 0, 0, 0, -1},
+  };
+  int checked = 0;
+  for (const StoneType* type : StoneType::values()) {
+    if (type == StoneType::REGULAR_ANY) continue;
+    for (const StoneEffect* effect : effects) {
+      std::shared_ptr<GameStone> s;
+      try {
+        s = withEffect(type, effect);
+      } catch (const std::exception&) {
+        continue;
+      }
+      for (const State& st : states) {
+        s->allowedMove = st.allowedMove;
+        s->netLevel = st.net;
+        s->amberLevel = st.amber;
+        s->sandLevel = st.sand;
+        s->inkElementLevel = st.ink;
+        s->setLevel(st.level);
+        const StoneInfo& rules = *s->getInfo();
+        ASSERT_EQ(movable(*s), rules.isMovable()) << type->name() << " " << typeid(rules).name();
+        ASSERT_EQ(destroyed(*s), rules.isDestroyed()) << type->name() << " " << typeid(rules).name();
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 100);
 }

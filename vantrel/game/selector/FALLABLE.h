@@ -2,6 +2,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/selector/IStoneSelector.h"
+#include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
 
 namespace vantrel::game::selector {
@@ -14,7 +15,7 @@ class FALLABLE final : public IStoneSelector {
   static bool test(const GameCell* cell, const GameStone* stone) {
     if (!stone || !cell || stone->lockFall || cell->lockFall) return false;
     if (cell->columnData && !cell->columnData->desroyed) return false;
-    return !stone->isDestroyed() && stone->isMovable();
+    return !stones::destroyed(*stone) && stones::movable(*stone);
   }
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }

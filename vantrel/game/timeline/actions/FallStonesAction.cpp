@@ -27,6 +27,8 @@ void FallStonesAction::execute() {
   AbstractStonePathfinder& finder = *factory->fallController;
   if (timeline->inEachFrame()) finder.changesBeforeStep(timeline->changes());
   const AbstractStonePathfinder::StoneList& stones = finder.findStonesPaths();
+  // One move of the count for a step that wrote: the finder tells from it
+  // that nothing but this step has touched the board since.
   if (!stones.empty() || finder.stepWrote()) timeline->boardChanged();
   for (const std::shared_ptr<GameStone>& stone : stones) {
     stone->lockFall = true;
