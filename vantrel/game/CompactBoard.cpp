@@ -58,7 +58,10 @@ void CompactBoard::setType(int x, int y, const StoneType* type) {
   const int s = stride();
   const StoneType** t = _types.data() + 2 + 2 * s;
   const StoneType** at = t + x + y * s;
-  if (*at != type) setKind(x, y, *at, type);
+  // The pair bits only ever change with a place's type, so an unchanged
+  // type leaves them right (a stone moving home, a put of a like stone).
+  if (*at == type) return;
+  setKind(x, y, *at, type);
   *at = type;
   // The pairs the place is part of: with its left, right, upper and lower
   // neighbours (the border is null).
