@@ -257,5 +257,29 @@ TEST(StoneGeneratorGroup, SubGroupsAndCountersGoToTheFirstFittingItem) {
   EXPECT_EQ(group.getItemsFiltered(false, false, false, false, 0, 0).size(), 3u + 3u);
 }
 
+TEST(StoneGeneratorGroup, AvailableCountersReachACountedItemHeldOnlyByASubGroup) {
+  GenLevel level;
+  level.draw({"..."});
+  level.add(entry(StoneType::RED));
+  level.start();
+  StoneGeneratorGroup& group = *level.generator->commonGroup();
+  GameStone red(StoneType::RED, 0, 0);
+  EXPECT_FALSE(group.decreaseAvailableCounters(&red)) << "no item with a count";
+  EXPECT_FALSE(group.increaseAvailableCounters(&red));
+  // As the bonus items are kept: in the sub-group only.
+  auto config = std::make_shared<StoneGeneratorItemConfig>(*entry(StoneType::RED), nullptr);
+  config->count = 3;
+  auto counted = std::make_shared<StoneGeneratorItem>(config);
+  level.injector->injectInto(counted);
+  group.getSubGroup(StoneGeneratorGroup::SUBGROUP_BONUS).addItem(counted);
+  const int start = counted->getLevelSessionAvailable();
+  EXPECT_TRUE(group.decreaseAvailableCounters(&red));
+  EXPECT_EQ(counted->getLevelSessionAvailable(), start - 1);
+  EXPECT_TRUE(group.increaseAvailableCounters(&red));
+  EXPECT_EQ(counted->getLevelSessionAvailable(), start);
+  GameStone blue(StoneType::BLUE, 0, 0);
+  EXPECT_FALSE(group.decreaseAvailableCounters(&blue)) << "a kind no counted item takes";
+}
+
 }  // namespace
 }  // namespace stonegentest

@@ -184,6 +184,23 @@ TEST(StoneGenerator, FallingStonesPreferMinimumThenReadyPeriodsThenTheBalance) {
   }
 }
 
+TEST(StoneGenerator, ACameraMinimumChoosesTheFallInsideTheActiveArea) {
+  // The entry itself sets no minimum: only the camera's figures do.
+  GenLevel level;
+  level.draw({"......", "......", "......"}, 3, 3);
+  level.field->setCamera(std::make_shared<camera::CameraItem>(1, 1));
+  level.add(entry(StoneType::RED, 90));
+  auto green = level.add(entry(StoneType::GREEN, 0));
+  auto override_ = std::make_shared<vantrel::dataSourcesObjs::ParsedMinMaxOnCameraDataSource>();
+  override_->cameraPosX = 1;
+  override_->cameraPosY = 1;
+  override_->minimum = 3;
+  green->minMaxOnCameras = std::make_shared<ParsedStoneDataSource::MinMaxList>();
+  green->minMaxOnCameras->push_back(override_);
+  StoneGenerator& generator = level.start();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(generator.nextFallStone(1, 1, false, true)->stoneType(), StoneType::GREEN) << i;
+}
+
 TEST(StoneGenerator, NothingToFallWithoutRestrictionsOnAnEmptyGroup) {
   GenLevel level;
   level.draw({"..."});

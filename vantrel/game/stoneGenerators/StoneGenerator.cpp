@@ -1,5 +1,7 @@
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -325,14 +327,28 @@ StoneGenerator::StonePtr StoneGenerator::nextFallStone(int x, int y, bool ignore
   _resultStoneTypesTempArray.clear();
 
   StoneGeneratorItem* item = nullptr;
-  if (!candidates.empty() && _areaFilter) {
+  // The neighbour filter only narrows the search for a missing minimum:
+  // with no candidate that can have one, it cannot change the answer.
+  if (!candidates.empty() && _areaFilter && mayLackMinimum(candidates)) {
     ItemRefs& filtered = _areaFilter->filterStoneTypesByNeighbours(x, y, candidates, false);
     item = getItemWithUnresolvedMinimum(filtered.empty() ? &candidates : &filtered, x, y);
   }
+#ifdef M3_SPAWN_CHECK
+  else if (!candidates.empty() && _areaFilter) {
+    ItemRefs& filtered = _areaFilter->filterStoneTypesByNeighbours(x, y, candidates, false);
+    if (getItemWithUnresolvedMinimum(filtered.empty() ? &candidates : &filtered, x, y)) {
+      std::fprintf(stderr, "spawn at (%d,%d): skipped a minimum rule that applied\n", x, y);
+      std::abort();
+    }
+  }
+#endif
   if (!item) {
-    group.getPeriodicalStoneItems(&candidates, _resultStoneTypesTempArray);
+    // Without a periodical candidate none is ready and all are the rest.
+    const bool periods = hasPeriodical(candidates);
+    if (periods) group.getPeriodicalStoneItems(&candidates, _resultStoneTypesTempArray);
     const bool ready = !_resultStoneTypesTempArray.empty();
-    if (!ready) group.getNonPeriodicalStoneItems(&candidates, _resultStoneTypesTempArray);
+    if (!ready && periods) group.getNonPeriodicalStoneItems(&candidates, _resultStoneTypesTempArray);
+    if (!periods) _resultStoneTypesTempArray.assign(candidates.begin(), candidates.end());
     if (_resultStoneTypesTempArray.size() == 1)
       item = _resultStoneTypesTempArray.front();
     else if (ready)
@@ -574,6 +590,21 @@ StoneGeneratorItem* StoneGenerator::findByRandom(int r, const ItemRefs& candidat
   }
   Cc::error("findByRandom error");
   return candidates.empty() ? nullptr : candidates.back();
+}
+
+bool StoneGenerator::hasPeriodical(const ItemRefs& candidates) {
+  for (const StoneGeneratorItem* item : candidates)
+    if (item->config()->isPeriod) return true;
+  return false;
+}
+
+bool StoneGenerator::mayLackMinimum(const ItemRefs& candidates) {
+  for (const StoneGeneratorItem* item : candidates) {
+    const StoneGeneratorItemConfig& c = *item->config();
+    // A camera's own figures may set a minimum the item's lacks.
+    if (c.minimum >= 1 || c.minMaxOnCameras) return true;
+  }
+  return false;
 }
 
 StoneGeneratorItem* StoneGenerator::getItemWithUnresolvedMinimum(const ItemRefs* candidates, int x, int y) {

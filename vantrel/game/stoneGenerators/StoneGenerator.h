@@ -206,6 +206,10 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   StoneGeneratorGroup& fallGroup(int x, int y);
   StoneGeneratorItem* chooseByBalance(const ItemRefs& candidates, bool tryMinimum, int x, int y);
   bool runesFiltered(StoneGeneratorGroup& group, bool relaxed, bool onlyCheckExist, ItemRefs& result);
+  // Whether any candidate has a minimum to meet (its own or a camera's).
+  static bool mayLackMinimum(const ItemRefs& candidates);
+  // Whether any candidate drops by period (the rest never count as ready).
+  static bool hasPeriodical(const ItemRefs& candidates);
 
   ItemRefs _randomCopy;
   ItemRefs _minimumScratch;

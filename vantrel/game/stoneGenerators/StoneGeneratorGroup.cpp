@@ -13,6 +13,7 @@ StoneGeneratorGroup::StoneGeneratorGroup(std::string groupID, LevelCounter* leve
 StoneGeneratorGroup::~StoneGeneratorGroup() = default;
 
 StoneGeneratorGroup& StoneGeneratorGroup::addItem(ItemPtr item) {
+  if (item->config()->count >= 1) ++_countedItems;
   _ownRefs.push_back(item.get());
   _stoneGeneratorItems.push_back(std::move(item));
   return *this;
@@ -129,11 +130,21 @@ bool StoneGeneratorGroup::offer(GameStone* stone, F&& fit) {
   return false;
 }
 
+bool StoneGeneratorGroup::hasCountedItems() const {
+  if (_countedItems != 0) return true;
+  for (const auto& [name, group] : _subGroups)
+    if (group->hasCountedItems()) return true;
+  return false;
+}
+
+// Without a counted item no item fits (each needs a count first).
 bool StoneGeneratorGroup::increaseAvailableCounters(GameStone* stone) {
+  if (!hasCountedItems()) return false;
   return offer(stone, [stone](StoneGeneratorItem& item) { return item.increaseAvailableIfFit(stone); });
 }
 
 bool StoneGeneratorGroup::decreaseAvailableCounters(GameStone* stone) {
+  if (!hasCountedItems()) return false;
   return offer(stone, [stone](StoneGeneratorItem& item) { return item.decreaseAvailableIfFit(stone); });
 }
 

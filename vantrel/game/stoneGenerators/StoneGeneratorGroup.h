@@ -87,6 +87,12 @@ class StoneGeneratorGroup : public foundation::Object {
   ItemRefs _ownRefs;
   StoneGeneratorItem* _lastChosenStoneItem = nullptr;
   int _lastChosenStoneItemCounter = 0;
+
+  // Items limited by a count (config count of 1 or more) in this group or
+  // its sub-groups: only those take part in the available counters, which
+  // every placed stone offers to the groups.
+  bool hasCountedItems() const;
+  int _countedItems = 0;
 };
 
 using StoneGeneratorGroupPtr = std::shared_ptr<StoneGeneratorGroup>;

@@ -267,7 +267,9 @@ bool StoneGeneratorItem::checkStoneFit(GameStone* stone) {
   if (!stone) return false;
   StoneGeneratorItemConfig& c = *_config;
   const StoneType* relative = stone->stoneType();
-  bool kindFits = relative->name() == c.stoneType->name();
+  // Every kind is one shared instance with a name of its own: the same
+  // kind is the same pointer.
+  bool kindFits = relative == c.stoneType;
   if (!kindFits && c.isRandomStoneTypes)
     kindFits = std::find(c.randomStoneTypes.begin(), c.randomStoneTypes.end(), relative) != c.randomStoneTypes.end();
   if (!kindFits) return false;
