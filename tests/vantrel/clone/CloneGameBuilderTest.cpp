@@ -3,6 +3,7 @@
 #include "foundation/Cc.h"
 #include "host/MemoryConsole.h"
 #include "tests/vantrel/clone/CloneFixture.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/LevelCounter.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -155,6 +156,26 @@ TEST(CloneGameBuilder, ACellWithoutAStoneIsRefusedWithAnErrorAndNoTrialMove) {
   for (const auto& entry : console.entries()) logged = logged || entry.channel == "CloneGameBuilder";
   EXPECT_TRUE(logged);
   EXPECT_TRUE(level.builder->configure());
+}
+
+// Between alignments the selection is kept while no cell object of either
+// board is replaced: a cell put in place of another is the one aligned.
+TEST(CloneGameBuilder, ACellPutInPlaceOfAnotherIsTheOneAligned) {
+  CopiedLevel level(1);
+  ASSERT_TRUE(level.builder->configure());
+  ASSERT_TRUE(level.builder->configure());
+  FieldTable& table = *level.real().table();
+  auto fresh = std::make_shared<GameCell>(2, 2);
+  fresh->iceLevel = 2;
+  fresh->setDirection(table.getCell(2, 2)->getDirection());
+  fresh->putStone(std::make_shared<GameStone>(StoneType::RED, 2, 2));
+  GameCellPtr kept = table.putCell(2, 2, fresh);
+  ASSERT_TRUE(level.builder->configure());
+  EXPECT_EQ(level.copy().getCell(2, 2)->iceLevel, 2);
+  EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
+  table.putCell(2, 2, kept);
+  ASSERT_TRUE(level.builder->configure());
+  EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
 }
 
 TEST(CloneGameBuilder, AMoveWhoseStoneLeftTheBoardPlaysAsNothing) {

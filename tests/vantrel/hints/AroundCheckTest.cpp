@@ -42,11 +42,14 @@ struct CopyBoard {
     tween::Tween::destroy();
     lumen::animation::Juggler::setCurrent(nullptr);
   }
-  void hornAt(int x, int y) {
+  void noHorn() {
     for (int cx = 0; cx < copy->width(); ++cx)
       for (int cy = 0; cy < copy->height(); ++cy)
         if (const auto& stone = copy->getStone(cx, cy); stone && stone->stoneType() == StoneType::HORN)
           stone->stoneType(StoneType::RED);
+  }
+  void hornAt(int x, int y) {
+    noHorn();
     copy->getStone(x, y)->stoneType(StoneType::HORN);
   }
   bool around(const std::vector<std::pair<int, int>>& places) {
@@ -63,18 +66,15 @@ struct CopyBoard {
   GameField* copy = nullptr;
 };
 
-TEST(AroundCheck, FindsTheStoneWithinTwoPlacesOfAnyExplodedStone) {
-  CopyBoard board;
-  ASSERT_NE(board.horn, nullptr);
-  ASSERT_NE(board.copy, nullptr);
-  ASSERT_GE(board.copy->width(), 7);
-  struct Case {
-    std::pair<int, int> horn;
-    std::vector<std::pair<int, int>> exploded;
-    bool found;
-  };
-  // Each case reads the board after the last one changed it.
-  const std::vector<Case> cases{
+struct Case {
+  std::pair<int, int> horn;
+  std::vector<std::pair<int, int>> exploded;
+  bool found;
+};
+
+// Each case reads the board after the last one changed it.
+std::vector<Case> aroundCases() {
+  return {
       {{3, 3}, {{5, 5}}, true},
       {{3, 3}, {{6, 3}}, false},
       {{3, 3}, {{0, 0}, {6, 6}, {0, 6}}, false},
@@ -85,12 +85,42 @@ TEST(AroundCheck, FindsTheStoneWithinTwoPlacesOfAnyExplodedStone) {
       {{0, 6}, {{2, 4}, {5, 5}}, true},
       {{0, 6}, {{0, 3}}, false},
   };
-  for (const Case& c : cases) {
+}
+
+TEST(AroundCheck, FindsTheStoneWithinTwoPlacesOfAnyExplodedStone) {
+  CopyBoard board;
+  ASSERT_NE(board.horn, nullptr);
+  ASSERT_NE(board.copy, nullptr);
+  ASSERT_GE(board.copy->width(), 7);
+  for (const Case& c : aroundCases()) {
     board.hornAt(c.horn.first, c.horn.second);
     EXPECT_EQ(board.around(c.exploded), c.found)
         << "horn " << c.horn.first << "," << c.horn.second << ", first stone " << c.exploded.front().first << ","
         << c.exploded.front().second;
   }
+}
+
+// Within one classification the checker looks at the whole copy once and
+// keeps the answer for every move's squares; a new classification looks
+// again.
+TEST(AroundCheck, AClassificationAnswersAsTheSquaresDo) {
+  CopyBoard board;
+  ASSERT_NE(board.horn, nullptr);
+  ASSERT_NE(board.copy, nullptr);
+  unsigned number = 0;
+  for (const Case& c : aroundCases()) {
+    board.hornAt(c.horn.first, c.horn.second);
+    board.horn->stillCopy = ++number;
+    EXPECT_EQ(board.around(c.exploded), c.found) << "horn " << c.horn.first << "," << c.horn.second;
+    EXPECT_EQ(board.around(c.exploded), c.found) << "asked again, horn " << c.horn.first << "," << c.horn.second;
+  }
+  board.noHorn();
+  board.horn->stillCopy = ++number;
+  EXPECT_FALSE(board.around({{3, 3}, {0, 0}}));
+  board.hornAt(3, 3);
+  board.horn->stillCopy = ++number;
+  EXPECT_TRUE(board.around({{3, 3}}));
+  board.horn->stillCopy = 0;
 }
 
 }  // namespace

@@ -164,7 +164,9 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
 
 void CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
-  _cellStones.clear();
+  // Mostly the same cells holding the same stones as at the last alignment:
+  // the entries that still match are kept, without a count taken and dropped.
+  std::size_t kept = 0;
   const Direction* still = Direction::getDirection(0, 0);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     GameCell* real = cells[i];
@@ -200,9 +202,10 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     if (real->motionData || clone->motionData) updateMotion(*clone, *real);
     if (real->climb || clone->climb) updateClimb(*clone, *real);
     clone->isClone = true;
-    clone->setTeleportIn(real->teleportInId);
-    clone->setTeleportOut(real->teleportOutId);
-    clone->setDirection(real->getDirection());
+    // The cell's setters only store: values already equal are left alone.
+    if (clone->teleportInId != real->teleportInId) clone->setTeleportIn(real->teleportInId);
+    if (clone->teleportOutId != real->teleportOutId) clone->setTeleportOut(real->teleportOutId);
+    if (clone->getDirection() != real->getDirection()) clone->setDirection(real->getDirection());
     if (real->columnData || clone->columnData) updateColonum(*clone, *real);
 
     const GameStone& from = *real->getStone();
@@ -233,8 +236,8 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     }
     to.usedKeys = 0;
     // Only a view reads these; a copy stone that outlives its trial would
-    // otherwise pile up every trial's.
-    to.clearHitRecords();
+    // otherwise pile up every trial's. Most stones have none to clear.
+    if (!to.flyEffects.empty() || !to.listPrepareEffects.empty()) to.clearHitRecords();
     to.hornCounter = from.hornCounter;
     to.inkwellCounter = from.inkwellCounter;
     to.spawnCellColor = from.spawnCellColor;
@@ -261,7 +264,7 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
       to.lastMove = still;
     else
       to.setPosition(from.posX(), from.posY());
-    to.setLevel(from.internalLevel());
+    if (to.internalLevel() != from.internalLevel()) to.setLevel(from.internalLevel());
     upadateInfo(to, from);
     if (from.removedColorIndexes) {
       if (!to.removedColorIndexes)
@@ -269,8 +272,16 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
       else
         *to.removedColorIndexes = *from.removedColorIndexes;
     }
-    _cellStones.emplace_back(clone, stone);
+    if (kept < _cellStones.size()) {
+      auto& entry = _cellStones[kept];
+      entry.first = clone;
+      if (entry.second != stone) entry.second = stone;
+    } else {
+      _cellStones.emplace_back(clone, stone);
+    }
+    ++kept;
   }
+  _cellStones.resize(kept);
 }
 
 void CloneGame::retake(const LevelCounter& counter) {

@@ -229,14 +229,68 @@ void CloneGameBuilder::alignShared() {
   if (area && _cloneField->activeArea()) copyArea(*_cloneField->activeArea(), *area);
 }
 
+bool CloneGameBuilder::selectionKept() const {
+  const FieldTable* table = _field->table();
+  const FieldTable* copyTable = _cloneField->table();
+  if (!_selectionKept || table == nullptr || table != _keptTable || copyTable != _keptCopyTable ||
+      table->cellWrites() != _keptWrites || copyTable->cellWrites() != _keptCopyWrites)
+    return false;
+  const selector::Area* area = table->activeArea().get();
+  if (area == nullptr || area->posX() != _keptArea[0] || area->posY() != _keptArea[1] ||
+      area->boundsX() != _keptArea[2] || area->boundsY() != _keptArea[3])
+    return false;
+  // What alignable asks besides the places: a stone on every cell of both.
+  for (std::size_t i = 0; i < _selectCache.size(); ++i) {
+    const GameCell* real = _selectCache[i];
+    const GameCell* clone = _cloneCells[i];
+    if (!real->getStone() || !clone->getStone() || clone->posX() != real->posX() || clone->posY() != real->posY())
+      return false;
+  }
+  return true;
+}
+
+void CloneGameBuilder::keepSelection() {
+  const FieldTable* table = _field->table();
+  const FieldTable* copyTable = _cloneField->table();
+  const selector::Area* area = table != nullptr ? table->activeArea().get() : nullptr;
+  _selectionKept = _useShortcuts && copyTable != nullptr && area != nullptr;
+  if (!_selectionKept) return;
+  _keptTable = table;
+  _keptCopyTable = copyTable;
+  _keptWrites = table->cellWrites();
+  _keptCopyWrites = copyTable->cellWrites();
+  _keptArea[0] = area->posX();
+  _keptArea[1] = area->posY();
+  _keptArea[2] = area->boundsX();
+  _keptArea[3] = area->boundsY();
+}
+
 bool CloneGameBuilder::configure() {
   if (!_game) return false;
   _inLine = false;
-  _selectCache.clear();
-  if (_field->table() != nullptr)
-    _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectCache);
-  std::erase(_selectCache, nullptr);
-  if (!alignable()) return false;
+  if (!selectionKept()) {
+    _selectionKept = false;
+    _selectCache.clear();
+    if (_field->table() != nullptr)
+      _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectCache);
+    std::erase(_selectCache, nullptr);
+    if (!alignable()) return false;
+    keepSelection();
+  } else {
+#ifdef M3_ALIGN_CHECK
+    // The test build selects afresh as well and checks it found the same.
+    std::vector<GameCell*> fresh;
+    _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, fresh);
+    std::erase(fresh, nullptr);
+    const std::vector<GameCell*> keptCells = _selectCache;
+    const std::vector<GameCell*> keptClones = _cloneCells;
+    _selectCache = fresh;
+    if (!alignable() || _selectCache != keptCells || _cloneCells != keptClones) {
+      std::fprintf(stderr, "CloneGameBuilder: a kept selection was out of date\n");
+      std::abort();
+    }
+#endif
+  }
   alignShared();
   // The copy takes the counters' values; the real ones stay untouched.
   _game->configure(_selectCache, _cloneCells, *_counter);

@@ -15,6 +15,7 @@ class FieldBuilderDO;
 }
 namespace vantrel::game {
 class Combination;
+class FieldTable;
 class GameCell;
 class GameField;
 class LevelCounter;
@@ -142,6 +143,19 @@ class CloneGameBuilder : public foundation::Object {
   int _alignmentsSkipped = 0;
   // Set while startFiledCombinationData runs.
   bool _filedRun = false;
+
+  // --- The selection kept between alignments ---
+  // The board's selected cells and the copy's at their places stay as the
+  // last alignment found them while neither table has had a cell object
+  // written and the active area stands where it stood.
+  bool selectionKept() const;
+  void keepSelection();
+  bool _selectionKept = false;
+  const FieldTable* _keptTable = nullptr;
+  const FieldTable* _keptCopyTable = nullptr;
+  std::uint64_t _keptWrites = 0;
+  std::uint64_t _keptCopyWrites = 0;
+  int _keptArea[4] = {0, 0, 0, 0};
 };
 
 }  // namespace vantrel::game::unitTest

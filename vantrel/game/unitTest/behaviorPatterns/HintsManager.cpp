@@ -263,6 +263,18 @@ void HintsManager::analizeNextCombination() {
 void HintsManager::updateCheckers(CombinationData& data) {
   // The classification reads the level's goals, which no check changes.
   GoalPriorityUtils::Walk walk(*_goalUtils);
+  // Nor does a check change the copy: the checkers may keep what they learn
+  // of it until the classification ends.
+  if (++_classification == 0) _classification = 1;
+  struct StillCopy {
+    const CheckerList& checkers;
+    StillCopy(const CheckerList& list, unsigned number) : checkers(list) {
+      for (const CheckerPtr& checker : checkers) checker->stillCopy = number;
+    }
+    ~StillCopy() {
+      for (const CheckerPtr& checker : checkers) checker->stillCopy = 0;
+    }
+  } still(_checkers, _classification);
   int total = _goalUtils->getStonesPriority(data.explodedStones);
   _usedIndexes.clear();
   for (const auto& produced : data.combinations) {

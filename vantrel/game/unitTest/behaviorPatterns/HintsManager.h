@@ -184,6 +184,8 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   // The copy the goal priorities and the checkers look at: the shared
   // builder may have built it for the other manager.
   GameField* _linkedCopy = nullptr;
+  // Numbers the classifications (updateCheckers), never 0.
+  unsigned _classification = 0;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns

@@ -16,8 +16,30 @@
 
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 
+bool TypeCombinationChecker::anywhere(selector::IStoneSelector& rule) const {
+  const int width = cloneField->width();
+  const int height = cloneField->height();
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      if (!cloneField->checkStoneInActiveField(x, y, selector::SelectType::ACTIVE_FIELD)) continue;
+      GameCell* cell = cloneField->getCell(x, y);
+      if (cell != nullptr && cell->getStone() && rule.check(cell, cell->getStone().get())) return true;
+    }
+  return false;
+}
+
 bool TypeCombinationChecker::anyAround(const StoneList& stones, selector::IStoneSelector& rule) const {
   if (cloneField == nullptr) return false;
+  // Most boards hold no stone of the kind at all: one look at the copy per
+  // classification answers every move's squares (the rules read only the
+  // stone).
+  if (stillCopy != 0) {
+    if (_presenceFor != stillCopy) {
+      _presenceFor = stillCopy;
+      _present = anywhere(rule);
+    }
+    if (!_present) return false;
+  }
   const int width = cloneField->width();
   const int height = cloneField->height();
   const std::size_t places =

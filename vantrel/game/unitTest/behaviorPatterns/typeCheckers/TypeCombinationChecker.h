@@ -69,6 +69,10 @@ class TypeCombinationChecker : public foundation::Object {
   std::shared_ptr<domain::BehaviorData> behaviorData;
   // The copy's counters after the move being classified.
   LevelCounter* levelCounter = nullptr;
+  // Non-zero while one classification runs: the copy stands still for as
+  // long as the number stays, so what anyAround learns of the whole copy
+  // holds for every call with that number.
+  unsigned stillCopy = 0;
 
  protected:
   // The distance from the combination's stone to the nearest goal stone of
@@ -88,6 +92,11 @@ class TypeCombinationChecker : public foundation::Object {
   // last looked at it, so the squares of neighbouring stones are read once.
   mutable std::vector<unsigned> _seen;
   mutable unsigned _stamp = 0;
+  // Whether the rule accepts any stone of the copy's active field, as found
+  // for the classification numbered _presenceFor (0: not asked yet).
+  bool anywhere(selector::IStoneSelector& rule) const;
+  mutable unsigned _presenceFor = 0;
+  mutable bool _present = false;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers
