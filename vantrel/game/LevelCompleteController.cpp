@@ -1,7 +1,9 @@
 #include "vantrel/game/LevelCompleteController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "foundation/Value.h"
@@ -304,7 +306,7 @@ const LevelCompleteController::GoalPtr& LevelCompleteController::playerGoalNamed
     const auto add = [this](std::string_view key, const GoalPtr& goal) {
       for (const NamedGoal& entry : _goalsByName)
         if (entry.name == key) return;
-      _goalsByName.push_back(NamedGoal{std::string(key), goal});
+      _goalsByName.push_back(NamedGoal{nameTag(key), std::string(key), goal});
     };
     for (const GoalPtr& goal : _requirements) {
       _goalsByNameOf.push_back(goal.get());
@@ -318,9 +320,16 @@ const LevelCompleteController::GoalPtr& LevelCompleteController::playerGoalNamed
     }
     _goalsByNameMade = true;
   }
+  const std::uint64_t tag = nameTag(name);
   for (const NamedGoal& entry : _goalsByName)
-    if (entry.name.size() == name.size() && entry.name == name) return entry.goal;
+    if (entry.tag == tag && (name.size() <= 7 || entry.name == name)) return entry.goal;
   return none;
+}
+
+std::uint64_t LevelCompleteController::nameTag(std::string_view name) {
+  std::uint64_t tag = 0;
+  if (!name.empty()) std::memcpy(&tag, name.data(), std::min<std::size_t>(name.size(), 7));
+  return tag | (static_cast<std::uint64_t>(std::min<std::size_t>(name.size(), 255)) << 56);
 }
 
 bool LevelCompleteController::isEqualsRequirements(const LevelRequirement& requirement, std::string_view type) const {

@@ -198,9 +198,13 @@ class LevelCompleteController : public foundation::Object,
   // stone instead of a scan of every goal's names. Remade whenever the list
   // holds other goals than when it was made.
   struct NamedGoal {
+    std::uint64_t tag;  // see nameTag
     std::string name;
     GoalPtr goal;
   };
+  // The length and the first seven bytes: equal tags of names up to seven
+  // bytes long are equal names.
+  static std::uint64_t nameTag(std::string_view name);
   const GoalPtr& playerGoalNamed(std::string_view name);
   std::vector<NamedGoal> _goalsByName;
   std::vector<const requirements::LevelRequirement*> _goalsByNameOf;
