@@ -484,12 +484,29 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   StoneList stones = std::move(_scratchStones);
   CellList cells = std::move(_scratchCells);
   const std::size_t wanted = static_cast<std::size_t>(std::max(0, count));
+  // Nothing below moves a stone: the board is read once, on the first stone selector.
+  std::vector<RankPlace> places = std::move(_rankPlaces);
+  bool placesRead = false;
   for (std::size_t i = 0; i < selectors.size(); ++i) {
     selector::ICellStoneSelector* entry = selectors[i];
     const int priority = static_cast<int>(i);
     if (auto* stoneSelector = dynamic_cast<selector::IStoneSelector*>(entry)) {
       stones.clear();
-      selectStones(stoneSelector, SelectType::ACTIVE_FIELD, _area.get(), stones);
+      if (!placesRead) {
+        readRankPlaces(places);
+        placesRead = true;
+      }
+      selectRanked(stoneSelector, places, stones);
+#ifdef M3_RANK_CHECK
+      {
+        StoneList walked;
+        selectStones(stoneSelector, SelectType::ACTIVE_FIELD, _area.get(), walked);
+        if (walked != stones) {
+          std::fprintf(stderr, "a ranked selection found %zu stones, the walk %zu\n", stones.size(), walked.size());
+          std::abort();
+        }
+      }
+#endif
       filterByRuleStones(stones, commonRule);
       setPriorityStones(result, stones, skip, priority);
     } else {
@@ -510,9 +527,50 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   }
   stones.clear();
   cells.clear();
+  places.clear();
   _scratchStones = std::move(stones);
   _scratchCells = std::move(cells);
+  _rankPlaces = std::move(places);
   return result;
+}
+
+void FieldTable::readRankPlaces(std::vector<RankPlace>& places) const {
+  places.clear();
+  const Walk w = walkOf(SelectType::ACTIVE_FIELD, _area.get());
+  for (int x = w.x0; x < w.x1; ++x) {
+    for (int y = w.y0; y < w.y1; ++y) {
+      if (w.hole && w.hole->inHole(x, y)) continue;
+      GameCell* cell = cellFast(x, y);
+      if (!cell || cell->isNull) continue;
+      const GameStonePtr& stone = cell->getStone();
+      if (!stone) continue;
+      places.push_back(RankPlace{cell, stone.get(), x, y, stone->isDestroyed()});
+    }
+  }
+}
+
+FieldTable::StoneList& FieldTable::selectRanked(selector::IStoneSelector* condition,
+                                                const std::vector<RankPlace>& places, StoneList& stones) {
+  // What selectStones over the active field gives, from the places read once.
+  int bx0 = 0;
+  int by0 = 0;
+  int bx1 = 0;
+  int by1 = 0;
+  const bool boxed = condition->acceptedBox(bx0, by0, bx1, by1);
+  if (boxed && (bx0 >= bx1 || by0 >= by1)) return stones;
+  if (condition->acceptsNothingNow()) return stones;
+  const std::size_t maximum = static_cast<std::size_t>(std::max(0, condition->getMaximumCountToSelect()));
+  selector::IStoneSelector* first = condition->ownFlagsOnly() ? condition : nullptr;
+  selector::IStoneSelector* after = first ? nullptr : condition;
+  for (const RankPlace& place : places) {
+    if (boxed && (place.x < bx0 || place.x >= bx1 || place.y < by0 || place.y >= by1)) continue;
+    if (first && !first->check(place.cell, place.stone)) continue;
+    if (place.destroyed) continue;
+    if (after && !after->check(place.cell, place.stone)) continue;
+    stones.push_back(place.cell->getStone());
+    if (maximum > 0 && stones.size() >= maximum) break;
+  }
+  return stones;
 }
 
 FieldTable::StoneList FieldTable::prioritySelector(const SelectorList& selectors, selector::IStoneSelector* commonRule,

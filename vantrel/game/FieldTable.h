@@ -277,6 +277,22 @@ class FieldTable : public foundation::Object, public ICellTable {
   StoneList _scratchStones;
   CellList _scratchCells;
 
+  // --- The ranked selection's one board read ---
+  // The active field's places that hold a stone, in the walk's order, read
+  // once per ranked selection for all of its stone selectors.
+  struct RankPlace {
+    GameCell* cell;
+    GameStone* stone;
+    int x, y;
+    bool destroyed;
+  };
+  void readRankPlaces(std::vector<RankPlace>& places) const;
+  // What selectStones over the active field appends, from those places.
+  StoneList& selectRanked(selector::IStoneSelector* condition, const std::vector<RankPlace>& places,
+                          StoneList& stones);
+  // Kept between calls; taken out while in use, like the scratch lists.
+  std::vector<RankPlace> _rankPlaces;
+
   // --- Compact board copy ---
  public:
   // What the whole-board searches read, kept by the cells and stones; bring

@@ -1,5 +1,9 @@
 #include "vantrel/game/LevelCompleteController.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "foundation/Value.h"
@@ -266,17 +270,66 @@ LevelCompleteController::GoalPtr LevelCompleteController::getRequirmentByType(co
     }
     return nullptr;
   }
-  for (const GoalPtr& goal : _requirements) {
-    if (!isPlayer) {
-      if (goal->name() != RequirementTypes::BOSS_AI || !goal->bossSettings()) continue;
-      for (const GoalPtr& inner : goal->bossSettings()->requirements) {
-        if (inner && isEqualsRequirements(*inner, type)) return inner;
+  if (isPlayer) {
+    const GoalPtr& named = playerGoalNamed(type);
+#ifdef M3_GOAL_NAME_CHECK
+    GoalPtr scanned;
+    for (const GoalPtr& goal : _requirements) {
+      if (isEqualsRequirements(*goal, type)) {
+        scanned = goal;
+        break;
       }
-    } else if (isEqualsRequirements(*goal, type)) {
-      return goal;
+    }
+    if (scanned != named) {
+      std::fprintf(stderr, "the goal named \"%s\" differs from the scan of the goals\n", type.c_str());
+      std::abort();
+    }
+#endif
+    return named;
+  }
+  for (const GoalPtr& goal : _requirements) {
+    if (goal->name() != RequirementTypes::BOSS_AI || !goal->bossSettings()) continue;
+    for (const GoalPtr& inner : goal->bossSettings()->requirements) {
+      if (inner && isEqualsRequirements(*inner, type)) return inner;
     }
   }
   return nullptr;
+}
+
+const LevelCompleteController::GoalPtr& LevelCompleteController::playerGoalNamed(std::string_view name) {
+  static const GoalPtr none;
+  bool same = _goalsByNameMade && _goalsByNameOf.size() == _requirements.size();
+  for (std::size_t i = 0; same && i < _requirements.size(); ++i) same = _goalsByNameOf[i] == _requirements[i].get();
+  if (!same) {
+    _goalsByName.clear();
+    _goalsByNameOf.clear();
+    const auto add = [this](std::string_view key, const GoalPtr& goal) {
+      for (const NamedGoal& entry : _goalsByName)
+        if (entry.name == key) return;
+      _goalsByName.push_back(NamedGoal{nameTag(key), std::string(key), goal});
+    };
+    for (const GoalPtr& goal : _requirements) {
+      _goalsByNameOf.push_back(goal.get());
+      add(goal->getType(), goal);
+      if (const auto& subType = goal->getSubType()) add(*subType, goal);
+      if (const auto& stone = goal->getStone()) add(*stone, goal);
+      if (const auto& effects = goal->getEffects()) {
+        for (const StoneEffect* effect : *effects)
+          if (effect) add(effect->name(), goal);
+      }
+    }
+    _goalsByNameMade = true;
+  }
+  const std::uint64_t tag = nameTag(name);
+  for (const NamedGoal& entry : _goalsByName)
+    if (entry.tag == tag && (name.size() <= 7 || entry.name == name)) return entry.goal;
+  return none;
+}
+
+std::uint64_t LevelCompleteController::nameTag(std::string_view name) {
+  std::uint64_t tag = 0;
+  if (!name.empty()) std::memcpy(&tag, name.data(), std::min<std::size_t>(name.size(), 7));
+  return tag | (static_cast<std::uint64_t>(std::min<std::size_t>(name.size(), 255)) << 56);
 }
 
 bool LevelCompleteController::isEqualsRequirements(const LevelRequirement& requirement, std::string_view type) const {

@@ -191,6 +191,24 @@ class LevelCompleteController : public foundation::Object,
   bool _executeCycleEnd = false;
   bool _executed = false;
   std::string _key;
+
+  // --- The player's goals by name ---
+  // Every name a goal answers to (type, subtype, stone, effect names), each
+  // with the first goal of the list that has it: a look-up per exploded
+  // stone instead of a scan of every goal's names. Remade whenever the list
+  // holds other goals than when it was made.
+  struct NamedGoal {
+    std::uint64_t tag;  // see nameTag
+    std::string name;
+    GoalPtr goal;
+  };
+  // The length and the first seven bytes: equal tags of names up to seven
+  // bytes long are equal names.
+  static std::uint64_t nameTag(std::string_view name);
+  const GoalPtr& playerGoalNamed(std::string_view name);
+  std::vector<NamedGoal> _goalsByName;
+  std::vector<const requirements::LevelRequirement*> _goalsByNameOf;
+  bool _goalsByNameMade = false;
 };
 
 }  // namespace vantrel::game

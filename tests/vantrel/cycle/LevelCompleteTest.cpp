@@ -7,6 +7,7 @@
 #include "vantrel/cycle/CycleFixture.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/CellColor.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/controllers/ShuffleController.h"
 
 namespace cycletest {
@@ -152,6 +153,28 @@ TEST(GoalCompletion, StaysCompleteUntilForgottenAndAFrozenGoalNeverCompletes) {
   EXPECT_EQ(level.complete->getStatus(), 0);
   level.complete->unfreezeRequirement(goal);
   EXPECT_EQ(level.complete->getStatus(), 1);
+}
+
+TEST(GoalQuestions, AGoalIsFoundByAnyOfItsNamesTheFirstGoalWinning) {
+  const std::string bomb(vantrel::game::StoneEffect::BOMB->name());
+  Level level(BOARD, {stoneGoal("red", 3),
+                      Value::map({{"type", "bonus"},
+                                  {"subType", "line"},
+                                  {"effects", Value::array({Value::map({{"id", bomb}})})},
+                                  {"count", 2}}),
+                      stoneGoal("red", 5), Value::map({{"type", "ice"}, {"subType", "line"}, {"count", 4}})});
+  const auto& goals = level.goals();
+  struct Case {
+    std::string name;
+    int goal;  // -1: none
+  } cases[] = {{"stone", 0}, {"red", 0}, {"bonus", 1}, {"line", 1}, {bomb, 1}, {"ice", 3}, {"blue", -1}, {"re", -1}};
+  // Twice: the second round reads what the first one built.
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(level.complete->getRequirmentByType(c.name, true), c.goal < 0 ? nullptr : goals[c.goal])
+          << c.name << " round " << round;
+    }
+  }
 }
 
 TEST(GoalQuestions, StoneKindsMissingCountsAndLookups) {

@@ -139,24 +139,26 @@ const CellColor* CellColorController::colorExplosion(const Explosion& explosion)
     return spawned->spawnCellColor;
   clearColorDic();
   if (const std::shared_ptr<Explosion> parent = explosion.parentExplosion.lock()) {
+    // A disabled colour is never gathered: its stone is not looked at.
     if (parent->cellColor)
       addColor(parent->cellColor);
-    else
-      addColor(checkStone(parent->stone().get()), parent->disableCreateColor);
+    else if (!parent->disableCreateColor)
+      addColor(checkStone(parent->stone().get()));
     const ExplosionEffect* effect = parent->effect();
     if (effect == ExplosionEffect::NONE || effect == ExplosionEffect::KEY || effect == ExplosionEffect::ENERGY ||
         effect == ExplosionEffect::SWIPE || effect == ExplosionEffect::ICE_CREAM_ROLL ||
         effect == ExplosionEffect::ICE_CREAM_ROLL_BONUS) {
       const bool all = effect == ExplosionEffect::NONE;
       for (const auto& child : parent->explosions()) {
-        const CellColor* lent = checkStone(child->stone().get());
-        addColor(lent, child->disableCreateColor);
+        const CellColor* lent = child->disableCreateColor ? nullptr : checkStone(child->stone().get());
+        addColor(lent);
         if (all) continue;
-        if (child.get() == &explosion || (lent && !child->disableCreateColor)) break;
+        if (child.get() == &explosion || lent) break;
       }
     }
   } else if (explosion.effect() == ExplosionEffect::NONE) {
-    for (const auto& child : explosion.explosions()) addColor(checkStone(child->stone().get()), child->disableCreateColor);
+    for (const auto& child : explosion.explosions())
+      if (!child->disableCreateColor) addColor(checkStone(child->stone().get()));
   }
   return gathered();
 }
