@@ -55,6 +55,8 @@ void Animation::_keepUntilStepEnds(AnimationPtr animation) {
 }
 
 void Animation::_releaseKept() {
+  // Most steps keep nothing.
+  if (kept().empty()) return;
   // Freeing a timeline unlinks (and so keeps) its children: loop until empty.
   // Both lists keep their capacity, so a warm step allocates nothing.
   static std::vector<AnimationPtr> batch = [] {

@@ -241,6 +241,26 @@ TEST(GameTimelineSchedule, AnActionFiledUnderAPlayedFrameStillRunsAndReleasesThe
   EXPECT_EQ(board.journal, (Journal{"stale@5", "inner@5", "hold@10", "CASCADE_COMPLETE@11"}));
 }
 
+TEST(GameTimelineSchedule, FramesFarAheadPlayOnTheirFrameInFilingOrder) {
+  Board board;
+  // Filed before the first frame, at distances around a second and beyond.
+  for (int frame : {400, 127, 128, 129, 255, 256, 1000})
+    board.timeline->addActionToFrame(board.probe("far" + std::to_string(frame)), frame);
+  auto mid = board.probe("mid");
+  mid->then = [&] {
+    // Joins frames filed earlier from further away, and files in turn at and
+    // past a second from now.
+    for (int frame : {1000, 400, 427, 428, 429})
+      board.timeline->addActionToFrame(board.probe("mid" + std::to_string(frame)), frame);
+  };
+  board.timeline->addActionToFrame(mid, 300);
+  board.playTo(1001);
+  EXPECT_EQ(board.journal, (Journal{"far127@127", "far128@128", "far129@129", "far255@255", "far256@256", "mid@300",
+                                    "far400@400", "mid400@400", "mid427@427", "mid428@428", "mid429@429",
+                                    "far1000@1000", "mid1000@1000"}));
+  EXPECT_TRUE(board.timeline->isTimelineEmpty());
+}
+
 TEST(GameTimelineSchedule, PlayedFrameListsGoBackToThePool) {
   Board board;
   for (int i = 0; i < 3; ++i) board.timeline->addAction(board.probe("a"), 0.01f * static_cast<float>(i + 1));

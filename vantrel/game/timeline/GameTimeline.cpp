@@ -116,6 +116,7 @@ GameTimeline::GameTimeline() = default;
 GameTimeline::~GameTimeline() {
   if (_onClock)
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
+  for (int i = 0; i < NEAR_FRAMES; ++i) GameTimelineArrayPool::returnObject(std::move(nearSlot(_currentFrame + i)));
   for (auto& entry : _timeline) GameTimelineArrayPool::returnObject(std::move(entry.second));
 }
 
@@ -221,6 +222,7 @@ void GameTimeline::removeJugger() {
 void GameTimeline::addEachFrame(ActionPtr action) {
   if (!action) return;
   action->added();
+  _eachFrameView.push_back(action->isView());
   _eachFrameAction.push_back(std::move(action));
 }
 
@@ -282,6 +284,14 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
   // Filed under a frame already played it would never run, and a cycle it
   // locks would never end.
   if (frame < _currentFrame) frame = _currentFrame;
+  if (static_cast<long long>(frame) - _currentFrame < NEAR_FRAMES) {
+    std::unique_ptr<ActionList>& slot = nearSlot(frame);
+    if (!slot) slot = GameTimelineArrayPool::borrowObject();
+    IGameTimelineAction& filed = *action;
+    slot->push_back(std::move(action));
+    filed.added();
+    return;
+  }
   auto found = _timeline.find(frame);
   if (found == _timeline.end()) {
     if (_spareFrames.empty()) {
@@ -300,6 +310,9 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
 }
 
 void GameTimeline::clearSchedule() {
+  for (int i = 0; i < NEAR_FRAMES; ++i)
+    if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i))
+      GameTimelineArrayPool::returnObject(std::move(slot));
   while (!_timeline.empty()) {
     Schedule::node_type entry = _timeline.extract(_timeline.begin());
     GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
@@ -319,21 +332,24 @@ int GameTimeline::floor(float value) const {
   return static_cast<int>(value);
 }
 
+void GameTimeline::takeInReach() {
+  Schedule::node_type entry = _timeline.extract(_timeline.begin());
+  std::unique_ptr<ActionList>& slot = nearSlot(entry.key());
+#ifdef M3_TIMELINE_KIND_CHECK
+  if (slot) throw foundation::errors::IllegalOperationError("GameTimeline: a frame in reach is filed twice");
+#endif
+  slot = std::move(entry.mapped());
+  _spareFrames.push_back(std::move(entry));
+}
+
 void GameTimeline::playNextFrame() {
-  // Nothing is filed under a frame already played: the first entry is the
-  // next one due.
-  auto due = [this] {
-    auto first = _timeline.begin();
-    return first != _timeline.end() && first->first == _currentFrame ? first : _timeline.end();
-  };
-  auto found = due();
-  if (found != _timeline.end()) {
-    playRecordedInput(*found->second);
-    found = due();
-  }
+  // The slot of a frame already played is empty: the current frame's slot
+  // holds only what is due now.
+  std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame);
+  if (slot) playRecordedInput(*slot);
   _isInTickProcess = true;
-  if (found != _timeline.end()) {
-    ActionList& list = *found->second;
+  if (slot) {
+    ActionList& list = *slot;
     // Actions filed under this frame while it plays join the walk.
     for (std::size_t i = 0; i < list.size(); ++i) {
       IGameTimelineAction* action = list[i].get();
@@ -341,13 +357,17 @@ void GameTimeline::playNextFrame() {
       if (action->lockCycle()) --_cyclyEndCounter;
       if (!isReplay(*action)) --_timelineActionsCounter;
     }
-    Schedule::node_type entry = _timeline.extract(found);
-    GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
-    _spareFrames.push_back(std::move(entry));
+    GameTimelineArrayPool::returnObject(std::move(slot));
   }
   _isInTickProcess = false;
   ++_currentFrame;
   _totalFramesTime += _frameTime;
+  if (!_timeline.empty() && static_cast<long long>(_timeline.begin()->first) - _currentFrame < NEAR_FRAMES)
+    takeInReach();
+#ifdef M3_TIMELINE_KIND_CHECK
+  if (!_timeline.empty() && static_cast<long long>(_timeline.begin()->first) - _currentFrame < NEAR_FRAMES)
+    throw foundation::errors::IllegalOperationError("GameTimeline: a frame in reach waits in the map");
+#endif
 
   // Added during the walk: first runs in the next frame. The fall step and
   // the landing look count their own changes; the reset and the level-end
@@ -361,8 +381,14 @@ void GameTimeline::playNextFrame() {
       ~EachFrame() { flag = false; }
     } walk(_inEachFrame);
     for (std::size_t i = 0; i < count; ++i) {
+      // Nothing executes once destroyed.
+      if (_destroyed) break;
       IGameTimelineAction& action = *_eachFrameAction[i];
-      if (_destroyed || (action.isView() && headless())) continue;
+#ifdef M3_TIMELINE_KIND_CHECK
+      if (_eachFrameView[i] != action.isView())
+        throw foundation::errors::IllegalOperationError("GameTimeline: an each-frame action's isView changed");
+#endif
+      if (_eachFrameView[i] && headless()) continue;
       action.execute();
       if (&action == _fallAction || &action == _cleanAction) continue;
       if (explodeActionsExecuted != 0 ||

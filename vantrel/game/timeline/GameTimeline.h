@@ -148,14 +148,30 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   void playRecordedInput(ActionList& list);
 
   using Schedule = std::map<int, std::unique_ptr<ActionList>>;
+  // Frames closer than this to the current one are filed in a ring indexed
+  // by frame number, so filing and playing them needs no search; later ones
+  // wait in the map and move into the ring as their frame comes in reach.
+  static constexpr int NEAR_FRAMES = 128;
+  std::unique_ptr<ActionList>& nearSlot(int frame) {
+    return _near[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)];
+  }
+  // The map's first frame enters the ring's reach.
+  void takeInReach();
 
   int _currentFrame = 0;
   bool _held = false;
+  // Frames from the current one to NEAR_FRAMES - 1 ahead; null when nothing
+  // is filed under the frame.
+  std::unique_ptr<ActionList> _near[NEAR_FRAMES];
+  // Frames NEAR_FRAMES or more ahead.
   Schedule _timeline;
   // Emptied schedule entries, reused so that filing under a new frame
   // allocates nothing once the level has warmed up.
   std::vector<Schedule::node_type> _spareFrames;
   ActionList _eachFrameAction;
+  // Each member's isView(), asked once when it joins: the frame loop runs
+  // them every frame, and every action class answers with a constant.
+  std::vector<bool> _eachFrameView;
   std::vector<std::shared_ptr<foundation::Object>> _keptForCycle;
   float _prefFrameTimeLeft = 0;
   float _frameTime = 0.01f;

@@ -42,8 +42,9 @@ void FallStonesAction::execute() {
     } else {
       // Each-frame actions run between frames, so the view starts at once;
       // it takes the step's path and leaves the stone an empty one.
-      timeline->addAction(std::make_shared<view::FallStoneViewAction>(stone, duration, std::move(stone->movePath)), 0);
-      stone->movePath.clear();
+      timeline->addAction(
+          foundation::memory::makeRecycled<view::FallStoneViewAction>(stone, duration, std::move(stone->movePath)), 0);
+      stone->movePath = view::FallStoneViewAction::PathSpares::take();
     }
     // One for every stone of every step: from recycled blocks.
     timeline->addAction(foundation::memory::makeRecycled<FallStoneComplete>(stone), duration - FALL_UNLOCK_ADVACE);

@@ -11,7 +11,7 @@ namespace vantrel::game::timeline::actions::view {
 
 FallStoneViewAction::FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList path)
     : _stone(std::move(stone)), _duration(duration), _path(std::move(path)) {}
-FallStoneViewAction::~FallStoneViewAction() = default;
+FallStoneViewAction::~FallStoneViewAction() { PathSpares::give(_path); }
 
 void FallStoneViewAction::execute() {
   // A stone that a special drop source spawned plays that source's arrow.

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
@@ -15,6 +16,9 @@ namespace vantrel::game::timeline::actions::view {
 class FallStoneViewAction : public BaseActionView {
  public:
   using PathItemList = std::vector<std::shared_ptr<PathItem>>;
+  // A view is made for every stone of every fall step: its path goes back
+  // here when it is dropped, and the stone takes its next path from here.
+  using PathSpares = foundation::memory::SpareVectors<std::shared_ptr<PathItem>, FallStoneViewAction>;
 
   FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList path);
   ~FallStoneViewAction() override;
