@@ -23,6 +23,7 @@
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/game/directionRules/RULE_RANDOM_STONES.h"
 #include "vantrel/game/selector/Area.h"
+#include "vantrel/game/stones/RegularStoneInfo.h"
 
 namespace vantrel::game {
 
@@ -560,21 +561,54 @@ bool extendsLine(const GameStone& stone, const StoneType* type) {
          !stone.isAmber() && !stone.isSand() && stone.inkElementLevel <= 1;
 }
 
-// The same, and GameStone's own canMatch, isAmber and isSand read straight
-// from the stone when it is a plain GameStone (no class overrides them).
-bool extendsLineFast(const GameStone& stone, const StoneType* type) {
-  if (typeid(stone) != typeid(GameStone)) return extendsLine(stone, type);
-  return !stone.lockCombination && type != StoneType::RANDOM && stone.level() >= 1 && stone.amberLevel <= 0 &&
-         stone.sandLevel <= 0 && stone.inkElementLevel <= 1 && stone.getInfo()->canMatch();
+// The rules of a plain GameStone when they are the regular ones and not
+// waiting as a delayed explosion; null otherwise. Neither class overrides
+// what the searches ask (canMatch, isAmber, isSand; isDestroyed, isMovable,
+// getEffect, relativeStoneType), so the answers can be read from the
+// fields, without a virtual call.
+inline const stones::RegularStoneInfo* regularRules(const GameStone& stone) {
+  if (typeid(stone) != typeid(GameStone)) return nullptr;
+  const stones::StoneInfo* info = stone.getInfo();
+  if (typeid(*info) != typeid(stones::RegularStoneInfo)) return nullptr;
+  const auto* rules = static_cast<const stones::RegularStoneInfo*>(info);
+  return rules->delayed() ? nullptr : rules;
 }
 
-// A plain mover: live, movable, without an effect, able to match, not in
-// sand nor in a level-2 ink element (GameStone's own tests read straight
-// from a plain GameStone).
-bool plainMover(const GameStone& stone) {
+// The other stones ask their objects; out of line, so that the field reads
+// below stay small enough to inline.
+[[gnu::noinline]] bool extendsLineAsked(const GameStone& stone, const StoneType* type) {
+  return extendsLine(stone, type);
+}
+
+[[gnu::noinline]] bool plainMoverAsked(const GameStone& stone) {
   if (stone.isDestroyed() || !stone.isMovable() || stone.effect() != StoneEffect::NONE) return false;
   if (typeid(stone) != typeid(GameStone)) return stone.canMatch() && !stone.isSand() && stone.inkElementLevel < 2;
   return stone.amberLevel <= 0 && stone.sandLevel <= 0 && stone.inkElementLevel < 2 && stone.getInfo()->canMatch();
+}
+
+[[gnu::noinline]] bool movableAsked(const GameStone& stone) { return stone.isMovable(); }
+
+// extendsLine, read from the fields where regularRules allows; `type` is
+// the stone's relative type.
+inline bool extendsLineFast(const GameStone& stone, const StoneType* type) {
+  if (!regularRules(stone)) return extendsLineAsked(stone, type);
+  return !stone.lockCombination && type != StoneType::RANDOM && stone.level() >= 1 && stone.amberLevel <= 0 &&
+         stone.sandLevel <= 0 && stone.inkElementLevel <= 1 && type->canMatch;
+}
+
+// A plain mover: live, movable, without an effect, able to match, not in
+// sand nor in a level-2 ink element; `type` is the stone's relative type.
+inline bool plainMover(const GameStone& stone, const StoneType* type) {
+  if (const stones::RegularStoneInfo* rules = regularRules(stone))
+    return stone.level() >= 1 && stone.allowedMove && stone.notBlocked() &&
+           rules->StoneInfo::getEffect() == StoneEffect::NONE && type->canMatch;
+  return plainMoverAsked(stone);
+}
+
+// GameStone::isMovable, read from the fields under the regular rules.
+inline bool movableFast(const GameStone& stone) {
+  if (typeid(*stone.getInfo()) == typeid(stones::RegularStoneInfo)) return stone.allowedMove && stone.notBlocked();
+  return movableAsked(stone);
 }
 
 // The pairs of places, from the place a stone moves to, that make a line of
@@ -612,12 +646,15 @@ using Wide = CompactBoard::Wide;
 // `k`: one kind's places of the area in the packed layout of
 // CompactBoard::packedKind, rows `stride` bits apart. Fixed is the stride
 // when known while compiling (0: not), so that the usual boards shift by
-// constants. Bit p of the answer: the stone of the kind at p moved that way
+// constants. Bit p of moves[d]: the stone of the kind at p moved that way
 // (0 up, 1 down, 2 left, 3 right) would stand in a line of three of its kind
-// without the place it left. Most boards show a move up or down: the
-// sideways ones are worked out only when those do not answer.
+// without the place it left. All four at once: they share their shifts.
+struct LineMoves {
+  Wide moves[4];
+};
+
 template <int Fixed>
-Wide lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride, int direction) {
+LineMoves lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride) {
   const int s = Fixed ? Fixed : stride;
   // At each place, the kind that many rows above (below) it; a few rows may
   // be all the word holds.
@@ -640,15 +677,12 @@ Wide lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride, int dir
   const Wide fromRight = r1 & r2;
   const Wide above = a1 & a2;
   const Wide below = b1 & b2;
-  if (direction < 2) {
-    const Wide inRow = fromLeft | fromRight | (l1 & r1);
-    return direction == 0 ? k & fromAbove(inRow | above, 1) : k & fromBelow(inRow | below, 1);
-  }
+  const Wide inRow = fromLeft | fromRight | (l1 & r1);
   const Wide inColumn = above | below | (a1 & b1);
   // A row end's move along its row would wrap: the area's edge columns drop
   // it.
-  return direction == 2 ? k & area.notFirst & ((fromLeft | inColumn) << 1)
-                        : k & area.notLast & ((fromRight | inColumn) >> 1);
+  return {{k & fromAbove(inRow | above, 1), k & fromBelow(inRow | below, 1),
+           k & area.notFirst & ((fromLeft | inColumn) << 1), k & area.notLast & ((fromRight | inColumn) >> 1)}};
 }
 
 }  // namespace
@@ -698,7 +732,7 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
     const int at = x + y * tableWidth;
     GameCell* cell = cells[at];
     GameStone* stone = stones[at];
-    if (!cell || cell->isNull || !stone || !(home[y] >> x & 1) || cell->hasSwapblocks() || !plainMover(*stone))
+    if (!cell || cell->isNull || !stone || !(home[y] >> x & 1) || cell->hasSwapblocks() || !plainMover(*stone, type))
       return false;
     const auto& pairs = LINE_PAIRS[direction].at;
     const int dx = pairs[0][0];
@@ -707,7 +741,7 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
     const int ty = y + dy;
     GameCell* nearCell = cells[tx + ty * tableWidth];
     GameStone* near = stones[tx + ty * tableWidth];
-    if (!nearCell || nearCell->isNull || !near || !near->isMovable() || nearCell->hasSwapblocks()) return false;
+    if (!nearCell || nearCell->isNull || !near || !movableFast(*near) || nearCell->hasSwapblocks()) return false;
     const int px = dy;
     const int py = dx;
     auto lists = [&](int ox, int oy) {
@@ -745,11 +779,12 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
       if (id < 0 || id > StoneType::COUNT || !(present >> id & 1)) continue;
       const Wide k = *board.packedKind(id) & area.all;
       if (!k) continue;
-      auto moves = [&](int direction) {
-        return s == 9    ? lineMoves<9>(k, area, s, direction)
-               : s == 10 ? lineMoves<10>(k, area, s, direction)
-                         : lineMoves<0>(k, area, s, direction);
-      };
+      // The same bits as two plain words: testing one place costs less.
+      const std::uint64_t words[2] = {static_cast<std::uint64_t>(k), static_cast<std::uint64_t>(k >> 64)};
+      const LineMoves found = s == 9    ? lineMoves<9>(k, area, s)
+                              : s == 10 ? lineMoves<10>(k, area, s)
+                                        : lineMoves<0>(k, area, s);
+      if (!(found.moves[0] | found.moves[1] | found.moves[2] | found.moves[3])) continue;
       auto tryAll = [&](Wide bits, int direction) {
         const int step = LINE_PAIRS[direction].at[0][0] + LINE_PAIRS[direction].at[0][1] * s;
         while (bits) {
@@ -758,15 +793,15 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
           bits &= bits - 1;
           const int to = bit + step;
           auto inKind = [&](int ox, int oy) {
-            const int at = to + ox + oy * s;
-            return at >= 0 && at < 128 && ((k >> at) & 1) != 0;
+            const auto at = static_cast<unsigned>(to + ox + oy * s);
+            return at < 128 && (words[at >> 6] >> (at & 63) & 1) != 0;
           };
           if (confirm(type, board.packedX(bit), board.packedY(bit), direction, inKind)) return true;
         }
         return false;
       };
       for (int direction = 0; direction < 4; ++direction)
-        if (tryAll(moves(direction), direction)) return true;
+        if (tryAll(found.moves[direction], direction)) return true;
     }
     return false;
   }

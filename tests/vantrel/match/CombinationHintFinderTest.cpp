@@ -87,6 +87,16 @@ TEST(CombinationHintFinder, SwapBlocksOnEitherCellAndTheActiveAreaCloseMoves) {
   EXPECT_FALSE(narrow.anyMove());
 }
 
+// A stone whose own class says it never matches, whatever its fields hold.
+struct NeverMatchingStone : GameStone {
+  using GameStone::GameStone;
+  bool canMatch() const override { return false; }
+};
+
+void putNeverMatching(Board&, GameCell& cell, GameStone& stone) {
+  cell.putStone(std::make_shared<NeverMatchingStone>(stone.stoneType(), stone.posX(), stone.posY()));
+}
+
 TEST(CombinationHintFinder, AnyMoveAsksEveryStoneOfTheLine) {
   // One move, the last red stepping towards the other two (along a row and
   // down a column); each case spoils one stone of it. The full list is the
@@ -112,6 +122,12 @@ TEST(CombinationHintFinder, AnyMoveAsksEveryStoneOfTheLine) {
       {"line stone in amber", 3, [](Board&, GameCell&, GameStone& s) { s.amberLevel = 1; }, false},
       {"line stone at level 0", 3, [](Board&, GameCell&, GameStone& s) { s.setLevel(0); }, false},
       {"line stone on a null cell", 2, [](Board&, GameCell& c, GameStone&) { c.isNull = true; }, false},
+      {"mover held in place", 0, [](Board&, GameCell&, GameStone& s) { s.allowedMove = false; }, false},
+      {"mover at level 0", 0, [](Board&, GameCell&, GameStone& s) { s.setLevel(0); }, false},
+      {"partner held in place", 1, [](Board&, GameCell&, GameStone& s) { s.allowedMove = false; }, false},
+      {"partner in a net", 1, [](Board&, GameCell&, GameStone& s) { s.netLevel = 1; }, false},
+      {"mover of a class that never matches", 0, putNeverMatching, false},
+      {"line stone of a class that never matches", 3, putNeverMatching, false},
   };
   for (bool vertical : {false, true}) {
     for (const auto& c : cases) {
