@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/view/FallStoneViewAction.h"
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/PathItem.h"
 #include "vantrel/game/PathItemPool.h"
@@ -9,9 +10,17 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-FallStoneViewAction::FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList path)
-    : _stone(std::move(stone)), _duration(duration), _path(std::move(path)) {}
-FallStoneViewAction::~FallStoneViewAction() = default;
+namespace {
+struct FallPaths;
+using SparePaths = foundation::memory::SpareVectors<std::shared_ptr<PathItem>, FallPaths>;
+}  // namespace
+
+FallStoneViewAction::FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList& path)
+    : _stone(std::move(stone)), _duration(duration), _path(SparePaths::take()) {
+  _path.swap(path);
+}
+
+FallStoneViewAction::~FallStoneViewAction() { SparePaths::give(_path); }
 
 void FallStoneViewAction::execute() {
   // A stone that a special drop source spawned plays that source's arrow.

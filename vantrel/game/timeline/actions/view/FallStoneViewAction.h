@@ -16,7 +16,10 @@ class FallStoneViewAction : public BaseActionView {
  public:
   using PathItemList = std::vector<std::shared_ptr<PathItem>>;
 
-  FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList path);
+  // Takes the step's points from path and leaves it an empty spare list
+  // with room, so that neither the action's list nor the stone's next one
+  // is allocated in a warm step. Made with makeRecycled by the fall step.
+  FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList& path);
   ~FallStoneViewAction() override;
 
   // The stone layer's view falls along the step (when the board has views);
