@@ -151,11 +151,15 @@ GameStonePtr FieldTable::putStone(int x, int y, GameStonePtr stone) {
 
 void FieldTable::swapStones(const GameStonePtr& one, const GameStonePtr& two) {
   if (!one || !two) throw foundation::errors::ArgumentError("FieldTable.swapStones: stone is null");
+  GameCell* cellOne = getCell(one->posX(), one->posY());
+  GameCell* cellTwo = getCell(two->posX(), two->posY());
+  // Two stones at home in their cells (the fall step's every move): one
+  // exchange that reads each slot once, each stone held by a cell
+  // throughout.
+  if (cellOne && cellTwo && GameCell::exchangeStones(*cellOne, *cellTwo, *one, *two)) return;
   // Copies: the cells' references change under us.
   GameStonePtr first = one;
   GameStonePtr second = two;
-  GameCell* cellOne = getCell(first->posX(), first->posY());
-  GameCell* cellTwo = getCell(second->posX(), second->posY());
   swapStonePositions(*first, *second);
   if (cellOne) cellOne->putStone(std::move(second));
   if (cellTwo) cellTwo->putStone(std::move(first));

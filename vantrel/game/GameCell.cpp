@@ -148,4 +148,27 @@ bool GameCell::workColumn() const { return columnData != nullptr && !columnData-
 
 bool GameCell::isLockMotion() const { return motionData != nullptr && motionData->locked; }
 
+bool GameCell::exchangeStones(GameCell& one, GameCell& two, GameStone& a, GameStone& b) {
+  if (&one == &two || &a == &b || one._stone.get() != &a || two._stone.get() != &b || a._standingIn != &one ||
+      b._standingIn != &two)
+    return false;
+  // Unlinked while they move, so that setPosition tells no slot.
+  a._standingIn = nullptr;
+  b._standingIn = nullptr;
+  const int x = a.posX();
+  const int y = a.posY();
+  a.setPosition(b.posX(), b.posY());
+  b.setPosition(x, y);
+  one._stone.swap(two._stone);
+  a._standingIn = &two;
+  b._standingIn = &one;
+  if (one._compact) one._compact->stoneChanged(&one);
+  if (two._compact) two._compact->stoneChanged(&two);
+  if (_placements) {
+    _placements->push_back(&one);
+    _placements->push_back(&two);
+  }
+  return true;
+}
+
 }  // namespace vantrel::game

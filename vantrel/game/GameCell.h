@@ -165,6 +165,17 @@ class GameCell : public foundation::Object {
 
  private:
   static std::vector<const GameCell*>* _placements;
+
+  // --- Stone exchange (the fall step's swap) ---
+ public:
+  // The stones a and b of cells one and two (each held by its cell and
+  // linked back to it) trade places: each takes the other's position as
+  // setPosition sets it (a first), the cells trade their references, and
+  // each cell's compact slot is read once, after both have moved; the log
+  // takes one, then two. The outcome of two setPosition calls and two
+  // putStone calls, without the slots' reads in between. False, and nothing
+  // done, for any other pair.
+  static bool exchangeStones(GameCell& one, GameCell& two, GameStone& a, GameStone& b);
 };
 
 using GameCellPtr = std::shared_ptr<GameCell>;

@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 
+#include "foundation/memory/Recycler.h"
 #include "support/CountingAllocator.h"
 #include "vantrel/fall/FallFixture.h"
+#include "vantrel/game/timeline/actions/view/FallStoneViewAction.h"
 
 using testsupport::allocations;
 
@@ -36,6 +38,29 @@ TEST(FallAllocation, StepsAllocateNothingOnceWarm) {
   }
   rawStep(*b.finder);  // at rest
   testsupport::trapAllocations = false;
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// A board with views makes a view action for every moved stone of every
+// step: the action takes the stone's path and leaves it a list with room,
+// and once warm neither the actions nor the lists allocate.
+TEST(FallAllocation, FallViewsTakeThePathWithoutAllocatingOnceWarm) {
+  using vantrel::game::timeline::actions::view::FallStoneViewAction;
+  auto stone = std::make_shared<GameStone>(StoneType::RED, 0, 1);
+  auto step = [&stone] {
+    // As the step writes a path: room for the longest one, once.
+    if (stone->movePath.capacity() == 0) stone->movePath.reserve(5);
+    stone->movePath.push_back(PathItemPool::getItem(0, 0, true, false));
+    stone->movePath.push_back(PathItemPool::getItem(0, 1, true, false));
+    auto view = foundation::memory::makeRecycled<FallStoneViewAction>(stone, 0.1f, stone->movePath);
+    EXPECT_EQ(view->path().size(), 2u);
+    EXPECT_TRUE(stone->movePath.empty());
+    EXPECT_GE(stone->movePath.capacity(), 2u);
+    view->execute();
+  };
+  for (int i = 0; i < 3; ++i) step();
+  const long before = allocations.load();
+  for (int i = 0; i < 10; ++i) step();
   EXPECT_EQ(allocations.load() - before, 0);
 }
 

@@ -56,6 +56,21 @@ TEST(CompactBoard, WritersKeepTheCopyInStepWithoutARead) {
       {"the rules rebuilt", [](Copy& c) { c.stone(4, 4)->updateStoneInfo(); }},
       {"a stone out of place", [](Copy& c) { c.stone(4, 4)->setPosition(5, 4); }},
       {"the stones swapped", [](Copy& c) { c.table.swapStones(c.table.getStone(4, 4), c.table.getStone(4, 5)); }},
+      // Kinds that differ, so that the pairs between and beside the two
+      // places change.
+      {"two kinds swapped side by side",
+       [](Copy& c) {
+         c.stone(3, 4)->stoneType(StoneType::BLUE);
+         c.stone(4, 4)->stoneType(StoneType::RED);
+         c.stone(5, 4)->stoneType(StoneType::BLUE);
+         c.table.swapStones(c.table.getStone(4, 4), c.table.getStone(5, 4));
+       }},
+      {"two kinds swapped on a slant",
+       [](Copy& c) {
+         c.stone(4, 4)->stoneType(StoneType::RED);
+         c.stone(5, 5)->stoneType(StoneType::BLUE);
+         c.table.swapStones(c.table.getStone(5, 5), c.table.getStone(4, 4));
+       }},
       {"a stone moved to a free cell",
        [](Copy& c) {
          c.cell(4, 5)->putStone(nullptr);

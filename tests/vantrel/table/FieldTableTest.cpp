@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "foundation/errors/ArgumentError.h"
 #include "foundation/errors/IllegalOperationError.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/camera/CameraItem.h"
 #include "vantrel/game/selector/Area.h"
@@ -145,6 +148,20 @@ TEST(FieldTable, SwapExchangesStonesAndSetsTheirLastMove) {
   EXPECT_EQ(green->posX(), 0);
   EXPECT_EQ(red->lastMove, Direction::LEFT);  // points back where it came from
   EXPECT_EQ(green->lastMove, Direction::RIGHT);
+
+  // Swapped back: each cell that took a stone is logged once, the first
+  // stone's cell first, and each stone links back to its new cell.
+  const long unlinked = vantrel::game::CompactBoard::unlinkedHolders();
+  std::vector<const GameCell*> log;
+  std::vector<const GameCell*>* previous = GameCell::logPlacements(&log);
+  table->swapStones(red, green);
+  GameCell::logPlacements(previous);
+  EXPECT_EQ(log, (std::vector<const GameCell*>{table->getCell(1, 0), table->getCell(0, 0)}));
+  EXPECT_EQ(red->standingIn(), table->getCell(0, 0));
+  EXPECT_EQ(green->standingIn(), table->getCell(1, 0));
+  EXPECT_EQ(vantrel::game::CompactBoard::unlinkedHolders(), unlinked);
+  EXPECT_EQ(red->lastMove, Direction::RIGHT);
+  table->swapStones(red, green);
 
   // A stone off the table takes the board stone's place; the board stone
   // only takes its position.

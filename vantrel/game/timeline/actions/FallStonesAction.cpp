@@ -41,10 +41,10 @@ void FallStonesAction::execute() {
       stone->movePath.clear();
     } else {
       // Each-frame actions run between frames, so the view starts at once;
-      // it takes the step's path and leaves the stone an empty one.
-      timeline->addAction(
-          foundation::memory::makeRecycled<view::FallStoneViewAction>(stone, duration, std::move(stone->movePath)), 0);
-      stone->movePath = view::FallStoneViewAction::PathSpares::take();
+      // it takes the step's path and leaves the stone an empty one with room.
+      timeline->addAction(foundation::memory::makeRecycled<view::FallStoneViewAction>(stone, duration, stone->movePath),
+                          0);
+      stone->movePath.clear();
     }
     // One for every stone of every step: from recycled blocks.
     timeline->addAction(foundation::memory::makeRecycled<FallStoneComplete>(stone), duration - FALL_UNLOCK_ADVACE);

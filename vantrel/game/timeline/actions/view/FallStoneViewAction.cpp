@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/view/FallStoneViewAction.h"
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/PathItem.h"
 #include "vantrel/game/PathItemPool.h"
@@ -9,8 +10,11 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-FallStoneViewAction::FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList path)
-    : _stone(std::move(stone)), _duration(duration), _path(std::move(path)) {}
+FallStoneViewAction::FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList& path)
+    : _stone(std::move(stone)), _duration(duration), _path(PathSpares::take()) {
+  _path.swap(path);
+}
+
 FallStoneViewAction::~FallStoneViewAction() { PathSpares::give(_path); }
 
 void FallStoneViewAction::execute() {

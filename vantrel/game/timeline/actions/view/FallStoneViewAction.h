@@ -20,7 +20,10 @@ class FallStoneViewAction : public BaseActionView {
   // here when it is dropped, and the stone takes its next path from here.
   using PathSpares = foundation::memory::SpareVectors<std::shared_ptr<PathItem>, FallStoneViewAction>;
 
-  FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList path);
+  // Takes the step's points from path and leaves it an empty spare list
+  // with room, so that neither the action's list nor the stone's next one
+  // is allocated in a warm step. Made with makeRecycled by the fall step.
+  FallStoneViewAction(std::shared_ptr<GameStone> stone, float duration, PathItemList& path);
   ~FallStoneViewAction() override;
 
   // The stone layer's view falls along the step (when the board has views);
