@@ -47,7 +47,8 @@ TEST(FallAllocation, StepsAllocateNothingOnceWarm) {
 TEST(FallAllocation, FallViewsTakeThePathWithoutAllocatingOnceWarm) {
   using vantrel::game::timeline::actions::view::FallStoneViewAction;
   auto stone = std::make_shared<GameStone>(StoneType::RED, 0, 1);
-  auto step = [&stone] {
+  bool warm = false;
+  auto step = [&stone, &warm] {
     // As the step writes a path: room for the longest one, once.
     if (stone->movePath.capacity() == 0) stone->movePath.reserve(5);
     stone->movePath.push_back(PathItemPool::getItem(0, 0, true, false));
@@ -55,10 +56,12 @@ TEST(FallAllocation, FallViewsTakeThePathWithoutAllocatingOnceWarm) {
     auto view = foundation::memory::makeRecycled<FallStoneViewAction>(stone, 0.1f, stone->movePath);
     EXPECT_EQ(view->path().size(), 2u);
     EXPECT_TRUE(stone->movePath.empty());
-    EXPECT_GE(stone->movePath.capacity(), 2u);
+    // The first view finds no spare list yet to leave behind.
+    if (warm) EXPECT_GE(stone->movePath.capacity(), 2u);
     view->execute();
   };
   for (int i = 0; i < 3; ++i) step();
+  warm = true;
   const long before = allocations.load();
   for (int i = 0; i < 10; ++i) step();
   EXPECT_EQ(allocations.load() - before, 0);

@@ -278,13 +278,17 @@ bool CloneGameBuilder::configure() {
     keepSelection();
   } else {
 #ifdef M3_ALIGN_CHECK
-    // The test build selects afresh as well and checks it found the same.
-    std::vector<GameCell*> fresh;
+    // The test build selects afresh as well and checks it found the same;
+    // into kept lists, so that a warm trial still allocates nothing.
+    static thread_local std::vector<GameCell*> fresh;
+    static thread_local std::vector<GameCell*> keptCells;
+    static thread_local std::vector<GameCell*> keptClones;
+    fresh.clear();
     _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, fresh);
     std::erase(fresh, nullptr);
-    const std::vector<GameCell*> keptCells = _selectCache;
-    const std::vector<GameCell*> keptClones = _cloneCells;
-    _selectCache = fresh;
+    keptCells.assign(_selectCache.begin(), _selectCache.end());
+    keptClones.assign(_cloneCells.begin(), _cloneCells.end());
+    _selectCache.assign(fresh.begin(), fresh.end());
     if (!alignable() || _selectCache != keptCells || _cloneCells != keptClones) {
       std::fprintf(stderr, "CloneGameBuilder: a kept selection was out of date\n");
       std::abort();
