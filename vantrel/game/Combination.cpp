@@ -86,7 +86,8 @@ void Combination::reset(GameStone* stone, const Direction* direction, const Ston
   assignList(_horizontal, _hasHorizontal, horizontal);
   assignList(_vertical, _hasVertical, vertical);
   assignList(_diagonal, _hasDiagonal, diagonal);
-  resetRest(stone, direction, effect, std::move(soundToPlay), fromBooster);
+  resetRest(stone, direction, effect, fromBooster.value_or(false));
+  if (soundToPlay || _soundToPlay) _soundToPlay = std::move(soundToPlay);
 }
 
 void Combination::resetTaking(GameStone* stone, const Direction* direction, StoneList* horizontal,
@@ -94,19 +95,20 @@ void Combination::resetTaking(GameStone* stone, const Direction* direction, Ston
   takeList(_horizontal, _hasHorizontal, horizontal);
   takeList(_vertical, _hasVertical, vertical);
   takeList(_diagonal, _hasDiagonal, diagonal);
-  resetRest(stone, direction, nullptr, std::nullopt, std::nullopt);
+  resetRest(stone, direction, nullptr, false);
+  if (_soundToPlay) _soundToPlay.reset();
 }
 
 void Combination::resetRest(GameStone* stone, const Direction* direction, const ExplosionEffect* effect,
-                            std::optional<std::string> soundToPlay, std::optional<bool> fromBooster) {
+                            bool fromBooster) {
   _stone = stone;
   _direction = direction;
-  _horizontalSize = lengthOf(this->horizontal());
-  _verticalSize = lengthOf(this->vertical());
-  _diagonalSize = lengthOf(this->diagonal());
+  // An absent list is empty.
+  _horizontalSize = static_cast<int>(_horizontal.size());
+  _verticalSize = static_cast<int>(_vertical.size());
+  _diagonalSize = static_cast<int>(_diagonal.size());
   _effect = effect ? effect : ExplosionEffect::NONE;
-  if (soundToPlay || _soundToPlay) _soundToPlay = std::move(soundToPlay);
-  _fromBooster = fromBooster.value_or(false);
+  _fromBooster = fromBooster;
 
   int present = int(_hasHorizontal) + int(_hasVertical) + int(_hasDiagonal);
   _ownStones.clear();

@@ -127,9 +127,8 @@ class Combination : public foundation::Object {
   }
   static void assignList(StoneList& target, bool& present, const StoneList* source);
   static void takeList(StoneList& target, bool& present, StoneList* source);
-  // What reset does once the axis lists are in place.
-  void resetRest(GameStone* stone, const Direction* direction, const ExplosionEffect* effect,
-                 std::optional<std::string> soundToPlay, std::optional<bool> fromBooster);
+  // What reset does once the axis lists are in place, but the sound.
+  void resetRest(GameStone* stone, const Direction* direction, const ExplosionEffect* effect, bool fromBooster);
 
   GameStone* _stone = nullptr;
   GameStone* _bonusStone = nullptr;

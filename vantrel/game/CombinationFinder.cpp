@@ -546,8 +546,39 @@ misc::sort::CombinationBonusesSort& CombinationFinder::combinationSorter() {
   return sorter;
 }
 
+namespace {
+
+// Combinations of finders that are gone, held by nobody else and emptied:
+// every level build makes a new finder, which takes these before it
+// allocates. Never destroyed, as a finder may outlive any other static.
+constexpr std::size_t MAX_SPARE_COMBINATIONS = 4096;
+std::vector<std::shared_ptr<Combination>>& spareCombinations() {
+  static auto* spare = new std::vector<std::shared_ptr<Combination>>();
+  return *spare;
+}
+
+}  // namespace
+
 CombinationFinder::CombinationFinder() = default;
-CombinationFinder::~CombinationFinder() = default;
+
+CombinationFinder::~CombinationFinder() {
+  std::vector<std::shared_ptr<Combination>>& spare = spareCombinations();
+  for (std::shared_ptr<Combination>& combination : _made) {
+    if (spare.size() >= MAX_SPARE_COMBINATIONS) break;
+    if (combination.use_count() != 1) continue;
+    // Let go of what its last use held (spawned stones, data).
+    combination->reset(nullptr, nullptr, nullptr, nullptr);
+    spare.push_back(std::move(combination));
+  }
+}
+
+bool CombinationFinder::adoptSpare() {
+  std::vector<std::shared_ptr<Combination>>& spare = spareCombinations();
+  if (spare.empty()) return false;
+  _made.push_back(std::move(spare.back()));
+  spare.pop_back();
+  return true;
+}
 
 CombinationFinder::Place* CombinationFinder::lookUp(const CombinationFinder& finder, int x, int y) {
   if (_scopeDepth > 0 && _scopeField == finder._field) return placeOf(x, y);
@@ -1149,8 +1180,11 @@ std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone
       return _made[_recycled++];
     }
   }
-  _made.push_back(
-      std::make_shared<Combination>(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal));
+  if (adoptSpare())
+    _made.back()->reset(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal);
+  else
+    _made.push_back(
+        std::make_shared<Combination>(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal));
   _recycled = _made.size();
   return _made.back();
 }
@@ -1165,7 +1199,11 @@ std::shared_ptr<Combination> CombinationFinder::takeCombination(GameStone* stone
       return _made[_recycled++];
     }
   }
-  _made.push_back(std::make_shared<Combination>(stone, direction, horizontal, vertical, nullptr, std::nullopt, diagonal));
+  if (adoptSpare())
+    _made.back()->resetTaking(stone, direction, horizontal, vertical, diagonal);
+  else
+    _made.push_back(
+        std::make_shared<Combination>(stone, direction, horizontal, vertical, nullptr, std::nullopt, diagonal));
   _recycled = _made.size();
   return _made.back();
 }
@@ -1232,6 +1270,16 @@ unsigned char* scopeWalkCodes(const StoneType* const* types, std::size_t size, u
 
 unsigned char walkCode(std::size_t areaIndex, const StoneType* type) {
   GameStone* stone = grid.areaStones[areaIndex];
+  if (typeid(*stone) == typeid(GameStone)) [[likely]] {
+    // passesEqualType with GameStone's own tests read from its fields.
+    if (stone->lockCombination || type == StoneType::RANDOM || stone->level() < 1 || stone->amberLevel > 0 ||
+        stone->sandLevel > 0 || stone->inkElementLevel > 1)
+      return WALK_STOP;
+    const stones::StoneInfo* info = stone->getInfo();
+    if (!info->canMatch()) return WALK_STOP;
+    if (grid.areaCells[areaIndex]->isNull) return WALK_PASS;
+    return info->isDelayedExplosion() ? WALK_STAND_IN : WALK_LIST;
+  }
   if (!passesEqualType(*stone, type)) return WALK_STOP;
   // A null cell passes its stone on without listing it.
   if (grid.areaCells[areaIndex]->isNull) return WALK_PASS;
@@ -1404,16 +1452,18 @@ bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, 
   hLine.clear();
   vLine.clear();
   if (invert != Direction::LEFT) walk(-1, 0, hLine, false);
-  const bool left = !hLine.empty();
   const std::size_t leftCount = hLine.size();
   if (invert != Direction::RIGHT) walk(1, 0, hLine, false);
-  const bool right = hLine.size() > leftCount;
+  const std::size_t rowCount = hLine.size();
   if (invert != Direction::TOP) walk(0, -1, vLine, false);
-  const bool top = !vLine.empty();
   const std::size_t topCount = vLine.size();
   if (invert != Direction::BOTTOM) walk(0, 1, vLine, false);
-  const bool bottom = vLine.size() > topCount;
-  if (hLine.size() + vLine.size() < 2) return false;
+  const std::size_t columnCount = vLine.size();
+  if (rowCount + columnCount < 2) return false;
+  const bool left = leftCount > 0;
+  const bool right = rowCount > leftCount;
+  const bool top = topCount > 0;
+  const bool bottom = columnCount > topCount;
 
   // A square beats a line: the first corner, in Direction::DIAGONAL's
   // order, whose sides both hold a stone and whose diagonal walk lists one.
@@ -1427,8 +1477,16 @@ bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, 
     output.push_back(takeCombination(stone, stone->lastMove, &hLine, &vLine, &diagonalLine));
     return true;
   }
-  SideList* h = checkedLineList(&hLine, getMinLength(false, &vLine));
-  SideList* v = checkedLineList(&vLine, getMinLength(false, &hLine));
+  SideList* h;
+  SideList* v;
+  // The engine's own arm rule, without asking it twice.
+  if (typeid(*this) == typeid(CombinationFinder)) {
+    h = rowCount >= MIN_COMBINATION ? &hLine : nullptr;
+    v = columnCount >= MIN_COMBINATION ? &vLine : nullptr;
+  } else {
+    h = checkedLineList(&hLine, getMinLength(false, &vLine));
+    v = checkedLineList(&vLine, getMinLength(false, &hLine));
+  }
   if (!h && !v) return false;
   output.push_back(takeCombination(stone, stone->lastMove, h, v));
   return true;

@@ -414,6 +414,9 @@ class CombinationFinder : public foundation::Object {
   // makeCombination taking the lists' contents (Combination::resetTaking).
   std::shared_ptr<Combination> takeCombination(GameStone* stone, const Direction* direction, SideList* horizontal,
                                                SideList* vertical, SideList* diagonal = nullptr);
+  // Moves a combination a finder left behind onto _made; false when there
+  // is none.
+  bool adoptSpare();
 
   std::shared_ptr<BonusCollector> _bonusCollector;
   std::shared_ptr<generators::RandomGenerator> _random;

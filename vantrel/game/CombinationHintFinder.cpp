@@ -850,11 +850,100 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
 }
 
 bool CombinationHintFinder::kindMovesByMasks(GameField* field, bool squares) {
-  const CompactBoard& board = field->table()->compactBoard();
+  CompactBoard& board = field->table()->compactBoard();
   const CombinationFinder::Area a = CombinationFinder::scopeArea();
   if (a.width <= 0 || a.height <= 0 || a.height > MAX_ROWS || a.x0 + a.width > board.width() ||
       a.y0 + a.height > board.height())
     return false;
+  if (board.packedKind(0) && board.width() < 64) {
+    packedKindMoves(board, squares);
+#ifdef M3_COMPACT_BOARD_CHECK
+    // The test build works the rows out one by one too.
+    const std::vector<std::uint64_t> packed = _moveRows;
+    rowKindMoves(board, squares);
+    if (packed != _moveRows) {
+      std::fprintf(stderr, "packed kind moves differ from the row by row ones\n");
+      std::abort();
+    }
+#endif
+    return true;
+  }
+  rowKindMoves(board, squares);
+  return true;
+}
+
+namespace {
+
+// One kind's part of packedKindMoves, into `moves` (TOP, BOTTOM, LEFT,
+// RIGHT). Bit p of a wide word: the place p of CompactBoard::packedKind's
+// layout (rows `stride` bits apart, a spare bit after each; Fixed: the
+// stride when known while compiling, else 0). From p the place ahead or
+// across lies n bits on: up(k, n) holds at p what k holds at p - n,
+// down(k, n) what it holds at p + n; a row's spare bit stops every pair that
+// reaches past its end. anyDiagonal: all ones unless squares need their
+// diagonal place.
+template <int Fixed>
+void kindMovesOf(Wide k, int stride, const CompactBoard::PackedArea& area, Wide anyDiagonal, Wide (&moves)[4]) {
+  const int s = Fixed ? Fixed : stride;
+  auto up = [](Wide r, int n) { return n < 128 ? r << n : Wide{0}; };
+  auto down = [](Wide r, int n) { return n < 128 ? r >> n : Wide{0}; };
+  // As rowKindMoves' test: two of the runs ahead and across hold the kind.
+  auto twoInRuns = [anyDiagonal](Wide one, Wide two, Wide side1, Wide side1far, Wide side2, Wide side2far, Wide diag1,
+                                 Wide diag2) {
+    const Wide lines = (one & two) | (side1 & side1far) | (side2 & side2far) | (side1 & side2);
+    return lines | (one & ((side1 & (diag1 | anyDiagonal)) | (side2 & (diag2 | anyDiagonal))));
+  };
+  // TOP and BOTTOM: the runs of the place moved to, s bits away.
+  moves[0] |= k & twoInRuns(up(k, 2 * s), up(k, 3 * s), up(k, s + 1), up(k, s + 2), up(k, s - 1), up(k, s - 2),
+                            up(k, 2 * s + 1), up(k, 2 * s - 1));
+  moves[1] |= k & twoInRuns(down(k, 2 * s), down(k, 3 * s), down(k, s - 1), down(k, s - 2), down(k, s + 1),
+                            down(k, s + 2), down(k, 2 * s - 1), down(k, 2 * s + 1));
+  // LEFT and RIGHT: worked out at the place moved to, then brought back to
+  // the mover; a row end's move along its row would wrap.
+  const Wide above = up(k, s);
+  const Wide below = down(k, s);
+  const Wide left =
+      twoInRuns(k << 1, k << 2, above, up(k, 2 * s), below, down(k, 2 * s), up(k, s + 1), down(k, s - 1));
+  const Wide right =
+      twoInRuns(k >> 1, k >> 2, above, up(k, 2 * s), below, down(k, 2 * s), up(k, s - 1), down(k, s + 1));
+  moves[2] |= k & area.notFirst & (left << 1);
+  moves[3] |= k & area.notLast & (right >> 1);
+}
+
+}  // namespace
+
+void CombinationHintFinder::packedKindMoves(CompactBoard& board, bool squares) {
+  const CombinationFinder::Area a = CombinationFinder::scopeArea();
+  const int s = board.packedStride();
+  const CompactBoard::PackedArea& area = board.packedArea(a.x0, a.y0, a.width, a.height);
+  const Wide anyDiagonal = squares ? 0 : ~Wide{0};
+  Wide moves[4] = {0, 0, 0, 0};
+  for (std::uint64_t kinds = board.kindsPresent(); kinds; kinds &= kinds - 1) {
+    const StoneType* type = StoneType::byId(__builtin_ctzll(kinds));
+    const Wide* packed = type ? board.packedKind(type) : nullptr;
+    if (!packed) continue;
+    const Wide k = *packed & area.all;
+    if (!k) continue;
+    // The usual boards shift by constants.
+    if (s == 9)
+      kindMovesOf<9>(k, s, area, anyDiagonal, moves);
+    else if (s == 10)
+      kindMovesOf<10>(k, s, area, anyDiagonal, moves);
+    else
+      kindMovesOf<0>(k, s, area, anyDiagonal, moves);
+  }
+  // Back to one word per row of the area, bits at the table's columns.
+  _moveRows.resize(static_cast<std::size_t>(4 * a.height));
+  const std::uint64_t row = (std::uint64_t{1} << board.width()) - 1;
+  for (int y = 0; y < a.height; ++y) {
+    const int shift = (a.y0 + y) * s;
+    std::uint64_t* out = _moveRows.data() + 4 * y;
+    for (std::size_t i = 0; i < 4; ++i) out[i] = static_cast<std::uint64_t>(moves[i] >> shift) & row;
+  }
+}
+
+void CombinationHintFinder::rowKindMoves(const CompactBoard& board, bool squares) {
+  const CombinationFinder::Area a = CombinationFinder::scopeArea();
   const std::uint64_t area = (a.width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << a.width) - 1) << a.x0;
   _moveRows.assign(static_cast<std::size_t>(4 * a.height), 0);
   std::uint64_t k[MAX_ROWS + 2 * PAD];
@@ -897,7 +986,6 @@ bool CombinationHintFinder::kindMovesByMasks(GameField* field, bool squares) {
       for (std::size_t i = 0; i < 4; ++i) out[i] |= moves[i];
     }
   }
-  return true;
 }
 
 void CombinationHintFinder::findCombinations(GameField* field, GameStone* stone, IDirectionRule* checkRule,

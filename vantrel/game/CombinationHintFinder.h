@@ -11,6 +11,7 @@ namespace vantrel::game {
 class BonusProcessor;
 class Combination;
 class CombinationFinder;
+class CompactBoard;
 class Direction;
 class GameCell;
 class GameField;
@@ -124,6 +125,10 @@ class CombinationHintFinder : public foundation::Object {
   // area. With `squares`, a stone ahead and one across count only with the
   // one between them on the diagonal (a square).
   bool kindMovesByMasks(GameField* field, bool squares = false);
+  // kindMovesByMasks' rows out of the board's packed kind words, all rows
+  // at once (tables the packed words hold, under 64 wide), or row by row.
+  void packedKindMoves(CompactBoard& board, bool squares);
+  void rowKindMoves(const CompactBoard& board, bool squares);
   // movesInTable for a plain stone (the table's own, of a regular kind, no
   // bonus effect) with the equal-type rule and the engine's own per-stone
   // search, given its bits of _moveRows (bit i: Direction::NORMAL[i]): only

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "support/CountingAllocator.h"
 #include "vantrel/match/MatchFixture.h"
 
@@ -90,6 +95,45 @@ TEST(MatchAllocation, StandInsOfDroppedResultsDoNotPileUp) {
   // Still the stand-in it was: the sanitizers would catch a reused block.
   EXPECT_EQ(kept->stoneType(), StoneType::EMPTY);
   EXPECT_EQ(at(kept), "2,0");
+}
+
+// A finder that goes away leaves the combinations nobody else holds for the
+// next one, emptied of what their last use set; one still held stays its
+// holder's.
+TEST(MatchAllocation, ANewFinderTakesTheCombinationsAnOldOneLeft) {
+  const std::vector<std::string> rows = {"RRGRB", "GBRGY", "RGBYR", "YRBRG"};
+  std::vector<std::string> shapes;
+  std::vector<const Combination*> left;
+  std::shared_ptr<Combination> held;
+  {
+    Board first(rows);
+    CombinationList one = first.moves();
+    CombinationList two = first.moves();
+    ASSERT_FALSE(one.empty());
+    for (const auto& move : one) shapes.push_back(shape(*move) + " " + std::string(move->direction()->name()));
+    for (const CombinationList* list : {&one, &two}) {
+      for (const auto& move : *list) {
+        move->isSuper(true);
+        move->priority = 7;
+        move->subType("used");
+        left.push_back(move.get());
+      }
+    }
+    held = two.back();
+  }
+  Board second(rows);
+  const CombinationList moves = second.moves();
+  ASSERT_EQ(moves.size(), shapes.size());
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const Combination& move = *moves[i];
+    EXPECT_NE(std::find(left.begin(), left.end(), &move), left.end()) << i;
+    EXPECT_NE(&move, held.get());
+    EXPECT_EQ(shape(move) + " " + std::string(move.direction()->name()), shapes[i]);
+    EXPECT_FALSE(move.isSuper());
+    EXPECT_EQ(move.priority, 0);
+    EXPECT_FALSE(move.subType().has_value());
+  }
+  EXPECT_EQ(held->priority, 7);
 }
 
 }  // namespace
