@@ -47,6 +47,33 @@ void CompactBoard::resize(int width, int height) {
 
 namespace {
 
+void setBit(std::uint64_t& word, int x, bool on) {
+  const std::uint64_t bit = std::uint64_t{1} << x;
+  word = on ? word | bit : word & ~bit;
+}
+
+}  // namespace
+
+void CompactBoard::setType(int x, int y, const StoneType* type) {
+  const int s = stride();
+  const StoneType** t = _types.data() + 2 + 2 * s;
+  const StoneType** at = t + x + y * s;
+  // The pair bits only ever change with a place's type, so an unchanged
+  // type leaves them right (a stone moving home, a put of a like stone).
+  if (*at == type) return;
+  setKind(x, y, *at, type);
+  *at = type;
+  // The pairs the place is part of: with its left, right, upper and lower
+  // neighbours (the border is null).
+  const auto row = static_cast<std::size_t>(y);
+  setBit(_sameRight[row], x, type && type == at[1]);
+  if (x > 0) setBit(_sameRight[row], x - 1, at[-1] && at[-1] == type);
+  setBit(_sameBelow[row], x, type && type == at[s]);
+  if (y > 0) setBit(_sameBelow[row - 1], x, at[-s] && at[-s] == type);
+}
+
+namespace {
+
 // The kind mask block of a type, or -1.
 static_assert(StoneType::COUNT < 64, "one bit per kind in kindsPresent");
 int kindIndex(const StoneType* type) {
@@ -56,7 +83,7 @@ int kindIndex(const StoneType* type) {
 
 }  // namespace
 
-inline void CompactBoard::setKind(int x, int y, const StoneType* was, const StoneType* type) {
+void CompactBoard::setKind(int x, int y, const StoneType* was, const StoneType* type) {
   const std::uint64_t bit = std::uint64_t{1} << x;
   const Wide packedBit = _packed.empty() ? 0 : Wide{1} << (x + y * (_width + 1));
   if (const int k = kindIndex(was); k >= 0) {
@@ -69,31 +96,6 @@ inline void CompactBoard::setKind(int x, int y, const StoneType* was, const Ston
     if (packedBit) _packed[static_cast<std::size_t>(k)] |= packedBit;
     ++_kindCount[static_cast<std::size_t>(k)];
     _present |= std::uint64_t{1} << k;
-  }
-}
-
-void CompactBoard::setType(int x, int y, const StoneType* type) {
-  const int s = stride();
-  const StoneType** t = _types.data() + 2 + 2 * s;
-  const StoneType** at = t + x + y * s;
-  // The pair bits only ever change with a place's type, so an unchanged
-  // type leaves them right (a stone moving home, a put of a like stone).
-  const StoneType* was = *at;
-  if (was == type) return;
-  setKind(x, y, was, type);
-  *at = type;
-  // The pairs the place is part of: with its left, right, upper and lower
-  // neighbours (the border is null, so the left pair of column 0 is never
-  // set and its bit, bit >> 1, is none).
-  const auto row = static_cast<std::size_t>(y);
-  const std::uint64_t bit = std::uint64_t{1} << x;
-  std::uint64_t& right = _sameRight[row];
-  right = (right & ~(bit | bit >> 1)) | (type && type == at[1] ? bit : 0) | (at[-1] && at[-1] == type ? bit >> 1 : 0);
-  std::uint64_t& below = _sameBelow[row];
-  below = (below & ~bit) | (type && type == at[s] ? bit : 0);
-  if (y > 0) {
-    std::uint64_t& above = _sameBelow[row - 1];
-    above = (above & ~bit) | (at[-s] && at[-s] == type ? bit : 0);
   }
 }
 
