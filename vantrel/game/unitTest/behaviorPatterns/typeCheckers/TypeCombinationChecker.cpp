@@ -2,27 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/ALL_GOAL.h"
 #include "vantrel/game/selector/IStoneSelector.h"
+#include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/SelectType.h"
 
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 
 bool TypeCombinationChecker::anywhere(selector::IStoneSelector& rule) const {
-  const int width = cloneField->width();
-  const int height = cloneField->height();
-  for (int x = 0; x < width; ++x)
-    for (int y = 0; y < height; ++y) {
-      if (!cloneField->checkStoneInActiveField(x, y, selector::SelectType::ACTIVE_FIELD)) continue;
-      GameCell* cell = cloneField->getCell(x, y);
+  // The places anyAround may read: on the table and in the active area.
+  const FieldTable* table = cloneField->table();
+  if (table == nullptr) return false;
+  const selector::Area* area = table->activeArea().get();
+  if (area == nullptr) return false;
+  const int x1 = std::min(table->width(), area->boundsX());
+  const int y1 = std::min(table->height(), area->boundsY());
+  for (int x = std::max(0, area->posX()); x < x1; ++x)
+    for (int y = std::max(0, area->posY()); y < y1; ++y) {
+      GameCell* cell = table->getCell(x, y);
       if (cell != nullptr && cell->getStone() && rule.check(cell, cell->getStone().get())) return true;
     }
   return false;
@@ -38,8 +46,21 @@ bool TypeCombinationChecker::anyAround(const StoneList& stones, selector::IStone
       _presenceFor = stillCopy;
       _present = anywhere(rule);
     }
-    if (!_present) return false;
+    if (!_present) {
+#ifdef M3_ALIGN_CHECK
+      // The test build walks the squares as well and checks they hold none.
+      if (aroundWalk(stones, rule)) {
+        std::fprintf(stderr, "TypeCombinationChecker: a kind found absent from the copy stands near a stone\n");
+        std::abort();
+      }
+#endif
+      return false;
+    }
   }
+  return aroundWalk(stones, rule);
+}
+
+bool TypeCombinationChecker::aroundWalk(const StoneList& stones, selector::IStoneSelector& rule) const {
   const int width = cloneField->width();
   const int height = cloneField->height();
   const std::size_t places =

@@ -95,6 +95,8 @@ class TypeCombinationChecker : public foundation::Object {
   // Whether the rule accepts any stone of the copy's active field, as found
   // for the classification numbered _presenceFor (0: not asked yet).
   bool anywhere(selector::IStoneSelector& rule) const;
+  // anyAround's walk over the squares.
+  bool aroundWalk(const StoneList& stones, selector::IStoneSelector& rule) const;
   mutable unsigned _presenceFor = 0;
   mutable bool _present = false;
 };
