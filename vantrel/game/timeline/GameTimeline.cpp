@@ -116,7 +116,11 @@ GameTimeline::GameTimeline() = default;
 GameTimeline::~GameTimeline() {
   if (_onClock)
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
-  for (int i = 0; i < NEAR_FRAMES; ++i) GameTimelineArrayPool::returnObject(std::move(nearSlot(_currentFrame + i)));
+  for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i)
+    if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i)) {
+      --_nearFiled;
+      GameTimelineArrayPool::returnObject(std::move(slot));
+    }
   for (auto& entry : _timeline) GameTimelineArrayPool::returnObject(std::move(entry.second));
 }
 
@@ -222,8 +226,16 @@ void GameTimeline::removeJugger() {
 void GameTimeline::addEachFrame(ActionPtr action) {
   if (!action) return;
   action->added();
-  _eachFrameView.push_back(action->isView());
+  _eachFrameMembers.push_back({action.get(), action->isView(), changeOf(action.get())});
   _eachFrameAction.push_back(std::move(action));
+}
+
+// The fall step and the landing look count their own changes; the reset and
+// the level-end look change nothing in a frame without explosions.
+GameTimeline::EachFrameChange GameTimeline::changeOf(const IGameTimelineAction* action) const {
+  if (action == _fallAction || action == _cleanAction) return EachFrameChange::NEVER;
+  if (action == _quietUnlessExploded[0] || action == _quietUnlessExploded[1]) return EachFrameChange::IF_EXPLODED;
+  return EachFrameChange::ALWAYS;
 }
 
 void GameTimeline::startCycle(int mode) {
@@ -286,7 +298,10 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
   if (frame < _currentFrame) frame = _currentFrame;
   if (static_cast<long long>(frame) - _currentFrame < NEAR_FRAMES) {
     std::unique_ptr<ActionList>& slot = nearSlot(frame);
-    if (!slot) slot = GameTimelineArrayPool::borrowObject();
+    if (!slot) {
+      slot = GameTimelineArrayPool::borrowObject();
+      ++_nearFiled;
+    }
     IGameTimelineAction& filed = *action;
     slot->push_back(std::move(action));
     filed.added();
@@ -310,9 +325,11 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
 }
 
 void GameTimeline::clearSchedule() {
-  for (int i = 0; i < NEAR_FRAMES; ++i)
-    if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i))
+  for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i)
+    if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i)) {
+      --_nearFiled;
       GameTimelineArrayPool::returnObject(std::move(slot));
+    }
   while (!_timeline.empty()) {
     Schedule::node_type entry = _timeline.extract(_timeline.begin());
     GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
@@ -339,6 +356,7 @@ void GameTimeline::takeInReach() {
   if (slot) throw foundation::errors::IllegalOperationError("GameTimeline: a frame in reach is filed twice");
 #endif
   slot = std::move(entry.mapped());
+  ++_nearFiled;
   _spareFrames.push_back(std::move(entry));
 }
 
@@ -357,7 +375,11 @@ void GameTimeline::playNextFrame() {
       if (action->lockCycle()) --_cyclyEndCounter;
       if (!isReplay(*action)) --_timelineActionsCounter;
     }
-    GameTimelineArrayPool::returnObject(std::move(slot));
+    // Gone already when an action cleared the schedule.
+    if (slot) {
+      --_nearFiled;
+      GameTimelineArrayPool::returnObject(std::move(slot));
+    }
   }
   _isInTickProcess = false;
   ++_currentFrame;
@@ -369,10 +391,8 @@ void GameTimeline::playNextFrame() {
     throw foundation::errors::IllegalOperationError("GameTimeline: a frame in reach waits in the map");
 #endif
 
-  // Added during the walk: first runs in the next frame. The fall step and
-  // the landing look count their own changes; the reset and the level-end
-  // look change nothing in a frame without explosions.
-  const std::size_t count = _eachFrameAction.size();
+  // Added during the walk: first runs in the next frame.
+  const std::size_t count = _eachFrameMembers.size();
   {
     // Cleared however the walk ends: an action may throw.
     struct EachFrame {
@@ -383,16 +403,16 @@ void GameTimeline::playNextFrame() {
     for (std::size_t i = 0; i < count; ++i) {
       // Nothing executes once destroyed.
       if (_destroyed) break;
-      IGameTimelineAction& action = *_eachFrameAction[i];
+      // A copy: a member may add another, and the list grow, as it runs.
+      const EachFrameMember member = _eachFrameMembers[i];
 #ifdef M3_TIMELINE_KIND_CHECK
-      if (_eachFrameView[i] != action.isView())
-        throw foundation::errors::IllegalOperationError("GameTimeline: an each-frame action's isView changed");
+      if (member.view != member.action->isView() || member.change != changeOf(member.action))
+        throw foundation::errors::IllegalOperationError("GameTimeline: an each-frame action's marks changed");
 #endif
-      if (_eachFrameView[i] && headless()) continue;
-      action.execute();
-      if (&action == _fallAction || &action == _cleanAction) continue;
-      if (explodeActionsExecuted != 0 ||
-          (&action != _quietUnlessExploded[0] && &action != _quietUnlessExploded[1]))
+      if (member.view && headless()) continue;
+      member.action->execute();
+      if (member.change == EachFrameChange::ALWAYS ||
+          (member.change == EachFrameChange::IF_EXPLODED && explodeActionsExecuted != 0))
         ++_changes;
     }
   }

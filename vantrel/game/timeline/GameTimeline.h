@@ -169,9 +169,19 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // allocates nothing once the level has warmed up.
   std::vector<Schedule::node_type> _spareFrames;
   ActionList _eachFrameAction;
-  // Each member's isView(), asked once when it joins: the frame loop runs
-  // them every frame, and every action class answers with a constant.
-  std::vector<bool> _eachFrameView;
+  // The each-frame list as the frame loop walks it: each member's isView(),
+  // asked once when it joins (every action class answers with a constant),
+  // and whether running it counts as a change (see playNextFrame).
+  enum class EachFrameChange : std::uint8_t { ALWAYS, NEVER, IF_EXPLODED };
+  struct EachFrameMember {
+    IGameTimelineAction* action;
+    bool view;
+    EachFrameChange change;
+  };
+  EachFrameChange changeOf(const IGameTimelineAction* action) const;
+  std::vector<EachFrameMember> _eachFrameMembers;
+  // Near frames with a list (non-null slots).
+  int _nearFiled = 0;
   std::vector<std::shared_ptr<foundation::Object>> _keptForCycle;
   float _prefFrameTimeLeft = 0;
   float _frameTime = 0.01f;
