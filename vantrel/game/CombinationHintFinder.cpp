@@ -858,8 +858,10 @@ bool CombinationHintFinder::kindMovesByMasks(GameField* field, bool squares) {
   if (board.packedKind(0) && board.width() < 64) {
     packedKindMoves(board, squares);
 #ifdef M3_COMPACT_BOARD_CHECK
-    // The test build works the rows out one by one too.
-    const std::vector<std::uint64_t> packed = _moveRows;
+    // The test build works the rows out one by one too (into a kept list:
+    // a warm search still allocates nothing).
+    static thread_local std::vector<std::uint64_t> packed;
+    packed.assign(_moveRows.begin(), _moveRows.end());
     rowKindMoves(board, squares);
     if (packed != _moveRows) {
       std::fprintf(stderr, "packed kind moves differ from the row by row ones\n");
