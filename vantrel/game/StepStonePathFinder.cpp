@@ -222,7 +222,7 @@ bool StepStonePathFinder::passesPrimary(const GameCell* cell) {
   const StoneType* kind = stone->getStoneType();
   if (kind == StoneType::FLOWER && stone->notBlocked()) return true;
   if (cell->motionData && cell->motionData->locked) return false;
-  return kind == StoneType::EMPTY || stone->isMovable();
+  return kind == StoneType::EMPTY || stones::movable(*stone);
 }
 
 void StepStonePathFinder::takeGrid() {
@@ -234,7 +234,7 @@ void StepStonePathFinder::takeGrid() {
   _gridActive = cells->activeArea().get();
 }
 
-GameCell* StepStonePathFinder::nextCell(GameCell* cell, const Direction* direction) {
+inline GameCell* StepStonePathFinder::nextCell(GameCell* cell, const Direction* direction) {
   if (!direction) return nullptr;
   if (cell->teleportInId > 0 && direction->x() * direction->y() == 0) return getTeleportOutCell(cell);
   if (cell->clinchId > 0 && ClinchData::blocked(cell->clinchId, direction)) return nullptr;
@@ -895,7 +895,7 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
       if (cell->avaliableForPrimaryMove) continue;
       const GameStone* stone = stoneOf(cell);
       // conditionPrimaryUnlock and emptyOrMoveable, without the calls.
-      if (stone && stone->isMovable())
+      if (stone && stones::movable(*stone))
         unlockPrimaryCells(cell);
       else if (cell->dropData && passesPrimary(cell))
         unlockPrimaryCells(cell);
@@ -906,7 +906,18 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
 void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
   // Marks already set stop the walk, so a loop of teleports ends too.
   for (GameCell* from = cell;;) {
-    GameCell* next = nextCell(from, from->getDirection());
+    const Direction* d = from->getDirection();
+    GameCell* next;
+    if (d && from->teleportInId <= 0 && from->clinchId <= 0) {
+      // nextCell without a teleport or a clinch; a neighbour falling the
+      // same (non-zero) way cannot cancel the step out.
+      const int dx = d->x();
+      const int dy = d->y();
+      next = cellAt(from->posX() + dx, from->posY() + dy);
+      if (next && (next->getDirection() != d || (dx == 0 && dy == 0))) next = joined(from, next);
+    } else {
+      next = nextCell(from, d);
+    }
     if (!next || next->avaliableForPrimaryMove || next->lockFall) return;
     if (next->isNull && from->blockEmptyFall) return;
     if (!passesPrimary(next)) return;
