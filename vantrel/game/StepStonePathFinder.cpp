@@ -604,9 +604,12 @@ bool StepStonePathFinder::selectFalling() {
   // Read once: the kinds the walk tells apart.
   const StoneType* const emptyKind = StoneType::EMPTY;
   const StoneType* const flowerKind = StoneType::FLOWER;
-  for (int x = 0; x < width; ++x)
-    for (int y = 0; y < height; ++y) {
-      GameCell* cell = grid.getItemFast(x, y).get();
+  // Column by column over the grid's rows (x + y * width).
+  const GameCellPtr* const row0 = height > 0 ? &grid.getItemFast(0, 0) : nullptr;
+  for (int x = 0; x < width; ++x) {
+    const GameCellPtr* place = row0 + x;
+    for (int y = 0; y < height; ++y, place += width) {
+      GameCell* cell = place->get();
       if (!cell) continue;
       const int index = x + y * width;
       if (cell->isNull) {
@@ -632,8 +635,10 @@ bool StepStonePathFinder::selectFalling() {
       if (empty || (kind == flowerKind && stone->notBlocked())) openPlace(index, stamp);
       // A stone still falling neither falls again nor is visited.
       if (stone->lockFall && !stone->finishFall) continue;
+      // The stone's rules, their class looked up once for every test below.
+      const stones::Rules rules(*stone);
       // FALLABLE takes live stones only.
-      if (selector::FALLABLE::test(cell, stone)) {
+      if (selector::FALLABLE::test(cell, stone, rules)) {
         _stonesToMove.push_back(stone);
         if (stone->posX() != x || stone->posY() != y) {
           // The search finds a falling stone through its own place.
@@ -651,13 +656,14 @@ bool StepStonePathFinder::selectFalling() {
               (fall && (static_cast<unsigned>(fall->x() + 1) > 2u || static_cast<unsigned>(fall->y() + 1) > 2u)))
             openPlace(index, stamp);
         }
-      } else if (!stone->processed && !stone->lockFall && stones::movable(*stone)) {
+      } else if (!stone->processed && !stone->lockFall && rules.movable(*stone)) {
         // Visited though not listed: what it does is left to the search.
         rest = false;
         openPlace(index, stamp);
       }
-      if (stone->finishFall && !stones::destroyed(*stone)) _stonesFinished.push_back(stone);
+      if (stone->finishFall && !rules.destroyed(*stone)) _stonesFinished.push_back(stone);
     }
+  }
   _kindsTaken = inPlace;
   return rest;
 }
