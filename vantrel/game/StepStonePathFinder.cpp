@@ -816,9 +816,12 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     GameCell* cell = grid.getItemFast(lastX, lastY).get();
     if (cell && !cell->isNull && stoneOf(cell) && notAtRest(cell, stoneOf(cell), lastX, lastY)) return Rest::NONE;
   }
-  for (int x = 0; x < width; ++x)
-    for (int y = 0; y < height; ++y) {
-      GameCell* cell = grid.getItemFast(x, y).get();
+  // Column by column over the grid's rows (x + y * width).
+  const GameCellPtr* const row0 = height > 0 ? &grid.getItemFast(0, 0) : nullptr;
+  for (int x = 0; x < width; ++x) {
+    const GameCellPtr* place = row0 + x;
+    for (int y = 0; y < height; ++y, place += width) {
+      GameCell* cell = place->get();
       if (!cell || cell->isNull) continue;
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
@@ -838,6 +841,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
         _stonesToMove.push_back(stone);
       }
     }
+  }
   _notAtRest = -1;
   return work ? Rest::REST : Rest::QUIET;
 }
