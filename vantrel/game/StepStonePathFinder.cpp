@@ -422,6 +422,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
     _stepCounted = counted;
     findPath();
   }
+  _walkInPlace = WalkInPlace::UNKNOWN;
   _placedKnown = _shortcuts && !_pathsSeen;
   // A search that changed nothing leaves the places as marked; its own
   // marks of the primary ways are read by nothing but the next search.
@@ -469,12 +470,16 @@ void StepStonePathFinder::takeIdleMarks() {
     markPlaces(_idleMarks);
     return;
   }
-  // Row by row over the grid as it lies: the answer is the same in any
-  // order, and a cell off its place ends the walk.
+  // A search that put no stone into a cell moved none: the listing walk's
+  // answer for the grid stands. Otherwise row by row over the grid as it
+  // lies: the answer is the same in any order, and a cell off its place
+  // ends the walk.
   takeGrid();
   const GameCellPtr* place = _gridCells;
   bool inPlace = _inPlace;
-  for (int y = 0; y < _gridHeight && inPlace; ++y)
+  const bool walked = _walkInPlace != WalkInPlace::UNKNOWN && _placed.empty() && !_searchChanged;
+  if (walked) inPlace = inPlace && _walkInPlace == WalkInPlace::YES;
+  for (int y = 0; y < _gridHeight && inPlace && !walked; ++y)
     for (int x = 0; x < _gridWidth; ++x, ++place) {
       const GameCell* cell = place->get();
       if (!cell) continue;
@@ -601,20 +606,30 @@ bool StepStonePathFinder::selectFalling() {
   const unsigned stamp = nextPlaceStamp(width, height);
   // The search visits a listed stone through its own place.
   bool inPlace = true;
+  // Every cell and stone where it says it is (takeIdleMarks).
+  bool allInPlace = true;
+  const auto off = [](const auto* item, int x, int y) { return item && (item->posX() != x || item->posY() != y); };
   // Read once: the kinds the walk tells apart.
   const StoneType* const emptyKind = StoneType::EMPTY;
   const StoneType* const flowerKind = StoneType::FLOWER;
-  for (int x = 0; x < width; ++x)
-    for (int y = 0; y < height; ++y) {
-      GameCell* cell = grid.getItemFast(x, y).get();
+  // Column by column over the grid's rows (x + y * width).
+  const GameCellPtr* const row0 = height > 0 ? &grid.getItemFast(0, 0) : nullptr;
+  for (int x = 0; x < width; ++x) {
+    const GameCellPtr* place = row0 + x;
+    for (int y = 0; y < height; ++y, place += width) {
+      GameCell* cell = place->get();
       if (!cell) continue;
       const int index = x + y * width;
+      GameStone* stone = stoneOf(cell);
       if (cell->isNull) {
+        if (off(cell, x, y) || off(stone, x, y)) allInPlace = false;
         openPlace(index, stamp);
         continue;
       }
-      GameStone* stone = stoneOf(cell);
-      if (!stone) continue;
+      if (!stone) {
+        if (off(cell, x, y)) allInPlace = false;
+        continue;
+      }
 #ifdef M3_FALL_STEP_CHECK
       // The stone's answers without the rules' calls are the rules' own.
       if (stones::movable(*stone) != stone->getInfo()->isMovable() ||
@@ -631,18 +646,25 @@ bool StepStonePathFinder::selectFalling() {
       // Takes a stone, or passes one on.
       if (empty || (kind == flowerKind && stone->notBlocked())) openPlace(index, stamp);
       // A stone still falling neither falls again nor is visited.
-      if (stone->lockFall && !stone->finishFall) continue;
+      if (stone->lockFall && !stone->finishFall) {
+        if (off(cell, x, y) || off(stone, x, y)) allInPlace = false;
+        continue;
+      }
+      // The stone's rules, their class looked up once for every test below.
+      const stones::Rules rules(*stone);
       // FALLABLE takes live stones only.
-      if (selector::FALLABLE::test(cell, stone)) {
+      if (selector::FALLABLE::test(cell, stone, rules)) {
         _stonesToMove.push_back(stone);
         if (stone->posX() != x || stone->posY() != y) {
           // The search finds a falling stone through its own place.
           rest = false;
           inPlace = false;
+          allInPlace = false;
         } else if (cell->posX() != x || cell->posY() != y) {
           // Its ways are told from the grid: a cell off its place leads
           // elsewhere.
           inPlace = false;
+          allInPlace = false;
         } else {
           _listedAt[static_cast<std::size_t>(index)] = stamp;
           // A teleport's entrance leads far off, and so would a longer way.
@@ -651,14 +673,19 @@ bool StepStonePathFinder::selectFalling() {
               (fall && (static_cast<unsigned>(fall->x() + 1) > 2u || static_cast<unsigned>(fall->y() + 1) > 2u)))
             openPlace(index, stamp);
         }
-      } else if (!stone->processed && !stone->lockFall && stones::movable(*stone)) {
-        // Visited though not listed: what it does is left to the search.
-        rest = false;
-        openPlace(index, stamp);
+      } else {
+        if (off(cell, x, y) || off(stone, x, y)) allInPlace = false;
+        if (!stone->processed && !stone->lockFall && rules.movable(*stone)) {
+          // Visited though not listed: what it does is left to the search.
+          rest = false;
+          openPlace(index, stamp);
+        }
       }
-      if (stone->finishFall && !stones::destroyed(*stone)) _stonesFinished.push_back(stone);
+      if (stone->finishFall && !rules.destroyed(*stone)) _stonesFinished.push_back(stone);
     }
+  }
   _kindsTaken = inPlace;
+  _walkInPlace = allInPlace ? WalkInPlace::YES : WalkInPlace::NO;
   return rest;
 }
 
@@ -789,9 +816,12 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     GameCell* cell = grid.getItemFast(lastX, lastY).get();
     if (cell && !cell->isNull && stoneOf(cell) && notAtRest(cell, stoneOf(cell), lastX, lastY)) return Rest::NONE;
   }
-  for (int x = 0; x < width; ++x)
-    for (int y = 0; y < height; ++y) {
-      GameCell* cell = grid.getItemFast(x, y).get();
+  // Column by column over the grid's rows (x + y * width).
+  const GameCellPtr* const row0 = height > 0 ? &grid.getItemFast(0, 0) : nullptr;
+  for (int x = 0; x < width; ++x) {
+    const GameCellPtr* place = row0 + x;
+    for (int y = 0; y < height; ++y, place += width) {
+      GameCell* cell = place->get();
       if (!cell || cell->isNull) continue;
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
@@ -811,6 +841,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
         _stonesToMove.push_back(stone);
       }
     }
+  }
   _notAtRest = -1;
   return work ? Rest::REST : Rest::QUIET;
 }

@@ -309,6 +309,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool idleMarked() const { return _idle && !_idleWithoutMarks; }
   bool _stepCounted = false;
   bool _idleWithoutMarks = false;
+  // Whether the listing walk of this step found every cell and stone where
+  // it says it is; UNKNOWN outside the step.
+  enum class WalkInPlace : unsigned char { UNKNOWN, NO, YES };
+  WalkInPlace _walkInPlace = WalkInPlace::UNKNOWN;
 
   // --- The place that kept the board from rest last (x + y * width) ---
   // A place whose stone holds a path, takes a stone, or may move unmarked.

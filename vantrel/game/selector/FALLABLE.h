@@ -13,9 +13,13 @@ class FALLABLE final : public IStoneSelector {
   // The check without the call, for the fall step's walk over every cell;
   // the plain flags go before the stone's own rules.
   static bool test(const GameCell* cell, const GameStone* stone) {
+    return stone && test(cell, stone, stones::Rules(*stone));
+  }
+  // With the stone's rules taken already.
+  static bool test(const GameCell* cell, const GameStone* stone, const stones::Rules& rules) {
     if (!stone || !cell || stone->lockFall || cell->lockFall) return false;
     if (cell->columnData && !cell->columnData->desroyed) return false;
-    return !stones::destroyed(*stone) && stones::movable(*stone);
+    return !rules.destroyed(*stone) && rules.movable(*stone);
   }
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }

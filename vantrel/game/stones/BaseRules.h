@@ -21,18 +21,31 @@ inline bool empty(const std::type_info& rules) { return &rules == &typeid(EmptyS
 }  // namespace baseRules
 
 // A rules object tests the stone it was made for (StoneInfoConstructor).
-inline bool movable(const GameStone& stone) {
-  const std::type_info& rules = typeid(*stone.getInfo());
-  if (baseRules::regular(rules)) return stone.allowedMove && stone.notBlocked();
-  if (baseRules::empty(rules)) return false;
-  return stone.isMovable();
-}
+// The class is looked up once, for walks that ask both; other rules are
+// asked only when their answer is asked for.
+class Rules {
+ public:
+  explicit Rules(const GameStone& stone) {
+    const std::type_info& rules = typeid(*stone.getInfo());
+    _regular = baseRules::regular(rules);
+    _empty = baseRules::empty(rules);
+  }
+  bool movable(const GameStone& stone) const {
+    if (_regular) return stone.allowedMove && stone.notBlocked();
+    return !_empty && stone.isMovable();
+  }
+  bool destroyed(const GameStone& stone) const {
+    if (_regular) return stone.level() < 1;
+    return !_empty && stone.isDestroyed();
+  }
 
-inline bool destroyed(const GameStone& stone) {
-  const std::type_info& rules = typeid(*stone.getInfo());
-  if (baseRules::regular(rules)) return stone.level() < 1;
-  if (baseRules::empty(rules)) return false;
-  return stone.isDestroyed();
-}
+ private:
+  bool _regular;
+  bool _empty;
+};
+
+inline bool movable(const GameStone& stone) { return Rules(stone).movable(stone); }
+
+inline bool destroyed(const GameStone& stone) { return Rules(stone).destroyed(stone); }
 
 }  // namespace vantrel::game::stones
