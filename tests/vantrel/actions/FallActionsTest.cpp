@@ -185,6 +185,28 @@ TEST(FallStoneComplete, FreesTheStoneUnlessASquareFliesToIt) {
   }
 }
 
+// A step end joins only the action filed last under its frame, so that
+// nothing filed between them changes its turn; near and far frames alike.
+TEST(FallStoneComplete, StonesJoinTheStepEndFiledLastUnderTheirFrame) {
+  for (float delay : {0.05f, 2.0f}) {
+    Level level = drawn();
+    GameTimeline& timeline = *level.timeline;
+    EXPECT_EQ(timeline.lastFiledFor(0), nullptr) << delay;  // would run at once
+    auto first = std::make_shared<FallStoneComplete>(level.stone(0, 0));
+    timeline.addAction(first, delay);
+    EXPECT_EQ(timeline.lastFiledFor(delay), first.get()) << delay;
+    EXPECT_EQ(timeline.lastFiledFor(delay - 0.01f), nullptr) << delay;
+    first->also(level.stone(1, 0));
+    auto second = std::make_shared<FallStoneComplete>(level.stone(2, 0));
+    timeline.addAction(second, delay);
+    EXPECT_EQ(timeline.lastFiledFor(delay), second.get()) << delay;
+    for (int x = 0; x < 3; ++x) level.stone(x, 0)->lockFall = true;
+    level.play(static_cast<int>(delay * 100) + 1);
+    EXPECT_TRUE(first->executed() && second->executed()) << delay;
+    for (int x = 0; x < 3; ++x) EXPECT_FALSE(level.stone(x, 0)->lockFall) << delay << " " << x;
+  }
+}
+
 TEST(FallStonesAction, AHeadlessBoardFallsTheSameWithoutViews) {
   Level level = drawn();
   level.field->unitTest = true;

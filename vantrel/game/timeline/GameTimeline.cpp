@@ -126,6 +126,16 @@ GameTimeline::~GameTimeline() {
 
 bool GameTimeline::headless() const { return field != nullptr && field->unitTest; }
 
+bool GameTimeline::filesAsItsOwn() const {
+  if (_ownFiling < 0) _ownFiling = typeid(*this) == typeid(GameTimeline) ? 1 : 0;
+  return _ownFiling != 0;
+}
+
+bool GameTimeline::playsViewsNow() const {
+  return !_isInTickProcess && _nestedActions < MAX_NESTED_ACTIONS && !_destroyed && !headless() &&
+         factory != nullptr && filesAsItsOwn();
+}
+
 void GameTimeline::run(IGameTimelineAction& action) const {
   if (_destroyed || (action.isView() && headless())) return;
   ++_changes;
@@ -272,10 +282,7 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
     file = true;
   }
   if (file) {
-    const int frames = floor(total * 100.0f);
-    int frame = _currentFrame + frames;
-    if (!_isInTickProcess && frames == 0) ++frame;
-    addActionToFrame(std::move(action), frame);
+    addActionToFrame(std::move(action), frameFor(total));
     return;
   }
   action->added();
@@ -285,6 +292,27 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
     ~Nesting() { --depth; }
   } nesting(_nestedActions);
   run(*action);
+}
+
+int GameTimeline::frameFor(float total) const {
+  const int frames = floor(total * 100.0f);
+  int frame = _currentFrame + frames;
+  if (!_isInTickProcess && frames == 0) ++frame;
+  return frame;
+}
+
+const IGameTimelineAction* GameTimeline::lastFiledFor(float delay) const {
+  // As addAction decides for such an action.
+  if (!_isInTickProcess && delay == 0 && _nestedActions < MAX_NESTED_ACTIONS) return nullptr;
+  int frame = frameFor(delay);
+  if (frame < _currentFrame) frame = _currentFrame;
+  const ActionList* list = nullptr;
+  if (static_cast<long long>(frame) - _currentFrame < NEAR_FRAMES) {
+    list = _near[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)].get();
+  } else if (auto found = _timeline.find(frame); found != _timeline.end()) {
+    list = found->second.get();
+  }
+  return list != nullptr && !list->empty() ? list->back().get() : nullptr;
 }
 
 void GameTimeline::addActionToFrame(ActionPtr action, int frame) {

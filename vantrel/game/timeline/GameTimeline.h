@@ -114,6 +114,24 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // In the each-frame list: the one place where a look may rely on changes().
   bool inEachFrame() const { return _inEachFrame; }
 
+  // Whether a view added now without delay or offset would play before
+  // addAction returns (outside a frame's list, on a board with views, on a
+  // timeline that files as this class does). A caller may then play it in
+  // place through playInPlace, without making the action.
+  bool playsViewsNow() const;
+  // No subclass has replaced the filing; asked once.
+  bool filesAsItsOwn() const;
+  // The action filed last under the frame that addAction(action, delay)
+  // would file an action without offset, that never runs at once inside a
+  // frame, under; null when it would run at once or none is filed there.
+  const IGameTimelineAction* lastFiledFor(float delay) const;
+  template <class Play>
+  void playInPlace(Play&& play) {
+    ++_changes;
+    play();
+    ++_changes;
+  }
+
   // Injected; the level's context owns them all.
   foundation::events::IEventDispatcher* ed = nullptr;
   inject::Injector* injector = nullptr;
@@ -142,6 +160,10 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
 
  private:
   bool headless() const;
+  mutable std::int8_t _ownFiling = -1;
+  // The frame addAction files a total delay under (before the clamp to the
+  // current frame).
+  int frameFor(float total) const;
   // Executes unless destroyed, and skips views on a headless board.
   void run(IGameTimelineAction& action) const;
   // Runs and takes out the replay's input actions of a frame's list.

@@ -47,6 +47,7 @@
 #include "vantrel/game/timeline/actions/view/ShowStoneStartEffectAction.h"
 #include "vantrel/graphics/EffectsConfiguration.h"
 #include "vantrel/graphics/FlyToPanelData.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace vantrel::game::timeline::actions {
 
@@ -55,6 +56,13 @@ using foundation::memory::makeRecycled;
 namespace {
 struct AncestorListTag;
 using AncestorLists = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, AncestorListTag>;
+
+// A view filed without delay from inside a frame's list joins that list and
+// runs before the frame ends (the list is walked to its end), so one that
+// would do nothing there can be left out.
+bool playsWithinFrame(const GameTimeline& timeline) {
+  return timeline.isInTickProcess() && timeline.filesAsItsOwn();
+}
 }  // namespace
 
 ExplodeAction::ExplodeAction(std::shared_ptr<Explosion> explosion)
@@ -120,7 +128,9 @@ void ExplodeAction::execute() {
     timeline.addAction(makeRecycled<view::ShowFlyToPanelAction>(explosion.flyEffects()), 0);
   }
   if (!explosion.scores().empty()) {
-    timeline.addAction(makeRecycled<view::ShowExplosionScoreAction>(_explosion), 0);
+    // It shows nothing itself: filed into this frame's list it would only
+    // run and go within the frame, as this action does.
+    if (!playsWithinFrame(timeline)) timeline.addAction(makeRecycled<view::ShowExplosionScoreAction>(_explosion), 0);
     factory->scoreController->sinhroniseScores();
   }
 }
@@ -183,7 +193,10 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   factory->flowerController->update(explosion);
   factory->generator->updateCollectPeriod(&stone);
 
-  timeline.addAction(makeRecycled<view::ShowStoneExploisionAction>(_explosion), 0);
+  // Without stone views it would find nothing to show.
+  const bool stoneViews = factory->stonesLayer && factory->stonesLayer->hasViews();
+  if (stoneViews || !playsWithinFrame(timeline))
+    timeline.addAction(makeRecycled<view::ShowStoneExploisionAction>(_explosion), 0);
   stone.mirrorSpawn = false;
   stone.destroyBlockers = false;
   // A blocker with levels left is released at once; a destroyed stone leaves

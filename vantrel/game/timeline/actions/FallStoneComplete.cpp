@@ -1,15 +1,30 @@
 #include "vantrel/game/timeline/actions/FallStoneComplete.h"
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 
 namespace vantrel::game::timeline::actions {
 
+namespace {
+using MoreStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, FallStoneComplete>;
+}
+
 FallStoneComplete::FallStoneComplete(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {}
-FallStoneComplete::~FallStoneComplete() = default;
+FallStoneComplete::~FallStoneComplete() { MoreStones::give(_more); }
+
+void FallStoneComplete::also(std::shared_ptr<GameStone> stone) {
+  if (_more.capacity() == 0) _more = MoreStones::take();
+  _more.push_back(std::move(stone));
+}
 
 void FallStoneComplete::execute() {
-  GameStone& stone = *_stone;
+  _executed = true;
+  free(*_stone);
+  for (const std::shared_ptr<GameStone>& stone : _more) free(*stone);
+}
+
+void FallStoneComplete::free(GameStone& stone) {
   stone.lockFall = false;
   // A square is flying to it: it must not match before it is hit.
   if (!stone.destroyFromSquare) stone.lockCombination = false;

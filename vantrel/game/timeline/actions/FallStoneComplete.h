@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "vantrel/game/timeline/BaseAction.h"
 
@@ -10,15 +11,24 @@ class GameStone;
 namespace vantrel::game::timeline::actions {
 
 // The end of one fall step: the stone is free again and marked as moved.
+// Stones whose steps end in the same frame, filed one right after another,
+// share one action: they are freed in the order they were added.
 class FallStoneComplete : public BaseAction {
  public:
   explicit FallStoneComplete(std::shared_ptr<GameStone> stone);
   ~FallStoneComplete() override;
 
   void execute() override;
+  // Frees this stone too, after the others.
+  void also(std::shared_ptr<GameStone> stone);
+  bool executed() const { return _executed; }
 
  private:
+  void free(GameStone& stone);
+
   std::shared_ptr<GameStone> _stone;
+  std::vector<std::shared_ptr<GameStone>> _more;
+  bool _executed = false;
 };
 
 }  // namespace vantrel::game::timeline::actions

@@ -30,6 +30,7 @@ void FallStonesAction::execute() {
   // One move of the count for a step that wrote: the finder tells from it
   // that nothing but this step has touched the board since.
   if (!stones.empty() || finder.stepWrote()) timeline->boardChanged();
+  const bool ownFiling = !stones.empty() && timeline->filesAsItsOwn();
   for (const std::shared_ptr<GameStone>& stone : stones) {
     stone->lockFall = true;
     stone->lockCombination = true;
@@ -39,6 +40,10 @@ void FallStonesAction::execute() {
     if (headless) {
       PathItemPool::releasePathItems(stone->movePath);
       stone->movePath.clear();
+    } else if (timeline->playsViewsNow()) {
+      // One for every stone of every step: played as filing it would, but
+      // nothing is made.
+      timeline->playInPlace([timeline, &stone] { view::FallStoneViewAction::play(timeline->factory, stone); });
     } else {
       // Each-frame actions run between frames, so the view starts at once;
       // it takes the step's path and leaves the stone an empty one with room.
@@ -46,8 +51,19 @@ void FallStonesAction::execute() {
                           0);
       stone->movePath.clear();
     }
-    // One for every stone of every step: from recycled blocks.
-    timeline->addAction(foundation::memory::makeRecycled<FallStoneComplete>(stone), duration - FALL_UNLOCK_ADVACE);
+    const float delay = duration - FALL_UNLOCK_ADVACE;
+    // Filed right after the last one under the same frame, the stone joins
+    // it: they would have run one after the other.
+    if (ownFiling)
+      if (std::shared_ptr<FallStoneComplete> last = _lastComplete.lock())
+        if (!last->executed() && timeline->lastFiledFor(delay) == last.get()) {
+          last->also(stone);
+          continue;
+        }
+    // From recycled blocks.
+    std::shared_ptr<FallStoneComplete> complete = foundation::memory::makeRecycled<FallStoneComplete>(stone);
+    if (ownFiling) _lastComplete = complete;
+    timeline->addAction(std::move(complete), delay);
   }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
+#include <memory>
+
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game::timeline::actions {
+
+class FallStoneComplete;
 
 // Each frame of a running cycle: the stones that make their next fall step
 // are locked, and the end of their step is scheduled.
@@ -15,6 +19,10 @@ class FallStonesAction : public BaseAction {
   ~FallStonesAction() override;
 
   void execute() override;
+
+ private:
+  // The step end filed last, which the next stone may join.
+  std::weak_ptr<FallStoneComplete> _lastComplete;
 };
 
 }  // namespace vantrel::game::timeline::actions

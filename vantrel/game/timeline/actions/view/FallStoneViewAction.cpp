@@ -18,17 +18,25 @@ FallStoneViewAction::FallStoneViewAction(std::shared_ptr<GameStone> stone, float
 FallStoneViewAction::~FallStoneViewAction() { PathSpares::give(_path); }
 
 void FallStoneViewAction::execute() {
-  // A stone that a special drop source spawned plays that source's arrow.
-  if (factory && factory->specialDropLayer && _stone) factory->specialDropLayer->nextFallStone(_stone.get());
-  // The stone's own path is empty between steps; the layer reads the step's
-  // points from it and copies them.
-  if (factory && factory->stonesLayer && factory->stonesLayer->hasViews() && _stone) {
-    std::swap(_stone->movePath, _path);
-    factory->stonesLayer->fallStone(_stone, 0);
-    std::swap(_stone->movePath, _path);
+  if (!_stone) {
+    PathItemPool::releasePathItems(_path);
+    _path.clear();
+    return;
   }
-  PathItemPool::releasePathItems(_path);
-  _path.clear();
+  // The stone's own path is empty between steps; the layer reads the step's
+  // points from it.
+  std::swap(_stone->movePath, _path);
+  play(factory, _stone);
+  std::swap(_stone->movePath, _path);
+}
+
+void FallStoneViewAction::play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone) {
+  // A stone that a special drop source spawned plays that source's arrow.
+  if (factory && factory->specialDropLayer) factory->specialDropLayer->nextFallStone(stone.get());
+  // The layer copies the points.
+  if (factory && factory->stonesLayer && factory->stonesLayer->hasViews()) factory->stonesLayer->fallStone(stone, 0);
+  PathItemPool::releasePathItems(stone->movePath);
+  stone->movePath.clear();
 }
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -10,6 +10,10 @@ class GameStone;
 class PathItem;
 }  // namespace vantrel::game
 
+namespace vantrel::game::timeline {
+class ActionsFactory;
+}
+
 namespace vantrel::game::timeline::actions::view {
 
 // One fall step of a stone's view along the step's path.
@@ -29,6 +33,9 @@ class FallStoneViewAction : public BaseActionView {
   // The stone layer's view falls along the step (when the board has views);
   // the step's points then go back to their pool.
   void execute() override;
+  // What execute does for a stone whose own path holds the step's points
+  // (they go back to their pool and the path is left empty).
+  static void play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone);
   float getDuration() const override { return _duration; }
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
   const PathItemList& path() const { return _path; }
