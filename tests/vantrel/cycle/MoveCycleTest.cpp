@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/StoneEffect.h"
@@ -173,6 +175,50 @@ TEST(Shuffle, NoShuffleDuringATutorialOrWhileAChestWaits) {
     EXPECT_FALSE(hasMove(level));
     EXPECT_TRUE(level.events("shuffleAnalitics").empty());
     WaitingChest::waiting = false;
+  }
+}
+
+// The look for a move at the cascade end hands its moves on only to a search
+// of the same board with nothing changed since.
+TEST(Shuffle, ItsMovesGoOnlyToTheSameBoardWhileNothingChanged) {
+  const std::vector<std::string> oneMove = {"RRGY", "BYRG", "RGBY", "BYRG"};
+  struct Case {
+    const char* change;
+    std::function<void(Level&)> apply;
+    bool otherBoard;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Level&) {}, false, true},
+      {"a cell written", [](Level& l) {
+         auto cell = l.field->table()->cells()->getItem(3, 3);
+         l.field->table()->cells()->putItem(3, 3, cell);
+       },
+       false, false},
+      {"an action run", [](Level& l) { l.timeline->boardChanged(); }, false, false},
+      {"another board asking", [](Level&) {}, true, false},
+  };
+  for (const Case& c : cases) {
+    Level level(BOARD, {stoneGoal("red", 30)});
+    deal(level, oneMove);
+    auto shuffle = level.get<controllers::ShuffleController>();
+    ASSERT_FALSE(shuffle->needToRefresh()) << c.change;
+    const auto fresh = level.field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance);
+    ASSERT_FALSE(fresh.empty());
+    c.apply(level);
+    Level other(BOARD, {});
+    controllers::ShuffleController::CombinationList moves;
+    EXPECT_EQ(shuffle->takeMoves(c.otherBoard ? other.field.get() : level.field.get(), moves), c.taken) << c.change;
+    if (c.taken) {
+      ASSERT_EQ(moves.size(), fresh.size());
+      for (std::size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_EQ(moves[i]->stone(), fresh[i]->stone());
+        EXPECT_EQ(moves[i]->direction(), fresh[i]->direction());
+      }
+    } else {
+      EXPECT_TRUE(moves.empty()) << c.change;
+    }
+    EXPECT_FALSE(shuffle->takeMoves(level.field.get(), moves)) << "given up once asked: " << c.change;
   }
 }
 

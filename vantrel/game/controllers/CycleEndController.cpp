@@ -112,6 +112,9 @@ void CycleEndController::initialize() {
   addMechanic(_cycleFinishMechanics, _moveEndController);
   addMechanic(_cycleFinishMechanics, _lCController);
   addMechanic(_cycleFinishMechanics, _hintsManager);
+  // The shuffle's look for a move searches the board the hints search a few
+  // mechanics later, in the same pass.
+  if (_hintsManager != nullptr) _hintsManager->moveSource(_shuffleController);
 }
 
 void CycleEndController::gameStart() {

@@ -3,6 +3,8 @@
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilder.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LevelCounter.h"
@@ -31,8 +33,25 @@ bool ShuffleController::doExecuteCycleEnd(const std::string& reason, int levelSt
 
 std::string ShuffleController::executeCycleEndMechanic() { return needToRefresh() ? refreshStones() : NONE; }
 
-bool ShuffleController::noPossibleMove() const {
-  return _field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance).empty();
+bool ShuffleController::noPossibleMove() {
+  _moves = _field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance);
+  _movesTable = _field->table();
+  _movesKept = _movesTable != nullptr && _gameTimeline != nullptr;
+  if (_movesKept) {
+    _movesCellWrites = _movesTable->cellWrites();
+    _movesChanges = _gameTimeline->modelChanges();
+  }
+  return _moves.empty();
+}
+
+bool ShuffleController::takeMoves(const GameField* field, CombinationList& moves) {
+  const bool current = _movesKept && field == _field && field->table() == _movesTable &&
+                       _movesTable->cellWrites() == _movesCellWrites && _gameTimeline->modelChanges() == _movesChanges;
+  _movesKept = false;
+  if (current) moves = std::move(_moves);
+  // Held combinations could not be reused by the next search.
+  _moves.clear();
+  return current;
 }
 
 bool ShuffleController::needToRefresh() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace foundation::events {
 class IEventDispatcher;
 }
 namespace vantrel::game {
+class Combination;
+class FieldTable;
 class GameField;
 class GameStone;
 class LevelCounter;
@@ -30,6 +33,8 @@ class MirrorController;
 // new deal has none, the level ends with no moves left.
 class ShuffleController : public foundation::Object, public timeline::ICycleEndController {
  public:
+  using CombinationList = std::vector<std::shared_ptr<Combination>>;
+
   static constexpr const char* SHUFFLE_ANALITICS = "shuffleAnalitics";
   static constexpr float SHUFFLE_DELAY = 0.1f;
 
@@ -46,10 +51,23 @@ class ShuffleController : public foundation::Object, public timeline::ICycleEndC
   virtual bool needToRefresh();
   virtual std::string refreshStones();
 
+  // The moves of this cycle end's search, into `moves`, when `field` is the
+  // board it searched and neither its cells nor the timeline's model changes
+  // moved since (the hints' search of the same board follows at once, after
+  // the move end's praise, a view action). Gives the list up either way.
+  bool takeMoves(const GameField* field, CombinationList& moves);
+
  private:
   INJECT_DECLARE();
 
-  bool noPossibleMove() const;
+  bool noPossibleMove();
+
+  // The last search's moves and what the board was then.
+  CombinationList _moves;
+  bool _movesKept = false;
+  const FieldTable* _movesTable = nullptr;
+  std::uint64_t _movesCellWrites = 0;
+  std::uint64_t _movesChanges = 0;
 
   foundation::events::IEventDispatcher* _ed = nullptr;
   LevelCounter* _levelCounter = nullptr;

@@ -137,10 +137,12 @@ bool GameTimeline::playsViewsNow() const {
 }
 
 void GameTimeline::run(IGameTimelineAction& action) const {
-  if (_destroyed || (action.isView() && headless())) return;
+  const bool view = action.isView();
+  if (_destroyed || (view && headless())) return;
   ++_changes;
   action.execute();
   ++_changes;
+  if (view) _viewChanges += 2;
 }
 
 void GameTimeline::advanceTime(float time) {

@@ -110,6 +110,9 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // hold. An each-frame look that found nothing to do, made again while
   // the count stands still, would find nothing again.
   std::uint64_t changes() const { return _changes; }
+  // changes() less the runs of view actions, which only present: what may
+  // have changed the board itself.
+  std::uint64_t modelChanges() const { return _changes - _viewChanges; }
   void boardChanged() { ++_changes; }
   // In the each-frame list: the one place where a look may rely on changes().
   bool inEachFrame() const { return _inEachFrame; }
@@ -227,6 +230,7 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   int _nestedActions = 0;
   // See changes(); mutable: run() counts.
   mutable std::uint64_t _changes = 0;
+  mutable std::uint64_t _viewChanges = 0;
   bool _inEachFrame = false;
   // The each-frame members that report their own changes; the rest may
   // change the board whenever an explosion went off in the frame.

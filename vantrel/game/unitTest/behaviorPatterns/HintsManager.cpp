@@ -1,6 +1,9 @@
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "display/game/Delayed.h"
 #include "foundation/Cc.h"
@@ -14,11 +17,13 @@
 #include "vantrel/domain/BehaviorData.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "vantrel/game/controllers/ShuffleController.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/ICycleEndController.h"
@@ -196,8 +201,7 @@ void HintsManager::startAnalyzeCombinations() {
   _goalUtils->updateGoal();
   for (const CheckerPtr& checker : _checkers) checker->reset();
   _index = 0;
-  static directionRules::RULE_EQUAL_TYPE equalType;
-  _combinations = filterCombinations(_field->findPossibleCombination(&equalType));
+  _combinations = filterCombinations(possibleMoves());
   _hasCombinations = true;
   // The candidates name the board's stones without owning them, and the
   // board may change before a candidate's turn comes (the end-of-level
@@ -214,6 +218,54 @@ void HintsManager::startAnalyzeCombinations() {
       for (const GameStone* stone : *stones) keep(stone);
   }
   analyzeAllCombinations();
+}
+
+bool HintsManager::onBoard(const CombinationList& moves) const {
+  // An ice-cream move's partner can be a duplicate the search made: a new
+  // search makes a new one, which the moves taken would not name.
+  const FieldTable* table = _field->table();
+  if (table == nullptr) return false;
+  auto placed = [table](const GameStone* stone) {
+    return stone == nullptr || table->getStone(stone->posX(), stone->posY()).get() == stone;
+  };
+  for (const auto& move : moves) {
+    if (!placed(move->stone())) return false;
+    if (const Combination::StoneList* stones = move->stones())
+      for (const GameStone* stone : *stones)
+        if (!placed(stone)) return false;
+  }
+  return true;
+}
+
+HintsManager::CombinationList HintsManager::possibleMoves() {
+  static directionRules::RULE_EQUAL_TYPE equalType;
+  CombinationList moves;
+  if (_moveSource == nullptr || !_moveSource->takeMoves(_field, moves) || !onBoard(moves)) {
+    moves.clear();
+    return _field->findPossibleCombination(&equalType);
+  }
+#ifdef M3_MOVE_LIST_CHECK
+  // The test build searches again and stops unless the moves and the last
+  // moves the search leaves on the stones are the ones taken.
+  std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
+  for (int x = 0; x < _field->width(); ++x)
+    for (int y = 0; y < _field->height(); ++y)
+      if (const GameStonePtr& stone = _field->getStone(x, y)) lastMoves.emplace_back(stone.get(), stone->lastMove);
+  const CombinationList fresh = _field->findPossibleCombination(&equalType);
+  bool same = fresh.size() == moves.size();
+  for (std::size_t i = 0; same && i < fresh.size(); ++i) {
+    const Combination& a = *fresh[i];
+    const Combination& b = *moves[i];
+    same = a.stone() == b.stone() && a.direction() == b.direction() && (a.stones() == nullptr) == (b.stones() == nullptr) &&
+           (a.stones() == nullptr || *a.stones() == *b.stones());
+  }
+  for (const auto& [stone, last] : lastMoves) same = same && stone->lastMove == last;
+  if (!same) {
+    std::fprintf(stderr, "HintsManager: the cycle end's moves were not the board's\n");
+    std::abort();
+  }
+#endif
+  return moves;
 }
 
 double HintsManager::clockSeconds() const { return graphics::Utils::GetTimerSeconds(); }

@@ -27,6 +27,9 @@ class GameStone;
 class LevelCompleteController;
 class LevelCounter;
 }  // namespace vantrel::game
+namespace vantrel::game::controllers {
+class ShuffleController;
+}
 namespace vantrel::game::requirements {
 class LevelRequirement;
 }
@@ -118,6 +121,9 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   }
   virtual void changePriority() {}
   virtual void resetPriority() {}
+  // Where the cycle end's own search of the board is kept: an analysis of
+  // the board it searched takes those moves instead of searching again.
+  void moveSource(controllers::ShuffleController* source) { _moveSource = source; }
   // The builder as it is, its copy perhaps not built yet.
   std::shared_ptr<CloneGameBuilder> cloneGameBuilder() const { return _cloneGameBulder; }
 
@@ -144,6 +150,10 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
 
   void onCombinationData(std::shared_ptr<CombinationData> data) { completeCreateCombinationDataCallback(data); }
   void startAnalysisAndShow();
+  // The board's moves: the cycle end's, when they are still the board's.
+  CombinationList possibleMoves();
+  // Every stone the moves name stands on the board.
+  bool onBoard(const CombinationList& moves) const;
   // The clock the analysis is timed on, in seconds.
   virtual double clockSeconds() const;
   // Builds the board copy when it is first needed.
@@ -184,6 +194,7 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   // The copy the goal priorities and the checkers look at: the shared
   // builder may have built it for the other manager.
   GameField* _linkedCopy = nullptr;
+  controllers::ShuffleController* _moveSource = nullptr;
   // Numbers the classifications (updateCheckers), never 0.
   unsigned _classification = 0;
 };
