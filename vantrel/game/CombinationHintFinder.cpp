@@ -208,9 +208,13 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   for (auto& rows : blocked) rows[0] = rows[a.height + 1] = 0;
   std::uint64_t asked = 0;
   std::uint64_t kinds = 0;
+  // The area was read out of the board's copy, which knows the stones on
+  // their own places.
+  const std::uint64_t* home = field->table()->compactBoard().home() + a.y0;
   for (int y = 0; y < a.height; ++y) {
     std::uint64_t sel = 0;
     std::uint64_t listed = 0;
+    const std::uint64_t homeRow = home[y] >> a.x0;
     std::uint64_t liv = 0;
     std::uint64_t blk[4] = {0, 0, 0, 0};
     const unsigned char* bits = table.bits + y * a.stride;
@@ -230,7 +234,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       if (destroyedFast(*stone)) continue;
       // A plain stone: on its own place, of a kind of the masks, no bonus.
       listed |= bit;
-      if (stone->posX() != a.x0 + x || stone->posY() != a.y0 + y) {
+      if (!(homeRow >> x & 1)) {
         offHome = true;
         continue;
       }
