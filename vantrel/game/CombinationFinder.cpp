@@ -26,6 +26,7 @@
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/stones/PlainRules.h"
 #include "vantrel/misc/sort/CombinationBonusesSort.h"
 
 namespace vantrel::game {
@@ -520,7 +521,7 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
       GameStone* stone = read[x];
       unsigned b = PLACE_CELL;
       // A cell without swap blocks blocks no swap.
-      if (cell->hasSwapblocks()) {
+      if (stones::hasSwapblocksFast(*cell)) {
         for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i)
           if (cell->swapBlocked(Direction::NORMAL[i])) b |= 1u << (PLACE_BLOCKED_SHIFT + i);
       }
@@ -529,7 +530,7 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
           b |= PLACE_STONE;
           stones[x + y * stride] = stone;
         }
-        if (stone->isMovable()) b |= PLACE_MOVABLE;
+        if (stones::movableFast(*stone)) b |= PLACE_MOVABLE;
         if (types[x + y * stride] == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
       }
       bits[x + y * stride] = static_cast<unsigned char>(b);
@@ -1276,6 +1277,12 @@ unsigned char walkCode(std::size_t areaIndex, const StoneType* type) {
         stone->sandLevel > 0 || stone->inkElementLevel > 1)
       return WALK_STOP;
     const stones::StoneInfo* info = stone->getInfo();
+    // The regular rules, not waiting to explode: the kind alone tells.
+    if (typeid(*info) == typeid(stones::RegularStoneInfo) &&
+        !static_cast<const stones::RegularStoneInfo*>(info)->delayed()) {
+      if (!type->canMatch) return WALK_STOP;
+      return grid.areaCells[areaIndex]->isNull ? WALK_PASS : WALK_LIST;
+    }
     if (!info->canMatch()) return WALK_STOP;
     if (grid.areaCells[areaIndex]->isNull) return WALK_PASS;
     return info->isDelayedExplosion() ? WALK_STAND_IN : WALK_LIST;

@@ -23,6 +23,7 @@
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/game/directionRules/RULE_RANDOM_STONES.h"
 #include "vantrel/game/selector/Area.h"
+#include "vantrel/game/stones/PlainRules.h"
 #include "vantrel/game/stones/RegularStoneInfo.h"
 
 namespace vantrel::game {
@@ -39,6 +40,13 @@ INJECT_CLASS(CombinationHintFinder, "com.tramlo.vantrel.game.CombinationHintFind
     .field("_bonusProcessor", &CombinationHintFinder::_bonusProcessor);
 
 namespace {
+
+using stones::canMatchFast;
+using stones::destroyedFast;
+using stones::effectFast;
+using stones::hasSwapblocksFast;
+using stones::movableFast;
+using stones::regularRules;
 
 GameStone* stoneOf(const GameCell* cell) { return cell && !cell->isNull ? cell->getStone().get() : nullptr; }
 
@@ -200,9 +208,13 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   for (auto& rows : blocked) rows[0] = rows[a.height + 1] = 0;
   std::uint64_t asked = 0;
   std::uint64_t kinds = 0;
+  // The area was read out of the board's copy, which knows the stones on
+  // their own places.
+  const std::uint64_t* home = field->table()->compactBoard().home() + a.y0;
   for (int y = 0; y < a.height; ++y) {
     std::uint64_t sel = 0;
     std::uint64_t listed = 0;
+    const std::uint64_t homeRow = home[y] >> a.x0;
     std::uint64_t liv = 0;
     std::uint64_t blk[4] = {0, 0, 0, 0};
     const unsigned char* bits = table.bits + y * a.stride;
@@ -219,10 +231,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       if ((b & live) != live) continue;
       liv |= bit;
       GameStone* stone = stones[x];
-      if (stone->isDestroyed()) continue;
+      if (destroyedFast(*stone)) continue;
       // A plain stone: on its own place, of a kind of the masks, no bonus.
       listed |= bit;
-      if (stone->posX() != a.x0 + x || stone->posY() != a.y0 + y) {
+      if (!(homeRow >> x & 1)) {
         offHome = true;
         continue;
       }
@@ -235,7 +247,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         if (StoneType::byId(type->id()) == type) kinds |= std::uint64_t{1} << id;
       }
       if (!(kinds >> id & 1)) continue;
-      const StoneEffect* effect = stone->effect();
+      const StoneEffect* effect = effectFast(*stone);
       if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
       sel |= bit;
     }
@@ -311,7 +323,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
                                              (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3);
       const int at = x + y * a.stride;
       GameStone* stone = table.stones[at];
-      if (!stone->canMatch()) continue;
+      if (!canMatchFast(*stone, table.types[at])) continue;
       for (; moves; moves &= moves - 1) {
         const auto i = static_cast<std::size_t>(__builtin_ctz(moves));
         const Direction* direction = Direction::NORMAL[i];
@@ -371,7 +383,7 @@ void CombinationHintFinder::movesByMasks(GameField* field, IDirectionRule* check
     for (int y = 0, place = x; y < a.height; ++y, place += a.stride) {
       if ((table.bits[place] & live) != live) continue;
       GameStone* stone = table.stones[place];
-      if (!stone->isDestroyed()) stoneMovesByMasks(field, checkRule, stone, asked, kinds, result);
+      if (!destroyedFast(*stone)) stoneMovesByMasks(field, checkRule, stone, asked, kinds, result);
     }
   }
 }
@@ -561,19 +573,6 @@ bool extendsLine(const GameStone& stone, const StoneType* type) {
          !stone.isAmber() && !stone.isSand() && stone.inkElementLevel <= 1;
 }
 
-// The rules of a plain GameStone when they are the regular ones and not
-// waiting as a delayed explosion; null otherwise. Neither class overrides
-// what the searches ask (canMatch, isAmber, isSand; isDestroyed, isMovable,
-// getEffect, relativeStoneType), so the answers can be read from the
-// fields, without a virtual call.
-inline const stones::RegularStoneInfo* regularRules(const GameStone& stone) {
-  if (typeid(stone) != typeid(GameStone)) return nullptr;
-  const stones::StoneInfo* info = stone.getInfo();
-  if (typeid(*info) != typeid(stones::RegularStoneInfo)) return nullptr;
-  const auto* rules = static_cast<const stones::RegularStoneInfo*>(info);
-  return rules->delayed() ? nullptr : rules;
-}
-
 // The other stones ask their objects; out of line, so that the field reads
 // below stay small enough to inline.
 [[gnu::noinline]] bool extendsLineAsked(const GameStone& stone, const StoneType* type) {
@@ -585,8 +584,6 @@ inline const stones::RegularStoneInfo* regularRules(const GameStone& stone) {
   if (typeid(stone) != typeid(GameStone)) return stone.canMatch() && !stone.isSand() && stone.inkElementLevel < 2;
   return stone.amberLevel <= 0 && stone.sandLevel <= 0 && stone.inkElementLevel < 2 && stone.getInfo()->canMatch();
 }
-
-[[gnu::noinline]] bool movableAsked(const GameStone& stone) { return stone.isMovable(); }
 
 // extendsLine, read from the fields where regularRules allows; `type` is
 // the stone's relative type.
@@ -603,12 +600,6 @@ inline bool plainMover(const GameStone& stone, const StoneType* type) {
     return stone.level() >= 1 && stone.allowedMove && stone.notBlocked() &&
            rules->StoneInfo::getEffect() == StoneEffect::NONE && type->canMatch;
   return plainMoverAsked(stone);
-}
-
-// GameStone::isMovable, read from the fields under the regular rules.
-inline bool movableFast(const GameStone& stone) {
-  if (typeid(*stone.getInfo()) == typeid(stones::RegularStoneInfo)) return stone.allowedMove && stone.notBlocked();
-  return movableAsked(stone);
 }
 
 // The pairs of places, from the place a stone moves to, that make a line of
@@ -732,7 +723,7 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
     const int at = x + y * tableWidth;
     GameCell* cell = cells[at];
     GameStone* stone = stones[at];
-    if (!cell || cell->isNull || !stone || !(home[y] >> x & 1) || cell->hasSwapblocks() || !plainMover(*stone, type))
+    if (!cell || cell->isNull || !stone || !(home[y] >> x & 1) || hasSwapblocksFast(*cell) || !plainMover(*stone, type))
       return false;
     const auto& pairs = LINE_PAIRS[direction].at;
     const int dx = pairs[0][0];
@@ -741,7 +732,7 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
     const int ty = y + dy;
     GameCell* nearCell = cells[tx + ty * tableWidth];
     GameStone* near = stones[tx + ty * tableWidth];
-    if (!nearCell || nearCell->isNull || !near || !movableFast(*near) || nearCell->hasSwapblocks()) return false;
+    if (!nearCell || nearCell->isNull || !near || !movableFast(*near) || hasSwapblocksFast(*nearCell)) return false;
     const int px = dy;
     const int py = dx;
     auto lists = [&](int ox, int oy) {

@@ -1,0 +1,60 @@
+#pragma once
+#include <typeinfo>
+
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/stonesComponents/SwapblockDataContainer.h"
+#include "vantrel/game/stones/RegularStoneInfo.h"
+
+// The searches' questions to a stone, answered from its fields where the
+// classes involved are known not to change the answer, so that the usual
+// stone costs no virtual call. Anything else asks its objects.
+namespace vantrel::game::stones {
+
+// The rules of a plain GameStone when they are the regular ones and not
+// waiting as a delayed explosion; null otherwise. Neither class overrides
+// what the searches ask (canMatch, isAmber, isSand; isDestroyed, isMovable,
+// getEffect, relativeStoneType), so the answers can be read from the
+// fields.
+inline const RegularStoneInfo* regularRules(const GameStone& stone) {
+  if (typeid(stone) != typeid(GameStone)) return nullptr;
+  const StoneInfo* info = stone.getInfo();
+  if (typeid(*info) != typeid(RegularStoneInfo)) return nullptr;
+  const auto* rules = static_cast<const RegularStoneInfo*>(info);
+  return rules->delayed() ? nullptr : rules;
+}
+
+// GameStone::isMovable, read from the fields under the regular rules.
+inline bool movableFast(const GameStone& stone) {
+  if (typeid(*stone.getInfo()) == typeid(RegularStoneInfo)) return stone.allowedMove && stone.notBlocked();
+  return stone.isMovable();
+}
+
+// GameStone::isDestroyed likewise (the regular rules keep no stone
+// indestructible).
+inline bool destroyedFast(const GameStone& stone) {
+  if (typeid(*stone.getInfo()) == typeid(RegularStoneInfo)) return stone.level() < 1;
+  return stone.isDestroyed();
+}
+
+// GameStone::canMatch; `type` is the stone's relative type.
+inline bool canMatchFast(const GameStone& stone, const StoneType* type) {
+  if (!regularRules(stone)) return stone.canMatch();
+  return type->canMatch && stone.amberLevel <= 0 && stone.sandLevel <= 0 && stone.inkElementLevel < 2;
+}
+
+// GameStone::effect likewise (the regular rules keep the stored one).
+inline const StoneEffect* effectFast(const GameStone& stone) {
+  const StoneInfo* info = stone.getInfo();
+  if (typeid(*info) == typeid(RegularStoneInfo)) return info->StoneInfo::getEffect();
+  return stone.effect();
+}
+
+// GameCell::hasSwapblocks; most cells hold none.
+inline bool hasSwapblocksFast(const GameCell& cell) {
+  if (typeid(cell) != typeid(GameCell)) return cell.hasSwapblocks();
+  return cell.swapblocks && cell.swapblocks->hasSwapblocks();
+}
+
+}  // namespace vantrel::game::stones
