@@ -348,13 +348,14 @@ StoneGenerator::StonePtr StoneGenerator::nextFallStone(int x, int y, bool ignore
     if (periods) group.getPeriodicalStoneItems(&candidates, _resultStoneTypesTempArray);
     const bool ready = !_resultStoneTypesTempArray.empty();
     if (!ready && periods) group.getNonPeriodicalStoneItems(&candidates, _resultStoneTypesTempArray);
-    if (!periods) _resultStoneTypesTempArray.assign(candidates.begin(), candidates.end());
-    if (_resultStoneTypesTempArray.size() == 1)
-      item = _resultStoneTypesTempArray.front();
+    // The picks below only read their list: all candidates need no copy.
+    const ItemRefs& pool = periods ? _resultStoneTypesTempArray : candidates;
+    if (pool.size() == 1)
+      item = pool.front();
     else if (ready)
-      item = randomStoneType(_resultStoneTypesTempArray);
+      item = randomStoneType(pool);
     else
-      item = chooseByBalance(_resultStoneTypesTempArray, false, 0, 0);
+      item = chooseByBalance(pool, false, 0, 0);
   }
   if (!item) {
     // An empty group has nothing to throw either.
