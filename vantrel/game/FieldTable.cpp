@@ -379,18 +379,29 @@ namespace {
 bool landedHere(const GameStone& stone) {
   return stone.lastStepMove && !stone.lockCombination && !stones::destroyed(stone);
 }
-}  // namespace
 
-FieldTable::StoneList& FieldTable::landedByWalk(const Walk& w, StoneList& stones) const {
+// Each stone of a walk's range (column by column, outside its hole) with its
+// cell and place: visit(cell, stone, x, y).
+template <class Walk, class CellAt, class Visit>
+void eachStoneOf(const Walk& w, CellAt cellAt, Visit visit) {
   for (int x = w.x0; x < w.x1; ++x) {
     for (int y = w.y0; y < w.y1; ++y) {
       if (w.hole && w.hole->inHole(x, y)) continue;
-      GameCell* cell = cellFast(x, y);
+      GameCell* cell = cellAt(x, y);
       if (!cell || cell->isNull) continue;
       const GameStonePtr& stone = cell->getStone();
-      if (stone && landedHere(*stone)) stones.push_back(stone);
+      if (stone) visit(cell, stone, x, y);
     }
   }
+}
+}  // namespace
+
+FieldTable::StoneList& FieldTable::landedByWalk(const Walk& w, StoneList& stones) const {
+  eachStoneOf(
+      w, [this](int x, int y) { return cellFast(x, y); },
+      [&stones](GameCell*, const GameStonePtr& stone, int, int) {
+        if (landedHere(*stone)) stones.push_back(stone);
+      });
   return stones;
 }
 
@@ -540,17 +551,11 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
 
 void FieldTable::readRankPlaces(std::vector<RankPlace>& places) const {
   places.clear();
-  const Walk w = walkOf(SelectType::ACTIVE_FIELD, _area.get());
-  for (int x = w.x0; x < w.x1; ++x) {
-    for (int y = w.y0; y < w.y1; ++y) {
-      if (w.hole && w.hole->inHole(x, y)) continue;
-      GameCell* cell = cellFast(x, y);
-      if (!cell || cell->isNull) continue;
-      const GameStonePtr& stone = cell->getStone();
-      if (!stone) continue;
-      places.push_back(RankPlace{cell, stone.get(), x, y, stone->isDestroyed()});
-    }
-  }
+  eachStoneOf(
+      walkOf(SelectType::ACTIVE_FIELD, _area.get()), [this](int x, int y) { return cellFast(x, y); },
+      [&places](GameCell* cell, const GameStonePtr& stone, int x, int y) {
+        places.push_back(RankPlace{cell, stone.get(), x, y, stone->isDestroyed()});
+      });
 }
 
 FieldTable::StoneList& FieldTable::selectRanked(selector::IStoneSelector* condition,
