@@ -311,7 +311,7 @@ bool CloneGameBuilder::configure() {
   mirrorControllers();
   if (_timeline != nullptr && _cloneTimeline != nullptr) {
     _inLine = true;
-    _levelChanges = _timeline->modelChanges();
+    _levelChanges = _timeline->changes();
     _copyChanges = _cloneTimeline->changes();
   }
   return true;
@@ -322,9 +322,8 @@ bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
   // an alignment then finds the copy as the last one left it. The random
   // streams, the player, the area and the counters may change without the
   // board's count (the opponent's picks draw from the level's stream), so
-  // they are taken every time. The level's views (the cycle end's praise,
-  // say) present and change nothing the copy holds.
-  if (!_useShortcuts || !_inLine || _timeline->modelChanges() != _levelChanges + ownChanges ||
+  // they are taken every time.
+  if (!_useShortcuts || !_inLine || _timeline->changes() != _levelChanges + ownChanges ||
       _cloneTimeline->changes() != _copyChanges)
     return configure();
 #ifdef M3_ALIGN_CHECK
