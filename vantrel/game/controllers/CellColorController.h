@@ -70,6 +70,8 @@ class CellColorController : public foundation::Object {
   INJECT_DECLARE();
 
   const CellColor* gathered() const;
+  // Adds the colour checkStone gives for the stone, checking only when it could be new.
+  void gatherNew(const GameStone* stone);
   int& countOf(const CellColor* color);
 
   GameField* _field = nullptr;
