@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/LevelCounterSlot.h"
 
 namespace vantrel::game {
 
@@ -93,6 +95,10 @@ class Exploder : public foundation::Object {
   std::shared_ptr<controllers::SandController> _sandController;
   std::shared_ptr<timeline::ActionsFactory> _asctionsFactory;
   std::shared_ptr<timeline::GameTimeline> _timeline;
+  // Every destroyed stone counts its kind and the stones left: their
+  // entries are found again without the map's look-up (by kind id).
+  std::array<LevelCounterSlot, 40> _kindCounts{};
+  LevelCounterSlot _stoneCount;
 };
 
 using ExploderPtr = std::shared_ptr<Exploder>;
