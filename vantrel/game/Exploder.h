@@ -39,7 +39,7 @@ class ExplodeAction;
 // Turns matched combinations into explosion trees and puts one explode
 // action per node on the timeline, children before their parent; applies
 // one hit to a stone when its action runs. Keeps no state between calls.
-class Exploder : public foundation::Object {
+class Exploder final : public foundation::Object {
  public:
   using ExplosionPtr = std::shared_ptr<Explosion>;
   using ExplosionList = std::vector<ExplosionPtr>;

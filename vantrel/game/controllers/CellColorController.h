@@ -30,7 +30,7 @@ class ChestController;
 // cells it explodes on, and the level's counts of each colour ("colorCell1",
 // "colorCell2"). LIGHT is the player's side, DARKNESS the opponent's; the
 // side whose turn it is wins a conflict.
-class CellColorController : public foundation::Object {
+class CellColorController final : public foundation::Object {
  public:
   // Colour → its id for the score and the view.
   static int effectId(const CellColor* color);
