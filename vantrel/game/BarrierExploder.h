@@ -23,7 +23,7 @@ class ColumnController;
 // hit and schedules one barrier explosion for each. Blockers fall into four
 // groups; the explosion's barrierExploderFlag says which it may reach
 // (1 A, 2 B, 4 C, 8 D).
-class BarrierExploder : public foundation::Object {
+class BarrierExploder final : public foundation::Object {
  public:
   using ExplosionPtr = std::shared_ptr<Explosion>;
   using StonePtr = std::shared_ptr<GameStone>;

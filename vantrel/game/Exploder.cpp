@@ -225,14 +225,15 @@ void Exploder::addStoneCouts(Explosion& explosion) {
     } else {
       if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE)
         addFlyEffectFor(explosion, nullptr, typeName);
-      _levelCounter->addCounterValue(typeName, 1);
+      static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_kindCounts)>);
+      _kindCounts[static_cast<std::size_t>(type->id()) % _kindCounts.size()].add(*_levelCounter, typeName, 1);
     }
     if (stone.mark) {
       static const std::string mark(LevelCounter::MARK);
       addFlyEffectFor(explosion, nullptr, mark);
       _levelCounter->addCounterValue(LevelCounter::MARK, 1);
     }
-    _levelCounter->decrementCounterValue(LevelCounter::STONE_COUNT, 1);
+    _stoneCount.add(*_levelCounter, LevelCounter::STONE_COUNT, -1);
   }
   if (const auto& subType = explosion.subType()) {
     addFlyEffectFor(explosion, nullptr, *subType);

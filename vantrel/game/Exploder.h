@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/LevelCounterSlot.h"
 
 namespace vantrel::game {
 
@@ -37,7 +39,7 @@ class ExplodeAction;
 // Turns matched combinations into explosion trees and puts one explode
 // action per node on the timeline, children before their parent; applies
 // one hit to a stone when its action runs. Keeps no state between calls.
-class Exploder : public foundation::Object {
+class Exploder final : public foundation::Object {
  public:
   using ExplosionPtr = std::shared_ptr<Explosion>;
   using ExplosionList = std::vector<ExplosionPtr>;
@@ -93,6 +95,10 @@ class Exploder : public foundation::Object {
   std::shared_ptr<controllers::SandController> _sandController;
   std::shared_ptr<timeline::ActionsFactory> _asctionsFactory;
   std::shared_ptr<timeline::GameTimeline> _timeline;
+  // Every destroyed stone counts its kind and the stones left: their
+  // entries are found again without the map's look-up (by kind id).
+  std::array<LevelCounterSlot, 40> _kindCounts{};
+  LevelCounterSlot _stoneCount;
 };
 
 using ExploderPtr = std::shared_ptr<Exploder>;

@@ -141,8 +141,9 @@ int LevelCompleteController::getStatus() {
     }
     // Darkness has taken the board and no light is left to spread.
     if (!outOfMoves) {
-      outOfMoves = type == RequirementTypes::CELL_COLOR && counter.getValue(CellColor::DARKNESS->nameColor()) >= 1 &&
-                   !opponentLevel && counter.getValue(CellColor::LIGHT->nameColor()) == 0;
+      outOfMoves = type == RequirementTypes::CELL_COLOR &&
+                   _darkCells.get(counter, CellColor::DARKNESS->nameColor()) >= 1 && !opponentLevel &&
+                   _lightCells.get(counter, CellColor::LIGHT->nameColor()) == 0;
     }
     if (primary) {
       sum += getRequirementProgress(goal, &counter);
@@ -455,7 +456,9 @@ std::string LevelCompleteController::getMissedJson() {
 
 bool LevelCompleteController::hasMovesLeft() const {
   if (!_levelCounter) return false;
-  return _levelCounter->getValue(LevelCounter::HAS_MOVES) - _levelCounter->getValue(LevelCounter::MOVE_COUNT) > 0;
+  return _hasMoves.get(*_levelCounter, LevelCounter::HAS_MOVES) -
+             _moveCount.get(*_levelCounter, LevelCounter::MOVE_COUNT) >
+         0;
 }
 
 bool LevelCompleteController::bossAIWin(LevelRequirement& requirement) {

@@ -9,6 +9,7 @@
 
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/LevelCounterSlot.h"
 #include "vantrel/game/selector/IStoneGoalCheckers.h"
 #include "vantrel/game/timeline/ICycleEndController.h"
 #include "vantrel/game/timeline/IGameTimelineAction.h"
@@ -209,6 +210,13 @@ class LevelCompleteController : public foundation::Object,
   std::vector<NamedGoal> _goalsByName;
   std::vector<const requirements::LevelRequirement*> _goalsByNameOf;
   bool _goalsByNameMade = false;
+
+  // The status is asked several times per frame: the counters it reads
+  // every time are found again without the map's look-up.
+  mutable LevelCounterSlot _hasMoves;
+  mutable LevelCounterSlot _moveCount;
+  LevelCounterSlot _lightCells;
+  LevelCounterSlot _darkCells;
 };
 
 }  // namespace vantrel::game

@@ -130,8 +130,8 @@ void ScoreController::setRequirements() {
 }
 
 void ScoreController::sinhroniseScores() {
-  if (_counter->getValue(LevelCounter::SCORES) == _scores) return;
-  _counter->setCounterValue(LevelCounter::SCORES, _scores);
+  if (_scoresEntry.get(*_counter, LevelCounter::SCORES) == _scores) return;
+  _scoresEntry.set(*_counter, LevelCounter::SCORES, _scores);
   if (_ed) _ed->dispatchEvent(*_scoreChangeEvent);
 }
 

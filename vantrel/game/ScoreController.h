@@ -7,6 +7,7 @@
 
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/LevelCounterSlot.h"
 
 namespace foundation::events {
 class IEventDispatcher;
@@ -187,6 +188,9 @@ class ScoreController : public foundation::Object {
   std::int32_t _comboFactor = 1;
   std::map<std::string, bool, std::less<>> _requirements;
   std::shared_ptr<graphics::M3GameEvent> _scoreChangeEvent;
+  // The score is synchronised after every explosion: its entry is found
+  // again without the map's look-up.
+  LevelCounterSlot _scoresEntry;
 
  private:
   INJECT_DECLARE();

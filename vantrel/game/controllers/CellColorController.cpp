@@ -73,6 +73,17 @@ const CellColor* CellColorController::colorChange(const CellColor* light, const 
   return darkness ? darkness : light;
 }
 
+void CellColorController::gatherNew(const GameStone* stone) {
+  if (!stone || !_field) return;
+  // The check gives the cell's colour or nothing: a colour already gathered
+  // (or none) changes nothing.
+  const GameCell* cell = _field->getCell(stone->posX(), stone->posY());
+  if (!cell) return;
+  const CellColor* color = cell->cellColor;
+  if ((color == CellColor::LIGHT && !_helperLight) || (color == CellColor::DARKNESS && !_helperDarkness))
+    addColor(checkStone(stone));
+}
+
 const CellColor* CellColorController::gathered() const { return colorChange(_helperLight, _helperDarkness); }
 
 bool CellColorController::availableCell(const GameCell* cell) const {
@@ -149,6 +160,15 @@ const CellColor* CellColorController::colorExplosion(const Explosion& explosion)
         effect == ExplosionEffect::SWIPE || effect == ExplosionEffect::ICE_CREAM_ROLL ||
         effect == ExplosionEffect::ICE_CREAM_ROLL_BONUS) {
       const bool all = effect == ExplosionEffect::NONE;
+      if (all) {
+        // Every sibling counts, so only a colour not gathered yet needs the
+        // full check: a plain match would otherwise check each stone per stone.
+        for (const auto& child : parent->explosions()) {
+          if (_helperLight && _helperDarkness) break;
+          if (!child->disableCreateColor) gatherNew(child->stone().get());
+        }
+        return gathered();
+      }
       for (const auto& child : parent->explosions()) {
         const CellColor* lent = child->disableCreateColor ? nullptr : checkStone(child->stone().get());
         addColor(lent);
@@ -157,8 +177,10 @@ const CellColor* CellColorController::colorExplosion(const Explosion& explosion)
       }
     }
   } else if (explosion.effect() == ExplosionEffect::NONE) {
-    for (const auto& child : explosion.explosions())
-      if (!child->disableCreateColor) addColor(checkStone(child->stone().get()));
+    for (const auto& child : explosion.explosions()) {
+      if (_helperLight && _helperDarkness) break;
+      if (!child->disableCreateColor) gatherNew(child->stone().get());
+    }
   }
   return gathered();
 }

@@ -30,7 +30,7 @@ class ChestController;
 // cells it explodes on, and the level's counts of each colour ("colorCell1",
 // "colorCell2"). LIGHT is the player's side, DARKNESS the opponent's; the
 // side whose turn it is wins a conflict.
-class CellColorController : public foundation::Object {
+class CellColorController final : public foundation::Object {
  public:
   // Colour → its id for the score and the view.
   static int effectId(const CellColor* color);
@@ -70,6 +70,8 @@ class CellColorController : public foundation::Object {
   INJECT_DECLARE();
 
   const CellColor* gathered() const;
+  // Adds the colour checkStone gives for the stone, checking only when it could be new.
+  void gatherNew(const GameStone* stone);
   int& countOf(const CellColor* color);
 
   GameField* _field = nullptr;
