@@ -530,7 +530,7 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
           b |= PLACE_STONE;
           stones[x + y * stride] = stone;
         }
-        if (stones::movableFast(*stone)) b |= PLACE_MOVABLE;
+        if (stones::movable(*stone)) b |= PLACE_MOVABLE;
         if (types[x + y * stride] == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
       }
       bits[x + y * stride] = static_cast<unsigned char>(b);

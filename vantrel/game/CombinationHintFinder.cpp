@@ -42,10 +42,10 @@ INJECT_CLASS(CombinationHintFinder, "com.tramlo.vantrel.game.CombinationHintFind
 namespace {
 
 using stones::canMatchFast;
-using stones::destroyedFast;
+using stones::destroyed;
 using stones::effectFast;
 using stones::hasSwapblocksFast;
-using stones::movableFast;
+using stones::movable;
 using stones::regularRules;
 
 GameStone* stoneOf(const GameCell* cell) { return cell && !cell->isNull ? cell->getStone().get() : nullptr; }
@@ -231,7 +231,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       if ((b & live) != live) continue;
       liv |= bit;
       GameStone* stone = stones[x];
-      if (destroyedFast(*stone)) continue;
+      if (destroyed(*stone)) continue;
       // A plain stone: on its own place, of a kind of the masks, no bonus.
       listed |= bit;
       if (!(homeRow >> x & 1)) {
@@ -383,7 +383,7 @@ void CombinationHintFinder::movesByMasks(GameField* field, IDirectionRule* check
     for (int y = 0, place = x; y < a.height; ++y, place += a.stride) {
       if ((table.bits[place] & live) != live) continue;
       GameStone* stone = table.stones[place];
-      if (!destroyedFast(*stone)) stoneMovesByMasks(field, checkRule, stone, asked, kinds, result);
+      if (!destroyed(*stone)) stoneMovesByMasks(field, checkRule, stone, asked, kinds, result);
     }
   }
 }
@@ -732,7 +732,7 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
     const int ty = y + dy;
     GameCell* nearCell = cells[tx + ty * tableWidth];
     GameStone* near = stones[tx + ty * tableWidth];
-    if (!nearCell || nearCell->isNull || !near || !movableFast(*near) || hasSwapblocksFast(*nearCell)) return false;
+    if (!nearCell || nearCell->isNull || !near || !movable(*near) || hasSwapblocksFast(*nearCell)) return false;
     const int px = dy;
     const int py = dx;
     auto lists = [&](int ox, int oy) {

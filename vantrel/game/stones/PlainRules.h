@@ -5,6 +5,7 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/stonesComponents/SwapblockDataContainer.h"
+#include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stones/RegularStoneInfo.h"
 
 // The searches' questions to a stone, answered from its fields where the
@@ -20,23 +21,13 @@ namespace vantrel::game::stones {
 inline const RegularStoneInfo* regularRules(const GameStone& stone) {
   if (typeid(stone) != typeid(GameStone)) return nullptr;
   const StoneInfo* info = stone.getInfo();
-  if (typeid(*info) != typeid(RegularStoneInfo)) return nullptr;
+  if (!baseRules::regular(typeid(*info))) return nullptr;
   const auto* rules = static_cast<const RegularStoneInfo*>(info);
   return rules->delayed() ? nullptr : rules;
 }
 
-// GameStone::isMovable, read from the fields under the regular rules.
-inline bool movableFast(const GameStone& stone) {
-  if (typeid(*stone.getInfo()) == typeid(RegularStoneInfo)) return stone.allowedMove && stone.notBlocked();
-  return stone.isMovable();
-}
-
-// GameStone::isDestroyed likewise (the regular rules keep no stone
-// indestructible).
-inline bool destroyedFast(const GameStone& stone) {
-  if (typeid(*stone.getInfo()) == typeid(RegularStoneInfo)) return stone.level() < 1;
-  return stone.isDestroyed();
-}
+// isMovable and isDestroyed: stones::movable and stones::destroyed
+// (BaseRules.h).
 
 // GameStone::canMatch; `type` is the stone's relative type.
 inline bool canMatchFast(const GameStone& stone, const StoneType* type) {
@@ -47,7 +38,7 @@ inline bool canMatchFast(const GameStone& stone, const StoneType* type) {
 // GameStone::effect likewise (the regular rules keep the stored one).
 inline const StoneEffect* effectFast(const GameStone& stone) {
   const StoneInfo* info = stone.getInfo();
-  if (typeid(*info) == typeid(RegularStoneInfo)) return info->StoneInfo::getEffect();
+  if (baseRules::regular(typeid(*info))) return info->StoneInfo::getEffect();
   return stone.effect();
 }
 

@@ -106,6 +106,18 @@ void dispatchCascadeComplete(foundation::events::IEventDispatcher& ed) {
   ed.dispatchEvent(premade);
 }
 
+// Gives every filed near frame's list back to the pool, from the current
+// frame on, and counts them off `filed`.
+template <class List, std::size_t N>
+void returnNearLists(std::unique_ptr<List> (&near)[N], int current, int& filed) {
+  static_assert((N & (N - 1)) == 0, "the ring is indexed by the frame's low bits");
+  for (std::size_t i = 0; filed > 0 && i < N; ++i)
+    if (std::unique_ptr<List>& slot = near[(static_cast<unsigned>(current) + i) & (N - 1)]) {
+      --filed;
+      GameTimelineArrayPool::returnObject(std::move(slot));
+    }
+}
+
 }  // namespace
 
 // Every injected service is optional: a context may hand out its timeline
@@ -116,11 +128,7 @@ GameTimeline::GameTimeline() = default;
 GameTimeline::~GameTimeline() {
   if (_onClock)
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
-  for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i)
-    if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i)) {
-      --_nearFiled;
-      GameTimelineArrayPool::returnObject(std::move(slot));
-    }
+  returnNearLists(_near, _currentFrame, _nearFiled);
   for (auto& entry : _timeline) GameTimelineArrayPool::returnObject(std::move(entry.second));
 }
 
@@ -355,11 +363,7 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
 }
 
 void GameTimeline::clearSchedule() {
-  for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i)
-    if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i)) {
-      --_nearFiled;
-      GameTimelineArrayPool::returnObject(std::move(slot));
-    }
+  returnNearLists(_near, _currentFrame, _nearFiled);
   while (!_timeline.empty()) {
     Schedule::node_type entry = _timeline.extract(_timeline.begin());
     GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
