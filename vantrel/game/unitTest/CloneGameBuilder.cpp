@@ -18,6 +18,7 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StoneType.h"
 #include "vantrel/game/cloneField/CloneGame.h"
 #include "vantrel/game/cloneField/GameTimelineClone.h"
 #include "vantrel/game/controllers/CellColorController.h"
@@ -276,6 +277,13 @@ bool CloneGameBuilder::configure() {
     std::erase(_selectCache, nullptr);
     if (!alignable()) return false;
     keepSelection();
+    _cellsWholeCopy = false;
+    if (_cloneField->table() != nullptr) {
+      _copyCells.clear();
+      _cloneField->table()->selectCells(&selector(), selector::SelectType::ALL_FIELD, nullptr, _copyCells);
+      std::erase(_copyCells, nullptr);
+      _cellsWholeCopy = _copyCells == _cloneCells;
+    }
   } else {
 #ifdef M3_ALIGN_CHECK
     // The test build selects afresh as well and checks it found the same;
@@ -306,7 +314,7 @@ bool CloneGameBuilder::configure() {
     _copyPathfinder = copy.getInstance<AbstractStonePathfinder>().get();
   }
   _copySwipeBonus->resetListsClone();
-  _copyMotion->updateMotionStones();
+  updateMotionStones();
   _copyPathfinder->buildTeleportsDirections();
   mirrorControllers();
   if (_timeline != nullptr && _cloneTimeline != nullptr) {
@@ -340,6 +348,30 @@ bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
   _game->retake(*_counter);
   ++_alignmentsSkipped;
   return true;
+}
+
+void CloneGameBuilder::updateMotionStones() {
+  // Most levels have no motion stones: the whole-board walk would find
+  // none again.
+  bool none = _cellsWholeCopy && _copyMotion->motions().empty();
+  if (none)
+    for (const GameCell* cell : _cloneCells)
+      if (cell->getStone()->getStoneType() == StoneType::MOTION) {
+        none = false;
+        break;
+      }
+  if (!none) {
+    _copyMotion->updateMotionStones();
+    return;
+  }
+#ifdef M3_ALIGN_CHECK
+  // The test build walks the copy as well and checks it found none.
+  _copyMotion->updateMotionStones();
+  if (!_copyMotion->motions().empty()) {
+    std::fprintf(stderr, "CloneGameBuilder: the copy held motion stones\n");
+    std::abort();
+  }
+#endif
 }
 
 template <class C>

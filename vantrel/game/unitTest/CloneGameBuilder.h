@@ -111,6 +111,9 @@ class CloneGameBuilder : public foundation::Object {
   void alignShared();
   // The copy's mechanics take the state of the level's.
   void mirrorControllers();
+  // The copy's motion controller lists the copy's motion stones afresh,
+  // unless it lists none and the copy holds none.
+  void updateMotionStones();
   // Files the copy of controller C's state when both contexts have one.
   template <class C>
   void findMirror(inject::Injector& copy);
@@ -124,6 +127,10 @@ class CloneGameBuilder : public foundation::Object {
   std::vector<GameCell*> _selectCache;
   // The copy's cells at the places of _selectCache's, in its order.
   std::vector<GameCell*> _cloneCells;
+  // _cloneCells are every cell of the copy's table (a whole-board walk of
+  // the copy meets no other); taken with the selection.
+  bool _cellsWholeCopy = false;
+  std::vector<GameCell*> _copyCells;
   controllers::SwipeBonusController* _copySwipeBonus = nullptr;
   core::controllers::motion::MotionController* _copyMotion = nullptr;
   AbstractStonePathfinder* _copyPathfinder = nullptr;
