@@ -207,9 +207,12 @@ void HintsManager::startAnalyzeCombinations() {
   // board may change before a candidate's turn comes (the end-of-level
   // play-out starts no cycle): they stay alive until the next analysis.
   _candidateStones.clear();
-  auto keep = [this](const GameStone* stone) {
+  // The table's own look-up, inline (the field's forwards to it).
+  const FieldTable* table = _field->table();
+  auto keep = [this, table](const GameStone* stone) {
     if (stone == nullptr) return;
-    const GameStonePtr& owner = _field->getStone(stone->posX(), stone->posY());
+    const GameStonePtr& owner = table != nullptr ? table->getStone(stone->posX(), stone->posY())
+                                                 : _field->getStone(stone->posX(), stone->posY());
     if (owner.get() == stone) _candidateStones.push_back(owner);
   };
   for (const auto& candidate : _combinations) {

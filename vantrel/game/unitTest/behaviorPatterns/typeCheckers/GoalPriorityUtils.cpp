@@ -1,6 +1,8 @@
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "vantrel/game/BonusCollector.h"
@@ -65,18 +67,54 @@ GoalPriorityUtils::GoalPriorityUtils(GameField* field, GameField* cloneField,
 
 GoalPriorityUtils::~GoalPriorityUtils() = default;
 
+namespace {
+
+std::size_t goalHash(const GameCell* cell) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(cell) >> 4) * 0x9E3779B97F4A7C15ull >> 32);
+}
+
+}  // namespace
+
+const GoalPriorityUtils::GoalSlot* GoalPriorityUtils::findGoal(const GameCell* cell) const {
+  if (_goalCount == 0 || cell == nullptr) return nullptr;
+  const std::size_t mask = _goalSlots.size() - 1;
+  for (std::size_t i = goalHash(cell) & mask;; i = (i + 1) & mask) {
+    const GoalSlot& slot = _goalSlots[i];
+    if (slot.cell == cell) return &slot;
+    if (slot.cell == nullptr) return nullptr;
+  }
+}
+
+void GoalPriorityUtils::addGoal(GameCell* cell, GameStone* stone) {
+  // The table holds twice the cells of the walk: a free slot is always met.
+  const std::size_t mask = _goalSlots.size() - 1;
+  for (std::size_t i = goalHash(cell) & mask;; i = (i + 1) & mask) {
+    GoalSlot& slot = _goalSlots[i];
+    if (slot.cell == nullptr || slot.cell == cell) {
+      if (slot.cell == nullptr) ++_goalCount;
+      slot.cell = cell;
+      slot.stone = stone;
+      return;
+    }
+  }
+}
+
 void GoalPriorityUtils::updateGoal() {
   _cells.clear();
-  _goalCells.clear();
+  if (_goalCount != 0) std::fill(_goalSlots.begin(), _goalSlots.end(), GoalSlot{});
+  _goalCount = 0;
   _specialDrop.clear();
   if (_cloneField == nullptr || _cloneField->table() == nullptr) return;
   Walk walk(*this);
   _cloneField->table()->selectCells(&realCells(), selector::SelectType::ACTIVE_FIELD, nullptr, _cells);
+  std::size_t slots = 16;
+  while (slots < 2 * _cells.size()) slots *= 2;
+  if (_goalSlots.size() < slots) _goalSlots.resize(slots);
   for (GameCell* cell : _cells) {
     GameStone* stone = cell->getStone().get();
     if (stone == nullptr) continue;
     if (checkGoal(stone)) {
-      _goalCells[cell] = stone;
+      addGoal(cell, stone);
       continue;
     }
     if (!cell->dropData || !cell->dropData->getSpecialDropStones()) continue;
@@ -155,10 +193,12 @@ int GoalPriorityUtils::stonePriority(GameStone* stone) {
 
 bool GoalPriorityUtils::checkStone(GameStone* stone) {
   if (stone == nullptr || _cloneField == nullptr) return false;
-  GameCell* cell = _cloneField->getCell(stone->posX(), stone->posY());
-  if (cell != nullptr) {
-    auto found = _goalCells.find(cell);
-    if (found != _goalCells.end()) return found->second == stone;
+  if (_goalCount != 0) {
+    // The table's own look-up, inline (the field's forwards to it).
+    const FieldTable* table = _cloneField->table();
+    GameCell* cell = table != nullptr ? table->getCell(stone->posX(), stone->posY())
+                                      : _cloneField->getCell(stone->posX(), stone->posY());
+    if (const GoalSlot* found = findGoal(cell)) return found->stone == stone;
   }
   return checkGoal(stone);
 }

@@ -68,7 +68,6 @@ class GoalPriorityUtils {
 
   // The copy is built once the level has been; until then none.
   void cloneField(GameField* copy) { _cloneField = copy; }
-  const std::unordered_map<GameCell*, GameStone*>& goalCells() const { return _goalCells; }
   const CellMarks& specialDropMarks() const { return _specialDrop; }
 
   // While a walk over many stones runs, nothing changes the level's
@@ -90,7 +89,19 @@ class GoalPriorityUtils {
   GameField* _field = nullptr;
   GameField* _cloneField = nullptr;
   LevelCompleteController* _completeController = nullptr;
-  std::unordered_map<GameCell*, GameStone*> _goalCells;
+  // The goal cells of the last updateGoal and their stones, by cell: open
+  // addressing over a kept table (a map's nodes cost an allocation per goal
+  // cell and analysis). Its size is a power of two, at least twice the
+  // cells the last walk met, or zero.
+  struct GoalSlot {
+    GameCell* cell = nullptr;
+    GameStone* stone = nullptr;
+  };
+  std::vector<GoalSlot> _goalSlots;
+  // Cells it holds; often none (the goals name no stone on the board).
+  std::size_t _goalCount = 0;
+  const GoalSlot* findGoal(const GameCell* cell) const;
+  void addGoal(GameCell* cell, GameStone* stone);
   CellMarks _specialDrop;
   struct GoalState {
     requirements::IRequirementChecker* checker = nullptr;
