@@ -409,7 +409,45 @@ FieldTable::StoneList& FieldTable::selectLandedByWalk(const SelectType* selectTy
   return landedByWalk(walkOf(selectType, nullptr), stones);
 }
 
+namespace {
+
+// Some flagged stone stands in a cell of the table and has landed there.
+bool landedFlagIn(const FieldTable& table) {
+  const int width = table.width();
+  const int height = table.height();
+  for (const LandingFlag* flag : LandingFlag::set()) {
+    GameStone* stone = flag->owner();
+    if (!stone) continue;
+    const GameCell* cell = stone->standingIn();
+    if (!cell) continue;
+    const int x = cell->posX();
+    const int y = cell->posY();
+    if (x < 0 || x >= width || y < 0 || y >= height || table.getCell(x, y) != cell) continue;
+    if (!cell->isNull && cell->getStone().get() == stone && landedHere(*stone)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 FieldTable::StoneList& FieldTable::selectLanded(const SelectType* selectType, StoneList& stones) {
+  // Most looks find the flags set on the other board or on stones still
+  // falling: with no landed stone of this table anywhere, the walk's range
+  // holds none either (an active area not set yet still throws below).
+  if (CompactBoard::unlinkedHolders() == 0 && (selectType != SelectType::ACTIVE_FIELD || _activeArea) &&
+      !landedFlagIn(*this)) {
+    ++_landedFromFlags;
+#ifdef M3_LANDING_CHECK
+    thread_local StoneList walkedNone;
+    walkedNone.clear();
+    landedByWalk(walkOf(selectType, nullptr), walkedNone);
+    const bool none = walkedNone.empty();
+    walkedNone.clear();
+    if (!none)
+      throw foundation::errors::IllegalOperationError("FieldTable.selectLanded: a landed stone had no flag");
+#endif
+    return stones;
+  }
   const Walk w = walkOf(selectType, nullptr);
   // Fewer flags are set than the walk has places, and every stone a cell
   // holds links back to that cell: the flagged stones lead to their cells,
