@@ -18,6 +18,8 @@ class MOTION_STONE : public IStoneSelector {
       : _effects(std::move(effects)) {}
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
+  // The kind and effect alone: asked before the stone's liveness.
+  bool ownFlagsOnly() const override { return true; }
 
  private:
   std::optional<std::unordered_map<const StoneEffect*, bool>> _effects;
