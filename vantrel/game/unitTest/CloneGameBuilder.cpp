@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <typeinfo>
 
 #include "foundation/Cc.h"
 #include "inject/Injector.h"
@@ -35,7 +36,9 @@
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/selector/CHEST_STONE.h"
 #include "vantrel/game/selector/cells/ALL_CELLS_ABS.h"
+#include "vantrel/game/stonesComponents/ChestData.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/unitTest/behaviorPatterns/CombinationData.h"
 
@@ -129,6 +132,7 @@ void CloneGameBuilder::start() {
   _cloneRandom = _game->getRandom();
   _cloneTimeline = _game->getTimeline();
   _chestController = _game->getChestController();
+  _plainChests = _chestController != nullptr && typeid(*_chestController) == typeid(controllers::ChestController);
   _cloneTimeline->setTimeLine(_timeline);
   _selectCache.reserve(static_cast<std::size_t>(_field->width() * _field->height()));
 }
@@ -166,7 +170,23 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   if (!realign(ownChanges)) return;
   // From here the trial writes the copy.
   _inLine = false;
-  _chestController->updateChests();
+  // Most trials find every chest with its drops drawn: the walk would draw none.
+  if (chestsAwaitDrops()) {
+    _chestController->updateChests();
+  } else {
+#ifdef M3_ALIGN_CHECK
+    // The test build walks the copy's chests and checks none waits.
+    static selector::CHEST_STONE chests;
+    static thread_local std::vector<GameStone*> found;
+    found.clear();
+    _cloneField->table()->selectStones(&chests, selector::SelectType::ALL_FIELD, nullptr, found);
+    for (const GameStone* chest : found)
+      if (chest->chestData && !chest->chestData->drop) {
+        std::fprintf(stderr, "CloneGameBuilder: a chest of the copy waited for its drops\n");
+        std::abort();
+      }
+#endif
+  }
   _cloneTimeline->resetTest();
   _cloneTimeline->addJugger();
   _game->startCreateCombinationData(combination, first, second);
@@ -372,6 +392,15 @@ void CloneGameBuilder::updateMotionStones() {
     std::abort();
   }
 #endif
+}
+
+bool CloneGameBuilder::chestsAwaitDrops() const {
+  if (!_plainChests || !_cellsWholeCopy) return true;
+  for (const GameCell* cell : _cloneCells) {
+    const GameStone* stone = cell->getStone().get();
+    if (stone->getStoneType() == StoneType::CHEST && stone->chestData && !stone->chestData->drop) return true;
+  }
+  return false;
 }
 
 template <class C>

@@ -114,6 +114,9 @@ class CloneGameBuilder : public foundation::Object {
   // The copy's motion controller lists the copy's motion stones afresh,
   // unless it lists none and the copy holds none.
   void updateMotionStones();
+  // Some chest of the copy waits for its drops (which the chest controller
+  // draws before a trial move), as far as the aligned cells tell.
+  bool chestsAwaitDrops() const;
   // Files the copy of controller C's state when both contexts have one.
   template <class C>
   void findMirror(inject::Injector& copy);
@@ -130,6 +133,8 @@ class CloneGameBuilder : public foundation::Object {
   // _cloneCells are every cell of the copy's table (a whole-board walk of
   // the copy meets no other); taken with the selection.
   bool _cellsWholeCopy = false;
+  // The copy's chest controller is of the plain class (none stands in).
+  bool _plainChests = false;
   std::vector<GameCell*> _copyCells;
   controllers::SwipeBonusController* _copySwipeBonus = nullptr;
   core::controllers::motion::MotionController* _copyMotion = nullptr;
