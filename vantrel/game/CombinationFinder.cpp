@@ -1420,11 +1420,17 @@ bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, 
                                        const Direction* invert, CombinationList& output) {
   // No walk gets past such a mover.
   if (stopsCachedWalks(stone)) return false;
-  const StoneType* const* types = _view.types;
-  const auto ax = static_cast<unsigned>(x - _view.x0);
-  const auto ay = static_cast<unsigned>(y - _view.y0);
-  if (!types || !type || type == StoneType::CRAFT || ax >= _view.width || ay >= _view.height)
+  const int found =
+      swapWalks(type, static_cast<unsigned>(x - _view.x0), static_cast<unsigned>(y - _view.y0), invert);
+  if (found < 0)
     return search(stone, type, x, y, stone, invert, directionRules::RULE_EQUAL_TYPE::instance, &output, false);
+  return found > 0 && takeSwapLists(stone, hLine, vLine, found == 2 ? diagonalLine.front() : nullptr, output);
+}
+
+inline __attribute__((always_inline)) int CombinationFinder::swapWalks(const StoneType* type, unsigned ax,
+                                                                      unsigned ay, const Direction* invert) {
+  const StoneType* const* types = _view.types;
+  if (!types || !type || type == StoneType::CRAFT || ax >= _view.width || ay >= _view.height) return -1;
   const int stride = _view.stride;
   const auto width = static_cast<int>(_view.width);
   const std::size_t size = static_cast<std::size_t>(stride) * (_view.height + 4);
@@ -1466,7 +1472,7 @@ bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, 
   const std::size_t topCount = vLine.size();
   if (invert != Direction::BOTTOM) walk(0, 1, vLine, false);
   const std::size_t columnCount = vLine.size();
-  if (rowCount + columnCount < 2) return false;
+  if (rowCount + columnCount < 2) return 0;
   const bool left = leftCount > 0;
   const bool right = rowCount > leftCount;
   const bool top = topCount > 0;
@@ -1481,22 +1487,42 @@ bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, 
     walk(Direction::DIAGONAL[i]->x(), Direction::DIAGONAL[i]->y(), list, true);
     if (list.empty()) continue;
     diagonalLine.assign(1, list.front());
-    output.push_back(takeCombination(stone, stone->lastMove, &hLine, &vLine, &diagonalLine));
+    return 2;
+  }
+  return 1;
+}
+
+bool CombinationFinder::takeSwapLists(GameStone* stone, SideList& horizontal, SideList& vertical,
+                                      GameStone* diagonal, CombinationList& output) {
+  // What the walks leave in the diagonal search's scratch.
+  list.clear();
+  if (diagonal) {
+    list.push_back(diagonal);
+    diagonalLine.assign(1, diagonal);
+    output.push_back(takeCombination(stone, stone->lastMove, &horizontal, &vertical, &diagonalLine));
     return true;
   }
   SideList* h;
   SideList* v;
-  // The engine's own arm rule, without asking it twice.
   if (typeid(*this) == typeid(CombinationFinder)) {
-    h = rowCount >= MIN_COMBINATION ? &hLine : nullptr;
-    v = columnCount >= MIN_COMBINATION ? &vLine : nullptr;
+    h = horizontal.size() >= MIN_COMBINATION ? &horizontal : nullptr;
+    v = vertical.size() >= MIN_COMBINATION ? &vertical : nullptr;
   } else {
-    h = checkedLineList(&hLine, getMinLength(false, &vLine));
-    v = checkedLineList(&vLine, getMinLength(false, &hLine));
+    h = checkedLineList(&horizontal, getMinLength(false, &vertical));
+    v = checkedLineList(&vertical, getMinLength(false, &horizontal));
   }
   if (!h && !v) return false;
   output.push_back(takeCombination(stone, stone->lastMove, h, v));
   return true;
+}
+
+bool CombinationFinder::walksGive(const StoneType* type, int x, int y, const Direction* invert,
+                                  const SideList& horizontal, const SideList& vertical, GameStone* diagonal,
+                                  int found) {
+  const int walked =
+      swapWalks(type, static_cast<unsigned>(x - _view.x0), static_cast<unsigned>(y - _view.y0), invert);
+  if (walked != found || hLine != horizontal || vLine != vertical) return false;
+  return found != 2 || (diagonalLine.size() == 1 && diagonalLine.front() == diagonal);
 }
 
 int CombinationFinder::getSum() {

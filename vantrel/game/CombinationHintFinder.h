@@ -170,6 +170,9 @@ class CombinationHintFinder : public foundation::Object {
   std::size_t _lastListed = 0;
   // Lines for the finder's arm rules to judge.
   StoneList _probe;
+  // The axis lists of a trial swap whose walks the masks tell.
+  StoneList _hLine;
+  StoneList _vLine;
   std::vector<std::uint64_t> _moveRows;
   // While the any-move search reads columns from the left: the first column
   // not read yet; -1 otherwise.
