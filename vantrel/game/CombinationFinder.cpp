@@ -117,6 +117,9 @@ struct Grid {
   const CompactBoard* compact = nullptr;
   // The move table, on the bordered grid like `types`.
   bool moveReady = false;
+  // The width `bits` and `stones` were last laid out for: their borders
+  // stay empty from one read to the next.
+  int moveWidth = -1;
   std::vector<unsigned char> bits;
   std::vector<GameStone*> stones;
   CombinationFinder::MoveTable move{};
@@ -505,8 +508,11 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
   const int h = grid.height;
   const int stride = w + 4;
   const auto size = static_cast<std::size_t>(stride * (h + 4));
-  grid.bits.assign(size, 0);
-  grid.stones.assign(size, nullptr);
+  if (grid.bits.size() != size || grid.moveWidth != w) {
+    grid.bits.assign(size, 0);
+    grid.stones.assign(size, nullptr);
+    grid.moveWidth = w;
+  }
   const int origin = 2 + 2 * stride;
   unsigned char* bits = grid.bits.data() + origin;
   GameStone** stones = grid.stones.data() + origin;
@@ -517,7 +523,12 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
     GameStone* const* read = grid.areaStones.data() + y * w;
     for (int x = 0; x < w; ++x) {
       GameCell* cell = cells[x];
-      if (!cell) continue;
+      // Every place of the area is written: the last read's are still there.
+      stones[x + y * stride] = nullptr;
+      if (!cell) {
+        bits[x + y * stride] = 0;
+        continue;
+      }
       GameStone* stone = read[x];
       unsigned b = PLACE_CELL;
       // A cell without swap blocks blocks no swap.

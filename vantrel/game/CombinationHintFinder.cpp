@@ -419,9 +419,15 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   };
   // The trial searches, in the list's order: columns from the left, each
   // from the top, and TOP, BOTTOM, LEFT, RIGHT.
+  // Bit y of columnSearch[x]: bit x of rowSearch[y].
+  std::uint64_t columnSearch[64];
+  std::fill_n(columnSearch, a.width, 0);
+  for (int y = 0; anySearch && y < a.height; ++y)
+    for (std::uint64_t bits = rowSearch[y]; bits; bits &= bits - 1)
+      columnSearch[__builtin_ctzll(bits)] |= std::uint64_t{1} << y;
   for (int x = 0; anySearch && x < a.width; ++x) {
-    for (int y = 0; y < a.height; ++y) {
-      if (!(rowSearch[y] >> x & 1)) continue;
+    for (std::uint64_t column = columnSearch[x]; column; column &= column - 1) {
+      const int y = __builtin_ctzll(column);
       if (anyOther) [[unlikely]] {
         const int at = x + y * a.stride;
         if (others[y] >> x & 1) {
