@@ -187,6 +187,78 @@ constexpr int PLAIN_ROWS = 64;
 
 }  // namespace
 
+// Inlined: it runs for nearly every move listed.
+inline __attribute__((always_inline)) bool CombinationHintFinder::swapByMasks(GameStone* stone, const StoneType* type,
+                                                                             int x, int y, std::size_t i,
+                                                                             const std::uint64_t* walks,
+                                                                             CombinationList& result) {
+  using F = CombinationFinder;
+  const F::MoveTable& table = *F::moveTable();
+  const F::Area a = F::scopeArea();
+  const int stride = a.stride;
+  const std::uint64_t* rows = walks + 1 + y;
+  const std::uint64_t row = rows[0];
+  const StoneType* const* t = table.types + x + y * stride;
+  auto listed = [rows, x](int dx, int dy) { return (rows[dy] >> (x + dx) & 1) != 0; };
+  // Not back where the stone came from.
+  int left = 0;
+  int right = 0;
+  int up = 0;
+  int down = 0;
+  bool unsure = false;
+  if (i != 3) {
+    left = x ? std::countl_one(row << (64 - x)) : 0;
+    unsure |= t[-(left + 1)] == type;
+  }
+  if (i != 2) {
+    right = std::countr_one(row >> (x + 1));
+    unsure |= t[right + 1] == type;
+  }
+  if (i != 1) {
+    while (listed(0, -(up + 1))) ++up;
+    unsure |= t[-(up + 1) * stride] == type;
+  }
+  if (i != 0) {
+    while (listed(0, down + 1)) ++down;
+    unsure |= t[(down + 1) * stride] == type;
+  }
+  // A square beats a line: the first corner, in Direction::DIAGONAL's
+  // order, with a stone on both its sides and one on its diagonal.
+  const Direction* corner = nullptr;
+  if (left + right + up + down >= 2 && !unsure) {
+    const bool sides[4] = {left && up, right && up, left && down, right && down};
+    for (std::size_t c = 0; c < Direction::DIAGONAL.size() && !corner; ++c) {
+      if (!sides[c]) continue;
+      const Direction* diagonal = Direction::DIAGONAL[c];
+      if (listed(diagonal->x(), diagonal->y()))
+        corner = diagonal;
+      else
+        unsure |= t[diagonal->x() + diagonal->y() * stride] == type;
+      if (unsure) break;
+    }
+  }
+  if (unsure) return false;
+  GameStone* const* at = table.stones + x + y * stride;
+  _hLine.clear();
+  for (int k = 1; k <= left; ++k) _hLine.push_back(at[-k]);
+  for (int k = 1; k <= right; ++k) _hLine.push_back(at[k]);
+  _vLine.clear();
+  for (int k = 1; k <= up; ++k) _vLine.push_back(at[-k * stride]);
+  for (int k = 1; k <= down; ++k) _vLine.push_back(at[k * stride]);
+  GameStone* diagonal = corner ? at[corner->x() + corner->y() * stride] : nullptr;
+  const int found = left + right + up + down < 2 ? 0 : corner ? 2 : 1;
+#ifdef M3_COMPACT_BOARD_CHECK
+  // The test build walks them too.
+  if (!_combinationFinder->walksGive(type, a.x0 + x, a.y0 + y, Direction::NORMAL[opposite(i)], _hLine, _vLine,
+                                     diagonal, found)) {
+    std::fprintf(stderr, "walks read off the masks differ at (%d, %d)\n", a.x0 + x, a.y0 + y);
+    std::abort();
+  }
+#endif
+  if (found) _combinationFinder->takeSwapLists(stone, _hLine, _vLine, diagonal, result);
+  return true;
+}
+
 bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
   using F = CombinationFinder;
   const F::Area a = F::scopeArea();
@@ -218,7 +290,9 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       asked |= std::uint64_t{1} << id;
       if (StoneType::byId(type->id()) == type) {
         kinds |= std::uint64_t{1} << id;
-        if (type != StoneType::RANDOM && type->canMatch) listedKinds |= std::uint64_t{1} << id;
+        // A craft stone's walks ask the rule at every step.
+        if (type != StoneType::RANDOM && type != StoneType::CRAFT && type->canMatch)
+          listedKinds |= std::uint64_t{1} << id;
       }
     }
   };
@@ -348,75 +422,6 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     for (int y = 0; y < a.height; ++y) out[y + 1] = (kind[a.y0 + y] >> a.x0) & areaRow & lister[y + 1];
     return out;
   };
-  // The trial search of the stone moved from its place towards
-  // Direction::NORMAL[i] onto the area's place (x, y), its walks read off
-  // its kind's walkable rows: false, with nothing done, when a walk ends on
-  // a stone of the kind (which only the walks can tell what it does).
-  const int stride = a.stride;
-  auto swapByMasks = [&](GameStone* stone, const StoneType* type, int x, int y, std::size_t i,
-                         const std::uint64_t* walks) {
-    const std::uint64_t* rows = walks + 1 + y;
-    const std::uint64_t row = rows[0];
-    const StoneType* const* t = table.types + x + y * stride;
-    auto listed = [rows, x](int dx, int dy) { return (rows[dy] >> (x + dx) & 1) != 0; };
-    // Not back where the stone came from.
-    int left = 0;
-    int right = 0;
-    int up = 0;
-    int down = 0;
-    bool unsure = false;
-    if (i != 3) {
-      left = x ? std::countl_one(row << (64 - x)) : 0;
-      unsure |= t[-(left + 1)] == type;
-    }
-    if (i != 2) {
-      right = std::countr_one(row >> (x + 1));
-      unsure |= t[right + 1] == type;
-    }
-    if (i != 1) {
-      while (listed(0, -(up + 1))) ++up;
-      unsure |= t[-(up + 1) * stride] == type;
-    }
-    if (i != 0) {
-      while (listed(0, down + 1)) ++down;
-      unsure |= t[(down + 1) * stride] == type;
-    }
-    // A square beats a line: the first corner, in Direction::DIAGONAL's
-    // order, with a stone on both its sides and one on its diagonal.
-    const Direction* corner = nullptr;
-    if (left + right + up + down >= 2 && !unsure) {
-      const bool sides[4] = {left && up, right && up, left && down, right && down};
-      for (std::size_t c = 0; c < Direction::DIAGONAL.size() && !corner; ++c) {
-        if (!sides[c]) continue;
-        const Direction* diagonal = Direction::DIAGONAL[c];
-        if (listed(diagonal->x(), diagonal->y()))
-          corner = diagonal;
-        else
-          unsure |= t[diagonal->x() + diagonal->y() * stride] == type;
-        if (unsure) break;
-      }
-    }
-    if (unsure) return false;
-    GameStone* const* at = table.stones + x + y * stride;
-    _hLine.clear();
-    for (int k = 1; k <= left; ++k) _hLine.push_back(at[-k]);
-    for (int k = 1; k <= right; ++k) _hLine.push_back(at[k]);
-    _vLine.clear();
-    for (int k = 1; k <= up; ++k) _vLine.push_back(at[-k * stride]);
-    for (int k = 1; k <= down; ++k) _vLine.push_back(at[k * stride]);
-    GameStone* diagonal = corner ? at[corner->x() + corner->y() * stride] : nullptr;
-    const int found = left + right + up + down < 2 ? 0 : corner ? 2 : 1;
-#ifdef M3_COMPACT_BOARD_CHECK
-    // The test build walks them too.
-    if (!_combinationFinder->walksGive(type, a.x0 + x, a.y0 + y, Direction::NORMAL[opposite(i)], _hLine, _vLine,
-                                       diagonal, found)) {
-      std::fprintf(stderr, "walks read off the masks differ at (%d, %d)\n", a.x0 + x, a.y0 + y);
-      std::abort();
-    }
-#endif
-    if (found) _combinationFinder->takeSwapLists(stone, _hLine, _vLine, diagonal, result);
-    return true;
-  };
   // The trial searches, in the list's order: columns from the left, each
   // from the top, and TOP, BOTTOM, LEFT, RIGHT.
   // Bit y of columnSearch[x]: bit x of rowSearch[y].
@@ -435,8 +440,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
           continue;
         }
         if (stepped[y] >> x & 1) {
+          const std::uint64_t* walks = walkable(table.types[at]);
           plainMovesInTable(table.bits, table.stones, at, a.stride, table.stones[at], table.types[at],
-                            kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result);
+                            kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result,
+                            walks && (walks[y + 1] >> x & 1) ? walks : nullptr);
           continue;
         }
       }
@@ -445,18 +452,18 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       const int at = x + y * a.stride;
       GameStone* stone = table.stones[at];
       const StoneType* type = table.types[at];
-      if (!canMatchFast(*stone, type)) continue;
       // A selected stone's kind is one of the masks'. A stone the walks
-      // list stops none of them.
+      // list stops none of them, and can match.
       const std::uint64_t* walks = walkable(type);
       if (walks && !(walks[y + 1] >> x & 1)) walks = nullptr;
+      if (!walks && !canMatchFast(*stone, type)) continue;
       for (; moves; moves &= moves - 1) {
         const auto i = static_cast<std::size_t>(__builtin_ctz(moves));
         const Direction* direction = Direction::NORMAL[i];
         stone->lastMove = direction;
         const int nx = x + direction->x();
         const int ny = y + direction->y();
-        if (!walks || !swapByMasks(stone, type, nx, ny, i, walks))
+        if (!walks || !swapByMasks(stone, type, nx, ny, i, walks, result))
           _combinationFinder->searchSwapRead(stone, type, a.x0 + nx, a.y0 + ny, Direction::NORMAL[opposite(i)],
                                              result);
       }
@@ -568,7 +575,8 @@ unsigned CombinationHintFinder::kindMovesAt(unsigned dx, unsigned dy) const {
 
 void CombinationHintFinder::plainMovesInTable(const unsigned char* placeBits, GameStone* const* stones, int at,
                                               int stride, GameStone* stone, const StoneType* type,
-                                              unsigned kindMoves, CombinationList& result) {
+                                              unsigned kindMoves, CombinationList& result,
+                                              const std::uint64_t* walks) {
   using F = CombinationFinder;
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
   const unsigned ownBlocked = placeBits[at] >> F::PLACE_BLOCKED_SHIFT;
@@ -586,10 +594,16 @@ void CombinationHintFinder::plainMovesInTable(const unsigned char* placeBits, Ga
     const Direction* back = Direction::NORMAL[opposite(i)];
     stone->lastMove = direction;
     if (kindMoves >> i & 1) {
-      if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
-      if (canMatch == 1)
-        _combinationFinder->searchSwapRead(stone, type, stone->posX() + direction->x(), stone->posY() + direction->y(),
-                                           back, result);
+      const int x = stone->posX() + direction->x();
+      const int y = stone->posY() + direction->y();
+      const CombinationFinder::Area a = CombinationFinder::scopeArea();
+      if (walks) {
+        if (!swapByMasks(stone, type, x - a.x0, y - a.y0, i, walks, result))
+          _combinationFinder->searchSwapRead(stone, type, x, y, back, result);
+      } else {
+        if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
+        if (canMatch == 1) _combinationFinder->searchSwapRead(stone, type, x, y, back, result);
+      }
     }
     stones[near]->lastMove = back;
   }
