@@ -117,6 +117,9 @@ struct Grid {
   const CompactBoard* compact = nullptr;
   // The move table, on the bordered grid like `types`.
   bool moveReady = false;
+  // The width `bits` and `stones` were last laid out for: their borders
+  // stay empty from one read to the next.
+  int moveWidth = -1;
   std::vector<unsigned char> bits;
   std::vector<GameStone*> stones;
   CombinationFinder::MoveTable move{};
@@ -505,8 +508,11 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
   const int h = grid.height;
   const int stride = w + 4;
   const auto size = static_cast<std::size_t>(stride * (h + 4));
-  grid.bits.assign(size, 0);
-  grid.stones.assign(size, nullptr);
+  if (grid.bits.size() != size || grid.moveWidth != w) {
+    grid.bits.assign(size, 0);
+    grid.stones.assign(size, nullptr);
+    grid.moveWidth = w;
+  }
   const int origin = 2 + 2 * stride;
   unsigned char* bits = grid.bits.data() + origin;
   GameStone** stones = grid.stones.data() + origin;
@@ -517,7 +523,12 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
     GameStone* const* read = grid.areaStones.data() + y * w;
     for (int x = 0; x < w; ++x) {
       GameCell* cell = cells[x];
-      if (!cell) continue;
+      // Every place of the area is written: the last read's are still there.
+      stones[x + y * stride] = nullptr;
+      if (!cell) {
+        bits[x + y * stride] = 0;
+        continue;
+      }
       GameStone* stone = read[x];
       unsigned b = PLACE_CELL;
       // A cell without swap blocks blocks no swap.
@@ -1420,11 +1431,17 @@ bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, 
                                        const Direction* invert, CombinationList& output) {
   // No walk gets past such a mover.
   if (stopsCachedWalks(stone)) return false;
-  const StoneType* const* types = _view.types;
-  const auto ax = static_cast<unsigned>(x - _view.x0);
-  const auto ay = static_cast<unsigned>(y - _view.y0);
-  if (!types || !type || type == StoneType::CRAFT || ax >= _view.width || ay >= _view.height)
+  const int found =
+      swapWalks(type, static_cast<unsigned>(x - _view.x0), static_cast<unsigned>(y - _view.y0), invert);
+  if (found < 0)
     return search(stone, type, x, y, stone, invert, directionRules::RULE_EQUAL_TYPE::instance, &output, false);
+  return found > 0 && takeSwapLists(stone, hLine, vLine, found == 2 ? diagonalLine.front() : nullptr, output);
+}
+
+inline __attribute__((always_inline)) int CombinationFinder::swapWalks(const StoneType* type, unsigned ax,
+                                                                      unsigned ay, const Direction* invert) {
+  const StoneType* const* types = _view.types;
+  if (!types || !type || type == StoneType::CRAFT || ax >= _view.width || ay >= _view.height) return -1;
   const int stride = _view.stride;
   const auto width = static_cast<int>(_view.width);
   const std::size_t size = static_cast<std::size_t>(stride) * (_view.height + 4);
@@ -1466,7 +1483,7 @@ bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, 
   const std::size_t topCount = vLine.size();
   if (invert != Direction::BOTTOM) walk(0, 1, vLine, false);
   const std::size_t columnCount = vLine.size();
-  if (rowCount + columnCount < 2) return false;
+  if (rowCount + columnCount < 2) return 0;
   const bool left = leftCount > 0;
   const bool right = rowCount > leftCount;
   const bool top = topCount > 0;
@@ -1481,22 +1498,42 @@ bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, 
     walk(Direction::DIAGONAL[i]->x(), Direction::DIAGONAL[i]->y(), list, true);
     if (list.empty()) continue;
     diagonalLine.assign(1, list.front());
-    output.push_back(takeCombination(stone, stone->lastMove, &hLine, &vLine, &diagonalLine));
+    return 2;
+  }
+  return 1;
+}
+
+bool CombinationFinder::takeSwapLists(GameStone* stone, SideList& horizontal, SideList& vertical,
+                                      GameStone* diagonal, CombinationList& output) {
+  // What the walks leave in the diagonal search's scratch.
+  list.clear();
+  if (diagonal) {
+    list.push_back(diagonal);
+    diagonalLine.assign(1, diagonal);
+    output.push_back(takeCombination(stone, stone->lastMove, &horizontal, &vertical, &diagonalLine));
     return true;
   }
   SideList* h;
   SideList* v;
-  // The engine's own arm rule, without asking it twice.
   if (typeid(*this) == typeid(CombinationFinder)) {
-    h = rowCount >= MIN_COMBINATION ? &hLine : nullptr;
-    v = columnCount >= MIN_COMBINATION ? &vLine : nullptr;
+    h = horizontal.size() >= MIN_COMBINATION ? &horizontal : nullptr;
+    v = vertical.size() >= MIN_COMBINATION ? &vertical : nullptr;
   } else {
-    h = checkedLineList(&hLine, getMinLength(false, &vLine));
-    v = checkedLineList(&vLine, getMinLength(false, &hLine));
+    h = checkedLineList(&horizontal, getMinLength(false, &vertical));
+    v = checkedLineList(&vertical, getMinLength(false, &horizontal));
   }
   if (!h && !v) return false;
   output.push_back(takeCombination(stone, stone->lastMove, h, v));
   return true;
+}
+
+bool CombinationFinder::walksGive(const StoneType* type, int x, int y, const Direction* invert,
+                                  const SideList& horizontal, const SideList& vertical, GameStone* diagonal,
+                                  int found) {
+  const int walked =
+      swapWalks(type, static_cast<unsigned>(x - _view.x0), static_cast<unsigned>(y - _view.y0), invert);
+  if (walked != found || hLine != horizontal || vLine != vertical) return false;
+  return found != 2 || (diagonalLine.size() == 1 && diagonalLine.front() == diagonal);
 }
 
 int CombinationFinder::getSum() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -136,6 +137,16 @@ class CombinationFinder : public foundation::Object {
   // the move, if any, goes to `output`.
   bool searchSwapRead(GameStone* stone, const StoneType* type, int x, int y, const Direction* invert,
                       CombinationList& output);
+  // The move searchSwapRead lists for walks the caller made itself: the
+  // axis lists as its walks fill them (taken: they are left holding what
+  // the combination held), with at least two stones in all, and the first
+  // stone of a square's diagonal or null. False when they make no move.
+  bool takeSwapLists(GameStone* stone, SideList& horizontal, SideList& vertical, GameStone* diagonal,
+                     CombinationList& output);
+  // For checks: whether searchSwapRead's walks give these lists (found: 0
+  // for fewer than two stones, 1 for a line, 2 for a square).
+  bool walksGive(const StoneType* type, int x, int y, const Direction* invert, const SideList& horizontal,
+                 const SideList& vertical, GameStone* diagonal, int found);
   // A combination as its constructor makes it, reusing one of this finder's
   // earlier results that nobody holds any more.
   std::shared_ptr<Combination> makeCombination(GameStone* stone, const Direction* direction, const SideList* horizontal,
@@ -411,6 +422,10 @@ class CombinationFinder : public foundation::Object {
   // made for the survivors only. False when it cannot answer; `result` is
   // then untouched.
   bool findAllByMasks(const StoneList& stones, bool filterSame, CombinationList& result);
+  // searchSwapRead's walks from the area's place (ax, ay) into the axis
+  // lists and, for a square, the diagonal one: -1 when they cannot be read
+  // off the whole-area read, else 0 (no match), 1 (a line) or 2 (a square).
+  int swapWalks(const StoneType* type, unsigned ax, unsigned ay, const Direction* invert);
   // makeCombination taking the lists' contents (Combination::resetTaking).
   std::shared_ptr<Combination> takeCombination(GameStone* stone, const Direction* direction, SideList* horizontal,
                                                SideList* vertical, SideList* diagonal = nullptr);

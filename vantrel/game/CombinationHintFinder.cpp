@@ -1,9 +1,11 @@
 #include "vantrel/game/CombinationHintFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
 #include <typeinfo>
 
@@ -185,6 +187,78 @@ constexpr int PLAIN_ROWS = 64;
 
 }  // namespace
 
+// Inlined: it runs for nearly every move listed.
+inline __attribute__((always_inline)) bool CombinationHintFinder::swapByMasks(GameStone* stone, const StoneType* type,
+                                                                             int x, int y, std::size_t i,
+                                                                             const std::uint64_t* walks,
+                                                                             CombinationList& result) {
+  using F = CombinationFinder;
+  const F::MoveTable& table = *F::moveTable();
+  const F::Area a = F::scopeArea();
+  const int stride = a.stride;
+  const std::uint64_t* rows = walks + 1 + y;
+  const std::uint64_t row = rows[0];
+  const StoneType* const* t = table.types + x + y * stride;
+  auto listed = [rows, x](int dx, int dy) { return (rows[dy] >> (x + dx) & 1) != 0; };
+  // Not back where the stone came from.
+  int left = 0;
+  int right = 0;
+  int up = 0;
+  int down = 0;
+  bool unsure = false;
+  if (i != 3) {
+    left = x ? std::countl_one(row << (64 - x)) : 0;
+    unsure |= t[-(left + 1)] == type;
+  }
+  if (i != 2) {
+    right = std::countr_one(row >> (x + 1));
+    unsure |= t[right + 1] == type;
+  }
+  if (i != 1) {
+    while (listed(0, -(up + 1))) ++up;
+    unsure |= t[-(up + 1) * stride] == type;
+  }
+  if (i != 0) {
+    while (listed(0, down + 1)) ++down;
+    unsure |= t[(down + 1) * stride] == type;
+  }
+  // A square beats a line: the first corner, in Direction::DIAGONAL's
+  // order, with a stone on both its sides and one on its diagonal.
+  const Direction* corner = nullptr;
+  if (left + right + up + down >= 2 && !unsure) {
+    const bool sides[4] = {left && up, right && up, left && down, right && down};
+    for (std::size_t c = 0; c < Direction::DIAGONAL.size() && !corner; ++c) {
+      if (!sides[c]) continue;
+      const Direction* diagonal = Direction::DIAGONAL[c];
+      if (listed(diagonal->x(), diagonal->y()))
+        corner = diagonal;
+      else
+        unsure |= t[diagonal->x() + diagonal->y() * stride] == type;
+      if (unsure) break;
+    }
+  }
+  if (unsure) return false;
+  GameStone* const* at = table.stones + x + y * stride;
+  _hLine.clear();
+  for (int k = 1; k <= left; ++k) _hLine.push_back(at[-k]);
+  for (int k = 1; k <= right; ++k) _hLine.push_back(at[k]);
+  _vLine.clear();
+  for (int k = 1; k <= up; ++k) _vLine.push_back(at[-k * stride]);
+  for (int k = 1; k <= down; ++k) _vLine.push_back(at[k * stride]);
+  GameStone* diagonal = corner ? at[corner->x() + corner->y() * stride] : nullptr;
+  const int found = left + right + up + down < 2 ? 0 : corner ? 2 : 1;
+#ifdef M3_COMPACT_BOARD_CHECK
+  // The test build walks them too.
+  if (!_combinationFinder->walksGive(type, a.x0 + x, a.y0 + y, Direction::NORMAL[opposite(i)], _hLine, _vLine,
+                                     diagonal, found)) {
+    std::fprintf(stderr, "walks read off the masks differ at (%d, %d)\n", a.x0 + x, a.y0 + y);
+    std::abort();
+  }
+#endif
+  if (found) _combinationFinder->takeSwapLists(stone, _hLine, _vLine, diagonal, result);
+  return true;
+}
+
 bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
   using F = CombinationFinder;
   const F::Area a = F::scopeArea();
@@ -208,14 +282,35 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   for (auto& rows : blocked) rows[0] = rows[a.height + 1] = 0;
   std::uint64_t asked = 0;
   std::uint64_t kinds = 0;
+  // Of those, the kinds whose stones can be listed by the walks.
+  std::uint64_t listedKinds = 0;
+  // Bit id of `kinds`, asked first.
+  auto maskKind = [&asked, &kinds, &listedKinds](unsigned id, const StoneType* type) {
+    if (!(asked >> id & 1)) {
+      asked |= std::uint64_t{1} << id;
+      if (StoneType::byId(type->id()) == type) {
+        kinds |= std::uint64_t{1} << id;
+        // A craft stone's walks ask the rule at every step.
+        if (type != StoneType::RANDOM && type != StoneType::CRAFT && type->canMatch)
+          listedKinds |= std::uint64_t{1} << id;
+      }
+    }
+  };
+  // The places whose stones every walk of their kind lists: a plain stone
+  // of a kind of the masks on a cell that is not null, under the regular
+  // rules, able to match and stopping no walk.
+  std::uint64_t lister[PLAIN_ROWS + 2];
+  lister[0] = lister[a.height + 1] = 0;
   // The area was read out of the board's copy, which knows the stones on
   // their own places.
-  const std::uint64_t* home = field->table()->compactBoard().home() + a.y0;
+  CompactBoard& board = field->table()->compactBoard();
+  const std::uint64_t* home = board.home() + a.y0;
   for (int y = 0; y < a.height; ++y) {
     std::uint64_t sel = 0;
     std::uint64_t listed = 0;
     const std::uint64_t homeRow = home[y] >> a.x0;
     std::uint64_t liv = 0;
+    std::uint64_t lst = 0;
     std::uint64_t blk[4] = {0, 0, 0, 0};
     const unsigned char* bits = table.bits + y * a.stride;
     GameStone* const* stones = table.stones + y * a.stride;
@@ -228,30 +323,36 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         for (std::size_t i = 0; i < 4; ++i)
           if (b >> (F::PLACE_BLOCKED_SHIFT + i) & 1) blk[i] |= bit;
       }
-      if ((b & live) != live) continue;
-      liv |= bit;
+      if (!(b & F::PLACE_STONE)) continue;
       GameStone* stone = stones[x];
-      if (destroyed(*stone)) continue;
+      const StoneType* type = types[x];
+      const auto id = type ? static_cast<unsigned>(type->id()) : 64u;
+      if (id < 64) maskKind(id, type);
+      const stones::RegularStoneInfo* rules = regularRules(*stone);
+      // Under the regular rules a movable stone is in no amber, sand or ink.
+      const bool listable = rules && id < 64 && (listedKinds >> id & 1) && !stone->lockCombination;
+      if ((b & live) != live) {
+        if (listable && stone->level() >= 1 && stone->amberLevel <= 0 && stone->sandLevel <= 0 &&
+            stone->inkElementLevel <= 1)
+          lst |= bit;
+        continue;
+      }
+      liv |= bit;
+      if (rules ? stone->level() < 1 : destroyed(*stone)) continue;
+      if (listable) lst |= bit;
       // A plain stone: on its own place, of a kind of the masks, no bonus.
       listed |= bit;
       if (!(homeRow >> x & 1)) {
         offHome = true;
         continue;
       }
-      const StoneType* type = types[x];
-      if (!type || type == StoneType::SWIPE || type == StoneType::ICE_CREAM) continue;
-      const auto id = static_cast<unsigned>(type->id());
-      if (id >= 64) continue;
-      if (!(asked >> id & 1)) {
-        asked |= std::uint64_t{1} << id;
-        if (StoneType::byId(type->id()) == type) kinds |= std::uint64_t{1} << id;
-      }
-      if (!(kinds >> id & 1)) continue;
-      const StoneEffect* effect = effectFast(*stone);
+      if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) continue;
+      const StoneEffect* effect = rules ? rules->StoneInfo::getEffect() : effectFast(*stone);
       if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
       sel |= bit;
     }
     selected[y + 1] = sel;
+    lister[y + 1] = lst;
     others[y] = listed & ~sel;
     anyOther |= others[y];
     alive[y + 1] = liv;
@@ -302,11 +403,36 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       anySearch |= rowSearch[r - 1];
     }
   }
+  // Each kind's places in `lister`, worked out for the first stone of the
+  // kind that searches (rows as in lister).
+  constexpr int KIND_SLOTS = 8;
+  std::uint64_t walkRows[KIND_SLOTS][PLAIN_ROWS + 2];
+  signed char slotOf[64];
+  std::memset(slotOf, -1, sizeof slotOf);
+  int slots = 0;
+  const std::uint64_t areaRow = (std::uint64_t{1} << a.width) - 1;
+  auto walkable = [&](const StoneType* type) -> const std::uint64_t* {
+    const auto id = static_cast<std::size_t>(type->id());
+    if (slotOf[id] >= 0) return walkRows[slotOf[id]];
+    const std::uint64_t* kind = slots < KIND_SLOTS ? board.kindRows(type) : nullptr;
+    if (!kind) return nullptr;
+    std::uint64_t* out = walkRows[slots];
+    slotOf[id] = static_cast<signed char>(slots++);
+    out[0] = out[a.height + 1] = 0;
+    for (int y = 0; y < a.height; ++y) out[y + 1] = (kind[a.y0 + y] >> a.x0) & areaRow & lister[y + 1];
+    return out;
+  };
   // The trial searches, in the list's order: columns from the left, each
   // from the top, and TOP, BOTTOM, LEFT, RIGHT.
+  // Bit y of columnSearch[x]: bit x of rowSearch[y].
+  std::uint64_t columnSearch[64];
+  std::fill_n(columnSearch, a.width, 0);
+  for (int y = 0; anySearch && y < a.height; ++y)
+    for (std::uint64_t bits = rowSearch[y]; bits; bits &= bits - 1)
+      columnSearch[__builtin_ctzll(bits)] |= std::uint64_t{1} << y;
   for (int x = 0; anySearch && x < a.width; ++x) {
-    for (int y = 0; y < a.height; ++y) {
-      if (!(rowSearch[y] >> x & 1)) continue;
+    for (std::uint64_t column = columnSearch[x]; column; column &= column - 1) {
+      const int y = __builtin_ctzll(column);
       if (anyOther) [[unlikely]] {
         const int at = x + y * a.stride;
         if (others[y] >> x & 1) {
@@ -314,8 +440,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
           continue;
         }
         if (stepped[y] >> x & 1) {
+          const std::uint64_t* walks = walkable(table.types[at]);
           plainMovesInTable(table.bits, table.stones, at, a.stride, table.stones[at], table.types[at],
-                            kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result);
+                            kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result,
+                            walks && (walks[y + 1] >> x & 1) ? walks : nullptr);
           continue;
         }
       }
@@ -323,13 +451,21 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
                                              (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3);
       const int at = x + y * a.stride;
       GameStone* stone = table.stones[at];
-      if (!canMatchFast(*stone, table.types[at])) continue;
+      const StoneType* type = table.types[at];
+      // A selected stone's kind is one of the masks'. A stone the walks
+      // list stops none of them, and can match.
+      const std::uint64_t* walks = walkable(type);
+      if (walks && !(walks[y + 1] >> x & 1)) walks = nullptr;
+      if (!walks && !canMatchFast(*stone, type)) continue;
       for (; moves; moves &= moves - 1) {
         const auto i = static_cast<std::size_t>(__builtin_ctz(moves));
         const Direction* direction = Direction::NORMAL[i];
         stone->lastMove = direction;
-        _combinationFinder->searchSwapRead(stone, table.types[at], a.x0 + x + direction->x(),
-                                           a.y0 + y + direction->y(), Direction::NORMAL[opposite(i)], result);
+        const int nx = x + direction->x();
+        const int ny = y + direction->y();
+        if (!walks || !swapByMasks(stone, type, nx, ny, i, walks, result))
+          _combinationFinder->searchSwapRead(stone, type, a.x0 + nx, a.y0 + ny, Direction::NORMAL[opposite(i)],
+                                             result);
       }
     }
   }
@@ -439,7 +575,8 @@ unsigned CombinationHintFinder::kindMovesAt(unsigned dx, unsigned dy) const {
 
 void CombinationHintFinder::plainMovesInTable(const unsigned char* placeBits, GameStone* const* stones, int at,
                                               int stride, GameStone* stone, const StoneType* type,
-                                              unsigned kindMoves, CombinationList& result) {
+                                              unsigned kindMoves, CombinationList& result,
+                                              const std::uint64_t* walks) {
   using F = CombinationFinder;
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
   const unsigned ownBlocked = placeBits[at] >> F::PLACE_BLOCKED_SHIFT;
@@ -457,10 +594,16 @@ void CombinationHintFinder::plainMovesInTable(const unsigned char* placeBits, Ga
     const Direction* back = Direction::NORMAL[opposite(i)];
     stone->lastMove = direction;
     if (kindMoves >> i & 1) {
-      if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
-      if (canMatch == 1)
-        _combinationFinder->searchSwapRead(stone, type, stone->posX() + direction->x(), stone->posY() + direction->y(),
-                                           back, result);
+      const int x = stone->posX() + direction->x();
+      const int y = stone->posY() + direction->y();
+      const CombinationFinder::Area a = CombinationFinder::scopeArea();
+      if (walks) {
+        if (!swapByMasks(stone, type, x - a.x0, y - a.y0, i, walks, result))
+          _combinationFinder->searchSwapRead(stone, type, x, y, back, result);
+      } else {
+        if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
+        if (canMatch == 1) _combinationFinder->searchSwapRead(stone, type, x, y, back, result);
+      }
     }
     stones[near]->lastMove = back;
   }

@@ -133,8 +133,19 @@ class CombinationHintFinder : public foundation::Object {
   // bonus effect) with the equal-type rule and the engine's own per-stone
   // search, given its bits of _moveRows (bit i: Direction::NORMAL[i]): only
   // the directions the masks leave open get a trial search.
+  // With `walks` (the stone's kind's walkable rows of plainBoardMoves, the
+  // stone among them) the trial searches read their walks off them.
   void plainMovesInTable(const unsigned char* bits, GameStone* const* stones, int at, int stride, GameStone* stone,
-                         const StoneType* type, unsigned kindMoves, CombinationList& result);
+                         const StoneType* type, unsigned kindMoves, CombinationList& result,
+                         const std::uint64_t* walks = nullptr);
+  // Inside plainBoardMoves: the trial search of the stone moved from its
+  // place towards Direction::NORMAL[i] onto the area's place (x, y), its
+  // walks read off its kind's walkable rows (bit x of walks[1 + y] for the
+  // area's place (x, y), empty rows around). False, with nothing done, when
+  // a walk ends on a stone of the kind the rows leave out: only the walks
+  // can tell what that one does.
+  bool swapByMasks(GameStone* stone, const StoneType* type, int x, int y, std::size_t i, const std::uint64_t* walks,
+                   CombinationList& result);
   // Whether a stone next to the new place on one axis and one on the other
   // (no diagonal one) never make a match for the match finder.
   bool crossingPairFails();
@@ -170,6 +181,9 @@ class CombinationHintFinder : public foundation::Object {
   std::size_t _lastListed = 0;
   // Lines for the finder's arm rules to judge.
   StoneList _probe;
+  // The axis lists of a trial swap whose walks the masks tell.
+  StoneList _hLine;
+  StoneList _vLine;
   std::vector<std::uint64_t> _moveRows;
   // While the any-move search reads columns from the left: the first column
   // not read yet; -1 otherwise.
