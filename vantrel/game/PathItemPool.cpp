@@ -1,5 +1,6 @@
 #include "vantrel/game/PathItemPool.h"
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/PathItem.h"
 
 namespace vantrel::game {
@@ -21,6 +22,29 @@ PathItemPool::PathItemPtr PathItemPool::getItem(int pPosX, int pPosY, bool isVis
   item->setData(pPosX, pPosY, isVisible, isFallThu);
   return item;
 }
+
+namespace {
+struct StonePathTag;
+using StonePaths = foundation::memory::SpareVectors<PathItemPool::PathItemPtr, StonePathTag>;
+}  // namespace
+
+void PathItemPool::append(PathItemList& path, int pPosX, int pPosY, bool isVisible, bool isFallThu) {
+  if (path.capacity() == 0) {
+    path = StonePaths::take();
+    // The longest path of one step: start, teleport, two gap points, target.
+    if (path.capacity() == 0) path.reserve(5);
+  }
+  PathItemList& items = _items();
+  if (items.empty()) {
+    path.push_back(std::make_shared<PathItem>());
+  } else {
+    path.push_back(std::move(items.back()));
+    items.pop_back();
+  }
+  path.back()->setData(pPosX, pPosY, isVisible, isFallThu);
+}
+
+void PathItemPool::keepList(PathItemList& path) noexcept { StonePaths::give(path); }
 
 void PathItemPool::releaseItem(PathItemPtr item) {
   if (!item) return;

@@ -1117,10 +1117,7 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
 }
 
 void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu) {
-  // The longest path of one step: start, teleport, two gap points, target.
-  // One allocation for the fresh list the timeline leaves, not several.
-  if (stone.movePath.capacity() == 0) stone.movePath.reserve(5);
-  stone.movePath.push_back(PathItemPool::getItem(x, y, activeAt(x, y), fallThu));
+  PathItemPool::append(stone.movePath, x, y, activeAt(x, y), fallThu);
 }
 
 void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, bool teleport,
@@ -1128,9 +1125,19 @@ void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, b
   _searchChanged = true;
   if (stone->spawnIteration == 0) pathItem(*stone, from->posX(), from->posY(), false);
   ++stone->spawnIteration;
-  // The swap takes its stones by value: the copies are made before it
-  // rewrites the cells' own references.
-  _field->swap(from->getStone(), to->getStone());
+  // Both stones where the board's swap would look them up (each in the
+  // table cell of its own place): its in-place exchange, without the held
+  // copies and the look-ups. Else the swap takes its stones by value, the
+  // copies made before it rewrites the cells' own references.
+  GameStone* one = from->getStone().get();
+  GameStone* two = to->getStone().get();
+  if (one && two && cellAt(one->posX(), one->posY()) == from && cellAt(two->posX(), two->posY()) == to &&
+      GameCell::exchangeStones(*from, *to, *one, *two)) {
+    _field->mirrorUpdateStone(*one);
+    _field->mirrorUpdateStone(*two);
+  } else {
+    _field->swap(from->getStone(), to->getStone());
+  }
   if (teleport) addTeleport(stone, from, to);
   if (fallThruPath && !fallThruPath->empty()) {
     pathItem(*stone, fallThruPath->back()->posX(), fallThruPath->back()->posY(), true);
