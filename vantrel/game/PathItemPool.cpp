@@ -57,6 +57,16 @@ void PathItemPool::releasePathItems(const PathItemList* pathItems) {
   for (const PathItemPtr& item : *pathItems) releaseItem(item);
 }
 
+void PathItemPool::releasePath(PathItemList& path) {
+  PathItemList& items = _items();
+  for (PathItemPtr& item : path) {
+    if (!item) continue;
+    item->clean();
+    items.push_back(std::move(item));
+  }
+  path.clear();
+}
+
 std::size_t PathItemPool::size() { return _items().size(); }
 
 }  // namespace vantrel::game

@@ -30,6 +30,8 @@ class PathItemPool {
   // Releases every item in list order; the list itself is left as it is.
   static void releasePathItems(const PathItemList* pathItems);
   static void releasePathItems(const PathItemList& pathItems) { releasePathItems(&pathItems); }
+  // The same, the items moved out of the list, which is left empty.
+  static void releasePath(PathItemList& path);
   // Free items in the pool.
   static std::size_t size();
 

@@ -84,6 +84,24 @@ TEST(PathItemPool, ReleasingAPathReturnsItsItemsInOrderAndLeavesTheList) {
   EXPECT_EQ(PathItemPool::size(), before);
 }
 
+TEST(PathItemPool, ReleasingAPathByMoveReturnsItsItemsInOrderAndEmptiesTheList) {
+  auto held = drainPool();
+  auto first = PathItemPool::getItem(0, 0, true, false);
+  auto second = PathItemPool::getItem(0, 1, true, false);
+  second->teleport = true;
+  PathItem* one = first.get();
+  PathItem* two = second.get();
+  PathItemPool::PathItemList path{std::move(first), nullptr, std::move(second)};
+  PathItemPool::releasePath(path);
+  EXPECT_TRUE(path.empty());
+  ASSERT_EQ(PathItemPool::size(), 2u);
+  auto again = PathItemPool::getItem(0, 0, true, false);
+  EXPECT_EQ(again.get(), two);
+  EXPECT_FALSE(again->teleport);
+  EXPECT_EQ(again.use_count(), 1);
+  EXPECT_EQ(PathItemPool::getItem(0, 0, true, false).get(), one);
+}
+
 // A new stone's first point: its empty list without room takes the one a
 // gone stone left (emptied, its room kept), and the item comes from the pool.
 TEST(PathItemPool, AppendTakesAKeptListAndAPooledItem) {
