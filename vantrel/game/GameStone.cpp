@@ -3,6 +3,7 @@
 #include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/PathItemPool.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/stones/StoneInfoConstructor.h"
@@ -29,6 +30,7 @@ GameStone::~GameStone() {
   FlyLists::give(flyEffects);
   for (auto& list : listPrepareEffects) PrepareLists::give(list);
   PrepareListLists::give(listPrepareEffects);
+  PathItemPool::keepList(movePath);
 }
 
 void GameStone::clearHitRecords() noexcept {

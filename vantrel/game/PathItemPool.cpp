@@ -1,5 +1,6 @@
 #include "vantrel/game/PathItemPool.h"
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/PathItem.h"
 
 namespace vantrel::game {
@@ -22,6 +23,29 @@ PathItemPool::PathItemPtr PathItemPool::getItem(int pPosX, int pPosY, bool isVis
   return item;
 }
 
+namespace {
+struct StonePathTag;
+using StonePaths = foundation::memory::SpareVectors<PathItemPool::PathItemPtr, StonePathTag>;
+}  // namespace
+
+void PathItemPool::append(PathItemList& path, int pPosX, int pPosY, bool isVisible, bool isFallThu) {
+  if (path.capacity() == 0) {
+    path = StonePaths::take();
+    // The longest path of one step: start, teleport, two gap points, target.
+    if (path.capacity() == 0) path.reserve(5);
+  }
+  PathItemList& items = _items();
+  if (items.empty()) {
+    path.push_back(std::make_shared<PathItem>());
+  } else {
+    path.push_back(std::move(items.back()));
+    items.pop_back();
+  }
+  path.back()->setData(pPosX, pPosY, isVisible, isFallThu);
+}
+
+void PathItemPool::keepList(PathItemList& path) noexcept { StonePaths::give(path); }
+
 void PathItemPool::releaseItem(PathItemPtr item) {
   if (!item) return;
   item->clean();
@@ -31,6 +55,16 @@ void PathItemPool::releaseItem(PathItemPtr item) {
 void PathItemPool::releasePathItems(const PathItemList* pathItems) {
   if (!pathItems) return;
   for (const PathItemPtr& item : *pathItems) releaseItem(item);
+}
+
+void PathItemPool::releasePath(PathItemList& path) {
+  PathItemList& items = _items();
+  for (PathItemPtr& item : path) {
+    if (!item) continue;
+    item->clean();
+    items.push_back(std::move(item));
+  }
+  path.clear();
 }
 
 std::size_t PathItemPool::size() { return _items().size(); }

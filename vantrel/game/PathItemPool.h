@@ -20,10 +20,18 @@ class PathItemPool {
 
   // The last free item, or a new one when none is free, set to the data.
   static PathItemPtr getItem(int pPosX, int pPosY, bool isVisible, bool isFallThu);
+  // getItem appended to the path: the item goes from the store straight
+  // into the list, and an empty list without room takes a kept one first.
+  static void append(PathItemList& path, int pPosX, int pPosY, bool isVisible, bool isFallThu);
+  // A stone's path list given back when the stone goes (emptied: its items
+  // are let go, not pooled), for the next new stone's first step.
+  static void keepList(PathItemList& path) noexcept;
   static void releaseItem(PathItemPtr item);
   // Releases every item in list order; the list itself is left as it is.
   static void releasePathItems(const PathItemList* pathItems);
   static void releasePathItems(const PathItemList& pathItems) { releasePathItems(&pathItems); }
+  // The same, the items moved out of the list, which is left empty.
+  static void releasePath(PathItemList& path);
   // Free items in the pool.
   static std::size_t size();
 

@@ -771,10 +771,21 @@ bool StepStonePathFinder::spreadMoving() {
   return true;
 }
 
-bool StepStonePathFinder::resting(const GameStone* stone) const {
-  const auto index = static_cast<std::size_t>(stone->posX() + stone->posY() * _kindsWidth);
-  return _listedAt[index] == _kindStamp && _movingAt[index] != _kindStamp;
-}
+namespace {
+
+// A listed place off the moving ones, from the stamps of one walk.
+struct RestingPlaces {
+  const unsigned* listedAt;
+  const unsigned* movingAt;
+  unsigned stamp;
+  int width;
+  bool operator()(const GameStone* stone) const {
+    const auto index = static_cast<std::size_t>(stone->posX() + stone->posY() * width);
+    return listedAt[index] == stamp && movingAt[index] != stamp;
+  }
+};
+
+}  // namespace
 
 // Most frames of a cascade find the board full, every stone either waiting
 // for its fall view or resting where it was marked as visited. Such a board
@@ -973,19 +984,36 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   _processedBefore.clear();
   _resting.clear();
   _toVisit.clear();
-  for (GameStone* stone : _stonesToMove) {
-    if (kinds && resting(stone)) {
-      if (_shortcuts) {
-        if (!stone->processed) _searchChanged = true;
+  // Most listed stones rest: their loop makes no call and keeps what it
+  // reads and counts in registers; the stones to visit are written into
+  // room made first and unmarked after.
+  const RestingPlaces restingPlace{_listedAt.data(), _movingAt.data(), _kindStamp, _kindsWidth};
+  _toVisit.resize(_stonesToMove.size());
+  GameStone** visit = _toVisit.data();
+  if (kinds && _shortcuts) {
+    bool restingMarked = false;
+    int restingSkipped = 0;
+    for (GameStone* stone : _stonesToMove) {
+      if (restingPlace(stone)) {
+        restingMarked |= !stone->processed;
         stone->processed = true;
-        ++_restingSkipped;
-        continue;
+        ++restingSkipped;
+      } else {
+        *visit++ = stone;
       }
-      _resting.push_back(stone);
     }
+    _restingSkipped += restingSkipped;
+    if (restingMarked) _searchChanged = true;
+  } else {
+    for (GameStone* stone : _stonesToMove) {
+      if (kinds && restingPlace(stone)) _resting.push_back(stone);
+      *visit++ = stone;
+    }
+  }
+  _toVisit.resize(static_cast<std::size_t>(visit - _toVisit.data()));
+  for (GameStone* stone : _toVisit) {
     _processedBefore.push_back(stone->processed);
     stone->processed = false;
-    _toVisit.push_back(stone);
   }
   const std::size_t count = _toVisit.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -1117,10 +1145,7 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
 }
 
 void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu) {
-  // The longest path of one step: start, teleport, two gap points, target.
-  // One allocation for the fresh list the timeline leaves, not several.
-  if (stone.movePath.capacity() == 0) stone.movePath.reserve(5);
-  stone.movePath.push_back(PathItemPool::getItem(x, y, activeAt(x, y), fallThu));
+  PathItemPool::append(stone.movePath, x, y, activeAt(x, y), fallThu);
 }
 
 void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, bool teleport,
@@ -1128,9 +1153,19 @@ void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, b
   _searchChanged = true;
   if (stone->spawnIteration == 0) pathItem(*stone, from->posX(), from->posY(), false);
   ++stone->spawnIteration;
-  // The swap takes its stones by value: the copies are made before it
-  // rewrites the cells' own references.
-  _field->swap(from->getStone(), to->getStone());
+  // Both stones where the board's swap would look them up (each in the
+  // table cell of its own place): its in-place exchange, without the held
+  // copies and the look-ups. Else the swap takes its stones by value, the
+  // copies made before it rewrites the cells' own references.
+  GameStone* one = from->getStone().get();
+  GameStone* two = to->getStone().get();
+  if (one && two && cellAt(one->posX(), one->posY()) == from && cellAt(two->posX(), two->posY()) == to &&
+      GameCell::exchangeStones(*from, *to, *one, *two)) {
+    _field->mirrorUpdateStone(*one);
+    _field->mirrorUpdateStone(*two);
+  } else {
+    _field->swap(from->getStone(), to->getStone());
+  }
   if (teleport) addTeleport(stone, from, to);
   if (fallThruPath && !fallThruPath->empty()) {
     pathItem(*stone, fallThruPath->back()->posX(), fallThruPath->back()->posY(), true);

@@ -221,7 +221,6 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   void openPlace(int index, unsigned stamp);
   // False when the walk could not tell them.
   bool spreadMoving();
-  bool resting(const GameStone* stone) const;
   std::vector<unsigned> _listedAt;
   std::vector<unsigned> _movingAt;
   unsigned _kindStamp = 0;

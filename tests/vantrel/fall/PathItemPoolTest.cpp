@@ -84,6 +84,56 @@ TEST(PathItemPool, ReleasingAPathReturnsItsItemsInOrderAndLeavesTheList) {
   EXPECT_EQ(PathItemPool::size(), before);
 }
 
+TEST(PathItemPool, ReleasingAPathByMoveReturnsItsItemsInOrderAndEmptiesTheList) {
+  auto held = drainPool();
+  auto first = PathItemPool::getItem(0, 0, true, false);
+  auto second = PathItemPool::getItem(0, 1, true, false);
+  second->teleport = true;
+  PathItem* one = first.get();
+  PathItem* two = second.get();
+  PathItemPool::PathItemList path{std::move(first), nullptr, std::move(second)};
+  PathItemPool::releasePath(path);
+  EXPECT_TRUE(path.empty());
+  ASSERT_EQ(PathItemPool::size(), 2u);
+  auto again = PathItemPool::getItem(0, 0, true, false);
+  EXPECT_EQ(again.get(), two);
+  EXPECT_FALSE(again->teleport);
+  EXPECT_EQ(again.use_count(), 1);
+  EXPECT_EQ(PathItemPool::getItem(0, 0, true, false).get(), one);
+}
+
+// A new stone's first point: its empty list without room takes the one a
+// gone stone left (emptied, its room kept), and the item comes from the pool.
+TEST(PathItemPool, AppendTakesAKeptListAndAPooledItem) {
+  auto held = drainPool();
+  PathItemPool::PathItemList gone;
+  gone.reserve(7);
+  gone.push_back(PathItemPool::getItem(0, 0, true, false));
+  const auto* room = gone.data();
+  PathItemPool::keepList(gone);
+  EXPECT_TRUE(gone.empty());
+  auto item = PathItemPool::getItem(0, 0, false, false);
+  PathItem* pooled = item.get();
+  PathItemPool::releaseItem(std::move(item));
+
+  PathItemPool::PathItemList path;
+  PathItemPool::append(path, 4, -1, true, true);
+  ASSERT_EQ(path.size(), 1u);
+  EXPECT_EQ(path.data(), room);
+  EXPECT_EQ(path[0].get(), pooled);
+  EXPECT_EQ(PathItemPool::size(), 0u);
+  EXPECT_EQ(path[0]->posX, 4);
+  EXPECT_EQ(path[0]->posY, -1);
+  EXPECT_TRUE(path[0]->visible);
+  EXPECT_TRUE(path[0]->fallThu);
+  // A list with room keeps its own; an empty pool makes the item.
+  PathItemPool::append(path, 5, 0, false, false);
+  EXPECT_EQ(path.data(), room);
+  ASSERT_EQ(path.size(), 2u);
+  EXPECT_NE(path[1].get(), pooled);
+  EXPECT_EQ(path[1]->posX, 5);
+}
+
 TEST(ArrayGameCellPool, ReleasedArrayComesBackEmpty) {
   ArrayGameCellPool pool;
   GameCell cell(0, 0);

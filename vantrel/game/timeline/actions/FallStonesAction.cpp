@@ -38,8 +38,7 @@ void FallStonesAction::execute() {
     stone->lastStepMove = false;
     const float duration = graphics::wrapperAnimators::FallAnimator::getFallDurationForStone(*stone);
     if (headless) {
-      PathItemPool::releasePathItems(stone->movePath);
-      stone->movePath.clear();
+      PathItemPool::releasePath(stone->movePath);
     } else if (timeline->playsViewsNow()) {
       // One for every stone of every step: played as filing it would, but
       // nothing is made.

@@ -19,8 +19,7 @@ FallStoneViewAction::~FallStoneViewAction() { PathSpares::give(_path); }
 
 void FallStoneViewAction::execute() {
   if (!_stone) {
-    PathItemPool::releasePathItems(_path);
-    _path.clear();
+    PathItemPool::releasePath(_path);
     return;
   }
   // The stone's own path is empty between steps; the layer reads the step's
@@ -35,8 +34,7 @@ void FallStoneViewAction::play(const ActionsFactory* factory, const std::shared_
   if (factory && factory->specialDropLayer) factory->specialDropLayer->nextFallStone(stone.get());
   // The layer copies the points.
   if (factory && factory->stonesLayer && factory->stonesLayer->hasViews()) factory->stonesLayer->fallStone(stone, 0);
-  PathItemPool::releasePathItems(stone->movePath);
-  stone->movePath.clear();
+  PathItemPool::releasePath(stone->movePath);
 }
 
 }  // namespace vantrel::game::timeline::actions::view
