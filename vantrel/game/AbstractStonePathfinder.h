@@ -43,6 +43,30 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   // next step only: a finder may repeat a step that wrote nothing while the
   // count stands still. Finders that keep nothing ignore it.
   virtual void changesBeforeStep(std::uint64_t /*changes*/) {}
+  // The caller's count of model changes (GameTimeline::modelChanges) right
+  // before and right after a step of the each-frame list. With the places
+  // the landings and unlocks between two steps name (placeTouched), a
+  // finder may tell that nothing else wrote in between. Plain stores: they
+  // run at every frame and every landing.
+  void modelChangesBefore(std::uint64_t changes) {
+    _modelBefore = changes;
+    _modelBeforeGiven = true;
+  }
+  void modelChangesAfter(std::uint64_t changes) {
+    _modelAfter = changes;
+    _placeRuns = 0;
+    _modelAfterGiven = true;
+  }
+  // A timeline action that writes only at the places it names ran once
+  // (one move of the count on each side of its run)...
+  void placesActionRan() { ++_placeRuns; }
+  // ... and wrote at (x, y).
+  void placeTouched(int x, int y) {
+    if (static_cast<unsigned>(x) < _touchWidth && static_cast<unsigned>(y) < _touchHeight)
+      _touchedAt[static_cast<unsigned>(x) + static_cast<unsigned>(y) * _touchWidth] = _touchStamp;
+    else
+      _touchLost = true;
+  }
   // Whether the last step may have written to the board.
   virtual bool stepWrote() const { return true; }
   virtual void findSpawnPoint();
@@ -55,6 +79,18 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
 
  protected:
   bool _locked = false;
+  // Set by a finder that keeps the places' marks: one stamp per place
+  // (x + y * width); none here, so that every place is lost.
+  unsigned* _touchedAt = nullptr;
+  unsigned _touchWidth = 0;
+  unsigned _touchHeight = 0;
+  unsigned _touchStamp = 0;
+  bool _touchLost = false;
+  std::uint64_t _modelBefore = 0;
+  std::uint64_t _modelAfter = 0;
+  std::uint64_t _placeRuns = 0;
+  bool _modelBeforeGiven = false;
+  bool _modelAfterGiven = false;
 };
 
 }  // namespace vantrel::game

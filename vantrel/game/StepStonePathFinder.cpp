@@ -99,6 +99,7 @@ bool StepStonePathFinder::doExecuteCycleEnd(const std::string&, int) { return tr
 
 std::string StepStonePathFinder::executeCycleEndMechanic() {
   forgetIdle();
+  dropWalked();
   const bool oldMode = _fieldBuilderDo && _fieldBuilderDo->oldMode;
   for (const GameCellPtr& cell : _spawnCells) {
     cell->spawnLocked = false;
@@ -115,6 +116,7 @@ void StepStonePathFinder::cameraWasChanged() {}
 void StepStonePathFinder::setField(GameField* field) {
   _field = field;
   forgetIdle();
+  dropWalked();
 }
 
 FieldTable* StepStonePathFinder::table() const { return _field ? _field->table() : nullptr; }
@@ -126,6 +128,7 @@ void StepStonePathFinder::resetPrimaryDirectionsCache() {
 
 void StepStonePathFinder::buildTeleportsDirections() {
   forgetIdle();
+  dropWalked();
   _teleportDirections.clear();
   _teleporsIn.clear();
   FieldTable* cells = table();
@@ -145,6 +148,7 @@ void StepStonePathFinder::buildTeleportsDirections() {
 
 void StepStonePathFinder::findSpawnPoint() {
   forgetIdle();
+  dropWalked();
   _spawnCells.clear();
   FieldTable* cells = table();
   if (!cells) return;
@@ -161,6 +165,7 @@ void StepStonePathFinder::findSpawnPoint() {
 
 void StepStonePathFinder::lock(bool value) {
   forgetIdle();
+  dropWalked();
   if (FieldTable* cells = table()) {
     _scratch.clear();
     cells->selectStones(all, selector::SelectType::ALL_FIELD, nullptr, _scratch);
@@ -329,10 +334,14 @@ void StepStonePathFinder::restOnlyStep() {
     analizePrimaryAvaliableCells();
     _updatePrimaryDirs = false;
   }
-  for (GameStone* stone : _stonesToMove) stone->processed = true;
+  for (GameStone* stone : _stonesToMove) {
+    stone->processed = true;
+    placeTouched(stone->posX(), stone->posY());
+  }
   for (GameStone* stone : _stonesFinished) {
     stone->spawnIteration = 0;
     stone->finishFall = false;
+    placeTouched(stone->posX(), stone->posY());
   }
   for (const GameCellPtr& spawn : _spawnCells)
     if (!spawn->spawnLocked && spawn->spawnInARow >= 1) --spawn->spawnInARow;
@@ -353,8 +362,18 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   _changesGiven = false;
   _wrote = false;
   _placedKnown = false;
+  // Kept answers stand only when every model change since the last step
+  // was a counted action's run (two moves each), whose places are stamped.
+  if (!_modelBeforeGiven || !_modelAfterGiven || _touchLost || _modelBefore != _modelAfter + 2 * _placeRuns)
+    dropWalked();
+  _modelBeforeGiven = false;
+  _modelAfterGiven = false;
+  _touchLost = false;
   FieldTable* cells = table();
-  if (_locked || !cells) return _emptyArray;
+  if (_locked || !cells) {
+    dropWalked();
+    return _emptyArray;
+  }
   // Nothing has touched the board since a step that wrote nothing on it:
   // every test below would answer as it did then.
   if (_shortcuts && counted && _repeat != Repeat::NONE && _changes == _repeatAt) {
@@ -422,6 +441,8 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
     _stepCounted = counted;
     findPath();
   }
+  // The next walk asks again every place the search put a stone into.
+  for (const GameCell* cell : _placed) placeTouched(cell->posX(), cell->posY());
   _walkInPlace = WalkInPlace::UNKNOWN;
   _placedKnown = _shortcuts && !_pathsSeen;
   // A search that changed nothing leaves the places as marked; its own
@@ -585,6 +606,114 @@ void StepStonePathFinder::markPlaces(std::vector<PlaceMark>& marks) {
   for (const GameCellPtr& spawn : _spawnCells) markPlace(*mark++, spawn.get(), spawn->posX(), spawn->posY());
 }
 
+namespace {
+
+// A place's answer to the listing walk.
+constexpr unsigned WALK_OPEN = 1u << 0;
+constexpr unsigned WALK_LISTED = 1u << 1;
+constexpr unsigned WALK_LISTED_AT = 1u << 2;
+constexpr unsigned WALK_FINISHED = 1u << 3;
+constexpr unsigned WALK_NOT_REST = 1u << 4;
+constexpr unsigned WALK_PATH = 1u << 5;
+constexpr unsigned WALK_OFF = 1u << 6;
+constexpr unsigned WALK_ALL_OFF = 1u << 7;
+// Asked again at every walk: the answer reads what the step itself writes
+// at places it does not log (visit marks, landings, paths), or rules that
+// may keep state of their own.
+constexpr unsigned WALK_VOLATILE = 1u << 8;
+// A listed place's fall, one cell each way at most: 1 + (x + 1) * 3 + (y + 1);
+// 0 for none or a longer one.
+constexpr unsigned WALK_FALL_SHIFT = 12;
+constexpr unsigned WALK_FALL_MASK = 15u << WALK_FALL_SHIFT;
+
+// The ways from a place with that fall code, one bit per step (dx, dy) at
+// (dx + 1) * 3 + (dy + 1): its fall, and the slides of a straight fall.
+struct Ways {
+  unsigned short primary = 0;
+  unsigned short slide = 0;
+};
+constexpr std::array<Ways, 16> wayTable() {
+  std::array<Ways, 16> table{};
+  for (int fx = -1; fx <= 1; ++fx)
+    for (int fy = -1; fy <= 1; ++fy) {
+      Ways& ways = table[static_cast<std::size_t>(1 + (fx + 1) * 3 + (fy + 1))];
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const auto bit = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
+          if (dx == fx && dy == fy) {
+            if (dx != 0 || dy != 0) ways.primary |= bit;
+          } else if (fx == 0 ? fy != 0 && dy == fy : fy == 0 && dx == fx) {
+            ways.slide |= bit;
+          }
+        }
+    }
+  return table;
+}
+constexpr std::array<Ways, 16> WAYS = wayTable();
+
+}  // namespace
+
+
+[[gnu::always_inline]] inline unsigned StepStonePathFinder::walkPlace(const GameCell* cell, const GameStone* stone, int x,
+                                                                      int y) const {
+  const auto off = [](const auto* item, int px, int py) { return item && (item->posX() != px || item->posY() != py); };
+  if (cell->isNull) return WALK_OPEN | (off(cell, x, y) || off(stone, x, y) ? WALK_ALL_OFF : 0u);
+  if (!stone) return off(cell, x, y) ? WALK_ALL_OFF : 0u;
+#ifdef M3_FALL_STEP_CHECK
+  // The stone's answers without the rules' calls are the rules' own.
+  if (stones::movable(*stone) != stone->getInfo()->isMovable() ||
+      stones::destroyed(*stone) != stone->getInfo()->isDestroyed()) {
+    std::fprintf(stderr, "fall step: the stone at %d,%d answers its rules otherwise\n", x, y);
+    std::abort();
+  }
+#endif
+  unsigned bits = stone->movePath.empty() ? 0u : WALK_PATH | WALK_VOLATILE;
+  // EMPTY_ALLOW_MOVE and isFlower, the kind read once.
+  const StoneType* const kind = stone->getStoneType();
+  const bool empty = kind == StoneType::EMPTY && selector::EMPTY_ALLOW_MOVE::test(cell, stone);
+  if (empty) bits |= WALK_NOT_REST;
+  // Takes a stone, or passes one on.
+  if (empty || (kind == StoneType::FLOWER && stone->notBlocked())) bits |= WALK_OPEN;
+  // A stone still falling neither falls again nor is visited.
+  if (stone->lockFall && !stone->finishFall) return bits | (off(cell, x, y) || off(stone, x, y) ? WALK_ALL_OFF : 0u);
+  // The stone's rules, their class looked up once for every test below.
+  const stones::Rules rules(*stone);
+  if (!rules.byClass()) bits |= WALK_VOLATILE;
+  // FALLABLE takes live stones only.
+  if (selector::FALLABLE::test(cell, stone, rules)) {
+    bits |= WALK_LISTED;
+    if (stone->posX() != x || stone->posY() != y) {
+      // The search finds a falling stone through its own place.
+      bits |= WALK_NOT_REST | WALK_OFF | WALK_ALL_OFF;
+    } else if (cell->posX() != x || cell->posY() != y) {
+      // Its ways are told from the grid: a cell off its place leads
+      // elsewhere.
+      bits |= WALK_OFF | WALK_ALL_OFF;
+    } else {
+      bits |= WALK_LISTED_AT;
+      // A teleport's entrance leads far off, and so would a longer way.
+      if (const Direction* fall = cell->getDirection()) {
+        const auto fx = static_cast<unsigned>(fall->x() + 1);
+        const auto fy = static_cast<unsigned>(fall->y() + 1);
+        if (fx > 2u || fy > 2u)
+          bits |= WALK_OPEN;
+        else
+          bits |= (1u + fx * 3u + fy) << WALK_FALL_SHIFT;
+      }
+      if (cell->teleportInId > 0) bits |= WALK_OPEN;
+    }
+  } else {
+    if (off(cell, x, y) || off(stone, x, y)) bits |= WALK_ALL_OFF;
+    // Visited though not listed: what it does is left to the search. Its
+    // visit mark is read, and the search may set it; other rules are asked
+    // only where they were asked before.
+    if (!(bits & WALK_VOLATILE) && rules.movable(*stone)) bits |= WALK_VOLATILE;
+    if (!stone->processed && !stone->lockFall && rules.movable(*stone)) bits |= WALK_NOT_REST | WALK_OPEN;
+  }
+  if (stone->finishFall && !rules.destroyed(*stone)) bits |= WALK_FINISHED | WALK_VOLATILE;
+  return bits;
+}
+
 // Most steps of a cascade meet a full board whose stones all wait for their
 // explosions or their fall views. No stone can move then: every move ends in
 // a cell that takes it (EMPTY_ALLOW_MOVE), and there is none. A search would
@@ -596,97 +725,96 @@ void StepStonePathFinder::markPlaces(std::vector<PlaceMark>& marks) {
 // (the whole board, column by column, live stones only), in the same walk
 // that looks for a reason to search. The search never visits the stone of a
 // null cell.
+//
+// Most frames of a cascade change few places between two walks: the step's
+// own moves (the placement log), the landings and unlocks the timeline ran
+// (each names its place). While the model's change count moved by nothing
+// else, every other place answers as it did, and its answer is taken again.
 bool StepStonePathFinder::selectFalling() {
   FieldTable* cells = table();
   const FieldTable::Cells& grid = *cells->cells();
-  bool rest = true;
-  _pathsSeen = false;
   const int width = cells->width();
   const int height = cells->height();
   const unsigned stamp = nextPlaceStamp(width, height);
-  // The search visits a listed stone through its own place.
-  bool inPlace = true;
-  // Every cell and stone where it says it is (takeIdleMarks).
-  bool allInPlace = true;
-  const auto off = [](const auto* item, int x, int y) { return item && (item->posX() != x || item->posY() != y); };
-  // Read once: the kinds the walk tells apart.
-  const StoneType* const emptyKind = StoneType::EMPTY;
-  const StoneType* const flowerKind = StoneType::FLOWER;
+  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const GameCellPtr* const row0 = height > 0 && width > 0 ? &grid.getItemFast(0, 0) : nullptr;
+  bool kept = _walkedKept && _shortcuts && _walkedGrid == row0 && _touchWidth == static_cast<unsigned>(width) &&
+                    _touchHeight == static_cast<unsigned>(height) && _walked.size() == size;
+  if (_walked.size() != size || _touchMarks.size() != size) {
+    _walked.assign(size, Walked());
+    _touchMarks.assign(size, 0);
+    _touchStamp = 1;
+  }
+  _walkedGrid = row0;
+  _touchedAt = _touchMarks.data();
+  _touchWidth = static_cast<unsigned>(width);
+  _touchHeight = static_cast<unsigned>(height);
+  const unsigned touched = _touchStamp;
+  // The next walk takes what is written from here on; a stamp that wraps
+  // around empties the marks, and this walk asks every place.
+  if (++_touchStamp == 0) {
+    std::fill(_touchMarks.begin(), _touchMarks.end(), 0);
+    _touchStamp = 1;
+    kept = false;
+  }
+  unsigned* const touchedAt = _touchedAt;
+  Walked* const walked = _walked.data();
+  unsigned seen = 0;
+  const auto take = [&](std::size_t index, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
+    seen |= bits;
+    if (bits & WALK_OPEN) openPlace(static_cast<int>(index), stamp);
+    if (bits & WALK_LISTED) _stonesToMove.push_back(stone);
+    if (bits & WALK_LISTED_AT) _listedAt[index] = stamp;
+    if (bits & WALK_FINISHED) _stonesFinished.push_back(stone);
+  };
+  const auto ask = [&](const GameCellPtr* place, std::size_t index, int x, int y) __attribute__((always_inline)) {
+    Walked& known = walked[index];
+    GameCell* cell = place->get();
+    if (!cell) {
+      known = Walked();
+      return;
+    }
+    GameStone* stone = stoneOf(cell);
+    const unsigned bits = walkPlace(cell, stone, x, y);
+    known.stone = stone;
+    known.bits = bits;
+    take(index, bits, stone);
+  };
   // Column by column over the grid's rows (x + y * width).
-  const GameCellPtr* const row0 = height > 0 ? &grid.getItemFast(0, 0) : nullptr;
   for (int x = 0; x < width; ++x) {
     const GameCellPtr* place = row0 + x;
-    for (int y = 0; y < height; ++y, place += width) {
-      GameCell* cell = place->get();
-      if (!cell) continue;
-      const int index = x + y * width;
-      GameStone* stone = stoneOf(cell);
-      if (cell->isNull) {
-        if (off(cell, x, y) || off(stone, x, y)) allInPlace = false;
-        openPlace(index, stamp);
-        continue;
-      }
-      if (!stone) {
-        if (off(cell, x, y)) allInPlace = false;
-        continue;
-      }
+    std::size_t index = static_cast<std::size_t>(x);
+    if (kept) {
+      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) {
+        const Walked& known = walked[index];
+        if (touchedAt[index] == touched || (known.bits & WALK_VOLATILE)) {
+          ask(place, index, x, y);
+          continue;
+        }
 #ifdef M3_FALL_STEP_CHECK
-      // The stone's answers without the rules' calls are the rules' own.
-      if (stones::movable(*stone) != stone->getInfo()->isMovable() ||
-          stones::destroyed(*stone) != stone->getInfo()->isDestroyed()) {
-        std::fprintf(stderr, "fall step: the stone at %d,%d answers its rules otherwise\n", x, y);
-        std::abort();
-      }
+        // The test build asks the place all the same and compares.
+        const GameCell* now = place->get();
+        const GameStone* nowStone = now ? stoneOf(now) : nullptr;
+        if ((now ? walkPlace(now, nowStone, x, y) : 0u) != known.bits || nowStone != known.stone) {
+          std::fprintf(stderr, "fall step: the place %d,%d answers otherwise than kept\n", x, y);
+          std::abort();
+        }
 #endif
-      if (!stone->movePath.empty()) _pathsSeen = true;
-      // EMPTY_ALLOW_MOVE and isFlower, the kind read once.
-      const StoneType* const kind = stone->getStoneType();
-      const bool empty = kind == emptyKind && selector::EMPTY_ALLOW_MOVE::test(cell, stone);
-      if (empty) rest = false;
-      // Takes a stone, or passes one on.
-      if (empty || (kind == flowerKind && stone->notBlocked())) openPlace(index, stamp);
-      // A stone still falling neither falls again nor is visited.
-      if (stone->lockFall && !stone->finishFall) {
-        if (off(cell, x, y) || off(stone, x, y)) allInPlace = false;
-        continue;
+        take(index, known.bits, known.stone);
       }
-      // The stone's rules, their class looked up once for every test below.
-      const stones::Rules rules(*stone);
-      // FALLABLE takes live stones only.
-      if (selector::FALLABLE::test(cell, stone, rules)) {
-        _stonesToMove.push_back(stone);
-        if (stone->posX() != x || stone->posY() != y) {
-          // The search finds a falling stone through its own place.
-          rest = false;
-          inPlace = false;
-          allInPlace = false;
-        } else if (cell->posX() != x || cell->posY() != y) {
-          // Its ways are told from the grid: a cell off its place leads
-          // elsewhere.
-          inPlace = false;
-          allInPlace = false;
-        } else {
-          _listedAt[static_cast<std::size_t>(index)] = stamp;
-          // A teleport's entrance leads far off, and so would a longer way.
-          const Direction* fall = cell->getDirection();
-          if (cell->teleportInId > 0 ||
-              (fall && (static_cast<unsigned>(fall->x() + 1) > 2u || static_cast<unsigned>(fall->y() + 1) > 2u)))
-            openPlace(index, stamp);
-        }
-      } else {
-        if (off(cell, x, y) || off(stone, x, y)) allInPlace = false;
-        if (!stone->processed && !stone->lockFall && rules.movable(*stone)) {
-          // Visited though not listed: what it does is left to the search.
-          rest = false;
-          openPlace(index, stamp);
-        }
-      }
-      if (stone->finishFall && !rules.destroyed(*stone)) _stonesFinished.push_back(stone);
+    } else {
+      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) ask(place, index, x, y);
     }
   }
-  _kindsTaken = inPlace;
-  _walkInPlace = allInPlace ? WalkInPlace::YES : WalkInPlace::NO;
-  return rest;
+  if (kept) ++_keptWalks;
+  _pathsSeen = (seen & WALK_PATH) != 0;
+  // The search visits a listed stone through its own place.
+  _kindsTaken = !(seen & WALK_OFF);
+  // Every cell and stone where it says it is (takeIdleMarks).
+  _walkInPlace = seen & WALK_ALL_OFF ? WalkInPlace::NO : WalkInPlace::YES;
+  // Answers are kept only for a board whose every place is where it says.
+  _walkedKept = _shortcuts && !(seen & WALK_ALL_OFF);
+  return !(seen & WALK_NOT_REST);
 }
 
 unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
@@ -731,8 +859,10 @@ bool StepStonePathFinder::spreadMoving() {
     return false;
   const unsigned stamp = _kindStamp;
   const FieldTable::Cells& grid = *cells->cells();
-  // The walk stamped the listed places, and opened teleport entrances and
-  // longer ways among them.
+  if (_walked.size() != _listedAt.size()) return false;
+  // The walk stamped the listed places with their falls, and opened
+  // teleport entrances and longer ways among them.
+  const Walked* const walked = _walked.data();
   for (std::size_t f = 0; f < _frontier.size(); ++f) {
     const int nx = _frontier[f] % width;
     const int ny = _frontier[f] / width;
@@ -743,25 +873,24 @@ bool StepStonePathFinder::spreadMoving() {
     const Direction* intoFall = into->getDirection();
     const int ix = intoFall ? intoFall->x() : 0;
     const int iy = intoFall ? intoFall->y() : 0;
-    for (int oy = -1; oy <= 1; ++oy) {
+    const int oyFrom = ny > 0 ? -1 : 0;
+    const int oyTo = ny + 1 < height ? 1 : 0;
+    const int oxFrom = nx > 0 ? -1 : 0;
+    const int oxTo = nx + 1 < width ? 1 : 0;
+    for (int oy = oyFrom; oy <= oyTo; ++oy) {
       const int my = ny + oy;
-      if (my < 0 || my >= height) continue;
-      for (int ox = -1; ox <= 1; ++ox) {
-        const int mx = nx + ox;
-        if (mx < 0 || mx >= width) continue;
-        const auto m = static_cast<std::size_t>(mx + my * width);
+      for (int ox = oxFrom; ox <= oxTo; ++ox) {
+        const auto m = static_cast<std::size_t>(nx + ox + my * width);
         if (_listedAt[m] != stamp || _movingAt[m] == stamp) continue;
-        const Direction* fall = grid.getItemFast(mx, my)->getDirection();
-        if (!fall) continue;
-        const int fx = fall->x();
-        const int fy = fall->y();
+        const Ways& ways = WAYS[(walked[m].bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
         // The way from there leads by (dx, dy): its fall, or a slide of a straight fall.
         const int dx = -ox;
         const int dy = -oy;
-        const bool primary = dx == fx && dy == fy;
-        if (!primary) {
-          const bool slide = fx == 0 ? fy != 0 && dy == fy : fy == 0 && dx == fx;
-          if (!slide || !slides || !sameSignOrZero(fx + ix, dx) || !sameSignOrZero(fy + iy, dy)) continue;
+        const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
+        if (!(ways.primary & way)) {
+          if (!(ways.slide & way) || !slides) continue;
+          const Direction* fall = grid.getItemFast(nx + ox, my)->getDirection();
+          if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) continue;
         }
         _movingAt[m] = stamp;
         _frontier.push_back(static_cast<int>(m));

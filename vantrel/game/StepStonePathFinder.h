@@ -329,6 +329,30 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The last walk of restOf met destroyed stones whose landing it left.
   bool _finishedLeft = false;
   int _restsRepeated = 0;
+
+  // --- The listing walk's answers kept between walks ---
+ public:
+  // Listing walks that took the answers of places nothing wrote at since
+  // the walk before from that walk.
+  int keptWalks() const { return _keptWalks; }
+
+ private:
+  // One place's answer to the listing walk, as bits (WALK_...).
+  struct Walked {
+    GameStone* stone = nullptr;
+    unsigned bits = 0;
+  };
+  unsigned walkPlace(const GameCell* cell, const GameStone* stone, int x, int y) const;
+  void dropWalked() { _walkedKept = false; }
+  std::vector<Walked> _walked;
+  // The places written at since the last walk (_touchedAt): one stamp per
+  // walk. A volatile answer (WALK_VOLATILE) is asked again whatever the stamp.
+  std::vector<unsigned> _touchMarks;
+  // The answers stand for every place not stamped: only the step itself
+  // and the counted actions wrote since the walk.
+  bool _walkedKept = false;
+  const std::shared_ptr<GameCell>* _walkedGrid = nullptr;
+  int _keptWalks = 0;
 };
 
 }  // namespace vantrel::game

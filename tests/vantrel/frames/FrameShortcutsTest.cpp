@@ -37,6 +37,7 @@ struct Played {
   int restingMoved = 0;
   int restOnlySteps = 0;
   int placedListings = 0;
+  int keptWalks = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -93,6 +94,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.restingMoved = finder->restingMoved();
   run.restOnlySteps = finder->restOnlySteps();
   run.placedListings = finder->placedListings();
+  run.keptWalks = finder->keptWalks();
   return run;
 }
 
@@ -104,6 +106,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int resting = 0;
   int restOnly = 0;
   int placed = 0;
+  int kept = 0;
   const long fromFlags = FieldTable::landedFromFlags();
   // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
   for (int number : {6, 20, 28, 47, 69}) {
@@ -117,7 +120,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       EXPECT_EQ(fast.replay, full.replay);
       EXPECT_EQ(fast.status, full.status);
       EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks + full.restingSkipped +
-                    full.restOnlySteps + full.placedListings,
+                    full.restOnlySteps + full.placedListings + full.keptWalks,
                 0);
       // Every stone the fast run would only have marked stayed in the full search.
       EXPECT_EQ(full.restingMoved, 0);
@@ -128,6 +131,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       resting += fast.restingSkipped;
       restOnly += fast.restOnlySteps;
       placed += fast.placedListings;
+      kept += fast.keptWalks;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
@@ -137,6 +141,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(resting, 10000) << "searches leave resting stones unvisited";
   EXPECT_GT(restOnly, 100) << "rest steps taken without the walk are met";
   EXPECT_GT(placed, 100) << "moved stones are listed from the cells the search filled";
+  EXPECT_GT(kept, 100) << "listing walks take the answers of the places nothing wrote at";
   EXPECT_GT(FieldTable::landedFromFlags() - fromFlags, 10000) << "landing looks read the flagged stones";
 }
 

@@ -38,6 +38,9 @@ class Rules {
     if (_regular) return stone.level() < 1;
     return !_empty && stone.isDestroyed();
   }
+  // Both answers come from the class and the stone's fields: the rules keep
+  // no state of their own that they read.
+  bool byClass() const { return _regular || _empty; }
 
  private:
   bool _regular;

@@ -1,8 +1,10 @@
 #include "vantrel/game/timeline/actions/FallStoneComplete.h"
 
 #include "foundation/memory/SpareVectors.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 
 namespace vantrel::game::timeline::actions {
 
@@ -20,11 +22,14 @@ void FallStoneComplete::also(std::shared_ptr<GameStone> stone) {
 
 void FallStoneComplete::execute() {
   _executed = true;
-  free(*_stone);
-  for (const std::shared_ptr<GameStone>& stone : _more) free(*stone);
+  AbstractStonePathfinder* finder = factory ? factory->fallController : nullptr;
+  if (finder) finder->placesActionRan();
+  free(*_stone, finder);
+  for (const std::shared_ptr<GameStone>& stone : _more) free(*stone, finder);
 }
 
-void FallStoneComplete::free(GameStone& stone) {
+void FallStoneComplete::free(GameStone& stone, AbstractStonePathfinder* finder) {
+  if (finder) finder->placeTouched(stone.posX(), stone.posY());
   stone.lockFall = false;
   // A square is flying to it: it must not match before it is hit.
   if (!stone.destroyFromSquare) stone.lockCombination = false;

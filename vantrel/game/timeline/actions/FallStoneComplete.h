@@ -5,6 +5,7 @@
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
+class AbstractStonePathfinder;
 class GameStone;
 }
 
@@ -24,7 +25,7 @@ class FallStoneComplete : public BaseAction {
   bool executed() const { return _executed; }
 
  private:
-  void free(GameStone& stone);
+  void free(GameStone& stone, AbstractStonePathfinder* finder);
 
   std::shared_ptr<GameStone> _stone;
   std::vector<std::shared_ptr<GameStone>> _more;

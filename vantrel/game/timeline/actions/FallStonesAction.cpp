@@ -25,7 +25,11 @@ void FallStonesAction::execute() {
   // The finder's own list, valid until its next call; nothing below asks it
   // again.
   AbstractStonePathfinder& finder = *factory->fallController;
-  if (timeline->inEachFrame()) finder.changesBeforeStep(timeline->changes());
+  const bool eachFrame = timeline->inEachFrame();
+  if (eachFrame) {
+    finder.changesBeforeStep(timeline->changes());
+    finder.modelChangesBefore(timeline->modelChanges());
+  }
   const AbstractStonePathfinder::StoneList& stones = finder.findStonesPaths();
   // One move of the count for a step that wrote: the finder tells from it
   // that nothing but this step has touched the board since.
@@ -64,6 +68,7 @@ void FallStonesAction::execute() {
     if (ownFiling) _lastComplete = complete;
     timeline->addAction(std::move(complete), delay);
   }
+  if (eachFrame) finder.modelChangesAfter(timeline->modelChanges());
 }
 
 }  // namespace vantrel::game::timeline::actions

@@ -14,6 +14,9 @@ UnlockFallAction::~UnlockFallAction() = default;
 
 void UnlockFallAction::execute() {
   GameStone& stone = *_stone;
+  // Its place is all it writes on the board (the cell's stone, or the stone).
+  factory->fallController->placesActionRan();
+  factory->fallController->placeTouched(stone.posX(), stone.posY());
   // A destroyed stone is replaced below; a chest opens through its own actions.
   if (!stone.isDestroyed() && stone.stoneType() != StoneType::CHEST) {
     stone.lockCombination = false;
