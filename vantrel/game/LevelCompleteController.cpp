@@ -55,6 +55,7 @@ LevelCompleteController::~LevelCompleteController() = default;
 
 void LevelCompleteController::initialize() {
   _checkers.clear();
+  _foundCheckers.clear();
   if (_requirementCheckers) _checkers = _requirementCheckers->createCheckersMap();
   _stoneCheckers = getStoneCheckers(_requirements);
   _checkerComplete.clear();
@@ -187,8 +188,10 @@ bool LevelCompleteController::checkRequirementComplete(LevelRequirement& require
                                                        bool forModeTrigger) {
   if (!levelCounter) levelCounter = _levelCounter;
   if (!levelCounter || isRequirementFrozen(requirement)) return false;
-  const std::string& key = scratchKey(*levelCounter, requirement);
-  if (_checkerComplete.find(key) != _checkerComplete.end()) return true;
+  // Until a goal completes the map stays empty: no key to build.
+  if (!_checkerComplete.empty() &&
+      _checkerComplete.find(scratchKey(*levelCounter, requirement)) != _checkerComplete.end())
+    return true;
 
   IRequirementChecker* checker = findChecker(requirement.getType());
   bool complete = false;
@@ -206,6 +209,7 @@ bool LevelCompleteController::checkRequirementComplete(LevelRequirement& require
     _checkerComplete[scratchKey(*levelCounter, requirement)] = count;
     return true;
   }
+  if (_checkerComplete.empty()) return false;
   auto found = _checkerComplete.find(scratchKey(*levelCounter, requirement));
   if (found != _checkerComplete.end()) _checkerComplete.erase(found);
   return false;
@@ -371,8 +375,13 @@ std::string LevelCompleteController::getRequirementSubtype(const LevelRequiremen
 }
 
 IRequirementChecker* LevelCompleteController::findChecker(std::string_view type) const {
+  const std::uint64_t tag = nameTag(type);
+  for (const FoundChecker& entry : _foundCheckers)
+    if (entry.tag == tag && (type.size() <= 7 || entry.type == type)) return entry.checker;
   auto found = _checkers.find(type);
-  return found == _checkers.end() ? nullptr : found->second.get();
+  IRequirementChecker* checker = found == _checkers.end() ? nullptr : found->second.get();
+  if (_foundCheckers.size() < FOUND_CHECKERS) _foundCheckers.push_back(FoundChecker{tag, std::string(type), checker});
+  return checker;
 }
 
 bool LevelCompleteController::hasRequirment(const std::string& requirementType,

@@ -208,6 +208,16 @@ class LevelCompleteController : public foundation::Object,
   static std::uint64_t nameTag(std::string_view name);
   const GoalPtr& playerGoalNamed(std::string_view name);
   std::vector<NamedGoal> _goalsByName;
+  // Checkers found by goal type (null for a type without one): the status
+  // asks for the checker of every goal several times per frame, and the
+  // map's look-up compares whole names. Emptied when the map is remade.
+  struct FoundChecker {
+    std::uint64_t tag;  // see nameTag
+    std::string type;
+    requirements::IRequirementChecker* checker;
+  };
+  static constexpr std::size_t FOUND_CHECKERS = 8;
+  mutable std::vector<FoundChecker> _foundCheckers;
   std::vector<const requirements::LevelRequirement*> _goalsByNameOf;
   bool _goalsByNameMade = false;
 
