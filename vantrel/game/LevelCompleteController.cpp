@@ -375,12 +375,13 @@ std::string LevelCompleteController::getRequirementSubtype(const LevelRequiremen
 }
 
 IRequirementChecker* LevelCompleteController::findChecker(std::string_view type) const {
-  const std::uint64_t tag = nameTag(type);
   for (const FoundChecker& entry : _foundCheckers)
-    if (entry.tag == tag && (type.size() <= 7 || entry.type == type)) return entry.checker;
+    if (entry.type.size() == type.size() && (type.empty() || (entry.type[0] == type[0] &&
+                                                               std::memcmp(entry.type.data(), type.data(), type.size()) == 0)))
+      return entry.checker;
   auto found = _checkers.find(type);
   IRequirementChecker* checker = found == _checkers.end() ? nullptr : found->second.get();
-  if (_foundCheckers.size() < FOUND_CHECKERS) _foundCheckers.push_back(FoundChecker{tag, std::string(type), checker});
+  if (_foundCheckers.size() < FOUND_CHECKERS) _foundCheckers.push_back(FoundChecker{std::string(type), checker});
   return checker;
 }
 

@@ -212,7 +212,6 @@ class LevelCompleteController : public foundation::Object,
   // asks for the checker of every goal several times per frame, and the
   // map's look-up compares whole names. Emptied when the map is remade.
   struct FoundChecker {
-    std::uint64_t tag;  // see nameTag
     std::string type;
     requirements::IRequirementChecker* checker;
   };
