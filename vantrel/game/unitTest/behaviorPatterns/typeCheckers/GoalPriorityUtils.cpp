@@ -1,6 +1,8 @@
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "vantrel/game/BonusCollector.h"
@@ -76,7 +78,7 @@ void GoalPriorityUtils::updateGoal() {
     GameStone* stone = cell->getStone().get();
     if (stone == nullptr) continue;
     if (checkGoal(stone)) {
-      _goalCells[cell] = stone;
+      _goalCells.emplace_back(cell, stone);
       continue;
     }
     if (!cell->dropData || !cell->dropData->getSpecialDropStones()) continue;
@@ -87,6 +89,20 @@ void GoalPriorityUtils::updateGoal() {
       }
     }
   }
+  // A cell met twice holds the same stone both times (nothing here changes
+  // the board): one entry stays.
+  std::sort(_goalCells.begin(), _goalCells.end(),
+            [](const auto& a, const auto& b) { return std::less<const GameCell*>()(a.first, b.first); });
+  _goalCells.erase(std::unique(_goalCells.begin(), _goalCells.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   _goalCells.end());
+}
+
+GameStone* GoalPriorityUtils::goalStoneOn(const GameCell* cell) const {
+  auto found = std::lower_bound(_goalCells.begin(), _goalCells.end(), cell, [](const auto& entry, const GameCell* key) {
+    return std::less<const GameCell*>()(entry.first, key);
+  });
+  return found != _goalCells.end() && found->first == cell ? found->second : nullptr;
 }
 
 int GoalPriorityUtils::getStonesPriority(const StoneList& stones) {
@@ -156,10 +172,8 @@ int GoalPriorityUtils::stonePriority(GameStone* stone) {
 bool GoalPriorityUtils::checkStone(GameStone* stone) {
   if (stone == nullptr || _cloneField == nullptr) return false;
   GameCell* cell = _cloneField->getCell(stone->posX(), stone->posY());
-  if (cell != nullptr) {
-    auto found = _goalCells.find(cell);
-    if (found != _goalCells.end()) return found->second == stone;
-  }
+  // Recorded stones are never null: a found entry decides.
+  if (const GameStone* recorded = cell != nullptr ? goalStoneOn(cell) : nullptr) return recorded == stone;
   return checkGoal(stone);
 }
 

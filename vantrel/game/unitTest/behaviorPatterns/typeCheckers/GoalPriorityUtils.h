@@ -68,7 +68,8 @@ class GoalPriorityUtils {
 
   // The copy is built once the level has been; until then none.
   void cloneField(GameField* copy) { _cloneField = copy; }
-  const std::unordered_map<GameCell*, GameStone*>& goalCells() const { return _goalCells; }
+  // The goal stone updateGoal recorded on the cell; null when none.
+  GameStone* goalStoneOn(const GameCell* cell) const;
   const CellMarks& specialDropMarks() const { return _specialDrop; }
 
   // While a walk over many stones runs, nothing changes the level's
@@ -90,7 +91,10 @@ class GoalPriorityUtils {
   GameField* _field = nullptr;
   GameField* _cloneField = nullptr;
   LevelCompleteController* _completeController = nullptr;
-  std::unordered_map<GameCell*, GameStone*> _goalCells;
+  // The goal cells of the last updateGoal, ordered by cell. The analysis
+  // records them several times per move: a list reused in place allocates
+  // nothing, where a map made a node per cell.
+  std::vector<std::pair<const GameCell*, GameStone*>> _goalCells;
   CellMarks _specialDrop;
   struct GoalState {
     requirements::IRequirementChecker* checker = nullptr;
