@@ -59,6 +59,7 @@ void LevelCompleteController::initialize() {
   if (_requirementCheckers) _checkers = _requirementCheckers->createCheckersMap();
   _stoneCheckers = getStoneCheckers(_requirements);
   _checkerComplete.clear();
+  ++_completeChanges;
   _checkerFreeze.clear();
 }
 
@@ -193,6 +194,7 @@ bool LevelCompleteController::checkRequirementComplete(LevelRequirement& require
       _checkerComplete.find(scratchKey(*levelCounter, requirement)) != _checkerComplete.end())
     return true;
 
+  const std::uint64_t changes = _completeChanges;
   IRequirementChecker* checker = findChecker(requirement.getType());
   bool complete = false;
   if (requirement.allOnTheField && forModeTrigger) {
@@ -207,11 +209,16 @@ bool LevelCompleteController::checkRequirementComplete(LevelRequirement& require
     const std::int32_t count = checker ? checker->count(requirement, *levelCounter) : requirement.getCount();
     // Whatever ran since may have used the scratch key.
     _checkerComplete[scratchKey(*levelCounter, requirement)] = count;
+    ++_completeChanges;
     return true;
   }
-  if (_checkerComplete.empty()) return false;
+  // Not recorded when asked above, and nothing recorded or dropped since.
+  if (changes == _completeChanges) return false;
   auto found = _checkerComplete.find(scratchKey(*levelCounter, requirement));
-  if (found != _checkerComplete.end()) _checkerComplete.erase(found);
+  if (found != _checkerComplete.end()) {
+    _checkerComplete.erase(found);
+    ++_completeChanges;
+  }
   return false;
 }
 
@@ -531,7 +538,10 @@ void LevelCompleteController::resetAddCounts() {
 
 void LevelCompleteController::resetChecker(const LevelCounter& counter, const LevelRequirement& requirement) {
   auto found = _checkerComplete.find(scratchKey(counter, requirement));
-  if (found != _checkerComplete.end()) _checkerComplete.erase(found);
+  if (found != _checkerComplete.end()) {
+    _checkerComplete.erase(found);
+    ++_completeChanges;
+  }
 }
 
 std::string LevelCompleteController::getCheckerKey(const LevelCounter& counter,

@@ -186,6 +186,8 @@ class LevelCompleteController : public foundation::Object,
   CheckersMap _checkers;
   StoneGoalMap _stoneCheckers;
   std::map<std::string, std::int32_t, std::less<>> _checkerComplete;
+  // Moves with every entry made or dropped in _checkerComplete.
+  std::uint64_t _completeChanges = 0;
   std::map<std::string, bool, std::less<>> _checkerFreeze;
   bool _lockedForCycle = false;
   std::vector<std::shared_ptr<GameStone>> _selectedStones;
