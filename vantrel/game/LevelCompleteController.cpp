@@ -55,9 +55,11 @@ LevelCompleteController::~LevelCompleteController() = default;
 
 void LevelCompleteController::initialize() {
   _checkers.clear();
+  _foundCheckers.clear();
   if (_requirementCheckers) _checkers = _requirementCheckers->createCheckersMap();
   _stoneCheckers = getStoneCheckers(_requirements);
   _checkerComplete.clear();
+  ++_completeChanges;
   _checkerFreeze.clear();
 }
 
@@ -187,9 +189,12 @@ bool LevelCompleteController::checkRequirementComplete(LevelRequirement& require
                                                        bool forModeTrigger) {
   if (!levelCounter) levelCounter = _levelCounter;
   if (!levelCounter || isRequirementFrozen(requirement)) return false;
-  const std::string& key = scratchKey(*levelCounter, requirement);
-  if (_checkerComplete.find(key) != _checkerComplete.end()) return true;
+  // Until a goal completes the map stays empty: no key to build.
+  if (!_checkerComplete.empty() &&
+      _checkerComplete.find(scratchKey(*levelCounter, requirement)) != _checkerComplete.end())
+    return true;
 
+  const std::uint64_t changes = _completeChanges;
   IRequirementChecker* checker = findChecker(requirement.getType());
   bool complete = false;
   if (requirement.allOnTheField && forModeTrigger) {
@@ -204,10 +209,16 @@ bool LevelCompleteController::checkRequirementComplete(LevelRequirement& require
     const std::int32_t count = checker ? checker->count(requirement, *levelCounter) : requirement.getCount();
     // Whatever ran since may have used the scratch key.
     _checkerComplete[scratchKey(*levelCounter, requirement)] = count;
+    ++_completeChanges;
     return true;
   }
+  // Not recorded when asked above, and nothing recorded or dropped since.
+  if (changes == _completeChanges) return false;
   auto found = _checkerComplete.find(scratchKey(*levelCounter, requirement));
-  if (found != _checkerComplete.end()) _checkerComplete.erase(found);
+  if (found != _checkerComplete.end()) {
+    _checkerComplete.erase(found);
+    ++_completeChanges;
+  }
   return false;
 }
 
@@ -371,8 +382,14 @@ std::string LevelCompleteController::getRequirementSubtype(const LevelRequiremen
 }
 
 IRequirementChecker* LevelCompleteController::findChecker(std::string_view type) const {
+  for (const FoundChecker& entry : _foundCheckers)
+    if (entry.type.size() == type.size() && (type.empty() || (entry.type[0] == type[0] &&
+                                                               std::memcmp(entry.type.data(), type.data(), type.size()) == 0)))
+      return entry.checker;
   auto found = _checkers.find(type);
-  return found == _checkers.end() ? nullptr : found->second.get();
+  IRequirementChecker* checker = found == _checkers.end() ? nullptr : found->second.get();
+  if (_foundCheckers.size() < FOUND_CHECKERS) _foundCheckers.push_back(FoundChecker{std::string(type), checker});
+  return checker;
 }
 
 bool LevelCompleteController::hasRequirment(const std::string& requirementType,
@@ -521,7 +538,10 @@ void LevelCompleteController::resetAddCounts() {
 
 void LevelCompleteController::resetChecker(const LevelCounter& counter, const LevelRequirement& requirement) {
   auto found = _checkerComplete.find(scratchKey(counter, requirement));
-  if (found != _checkerComplete.end()) _checkerComplete.erase(found);
+  if (found != _checkerComplete.end()) {
+    _checkerComplete.erase(found);
+    ++_completeChanges;
+  }
 }
 
 std::string LevelCompleteController::getCheckerKey(const LevelCounter& counter,

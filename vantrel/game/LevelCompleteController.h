@@ -186,6 +186,8 @@ class LevelCompleteController : public foundation::Object,
   CheckersMap _checkers;
   StoneGoalMap _stoneCheckers;
   std::map<std::string, std::int32_t, std::less<>> _checkerComplete;
+  // Moves with every entry made or dropped in _checkerComplete.
+  std::uint64_t _completeChanges = 0;
   std::map<std::string, bool, std::less<>> _checkerFreeze;
   bool _lockedForCycle = false;
   std::vector<std::shared_ptr<GameStone>> _selectedStones;
@@ -208,6 +210,15 @@ class LevelCompleteController : public foundation::Object,
   static std::uint64_t nameTag(std::string_view name);
   const GoalPtr& playerGoalNamed(std::string_view name);
   std::vector<NamedGoal> _goalsByName;
+  // Checkers found by goal type (null for a type without one): the status
+  // asks for the checker of every goal several times per frame, and the
+  // map's look-up compares whole names. Emptied when the map is remade.
+  struct FoundChecker {
+    std::string type;
+    requirements::IRequirementChecker* checker;
+  };
+  static constexpr std::size_t FOUND_CHECKERS = 8;
+  mutable std::vector<FoundChecker> _foundCheckers;
   std::vector<const requirements::LevelRequirement*> _goalsByNameOf;
   bool _goalsByNameMade = false;
 

@@ -177,6 +177,11 @@ TEST(StoneGeneratorItem, PeriodsCountFromTheLastDropAndCollect) {
   EXPECT_TRUE(blue.updateCollectPeriodIfFit(&collected));
   EXPECT_FALSE(blue.isPeriodical(true)) << "collecting restarts the wait";
   EXPECT_TRUE(blue.isPeriodical(false));
+  // Offered through the generator, as every exploded stone is.
+  level.moves(10);
+  ASSERT_TRUE(blue.isPeriodical(true));
+  level.generator->updateCollectPeriod(&collected);
+  EXPECT_FALSE(blue.isPeriodical(true)) << "the generator's groups reach the collecting entry";
   EXPECT_FALSE(blue.isAvailableForStart(false, nullptr, 0, 0)) << "periodic entries are never start stones";
 }
 

@@ -1,5 +1,8 @@
 #include "vantrel/game/stoneGenerators/StoneGeneratorGroup.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/stoneGenerators/IGeneratorFilter.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorItem.h"
@@ -12,8 +15,14 @@ StoneGeneratorGroup::StoneGeneratorGroup(std::string groupID, LevelCounter* leve
 
 StoneGeneratorGroup::~StoneGeneratorGroup() = default;
 
+namespace {
+// The items that count the stones collected for their period.
+bool collectsPeriod(const StoneGeneratorItemConfig& c) { return c.isPeriod && c.isCollectPeriod && c.period > 0; }
+}  // namespace
+
 StoneGeneratorGroup& StoneGeneratorGroup::addItem(ItemPtr item) {
   if (item->config()->count >= 1) ++_countedItems;
+  if (collectsPeriod(*item->config())) ++_collectPeriodItems;
   _ownRefs.push_back(item.get());
   _stoneGeneratorItems.push_back(std::move(item));
   return *this;
@@ -148,8 +157,26 @@ bool StoneGeneratorGroup::decreaseAvailableCounters(GameStone* stone) {
   return offer(stone, [stone](StoneGeneratorItem& item) { return item.decreaseAvailableIfFit(stone); });
 }
 
+bool StoneGeneratorGroup::hasCollectPeriodItems() const {
+  if (_collectPeriodItems != 0) return true;
+  for (const auto& [name, group] : _subGroups)
+    if (group->hasCollectPeriodItems()) return true;
+  return false;
+}
+
+// Every exploded stone is offered; most levels have no item that collects.
 bool StoneGeneratorGroup::updateCollectPeriod(GameStone* stone) {
-  return offer(stone, [stone](StoneGeneratorItem& item) { return item.updateCollectPeriodIfFit(stone); });
+  const auto fit = [stone](StoneGeneratorItem& item) { return item.updateCollectPeriodIfFit(stone); };
+  if (!hasCollectPeriodItems()) {
+#ifdef M3_COLLECT_PERIOD_CHECK
+    if (offer(stone, fit)) {
+      std::fprintf(stderr, "a generator item collects for its period in a group counted without one\n");
+      std::abort();
+    }
+#endif
+    return false;
+  }
+  return offer(stone, fit);
 }
 
 void StoneGeneratorGroup::onStoneItemChosen(StoneGeneratorItem* item) {

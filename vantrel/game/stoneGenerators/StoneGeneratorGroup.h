@@ -93,6 +93,10 @@ class StoneGeneratorGroup : public foundation::Object {
   // every placed stone offers to the groups.
   bool hasCountedItems() const;
   int _countedItems = 0;
+  // Items that collect for their period (see StoneGeneratorItem's
+  // updateCollectPeriodIfFit), in this group or its sub-groups.
+  bool hasCollectPeriodItems() const;
+  int _collectPeriodItems = 0;
 };
 
 using StoneGeneratorGroupPtr = std::shared_ptr<StoneGeneratorGroup>;

@@ -52,7 +52,7 @@ bool BlockerChecker::goalCounterKey(const LevelRequirement& requirement, std::st
 
 std::int32_t BlockerChecker::count(const LevelRequirement& requirement, const LevelCounter& counter) {
   if (isSand(requirement)) return _sand.count(requirement, counter, opponentLevel());
-  return CounterRule::count(counter, requirement.getSubType().value_or(""));
+  return CounterRule::countNamed(counter, requirement.getSubType());
 }
 
 void BlockerChecker::reset() {}

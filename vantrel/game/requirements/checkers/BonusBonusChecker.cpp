@@ -66,7 +66,7 @@ bool BonusBonusChecker::goalCounterKey(const LevelRequirement& requirement, std:
 }
 
 std::int32_t BonusBonusChecker::count(const LevelRequirement& requirement, const LevelCounter& counter) {
-  return CounterRule::count(counter, requirement.getSubType().value_or(""));
+  return CounterRule::countNamed(counter, requirement.getSubType());
 }
 
 void BonusBonusChecker::reset() {}

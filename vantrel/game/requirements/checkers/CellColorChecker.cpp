@@ -40,7 +40,7 @@ bool CellColorChecker::goalCounterKey(const LevelRequirement& requirement, std::
 }
 
 std::int32_t CellColorChecker::count(const LevelRequirement& requirement, const LevelCounter& counter) {
-  return CounterRule::count(counter, requirement.getSubType().value_or(""));
+  return CounterRule::countNamed(counter, requirement.getSubType());
 }
 
 void CellColorChecker::reset() {}

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vantrel::game {
@@ -17,6 +19,11 @@ namespace vantrel::game::requirements::checkers {
 class CounterRule {
  public:
   static std::int32_t count(const LevelCounter& counter, std::string_view key);
+  // The counter named by a goal's optional name (none: the empty key),
+  // read without copying the name.
+  static std::int32_t countNamed(const LevelCounter& counter, const std::optional<std::string>& key) {
+    return count(counter, key ? std::string_view(*key) : std::string_view(""));
+  }
   static bool isComplete(const LevelRequirement& requirement, std::int32_t count);
   // 1 for a goal of no count; capped at 1 unless told otherwise.
   static double progress(const LevelRequirement& requirement, std::int32_t count, bool capped = true);

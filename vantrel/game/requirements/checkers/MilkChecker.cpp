@@ -37,7 +37,7 @@ bool MilkChecker::goalCounterKey(const LevelRequirement& requirement, std::strin
 }
 
 std::int32_t MilkChecker::count(const LevelRequirement& requirement, const LevelCounter& counter) {
-  return CounterRule::count(counter, requirement.getSubType().value_or(""));
+  return CounterRule::countNamed(counter, requirement.getSubType());
 }
 
 void MilkChecker::reset() {}

@@ -74,7 +74,7 @@ bool RuneChecker::goalCounterKey(const LevelRequirement& requirement, std::strin
 }
 
 std::int32_t RuneChecker::count(const LevelRequirement& requirement, const LevelCounter& counter) {
-  return CounterRule::count(counter, requirement.getStone().value_or(""));
+  return CounterRule::countNamed(counter, requirement.getStone());
 }
 
 void RuneChecker::reset() { _stones.clear(); }

@@ -37,7 +37,7 @@ bool StoneChecker::goalCounterKey(const LevelRequirement& requirement, std::stri
 }
 
 std::int32_t StoneChecker::count(const LevelRequirement& requirement, const LevelCounter& counter) {
-  return CounterRule::count(counter, requirement.getStone().value_or(""));
+  return CounterRule::countNamed(counter, requirement.getStone());
 }
 
 void StoneChecker::reset() {}

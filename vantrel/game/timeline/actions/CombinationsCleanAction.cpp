@@ -13,8 +13,14 @@
 namespace vantrel::game::timeline::actions {
 
 namespace {
+// The stone's shared owner. Its object base is part of the stone itself,
+// so the cast needs no check (the re-checks take one per stone).
+std::shared_ptr<GameStone> owner(GameStone& stone) {
+  return std::static_pointer_cast<GameStone>(stone.shared_from_this());
+}
+
 void hold(GameStone* stone, CombinationsCleanAction::StoneList& list) {
-  if (stone) list.push_back(stone->sharedFromThis<GameStone>());
+  if (stone) list.push_back(owner(*stone));
 }
 }  // namespace
 
@@ -43,10 +49,10 @@ void CombinationsCleanAction::execute() {
     GameStone* centre = combination->stone();
     if (!centre || centre->isMoving || centre->lastStepMove) continue;
     stones.clear();
-    if (!centre->isDestroyed()) stones.push_back(centre->sharedFromThis<GameStone>());
+    if (!centre->isDestroyed()) stones.push_back(owner(*centre));
     if (const auto* list = combination->stones()) {
       for (GameStone* stone : *list) {
-        if (stone && !stone->isDestroyed()) stones.push_back(stone->sharedFromThis<GameStone>());
+        if (stone && !stone->isDestroyed()) stones.push_back(owner(*stone));
       }
     }
     found.clear();
