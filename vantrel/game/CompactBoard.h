@@ -41,6 +41,11 @@ class CompactBoard {
   // that changed); false when the copy cannot serve (no table, or a table
   // wider than 64 columns).
   bool sync(const FieldTable& table);
+  // Whether sync would return at once for the table with these cells and
+  // cell-write count, told without its call.
+  bool current(const FieldTable* table, const void* cells, std::uint64_t writes) const {
+    return _unlinked == 0 && table == _trustedTable && cells == _trustedCells && writes == _trustedWrites;
+  }
 
   int width() const { return _width; }
   int height() const { return _height; }
