@@ -45,6 +45,7 @@ using stones::canMatchFast;
 using stones::destroyed;
 using stones::effectFast;
 using stones::hasSwapblocksFast;
+using stones::holdsSwapblocks;
 using stones::movable;
 using stones::regularRules;
 
@@ -585,20 +586,29 @@ bool extendsLine(const GameStone& stone, const StoneType* type) {
   return stone.amberLevel <= 0 && stone.sandLevel <= 0 && stone.inkElementLevel < 2 && stone.getInfo()->canMatch();
 }
 
+// extendsLine of a stone with the regular rules: its fields.
+inline bool extendsLineRegular(const GameStone& stone, const StoneType* type) {
+  return !stone.lockCombination && type != StoneType::RANDOM && stone.level() >= 1 && stone.amberLevel <= 0 &&
+         stone.sandLevel <= 0 && stone.inkElementLevel <= 1 && type->canMatch;
+}
+
 // extendsLine, read from the fields where regularRules allows; `type` is
 // the stone's relative type.
 inline bool extendsLineFast(const GameStone& stone, const StoneType* type) {
   if (!regularRules(stone)) return extendsLineAsked(stone, type);
-  return !stone.lockCombination && type != StoneType::RANDOM && stone.level() >= 1 && stone.amberLevel <= 0 &&
-         stone.sandLevel <= 0 && stone.inkElementLevel <= 1 && type->canMatch;
+  return extendsLineRegular(stone, type);
+}
+
+// plainMover of a stone with the regular rules and no effect: its fields.
+inline bool plainMoverRegular(const GameStone& stone, const StoneType* type) {
+  return stone.level() >= 1 && stone.allowedMove && stone.notBlocked() && type->canMatch;
 }
 
 // A plain mover: live, movable, without an effect, able to match, not in
 // sand nor in a level-2 ink element; `type` is the stone's relative type.
 inline bool plainMover(const GameStone& stone, const StoneType* type) {
   if (const stones::RegularStoneInfo* rules = regularRules(stone))
-    return stone.level() >= 1 && stone.allowedMove && stone.notBlocked() &&
-           rules->storedEffect() == StoneEffect::NONE && type->canMatch;
+    return rules->storedEffect() == StoneEffect::NONE && plainMoverRegular(stone, type);
   return plainMoverAsked(stone);
 }
 
@@ -737,6 +747,7 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   GameCell* const* cells = board.cells();
   GameStone* const* stones = board.stones();
   const std::uint64_t* home = board.home();
+  const std::uint64_t* plain = board.plain();
   // The engine's own finder takes any line of two with nothing across.
   const bool plainFinder = stones::exactly<CombinationFinder>(*_combinationFinder);
   const RegularKinds& regular = regularKinds();
@@ -752,12 +763,18 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   // compiling so that every offset below is a constant.
   auto confirm = [&](const StoneType* type, int x, int y, auto dir, auto&& inKind) {
     constexpr int direction = decltype(dir)::value;
-    // A stone on its own place has a cell and a stone.
+    // A stone on its own place has a cell and a stone. Where the copy marks
+    // the place plain, its classes and rules are known: the fields tell.
     if (!(home[y] >> x & 1)) return false;
     const int at = x + y * tableWidth;
     GameCell* cell = cells[at];
     GameStone* stone = stones[at];
-    if (cell->isNull || hasSwapblocksFast(*cell) || !plainMover(*stone, type)) return false;
+    if (cell->isNull) return false;
+    if (plain[y] >> x & 1) {
+      if (holdsSwapblocks(*cell) || !plainMoverRegular(*stone, type)) return false;
+    } else if (hasSwapblocksFast(*cell) || !plainMover(*stone, type)) {
+      return false;
+    }
     constexpr const auto& pairs = LINE_PAIRS[direction].at;
     constexpr int dx = pairs[0][0];
     constexpr int dy = pairs[0][1];
@@ -765,11 +782,16 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
     const int ty = y + dy;
     GameCell* nearCell = cells[tx + ty * tableWidth];
     GameStone* near = stones[tx + ty * tableWidth];
-    if (!nearCell || nearCell->isNull || !near || !movable(*near) || hasSwapblocksFast(*nearCell)) return false;
+    if (plain[ty] >> tx & 1) {
+      if (nearCell->isNull || !near->allowedMove || !near->notBlocked() || holdsSwapblocks(*nearCell)) return false;
+    } else if (!nearCell || nearCell->isNull || !near || !movable(*near) || hasSwapblocksFast(*nearCell)) {
+      return false;
+    }
     constexpr int px = dy;
     constexpr int py = dx;
     auto lists = [&](int ox, int oy) {
       const int l = tx + ox + (ty + oy) * tableWidth;
+      if (plain[ty + oy] >> (tx + ox) & 1) return !cells[l]->isNull && extendsLineRegular(*stones[l], type);
       return cells[l] && !cells[l]->isNull && stones[l] && extendsLineFast(*stones[l], type);
     };
     // The most stones the other axis' walks could list: the kind's places

@@ -50,10 +50,13 @@ inline const StoneEffect* effectFast(const GameStone& stone) {
   return stone.effect();
 }
 
+// GameCell::hasSwapblocks of a plain GameCell.
+inline bool holdsSwapblocks(const GameCell& cell) { return cell.swapblocks && cell.swapblocks->hasSwapblocks(); }
+
 // GameCell::hasSwapblocks; most cells hold none.
 inline bool hasSwapblocksFast(const GameCell& cell) {
   if (!exactly<GameCell>(cell)) return cell.hasSwapblocks();
-  return cell.swapblocks && cell.swapblocks->hasSwapblocks();
+  return holdsSwapblocks(cell);
 }
 
 }  // namespace vantrel::game::stones
