@@ -789,7 +789,7 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
     }
     constexpr int px = dy;
     constexpr int py = dx;
-    auto lists = [&](int ox, int oy) {
+    auto lists = [&](int ox, int oy) __attribute__((always_inline)) {
       const int l = tx + ox + (ty + oy) * tableWidth;
       if (plain[ty + oy] >> (tx + ox) & 1) return !cells[l]->isNull && extendsLineRegular(*stones[l], type);
       return cells[l] && !cells[l]->isNull && stones[l] && extendsLineFast(*stones[l], type);
@@ -838,7 +838,7 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
             const int bit = low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(bits >> 64));
             bits &= bits - 1;
             const int to = bit + step;
-            auto inKind = [&](int ox, int oy) {
+            auto inKind = [&](int ox, int oy) __attribute__((always_inline)) {
               const auto at = static_cast<unsigned>(to + ox + oy * s);
               return at < 128 && (words[at >> 6] >> (at & 63) & 1) != 0;
             };
