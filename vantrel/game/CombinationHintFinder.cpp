@@ -47,6 +47,7 @@ using stones::canMatchFast;
 using stones::destroyed;
 using stones::effectFast;
 using stones::hasSwapblocksFast;
+using stones::holdsSwapblocks;
 using stones::movable;
 using stones::regularRules;
 
@@ -728,20 +729,29 @@ bool extendsLine(const GameStone& stone, const StoneType* type) {
   return stone.amberLevel <= 0 && stone.sandLevel <= 0 && stone.inkElementLevel < 2 && stone.getInfo()->canMatch();
 }
 
+// extendsLine of a stone with the regular rules: its fields.
+inline bool extendsLineRegular(const GameStone& stone, const StoneType* type) {
+  return !stone.lockCombination && type != StoneType::RANDOM && stone.level() >= 1 && stone.amberLevel <= 0 &&
+         stone.sandLevel <= 0 && stone.inkElementLevel <= 1 && type->canMatch;
+}
+
 // extendsLine, read from the fields where regularRules allows; `type` is
 // the stone's relative type.
 inline bool extendsLineFast(const GameStone& stone, const StoneType* type) {
   if (!regularRules(stone)) return extendsLineAsked(stone, type);
-  return !stone.lockCombination && type != StoneType::RANDOM && stone.level() >= 1 && stone.amberLevel <= 0 &&
-         stone.sandLevel <= 0 && stone.inkElementLevel <= 1 && type->canMatch;
+  return extendsLineRegular(stone, type);
+}
+
+// plainMover of a stone with the regular rules and no effect: its fields.
+inline bool plainMoverRegular(const GameStone& stone, const StoneType* type) {
+  return stone.level() >= 1 && stone.allowedMove && stone.notBlocked() && type->canMatch;
 }
 
 // A plain mover: live, movable, without an effect, able to match, not in
 // sand nor in a level-2 ink element; `type` is the stone's relative type.
 inline bool plainMover(const GameStone& stone, const StoneType* type) {
   if (const stones::RegularStoneInfo* rules = regularRules(stone))
-    return stone.level() >= 1 && stone.allowedMove && stone.notBlocked() &&
-           rules->StoneInfo::getEffect() == StoneEffect::NONE && type->canMatch;
+    return rules->storedEffect() == StoneEffect::NONE && plainMoverRegular(stone, type);
   return plainMoverAsked(stone);
 }
 
@@ -762,6 +772,10 @@ constexpr LinePairs linePairs(int dx, int dy) {
 }
 constexpr LinePairs LINE_PAIRS[4] = {linePairs(0, -1), linePairs(0, 1), linePairs(-1, 0), linePairs(1, 0)};
 
+// A direction index of LINE_PAIRS as a type, for code that unrolls by it.
+template <int D>
+using Toward = std::integral_constant<int, D>;
+
 }  // namespace
 
 bool CombinationHintFinder::twoMakeALine(int longest) {
@@ -777,27 +791,45 @@ namespace {
 
 using Wide = CompactBoard::Wide;
 
+// The regular kinds by id: bit k of `mask` for the one with id k, `type[k]`
+// that kind. Not `unique` when two share an id (one mask then holds both).
+struct RegularKinds {
+  std::uint64_t mask = 0;
+  const StoneType* type[64] = {};
+  bool unique = true;
+};
+
+const RegularKinds& regularKinds() {
+  static const RegularKinds kinds = [] {
+    RegularKinds r;
+    for (const StoneType* type : StoneType::regularsTypes()) {
+      const int id = type->id();
+      // Outside the kinds: in no mask.
+      if (id < 0 || id > StoneType::COUNT) continue;
+      if (r.mask >> id & 1) r.unique = false;
+      r.mask |= std::uint64_t{1} << id;
+      r.type[id] = type;
+    }
+    return r;
+  }();
+  return kinds;
+}
+
 // `k`: one kind's places of the area in the packed layout of
 // CompactBoard::packedKind, rows `stride` bits apart. Fixed is the stride
 // when known while compiling (0: not), so that the usual boards shift by
-// constants. Bit p of moves[d]: the stone of the kind at p moved that way
-// (0 up, 1 down, 2 left, 3 right) would stand in a line of three of its kind
-// without the place it left. All four at once: they share their shifts.
-struct LineMoves {
-  Wide moves[4];
-};
-
-template <int Fixed>
-LineMoves lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride) {
+// constants. Hands `tryMoves` the places p whose stone of the kind moved one
+// way (0 up, 1 down, 2 left, 3 right) would stand in a line of three of its
+// kind without the place it left, one direction at a time, and stops at the
+// first call that returns true (its answer). Each direction is worked out
+// only when the ones before found nothing.
+template <int Fixed, class F>
+bool lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride, F&& tryMoves) {
   const int s = Fixed ? Fixed : stride;
   // At each place, the kind that many rows above (below) it; a few rows may
   // be all the word holds.
   auto fromAbove = [s](Wide r, int rows) { return rows * s < 128 ? r << (rows * s) : Wide{0}; };
   auto fromBelow = [s](Wide r, int rows) { return rows * s < 128 ? r >> (rows * s) : Wide{0}; };
-  const Wide a1 = fromAbove(k, 1);
-  const Wide a2 = fromAbove(k, 2);
-  const Wide b1 = fromBelow(k, 1);
-  const Wide b2 = fromBelow(k, 2);
   // From the left and right neighbours; the spare bit after each row stops
   // a pair from reaching into the next.
   const Wide l1 = k << 1;
@@ -809,14 +841,18 @@ LineMoves lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride) {
   // place left.
   const Wide fromLeft = l1 & l2;
   const Wide fromRight = r1 & r2;
-  const Wide above = a1 & a2;
-  const Wide below = b1 & b2;
   const Wide inRow = fromLeft | fromRight | (l1 & r1);
-  const Wide inColumn = above | below | (a1 & b1);
+  const Wide a1 = fromAbove(k, 1);
+  const Wide above = a1 & fromAbove(k, 2);
+  if (tryMoves(k & fromAbove(inRow | above, 1), Toward<0>{})) return true;
+  const Wide b1 = fromBelow(k, 1);
+  const Wide below = b1 & fromBelow(k, 2);
+  if (tryMoves(k & fromBelow(inRow | below, 1), Toward<1>{})) return true;
   // A row end's move along its row would wrap: the area's edge columns drop
   // it.
-  return {{k & fromAbove(inRow | above, 1), k & fromBelow(inRow | below, 1),
-           k & area.notFirst & ((fromLeft | inColumn) << 1), k & area.notLast & ((fromRight | inColumn) >> 1)}};
+  const Wide inColumn = above | below | (a1 & b1);
+  return tryMoves(k & area.notFirst & ((fromLeft | inColumn) << 1), Toward<2>{}) ||
+         tryMoves(k & area.notLast & ((fromRight | inColumn) >> 1), Toward<3>{});
 }
 
 }  // namespace
@@ -825,11 +861,12 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   FieldTable* fieldTable = field->table();
   if (!fieldTable) return false;
   CompactBoard& board = fieldTable->compactBoard();
-  if (!board.sync(*fieldTable)) return false;
+  if (!board.current(fieldTable, fieldTable->cells(), fieldTable->cellWrites()) && !board.sync(*fieldTable))
+    return false;
   // The board's own bounds, without its virtual calls when it is the plain
   // board (which only passes them on to the table).
   Bounds b;
-  if (typeid(*field) == typeid(GameField)) {
+  if (stones::exactly<GameField>(*field)) {
     const selector::Area* active = fieldTable->activeArea().get();
     if (!active) return false;
     b = {std::max(active->posX(), 0), std::max(active->posY(), 0), std::min(active->boundsX(), fieldTable->width()),
@@ -853,33 +890,51 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   GameCell* const* cells = board.cells();
   GameStone* const* stones = board.stones();
   const std::uint64_t* home = board.home();
+  const std::uint64_t* plain = board.plain();
   // The engine's own finder takes any line of two with nothing across.
-  const bool plainFinder = typeid(*_combinationFinder) == typeid(CombinationFinder);
+  const bool plainFinder = stones::exactly<CombinationFinder>(*_combinationFinder);
+  const RegularKinds& regular = regularKinds();
+  if (!regular.unique) return false;
+  const std::uint64_t kinds = board.kindsPresent() & regular.mask;
 
   // A swap of the stone at (x, y) with the neighbour (dx, dy) away, which
   // the masks say puts it into a line of three: confirmed when every stone
   // involved passes what the stone-by-stone search asks of it. inKind
   // (ox, oy): the kind is at that offset from the place moved to, inside the
   // area; it is asked no further along a line than the kind reaches.
-  // direction: 0 up, 1 down, 2 left, 3 right (dx, dy).
-  auto confirm = [&](const StoneType* type, int x, int y, int direction, auto&& inKind) {
+  // Direction: 0 up, 1 down, 2 left, 3 right (dx, dy), known while
+  // compiling so that every offset below is a constant.
+  auto confirm = [&](const StoneType* type, int x, int y, auto dir, auto&& inKind) {
+    constexpr int direction = decltype(dir)::value;
+    // A stone on its own place has a cell and a stone. Where the copy marks
+    // the place plain, its classes and rules are known: the fields tell.
+    if (!(home[y] >> x & 1)) return false;
     const int at = x + y * tableWidth;
     GameCell* cell = cells[at];
     GameStone* stone = stones[at];
-    if (!cell || cell->isNull || !stone || !(home[y] >> x & 1) || hasSwapblocksFast(*cell) || !plainMover(*stone, type))
+    if (cell->isNull) return false;
+    if (plain[y] >> x & 1) {
+      if (holdsSwapblocks(*cell) || !plainMoverRegular(*stone, type)) return false;
+    } else if (hasSwapblocksFast(*cell) || !plainMover(*stone, type)) {
       return false;
-    const auto& pairs = LINE_PAIRS[direction].at;
-    const int dx = pairs[0][0];
-    const int dy = pairs[0][1];
+    }
+    constexpr const auto& pairs = LINE_PAIRS[direction].at;
+    constexpr int dx = pairs[0][0];
+    constexpr int dy = pairs[0][1];
     const int tx = x + dx;
     const int ty = y + dy;
     GameCell* nearCell = cells[tx + ty * tableWidth];
     GameStone* near = stones[tx + ty * tableWidth];
-    if (!nearCell || nearCell->isNull || !near || !movable(*near) || hasSwapblocksFast(*nearCell)) return false;
-    const int px = dy;
-    const int py = dx;
-    auto lists = [&](int ox, int oy) {
+    if (plain[ty] >> tx & 1) {
+      if (nearCell->isNull || !near->allowedMove || !near->notBlocked() || holdsSwapblocks(*nearCell)) return false;
+    } else if (!nearCell || nearCell->isNull || !near || !movable(*near) || hasSwapblocksFast(*nearCell)) {
+      return false;
+    }
+    constexpr int px = dy;
+    constexpr int py = dx;
+    auto lists = [&](int ox, int oy) __attribute__((always_inline)) {
       const int l = tx + ox + (ty + oy) * tableWidth;
+      if (plain[ty + oy] >> (tx + ox) & 1) return !cells[l]->isNull && extendsLineRegular(*stones[l], type);
       return cells[l] && !cells[l]->isNull && stones[l] && extendsLineFast(*stones[l], type);
     };
     // The most stones the other axis' walks could list: the kind's places
@@ -902,42 +957,46 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
     return false;
   };
 
-  const std::uint64_t present = board.kindsPresent();
-  const auto& regulars = StoneType::regularsTypes();
   if (board.packedKind(0)) {
-    // All rows at once, one wide word per kind.
-    const int s = board.packedStride();
+    // All rows at once, one wide word per kind. Fixed: the stride when known
+    // while compiling (0: not), so that the usual boards shift and test
+    // places at constant offsets.
     const CompactBoard::PackedArea& area = board.packedArea(x0, y0, width, height);
-    for (const StoneType* type : regulars) {
-      const int id = type->id();
-      if (id < 0 || id > StoneType::COUNT || !(present >> id & 1)) continue;
-      const Wide k = *board.packedKind(id) & area.all;
-      if (!k) continue;
-      // The same bits as two plain words: testing one place costs less.
-      const std::uint64_t words[2] = {static_cast<std::uint64_t>(k), static_cast<std::uint64_t>(k >> 64)};
-      const LineMoves found = s == 9    ? lineMoves<9>(k, area, s)
-                              : s == 10 ? lineMoves<10>(k, area, s)
-                                        : lineMoves<0>(k, area, s);
-      if (!(found.moves[0] | found.moves[1] | found.moves[2] | found.moves[3])) continue;
-      auto tryAll = [&](Wide bits, int direction) {
-        const int step = LINE_PAIRS[direction].at[0][0] + LINE_PAIRS[direction].at[0][1] * s;
-        while (bits) {
-          const auto low = static_cast<std::uint64_t>(bits);
-          const int bit = low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(bits >> 64));
-          bits &= bits - 1;
-          const int to = bit + step;
-          auto inKind = [&](int ox, int oy) {
-            const auto at = static_cast<unsigned>(to + ox + oy * s);
-            return at < 128 && (words[at >> 6] >> (at & 63) & 1) != 0;
-          };
-          if (confirm(type, board.packedX(bit), board.packedY(bit), direction, inKind)) return true;
-        }
-        return false;
-      };
-      for (int direction = 0; direction < 4; ++direction)
-        if (tryAll(found.moves[direction], direction)) return true;
-    }
-    return false;
+    auto byKinds = [&](auto fixed) {
+      constexpr int Fixed = decltype(fixed)::value;
+      const int s = Fixed ? Fixed : board.packedStride();
+      for (std::uint64_t left = kinds; left; left &= left - 1) {
+        const int id = __builtin_ctzll(left);
+        const StoneType* type = regular.type[id];
+        const Wide k = *board.packedKind(id) & area.all;
+        if (!k) continue;
+        // The same bits as two plain words: testing one place costs less.
+        const std::uint64_t words[2] = {static_cast<std::uint64_t>(k), static_cast<std::uint64_t>(k >> 64)};
+        auto tryAll = [&](Wide bits, auto dir) {
+          if (!bits) return false;
+          constexpr int direction = decltype(dir)::value;
+          const int step = LINE_PAIRS[direction].at[0][0] + LINE_PAIRS[direction].at[0][1] * s;
+          while (bits) {
+            const auto low = static_cast<std::uint64_t>(bits);
+            const int bit = low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(bits >> 64));
+            bits &= bits - 1;
+            const int to = bit + step;
+            auto inKind = [&](int ox, int oy) __attribute__((always_inline)) {
+              const auto at = static_cast<unsigned>(to + ox + oy * s);
+              return at < 128 && (words[at >> 6] >> (at & 63) & 1) != 0;
+            };
+            if (confirm(type, board.packedX(bit), board.packedY(bit), dir, inKind)) return true;
+          }
+          return false;
+        };
+        if (lineMoves<Fixed>(k, area, s, tryAll)) return true;
+      }
+      return false;
+    };
+    const int s = board.packedStride();
+    return s == 9    ? byKinds(std::integral_constant<int, 9>{})
+           : s == 10 ? byKinds(std::integral_constant<int, 10>{})
+                     : byKinds(std::integral_constant<int, 0>{});
   }
 
   // A table too large for one wide word: row by row. One kind's rows of the
@@ -946,9 +1005,9 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   const std::uint64_t areaRow = (width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1) << x0;
   std::uint64_t k[MAX_ROWS + 2 * PAD];
   for (int r = 0; r < PAD; ++r) k[r] = k[PAD + height + r] = 0;
-  for (const StoneType* type : regulars) {
+  for (std::uint64_t left = kinds; left; left &= left - 1) {
+    const StoneType* type = regular.type[__builtin_ctzll(left)];
     const std::uint64_t* kind = board.kindRows(type);
-    if (!kind || !(present >> type->id() & 1)) continue;
     std::uint64_t any = 0;
     for (int y = 0; y < height; ++y) any |= k[PAD + y] = kind[y0 + y] & areaRow;
     if (!any) continue;
@@ -965,7 +1024,8 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
       const std::uint64_t right = row & ((((row >> 1) & (row >> 2)) | across) >> 1);
       if (!(up | down | left | right)) continue;
       const int y = y0 + r - PAD;
-      auto tryAll = [&](std::uint64_t bits, int direction) {
+      auto tryAll = [&](std::uint64_t bits, auto dir) {
+        constexpr int direction = decltype(dir)::value;
         for (; bits; bits &= bits - 1) {
           const int x = __builtin_ctzll(bits);
           auto inKind = [&](int ox, int oy) {
@@ -973,11 +1033,13 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
             const int ly = y + LINE_PAIRS[direction].at[0][1] + oy;
             return lx >= x0 && lx < x0 + width && ly >= y0 && ly < y0 + height && (kind[ly] >> lx & 1) != 0;
           };
-          if (confirm(type, x, y, direction, inKind)) return true;
+          if (confirm(type, x, y, dir, inKind)) return true;
         }
         return false;
       };
-      if (tryAll(up, 0) || tryAll(down, 1) || tryAll(left, 2) || tryAll(right, 3)) return true;
+      if (tryAll(up, Toward<0>{}) || tryAll(down, Toward<1>{}) || tryAll(left, Toward<2>{}) ||
+          tryAll(right, Toward<3>{}))
+        return true;
     }
   }
   return false;

@@ -3,7 +3,9 @@
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/stones/PlainRules.h"
 
 namespace vantrel::game {
 
@@ -30,6 +32,7 @@ void CompactBoard::resize(int width, int height) {
   _home.assign(static_cast<std::size_t>(height), 0);
   _sameRight.assign(static_cast<std::size_t>(height), 0);
   _sameBelow.assign(static_cast<std::size_t>(height), 0);
+  _plain.assign(static_cast<std::size_t>(height), 0);
   _kinds.assign(static_cast<std::size_t>((StoneType::COUNT + 1) * height), 0);
   _kindCount.assign(static_cast<std::size_t>(StoneType::COUNT + 1), 0);
   _present = 0;
@@ -153,11 +156,27 @@ void CompactBoard::readSlot(int index) {
   GameStone* stone = cell ? cell->getStone().get() : nullptr;
   _stones[i] = stone;
   setType(x, y, stone ? stone->stoneType() : nullptr);
+  readPlain(index);
   const std::uint64_t bit = std::uint64_t{1} << x;
   if (stone && stone->posX() == x && stone->posY() == y)
     _home[static_cast<std::size_t>(y)] |= bit;
   else
     _home[static_cast<std::size_t>(y)] &= ~bit;
+}
+
+namespace {
+
+bool plainSlot(const GameCell* cell, const GameStone* stone) {
+  if (!cell || !stone || !stones::exactly<GameCell>(*cell)) return false;
+  const stones::RegularStoneInfo* rules = stones::regularRules(*stone);
+  return rules && rules->storedEffect() == StoneEffect::NONE;
+}
+
+}  // namespace
+
+void CompactBoard::readPlain(int index) {
+  const auto i = static_cast<std::size_t>(index);
+  setBit(_plain[static_cast<std::size_t>(index / _width)], index % _width, plainSlot(_cells[i], _stones[i]));
 }
 
 void CompactBoard::trust(const FieldTable& table) {
@@ -225,6 +244,8 @@ void CompactBoard::typeChanged(const GameCell* cell) {
   if (_cells[i] != cell) return;
   const GameStone* stone = _stones[i];
   setType(index % _width, index / _width, stone ? stone->stoneType() : nullptr);
+  // A new rules object comes with a type change.
+  readPlain(index);
 }
 
 void CompactBoard::positionChanged(const GameCell* cell) {
@@ -257,6 +278,10 @@ long CompactBoard::firstStale(const FieldTable& table) const {
       const bool home = (_home[static_cast<std::size_t>(y)] >> x & 1) != 0;
       if (plain.cell != _cells[i] || plain.stone != _stones[i] || plain.type != types()[x + y * stride()] ||
           plain.home != home)
+        return static_cast<long>(i);
+      // Set only where the classes and rules allow it (clear may be stale
+      // after a delayed explosion ended).
+      if ((_plain[static_cast<std::size_t>(y)] >> x & 1) && !plainSlot(plain.cell, plain.stone))
         return static_cast<long>(i);
       const StoneType* right = x + 1 < _width ? read(table, x + 1, y).type : nullptr;
       const StoneType* below = y + 1 < _height ? read(table, x, y + 1).type : nullptr;

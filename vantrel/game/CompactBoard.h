@@ -41,6 +41,11 @@ class CompactBoard {
   // that changed); false when the copy cannot serve (no table, or a table
   // wider than 64 columns).
   bool sync(const FieldTable& table);
+  // Whether sync would return at once for the table with these cells and
+  // cell-write count, told without its call.
+  bool current(const FieldTable* table, const void* cells, std::uint64_t writes) const {
+    return _unlinked == 0 && table == _trustedTable && cells == _trustedCells && writes == _trustedWrites;
+  }
 
   int width() const { return _width; }
   int height() const { return _height; }
@@ -60,6 +65,13 @@ class CompactBoard {
   // table's edge, match nothing.
   const std::uint64_t* sameRight() const { return _sameRight.data(); }
   const std::uint64_t* sameBelow() const { return _sameBelow.data(); }
+  // Likewise: the cell is a plain GameCell holding a plain GameStone with the
+  // regular rules, no effect and no delayed explosion, so that what the
+  // searches ask of them can be read from their fields. Those classes and
+  // rules change only with a new stone, cell or rules object (the hooks
+  // below); a delayed explosion only ever ends, which leaves the bit clear
+  // where it could be set (the plain path is then merely not taken).
+  const std::uint64_t* plain() const { return _plain.data(); }
 
   // --- Kind masks, for the possible-move search ---
   // One word per row for each kind, bit x for column x: the stone there has
@@ -109,6 +121,8 @@ class CompactBoard {
   std::vector<std::uint64_t> _home;
   std::vector<std::uint64_t> _sameRight;
   std::vector<std::uint64_t> _sameBelow;
+  std::vector<std::uint64_t> _plain;
+  void readPlain(int index);
   // Kind masks: (StoneType::COUNT + 1) blocks of `_height` rows.
   std::vector<std::uint64_t> _kinds;
   // Stones of each kind; bit k of _present while kind k has any.

@@ -99,6 +99,14 @@ TEST(CompactBoard, WritersKeepTheCopyInStepWithoutARead) {
   EXPECT_FALSE(c.homeAt(4, 4));
   c.stone(4, 4)->setPosition(4, 4);
   EXPECT_TRUE(c.homeAt(4, 4));
+  // The plain mask follows the rules object: a bonus is not plain.
+  auto plainAt = [&c](int x, int y) { return (c.board().plain()[y] >> x & 1) != 0; };
+  c.cell(4, 4)->putStone(std::make_shared<GameStone>(StoneType::RED, 4, 4));
+  EXPECT_TRUE(plainAt(4, 4));
+  c.stone(4, 4)->effect(StoneEffect::BOMB);
+  EXPECT_FALSE(plainAt(4, 4));
+  c.stone(4, 4)->effect(StoneEffect::NONE);
+  EXPECT_TRUE(plainAt(4, 4));
 }
 
 TEST(CompactBoard, CellsChangedBehindItsBackAreFoundBySync) {

@@ -18,8 +18,16 @@ namespace vantrel::game::stones {
 // what the searches ask (canMatch, isAmber, isSand; isDestroyed, isMovable,
 // getEffect, relativeStoneType), so the answers can be read from the
 // fields.
+// typeid(object) == typeid(Class), by the address first: the names are
+// compared only for another class (or a second copy of the same one).
+template <class Class, class T>
+inline bool exactly(const T& object) {
+  const std::type_info& own = typeid(object);
+  return &own == &typeid(Class) || own == typeid(Class);
+}
+
 inline const RegularStoneInfo* regularRules(const GameStone& stone) {
-  if (typeid(stone) != typeid(GameStone)) return nullptr;
+  if (!exactly<GameStone>(stone)) return nullptr;
   const StoneInfo* info = stone.getInfo();
   if (!baseRules::regular(typeid(*info))) return nullptr;
   const auto* rules = static_cast<const RegularStoneInfo*>(info);
@@ -38,14 +46,17 @@ inline bool canMatchFast(const GameStone& stone, const StoneType* type) {
 // GameStone::effect likewise (the regular rules keep the stored one).
 inline const StoneEffect* effectFast(const GameStone& stone) {
   const StoneInfo* info = stone.getInfo();
-  if (baseRules::regular(typeid(*info))) return info->StoneInfo::getEffect();
+  if (baseRules::regular(typeid(*info))) return static_cast<const RegularStoneInfo*>(info)->storedEffect();
   return stone.effect();
 }
 
+// GameCell::hasSwapblocks of a plain GameCell.
+inline bool holdsSwapblocks(const GameCell& cell) { return cell.swapblocks && cell.swapblocks->hasSwapblocks(); }
+
 // GameCell::hasSwapblocks; most cells hold none.
 inline bool hasSwapblocksFast(const GameCell& cell) {
-  if (typeid(cell) != typeid(GameCell)) return cell.hasSwapblocks();
-  return cell.swapblocks && cell.swapblocks->hasSwapblocks();
+  if (!exactly<GameCell>(cell)) return cell.hasSwapblocks();
+  return holdsSwapblocks(cell);
 }
 
 }  // namespace vantrel::game::stones

@@ -15,6 +15,9 @@ class RegularStoneInfo : public StoneInfo {
   bool availableShuffle(const data::GameStoneShuffleData& data) const override;
 
   bool delayed() const { return _delayed; }
+  // What getEffect answers (this class keeps the stored one), without the
+  // call.
+  const StoneEffect* storedEffect() const { return _effect; }
 
  private:
   bool _delayed = false;
