@@ -411,18 +411,26 @@ FieldTable::StoneList& FieldTable::selectLandedByWalk(const SelectType* selectTy
 
 namespace {
 
+// The cell a flagged stone stands in, when it lies in [x0, x1) x [y0, y1)
+// and is the cell the table holds there; null otherwise.
+template <class CellAt>
+const GameCell* flaggedCell(const LandingFlag& flag, int x0, int x1, int y0, int y1, CellAt cellAt) {
+  const GameStone* stone = flag.owner();
+  const GameCell* cell = stone ? stone->standingIn() : nullptr;
+  if (!cell) return nullptr;
+  const int x = cell->posX();
+  const int y = cell->posY();
+  if (x < x0 || x >= x1 || y < y0 || y >= y1 || cellAt(x, y) != cell) return nullptr;
+  return cell;
+}
+
 // Some flagged stone stands in a cell of the table and has landed there.
 bool landedFlagIn(const FieldTable& table) {
-  const int width = table.width();
-  const int height = table.height();
+  const auto cellAt = [&table](int x, int y) { return table.getCell(x, y); };
   for (const LandingFlag* flag : LandingFlag::set()) {
-    GameStone* stone = flag->owner();
-    if (!stone) continue;
-    const GameCell* cell = stone->standingIn();
+    const GameCell* cell = flaggedCell(*flag, 0, table.width(), 0, table.height(), cellAt);
     if (!cell) continue;
-    const int x = cell->posX();
-    const int y = cell->posY();
-    if (x < 0 || x >= width || y < 0 || y >= height || table.getCell(x, y) != cell) continue;
+    GameStone* stone = flag->owner();
     if (!cell->isNull && cell->getStone().get() == stone && landedHere(*stone)) return true;
   }
   return false;
@@ -461,14 +469,13 @@ FieldTable::StoneList& FieldTable::selectLanded(const SelectType* selectType, St
   thread_local std::vector<std::pair<long, const GameCell*>> found;
   found.clear();
   const long height = _cells->height();
+  const auto cellAt = [this](int x, int y) { return cellFast(x, y); };
   for (const LandingFlag* flag : flagged) {
-    GameStone* stone = flag->owner();
-    if (!stone) continue;
-    const GameCell* cell = stone->standingIn();
+    const GameCell* cell = flaggedCell(*flag, w.x0, w.x1, w.y0, w.y1, cellAt);
     if (!cell) continue;
+    GameStone* stone = flag->owner();
     const int x = cell->posX();
     const int y = cell->posY();
-    if (x < w.x0 || x >= w.x1 || y < w.y0 || y >= w.y1 || cellFast(x, y) != cell) continue;
     if (cell->isNull || cell->getStone().get() != stone || (w.hole && w.hole->inHole(x, y))) continue;
     if (landedHere(*stone)) found.emplace_back(x * height + y, cell);
   }
