@@ -5,14 +5,6 @@ namespace vantrel::game {
 PathItem::PathItem() = default;
 PathItem::~PathItem() = default;
 
-void PathItem::setData(int pPosX, int pPosY, bool isVisible, bool isFallThu) {
-  posX = pPosX;
-  posY = pPosY;
-  visible = isVisible;
-  fallThu = isFallThu;
-  alpha = 1;
-}
-
 void PathItem::clean() {
   timeStart = 0;
   duration = 0;

@@ -13,7 +13,14 @@ class PathItem : public foundation::Object {
   PathItem();
   ~PathItem() override;
 
-  void setData(int pPosX, int pPosY, bool isVisible, bool isFallThu);
+  // Inline: the fall search sets one per path point.
+  void setData(int pPosX, int pPosY, bool isVisible, bool isFallThu) {
+    posX = pPosX;
+    posY = pPosY;
+    visible = isVisible;
+    fallThu = isFallThu;
+    alpha = 1;
+  }
   // Clears the view's data and the teleport; the cell and flags stay until
   // the next setData.
   void clean();
