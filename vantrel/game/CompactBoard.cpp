@@ -190,8 +190,7 @@ bool CompactBoard::sync(const FieldTable& table) {
   // Double holders: a kind change reaches only the cell the stone links to.
   const bool afresh = _unlinked != 0;
   // No cell written since every slot was last seen bound to the table's.
-  if (!afresh && &table == _trustedTable && cells == _trustedCells && table.cellWrites() == _trustedWrites)
-    return true;
+  if (current(&table, cells, table.cellWrites())) return true;
   if (!cells) return false;
   const int w = cells->width();
   const int h = cells->height();
