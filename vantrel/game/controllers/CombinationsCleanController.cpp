@@ -4,6 +4,7 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/analytics/CategoryLevels.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
@@ -12,6 +13,7 @@
 #include "vantrel/game/controllers/DelayedExploderController.h"
 #include "vantrel/game/controllers/RuneController.h"
 #include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/CombinationsCleanAction.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
@@ -43,8 +45,17 @@ void CombinationsCleanController::look(bool eachFrame) {
     return;
   }
   _noneLanded = false;
+  // A run that names its places for the fall step: one move of the count
+  // on each side of it. It writes only the landed stones (and the runes it
+  // lets escape); what it finds is filed for later.
+  AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
+  _gameTimeline->boardChanged();
+  if (finder) finder->placesActionRan();
   // Each landing is looked at once.
-  for (const auto& stone : _selectedStones) stone->lastStepMove = false;
+  for (const auto& stone : _selectedStones) {
+    if (finder) finder->placeTouched(stone->posX(), stone->posY());
+    stone->lastStepMove = false;
+  }
   findCombinations();
   _selectedStones.clear();
   _gameTimeline->boardChanged();
@@ -55,6 +66,10 @@ void CombinationsCleanController::findCombinations() {
   _runeCombinations.clear();
   _field->findCombinations(_selectedStones, false, false, _combinations);
   if (_runeController) _runeController->haveCompletedRunes(_runeCombinations);
+  // An escaping rune is marked wherever it stands.
+  if (AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr)
+    for (const auto& rune : _runeCombinations)
+      if (const GameStone* stone = rune->stone()) finder->placeTouched(stone->posX(), stone->posY());
   // From here on the matches are no longer the player's own.
   analytics::CategoryLevels::superComboUserMove = false;
   if (_combinations.empty() && _runeCombinations.empty()) return;

@@ -12,6 +12,7 @@
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/camera/CameraController.h"
@@ -445,9 +446,14 @@ void GameTimeline::playNextFrame() {
 #endif
       if (member.view && headless()) continue;
       member.action->execute();
-      if (member.change == EachFrameChange::ALWAYS ||
-          (member.change == EachFrameChange::IF_EXPLODED && explodeActionsExecuted != 0))
+      if (member.change == EachFrameChange::ALWAYS) {
         ++_changes;
+      } else if (member.change == EachFrameChange::IF_EXPLODED && explodeActionsExecuted != 0) {
+        // The reset and the level-end look write no place of the board:
+        // for the fall step, a run that names none (a move on each side).
+        _changes += 2;
+        if (factory != nullptr && factory->fallController != nullptr) factory->fallController->placesActionRan();
+      }
     }
   }
   explodeActionsExecuted = 0;
