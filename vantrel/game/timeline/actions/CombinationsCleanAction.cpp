@@ -9,6 +9,7 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 
 namespace vantrel::game::timeline::actions {
 
@@ -41,6 +42,9 @@ CombinationsCleanAction::~CombinationsCleanAction() {
 
 void CombinationsCleanAction::execute() {
   if (!factory || !factory->field || !factory->timeline) return;
+  // It writes only the stones of the matches it finds again (their
+  // explosion locks them as it is filed, and names them).
+  NamedPlacesRun run(factory->fallController);
   GameField& field = *factory->field;
   // Shared by every re-check; used only inside one execute at a time.
   static StoneList stones;

@@ -1,6 +1,7 @@
 #include "vantrel/game/timeline/actions/CreateBonusAction.h"
 
 #include "foundation/memory/Recycler.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -9,6 +10,7 @@
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/timeline/actions/UnlockCreatedBonusAction.h"
 #include "vantrel/game/timeline/actions/view/CombineStoneAction.h"
 #include "vantrel/game/timeline/actions/view/CreateStoneWrapper.h"
@@ -21,14 +23,22 @@ CreateBonusAction::~CreateBonusAction() = default;
 void CreateBonusAction::added() {
   const GameStone& stone = *_explosion->stone();
   _cell = factory->fieldTable->getCell(stone.posX(), stone.posY());
+  // Written within the run that files it.
+  if (_cell && factory->fallController) factory->fallController->placeTouched(stone.posX(), stone.posY());
   if (_cell) _cell->lockFall = true;
   factory->timeline->addAction(foundation::memory::makeRecycled<view::CombineStoneAction>(_explosion), 0);
 }
 
 void CreateBonusAction::execute() {
-  if (_cell) _cell->lockFall = false;
+  // It writes its cell and the bonus' place.
+  NamedPlacesRun run(factory->fallController);
+  if (_cell) {
+    run.touched(_cell->posX(), _cell->posY());
+    _cell->lockFall = false;
+  }
   const GameStonePtr bonus = _explosion->createdBonus();
   if (!bonus) return;
+  run.touched(bonus->posX(), bonus->posY());
   if (!_explosion->isBonus()) {
     bonus->lastStepMove = true;
     return;

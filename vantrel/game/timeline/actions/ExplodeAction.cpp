@@ -2,7 +2,9 @@
 
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/BarrierExploder.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
@@ -38,6 +40,7 @@
 #include "vantrel/game/timeline/actions/BossDamageAction.h"
 #include "vantrel/game/timeline/actions/CreateBonusAction.h"
 #include "vantrel/game/timeline/actions/ExplodeCellAction.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/timeline/actions/SquareExplodeStartAction.h"
 #include "vantrel/game/timeline/actions/TweenExplodeStartAction.h"
 #include "vantrel/game/timeline/actions/UnlockFallAction.h"
@@ -62,6 +65,30 @@ using AncestorLists = foundation::memory::SpareVectors<std::shared_ptr<Explosion
 // would do nothing there can be left out.
 bool playsWithinFrame(const GameTimeline& timeline) {
   return timeline.isInTickProcess() && timeline.filesAsItsOwn();
+}
+
+// The hit writes at the stone's place, at the spawned stone's and at the
+// four neighbours whose barriers it breaks; the actions it files or runs
+// count for themselves. A bonus, columns, mirrors, motion roads, platform
+// triggers and flowers may reach further: such a run names nothing.
+void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const GameStone& stone,
+                const StoneEffect* effect, NamedPlacesRun& run) {
+  if ((effect != nullptr && effect != StoneEffect::NONE) ||
+      (factory.columnController && factory.columnController->hasColumns()) ||
+      (factory.mirrorController && factory.mirrorController->canExecute()) ||
+      (factory.platformTriggerController && factory.platformTriggerController->canExecute()) ||
+      stone.stoneType() == StoneType::MOTION || stone.stoneType() == StoneType::FLOWER) {
+    run.unnamed();
+    return;
+  }
+  if (const GameStonePtr& spawn = explosion.spawnStone()) run.touched(spawn->posX(), spawn->posY());
+  // A neighbour off the board holds nothing to break.
+  if (explosion.barrierExploderFlag != 0)
+    for (const Direction* direction : BarrierExploder::DIRECTIONS) {
+      const int x = explosion.posX() + direction->x();
+      const int y = explosion.posY() + direction->y();
+      if (factory.fieldTable->getCell(x, y)) run.touched(x, y);
+    }
 }
 }  // namespace
 
@@ -91,6 +118,8 @@ void ExplodeAction::added() {
   if (stone.isDelayedExplosion()) return;
   GameTimeline& timeline = *factory->timeline;
   if (explosion.createdBonus()) timeline.addAction(makeRecycled<CreateBonusAction>(_explosion), explosion.delay());
+  // Written within the run that files it.
+  if (AbstractStonePathfinder* finder = factory->fallController) finder->placeTouched(stone.posX(), stone.posY());
   stone.lockFall = true;
   if (GameCell* cell = factory->fieldTable->getCell(stone.posX(), stone.posY())) cell->lockFall = true;
   stone.lockCombination = true;
@@ -105,6 +134,8 @@ void ExplodeAction::added() {
 void ExplodeAction::execute() {
   Explosion& explosion = *_explosion;
   GameStone* stone = explosion.stone().get();
+  NamedPlacesRun run(factory->fallController);
+  run.touched(stone->posX(), stone->posY());
   if (GameCell* cell = factory->fieldTable->getCell(stone->posX(), stone->posY())) cell->lockFall = false;
   GameTimeline& timeline = *factory->timeline;
   ++timeline.explodeActionsExecuted;
@@ -121,6 +152,7 @@ void ExplodeAction::execute() {
       stone = current.get();
     }
   }
+  nameWrites(*factory, explosion, *stone, effect, run);
   if (!explosion.effect()->witoutCell) timeline.addAction(makeRecycled<ExplodeCellAction>(_explosion), 0);
   if (!explodeStone(*stone, effect)) {
     stone->lockCombination = stone->isDestroyed();

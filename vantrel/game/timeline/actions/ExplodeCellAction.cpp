@@ -19,6 +19,7 @@
 #include "vantrel/game/controllers/PosterController.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/timeline/actions/view/ExplodeCellsViewAction.h"
 
 namespace vantrel::game::timeline::actions {
@@ -28,11 +29,15 @@ ExplodeCellAction::~ExplodeCellAction() = default;
 
 void ExplodeCellAction::execute() {
   Explosion& explosion = *_explosion;
+  // The cell is all it writes on the board, unless the ice it breaks
+  // hits a poster over other cells.
+  NamedPlacesRun run(factory->fallController);
   if (explosion.startEffect == StartEffect::SPAWN_START_BOOSTER) return;
   GameStone* stone = explosion.stone().get();
   if (explosion.parentEffect() == ExplosionEffect::CHEST && stone->spawnCellColor == nullptr) return;
   GameCell* cell = factory->fieldTable->getCell(stone->posX(), stone->posY());
   if (cell == nullptr) return;
+  run.touched(stone->posX(), stone->posY());
   cell->destroyFromSquare = false;
   if (cell->workColumn()) return;
   factory->colorController->update(explosion);
@@ -46,8 +51,10 @@ void ExplodeCellAction::execute() {
     factory->timeline->addAction(foundation::memory::makeRecycled<view::ExplodeCellsViewAction>(_explosion), 0);
     addConcreteEffectToCounter(*cell, effect);
     factory->inkController->updateInkElementsCount(false);
-    if (effect == ConcreteEffect::ICE_DESTROYED && factory->posterController)
+    if (effect == ConcreteEffect::ICE_DESTROYED && factory->posterController) {
+      run.unnamed();
       factory->posterController->hitPostersAtCell(cell);
+    }
   }
   factory->scoreController->addScoreForCell(_explosion, cell);
 }

@@ -1,9 +1,11 @@
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
 
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 
 namespace vantrel::game::timeline::actions {
 
@@ -27,13 +29,20 @@ ExplodeCombinationsAction::~ExplodeCombinationsAction() { SpareLists::give(_comb
 void ExplodeCombinationsAction::added() { lockStones(); }
 
 void ExplodeCombinationsAction::execute() {
+  // The explosions it makes write at the combinations' stones (a bonus
+  // takes the place of one of them); their actions count for themselves.
+  NamedPlacesRun run(factory->fallController);
+  forEachStone(_combinations, [&run](GameStone& stone) { run.touched(stone.posX(), stone.posY()); });
   factory->exploder->explodeCombinations(_combinations);
   if (_skipBonusSelector) unlockBonusSelector();
 }
 
 void ExplodeCombinationsAction::lockStones() {
   const bool skip = _skipBonusSelector;
-  forEachStone(_combinations, [skip](GameStone& stone) {
+  // Within the run that files it.
+  AbstractStonePathfinder* finder = factory ? factory->fallController : nullptr;
+  forEachStone(_combinations, [skip, finder](GameStone& stone) {
+    if (finder) finder->placeTouched(stone.posX(), stone.posY());
     stone.lockFall = true;
     stone.lockCombination = true;
     if (skip) stone.skipInBonusSelector = true;
