@@ -4,7 +4,6 @@
 #include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/BarrierExploder.h"
-#include "vantrel/game/Direction.h"
 #include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
@@ -68,8 +67,8 @@ bool playsWithinFrame(const GameTimeline& timeline) {
 }
 
 // The hit writes at the stone's place, at the spawned stone's and at the
-// four neighbours whose barriers it breaks; the actions it files or runs
-// count for themselves. A bonus, columns, mirrors, motion roads, platform
+// neighbours whose barriers it breaks (the explosion filed for each names
+// it); the actions it files or runs count for themselves. A bonus, columns, mirrors, motion roads, platform
 // triggers and flowers may reach further: such a run names nothing.
 void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const GameStone& stone,
                 const StoneEffect* effect, NamedPlacesRun& run) {
@@ -82,13 +81,6 @@ void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const
     return;
   }
   if (const GameStonePtr& spawn = explosion.spawnStone()) run.touched(spawn->posX(), spawn->posY());
-  // A neighbour off the board holds nothing to break.
-  if (explosion.barrierExploderFlag != 0)
-    for (const Direction* direction : BarrierExploder::DIRECTIONS) {
-      const int x = explosion.posX() + direction->x();
-      const int y = explosion.posY() + direction->y();
-      if (factory.fieldTable->getCell(x, y)) run.touched(x, y);
-    }
 }
 }  // namespace
 
@@ -115,11 +107,12 @@ void ExplodeAction::added() {
   _ancestors.clear();
   explosion.collectAncestors(_ancestors);
   GameStone& stone = *explosion.stone();
+  // Within the run that files it: the filer may have written the place too
+  // (a broken barrier's).
+  if (AbstractStonePathfinder* finder = factory->fallController) finder->placeTouched(stone.posX(), stone.posY());
   if (stone.isDelayedExplosion()) return;
   GameTimeline& timeline = *factory->timeline;
   if (explosion.createdBonus()) timeline.addAction(makeRecycled<CreateBonusAction>(_explosion), explosion.delay());
-  // Written within the run that files it.
-  if (AbstractStonePathfinder* finder = factory->fallController) finder->placeTouched(stone.posX(), stone.posY());
   stone.lockFall = true;
   if (GameCell* cell = factory->fieldTable->getCell(stone.posX(), stone.posY())) cell->lockFall = true;
   stone.lockCombination = true;
