@@ -133,6 +133,8 @@ void ExplodeAction::execute() {
   GameTimeline& timeline = *factory->timeline;
   ++timeline.explodeActionsExecuted;
   const StoneEffect* effect = stone->effect();
+  // Before a column may stop it: a column reaches further than its place.
+  nameWrites(*factory, explosion, *stone, effect, run);
   if (factory->columnController->stopExplosion(explosion)) {
     stone->lockFall = false;
     stone->lockCombination = false;
@@ -145,7 +147,6 @@ void ExplodeAction::execute() {
       stone = current.get();
     }
   }
-  nameWrites(*factory, explosion, *stone, effect, run);
   if (!explosion.effect()->witoutCell) timeline.addAction(makeRecycled<ExplodeCellAction>(_explosion), 0);
   if (!explodeStone(*stone, effect)) {
     stone->lockCombination = stone->isDestroyed();
