@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "vantrel/actions/ActionsFixture.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/ConcreteEffect.h"
@@ -7,7 +11,9 @@
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/timeline/BaseAction.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 #include "vantrel/game/timeline/actions/ExplodeAfterCameraAction.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
@@ -233,6 +239,42 @@ TEST(ExplodeCellAction, TheLastInkOfACellFliesToTheInkGoal) {
     EXPECT_EQ(explosion->cellExplosion, ConcreteEffect::INK) << ink;
     EXPECT_EQ(!explosion->flyEffects().empty(), ink == 1) << ink;
   }
+}
+
+}  // namespace
+}  // namespace actionstest
+
+namespace actionstest {
+namespace {
+
+// Writes nothing, and names nothing either.
+class Untold : public timeline::BaseAction {
+ public:
+  void execute() override {}
+};
+
+TEST(ExplodeAction, TheFallStepAfterItTakesTheOtherPlacesAsTheyWere) {
+  // The same cascade twice; the second time an action that names no place
+  // runs beside the explosion that comes while the first one's stones fall.
+  struct Run {
+    int kept = -1;
+    std::vector<std::string> rows;
+  };
+  const auto cascade = [](bool untold) {
+    Level level = drawn();
+    level.timeline->startCycle(2);
+    auto* finder = dynamic_cast<StepStonePathFinder*>(level.field->stoneFallController());
+    explode(level, level.stone(1, 3));
+    level.playTo(20);
+    explode(level, level.stone(3, 3));
+    if (untold) level.timeline->addAction(std::make_shared<Untold>(), 0);
+    level.play(100);
+    return Run{finder ? finder->keptWalks() : -1, level.rows()};
+  };
+  const Run named = cascade(false);
+  const Run dropped = cascade(true);
+  EXPECT_EQ(named.rows, dropped.rows);
+  EXPECT_GT(named.kept, dropped.kept);
 }
 
 }  // namespace
