@@ -6,6 +6,7 @@
 #include "vantrel/game/stonesComponents/ChestData.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/timeline/actions/UnlockFallAction.h"
 #include "vantrel/game/timeline/actions/view/ExplodeStoneViewAction.h"
 
@@ -16,6 +17,9 @@ SuccesExplodeChestAction::~SuccesExplodeChestAction() = default;
 
 void SuccesExplodeChestAction::execute() {
   GameStone& chest = *_stone;
+  // The chest is all it writes; what it files counts for itself.
+  NamedPlacesRun run(factory->fallController);
+  run.touched(chest.posX(), chest.posY());
   if (factory->chestController) factory->chestController->removeWaitedChest(_stone);
   chest.lockExplode = false;
   chest.lockCombination = false;

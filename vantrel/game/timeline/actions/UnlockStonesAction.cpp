@@ -1,6 +1,8 @@
 #include "vantrel/game/timeline/actions/UnlockStonesAction.h"
 
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 
 namespace vantrel::game::timeline::actions {
 
@@ -8,7 +10,10 @@ UnlockStonesAction::UnlockStonesAction(StoneList stones) : _stones(std::move(sto
 UnlockStonesAction::~UnlockStonesAction() = default;
 
 void UnlockStonesAction::execute() {
+  // Its stones are all it writes.
+  NamedPlacesRun run(factory ? factory->fallController : nullptr);
   for (const auto& stone : _stones) {
+    run.touched(stone->posX(), stone->posY());
     stone->lockFall = false;
     stone->lockCombination = false;
   }
