@@ -667,51 +667,78 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
     std::abort();
   }
 #endif
-  unsigned bits = stone->movePath.empty() ? 0u : WALK_PATH | WALK_VOLATILE;
-  // EMPTY_ALLOW_MOVE and isFlower, the kind read once.
-  const StoneType* const kind = stone->getStoneType();
-  const bool empty = kind == StoneType::EMPTY && selector::EMPTY_ALLOW_MOVE::test(cell, stone);
-  if (empty) bits |= WALK_NOT_REST;
-  // Takes a stone, or passes one on.
-  if (empty || (kind == StoneType::FLOWER && stone->notBlocked())) bits |= WALK_OPEN;
-  // A stone still falling neither falls again nor is visited.
-  if (stone->lockFall && !stone->finishFall) return bits | (off(cell, x, y) || off(stone, x, y) ? WALK_ALL_OFF : 0u);
-  // The stone's rules, their class looked up once for every test below.
-  const stones::Rules rules(*stone);
-  if (!rules.byClass()) bits |= WALK_VOLATILE;
-  // FALLABLE takes live stones only.
-  if (selector::FALLABLE::test(cell, stone, rules)) {
-    bits |= WALK_LISTED;
-    if (stone->posX() != x || stone->posY() != y) {
-      // The search finds a falling stone through its own place.
-      bits |= WALK_NOT_REST | WALK_OFF | WALK_ALL_OFF;
-    } else if (cell->posX() != x || cell->posY() != y) {
-      // Its ways are told from the grid: a cell off its place leads
-      // elsewhere.
-      bits |= WALK_OFF | WALK_ALL_OFF;
-    } else {
-      bits |= WALK_LISTED_AT;
-      // A teleport's entrance leads far off, and so would a longer way.
-      if (const Direction* fall = cell->getDirection()) {
-        const auto fx = static_cast<unsigned>(fall->x() + 1);
-        const auto fy = static_cast<unsigned>(fall->y() + 1);
-        if (fx > 2u || fy > 2u)
-          bits |= WALK_OPEN;
-        else
-          bits |= (1u + fx * 3u + fy) << WALK_FALL_SHIFT;
+  // Every answer from the stone's flags and rules.
+  const auto answer = [&]() __attribute__((always_inline)) -> unsigned {
+    unsigned bits = stone->movePath.empty() ? 0u : WALK_PATH | WALK_VOLATILE;
+    // EMPTY_ALLOW_MOVE and isFlower, the kind read once.
+    const StoneType* const kind = stone->getStoneType();
+    const bool empty = kind == StoneType::EMPTY && selector::EMPTY_ALLOW_MOVE::test(cell, stone);
+    if (empty) bits |= WALK_NOT_REST;
+    // Takes a stone, or passes one on.
+    if (empty || (kind == StoneType::FLOWER && stone->notBlocked())) bits |= WALK_OPEN;
+    // A stone still falling neither falls again nor is visited.
+    if (stone->lockFall && !stone->finishFall) return bits | (off(cell, x, y) || off(stone, x, y) ? WALK_ALL_OFF : 0u);
+    // The stone's rules, their class looked up once for every test below.
+    const stones::Rules rules(*stone);
+    if (!rules.byClass()) bits |= WALK_VOLATILE;
+    // FALLABLE takes live stones only.
+    if (selector::FALLABLE::test(cell, stone, rules)) {
+      bits |= WALK_LISTED;
+      if (stone->posX() != x || stone->posY() != y) {
+        // The search finds a falling stone through its own place.
+        bits |= WALK_NOT_REST | WALK_OFF | WALK_ALL_OFF;
+      } else if (cell->posX() != x || cell->posY() != y) {
+        // Its ways are told from the grid: a cell off its place leads
+        // elsewhere.
+        bits |= WALK_OFF | WALK_ALL_OFF;
+      } else {
+        bits |= WALK_LISTED_AT;
+        // A teleport's entrance leads far off, and so would a longer way.
+        if (const Direction* fall = cell->getDirection()) {
+          const auto fx = static_cast<unsigned>(fall->x() + 1);
+          const auto fy = static_cast<unsigned>(fall->y() + 1);
+          if (fx > 2u || fy > 2u)
+            bits |= WALK_OPEN;
+          else
+            bits |= (1u + fx * 3u + fy) << WALK_FALL_SHIFT;
+        }
+        if (cell->teleportInId > 0) bits |= WALK_OPEN;
       }
-      if (cell->teleportInId > 0) bits |= WALK_OPEN;
+    } else {
+      if (off(cell, x, y) || off(stone, x, y)) bits |= WALK_ALL_OFF;
+      // Visited though not listed: what it does is left to the search. Its
+      // visit mark is read, and the search may set it; other rules are asked
+      // only where they were asked before.
+      if (!(bits & WALK_VOLATILE) && rules.movable(*stone)) bits |= WALK_VOLATILE;
+      if (!stone->processed && !stone->lockFall && rules.movable(*stone)) bits |= WALK_NOT_REST | WALK_OPEN;
     }
-  } else {
-    if (off(cell, x, y) || off(stone, x, y)) bits |= WALK_ALL_OFF;
-    // Visited though not listed: what it does is left to the search. Its
-    // visit mark is read, and the search may set it; other rules are asked
-    // only where they were asked before.
-    if (!(bits & WALK_VOLATILE) && rules.movable(*stone)) bits |= WALK_VOLATILE;
-    if (!stone->processed && !stone->lockFall && rules.movable(*stone)) bits |= WALK_NOT_REST | WALK_OPEN;
+    if (stone->finishFall && !rules.destroyed(*stone)) bits |= WALK_FINISHED | WALK_VOLATILE;
+    return bits;
+  };
+  // Most places hold a regular stone free to fall one cell along a plain
+  // way from its own place: its answer told from the plain fields in one
+  // pass.
+  if (const Direction* fall = cell->getDirection();
+      fall && stone->movePath.empty() && !stone->lockFall && !stone->finishFall && !cell->lockFall &&
+      cell->teleportInId <= 0 && !cell->columnData && stone->allowedMove && stone->notBlocked() &&
+      stone->level() >= 1 && stone->posX() == x && stone->posY() == y && cell->posX() == x && cell->posY() == y &&
+      stone->getStoneType() != StoneType::EMPTY && stone->getStoneType() != StoneType::FLOWER &&
+      stones::baseRules::regular(typeid(*stone->getInfo()))) {
+    const auto fx = static_cast<unsigned>(fall->x() + 1);
+    const auto fy = static_cast<unsigned>(fall->y() + 1);
+    if (fx <= 2u && fy <= 2u) {
+      const unsigned plain = WALK_LISTED | WALK_LISTED_AT | ((1u + fx * 3u + fy) << WALK_FALL_SHIFT);
+#ifdef M3_FALL_STEP_CHECK
+      // The test build asks every test all the same and compares.
+      if (plain != answer()) {
+        std::fprintf(stderr, "fall step: the plain answer at %d,%d is not the stone's own\n", x, y);
+        std::abort();
+      }
+#endif
+      return plain;
+    }
   }
-  if (stone->finishFall && !rules.destroyed(*stone)) bits |= WALK_FINISHED | WALK_VOLATILE;
-  return bits;
+  return answer();
 }
 
 // Most steps of a cascade meet a full board whose stones all wait for their
@@ -764,7 +791,6 @@ bool StepStonePathFinder::selectFalling() {
     seen |= bits;
     if (bits & WALK_OPEN) openPlace(static_cast<int>(index), stamp);
     if (bits & WALK_LISTED) _stonesToMove.push_back(stone);
-    if (bits & WALK_LISTED_AT) _listedAt[index] = stamp;
     if (bits & WALK_FINISHED) _stonesFinished.push_back(stone);
   };
   const auto ask = [&](const GameCellPtr* place, std::size_t index, int x, int y) __attribute__((always_inline)) {
@@ -819,8 +845,7 @@ bool StepStonePathFinder::selectFalling() {
 
 unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (_listedAt.size() != size || _kindsWidth != width) {
-    _listedAt.assign(size, 0);
+  if (_movingAt.size() != size || _kindsWidth != width) {
     _movingAt.assign(size, 0);
     _frontier.reserve(size);
     _resting.reserve(size);
@@ -828,7 +853,6 @@ unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
     _kindStamp = 0;
   }
   if (++_kindStamp == 0) {
-    std::fill(_listedAt.begin(), _listedAt.end(), 0);
     std::fill(_movingAt.begin(), _movingAt.end(), 0);
     _kindStamp = 1;
   }
@@ -855,12 +879,12 @@ bool StepStonePathFinder::spreadMoving() {
   FieldTable* cells = table();
   const int width = _kindsWidth;
   const int height = cells->height();
-  if (width != cells->width() || _listedAt.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+  if (width != cells->width() || _movingAt.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     return false;
   const unsigned stamp = _kindStamp;
   const FieldTable::Cells& grid = *cells->cells();
-  if (_walked.size() != _listedAt.size()) return false;
-  // The walk stamped the listed places with their falls, and opened
+  if (_walked.size() != _movingAt.size()) return false;
+  // The walk's answers give the listed places and their falls; it opened
   // teleport entrances and longer ways among them.
   const Walked* const walked = _walked.data();
   for (std::size_t f = 0; f < _frontier.size(); ++f) {
@@ -881,7 +905,7 @@ bool StepStonePathFinder::spreadMoving() {
       const int my = ny + oy;
       for (int ox = oxFrom; ox <= oxTo; ++ox) {
         const auto m = static_cast<std::size_t>(nx + ox + my * width);
-        if (_listedAt[m] != stamp || _movingAt[m] == stamp) continue;
+        if (!(walked[m].bits & WALK_LISTED_AT) || _movingAt[m] == stamp) continue;
         const Ways& ways = WAYS[(walked[m].bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
         // The way from there leads by (dx, dy): its fall, or a slide of a straight fall.
         const int dx = -ox;
@@ -899,22 +923,6 @@ bool StepStonePathFinder::spreadMoving() {
   }
   return true;
 }
-
-namespace {
-
-// A listed place off the moving ones, from the stamps of one walk.
-struct RestingPlaces {
-  const unsigned* listedAt;
-  const unsigned* movingAt;
-  unsigned stamp;
-  int width;
-  bool operator()(const GameStone* stone) const {
-    const auto index = static_cast<std::size_t>(stone->posX() + stone->posY() * width);
-    return listedAt[index] == stamp && movingAt[index] != stamp;
-  }
-};
-
-}  // namespace
 
 // Most frames of a cascade find the board full, every stone either waiting
 // for its fall view or resting where it was marked as visited. Such a board
@@ -1050,31 +1058,53 @@ bool StepStonePathFinder::restStep() {
   return true;
 }
 
+namespace {
+
+// The primary way on from a cell, on the grid as it stands for the walk:
+// the step nextCell takes, told inline where the cell is neither a
+// teleport's entrance nor a clinch.
+struct PrimaryGrid {
+  const GameCellPtr* cells;
+  int width;
+  int height;
+  GameCell* at(int x, int y) const {
+    if (x < 0 || x >= width || y < 0 || y >= height) return nullptr;
+    return cells[static_cast<std::size_t>(x + y * width)].get();
+  }
+};
+
+}  // namespace
+
 void StepStonePathFinder::analizePrimaryAvaliableCells() {
   takeGrid();
   const int width = _gridWidth;
   const int height = _gridHeight;
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const GameCellPtr* const grid = _gridCells;
   for (std::size_t i = 0; i < size; ++i)
-    if (GameCell* cell = _gridCells[i].get()) cell->avaliableForPrimaryMove = false;
+    if (GameCell* cell = grid[i].get()) cell->avaliableForPrimaryMove = false;
+  const PrimaryGrid primary{grid, width, height};
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
-      GameCell* cell = _gridCells[static_cast<std::size_t>(x + y * width)].get();
+      GameCell* cell = grid[static_cast<std::size_t>(x + y * width)].get();
       if (!cell) continue;
       // Marked by a walk from another cell, which went on from here as a
       // walk from here would, and stopped where it would stop again.
       if (cell->avaliableForPrimaryMove) continue;
       const GameStone* stone = stoneOf(cell);
       // conditionPrimaryUnlock and emptyOrMoveable, without the calls.
-      if (stone && stones::movable(*stone))
-        unlockPrimaryCells(cell);
-      else if (cell->dropData && passesPrimary(cell))
-        unlockPrimaryCells(cell);
+      if ((stone && stones::movable(*stone)) || (cell->dropData && passesPrimary(cell))) walkPrimary(cell, primary);
       if (cell->dropData) cell->avaliableForPrimaryMove = true;
     }
 }
 
 void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
+  takeGrid();
+  walkPrimary(cell, PrimaryGrid{_gridCells, _gridWidth, _gridHeight});
+}
+
+template <class Grid>
+[[gnu::always_inline]] inline void StepStonePathFinder::walkPrimary(GameCell* cell, const Grid& grid) {
   // Marks already set stop the walk, so a loop of teleports ends too.
   for (GameCell* from = cell;;) {
     const Direction* d = from->getDirection();
@@ -1084,7 +1114,7 @@ void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
       // same (non-zero) way cannot cancel the step out.
       const int dx = d->x();
       const int dy = d->y();
-      next = cellAt(from->posX() + dx, from->posY() + dy);
+      next = grid.at(from->posX() + dx, from->posY() + dy);
       if (next && (next->getDirection() != d || (dx == 0 && dy == 0))) next = joined(from, next);
     } else {
       next = nextCell(from, d);
@@ -1116,7 +1146,16 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   // Most listed stones rest: their loop makes no call and keeps what it
   // reads and counts in registers; the stones to visit are written into
   // room made first and unmarked after.
-  const RestingPlaces restingPlace{_listedAt.data(), _movingAt.data(), _kindStamp, _kindsWidth};
+  // A listed place off the moving ones, from the answers and stamps of one
+  // walk.
+  const Walked* const walked = _walked.data();
+  const unsigned* const movingAt = _movingAt.data();
+  const unsigned stamp = _kindStamp;
+  const int width = _kindsWidth;
+  const auto restingPlace = [walked, movingAt, stamp, width](const GameStone* stone) {
+    const auto index = static_cast<std::size_t>(stone->posX() + stone->posY() * width);
+    return (walked[index].bits & WALK_LISTED_AT) && movingAt[index] != stamp;
+  };
   _toVisit.resize(_stonesToMove.size());
   GameStone** visit = _toVisit.data();
   if (kinds && _shortcuts) {

@@ -210,18 +210,18 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   void idleStep();
   void restOnlyStep();
 
-  // What a search meets, taken in the walk before it (x + y * width, one
-  // stamp per walk): the places of listed stones, and the moving places,
-  // first the open ones (they take a stone or pass one on, or hold a stone
-  // the search visits though it is not listed), then every listed one with
-  // a way into a moving one. A listed stone off the moving places fails
-  // however and whenever the search reaches it, and a failing visit
-  // changes nothing but visit marks: such stones are only marked.
+  // What a search meets, taken in the walk before it (x + y * width): the
+  // places of listed stones (the walk's answers, WALK_LISTED_AT), and the
+  // moving places (one stamp per walk), first the open ones (they take a
+  // stone or pass one on, or hold a stone the search visits though it is
+  // not listed), then every listed one with a way into a moving one. A
+  // listed stone off the moving places fails however and whenever the
+  // search reaches it, and a failing visit changes nothing but visit marks:
+  // such stones are only marked.
   unsigned nextPlaceStamp(int width, int height);
   void openPlace(int index, unsigned stamp);
   // False when the walk could not tell them.
   bool spreadMoving();
-  std::vector<unsigned> _listedAt;
   std::vector<unsigned> _movingAt;
   unsigned _kindStamp = 0;
   int _kindsWidth = 0;
@@ -278,6 +278,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool activeAt(int x, int y) const;
   // What a primary way passes: an empty place, a movable stone, a free flower.
   static bool passesPrimary(const GameCell* cell);
+  // unlockPrimaryCells on a grid taken once for every walk.
+  template <class Grid>
+  void walkPrimary(GameCell* cell, const Grid& grid);
   const std::shared_ptr<GameCell>* _gridCells = nullptr;
   int _gridWidth = 0;
   int _gridHeight = 0;
