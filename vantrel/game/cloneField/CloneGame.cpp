@@ -19,6 +19,9 @@
 #include "vantrel/game/controllers/SwipeBonusController.h"
 #include "vantrel/game/controllers/SwipeController.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/stones/BaseRules.h"
+#include "vantrel/game/stones/PlainRules.h"
+#include "vantrel/game/stones/RegularStoneInfo.h"
 #include "vantrel/game/stones/StoneInfo.h"
 #include "vantrel/game/stonesComponents/ClimbData.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
@@ -225,11 +228,29 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     // do on most cells between two trials; then only the effect setter's
     // level rule has work to do (the board's notices would repeat what it
     // already holds).
-    const StoneEffect* effect = from.effect();
-    const StoneType* type = from.stoneType();
-    if (stones::StoneInfo* rules = to.getInfo();
-        to.getStoneType() == type && rules->getStoneType() == type && rules->realEffect() == effect) {
-      rules->updateLevel();
+    // The regular rules (most stones) are read without their virtual calls.
+    const stones::StoneInfo* fromRules = from.getInfo();
+    const auto* fromRegular = stones::baseRules::regular(typeid(*fromRules))
+                                  ? static_cast<const stones::RegularStoneInfo*>(fromRules)
+                                  : nullptr;
+    const StoneEffect* effect = fromRegular ? fromRegular->storedEffect() : from.effect();
+    const StoneType* type = fromRegular ? fromRegular->storedType() : from.stoneType();
+    stones::StoneInfo* rules = to.getInfo();
+    auto* toRegular =
+        stones::baseRules::regular(typeid(*rules)) ? static_cast<stones::RegularStoneInfo*>(rules) : nullptr;
+    if (to.getStoneType() == type &&
+        (toRegular ? toRegular->storedType() == type && toRegular->storedRealEffect() == effect
+                   : rules->getStoneType() == type && rules->realEffect() == effect)) {
+      if (toRegular)
+        toRegular->RegularStoneInfo::updateLevel();
+      else
+        rules->updateLevel();
+    } else if (toRegular && toRegular->storedType() == to.getStoneType() && toRegular->storedRealEffect() == effect &&
+               stones::exactly<GameStone>(to)) {
+      // Only the kind differs: the effect setter would keep these rules and
+      // tell the board nothing new, leaving only their level rule's work.
+      toRegular->RegularStoneInfo::updateLevel();
+      to.stoneType(type);
     } else {
       to.effect(effect);
       to.stoneType(type);
@@ -345,7 +366,11 @@ void CloneGame::updateClimb(GameCell& clone, const GameCell& real) {
 }
 
 void CloneGame::upadateInfo(GameStone& clone, const GameStone& real) {
-  real.getInfo()->cloneTo(clone.getInfo(), _field->table());
+  stones::StoneInfo* rules = real.getInfo();
+  // The regular rules keep no state of their own to copy (their cloneTo is
+  // the base's, which copies nothing).
+  if (stones::baseRules::regular(typeid(*rules))) return;
+  rules->cloneTo(clone.getInfo(), _field->table());
 }
 
 void CloneGame::resetCellStones() {
