@@ -171,15 +171,20 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
   // the entries that still match are kept, without a count taken and dropped.
   std::size_t kept = 0;
   const Direction* still = Direction::getDirection(0, 0);
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    GameCell* real = cells[i];
-    GameCell* clone = clones[i];
+  // Taken once: the stores below could alias the lists' own fields.
+  const std::size_t count = cells.size();
+  GameCell* const* reals = cells.data();
+  GameCell* const* copies = clones.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameCell* real = reals[i];
+    GameCell* clone = copies[i];
     clone->isNull = real->isNull;
     clone->iceLevel = real->iceLevel;
     clone->lockFall = real->lockFall;
     clone->puddleLevel = real->puddleLevel;
     clone->cellColor = real->cellColor;
-    clone->inkLevel = real->inkLevel;
+    // Tallied values: an equal one is left alone rather than re-counted.
+    if (clone->inkLevel != real->inkLevel) clone->inkLevel = real->inkLevel;
     clone->inkCounter = real->inkCounter;
     clone->destroyFromSquare = real->destroyFromSquare;
     clone->platformUnion = real->platformUnion;
@@ -196,7 +201,7 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     // What the mechanics change on a cell in play: the copy's explosions
     // read it as the level's do.
     clone->roadType = real->roadType;
-    clone->isRuneEscape = real->isRuneEscape;
+    if (clone->isRuneEscape != real->isRuneEscape) clone->isRuneEscape = real->isRuneEscape;
     clone->activePoster = real->activePoster;
     clone->platformEmpty = real->platformEmpty;
     clone->conveyorEmpty = real->conveyorEmpty;
@@ -218,7 +223,7 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     to.netLevel = from.netLevel;
     to.amberLevel = from.amberLevel;
     to.sandLevel = from.sandLevel;
-    to.inkElementLevel = from.inkElementLevel;
+    if (to.inkElementLevel != from.inkElementLevel) to.inkElementLevel = from.inkElementLevel;
     to.destructibleSwipe = from.destructibleSwipe;
     to.allowedMove = from.allowedMove;
     to.isDetermined = from.isDetermined;
@@ -277,7 +282,7 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     to.mirrorSpawn = false;
     to.destroyBlockers = false;
     to.isClone = true;
-    to.duplicateStone = nullptr;
+    if (to.duplicateStone) to.duplicateStone = nullptr;
     to.counterEffect = nullptr;
     // Also points lastMove from the real position back to where it stood
     // (none when it stands there already, and nothing for the board to note).
