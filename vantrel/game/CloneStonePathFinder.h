@@ -13,10 +13,16 @@ class CloneStonePathFinder : public StepStonePathFinder {
   const StoneList& findStonesPaths() override { return _movedStones; }
   void resetPrimaryDirectionsCache() override {}
   void findSpawnPoint() override {}
+  // Asked at every alignment of the copy: with no teleport listed and none
+  // on the board there is nothing to find or clear.
+  void buildTeleportsDirections() override;
   bool doExecuteCycleEnd(const std::string& mode, int levelState) override;
   std::string executeCycleEndMechanic() override;
 
  private:
+  // Some cell of the table is a teleport's entrance or exit.
+  bool holdsTeleports() const;
+
   INJECT_DECLARE();
 };
 

@@ -45,6 +45,13 @@ void CompactBoard::resize(int width, int height) {
     _bitX[static_cast<std::size_t>(bit)] = static_cast<unsigned char>(bit % (width + 1));
     _bitY[static_cast<std::size_t>(bit)] = static_cast<unsigned char>(bit / (width + 1));
   }
+  _places.resize(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    Place& place = _places[i];
+    place.x = static_cast<int>(i) % width;
+    place.y = static_cast<int>(i) / width;
+    place.packedBit = packs ? Wide{1} << (place.x + place.y * (width + 1)) : 0;
+  }
   for (int& key : _areaKey) key = -1;
 }
 
@@ -57,10 +64,12 @@ void setBit(std::uint64_t& word, int x, bool on) {
 
 }  // namespace
 
-void CompactBoard::setType(int x, int y, const StoneType* type) {
+void CompactBoard::setType(std::size_t index, const StoneType* type) {
+  const Place& place = _places[index];
+  const int x = place.x;
+  const int y = place.y;
   const int s = stride();
-  const StoneType** t = _types.data() + 2 + 2 * s;
-  const StoneType** at = t + x + y * s;
+  const StoneType** at = _types.data() + (x + 2) + (y + 2) * s;
   // The pair bits only ever change with a place's type, so an unchanged
   // type leaves them right (a stone moving home, a put of a like stone).
   if (*at == type) return;
@@ -88,7 +97,7 @@ int kindIndex(const StoneType* type) {
 
 void CompactBoard::setKind(int x, int y, const StoneType* was, const StoneType* type) {
   const std::uint64_t bit = std::uint64_t{1} << x;
-  const Wide packedBit = _packed.empty() ? 0 : Wide{1} << (x + y * (_width + 1));
+  const Wide packedBit = _places[static_cast<std::size_t>(x + y * _width)].packedBit;
   if (const int k = kindIndex(was); k >= 0) {
     _kinds[static_cast<std::size_t>(k * _height + y)] &= ~bit;
     if (packedBit) _packed[static_cast<std::size_t>(k)] &= ~packedBit;
@@ -148,22 +157,6 @@ void CompactBoard::bind(int index, GameCell* cell) {
   readSlot(index);
 }
 
-void CompactBoard::readSlot(int index) {
-  const auto i = static_cast<std::size_t>(index);
-  const int x = index % _width;
-  const int y = index / _width;
-  GameCell* cell = _cells[i];
-  GameStone* stone = cell ? cell->getStone().get() : nullptr;
-  _stones[i] = stone;
-  setType(x, y, stone ? stone->stoneType() : nullptr);
-  readPlain(index);
-  const std::uint64_t bit = std::uint64_t{1} << x;
-  if (stone && stone->posX() == x && stone->posY() == y)
-    _home[static_cast<std::size_t>(y)] |= bit;
-  else
-    _home[static_cast<std::size_t>(y)] &= ~bit;
-}
-
 namespace {
 
 bool plainSlot(const GameCell* cell, const GameStone* stone) {
@@ -174,9 +167,22 @@ bool plainSlot(const GameCell* cell, const GameStone* stone) {
 
 }  // namespace
 
+void CompactBoard::readSlot(int index) {
+  const auto i = static_cast<std::size_t>(index);
+  GameCell* cell = _cells[i];
+  GameStone* stone = cell ? cell->getStone().get() : nullptr;
+  _stones[i] = stone;
+  setType(i, stone ? stone->stoneType() : nullptr);
+  const Place& place = _places[i];
+  const auto row = static_cast<std::size_t>(place.y);
+  setBit(_plain[row], place.x, plainSlot(cell, stone));
+  setBit(_home[row], place.x, stone && stone->posX() == place.x && stone->posY() == place.y);
+}
+
 void CompactBoard::readPlain(int index) {
   const auto i = static_cast<std::size_t>(index);
-  setBit(_plain[static_cast<std::size_t>(index / _width)], index % _width, plainSlot(_cells[i], _stones[i]));
+  const Place& place = _places[i];
+  setBit(_plain[static_cast<std::size_t>(place.y)], place.x, plainSlot(_cells[i], _stones[i]));
 }
 
 void CompactBoard::trust(const FieldTable& table) {
@@ -242,7 +248,7 @@ void CompactBoard::typeChanged(const GameCell* cell) {
   const auto i = static_cast<std::size_t>(index);
   if (_cells[i] != cell) return;
   const GameStone* stone = _stones[i];
-  setType(index % _width, index / _width, stone ? stone->stoneType() : nullptr);
+  setType(i, stone ? stone->stoneType() : nullptr);
   // A new rules object comes with a type change.
   readPlain(index);
 }

@@ -110,7 +110,7 @@ class CompactBoard {
   void resize(int width, int height);
   void bind(int index, GameCell* cell);
   void readSlot(int index);
-  void setType(int x, int y, const StoneType* type);
+  void setType(std::size_t index, const StoneType* type);
   void unbindAll();
 
   int _width = 0;
@@ -123,6 +123,14 @@ class CompactBoard {
   std::vector<std::uint64_t> _sameBelow;
   std::vector<std::uint64_t> _plain;
   void readPlain(int index);
+  // Each slot's column, row and bit in the packed words (zero without
+  // them), so that the writers' hooks need no division.
+  struct Place {
+    unsigned __int128 packedBit;
+    int x;
+    int y;
+  };
+  std::vector<Place> _places;
   // Kind masks: (StoneType::COUNT + 1) blocks of `_height` rows.
   std::vector<std::uint64_t> _kinds;
   // Stones of each kind; bit k of _present while kind k has any.

@@ -19,6 +19,9 @@
 #include "vantrel/game/controllers/SwipeBonusController.h"
 #include "vantrel/game/controllers/SwipeController.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/stones/BaseRules.h"
+#include "vantrel/game/stones/PlainRules.h"
+#include "vantrel/game/stones/RegularStoneInfo.h"
 #include "vantrel/game/stones/StoneInfo.h"
 #include "vantrel/game/stonesComponents/ClimbData.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
@@ -168,15 +171,20 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
   // the entries that still match are kept, without a count taken and dropped.
   std::size_t kept = 0;
   const Direction* still = Direction::getDirection(0, 0);
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    GameCell* real = cells[i];
-    GameCell* clone = clones[i];
+  // Taken once: the stores below could alias the lists' own fields.
+  const std::size_t count = cells.size();
+  GameCell* const* reals = cells.data();
+  GameCell* const* copies = clones.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameCell* real = reals[i];
+    GameCell* clone = copies[i];
     clone->isNull = real->isNull;
     clone->iceLevel = real->iceLevel;
     clone->lockFall = real->lockFall;
     clone->puddleLevel = real->puddleLevel;
     clone->cellColor = real->cellColor;
-    clone->inkLevel = real->inkLevel;
+    // Tallied values: an equal one is left alone rather than re-counted.
+    if (clone->inkLevel != real->inkLevel) clone->inkLevel = real->inkLevel;
     clone->inkCounter = real->inkCounter;
     clone->destroyFromSquare = real->destroyFromSquare;
     clone->platformUnion = real->platformUnion;
@@ -193,7 +201,7 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     // What the mechanics change on a cell in play: the copy's explosions
     // read it as the level's do.
     clone->roadType = real->roadType;
-    clone->isRuneEscape = real->isRuneEscape;
+    if (clone->isRuneEscape != real->isRuneEscape) clone->isRuneEscape = real->isRuneEscape;
     clone->activePoster = real->activePoster;
     clone->platformEmpty = real->platformEmpty;
     clone->conveyorEmpty = real->conveyorEmpty;
@@ -215,7 +223,7 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     to.netLevel = from.netLevel;
     to.amberLevel = from.amberLevel;
     to.sandLevel = from.sandLevel;
-    to.inkElementLevel = from.inkElementLevel;
+    if (to.inkElementLevel != from.inkElementLevel) to.inkElementLevel = from.inkElementLevel;
     to.destructibleSwipe = from.destructibleSwipe;
     to.allowedMove = from.allowedMove;
     to.isDetermined = from.isDetermined;
@@ -225,11 +233,31 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     // do on most cells between two trials; then only the effect setter's
     // level rule has work to do (the board's notices would repeat what it
     // already holds).
-    const StoneEffect* effect = from.effect();
-    const StoneType* type = from.stoneType();
-    if (stones::StoneInfo* rules = to.getInfo();
-        to.getStoneType() == type && rules->getStoneType() == type && rules->realEffect() == effect) {
-      rules->updateLevel();
+    // The regular rules (most stones) are read without their virtual calls.
+    const stones::StoneInfo* fromRules = from.getInfo();
+    const auto* fromRegular = stones::baseRules::regular(typeid(*fromRules))
+                                  ? static_cast<const stones::RegularStoneInfo*>(fromRules)
+                                  : nullptr;
+    const StoneEffect* effect = fromRegular ? fromRegular->storedEffect() : from.effect();
+    const StoneType* type = fromRegular ? fromRegular->storedType() : from.stoneType();
+    stones::StoneInfo* rules = to.getInfo();
+    auto* toRegular =
+        stones::baseRules::regular(typeid(*rules)) ? static_cast<stones::RegularStoneInfo*>(rules) : nullptr;
+    if (to.getStoneType() == type &&
+        (toRegular ? toRegular->storedType() == type && toRegular->storedRealEffect() == effect
+                   : rules->getStoneType() == type && rules->realEffect() == effect)) {
+      // The regular level rule only sets the stone's level, which the real
+      // stone's replaces below.
+      if (!toRegular)
+        rules->updateLevel();
+      else if (!stones::exactly<GameStone>(to))
+        toRegular->RegularStoneInfo::updateLevel();
+    } else if (toRegular && toRegular->storedType() == to.getStoneType() && toRegular->storedRealEffect() == effect &&
+               stones::exactly<GameStone>(to)) {
+      // Only the kind differs: the effect setter would keep these rules and
+      // tell the board nothing new, leaving only their level rule's work.
+      toRegular->RegularStoneInfo::updateLevel();
+      to.stoneType(type);
     } else {
       to.effect(effect);
       to.stoneType(type);
@@ -256,7 +284,7 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     to.mirrorSpawn = false;
     to.destroyBlockers = false;
     to.isClone = true;
-    to.duplicateStone = nullptr;
+    if (to.duplicateStone) to.duplicateStone = nullptr;
     to.counterEffect = nullptr;
     // Also points lastMove from the real position back to where it stood
     // (none when it stands there already, and nothing for the board to note).
@@ -345,7 +373,11 @@ void CloneGame::updateClimb(GameCell& clone, const GameCell& real) {
 }
 
 void CloneGame::upadateInfo(GameStone& clone, const GameStone& real) {
-  real.getInfo()->cloneTo(clone.getInfo(), _field->table());
+  stones::StoneInfo* rules = real.getInfo();
+  // The regular rules keep no state of their own to copy (their cloneTo is
+  // the base's, which copies nothing).
+  if (stones::baseRules::regular(typeid(*rules))) return;
+  rules->cloneTo(clone.getInfo(), _field->table());
 }
 
 void CloneGame::resetCellStones() {

@@ -18,6 +18,10 @@ class RegularStoneInfo : public StoneInfo {
   // What getEffect answers (this class keeps the stored one), without the
   // call.
   const StoneEffect* storedEffect() const { return _effect; }
+  // What getStoneType and relativeStoneType (storedType) and realEffect
+  // answer (none is overridden here), without the calls.
+  const StoneType* storedType() const { return _stoneType; }
+  const StoneEffect* storedRealEffect() const { return _realEffect; }
 
  private:
   bool _delayed = false;
