@@ -1564,8 +1564,10 @@ inline __attribute__((always_inline)) int CombinationFinder::swapWalks(const Sto
   return 1;
 }
 
-bool CombinationFinder::takeSwapLists(GameStone* stone, SideList& horizontal, SideList& vertical,
-                                      GameStone* diagonal, CombinationList& output) {
+// Flattened: the list appends would stay calls, one per move.
+__attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone, SideList& horizontal,
+                                                              SideList& vertical, GameStone* diagonal,
+                                                              CombinationList& output) {
   // What the walks leave in the diagonal search's scratch.
   list.clear();
   SideList* h = &horizontal;
