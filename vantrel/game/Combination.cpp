@@ -79,6 +79,52 @@ void Combination::takeList(StoneList& target, bool& present, StoneList* source) 
   }
 }
 
+void Combination::joinLists() {
+  // A few stones each: element by element beats three block copies.
+  _ownStones.reserve(_horizontal.size() + _vertical.size() + _diagonal.size());
+  for (GameStone* s : _horizontal) _ownStones.push_back(s);
+  for (GameStone* s : _vertical) _ownStones.push_back(s);
+  for (GameStone* s : _diagonal) _ownStones.push_back(s);
+  _stones = &_ownStones;
+}
+
+// Inlined into both resets: most combinations made are reset this way.
+inline __attribute__((always_inline)) void Combination::resetRest(GameStone* stone, const Direction* direction,
+                                                                 const ExplosionEffect* effect, bool fromBooster) {
+  _stone = stone;
+  _direction = direction;
+  // An absent list is empty.
+  _horizontalSize = static_cast<int>(_horizontal.size());
+  _verticalSize = static_cast<int>(_vertical.size());
+  _diagonalSize = static_cast<int>(_diagonal.size());
+  _effect = effect ? effect : ExplosionEffect::NONE;
+  _fromBooster = fromBooster;
+
+  const int present = int(_hasHorizontal) + int(_hasVertical) + int(_hasDiagonal);
+  _ownStones.clear();
+  if (present == 0) {
+    _stones = nullptr;
+  } else if (present == 1) {
+    _stones = _hasHorizontal ? &_horizontal : _hasVertical ? &_vertical : &_diagonal;
+  } else {
+    joinLists();
+  }
+
+  if (_extras) [[unlikely]]
+    resetExtras();
+  stoneExplosionDelays.clear();
+  cellColor = nullptr;
+  explosionDelay = 0;
+  checkerType = 0;
+  if (!data.isNone()) [[unlikely]]
+    data = foundation::Value();
+  otherStone = nullptr;
+  startEffect = nullptr;
+  effectTemp = nullptr;
+  barrierExploderFlag = 15;
+  priority = 0;
+}
+
 void Combination::reset(GameStone* stone, const Direction* direction, const StoneList* horizontal,
                         const StoneList* vertical, const ExplosionEffect* effect,
                         std::optional<std::string> soundToPlay, const StoneList* diagonal,
@@ -96,34 +142,11 @@ void Combination::resetTaking(GameStone* stone, const Direction* direction, Ston
   takeList(_vertical, _hasVertical, vertical);
   takeList(_diagonal, _hasDiagonal, diagonal);
   resetRest(stone, direction, nullptr, false);
-  if (_soundToPlay) _soundToPlay.reset();
+  if (_soundToPlay) [[unlikely]]
+    _soundToPlay.reset();
 }
 
-void Combination::resetRest(GameStone* stone, const Direction* direction, const ExplosionEffect* effect,
-                            bool fromBooster) {
-  _stone = stone;
-  _direction = direction;
-  // An absent list is empty.
-  _horizontalSize = static_cast<int>(_horizontal.size());
-  _verticalSize = static_cast<int>(_vertical.size());
-  _diagonalSize = static_cast<int>(_diagonal.size());
-  _effect = effect ? effect : ExplosionEffect::NONE;
-  _fromBooster = fromBooster;
-
-  int present = int(_hasHorizontal) + int(_hasVertical) + int(_hasDiagonal);
-  _ownStones.clear();
-  if (present == 0) {
-    _stones = nullptr;
-  } else if (present == 1) {
-    _stones = _hasHorizontal ? &_horizontal : _hasVertical ? &_vertical : &_diagonal;
-  } else {
-    _ownStones.reserve(_horizontal.size() + _vertical.size() + _diagonal.size());
-    _ownStones.insert(_ownStones.end(), _horizontal.begin(), _horizontal.end());
-    _ownStones.insert(_ownStones.end(), _vertical.begin(), _vertical.end());
-    _ownStones.insert(_ownStones.end(), _diagonal.begin(), _diagonal.end());
-    _stones = &_ownStones;
-  }
-
+void Combination::resetExtras() {
   _bonusStone = nullptr;
   _isSuper = false;
   _subType.reset();
@@ -133,26 +156,19 @@ void Combination::resetRest(GameStone* stone, const Direction* direction, const 
   _spawnedStones.reset();
   _effectStones.reset();
   _startEffectStones.reset();
-  stoneExplosionDelays.clear();
-  cellColor = nullptr;
-  explosionDelay = 0;
-  checkerType = 0;
-  if (!data.isNone()) data = foundation::Value();
-  otherStone = nullptr;
-  startEffect = nullptr;
-  effectTemp = nullptr;
-  barrierExploderFlag = 15;
-  priority = 0;
+  _extras = false;
 }
 
 void Combination::setBonus(GameStone* stone, const StoneEffect* bonus) {
   _bonusStone = stone;
+  _extras = true;
   if (stone == nullptr) return;
   stone->effect(bonus);
   removeFirst(_stones, stone);
 }
 
 void Combination::addSpawnedStones(GameStone* stone, std::shared_ptr<GameStone> spawn) {
+  _extras = true;
   setEntry(_spawnedStones, stone, std::move(spawn));
 }
 
@@ -162,6 +178,7 @@ std::shared_ptr<GameStone> Combination::getSpawnStone(const GameStone* stone) co
 }
 
 void Combination::addEffectStones(GameStone* stone, const ExplosionEffect* effect) {
+  _extras = true;
   setEntry(_effectStones, stone, effect);
 }
 
@@ -172,6 +189,7 @@ const ExplosionEffect* Combination::getEffectStone(const GameStone* stone) const
 }
 
 void Combination::addStartEffectStones(GameStone* stone, const StartEffect* effect) {
+  _extras = true;
   setEntry(_startEffectStones, stone, effect);
 }
 

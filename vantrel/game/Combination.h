@@ -67,12 +67,18 @@ class Combination : public foundation::Object {
   virtual GameStone* bonusStone() const { return _bonusStone; }
   virtual int diagonalSize() const { return _diagonalSize; }
   virtual bool fromBooster() const { return _fromBooster; }
-  virtual void mergeStone(GameStone* value) { _mergeStone = value; }
+  virtual void mergeStone(GameStone* value) {
+    _mergeStone = value;
+    _extras = true;
+  }
   // Null makes the list absent; one of this combination's own axis lists is
   // taken as that list itself, anything else is copied.
   virtual void stones(const StoneList* value);
   virtual bool swipe() const { return _swipe; }
-  virtual void swipe(bool value) { _swipe = value; }
+  virtual void swipe(bool value) {
+    _swipe = value;
+    _extras = true;
+  }
   virtual const StoneList* horizontal() const { return _hasHorizontal ? &_horizontal : nullptr; }
   virtual const StoneList* vertical() const { return _hasVertical ? &_vertical : nullptr; }
   virtual const StoneList* diagonal() const { return _hasDiagonal ? &_diagonal : nullptr; }
@@ -85,14 +91,23 @@ class Combination : public foundation::Object {
   const StoneList* stones() const { return _stones; }
   GameStone* stone() const { return _stone; }
   bool isSuper() const { return _isSuper; }
-  void isSuper(bool value) { _isSuper = value; }
+  void isSuper(bool value) {
+    _isSuper = value;
+    _extras = true;
+  }
   const ExplosionEffect* effect() const { return _effect; }
   const std::optional<std::string>& soundToPlay() const { return _soundToPlay; }
   const std::optional<std::string>& subType() const { return _subType; }
-  void subType(std::optional<std::string> value) { _subType = std::move(value); }
+  void subType(std::optional<std::string> value) {
+    _subType = std::move(value);
+    _extras = true;
+  }
   GameStone* mergeStone() const { return _mergeStone; }
   bool userMarch() const { return _userMarch; }
-  void userMarch(bool value) { _userMarch = value; }
+  void userMarch(bool value) {
+    _userMarch = value;
+    _extras = true;
+  }
 
   // Null until the first entry.
   const StoneMap<std::shared_ptr<GameStone>>* spawnedStones() const { return opt(_spawnedStones); }
@@ -129,6 +144,10 @@ class Combination : public foundation::Object {
   static void takeList(StoneList& target, bool& present, StoneList* source);
   // What reset does once the axis lists are in place, but the sound.
   void resetRest(GameStone* stone, const Direction* direction, const ExplosionEffect* effect, bool fromBooster);
+  // _ownStones made the axis lists' concatenation, as the stones.
+  void joinLists();
+  // The fields _extras covers back to their defaults.
+  void resetExtras();
 
   GameStone* _stone = nullptr;
   GameStone* _bonusStone = nullptr;
@@ -155,6 +174,10 @@ class Combination : public foundation::Object {
   std::optional<StoneMap<std::shared_ptr<GameStone>>> _spawnedStones;
   std::optional<StoneMap<const ExplosionEffect*>> _effectStones;
   std::optional<StoneMap<const StartEffect*>> _startEffectStones;
+  // Some field only a setter changes (bonus stone, super, subtype, merge
+  // stone, user march, swipe, the per-stone maps) may differ from its
+  // default: most combinations are reused without any of them set.
+  bool _extras = false;
 };
 
 using CombinationPtr = std::shared_ptr<Combination>;

@@ -518,13 +518,33 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
   GameStone** stones = grid.stones.data() + origin;
   // Straight from the whole-area read; the places stay unread.
   const StoneType* const* types = grid.types.data() + origin;
+  // The copy's plain places hold a plain cell and stone under the regular
+  // rules: their answers come from the fields.
+  const CompactBoard* compact = compactOf();
   for (int y = 0; y < h; ++y) {
     GameCell* const* cells = grid.areaCells.data() + y * w;
     GameStone* const* read = grid.areaStones.data() + y * w;
+    const std::uint64_t plain = compact ? compact->plain()[grid.y0 + y] >> grid.x0 : 0;
     for (int x = 0; x < w; ++x) {
       GameCell* cell = cells[x];
       // Every place of the area is written: the last read's are still there.
       stones[x + y * stride] = nullptr;
+      if (plain >> x & 1) {
+        GameStone* stone = read[x];
+        unsigned b = PLACE_CELL;
+        if (stones::holdsSwapblocks(*cell)) [[unlikely]] {
+          for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i)
+            if (cell->swapBlocked(Direction::NORMAL[i])) b |= 1u << (PLACE_BLOCKED_SHIFT + i);
+        }
+        if (!cell->isNull) {
+          b |= PLACE_STONE;
+          stones[x + y * stride] = stone;
+        }
+        if (stone->allowedMove && stone->notBlocked()) b |= PLACE_MOVABLE;
+        if (types[x + y * stride] == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
+        bits[x + y * stride] = static_cast<unsigned char>(b);
+        continue;
+      }
       if (!cell) {
         bits[x + y * stride] = 0;
         continue;
@@ -1181,16 +1201,60 @@ bool CombinationFinder::mayMatchAround(const StoneType* type, int x, int y, cons
   return checkRule != directionRules::RULE_EQUAL_TYPE::instance || mayFill(type, x, y, invert);
 }
 
+// Inlined into the makers: it runs for every combination made.
+inline __attribute__((always_inline)) std::shared_ptr<Combination> CombinationFinder::reusable() {
+  while (_heldAt < _held.size()) {
+    std::shared_ptr<Combination>& held = _held[_heldAt++];
+    if (held) return std::move(held);
+  }
+  for (; _recycled < _made.size(); ++_recycled) {
+    if (_made[_recycled].use_count() == 1) return _made[_recycled++];
+  }
+  return nullptr;
+}
+
+void CombinationFinder::reuseHeld(CombinationList& list) {
+  // Left by a search that did not end.
+  _held.clear();
+  _heldAt = 0;
+  if (!_standIns.empty()) {
+    list.clear();
+    return;
+  }
+  // The list's buffer changes hands: the earlier results stay where they
+  // are and the list gets the spare buffer (endReuse keeps it as large).
+  _held.swap(list);
+  list.clear();
+  // A search lists its combinations in the order of _made: one pass over
+  // both finds which are ours. Others, and ours from the first one out of
+  // that order on, are dropped here as the clear would have.
+  std::size_t at = 0;
+  for (std::shared_ptr<Combination>& held : _held) {
+    if (held.use_count() == 2) {
+      while (at < _made.size() && _made[at] != held) ++at;
+      if (at < _made.size()) {
+        ++at;
+        continue;
+      }
+    }
+    held.reset();
+  }
+}
+
+void CombinationFinder::endReuse(const CombinationList& list) {
+  _held.clear();
+  _heldAt = 0;
+  // Room for all of them next time, taken now rather than in a warm search.
+  if (_held.capacity() < list.capacity()) _held.reserve(list.capacity());
+}
+
 std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone, const Direction* direction,
                                                                 const SideList* horizontal, const SideList* vertical,
                                                                 const ExplosionEffect* effect,
                                                                 const SideList* diagonal) {
-  for (; _recycled < _made.size(); ++_recycled) {
-    std::shared_ptr<Combination>& old = _made[_recycled];
-    if (old.use_count() == 1) {
-      old->reset(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal);
-      return _made[_recycled++];
-    }
+  if (std::shared_ptr<Combination> reused = reusable()) {
+    reused->reset(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal);
+    return reused;
   }
   if (adoptSpare())
     _made.back()->reset(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal);
@@ -1204,12 +1268,9 @@ std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone
 std::shared_ptr<Combination> CombinationFinder::takeCombination(GameStone* stone, const Direction* direction,
                                                                 SideList* horizontal, SideList* vertical,
                                                                 SideList* diagonal) {
-  for (; _recycled < _made.size(); ++_recycled) {
-    std::shared_ptr<Combination>& old = _made[_recycled];
-    if (old.use_count() == 1) {
-      old->resetTaking(stone, direction, horizontal, vertical, diagonal);
-      return _made[_recycled++];
-    }
+  if (std::shared_ptr<Combination> reused = reusable()) {
+    reused->resetTaking(stone, direction, horizontal, vertical, diagonal);
+    return reused;
   }
   if (adoptSpare())
     _made.back()->resetTaking(stone, direction, horizontal, vertical, diagonal);
@@ -1503,27 +1564,38 @@ inline __attribute__((always_inline)) int CombinationFinder::swapWalks(const Sto
   return 1;
 }
 
-bool CombinationFinder::takeSwapLists(GameStone* stone, SideList& horizontal, SideList& vertical,
-                                      GameStone* diagonal, CombinationList& output) {
+// Flattened: the list appends would stay calls, one per move.
+__attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone, SideList& horizontal,
+                                                              SideList& vertical, GameStone* diagonal,
+                                                              CombinationList& output) {
   // What the walks leave in the diagonal search's scratch.
   list.clear();
+  SideList* h = &horizontal;
+  SideList* v = &vertical;
+  SideList* d = nullptr;
   if (diagonal) {
     list.push_back(diagonal);
-    diagonalLine.assign(1, diagonal);
-    output.push_back(takeCombination(stone, stone->lastMove, &horizontal, &vertical, &diagonalLine));
+    diagonalLine.clear();
+    diagonalLine.push_back(diagonal);
+    d = &diagonalLine;
+  } else {
+    if (typeid(*this) == typeid(CombinationFinder)) {
+      h = horizontal.size() >= MIN_COMBINATION ? &horizontal : nullptr;
+      v = vertical.size() >= MIN_COMBINATION ? &vertical : nullptr;
+    } else {
+      h = checkedLineList(&horizontal, getMinLength(false, &vertical));
+      v = checkedLineList(&vertical, getMinLength(false, &horizontal));
+    }
+    if (!h && !v) return false;
+  }
+  // Most moves of a search refill what the last one listed.
+  if (_heldAt < _held.size() && _held[_heldAt]) [[likely]] {
+    std::shared_ptr<Combination>& reused = _held[_heldAt++];
+    reused->resetTaking(stone, stone->lastMove, h, v, d);
+    output.push_back(std::move(reused));
     return true;
   }
-  SideList* h;
-  SideList* v;
-  if (typeid(*this) == typeid(CombinationFinder)) {
-    h = horizontal.size() >= MIN_COMBINATION ? &horizontal : nullptr;
-    v = vertical.size() >= MIN_COMBINATION ? &vertical : nullptr;
-  } else {
-    h = checkedLineList(&horizontal, getMinLength(false, &vertical));
-    v = checkedLineList(&vertical, getMinLength(false, &horizontal));
-  }
-  if (!h && !v) return false;
-  output.push_back(takeCombination(stone, stone->lastMove, h, v));
+  output.push_back(takeCombination(stone, stone->lastMove, h, v, d));
   return true;
 }
 

@@ -154,6 +154,16 @@ class CombinationFinder : public foundation::Object {
                                                const SideList* diagonal = nullptr);
   // Stand-ins kept now (for checks).
   std::size_t standInCount() const { return _standIns.size(); }
+  // Empties a list of earlier results before a search refills it: the
+  // combinations in it that this finder made and nobody else holds go out
+  // again first, their counts untouched, until endReuse (a search's result
+  // list is refilled with the same objects by moves, not copies). With
+  // stand-ins kept they are simply dropped, so that the next search sees
+  // them unheld.
+  void reuseHeld(CombinationList& list);
+  // The set-aside ones not given out go back; `list` is the refilled one,
+  // whose capacity the next reuseHeld may need.
+  void endReuse(const CombinationList& list);
   // Starts the reuse over at the first of the earlier results; stand-ins
   // that no held result lists any more go back for reuse.
   void recycleCombinations() {
@@ -432,6 +442,9 @@ class CombinationFinder : public foundation::Object {
   // Moves a combination a finder left behind onto _made; false when there
   // is none.
   bool adoptSpare();
+  // The next combination to reuse: one reuseHeld set aside (moved out),
+  // else one of _made held by nobody else; null when there is none.
+  std::shared_ptr<Combination> reusable();
 
   std::shared_ptr<BonusCollector> _bonusCollector;
   std::shared_ptr<generators::RandomGenerator> _random;
@@ -440,6 +453,9 @@ class CombinationFinder : public foundation::Object {
   // Every combination this finder made; those only held here are reused.
   std::vector<std::shared_ptr<Combination>> _made;
   std::size_t _recycled = 0;
+  // Set aside by reuseHeld; from _heldAt on not given out yet.
+  std::vector<std::shared_ptr<Combination>> _held;
+  std::size_t _heldAt = 0;
 };
 
 using CombinationFinderPtr = std::shared_ptr<CombinationFinder>;

@@ -143,12 +143,20 @@ CombinationHintFinder::CombinationList CombinationHintFinder::findPossibleCombin
   // Boards change little from one search to the next: with some room the
   // returned list is the one allocation.
   result.reserve(_lastListed + _lastListed / 2 + 8);
-  findPossibleCombination(field, checkRule, result);
+  listMoves(field, checkRule, result);
   return result;
 }
 
 void CombinationHintFinder::findPossibleCombination(GameField* field, IDirectionRule* checkRule,
                                                     CombinationList& result) {
+  // The caller's earlier moves are reused first, each coming back into the
+  // list without a count change.
+  _combinationFinder->reuseHeld(result);
+  listMoves(field, checkRule, result);
+  _combinationFinder->endReuse(result);
+}
+
+void CombinationHintFinder::listMoves(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
   // Dropping the caller's earlier moves first lets their combinations be
   // reused.
   result.clear();
@@ -306,10 +314,14 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   // their own places.
   CompactBoard& board = field->table()->compactBoard();
   const std::uint64_t* home = board.home() + a.y0;
+  // Its plain places hold a plain stone under the regular rules without an
+  // effect.
+  const std::uint64_t* plain = board.plain() + a.y0;
   for (int y = 0; y < a.height; ++y) {
     std::uint64_t sel = 0;
     std::uint64_t listed = 0;
     const std::uint64_t homeRow = home[y] >> a.x0;
+    const std::uint64_t plainRow = plain[y] >> a.x0;
     std::uint64_t liv = 0;
     std::uint64_t lst = 0;
     std::uint64_t blk[4] = {0, 0, 0, 0};
@@ -329,9 +341,11 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       const StoneType* type = types[x];
       const auto id = type ? static_cast<unsigned>(type->id()) : 64u;
       if (id < 64) maskKind(id, type);
-      const stones::RegularStoneInfo* rules = regularRules(*stone);
+      const bool isPlain = plainRow >> x & 1;
+      const stones::RegularStoneInfo* rules = isPlain ? nullptr : regularRules(*stone);
+      const bool regular = isPlain || rules;
       // Under the regular rules a movable stone is in no amber, sand or ink.
-      const bool listable = rules && id < 64 && (listedKinds >> id & 1) && !stone->lockCombination;
+      const bool listable = regular && id < 64 && (listedKinds >> id & 1) && !stone->lockCombination;
       if ((b & live) != live) {
         if (listable && stone->level() >= 1 && stone->amberLevel <= 0 && stone->sandLevel <= 0 &&
             stone->inkElementLevel <= 1)
@@ -339,7 +353,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         continue;
       }
       liv |= bit;
-      if (rules ? stone->level() < 1 : destroyed(*stone)) continue;
+      if (regular ? stone->level() < 1 : destroyed(*stone)) continue;
       if (listable) lst |= bit;
       // A plain stone: on its own place, of a kind of the masks, no bonus.
       listed |= bit;
@@ -348,8 +362,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         continue;
       }
       if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) continue;
-      const StoneEffect* effect = rules ? rules->StoneInfo::getEffect() : effectFast(*stone);
-      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
+      if (!isPlain) {
+        const StoneEffect* effect = rules ? rules->storedEffect() : effectFast(*stone);
+        if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
+      }
       sel |= bit;
     }
     selected[y + 1] = sel;

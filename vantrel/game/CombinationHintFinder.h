@@ -82,6 +82,8 @@ class CombinationHintFinder : public foundation::Object {
  private:
   INJECT_DECLARE();
 
+  // findPossibleCombination into `result`, which is cleared first.
+  void listMoves(GameField* field, directionRules::IDirectionRule* checkRule, CombinationList& result);
   // The movable live stones of the active area in the board's selection
   // order, into _stonesSelectCache.
   void selectMovable(GameField* field);

@@ -53,6 +53,46 @@ TEST(MatchAllocation, MoveListIntoAKeptListCostsNoAllocationOnceWarm) {
   EXPECT_EQ(made, 0);
 }
 
+// Refilling a kept list reuses what it held, but a combination the caller
+// also holds elsewhere, or one the finder did not make, is left as it was.
+TEST(MatchAllocation, AKeptListIsRefilledWithoutTouchingWhatOthersHold) {
+  Board board({"RRGRB", "GBRGY", "RGBYR", "YRBRG"});
+  auto* rule = directionRules::RULE_EQUAL_TYPE::instance;
+  CombinationList kept;
+  board.hints->findPossibleCombination(board.field(), rule, kept);
+  ASSERT_GE(kept.size(), 3u);
+  std::vector<std::string> shapes;
+  for (const auto& move : kept) shapes.push_back(shape(*move) + " " + std::string(move->direction()->name()));
+  const std::shared_ptr<Combination> held = kept[1];
+  held->priority = 7;
+  held->isSuper(true);
+  // What a reused one was given goes with its reset.
+  kept[0]->isSuper(true);
+  kept[0]->subType("used");
+  const auto foreign = std::make_shared<Combination>(nullptr, nullptr, nullptr, nullptr);
+  foreign->priority = 5;
+  kept.push_back(foreign);
+
+  board.hints->findPossibleCombination(board.field(), rule, kept);
+  ASSERT_EQ(kept.size(), shapes.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_NE(kept[i], held) << i;
+    EXPECT_NE(kept[i], foreign) << i;
+    EXPECT_EQ(shape(*kept[i]) + " " + std::string(kept[i]->direction()->name()), shapes[i]);
+    EXPECT_FALSE(kept[i]->isSuper()) << i;
+    EXPECT_FALSE(kept[i]->subType().has_value()) << i;
+  }
+  EXPECT_EQ(held->priority, 7);
+  EXPECT_TRUE(held->isSuper());
+  EXPECT_EQ(foreign->priority, 5);
+  // A third search refills it from the second's, the held one still aside.
+  board.hints->findPossibleCombination(board.field(), rule, kept);
+  ASSERT_EQ(kept.size(), shapes.size());
+  for (std::size_t i = 0; i < kept.size(); ++i)
+    EXPECT_EQ(shape(*kept[i]) + " " + std::string(kept[i]->direction()->name()), shapes[i]);
+  EXPECT_EQ(held->priority, 7);
+}
+
 // Walks under a rule that takes any stone list a stand-in for a stone that
 // explodes later. Once no held result lists it, a later search drops it (its
 // memory recycled), so they do not pile up; a result still held keeps its
