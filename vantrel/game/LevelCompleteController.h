@@ -158,6 +158,8 @@ class LevelCompleteController : public foundation::Object,
   static bool isBlocking(const requirements::LevelRequirement& requirement);
 
   bool executed() const { return _executed; }
+  // The timeline whose explosions the each-frame check watches.
+  timeline::GameTimeline* watched() const { return _timeline; }
   bool cycleEndArmed() const { return _executeCycleEnd; }
 
  protected:
