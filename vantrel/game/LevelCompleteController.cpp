@@ -57,6 +57,9 @@ void LevelCompleteController::initialize() {
   _checkers.clear();
   _foundCheckers.clear();
   if (_requirementCheckers) _checkers = _requirementCheckers->createCheckersMap();
+  _checkersInOrder.clear();
+  for (const auto& [type, checker] : _checkers)
+    if (checker) _checkersInOrder.push_back(checker.get());
   _stoneCheckers = getStoneCheckers(_requirements);
   _checkerComplete.clear();
   ++_completeChanges;
@@ -339,8 +342,12 @@ const LevelCompleteController::GoalPtr& LevelCompleteController::playerGoalNamed
 }
 
 std::uint64_t LevelCompleteController::nameTag(std::string_view name) {
+  // Byte by byte, in memory order: a copy of a variable length is a library call.
   std::uint64_t tag = 0;
-  if (!name.empty()) std::memcpy(&tag, name.data(), std::min<std::size_t>(name.size(), 7));
+  const std::size_t n = std::min<std::size_t>(name.size(), 7);
+  unsigned char bytes[8] = {};
+  for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<unsigned char>(name[i]);
+  std::memcpy(&tag, bytes, 8);
   return tag | (static_cast<std::uint64_t>(std::min<std::size_t>(name.size(), 255)) << 56);
 }
 
@@ -423,9 +430,7 @@ bool LevelCompleteController::anyTargetVisible() {
 }
 
 void LevelCompleteController::resetCheckers() {
-  for (const auto& [type, checker] : _checkers) {
-    if (checker) checker->reset();
-  }
+  for (IRequirementChecker* checker : _checkersInOrder) checker->reset();
 }
 
 LevelCompleteController::StoneGoalMap LevelCompleteController::getStoneCheckers(const GoalList& requirements) const {

@@ -186,6 +186,8 @@ class LevelCompleteController : public foundation::Object,
   generators::GeneratorContainer* _generator = nullptr;
 
   CheckersMap _checkers;
+  // The map's checkers in its order: every frame with explosions resets them all.
+  std::vector<requirements::IRequirementChecker*> _checkersInOrder;
   StoneGoalMap _stoneCheckers;
   std::map<std::string, std::int32_t, std::less<>> _checkerComplete;
   // Moves with every entry made or dropped in _checkerComplete.
