@@ -342,12 +342,8 @@ const LevelCompleteController::GoalPtr& LevelCompleteController::playerGoalNamed
 }
 
 std::uint64_t LevelCompleteController::nameTag(std::string_view name) {
-  // Byte by byte, in memory order: a copy of a variable length is a library call.
   std::uint64_t tag = 0;
-  const std::size_t n = std::min<std::size_t>(name.size(), 7);
-  unsigned char bytes[8] = {};
-  for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<unsigned char>(name[i]);
-  std::memcpy(&tag, bytes, 8);
+  if (!name.empty()) std::memcpy(&tag, name.data(), std::min<std::size_t>(name.size(), 7));
   return tag | (static_cast<std::uint64_t>(std::min<std::size_t>(name.size(), 255)) << 56);
 }
 
