@@ -57,6 +57,9 @@ void LevelCompleteController::initialize() {
   _checkers.clear();
   _foundCheckers.clear();
   if (_requirementCheckers) _checkers = _requirementCheckers->createCheckersMap();
+  _checkersInOrder.clear();
+  for (const auto& [type, checker] : _checkers)
+    if (checker) _checkersInOrder.push_back(checker.get());
   _stoneCheckers = getStoneCheckers(_requirements);
   _checkerComplete.clear();
   ++_completeChanges;
@@ -423,9 +426,7 @@ bool LevelCompleteController::anyTargetVisible() {
 }
 
 void LevelCompleteController::resetCheckers() {
-  for (const auto& [type, checker] : _checkers) {
-    if (checker) checker->reset();
-  }
+  for (IRequirementChecker* checker : _checkersInOrder) checker->reset();
 }
 
 LevelCompleteController::StoneGoalMap LevelCompleteController::getStoneCheckers(const GoalList& requirements) const {

@@ -158,6 +158,8 @@ class LevelCompleteController : public foundation::Object,
   static bool isBlocking(const requirements::LevelRequirement& requirement);
 
   bool executed() const { return _executed; }
+  // The timeline whose explosions the each-frame check watches.
+  timeline::GameTimeline* watched() const { return _timeline; }
   bool cycleEndArmed() const { return _executeCycleEnd; }
 
  protected:
@@ -184,6 +186,8 @@ class LevelCompleteController : public foundation::Object,
   generators::GeneratorContainer* _generator = nullptr;
 
   CheckersMap _checkers;
+  // The map's checkers in its order: every frame with explosions resets them all.
+  std::vector<requirements::IRequirementChecker*> _checkersInOrder;
   StoneGoalMap _stoneCheckers;
   std::map<std::string, std::int32_t, std::less<>> _checkerComplete;
   // Moves with every entry made or dropped in _checkerComplete.

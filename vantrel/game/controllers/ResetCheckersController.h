@@ -24,6 +24,8 @@ class ResetCheckersController : public foundation::Object, public timeline::IGam
   bool isView() const override { return false; }
   bool lockCycle() const override { return true; }
   bool allowExecuteImmidiately() const override { return false; }
+  // The timeline whose explosions it watches.
+  timeline::GameTimeline* watched() const { return _gameTimeline; }
 
  private:
   INJECT_DECLARE();

@@ -247,7 +247,8 @@ void GameTimeline::removeJugger() {
 void GameTimeline::addEachFrame(ActionPtr action) {
   if (!action) return;
   action->added();
-  _eachFrameMembers.push_back({action.get(), action->isView(), changeOf(action.get())});
+  _eachFrameMembers.push_back(
+      {action.get(), action->isView(), changeOf(action.get()), idleUnlessExploded(action.get())});
   _eachFrameAction.push_back(std::move(action));
 }
 
@@ -257,6 +258,18 @@ GameTimeline::EachFrameChange GameTimeline::changeOf(const IGameTimelineAction* 
   if (action == _fallAction || action == _cleanAction) return EachFrameChange::NEVER;
   if (action == _quietUnlessExploded[0] || action == _quietUnlessExploded[1]) return EachFrameChange::IF_EXPLODED;
   return EachFrameChange::ALWAYS;
+}
+
+// The reset and the level-end look of exactly these classes return at once
+// when no explosion went off on this timeline; a subclass may do more, so it
+// is called.
+bool GameTimeline::idleUnlessExploded(IGameTimelineAction* action) const {
+  if (changeOf(action) != EachFrameChange::IF_EXPLODED) return false;
+  const std::type_info& type = typeid(*action);
+  if (type == typeid(LevelCompleteController)) return static_cast<LevelCompleteController*>(action)->watched() == this;
+  if (type == typeid(controllers::ResetCheckersController))
+    return static_cast<controllers::ResetCheckersController*>(action)->watched() == this;
+  return false;
 }
 
 void GameTimeline::startCycle(int mode) {
@@ -441,10 +454,12 @@ void GameTimeline::playNextFrame() {
       // A copy: a member may add another, and the list grow, as it runs.
       const EachFrameMember member = _eachFrameMembers[i];
 #ifdef M3_TIMELINE_KIND_CHECK
-      if (member.view != member.action->isView() || member.change != changeOf(member.action))
+      if (member.view != member.action->isView() || member.change != changeOf(member.action) ||
+          member.idleUnlessExploded != idleUnlessExploded(member.action))
         throw foundation::errors::IllegalOperationError("GameTimeline: an each-frame action's marks changed");
 #endif
       if (member.view && headless()) continue;
+      if (member.idleUnlessExploded && explodeActionsExecuted == 0) continue;
       member.action->execute();
       if (member.change == EachFrameChange::ALWAYS) {
         ++_changes;

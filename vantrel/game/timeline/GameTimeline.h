@@ -202,8 +202,11 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
     IGameTimelineAction* action;
     bool view;
     EachFrameChange change;
+    // Does nothing at all in a frame without explosions: not called then.
+    bool idleUnlessExploded;
   };
   EachFrameChange changeOf(const IGameTimelineAction* action) const;
+  bool idleUnlessExploded(IGameTimelineAction* action) const;
   std::vector<EachFrameMember> _eachFrameMembers;
   // Near frames with a list (non-null slots).
   int _nearFiled = 0;

@@ -31,8 +31,9 @@ std::string CellColorChecker::subType(const LevelRequirement& requirement) { ret
 
 bool CellColorChecker::isStoneGoal(const LevelRequirement& requirement, GameField& field, const GameStone& stone, bool /*unitTest*/) {
   const GameCell* cell = field.getCell(stone.posX(), stone.posY());
+  const auto& subType = requirement.getSubType();
   return cell != nullptr && !cell->isMirror() &&
-         cell->cellColor != CellColor::getColor(requirement.getSubType().value_or(""));
+         cell->cellColor != CellColor::getColor(subType ? std::string_view(*subType) : std::string_view());
 }
 
 bool CellColorChecker::goalCounterKey(const LevelRequirement& requirement, std::string_view key) {
