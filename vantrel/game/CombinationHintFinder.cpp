@@ -824,7 +824,7 @@ const RegularKinds& regularKinds() {
 // first call that returns true (its answer). Each direction is worked out
 // only when the ones before found nothing.
 template <int Fixed, class F>
-[[gnu::always_inline]] inline bool lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride, F&& tryMoves) {
+bool lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride, F&& tryMoves) {
   const int s = Fixed ? Fixed : stride;
   // At each place, the kind that many rows above (below) it; a few rows may
   // be all the word holds.
@@ -914,8 +914,8 @@ struct SwapView {
 // area; it is asked no further along a line than the kind reaches.
 // twoMakeALine: the finder's word on a line of two, asked of other finders.
 template <int D, class InKind, class TwoMakeALine>
-[[gnu::always_inline]] inline bool confirmSwap(const SwapView& v, const StoneType* type, int x, int y,
-                                               InKind&& inKind, TwoMakeALine&& twoMakeALine) {
+inline bool confirmSwap(const SwapView& v, const StoneType* type, int x, int y, InKind&& inKind,
+                        TwoMakeALine&& twoMakeALine) {
   constexpr const auto& pairs = LINE_PAIRS[D].at;
   constexpr int dx = pairs[0][0];
   constexpr int dy = pairs[0][1];
@@ -1043,7 +1043,7 @@ bool packedLineMove(const CompactBoard& board, const CompactBoard::PackedArea& a
     }
     // The same bits as two plain words: testing one place costs less.
     const std::uint64_t words[2] = {static_cast<std::uint64_t>(k), static_cast<std::uint64_t>(k >> 64)};
-    auto tryAll = [&](Wide bits, auto dir) __attribute__((always_inline)) {
+    auto tryAll = [&](Wide bits, auto dir) {
       if (!bits) return false;
       constexpr int direction = decltype(dir)::value;
       const int step = LINE_PAIRS[direction].at[0][0] + LINE_PAIRS[direction].at[0][1] * s;
