@@ -873,6 +873,219 @@ bool lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride, F&& try
 
 }  // namespace
 
+namespace {
+
+// What a confirmation reads of the board's copy, copied out of it so that
+// it stays in registers.
+struct SwapView {
+  GameCell* const* cells;
+  GameStone* const* stones;
+  const std::uint64_t* home;
+  const std::uint64_t* plain;
+  int width;
+  // The engine's own finder takes any line of two with nothing across.
+  bool plainFinder;
+};
+
+// Whether the stone at (x, y) and its neighbour (dx, dy) away may swap as
+// the stone-by-stone search asks of them. A stone on its own place has a
+// cell and a stone. Where the copy marks the place plain, its classes and
+// rules are known: the fields tell.
+[[gnu::always_inline]] inline bool swapAllowed(const SwapView& v, const StoneType* type, int x, int y, int dx,
+                                               int dy) {
+  if (!(v.home[y] >> x & 1)) return false;
+  const int at = x + y * v.width;
+  GameCell* cell = v.cells[at];
+  GameStone* stone = v.stones[at];
+  if (cell->isNull) return false;
+  if (v.plain[y] >> x & 1) {
+    if (holdsSwapblocks(*cell) || !plainMoverRegular(*stone, type)) return false;
+  } else if (hasSwapblocksFast(*cell) || !plainMover(*stone, type)) {
+    return false;
+  }
+  const int tx = x + dx;
+  const int ty = y + dy;
+  GameCell* nearCell = v.cells[tx + ty * v.width];
+  GameStone* near = v.stones[tx + ty * v.width];
+  if (v.plain[ty] >> tx & 1) {
+    if (nearCell->isNull || !near->allowedMove || !near->notBlocked() || holdsSwapblocks(*nearCell)) return false;
+  } else if (!nearCell || nearCell->isNull || !near || !movable(*near) || hasSwapblocksFast(*nearCell)) {
+    return false;
+  }
+  return true;
+}
+
+// Whether the equal-type walks list the stone at (x, y) as a line's next
+// one of `type`.
+[[gnu::always_inline]] inline bool listsAt(const SwapView& v, const StoneType* type, int x, int y) {
+  const int l = x + y * v.width;
+  if (v.plain[y] >> x & 1) return !v.cells[l]->isNull && extendsLineRegular(*v.stones[l], type);
+  return v.cells[l] && !v.cells[l]->isNull && v.stones[l] && extendsLineFast(*v.stones[l], type);
+}
+
+// A swap of the stone at (x, y) toward D (0 up, 1 down, 2 left, 3 right),
+// which the masks say puts it into a line of three: confirmed when every
+// stone involved passes what the stone-by-stone search asks of it. inKind
+// (ox, oy): the kind is at that offset from the place moved to, inside the
+// area; it is asked no further along a line than the kind reaches.
+// twoMakeALine: the finder's word on a line of two, asked of other finders.
+template <int D, class InKind, class TwoMakeALine>
+inline bool confirmSwap(const SwapView& v, const StoneType* type, int x, int y, InKind&& inKind,
+                        TwoMakeALine&& twoMakeALine) {
+  constexpr const auto& pairs = LINE_PAIRS[D].at;
+  constexpr int dx = pairs[0][0];
+  constexpr int dy = pairs[0][1];
+  if (!swapAllowed(v, type, x, y, dx, dy)) return false;
+  const int tx = x + dx;
+  const int ty = y + dy;
+  constexpr int px = dy;
+  constexpr int py = dx;
+  auto lists = [&](int ox, int oy) __attribute__((always_inline)) { return listsAt(v, type, tx + ox, ty + oy); };
+  // The most stones the other axis' walks could list: the kind's places
+  // in a row from the new place, not back where the stone came from.
+  auto run = [&](int sx, int sy) __attribute__((always_inline)) {
+    if (sx == -dx && sy == -dy) return 0;
+    int n = 0;
+    while (inKind((n + 1) * sx, (n + 1) * sy)) ++n;
+    return n;
+  };
+  // The first pair whose stones are of the kind and listed decides: 1 a
+  // move, 0 none, -1 the pair does not hold.
+  auto pair = [&](auto index) __attribute__((always_inline)) {
+    constexpr const auto& p = pairs[decltype(index)::value];
+    // Both of the kind before either stone is asked.
+    if (!(inKind(p[0], p[1]) & inKind(p[2], p[3])) || !lists(p[0], p[1]) || !lists(p[2], p[3])) return -1;
+    if (v.plainFinder) return 1;
+    const int longest = p[4] == 0 ? run(px, py) + run(-px, -py) : run(dx, dy);
+    return twoMakeALine(longest) ? 1 : 0;
+  };
+  int found = pair(Toward<0>{});
+  if (found < 0) found = pair(Toward<1>{});
+  if (found < 0) found = pair(Toward<2>{});
+  if (found < 0) found = pair(Toward<3>{});
+  return found > 0;
+}
+
+// The engine's own finder's moves of one kind in a window of rows of the
+// packed layout (see packedLineMove), `from` its first packed bit: all four
+// directions at once, and for a candidate the pairs that hold read off the
+// masks, so that the usual board confirms its first candidate without
+// branching on the shape of its line.
+template <int Fixed>
+[[gnu::always_inline]] inline bool windowLineMove(const CompactBoard& board, const SwapView& v, const StoneType* type,
+                                                  std::uint64_t k, std::uint64_t notFirst, std::uint64_t notLast,
+                                                  int stride, int from) {
+  using Word = std::uint64_t;
+  const int s = Fixed ? Fixed : stride;
+  auto fromAbove = [s](Word r, int rows) { return rows * s < 64 ? r << (rows * s) : Word{0}; };
+  auto fromBelow = [s](Word r, int rows) { return rows * s < 64 ? r >> (rows * s) : Word{0}; };
+  const Word l1 = k << 1;
+  const Word r1 = k >> 1;
+  const Word a1 = fromAbove(k, 1);
+  const Word b1 = fromBelow(k, 1);
+  // At each place, two of the kind: above, below, to the left, to the
+  // right, one on each side in the row, in the column.
+  enum { ABOVE, BELOW, LEFT, RIGHT, ROW, COLUMN };
+  const Word lines[6] = {a1 & fromAbove(k, 2), b1 & fromBelow(k, 2), l1 & (k << 2), r1 & (k >> 2), l1 & r1, a1 & b1};
+  // By direction, the masks of LINE_PAIRS' pairs.
+  static constexpr unsigned char PAIR_LINES[4][4] = {
+      {ABOVE, LEFT, RIGHT, ROW}, {BELOW, RIGHT, LEFT, ROW}, {LEFT, ABOVE, BELOW, COLUMN}, {RIGHT, BELOW, ABOVE, COLUMN}};
+  const Word inRow = lines[LEFT] | lines[RIGHT] | lines[ROW];
+  const Word inColumn = lines[ABOVE] | lines[BELOW] | lines[COLUMN];
+  const Word moves[4] = {k & fromAbove(inRow | lines[ABOVE], 1), k & fromBelow(inRow | lines[BELOW], 1),
+                         k & notFirst & ((lines[LEFT] | inColumn) << 1),
+                         k & notLast & ((lines[RIGHT] | inColumn) >> 1)};
+  const int steps[4] = {-s, s, -1, 1};
+  for (Word any = moves[0] | moves[1] | moves[2] | moves[3]; any; any &= any - 1) {
+    const int p = __builtin_ctzll(any);
+    const int bit = from + p;
+    // Fixed: the place by a division by a constant.
+    const int y = Fixed ? bit / Fixed : board.packedY(bit);
+    const int x = Fixed ? bit - y * Fixed : board.packedX(bit);
+    unsigned dirs = static_cast<unsigned>((moves[0] >> p & 1) | (moves[1] >> p & 1) << 1 | (moves[2] >> p & 1) << 2 |
+                                          (moves[3] >> p & 1) << 3);
+    for (; dirs; dirs &= dirs - 1) {
+      const int d = __builtin_ctz(dirs);
+      const auto& pairs = LINE_PAIRS[d].at;
+      const int tx = x + pairs[0][0];
+      const int ty = y + pairs[0][1];
+      if (!swapAllowed(v, type, x, y, pairs[0][0], pairs[0][1])) continue;
+      const int q = p + steps[d];
+      const unsigned char* held = PAIR_LINES[d];
+      unsigned pairsHeld = static_cast<unsigned>((lines[held[0]] >> q & 1) | (lines[held[1]] >> q & 1) << 1 |
+                                                 (lines[held[2]] >> q & 1) << 2 | (lines[held[3]] >> q & 1) << 3);
+      for (; pairsHeld; pairsHeld &= pairsHeld - 1) {
+        const int* pair = pairs[__builtin_ctz(pairsHeld)];
+        if (listsAt(v, type, tx + pair[0], ty + pair[1]) && listsAt(v, type, tx + pair[2], ty + pair[3])) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// lineMoveByMasks over the packed kind words, all rows at once. Fixed: the
+// stride when known while compiling (0: not), so that the usual boards
+// shift and test places at constant offsets.
+//
+// With the engine's own finder, whose answer is the same whichever move is
+// confirmed first, each kind is worked in two windows of rows that fit a
+// plain word (cheaper than the wide one): every move's line spans at most
+// four rows, so windows overlapping by three rows between them see every
+// move, and the lower one is seldom needed.
+template <int Fixed, class TwoMakeALine>
+bool packedLineMove(const CompactBoard& board, const CompactBoard::PackedArea& area, const SwapView& view,
+                    std::uint64_t kinds, const RegularKinds& regular, TwoMakeALine&& twoMakeALine) {
+  const SwapView v = view;
+  const int s = Fixed ? Fixed : board.packedStride();
+  const Wide* packed = board.packedKind(0);
+  const Wide all = area.all;
+  // Rows a plain word holds, and the first row of the lower window.
+  const int rows = 64 / s;
+  const int lower = board.height() - rows;
+  const bool windows = v.plainFinder && (lower <= 0 || 2 * rows - board.height() >= 3);
+  const int shift = lower > 0 ? lower * s : 0;
+  for (std::uint64_t left = kinds; left; left &= left - 1) {
+    const int id = __builtin_ctzll(left);
+    const Wide k = packed[id] & all;
+    if (!k) continue;
+    const StoneType* type = regular.type[id];
+    if (windows) {
+      auto window = [&](int from) __attribute__((always_inline)) {
+        auto part = [from](Wide w) { return static_cast<std::uint64_t>(w >> from); };
+        return windowLineMove<Fixed>(board, v, type, part(k), part(area.notFirst), part(area.notLast), s, from);
+      };
+      if (window(0) || (shift > 0 && window(shift))) return true;
+      continue;
+    }
+    // The same bits as two plain words: testing one place costs less.
+    const std::uint64_t words[2] = {static_cast<std::uint64_t>(k), static_cast<std::uint64_t>(k >> 64)};
+    auto tryAll = [&](Wide bits, auto dir) {
+      if (!bits) return false;
+      constexpr int direction = decltype(dir)::value;
+      const int step = LINE_PAIRS[direction].at[0][0] + LINE_PAIRS[direction].at[0][1] * s;
+      while (bits) {
+        const auto low = static_cast<std::uint64_t>(bits);
+        const int bit = low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(bits >> 64));
+        bits &= bits - 1;
+        const int to = bit + step;
+        auto inKind = [&](int ox, int oy) __attribute__((always_inline)) {
+          const auto at = static_cast<unsigned>(to + ox + oy * s);
+          return at < 128 && (words[at >> 6] >> (at & 63) & 1) != 0;
+        };
+        // Fixed: the place by a division by a constant.
+        const int y = Fixed ? bit / Fixed : board.packedY(bit);
+        const int x = Fixed ? bit - y * Fixed : board.packedX(bit);
+        if (confirmSwap<direction>(v, type, x, y, inKind, twoMakeALine)) return true;
+      }
+      return false;
+    };
+    if (lineMoves<Fixed>(k, area, s, tryAll)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   FieldTable* fieldTable = field->table();
   if (!fieldTable) return false;
@@ -902,117 +1115,19 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
     std::abort();
   }
 #endif
-  const int tableWidth = board.width();
-  GameCell* const* cells = board.cells();
-  GameStone* const* stones = board.stones();
-  const std::uint64_t* home = board.home();
-  const std::uint64_t* plain = board.plain();
-  // The engine's own finder takes any line of two with nothing across.
-  const bool plainFinder = stones::exactly<CombinationFinder>(*_combinationFinder);
   const RegularKinds& regular = regularKinds();
   if (!regular.unique) return false;
   const std::uint64_t kinds = board.kindsPresent() & regular.mask;
-
-  // A swap of the stone at (x, y) with the neighbour (dx, dy) away, which
-  // the masks say puts it into a line of three: confirmed when every stone
-  // involved passes what the stone-by-stone search asks of it. inKind
-  // (ox, oy): the kind is at that offset from the place moved to, inside the
-  // area; it is asked no further along a line than the kind reaches.
-  // Direction: 0 up, 1 down, 2 left, 3 right (dx, dy), known while
-  // compiling so that every offset below is a constant.
-  auto confirm = [&](const StoneType* type, int x, int y, auto dir, auto&& inKind) {
-    constexpr int direction = decltype(dir)::value;
-    // A stone on its own place has a cell and a stone. Where the copy marks
-    // the place plain, its classes and rules are known: the fields tell.
-    if (!(home[y] >> x & 1)) return false;
-    const int at = x + y * tableWidth;
-    GameCell* cell = cells[at];
-    GameStone* stone = stones[at];
-    if (cell->isNull) return false;
-    if (plain[y] >> x & 1) {
-      if (holdsSwapblocks(*cell) || !plainMoverRegular(*stone, type)) return false;
-    } else if (hasSwapblocksFast(*cell) || !plainMover(*stone, type)) {
-      return false;
-    }
-    constexpr const auto& pairs = LINE_PAIRS[direction].at;
-    constexpr int dx = pairs[0][0];
-    constexpr int dy = pairs[0][1];
-    const int tx = x + dx;
-    const int ty = y + dy;
-    GameCell* nearCell = cells[tx + ty * tableWidth];
-    GameStone* near = stones[tx + ty * tableWidth];
-    if (plain[ty] >> tx & 1) {
-      if (nearCell->isNull || !near->allowedMove || !near->notBlocked() || holdsSwapblocks(*nearCell)) return false;
-    } else if (!nearCell || nearCell->isNull || !near || !movable(*near) || hasSwapblocksFast(*nearCell)) {
-      return false;
-    }
-    constexpr int px = dy;
-    constexpr int py = dx;
-    auto lists = [&](int ox, int oy) __attribute__((always_inline)) {
-      const int l = tx + ox + (ty + oy) * tableWidth;
-      if (plain[ty + oy] >> (tx + ox) & 1) return !cells[l]->isNull && extendsLineRegular(*stones[l], type);
-      return cells[l] && !cells[l]->isNull && stones[l] && extendsLineFast(*stones[l], type);
-    };
-    // The most stones the other axis' walks could list: the kind's places
-    // in a row from the new place, not back where the stone came from.
-    auto run = [&](int sx, int sy) {
-      if (sx == -dx && sy == -dy) return 0;
-      int n = 0;
-      while (inKind((n + 1) * sx, (n + 1) * sy)) ++n;
-      return n;
-    };
-    for (const auto& pair : pairs) {
-      // Both of the kind before either stone is asked.
-      if (!inKind(pair[0], pair[1]) || !inKind(pair[2], pair[3]) || !lists(pair[0], pair[1]) ||
-          !lists(pair[2], pair[3]))
-        continue;
-      if (plainFinder) return true;
-      const int longest = pair[4] == 0 ? run(px, py) + run(-px, -py) : run(dx, dy);
-      return twoMakeALine(longest);
-    }
-    return false;
-  };
+  const SwapView view{board.cells(), board.stones(), board.home(), board.plain(), board.width(),
+                      stones::exactly<CombinationFinder>(*_combinationFinder)};
+  auto twoMakeALine = [this](int longest) { return this->twoMakeALine(longest); };
 
   if (board.packedKind(0)) {
-    // All rows at once, one wide word per kind. Fixed: the stride when known
-    // while compiling (0: not), so that the usual boards shift and test
-    // places at constant offsets.
     const CompactBoard::PackedArea& area = board.packedArea(x0, y0, width, height);
-    auto byKinds = [&](auto fixed) {
-      constexpr int Fixed = decltype(fixed)::value;
-      const int s = Fixed ? Fixed : board.packedStride();
-      for (std::uint64_t left = kinds; left; left &= left - 1) {
-        const int id = __builtin_ctzll(left);
-        const StoneType* type = regular.type[id];
-        const Wide k = *board.packedKind(id) & area.all;
-        if (!k) continue;
-        // The same bits as two plain words: testing one place costs less.
-        const std::uint64_t words[2] = {static_cast<std::uint64_t>(k), static_cast<std::uint64_t>(k >> 64)};
-        auto tryAll = [&](Wide bits, auto dir) {
-          if (!bits) return false;
-          constexpr int direction = decltype(dir)::value;
-          const int step = LINE_PAIRS[direction].at[0][0] + LINE_PAIRS[direction].at[0][1] * s;
-          while (bits) {
-            const auto low = static_cast<std::uint64_t>(bits);
-            const int bit = low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(bits >> 64));
-            bits &= bits - 1;
-            const int to = bit + step;
-            auto inKind = [&](int ox, int oy) __attribute__((always_inline)) {
-              const auto at = static_cast<unsigned>(to + ox + oy * s);
-              return at < 128 && (words[at >> 6] >> (at & 63) & 1) != 0;
-            };
-            if (confirm(type, board.packedX(bit), board.packedY(bit), dir, inKind)) return true;
-          }
-          return false;
-        };
-        if (lineMoves<Fixed>(k, area, s, tryAll)) return true;
-      }
-      return false;
-    };
     const int s = board.packedStride();
-    return s == 9    ? byKinds(std::integral_constant<int, 9>{})
-           : s == 10 ? byKinds(std::integral_constant<int, 10>{})
-                     : byKinds(std::integral_constant<int, 0>{});
+    return s == 9    ? packedLineMove<9>(board, area, view, kinds, regular, twoMakeALine)
+           : s == 10 ? packedLineMove<10>(board, area, view, kinds, regular, twoMakeALine)
+                     : packedLineMove<0>(board, area, view, kinds, regular, twoMakeALine);
   }
 
   // A table too large for one wide word: row by row. One kind's rows of the
@@ -1049,7 +1164,7 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
             const int ly = y + LINE_PAIRS[direction].at[0][1] + oy;
             return lx >= x0 && lx < x0 + width && ly >= y0 && ly < y0 + height && (kind[ly] >> lx & 1) != 0;
           };
-          if (confirm(type, x, y, dir, inKind)) return true;
+          if (confirmSwap<direction>(view, type, x, y, inKind, twoMakeALine)) return true;
         }
         return false;
       };
