@@ -890,11 +890,14 @@ struct SwapView {
 // Whether the stone at (x, y) and its neighbour (dx, dy) away may swap as
 // the stone-by-stone search asks of them. A stone on its own place has a
 // cell and a stone. Where the copy marks the place plain, its classes and
-// rules are known: the fields tell.
+// rules are known: the fields tell. Width: the copy's width when known
+// while compiling (0: not).
+template <int Width = 0>
 [[gnu::always_inline]] inline bool swapAllowed(const SwapView& v, const StoneType* type, int x, int y, int dx,
                                                int dy) {
+  const int width = Width ? Width : v.width;
   if (!(v.home[y] >> x & 1)) return false;
-  const int at = x + y * v.width;
+  const int at = x + y * width;
   GameCell* cell = v.cells[at];
   GameStone* stone = v.stones[at];
   if (cell->isNull) return false;
@@ -905,8 +908,8 @@ struct SwapView {
   }
   const int tx = x + dx;
   const int ty = y + dy;
-  GameCell* nearCell = v.cells[tx + ty * v.width];
-  GameStone* near = v.stones[tx + ty * v.width];
+  GameCell* nearCell = v.cells[tx + ty * width];
+  GameStone* near = v.stones[tx + ty * width];
   if (v.plain[ty] >> tx & 1) {
     if (nearCell->isNull || !near->allowedMove || !near->notBlocked() || holdsSwapblocks(*nearCell)) return false;
   } else if (!nearCell || nearCell->isNull || !near || !movable(*near) || hasSwapblocksFast(*nearCell)) {
@@ -917,8 +920,9 @@ struct SwapView {
 
 // Whether the equal-type walks list the stone at (x, y) as a line's next
 // one of `type`.
+template <int Width = 0>
 [[gnu::always_inline]] inline bool listsAt(const SwapView& v, const StoneType* type, int x, int y) {
-  const int l = x + y * v.width;
+  const int l = x + y * (Width ? Width : v.width);
   if (v.plain[y] >> x & 1) return !v.cells[l]->isNull && extendsLineRegular(*v.stones[l], type);
   return v.cells[l] && !v.cells[l]->isNull && v.stones[l] && extendsLineFast(*v.stones[l], type);
 }
@@ -977,6 +981,8 @@ template <int Fixed>
                                                   int stride, int from) {
   using Word = std::uint64_t;
   const int s = Fixed ? Fixed : stride;
+  // A packed row holds the board's row and one spare bit.
+  constexpr int Width = Fixed ? Fixed - 1 : 0;
   auto fromAbove = [s](Word r, int rows) { return rows * s < 64 ? r << (rows * s) : Word{0}; };
   auto fromBelow = [s](Word r, int rows) { return rows * s < 64 ? r >> (rows * s) : Word{0}; };
   const Word l1 = k << 1;
@@ -1009,54 +1015,36 @@ template <int Fixed>
       const auto& pairs = LINE_PAIRS[d].at;
       const int tx = x + pairs[0][0];
       const int ty = y + pairs[0][1];
-      if (!swapAllowed(v, type, x, y, pairs[0][0], pairs[0][1])) continue;
+      if (!swapAllowed<Width>(v, type, x, y, pairs[0][0], pairs[0][1])) continue;
       const int q = p + steps[d];
       const unsigned char* held = PAIR_LINES[d];
       unsigned pairsHeld = static_cast<unsigned>((lines[held[0]] >> q & 1) | (lines[held[1]] >> q & 1) << 1 |
                                                  (lines[held[2]] >> q & 1) << 2 | (lines[held[3]] >> q & 1) << 3);
       for (; pairsHeld; pairsHeld &= pairsHeld - 1) {
         const int* pair = pairs[__builtin_ctz(pairsHeld)];
-        if (listsAt(v, type, tx + pair[0], ty + pair[1]) && listsAt(v, type, tx + pair[2], ty + pair[3])) return true;
+        if (listsAt<Width>(v, type, tx + pair[0], ty + pair[1]) && listsAt<Width>(v, type, tx + pair[2], ty + pair[3]))
+          return true;
       }
     }
   }
   return false;
 }
 
-// lineMoveByMasks over the packed kind words, all rows at once. Fixed: the
-// stride when known while compiling (0: not), so that the usual boards
-// shift and test places at constant offsets.
-//
-// With the engine's own finder, whose answer is the same whichever move is
-// confirmed first, each kind is worked in two windows of rows that fit a
-// plain word (cheaper than the wide one): every move's line spans at most
-// four rows, so windows overlapping by three rows between them see every
-// move, and the lower one is seldom needed.
+// packedLineMove's search of every kind without windows, in one wide word
+// each. Out of line: its captures would otherwise load the windowed
+// search's prologue.
 template <int Fixed, class TwoMakeALine>
-bool packedLineMove(const CompactBoard& board, const CompactBoard::PackedArea& area, const SwapView& view,
-                    std::uint64_t kinds, const RegularKinds& regular, TwoMakeALine&& twoMakeALine) {
+[[gnu::noinline]] bool packedWideLineMove(const CompactBoard& board, const CompactBoard::PackedArea& area,
+                                          const SwapView& view, std::uint64_t kinds, const RegularKinds& regular,
+                                          TwoMakeALine&& twoMakeALine) {
   const SwapView v = view;
   const int s = Fixed ? Fixed : board.packedStride();
   const Wide* packed = board.packedKind(0);
-  const Wide all = area.all;
-  // Rows a plain word holds, and the first row of the lower window.
-  const int rows = 64 / s;
-  const int lower = board.height() - rows;
-  const bool windows = v.plainFinder && (lower <= 0 || 2 * rows - board.height() >= 3);
-  const int shift = lower > 0 ? lower * s : 0;
   for (std::uint64_t left = kinds; left; left &= left - 1) {
     const int id = __builtin_ctzll(left);
-    const Wide k = packed[id] & all;
+    const Wide k = packed[id] & area.all;
     if (!k) continue;
     const StoneType* type = regular.type[id];
-    if (windows) {
-      auto window = [&](int from) __attribute__((always_inline)) {
-        auto part = [from](Wide w) { return static_cast<std::uint64_t>(w >> from); };
-        return windowLineMove<Fixed>(board, v, type, part(k), part(area.notFirst), part(area.notLast), s, from);
-      };
-      if (window(0) || (shift > 0 && window(shift))) return true;
-      continue;
-    }
     // The same bits as two plain words: testing one place costs less.
     const std::uint64_t words[2] = {static_cast<std::uint64_t>(k), static_cast<std::uint64_t>(k >> 64)};
     auto tryAll = [&](Wide bits, auto dir) {
@@ -1080,6 +1068,42 @@ bool packedLineMove(const CompactBoard& board, const CompactBoard::PackedArea& a
       return false;
     };
     if (lineMoves<Fixed>(k, area, s, tryAll)) return true;
+  }
+  return false;
+}
+
+// lineMoveByMasks over the packed kind words, all rows at once. Fixed: the
+// stride when known while compiling (0: not), so that the usual boards
+// shift and test places at constant offsets.
+//
+// With the engine's own finder, whose answer is the same whichever move is
+// confirmed first, each kind is worked in two windows of rows that fit a
+// plain word (cheaper than the wide one): every move's line spans at most
+// four rows, so windows overlapping by three rows between them see every
+// move, and the lower one is seldom needed.
+template <int Fixed, class TwoMakeALine>
+[[gnu::always_inline]] inline bool packedLineMove(const CompactBoard& board, const CompactBoard::PackedArea& area, const SwapView& view,
+                    std::uint64_t kinds, const RegularKinds& regular, TwoMakeALine&& twoMakeALine) {
+  const int s = Fixed ? Fixed : board.packedStride();
+  // Rows a plain word holds, and the first row of the lower window.
+  const int rows = 64 / s;
+  const int lower = board.height() - rows;
+  if (!(view.plainFinder && (lower <= 0 || 2 * rows - board.height() >= 3)))
+    return packedWideLineMove<Fixed>(board, area, view, kinds, regular, twoMakeALine);
+  const SwapView v = view;
+  const Wide* packed = board.packedKind(0);
+  const Wide all = area.all;
+  const int shift = lower > 0 ? lower * s : 0;
+  for (std::uint64_t left = kinds; left; left &= left - 1) {
+    const int id = __builtin_ctzll(left);
+    const Wide k = packed[id] & all;
+    if (!k) continue;
+    const StoneType* type = regular.type[id];
+    auto window = [&](int from) __attribute__((always_inline)) {
+      auto part = [from](Wide w) { return static_cast<std::uint64_t>(w >> from); };
+      return windowLineMove<Fixed>(board, v, type, part(k), part(area.notFirst), part(area.notLast), s, from);
+    };
+    if (window(0) || (shift > 0 && window(shift))) return true;
   }
   return false;
 }
