@@ -68,8 +68,9 @@ bool playsWithinFrame(const GameTimeline& timeline) {
 
 // The hit writes at the stone's place, at the spawned stone's and at the
 // neighbours whose barriers it breaks (the explosion filed for each names
-// it); the actions it files or runs count for themselves. A bonus, columns, mirrors, motion roads, platform
-// triggers and flowers may reach further: such a run names nothing.
+// it); the actions it files or runs count for themselves. A bonus, columns,
+// mirrors, motion roads, platform triggers and flowers may reach further:
+// such a run names nothing.
 void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const GameStone& stone,
                 const StoneEffect* effect, NamedPlacesRun& run) {
   if ((effect != nullptr && effect != StoneEffect::NONE) ||
