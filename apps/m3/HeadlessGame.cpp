@@ -239,10 +239,18 @@ int HeadlessGame::scores() const { return score->getScores(); }
 
 std::uint64_t HeadlessGame::boardHash(const GameField& field) {
   std::uint64_t h = 1469598103934665603ull;
+  constexpr std::uint64_t prime = 1099511628211ull;
+  // Eight zero bytes multiply by the prime eight times: once by its eighth
+  // power gives the same hash for the small values that dominate a board.
+  constexpr std::uint64_t prime8 = prime * prime * prime * prime * prime * prime * prime * prime;
   auto mix = [&](std::int64_t v) {
+    if (v >= 0 && v < 256) {
+      h = (h ^ static_cast<std::uint64_t>(v)) * prime8;
+      return;
+    }
     for (int b = 0; b < 8; ++b) {
       h ^= static_cast<std::uint64_t>(v >> (8 * b)) & 0xff;
-      h *= 1099511628211ull;
+      h *= prime;
     }
   };
   for (int y = 0; y < field.height(); ++y)
