@@ -20,13 +20,14 @@ class StoneType;
 // (whether it stands where it says). Each bound cell knows its slot; each
 // stone standing in a cell links back to it. Those writers only queue the
 // slot (a fall writes a slot many times between two searches); `sync` reads
-// the queued slots, so the copy is in step after a sync, not before. Cells the table swaps or
-// replaces are found by `sync`, which rebinds the slots that differ. The
-// table counts its cell writes (`FieldTable::cellWrites`): while the count
-// and the table are the ones of the last sync that left every slot bound to
-// the table's cell, nothing can differ and `sync` returns at once; else it
-// compares the table's cells with the bound ones (one flat compare). The
-// test build still compares every slot with the plain read at every search.
+// the queued slots, so the copy is in step after a sync, not before. Cells
+// the table swaps or replaces are found by `sync`, which rebinds the slots
+// that differ. The table counts its cell writes (`FieldTable::cellWrites`):
+// while the count and the table are the ones of the last sync that left
+// every slot bound to the table's cell, nothing can differ and `sync`
+// returns at once; else it compares the table's cells with the bound ones
+// (one flat compare). The test build still compares every slot with the
+// plain read at every search.
 //
 // A stone put into a second cell while the first still holds it (a swap
 // does this for a moment) leaves one holder the stone does not link back to;
