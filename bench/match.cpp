@@ -220,6 +220,9 @@ struct PooledBoard {
       bank[cell * colours + shown[cell]] = std::move(out);
       shown[cell] = c;
     }
+    // The compact copy reads the written slots at its next sync: done here,
+    // so that the timed searches find it in step as play's searches mostly do.
+    board.field->table()->compactBoard().sync(*board.field->table());
     // The board's stones in its selection order (x outer), selected afresh
     // as play selects them before a search.
     list.clear();
@@ -535,7 +538,8 @@ void timedSizesAndColours(benchmark::internal::Benchmark* b) {
 // --- Upkeep of the board's compact copy ---
 // One stone write (a stone swapped into a cell, then a position set), on a
 // cell bound to a board's compact copy (bound:1) and on a free cell
-// (bound:0): the difference is what the copy's hooks cost per write.
+// (bound:0): the difference is what the copy's hooks cost per write (they
+// queue the slot; its read waits for the next sync).
 void BM_StoneWrite(benchmark::State& state) {
   FieldTable table;
   table.compactBoard().sync(table);

@@ -45,6 +45,9 @@ void CompactBoard::resize(int width, int height) {
     _bitX[static_cast<std::size_t>(bit)] = static_cast<unsigned char>(bit % (width + 1));
     _bitY[static_cast<std::size_t>(bit)] = static_cast<unsigned char>(bit / (width + 1));
   }
+  _queue.clear();
+  _queue.reserve(size);
+  _queued.assign(size, 0);
   _places.resize(size);
   for (std::size_t i = 0; i < size; ++i) {
     Place& place = _places[i];
@@ -179,10 +182,19 @@ void CompactBoard::readSlot(int index) {
   setBit(_home[row], place.x, stone && stone->posX() == place.x && stone->posY() == place.y);
 }
 
-void CompactBoard::readPlain(int index) {
-  const auto i = static_cast<std::size_t>(index);
-  const Place& place = _places[i];
-  setBit(_plain[static_cast<std::size_t>(place.y)], place.x, plainSlot(_cells[i], _stones[i]));
+void CompactBoard::enqueue(const GameCell* cell) {
+  const auto i = static_cast<std::size_t>(cell->_compactIndex);
+  if (_cells[i] != cell || _queued[i]) return;
+  _queued[i] = 1;
+  _queue.push_back(cell->_compactIndex);
+}
+
+void CompactBoard::readQueued() {
+  for (const int index : _queue) {
+    _queued[static_cast<std::size_t>(index)] = 0;
+    readSlot(index);
+  }
+  _queue.clear();
 }
 
 void CompactBoard::trust(const FieldTable& table) {
@@ -195,6 +207,7 @@ bool CompactBoard::sync(const FieldTable& table) {
   const FieldTable::Cells* cells = table.cells();
   // Double holders: a kind change reaches only the cell the stone links to.
   const bool afresh = _unlinked != 0;
+  if (!_queue.empty()) readQueued();
   // No cell written since every slot was last seen bound to the table's.
   if (current(&table, cells, table.cellWrites())) return true;
   if (!cells) return false;
@@ -236,26 +249,6 @@ bool CompactBoard::sync(const FieldTable& table) {
     if (from[i].get() != _cells[static_cast<std::size_t>(i)]) return false;
   if (counted) trust(table);
   return true;
-}
-
-void CompactBoard::stoneChanged(const GameCell* cell) {
-  const int index = cell->_compactIndex;
-  if (_cells[static_cast<std::size_t>(index)] == cell) readSlot(index);
-}
-
-void CompactBoard::typeChanged(const GameCell* cell) {
-  const int index = cell->_compactIndex;
-  const auto i = static_cast<std::size_t>(index);
-  if (_cells[i] != cell) return;
-  const GameStone* stone = _stones[i];
-  setType(i, stone ? stone->stoneType() : nullptr);
-  // A new rules object comes with a type change.
-  readPlain(index);
-}
-
-void CompactBoard::positionChanged(const GameCell* cell) {
-  const int index = cell->_compactIndex;
-  if (_cells[static_cast<std::size_t>(index)] == cell) readSlot(index);
 }
 
 void CompactBoard::release(GameCell* cell) {

@@ -18,13 +18,16 @@ class StoneType;
 // Kept by: GameCell::putStone and the cell's clearing (the stone of a slot),
 // GameStone::updateStoneInfo (its relative type), GameStone::setPosition
 // (whether it stands where it says). Each bound cell knows its slot; each
-// stone standing in a cell links back to it. Cells the table swaps or
-// replaces are found by `sync`, which rebinds the slots that differ. The
-// table counts its cell writes (`FieldTable::cellWrites`): while the count
-// and the table are the ones of the last sync that left every slot bound to
-// the table's cell, nothing can differ and `sync` returns at once; else it
-// compares the table's cells with the bound ones (one flat compare). The
-// test build still compares every slot with the plain read at every search.
+// stone standing in a cell links back to it. Those writers only queue the
+// slot (a fall writes a slot many times between two searches); `sync` reads
+// the queued slots, so the copy is in step after a sync, not before. Cells
+// the table swaps or replaces are found by `sync`, which rebinds the slots
+// that differ. The table counts its cell writes (`FieldTable::cellWrites`):
+// while the count and the table are the ones of the last sync that left
+// every slot bound to the table's cell, nothing can differ and `sync`
+// returns at once; else it compares the table's cells with the bound ones
+// (one flat compare). The test build still compares every slot with the
+// plain read at every search.
 //
 // A stone put into a second cell while the first still holds it (a swap
 // does this for a moment) leaves one holder the stone does not link back to;
@@ -44,7 +47,8 @@ class CompactBoard {
   // Whether sync would return at once for the table with these cells and
   // cell-write count, told without its call.
   bool current(const FieldTable* table, const void* cells, std::uint64_t writes) const {
-    return _unlinked == 0 && table == _trustedTable && cells == _trustedCells && writes == _trustedWrites;
+    return _unlinked == 0 && _queue.empty() && table == _trustedTable && cells == _trustedCells &&
+           writes == _trustedWrites;
   }
 
   int width() const { return _width; }
@@ -82,11 +86,11 @@ class CompactBoard {
   std::uint64_t kindsPresent() const { return _present; }
   // --- end of kind masks ---
 
-  // The hooks of the board's writers. Each ignores a cell that is not the
-  // one bound to its slot.
-  void stoneChanged(const GameCell* cell);
-  void typeChanged(const GameCell* cell);
-  void positionChanged(const GameCell* cell);
+  // The hooks of the board's writers: each queues the slot for the next
+  // sync, and ignores a cell that is not the one bound to its slot.
+  void stoneChanged(const GameCell* cell) { enqueue(cell); }
+  void typeChanged(const GameCell* cell) { enqueue(cell); }
+  void positionChanged(const GameCell* cell) { enqueue(cell); }
   // The cell goes away or leaves the table.
   void release(GameCell* cell);
 
@@ -111,6 +115,12 @@ class CompactBoard {
   void bind(int index, GameCell* cell);
   void readSlot(int index);
   void setType(std::size_t index, const StoneType* type);
+  void enqueue(const GameCell* cell);
+  void readQueued();
+  // Slots written since they were last read, each once (room for every
+  // slot is taken with the size, so a warm queue allocates nothing).
+  std::vector<int> _queue;
+  std::vector<unsigned char> _queued;
   void unbindAll();
 
   int _width = 0;
@@ -122,7 +132,6 @@ class CompactBoard {
   std::vector<std::uint64_t> _sameRight;
   std::vector<std::uint64_t> _sameBelow;
   std::vector<std::uint64_t> _plain;
-  void readPlain(int index);
   // Each slot's column, row and bit in the packed words (zero without
   // them), so that the writers' hooks need no division.
   struct Place {

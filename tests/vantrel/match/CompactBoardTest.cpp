@@ -29,10 +29,22 @@ struct Copy {
   CompactBoard& board() const { return table.compactBoard(); }
   GameCell* cell(int x, int y) const { return table.getCell(x, y); }
   GameStone* stone(int x, int y) const { return table.getStone(x, y).get(); }
-  const StoneType* typeAt(int x, int y) const { return board().types()[x + y * board().stride()]; }
-  bool homeAt(int x, int y) const { return (board().home()[y] >> x & 1) != 0; }
-  // Where the copy differs from the plain read, as "x,y", or "".
+  // Each read after a sync, as the searches read it.
+  const StoneType* typeAt(int x, int y) const {
+    EXPECT_TRUE(board().sync(table));
+    return board().types()[x + y * board().stride()];
+  }
+  bool homeAt(int x, int y) const {
+    EXPECT_TRUE(board().sync(table));
+    return (board().home()[y] >> x & 1) != 0;
+  }
+  bool plainAt(int x, int y) const {
+    EXPECT_TRUE(board().sync(table));
+    return (board().plain()[y] >> x & 1) != 0;
+  }
+  // Where the copy differs from the plain read after a sync, as "x,y", or "".
   std::string stale() const {
+    EXPECT_TRUE(board().sync(table));
     const long i = board().firstStale(table);
     return i < 0 ? "" : std::to_string(i % board().width()) + "," + std::to_string(i / board().width());
   }
@@ -40,9 +52,9 @@ struct Copy {
   FieldTable table;
 };
 
-TEST(CompactBoard, WritersKeepTheCopyInStepWithoutARead) {
-  // Each writer changes (4, 4) or around it; the copy must agree at once,
-  // before any sync looks at the table.
+TEST(CompactBoard, WritersAreSeenByTheNextSync) {
+  // Each writer changes (4, 4) or around it, on a copy trusted by its last
+  // sync; the next sync must not take it as still in step.
   struct Case {
     const char* name;
     std::function<void(Copy&)> write;
@@ -89,6 +101,7 @@ TEST(CompactBoard, WritersKeepTheCopyInStepWithoutARead) {
     SCOPED_TRACE(test.name);
     Copy c;
     test.write(c);
+    EXPECT_FALSE(c.board().current(&c.table, c.table.cells(), c.table.cellWrites()));
     EXPECT_EQ(c.stale(), "");
     EXPECT_EQ(CompactBoard::unlinkedHolders(), 0);
   }
@@ -100,13 +113,18 @@ TEST(CompactBoard, WritersKeepTheCopyInStepWithoutARead) {
   c.stone(4, 4)->setPosition(4, 4);
   EXPECT_TRUE(c.homeAt(4, 4));
   // The plain mask follows the rules object: a bonus is not plain.
-  auto plainAt = [&c](int x, int y) { return (c.board().plain()[y] >> x & 1) != 0; };
   c.cell(4, 4)->putStone(std::make_shared<GameStone>(StoneType::RED, 4, 4));
-  EXPECT_TRUE(plainAt(4, 4));
+  EXPECT_TRUE(c.plainAt(4, 4));
   c.stone(4, 4)->effect(StoneEffect::BOMB);
-  EXPECT_FALSE(plainAt(4, 4));
+  EXPECT_FALSE(c.plainAt(4, 4));
   c.stone(4, 4)->effect(StoneEffect::NONE);
-  EXPECT_TRUE(plainAt(4, 4));
+  EXPECT_TRUE(c.plainAt(4, 4));
+  // A slot written many times between two syncs ends as its last write.
+  for (const StoneType* kind : {StoneType::BLUE, StoneType::GREEN, StoneType::RED}) {
+    c.stone(4, 4)->stoneType(kind);
+    c.table.swapStones(c.table.getStone(4, 4), c.table.getStone(4, 5));
+  }
+  EXPECT_EQ(c.stale(), "");
 }
 
 TEST(CompactBoard, CellsChangedBehindItsBackAreFoundBySync) {

@@ -175,6 +175,9 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
   const std::size_t count = cells.size();
   GameCell* const* reals = cells.data();
   GameCell* const* copies = clones.data();
+  // Only appended to past its old end, so the kept entries stay in place.
+  const std::size_t had = _cellStones.size();
+  auto* const entries = _cellStones.data();
   for (std::size_t i = 0; i < count; ++i) {
     GameCell* real = reals[i];
     GameCell* clone = copies[i];
@@ -293,15 +296,16 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     else
       to.setPosition(from.posX(), from.posY());
     if (to.internalLevel() != from.internalLevel()) to.setLevel(from.internalLevel());
-    upadateInfo(to, from);
+    // The regular rules have no state to clone (upadateInfo's early out).
+    if (!fromRegular) upadateInfo(to, from);
     if (from.removedColorIndexes) {
       if (!to.removedColorIndexes)
         to.removedColorIndexes = std::make_shared<stonesComponents::RemovedColorIndexes>(*from.removedColorIndexes);
       else
         *to.removedColorIndexes = *from.removedColorIndexes;
     }
-    if (kept < _cellStones.size()) {
-      auto& entry = _cellStones[kept];
+    if (kept < had) {
+      auto& entry = entries[kept];
       entry.first = clone;
       if (entry.second != stone) entry.second = stone;
     } else {
