@@ -770,7 +770,8 @@ bool StepStonePathFinder::selectFalling() {
                     _touchHeight == static_cast<unsigned>(height) && _walked.size() == size;
   // A walk that throws leaves nothing to keep.
   _walkedKept = false;
-  if (_walked.size() != size || _touchMarks.size() != size || _columnsOf[0].size() != static_cast<std::size_t>(width)) {
+  if (_walked.size() != size || _touchMarks.size() != size ||
+      _columnsOf[0].size() != static_cast<std::size_t>(width)) {
     _walked.assign(size, Walked());
     _touchMarks.assign(size, 0);
     _touchStamp = 1;
@@ -852,8 +853,12 @@ bool StepStonePathFinder::selectFalling() {
             const GameCell* cellNow = row0[at].get();
             const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
             const unsigned bits = cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u;
-            if (bits != walked[at].bits || stoneNow != walked[at].stone ||
-                ((bits & WALK_LISTED) && (listedBefore[part] != stoneNow || listedAtBefore[part++] != static_cast<int>(at)))) {
+            bool same = bits == walked[at].bits && stoneNow == walked[at].stone;
+            if (same && (bits & WALK_LISTED)) {
+              same = listedBefore[part] == stoneNow && listedAtBefore[part] == static_cast<int>(at);
+              ++part;
+            }
+            if (!same) {
               std::fprintf(stderr, "fall step: the column %d lists otherwise than kept\n", x);
               std::abort();
             }
@@ -1237,7 +1242,8 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
       GameStone* stone = listed[i];
 #ifdef M3_FALL_STEP_CHECK
       if (listedAt[i] != stone->posX() + stone->posY() * width || !(walked[listedAt[i]].bits & WALK_LISTED_AT)) {
-        std::fprintf(stderr, "fall step: the listed stone at %d,%d was listed elsewhere\n", stone->posX(), stone->posY());
+        std::fprintf(stderr, "fall step: the listed stone at %d,%d was listed elsewhere\n", stone->posX(),
+                     stone->posY());
         std::abort();
       }
 #endif
