@@ -1,6 +1,7 @@
 #include "vantrel/game/StepStonePathFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 
@@ -767,10 +768,19 @@ bool StepStonePathFinder::selectFalling() {
   const GameCellPtr* const row0 = height > 0 && width > 0 ? &grid.getItemFast(0, 0) : nullptr;
   bool kept = _walkedKept && _shortcuts && _walkedGrid == row0 && _touchWidth == static_cast<unsigned>(width) &&
                     _touchHeight == static_cast<unsigned>(height) && _walked.size() == size;
-  if (_walked.size() != size || _touchMarks.size() != size) {
+  // A walk that throws leaves nothing to keep.
+  _walkedKept = false;
+  if (_walked.size() != size || _touchMarks.size() != size ||
+      _columnsOf[0].size() != static_cast<std::size_t>(width)) {
     _walked.assign(size, Walked());
     _touchMarks.assign(size, 0);
     _touchStamp = 1;
+    for (int b = 0; b < 2; ++b) {
+      _listedOf[b].assign(size, nullptr);
+      _listedAtOf[b].assign(size, 0);
+      _columnsOf[b].assign(static_cast<std::size_t>(width), WalkedColumn());
+    }
+    kept = false;
   }
   _walkedGrid = row0;
   _touchedAt = _touchMarks.data();
@@ -786,11 +796,25 @@ bool StepStonePathFinder::selectFalling() {
   }
   unsigned* const touchedAt = _touchedAt;
   Walked* const walked = _walked.data();
+  // This walk's lists and columns, beside the last walk's.
+  const unsigned char now = _listedNow ^ 1u;
+  GameStone** const listed = _listedOf[now].data();
+  int* const listedAt = _listedAtOf[now].data();
+  WalkedColumn* const columns = _columnsOf[now].data();
+  GameStone* const* const listedBefore = _listedOf[_listedNow].data();
+  const int* const listedAtBefore = _listedAtOf[_listedNow].data();
+  const WalkedColumn* const columnsBefore = _columnsOf[_listedNow].data();
+  unsigned count = 0;
   unsigned seen = 0;
+  unsigned columnSeen = 0;
   const auto take = [&](std::size_t index, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
-    seen |= bits;
+    columnSeen |= bits;
     if (bits & WALK_OPEN) openPlace(static_cast<int>(index), stamp);
-    if (bits & WALK_LISTED) _stonesToMove.push_back(stone);
+    if (bits & WALK_LISTED) {
+      listed[count] = stone;
+      listedAt[count] = static_cast<int>(index);
+      ++count;
+    }
     if (bits & WALK_FINISHED) _stonesFinished.push_back(stone);
   };
   const auto ask = [&](const GameCellPtr* place, std::size_t index, int x, int y) __attribute__((always_inline)) {
@@ -810,7 +834,51 @@ bool StepStonePathFinder::selectFalling() {
   for (int x = 0; x < width; ++x) {
     const GameCellPtr* place = row0 + x;
     std::size_t index = static_cast<std::size_t>(x);
+    const unsigned from = count;
+    columnSeen = 0;
     if (kept) {
+      // A column nothing wrote at, with no answer asked again nor place to
+      // open, lists what it listed: its part of the last walk's lists.
+      const WalkedColumn& before = columnsBefore[x];
+      if (!(before.seen & (WALK_VOLATILE | WALK_OPEN))) {
+        bool untouched = true;
+        for (std::size_t at = index; at < size; at += static_cast<std::size_t>(width))
+          untouched &= touchedAt[at] != touched;
+        if (untouched) {
+#ifdef M3_FALL_STEP_CHECK
+          // The test build asks every place all the same and compares.
+          unsigned part = before.from;
+          for (int y = 0; y < height; ++y) {
+            const std::size_t at = static_cast<std::size_t>(x + y * width);
+            const GameCell* cellNow = row0[at].get();
+            const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
+            const unsigned bits = cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u;
+            bool same = bits == walked[at].bits && stoneNow == walked[at].stone;
+            if (same && (bits & WALK_LISTED)) {
+              same = listedBefore[part] == stoneNow && listedAtBefore[part] == static_cast<int>(at);
+              ++part;
+            }
+            if (!same) {
+              std::fprintf(stderr, "fall step: the column %d lists otherwise than kept\n", x);
+              std::abort();
+            }
+          }
+          if (part != before.from + before.count) {
+            std::fprintf(stderr, "fall step: the column %d lists %u, kept %u\n", x, part - before.from, before.count);
+            std::abort();
+          }
+#endif
+          for (unsigned i = 0; i < before.count; ++i) {
+            listed[count + i] = listedBefore[before.from + i];
+            listedAt[count + i] = listedAtBefore[before.from + i];
+          }
+          count += before.count;
+          columns[x] = WalkedColumn{from, before.count, before.seen};
+          seen |= before.seen;
+          ++_keptColumns;
+          continue;
+        }
+      }
       for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) {
         const Walked& known = walked[index];
         if (touchedAt[index] == touched || (known.bits & WALK_VOLATILE)) {
@@ -819,9 +887,9 @@ bool StepStonePathFinder::selectFalling() {
         }
 #ifdef M3_FALL_STEP_CHECK
         // The test build asks the place all the same and compares.
-        const GameCell* now = place->get();
-        const GameStone* nowStone = now ? stoneOf(now) : nullptr;
-        if ((now ? walkPlace(now, nowStone, x, y) : 0u) != known.bits || nowStone != known.stone) {
+        const GameCell* cellNow = place->get();
+        const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
+        if ((cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u) != known.bits || stoneNow != known.stone) {
           std::fprintf(stderr, "fall step: the place %d,%d answers otherwise than kept\n", x, y);
           std::abort();
         }
@@ -831,7 +899,12 @@ bool StepStonePathFinder::selectFalling() {
     } else {
       for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) ask(place, index, x, y);
     }
+    columns[x] = WalkedColumn{from, count - from, columnSeen};
+    seen |= columnSeen;
   }
+  _listedNow = now;
+  _listedCount = count;
+  _stonesToMove.assign(listed, listed + count);
   if (kept) ++_keptWalks;
   _pathsSeen = (seen & WALK_PATH) != 0;
   // The search visits a listed stone through its own place.
@@ -1132,7 +1205,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   _searchChanged = false;
   _visits = 0;
   // The ways are told before any stone is unmarked (they read no marks).
-  const bool kinds = _kindsTaken && spreadMoving();
+  const bool kinds = _kindsTaken && _listedCount == _stonesToMove.size() && spreadMoving();
   _kindsTaken = false;
   // Resting stones are marked as their visits would mark them, before any
   // visit, and left out of the visits (a marked stone's visit returns at
@@ -1161,8 +1234,20 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   if (kinds && _shortcuts) {
     bool restingMarked = false;
     int restingSkipped = 0;
-    for (GameStone* stone : _stonesToMove) {
-      if (restingPlace(stone)) {
+    // Every listed stone is at its own place: the walk gave the places.
+    const int* const listedAt = _listedAtOf[_listedNow].data();
+    GameStone* const* const listed = _stonesToMove.data();
+    const std::size_t listedCount = _stonesToMove.size();
+    for (std::size_t i = 0; i < listedCount; ++i) {
+      GameStone* stone = listed[i];
+#ifdef M3_FALL_STEP_CHECK
+      if (listedAt[i] != stone->posX() + stone->posY() * width || !(walked[listedAt[i]].bits & WALK_LISTED_AT)) {
+        std::fprintf(stderr, "fall step: the listed stone at %d,%d was listed elsewhere\n", stone->posX(),
+                     stone->posY());
+        std::abort();
+      }
+#endif
+      if (movingAt[listedAt[i]] != stamp) {
         restingMarked |= !stone->processed;
         stone->processed = true;
         ++restingSkipped;
@@ -1423,8 +1508,17 @@ void StepStonePathFinder::updateUniqueForSpawnedStone(GameStone& stone, int posX
 
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::finishPathfinding() {
   _stonesToMove.clear();
-  _movedStones.clear();
   _stonesFinished.clear();
+  if (_restWithoutPaths && _movedStones.empty()) {
+    _restWithoutPaths = false;
+    return _movedStones;
+  }
+  return listMoved();
+}
+
+// Out of line: most steps end above, and they save no registers for this.
+const AbstractStonePathfinder::StoneList& StepStonePathFinder::listMoved() {
+  _movedStones.clear();
   if (_restWithoutPaths) {
     _restWithoutPaths = false;
     return _movedStones;
@@ -1446,23 +1540,24 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacemen
   const FieldTable::Cells& grid = *cells->cells();
   const int width = cells->width();
   const int height = cells->height();
-  _placedAt.clear();
-  bool known = true;
+  // One bit per place in the whole-board walk's order (column by column):
+  // read back, they come sorted and once each.
+  _placedBits.assign((static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 63) / 64, 0);
+  std::uint64_t* const bits = _placedBits.data();
   for (const GameCell* cell : _placed) {
     const int x = cell->posX();
     const int y = cell->posY();
     // A cell off the board, or not where it says it is, is looked up by
     // the whole-board walk instead.
-    if (x < 0 || x >= width || y < 0 || y >= height || grid.getItemFast(x, y).get() != cell) {
-      known = false;
-      break;
-    }
-    _placedAt.push_back(x * height + y);
+    if (x < 0 || x >= width || y < 0 || y >= height || grid.getItemFast(x, y).get() != cell)
+      return cells->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
+    const auto at = static_cast<unsigned>(x * height + y);
+    bits[at >> 6] |= std::uint64_t{1} << (at & 63u);
   }
-  if (!known) return cells->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
-  // In the whole-board walk's order: column by column.
-  std::sort(_placedAt.begin(), _placedAt.end());
-  _placedAt.erase(std::unique(_placedAt.begin(), _placedAt.end()), _placedAt.end());
+  _placedAt.clear();
+  for (std::size_t word = 0; word < _placedBits.size(); ++word)
+    for (std::uint64_t left = bits[word]; left != 0; left &= left - 1)
+      _placedAt.push_back(static_cast<int>(word * 64 + static_cast<unsigned>(std::countr_zero(left))));
   cells->selectStonesAt(moved, selector::SelectType::ALL_FIELD, _placedAt, _movedStones);
   ++_placedListings;
 #ifdef M3_FALL_STEP_CHECK

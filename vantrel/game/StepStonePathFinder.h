@@ -356,6 +356,33 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _walkedKept = false;
   const std::shared_ptr<GameCell>* _walkedGrid = nullptr;
   int _keptWalks = 0;
+
+  // --- Whole columns of the listing walk taken again ---
+ public:
+  // Columns whose part of the lists was taken from the walk before.
+  int keptColumns() const { return _keptColumns; }
+
+ private:
+  // A column's part of a walk's lists, and every answer it met.
+  struct WalkedColumn {
+    unsigned from = 0;
+    unsigned count = 0;
+    unsigned seen = 0;
+  };
+  // This walk's and the last walk's: the listed stones, their places
+  // (x + y * width) and the columns' parts; _listedNow is this walk's.
+  std::array<std::vector<GameStone*>, 2> _listedOf;
+  std::array<std::vector<int>, 2> _listedAtOf;
+  std::array<std::vector<WalkedColumn>, 2> _columnsOf;
+  unsigned char _listedNow = 0;
+  unsigned _listedCount = 0;
+  int _keptColumns = 0;
+
+  // The places the search put a stone into, one bit each (movedFromPlacements).
+  std::vector<std::uint64_t> _placedBits;
+  // The end of a step that may have moved stones: their list, and what a
+  // step with moves changes for the next one.
+  [[gnu::noinline]] const StoneList& listMoved();
 };
 
 }  // namespace vantrel::game
