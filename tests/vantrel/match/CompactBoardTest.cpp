@@ -269,8 +269,9 @@ TEST(CompactBoard, SearchesSeeEveryWriteBetweenThem) {
   }
 }
 
-// The any-move answer follows the active area changed in place, clamped to
-// the table and to its new size, as the plain implementation gives it.
+// The any-move answer follows the active area changed in place and clamped
+// to the table, also after the table changes size, as the plain
+// implementation gives it.
 TEST(CompactBoard, AnyMoveFollowsTheActiveAreaAndTheTableSize) {
   // No move but around the blue stones at the bottom right.
   matchtest::Board board({"RGBYRGBY", "GBYRGBYR", "BYRGBYRG", "YRGBYRGB", "RGBYRGBY", "GBYRGBYR", "BYRGBBRG",
@@ -298,9 +299,16 @@ TEST(CompactBoard, AnyMoveFollowsTheActiveAreaAndTheTableSize) {
     table.activeArea()->setTo(c.x0, c.y0, c.x1, c.y1);
     EXPECT_EQ(answers(), std::pair(c.any, c.any));
   }
-  // The same area over a smaller table: the moves are cut off.
-  table.resize(6, 6, false);
+  // An area by the left edge over a narrower table: its places follow the
+  // new row width, so a move just right of it stays out.
+  table.activeArea()->setTo(0, 0, 3, 8);
   EXPECT_EQ(answers(), std::pair(false, false));
+  table.resize(6, 6, false);
+  for (const auto& [x, y] : {std::pair{4, 1}, std::pair{5, 2}})
+    table.putStone(x, y, std::make_shared<GameStone>(StoneType::RED, x, y));
+  EXPECT_EQ(answers(), std::pair(false, false));
+  table.activeArea()->setTo(0, 0, 6, 6);
+  EXPECT_EQ(answers(), std::pair(true, true));
 }
 
 }  // namespace
