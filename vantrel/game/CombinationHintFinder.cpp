@@ -1102,12 +1102,12 @@ template <int Fixed, class TwoMakeALine>
   CompactBoard& board = fieldTable->compactBoard();
   if (!board.current(fieldTable, fieldTable->cells(), fieldTable->cellWrites()) && !board.sync(*fieldTable))
     return false;
-  // The board's own bounds, without its virtual calls when it is the plain
-  // board (which only passes them on to the table).
   const bool packed = board.packedKind(0) != nullptr;
   // With packed words and the plain board, the area's bits by its own
   // bounds: a current copy has the table's size, so its clamp is the same.
   const CompactBoard::PackedArea* within = nullptr;
+  // The board's own bounds, without its virtual calls when it is the plain
+  // board (which only passes them on to the table).
   Bounds b{};
   if (stones::exactly<GameField>(*field)) {
     const selector::Area* active = fieldTable->activeArea().get();
