@@ -640,26 +640,6 @@ bool CombinationHintFinder::readAhead(int toX) {
   return true;
 }
 
-bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionRule* checkRule) {
-  // Most boards show a plain line move in the kind masks: a positive answer
-  // from them is final, anything else goes stone by stone. The masks need
-  // no scope of the match finder.
-  if (field == _combinationFinder->field() && checkRule == directionRules::RULE_EQUAL_TYPE::instance &&
-      lineMoveByMasks(field)) {
-#ifdef M3_COMPACT_BOARD_CHECK
-    // The test build confirms every such answer the long way.
-    CombinationFinder::Scope scope(*_combinationFinder);
-    if (!anyMoveByStones(field, checkRule)) {
-      std::fprintf(stderr, "kind masks show a move the board does not have\n");
-      std::abort();
-    }
-#endif
-    return true;
-  }
-  CombinationFinder::Scope scope(*_combinationFinder);
-  return anyMoveByStones(field, checkRule);
-}
-
 bool CombinationHintFinder::anyMoveByStones(GameField* field, IDirectionRule* checkRule) {
   const bool bound = field == _combinationFinder->field();
   const Bounds b = activeBounds(field, bound);
@@ -746,7 +726,7 @@ bool extendsLine(const GameStone& stone, const StoneType* type) {
 }
 
 // extendsLine of a stone with the regular rules: its fields.
-inline bool extendsLineRegular(const GameStone& stone, const StoneType* type) {
+[[gnu::always_inline]] inline bool extendsLineRegular(const GameStone& stone, const StoneType* type) {
   return !stone.lockCombination && type != StoneType::RANDOM && stone.level() >= 1 && stone.amberLevel <= 0 &&
          stone.sandLevel <= 0 && stone.inkElementLevel <= 1 && type->canMatch;
 }
@@ -971,10 +951,10 @@ inline bool confirmSwap(const SwapView& v, const StoneType* type, int x, int y, 
 }
 
 // The engine's own finder's moves of one kind in a window of rows of the
-// packed layout (see packedLineMove), `from` its first packed bit: all four
-// directions at once, and for a candidate the pairs that hold read off the
-// masks, so that the usual board confirms its first candidate without
-// branching on the shape of its line.
+// packed layout (see packedLineMove), `from` its first packed bit: the masks
+// of all four directions at once, and for a candidate the pairs that hold
+// read off them, so that the usual board confirms its first candidate
+// without branching on the shape of its line.
 template <int Fixed>
 [[gnu::always_inline]] inline bool windowLineMove(const CompactBoard& board, const SwapView& v, const StoneType* type,
                                                   std::uint64_t k, std::uint64_t notFirst, std::uint64_t notLast,
@@ -1001,33 +981,37 @@ template <int Fixed>
   const Word moves[4] = {k & fromAbove(inRow | lines[ABOVE], 1), k & fromBelow(inRow | lines[BELOW], 1),
                          k & notFirst & ((lines[LEFT] | inColumn) << 1),
                          k & notLast & ((lines[RIGHT] | inColumn) >> 1)};
-  const int steps[4] = {-s, s, -1, 1};
-  for (Word any = moves[0] | moves[1] | moves[2] | moves[3]; any; any &= any - 1) {
-    const int p = __builtin_ctzll(any);
-    const int bit = from + p;
-    // Fixed: the place by a division by a constant.
-    const int y = Fixed ? bit / Fixed : board.packedY(bit);
-    const int x = Fixed ? bit - y * Fixed : board.packedX(bit);
-    unsigned dirs = static_cast<unsigned>((moves[0] >> p & 1) | (moves[1] >> p & 1) << 1 | (moves[2] >> p & 1) << 2 |
-                                          (moves[3] >> p & 1) << 3);
-    for (; dirs; dirs &= dirs - 1) {
-      const int d = __builtin_ctz(dirs);
-      const auto& pairs = LINE_PAIRS[d].at;
-      const int tx = x + pairs[0][0];
-      const int ty = y + pairs[0][1];
-      if (!swapAllowed<Width>(v, type, x, y, pairs[0][0], pairs[0][1])) continue;
-      const int q = p + steps[d];
-      const unsigned char* held = PAIR_LINES[d];
+  if (!(moves[0] | moves[1] | moves[2] | moves[3])) return false;
+  // One direction at a time, so that its offsets and masks are constants:
+  // any confirmed move answers, whichever is found first.
+  auto tryMoves = [&](auto dir) __attribute__((always_inline)) {
+    constexpr int d = decltype(dir)::value;
+    constexpr const auto& pairs = LINE_PAIRS[d].at;
+    constexpr int dx = pairs[0][0];
+    constexpr int dy = pairs[0][1];
+    constexpr int held[4] = {PAIR_LINES[d][0], PAIR_LINES[d][1], PAIR_LINES[d][2], PAIR_LINES[d][3]};
+    const int step = dx + dy * s;
+    for (Word m = moves[d]; m; m &= m - 1) {
+      const int p = __builtin_ctzll(m);
+      const int bit = from + p;
+      // Fixed: the place by a division by a constant.
+      const int y = Fixed ? bit / Fixed : board.packedY(bit);
+      const int x = Fixed ? bit - y * Fixed : board.packedX(bit);
+      if (!swapAllowed<Width>(v, type, x, y, dx, dy)) continue;
+      const int q = p + step;
       unsigned pairsHeld = static_cast<unsigned>((lines[held[0]] >> q & 1) | (lines[held[1]] >> q & 1) << 1 |
                                                  (lines[held[2]] >> q & 1) << 2 | (lines[held[3]] >> q & 1) << 3);
+      const int tx = x + dx;
+      const int ty = y + dy;
       for (; pairsHeld; pairsHeld &= pairsHeld - 1) {
         const int* pair = pairs[__builtin_ctz(pairsHeld)];
         if (listsAt<Width>(v, type, tx + pair[0], ty + pair[1]) && listsAt<Width>(v, type, tx + pair[2], ty + pair[3]))
           return true;
       }
     }
-  }
-  return false;
+    return false;
+  };
+  return tryMoves(Toward<0>{}) || tryMoves(Toward<1>{}) || tryMoves(Toward<2>{}) || tryMoves(Toward<3>{});
 }
 
 // packedLineMove's search of every kind without windows, in one wide word
@@ -1110,20 +1094,45 @@ template <int Fixed, class TwoMakeALine>
 
 }  // namespace
 
-bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
+// Inlined into its one caller: the call and its frame were a fair share of
+// the usual answer.
+[[gnu::always_inline]] inline bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   FieldTable* fieldTable = field->table();
   if (!fieldTable) return false;
   CompactBoard& board = fieldTable->compactBoard();
   if (!board.current(fieldTable, fieldTable->cells(), fieldTable->cellWrites()) && !board.sync(*fieldTable))
     return false;
+  const bool packed = board.packedKind(0) != nullptr;
+  // With packed words and the plain board, the area's bits by its own
+  // bounds: a current copy has the table's size, so its clamp is the same.
+  const CompactBoard::PackedArea* within = nullptr;
   // The board's own bounds, without its virtual calls when it is the plain
   // board (which only passes them on to the table).
-  Bounds b;
+  Bounds b{};
   if (stones::exactly<GameField>(*field)) {
     const selector::Area* active = fieldTable->activeArea().get();
     if (!active) return false;
-    b = {std::max(active->posX(), 0), std::max(active->posY(), 0), std::min(active->boundsX(), fieldTable->width()),
-         std::min(active->boundsY(), fieldTable->height())};
+    auto clamp = [&] {
+      return Bounds{std::max(active->posX(), 0), std::max(active->posY(), 0),
+                    std::min(active->boundsX(), fieldTable->width()), std::min(active->boundsY(), fieldTable->height())};
+    };
+    if (packed) {
+      within = board.packedAreaWithin(active->posX(), active->posY(), active->boundsX(), active->boundsY());
+      if (!within) return false;
+#ifdef M3_COMPACT_BOARD_CHECK
+      const Bounds clamped = clamp();
+      const CompactBoard::PackedArea& bits =
+          board.packedArea(clamped.x0, clamped.y0, clamped.x1 - clamped.x0, clamped.y1 - clamped.y0);
+      if (board.width() != fieldTable->width() || board.height() != fieldTable->height() ||
+          clamped.x1 <= clamped.x0 || clamped.y1 <= clamped.y0 || bits.all != within->all ||
+          bits.notFirst != within->notFirst || bits.notLast != within->notLast) {
+        std::fprintf(stderr, "active area bits differ from the clamped area's\n");
+        std::abort();
+      }
+#endif
+    } else {
+      b = clamp();
+    }
   } else {
     b = activeBounds(field, false);
   }
@@ -1131,7 +1140,9 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
   const int y0 = b.y0;
   const int width = b.x1 - b.x0;
   const int height = b.y1 - b.y0;
-  if (width <= 0 || height <= 0 || height > MAX_ROWS || b.x1 > board.width() || b.y1 > board.height()) return false;
+  if (!within &&
+      (width <= 0 || height <= 0 || height > MAX_ROWS || b.x1 > board.width() || b.y1 > board.height()))
+    return false;
 #ifdef M3_COMPACT_BOARD_CHECK
   // Also what tells a cell-write count that lied.
   if (const long stale = board.firstStale(*fieldTable); stale >= 0) {
@@ -1146,8 +1157,8 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
                       stones::exactly<CombinationFinder>(*_combinationFinder)};
   auto twoMakeALine = [this](int longest) { return this->twoMakeALine(longest); };
 
-  if (board.packedKind(0)) {
-    const CompactBoard::PackedArea& area = board.packedArea(x0, y0, width, height);
+  if (packed) {
+    const CompactBoard::PackedArea& area = within ? *within : board.packedArea(x0, y0, width, height);
     const int s = board.packedStride();
     return s == 9    ? packedLineMove<9>(board, area, view, kinds, regular, twoMakeALine)
            : s == 10 ? packedLineMove<10>(board, area, view, kinds, regular, twoMakeALine)
@@ -1198,6 +1209,26 @@ bool CombinationHintFinder::lineMoveByMasks(GameField* field) {
     }
   }
   return false;
+}
+
+bool CombinationHintFinder::hasPossibleCombination(GameField* field, IDirectionRule* checkRule) {
+  // Most boards show a plain line move in the kind masks: a positive answer
+  // from them is final, anything else goes stone by stone. The masks need
+  // no scope of the match finder.
+  if (field == _combinationFinder->field() && checkRule == directionRules::RULE_EQUAL_TYPE::instance &&
+      lineMoveByMasks(field)) {
+#ifdef M3_COMPACT_BOARD_CHECK
+    // The test build confirms every such answer the long way.
+    CombinationFinder::Scope scope(*_combinationFinder);
+    if (!anyMoveByStones(field, checkRule)) {
+      std::fprintf(stderr, "kind masks show a move the board does not have\n");
+      std::abort();
+    }
+#endif
+    return true;
+  }
+  CombinationFinder::Scope scope(*_combinationFinder);
+  return anyMoveByStones(field, checkRule);
 }
 
 bool CombinationHintFinder::kindMovesByMasks(GameField* field, bool squares) {

@@ -1,5 +1,7 @@
 #include "vantrel/game/CompactBoard.h"
 
+#include <algorithm>
+
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
@@ -56,6 +58,8 @@ void CompactBoard::resize(int width, int height) {
     place.packedBit = packs ? Wide{1} << (place.x + place.y * (width + 1)) : 0;
   }
   for (int& key : _areaKey) key = -1;
+  for (int& key : _withinKey) key = 0;
+  _within = nullptr;
 }
 
 namespace {
@@ -119,23 +123,45 @@ const CompactBoard::Wide* CompactBoard::packedKind(const StoneType* type) const 
   return k >= 0 && !_packed.empty() ? _packed.data() + k : nullptr;
 }
 
-const CompactBoard::PackedArea& CompactBoard::makePackedArea(int x0, int y0, int width, int height) {
+CompactBoard::PackedArea CompactBoard::areaBits(int x0, int y0, int width, int height) const {
   const int s = _width + 1;
   Wide row = 0;
   for (int x = 0; x < width; ++x) row |= Wide{1} << (x0 + x);
   const Wide first = Wide{1} << x0;
   const Wide last = Wide{1} << (x0 + width - 1);
-  _area = {};
+  PackedArea area{};
   for (int y = y0; y < y0 + height; ++y) {
-    _area.all |= row << (y * s);
-    _area.notFirst |= (row & ~first) << (y * s);
-    _area.notLast |= (row & ~last) << (y * s);
+    area.all |= row << (y * s);
+    area.notFirst |= (row & ~first) << (y * s);
+    area.notLast |= (row & ~last) << (y * s);
   }
+  return area;
+}
+
+const CompactBoard::PackedArea& CompactBoard::makePackedArea(int x0, int y0, int width, int height) {
+  _area = areaBits(x0, y0, width, height);
   _areaKey[0] = x0;
   _areaKey[1] = y0;
   _areaKey[2] = width;
   _areaKey[3] = height;
   return _area;
+}
+
+const CompactBoard::PackedArea* CompactBoard::makePackedAreaWithin(int x0, int y0, int x1, int y1) {
+  const int left = std::max(x0, 0);
+  const int top = std::max(y0, 0);
+  const int width = std::min(x1, _width) - left;
+  const int height = std::min(y1, _height) - top;
+  _within = nullptr;
+  if (width > 0 && height > 0 && !_packed.empty()) {
+    _withinArea = areaBits(left, top, width, height);
+    _within = &_withinArea;
+  }
+  _withinKey[0] = x0;
+  _withinKey[1] = y0;
+  _withinKey[2] = x1;
+  _withinKey[3] = y1;
+  return _within;
 }
 
 const std::uint64_t* CompactBoard::kindRows(const StoneType* type) const {

@@ -173,12 +173,21 @@ class CompactBoard {
     if (_areaKey[0] == x0 && _areaKey[1] == y0 && _areaKey[2] == width && _areaKey[3] == height) return _area;
     return makePackedArea(x0, y0, width, height);
   }
+  // packedArea of the places of [x0, x1) x [y0, y1) inside the table, the
+  // bounds as an area keeps them (unclamped); null when it holds none. The
+  // any-move search asks this at every call with the same area.
+  const PackedArea* packedAreaWithin(int x0, int y0, int x1, int y1) {
+    if (_withinKey[0] == x0 && _withinKey[1] == y0 && _withinKey[2] == x1 && _withinKey[3] == y1) return _within;
+    return makePackedAreaWithin(x0, y0, x1, y1);
+  }
   // The place of a packed bit.
   int packedX(int bit) const { return _bitX[static_cast<std::size_t>(bit)]; }
   int packedY(int bit) const { return _bitY[static_cast<std::size_t>(bit)]; }
 
  private:
   const PackedArea& makePackedArea(int x0, int y0, int width, int height);
+  const PackedArea* makePackedAreaWithin(int x0, int y0, int x1, int y1);
+  PackedArea areaBits(int x0, int y0, int width, int height) const;
   void distrust() { _trustedTable = nullptr; }
   void trust(const FieldTable& table);
   // What the last sync that left every slot bound to the table's cell saw.
@@ -190,6 +199,10 @@ class CompactBoard {
   std::vector<unsigned char> _bitY;
   PackedArea _area{};
   int _areaKey[4] = {-1, -1, -1, -1};
+  // packedAreaWithin's last answer; the empty key's null is always right.
+  PackedArea _withinArea{};
+  const PackedArea* _within = nullptr;
+  int _withinKey[4] = {0, 0, 0, 0};
 };
 
 }  // namespace vantrel::game

@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vantrel/game/CompactBoard.h"
@@ -284,6 +285,48 @@ TEST(CompactBoard, SearchesSeeEveryWriteBetweenThem) {
     ASSERT_EQ(board.anyMove(),
               oracleHints->hasPossibleCombination(board.field(), directionRules::RULE_EQUAL_TYPE::instance));
   }
+}
+
+// The any-move answer follows the active area changed in place and clamped
+// to the table, also after the table changes size, as the plain
+// implementation gives it.
+TEST(CompactBoard, AnyMoveFollowsTheActiveAreaAndTheTableSize) {
+  // No move but around the blue stones at the bottom right.
+  matchtest::Board board({"RGBYRGBY", "GBYRGBYR", "BYRGBYRG", "YRGBYRGB", "RGBYRGBY", "GBYRGBYR", "BYRGBBRG",
+                          "YRGBYRBB"});
+  auto oracle = std::make_shared<matchoracle::CombinationFinder>();
+  oracle->bonusCollector(board.finder->bonusCollector());
+  oracle->random(board.random);
+  oracle->setField(board.field());
+  auto oracleHints = std::make_shared<matchoracle::CombinationHintFinder>();
+  oracleHints->combinationFinder(oracle);
+  FieldTable& table = *board.field()->table();
+  auto answers = [&] {
+    return std::pair{board.anyMove(),
+                     oracleHints->hasPossibleCombination(board.field(), directionRules::RULE_EQUAL_TYPE::instance)};
+  };
+  struct Case {
+    int x0, y0, x1, y1;
+    bool any;
+  } cases[] = {{0, 0, 8, 8, true},   {0, 0, 5, 5, false},   {4, 4, 20, 20, true}, {-3, -3, 8, 8, true},
+               {-3, -3, 6, 6, false}, {8, 8, 12, 12, false}, {0, 0, 0, 0, false},  {0, 5, 8, 8, true},
+               {0, 0, 20, 20, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x0) + "," + std::to_string(c.y0) + " " + std::to_string(c.x1) + "," +
+                 std::to_string(c.y1));
+    table.activeArea()->setTo(c.x0, c.y0, c.x1, c.y1);
+    EXPECT_EQ(answers(), std::pair(c.any, c.any));
+  }
+  // An area by the left edge over a narrower table: its places follow the
+  // new row width, so a move just right of it stays out.
+  table.activeArea()->setTo(0, 0, 3, 8);
+  EXPECT_EQ(answers(), std::pair(false, false));
+  table.resize(6, 6, false);
+  for (const auto& [x, y] : {std::pair{4, 1}, std::pair{5, 2}})
+    table.putStone(x, y, std::make_shared<GameStone>(StoneType::RED, x, y));
+  EXPECT_EQ(answers(), std::pair(false, false));
+  table.activeArea()->setTo(0, 0, 6, 6);
+  EXPECT_EQ(answers(), std::pair(true, true));
 }
 
 }  // namespace
