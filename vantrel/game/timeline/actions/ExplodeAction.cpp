@@ -148,7 +148,11 @@ void ExplodeAction::execute() {
       stone = current.get();
     }
   }
-  if (!explosion.effect()->witoutCell) timeline.addAction(makeRecycled<ExplodeCellAction>(_explosion), 0);
+  if (!explosion.effect()->witoutCell) {
+    // It runs at once: one for every stone, so made here unless filed.
+    ExplodeCellAction cell(_explosion);
+    if (!timeline.runNow(cell)) timeline.addAction(makeRecycled<ExplodeCellAction>(_explosion), 0);
+  }
   if (!explodeStone(*stone, effect)) {
     stone->lockCombination = stone->isDestroyed();
     stone->lockFall = false;
