@@ -87,7 +87,8 @@ void ScoreController::addScoreForStone(const ExplosionPtr& explosion, GameStone*
       ++_comboFactor;
       add(e, score);
     }
-  } else if (e.parentEffect() == ExplosionEffect::ICE_CREAM_ROLL || e.parentEffect() == ExplosionEffect::ICE_CREAM_SUPER) {
+  } else if (const ExplosionEffect* parent = e.parentEffect();
+             parent == ExplosionEffect::ICE_CREAM_ROLL || parent == ExplosionEffect::ICE_CREAM_SUPER) {
     add(e, getScoreForRegularStones(kind, e.effect()));
   }
 
@@ -218,6 +219,8 @@ ScoreController::ScorePtr ScoreController::getScoreForBarriers(const StoneType* 
 
 ScoreController::ScorePtr ScoreController::getScoreForBonus(const Explosion& explosion, bool withStones) {
   const ExplosionEffect* effect = explosion.effect();
+  // Every plain stone's explosion asks: it scores nothing.
+  if (effect == ExplosionEffect::NONE && !withStones) return nullptr;
   ScorePtr score;
   if (effect == ExplosionEffect::VERTICAL || effect == ExplosionEffect::HORIZONTAL)
     score = make(getScoresDestroyedLine(), ScoreType::LINE);

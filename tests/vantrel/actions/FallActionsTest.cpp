@@ -112,23 +112,34 @@ TEST(FallStonesSetLockAction, SwitchesFallAndCleaningTogetherExceptInTheOldMode)
   }
 }
 
+// One action for every stone, or one carrying the stones filed after it:
+// each stone ends as its own action leaves it.
 TEST(UnlockFallAction, ReleasesSurvivorsAndReplacesDestroyedStones) {
-  Level level = drawn();
-  GameStonePtr survivor = level.stone(0, 0);
-  GameStonePtr chest = level.stone(1, 0);
-  chest->stoneType(StoneType::CHEST);
-  GameStonePtr destroyed = level.stone(2, 0);
-  destroyed->setLevel(0);
-  for (const GameStonePtr& s : {survivor, chest, destroyed}) {
-    s->lockFall = s->lockCombination = s->lockExplode = true;
-    level.timeline->addAction(std::make_shared<UnlockFallAction>(s), 0);
+  for (bool joined : {false, true}) {
+    Level level = drawn();
+    GameStonePtr survivor = level.stone(0, 0);
+    GameStonePtr chest = level.stone(1, 0);
+    chest->stoneType(StoneType::CHEST);
+    GameStonePtr destroyed = level.stone(2, 0);
+    destroyed->setLevel(0);
+    std::shared_ptr<UnlockFallAction> first;
+    for (const GameStonePtr& s : {survivor, chest, destroyed}) {
+      s->lockFall = s->lockCombination = s->lockExplode = true;
+      if (!joined)
+        level.timeline->addAction(std::make_shared<UnlockFallAction>(s), 0);
+      else if (!first)
+        first = std::make_shared<UnlockFallAction>(s);
+      else
+        first->also(s);
+    }
+    if (first) level.timeline->addAction(first, 0);
+    EXPECT_FALSE(survivor->lockFall || survivor->lockCombination || survivor->lockExplode) << joined;
+    EXPECT_EQ(level.stone(0, 0), survivor) << joined;
+    EXPECT_TRUE(chest->lockFall && chest->lockCombination && chest->lockExplode) << joined;
+    ASSERT_TRUE(destroyed->isDestroyed()) << joined;
+    EXPECT_TRUE(destroyed->lockFall && destroyed->lockCombination) << joined;
+    EXPECT_EQ(level.stone(2, 0)->stoneType(), StoneType::EMPTY) << joined;
   }
-  EXPECT_FALSE(survivor->lockFall || survivor->lockCombination || survivor->lockExplode);
-  EXPECT_EQ(level.stone(0, 0), survivor);
-  EXPECT_TRUE(chest->lockFall && chest->lockCombination && chest->lockExplode);
-  ASSERT_TRUE(destroyed->isDestroyed());
-  EXPECT_TRUE(destroyed->lockFall && destroyed->lockCombination);
-  EXPECT_EQ(level.stone(2, 0)->stoneType(), StoneType::EMPTY);
 }
 
 TEST(UnlockCreatedBonusAction, AFallingBonusStaysLocked) {

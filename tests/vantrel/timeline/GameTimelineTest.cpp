@@ -143,6 +143,54 @@ TEST(GameTimelineSchedule, ImmediateActionsNestOnlySoDeepAndTheRestWaitsAFrame) 
   EXPECT_TRUE(board.timeline->isTimelineEmpty());
 }
 
+// An action made in place runs exactly where adding it without delay would
+// run it at once; anywhere addAction would file it, nothing runs and the
+// caller is told to add one.
+TEST(GameTimelineSchedule, AnActionRunInPlaceRunsOnlyWhereAddingItWouldRunItAtOnce) {
+  struct Case {
+    const char* what;
+    bool inFrame;
+    bool immediate;
+    float offset;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"between frames", false, false, 0, true},
+      {"inside a frame, allowed at once", true, true, 0, true},
+      {"inside a frame, not allowed at once", true, false, 0, false},
+      {"with an offset", false, true, 0.05f, false},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    Probe inPlace("inPlace", board.journal, *board.timeline);
+    inPlace.immediate = c.immediate;
+    inPlace.extra = c.offset;
+    bool ran = false;
+    if (c.inFrame) {
+      auto outer = board.probe("outer");
+      outer->then = [&] { ran = board.timeline->runNow(inPlace); };
+      board.timeline->addActionToFrame(outer, 2);
+      board.playTo(3);
+    } else {
+      board.playTo(2);
+      ran = board.timeline->runNow(inPlace);
+    }
+    EXPECT_EQ(ran, c.runs) << c.what;
+    EXPECT_EQ(inPlace.addedCount, c.runs ? 1 : 0) << c.what;
+    Journal expected;
+    if (c.inFrame) expected.push_back("outer@2");
+    if (c.runs) expected.push_back("inPlace@2");
+    EXPECT_EQ(board.journal, expected) << c.what;
+    EXPECT_TRUE(board.timeline->isTimelineEmpty()) << c.what;
+  }
+  // A timeline whose filing is replaced files as it chooses.
+  admin::unitTest::GameTimelineUnitTest copy;
+  Journal journal;
+  Probe inPlace("inPlace", journal, copy);
+  EXPECT_FALSE(copy.runNow(inPlace));
+  EXPECT_TRUE(journal.empty());
+}
+
 // A recorded move: runs `then` as the replay player's record does.
 class Recorded : public vantrel::game::timeline::ReplayBaseAction {
  public:

@@ -1,5 +1,6 @@
 #include "vantrel/game/controllers/CellColorController.h"
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/ConcreteEffect.h"
@@ -225,21 +226,22 @@ void CellColorController::setCellColor(Explosion& explosion, const CellColor* co
   if (!color) return;
   const GameStone* stone = explosion.stone().get();
   if (!stone) return;
-  if (stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement()) return;
   GameCell* cell = _field->getCell(stone->posX(), stone->posY());
-  if (!cell || cell->isNull) return;
+  // Mostly the cell has the colour already; the checks below only read.
+  if (!cell || cell->isNull || cell->cellColor == color) return;
+  if (stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement()) return;
   const GameStone* onCell = cell->getStone().get();
   if (!availableStone(stone) || (onCell != stone && !availableStone(onCell))) return;
   if (cell->isLockMotion() || !availableCell(cell)) return;
-  if (cell->cellColor == color) return;
   if (cell->cellColor) countOf(cell->cellColor) -= 1;
   countOf(color) += 1;
   cell->cellColor = color;
   const int id = effectId(color);
   if (_scoreController)
-    _scoreController->addScoreForConcrateEffect(explosion.sharedFromThis<Explosion>(), ConcreteEffect::COLOR, id);
+    _scoreController->addScoreForConcrateEffect(std::static_pointer_cast<Explosion>(explosion.shared_from_this()),
+                                                ConcreteEffect::COLOR, id);
   if (_timeline)
-    _timeline->addAction(std::make_shared<timeline::actions::view::PlayConcrateEffectAction>(
+    _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::PlayConcrateEffectAction>(
                              ConcreteEffect::COLOR, stone->posX(), stone->posY(), id),
                          0);
 }
@@ -254,7 +256,8 @@ void CellColorController::updateColorCount(const CellColor* color) {
   if (d == 0) return;
   if (_counter) _counter->addCounterValue(color->nameColor(), d);
   if (_timeline)
-    _timeline->addAction(std::make_shared<timeline::actions::view::UpdateCounterAction>(CELL_COLOR_GOAL, d), 0);
+    _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::UpdateCounterAction>(CELL_COLOR_GOAL, d),
+                         0);
 }
 
 void CellColorController::updateCountOnField() {

@@ -38,6 +38,10 @@ void CombinationsCleanController::look(bool eachFrame) {
     ++_skippedLooks;
     return;
   }
+  lookLanded(counted);
+}
+
+__attribute__((noinline)) void CombinationsCleanController::lookLanded(bool counted) {
   _field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, _selectedStones);
   if (_selectedStones.empty()) {
     _noneLanded = counted;

@@ -75,6 +75,9 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // The look for landed stones; in the each-frame list it may rely on the
   // timeline's change count.
   void look(bool eachFrame);
+  // Its walk, once a landed stone may be there: kept out of the frames
+  // that return at once.
+  void lookLanded(bool counted);
   // The timeline's change count when the last each-frame look found no
   // landed stone.
   bool _noneLanded = false;

@@ -9,6 +9,7 @@
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/LayerTally.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/selector/RUNE_COMPLETE.h"
 #include "vantrel/game/selector/SelectType.h"
@@ -21,6 +22,8 @@ selector::RUNE_COMPLETE runeCompleteSelector;
 bool hasRuneExit(const FieldTable& table) {
   const FieldTable::Cells* cells = table.cells();
   if (!cells) return true;
+  // No cell of any board holds one.
+  if (runeEscapeTally.held == 0) return false;
   const int width = cells->width();
   const int height = cells->height();
   if (width <= 0 || height <= 0) return false;

@@ -107,6 +107,13 @@ void dispatchCascadeComplete(foundation::events::IEventDispatcher& ed) {
   ed.dispatchEvent(premade);
 }
 
+// Counts the depth of actions running inside the one that added them.
+struct Nesting {
+  int& depth;
+  explicit Nesting(int& d) : depth(d) { ++depth; }
+  ~Nesting() { --depth; }
+};
+
 // Gives every filed near frame's list back to the pool, from the current
 // frame on, and counts them off `filed`.
 template <class List, std::size_t N>
@@ -310,12 +317,20 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
     return;
   }
   action->added();
-  struct Nesting {
-    int& depth;
-    explicit Nesting(int& d) : depth(d) { ++depth; }
-    ~Nesting() { --depth; }
-  } nesting(_nestedActions);
+  Nesting nesting(_nestedActions);
   run(*action);
+}
+
+bool GameTimeline::runNow(IGameTimelineAction& action) {
+  if (!filesAsItsOwn() || _nestedActions >= MAX_NESTED_ACTIONS) return false;
+  if (factory != nullptr)
+    if (auto* base = asBase(action); base != nullptr && !base->inited()) base->init(factory);
+  // As addAction decides with no delay.
+  if (action.offset() != 0 || (_isInTickProcess && !action.allowExecuteImmidiately())) return false;
+  action.added();
+  Nesting nesting(_nestedActions);
+  run(action);
+  return true;
 }
 
 int GameTimeline::frameFor(float total) const {

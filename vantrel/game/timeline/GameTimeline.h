@@ -73,6 +73,11 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Schedules the action `delay` seconds from now (plus its offset); a zero
   // delay outside a frame executes before this returns.
   virtual void addAction(ActionPtr action, float delay);
+  // Runs an action the caller made in place (on its stack) as
+  // addAction(action, 0) would run it at once. False, with nothing run, when
+  // addAction would file it or this class's filing is replaced: the caller
+  // then adds one of its own.
+  bool runNow(IGameTimelineAction& action);
   // Files the action under an absolute frame; a frame already played means
   // the next one to play, so the action still runs.
   virtual void addActionToFrame(ActionPtr action, int frame);

@@ -148,7 +148,11 @@ void ExplodeAction::execute() {
       stone = current.get();
     }
   }
-  if (!explosion.effect()->witoutCell) timeline.addAction(makeRecycled<ExplodeCellAction>(_explosion), 0);
+  if (!explosion.effect()->witoutCell) {
+    // It runs at once: one for every stone, so made here unless filed.
+    ExplodeCellAction cell(_explosion);
+    if (!timeline.runNow(cell)) timeline.addAction(makeRecycled<ExplodeCellAction>(_explosion), 0);
+  }
   if (!explodeStone(*stone, effect)) {
     stone->lockCombination = stone->isDestroyed();
     stone->lockFall = false;
@@ -229,7 +233,23 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   // A blocker with levels left is released at once; a destroyed stone leaves
   // after its kind's delay.
   const float unlockDelay = stone.getLevel() != 0 ? 0.0f : stone.stoneType()->unlockFallDelay;
-  timeline.addAction(makeRecycled<UnlockFallAction>(std::static_pointer_cast<GameStone>(stone.shared_from_this())), unlockDelay);
+  GameStonePtr shared = std::static_pointer_cast<GameStone>(stone.shared_from_this());
+  // Filed right after the last one under the same frame, the stone joins
+  // it: they would have run one after the other.
+  thread_local std::weak_ptr<UnlockFallAction> lastUnlock;
+  // Between frames an unlock due now runs at once.
+  const bool ownFiling = timeline.filesAsItsOwn() && (timeline.isInTickProcess() || unlockDelay != 0);
+  if (ownFiling)
+    if (std::shared_ptr<UnlockFallAction> last = lastUnlock.lock())
+      if (!last->executed() && timeline.lastFiledFor(unlockDelay) == last.get()) {
+        last->also(std::move(shared));
+        shared = nullptr;
+      }
+  if (shared) {
+    std::shared_ptr<UnlockFallAction> unlock = makeRecycled<UnlockFallAction>(std::move(shared));
+    if (ownFiling) lastUnlock = unlock;
+    timeline.addAction(std::move(unlock), unlockDelay);
+  }
   const bool bossLevel = factory->bossFightController->isBossLevel() || factory->bossAIController->isBossLevel();
   if (bossLevel) timeline.addAction(makeRecycled<BossDamageAction>(_explosion), 0);
   return true;

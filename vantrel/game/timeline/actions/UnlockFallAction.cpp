@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/UnlockFallAction.h"
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -9,13 +10,32 @@
 
 namespace vantrel::game::timeline::actions {
 
+namespace {
+using MoreStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, UnlockFallAction>;
+}
+
 UnlockFallAction::UnlockFallAction(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {}
-UnlockFallAction::~UnlockFallAction() = default;
+UnlockFallAction::~UnlockFallAction() {
+  // In filing order, as their own actions would have let them go.
+  _stone.reset();
+  MoreStones::give(_more);
+}
+
+void UnlockFallAction::also(std::shared_ptr<GameStone> stone) {
+  if (_more.capacity() == 0) _more = MoreStones::take();
+  _more.push_back(std::move(stone));
+}
 
 void UnlockFallAction::execute() {
-  GameStone& stone = *_stone;
-  // Its place is all it writes on the board (the cell's stone, or the stone).
+  _executed = true;
+  // Their places are all it writes on the board (the cell's stone, or the stone).
   factory->fallController->placesActionRan();
+  unlock(_stone);
+  for (const std::shared_ptr<GameStone>& stone : _more) unlock(stone);
+}
+
+void UnlockFallAction::unlock(const std::shared_ptr<GameStone>& shared) {
+  GameStone& stone = *shared;
   factory->fallController->placeTouched(stone.posX(), stone.posY());
   // A destroyed stone is replaced below; a chest opens through its own actions.
   if (!stone.isDestroyed() && stone.stoneType() != StoneType::CHEST) {
@@ -23,7 +43,7 @@ void UnlockFallAction::execute() {
     stone.lockFall = false;
     stone.lockExplode = false;
   }
-  factory->field->removeStone(_stone);
+  factory->field->removeStone(shared);
   factory->columnController->updateType(stone);
   factory->fallController->resetPrimaryDirectionsCache();
 }

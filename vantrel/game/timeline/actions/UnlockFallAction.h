@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "vantrel/game/timeline/BaseAction.h"
 
@@ -17,11 +18,20 @@ class UnlockFallAction : public BaseAction {
   ~UnlockFallAction() override;
 
   void execute() override;
+  // Another stone whose unlock was due right after this one's under the
+  // same frame: it is released or replaced in turn, as its own action would
+  // have been.
+  void also(std::shared_ptr<GameStone> stone);
+  bool executed() const { return _executed; }
 
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
 
  private:
+  void unlock(const std::shared_ptr<GameStone>& stone);
+
   std::shared_ptr<GameStone> _stone;
+  std::vector<std::shared_ptr<GameStone>> _more;
+  bool _executed = false;
 };
 
 }  // namespace vantrel::game::timeline::actions
