@@ -887,38 +887,52 @@ bool StepStonePathFinder::spreadMoving() {
   // The walk's answers give the listed places and their falls; it opened
   // teleport entrances and longer ways among them.
   const Walked* const walked = _walked.data();
+  if (_movingAt.empty()) return true;
+  unsigned* const movingAt = _movingAt.data();
+  const GameCellPtr* const row0 = &grid.getItemFast(0, 0);
   for (std::size_t f = 0; f < _frontier.size(); ++f) {
-    const int nx = _frontier[f] % width;
-    const int ny = _frontier[f] / width;
+    const int n = _frontier[f];
+    const int nx = n % width;
+    const int ny = n / width;
     // moveNextSecondary slides into no null cell and no cell a fall may
     // take; the slide's sign rule reads both cells' directions.
-    const GameCell* into = grid.getItemFast(nx, ny).get();
+    const GameCell* into = row0[n].get();
     const bool slides = !into->isNull && !into->avaliableForPrimaryMove;
     const Direction* intoFall = into->getDirection();
     const int ix = intoFall ? intoFall->x() : 0;
     const int iy = intoFall ? intoFall->y() : 0;
-    const int oyFrom = ny > 0 ? -1 : 0;
-    const int oyTo = ny + 1 < height ? 1 : 0;
-    const int oxFrom = nx > 0 ? -1 : 0;
-    const int oxTo = nx + 1 < width ? 1 : 0;
-    for (int oy = oyFrom; oy <= oyTo; ++oy) {
-      const int my = ny + oy;
-      for (int ox = oxFrom; ox <= oxTo; ++ox) {
-        const auto m = static_cast<std::size_t>(nx + ox + my * width);
-        if (!(walked[m].bits & WALK_LISTED_AT) || _movingAt[m] == stamp) continue;
-        const Ways& ways = WAYS[(walked[m].bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
-        // The way from there leads by (dx, dy): its fall, or a slide of a straight fall.
-        const int dx = -ox;
-        const int dy = -oy;
-        const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
-        if (!(ways.primary & way)) {
-          if (!(ways.slide & way) || !slides) continue;
-          const Direction* fall = grid.getItemFast(nx + ox, my)->getDirection();
-          if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) continue;
-        }
-        _movingAt[m] = stamp;
-        _frontier.push_back(static_cast<int>(m));
+    // The listed place at n + (ox, oy) moves when its way leads by (-ox,
+    // -oy): its fall, or a slide of a straight fall. The offsets are
+    // constants of each call below, taken in rows from the top left.
+    const auto reach = [&](int ox, int oy) __attribute__((always_inline)) {
+      const int m = n + ox + oy * width;
+      const unsigned bits = walked[m].bits;
+      if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
+      const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
+      const int dx = -ox;
+      const int dy = -oy;
+      const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
+      if (!(ways.primary & way)) {
+        if (!(ways.slide & way) || !slides) return;
+        const Direction* fall = row0[m]->getDirection();
+        if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
       }
+      movingAt[m] = stamp;
+      _frontier.push_back(m);
+    };
+    const bool left = nx > 0;
+    const bool right = nx + 1 < width;
+    if (ny > 0) {
+      if (left) reach(-1, -1);
+      reach(0, -1);
+      if (right) reach(1, -1);
+    }
+    if (left) reach(-1, 0);
+    if (right) reach(1, 0);
+    if (ny + 1 < height) {
+      if (left) reach(-1, 1);
+      reach(0, 1);
+      if (right) reach(1, 1);
     }
   }
   return true;
