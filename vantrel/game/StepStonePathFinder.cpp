@@ -961,8 +961,10 @@ bool StepStonePathFinder::quietRest() {
 // is nothing to do.
 StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   bool work = _updatePrimaryDirs;
-  for (const GameCellPtr& spawn : _spawnCells)
+  for (const GameCellPtr& spawn : _spawnCells) {
+    if (work) break;
     if (!spawn->spawnLocked && spawn->spawnInARow >= 1) work = true;
+  }
   FieldTable* cells = table();
   const FieldTable::Cells& grid = *cells->cells();
   const int width = cells->width();
@@ -987,20 +989,38 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       if (!cell || cell->isNull) continue;
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
-      if (stone->finishFall && stone->movePath.empty()) {
+      // notAtRest and the stone's listing, each flag read once: a locked
+      // stone or a marked one resting in place is neither listed nor a
+      // reason to search.
+      if (!stone->movePath.empty()) {
+        _notAtRest = x + y * width;
+        return Rest::NONE;
+      }
+      if (stone->finishFall) {
         work = true;
         if (!stones::destroyed(*stone))
           _stonesFinished.push_back(stone);
         else
           _finishedLeft = true;
       }
-      if (notAtRest(cell, stone, x, y)) {
+      if (stone->lockFall) continue;
+      const bool inPlace = stone->posX() == x && stone->posY() == y;
+      if (stone->processed && stone->getStoneType() != StoneType::EMPTY && inPlace) continue;
+      bool moves;
+      if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) {
+        moves = true;
+      } else if (selector::FALLABLE::test(cell, stone)) {
+        moves = !inPlace;
+        if (!moves && !stone->processed) {
+          work = true;
+          _stonesToMove.push_back(stone);
+        }
+      } else {
+        moves = !stone->processed && stones::movable(*stone);
+      }
+      if (moves) {
         _notAtRest = x + y * width;
         return Rest::NONE;
-      }
-      if (!stone->lockFall && !stone->processed && selector::FALLABLE::test(cell, stone)) {
-        work = true;
-        _stonesToMove.push_back(stone);
       }
     }
   }
