@@ -117,6 +117,7 @@ void StepStonePathFinder::setField(GameField* field) {
   _field = field;
   forgetIdle();
   dropWalked();
+  _primaryKnown = false;
 }
 
 FieldTable* StepStonePathFinder::table() const { return _field ? _field->table() : nullptr; }
@@ -129,6 +130,8 @@ void StepStonePathFinder::resetPrimaryDirectionsCache() {
 void StepStonePathFinder::buildTeleportsDirections() {
   forgetIdle();
   dropWalked();
+  // The kept ways lead through the teleports' directions.
+  _primaryKnown = false;
   _teleportDirections.clear();
   _teleporsIn.clear();
   FieldTable* cells = table();
@@ -1109,8 +1112,177 @@ struct PrimaryGrid {
 
 }  // namespace
 
+namespace {
+
+// One place as the primary ways read it, as bits.
+using PrimaryBits = std::uint16_t;
+constexpr PrimaryBits PRIMARY_PASSES = 1u << 0;
+constexpr PrimaryBits PRIMARY_STARTS = 1u << 1;
+constexpr PrimaryBits PRIMARY_LOCKED = 1u << 2;
+constexpr PrimaryBits PRIMARY_NULL = 1u << 3;
+constexpr PrimaryBits PRIMARY_BLOCKS_EMPTY = 1u << 4;
+constexpr PrimaryBits PRIMARY_DROP = 1u << 5;
+constexpr PrimaryBits PRIMARY_MARKED = 1u << 6;
+// Asked at every walk: rules other than the regular and empty ones, or a
+// motion's lock, which keep state outside the place.
+constexpr PrimaryBits PRIMARY_ASK = 1u << 7;
+constexpr PrimaryBits PRIMARY_CELL = 1u << 8;
+
+// passesPrimary, and the walk's start (conditionPrimaryUnlock, or a drop
+// cell that passes), from one look at the stone.
+inline PrimaryBits primaryBitsOf(const GameCell* cell) {
+  PrimaryBits bits = PRIMARY_CELL | (cell->lockFall ? PRIMARY_LOCKED : 0) | (cell->isNull ? PRIMARY_NULL : 0) |
+                     (cell->blockEmptyFall ? PRIMARY_BLOCKS_EMPTY : 0) | (cell->dropData ? PRIMARY_DROP : 0) |
+                     (cell->motionData ? PRIMARY_ASK : 0);
+  if (const GameStone* stone = stoneOf(cell)) {
+    const stones::Rules rules(*stone);
+    const bool movable = rules.movable(*stone);
+    const StoneType* kind = stone->getStoneType();
+    const bool passes = (kind == StoneType::FLOWER && stone->notBlocked()) ||
+                        (!(cell->motionData && cell->motionData->locked) && (kind == StoneType::EMPTY || movable));
+    if (passes) bits |= PRIMARY_PASSES;
+    if (movable || (cell->dropData && passes)) bits |= PRIMARY_STARTS;
+    if (!rules.byClass()) bits |= PRIMARY_ASK;
+  }
+  return bits;
+}
+
+}  // namespace
+
+// Most steps of a cascade change a few places between two walks, and a
+// listing walk kept from the walk before took every other place's answer
+// from it: while every walk since the places' bits were taken was kept,
+// only the places named since then may have changed, and only they are
+// asked again. The walks then run on the bits.
 void StepStonePathFinder::analizePrimaryAvaliableCells() {
   takeGrid();
+  const bool kept = _primaryKnown && _shortcuts && _walkedKept && _walkedGrid == _gridCells &&
+                    _touchStamp >= _primaryStamp &&
+                    _touchStamp - _primaryStamp == static_cast<unsigned>(_keptWalks - _primaryKept);
+  if (!takePrimaryPlaces(kept)) {
+    _primaryKnown = false;
+    walkPrimaryFromEveryCell();
+    return;
+  }
+  if (kept) ++_keptPrimaryWays;
+  const int width = _gridWidth;
+  const int size = static_cast<int>(_primaryPlace.size());
+  PrimaryBits* const place = _primaryPlace.data();
+  const int* const nexts = _primaryNext.data();
+  // The walks of walkPrimaryFromEveryCell in its order, on the places' bits
+  // and the kept ways.
+  for (int x = 0; x < width; ++x)
+    for (int i = x; i < size; i += width) {
+      const PrimaryBits bits = place[i];
+      if ((bits & (PRIMARY_CELL | PRIMARY_MARKED)) != PRIMARY_CELL) continue;
+      if (bits & PRIMARY_STARTS)
+        for (int from = i;;) {
+          const int next = nexts[from];
+          if (next < 0) break;
+          const PrimaryBits to = place[next];
+          if ((to & (PRIMARY_MARKED | PRIMARY_LOCKED | PRIMARY_PASSES)) != PRIMARY_PASSES) break;
+          if ((to & PRIMARY_NULL) && (place[from] & PRIMARY_BLOCKS_EMPTY)) break;
+          place[next] = to | PRIMARY_MARKED;
+          from = next;
+        }
+      if (bits & PRIMARY_DROP) place[i] |= PRIMARY_MARKED;
+    }
+#ifdef M3_FALL_STEP_CHECK
+  // The test build asks every place and walks the cells as well, and
+  // compares.
+  for (int i = 0; i < size; ++i)
+    if (const GameCell* cell = _gridCells[i].get();
+        cell && primaryBitsOf(cell) != (place[i] & static_cast<PrimaryBits>(~PRIMARY_MARKED))) {
+      std::fprintf(stderr, "fall step: the primary bits at %d,%d are not the place's own\n", cell->posX(),
+                   cell->posY());
+      std::abort();
+    }
+  walkPrimaryFromEveryCell();
+  for (int i = 0; i < size; ++i)
+    if (GameCell* cell = _gridCells[i].get();
+        cell && cell->avaliableForPrimaryMove != static_cast<bool>(place[i] & PRIMARY_MARKED)) {
+      std::fprintf(stderr, "fall step: the primary way at %d,%d is marked otherwise by the walk\n", cell->posX(),
+                   cell->posY());
+      std::abort();
+    }
+#endif
+  const GameCellPtr* const grid = _gridCells;
+  for (int i = 0; i < size; ++i)
+    if (place[i] & PRIMARY_CELL) grid[i]->avaliableForPrimaryMove = (place[i] & PRIMARY_MARKED) != 0;
+  _primaryKnown = true;
+  _primaryStamp = _touchStamp;
+  _primaryKept = _keptWalks;
+}
+
+bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
+  const int width = _gridWidth;
+  const int height = _gridHeight;
+  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const bool same = _primaryKnown && _primaryGrid == _gridCells && _primaryWidth == width &&
+                    _primaryHeight == height && _primaryWays.size() == size;
+  kept = kept && same && _touchMarks.size() == size;
+  bool stand = same;
+  if (_primaryWays.size() != size) {
+    _primaryWays.assign(size, PrimaryWay());
+    _primaryPlace.assign(size, 0);
+    _primaryNext.assign(size, -1);
+  }
+  _primaryKnown = false;
+  _primaryGrid = _gridCells;
+  _primaryWidth = width;
+  _primaryHeight = height;
+  PrimaryWay* const ways = _primaryWays.data();
+  PrimaryBits* const place = _primaryPlace.data();
+  const GameCellPtr* const grid = _gridCells;
+  const unsigned* const touched = _touchMarks.data();
+  const unsigned stamp = _primaryStamp;
+  for (std::size_t i = 0; i < size; ++i) place[i] &= static_cast<PrimaryBits>(~PRIMARY_MARKED);
+  for (int y = 0, i = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x, ++i) {
+      if (kept && !(place[i] & PRIMARY_ASK) && touched[i] < stamp) continue;
+      const GameCell* cell = grid[i].get();
+      PrimaryWay& way = ways[i];
+      if (!cell) {
+        stand = stand && !way.cell;
+        way = PrimaryWay();
+        place[i] = 0;
+        continue;
+      }
+      // The way is told from the cell's place, so a cell off it is left to
+      // the walks.
+      if (cell->posX() != x || cell->posY() != y) return false;
+      const Direction* direction = cell->getDirection();
+      if (way.cell != cell || way.direction != direction || way.teleportIn != cell->teleportInId ||
+          way.clinch != cell->clinchId) {
+        stand = false;
+        way.cell = cell;
+        way.direction = direction;
+        way.teleportIn = cell->teleportInId;
+        way.clinch = cell->clinchId;
+      }
+      place[i] = primaryBitsOf(cell);
+    }
+  if (!stand) {
+    // A way reads its cell's direction, teleport and clinch and the next
+    // cell's direction: every way is taken again when any of them moved.
+    int* const nexts = _primaryNext.data();
+    for (std::size_t i = 0; i < size; ++i) {
+      const PrimaryWay& way = ways[i];
+      nexts[i] = -1;
+      if (!way.cell) continue;
+      const GameCell* next = nextCell(grid[i].get(), way.direction);
+      if (!next) continue;
+      const int nx = next->posX();
+      const int ny = next->posY();
+      if (nx < 0 || nx >= width || ny < 0 || ny >= height || grid[nx + ny * width].get() != next) return false;
+      nexts[i] = nx + ny * width;
+    }
+  }
+  _primaryKnown = true;
+  return true;
+}
+
+void StepStonePathFinder::walkPrimaryFromEveryCell() {
   const int width = _gridWidth;
   const int height = _gridHeight;
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);

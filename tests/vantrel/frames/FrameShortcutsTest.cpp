@@ -38,6 +38,7 @@ struct Played {
   int restOnlySteps = 0;
   int placedListings = 0;
   int keptWalks = 0;
+  int keptPrimaryWays = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -95,6 +96,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.restOnlySteps = finder->restOnlySteps();
   run.placedListings = finder->placedListings();
   run.keptWalks = finder->keptWalks();
+  run.keptPrimaryWays = finder->keptPrimaryWays();
   return run;
 }
 
@@ -107,6 +109,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int restOnly = 0;
   int placed = 0;
   int kept = 0;
+  int keptPrimary = 0;
   const long fromFlags = FieldTable::landedFromFlags();
   // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
   for (int number : {6, 20, 28, 47, 69}) {
@@ -120,7 +123,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       EXPECT_EQ(fast.replay, full.replay);
       EXPECT_EQ(fast.status, full.status);
       EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks + full.restingSkipped +
-                    full.restOnlySteps + full.placedListings + full.keptWalks,
+                    full.restOnlySteps + full.placedListings + full.keptWalks + full.keptPrimaryWays,
                 0);
       // Every stone the fast run would only have marked stayed in the full search.
       EXPECT_EQ(full.restingMoved, 0);
@@ -132,6 +135,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       restOnly += fast.restOnlySteps;
       placed += fast.placedListings;
       kept += fast.keptWalks;
+      keptPrimary += fast.keptPrimaryWays;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
@@ -142,6 +146,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(restOnly, 100) << "rest steps taken without the walk are met";
   EXPECT_GT(placed, 100) << "moved stones are listed from the cells the search filled";
   EXPECT_GT(kept, 100) << "listing walks take the answers of the places nothing wrote at";
+  EXPECT_GT(keptPrimary, 100) << "primary ways are told from the places nothing wrote at";
   EXPECT_GT(FieldTable::landedFromFlags() - fromFlags, 10000) << "landing looks read the flagged stones";
 }
 
