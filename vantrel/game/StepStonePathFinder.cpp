@@ -118,6 +118,7 @@ void StepStonePathFinder::setField(GameField* field) {
   _field = field;
   forgetIdle();
   dropWalked();
+  _primaryKnown = false;
 }
 
 FieldTable* StepStonePathFinder::table() const { return _field ? _field->table() : nullptr; }
@@ -130,6 +131,8 @@ void StepStonePathFinder::resetPrimaryDirectionsCache() {
 void StepStonePathFinder::buildTeleportsDirections() {
   forgetIdle();
   dropWalked();
+  // The kept ways lead through the teleports' directions.
+  _primaryKnown = false;
   _teleportDirections.clear();
   _teleporsIn.clear();
   FieldTable* cells = table();
@@ -960,38 +963,52 @@ bool StepStonePathFinder::spreadMoving() {
   // The walk's answers give the listed places and their falls; it opened
   // teleport entrances and longer ways among them.
   const Walked* const walked = _walked.data();
+  if (_movingAt.empty()) return true;
+  unsigned* const movingAt = _movingAt.data();
+  const GameCellPtr* const row0 = &grid.getItemFast(0, 0);
   for (std::size_t f = 0; f < _frontier.size(); ++f) {
-    const int nx = _frontier[f] % width;
-    const int ny = _frontier[f] / width;
+    const int n = _frontier[f];
+    const int nx = n % width;
+    const int ny = n / width;
     // moveNextSecondary slides into no null cell and no cell a fall may
     // take; the slide's sign rule reads both cells' directions.
-    const GameCell* into = grid.getItemFast(nx, ny).get();
+    const GameCell* into = row0[n].get();
     const bool slides = !into->isNull && !into->avaliableForPrimaryMove;
     const Direction* intoFall = into->getDirection();
     const int ix = intoFall ? intoFall->x() : 0;
     const int iy = intoFall ? intoFall->y() : 0;
-    const int oyFrom = ny > 0 ? -1 : 0;
-    const int oyTo = ny + 1 < height ? 1 : 0;
-    const int oxFrom = nx > 0 ? -1 : 0;
-    const int oxTo = nx + 1 < width ? 1 : 0;
-    for (int oy = oyFrom; oy <= oyTo; ++oy) {
-      const int my = ny + oy;
-      for (int ox = oxFrom; ox <= oxTo; ++ox) {
-        const auto m = static_cast<std::size_t>(nx + ox + my * width);
-        if (!(walked[m].bits & WALK_LISTED_AT) || _movingAt[m] == stamp) continue;
-        const Ways& ways = WAYS[(walked[m].bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
-        // The way from there leads by (dx, dy): its fall, or a slide of a straight fall.
-        const int dx = -ox;
-        const int dy = -oy;
-        const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
-        if (!(ways.primary & way)) {
-          if (!(ways.slide & way) || !slides) continue;
-          const Direction* fall = grid.getItemFast(nx + ox, my)->getDirection();
-          if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) continue;
-        }
-        _movingAt[m] = stamp;
-        _frontier.push_back(static_cast<int>(m));
+    // The listed place at n + (ox, oy) moves when its way leads by (-ox,
+    // -oy): its fall, or a slide of a straight fall. The offsets are
+    // constants of each call below, taken in rows from the top left.
+    const auto reach = [&](int ox, int oy) __attribute__((always_inline)) {
+      const int m = n + ox + oy * width;
+      const unsigned bits = walked[m].bits;
+      if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
+      const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
+      const int dx = -ox;
+      const int dy = -oy;
+      const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
+      if (!(ways.primary & way)) {
+        if (!(ways.slide & way) || !slides) return;
+        const Direction* fall = row0[m]->getDirection();
+        if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
       }
+      movingAt[m] = stamp;
+      _frontier.push_back(m);
+    };
+    const bool left = nx > 0;
+    const bool right = nx + 1 < width;
+    if (ny > 0) {
+      if (left) reach(-1, -1);
+      reach(0, -1);
+      if (right) reach(1, -1);
+    }
+    if (left) reach(-1, 0);
+    if (right) reach(1, 0);
+    if (ny + 1 < height) {
+      if (left) reach(-1, 1);
+      reach(0, 1);
+      if (right) reach(1, 1);
     }
   }
   return true;
@@ -1020,8 +1037,10 @@ bool StepStonePathFinder::quietRest() {
 // is nothing to do.
 StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   bool work = _updatePrimaryDirs;
-  for (const GameCellPtr& spawn : _spawnCells)
+  for (const GameCellPtr& spawn : _spawnCells) {
+    if (work) break;
     if (!spawn->spawnLocked && spawn->spawnInARow >= 1) work = true;
+  }
   FieldTable* cells = table();
   const FieldTable::Cells& grid = *cells->cells();
   const int width = cells->width();
@@ -1046,20 +1065,38 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       if (!cell || cell->isNull) continue;
       GameStone* stone = stoneOf(cell);
       if (!stone) continue;
-      if (stone->finishFall && stone->movePath.empty()) {
+      // notAtRest and the stone's listing, each flag read once: a locked
+      // stone or a marked one resting in place is neither listed nor a
+      // reason to search.
+      if (!stone->movePath.empty()) {
+        _notAtRest = x + y * width;
+        return Rest::NONE;
+      }
+      if (stone->finishFall) {
         work = true;
         if (!stones::destroyed(*stone))
           _stonesFinished.push_back(stone);
         else
           _finishedLeft = true;
       }
-      if (notAtRest(cell, stone, x, y)) {
+      if (stone->lockFall) continue;
+      const bool inPlace = stone->posX() == x && stone->posY() == y;
+      if (stone->processed && stone->getStoneType() != StoneType::EMPTY && inPlace) continue;
+      bool moves;
+      if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) {
+        moves = true;
+      } else if (selector::FALLABLE::test(cell, stone)) {
+        moves = !inPlace;
+        if (!moves && !stone->processed) {
+          work = true;
+          _stonesToMove.push_back(stone);
+        }
+      } else {
+        moves = !stone->processed && stones::movable(*stone);
+      }
+      if (moves) {
         _notAtRest = x + y * width;
         return Rest::NONE;
-      }
-      if (!stone->lockFall && !stone->processed && selector::FALLABLE::test(cell, stone)) {
-        work = true;
-        _stonesToMove.push_back(stone);
       }
     }
   }
@@ -1148,8 +1185,177 @@ struct PrimaryGrid {
 
 }  // namespace
 
+namespace {
+
+// One place as the primary ways read it, as bits.
+using PrimaryBits = std::uint16_t;
+constexpr PrimaryBits PRIMARY_PASSES = 1u << 0;
+constexpr PrimaryBits PRIMARY_STARTS = 1u << 1;
+constexpr PrimaryBits PRIMARY_LOCKED = 1u << 2;
+constexpr PrimaryBits PRIMARY_NULL = 1u << 3;
+constexpr PrimaryBits PRIMARY_BLOCKS_EMPTY = 1u << 4;
+constexpr PrimaryBits PRIMARY_DROP = 1u << 5;
+constexpr PrimaryBits PRIMARY_MARKED = 1u << 6;
+// Asked at every walk: rules other than the regular and empty ones, or a
+// motion's lock, which keep state outside the place.
+constexpr PrimaryBits PRIMARY_ASK = 1u << 7;
+constexpr PrimaryBits PRIMARY_CELL = 1u << 8;
+
+// passesPrimary, and the walk's start (conditionPrimaryUnlock, or a drop
+// cell that passes), from one look at the stone.
+inline PrimaryBits primaryBitsOf(const GameCell* cell) {
+  PrimaryBits bits = PRIMARY_CELL | (cell->lockFall ? PRIMARY_LOCKED : 0) | (cell->isNull ? PRIMARY_NULL : 0) |
+                     (cell->blockEmptyFall ? PRIMARY_BLOCKS_EMPTY : 0) | (cell->dropData ? PRIMARY_DROP : 0) |
+                     (cell->motionData ? PRIMARY_ASK : 0);
+  if (const GameStone* stone = stoneOf(cell)) {
+    const stones::Rules rules(*stone);
+    const bool movable = rules.movable(*stone);
+    const StoneType* kind = stone->getStoneType();
+    const bool passes = (kind == StoneType::FLOWER && stone->notBlocked()) ||
+                        (!(cell->motionData && cell->motionData->locked) && (kind == StoneType::EMPTY || movable));
+    if (passes) bits |= PRIMARY_PASSES;
+    if (movable || (cell->dropData && passes)) bits |= PRIMARY_STARTS;
+    if (!rules.byClass()) bits |= PRIMARY_ASK;
+  }
+  return bits;
+}
+
+}  // namespace
+
+// Most steps of a cascade change a few places between two walks, and a
+// listing walk kept from the walk before took every other place's answer
+// from it: while every walk since the places' bits were taken was kept,
+// only the places named since then may have changed, and only they are
+// asked again. The walks then run on the bits.
 void StepStonePathFinder::analizePrimaryAvaliableCells() {
   takeGrid();
+  const bool kept = _primaryKnown && _shortcuts && _walkedKept && _walkedGrid == _gridCells &&
+                    _touchStamp >= _primaryStamp &&
+                    _touchStamp - _primaryStamp == static_cast<unsigned>(_keptWalks - _primaryKept);
+  if (!takePrimaryPlaces(kept)) {
+    _primaryKnown = false;
+    walkPrimaryFromEveryCell();
+    return;
+  }
+  if (kept) ++_keptPrimaryWays;
+  const int width = _gridWidth;
+  const int size = static_cast<int>(_primaryPlace.size());
+  PrimaryBits* const place = _primaryPlace.data();
+  const int* const nexts = _primaryNext.data();
+  // The walks of walkPrimaryFromEveryCell in its order, on the places' bits
+  // and the kept ways.
+  for (int x = 0; x < width; ++x)
+    for (int i = x; i < size; i += width) {
+      const PrimaryBits bits = place[i];
+      if ((bits & (PRIMARY_CELL | PRIMARY_MARKED)) != PRIMARY_CELL) continue;
+      if (bits & PRIMARY_STARTS)
+        for (int from = i;;) {
+          const int next = nexts[from];
+          if (next < 0) break;
+          const PrimaryBits to = place[next];
+          if ((to & (PRIMARY_MARKED | PRIMARY_LOCKED | PRIMARY_PASSES)) != PRIMARY_PASSES) break;
+          if ((to & PRIMARY_NULL) && (place[from] & PRIMARY_BLOCKS_EMPTY)) break;
+          place[next] = to | PRIMARY_MARKED;
+          from = next;
+        }
+      if (bits & PRIMARY_DROP) place[i] |= PRIMARY_MARKED;
+    }
+#ifdef M3_FALL_STEP_CHECK
+  // The test build asks every place and walks the cells as well, and
+  // compares.
+  for (int i = 0; i < size; ++i)
+    if (const GameCell* cell = _gridCells[i].get();
+        cell && primaryBitsOf(cell) != (place[i] & static_cast<PrimaryBits>(~PRIMARY_MARKED))) {
+      std::fprintf(stderr, "fall step: the primary bits at %d,%d are not the place's own\n", cell->posX(),
+                   cell->posY());
+      std::abort();
+    }
+  walkPrimaryFromEveryCell();
+  for (int i = 0; i < size; ++i)
+    if (GameCell* cell = _gridCells[i].get();
+        cell && cell->avaliableForPrimaryMove != static_cast<bool>(place[i] & PRIMARY_MARKED)) {
+      std::fprintf(stderr, "fall step: the primary way at %d,%d is marked otherwise by the walk\n", cell->posX(),
+                   cell->posY());
+      std::abort();
+    }
+#endif
+  const GameCellPtr* const grid = _gridCells;
+  for (int i = 0; i < size; ++i)
+    if (place[i] & PRIMARY_CELL) grid[i]->avaliableForPrimaryMove = (place[i] & PRIMARY_MARKED) != 0;
+  _primaryKnown = true;
+  _primaryStamp = _touchStamp;
+  _primaryKept = _keptWalks;
+}
+
+bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
+  const int width = _gridWidth;
+  const int height = _gridHeight;
+  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const bool same = _primaryKnown && _primaryGrid == _gridCells && _primaryWidth == width &&
+                    _primaryHeight == height && _primaryWays.size() == size;
+  kept = kept && same && _touchMarks.size() == size;
+  bool stand = same;
+  if (_primaryWays.size() != size) {
+    _primaryWays.assign(size, PrimaryWay());
+    _primaryPlace.assign(size, 0);
+    _primaryNext.assign(size, -1);
+  }
+  _primaryKnown = false;
+  _primaryGrid = _gridCells;
+  _primaryWidth = width;
+  _primaryHeight = height;
+  PrimaryWay* const ways = _primaryWays.data();
+  PrimaryBits* const place = _primaryPlace.data();
+  const GameCellPtr* const grid = _gridCells;
+  const unsigned* const touched = _touchMarks.data();
+  const unsigned stamp = _primaryStamp;
+  for (std::size_t i = 0; i < size; ++i) place[i] &= static_cast<PrimaryBits>(~PRIMARY_MARKED);
+  for (int y = 0, i = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x, ++i) {
+      if (kept && !(place[i] & PRIMARY_ASK) && touched[i] < stamp) continue;
+      const GameCell* cell = grid[i].get();
+      PrimaryWay& way = ways[i];
+      if (!cell) {
+        stand = stand && !way.cell;
+        way = PrimaryWay();
+        place[i] = 0;
+        continue;
+      }
+      // The way is told from the cell's place, so a cell off it is left to
+      // the walks.
+      if (cell->posX() != x || cell->posY() != y) return false;
+      const Direction* direction = cell->getDirection();
+      if (way.cell != cell || way.direction != direction || way.teleportIn != cell->teleportInId ||
+          way.clinch != cell->clinchId) {
+        stand = false;
+        way.cell = cell;
+        way.direction = direction;
+        way.teleportIn = cell->teleportInId;
+        way.clinch = cell->clinchId;
+      }
+      place[i] = primaryBitsOf(cell);
+    }
+  if (!stand) {
+    // A way reads its cell's direction, teleport and clinch and the next
+    // cell's direction: every way is taken again when any of them moved.
+    int* const nexts = _primaryNext.data();
+    for (std::size_t i = 0; i < size; ++i) {
+      const PrimaryWay& way = ways[i];
+      nexts[i] = -1;
+      if (!way.cell) continue;
+      const GameCell* next = nextCell(grid[i].get(), way.direction);
+      if (!next) continue;
+      const int nx = next->posX();
+      const int ny = next->posY();
+      if (nx < 0 || nx >= width || ny < 0 || ny >= height || grid[nx + ny * width].get() != next) return false;
+      nexts[i] = nx + ny * width;
+    }
+  }
+  _primaryKnown = true;
+  return true;
+}
+
+void StepStonePathFinder::walkPrimaryFromEveryCell() {
   const int width = _gridWidth;
   const int height = _gridHeight;
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);

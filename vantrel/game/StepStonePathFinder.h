@@ -383,6 +383,40 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The end of a step that may have moved stones: their list, and what a
   // step with moves changes for the next one.
   [[gnu::noinline]] const StoneList& listMoved();
+
+  // --- The primary ways' places kept between walks ---
+ public:
+  // Primary ways told from the places' bits of the walk before, asked
+  // again only where the listing walk's answers were.
+  int keptPrimaryWays() const { return _keptPrimaryWays; }
+
+ private:
+  // The walks over the cells themselves (the reference, and the way when
+  // nothing is kept).
+  void walkPrimaryFromEveryCell();
+  // Each place's bits for the walks (PRIMARY_...) and its way on, taken
+  // again only at the places written at since the image; false when the
+  // ways cannot be told on the grid's places.
+  bool takePrimaryPlaces(bool kept);
+  struct PrimaryWay {
+    const GameCell* cell = nullptr;
+    const Direction* direction = nullptr;
+    int teleportIn = 0;
+    int clinch = 0;
+  };
+  std::vector<PrimaryWay> _primaryWays;
+  std::vector<std::uint16_t> _primaryPlace;
+  // The place each primary way leads to (x + y * width), or -1.
+  std::vector<int> _primaryNext;
+  const std::shared_ptr<GameCell>* _primaryGrid = nullptr;
+  int _primaryWidth = 0;
+  int _primaryHeight = 0;
+  // The image stands as taken after the walk that left _primaryStamp, of
+  // which _primaryKept walks had been kept.
+  bool _primaryKnown = false;
+  unsigned _primaryStamp = 0;
+  int _primaryKept = 0;
+  int _keptPrimaryWays = 0;
 };
 
 }  // namespace vantrel::game

@@ -67,6 +67,30 @@ TEST(FallStep, StraightMovesFollowTheCellsFallDirection) {
   }
 }
 
+// The primary ways are kept between updates: a cell whose way changed since
+// the last one is followed as it is now.
+TEST(FallPrimaryWays, AWayChangedSinceTheLastUpdateIsFollowedAsItIsNow) {
+  struct Case {
+    const char* name;
+    void (*change)(GameCell&);
+    std::vector<bool> marked;
+  };
+  const Case cases[] = {
+      {"unchanged", [](GameCell&) {}, {false, true, true}},
+      {"the top cell turned up", [](GameCell& cell) { cell.setDirection(Direction::TOP); }, {false, false, true}},
+      {"a clinch closes the top cell's way down", [](GameCell& cell) { cell.clinchId = 1; }, {false, false, true}},
+  };
+  for (const Case& c : cases) {
+    FallBoard b;
+    b.draw({"R", "G", "B"});
+    b.step();
+    c.change(*b.cell(0, 0));
+    b.finder->resetPrimaryDirectionsCache();
+    b.step();
+    for (int y = 0; y < 3; ++y) EXPECT_EQ(b.cell(0, y)->avaliableForPrimaryMove, c.marked[y]) << c.name << " y " << y;
+  }
+}
+
 TEST(FallSlide, BlockedStoneTriesLowerLeftThenLowerRight) {
   FallBoard b;
   b.draw({".R.", ".L."});

@@ -39,6 +39,7 @@ struct Played {
   int placedListings = 0;
   int keptWalks = 0;
   int keptColumns = 0;
+  int keptPrimaryWays = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -97,6 +98,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.placedListings = finder->placedListings();
   run.keptWalks = finder->keptWalks();
   run.keptColumns = finder->keptColumns();
+  run.keptPrimaryWays = finder->keptPrimaryWays();
   return run;
 }
 
@@ -110,6 +112,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int placed = 0;
   int kept = 0;
   int columns = 0;
+  int keptPrimary = 0;
   const long fromFlags = FieldTable::landedFromFlags();
   // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
   for (int number : {6, 20, 28, 47, 69}) {
@@ -123,7 +126,8 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       EXPECT_EQ(fast.replay, full.replay);
       EXPECT_EQ(fast.status, full.status);
       EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks + full.restingSkipped +
-                    full.restOnlySteps + full.placedListings + full.keptWalks + full.keptColumns,
+                    full.restOnlySteps + full.placedListings + full.keptWalks + full.keptColumns +
+                    full.keptPrimaryWays,
                 0);
       // Every stone the fast run would only have marked stayed in the full search.
       EXPECT_EQ(full.restingMoved, 0);
@@ -136,6 +140,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       placed += fast.placedListings;
       kept += fast.keptWalks;
       columns += fast.keptColumns;
+      keptPrimary += fast.keptPrimaryWays;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
@@ -147,6 +152,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(placed, 100) << "moved stones are listed from the cells the search filled";
   EXPECT_GT(kept, 100) << "listing walks take the answers of the places nothing wrote at";
   EXPECT_GT(columns, 1000) << "listing walks take whole columns nothing wrote at from the walk before";
+  EXPECT_GT(keptPrimary, 100) << "primary ways are told from the places nothing wrote at";
   EXPECT_GT(FieldTable::landedFromFlags() - fromFlags, 10000) << "landing looks read the flagged stones";
 }
 
