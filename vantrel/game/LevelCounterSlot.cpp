@@ -2,8 +2,7 @@
 
 namespace vantrel::game {
 
-LevelCounter::Data::Entry* LevelCounterSlot::entry(const LevelCounter& counter, std::string_view key) {
-  if (LevelCounter::Data::Entry* found = remembered(counter, key)) return found;
+LevelCounter::Data::Entry* LevelCounterSlot::lookUp(const LevelCounter& counter, std::string_view key) {
   LevelCounter::Data& data = *counter.data();
   auto it = data.find(key);
   if (it == data.end()) return nullptr;
@@ -12,24 +11,22 @@ LevelCounter::Data::Entry* LevelCounterSlot::entry(const LevelCounter& counter, 
 }
 
 std::int32_t LevelCounterSlot::getFound(const LevelCounter& counter, std::string_view key) {
-  const LevelCounter::Data::Entry* found = entry(counter, key);
+  const LevelCounter::Data::Entry* found = lookUp(counter, key);
   return found ? found->second : 0;
 }
 
 void LevelCounterSlot::addFound(LevelCounter& counter, std::string_view key, std::int32_t delta) {
-  if (LevelCounter::Data::Entry* found = entry(counter, key))
+  if (LevelCounter::Data::Entry* found = lookUp(counter, key))
     bump(*found, delta);
   else
     counter.addCounterValue(key, delta);
 }
 
-void LevelCounterSlot::set(LevelCounter& counter, std::string_view key, std::int32_t value) {
-  if (!counter.enabled()) return;
-  if (LevelCounter::Data::Entry* found = entry(counter, key)) {
+void LevelCounterSlot::setFound(LevelCounter& counter, std::string_view key, std::int32_t value) {
+  if (LevelCounter::Data::Entry* found = lookUp(counter, key))
     found->second = value;
-    return;
-  }
-  counter.setCounterValue(key, value);
+  else
+    counter.setCounterValue(key, value);
 }
 
 }  // namespace vantrel::game

@@ -28,7 +28,13 @@ class LevelCounterSlot {
     else
       addFound(counter, key, delta);
   }
-  void set(LevelCounter& counter, std::string_view key, std::int32_t value);
+  void set(LevelCounter& counter, std::string_view key, std::int32_t value) {
+    if (!counter.enabled()) return;
+    if (LevelCounter::Data::Entry* found = remembered(counter, key))
+      found->second = value;
+    else
+      setFound(counter, key, value);
+  }
 
  private:
   LevelCounter::Data::Entry* remembered(const LevelCounter& counter, std::string_view key) const {
@@ -42,9 +48,11 @@ class LevelCounterSlot {
     entry.second =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(entry.second) + static_cast<std::uint32_t>(delta));
   }
-  LevelCounter::Data::Entry* entry(const LevelCounter& counter, std::string_view key);
+  // The misses: the map's look-up, remembered for the next call.
+  LevelCounter::Data::Entry* lookUp(const LevelCounter& counter, std::string_view key);
   std::int32_t getFound(const LevelCounter& counter, std::string_view key);
   void addFound(LevelCounter& counter, std::string_view key, std::int32_t delta);
+  void setFound(LevelCounter& counter, std::string_view key, std::int32_t value);
 
   std::size_t _index = 0;
 };
