@@ -15,12 +15,44 @@ namespace vantrel::game {
 // addCounterValue and setCounterValue.
 class LevelCounterSlot {
  public:
-  std::int32_t get(const LevelCounter& counter, std::string_view key);
-  void add(LevelCounter& counter, std::string_view key, std::int32_t delta);
-  void set(LevelCounter& counter, std::string_view key, std::int32_t value);
+  // Inline: with a literal key the remembered entry's check is a compare of
+  // known size, not a call.
+  std::int32_t get(const LevelCounter& counter, std::string_view key) {
+    if (const LevelCounter::Data::Entry* found = remembered(counter, key)) return found->second;
+    return getFound(counter, key);
+  }
+  void add(LevelCounter& counter, std::string_view key, std::int32_t delta) {
+    if (!counter.enabled()) return;
+    if (LevelCounter::Data::Entry* found = remembered(counter, key))
+      bump(*found, delta);
+    else
+      addFound(counter, key, delta);
+  }
+  void set(LevelCounter& counter, std::string_view key, std::int32_t value) {
+    if (!counter.enabled()) return;
+    if (LevelCounter::Data::Entry* found = remembered(counter, key))
+      found->second = value;
+    else
+      setFound(counter, key, value);
+  }
 
  private:
-  LevelCounter::Data::Entry* entry(const LevelCounter& counter, std::string_view key);
+  LevelCounter::Data::Entry* remembered(const LevelCounter& counter, std::string_view key) const {
+    LevelCounter::Data& data = *counter.data();
+    if (_index >= data.size()) return nullptr;
+    LevelCounter::Data::Entry& entry = data.begin()[static_cast<std::ptrdiff_t>(_index)];
+    return std::string_view(entry.first) == key ? &entry : nullptr;
+  }
+  // Wraps like the counter's own adds.
+  static void bump(LevelCounter::Data::Entry& entry, std::int32_t delta) {
+    entry.second =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(entry.second) + static_cast<std::uint32_t>(delta));
+  }
+  // The misses: the map's look-up, remembered for the next call.
+  LevelCounter::Data::Entry* lookUp(const LevelCounter& counter, std::string_view key);
+  std::int32_t getFound(const LevelCounter& counter, std::string_view key);
+  void addFound(LevelCounter& counter, std::string_view key, std::int32_t delta);
+  void setFound(LevelCounter& counter, std::string_view key, std::int32_t value);
 
   std::size_t _index = 0;
 };

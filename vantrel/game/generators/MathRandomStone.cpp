@@ -40,49 +40,33 @@ void MathRandomStone::initGenRand(std::int32_t seed) {
   _mti = N;
 }
 
-std::int32_t MathRandomStone::genRandInt32() {
-  if (_mti >= N) {
-    if (_mti == N + 1) initGenRand(5489);
-    // Two runs instead of a wrap on every word of the refill.
-    int k = 0;
-    for (; k < N - 397; ++k) {
-      std::uint32_t y = (_mt[k] & kUpper) | (_mt[k + 1] & kLowerNoBit0);
-      _mt[k] = _mt[k + 397] ^ (y >> 1) ^ ARRAY[_mt[k + 1] & 1u];
-    }
-    for (; k < N - 1; ++k) {
-      std::uint32_t y = (_mt[k] & kUpper) | (_mt[k + 1] & kLowerNoBit0);
-      _mt[k] = _mt[k + 397 - N] ^ (y >> 1) ^ ARRAY[_mt[k + 1] & 1u];
-    }
-    std::uint32_t y = (_mt[N - 1] & kUpper) | (_mt[0] & kLowerNoBit0);
-    _mt[N - 1] = _mt[396] ^ (y >> 1) ^ ARRAY[_mt[0] & 1u];
-    _mti = 0;
+void MathRandomStone::refill() {
+  if (_mti == N + 1) initGenRand(5489);
+  // Two runs instead of a wrap on every word of the refill.
+  int k = 0;
+  for (; k < N - 397; ++k) {
+    std::uint32_t y = (_mt[k] & kUpper) | (_mt[k + 1] & kLowerNoBit0);
+    _mt[k] = _mt[k + 397] ^ (y >> 1) ^ ARRAY[_mt[k + 1] & 1u];
   }
-  std::uint32_t y = _mt[static_cast<std::size_t>(_mti)];
-  ++_mti;
-  y ^= y >> 11;
-  y ^= (y << 7) & 0x9D2C5680u;
-  y ^= (y << 15) & 0xEFC60000u;
-  y ^= y >> 18;
-  return static_cast<std::int32_t>(y);
+  for (; k < N - 1; ++k) {
+    std::uint32_t y = (_mt[k] & kUpper) | (_mt[k + 1] & kLowerNoBit0);
+    _mt[k] = _mt[k + 397 - N] ^ (y >> 1) ^ ARRAY[_mt[k + 1] & 1u];
+  }
+  std::uint32_t y = (_mt[N - 1] & kUpper) | (_mt[0] & kLowerNoBit0);
+  _mt[N - 1] = _mt[396] ^ (y >> 1) ^ ARRAY[_mt[0] & 1u];
+  _mti = 0;
 }
+
+std::int32_t MathRandomStone::genRandInt32() { return word(); }
 
 std::int32_t MathRandomStone::next(std::int32_t bits) {
   std::uint32_t mask = (1u << (static_cast<std::uint32_t>(bits) & 31u)) - 1u;
-  // Direct calls: a draw is too small for the dispatch, and nothing overrides them.
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(MathRandomStone::genRandInt32()) & mask);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(word()) & mask);
 }
 
-std::int32_t MathRandomStone::nextInt(std::int32_t max) {
-  if (max == 0) return 0;
-  const auto word = static_cast<std::uint32_t>(MathRandomStone::genRandInt32());
-  std::int32_t value = static_cast<std::int32_t>(word & 0x7FFFFFFFu);
-  return value % max;  // value >= 0, so never the overflowing INT_MIN % -1
-}
+std::int32_t MathRandomStone::nextInt(std::int32_t max) { return drawInt(max); }
 
-double MathRandomStone::nextDouble() {
-  double scaled = static_cast<double>(MathRandomStone::next(24)) * (1.0 / 16777216.0) * 1000000000.0;
-  return std::trunc(scaled) / 1000000000.0;
-}
+double MathRandomStone::nextDouble() { return drawDouble(); }
 
 void MathRandomStone::applyFrom(const MathRandomStone& source) {
   _mt = source._mt;

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -40,7 +42,33 @@ class MathRandomStone : public foundation::Object {
 
   static constexpr std::array<std::uint32_t, 2> ARRAY{0u, 0x9908B0DFu};
 
+  // What nextInt, nextDouble and genRandInt32 answer, inline and without
+  // the dispatch: the level's streams draw hundreds of times a move.
+  std::int32_t drawInt(std::int32_t max) {
+    if (max == 0) return 0;
+    const std::int32_t value = static_cast<std::int32_t>(static_cast<std::uint32_t>(word()) & 0x7FFFFFFFu);
+    return value % max;  // value >= 0, so never the overflowing INT_MIN % -1
+  }
+  double drawDouble() {
+    const double scaled = static_cast<double>(static_cast<std::uint32_t>(word()) & 0xFFFFFFu) * (1.0 / 16777216.0) *
+                          1000000000.0;
+    return std::trunc(scaled) / 1000000000.0;
+  }
+  std::int32_t word() {
+    if (_mti >= N) refill();
+    std::uint32_t y = _mt[static_cast<std::size_t>(_mti)];
+    ++_mti;
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    y ^= y >> 18;
+    return static_cast<std::int32_t>(y);
+  }
+
  private:
+  // Regenerates the state (seeding it first when never seeded).
+  void refill();
+
   std::array<std::uint32_t, N> _mt{};
   std::int32_t _mti = N + 1;  // N + 1: never seeded
   std::int32_t _randomInput = 0;

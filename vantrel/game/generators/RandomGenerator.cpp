@@ -11,8 +11,13 @@ namespace vantrel::game::generators {
 INJECT_EXTERNAL_CLASS(RandomGenerator, "com.tramlo.vantrel.game.generators.RandomGenerator", nullptr, nullptr).ctor<>();
 
 namespace {
+// Out of line, so that the draws keep a frame of their own size.
+[[noreturn, gnu::noinline, gnu::cold]] void unseeded(const char* what) {
+  throw foundation::errors::IllegalOperationError(std::string("RandomGenerator: ") + what + " is not seeded");
+}
+
 MathRandomStone& seeded(const std::unique_ptr<MathRandomStone>& stream, const char* what) {
-  if (!stream) throw foundation::errors::IllegalOperationError(std::string("RandomGenerator: ") + what + " is not seeded");
+  if (!stream) unseeded(what);
   return *stream;
 }
 }  // namespace
@@ -27,12 +32,13 @@ void RandomGenerator::initSeed(std::int32_t seed) {
 
 void RandomGenerator::initStonesSeed(std::int32_t seed) { seedStonesRandom = std::make_unique<MathRandomStone>(seed); }
 
-double RandomGenerator::nextDouble() { return seeded(seedRandom, "the game stream").nextDouble(); }
+// The streams are never a derived class: their draws inline.
+double RandomGenerator::nextDouble() { return seeded(seedRandom, "the game stream").drawDouble(); }
 
-int RandomGenerator::nextInt(int max) { return seeded(seedRandom, "the game stream").nextInt(max); }
+int RandomGenerator::nextInt(int max) { return seeded(seedRandom, "the game stream").drawInt(max); }
 
-int RandomGenerator::nextUInt(int max) { return seeded(seedRandom, "the game stream").nextInt(max); }
+int RandomGenerator::nextUInt(int max) { return seeded(seedRandom, "the game stream").drawInt(max); }
 
-int RandomGenerator::nextStoneRandom(int max) { return seeded(seedStonesRandom, "the stone stream").nextInt(max); }
+int RandomGenerator::nextStoneRandom(int max) { return seeded(seedStonesRandom, "the stone stream").drawInt(max); }
 
 }  // namespace vantrel::game::generators
