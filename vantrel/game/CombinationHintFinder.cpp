@@ -348,9 +348,29 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       const StoneType* type = types[x];
       const auto id = type ? static_cast<unsigned>(type->id()) : 64u;
       if (id < 64) maskKind(id, type);
-      const bool isPlain = plainRow >> x & 1;
-      const stones::RegularStoneInfo* rules = isPlain ? nullptr : regularRules(*stone);
-      const bool regular = isPlain || rules;
+      if (plainRow >> x & 1) [[likely]] {
+        // As below, for a stone under the regular rules without an effect.
+        const bool listable = id < 64 && (listedKinds >> id & 1) && !stone->lockCombination;
+        if (!(b & F::PLACE_MOVABLE)) {
+          if (listable && stone->level() >= 1 && stone->amberLevel <= 0 && stone->sandLevel <= 0 &&
+              stone->inkElementLevel <= 1)
+            lst |= bit;
+          continue;
+        }
+        liv |= bit;
+        if (stone->level() < 1) continue;
+        if (listable) lst |= bit;
+        listed |= bit;
+        if (!(homeRow >> x & 1)) {
+          offHome = true;
+          continue;
+        }
+        if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) continue;
+        sel |= bit;
+        continue;
+      }
+      const stones::RegularStoneInfo* rules = regularRules(*stone);
+      const bool regular = rules;
       // Under the regular rules a movable stone is in no amber, sand or ink.
       const bool listable = regular && id < 64 && (listedKinds >> id & 1) && !stone->lockCombination;
       if ((b & live) != live) {
@@ -369,10 +389,8 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         continue;
       }
       if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) continue;
-      if (!isPlain) {
-        const StoneEffect* effect = rules ? rules->storedEffect() : effectFast(*stone);
-        if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
-      }
+      const StoneEffect* effect = rules ? rules->storedEffect() : effectFast(*stone);
+      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
       sel |= bit;
     }
     selected[y + 1] = sel;
