@@ -1,4 +1,5 @@
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/MovePlace.h"
 
 #include <algorithm>
 #include <bit>
@@ -501,76 +502,74 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   if (from <= grid.readTo && to > grid.readTo) _view.readTo = grid.readTo = to;
 }
 
-const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
+CombinationFinder::MoveFill CombinationFinder::fillMoveArea() {
   readWholeArea();
-  if (grid.moveReady) return grid.move;
   const int w = grid.width;
-  const int h = grid.height;
   const int stride = w + 4;
-  const auto size = static_cast<std::size_t>(stride * (h + 4));
+  const auto size = static_cast<std::size_t>(stride * (grid.height + 4));
   if (grid.bits.size() != size || grid.moveWidth != w) {
     grid.bits.assign(size, 0);
     grid.stones.assign(size, nullptr);
     grid.moveWidth = w;
   }
   const int origin = 2 + 2 * stride;
-  unsigned char* bits = grid.bits.data() + origin;
-  GameStone** stones = grid.stones.data() + origin;
-  // Straight from the whole-area read; the places stay unread.
-  const StoneType* const* types = grid.types.data() + origin;
-  // The copy's plain places hold a plain cell and stone under the regular
-  // rules: their answers come from the fields.
-  const CompactBoard* compact = compactOf();
-  for (int y = 0; y < h; ++y) {
-    GameCell* const* cells = grid.areaCells.data() + y * w;
-    GameStone* const* read = grid.areaStones.data() + y * w;
-    const std::uint64_t plain = compact ? compact->plain()[grid.y0 + y] >> grid.x0 : 0;
-    for (int x = 0; x < w; ++x) {
-      GameCell* cell = cells[x];
-      // Every place of the area is written: the last read's are still there.
-      stones[x + y * stride] = nullptr;
-      if (plain >> x & 1) {
-        GameStone* stone = read[x];
-        unsigned b = PLACE_CELL;
-        if (stones::holdsSwapblocks(*cell)) [[unlikely]] {
-          for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i)
-            if (cell->swapBlocked(Direction::NORMAL[i])) b |= 1u << (PLACE_BLOCKED_SHIFT + i);
-        }
-        if (!cell->isNull) {
-          b |= PLACE_STONE;
-          stones[x + y * stride] = stone;
-        }
-        if (stone->allowedMove && stone->notBlocked()) b |= PLACE_MOVABLE;
-        if (types[x + y * stride] == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
-        bits[x + y * stride] = static_cast<unsigned char>(b);
-        continue;
-      }
-      if (!cell) {
-        bits[x + y * stride] = 0;
-        continue;
-      }
-      GameStone* stone = read[x];
-      unsigned b = PLACE_CELL;
-      // A cell without swap blocks blocks no swap.
-      if (stones::hasSwapblocksFast(*cell)) {
-        for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i)
-          if (cell->swapBlocked(Direction::NORMAL[i])) b |= 1u << (PLACE_BLOCKED_SHIFT + i);
-      }
-      if (stone) {
-        if (!cell->isNull) {
-          b |= PLACE_STONE;
-          stones[x + y * stride] = stone;
-        }
-        if (stones::movable(*stone)) b |= PLACE_MOVABLE;
-        if (types[x + y * stride] == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
-      }
-      bits[x + y * stride] = static_cast<unsigned char>(b);
-    }
-  }
-  grid.move = {bits, stones, grid.types.data() + origin};
+  return {grid.bits.data() + origin, grid.stones.data() + origin, grid.areaCells.data(), grid.areaStones.data()};
+}
+
+const CombinationFinder::MoveTable& CombinationFinder::moveAreaFilled() {
+  const int origin = 2 + 2 * (grid.width + 4);
+  grid.move = {grid.bits.data() + origin, grid.stones.data() + origin, grid.types.data() + origin};
   grid.moveReady = true;
   _view.move = &grid.move;
   return grid.move;
+}
+
+unsigned CombinationFinder::swapBlockBits(const GameCell& cell) {
+  unsigned b = 0;
+  for (std::size_t i = 0; i < Direction::NORMAL.size(); ++i)
+    if (cell.swapBlocked(Direction::NORMAL[i])) b |= 1u << (PLACE_BLOCKED_SHIFT + i);
+  return b;
+}
+
+unsigned CombinationFinder::readMovePlace(GameCell* cell, GameStone* stone, const StoneType* type, GameStone*& out) {
+  out = nullptr;
+  if (!cell) return 0;
+  unsigned b = PLACE_CELL;
+  // A cell without swap blocks blocks no swap.
+  if (stones::hasSwapblocksFast(*cell)) b |= swapBlockBits(*cell);
+  if (stone) {
+    if (!cell->isNull) {
+      b |= PLACE_STONE;
+      out = stone;
+    }
+    if (stones::movable(*stone)) b |= PLACE_MOVABLE;
+    if (type == StoneType::ICE_CREAM) b |= PLACE_ICE_CREAM;
+  }
+  return b;
+}
+
+const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
+  readWholeArea();
+  if (grid.moveReady) return grid.move;
+  const MoveFill fill = fillMoveArea();
+  const int w = grid.width;
+  const int stride = w + 4;
+  // Straight from the whole-area read; the places stay unread.
+  const StoneType* const* types = grid.types.data() + 2 + 2 * stride;
+  const CompactBoard* compact = compactOf();
+  for (int y = 0; y < grid.height; ++y) {
+    const std::uint64_t plain = compact ? compact->plain()[grid.y0 + y] >> grid.x0 : 0;
+    for (int x = 0; x < w; ++x) {
+      const int at = x + y * stride;
+      GameCell* cell = fill.cells[x + y * w];
+      GameStone* stone = fill.read[x + y * w];
+      // Every place of the area is written: the last read's are still there.
+      fill.bits[at] = static_cast<unsigned char>(plain >> x & 1
+                                                     ? plainMovePlace(*cell, *stone, types[at], fill.stones[at])
+                                                     : readMovePlace(cell, stone, types[at], fill.stones[at]));
+    }
+  }
+  return moveAreaFilled();
 }
 
 misc::sort::CombinationBonusesSort& CombinationFinder::combinationSorter() {

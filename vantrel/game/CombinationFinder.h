@@ -283,6 +283,24 @@ class CombinationFinder : public foundation::Object {
   // Inside a scope: reads the whole area with the possible-move search's
   // part of every place.
   static const MoveTable& readMoveArea();
+  // For a caller that reads every place of the area anyway: the table to
+  // write place by place (plainMovePlace or readMovePlace into bits and
+  // stones, at x + y * stride), out of readWholeArea's cells and stones
+  // (at x + y * width), then moveAreaFilled. Places are written again when
+  // the table is read already: the same values, as the scope's board stays.
+  struct MoveFill {
+    unsigned char* bits;
+    GameStone** stones;
+    GameCell* const* cells;
+    GameStone* const* read;
+  };
+  static MoveFill fillMoveArea();
+  static const MoveTable& moveAreaFilled();
+  // A place's bits (and its stone for the table), but for the board copy's
+  // plain places (MovePlace.h).
+  static unsigned readMovePlace(GameCell* cell, GameStone* stone, const StoneType* type, GameStone*& out);
+  // The swap block bits of a cell.
+  static unsigned swapBlockBits(const GameCell& cell);
   // Null until readMoveArea in the open scope.
   static const MoveTable* moveTable() { return _view.move; }
   // placeAt with the possible-move search's part filled in.

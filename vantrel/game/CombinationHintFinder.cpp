@@ -1,4 +1,5 @@
 #include "vantrel/game/CombinationHintFinder.h"
+#include "vantrel/game/MovePlace.h"
 
 #include <algorithm>
 #include <bit>
@@ -167,9 +168,7 @@ void CombinationHintFinder::listMoves(GameField* field, IDirectionRule* checkRul
     checkRule = directionRules::RULE_EQUAL_TYPE::instance;
   _combinationFinder->recycleCombinations();
   CombinationFinder::Scope scope(*_combinationFinder);
-  // Every place gets read anyway.
   const bool bound = field == _combinationFinder->field();
-  if (bound) CombinationFinder::readMoveArea();
   // A plain stone gets trial searches only towards the places where the
   // kind masks show a line or a square; its other swaps only leave their
   // last moves. A class that changes the per-stone search sees every stone.
@@ -178,6 +177,8 @@ void CombinationHintFinder::listMoves(GameField* field, IDirectionRule* checkRul
       kindMovesByMasks(field, crossingPairFails())) {
     movesByMasks(field, checkRule, result);
   } else {
+    // Every place gets read anyway.
+    if (bound) CombinationFinder::readMoveArea();
     selectMovable(field);
     for (GameStone* stone : _stonesSelectCache) {
       if (stone->stoneType() == StoneType::SWIPE)
@@ -272,7 +273,9 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   using F = CombinationFinder;
   const F::Area a = F::scopeArea();
   if (a.height > PLAIN_ROWS || a.width > 63) return false;
-  const F::MoveTable& table = *F::moveTable();
+  // The move table is written here as the places are read.
+  const F::MoveFill fill = F::fillMoveArea();
+  const StoneType* const* areaTypes = F::readTypesAt();
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
   // Bit layout: one word per row of the area, bit x for the area's column
   // x, with an empty row above and below (index y + 1 for row y).
@@ -325,11 +328,15 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     std::uint64_t liv = 0;
     std::uint64_t lst = 0;
     std::uint64_t blk[4] = {0, 0, 0, 0};
-    const unsigned char* bits = table.bits + y * a.stride;
-    GameStone* const* stones = table.stones + y * a.stride;
-    const StoneType* const* types = table.types + y * a.stride;
+    unsigned char* bits = fill.bits + y * a.stride;
+    GameStone** stones = fill.stones + y * a.stride;
+    GameCell* const* cells = fill.cells + y * a.width;
+    GameStone* const* read = fill.read + y * a.width;
+    const StoneType* const* types = areaTypes + y * a.stride;
     for (int x = 0; x < a.width; ++x) {
-      const unsigned b = bits[x];
+      const unsigned b = plainRow >> x & 1 ? plainMovePlace(*cells[x], *read[x], types[x], stones[x])
+                                           : F::readMovePlace(cells[x], read[x], types[x], stones[x]);
+      bits[x] = static_cast<unsigned char>(b);
       const std::uint64_t bit = std::uint64_t{1} << x;
       // Few cells block swaps.
       if (b >> F::PLACE_BLOCKED_SHIFT) [[unlikely]] {
@@ -337,13 +344,33 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
           if (b >> (F::PLACE_BLOCKED_SHIFT + i) & 1) blk[i] |= bit;
       }
       if (!(b & F::PLACE_STONE)) continue;
-      GameStone* stone = stones[x];
+      GameStone* stone = read[x];
       const StoneType* type = types[x];
       const auto id = type ? static_cast<unsigned>(type->id()) : 64u;
       if (id < 64) maskKind(id, type);
-      const bool isPlain = plainRow >> x & 1;
-      const stones::RegularStoneInfo* rules = isPlain ? nullptr : regularRules(*stone);
-      const bool regular = isPlain || rules;
+      if (plainRow >> x & 1) [[likely]] {
+        // As below, for a stone under the regular rules without an effect.
+        const bool listable = id < 64 && (listedKinds >> id & 1) && !stone->lockCombination;
+        if (!(b & F::PLACE_MOVABLE)) {
+          if (listable && stone->level() >= 1 && stone->amberLevel <= 0 && stone->sandLevel <= 0 &&
+              stone->inkElementLevel <= 1)
+            lst |= bit;
+          continue;
+        }
+        liv |= bit;
+        if (stone->level() < 1) continue;
+        if (listable) lst |= bit;
+        listed |= bit;
+        if (!(homeRow >> x & 1)) {
+          offHome = true;
+          continue;
+        }
+        if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) continue;
+        sel |= bit;
+        continue;
+      }
+      const stones::RegularStoneInfo* rules = regularRules(*stone);
+      const bool regular = rules;
       // Under the regular rules a movable stone is in no amber, sand or ink.
       const bool listable = regular && id < 64 && (listedKinds >> id & 1) && !stone->lockCombination;
       if ((b & live) != live) {
@@ -362,10 +389,8 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         continue;
       }
       if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) continue;
-      if (!isPlain) {
-        const StoneEffect* effect = rules ? rules->storedEffect() : effectFast(*stone);
-        if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
-      }
+      const StoneEffect* effect = rules ? rules->storedEffect() : effectFast(*stone);
+      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
       sel |= bit;
     }
     selected[y + 1] = sel;
@@ -375,6 +400,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     alive[y + 1] = liv;
     for (std::size_t i = 0; i < 4; ++i) blocked[i][y + 1] = blk[i];
   }
+  const F::MoveTable& table = F::moveAreaFilled();
   // pairRight: the place and the one to its right may swap; pairDown: the
   // place and the one below. A listed stone tries exactly these swaps.
   std::uint64_t pairRight[PLAIN_ROWS + 2];
@@ -527,7 +553,7 @@ void CombinationHintFinder::movesByMasks(GameField* field, IDirectionRule* check
   // Boards of plain stones, or mostly plain ones, take the quick way.
   if (plainBoardMoves(field, checkRule, result)) return;
   const F::Area a = F::scopeArea();
-  const F::MoveTable& table = *F::moveTable();
+  const F::MoveTable& table = F::readMoveArea();
   constexpr unsigned live = F::PLACE_STONE | F::PLACE_MOVABLE;
   std::uint64_t asked = 0;
   std::uint64_t kinds = 0;
