@@ -6,6 +6,7 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/ChestSpawnEndAction.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/timeline/actions/view/ChestSpawnViewAction.h"
 
 namespace vantrel::game::timeline::actions {
@@ -16,6 +17,8 @@ ChestSpawnAction::~ChestSpawnAction() = default;
 void ChestSpawnAction::added() { _targetStone = _data->targetCell->getStone(); }
 
 void ChestSpawnAction::execute() {
+  // Files the view and the spawn's end, and writes nowhere.
+  NamedPlacesRun run(factory->fallController);
   auto view = std::make_shared<view::ChestSpawnViewAction>(_data);
   factory->timeline->addAction(view, 0);
   factory->timeline->addAction(std::make_shared<ChestSpawnEndAction>(_data, _targetStone), view->getDuration());

@@ -22,6 +22,7 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/BossDamageAction.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/timeline/actions/UnlockStonesAction.h"
 #include "vantrel/game/timeline/actions/view/ChestSpawnEndViewAction.h"
 
@@ -35,6 +36,10 @@ ChestSpawnEndAction::~ChestSpawnEndAction() = default;
 void ChestSpawnEndAction::execute() {
   data::ChestExplostionData& data = *_data;
   GameCell& cell = *data.targetCell;
+  // It writes at the target cell and where the spawned stone goes; a flower's
+  // spawn reaches further.
+  NamedPlacesRun run(factory->fallController);
+  run.touched(cell.posX(), cell.posY());
   const std::shared_ptr<GameStone> onCell = cell.getStone();
   cell.chestSpawnLocked = false;
 
@@ -44,6 +49,7 @@ void ChestSpawnEndAction::execute() {
     color = chestCell ? chestCell->cellColor : nullptr;
   }
   if (color && onCell) {
+    run.touched(onCell->posX(), onCell->posY());
     auto explosion = std::make_shared<Explosion>(onCell);
     explosion->cellColor = color;
     if (factory->colorController) factory->colorController->update(*explosion);
@@ -64,6 +70,8 @@ void ChestSpawnEndAction::execute() {
               ", type: " + data.item->key + ", spawnedCount: " + std::to_string(data.item->spawnedCount));
       return;
     }
+    run.touched(replaced->posX(), replaced->posY());
+    if (spawned->stoneType() == StoneType::FLOWER) run.unnamed();
     replaced->lockFall = true;
     replaced->lockCombination = true;
     replaced->lastStepMove = true;

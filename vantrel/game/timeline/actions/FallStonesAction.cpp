@@ -56,16 +56,19 @@ void FallStonesAction::execute() {
     }
     const float delay = duration - FALL_UNLOCK_ADVACE;
     // Filed right after the last one under the same frame, the stone joins
-    // it: they would have run one after the other.
-    if (ownFiling)
-      if (std::shared_ptr<FallStoneComplete> last = _lastComplete.lock())
-        if (!last->executed() && timeline->lastFiledFor(delay) == last.get()) {
-          last->also(stone);
-          continue;
-        }
+    // it: they would have run one after the other. Told without taking a
+    // share of it, which the timeline holds while it waits.
+    if (ownFiling && !_lastComplete.expired() && !_lastFiled->executed() &&
+        timeline->lastFiledFor(delay) == _lastFiled) {
+      _lastFiled->also(stone);
+      continue;
+    }
     // From recycled blocks.
     std::shared_ptr<FallStoneComplete> complete = foundation::memory::makeRecycled<FallStoneComplete>(stone);
-    if (ownFiling) _lastComplete = complete;
+    if (ownFiling) {
+      _lastComplete = complete;
+      _lastFiled = complete.get();
+    }
     timeline->addAction(std::move(complete), delay);
   }
   if (eachFrame) finder.modelChangesAfter(timeline->modelChanges());

@@ -21,8 +21,10 @@ class FallStonesAction : public BaseAction {
   void execute() override;
 
  private:
-  // The step end filed last, which the next stone may join.
+  // The step end filed last, which the next stone may join; the raw pointer
+  // is good while the weak one has not expired.
   std::weak_ptr<FallStoneComplete> _lastComplete;
+  FallStoneComplete* _lastFiled = nullptr;
 };
 
 }  // namespace vantrel::game::timeline::actions

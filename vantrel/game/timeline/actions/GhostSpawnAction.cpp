@@ -3,6 +3,7 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/timeline/actions/UnlockStonesAction.h"
 #include "vantrel/game/timeline/actions/view/GhostSpawnViewAction.h"
 
@@ -17,6 +18,8 @@ void GhostSpawnAction::added() {
 
 void GhostSpawnAction::execute() {
   if (!factory || !factory->timeline) return;
+  // Files the view and the unlock, and writes nowhere.
+  NamedPlacesRun run(factory->fallController);
   factory->timeline->addAction(std::make_shared<view::GhostSpawnViewAction>(_newGhosts), 0);
   factory->timeline->addAction(std::make_shared<UnlockStonesAction>(_newGhosts), UNLOCK_DELAY);
 }
