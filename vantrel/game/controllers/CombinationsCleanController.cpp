@@ -1,5 +1,8 @@
 #include "vantrel/game/controllers/CombinationsCleanController.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -7,6 +10,7 @@
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LandingFlag.h"
@@ -68,7 +72,17 @@ __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool coun
 void CombinationsCleanController::findCombinations() {
   _combinations.clear();
   _runeCombinations.clear();
-  _field->findCombinations(_selectedStones, false, false, _combinations);
+  const bool noMatch = noneCanMatch();
+  if (!noMatch) _field->findCombinations(_selectedStones, false, false, _combinations);
+#ifdef M3_LANDED_MATCH_CHECK
+  if (noMatch) {
+    _field->findCombinations(_selectedStones, false, false, _combinations);
+    if (!_combinations.empty()) {
+      std::fprintf(stderr, "landed look: a match around stones taken as unable to match\n");
+      std::abort();
+    }
+  }
+#endif
   if (_runeController) _runeController->haveCompletedRunes(_runeCombinations);
   // An escaping rune is marked wherever it stands.
   if (AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr)
@@ -94,6 +108,33 @@ void CombinationsCleanController::findCombinations() {
   _combinations.clear();
   _runeCombinations.clear();
   _somethingExploded = true;
+}
+
+bool CombinationsCleanController::noneCanMatch() const {
+  const FieldTable* table = _field->table();
+  if (!table) return false;
+  // What the finder reads of a place: null outside the table, without a
+  // cell or a stone (it also reads nothing outside its area, so this never
+  // finds fewer of a kind than it does).
+  auto typeAt = [table](int x, int y) -> const StoneType* {
+    const GameCell* cell = table->getCell(x, y);
+    const GameStone* stone = cell ? cell->getStone().get() : nullptr;
+    return stone ? stone->stoneType() : nullptr;
+  };
+  for (const auto& stone : _selectedStones) {
+    if (!stone) continue;
+    const int x = stone->posX();
+    const int y = stone->posY();
+    const StoneType* type = stone->stoneType();
+    // The finder's own first test: two of the kind along the four sides,
+    // two deep.
+    auto run = [&](int dx, int dy) {
+      return typeAt(x + dx, y + dy) != type ? 0 : typeAt(x + 2 * dx, y + 2 * dy) == type ? 2 : 1;
+    };
+    int count = run(-1, 0) + run(1, 0);
+    if (count >= 2 || (count += run(0, -1)) >= 2 || count + run(0, 1) >= 2) return false;
+  }
+  return true;
 }
 
 bool CombinationsCleanController::knowsNoneLanded() const {

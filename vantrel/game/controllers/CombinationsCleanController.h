@@ -78,6 +78,9 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // Its walk, once a landed stone may be there: kept out of the frames
   // that return at once.
   void lookLanded(bool counted);
+  // No landed stone has two of its kind beside it: the finder would turn
+  // each one away, so it need not be asked.
+  bool noneCanMatch() const;
   // The timeline's change count when the last each-frame look found no
   // landed stone.
   bool _noneLanded = false;
