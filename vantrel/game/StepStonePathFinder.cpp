@@ -771,8 +771,10 @@ bool StepStonePathFinder::selectFalling() {
   const GameCellPtr* const row0 = height > 0 && width > 0 ? &grid.getItemFast(0, 0) : nullptr;
   bool kept = _walkedKept && _shortcuts && _walkedGrid == row0 && _touchWidth == static_cast<unsigned>(width) &&
                     _touchHeight == static_cast<unsigned>(height) && _walked.size() == size;
-  // A walk that throws leaves nothing to keep.
+  // A walk that throws leaves nothing to keep; the search after it writes
+  // visit marks at places it does not log.
   _walkedKept = false;
+  _restKept = false;
   if (_walked.size() != size || _touchMarks.size() != size ||
       _columnsOf[0].size() != static_cast<std::size_t>(width)) {
     _walked.assign(size, Walked());
@@ -1014,6 +1016,47 @@ bool StepStonePathFinder::spreadMoving() {
   return true;
 }
 
+namespace {
+
+// A place's answer to the rest test.
+constexpr unsigned REST_MOVES = 1u << 0;
+constexpr unsigned REST_FINISHED = 1u << 1;
+constexpr unsigned REST_FINISHED_LEFT = 1u << 2;
+constexpr unsigned REST_MARK = 1u << 3;
+// Asked again at every rest test.
+constexpr unsigned REST_ASK = 1u << 4;
+
+}  // namespace
+
+// notAtRest and the stone's listing, each flag read once: a locked stone or
+// a marked one resting in place is neither listed nor a reason to search.
+// Landings, stones to mark, rules that may keep state of their own and the
+// column and motion states an empty place's test reads are asked again at
+// every rest test.
+[[gnu::always_inline]] inline StepStonePathFinder::RestAnswer StepStonePathFinder::restPlace(const GameCell* cell, int x,
+                                                                                         int y) {
+  if (!cell || cell->isNull) return {};
+  GameStone* stone = stoneOf(cell);
+  if (!stone) return {};
+  if (!stone->movePath.empty()) return {stone, REST_MOVES};
+  unsigned bits = 0;
+  if (stone->finishFall) bits |= REST_ASK | (stones::destroyed(*stone) ? REST_FINISHED_LEFT : REST_FINISHED);
+  if (stone->lockFall) return {bits ? stone : nullptr, bits};
+  const bool inPlace = stone->posX() == x && stone->posY() == y;
+  if (stone->processed && stone->getStoneType() != StoneType::EMPTY && inPlace) return {bits ? stone : nullptr, bits};
+  if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) return {stone, REST_MOVES};
+  if (cell->columnData || (cell->motionData && stone->getStoneType() == StoneType::EMPTY)) bits |= REST_ASK;
+  const stones::Rules rules(*stone);
+  if (!rules.byClass()) bits |= REST_ASK;
+  if (selector::FALLABLE::test(cell, stone, rules)) {
+    if (!inPlace) return {stone, REST_MOVES};
+    if (!stone->processed) bits |= REST_MARK | REST_ASK;
+  } else if (!stone->processed && rules.movable(*stone)) {
+    return {stone, REST_MOVES};
+  }
+  return {bits ? stone : nullptr, bits};
+}
+
 // Most frames of a cascade find the board full, every stone either waiting
 // for its fall view or resting where it was marked as visited. Such a board
 // is at rest (no place takes a stone, no free stone is off its place or
@@ -1056,50 +1099,64 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     GameCell* cell = grid.getItemFast(lastX, lastY).get();
     if (cell && !cell->isNull && stoneOf(cell) && notAtRest(cell, stoneOf(cell), lastX, lastY)) return Rest::NONE;
   }
-  // Column by column over the grid's rows (x + y * width).
+  // Column by column over the grid's rows (x + y * width). After a rest
+  // test that walked the whole board, with no walk since, only the places
+  // written at since (all stamped with the current stamp) and the answers
+  // that read more than the place are asked again.
   const GameCellPtr* const row0 = height > 0 ? &grid.getItemFast(0, 0) : nullptr;
+  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const bool marks = _touchedAt && _touchedAt == _touchMarks.data() && _touchMarks.size() == size &&
+                     _touchWidth == static_cast<unsigned>(width) && _touchHeight == static_cast<unsigned>(height);
+  const bool kept = _restKept && _shortcuts && marks && _restGrid == row0 && _restStamp == _touchStamp &&
+                    _restAsk.size() == size;
+  _restKept = false;
+  if (_restAsk.size() != size) _restAsk.assign(size, 1);
+  unsigned char* const ask = _restAsk.data();
+  const unsigned* const touched = _touchedAt;
+  const unsigned stamp = _touchStamp;
+  // False when the place keeps the board from rest.
+  const auto take = [&](const GameCellPtr* place, std::size_t index, int x, int y) __attribute__((always_inline)) {
+    const RestAnswer answer = restPlace(place->get(), x, y);
+    const unsigned bits = answer.bits;
+    ask[index] = bits != 0;
+    if (!bits) return true;
+    if (bits & REST_MOVES) {
+      _notAtRest = static_cast<int>(index);
+      return false;
+    }
+    if (bits & (REST_FINISHED | REST_FINISHED_LEFT | REST_MARK)) work = true;
+    if (bits & REST_FINISHED) _stonesFinished.push_back(answer.stone);
+    if (bits & REST_FINISHED_LEFT) _finishedLeft = true;
+    if (bits & REST_MARK) _stonesToMove.push_back(answer.stone);
+    return true;
+  };
   for (int x = 0; x < width; ++x) {
     const GameCellPtr* place = row0 + x;
-    for (int y = 0; y < height; ++y, place += width) {
-      GameCell* cell = place->get();
-      if (!cell || cell->isNull) continue;
-      GameStone* stone = stoneOf(cell);
-      if (!stone) continue;
-      // notAtRest and the stone's listing, each flag read once: a locked
-      // stone or a marked one resting in place is neither listed nor a
-      // reason to search.
-      if (!stone->movePath.empty()) {
-        _notAtRest = x + y * width;
-        return Rest::NONE;
-      }
-      if (stone->finishFall) {
-        work = true;
-        if (!stones::destroyed(*stone))
-          _stonesFinished.push_back(stone);
-        else
-          _finishedLeft = true;
-      }
-      if (stone->lockFall) continue;
-      const bool inPlace = stone->posX() == x && stone->posY() == y;
-      if (stone->processed && stone->getStoneType() != StoneType::EMPTY && inPlace) continue;
-      bool moves;
-      if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) {
-        moves = true;
-      } else if (selector::FALLABLE::test(cell, stone)) {
-        moves = !inPlace;
-        if (!moves && !stone->processed) {
-          work = true;
-          _stonesToMove.push_back(stone);
+    std::size_t index = static_cast<std::size_t>(x);
+    if (kept) {
+      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) {
+        // A kept place is asked again only where it answered something.
+        if (!ask[index] && touched[index] != stamp) {
+#ifdef M3_FALL_STEP_CHECK
+          // The test build asks the place all the same and compares.
+          if (restPlace(place->get(), x, y).bits != 0) {
+            std::fprintf(stderr, "fall step: the place %d,%d rests otherwise than kept\n", x, y);
+            std::abort();
+          }
+#endif
+          continue;
         }
-      } else {
-        moves = !stone->processed && stones::movable(*stone);
+        if (!take(place, index, x, y)) return Rest::NONE;
       }
-      if (moves) {
-        _notAtRest = x + y * width;
-        return Rest::NONE;
-      }
+    } else {
+      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width))
+        if (!take(place, index, x, y)) return Rest::NONE;
     }
   }
+  if (kept) ++_keptRestTests;
+  _restKept = _shortcuts && marks;
+  _restGrid = row0;
+  _restStamp = stamp;
   _notAtRest = -1;
   return work ? Rest::REST : Rest::QUIET;
 }

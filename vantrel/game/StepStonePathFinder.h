@@ -346,7 +346,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
     unsigned bits = 0;
   };
   unsigned walkPlace(const GameCell* cell, const GameStone* stone, int x, int y) const;
-  void dropWalked() { _walkedKept = false; }
+  void dropWalked() {
+    _walkedKept = false;
+    _restKept = false;
+  }
   std::vector<Walked> _walked;
   // The places written at since the last walk (_touchedAt): one stamp per
   // walk. A volatile answer (WALK_VOLATILE) is asked again whatever the stamp.
@@ -417,6 +420,29 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   unsigned _primaryStamp = 0;
   int _primaryKept = 0;
   int _keptPrimaryWays = 0;
+
+  // --- The rest test's answers kept between rest tests ---
+ public:
+  // Rest tests that took the answers of places nothing wrote at since the
+  // rest test before.
+  int keptRestTests() const { return _keptRestTests; }
+
+ private:
+  // One place's answer to the rest test, as bits (REST_...).
+  struct RestAnswer {
+    GameStone* stone = nullptr;
+    unsigned bits = 0;
+  };
+  static RestAnswer restPlace(const GameCell* cell, int x, int y);
+  // Whether each place answered anything at the last rest test that walked
+  // the whole board. They stand while no walk ran since (the touch stamp is
+  // the one they were taken at) and nothing but counted actions wrote: a
+  // place that answered nothing and was not written at answers nothing.
+  std::vector<unsigned char> _restAsk;
+  const std::shared_ptr<GameCell>* _restGrid = nullptr;
+  unsigned _restStamp = 0;
+  bool _restKept = false;
+  int _keptRestTests = 0;
 };
 
 }  // namespace vantrel::game

@@ -40,6 +40,7 @@ struct Played {
   int keptWalks = 0;
   int keptColumns = 0;
   int keptPrimaryWays = 0;
+  int keptRestTests = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -99,6 +100,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.keptWalks = finder->keptWalks();
   run.keptColumns = finder->keptColumns();
   run.keptPrimaryWays = finder->keptPrimaryWays();
+  run.keptRestTests = finder->keptRestTests();
   return run;
 }
 
@@ -113,6 +115,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int kept = 0;
   int columns = 0;
   int keptPrimary = 0;
+  int keptRest = 0;
   const long fromFlags = FieldTable::landedFromFlags();
   // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
   for (int number : {6, 20, 28, 47, 69}) {
@@ -127,7 +130,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       EXPECT_EQ(fast.status, full.status);
       EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks + full.restingSkipped +
                     full.restOnlySteps + full.placedListings + full.keptWalks + full.keptColumns +
-                    full.keptPrimaryWays,
+                    full.keptPrimaryWays + full.keptRestTests,
                 0);
       // Every stone the fast run would only have marked stayed in the full search.
       EXPECT_EQ(full.restingMoved, 0);
@@ -141,6 +144,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       kept += fast.keptWalks;
       columns += fast.keptColumns;
       keptPrimary += fast.keptPrimaryWays;
+      keptRest += fast.keptRestTests;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
@@ -153,6 +157,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(kept, 100) << "listing walks take the answers of the places nothing wrote at";
   EXPECT_GT(columns, 1000) << "listing walks take whole columns nothing wrote at from the walk before";
   EXPECT_GT(keptPrimary, 100) << "primary ways are told from the places nothing wrote at";
+  EXPECT_GT(keptRest, 100) << "rest tests take the answers of the places nothing wrote at";
   EXPECT_GT(FieldTable::landedFromFlags() - fromFlags, 10000) << "landing looks read the flagged stones";
 }
 
