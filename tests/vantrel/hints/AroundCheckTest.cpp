@@ -123,8 +123,8 @@ TEST(AroundCheck, AClassificationAnswersAsTheSquaresDo) {
   board.horn->stillCopy = 0;
 }
 
-// Within one classification the answer kept for one set of exploded stones
-// is not taken for another (the lists may share an address).
+// Within one classification each set of exploded stones gets its own answer,
+// though the copy is looked at once.
 TEST(AroundCheck, AClassificationAnswersEachSetOfStonesForItself) {
   CopyBoard board;
   ASSERT_NE(board.horn, nullptr);

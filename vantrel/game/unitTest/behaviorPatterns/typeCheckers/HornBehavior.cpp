@@ -1,8 +1,5 @@
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/HornBehavior.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/CellColor.h"
@@ -24,17 +21,7 @@ HornBehavior::HornBehavior() = default;
 HornBehavior::~HornBehavior() = default;
 
 bool HornBehavior::check(Combination& /*combination*/, const StoneList& stones) {
-  // The classification's combinations share their exploded stones.
-  if (!repeatsLast(stones)) {
-    _around = anyAround(stones, selectRule);
-  }
-#ifdef M3_ALIGN_CHECK
-  else if (anyAround(stones, selectRule) != _around) {
-    std::fprintf(stderr, "HornBehavior: a kept answer differs from the copy's\n");
-    std::abort();
-  }
-#endif
-  return _around;
+  return anyAround(stones, selectRule);
 }
 
 INJECT_EXTERNAL_CLASS(HornBehavior, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.HornBehavior",

@@ -21,9 +21,6 @@ class HornBehavior : public TypeCombinationChecker {
 
   int type() const override { return 9; }
   bool check(Combination& combination, const StoneList& stones) override;
-
- private:
-  bool _around = false;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers
