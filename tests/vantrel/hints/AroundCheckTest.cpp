@@ -123,5 +123,20 @@ TEST(AroundCheck, AClassificationAnswersAsTheSquaresDo) {
   board.horn->stillCopy = 0;
 }
 
+// Within one classification each set of exploded stones gets its own answer,
+// though the copy is looked at once.
+TEST(AroundCheck, AClassificationAnswersEachSetOfStonesForItself) {
+  CopyBoard board;
+  ASSERT_NE(board.horn, nullptr);
+  ASSERT_NE(board.copy, nullptr);
+  board.hornAt(3, 3);
+  board.horn->stillCopy = 1;
+  for (const Case& c : aroundCases())
+    if (c.horn == std::make_pair(3, 3))
+      EXPECT_EQ(board.around(c.exploded), c.found)
+          << "first stone " << c.exploded.front().first << "," << c.exploded.front().second;
+  board.horn->stillCopy = 0;
+}
+
 }  // namespace
 }  // namespace hintstest

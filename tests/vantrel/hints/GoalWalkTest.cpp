@@ -37,7 +37,7 @@ class KindChecker : public requirements::IRequirementChecker {
   void reset() override {}
 };
 
-// Completion by type, with the questions counted.
+// Completion and checkers by type, with the questions counted.
 class Goals : public LevelCompleteController {
  public:
   explicit Goals(GameField* board) : LevelCompleteController({}, board) {}
@@ -45,14 +45,19 @@ class Goals : public LevelCompleteController {
     ++asked;
     return complete.count(goal.type) > 0;
   }
-  requirements::IRequirementChecker* findChecker(std::string_view) const override { return &checker; }
+  requirements::IRequirementChecker* findChecker(std::string_view type) const override {
+    return unchecked.count(std::string(type)) > 0 ? nullptr : &checker;
+  }
   mutable KindChecker checker;
   std::set<std::string> complete;
+  std::set<std::string> unchecked;
   int asked = 0;
 };
 
 struct Fixture {
   Fixture() : goals(&board) {
+    // An empty slot first: the goals after it keep their places.
+    list.push_back(nullptr);
     for (const StoneType* kind : {StoneType::RED, StoneType::BLUE}) {
       auto goal = std::make_shared<LevelRequirement>();
       goal->type = std::string(kind->name());
@@ -75,9 +80,14 @@ struct Fixture {
 };
 
 TEST(GoalWalk, AnswersAsWithoutAWalkAskingEachGoalOnce) {
-  for (const std::set<std::string>& complete : std::vector<std::set<std::string>>{{}, {"red"}, {"red", "blue"}}) {
+  struct Case {
+    std::set<std::string> complete;
+    std::set<std::string> unchecked;
+  };
+  for (const Case& c : std::vector<Case>{{{}, {}}, {{"red"}, {}}, {{"red", "blue"}, {}}, {{}, {"red"}}, {{"blue"}, {"red"}}}) {
     Fixture f;
-    f.goals.complete = complete;
+    f.goals.complete = c.complete;
+    f.goals.unchecked = c.unchecked;
     const std::vector<bool> plain = f.answers();
     const int plainAsked = f.goals.asked;
     f.goals.asked = 0;
@@ -87,7 +97,7 @@ TEST(GoalWalk, AnswersAsWithoutAWalkAskingEachGoalOnce) {
       GoalPriorityUtils::Walk inner(*f.utils);
       walked = f.answers();
     }
-    EXPECT_EQ(walked, plain) << complete.size() << " complete";
+    EXPECT_EQ(walked, plain) << c.complete.size() << " complete, " << c.unchecked.size() << " unchecked";
     EXPECT_EQ(f.goals.asked, 2) << "was " << plainAsked << " without a walk";
   }
 }

@@ -1,5 +1,8 @@
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/BottomBehavior.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/CellColor.h"
@@ -20,19 +23,34 @@ namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 BottomBehavior::BottomBehavior() = default;
 BottomBehavior::~BottomBehavior() = default;
 
-bool BottomBehavior::check(Combination& combination, const StoneList& stones) {
-  if (cloneField == nullptr) return false;
+const GameStone* BottomBehavior::goalAbove(const StoneList& stones) {
   for (const auto& stone : stones) {
     const GameCell* cell = cloneField->getCell(stone->posX(), stone->posY());
     if (cell == nullptr || cell->getDirection() == nullptr) continue;
     stonesCache.clear();
     cloneField->selectStonesByDirection(Direction::invert(cell->getDirection()), nullptr, stone->posX(),
                                         stone->posY(), 1, &selectRule, &skipRule, stonesCache);
-    if (stonesCache.empty()) continue;
-    combination.priority = 10 - getDistance(*stonesCache.front(), combination);
-    return true;
+    if (!stonesCache.empty()) return stonesCache.front().get();
   }
-  return false;
+  return nullptr;
+}
+
+bool BottomBehavior::check(Combination& combination, const StoneList& stones) {
+  if (cloneField == nullptr) return false;
+  // The classification's combinations share their exploded stones; only
+  // the distance to each combination differs.
+  if (!repeatsLast(stones)) {
+    _above = goalAbove(stones);
+  }
+#ifdef M3_ALIGN_CHECK
+  else if (goalAbove(stones) != _above) {
+    std::fprintf(stderr, "BottomBehavior: a kept answer differs from the copy's\n");
+    std::abort();
+  }
+#endif
+  if (_above == nullptr) return false;
+  combination.priority = 10 - getDistance(*_above, combination);
+  return true;
 }
 
 void BottomBehavior::inited() { skipRule.setup(_goalUtils); }

@@ -26,6 +26,11 @@ class BottomBehavior : public TypeCombinationChecker {
 
   int type() const override { return 5; }
   bool check(Combination& combination, const StoneList& stones) override;
+
+ private:
+  // The goal stone found above the first stone that has one; null if none.
+  const GameStone* goalAbove(const StoneList& stones);
+  const GameStone* _above = nullptr;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

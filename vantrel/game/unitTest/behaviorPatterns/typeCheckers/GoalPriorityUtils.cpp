@@ -37,18 +37,23 @@ selector::cells::ALL_REAL_CELLS& realCells() {
 GoalPriorityUtils::Walk::Walk(GoalPriorityUtils& owner) : _owner(owner) {
   if (_owner._walks++ > 0 || _owner._completeController == nullptr) return;
   _owner._goalStates.clear();
+  _owner._liveGoals.clear();
   for (const auto& requirement : _owner._requirements) {
     GoalState state;
     if (requirement) {
       state.complete = _owner._completeController->isRequirementComplete(*requirement);
       state.checker = _owner._completeController->findChecker(requirement->getType());
+      if (!state.complete && state.checker != nullptr) _owner._liveGoals.push_back(_owner._goalStates.size());
     }
     _owner._goalStates.push_back(state);
   }
 }
 
 GoalPriorityUtils::Walk::~Walk() {
-  if (--_owner._walks == 0) _owner._goalStates.clear();
+  if (--_owner._walks == 0) {
+    _owner._goalStates.clear();
+    _owner._liveGoals.clear();
+  }
 }
 
 GoalPriorityUtils::GoalPriorityUtils() = default;
@@ -212,6 +217,14 @@ int GoalPriorityUtils::specialDrop(GameStone* stone) {
 
 bool GoalPriorityUtils::checkGoal(GameStone* stone) {
   if (stone == nullptr || _completeController == nullptr) return false;
+  if (_walks != 0 && _goalStates.size() == _requirements.size()) {
+    // The goals the walk found done or unchecked answer no for any stone.
+    GameField* board = _completeController->field();
+    if (board == nullptr) return false;
+    for (const std::size_t i : _liveGoals)
+      if (_goalStates[i].checker->isStoneGoal(*_requirements[i], *board, *stone, true)) return true;
+    return false;
+  }
   for (std::size_t i = 0; i < _requirements.size(); ++i)
     if (_requirements[i] && stoneGoal(i, *stone)) return true;
   return false;

@@ -113,6 +113,9 @@ class GoalPriorityUtils {
   std::vector<GameCell*> _cells;
   RequirementList _requirements;
   std::vector<GoalState> _goalStates;
+  // The walk's goals that can still name a stone (not complete, with a
+  // checker), in order: most of a level's goals are done or have none.
+  std::vector<std::size_t> _liveGoals;
   int _walks = 0;
   LevelCounter* _counter = nullptr;
   requirements::IRequirementChecker* _bonusBonusChecker = nullptr;

@@ -1,5 +1,8 @@
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/Radius3Behavior.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/CellColor.h"
@@ -20,14 +23,28 @@ namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 Radius3Behavior::Radius3Behavior() = default;
 Radius3Behavior::~Radius3Behavior() = default;
 
-bool Radius3Behavior::check(Combination& combination, const StoneList& stones) {
-  if (cloneField == nullptr || stones.empty()) return false;
+int Radius3Behavior::goalsInReach(const StoneList& stones) {
   selectRule.watch(&stones);
   stonesCache.clear();
   cloneField->selectStones(&selectRule, selector::SelectType::ACTIVE_FIELD, nullptr, stonesCache);
   selectRule.watch(nullptr);
-  if (stonesCache.empty()) return false;
-  combination.priority += 30 * static_cast<int>(stonesCache.size());
+  return static_cast<int>(stonesCache.size());
+}
+
+bool Radius3Behavior::check(Combination& combination, const StoneList& stones) {
+  if (cloneField == nullptr || stones.empty()) return false;
+  // The classification's combinations share their exploded stones.
+  if (!repeatsLast(stones)) {
+    _inReach = goalsInReach(stones);
+  }
+#ifdef M3_ALIGN_CHECK
+  else if (goalsInReach(stones) != _inReach) {
+    std::fprintf(stderr, "Radius3Behavior: a kept answer differs from the copy's\n");
+    std::abort();
+  }
+#endif
+  if (_inReach == 0) return false;
+  combination.priority += 30 * _inReach;
   return true;
 }
 

@@ -25,6 +25,11 @@ class Radius3Behavior : public TypeCombinationChecker {
 
   int type() const override { return 3; }
   bool check(Combination& combination, const StoneList& stones) override;
+
+ private:
+  // The goal stones in reach of the stones (at most one is selected).
+  int goalsInReach(const StoneList& stones);
+  int _inReach = 0;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -92,6 +92,19 @@ bool TypeCombinationChecker::aroundWalk(const StoneList& stones, selector::ISton
   return false;
 }
 
+bool TypeCombinationChecker::repeatsLast(const StoneList& stones) {
+  // The stones are compared, not the list's address: a caller's list on the
+  // stack can take the place of an earlier one.
+  if (stillCopy != 0 && stillCopy == _lastFor && stones.size() == _lastStones.size() &&
+      std::equal(stones.begin(), stones.end(), _lastStones.begin(),
+                 [](const auto& given, const GameStone* kept) { return given.get() == kept; }))
+    return true;
+  _lastFor = stillCopy;
+  _lastStones.clear();
+  for (const auto& stone : stones) _lastStones.push_back(stone.get());
+  return false;
+}
+
 TypeCombinationChecker::TypeCombinationChecker() = default;
 TypeCombinationChecker::~TypeCombinationChecker() = default;
 

@@ -81,6 +81,10 @@ class TypeCombinationChecker : public foundation::Object {
   // Some stone the rule accepts stands on the copy's active field within the
   // 5 x 5 square centred on one of the stones.
   bool anyAround(const StoneList& stones, selector::IStoneSelector& rule) const;
+  // Whether this call repeats the checker's last one of the same
+  // classification with the same stones: the copy stood still, so the
+  // answer kept then holds. Otherwise this call becomes the last one.
+  bool repeatsLast(const StoneList& stones);
 
   CombinationList _combinations;
   GoalPriorityUtils* _goalUtils = nullptr;
@@ -99,6 +103,8 @@ class TypeCombinationChecker : public foundation::Object {
   bool aroundWalk(const StoneList& stones, selector::IStoneSelector& rule) const;
   mutable unsigned _presenceFor = 0;
   mutable bool _present = false;
+  unsigned _lastFor = 0;
+  std::vector<const GameStone*> _lastStones;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers
