@@ -248,17 +248,27 @@ TEST(CompactBoard, ServesTablesUpToSixtyFourColumns) {
   EXPECT_FALSE(table.compactBoard().sync(table));
 }
 
+// The plain implementation's finders on the same board, collector and
+// random stream.
+std::pair<std::shared_ptr<matchoracle::CombinationFinder>, std::shared_ptr<matchoracle::CombinationHintFinder>>
+oracleOf(matchtest::Board& board) {
+  auto oracle = std::make_shared<matchoracle::CombinationFinder>();
+  oracle->bonusCollector(board.finder->bonusCollector());
+  oracle->random(board.random);
+  oracle->setField(board.field());
+  auto hints = std::make_shared<matchoracle::CombinationHintFinder>();
+  hints->combinationFinder(oracle);
+  return {oracle, hints};
+}
+
 // Writes in place between searches (kinds, effects, positions, swaps,
 // cells): the searches must keep answering as the plain implementation.
 TEST(CompactBoard, SearchesSeeEveryWriteBetweenThem) {
   matchtest::Board board({"RGBYRGBY", "GBYRGBYR", "BYRGBYRG", "YRGBYRGB", "RGBYRGBY", "GBYRGBYR", "BYRGBYRG",
                           "YRGBYRGB"});
-  auto oracle = std::make_shared<matchoracle::CombinationFinder>();
-  oracle->bonusCollector(board.finder->bonusCollector());
-  oracle->random(board.random);
-  oracle->setField(board.field());
-  auto oracleHints = std::make_shared<matchoracle::CombinationHintFinder>();
-  oracleHints->combinationFinder(oracle);
+  const auto oracles = oracleOf(board);
+  matchoracle::CombinationFinder* const oracle = oracles.first.get();
+  matchoracle::CombinationHintFinder* const oracleHints = oracles.second.get();
   const StoneType* const kinds[] = {StoneType::RED, StoneType::GREEN, StoneType::BLUE, StoneType::LOCK};
   const StoneEffect* const effects[] = {StoneEffect::NONE, StoneEffect::ICE_CREAM, StoneEffect::SUPER,
                                         StoneEffect::BOMB};
@@ -294,12 +304,8 @@ TEST(CompactBoard, AnyMoveFollowsTheActiveAreaAndTheTableSize) {
   // No move but around the blue stones at the bottom right.
   matchtest::Board board({"RGBYRGBY", "GBYRGBYR", "BYRGBYRG", "YRGBYRGB", "RGBYRGBY", "GBYRGBYR", "BYRGBBRG",
                           "YRGBYRBB"});
-  auto oracle = std::make_shared<matchoracle::CombinationFinder>();
-  oracle->bonusCollector(board.finder->bonusCollector());
-  oracle->random(board.random);
-  oracle->setField(board.field());
-  auto oracleHints = std::make_shared<matchoracle::CombinationHintFinder>();
-  oracleHints->combinationFinder(oracle);
+  const auto oracles = oracleOf(board);
+  matchoracle::CombinationHintFinder* const oracleHints = oracles.second.get();
   FieldTable& table = *board.field()->table();
   auto answers = [&] {
     return std::pair{board.anyMove(),
