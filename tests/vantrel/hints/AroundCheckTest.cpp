@@ -131,10 +131,12 @@ TEST(AroundCheck, AClassificationAnswersEachSetOfStonesForItself) {
   ASSERT_NE(board.copy, nullptr);
   board.hornAt(3, 3);
   board.horn->stillCopy = 1;
-  for (const Case& c : aroundCases())
-    if (c.horn == std::make_pair(3, 3))
+  for (const Case& c : aroundCases()) {
+    if (c.horn == std::make_pair(3, 3)) {
       EXPECT_EQ(board.around(c.exploded), c.found)
           << "first stone " << c.exploded.front().first << "," << c.exploded.front().second;
+    }
+  }
   board.horn->stillCopy = 0;
 }
 

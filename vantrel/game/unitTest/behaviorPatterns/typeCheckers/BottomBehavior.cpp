@@ -1,8 +1,5 @@
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/BottomBehavior.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/CellColor.h"
@@ -39,17 +36,9 @@ bool BottomBehavior::check(Combination& combination, const StoneList& stones) {
   if (cloneField == nullptr) return false;
   // The classification's combinations share their exploded stones; only
   // the distance to each combination differs.
-  if (!repeatsLast(stones)) {
-    _above = goalAbove(stones);
-  }
-#ifdef M3_ALIGN_CHECK
-  else if (goalAbove(stones) != _above) {
-    std::fprintf(stderr, "BottomBehavior: a kept answer differs from the copy's\n");
-    std::abort();
-  }
-#endif
-  if (_above == nullptr) return false;
-  combination.priority = 10 - getDistance(*_above, combination);
+  const GameStone* above = keptAnswer(stones, _above, [&] { return goalAbove(stones); }, "BottomBehavior");
+  if (above == nullptr) return false;
+  combination.priority = 10 - getDistance(*above, combination);
   return true;
 }
 

@@ -1,8 +1,5 @@
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/Radius3Behavior.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/CellColor.h"
@@ -34,17 +31,9 @@ int Radius3Behavior::goalsInReach(const StoneList& stones) {
 bool Radius3Behavior::check(Combination& combination, const StoneList& stones) {
   if (cloneField == nullptr || stones.empty()) return false;
   // The classification's combinations share their exploded stones.
-  if (!repeatsLast(stones)) {
-    _inReach = goalsInReach(stones);
-  }
-#ifdef M3_ALIGN_CHECK
-  else if (goalsInReach(stones) != _inReach) {
-    std::fprintf(stderr, "Radius3Behavior: a kept answer differs from the copy's\n");
-    std::abort();
-  }
-#endif
-  if (_inReach == 0) return false;
-  combination.priority += 30 * _inReach;
+  const int inReach = keptAnswer(stones, _inReach, [&] { return goalsInReach(stones); }, "Radius3Behavior");
+  if (inReach == 0) return false;
+  combination.priority += 30 * inReach;
   return true;
 }
 

@@ -105,6 +105,11 @@ bool TypeCombinationChecker::repeatsLast(const StoneList& stones) {
   return false;
 }
 
+void TypeCombinationChecker::keptAnswerDiffers(const char* who) {
+  std::fprintf(stderr, "%s: a kept answer differs from the copy's\n", who);
+  std::abort();
+}
+
 TypeCombinationChecker::TypeCombinationChecker() = default;
 TypeCombinationChecker::~TypeCombinationChecker() = default;
 

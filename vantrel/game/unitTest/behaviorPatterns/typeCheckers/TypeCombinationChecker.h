@@ -85,6 +85,23 @@ class TypeCombinationChecker : public foundation::Object {
   // classification with the same stones: the copy stood still, so the
   // answer kept then holds. Otherwise this call becomes the last one.
   bool repeatsLast(const StoneList& stones);
+  // The answer kept in `kept` when this call repeats the last one, else the
+  // one `compute` gives, kept for the calls that repeat it. The test build
+  // (M3_ALIGN_CHECK in the including file) asks again and stops on a
+  // difference.
+  template <class T, class Compute>
+  T keptAnswer(const StoneList& stones, T& kept, Compute&& compute, [[maybe_unused]] const char* who) {
+    if (!repeatsLast(stones)) {
+      kept = compute();
+    }
+#ifdef M3_ALIGN_CHECK
+    else if (compute() != kept) {
+      keptAnswerDiffers(who);
+    }
+#endif
+    return kept;
+  }
+  [[noreturn]] static void keptAnswerDiffers(const char* who);
 
   CombinationList _combinations;
   GoalPriorityUtils* _goalUtils = nullptr;
