@@ -1,6 +1,9 @@
 #include "vantrel/game/controllers/ChestController.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <variant>
 
@@ -293,8 +296,7 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
     }
 
     if (!_highPriority.empty()) {
-      vantrel::misc::ArrayUtils::sortFunc(
-          _highPriority, [this](const StonePtr& a, const StonePtr& b) { return sortByUsed(a, b); });
+      sortHighPriorityByUsed();
       StoneList taken;
       for (int i = 0; i < n && i < static_cast<int>(_highPriority.size()); ++i)
         taken.push_back(_highPriority[static_cast<std::size_t>(i)]);
@@ -456,6 +458,34 @@ int ChestController::selectByGravity(const GameStone& stone) {
     cell = next;
   }
   return count;
+}
+
+void ChestController::sortHighPriorityByUsed() {
+#ifdef M3_CHEST_CHECK
+  StoneList plain = _highPriority;
+  vantrel::misc::ArrayUtils::sortFunc(plain,
+                                      [this](const StonePtr& a, const StonePtr& b) { return sortByUsed(a, b); });
+#endif
+  // The order depends on the used marks alone: the same sort over each
+  // stone's mark, looked up once, moves the stones as sortByUsed would.
+  _usedOrder.clear();
+  for (std::size_t i = 0; i < _highPriority.size(); ++i)
+    _usedOrder.push_back(UsedPlace{_usedStonesDict.contains(_highPriority[i].get()), static_cast<std::uint32_t>(i)});
+  vantrel::misc::ArrayUtils::sortFunc(_usedOrder, [](const UsedPlace& a, const UsedPlace& b) {
+    if (a.used) return 1;
+    if (b.used) return -1;
+    return 0;
+  });
+  _usedSorted.clear();
+  for (const UsedPlace& place : _usedOrder) _usedSorted.push_back(std::move(_highPriority[place.index]));
+  _highPriority.swap(_usedSorted);
+  _usedSorted.clear();
+#ifdef M3_CHEST_CHECK
+  if (plain != _highPriority) {
+    std::fprintf(stderr, "the chest's targets sorted by their marks differ from the plain sort\n");
+    std::abort();
+  }
+#endif
 }
 
 int ChestController::sortByUsed(const StonePtr& a, const StonePtr& b) const {
