@@ -194,7 +194,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
         spawn = getSpawnStone(j == 0, dropStone, target, item->data, *item);
       }
       if (!spawn) break;
-      GameCell* cell = _field->getCell(target->posX(), target->posY());
+      GameCell* cell = _field->table()->getCell(target->posX(), target->posY());
       if (!cell) continue;
       cell->chestSpawnLocked = true;
       if (spawn->stoneType() == StoneType::GHOST && _ed) {
@@ -348,7 +348,7 @@ void ChestController::effectStonesSelector(const StonePtr& dropStone) {
 }
 
 bool ChestController::availableCell(const StonePtr& candidate, const StonePtr& dropStone) {
-  GameCell* cell = _field->getCell(candidate->posX(), candidate->posY());
+  GameCell* cell = _field->table()->getCell(candidate->posX(), candidate->posY());
   if (!cell) return false;
   if (cell->isMirror() && _mirrorController && _mirrorController->notAvailadleStayOnMirror(*dropStone)) return false;
   if (dropStone->stoneType() == StoneType::GLASS && cell->hasPuddle()) return false;
@@ -366,7 +366,7 @@ void ChestController::removeStonesFromLists(const StoneList& stones, StoneList& 
 
 void ChestController::removeChestSpawnLocked(StoneList& stones) {
   std::erase_if(stones, [this](const StonePtr& stone) {
-    GameCell* cell = _field->getCell(stone->posX(), stone->posY());
+    GameCell* cell = _field->table()->getCell(stone->posX(), stone->posY());
     return cell && cell->chestSpawnLocked;
   });
 }
@@ -448,7 +448,7 @@ void ChestController::sortByGravity(StoneList& stones) {
 
 int ChestController::selectByGravity(const GameStone& stone) {
   int count = 0;
-  GameCell* cell = _field->getCell(stone.posX(), stone.posY());
+  GameCell* cell = _field->table()->getCell(stone.posX(), stone.posY());
   while (cell && count < ITERATION_MAX) {
     const Direction* direction = cell->getDirection();
     if (!direction) break;
