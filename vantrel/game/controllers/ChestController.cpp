@@ -1,6 +1,7 @@
 #include "vantrel/game/controllers/ChestController.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,21 @@ bool eraseOne(ChestController::StoneList& list, const GameStone* stone) {
   return false;
 }
 
+// Files each live stone of the walk into the list of every selector that
+// takes it, and keeps none itself.
+struct CandidateWalk final : selector::IStoneSelector {
+  CandidateWalk(std::array<selector::IStoneSelector*, 3> selectors, std::array<ChestController::StoneList*, 3> lists)
+      : selectors(selectors), lists(lists) {}
+  bool check(GameCell* cell, GameStone* stone) override {
+    for (std::size_t i = 0; i < selectors.size(); ++i)
+      if (selectors[i]->check(cell, stone)) lists[i]->push_back(cell->getStone());
+    return false;
+  }
+  int getMaximumCountToSelect() override { return 0; }
+  std::array<selector::IStoneSelector*, 3> selectors;
+  std::array<ChestController::StoneList*, 3> lists;
+};
+
 }  // namespace
 
 ChestController::ChestController() = default;
@@ -128,9 +144,26 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
   _regular.clear();
   _bonus.clear();
   _forGhost.clear();
-  table->selectStones(&regularSelector, SelectType::ACTIVE_FIELD, area, _regular);
-  table->selectStones(&bonusSelector, SelectType::ACTIVE_FIELD, area, _bonus);
-  table->selectStones(&ghostSelector, SelectType::ACTIVE_FIELD, area, _forGhost);
+  // One walk for the three lists: each selection walks the same places in
+  // the same order with checks that only read.
+  CandidateWalk walk{{&regularSelector, &bonusSelector, &ghostSelector}, {&_regular, &_bonus, &_forGhost}};
+  StoneList none;
+  table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
+#ifdef M3_CHEST_CHECK
+  {
+    StoneList regular;
+    StoneList bonus;
+    StoneList forGhost;
+    table->selectStones(&regularSelector, SelectType::ACTIVE_FIELD, area, regular);
+    table->selectStones(&bonusSelector, SelectType::ACTIVE_FIELD, area, bonus);
+    table->selectStones(&ghostSelector, SelectType::ACTIVE_FIELD, area, forGhost);
+    if (!none.empty() || regular != _regular || bonus != _bonus || forGhost != _forGhost) {
+      std::fprintf(stderr, "the chest's one walk found %zu/%zu/%zu stones, the selections %zu/%zu/%zu\n",
+                   _regular.size(), _bonus.size(), _forGhost.size(), regular.size(), bonus.size(), forGhost.size());
+      std::abort();
+    }
+  }
+#endif
 
   if (!chest->chestData || chest->getLevel() != 0) return nullptr;
   std::shared_ptr<Explosion> explosion = chestDropExplosion(chest);
