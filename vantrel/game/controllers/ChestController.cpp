@@ -502,8 +502,10 @@ void ChestController::sortHighPriorityByUsed() {
   // The order depends on the used marks alone: the same sort over each
   // stone's mark, looked up once, moves the stones as sortByUsed would.
   _usedOrder.clear();
+  const bool anyUsed = !_usedStonesDict.empty();
   for (std::size_t i = 0; i < _highPriority.size(); ++i)
-    _usedOrder.push_back(UsedPlace{_usedStonesDict.contains(_highPriority[i].get()), static_cast<std::uint32_t>(i)});
+    _usedOrder.push_back(
+        UsedPlace{anyUsed && _usedStonesDict.contains(_highPriority[i].get()), static_cast<std::uint32_t>(i)});
   vantrel::misc::ArrayUtils::sortFunc(_usedOrder, [](const UsedPlace& a, const UsedPlace& b) {
     if (a.used) return 1;
     if (b.used) return -1;
