@@ -816,6 +816,10 @@ bool StepStonePathFinder::selectFalling() {
   unsigned count = 0;
   unsigned seen = 0;
   unsigned columnSeen = 0;
+  // Every fall code asked since the last walk that asked every place, one
+  // bit each (0 for the places that list none): the kept answers' codes
+  // are among them.
+  unsigned falls = kept ? _fallsSeen : 0u;
   const auto take = [&](std::size_t index, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
     columnSeen |= bits;
     if (bits & WALK_OPEN) openPlace(static_cast<int>(index), stamp);
@@ -835,6 +839,7 @@ bool StepStonePathFinder::selectFalling() {
     }
     GameStone* stone = stoneOf(cell);
     const unsigned bits = walkPlace(cell, stone, x, y);
+    falls |= 1u << ((bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT);
     known.stone = stone;
     known.bits = bits;
     take(index, bits, stone);
@@ -921,6 +926,7 @@ bool StepStonePathFinder::selectFalling() {
     columns[x] = WalkedColumn{from, count - from, columnSeen};
     seen |= columnSeen;
   }
+  _fallsSeen = falls;
   _listedNow = now;
   _listedCount = count;
   _stonesToMove.assign(listed, listed + count);
@@ -982,6 +988,28 @@ bool StepStonePathFinder::spreadMoving() {
   if (_movingAt.empty()) return true;
   unsigned* const movingAt = _movingAt.data();
   const GameCellPtr* const row0 = &grid.getItemFast(0, 0);
+  // The steps any listed place's ways may take, from the fall codes the
+  // walks asked: a neighbour in no such step's place is not looked at.
+  unsigned reachable = 0;
+  for (unsigned left = _fallsSeen; left != 0; left &= left - 1) {
+    const Ways& ways = WAYS[static_cast<std::size_t>(std::countr_zero(left))];
+    reachable |= ways.primary | ways.slide;
+  }
+#ifdef M3_FALL_STEP_CHECK
+  {
+    // The test build takes the steps from every listed place's own code.
+    unsigned plain = 0;
+    for (const Walked& place : _walked)
+      if (place.bits & WALK_LISTED_AT) {
+        const Ways& ways = WAYS[(place.bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
+        plain |= ways.primary | ways.slide;
+      }
+    if ((plain & ~reachable) != 0) {
+      std::fprintf(stderr, "fall step: the listed places step %x, the walk kept %x\n", plain, reachable);
+      std::abort();
+    }
+  }
+#endif
   for (std::size_t f = 0; f < _frontier.size(); ++f) {
     const int n = _frontier[f];
     const int nx = n % width;
@@ -997,13 +1025,14 @@ bool StepStonePathFinder::spreadMoving() {
     // -oy): its fall, or a slide of a straight fall. The offsets are
     // constants of each call below, taken in rows from the top left.
     const auto reach = [&](int ox, int oy) __attribute__((always_inline)) {
+      const int dx = -ox;
+      const int dy = -oy;
+      const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
+      if (!(reachable & way)) return;
       const int m = n + ox + oy * width;
       const unsigned bits = walked[m].bits;
       if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
       const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
-      const int dx = -ox;
-      const int dy = -oy;
-      const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
       if (!(ways.primary & way)) {
         if (!(ways.slide & way) || !slides) return;
         const Direction* fall = row0[m]->getDirection();

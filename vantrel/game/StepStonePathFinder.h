@@ -380,6 +380,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::array<std::vector<WalkedColumn>, 2> _columnsOf;
   unsigned char _listedNow = 0;
   unsigned _listedCount = 0;
+  // The fall codes asked since the last walk that asked every place, one
+  // bit each (spreadMoving).
+  unsigned _fallsSeen = 0;
   int _keptColumns = 0;
 
   // The places the search put a stone into, one bit each (movedFromPlacements).
