@@ -395,6 +395,12 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
     ++_repeatedSteps;
     return finishPathfinding();
   }
+  return changedStep(counted);
+}
+
+// Out of line: most steps are repeated above, and they save no registers
+// for this.
+const AbstractStonePathfinder::StoneList& StepStonePathFinder::changedStep(bool counted) {
   _repeat = Repeat::NONE;
   const Rest rest = _shortcuts ? restOf() : Rest::NONE;
   if (rest == Rest::QUIET) {

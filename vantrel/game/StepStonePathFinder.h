@@ -163,6 +163,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::size_t cellIndex(const GameCell* cell) const;
   void prepareCellMarks();
   const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
+  // The step on a board touched since the last one, or not repeated.
+  [[gnu::noinline]] const StoneList& changedStep(bool counted);
   // Lists the falling and the finished stones; true when nothing can move.
   bool selectFalling();
   // A board at rest whose rest step would change nothing, told mostly from
