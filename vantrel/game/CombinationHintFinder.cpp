@@ -751,29 +751,33 @@ bool extendsLine(const GameStone& stone, const StoneType* type) {
   return stone.amberLevel <= 0 && stone.sandLevel <= 0 && stone.inkElementLevel < 2 && stone.getInfo()->canMatch();
 }
 
+// The searches below ask these only of the kinds regularKinds serves,
+// none of them random and all able to match: what the stone-by-stone
+// search asks of the type holds, and only the stone's part is asked.
+
 // extendsLine of a stone with the regular rules: its fields.
-[[gnu::always_inline]] inline bool extendsLineRegular(const GameStone& stone, const StoneType* type) {
-  return !stone.lockCombination && type != StoneType::RANDOM && stone.level() >= 1 && stone.amberLevel <= 0 &&
-         stone.sandLevel <= 0 && stone.inkElementLevel <= 1 && type->canMatch;
+[[gnu::always_inline]] inline bool extendsLineRegular(const GameStone& stone) {
+  return !stone.lockCombination && stone.level() >= 1 && stone.amberLevel <= 0 && stone.sandLevel <= 0 &&
+         stone.inkElementLevel <= 1;
 }
 
 // extendsLine, read from the fields where regularRules allows; `type` is
 // the stone's relative type.
 inline bool extendsLineFast(const GameStone& stone, const StoneType* type) {
   if (!regularRules(stone)) return extendsLineAsked(stone, type);
-  return extendsLineRegular(stone, type);
+  return extendsLineRegular(stone);
 }
 
 // plainMover of a stone with the regular rules and no effect: its fields.
-inline bool plainMoverRegular(const GameStone& stone, const StoneType* type) {
-  return stone.level() >= 1 && stone.allowedMove && stone.notBlocked() && type->canMatch;
+inline bool plainMoverRegular(const GameStone& stone) {
+  return stone.level() >= 1 && stone.allowedMove && stone.notBlocked();
 }
 
 // A plain mover: live, movable, without an effect, able to match, not in
-// sand nor in a level-2 ink element; `type` is the stone's relative type.
-inline bool plainMover(const GameStone& stone, const StoneType* type) {
+// sand nor in a level-2 ink element.
+inline bool plainMover(const GameStone& stone) {
   if (const stones::RegularStoneInfo* rules = regularRules(stone))
-    return rules->storedEffect() == StoneEffect::NONE && plainMoverRegular(stone, type);
+    return rules->storedEffect() == StoneEffect::NONE && plainMoverRegular(stone);
   return plainMoverAsked(stone);
 }
 
@@ -814,24 +818,27 @@ namespace {
 using Wide = CompactBoard::Wide;
 
 // The regular kinds by id: bit k of `mask` for the one with id k, `type[k]`
-// that kind. Not `unique` when two share an id (one mask then holds both).
+// that kind. The mask is empty, so that the masks show no move, when two
+// share an id (one mask would hold both) or one is random or cannot match
+// (the searches skip those questions).
 struct RegularKinds {
   std::uint64_t mask = 0;
   const StoneType* type[64] = {};
-  bool unique = true;
 };
 
 const RegularKinds& regularKinds() {
   static const RegularKinds kinds = [] {
     RegularKinds r;
+    bool served = true;
     for (const StoneType* type : StoneType::regularsTypes()) {
       const int id = type->id();
       // Outside the kinds: in no mask.
       if (id < 0 || id > StoneType::COUNT) continue;
-      if (r.mask >> id & 1) r.unique = false;
+      if (r.mask >> id & 1 || type == StoneType::RANDOM || !type->canMatch) served = false;
       r.mask |= std::uint64_t{1} << id;
       r.type[id] = type;
     }
+    if (!served) r.mask = 0;
     return r;
   }();
   return kinds;
@@ -899,8 +906,7 @@ struct SwapView {
 // rules are known: the fields tell. Width: the copy's width when known
 // while compiling (0: not).
 template <int Width = 0>
-[[gnu::always_inline]] inline bool swapAllowed(const SwapView& v, const StoneType* type, int x, int y, int dx,
-                                               int dy) {
+[[gnu::always_inline]] inline bool swapAllowed(const SwapView& v, int x, int y, int dx, int dy) {
   const int width = Width ? Width : v.width;
   if (!(v.home[y] >> x & 1)) return false;
   const int at = x + y * width;
@@ -908,8 +914,8 @@ template <int Width = 0>
   GameStone* stone = v.stones[at];
   if (cell->isNull) return false;
   if (v.plain[y] >> x & 1) {
-    if (holdsSwapblocks(*cell) || !plainMoverRegular(*stone, type)) return false;
-  } else if (hasSwapblocksFast(*cell) || !plainMover(*stone, type)) {
+    if (holdsSwapblocks(*cell) || !plainMoverRegular(*stone)) return false;
+  } else if (hasSwapblocksFast(*cell) || !plainMover(*stone)) {
     return false;
   }
   const int tx = x + dx;
@@ -929,7 +935,7 @@ template <int Width = 0>
 template <int Width = 0>
 [[gnu::always_inline]] inline bool listsAt(const SwapView& v, const StoneType* type, int x, int y) {
   const int l = x + y * (Width ? Width : v.width);
-  if (v.plain[y] >> x & 1) return !v.cells[l]->isNull && extendsLineRegular(*v.stones[l], type);
+  if (v.plain[y] >> x & 1) return !v.cells[l]->isNull && extendsLineRegular(*v.stones[l]);
   return v.cells[l] && !v.cells[l]->isNull && v.stones[l] && extendsLineFast(*v.stones[l], type);
 }
 
@@ -945,7 +951,7 @@ inline bool confirmSwap(const SwapView& v, const StoneType* type, int x, int y, 
   constexpr const auto& pairs = LINE_PAIRS[D].at;
   constexpr int dx = pairs[0][0];
   constexpr int dy = pairs[0][1];
-  if (!swapAllowed(v, type, x, y, dx, dy)) return false;
+  if (!swapAllowed(v, x, y, dx, dy)) return false;
   const int tx = x + dx;
   const int ty = y + dy;
   constexpr int px = dy;
@@ -1016,6 +1022,15 @@ template <int Fixed>
     constexpr int dx = pairs[0][0];
     constexpr int dy = pairs[0][1];
     constexpr int held[4] = {PAIR_LINES[d][0], PAIR_LINES[d][1], PAIR_LINES[d][2], PAIR_LINES[d][3]};
+    // The pairs' offsets in one constant, four bits each plus two, pair i
+    // from bit 16 i: the stones' places follow from the candidate without a
+    // table read between.
+    constexpr std::uint64_t offsets = [] {
+      std::uint64_t r = 0;
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) r |= static_cast<std::uint64_t>(LINE_PAIRS[d].at[i][j] + 2) << (16 * i + 4 * j);
+      return r;
+    }();
     const int step = dx + dy * s;
     for (Word m = moves[d]; m; m &= m - 1) {
       const int p = __builtin_ctzll(m);
@@ -1023,15 +1038,16 @@ template <int Fixed>
       // Fixed: the place by a division by a constant.
       const int y = Fixed ? bit / Fixed : board.packedY(bit);
       const int x = Fixed ? bit - y * Fixed : board.packedX(bit);
-      if (!swapAllowed<Width>(v, type, x, y, dx, dy)) continue;
+      if (!swapAllowed<Width>(v, x, y, dx, dy)) continue;
       const int q = p + step;
       unsigned pairsHeld = static_cast<unsigned>((lines[held[0]] >> q & 1) | (lines[held[1]] >> q & 1) << 1 |
                                                  (lines[held[2]] >> q & 1) << 2 | (lines[held[3]] >> q & 1) << 3);
       const int tx = x + dx;
       const int ty = y + dy;
       for (; pairsHeld; pairsHeld &= pairsHeld - 1) {
-        const int* pair = pairs[__builtin_ctz(pairsHeld)];
-        if (listsAt<Width>(v, type, tx + pair[0], ty + pair[1]) && listsAt<Width>(v, type, tx + pair[2], ty + pair[3]))
+        const auto pair = static_cast<unsigned>(offsets >> (16 * __builtin_ctz(pairsHeld)));
+        auto at = [pair](int j) { return static_cast<int>(pair >> (4 * j) & 15) - 2; };
+        if (listsAt<Width>(v, type, tx + at(0), ty + at(1)) && listsAt<Width>(v, type, tx + at(2), ty + at(3)))
           return true;
       }
     }
@@ -1177,7 +1193,6 @@ template <int Fixed, class TwoMakeALine>
   }
 #endif
   const RegularKinds& regular = regularKinds();
-  if (!regular.unique) return false;
   const std::uint64_t kinds = board.kindsPresent() & regular.mask;
   const SwapView view{board.cells(), board.stones(), board.home(), board.plain(), board.width(),
                       stones::exactly<CombinationFinder>(*_combinationFinder)};
