@@ -212,7 +212,18 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   };
   EachFrameChange changeOf(const IGameTimelineAction* action) const;
   bool idleUnlessExploded(IGameTimelineAction* action) const;
+  // Does nothing at all in a frame without explosions while no cycle runs
+  // on this timeline.
+  bool idleWithoutCycle(IGameTimelineAction* action) const;
   std::vector<EachFrameMember> _eachFrameMembers;
+  // Every each-frame member is idleWithoutCycle: a frame with nothing filed,
+  // no cycle and no explosion does nothing but count itself. Found in such a
+  // frame (the members' wiring may come after they join) and kept once true,
+  // until another joins.
+  bool eachFrameIdleWithoutCycle();
+  bool _eachFrameIdle = false;
+  // The frame number moves on; a frame coming in reach leaves the map.
+  void nextFrameNumber();
   // Near frames with a list (non-null slots).
   int _nearFiled = 0;
   std::vector<std::shared_ptr<foundation::Object>> _keptForCycle;
