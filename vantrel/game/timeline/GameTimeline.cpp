@@ -255,7 +255,13 @@ void GameTimeline::addEachFrame(ActionPtr action) {
   if (!action) return;
   action->added();
   _eachFrameMembers.push_back(
-      {action.get(), action->isView(), changeOf(action.get()), idleUnlessExploded(action.get())});
+      {action.get(), action->isView(), changeOf(action.get()), idleUnlessExploded(action.get()), 0});
+  auto next = static_cast<std::uint32_t>(_eachFrameMembers.size());
+  for (std::size_t i = _eachFrameMembers.size(); i-- > 0;) {
+    _eachFrameMembers[i].nextQuiet = next;
+    if (!_eachFrameMembers[i].idleUnlessExploded) next = static_cast<std::uint32_t>(i);
+  }
+  _firstQuiet = next;
   _eachFrameIdle = false;
   _eachFrameAction.push_back(std::move(action));
 }
@@ -503,7 +509,10 @@ void GameTimeline::playNextFrame() {
       explicit EachFrame(bool& f) : flag(f) { flag = true; }
       ~EachFrame() { flag = false; }
     } walk(_inEachFrame);
-    for (std::size_t i = 0; i < count; ++i) {
+    // While no explosion has gone off in the frame, the members idle then
+    // are passed over.
+    for (std::size_t i = explodeActionsExecuted == 0 ? _firstQuiet : 0; i < count;
+         i = explodeActionsExecuted == 0 ? _eachFrameMembers[i].nextQuiet : i + 1) {
       // Nothing executes once destroyed.
       if (_destroyed) break;
       // A copy: a member may add another, and the list grow, as it runs.
