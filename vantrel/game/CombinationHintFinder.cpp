@@ -197,10 +197,13 @@ constexpr int PLAIN_ROWS = 64;
 
 }  // namespace
 
-// Inlined: it runs for nearly every move listed.
+// Inlined: it runs for nearly every move listed. Its runs, corners and
+// lists come out without branches on the board: on random boards each of
+// those answers is a coin flip. Runs of three or more (rare: they are
+// matches already) take the loops.
 inline __attribute__((always_inline)) bool CombinationHintFinder::swapByMasks(GameStone* stone, const StoneType* type,
                                                                              int x, int y, std::size_t i,
-                                                                             const std::uint64_t* walks,
+                                                                             const std::uint64_t* walks, bool sure,
                                                                              CombinationList& result) {
   using F = CombinationFinder;
   const F::MoveTable& table = *F::moveTable();
@@ -208,55 +211,84 @@ inline __attribute__((always_inline)) bool CombinationHintFinder::swapByMasks(Ga
   const int stride = a.stride;
   const std::uint64_t* rows = walks + 1 + y;
   const std::uint64_t row = rows[0];
-  const StoneType* const* t = table.types + x + y * stride;
-  auto listed = [rows, x](int dx, int dy) { return (rows[dy] >> (x + dx) & 1) != 0; };
+  GameStone* const* at = table.stones + x + y * stride;
   // Not back where the stone came from.
-  int left = 0;
-  int right = 0;
-  int up = 0;
-  int down = 0;
-  bool unsure = false;
-  if (i != 3) {
-    left = x ? std::countl_one(row << (64 - x)) : 0;
-    unsure |= t[-(left + 1)] == type;
-  }
-  if (i != 2) {
-    right = std::countr_one(row >> (x + 1));
-    unsure |= t[right + 1] == type;
-  }
-  if (i != 1) {
-    while (listed(0, -(up + 1))) ++up;
-    unsure |= t[-(up + 1) * stride] == type;
-  }
-  if (i != 0) {
-    while (listed(0, down + 1)) ++down;
-    unsure |= t[(down + 1) * stride] == type;
+  const unsigned keepUp = i != 1;
+  const unsigned keepDown = i != 0;
+  const unsigned keepLeft = i != 3;
+  const unsigned keepRight = i != 2;
+  // Bit 0: column x - 1, bit 1: x, bit 2: x + 1 (columns past the area's
+  // last are empty; the one before the first shifts out).
+  const std::uint64_t above = (rows[-1] << 1) >> x;
+  const std::uint64_t below = (rows[1] << 1) >> x;
+  int left = std::countl_one((row << (63 - x)) << 1) & -static_cast<int>(keepLeft);
+  int right = std::countr_one(row >> (x + 1)) & -static_cast<int>(keepRight);
+  auto listed = [rows, x](int dy) { return static_cast<unsigned>(rows[dy] >> x & 1); };
+  const unsigned up1 = static_cast<unsigned>(above >> 1 & 1) & keepUp;
+  const unsigned up2 = up1 & listed(-2);
+  const unsigned up3 = up2 & listed(-3);
+  const unsigned down1 = static_cast<unsigned>(below >> 1 & 1) & keepDown;
+  const unsigned down2 = down1 & listed(2);
+  const unsigned down3 = down2 & listed(3);
+  int up = static_cast<int>(up1 + up2 + up3);
+  int down = static_cast<int>(down1 + down2 + down3);
+  const bool longRun = (up3 | down3 | static_cast<unsigned>(left > 2) | static_cast<unsigned>(right > 2)) != 0;
+  if (longRun) [[unlikely]] {
+    if (up3)
+      while (listed(-(up + 1))) ++up;
+    if (down3)
+      while (listed(down + 1)) ++down;
   }
   // A square beats a line: the first corner, in Direction::DIAGONAL's
-  // order, with a stone on both its sides and one on its diagonal.
-  const Direction* corner = nullptr;
-  if (left + right + up + down >= 2 && !unsure) {
-    const bool sides[4] = {left && up, right && up, left && down, right && down};
-    for (std::size_t c = 0; c < Direction::DIAGONAL.size() && !corner; ++c) {
-      if (!sides[c]) continue;
-      const Direction* diagonal = Direction::DIAGONAL[c];
-      if (listed(diagonal->x(), diagonal->y()))
-        corner = diagonal;
-      else
-        unsure |= t[diagonal->x() + diagonal->y() * stride] == type;
-      if (unsure) break;
-    }
+  // order (TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT), with a stone on
+  // both its sides and one on its diagonal.
+  const unsigned hasLeft = left != 0;
+  const unsigned hasRight = right != 0;
+  const unsigned sides = (hasLeft & up1) | (hasRight & up1) << 1 | (hasLeft & down1) << 2 | (hasRight & down1) << 3;
+  const unsigned diagonals = static_cast<unsigned>((above & 1) | (above >> 1 & 2) | (below << 2 & 4) | (below << 1 & 8));
+  const unsigned squares = sides & diagonals;
+  const int first = std::countr_zero(squares | 16u);
+  if (!sure) [[unlikely]] {
+    // A walk that ends on a stone of the kind the rows leave out, or a
+    // corner before the first square whose diagonal holds one.
+    const StoneType* const* t = table.types + x + y * stride;
+    auto kindAt = [t, type](int step) { return static_cast<unsigned>(t[step] == type); };
+    const unsigned corners = kindAt(-1 - stride) | kindAt(1 - stride) << 1 | kindAt(-1 + stride) << 2 |
+                             kindAt(1 + stride) << 3;
+    const unsigned unsure = (keepLeft & kindAt(-(left + 1))) | (keepRight & kindAt(right + 1)) |
+                            (keepUp & kindAt(-(up + 1) * stride)) | (keepDown & kindAt((down + 1) * stride)) |
+                            static_cast<unsigned>((sides & ~diagonals & corners & ((1u << first) - 1)) != 0);
+    if (unsure) return false;
   }
-  if (unsure) return false;
-  GameStone* const* at = table.stones + x + y * stride;
+  const int cornerAt[4] = {-1 - stride, 1 - stride, -1 + stride, 1 + stride};
+  GameStone* diagonal = squares ? at[cornerAt[first & 3]] : nullptr;
+  const int sum = left + right + up + down;
+  const int found = sum < 2 ? 0 : diagonal ? 2 : 1;
   _hLine.clear();
-  for (int k = 1; k <= left; ++k) _hLine.push_back(at[-k]);
-  for (int k = 1; k <= right; ++k) _hLine.push_back(at[k]);
   _vLine.clear();
-  for (int k = 1; k <= up; ++k) _vLine.push_back(at[-k * stride]);
-  for (int k = 1; k <= down; ++k) _vLine.push_back(at[k * stride]);
-  GameStone* diagonal = corner ? at[corner->x() + corner->y() * stride] : nullptr;
-  const int found = left + right + up + down < 2 ? 0 : corner ? 2 : 1;
+  if (longRun) [[unlikely]] {
+    for (int k = 1; k <= left; ++k) _hLine.push_back(at[-k]);
+    for (int k = 1; k <= right; ++k) _hLine.push_back(at[k]);
+    for (int k = 1; k <= up; ++k) _vLine.push_back(at[-k * stride]);
+    for (int k = 1; k <= down; ++k) _vLine.push_back(at[k * stride]);
+  } else {
+    // Up to two on each side: the first run then the second, overlapping
+    // writes into four places, cut to their length.
+    GameStone* h[4];
+    GameStone* v[4];
+    h[1] = at[-2];
+    h[0] = at[-1];
+    h[left + 1] = at[2];
+    h[left] = at[1];
+    v[1] = at[-2 * stride];
+    v[0] = at[-stride];
+    v[up + 1] = at[2 * stride];
+    v[up] = at[stride];
+    _hLine.insert(_hLine.end(), h, h + 4);
+    _vLine.insert(_vLine.end(), v, v + 4);
+    _hLine.resize(static_cast<std::size_t>(left + right));
+    _vLine.resize(static_cast<std::size_t>(up + down));
+  }
 #ifdef M3_COMPACT_BOARD_CHECK
   // The test build walks them too.
   if (!_combinationFinder->walksGive(type, a.x0 + x, a.y0 + y, Direction::NORMAL[opposite(i)], _hLine, _vLine,
@@ -447,22 +479,32 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     }
   }
   // Each kind's places in `lister`, worked out for the first stone of the
-  // kind that searches (rows as in lister).
+  // kind that searches (rows as in lister, with two more empty rows above
+  // and below for swapByMasks' reads three rows on).
   constexpr int KIND_SLOTS = 8;
-  std::uint64_t walkRows[KIND_SLOTS][PLAIN_ROWS + 2];
+  constexpr int WALK_PAD = 2;
+  std::uint64_t walkRows[KIND_SLOTS][PLAIN_ROWS + 2 + 2 * WALK_PAD];
   signed char slotOf[64];
   std::memset(slotOf, -1, sizeof slotOf);
   int slots = 0;
+  // Bit id: the kind has stones in the area that its rows leave out.
+  std::uint64_t unsureKinds = 0;
   const std::uint64_t areaRow = (std::uint64_t{1} << a.width) - 1;
   auto walkable = [&](const StoneType* type) -> const std::uint64_t* {
     const auto id = static_cast<std::size_t>(type->id());
-    if (slotOf[id] >= 0) return walkRows[slotOf[id]];
+    if (slotOf[id] >= 0) return walkRows[slotOf[id]] + WALK_PAD;
     const std::uint64_t* kind = slots < KIND_SLOTS ? board.kindRows(type) : nullptr;
     if (!kind) return nullptr;
-    std::uint64_t* out = walkRows[slots];
+    std::uint64_t* out = walkRows[slots] + WALK_PAD;
     slotOf[id] = static_cast<signed char>(slots++);
-    out[0] = out[a.height + 1] = 0;
-    for (int y = 0; y < a.height; ++y) out[y + 1] = (kind[a.y0 + y] >> a.x0) & areaRow & lister[y + 1];
+    out[-2] = out[-1] = out[0] = out[a.height + 1] = out[a.height + 2] = out[a.height + 3] = 0;
+    std::uint64_t leftOut = 0;
+    for (int y = 0; y < a.height; ++y) {
+      const std::uint64_t all = (kind[a.y0 + y] >> a.x0) & areaRow;
+      out[y + 1] = all & lister[y + 1];
+      leftOut |= all & ~lister[y + 1];
+    }
+    unsureKinds |= static_cast<std::uint64_t>(leftOut != 0) << id;
     return out;
   };
   // The trial searches, in the list's order: columns from the left, each
@@ -506,7 +548,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         stone->lastMove = direction;
         const int nx = x + direction->x();
         const int ny = y + direction->y();
-        if (!walks || !swapByMasks(stone, type, nx, ny, i, walks, result))
+        if (!walks || !swapByMasks(stone, type, nx, ny, i, walks, !(unsureKinds >> type->id() & 1), result))
           _combinationFinder->searchSwapRead(stone, type, a.x0 + nx, a.y0 + ny, Direction::NORMAL[opposite(i)],
                                              result);
       }
@@ -641,7 +683,7 @@ void CombinationHintFinder::plainMovesInTable(const unsigned char* placeBits, Ga
       const int y = stone->posY() + direction->y();
       const CombinationFinder::Area a = CombinationFinder::scopeArea();
       if (walks) {
-        if (!swapByMasks(stone, type, x - a.x0, y - a.y0, i, walks, result))
+        if (!swapByMasks(stone, type, x - a.x0, y - a.y0, i, walks, false, result))
           _combinationFinder->searchSwapRead(stone, type, x, y, back, result);
       } else {
         if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
