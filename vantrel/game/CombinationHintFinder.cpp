@@ -509,48 +509,82 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   };
   // The trial searches, in the list's order: columns from the left, each
   // from the top, and TOP, BOTTOM, LEFT, RIGHT.
-  // Bit y of columnSearch[x]: bit x of rowSearch[y].
-  std::uint64_t columnSearch[64];
-  std::fill_n(columnSearch, a.width, 0);
-  for (int y = 0; anySearch && y < a.height; ++y)
-    for (std::uint64_t bits = rowSearch[y]; bits; bits &= bits - 1)
-      columnSearch[__builtin_ctzll(bits)] |= std::uint64_t{1} << y;
-  for (int x = 0; anySearch && x < a.width; ++x) {
-    for (std::uint64_t column = columnSearch[x]; column; column &= column - 1) {
-      const int y = __builtin_ctzll(column);
-      if (anyOther) [[unlikely]] {
-        const int at = x + y * a.stride;
-        if (others[y] >> x & 1) {
-          stoneMovesByMasks(field, checkRule, table.stones[at], asked, kinds, result);
-          continue;
-        }
-        if (stepped[y] >> x & 1) {
-          const std::uint64_t* walks = walkable(table.types[at]);
-          plainMovesInTable(table.bits, table.stones, at, a.stride, table.stones[at], table.types[at],
-                            kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result,
-                            walks && (walks[y + 1] >> x & 1) ? walks : nullptr);
-          continue;
-        }
+  auto trySwapAt = [&](GameStone* stone, const StoneType* type, int x, int y, std::size_t i,
+                       const std::uint64_t* walks) {
+    const Direction* direction = Direction::NORMAL[i];
+    stone->lastMove = direction;
+    const int nx = x + direction->x();
+    const int ny = y + direction->y();
+    if (!walks || !swapByMasks(stone, type, nx, ny, i, walks, !(unsureKinds >> type->id() & 1), result))
+      _combinationFinder->searchSwapRead(stone, type, a.x0 + nx, a.y0 + ny, Direction::NORMAL[opposite(i)], result);
+  };
+  // A selected stone's kind is one of the masks'. A stone the walks list
+  // stops none of them, and can match.
+  auto walksOf = [&](GameStone* stone, const StoneType* type, int x, int y, bool& skip) {
+    const std::uint64_t* walks = walkable(type);
+    if (walks && !(walks[y + 1] >> x & 1)) walks = nullptr;
+    skip = !walks && !canMatchFast(*stone, type);
+    return walks;
+  };
+  if (!anyOther && a.height <= 16) {
+    // Bit 4y + i of columnMoves[x]: bit x of search[i][y], so that one loop
+    // a column takes its trials in the list's order.
+    std::uint64_t columnMoves[64];
+    std::fill_n(columnMoves, a.width, 0);
+    for (int y = 0; anySearch && y < a.height; ++y) {
+      for (std::uint64_t bits = rowSearch[y]; bits; bits &= bits - 1) {
+        const int x = __builtin_ctzll(bits);
+        const std::uint64_t moves = (search[0][y] >> x & 1) | (search[1][y] >> x & 1) << 1 |
+                                    (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3;
+        columnMoves[x] |= moves << 4 * y;
       }
-      unsigned moves = static_cast<unsigned>((search[0][y] >> x & 1) | (search[1][y] >> x & 1) << 1 |
-                                             (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3);
-      const int at = x + y * a.stride;
-      GameStone* stone = table.stones[at];
-      const StoneType* type = table.types[at];
-      // A selected stone's kind is one of the masks'. A stone the walks
-      // list stops none of them, and can match.
-      const std::uint64_t* walks = walkable(type);
-      if (walks && !(walks[y + 1] >> x & 1)) walks = nullptr;
-      if (!walks && !canMatchFast(*stone, type)) continue;
-      for (; moves; moves &= moves - 1) {
-        const auto i = static_cast<std::size_t>(__builtin_ctz(moves));
-        const Direction* direction = Direction::NORMAL[i];
-        stone->lastMove = direction;
-        const int nx = x + direction->x();
-        const int ny = y + direction->y();
-        if (!walks || !swapByMasks(stone, type, nx, ny, i, walks, !(unsureKinds >> type->id() & 1), result))
-          _combinationFinder->searchSwapRead(stone, type, a.x0 + nx, a.y0 + ny, Direction::NORMAL[opposite(i)],
-                                             result);
+    }
+    for (int x = 0; anySearch && x < a.width; ++x) {
+      for (std::uint64_t column = columnMoves[x]; column; column &= column - 1) {
+        const int b = __builtin_ctzll(column);
+        const int y = b >> 2;
+        const int at = x + y * a.stride;
+        GameStone* stone = table.stones[at];
+        const StoneType* type = table.types[at];
+        bool skip = false;
+        const std::uint64_t* walks = walksOf(stone, type, x, y, skip);
+        if (!skip) trySwapAt(stone, type, x, y, static_cast<std::size_t>(b & 3), walks);
+      }
+    }
+  } else {
+    // Bit y of columnSearch[x]: bit x of rowSearch[y].
+    std::uint64_t columnSearch[64];
+    std::fill_n(columnSearch, a.width, 0);
+    for (int y = 0; anySearch && y < a.height; ++y)
+      for (std::uint64_t bits = rowSearch[y]; bits; bits &= bits - 1)
+        columnSearch[__builtin_ctzll(bits)] |= std::uint64_t{1} << y;
+    for (int x = 0; anySearch && x < a.width; ++x) {
+      for (std::uint64_t column = columnSearch[x]; column; column &= column - 1) {
+        const int y = __builtin_ctzll(column);
+        if (anyOther) [[unlikely]] {
+          const int at = x + y * a.stride;
+          if (others[y] >> x & 1) {
+            stoneMovesByMasks(field, checkRule, table.stones[at], asked, kinds, result);
+            continue;
+          }
+          if (stepped[y] >> x & 1) {
+            const std::uint64_t* walks = walkable(table.types[at]);
+            plainMovesInTable(table.bits, table.stones, at, a.stride, table.stones[at], table.types[at],
+                              kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result,
+                              walks && (walks[y + 1] >> x & 1) ? walks : nullptr);
+            continue;
+          }
+        }
+        unsigned moves = static_cast<unsigned>((search[0][y] >> x & 1) | (search[1][y] >> x & 1) << 1 |
+                                               (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3);
+        const int at = x + y * a.stride;
+        GameStone* stone = table.stones[at];
+        const StoneType* type = table.types[at];
+        bool skip = false;
+        const std::uint64_t* walks = walksOf(stone, type, x, y, skip);
+        if (skip) continue;
+        for (; moves; moves &= moves - 1)
+          trySwapAt(stone, type, x, y, static_cast<std::size_t>(__builtin_ctz(moves)), walks);
       }
     }
   }
