@@ -1379,21 +1379,27 @@ void kindMovesOf(Wide k, int stride, const CompactBoard::PackedArea& area, Wide 
     const Wide lines = (one & two) | (side1 & side1far) | (side2 & side2far) | (side1 & side2);
     return lines | (one & ((side1 & (diag1 | anyDiagonal)) | (side2 & (diag2 | anyDiagonal))));
   };
-  // TOP and BOTTOM: the runs of the place moved to, s bits away.
-  moves[0] |= k & twoInRuns(up(k, 2 * s), up(k, 3 * s), up(k, s + 1), up(k, s + 2), up(k, s - 1), up(k, s - 2),
-                            up(k, 2 * s + 1), up(k, 2 * s - 1));
-  moves[1] |= k & twoInRuns(down(k, 2 * s), down(k, 3 * s), down(k, s - 1), down(k, s - 2), down(k, s + 1),
-                            down(k, s + 2), down(k, 2 * s - 1), down(k, 2 * s + 1));
-  // LEFT and RIGHT: worked out at the place moved to, then brought back to
-  // the mover; a row end's move along its row would wrap.
-  const Wide above = up(k, s);
-  const Wide below = down(k, s);
-  const Wide left =
-      twoInRuns(k << 1, k << 2, above, up(k, 2 * s), below, down(k, 2 * s), up(k, s + 1), down(k, s - 1));
-  const Wide right =
-      twoInRuns(k >> 1, k >> 2, above, up(k, 2 * s), below, down(k, 2 * s), up(k, s - 1), down(k, s + 1));
-  moves[2] |= k & area.notFirst & (left << 1);
-  moves[3] |= k & area.notLast & (right >> 1);
+  // Every test is worked out at the place moved to, out of the kind one and
+  // two places to its left, right, above and below and on its diagonals,
+  // then brought back to the mover (shifts pass through the bit tests, so
+  // this is the test at the mover's place); a row end's move along its row
+  // would wrap.
+  const Wide l1 = k << 1;
+  const Wide l2 = k << 2;
+  const Wide r1 = k >> 1;
+  const Wide r2 = k >> 2;
+  const Wide u1 = up(k, s);
+  const Wide u2 = up(k, 2 * s);
+  const Wide d1 = down(k, s);
+  const Wide d2 = down(k, 2 * s);
+  const Wide ul = up(k, s + 1);
+  const Wide ur = up(k, s - 1);
+  const Wide dl = down(k, s - 1);
+  const Wide dr = down(k, s + 1);
+  moves[0] |= k & up(twoInRuns(u1, u2, l1, l2, r1, r2, ul, ur), s);
+  moves[1] |= k & down(twoInRuns(d1, d2, l1, l2, r1, r2, dl, dr), s);
+  moves[2] |= k & area.notFirst & (twoInRuns(l1, l2, u1, u2, d1, d2, ul, dl) << 1);
+  moves[3] |= k & area.notLast & (twoInRuns(r1, r2, u1, u2, d1, d2, ur, dr) >> 1);
 }
 
 }  // namespace
