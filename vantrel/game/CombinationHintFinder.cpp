@@ -273,7 +273,8 @@ inline __attribute__((always_inline)) bool CombinationHintFinder::swapByMasks(Ga
     for (int k = 1; k <= down; ++k) _vLine.push_back(at[k * stride]);
   } else {
     // Up to two on each side: the first run then the second, overlapping
-    // writes into four places, cut to their length.
+    // writes into four places, taken to their length (no more, so that a
+    // list handed back with room for its stones needs no more room).
     GameStone* h[4];
     GameStone* v[4];
     h[1] = at[-2];
@@ -284,10 +285,8 @@ inline __attribute__((always_inline)) bool CombinationHintFinder::swapByMasks(Ga
     v[0] = at[-stride];
     v[up + 1] = at[2 * stride];
     v[up] = at[stride];
-    _hLine.insert(_hLine.end(), h, h + 4);
-    _vLine.insert(_vLine.end(), v, v + 4);
-    _hLine.resize(static_cast<std::size_t>(left + right));
-    _vLine.resize(static_cast<std::size_t>(up + down));
+    _hLine.insert(_hLine.end(), h, h + left + right);
+    _vLine.insert(_vLine.end(), v, v + up + down);
   }
 #ifdef M3_COMPACT_BOARD_CHECK
   // The test build walks them too.
