@@ -3,8 +3,12 @@
 #include "inject/reflection/ClassBuilder.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <random>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include "foundation/NumberText.h"
@@ -32,11 +36,38 @@ double nextIdFraction() {
 }
 }  // namespace
 
+const std::string* LevelCounter::Data::intern(std::string_view key) {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  // Never destroyed: counters of static lifetime may outlive any static set.
+  static auto* const texts = new std::unordered_set<std::string, Hash, std::equal_to<>>();
+  auto it = texts->find(key);
+  if (it == texts->end()) it = texts->emplace(key).first;
+  return &*it;
+}
+
 std::size_t LevelCounter::Data::lookup(std::string_view key) const {
-  std::size_t& hint = _hints[hintSlot(key)];
+  const std::size_t slot = hintSlot(key);
+  std::size_t& hint = _hints[slot];
   if (hint < _entries.size() && _entries[hint].first == key) return hint;
+  Absent& absent = _absent[slot % ABSENT];
+  if (absent.keys == _keys && absent.key == key) {
+#ifdef M3_COUNTER_CHECK
+    if (_index.find(key) != _index.end()) {
+      std::fprintf(stderr, "LevelCounter: a key taken as absent is held\n");
+      std::abort();
+    }
+#endif
+    return _entries.size();
+  }
   auto it = _index.find(key);
-  if (it == _index.end()) return _entries.size();
+  if (it == _index.end()) {
+    absent.key.assign(key);
+    absent.keys = _keys;
+    return _entries.size();
+  }
   hint = it->second;
   return hint;
 }
@@ -61,6 +92,8 @@ std::pair<LevelCounter::Data::iterator, bool> LevelCounter::Data::emplace(std::s
   if (const std::size_t at = lookup(key); at < _entries.size())
     return {_entries.begin() + static_cast<std::ptrdiff_t>(at), false};
   _entries.emplace_back(takeKey(key), value);
+  _keyIds.push_back(intern(key));
+  _keys = nextKeys();
   if (_spareNodes.empty()) {
     _index.emplace(std::string(key), _entries.size() - 1);
   } else {
@@ -86,18 +119,30 @@ void LevelCounter::Data::assign(const Data& source) {
   // change, and the index stays but for the keys dropped from the end.
   const std::size_t count = source._entries.size();
   if (_entries.size() >= count) {
+    // Keys compare by their interned text.
     std::size_t same = 0;
-    while (same < count && _entries[same].first == source._entries[same].first) ++same;
+    while (same < count && _keyIds[same] == source._keyIds[same]) ++same;
+#ifdef M3_COUNTER_CHECK
+    for (std::size_t i = 0; i < count; ++i)
+      if ((i < same) != (_entries[i].first == source._entries[i].first) && i <= same) {
+        std::fprintf(stderr, "LevelCounter: an interned key differs from its text\n");
+        std::abort();
+      }
+#endif
     if (same == count) {
       for (std::size_t i = 0; i < count; ++i) _entries[i].second = source._entries[i].second;
+      if (_entries.size() > count) _keys = nextKeys();
       while (_entries.size() > count) {
         if (auto node = _index.extract(_entries.back().first)) _spareNodes.push_back(std::move(node));
         _spareKeys.push_back(std::move(_entries.back().first));
         _entries.pop_back();
+        _keyIds.pop_back();
       }
       return;
     }
   }
+  _keys = nextKeys();
+  _keyIds = source._keyIds;
   // Keys dropped from the end keep their strings for later entries.
   while (_entries.size() > source._entries.size()) {
     _spareKeys.push_back(std::move(_entries.back().first));
@@ -124,7 +169,9 @@ void LevelCounter::Data::assign(const Data& source) {
 
 void LevelCounter::Data::clear() {
   _entries.clear();
+  _keyIds.clear();
   _index.clear();
+  _keys = nextKeys();
 }
 
 LevelCounter::LevelCounter()
@@ -142,8 +189,9 @@ const LevelCounter::DataPtr& LevelCounter::data() const { return _data; }
 void LevelCounter::clear() { _data = std::make_shared<Data>(); }
 
 std::int32_t LevelCounter::getValue(std::string_view key) const {
-  auto it = _data->find(key);
-  return it == _data->end() ? 0 : it->second;
+  const Data& data = *_data;
+  auto it = data.find(key);
+  return it == data.end() ? 0 : it->second;
 }
 
 void LevelCounter::setCounterValue(std::string_view key, std::int32_t value) {

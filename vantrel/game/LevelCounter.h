@@ -26,13 +26,16 @@ class LevelCounter : public foundation::Object {
     using iterator = std::vector<Entry>::iterator;
     using const_iterator = std::vector<Entry>::const_iterator;
 
-    Data() = default;
+    Data() : _keys(nextKeys()) {}
     // Copies the counters only; the spare storage stays with its owner.
-    Data(const Data& source) : _entries(source._entries), _index(source._index) {}
+    Data(const Data& source)
+        : _entries(source._entries), _keyIds(source._keyIds), _index(source._index), _keys(nextKeys()) {}
     Data& operator=(const Data& source) {
       if (this != &source) {
         _entries = source._entries;
+        _keyIds = source._keyIds;
         _index = source._index;
+        _keys = nextKeys();
       }
       return *this;
     }
@@ -61,27 +64,49 @@ class LevelCounter : public foundation::Object {
     // A key's text for a new entry, in a spare string when there is one.
     std::string takeKey(std::string_view key);
 
+    // The one text of a key in the process, never freed: two maps holding
+    // the same key hold the same address, so copies compare keys by it.
+    static const std::string* intern(std::string_view key);
+    // A number no key sequence held before; a map takes a new one whenever
+    // its keys change (added, dropped or replaced), not when values do.
+    static std::uint64_t nextKeys() { return ++_lastKeys; }
+    inline static std::uint64_t _lastKeys = 0;
+
+    // Entry keys are written only here: callers change values alone.
     std::vector<Entry> _entries;
+    // Each entry's interned key, in step with _entries.
+    std::vector<const std::string*> _keyIds;
     Index _index;
+    std::uint64_t _keys;
     // What an assign left over: the board copy takes the level's counters
     // before every trial move and meets the same new keys in each, so their
     // index nodes and key strings wait here instead of being freed.
     std::vector<Index::node_type> _spareNodes;
     std::vector<std::string> _spareKeys;
 
-    // Look-ups: where a key was last found, by a small hash of its text. A
-    // hint is only trusted when the entry it names holds that key (keys are
-    // unique), so nothing that reorders or drops entries can leave it wrong.
+    // Look-ups: where a key was last found, by where the key's text lies and
+    // its last character (the callers name their keys by constants, or build
+    // numbered ones in one place, so the text need not be hashed). A hint is
+    // only trusted when the entry it names holds that key (keys are unique),
+    // so nothing that reorders or drops entries, nor a text met at another
+    // place, can leave it wrong.
     static constexpr std::size_t HINTS = 64;
     static std::size_t hintSlot(std::string_view key) {
-      std::uint32_t h = 2166136261u;
-      const std::size_t n = key.size() < 8 ? key.size() : 8;
-      for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(key[i])) * 16777619u;
-      return (h ^ static_cast<std::uint32_t>(key.size())) % HINTS;
+      const auto at = reinterpret_cast<std::uintptr_t>(key.data());
+      const std::uintptr_t last = key.empty() ? 0 : static_cast<unsigned char>(key.back());
+      return static_cast<std::size_t>((at ^ (at >> 6) ^ (at >> 12) ^ key.size() ^ (last * 7)) % HINTS);
     }
     // The entry's position, or size() for a key never written.
     std::size_t lookup(std::string_view key) const;
     mutable std::size_t _hints[HINTS] = {};
+    // Keys read but never written (the goal checks ask for many): found
+    // absent while the map held the key sequence numbered `keys`.
+    struct Absent {
+      std::string key;
+      std::uint64_t keys = 0;
+    };
+    static constexpr std::size_t ABSENT = 16;
+    mutable Absent _absent[ABSENT];
   };
   using DataPtr = std::shared_ptr<Data>;
 

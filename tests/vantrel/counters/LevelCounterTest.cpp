@@ -327,3 +327,30 @@ TEST(LevelCounter, SlotAgreesWithLookUpAfterEveryChangeOfTheMap) {
   EXPECT_EQ(read(absent, c, "never"), 12);
   EXPECT_EQ(read(slot, other, "move_count"), 9);
 }
+
+// A read of a key never written is remembered until the map's keys change:
+// each way the key can arrive must be seen by the next read, whether the key
+// is named by a constant or by a text kept elsewhere.
+TEST(LevelCounter, AKeyReadAsAbsentIsFoundOnceItArrives) {
+  using Arrive = std::function<void(LevelCounter&)>;
+  const std::pair<const char*, Arrive> ways[] = {
+      {"added", [](LevelCounter& c) { c.addCounterValue("late", 4); }},
+      {"set", [](LevelCounter& c) { c.setCounterValue("late", 4); }},
+      {"copied in place, one key more", [](LevelCounter& c) { c.applyCopy(*counter({{"ice", 1}, {"late", 4}}), false); }},
+      {"copied in place, a key renamed", [](LevelCounter& c) { c.applyCopy(*counter({{"late", 4}}), false); }},
+      {"shared", [](LevelCounter& c) { c.applyCopy(*counter({{"late", 4}}), true); }},
+      {"map assigned", [](LevelCounter& c) { *c.data() = *counter({{"late", 4}})->data(); }},
+  };
+  for (const auto& [name, arrive] : ways) {
+    SCOPED_TRACE(name);
+    auto c = counter({{"ice", 1}});
+    const std::string late = "late";
+    EXPECT_EQ(c->getValue("late"), 0);
+    EXPECT_EQ(c->getValue(late), 0);
+    EXPECT_EQ(c->data()->count("late"), 0u);
+    arrive(*c);
+    EXPECT_EQ(c->getValue("late"), 4);
+    EXPECT_EQ(c->getValue(late), 4);
+    EXPECT_EQ(c->data()->count(late), 1u);
+  }
+}
