@@ -91,15 +91,7 @@ void Tween::killTweensOf(const TweenTarget& t, bool onlyActive, const core::Anim
 void Tween::killDelayedCallsTo(core::TweenCallback callback) { killTweensOf(TweenTarget(callback), false, nullptr); }
 
 void Tween::_dumpGarbage() {
-  // Every 60th root frame. The frame count is a whole float, so this is
-  // fmod(_rootFrame, 60) == 0 without the library call each display frame.
-  const float frame = _rootFrame;
-  if (!(frame >= 0 && frame < 16777216.0f)) {
-    if (std::fmod(frame, 60.0f) != 0) return;
-  } else {
-    const auto whole = static_cast<std::uint32_t>(frame);
-    if (static_cast<float>(whole) != frame || whole % 60 != 0) return;
-  }
+  if (!_collectsGarbageAt(_rootFrame)) return;
   Lookup& lookup = _tweenLookup();
   std::size_t count = 0;
   for (auto it = lookup.begin(); it != lookup.end();) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +48,14 @@ class Tween : public core::Animation {
   static TweenList& _register(const TweenTarget& target, const std::shared_ptr<Tween>& tween, bool scrub = false);
   // Every 60th root frame: drops killed tweens and empty targets from the lookup.
   static void _dumpGarbage();
+  // Whether the root frame is one of those. The frame count is a whole
+  // float, so this is fmod(frame, 60) == 0 without the library call each
+  // display frame.
+  static bool _collectsGarbageAt(float frame) {
+    if (!(frame >= 0 && frame < 16777216.0f)) return std::fmod(frame, 60.0f) == 0;
+    const auto whole = static_cast<std::uint32_t>(frame);
+    return static_cast<float>(whole) == frame && whole % 60 == 0;
+  }
   static void destroy();
   static Lookup& _tweenLookup();
 

@@ -62,10 +62,12 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   void placesActionRan() { ++_placeRuns; }
   // ... and wrote at (x, y).
   void placeTouched(int x, int y) {
-    if (static_cast<unsigned>(x) < _touchWidth && static_cast<unsigned>(y) < _touchHeight)
+    if (static_cast<unsigned>(x) < _touchWidth && static_cast<unsigned>(y) < _touchHeight) {
       _touchedAt[static_cast<unsigned>(x) + static_cast<unsigned>(y) * _touchWidth] = _touchStamp;
-    else
+      _touchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
+    } else {
       _touchLost = true;
+    }
   }
   // Whether the last step may have written to the board.
   virtual bool stepWrote() const { return true; }
@@ -82,6 +84,9 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   // Set by a finder that keeps the places' marks: one stamp per place
   // (x + y * width); none here, so that every place is lost.
   unsigned* _touchedAt = nullptr;
+  // The latest stamp of any place in each column (x), set with the place's
+  // own: a column is passed over whole when it is older than a walk's.
+  unsigned* _touchedColumnAt = nullptr;
   unsigned _touchWidth = 0;
   unsigned _touchHeight = 0;
   unsigned _touchStamp = 0;

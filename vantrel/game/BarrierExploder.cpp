@@ -7,11 +7,13 @@
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/core/controllers/column/ColumnController.h"
 #include "vantrel/game/data/StoneTypeCount.h"
+#include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/stonesComponents/PlatformTriggerData.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
@@ -59,14 +61,22 @@ void BarrierExploder::update(const ExplosionPtr& explosion) {
 void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::vector<const Direction*>& directions) {
   GameStone* source = explosion->createdBonus() ? explosion->createdBonus().get() : explosion->stone().get();
   if (source == nullptr || explosion->isSuper() || !source->stoneType()->canMatch || !source->notBlocked()) return;
-  const ExplosionEffect* effect = explosion->parentEffect();
   const int mask = explosion->barrierExploderFlag;
   const int x = explosion->posX();
   const int y = explosion->posY();
+  // Mostly every neighbour is a plain stone: the board is read directly and
+  // the parent's effect only looked up for a barrier.
+  FieldTable& table = *_field->table();
+  const selector::Area* area = table.activeArea().get();
+  const ExplosionEffect* effect = nullptr;
   for (const Direction* direction : directions) {
-    const StonePtr& near = _field->getStoneNear(x, y, direction, selector::SelectType::ACTIVE_FIELD);
+    const int nx = x + direction->x();
+    const int ny = y + direction->y();
+    if (!area || !area->contains(nx, ny)) continue;
+    const StonePtr& near = table.getStone(nx, ny);
     if (!near) continue;
     if (near->stoneType()->regular && near->getBlockersLevel() == 0) continue;
+    if (!effect) effect = explosion->parentEffect();
     // A copy: removing the stone may put another in its cell.
     StonePtr nearStone = near;
     ExplosionPtr root = getParentExplosion(explosion);

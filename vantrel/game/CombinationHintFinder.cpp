@@ -197,10 +197,13 @@ constexpr int PLAIN_ROWS = 64;
 
 }  // namespace
 
-// Inlined: it runs for nearly every move listed.
+// Inlined: it runs for nearly every move listed. Its runs, corners and
+// lists come out without branches on the board: on random boards each of
+// those answers is a coin flip. Runs of three or more (rare: they are
+// matches already) take the loops.
 inline __attribute__((always_inline)) bool CombinationHintFinder::swapByMasks(GameStone* stone, const StoneType* type,
                                                                              int x, int y, std::size_t i,
-                                                                             const std::uint64_t* walks,
+                                                                             const std::uint64_t* walks, bool sure,
                                                                              CombinationList& result) {
   using F = CombinationFinder;
   const F::MoveTable& table = *F::moveTable();
@@ -208,55 +211,83 @@ inline __attribute__((always_inline)) bool CombinationHintFinder::swapByMasks(Ga
   const int stride = a.stride;
   const std::uint64_t* rows = walks + 1 + y;
   const std::uint64_t row = rows[0];
-  const StoneType* const* t = table.types + x + y * stride;
-  auto listed = [rows, x](int dx, int dy) { return (rows[dy] >> (x + dx) & 1) != 0; };
+  GameStone* const* at = table.stones + x + y * stride;
   // Not back where the stone came from.
-  int left = 0;
-  int right = 0;
-  int up = 0;
-  int down = 0;
-  bool unsure = false;
-  if (i != 3) {
-    left = x ? std::countl_one(row << (64 - x)) : 0;
-    unsure |= t[-(left + 1)] == type;
-  }
-  if (i != 2) {
-    right = std::countr_one(row >> (x + 1));
-    unsure |= t[right + 1] == type;
-  }
-  if (i != 1) {
-    while (listed(0, -(up + 1))) ++up;
-    unsure |= t[-(up + 1) * stride] == type;
-  }
-  if (i != 0) {
-    while (listed(0, down + 1)) ++down;
-    unsure |= t[(down + 1) * stride] == type;
+  const unsigned keepUp = i != 1;
+  const unsigned keepDown = i != 0;
+  const unsigned keepLeft = i != 3;
+  const unsigned keepRight = i != 2;
+  // Bit 0: column x - 1, bit 1: x, bit 2: x + 1 (columns past the area's
+  // last are empty; the one before the first shifts out).
+  const std::uint64_t above = (rows[-1] << 1) >> x;
+  const std::uint64_t below = (rows[1] << 1) >> x;
+  int left = std::countl_one((row << (63 - x)) << 1) & -static_cast<int>(keepLeft);
+  int right = std::countr_one(row >> (x + 1)) & -static_cast<int>(keepRight);
+  auto listed = [rows, x](int dy) { return static_cast<unsigned>(rows[dy] >> x & 1); };
+  const unsigned up1 = static_cast<unsigned>(above >> 1 & 1) & keepUp;
+  const unsigned up2 = up1 & listed(-2);
+  const unsigned up3 = up2 & listed(-3);
+  const unsigned down1 = static_cast<unsigned>(below >> 1 & 1) & keepDown;
+  const unsigned down2 = down1 & listed(2);
+  const unsigned down3 = down2 & listed(3);
+  int up = static_cast<int>(up1 + up2 + up3);
+  int down = static_cast<int>(down1 + down2 + down3);
+  const bool longRun = (up3 | down3 | static_cast<unsigned>(left > 2) | static_cast<unsigned>(right > 2)) != 0;
+  if (longRun) [[unlikely]] {
+    if (up3)
+      while (listed(-(up + 1))) ++up;
+    if (down3)
+      while (listed(down + 1)) ++down;
   }
   // A square beats a line: the first corner, in Direction::DIAGONAL's
-  // order, with a stone on both its sides and one on its diagonal.
-  const Direction* corner = nullptr;
-  if (left + right + up + down >= 2 && !unsure) {
-    const bool sides[4] = {left && up, right && up, left && down, right && down};
-    for (std::size_t c = 0; c < Direction::DIAGONAL.size() && !corner; ++c) {
-      if (!sides[c]) continue;
-      const Direction* diagonal = Direction::DIAGONAL[c];
-      if (listed(diagonal->x(), diagonal->y()))
-        corner = diagonal;
-      else
-        unsure |= t[diagonal->x() + diagonal->y() * stride] == type;
-      if (unsure) break;
-    }
+  // order (TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT), with a stone on
+  // both its sides and one on its diagonal.
+  const unsigned hasLeft = left != 0;
+  const unsigned hasRight = right != 0;
+  const unsigned sides = (hasLeft & up1) | (hasRight & up1) << 1 | (hasLeft & down1) << 2 | (hasRight & down1) << 3;
+  const unsigned diagonals = static_cast<unsigned>((above & 1) | (above >> 1 & 2) | (below << 2 & 4) | (below << 1 & 8));
+  const unsigned squares = sides & diagonals;
+  const int first = std::countr_zero(squares | 16u);
+  if (!sure) [[unlikely]] {
+    // A walk that ends on a stone of the kind the rows leave out, or a
+    // corner before the first square whose diagonal holds one.
+    const StoneType* const* t = table.types + x + y * stride;
+    auto kindAt = [t, type](int step) { return static_cast<unsigned>(t[step] == type); };
+    const unsigned corners = kindAt(-1 - stride) | kindAt(1 - stride) << 1 | kindAt(-1 + stride) << 2 |
+                             kindAt(1 + stride) << 3;
+    const unsigned unsure = (keepLeft & kindAt(-(left + 1))) | (keepRight & kindAt(right + 1)) |
+                            (keepUp & kindAt(-(up + 1) * stride)) | (keepDown & kindAt((down + 1) * stride)) |
+                            static_cast<unsigned>((sides & ~diagonals & corners & ((1u << first) - 1)) != 0);
+    if (unsure) return false;
   }
-  if (unsure) return false;
-  GameStone* const* at = table.stones + x + y * stride;
+  const int cornerAt[4] = {-1 - stride, 1 - stride, -1 + stride, 1 + stride};
+  GameStone* diagonal = squares ? at[cornerAt[first & 3]] : nullptr;
+  const int sum = left + right + up + down;
+  const int found = sum < 2 ? 0 : diagonal ? 2 : 1;
   _hLine.clear();
-  for (int k = 1; k <= left; ++k) _hLine.push_back(at[-k]);
-  for (int k = 1; k <= right; ++k) _hLine.push_back(at[k]);
   _vLine.clear();
-  for (int k = 1; k <= up; ++k) _vLine.push_back(at[-k * stride]);
-  for (int k = 1; k <= down; ++k) _vLine.push_back(at[k * stride]);
-  GameStone* diagonal = corner ? at[corner->x() + corner->y() * stride] : nullptr;
-  const int found = left + right + up + down < 2 ? 0 : corner ? 2 : 1;
+  if (longRun) [[unlikely]] {
+    for (int k = 1; k <= left; ++k) _hLine.push_back(at[-k]);
+    for (int k = 1; k <= right; ++k) _hLine.push_back(at[k]);
+    for (int k = 1; k <= up; ++k) _vLine.push_back(at[-k * stride]);
+    for (int k = 1; k <= down; ++k) _vLine.push_back(at[k * stride]);
+  } else {
+    // Up to two on each side: the first run then the second, overlapping
+    // writes into four places, taken to their length (no more, so that a
+    // list handed back with room for its stones needs no more room).
+    GameStone* h[4];
+    GameStone* v[4];
+    h[1] = at[-2];
+    h[0] = at[-1];
+    h[left + 1] = at[2];
+    h[left] = at[1];
+    v[1] = at[-2 * stride];
+    v[0] = at[-stride];
+    v[up + 1] = at[2 * stride];
+    v[up] = at[stride];
+    _hLine.insert(_hLine.end(), h, h + left + right);
+    _vLine.insert(_vLine.end(), v, v + up + down);
+  }
 #ifdef M3_COMPACT_BOARD_CHECK
   // The test build walks them too.
   if (!_combinationFinder->walksGive(type, a.x0 + x, a.y0 + y, Direction::NORMAL[opposite(i)], _hLine, _vLine,
@@ -447,68 +478,112 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     }
   }
   // Each kind's places in `lister`, worked out for the first stone of the
-  // kind that searches (rows as in lister).
+  // kind that searches (rows as in lister, with two more empty rows above
+  // and below for swapByMasks' reads three rows on).
   constexpr int KIND_SLOTS = 8;
-  std::uint64_t walkRows[KIND_SLOTS][PLAIN_ROWS + 2];
+  constexpr int WALK_PAD = 2;
+  std::uint64_t walkRows[KIND_SLOTS][PLAIN_ROWS + 2 + 2 * WALK_PAD];
   signed char slotOf[64];
   std::memset(slotOf, -1, sizeof slotOf);
   int slots = 0;
+  // Bit id: the kind has stones in the area that its rows leave out.
+  std::uint64_t unsureKinds = 0;
   const std::uint64_t areaRow = (std::uint64_t{1} << a.width) - 1;
   auto walkable = [&](const StoneType* type) -> const std::uint64_t* {
     const auto id = static_cast<std::size_t>(type->id());
-    if (slotOf[id] >= 0) return walkRows[slotOf[id]];
+    if (slotOf[id] >= 0) return walkRows[slotOf[id]] + WALK_PAD;
     const std::uint64_t* kind = slots < KIND_SLOTS ? board.kindRows(type) : nullptr;
     if (!kind) return nullptr;
-    std::uint64_t* out = walkRows[slots];
+    std::uint64_t* out = walkRows[slots] + WALK_PAD;
     slotOf[id] = static_cast<signed char>(slots++);
-    out[0] = out[a.height + 1] = 0;
-    for (int y = 0; y < a.height; ++y) out[y + 1] = (kind[a.y0 + y] >> a.x0) & areaRow & lister[y + 1];
+    out[-2] = out[-1] = out[0] = out[a.height + 1] = out[a.height + 2] = out[a.height + 3] = 0;
+    std::uint64_t leftOut = 0;
+    for (int y = 0; y < a.height; ++y) {
+      const std::uint64_t all = (kind[a.y0 + y] >> a.x0) & areaRow;
+      out[y + 1] = all & lister[y + 1];
+      leftOut |= all & ~lister[y + 1];
+    }
+    unsureKinds |= static_cast<std::uint64_t>(leftOut != 0) << id;
     return out;
   };
   // The trial searches, in the list's order: columns from the left, each
   // from the top, and TOP, BOTTOM, LEFT, RIGHT.
-  // Bit y of columnSearch[x]: bit x of rowSearch[y].
-  std::uint64_t columnSearch[64];
-  std::fill_n(columnSearch, a.width, 0);
-  for (int y = 0; anySearch && y < a.height; ++y)
-    for (std::uint64_t bits = rowSearch[y]; bits; bits &= bits - 1)
-      columnSearch[__builtin_ctzll(bits)] |= std::uint64_t{1} << y;
-  for (int x = 0; anySearch && x < a.width; ++x) {
-    for (std::uint64_t column = columnSearch[x]; column; column &= column - 1) {
-      const int y = __builtin_ctzll(column);
-      if (anyOther) [[unlikely]] {
-        const int at = x + y * a.stride;
-        if (others[y] >> x & 1) {
-          stoneMovesByMasks(field, checkRule, table.stones[at], asked, kinds, result);
-          continue;
-        }
-        if (stepped[y] >> x & 1) {
-          const std::uint64_t* walks = walkable(table.types[at]);
-          plainMovesInTable(table.bits, table.stones, at, a.stride, table.stones[at], table.types[at],
-                            kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result,
-                            walks && (walks[y + 1] >> x & 1) ? walks : nullptr);
-          continue;
-        }
+  auto trySwapAt = [&](GameStone* stone, const StoneType* type, int x, int y, std::size_t i,
+                       const std::uint64_t* walks) {
+    const Direction* direction = Direction::NORMAL[i];
+    stone->lastMove = direction;
+    const int nx = x + direction->x();
+    const int ny = y + direction->y();
+    if (!walks || !swapByMasks(stone, type, nx, ny, i, walks, !(unsureKinds >> type->id() & 1), result))
+      _combinationFinder->searchSwapRead(stone, type, a.x0 + nx, a.y0 + ny, Direction::NORMAL[opposite(i)], result);
+  };
+  // A selected stone's kind is one of the masks'. A stone the walks list
+  // stops none of them, and can match.
+  auto walksOf = [&](GameStone* stone, const StoneType* type, int x, int y, bool& skip) {
+    const std::uint64_t* walks = walkable(type);
+    if (walks && !(walks[y + 1] >> x & 1)) walks = nullptr;
+    skip = !walks && !canMatchFast(*stone, type);
+    return walks;
+  };
+  if (!anyOther && a.height <= 16) {
+    // Bit 4y + i of columnMoves[x]: bit x of search[i][y], so that one loop
+    // a column takes its trials in the list's order.
+    std::uint64_t columnMoves[64];
+    std::fill_n(columnMoves, a.width, 0);
+    for (int y = 0; anySearch && y < a.height; ++y) {
+      for (std::uint64_t bits = rowSearch[y]; bits; bits &= bits - 1) {
+        const int x = __builtin_ctzll(bits);
+        const std::uint64_t moves = (search[0][y] >> x & 1) | (search[1][y] >> x & 1) << 1 |
+                                    (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3;
+        columnMoves[x] |= moves << 4 * y;
       }
-      unsigned moves = static_cast<unsigned>((search[0][y] >> x & 1) | (search[1][y] >> x & 1) << 1 |
-                                             (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3);
-      const int at = x + y * a.stride;
-      GameStone* stone = table.stones[at];
-      const StoneType* type = table.types[at];
-      // A selected stone's kind is one of the masks'. A stone the walks
-      // list stops none of them, and can match.
-      const std::uint64_t* walks = walkable(type);
-      if (walks && !(walks[y + 1] >> x & 1)) walks = nullptr;
-      if (!walks && !canMatchFast(*stone, type)) continue;
-      for (; moves; moves &= moves - 1) {
-        const auto i = static_cast<std::size_t>(__builtin_ctz(moves));
-        const Direction* direction = Direction::NORMAL[i];
-        stone->lastMove = direction;
-        const int nx = x + direction->x();
-        const int ny = y + direction->y();
-        if (!walks || !swapByMasks(stone, type, nx, ny, i, walks, result))
-          _combinationFinder->searchSwapRead(stone, type, a.x0 + nx, a.y0 + ny, Direction::NORMAL[opposite(i)],
-                                             result);
+    }
+    for (int x = 0; anySearch && x < a.width; ++x) {
+      for (std::uint64_t column = columnMoves[x]; column; column &= column - 1) {
+        const int b = __builtin_ctzll(column);
+        const int y = b >> 2;
+        const int at = x + y * a.stride;
+        GameStone* stone = table.stones[at];
+        const StoneType* type = table.types[at];
+        bool skip = false;
+        const std::uint64_t* walks = walksOf(stone, type, x, y, skip);
+        if (!skip) trySwapAt(stone, type, x, y, static_cast<std::size_t>(b & 3), walks);
+      }
+    }
+  } else {
+    // Bit y of columnSearch[x]: bit x of rowSearch[y].
+    std::uint64_t columnSearch[64];
+    std::fill_n(columnSearch, a.width, 0);
+    for (int y = 0; anySearch && y < a.height; ++y)
+      for (std::uint64_t bits = rowSearch[y]; bits; bits &= bits - 1)
+        columnSearch[__builtin_ctzll(bits)] |= std::uint64_t{1} << y;
+    for (int x = 0; anySearch && x < a.width; ++x) {
+      for (std::uint64_t column = columnSearch[x]; column; column &= column - 1) {
+        const int y = __builtin_ctzll(column);
+        if (anyOther) [[unlikely]] {
+          const int at = x + y * a.stride;
+          if (others[y] >> x & 1) {
+            stoneMovesByMasks(field, checkRule, table.stones[at], asked, kinds, result);
+            continue;
+          }
+          if (stepped[y] >> x & 1) {
+            const std::uint64_t* walks = walkable(table.types[at]);
+            plainMovesInTable(table.bits, table.stones, at, a.stride, table.stones[at], table.types[at],
+                              kindMovesAt(static_cast<unsigned>(x), static_cast<unsigned>(y)), result,
+                              walks && (walks[y + 1] >> x & 1) ? walks : nullptr);
+            continue;
+          }
+        }
+        unsigned moves = static_cast<unsigned>((search[0][y] >> x & 1) | (search[1][y] >> x & 1) << 1 |
+                                               (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3);
+        const int at = x + y * a.stride;
+        GameStone* stone = table.stones[at];
+        const StoneType* type = table.types[at];
+        bool skip = false;
+        const std::uint64_t* walks = walksOf(stone, type, x, y, skip);
+        if (skip) continue;
+        for (; moves; moves &= moves - 1)
+          trySwapAt(stone, type, x, y, static_cast<std::size_t>(__builtin_ctz(moves)), walks);
       }
     }
   }
@@ -641,7 +716,7 @@ void CombinationHintFinder::plainMovesInTable(const unsigned char* placeBits, Ga
       const int y = stone->posY() + direction->y();
       const CombinationFinder::Area a = CombinationFinder::scopeArea();
       if (walks) {
-        if (!swapByMasks(stone, type, x - a.x0, y - a.y0, i, walks, result))
+        if (!swapByMasks(stone, type, x - a.x0, y - a.y0, i, walks, false, result))
           _combinationFinder->searchSwapRead(stone, type, x, y, back, result);
       } else {
         if (canMatch < 0) canMatch = stone->canMatch() ? 1 : 0;
@@ -751,29 +826,33 @@ bool extendsLine(const GameStone& stone, const StoneType* type) {
   return stone.amberLevel <= 0 && stone.sandLevel <= 0 && stone.inkElementLevel < 2 && stone.getInfo()->canMatch();
 }
 
+// The searches below ask these only of the kinds regularKinds serves,
+// none of them random and all able to match: what the stone-by-stone
+// search asks of the type holds, and only the stone's part is asked.
+
 // extendsLine of a stone with the regular rules: its fields.
-[[gnu::always_inline]] inline bool extendsLineRegular(const GameStone& stone, const StoneType* type) {
-  return !stone.lockCombination && type != StoneType::RANDOM && stone.level() >= 1 && stone.amberLevel <= 0 &&
-         stone.sandLevel <= 0 && stone.inkElementLevel <= 1 && type->canMatch;
+[[gnu::always_inline]] inline bool extendsLineRegular(const GameStone& stone) {
+  return !stone.lockCombination && stone.level() >= 1 && stone.amberLevel <= 0 && stone.sandLevel <= 0 &&
+         stone.inkElementLevel <= 1;
 }
 
 // extendsLine, read from the fields where regularRules allows; `type` is
 // the stone's relative type.
 inline bool extendsLineFast(const GameStone& stone, const StoneType* type) {
   if (!regularRules(stone)) return extendsLineAsked(stone, type);
-  return extendsLineRegular(stone, type);
+  return extendsLineRegular(stone);
 }
 
 // plainMover of a stone with the regular rules and no effect: its fields.
-inline bool plainMoverRegular(const GameStone& stone, const StoneType* type) {
-  return stone.level() >= 1 && stone.allowedMove && stone.notBlocked() && type->canMatch;
+inline bool plainMoverRegular(const GameStone& stone) {
+  return stone.level() >= 1 && stone.allowedMove && stone.notBlocked();
 }
 
 // A plain mover: live, movable, without an effect, able to match, not in
-// sand nor in a level-2 ink element; `type` is the stone's relative type.
-inline bool plainMover(const GameStone& stone, const StoneType* type) {
+// sand nor in a level-2 ink element.
+inline bool plainMover(const GameStone& stone) {
   if (const stones::RegularStoneInfo* rules = regularRules(stone))
-    return rules->storedEffect() == StoneEffect::NONE && plainMoverRegular(stone, type);
+    return rules->storedEffect() == StoneEffect::NONE && plainMoverRegular(stone);
   return plainMoverAsked(stone);
 }
 
@@ -814,24 +893,27 @@ namespace {
 using Wide = CompactBoard::Wide;
 
 // The regular kinds by id: bit k of `mask` for the one with id k, `type[k]`
-// that kind. Not `unique` when two share an id (one mask then holds both).
+// that kind. The mask is empty, so that the masks show no move, when two
+// share an id (one mask would hold both) or one is random or cannot match
+// (the searches skip those questions).
 struct RegularKinds {
   std::uint64_t mask = 0;
   const StoneType* type[64] = {};
-  bool unique = true;
 };
 
 const RegularKinds& regularKinds() {
   static const RegularKinds kinds = [] {
     RegularKinds r;
+    bool served = true;
     for (const StoneType* type : StoneType::regularsTypes()) {
       const int id = type->id();
       // Outside the kinds: in no mask.
       if (id < 0 || id > StoneType::COUNT) continue;
-      if (r.mask >> id & 1) r.unique = false;
+      if (r.mask >> id & 1 || type == StoneType::RANDOM || !type->canMatch) served = false;
       r.mask |= std::uint64_t{1} << id;
       r.type[id] = type;
     }
+    if (!served) r.mask = 0;
     return r;
   }();
   return kinds;
@@ -899,8 +981,7 @@ struct SwapView {
 // rules are known: the fields tell. Width: the copy's width when known
 // while compiling (0: not).
 template <int Width = 0>
-[[gnu::always_inline]] inline bool swapAllowed(const SwapView& v, const StoneType* type, int x, int y, int dx,
-                                               int dy) {
+[[gnu::always_inline]] inline bool swapAllowed(const SwapView& v, int x, int y, int dx, int dy) {
   const int width = Width ? Width : v.width;
   if (!(v.home[y] >> x & 1)) return false;
   const int at = x + y * width;
@@ -908,8 +989,8 @@ template <int Width = 0>
   GameStone* stone = v.stones[at];
   if (cell->isNull) return false;
   if (v.plain[y] >> x & 1) {
-    if (holdsSwapblocks(*cell) || !plainMoverRegular(*stone, type)) return false;
-  } else if (hasSwapblocksFast(*cell) || !plainMover(*stone, type)) {
+    if (holdsSwapblocks(*cell) || !plainMoverRegular(*stone)) return false;
+  } else if (hasSwapblocksFast(*cell) || !plainMover(*stone)) {
     return false;
   }
   const int tx = x + dx;
@@ -929,7 +1010,7 @@ template <int Width = 0>
 template <int Width = 0>
 [[gnu::always_inline]] inline bool listsAt(const SwapView& v, const StoneType* type, int x, int y) {
   const int l = x + y * (Width ? Width : v.width);
-  if (v.plain[y] >> x & 1) return !v.cells[l]->isNull && extendsLineRegular(*v.stones[l], type);
+  if (v.plain[y] >> x & 1) return !v.cells[l]->isNull && extendsLineRegular(*v.stones[l]);
   return v.cells[l] && !v.cells[l]->isNull && v.stones[l] && extendsLineFast(*v.stones[l], type);
 }
 
@@ -945,7 +1026,7 @@ inline bool confirmSwap(const SwapView& v, const StoneType* type, int x, int y, 
   constexpr const auto& pairs = LINE_PAIRS[D].at;
   constexpr int dx = pairs[0][0];
   constexpr int dy = pairs[0][1];
-  if (!swapAllowed(v, type, x, y, dx, dy)) return false;
+  if (!swapAllowed(v, x, y, dx, dy)) return false;
   const int tx = x + dx;
   const int ty = y + dy;
   constexpr int px = dy;
@@ -1016,6 +1097,15 @@ template <int Fixed>
     constexpr int dx = pairs[0][0];
     constexpr int dy = pairs[0][1];
     constexpr int held[4] = {PAIR_LINES[d][0], PAIR_LINES[d][1], PAIR_LINES[d][2], PAIR_LINES[d][3]};
+    // The pairs' offsets in one constant, four bits each plus two, pair i
+    // from bit 16 i: the stones' places follow from the candidate without a
+    // table read between.
+    constexpr std::uint64_t offsets = [] {
+      std::uint64_t r = 0;
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) r |= static_cast<std::uint64_t>(LINE_PAIRS[d].at[i][j] + 2) << (16 * i + 4 * j);
+      return r;
+    }();
     const int step = dx + dy * s;
     for (Word m = moves[d]; m; m &= m - 1) {
       const int p = __builtin_ctzll(m);
@@ -1023,15 +1113,16 @@ template <int Fixed>
       // Fixed: the place by a division by a constant.
       const int y = Fixed ? bit / Fixed : board.packedY(bit);
       const int x = Fixed ? bit - y * Fixed : board.packedX(bit);
-      if (!swapAllowed<Width>(v, type, x, y, dx, dy)) continue;
+      if (!swapAllowed<Width>(v, x, y, dx, dy)) continue;
       const int q = p + step;
       unsigned pairsHeld = static_cast<unsigned>((lines[held[0]] >> q & 1) | (lines[held[1]] >> q & 1) << 1 |
                                                  (lines[held[2]] >> q & 1) << 2 | (lines[held[3]] >> q & 1) << 3);
       const int tx = x + dx;
       const int ty = y + dy;
       for (; pairsHeld; pairsHeld &= pairsHeld - 1) {
-        const int* pair = pairs[__builtin_ctz(pairsHeld)];
-        if (listsAt<Width>(v, type, tx + pair[0], ty + pair[1]) && listsAt<Width>(v, type, tx + pair[2], ty + pair[3]))
+        const auto pair = static_cast<unsigned>(offsets >> (16 * __builtin_ctz(pairsHeld)));
+        auto at = [pair](int j) { return static_cast<int>(pair >> (4 * j) & 15) - 2; };
+        if (listsAt<Width>(v, type, tx + at(0), ty + at(1)) && listsAt<Width>(v, type, tx + at(2), ty + at(3)))
           return true;
       }
     }
@@ -1177,7 +1268,6 @@ template <int Fixed, class TwoMakeALine>
   }
 #endif
   const RegularKinds& regular = regularKinds();
-  if (!regular.unique) return false;
   const std::uint64_t kinds = board.kindsPresent() & regular.mask;
   const SwapView view{board.cells(), board.stones(), board.home(), board.plain(), board.width(),
                       stones::exactly<CombinationFinder>(*_combinationFinder)};
@@ -1303,21 +1393,27 @@ void kindMovesOf(Wide k, int stride, const CompactBoard::PackedArea& area, Wide 
     const Wide lines = (one & two) | (side1 & side1far) | (side2 & side2far) | (side1 & side2);
     return lines | (one & ((side1 & (diag1 | anyDiagonal)) | (side2 & (diag2 | anyDiagonal))));
   };
-  // TOP and BOTTOM: the runs of the place moved to, s bits away.
-  moves[0] |= k & twoInRuns(up(k, 2 * s), up(k, 3 * s), up(k, s + 1), up(k, s + 2), up(k, s - 1), up(k, s - 2),
-                            up(k, 2 * s + 1), up(k, 2 * s - 1));
-  moves[1] |= k & twoInRuns(down(k, 2 * s), down(k, 3 * s), down(k, s - 1), down(k, s - 2), down(k, s + 1),
-                            down(k, s + 2), down(k, 2 * s - 1), down(k, 2 * s + 1));
-  // LEFT and RIGHT: worked out at the place moved to, then brought back to
-  // the mover; a row end's move along its row would wrap.
-  const Wide above = up(k, s);
-  const Wide below = down(k, s);
-  const Wide left =
-      twoInRuns(k << 1, k << 2, above, up(k, 2 * s), below, down(k, 2 * s), up(k, s + 1), down(k, s - 1));
-  const Wide right =
-      twoInRuns(k >> 1, k >> 2, above, up(k, 2 * s), below, down(k, 2 * s), up(k, s - 1), down(k, s + 1));
-  moves[2] |= k & area.notFirst & (left << 1);
-  moves[3] |= k & area.notLast & (right >> 1);
+  // Every test is worked out at the place moved to, out of the kind one and
+  // two places to its left, right, above and below and on its diagonals,
+  // then brought back to the mover (shifts pass through the bit tests, so
+  // this is the test at the mover's place); a row end's move along its row
+  // would wrap.
+  const Wide l1 = k << 1;
+  const Wide l2 = k << 2;
+  const Wide r1 = k >> 1;
+  const Wide r2 = k >> 2;
+  const Wide u1 = up(k, s);
+  const Wide u2 = up(k, 2 * s);
+  const Wide d1 = down(k, s);
+  const Wide d2 = down(k, 2 * s);
+  const Wide ul = up(k, s + 1);
+  const Wide ur = up(k, s - 1);
+  const Wide dl = down(k, s - 1);
+  const Wide dr = down(k, s + 1);
+  moves[0] |= k & up(twoInRuns(u1, u2, l1, l2, r1, r2, ul, ur), s);
+  moves[1] |= k & down(twoInRuns(d1, d2, l1, l2, r1, r2, dl, dr), s);
+  moves[2] |= k & area.notFirst & (twoInRuns(l1, l2, u1, u2, d1, d2, ul, dl) << 1);
+  moves[3] |= k & area.notLast & (twoInRuns(r1, r2, u1, u2, d1, d2, ur, dr) >> 1);
 }
 
 }  // namespace

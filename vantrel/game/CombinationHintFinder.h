@@ -143,11 +143,12 @@ class CombinationHintFinder : public foundation::Object {
   // Inside plainBoardMoves: the trial search of the stone moved from its
   // place towards Direction::NORMAL[i] onto the area's place (x, y), its
   // walks read off its kind's walkable rows (bit x of walks[1 + y] for the
-  // area's place (x, y), empty rows around). False, with nothing done, when
-  // a walk ends on a stone of the kind the rows leave out: only the walks
-  // can tell what that one does.
+  // area's place (x, y), three empty rows above and below). False, with
+  // nothing done, when a walk ends on a stone of the kind the rows leave
+  // out: only the walks can tell what that one does. `sure`: the rows leave
+  // out no stone of the kind in the area, so no walk can end on one.
   bool swapByMasks(GameStone* stone, const StoneType* type, int x, int y, std::size_t i, const std::uint64_t* walks,
-                   CombinationList& result);
+                   bool sure, CombinationList& result);
   // Whether a stone next to the new place on one axis and one on the other
   // (no diagonal one) never make a match for the match finder.
   bool crossingPairFails();

@@ -40,7 +40,8 @@ void CompactBoard::resize(int width, int height) {
   _present = 0;
   const int packedBits = (width + 1) * height;
   const bool packs = width > 0 && height > 0 && packedBits <= 128;
-  _packed.assign(packs ? static_cast<std::size_t>(StoneType::COUNT + 1) : 0, 0);
+  _packs = packs;
+  for (Wide& word : _packed) word = 0;
   _bitX.assign(packs ? 128 : 0, 0);
   _bitY.assign(packs ? 128 : 0, 0);
   for (int bit = 0; packs && bit < packedBits; ++bit) {
@@ -59,7 +60,7 @@ void CompactBoard::resize(int width, int height) {
   }
   for (int& key : _areaKey) key = -1;
   for (int& key : _withinKey) key = 0;
-  _within = nullptr;
+  _withinSome = false;
 }
 
 namespace {
@@ -95,6 +96,7 @@ namespace {
 
 // The kind mask block of a type, or -1.
 static_assert(StoneType::COUNT < 64, "one bit per kind in kindsPresent");
+static_assert(CompactBoard::KINDS == StoneType::COUNT + 1, "a packed word per kind");
 int kindIndex(const StoneType* type) {
   const int id = type ? type->id() : -1;
   return id >= 0 && id <= StoneType::COUNT ? id : -1;
@@ -120,7 +122,7 @@ void CompactBoard::setKind(int x, int y, const StoneType* was, const StoneType* 
 
 const CompactBoard::Wide* CompactBoard::packedKind(const StoneType* type) const {
   const int k = kindIndex(type);
-  return k >= 0 && !_packed.empty() ? _packed.data() + k : nullptr;
+  return k >= 0 && _packs ? _packed + k : nullptr;
 }
 
 CompactBoard::PackedArea CompactBoard::areaBits(int x0, int y0, int width, int height) const {
@@ -152,16 +154,13 @@ const CompactBoard::PackedArea* CompactBoard::makePackedAreaWithin(int x0, int y
   const int top = std::max(y0, 0);
   const int width = std::min(x1, _width) - left;
   const int height = std::min(y1, _height) - top;
-  _within = nullptr;
-  if (width > 0 && height > 0 && !_packed.empty()) {
-    _withinArea = areaBits(left, top, width, height);
-    _within = &_withinArea;
-  }
+  _withinSome = width > 0 && height > 0 && _packs;
+  if (_withinSome) _withinArea = areaBits(left, top, width, height);
   _withinKey[0] = x0;
   _withinKey[1] = y0;
   _withinKey[2] = x1;
   _withinKey[3] = y1;
-  return _within;
+  return _withinSome ? &_withinArea : nullptr;
 }
 
 const std::uint64_t* CompactBoard::kindRows(const StoneType* type) const {
@@ -317,7 +316,7 @@ long CompactBoard::firstStale(const FieldTable& table) const {
       for (int k = 0; k <= StoneType::COUNT; ++k) {
         const bool in = (_kinds[static_cast<std::size_t>(k * _height + y)] >> x & 1) != 0;
         if (in != (kindIndex(plain.type) == k)) return static_cast<long>(i);
-        if (!_packed.empty() && in != ((_packed[static_cast<std::size_t>(k)] >> (x + y * (_width + 1)) & 1) != 0))
+        if (_packs && in != ((_packed[static_cast<std::size_t>(k)] >> (x + y * (_width + 1)) & 1) != 0))
           return static_cast<long>(i);
       }
     }
@@ -325,11 +324,11 @@ long CompactBoard::firstStale(const FieldTable& table) const {
   // The counts of the kinds follow the masks; the packed words hold no
   // bit between rows or past the table.
   const int packedBits = (_width + 1) * _height;
-  const Wide places = _packed.empty() ? 0 : packedBits >= 128 ? ~Wide{0} : (Wide{1} << packedBits) - 1;
+  const Wide places = !_packs ? 0 : packedBits >= 128 ? ~Wide{0} : (Wide{1} << packedBits) - 1;
   Wide rowEnds = 0;
-  for (int y = 0; !_packed.empty() && y < _height; ++y) rowEnds |= Wide{1} << (_width + y * (_width + 1));
+  for (int y = 0; _packs && y < _height; ++y) rowEnds |= Wide{1} << (_width + y * (_width + 1));
   for (int k = 0; k <= StoneType::COUNT; ++k) {
-    if (!_packed.empty() && (_packed[static_cast<std::size_t>(k)] & (~places | rowEnds)) != 0) return 0;
+    if ((_packed[static_cast<std::size_t>(k)] & (~places | rowEnds)) != 0) return 0;
     int count = 0;
     for (int y = 0; y < _height; ++y)
       count += __builtin_popcountll(_kinds[static_cast<std::size_t>(k * _height + y)]);

@@ -84,6 +84,8 @@ class CompactBoard {
   const std::uint64_t* kindRows(const StoneType* type) const;
   // Bit k: some slot holds a stone of the kind with id k.
   std::uint64_t kindsPresent() const { return _present; }
+  // Kinds 0..StoneType::COUNT.
+  static constexpr int KINDS = 39;
   // --- end of kind masks ---
 
   // The hooks of the board's writers: each queues the slot for the next
@@ -144,7 +146,6 @@ class CompactBoard {
   std::vector<std::uint64_t> _kinds;
   // Stones of each kind; bit k of _present while kind k has any.
   std::vector<int> _kindCount;
-  std::uint64_t _present = 0;
   void setKind(int x, int y, const StoneType* was, const StoneType* type);
 
   static inline long _unlinked = 0;
@@ -159,7 +160,7 @@ class CompactBoard {
   using Wide = unsigned __int128;
   const Wide* packedKind(const StoneType* type) const;
   // The same by kind id (0..StoneType::COUNT), null without packed words.
-  const Wide* packedKind(int id) const { return _packed.empty() ? nullptr : _packed.data() + id; }
+  const Wide* packedKind(int id) const { return _packs ? _packed + id : nullptr; }
   int packedStride() const { return _width + 1; }
   // The bits of an area's places, and of those not in its first (last)
   // column; the area must lie inside a packed table.
@@ -177,7 +178,10 @@ class CompactBoard {
   // bounds as an area keeps them (unclamped); null when it holds none. The
   // any-move search asks this at every call with the same area.
   const PackedArea* packedAreaWithin(int x0, int y0, int x1, int y1) {
-    if (_withinKey[0] == x0 && _withinKey[1] == y0 && _withinKey[2] == x1 && _withinKey[3] == y1) return _within;
+    // The kept bits' place, not a pointer read back: the search's next
+    // reads need not wait for one.
+    if (_withinKey[0] == x0 && _withinKey[1] == y0 && _withinKey[2] == x1 && _withinKey[3] == y1)
+      return _withinSome ? &_withinArea : nullptr;
     return makePackedAreaWithin(x0, y0, x1, y1);
   }
   // The place of a packed bit.
@@ -194,15 +198,20 @@ class CompactBoard {
   const FieldTable* _trustedTable = nullptr;
   const void* _trustedCells = nullptr;
   std::uint64_t _trustedWrites = 0;
-  std::vector<Wide> _packed;
   std::vector<unsigned char> _bitX;
   std::vector<unsigned char> _bitY;
   PackedArea _area{};
   int _areaKey[4] = {-1, -1, -1, -1};
   // packedAreaWithin's last answer; the empty key's null is always right.
   PackedArea _withinArea{};
-  const PackedArea* _within = nullptr;
+  bool _withinSome = false;
   int _withinKey[4] = {0, 0, 0, 0};
+  // The packed words of each kind, held here rather than behind a pointer
+  // of their own, which every any-move search would wait for first; the
+  // kinds present beside them. All zero while the table does not pack.
+  bool _packs = false;
+  std::uint64_t _present = 0;
+  Wide _packed[KINDS] = {};
 };
 
 }  // namespace vantrel::game

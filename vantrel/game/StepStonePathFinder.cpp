@@ -395,6 +395,12 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
     ++_repeatedSteps;
     return finishPathfinding();
   }
+  return changedStep(counted);
+}
+
+// Out of line: most steps are repeated above, and they save no registers
+// for this.
+const AbstractStonePathfinder::StoneList& StepStonePathFinder::changedStep(bool counted) {
   _repeat = Repeat::NONE;
   const Rest rest = _shortcuts ? restOf() : Rest::NONE;
   if (rest == Rest::QUIET) {
@@ -779,6 +785,7 @@ bool StepStonePathFinder::selectFalling() {
       _columnsOf[0].size() != static_cast<std::size_t>(width)) {
     _walked.assign(size, Walked());
     _touchMarks.assign(size, 0);
+    _touchColumns.assign(static_cast<std::size_t>(width), 0);
     _touchStamp = 1;
     for (int b = 0; b < 2; ++b) {
       _listedOf[b].assign(size, nullptr);
@@ -789,6 +796,7 @@ bool StepStonePathFinder::selectFalling() {
   }
   _walkedGrid = row0;
   _touchedAt = _touchMarks.data();
+  _touchedColumnAt = _touchColumns.data();
   _touchWidth = static_cast<unsigned>(width);
   _touchHeight = static_cast<unsigned>(height);
   const unsigned touched = _touchStamp;
@@ -796,10 +804,12 @@ bool StepStonePathFinder::selectFalling() {
   // around empties the marks, and this walk asks every place.
   if (++_touchStamp == 0) {
     std::fill(_touchMarks.begin(), _touchMarks.end(), 0);
+    std::fill(_touchColumns.begin(), _touchColumns.end(), 0);
     _touchStamp = 1;
     kept = false;
   }
   unsigned* const touchedAt = _touchedAt;
+  const unsigned* const touchedColumn = _touchedColumnAt;
   Walked* const walked = _walked.data();
   // This walk's lists and columns, beside the last walk's.
   const unsigned char now = _listedNow ^ 1u;
@@ -812,6 +822,10 @@ bool StepStonePathFinder::selectFalling() {
   unsigned count = 0;
   unsigned seen = 0;
   unsigned columnSeen = 0;
+  // Every fall code asked since the last walk that asked every place, one
+  // bit each (0 for the places that list none): the kept answers' codes
+  // are among them.
+  unsigned falls = kept ? _fallsSeen : 0u;
   const auto take = [&](std::size_t index, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
     columnSeen |= bits;
     if (bits & WALK_OPEN) openPlace(static_cast<int>(index), stamp);
@@ -831,6 +845,7 @@ bool StepStonePathFinder::selectFalling() {
     }
     GameStone* stone = stoneOf(cell);
     const unsigned bits = walkPlace(cell, stone, x, y);
+    falls |= 1u << ((bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT);
     known.stone = stone;
     known.bits = bits;
     take(index, bits, stone);
@@ -846,9 +861,19 @@ bool StepStonePathFinder::selectFalling() {
       // open, lists what it listed: its part of the last walk's lists.
       const WalkedColumn& before = columnsBefore[x];
       if (!(before.seen & (WALK_VOLATILE | WALK_OPEN))) {
-        bool untouched = true;
-        for (std::size_t at = index; at < size; at += static_cast<std::size_t>(width))
-          untouched &= touchedAt[at] != touched;
+        const bool untouched = touchedColumn[x] != touched;
+#ifdef M3_FALL_STEP_CHECK
+        {
+          // The column's stamp against its places' own.
+          bool plain = true;
+          for (std::size_t at = index; at < size; at += static_cast<std::size_t>(width))
+            plain &= touchedAt[at] != touched;
+          if (plain != untouched) {
+            std::fprintf(stderr, "fall step: the column %d is stamped otherwise than its places\n", x);
+            std::abort();
+          }
+        }
+#endif
         if (untouched) {
 #ifdef M3_FALL_STEP_CHECK
           // The test build asks every place all the same and compares.
@@ -907,6 +932,7 @@ bool StepStonePathFinder::selectFalling() {
     columns[x] = WalkedColumn{from, count - from, columnSeen};
     seen |= columnSeen;
   }
+  _fallsSeen = falls;
   _listedNow = now;
   _listedCount = count;
   _stonesToMove.assign(listed, listed + count);
@@ -968,6 +994,28 @@ bool StepStonePathFinder::spreadMoving() {
   if (_movingAt.empty()) return true;
   unsigned* const movingAt = _movingAt.data();
   const GameCellPtr* const row0 = &grid.getItemFast(0, 0);
+  // The steps any listed place's ways may take, from the fall codes the
+  // walks asked: a neighbour in no such step's place is not looked at.
+  unsigned reachable = 0;
+  for (unsigned left = _fallsSeen; left != 0; left &= left - 1) {
+    const Ways& ways = WAYS[static_cast<std::size_t>(std::countr_zero(left))];
+    reachable |= ways.primary | ways.slide;
+  }
+#ifdef M3_FALL_STEP_CHECK
+  {
+    // The test build takes the steps from every listed place's own code.
+    unsigned plain = 0;
+    for (const Walked& place : _walked)
+      if (place.bits & WALK_LISTED_AT) {
+        const Ways& ways = WAYS[(place.bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
+        plain |= ways.primary | ways.slide;
+      }
+    if ((plain & ~reachable) != 0) {
+      std::fprintf(stderr, "fall step: the listed places step %x, the walk kept %x\n", plain, reachable);
+      std::abort();
+    }
+  }
+#endif
   for (std::size_t f = 0; f < _frontier.size(); ++f) {
     const int n = _frontier[f];
     const int nx = n % width;
@@ -983,13 +1031,14 @@ bool StepStonePathFinder::spreadMoving() {
     // -oy): its fall, or a slide of a straight fall. The offsets are
     // constants of each call below, taken in rows from the top left.
     const auto reach = [&](int ox, int oy) __attribute__((always_inline)) {
+      const int dx = -ox;
+      const int dy = -oy;
+      const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
+      if (!(reachable & way)) return;
       const int m = n + ox + oy * width;
       const unsigned bits = walked[m].bits;
       if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
       const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
-      const int dx = -ox;
-      const int dy = -oy;
-      const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
       if (!(ways.primary & way)) {
         if (!(ways.slide & way) || !slides) return;
         const Direction* fall = row0[m]->getDirection();
@@ -1106,13 +1155,18 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   const GameCellPtr* const row0 = height > 0 ? &grid.getItemFast(0, 0) : nullptr;
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   const bool marks = _touchedAt && _touchedAt == _touchMarks.data() && _touchMarks.size() == size &&
+                     _touchedColumnAt == _touchColumns.data() &&
+                     _touchColumns.size() == static_cast<std::size_t>(width) &&
                      _touchWidth == static_cast<unsigned>(width) && _touchHeight == static_cast<unsigned>(height);
   const bool kept = _restKept && _shortcuts && marks && _restGrid == row0 && _restStamp == _touchStamp &&
-                    _restAsk.size() == size;
+                    _restAsk.size() == size && _restAskColumn.size() == static_cast<std::size_t>(width);
   _restKept = false;
   if (_restAsk.size() != size) _restAsk.assign(size, 1);
+  if (_restAskColumn.size() != static_cast<std::size_t>(width)) _restAskColumn.assign(static_cast<std::size_t>(width), 1);
   unsigned char* const ask = _restAsk.data();
+  unsigned char* const askColumn = _restAskColumn.data();
   const unsigned* const touched = _touchedAt;
+  const unsigned* const touchedColumn = _touchedColumnAt;
   const unsigned stamp = _touchStamp;
   // False when the place keeps the board from rest.
   const auto take = [&](const GameCellPtr* place, std::size_t index, int x, int y) __attribute__((always_inline)) {
@@ -1133,6 +1187,18 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   for (int x = 0; x < width; ++x) {
     const GameCellPtr* place = row0 + x;
     std::size_t index = static_cast<std::size_t>(x);
+    unsigned char asks = 0;
+    if (kept && !askColumn[x] && touchedColumn[x] != stamp) {
+      // No place of the column answered anything, and none was written at.
+#ifdef M3_FALL_STEP_CHECK
+      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width))
+        if (ask[index] || touched[index] == stamp || restPlace(place->get(), x, y).bits != 0) {
+          std::fprintf(stderr, "fall step: the column %d rests otherwise than kept\n", x);
+          std::abort();
+        }
+#endif
+      continue;
+    }
     if (kept) {
       for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) {
         // A kept place is asked again only where it answered something.
@@ -1147,11 +1213,15 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
           continue;
         }
         if (!take(place, index, x, y)) return Rest::NONE;
+        asks |= ask[index];
       }
     } else {
-      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width))
+      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) {
         if (!take(place, index, x, y)) return Rest::NONE;
+        asks |= ask[index];
+      }
     }
+    askColumn[x] = asks;
   }
   if (kept) ++_keptRestTests;
   _restKept = _shortcuts && marks;
@@ -1350,13 +1420,16 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   const bool same = _primaryKnown && _primaryGrid == _gridCells && _primaryWidth == width &&
                     _primaryHeight == height && _primaryWays.size() == size;
-  kept = kept && same && _touchMarks.size() == size;
+  kept = kept && same && _touchMarks.size() == size && _touchColumns.size() == static_cast<std::size_t>(width) &&
+         _primaryAskColumn.size() == static_cast<std::size_t>(width);
   bool stand = same;
   if (_primaryWays.size() != size) {
     _primaryWays.assign(size, PrimaryWay());
     _primaryPlace.assign(size, 0);
     _primaryNext.assign(size, -1);
   }
+  if (_primaryAskColumn.size() != static_cast<std::size_t>(width))
+    _primaryAskColumn.assign(static_cast<std::size_t>(width), 1);
   _primaryKnown = false;
   _primaryGrid = _gridCells;
   _primaryWidth = width;
@@ -1365,10 +1438,24 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
   PrimaryBits* const place = _primaryPlace.data();
   const GameCellPtr* const grid = _gridCells;
   const unsigned* const touched = _touchMarks.data();
+  const unsigned* const touchedColumn = _touchColumns.data();
+  unsigned char* const askColumn = _primaryAskColumn.data();
   const unsigned stamp = _primaryStamp;
   for (std::size_t i = 0; i < size; ++i) place[i] &= static_cast<PrimaryBits>(~PRIMARY_MARKED);
-  for (int y = 0, i = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x, ++i) {
+  for (int x = 0; x < width; ++x) {
+    // A column with no place to ask again and none written at since.
+    if (kept && !askColumn[x] && touchedColumn[x] < stamp) {
+#ifdef M3_FALL_STEP_CHECK
+      for (int i = x; i < static_cast<int>(size); i += width)
+        if ((place[i] & PRIMARY_ASK) || touched[i] >= stamp) {
+          std::fprintf(stderr, "fall step: the column %d of the primary ways is kept wrongly\n", x);
+          std::abort();
+        }
+#endif
+      continue;
+    }
+    unsigned char asks = 0;
+    for (int y = 0, i = x; y < height; ++y, i += width) {
       if (kept && !(place[i] & PRIMARY_ASK) && touched[i] < stamp) continue;
       const GameCell* cell = grid[i].get();
       PrimaryWay& way = ways[i];
@@ -1391,7 +1478,10 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
         way.clinch = cell->clinchId;
       }
       place[i] = primaryBitsOf(cell);
+      asks |= (place[i] & PRIMARY_ASK) ? 1 : 0;
     }
+    askColumn[x] = asks;
+  }
   if (!stand) {
     // A way reads its cell's direction, teleport and clinch and the next
     // cell's direction: every way is taken again when any of them moved.

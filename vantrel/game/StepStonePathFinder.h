@@ -163,6 +163,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::size_t cellIndex(const GameCell* cell) const;
   void prepareCellMarks();
   const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
+  // The step on a board touched since the last one, or not repeated.
+  [[gnu::noinline]] const StoneList& changedStep(bool counted);
   // Lists the falling and the finished stones; true when nothing can move.
   bool selectFalling();
   // A board at rest whose rest step would change nothing, told mostly from
@@ -354,6 +356,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The places written at since the last walk (_touchedAt): one stamp per
   // walk. A volatile answer (WALK_VOLATILE) is asked again whatever the stamp.
   std::vector<unsigned> _touchMarks;
+  std::vector<unsigned> _touchColumns;
   // The answers stand for every place not stamped: only the step itself
   // and the counted actions wrote since the walk.
   bool _walkedKept = false;
@@ -379,6 +382,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::array<std::vector<WalkedColumn>, 2> _columnsOf;
   unsigned char _listedNow = 0;
   unsigned _listedCount = 0;
+  // The fall codes asked since the last walk that asked every place, one
+  // bit each (spreadMoving).
+  unsigned _fallsSeen = 0;
   int _keptColumns = 0;
 
   // The places the search put a stone into, one bit each (movedFromPlacements).
@@ -411,6 +417,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<std::uint16_t> _primaryPlace;
   // The place each primary way leads to (x + y * width), or -1.
   std::vector<int> _primaryNext;
+  // Whether any place of a column has PRIMARY_ASK (x).
+  std::vector<unsigned char> _primaryAskColumn;
   const std::shared_ptr<GameCell>* _primaryGrid = nullptr;
   int _primaryWidth = 0;
   int _primaryHeight = 0;
@@ -439,6 +447,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // the one they were taken at) and nothing but counted actions wrote: a
   // place that answered nothing and was not written at answers nothing.
   std::vector<unsigned char> _restAsk;
+  // Whether any place of a column answered anything then (x).
+  std::vector<unsigned char> _restAskColumn;
   const std::shared_ptr<GameCell>* _restGrid = nullptr;
   unsigned _restStamp = 0;
   bool _restKept = false;

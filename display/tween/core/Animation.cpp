@@ -28,6 +28,9 @@ std::vector<AnimationPtr>& kept() {
 }
 
 int stepDepth = 0;
+// kept() holds something: set with each animation kept, cleared once the
+// list is released.
+bool keptSome = false;
 
 struct RootUpdaterSlot {
   std::vector<std::unique_ptr<LumenRootUpdater>> all;  // an old juggler may still list one
@@ -51,7 +54,9 @@ Animation::Animation(Token, float duration, AnimationVarsPtr v) : vars(v ? std::
 Animation::~Animation() = default;
 
 void Animation::_keepUntilStepEnds(AnimationPtr animation) {
-  if (animation) kept().push_back(std::move(animation));
+  if (!animation) return;
+  kept().push_back(std::move(animation));
+  keptSome = true;
 }
 
 void Animation::_releaseKept() {
@@ -69,6 +74,7 @@ void Animation::_releaseKept() {
     batch.swap(list);
     batch.clear();
   }
+  keptSome = false;
 }
 
 void Animation::_attach() {
@@ -98,6 +104,21 @@ void Animation::_setParent(SimpleTimeline* p) {
 }
 
 void Animation::_updateRoot() {
+  // Most display frames nothing waits on either root and nothing is kept:
+  // the roots only take the time, as rendering their empty lists would.
+  // The lookup's garbage pass keeps its frames.
+  SimpleTimeline* const idleTime = _rootTimeline.get();
+  SimpleTimeline* const idleFrames = _rootFramesTimeline.get();
+  if (stepDepth == 0 && idleTime != nullptr && idleTime->_first == nullptr && idleFrames != nullptr &&
+      idleFrames->_first == nullptr && _rootFrame + 1 != -1 && !Tween::_collectsGarbageAt(_rootFrame + 1) &&
+      !keptSome) {
+    _rootFrame += 1;
+    idleTime->_rawPrevTime = idleTime->_time = idleTime->_totalTime =
+        (_totalRootTime - idleTime->_startTime) * idleTime->_timeScale;
+    idleFrames->_rawPrevTime = idleFrames->_time = idleFrames->_totalTime =
+        (_rootFrame - idleFrames->_startTime) * idleFrames->_timeScale;
+    return;
+  }
   struct Step {
     Step() { ++stepDepth; }
     ~Step() {

@@ -187,3 +187,27 @@ TEST_F(TweenClock, PauseResumeAndKillAll) {
   EXPECT_TRUE(RepeatTween::getAllTweens(true).empty());
   EXPECT_TRUE(RepeatTween::staggerTo({TweenTarget(box)}, 1, to("x", 0)).empty());
 }
+
+TEST_F(TweenClock, AnimationsMadeAfterStepsWithNothingWaitingStartFromTheClocksTime) {
+  // Idle steps before the animations are made, around the 60th root frame
+  // (the garbage pass); each case then makes a delayed call in seconds and a
+  // tween counted in frames.
+  for (int idle : {1, 58, 59, 60, 61, 125}) {
+    tween::Tween::destroy();
+    // The first animation builds the roots; it is gone after its step.
+    RepeatTween::delayedCall(0, foundation::Callback<void()>::lambda([] {}));
+    step(0.1f, idle);
+    int calls = 0;
+    RepeatTween::delayedCall(0.25f, foundation::Callback<void()>::lambda([&calls] { ++calls; }));
+    auto box = std::make_shared<Box>();
+    auto frames = to("x", 100);
+    frames->useFrames = true;
+    Tween::to(box, 4, frames);
+    step(0.1f, 2);
+    EXPECT_EQ(calls, 0) << idle;
+    EXPECT_FLOAT_EQ(box->x, 50) << idle;
+    step(0.1f);
+    EXPECT_EQ(calls, 1) << idle;
+    EXPECT_FLOAT_EQ(box->x, 75) << idle;
+  }
+}

@@ -48,7 +48,9 @@ std::optional<Image> shoot(int level) {
 // Sand-coloured: warm, no blue cast (the cell backs are blue-grey).
 bool road(const Rgb& c) { return c.r > 150 && c.r - c.b > 40; }
 // The belts' grey: nearly neutral, darker than the cell backs' blue-grey.
-bool belt(const Rgb& c) { return c.r > 60 && c.r < 160 && c.b - c.r <= 20 && c.b >= c.r; }
+// A belt reads 13-15 more blue than red; a back 20 and more (a stone's
+// swing brightens it from frame to frame), hence the bound between.
+bool belt(const Rgb& c) { return c.r > 60 && c.r < 160 && c.b - c.r <= 17 && c.b >= c.r; }
 
 TEST(MovingLayersWindow, AMotionLevelShowsItsRoadAndItsPortals) {
   const auto image = shoot(30);

@@ -31,6 +31,9 @@ using selector::SelectType;
 
 namespace {
 const std::string CELL_COLOR_GOAL = "cell_color";
+
+// The board's own table, asked inline: every explosion asks a few times.
+GameCell* cellAt(const GameField& field, int x, int y) { return field.table()->getCell(x, y); }
 }
 
 int CellColorController::effectId(const CellColor* color) {
@@ -78,7 +81,7 @@ void CellColorController::gatherNew(const GameStone* stone) {
   if (!stone || !_field) return;
   // The check gives the cell's colour or nothing: a colour already gathered
   // (or none) changes nothing.
-  const GameCell* cell = _field->getCell(stone->posX(), stone->posY());
+  const GameCell* cell = cellAt(*_field, stone->posX(), stone->posY());
   if (!cell) return;
   const CellColor* color = cell->cellColor;
   if ((color == CellColor::LIGHT && !_helperLight) || (color == CellColor::DARKNESS && !_helperDarkness))
@@ -103,7 +106,7 @@ bool CellColorController::availableStone(const GameStone* stone, bool netCheck) 
 
 const CellColor* CellColorController::checkStone(const GameStone* stone) const {
   if (!stone || !_field) return nullptr;
-  GameCell* cell = _field->getCell(stone->posX(), stone->posY());
+  GameCell* cell = cellAt(*_field, stone->posX(), stone->posY());
   if (!availableCell(cell)) return nullptr;
   // Usually the stone is the cell's own: one answer for both.
   const GameStone* onCell = cell->getStone().get();
@@ -112,7 +115,7 @@ const CellColor* CellColorController::checkStone(const GameStone* stone) const {
 }
 
 bool CellColorController::disableCreateColor(int x, int y, bool netCheck) const {
-  GameCell* cell = _field ? _field->getCell(x, y) : nullptr;
+  GameCell* cell = _field ? cellAt(*_field, x, y) : nullptr;
   if (!availableCell(cell)) return true;
   return !availableStone(cell->getStone().get(), netCheck);
 }
@@ -226,7 +229,7 @@ void CellColorController::setCellColor(Explosion& explosion, const CellColor* co
   if (!color) return;
   const GameStone* stone = explosion.stone().get();
   if (!stone) return;
-  GameCell* cell = _field->getCell(stone->posX(), stone->posY());
+  GameCell* cell = cellAt(*_field, stone->posX(), stone->posY());
   // Mostly the cell has the colour already; the checks below only read.
   if (!cell || cell->isNull || cell->cellColor == color) return;
   if (stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement()) return;

@@ -1,6 +1,10 @@
 #include "vantrel/game/controllers/ChestController.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <variant>
 
@@ -74,6 +78,21 @@ bool eraseOne(ChestController::StoneList& list, const GameStone* stone) {
   return false;
 }
 
+// Files each live stone of the walk into the list of every selector that
+// takes it, and keeps none itself.
+struct CandidateWalk final : selector::IStoneSelector {
+  CandidateWalk(std::array<selector::IStoneSelector*, 3> selectors, std::array<ChestController::StoneList*, 3> lists)
+      : selectors(selectors), lists(lists) {}
+  bool check(GameCell* cell, GameStone* stone) override {
+    for (std::size_t i = 0; i < selectors.size(); ++i)
+      if (selectors[i]->check(cell, stone)) lists[i]->push_back(cell->getStone());
+    return false;
+  }
+  int getMaximumCountToSelect() override { return 0; }
+  std::array<selector::IStoneSelector*, 3> selectors;
+  std::array<ChestController::StoneList*, 3> lists;
+};
+
 }  // namespace
 
 ChestController::ChestController() = default;
@@ -125,9 +144,26 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
   _regular.clear();
   _bonus.clear();
   _forGhost.clear();
-  table->selectStones(&regularSelector, SelectType::ACTIVE_FIELD, area, _regular);
-  table->selectStones(&bonusSelector, SelectType::ACTIVE_FIELD, area, _bonus);
-  table->selectStones(&ghostSelector, SelectType::ACTIVE_FIELD, area, _forGhost);
+  // One walk for the three lists: each selection walks the same places in
+  // the same order with checks that only read.
+  CandidateWalk walk{{&regularSelector, &bonusSelector, &ghostSelector}, {&_regular, &_bonus, &_forGhost}};
+  StoneList none;
+  table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
+#ifdef M3_CHEST_CHECK
+  {
+    StoneList regular;
+    StoneList bonus;
+    StoneList forGhost;
+    table->selectStones(&regularSelector, SelectType::ACTIVE_FIELD, area, regular);
+    table->selectStones(&bonusSelector, SelectType::ACTIVE_FIELD, area, bonus);
+    table->selectStones(&ghostSelector, SelectType::ACTIVE_FIELD, area, forGhost);
+    if (!none.empty() || regular != _regular || bonus != _bonus || forGhost != _forGhost) {
+      std::fprintf(stderr, "the chest's one walk found %zu/%zu/%zu stones, the selections %zu/%zu/%zu\n",
+                   _regular.size(), _bonus.size(), _forGhost.size(), regular.size(), bonus.size(), forGhost.size());
+      std::abort();
+    }
+  }
+#endif
 
   if (!chest->chestData || chest->getLevel() != 0) return nullptr;
   std::shared_ptr<Explosion> explosion = chestDropExplosion(chest);
@@ -191,7 +227,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
         spawn = getSpawnStone(j == 0, dropStone, target, item->data, *item);
       }
       if (!spawn) break;
-      GameCell* cell = _field->getCell(target->posX(), target->posY());
+      GameCell* cell = _field->table()->getCell(target->posX(), target->posY());
       if (!cell) continue;
       cell->chestSpawnLocked = true;
       if (spawn->stoneType() == StoneType::GHOST && _ed) {
@@ -293,8 +329,7 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
     }
 
     if (!_highPriority.empty()) {
-      vantrel::misc::ArrayUtils::sortFunc(
-          _highPriority, [this](const StonePtr& a, const StonePtr& b) { return sortByUsed(a, b); });
+      sortHighPriorityByUsed();
       StoneList taken;
       for (int i = 0; i < n && i < static_cast<int>(_highPriority.size()); ++i)
         taken.push_back(_highPriority[static_cast<std::size_t>(i)]);
@@ -346,7 +381,7 @@ void ChestController::effectStonesSelector(const StonePtr& dropStone) {
 }
 
 bool ChestController::availableCell(const StonePtr& candidate, const StonePtr& dropStone) {
-  GameCell* cell = _field->getCell(candidate->posX(), candidate->posY());
+  GameCell* cell = _field->table()->getCell(candidate->posX(), candidate->posY());
   if (!cell) return false;
   if (cell->isMirror() && _mirrorController && _mirrorController->notAvailadleStayOnMirror(*dropStone)) return false;
   if (dropStone->stoneType() == StoneType::GLASS && cell->hasPuddle()) return false;
@@ -364,7 +399,7 @@ void ChestController::removeStonesFromLists(const StoneList& stones, StoneList& 
 
 void ChestController::removeChestSpawnLocked(StoneList& stones) {
   std::erase_if(stones, [this](const StonePtr& stone) {
-    GameCell* cell = _field->getCell(stone->posX(), stone->posY());
+    GameCell* cell = _field->table()->getCell(stone->posX(), stone->posY());
     return cell && cell->chestSpawnLocked;
   });
 }
@@ -446,7 +481,7 @@ void ChestController::sortByGravity(StoneList& stones) {
 
 int ChestController::selectByGravity(const GameStone& stone) {
   int count = 0;
-  GameCell* cell = _field->getCell(stone.posX(), stone.posY());
+  GameCell* cell = _field->table()->getCell(stone.posX(), stone.posY());
   while (cell && count < ITERATION_MAX) {
     const Direction* direction = cell->getDirection();
     if (!direction) break;
@@ -456,6 +491,36 @@ int ChestController::selectByGravity(const GameStone& stone) {
     cell = next;
   }
   return count;
+}
+
+void ChestController::sortHighPriorityByUsed() {
+#ifdef M3_CHEST_CHECK
+  StoneList plain = _highPriority;
+  vantrel::misc::ArrayUtils::sortFunc(plain,
+                                      [this](const StonePtr& a, const StonePtr& b) { return sortByUsed(a, b); });
+#endif
+  // The order depends on the used marks alone: the same sort over each
+  // stone's mark, looked up once, moves the stones as sortByUsed would.
+  _usedOrder.clear();
+  const bool anyUsed = !_usedStonesDict.empty();
+  for (std::size_t i = 0; i < _highPriority.size(); ++i)
+    _usedOrder.push_back(
+        UsedPlace{anyUsed && _usedStonesDict.contains(_highPriority[i].get()), static_cast<std::uint32_t>(i)});
+  vantrel::misc::ArrayUtils::sortFunc(_usedOrder, [](const UsedPlace& a, const UsedPlace& b) {
+    if (a.used) return 1;
+    if (b.used) return -1;
+    return 0;
+  });
+  _usedSorted.clear();
+  for (const UsedPlace& place : _usedOrder) _usedSorted.push_back(std::move(_highPriority[place.index]));
+  _highPriority.swap(_usedSorted);
+  _usedSorted.clear();
+#ifdef M3_CHEST_CHECK
+  if (plain != _highPriority) {
+    std::fprintf(stderr, "the chest's targets sorted by their marks differ from the plain sort\n");
+    std::abort();
+  }
+#endif
 }
 
 int ChestController::sortByUsed(const StonePtr& a, const StonePtr& b) const {

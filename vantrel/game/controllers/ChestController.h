@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -104,6 +105,8 @@ class ChestController : public CycleEndMechanicBase {
   virtual void sortByGravity(StoneList& stones);
   virtual int selectByGravity(const GameStone& stone);
   virtual int sortByUsed(const StonePtr& a, const StonePtr& b) const;
+  // _highPriority in sortByUsed's order (the project's quicksort).
+  void sortHighPriorityByUsed();
 
   // The targets of the last opening that got as far as choosing them.
   const std::vector<std::shared_ptr<data::ChestExplostionData>>& spawnedStones() const { return _spawnedStones; }
@@ -138,6 +141,13 @@ class ChestController : public CycleEndMechanicBase {
   std::vector<std::shared_ptr<timeline::actions::ExplodeChestAction>> _waitChestActions;
   StoneList _regular, _bonus, _forGhost;
   StoneList _highPriority, _regularForThis, _bonusForThis, _stonesForDrop;
+  // Scratch of sortHighPriorityByUsed: each target's used mark and place.
+  struct UsedPlace {
+    bool used;
+    std::uint32_t index;
+  };
+  std::vector<UsedPlace> _usedOrder;
+  StoneList _usedSorted;
   std::shared_ptr<selector::runeSelector::RuneDropCell> _runeDropCell;
   vantrel::misc::sort::GameStoneZSorter _stoneZSorter;
 };

@@ -54,6 +54,8 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // While set the each-frame step does nothing.
   void lock(bool value) { _lock = value; }
   bool lock() const { return _lock; }
+  // The timeline whose cycle the each-frame look waits for.
+  timeline::GameTimeline* watched() const { return _gameTimeline; }
   bool somethingExploded() const { return _somethingExploded; }
   // Off: every each-frame look walks the board (the tests' reference).
   void useChangeCount(bool value) { _useChanges = value; }

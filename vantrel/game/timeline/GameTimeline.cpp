@@ -255,7 +255,14 @@ void GameTimeline::addEachFrame(ActionPtr action) {
   if (!action) return;
   action->added();
   _eachFrameMembers.push_back(
-      {action.get(), action->isView(), changeOf(action.get()), idleUnlessExploded(action.get())});
+      {action.get(), action->isView(), changeOf(action.get()), idleUnlessExploded(action.get()), 0});
+  auto next = static_cast<std::uint32_t>(_eachFrameMembers.size());
+  for (std::size_t i = _eachFrameMembers.size(); i-- > 0;) {
+    _eachFrameMembers[i].nextQuiet = next;
+    if (!_eachFrameMembers[i].idleUnlessExploded) next = static_cast<std::uint32_t>(i);
+  }
+  _firstQuiet = next;
+  _eachFrameIdle = false;
   _eachFrameAction.push_back(std::move(action));
 }
 
@@ -277,6 +284,34 @@ bool GameTimeline::idleUnlessExploded(IGameTimelineAction* action) const {
   if (type == typeid(controllers::ResetCheckersController))
     return static_cast<controllers::ResetCheckersController*>(action)->watched() == this;
   return false;
+}
+
+// The fall step and the landing look of exactly these classes return at
+// once while their timeline runs no cycle.
+bool GameTimeline::idleWithoutCycle(IGameTimelineAction* action) const {
+  if (idleUnlessExploded(action)) return true;
+  const std::type_info& type = typeid(*action);
+  if (type == typeid(actions::FallStonesAction)) {
+    const ActionsFactory* owner = static_cast<actions::FallStonesAction*>(action)->factory;
+    return owner != nullptr && owner->timeline == this;
+  }
+  if (type == typeid(controllers::CombinationsCleanController))
+    return static_cast<controllers::CombinationsCleanController*>(action)->watched() == this;
+  return false;
+}
+
+bool GameTimeline::eachFrameIdleWithoutCycle() {
+  if (!_eachFrameIdle) {
+    _eachFrameIdle = true;
+    for (const EachFrameMember& member : _eachFrameMembers)
+      if (!idleWithoutCycle(member.action)) _eachFrameIdle = false;
+  }
+#ifdef M3_TIMELINE_KIND_CHECK
+  for (const EachFrameMember& member : _eachFrameMembers)
+    if (_eachFrameIdle && !idleWithoutCycle(member.action))
+      throw foundation::errors::IllegalOperationError("GameTimeline: an each-frame action is no longer idle");
+#endif
+  return _eachFrameIdle;
 }
 
 void GameTimeline::startCycle(int mode) {
@@ -423,7 +458,25 @@ void GameTimeline::takeInReach() {
   _spareFrames.push_back(std::move(entry));
 }
 
+void GameTimeline::nextFrameNumber() {
+  ++_currentFrame;
+  _totalFramesTime += _frameTime;
+  if (!_timeline.empty() && static_cast<long long>(_timeline.begin()->first) - _currentFrame < NEAR_FRAMES)
+    takeInReach();
+#ifdef M3_TIMELINE_KIND_CHECK
+  if (!_timeline.empty() && static_cast<long long>(_timeline.begin()->first) - _currentFrame < NEAR_FRAMES)
+    throw foundation::errors::IllegalOperationError("GameTimeline: a frame in reach waits in the map");
+#endif
+}
+
 void GameTimeline::playNextFrame() {
+  // Between cycles nothing runs in a frame that holds no action (a board
+  // copy plays many such once its trial move has ended): it only counts.
+  if (_nearFiled == 0 && !_runCycleEnd && explodeActionsExecuted == 0 && !cycleStarted() &&
+      eachFrameIdleWithoutCycle()) {
+    nextFrameNumber();
+    return;
+  }
   // The slot of a frame already played is empty: the current frame's slot
   // holds only what is due now.
   std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame);
@@ -445,14 +498,7 @@ void GameTimeline::playNextFrame() {
     }
   }
   _isInTickProcess = false;
-  ++_currentFrame;
-  _totalFramesTime += _frameTime;
-  if (!_timeline.empty() && static_cast<long long>(_timeline.begin()->first) - _currentFrame < NEAR_FRAMES)
-    takeInReach();
-#ifdef M3_TIMELINE_KIND_CHECK
-  if (!_timeline.empty() && static_cast<long long>(_timeline.begin()->first) - _currentFrame < NEAR_FRAMES)
-    throw foundation::errors::IllegalOperationError("GameTimeline: a frame in reach waits in the map");
-#endif
+  nextFrameNumber();
 
   // Added during the walk: first runs in the next frame.
   const std::size_t count = _eachFrameMembers.size();
@@ -463,7 +509,10 @@ void GameTimeline::playNextFrame() {
       explicit EachFrame(bool& f) : flag(f) { flag = true; }
       ~EachFrame() { flag = false; }
     } walk(_inEachFrame);
-    for (std::size_t i = 0; i < count; ++i) {
+    // While no explosion has gone off in the frame, the members idle then
+    // are passed over.
+    for (std::size_t i = explodeActionsExecuted == 0 ? _firstQuiet : 0; i < count;
+         i = explodeActionsExecuted == 0 ? _eachFrameMembers[i].nextQuiet : i + 1) {
       // Nothing executes once destroyed.
       if (_destroyed) break;
       // A copy: a member may add another, and the list grow, as it runs.

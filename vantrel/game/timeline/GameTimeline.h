@@ -209,10 +209,27 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
     EachFrameChange change;
     // Does nothing at all in a frame without explosions: not called then.
     bool idleUnlessExploded;
+    // The next member after this one that is not idleUnlessExploded (the
+    // list's size when none is): where the walk goes on while no explosion
+    // has gone off in the frame.
+    std::uint32_t nextQuiet;
   };
   EachFrameChange changeOf(const IGameTimelineAction* action) const;
   bool idleUnlessExploded(IGameTimelineAction* action) const;
+  // Does nothing at all in a frame without explosions while no cycle runs
+  // on this timeline.
+  bool idleWithoutCycle(IGameTimelineAction* action) const;
   std::vector<EachFrameMember> _eachFrameMembers;
+  // The first member that is not idleUnlessExploded.
+  std::uint32_t _firstQuiet = 0;
+  // Every each-frame member is idleWithoutCycle: a frame with nothing filed,
+  // no cycle and no explosion does nothing but count itself. Found in such a
+  // frame (the members' wiring may come after they join) and kept once true,
+  // until another joins.
+  bool eachFrameIdleWithoutCycle();
+  bool _eachFrameIdle = false;
+  // The frame number moves on; a frame coming in reach leaves the map.
+  void nextFrameNumber();
   // Near frames with a list (non-null slots).
   int _nearFiled = 0;
   std::vector<std::shared_ptr<foundation::Object>> _keptForCycle;

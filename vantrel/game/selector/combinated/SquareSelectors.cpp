@@ -105,6 +105,8 @@ SquareSelectors::SelectorPtr SquareSelectors::flowersByType(const std::shared_pt
 
 SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* params) {
   Selectors list;
+  // Room for every entry: the list is made for each square.
+  list.reserve(40);
   const bool isRocket = params && params->isRocket;
   const CellColor* cellColor = params ? params->cellColor : nullptr;
   if (isRocket || !params) {

@@ -21,7 +21,6 @@ FallStonesAction::~FallStonesAction() = default;
 void FallStonesAction::execute() {
   GameTimeline* timeline = factory->timeline;
   if (!timeline->cycleStarted()) return;
-  const bool headless = factory->field->unitTest;
   // The finder's own list, valid until its next call; nothing below asks it
   // again.
   AbstractStonePathfinder& finder = *factory->fallController;
@@ -34,7 +33,13 @@ void FallStonesAction::execute() {
   // One move of the count for a step that wrote: the finder tells from it
   // that nothing but this step has touched the board since.
   if (!stones.empty() || finder.stepWrote()) timeline->boardChanged();
-  const bool ownFiling = !stones.empty() && timeline->filesAsItsOwn();
+  if (!stones.empty()) fileSteps(timeline, stones);
+  if (eachFrame) finder.modelChangesAfter(timeline->modelChanges());
+}
+
+void FallStonesAction::fileSteps(GameTimeline* timeline, const std::vector<std::shared_ptr<GameStone>>& stones) {
+  const bool headless = factory->field->unitTest;
+  const bool ownFiling = timeline->filesAsItsOwn();
   for (const std::shared_ptr<GameStone>& stone : stones) {
     stone->lockFall = true;
     stone->lockCombination = true;
@@ -71,7 +76,6 @@ void FallStonesAction::execute() {
     }
     timeline->addAction(std::move(complete), delay);
   }
-  if (eachFrame) finder.modelChangesAfter(timeline->modelChanges());
 }
 
 }  // namespace vantrel::game::timeline::actions

@@ -1,7 +1,15 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "vantrel/game/timeline/BaseAction.h"
+
+namespace vantrel::game {
+class GameStone;
+namespace timeline {
+class GameTimeline;
+}
+}  // namespace vantrel::game
 
 namespace vantrel::game::timeline::actions {
 
@@ -21,6 +29,10 @@ class FallStonesAction : public BaseAction {
   void execute() override;
 
  private:
+  // Locks the step's stones and files their views and step ends. Out of
+  // line: most frames move no stone, and they save no registers for this.
+  [[gnu::noinline]] void fileSteps(GameTimeline* timeline, const std::vector<std::shared_ptr<GameStone>>& stones);
+
   // The step end filed last, which the next stone may join; the raw pointer
   // is good while the weak one has not expired.
   std::weak_ptr<FallStoneComplete> _lastComplete;
