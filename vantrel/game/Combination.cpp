@@ -70,15 +70,6 @@ void Combination::assignList(StoneList& target, bool& present, const StoneList* 
   }
 }
 
-void Combination::takeList(StoneList& target, bool& present, StoneList* source) {
-  present = source != nullptr;
-  if (source == nullptr) {
-    target.clear();
-  } else if (source != &target) {
-    target.swap(*source);
-  }
-}
-
 void Combination::joinLists() {
   // A few stones each: element by element beats three block copies.
   _ownStones.reserve(_horizontal.size() + _vertical.size() + _diagonal.size());
@@ -86,43 +77,6 @@ void Combination::joinLists() {
   for (GameStone* s : _vertical) _ownStones.push_back(s);
   for (GameStone* s : _diagonal) _ownStones.push_back(s);
   _stones = &_ownStones;
-}
-
-// Inlined into both resets: most combinations made are reset this way.
-inline __attribute__((always_inline)) void Combination::resetRest(GameStone* stone, const Direction* direction,
-                                                                 const ExplosionEffect* effect, bool fromBooster) {
-  _stone = stone;
-  _direction = direction;
-  // An absent list is empty.
-  _horizontalSize = static_cast<int>(_horizontal.size());
-  _verticalSize = static_cast<int>(_vertical.size());
-  _diagonalSize = static_cast<int>(_diagonal.size());
-  _effect = effect ? effect : ExplosionEffect::NONE;
-  _fromBooster = fromBooster;
-
-  const int present = int(_hasHorizontal) + int(_hasVertical) + int(_hasDiagonal);
-  _ownStones.clear();
-  if (present == 0) {
-    _stones = nullptr;
-  } else if (present == 1) {
-    _stones = _hasHorizontal ? &_horizontal : _hasVertical ? &_vertical : &_diagonal;
-  } else {
-    joinLists();
-  }
-
-  if (_extras) [[unlikely]]
-    resetExtras();
-  stoneExplosionDelays.clear();
-  cellColor = nullptr;
-  explosionDelay = 0;
-  checkerType = 0;
-  if (!data.isNone()) [[unlikely]]
-    data = foundation::Value();
-  otherStone = nullptr;
-  startEffect = nullptr;
-  effectTemp = nullptr;
-  barrierExploderFlag = 15;
-  priority = 0;
 }
 
 void Combination::reset(GameStone* stone, const Direction* direction, const StoneList* horizontal,
@@ -134,16 +88,6 @@ void Combination::reset(GameStone* stone, const Direction* direction, const Ston
   assignList(_diagonal, _hasDiagonal, diagonal);
   resetRest(stone, direction, effect, fromBooster.value_or(false));
   if (soundToPlay || _soundToPlay) _soundToPlay = std::move(soundToPlay);
-}
-
-void Combination::resetTaking(GameStone* stone, const Direction* direction, StoneList* horizontal,
-                              StoneList* vertical, StoneList* diagonal) {
-  takeList(_horizontal, _hasHorizontal, horizontal);
-  takeList(_vertical, _hasVertical, vertical);
-  takeList(_diagonal, _hasDiagonal, diagonal);
-  resetRest(stone, direction, nullptr, false);
-  if (_soundToPlay) [[unlikely]]
-    _soundToPlay.reset();
 }
 
 void Combination::resetExtras() {

@@ -8,12 +8,12 @@
 
 #include "foundation/Object.h"
 #include "foundation/Value.h"
+#include "vantrel/game/ExplosionEffect.h"
 
 namespace vantrel::game {
 
 class CellColor;
 class Direction;
-class ExplosionEffect;
 class GameStone;
 class StartEffect;
 class StoneEffect;
@@ -48,8 +48,9 @@ class Combination : public foundation::Object {
              const StoneList* diagonal = nullptr, std::optional<bool> fromBooster = std::nullopt);
   // reset with no effect, sound or booster, taking the given lists' contents
   // by a swap instead of copying them: the lists are left holding whatever
-  // this combination's own lists held.
-  void resetTaking(GameStone* stone, const Direction* direction, StoneList* horizontal, StoneList* vertical,
+  // this combination's own lists held. Inline: the match finders make most
+  // of their combinations this way.
+  inline void resetTaking(GameStone* stone, const Direction* direction, StoneList* horizontal, StoneList* vertical,
                    StoneList* diagonal = nullptr);
 
   virtual void setBonus(GameStone* stone, const StoneEffect* bonus);
@@ -141,9 +142,9 @@ class Combination : public foundation::Object {
     return m ? &*m : nullptr;
   }
   static void assignList(StoneList& target, bool& present, const StoneList* source);
-  static void takeList(StoneList& target, bool& present, StoneList* source);
+  static inline void takeList(StoneList& target, bool& present, StoneList* source);
   // What reset does once the axis lists are in place, but the sound.
-  void resetRest(GameStone* stone, const Direction* direction, const ExplosionEffect* effect, bool fromBooster);
+  inline void resetRest(GameStone* stone, const Direction* direction, const ExplosionEffect* effect, bool fromBooster);
   // _ownStones made the axis lists' concatenation, as the stones.
   void joinLists();
   // The fields _extras covers back to their defaults.
@@ -181,5 +182,56 @@ class Combination : public foundation::Object {
 };
 
 using CombinationPtr = std::shared_ptr<Combination>;
+
+inline void Combination::takeList(StoneList& target, bool& present, StoneList* source) {
+  present = source != nullptr;
+  if (source == nullptr) {
+    target.clear();
+  } else if (source != &target) {
+    target.swap(*source);
+  }
+}
+
+inline __attribute__((always_inline)) void Combination::resetRest(GameStone* stone, const Direction* direction,
+                                                                 const ExplosionEffect* effect, bool fromBooster) {
+  _stone = stone;
+  _direction = direction;
+  // An absent list is empty.
+  _horizontalSize = static_cast<int>(_horizontal.size());
+  _verticalSize = static_cast<int>(_vertical.size());
+  _diagonalSize = static_cast<int>(_diagonal.size());
+  _effect = effect ? effect : ExplosionEffect::NONE;
+  _fromBooster = fromBooster;
+
+  _ownStones.clear();
+  if (int(_hasHorizontal) + int(_hasVertical) + int(_hasDiagonal) > 1)
+    joinLists();
+  else
+    _stones = _hasHorizontal ? &_horizontal : _hasVertical ? &_vertical : _hasDiagonal ? &_diagonal : nullptr;
+
+  if (_extras) [[unlikely]]
+    resetExtras();
+  stoneExplosionDelays.clear();
+  cellColor = nullptr;
+  explosionDelay = 0;
+  checkerType = 0;
+  if (!data.isNone()) [[unlikely]]
+    data = foundation::Value();
+  otherStone = nullptr;
+  startEffect = nullptr;
+  effectTemp = nullptr;
+  barrierExploderFlag = 15;
+  priority = 0;
+}
+
+inline void Combination::resetTaking(GameStone* stone, const Direction* direction, StoneList* horizontal,
+                                     StoneList* vertical, StoneList* diagonal) {
+  takeList(_horizontal, _hasHorizontal, horizontal);
+  takeList(_vertical, _hasVertical, vertical);
+  takeList(_diagonal, _hasDiagonal, diagonal);
+  resetRest(stone, direction, nullptr, false);
+  if (_soundToPlay) [[unlikely]]
+    _soundToPlay.reset();
+}
 
 }  // namespace vantrel::game

@@ -1563,10 +1563,29 @@ inline __attribute__((always_inline)) int CombinationFinder::swapWalks(const Sto
   return 1;
 }
 
-// Flattened: the list appends would stay calls, one per move.
 __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone, SideList& horizontal,
                                                               SideList& vertical, GameStone* diagonal,
                                                               CombinationList& output) {
+  // Most moves of a search: a line of this very class refilling what the
+  // last search listed. Kept apart so that it pays no frame for the rest.
+  if (!diagonal && _heldAt < _held.size() && _held[_heldAt] && typeid(*this) == typeid(CombinationFinder))
+      [[likely]] {
+    list.clear();
+    SideList* h = horizontal.size() >= MIN_COMBINATION ? &horizontal : nullptr;
+    SideList* v = vertical.size() >= MIN_COMBINATION ? &vertical : nullptr;
+    if (!h && !v) return false;
+    std::shared_ptr<Combination>& reused = _held[_heldAt++];
+    reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
+    output.push_back(std::move(reused));
+    return true;
+  }
+  return takeOtherSwapLists(stone, horizontal, vertical, diagonal, output);
+}
+
+// Flattened: the list appends would stay calls, one per move.
+__attribute__((flatten, noinline)) bool CombinationFinder::takeOtherSwapLists(GameStone* stone, SideList& horizontal,
+                                                                             SideList& vertical, GameStone* diagonal,
+                                                                             CombinationList& output) {
   // What the walks leave in the diagonal search's scratch.
   list.clear();
   SideList* h = &horizontal;
@@ -1587,8 +1606,7 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
     }
     if (!h && !v) return false;
   }
-  // Most moves of a search refill what the last one listed.
-  if (_heldAt < _held.size() && _held[_heldAt]) [[likely]] {
+  if (_heldAt < _held.size() && _held[_heldAt]) {
     std::shared_ptr<Combination>& reused = _held[_heldAt++];
     reused->resetTaking(stone, stone->lastMove, h, v, d);
     output.push_back(std::move(reused));

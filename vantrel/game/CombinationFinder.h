@@ -454,6 +454,9 @@ class CombinationFinder : public foundation::Object {
   // lists and, for a square, the diagonal one: -1 when they cannot be read
   // off the whole-area read, else 0 (no match), 1 (a line) or 2 (a square).
   int swapWalks(const StoneType* type, unsigned ax, unsigned ay, const Direction* invert);
+  // takeSwapLists for the moves its quick path leaves.
+  bool takeOtherSwapLists(GameStone* stone, SideList& horizontal, SideList& vertical, GameStone* diagonal,
+                          CombinationList& output);
   // makeCombination taking the lists' contents (Combination::resetTaking).
   std::shared_ptr<Combination> takeCombination(GameStone* stone, const Direction* direction, SideList* horizontal,
                                                SideList* vertical, SideList* diagonal = nullptr);
