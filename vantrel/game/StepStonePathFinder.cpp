@@ -826,9 +826,10 @@ bool StepStonePathFinder::selectFalling() {
   // bit each (0 for the places that list none): the kept answers' codes
   // are among them.
   unsigned falls = kept ? _fallsSeen : 0u;
+  int walkColumn = 0;
   const auto take = [&](std::size_t index, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
     columnSeen |= bits;
-    if (bits & WALK_OPEN) openPlace(static_cast<int>(index), stamp);
+    if (bits & WALK_OPEN) openPlace(static_cast<int>(index), walkColumn, stamp);
     if (bits & WALK_LISTED) {
       listed[count] = stone;
       listedAt[count] = static_cast<int>(index);
@@ -855,6 +856,7 @@ bool StepStonePathFinder::selectFalling() {
     const GameCellPtr* place = row0 + x;
     std::size_t index = static_cast<std::size_t>(x);
     const unsigned from = count;
+    walkColumn = x;
     columnSeen = 0;
     if (kept) {
       // A column nothing wrote at, with no answer asked again nor place to
@@ -903,7 +905,7 @@ bool StepStonePathFinder::selectFalling() {
             listedAt[count + i] = listedAtBefore[before.from + i];
           }
           count += before.count;
-          columns[x] = WalkedColumn{from, before.count, before.seen};
+          columns[x] = WalkedColumn{from, before.count, before.seen, before.marked};
           seen |= before.seen;
           ++_keptColumns;
           continue;
@@ -936,6 +938,7 @@ bool StepStonePathFinder::selectFalling() {
   _listedNow = now;
   _listedCount = count;
   _stonesToMove.assign(listed, listed + count);
+  _listedFromWalk = true;
   if (kept) ++_keptWalks;
   _pathsSeen = (seen & WALK_PATH) != 0;
   // The search visits a listed stone through its own place.
@@ -951,6 +954,7 @@ unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (_movingAt.size() != size || _kindsWidth != width) {
     _movingAt.assign(size, 0);
+    _movingColumnAt.assign(static_cast<std::size_t>(width), 0);
     _frontier.reserve(size);
     _resting.reserve(size);
     _kindsWidth = width;
@@ -958,6 +962,7 @@ unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
   }
   if (++_kindStamp == 0) {
     std::fill(_movingAt.begin(), _movingAt.end(), 0);
+    std::fill(_movingColumnAt.begin(), _movingColumnAt.end(), 0);
     _kindStamp = 1;
   }
   _frontier.clear();
@@ -965,10 +970,11 @@ unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
   return _kindStamp;
 }
 
-void StepStonePathFinder::openPlace(int index, unsigned stamp) {
+[[gnu::always_inline]] inline void StepStonePathFinder::openPlace(int index, int x, unsigned stamp) {
   unsigned& moving = _movingAt[static_cast<std::size_t>(index)];
   if (moving == stamp) return;
   moving = stamp;
+  _movingColumnAt[static_cast<std::size_t>(x)] = stamp;
   _frontier.push_back(index);
 }
 
@@ -993,6 +999,7 @@ bool StepStonePathFinder::spreadMoving() {
   const Walked* const walked = _walked.data();
   if (_movingAt.empty()) return true;
   unsigned* const movingAt = _movingAt.data();
+  unsigned* const movingColumnAt = _movingColumnAt.data();
   const GameCellPtr* const row0 = &grid.getItemFast(0, 0);
   // The steps any listed place's ways may take, from the fall codes the
   // walks asked: a neighbour in no such step's place is not looked at.
@@ -1045,6 +1052,7 @@ bool StepStonePathFinder::spreadMoving() {
         if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
       }
       movingAt[m] = stamp;
+      movingColumnAt[nx + ox] = stamp;
       _frontier.push_back(m);
     };
     const bool left = nx > 0;
@@ -1117,6 +1125,7 @@ bool StepStonePathFinder::quietRest() {
   const Rest rest = restOf();
   _stonesFinished.clear();
   _stonesToMove.clear();
+  _listedFromWalk = false;
   return rest == Rest::QUIET;
 }
 
@@ -1139,6 +1148,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   const int height = cells->height();
   _stonesFinished.clear();
   _stonesToMove.clear();
+  _listedFromWalk = false;
   _finishedLeft = false;
   // Any place that keeps the board from rest answers; the one that did last
   // time (a cell waiting under a stone still falling, mostly) is asked first.
@@ -1283,6 +1293,9 @@ bool StepStonePathFinder::restStep() {
   if (!_atRest) return false;
   // Unmarked when the step starts, then marked by their first visit.
   for (GameStone* stone : _stonesToMove) stone->processed = true;
+  if (_listedFromWalk && _listedCount == _stonesToMove.size() &&
+      _columnsOf[_listedNow].size() == static_cast<std::size_t>(_kindsWidth))
+    for (WalkedColumn& column : _columnsOf[_listedNow]) column.marked = true;
   for (GameStone* stone : _stonesFinished) {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;
@@ -1584,33 +1597,63 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   };
   _toVisit.resize(_stonesToMove.size());
   GameStone** visit = _toVisit.data();
-  if (kinds && _shortcuts) {
+  WalkedColumn* const columns = _columnsOf[_listedNow].data();
+  const std::size_t columnCount = _columnsOf[_listedNow].size();
+  if (kinds && _shortcuts && columnCount == static_cast<std::size_t>(width)) {
     bool restingMarked = false;
     int restingSkipped = 0;
     // Every listed stone is at its own place: the walk gave the places.
     const int* const listedAt = _listedAtOf[_listedNow].data();
     GameStone* const* const listed = _stonesToMove.data();
-    const std::size_t listedCount = _stonesToMove.size();
-    for (std::size_t i = 0; i < listedCount; ++i) {
-      GameStone* stone = listed[i];
+    const unsigned* const movingColumnAt = _movingColumnAt.data();
+    for (int x = 0; x < width; ++x) {
+      WalkedColumn& column = columns[x];
+      const bool resting = movingColumnAt[x] != stamp;
+      const std::size_t end = column.from + column.count;
+      if (resting && column.marked) {
+        // Listed as after the search before, which marked them all and left
+        // them resting, as they rest now: each would be marked again.
 #ifdef M3_FALL_STEP_CHECK
-      if (listedAt[i] != stone->posX() + stone->posY() * width || !(walked[listedAt[i]].bits & WALK_LISTED_AT)) {
-        std::fprintf(stderr, "fall step: the listed stone at %d,%d was listed elsewhere\n", stone->posX(),
-                     stone->posY());
-        std::abort();
-      }
+        for (std::size_t i = column.from; i < end; ++i)
+          if (!listed[i]->processed || movingAt[listedAt[i]] == stamp) {
+            std::fprintf(stderr, "fall step: the column %d was kept marked, the stone at %d,%d is not\n", x,
+                         listed[i]->posX(), listed[i]->posY());
+            std::abort();
+          }
+        for (std::size_t at = static_cast<std::size_t>(x); at < _movingAt.size(); at += static_cast<std::size_t>(width))
+          if (movingAt[at] == stamp) {
+            std::fprintf(stderr, "fall step: the column %d holds a moving place it was not stamped for\n", x);
+            std::abort();
+          }
 #endif
-      if (movingAt[listedAt[i]] != stamp) {
-        restingMarked |= !stone->processed;
-        stone->processed = true;
-        ++restingSkipped;
-      } else {
-        *visit++ = stone;
+        restingSkipped += static_cast<int>(column.count);
+        continue;
+      }
+      column.marked = resting;
+      for (std::size_t i = column.from; i < end; ++i) {
+        GameStone* stone = listed[i];
+#ifdef M3_FALL_STEP_CHECK
+        if (listedAt[i] != stone->posX() + stone->posY() * width || !(walked[listedAt[i]].bits & WALK_LISTED_AT) ||
+            listedAt[i] % width != x) {
+          std::fprintf(stderr, "fall step: the listed stone at %d,%d was listed elsewhere\n", stone->posX(),
+                       stone->posY());
+          std::abort();
+        }
+#endif
+        if (movingAt[listedAt[i]] != stamp) {
+          restingMarked |= !stone->processed;
+          stone->processed = true;
+          ++restingSkipped;
+        } else {
+          *visit++ = stone;
+        }
       }
     }
     _restingSkipped += restingSkipped;
     if (restingMarked) _searchChanged = true;
   } else {
+    // Stones on every column may be unmarked below.
+    for (std::size_t x = 0; x < columnCount; ++x) columns[x].marked = false;
     for (GameStone* stone : _stonesToMove) {
       if (kinds && restingPlace(stone)) _resting.push_back(stone);
       *visit++ = stone;
@@ -1834,6 +1877,7 @@ void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, c
   stone->setPosition(target->posX(), target->posY());
   _field->manualStoneInsert(target->posX(), target->posY(), stone);
   _stonesToMove.push_back(stone.get());
+  _listedFromWalk = false;
 
   const Direction* fall = spawnCell->getDirection();
   pathItem(*stone, spawnCell->posX() - (fall ? fall->x() : 0), spawnCell->posY() - (fall ? fall->y() : 0), false);
@@ -1861,6 +1905,7 @@ void StepStonePathFinder::updateUniqueForSpawnedStone(GameStone& stone, int posX
 
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::finishPathfinding() {
   _stonesToMove.clear();
+  _listedFromWalk = false;
   _stonesFinished.clear();
   if (_restWithoutPaths && _movedStones.empty()) {
     _restWithoutPaths = false;

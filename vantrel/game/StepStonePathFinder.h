@@ -221,10 +221,12 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // search reaches it, and a failing visit changes nothing but visit marks:
   // such stones are only marked.
   unsigned nextPlaceStamp(int width, int height);
-  void openPlace(int index, unsigned stamp);
+  void openPlace(int index, int x, unsigned stamp);
   // False when the walk could not tell them.
   bool spreadMoving();
   std::vector<unsigned> _movingAt;
+  // The latest stamp of any moving place in each column (x).
+  std::vector<unsigned> _movingColumnAt;
   unsigned _kindStamp = 0;
   int _kindsWidth = 0;
   bool _kindsTaken = false;
@@ -374,6 +376,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
     unsigned from = 0;
     unsigned count = 0;
     unsigned seen = 0;
+    // Every stone the column lists was marked as visited when the search
+    // after this walk left no moving place in the column (only the searches
+    // unmark, and only stones on moving places).
+    bool marked = false;
   };
   // This walk's and the last walk's: the listed stones, their places
   // (x + y * width) and the columns' parts; _listedNow is this walk's.
@@ -382,6 +388,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::array<std::vector<WalkedColumn>, 2> _columnsOf;
   unsigned char _listedNow = 0;
   unsigned _listedCount = 0;
+  // _stonesToMove is this walk's list as it made it.
+  bool _listedFromWalk = false;
   // The fall codes asked since the last walk that asked every place, one
   // bit each (spreadMoving).
   unsigned _fallsSeen = 0;
