@@ -79,11 +79,6 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   void lock(bool value) override;
   bool lock() const override { return _locked; }
   const StoneList& findStonesPaths() override;
-  void changesBeforeStep(std::uint64_t changes) override {
-    _changes = changes;
-    _changesGiven = true;
-  }
-  bool stepWrote() const override { return _wrote; }
   void findSpawnPoint() override;
   const CellList& getSpawnCells() override { return _spawnCells; }
   GameCell* getTeleportInCell(GameCell* cell) override;
@@ -264,9 +259,6 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   enum class Repeat : unsigned char { NONE, QUIET, IDLE, SEARCHED, RESTED };
   Repeat _repeat = Repeat::NONE;
   std::uint64_t _repeatAt = 0;
-  std::uint64_t _changes = 0;
-  bool _changesGiven = false;
-  bool _wrote = true;
   int _repeatedSteps = 0;
 
   // ---- the search's and the primary ways' own look-ups ----
