@@ -449,7 +449,11 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::changedStep(bool 
       ~Log() { GameCell::logPlacements(previous); }
     } log(_placed);
     _stepCounted = counted;
+    // A search that throws leaves places written at unstamped.
+    const bool restKept = _restKept;
+    _restKept = false;
     findPath();
+    _restKept = restKept;
   }
   // The next walk asks again every place the search put a stone into.
   for (const GameCell* cell : _placed) placeTouched(cell->posX(), cell->posY());
@@ -777,16 +781,16 @@ bool StepStonePathFinder::selectFalling() {
   const GameCellPtr* const row0 = height > 0 && width > 0 ? &grid.getItemFast(0, 0) : nullptr;
   bool kept = _walkedKept && _shortcuts && _walkedGrid == row0 && _touchWidth == static_cast<unsigned>(width) &&
                     _touchHeight == static_cast<unsigned>(height) && _walked.size() == size;
-  // A walk that throws leaves nothing to keep; the search after it writes
-  // visit marks at places it does not log.
+  // A walk that throws leaves nothing to keep. The rest test's answers
+  // stand across it: the search stamps every place it writes at.
   _walkedKept = false;
-  _restKept = false;
   if (_walked.size() != size || _touchMarks.size() != size ||
       _columnsOf[0].size() != static_cast<std::size_t>(width)) {
     _walked.assign(size, Walked());
     _touchMarks.assign(size, 0);
     _touchColumns.assign(static_cast<std::size_t>(width), 0);
     _touchStamp = 1;
+    _restKept = false;
     for (int b = 0; b < 2; ++b) {
       _listedOf[b].assign(size, nullptr);
       _listedAtOf[b].assign(size, 0);
@@ -806,6 +810,7 @@ bool StepStonePathFinder::selectFalling() {
     std::fill(_touchMarks.begin(), _touchMarks.end(), 0);
     std::fill(_touchColumns.begin(), _touchColumns.end(), 0);
     _touchStamp = 1;
+    _restKept = false;
     kept = false;
   }
   unsigned* const touchedAt = _touchedAt;
@@ -947,6 +952,7 @@ bool StepStonePathFinder::selectFalling() {
   _walkInPlace = seen & WALK_ALL_OFF ? WalkInPlace::NO : WalkInPlace::YES;
   // Answers are kept only for a board whose every place is where it says.
   _walkedKept = _shortcuts && !(seen & WALK_ALL_OFF);
+  if (seen & WALK_ALL_OFF) _restKept = false;
   return !(seen & WALK_NOT_REST);
 }
 
@@ -1159,16 +1165,17 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     if (cell && !cell->isNull && stoneOf(cell) && notAtRest(cell, stoneOf(cell), lastX, lastY)) return Rest::NONE;
   }
   // Column by column over the grid's rows (x + y * width). After a rest
-  // test that walked the whole board, with no walk since, only the places
-  // written at since (all stamped with the current stamp) and the answers
-  // that read more than the place are asked again.
+  // test that walked the whole board, only the places written at since
+  // (stamped with its stamp or a later one: the searches in between stamp
+  // every place they write at) and the answers that read more than the
+  // place are asked again.
   const GameCellPtr* const row0 = height > 0 ? &grid.getItemFast(0, 0) : nullptr;
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   const bool marks = _touchedAt && _touchedAt == _touchMarks.data() && _touchMarks.size() == size &&
                      _touchedColumnAt == _touchColumns.data() &&
                      _touchColumns.size() == static_cast<std::size_t>(width) &&
                      _touchWidth == static_cast<unsigned>(width) && _touchHeight == static_cast<unsigned>(height);
-  const bool kept = _restKept && _shortcuts && marks && _restGrid == row0 && _restStamp == _touchStamp &&
+  const bool kept = _restKept && _shortcuts && marks && _restGrid == row0 && _restStamp <= _touchStamp &&
                     _restAsk.size() == size && _restAskColumn.size() == static_cast<std::size_t>(width);
   _restKept = false;
   if (_restAsk.size() != size) _restAsk.assign(size, 1);
@@ -1178,6 +1185,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   const unsigned* const touched = _touchedAt;
   const unsigned* const touchedColumn = _touchedColumnAt;
   const unsigned stamp = _touchStamp;
+  const unsigned since = _restStamp;
   // False when the place keeps the board from rest.
   const auto take = [&](const GameCellPtr* place, std::size_t index, int x, int y) __attribute__((always_inline)) {
     const RestAnswer answer = restPlace(place->get(), x, y);
@@ -1198,11 +1206,11 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     const GameCellPtr* place = row0 + x;
     std::size_t index = static_cast<std::size_t>(x);
     unsigned char asks = 0;
-    if (kept && !askColumn[x] && touchedColumn[x] != stamp) {
+    if (kept && !askColumn[x] && touchedColumn[x] < since) {
       // No place of the column answered anything, and none was written at.
 #ifdef M3_FALL_STEP_CHECK
       for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width))
-        if (ask[index] || touched[index] == stamp || restPlace(place->get(), x, y).bits != 0) {
+        if (ask[index] || touched[index] >= since || restPlace(place->get(), x, y).bits != 0) {
           std::fprintf(stderr, "fall step: the column %d rests otherwise than kept\n", x);
           std::abort();
         }
@@ -1212,7 +1220,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     if (kept) {
       for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) {
         // A kept place is asked again only where it answered something.
-        if (!ask[index] && touched[index] != stamp) {
+        if (!ask[index] && touched[index] < since) {
 #ifdef M3_FALL_STEP_CHECK
           // The test build asks the place all the same and compares.
           if (restPlace(place->get(), x, y).bits != 0) {
@@ -1222,7 +1230,12 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
 #endif
           continue;
         }
-        if (!take(place, index, x, y)) return Rest::NONE;
+        if (!take(place, index, x, y)) {
+          // The places asked hold fresh answers, the others their kept ones:
+          // the answers stand as of the walk that took them all.
+          _restKept = true;
+          return Rest::NONE;
+        }
         asks |= ask[index];
       }
     } else {
@@ -1292,13 +1305,18 @@ bool StepStonePathFinder::notAtRest(const GameCell* cell, const GameStone* stone
 bool StepStonePathFinder::restStep() {
   if (!_atRest) return false;
   // Unmarked when the step starts, then marked by their first visit.
-  for (GameStone* stone : _stonesToMove) stone->processed = true;
+  for (GameStone* stone : _stonesToMove)
+    if (!stone->processed) {
+      stone->processed = true;
+      placeTouched(stone->posX(), stone->posY());
+    }
   if (_listedFromWalk && _listedCount == _stonesToMove.size() &&
       _columnsOf[_listedNow].size() == static_cast<std::size_t>(_kindsWidth))
     for (WalkedColumn& column : _columnsOf[_listedNow]) column.marked = true;
   for (GameStone* stone : _stonesFinished) {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;
+    placeTouched(stone->posX(), stone->posY());
   }
   // What spawnStones leaves when no spawn cell can take a stone.
   for (const GameCellPtr& spawn : _spawnCells)
@@ -1641,8 +1659,11 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
         }
 #endif
         if (movingAt[listedAt[i]] != stamp) {
-          restingMarked |= !stone->processed;
-          stone->processed = true;
+          if (!stone->processed) {
+            restingMarked = true;
+            stone->processed = true;
+            placeTouched(stone->posX(), stone->posY());
+          }
           ++restingSkipped;
         } else {
           *visit++ = stone;
@@ -1663,6 +1684,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   for (GameStone* stone : _toVisit) {
     _processedBefore.push_back(stone->processed);
     stone->processed = false;
+    placeTouched(stone->posX(), stone->posY());
   }
   const std::size_t count = _toVisit.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -1682,6 +1704,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   for (GameStone* stone : _stonesFinished) {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;
+    placeTouched(stone->posX(), stone->posY());
   }
   if (!_stonesFinished.empty()) _searchChanged = true;
   // Every visit marks a stone; the visited stones were unmarked first. Marks
@@ -1698,6 +1721,7 @@ bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   GameStone* stone = stoneOf(cell);
   if (!stone || stone->processed || stone->lockFall || !stone->isMovable()) return false;
   stone->processed = true;
+  placeTouched(cell->posX(), cell->posY());
   ++_visits;
   GameCell* next = nextCell(cell, cell->getDirection());
   if (!next) return moveNextSecondary(cell);
