@@ -1645,6 +1645,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
           }
 #endif
         restingSkipped += static_cast<int>(column.count);
+        ++_markedColumns;
         continue;
       }
       column.marked = resting;

@@ -121,6 +121,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Stones the search left unvisited because no way from their place leads
   // to a place that takes a stone (they were marked as visited).
   int restingSkipped() const { return _restingSkipped; }
+  // Columns whose listed stones the search passed over whole: marked by the
+  // search before and resting again.
+  int markedColumns() const { return _markedColumns; }
   // With the shortcuts off: stones taken as resting that the full search
   // moved all the same (the tests expect none).
   int restingMoved() const { return _restingMoved; }
@@ -228,6 +231,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<int> _frontier;
   std::vector<GameStone*> _resting;
   int _restingSkipped = 0;
+  int _markedColumns = 0;
   int _restOnlySteps = 0;
   int _restingMoved = 0;
 
