@@ -41,8 +41,12 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   virtual const StoneList& findStonesPaths();
   // The caller's count of board changes (GameTimeline::changes) for the
   // next step only: a finder may repeat a step that wrote nothing while the
-  // count stands still. Finders that keep nothing ignore it.
-  virtual void changesBeforeStep(std::uint64_t /*changes*/) {}
+  // count stands still. Finders that keep nothing ignore it. Plain stores,
+  // as the two below: they run at every frame.
+  void changesBeforeStep(std::uint64_t changes) {
+    _changes = changes;
+    _changesGiven = true;
+  }
   // The caller's count of model changes (GameTimeline::modelChanges) right
   // before and right after a step of the each-frame list. With the places
   // the landings and unlocks between two steps name (placeTouched), a
@@ -70,7 +74,7 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
     }
   }
   // Whether the last step may have written to the board.
-  virtual bool stepWrote() const { return true; }
+  bool stepWrote() const { return _wrote; }
   virtual void findSpawnPoint();
   // The finder's own list; callers only read it.
   virtual const CellList& getSpawnCells();
@@ -96,6 +100,10 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   std::uint64_t _placeRuns = 0;
   bool _modelBeforeGiven = false;
   bool _modelAfterGiven = false;
+  std::uint64_t _changes = 0;
+  bool _changesGiven = false;
+  // Left set by a finder that does not tell.
+  bool _wrote = true;
 };
 
 }  // namespace vantrel::game

@@ -449,7 +449,11 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::changedStep(bool 
       ~Log() { GameCell::logPlacements(previous); }
     } log(_placed);
     _stepCounted = counted;
+    // A search that throws leaves places written at unstamped.
+    const bool restKept = _restKept;
+    _restKept = false;
     findPath();
+    _restKept = restKept;
   }
   // The next walk asks again every place the search put a stone into.
   for (const GameCell* cell : _placed) placeTouched(cell->posX(), cell->posY());
@@ -777,16 +781,16 @@ bool StepStonePathFinder::selectFalling() {
   const GameCellPtr* const row0 = height > 0 && width > 0 ? &grid.getItemFast(0, 0) : nullptr;
   bool kept = _walkedKept && _shortcuts && _walkedGrid == row0 && _touchWidth == static_cast<unsigned>(width) &&
                     _touchHeight == static_cast<unsigned>(height) && _walked.size() == size;
-  // A walk that throws leaves nothing to keep; the search after it writes
-  // visit marks at places it does not log.
+  // A walk that throws leaves nothing to keep. The rest test's answers
+  // stand across it: the search stamps every place it writes at.
   _walkedKept = false;
-  _restKept = false;
   if (_walked.size() != size || _touchMarks.size() != size ||
       _columnsOf[0].size() != static_cast<std::size_t>(width)) {
     _walked.assign(size, Walked());
     _touchMarks.assign(size, 0);
     _touchColumns.assign(static_cast<std::size_t>(width), 0);
     _touchStamp = 1;
+    _restKept = false;
     for (int b = 0; b < 2; ++b) {
       _listedOf[b].assign(size, nullptr);
       _listedAtOf[b].assign(size, 0);
@@ -806,6 +810,7 @@ bool StepStonePathFinder::selectFalling() {
     std::fill(_touchMarks.begin(), _touchMarks.end(), 0);
     std::fill(_touchColumns.begin(), _touchColumns.end(), 0);
     _touchStamp = 1;
+    _restKept = false;
     kept = false;
   }
   unsigned* const touchedAt = _touchedAt;
@@ -826,9 +831,10 @@ bool StepStonePathFinder::selectFalling() {
   // bit each (0 for the places that list none): the kept answers' codes
   // are among them.
   unsigned falls = kept ? _fallsSeen : 0u;
+  int walkColumn = 0;
   const auto take = [&](std::size_t index, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
     columnSeen |= bits;
-    if (bits & WALK_OPEN) openPlace(static_cast<int>(index), stamp);
+    if (bits & WALK_OPEN) openPlace(static_cast<int>(index), walkColumn, stamp);
     if (bits & WALK_LISTED) {
       listed[count] = stone;
       listedAt[count] = static_cast<int>(index);
@@ -855,6 +861,7 @@ bool StepStonePathFinder::selectFalling() {
     const GameCellPtr* place = row0 + x;
     std::size_t index = static_cast<std::size_t>(x);
     const unsigned from = count;
+    walkColumn = x;
     columnSeen = 0;
     if (kept) {
       // A column nothing wrote at, with no answer asked again nor place to
@@ -903,7 +910,7 @@ bool StepStonePathFinder::selectFalling() {
             listedAt[count + i] = listedAtBefore[before.from + i];
           }
           count += before.count;
-          columns[x] = WalkedColumn{from, before.count, before.seen};
+          columns[x] = WalkedColumn{from, before.count, before.seen, before.marked};
           seen |= before.seen;
           ++_keptColumns;
           continue;
@@ -936,6 +943,7 @@ bool StepStonePathFinder::selectFalling() {
   _listedNow = now;
   _listedCount = count;
   _stonesToMove.assign(listed, listed + count);
+  _listedFromWalk = true;
   if (kept) ++_keptWalks;
   _pathsSeen = (seen & WALK_PATH) != 0;
   // The search visits a listed stone through its own place.
@@ -944,6 +952,7 @@ bool StepStonePathFinder::selectFalling() {
   _walkInPlace = seen & WALK_ALL_OFF ? WalkInPlace::NO : WalkInPlace::YES;
   // Answers are kept only for a board whose every place is where it says.
   _walkedKept = _shortcuts && !(seen & WALK_ALL_OFF);
+  if (seen & WALK_ALL_OFF) _restKept = false;
   return !(seen & WALK_NOT_REST);
 }
 
@@ -951,6 +960,7 @@ unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (_movingAt.size() != size || _kindsWidth != width) {
     _movingAt.assign(size, 0);
+    _movingColumnAt.assign(static_cast<std::size_t>(width), 0);
     _frontier.reserve(size);
     _resting.reserve(size);
     _kindsWidth = width;
@@ -958,6 +968,7 @@ unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
   }
   if (++_kindStamp == 0) {
     std::fill(_movingAt.begin(), _movingAt.end(), 0);
+    std::fill(_movingColumnAt.begin(), _movingColumnAt.end(), 0);
     _kindStamp = 1;
   }
   _frontier.clear();
@@ -965,10 +976,11 @@ unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
   return _kindStamp;
 }
 
-void StepStonePathFinder::openPlace(int index, unsigned stamp) {
+[[gnu::always_inline]] inline void StepStonePathFinder::openPlace(int index, int x, unsigned stamp) {
   unsigned& moving = _movingAt[static_cast<std::size_t>(index)];
   if (moving == stamp) return;
   moving = stamp;
+  _movingColumnAt[static_cast<std::size_t>(x)] = stamp;
   _frontier.push_back(index);
 }
 
@@ -993,6 +1005,7 @@ bool StepStonePathFinder::spreadMoving() {
   const Walked* const walked = _walked.data();
   if (_movingAt.empty()) return true;
   unsigned* const movingAt = _movingAt.data();
+  unsigned* const movingColumnAt = _movingColumnAt.data();
   const GameCellPtr* const row0 = &grid.getItemFast(0, 0);
   // The steps any listed place's ways may take, from the fall codes the
   // walks asked: a neighbour in no such step's place is not looked at.
@@ -1045,6 +1058,7 @@ bool StepStonePathFinder::spreadMoving() {
         if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
       }
       movingAt[m] = stamp;
+      movingColumnAt[nx + ox] = stamp;
       _frontier.push_back(m);
     };
     const bool left = nx > 0;
@@ -1117,6 +1131,7 @@ bool StepStonePathFinder::quietRest() {
   const Rest rest = restOf();
   _stonesFinished.clear();
   _stonesToMove.clear();
+  _listedFromWalk = false;
   return rest == Rest::QUIET;
 }
 
@@ -1139,6 +1154,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   const int height = cells->height();
   _stonesFinished.clear();
   _stonesToMove.clear();
+  _listedFromWalk = false;
   _finishedLeft = false;
   // Any place that keeps the board from rest answers; the one that did last
   // time (a cell waiting under a stone still falling, mostly) is asked first.
@@ -1149,16 +1165,17 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     if (cell && !cell->isNull && stoneOf(cell) && notAtRest(cell, stoneOf(cell), lastX, lastY)) return Rest::NONE;
   }
   // Column by column over the grid's rows (x + y * width). After a rest
-  // test that walked the whole board, with no walk since, only the places
-  // written at since (all stamped with the current stamp) and the answers
-  // that read more than the place are asked again.
+  // test that walked the whole board, only the places written at since
+  // (stamped with its stamp or a later one: the searches in between stamp
+  // every place they write at) and the answers that read more than the
+  // place are asked again.
   const GameCellPtr* const row0 = height > 0 ? &grid.getItemFast(0, 0) : nullptr;
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   const bool marks = _touchedAt && _touchedAt == _touchMarks.data() && _touchMarks.size() == size &&
                      _touchedColumnAt == _touchColumns.data() &&
                      _touchColumns.size() == static_cast<std::size_t>(width) &&
                      _touchWidth == static_cast<unsigned>(width) && _touchHeight == static_cast<unsigned>(height);
-  const bool kept = _restKept && _shortcuts && marks && _restGrid == row0 && _restStamp == _touchStamp &&
+  const bool kept = _restKept && _shortcuts && marks && _restGrid == row0 && _restStamp <= _touchStamp &&
                     _restAsk.size() == size && _restAskColumn.size() == static_cast<std::size_t>(width);
   _restKept = false;
   if (_restAsk.size() != size) _restAsk.assign(size, 1);
@@ -1168,6 +1185,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   const unsigned* const touched = _touchedAt;
   const unsigned* const touchedColumn = _touchedColumnAt;
   const unsigned stamp = _touchStamp;
+  const unsigned since = _restStamp;
   // False when the place keeps the board from rest.
   const auto take = [&](const GameCellPtr* place, std::size_t index, int x, int y) __attribute__((always_inline)) {
     const RestAnswer answer = restPlace(place->get(), x, y);
@@ -1188,11 +1206,11 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     const GameCellPtr* place = row0 + x;
     std::size_t index = static_cast<std::size_t>(x);
     unsigned char asks = 0;
-    if (kept && !askColumn[x] && touchedColumn[x] != stamp) {
+    if (kept && !askColumn[x] && touchedColumn[x] < since) {
       // No place of the column answered anything, and none was written at.
 #ifdef M3_FALL_STEP_CHECK
       for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width))
-        if (ask[index] || touched[index] == stamp || restPlace(place->get(), x, y).bits != 0) {
+        if (ask[index] || touched[index] >= since || restPlace(place->get(), x, y).bits != 0) {
           std::fprintf(stderr, "fall step: the column %d rests otherwise than kept\n", x);
           std::abort();
         }
@@ -1202,7 +1220,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     if (kept) {
       for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) {
         // A kept place is asked again only where it answered something.
-        if (!ask[index] && touched[index] != stamp) {
+        if (!ask[index] && touched[index] < since) {
 #ifdef M3_FALL_STEP_CHECK
           // The test build asks the place all the same and compares.
           if (restPlace(place->get(), x, y).bits != 0) {
@@ -1212,7 +1230,12 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
 #endif
           continue;
         }
-        if (!take(place, index, x, y)) return Rest::NONE;
+        if (!take(place, index, x, y)) {
+          // The places asked hold fresh answers, the others their kept ones:
+          // the answers stand as of the walk that took them all.
+          _restKept = true;
+          return Rest::NONE;
+        }
         asks |= ask[index];
       }
     } else {
@@ -1282,10 +1305,18 @@ bool StepStonePathFinder::notAtRest(const GameCell* cell, const GameStone* stone
 bool StepStonePathFinder::restStep() {
   if (!_atRest) return false;
   // Unmarked when the step starts, then marked by their first visit.
-  for (GameStone* stone : _stonesToMove) stone->processed = true;
+  for (GameStone* stone : _stonesToMove)
+    if (!stone->processed) {
+      stone->processed = true;
+      placeTouched(stone->posX(), stone->posY());
+    }
+  if (_listedFromWalk && _listedCount == _stonesToMove.size() &&
+      _columnsOf[_listedNow].size() == static_cast<std::size_t>(_kindsWidth))
+    for (WalkedColumn& column : _columnsOf[_listedNow]) column.marked = true;
   for (GameStone* stone : _stonesFinished) {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;
+    placeTouched(stone->posX(), stone->posY());
   }
   // What spawnStones leaves when no spawn cell can take a stone.
   for (const GameCellPtr& spawn : _spawnCells)
@@ -1584,33 +1615,67 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   };
   _toVisit.resize(_stonesToMove.size());
   GameStone** visit = _toVisit.data();
-  if (kinds && _shortcuts) {
+  WalkedColumn* const columns = _columnsOf[_listedNow].data();
+  const std::size_t columnCount = _columnsOf[_listedNow].size();
+  if (kinds && _shortcuts && columnCount == static_cast<std::size_t>(width)) {
     bool restingMarked = false;
     int restingSkipped = 0;
     // Every listed stone is at its own place: the walk gave the places.
     const int* const listedAt = _listedAtOf[_listedNow].data();
     GameStone* const* const listed = _stonesToMove.data();
-    const std::size_t listedCount = _stonesToMove.size();
-    for (std::size_t i = 0; i < listedCount; ++i) {
-      GameStone* stone = listed[i];
+    const unsigned* const movingColumnAt = _movingColumnAt.data();
+    for (int x = 0; x < width; ++x) {
+      WalkedColumn& column = columns[x];
+      const bool resting = movingColumnAt[x] != stamp;
+      const std::size_t end = column.from + column.count;
+      if (resting && column.marked) {
+        // Listed as after the search before, which marked them all and left
+        // them resting, as they rest now: each would be marked again.
 #ifdef M3_FALL_STEP_CHECK
-      if (listedAt[i] != stone->posX() + stone->posY() * width || !(walked[listedAt[i]].bits & WALK_LISTED_AT)) {
-        std::fprintf(stderr, "fall step: the listed stone at %d,%d was listed elsewhere\n", stone->posX(),
-                     stone->posY());
-        std::abort();
-      }
+        for (std::size_t i = column.from; i < end; ++i)
+          if (!listed[i]->processed || movingAt[listedAt[i]] == stamp) {
+            std::fprintf(stderr, "fall step: the column %d was kept marked, the stone at %d,%d is not\n", x,
+                         listed[i]->posX(), listed[i]->posY());
+            std::abort();
+          }
+        for (std::size_t at = static_cast<std::size_t>(x); at < _movingAt.size(); at += static_cast<std::size_t>(width))
+          if (movingAt[at] == stamp) {
+            std::fprintf(stderr, "fall step: the column %d holds a moving place it was not stamped for\n", x);
+            std::abort();
+          }
 #endif
-      if (movingAt[listedAt[i]] != stamp) {
-        restingMarked |= !stone->processed;
-        stone->processed = true;
-        ++restingSkipped;
-      } else {
-        *visit++ = stone;
+        restingSkipped += static_cast<int>(column.count);
+        ++_markedColumns;
+        continue;
+      }
+      column.marked = resting;
+      for (std::size_t i = column.from; i < end; ++i) {
+        GameStone* stone = listed[i];
+#ifdef M3_FALL_STEP_CHECK
+        if (listedAt[i] != stone->posX() + stone->posY() * width || !(walked[listedAt[i]].bits & WALK_LISTED_AT) ||
+            listedAt[i] % width != x) {
+          std::fprintf(stderr, "fall step: the listed stone at %d,%d was listed elsewhere\n", stone->posX(),
+                       stone->posY());
+          std::abort();
+        }
+#endif
+        if (movingAt[listedAt[i]] != stamp) {
+          if (!stone->processed) {
+            restingMarked = true;
+            stone->processed = true;
+            placeTouched(stone->posX(), stone->posY());
+          }
+          ++restingSkipped;
+        } else {
+          *visit++ = stone;
+        }
       }
     }
     _restingSkipped += restingSkipped;
     if (restingMarked) _searchChanged = true;
   } else {
+    // Stones on every column may be unmarked below.
+    for (std::size_t x = 0; x < columnCount; ++x) columns[x].marked = false;
     for (GameStone* stone : _stonesToMove) {
       if (kinds && restingPlace(stone)) _resting.push_back(stone);
       *visit++ = stone;
@@ -1620,6 +1685,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   for (GameStone* stone : _toVisit) {
     _processedBefore.push_back(stone->processed);
     stone->processed = false;
+    placeTouched(stone->posX(), stone->posY());
   }
   const std::size_t count = _toVisit.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -1639,6 +1705,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   for (GameStone* stone : _stonesFinished) {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;
+    placeTouched(stone->posX(), stone->posY());
   }
   if (!_stonesFinished.empty()) _searchChanged = true;
   // Every visit marks a stone; the visited stones were unmarked first. Marks
@@ -1655,6 +1722,7 @@ bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   GameStone* stone = stoneOf(cell);
   if (!stone || stone->processed || stone->lockFall || !stone->isMovable()) return false;
   stone->processed = true;
+  placeTouched(cell->posX(), cell->posY());
   ++_visits;
   GameCell* next = nextCell(cell, cell->getDirection());
   if (!next) return moveNextSecondary(cell);
@@ -1834,6 +1902,7 @@ void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, c
   stone->setPosition(target->posX(), target->posY());
   _field->manualStoneInsert(target->posX(), target->posY(), stone);
   _stonesToMove.push_back(stone.get());
+  _listedFromWalk = false;
 
   const Direction* fall = spawnCell->getDirection();
   pathItem(*stone, spawnCell->posX() - (fall ? fall->x() : 0), spawnCell->posY() - (fall ? fall->y() : 0), false);
@@ -1861,6 +1930,7 @@ void StepStonePathFinder::updateUniqueForSpawnedStone(GameStone& stone, int posX
 
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::finishPathfinding() {
   _stonesToMove.clear();
+  _listedFromWalk = false;
   _stonesFinished.clear();
   if (_restWithoutPaths && _movedStones.empty()) {
     _restWithoutPaths = false;

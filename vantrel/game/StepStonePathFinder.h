@@ -79,11 +79,6 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   void lock(bool value) override;
   bool lock() const override { return _locked; }
   const StoneList& findStonesPaths() override;
-  void changesBeforeStep(std::uint64_t changes) override {
-    _changes = changes;
-    _changesGiven = true;
-  }
-  bool stepWrote() const override { return _wrote; }
   void findSpawnPoint() override;
   const CellList& getSpawnCells() override { return _spawnCells; }
   GameCell* getTeleportInCell(GameCell* cell) override;
@@ -126,6 +121,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Stones the search left unvisited because no way from their place leads
   // to a place that takes a stone (they were marked as visited).
   int restingSkipped() const { return _restingSkipped; }
+  // Columns whose listed stones the search passed over whole: marked by the
+  // search before and resting again.
+  int markedColumns() const { return _markedColumns; }
   // With the shortcuts off: stones taken as resting that the full search
   // moved all the same (the tests expect none).
   int restingMoved() const { return _restingMoved; }
@@ -221,16 +219,19 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // search reaches it, and a failing visit changes nothing but visit marks:
   // such stones are only marked.
   unsigned nextPlaceStamp(int width, int height);
-  void openPlace(int index, unsigned stamp);
+  void openPlace(int index, int x, unsigned stamp);
   // False when the walk could not tell them.
   bool spreadMoving();
   std::vector<unsigned> _movingAt;
+  // The latest stamp of any moving place in each column (x).
+  std::vector<unsigned> _movingColumnAt;
   unsigned _kindStamp = 0;
   int _kindsWidth = 0;
   bool _kindsTaken = false;
   std::vector<int> _frontier;
   std::vector<GameStone*> _resting;
   int _restingSkipped = 0;
+  int _markedColumns = 0;
   int _restOnlySteps = 0;
   int _restingMoved = 0;
 
@@ -262,9 +263,6 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   enum class Repeat : unsigned char { NONE, QUIET, IDLE, SEARCHED, RESTED };
   Repeat _repeat = Repeat::NONE;
   std::uint64_t _repeatAt = 0;
-  std::uint64_t _changes = 0;
-  bool _changesGiven = false;
-  bool _wrote = true;
   int _repeatedSteps = 0;
 
   // ---- the search's and the primary ways' own look-ups ----
@@ -374,6 +372,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
     unsigned from = 0;
     unsigned count = 0;
     unsigned seen = 0;
+    // Every stone the column lists was marked as visited when the search
+    // after this walk left no moving place in the column (only the searches
+    // unmark, and only stones on moving places).
+    bool marked = false;
   };
   // This walk's and the last walk's: the listed stones, their places
   // (x + y * width) and the columns' parts; _listedNow is this walk's.
@@ -382,6 +384,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::array<std::vector<WalkedColumn>, 2> _columnsOf;
   unsigned char _listedNow = 0;
   unsigned _listedCount = 0;
+  // _stonesToMove is this walk's list as it made it.
+  bool _listedFromWalk = false;
   // The fall codes asked since the last walk that asked every place, one
   // bit each (spreadMoving).
   unsigned _fallsSeen = 0;

@@ -41,6 +41,7 @@ struct Played {
   int keptColumns = 0;
   int keptPrimaryWays = 0;
   int keptRestTests = 0;
+  int markedColumns = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -101,6 +102,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.keptColumns = finder->keptColumns();
   run.keptPrimaryWays = finder->keptPrimaryWays();
   run.keptRestTests = finder->keptRestTests();
+  run.markedColumns = finder->markedColumns();
   return run;
 }
 
@@ -116,6 +118,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int columns = 0;
   int keptPrimary = 0;
   int keptRest = 0;
+  int marked = 0;
   const long fromFlags = FieldTable::landedFromFlags();
   // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
   for (int number : {6, 20, 28, 47, 69}) {
@@ -130,7 +133,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       EXPECT_EQ(fast.status, full.status);
       EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks + full.restingSkipped +
                     full.restOnlySteps + full.placedListings + full.keptWalks + full.keptColumns +
-                    full.keptPrimaryWays + full.keptRestTests,
+                    full.keptPrimaryWays + full.keptRestTests + full.markedColumns,
                 0);
       // Every stone the fast run would only have marked stayed in the full search.
       EXPECT_EQ(full.restingMoved, 0);
@@ -145,6 +148,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       columns += fast.keptColumns;
       keptPrimary += fast.keptPrimaryWays;
       keptRest += fast.keptRestTests;
+      marked += fast.markedColumns;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
@@ -158,6 +162,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(columns, 1000) << "listing walks take whole columns nothing wrote at from the walk before";
   EXPECT_GT(keptPrimary, 100) << "primary ways are told from the places nothing wrote at";
   EXPECT_GT(keptRest, 100) << "rest tests take the answers of the places nothing wrote at";
+  EXPECT_GT(marked, 100) << "searches pass over whole columns of stones marked and resting";
   EXPECT_GT(FieldTable::landedFromFlags() - fromFlags, 10000) << "landing looks read the flagged stones";
 }
 
