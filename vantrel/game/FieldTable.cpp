@@ -268,6 +268,25 @@ inline const GameStonePtr* selected(GameCell* cell, selector::IStoneSelector* fi
   if (after && !after->check(cell, stone.get())) return nullptr;
   return &stone;
 }
+
+// The traits a stone shows selectors (see IStoneSelector::neededTraits).
+std::uint64_t traitsOf(const GameStone& stone) {
+  static_assert(StoneType::COUNT <= selector::traits::KIND_BITS);
+  namespace traits = selector::traits;
+  std::uint64_t shown = 0;
+  if (const StoneType* kind = stone.stoneType()) shown |= traits::kind(kind->id());
+  if (const StoneType* stored = stone.getStoneType()) shown |= traits::kind(stored->id());
+  if (stone.isNet()) shown |= traits::NET;
+  if (stone.isAmber()) shown |= traits::AMBER;
+  if (stone.isSand()) shown |= traits::SAND;
+  if (stone.isInkElement()) shown |= traits::INK_ELEMENT;
+  if (stone.mark) shown |= traits::MARK;
+  const StoneEffect* effect = stone.effect();
+  if (effect == StoneEffect::ENERGY) shown |= traits::ENERGY;
+  if (effect == StoneEffect::CLIMB) shown |= traits::CLIMB;
+  return shown;
+}
+
 }  // namespace
 
 template <class List>
@@ -602,23 +621,6 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   _scratchCells = std::move(cells);
   _rankPlaces = std::move(places);
   return result;
-}
-
-std::uint64_t FieldTable::traitsOf(const GameStone& stone) {
-  static_assert(StoneType::COUNT <= selector::traits::KIND_BITS);
-  namespace traits = selector::traits;
-  std::uint64_t shown = 0;
-  if (const StoneType* kind = stone.stoneType()) shown |= traits::kind(kind->id());
-  if (const StoneType* stored = stone.getStoneType()) shown |= traits::kind(stored->id());
-  if (stone.isNet()) shown |= traits::NET;
-  if (stone.isAmber()) shown |= traits::AMBER;
-  if (stone.isSand()) shown |= traits::SAND;
-  if (stone.isInkElement()) shown |= traits::INK_ELEMENT;
-  if (stone.mark) shown |= traits::MARK;
-  const StoneEffect* effect = stone.effect();
-  if (effect == StoneEffect::ENERGY) shown |= traits::ENERGY;
-  if (effect == StoneEffect::CLIMB) shown |= traits::CLIMB;
-  return shown;
 }
 
 void FieldTable::readRankPlaces(std::vector<RankPlace>& places) const {

@@ -287,8 +287,6 @@ class FieldTable : public foundation::Object, public ICellTable {
     bool destroyed;
   };
   void readRankPlaces(std::vector<RankPlace>& places) const;
-  // The traits a stone shows selectors (see IStoneSelector::neededTraits).
-  static std::uint64_t traitsOf(const GameStone& stone);
   // What selectStones over the active field appends, from those places.
   StoneList& selectRanked(selector::IStoneSelector* condition, const std::vector<RankPlace>& places,
                           StoneList& stones);
