@@ -268,6 +268,25 @@ inline const GameStonePtr* selected(GameCell* cell, selector::IStoneSelector* fi
   if (after && !after->check(cell, stone.get())) return nullptr;
   return &stone;
 }
+
+// The traits a stone shows selectors (see IStoneSelector::neededTraits).
+std::uint64_t traitsOf(const GameStone& stone) {
+  static_assert(StoneType::COUNT <= selector::traits::KIND_BITS);
+  namespace traits = selector::traits;
+  std::uint64_t shown = 0;
+  if (const StoneType* kind = stone.stoneType()) shown |= traits::kind(kind->id());
+  if (const StoneType* stored = stone.getStoneType()) shown |= traits::kind(stored->id());
+  if (stone.isNet()) shown |= traits::NET;
+  if (stone.isAmber()) shown |= traits::AMBER;
+  if (stone.isSand()) shown |= traits::SAND;
+  if (stone.isInkElement()) shown |= traits::INK_ELEMENT;
+  if (stone.mark) shown |= traits::MARK;
+  const StoneEffect* effect = stone.effect();
+  if (effect == StoneEffect::ENERGY) shown |= traits::ENERGY;
+  if (effect == StoneEffect::CLIMB) shown |= traits::CLIMB;
+  return shown;
+}
+
 }  // namespace
 
 template <class List>
@@ -547,6 +566,10 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   // Nothing below moves a stone: the board is read once, on the first stone selector.
   std::vector<RankPlace> places = std::move(_rankPlaces);
   bool placesRead = false;
+  // Most selectors look for a kind or layer absent from the board: what the
+  // places show, gathered once, lets those end without a walk.
+  std::uint64_t shown = 0;
+  bool shownRead = false;
   for (std::size_t i = 0; i < selectors.size(); ++i) {
     selector::ICellStoneSelector* entry = selectors[i];
     const int priority = static_cast<int>(i);
@@ -556,7 +579,13 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
         readRankPlaces(places);
         placesRead = true;
       }
-      selectRanked(stoneSelector, places, stones);
+      const std::uint64_t needed = stoneSelector->neededTraits();
+      if (needed != 0 && !shownRead) {
+        shown = 0;
+        for (const RankPlace& place : places) shown |= traitsOf(*place.stone);
+        shownRead = true;
+      }
+      if (needed == 0 || (shown & needed) != 0) selectRanked(stoneSelector, places, stones);
 #ifdef M3_RANK_CHECK
       {
         StoneList walked;

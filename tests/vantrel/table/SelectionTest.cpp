@@ -6,8 +6,18 @@
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/AMBER.h"
 #include "vantrel/game/selector/Area.h"
+#include "vantrel/game/selector/CLIMB_STONE.h"
+#include "vantrel/game/selector/ENERGY_STONES.h"
+#include "vantrel/game/selector/FISH.h"
+#include "vantrel/game/selector/GLASS.h"
 #include "vantrel/game/selector/IColumnSelector.h"
+#include "vantrel/game/selector/INK_ELEMENT_STONES.h"
+#include "vantrel/game/selector/MARK.h"
+#include "vantrel/game/selector/NET.h"
+#include "vantrel/game/selector/PLATE.h"
+#include "vantrel/game/selector/SAND.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
 #include "vantrel/support/BoardFixture.h"
@@ -167,6 +177,48 @@ TEST_F(PrioritySelector, CommonRuleFiltersAndIsRequired) {
 TEST_F(PrioritySelector, KeepsToTheActiveArea) {
   table->setActiveSize(1, 3);  // column 1 only
   EXPECT_EQ(ranked(table->prioritySelector({&reds, &greens}, &any, 20)), "1,1:0 1,0:1 1,2:1");
+}
+
+TEST_F(PrioritySelector, SelectorsForAKindOrLayerPickWhatTheirCheckPicks) {
+  // A selector may end early on a board without what it looks for: it must
+  // still select just what the same check selects without that shortcut.
+  namespace sel = vantrel::game::selector;
+  using Stone = std::function<void(FieldTable&)>;
+  const auto kind = [](const StoneType* type, const StoneEffect* effect = nullptr) {
+    return Stone([type, effect](FieldTable& t) { t.putStone(1, 0, std::make_shared<GameStone>(type, 1, 0, effect)); });
+  };
+  const auto layer = [](auto GameStone::*level) {
+    return Stone([level](FieldTable& t) { t.getStone(1, 0).get()->*level = 1; });
+  };
+  struct Case {
+    const char* name;
+    std::shared_ptr<sel::IStoneSelector> selector;
+    Stone put;
+  };
+  const Case cases[] = {
+      {"plate", std::make_shared<sel::PLATE>(), kind(StoneType::PLATE)},
+      {"glass", std::make_shared<sel::GLASS>(), kind(StoneType::GLASS)},
+      {"fish", std::make_shared<sel::FISH>(), kind(StoneType::FISH)},
+      {"empty net", std::make_shared<sel::NET>(), kind(StoneType::EMPTY_NET)},
+      {"energy", std::make_shared<sel::ENERGY_STONES>(), kind(StoneType::GREEN, StoneEffect::ENERGY)},
+      {"climb", std::make_shared<sel::CLIMB_STONE>(), kind(StoneType::GREEN, StoneEffect::CLIMB)},
+      {"net", std::make_shared<sel::NET>(), layer(&GameStone::netLevel)},
+      {"amber", std::make_shared<sel::AMBER>(), layer(&GameStone::amberLevel)},
+      {"sand", std::make_shared<sel::SAND>(), layer(&GameStone::sandLevel)},
+      {"ink element", std::make_shared<sel::INK_ELEMENT_STONES>(), layer(&GameStone::inkElementLevel)},
+      {"mark", std::make_shared<sel::MARK>(), [](FieldTable& t) { t.getStone(1, 0)->mark = true; }},
+  };
+  for (const Case& c : cases) {
+    auto board = fixture::board({"RGB", "GR.", "BGR"});
+    ASSERT_NE(c.selector->neededTraits(), 0u) << c.name;
+    sel::IStoneSelector* own = c.selector.get();
+    fixture::StoneSelector plain([own](GameCell* cell, GameStone* stone) { return own->check(cell, stone); });
+    EXPECT_TRUE(board->prioritySelector({own}, &any, 20).empty()) << c.name;
+    c.put(*board);
+    const std::string picked = ranked(board->prioritySelector({own}, &any, 20));
+    EXPECT_EQ(picked, ranked(board->prioritySelector({&plain}, &any, 20))) << c.name;
+    EXPECT_NE(picked, "") << c.name;
+  }
 }
 
 TEST(FilterByRule, DropsWhatTheRuleRejectsAndStonesOffTheTable) {

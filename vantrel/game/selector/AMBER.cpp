@@ -9,4 +9,6 @@ bool AMBER::check(GameCell*, GameStone* stone) {
   return stone->isAmber();
 }
 
+std::uint64_t AMBER::neededTraits() const { return traits::AMBER; }
+
 }  // namespace vantrel::game::selector

@@ -10,4 +10,6 @@ bool CLIMB_STONE::check(GameCell*, GameStone* stone) {
   return stone->effect() == StoneEffect::CLIMB;
 }
 
+std::uint64_t CLIMB_STONE::neededTraits() const { return traits::CLIMB; }
+
 }  // namespace vantrel::game::selector

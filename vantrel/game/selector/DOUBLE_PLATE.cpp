@@ -10,4 +10,6 @@ bool DOUBLE_PLATE::check(GameCell*, GameStone* stone) {
   return stone->stoneType() == StoneType::PLATE && stone->getLevel() > 1;
 }
 
+std::uint64_t DOUBLE_PLATE::neededTraits() const { return traits::kind(StoneType::PLATE->id()); }
+
 }  // namespace vantrel::game::selector

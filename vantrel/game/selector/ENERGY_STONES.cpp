@@ -10,4 +10,6 @@ bool ENERGY_STONES::check(GameCell*, GameStone* stone) {
   return stone->effect() == StoneEffect::ENERGY;
 }
 
+std::uint64_t ENERGY_STONES::neededTraits() const { return traits::ENERGY; }
+
 }  // namespace vantrel::game::selector

@@ -10,4 +10,6 @@ bool FISH::check(GameCell*, GameStone* stone) {
   return stone->getStoneType() == StoneType::FISH;
 }
 
+std::uint64_t FISH::neededTraits() const { return traits::kind(StoneType::FISH->id()); }
+
 }  // namespace vantrel::game::selector

@@ -10,4 +10,6 @@ bool GHOST_STONES::check(GameCell*, GameStone* stone) {
   return stone->stoneType() == StoneType::GHOST && stone->getLevel() > 0;
 }
 
+std::uint64_t GHOST_STONES::neededTraits() const { return traits::kind(StoneType::GHOST->id()); }
+
 }  // namespace vantrel::game::selector

@@ -8,6 +8,7 @@ class GHOST_STONES : public IStoneSelector {
  public:
   constexpr explicit GHOST_STONES(int maximumToSelect) : _maximumToSelect(maximumToSelect) {}
   bool check(GameCell* cell, GameStone* stone) override;
+  std::uint64_t neededTraits() const override;
   int getMaximumCountToSelect() override { return _maximumToSelect; }
 
  private:

@@ -10,4 +10,6 @@ bool GLASS::check(GameCell*, GameStone* stone) {
   return stone->stoneType() == StoneType::GLASS;
 }
 
+std::uint64_t GLASS::neededTraits() const { return traits::kind(StoneType::GLASS->id()); }
+
 }  // namespace vantrel::game::selector

@@ -10,4 +10,6 @@ bool INKWELL::check(GameCell*, GameStone* stone) {
   return stone->stoneType() == StoneType::INKWELL;
 }
 
+std::uint64_t INKWELL::neededTraits() const { return traits::kind(StoneType::INKWELL->id()); }
+
 }  // namespace vantrel::game::selector

@@ -9,4 +9,6 @@ bool INK_ELEMENT_STONES::check(GameCell*, GameStone* stone) {
   return stone->isInkElement();
 }
 
+std::uint64_t INK_ELEMENT_STONES::neededTraits() const { return traits::INK_ELEMENT; }
+
 }  // namespace vantrel::game::selector

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "vantrel/game/selector/ICellStoneSelector.h"
 
 namespace vantrel::game {
@@ -7,6 +9,20 @@ class GameStone;
 }  // namespace vantrel::game
 
 namespace vantrel::game::selector {
+
+// What a stone shows a selection at a glance: a bit per kind (by id, both the
+// stored and the relative kind) and a bit per layer or effect below.
+namespace traits {
+inline constexpr int KIND_BITS = 48;
+inline constexpr std::uint64_t kind(int id) { return std::uint64_t{1} << id; }
+inline constexpr std::uint64_t NET = std::uint64_t{1} << (KIND_BITS + 0);
+inline constexpr std::uint64_t AMBER = std::uint64_t{1} << (KIND_BITS + 1);
+inline constexpr std::uint64_t SAND = std::uint64_t{1} << (KIND_BITS + 2);
+inline constexpr std::uint64_t INK_ELEMENT = std::uint64_t{1} << (KIND_BITS + 3);
+inline constexpr std::uint64_t MARK = std::uint64_t{1} << (KIND_BITS + 4);
+inline constexpr std::uint64_t ENERGY = std::uint64_t{1} << (KIND_BITS + 5);
+inline constexpr std::uint64_t CLIMB = std::uint64_t{1} << (KIND_BITS + 6);
+}  // namespace traits
 
 // Accepts or rejects the stone standing on a cell.
 class IStoneSelector : public ICellStoneSelector {
@@ -25,6 +41,9 @@ class IStoneSelector : public ICellStoneSelector {
   // included, x1, y1 not) and answers true: a selection then walks only the
   // part of its range inside the box, in the same order.
   virtual bool acceptedBox(int& /*x0*/, int& /*y0*/, int& /*x1*/, int& /*y1*/) { return false; }
+  // The traits of which an accepted stone shows at least one, or 0 when the
+  // check cannot say: a board whose stones show none of them gives nothing.
+  virtual std::uint64_t neededTraits() const { return 0; }
 };
 
 }  // namespace vantrel::game::selector

@@ -9,4 +9,6 @@ bool MARK::check(GameCell*, GameStone* stone) {
   return stone->mark;
 }
 
+std::uint64_t MARK::neededTraits() const { return traits::MARK; }
+
 }  // namespace vantrel::game::selector

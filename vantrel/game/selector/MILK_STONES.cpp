@@ -10,4 +10,6 @@ bool MILK_STONES::check(GameCell*, GameStone* stone) {
   return stone->stoneType() == StoneType::MILK;
 }
 
+std::uint64_t MILK_STONES::neededTraits() const { return traits::kind(StoneType::MILK->id()); }
+
 }  // namespace vantrel::game::selector

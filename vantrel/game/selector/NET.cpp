@@ -10,4 +10,6 @@ bool NET::check(GameCell*, GameStone* stone) {
   return stone->isNet() || stone->stoneType() == StoneType::EMPTY_NET;
 }
 
+std::uint64_t NET::neededTraits() const { return traits::NET | traits::kind(StoneType::EMPTY_NET->id()); }
+
 }  // namespace vantrel::game::selector

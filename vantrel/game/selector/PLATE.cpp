@@ -10,4 +10,6 @@ bool PLATE::check(GameCell*, GameStone* stone) {
   return stone->stoneType() == StoneType::PLATE;
 }
 
+std::uint64_t PLATE::neededTraits() const { return traits::kind(StoneType::PLATE->id()); }
+
 }  // namespace vantrel::game::selector

@@ -9,4 +9,6 @@ bool SAND::check(GameCell*, GameStone* stone) {
   return stone->isSand();
 }
 
+std::uint64_t SAND::neededTraits() const { return traits::SAND; }
+
 }  // namespace vantrel::game::selector

@@ -7,6 +7,7 @@ namespace vantrel::game::selector {
 class SAND : public IStoneSelector {
  public:
   bool check(GameCell* cell, GameStone* stone) override;
+  std::uint64_t neededTraits() const override;
   int getMaximumCountToSelect() override { return 0; }
 };
 

@@ -10,4 +10,6 @@ bool SWIRL_STONE::check(GameCell*, GameStone* stone) {
   return stone->getStoneType() == StoneType::SWIRL;
 }
 
+std::uint64_t SWIRL_STONE::neededTraits() const { return traits::kind(StoneType::SWIRL->id()); }
+
 }  // namespace vantrel::game::selector

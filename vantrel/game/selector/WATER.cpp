@@ -10,4 +10,6 @@ bool WATER::check(GameCell*, GameStone* stone) {
   return stone->getStoneType() == StoneType::WATER;
 }
 
+std::uint64_t WATER::neededTraits() const { return traits::kind(StoneType::WATER->id()); }
+
 }  // namespace vantrel::game::selector
