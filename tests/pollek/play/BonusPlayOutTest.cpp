@@ -35,6 +35,9 @@ struct Outcome {
   bool allMovesUsed = false;
   std::uint64_t board = 0;
   int step = 0;
+  // Display frames of the play-out that changed the board while the
+  // timeline's model count stood still (kept answers would miss them).
+  int unseenChanges = 0;
 };
 
 // Level 2 with its red goal at 3: a few moves win it.
@@ -62,7 +65,13 @@ Outcome winAndPlayOut(int seed) {
   out.movesLeftAtWin = played.movesLeft();
   out.scoreAtWin = played.score->getScores();
   out.step = played.score->getEndGameStepBonus();
-  played.settle();
+  for (int n = 0; n < 20000 && played.busy(); ++n) {
+    const std::uint64_t changes = played.timeline->modelChanges();
+    const std::uint64_t board = played.hash();
+    played.step();
+    if (played.timeline->destroyed()) break;
+    if (played.hash() != board && played.timeline->modelChanges() == changes) ++out.unseenChanges;
+  }
   out.status = played.status();
   out.finalScore = played.score->getScores();
   out.allMovesUsed = played.movesLeft() == 0;
@@ -84,6 +93,7 @@ TEST(BonusState, AWonLevelTurnsItsMovesIntoBonusesAndEndsWithTheStepScores) {
   // Every remaining move earns the step bonus, besides what the bonuses blow up.
   EXPECT_GT(won.step, 0);
   EXPECT_GE(won.finalScore - won.scoreAtWin, won.movesLeftAtWin * won.step);
+  EXPECT_EQ(won.unseenChanges, 0);
   const Outcome again = winAndPlayOut(31);
   EXPECT_EQ(again.finalScore, won.finalScore) << "the same seed, the same play-out";
   EXPECT_EQ(again.board, won.board);

@@ -70,7 +70,15 @@ std::vector<int> BonusState::getBonusCount(int movesLeft) {
 
 void BonusState::later(float delay, std::function<void()> call) {
   if (!_gameTimeline) return;
-  _gameTimeline->addAction(std::make_shared<PlayOutStep>(_generation, *_generation, std::move(call)), delay);
+  // A step plays as a view yet writes the board (a stone turned into a
+  // bonus): the timeline's model count must move, or kept answers keyed on
+  // it would outlive the write.
+  _gameTimeline->addAction(std::make_shared<PlayOutStep>(_generation, *_generation,
+                                                         [this, call = std::move(call)] {
+                                                           call();
+                                                           if (_gameTimeline) _gameTimeline->boardChanged();
+                                                         }),
+                           delay);
 }
 
 void BonusState::listen(bool on) {
