@@ -24,6 +24,13 @@ bool HornBehavior::check(Combination& /*combination*/, const StoneList& stones) 
   return anyAround(stones, selectRule);
 }
 
+std::uint64_t HornBehavior::kindsAccepted() const {
+  // The rule asks the stored kind: a horn with a super, swipe or ice-cream
+  // effect shows that kind instead.
+  auto kind = [](const StoneType* type) { return std::uint64_t{1} << type->id(); };
+  return kind(StoneType::HORN) | kind(StoneType::SUPER) | kind(StoneType::SWIPE) | kind(StoneType::ICE_CREAM);
+}
+
 INJECT_EXTERNAL_CLASS(HornBehavior, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.HornBehavior",
                       "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.TypeCombinationChecker", nullptr)
     .ctor<>();

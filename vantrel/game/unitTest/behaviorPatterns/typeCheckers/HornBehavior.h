@@ -21,6 +21,9 @@ class HornBehavior : public TypeCombinationChecker {
 
   int type() const override { return 9; }
   bool check(Combination& combination, const StoneList& stones) override;
+
+ protected:
+  std::uint64_t kindsAccepted() const override;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -24,6 +24,12 @@ bool InkwellBehavior::check(Combination& /*combination*/, const StoneList& stone
   return anyAround(stones, selectRule);
 }
 
+std::uint64_t InkwellBehavior::kindsAccepted() const {
+  // The rule asks the relative kind.
+  auto kind = [](const StoneType* type) { return std::uint64_t{1} << type->id(); };
+  return kind(StoneType::INKWELL);
+}
+
 INJECT_EXTERNAL_CLASS(InkwellBehavior, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.InkwellBehavior",
                       "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.TypeCombinationChecker", nullptr)
     .ctor<>();

@@ -8,6 +8,7 @@
 #include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -36,6 +37,16 @@ bool TypeCombinationChecker::anywhere(selector::IStoneSelector& rule) const {
   return false;
 }
 
+bool TypeCombinationChecker::kindsAbsent() const {
+  const std::uint64_t accepted = kindsAccepted();
+  const FieldTable* table = cloneField->table();
+  if (accepted == 0 || table == nullptr) return false;
+  // Its tallies are those of the last sync; after a trial move's cascade the
+  // copy's last look has mostly synced it already.
+  CompactBoard& board = table->compactBoard();
+  return board.sync(*table) && (board.kindsPresent() & accepted) == 0;
+}
+
 bool TypeCombinationChecker::anyAround(const StoneList& stones, selector::IStoneSelector& rule) const {
   if (cloneField == nullptr) return false;
   // Most boards hold no stone of the kind at all: one look at the copy per
@@ -44,7 +55,17 @@ bool TypeCombinationChecker::anyAround(const StoneList& stones, selector::IStone
   if (stillCopy != 0) {
     if (_presenceFor != stillCopy) {
       _presenceFor = stillCopy;
-      _present = anywhere(rule);
+      if (kindsAbsent()) {
+        _present = false;
+#ifdef M3_ALIGN_CHECK
+        if (anywhere(rule)) {
+          std::fprintf(stderr, "TypeCombinationChecker: the copy's kinds left out a stone the rule accepts\n");
+          std::abort();
+        }
+#endif
+      } else {
+        _present = anywhere(rule);
+      }
     }
     if (!_present) {
 #ifdef M3_ALIGN_CHECK
