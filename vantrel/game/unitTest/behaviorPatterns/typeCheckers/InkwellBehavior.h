@@ -23,7 +23,7 @@ class InkwellBehavior : public TypeCombinationChecker {
   bool check(Combination& combination, const StoneList& stones) override;
 
  protected:
-  std::uint64_t kindsAccepted() const override;
+  bool noneOnCopy(const CompactBoard& board) const override;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -38,13 +38,11 @@ bool TypeCombinationChecker::anywhere(selector::IStoneSelector& rule) const {
 }
 
 bool TypeCombinationChecker::kindsAbsent() const {
-  const std::uint64_t accepted = kindsAccepted();
   const FieldTable* table = cloneField->table();
-  if (accepted == 0 || table == nullptr) return false;
-  // Its tallies are those of the last sync; after a trial move's cascade the
-  // copy's last look has mostly synced it already.
+  if (table == nullptr) return false;
+  // After a trial move's cascade the copy's last look has mostly synced it.
   CompactBoard& board = table->compactBoard();
-  return board.sync(*table) && (board.kindsPresent() & accepted) == 0;
+  return board.sync(*table) && noneOnCopy(board);
 }
 
 bool TypeCombinationChecker::anyAround(const StoneList& stones, selector::IStoneSelector& rule) const {

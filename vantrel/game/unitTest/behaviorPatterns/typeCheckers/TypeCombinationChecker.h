@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,6 +9,7 @@ class BehaviorData;
 }
 namespace vantrel::game {
 class Combination;
+class CompactBoard;
 class GameField;
 class GameStone;
 class LevelCounter;
@@ -82,10 +82,9 @@ class TypeCombinationChecker : public foundation::Object {
   // Some stone the rule accepts stands on the copy's active field within the
   // 5 x 5 square centred on one of the stones.
   bool anyAround(const StoneList& stones, selector::IStoneSelector& rule) const;
-  // Kinds (bit StoneType id, by a stone's relative kind) of which the copy
-  // holds a stone wherever anyAround's rule accepts one; 0 when the rule's
-  // stones can be of any kind. A copy holding none of them needs no walk.
-  virtual std::uint64_t kindsAccepted() const { return 0; }
+  // True when the copy's compact board (in step) shows that anyAround's
+  // rule accepts no stone of the copy: then no walk is needed.
+  virtual bool noneOnCopy(const CompactBoard& /*board*/) const { return false; }
   // Whether this call repeats the checker's last one of the same
   // classification with the same stones: the copy stood still, so the
   // answer kept then holds. Otherwise this call becomes the last one.
@@ -121,7 +120,7 @@ class TypeCombinationChecker : public foundation::Object {
   // Whether the rule accepts any stone of the copy's active field, as found
   // for the classification numbered _presenceFor (0: not asked yet).
   bool anywhere(selector::IStoneSelector& rule) const;
-  // The copy holds no stone of kindsAccepted, as its compact board tells.
+  // noneOnCopy, the copy's compact board brought in step first.
   bool kindsAbsent() const;
   // anyAround's walk over the squares.
   bool aroundWalk(const StoneList& stones, selector::IStoneSelector& rule) const;
