@@ -12,10 +12,12 @@
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/unitTest/CloneGameBuilder.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/HornBehavior.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/InkwellBehavior.h"
 
 namespace hintstest {
 namespace {
@@ -23,6 +25,7 @@ namespace {
 using namespace vantrel::game;
 using unitTest::behaviorPatterns::HintsManager;
 using unitTest::behaviorPatterns::typeCheckers::HornBehavior;
+using unitTest::behaviorPatterns::typeCheckers::InkwellBehavior;
 using unitTest::behaviorPatterns::typeCheckers::TypeCombinationChecker;
 
 struct CopyBoard {
@@ -33,8 +36,10 @@ struct CopyBoard {
     hints = game->injector->getInstance<HintsManager>().get();
     hints->stopAnalyzeCombinations();
     game->settle();
-    for (const auto& checker : hints->checkers())
+    for (const auto& checker : hints->checkers()) {
       if (auto* found = dynamic_cast<HornBehavior*>(checker.get())) horn = found;
+      if (auto* found = dynamic_cast<InkwellBehavior*>(checker.get())) inkwell = found;
+    }
     copy = hints->getCloneGameBulder()->getField();
   }
   ~CopyBoard() {
@@ -52,17 +57,19 @@ struct CopyBoard {
     noHorn();
     copy->getStone(x, y)->stoneType(StoneType::HORN);
   }
-  bool around(const std::vector<std::pair<int, int>>& places) {
+  bool around(const std::vector<std::pair<int, int>>& places) { return aroundFor(*horn, places); }
+  bool aroundFor(TypeCombinationChecker& checker, const std::vector<std::pair<int, int>>& places) {
     TypeCombinationChecker::StoneList stones;
     for (const auto& [x, y] : places) stones.push_back(copy->getStone(x, y));
     auto none = std::make_shared<Combination>(stones.front().get(), nullptr, nullptr, nullptr);
-    return horn->check(*none, stones);
+    return checker.check(*none, stones);
   }
   lumen::animation::Juggler juggler;
   std::shared_ptr<vantrel::DataSources> level;
   std::unique_ptr<playtest::PlayedLevel> game;
   HintsManager* hints = nullptr;
   HornBehavior* horn = nullptr;
+  InkwellBehavior* inkwell = nullptr;
   GameField* copy = nullptr;
 };
 
@@ -138,6 +145,36 @@ TEST(AroundCheck, AClassificationAnswersEachSetOfStonesForItself) {
     }
   }
   board.horn->stillCopy = 0;
+}
+
+// A classification first asks which kinds the copy holds: a horn whose
+// effect makes it show another kind, and an inkwell, are still found, and
+// found gone once they are.
+TEST(AroundCheck, AClassificationFindsWhatTheCopysKindsHide) {
+  CopyBoard board;
+  ASSERT_NE(board.horn, nullptr);
+  ASSERT_NE(board.inkwell, nullptr);
+  ASSERT_NE(board.copy, nullptr);
+  unsigned number = 0;
+  board.hornAt(3, 3);
+  board.copy->getStone(3, 3)->effect(StoneEffect::SUPER);
+  ASSERT_EQ(board.copy->getStone(3, 3)->stoneType(), StoneType::SUPER);
+  board.horn->stillCopy = ++number;
+  EXPECT_TRUE(board.around({{5, 5}}));
+  board.copy->getStone(3, 3)->effect(StoneEffect::NONE);
+  board.noHorn();
+  board.horn->stillCopy = ++number;
+  EXPECT_FALSE(board.around({{5, 5}}));
+
+  board.copy->getStone(3, 3)->stoneType(StoneType::INKWELL);
+  board.inkwell->stillCopy = ++number;
+  EXPECT_TRUE(board.aroundFor(*board.inkwell, {{5, 5}}));
+  EXPECT_FALSE(board.aroundFor(*board.inkwell, {{6, 6}}));
+  board.copy->getStone(3, 3)->stoneType(StoneType::RED);
+  board.inkwell->stillCopy = ++number;
+  EXPECT_FALSE(board.aroundFor(*board.inkwell, {{5, 5}}));
+  board.horn->stillCopy = 0;
+  board.inkwell->stillCopy = 0;
 }
 
 }  // namespace

@@ -63,6 +63,29 @@ namespace {
 
 constexpr const char* CHANNEL = "HintsManager";
 
+// ArrayUtils::quicksortFunc, the parts that lie wholly at or past `keep`
+// left unsorted: a part's sort moves only its own places, so the first
+// `keep` places come out as the whole sort leaves them.
+template <class T, class F>
+void quicksortFront(std::vector<T>& array, int lo, int hi, int keep, F&& compare) {
+  do {
+    const T pivot = array[static_cast<std::size_t>((lo + hi) / 2)];
+    int i = lo;
+    int j = hi;
+    while (i <= j) {
+      while (i < hi && compare(array[static_cast<std::size_t>(i)], pivot) < 0) ++i;
+      while (j > lo && compare(array[static_cast<std::size_t>(j)], pivot) > 0) --j;
+      if (i <= j) {
+        std::swap(array[static_cast<std::size_t>(i)], array[static_cast<std::size_t>(j)]);
+        ++i;
+        --j;
+      }
+    }
+    if (lo < j) quicksortFront(array, lo, j, keep, compare);
+    lo = i;
+  } while (lo < hi && lo < keep);
+}
+
 }  // namespace
 
 HintsManager::HintsManager() : dispatcher(std::make_shared<foundation::events::EventDispatcher>()) {}
@@ -277,12 +300,36 @@ HintsManager::CombinationList HintsManager::filterCombinations(CombinationList c
   if (static_cast<int>(combinations.size()) <= MAXIMUM_COMBINATIONS) return combinations;
   // The sorter's order over keys taken once each: the same sort makes the
   // same swaps on the keys as on the moves.
+  // Super moves last, then by bonus stones, then by stones: counts, so
+  // under 2^31 each.
   using Sorter = misc::sort::PrioritedCombinationSorter;
   _sortKeys.clear();
-  for (std::size_t i = 0; i < combinations.size(); ++i)
-    _sortKeys.push_back(SortKey{Sorter::keyOf(*combinations[i]), i});
-  misc::ArrayUtils::sortFunc(_sortKeys,
-                             [](const SortKey& a, const SortKey& b) { return Sorter::compareKeys(a.key, b.key); });
+  for (std::size_t i = 0; i < combinations.size(); ++i) {
+    const Sorter::Key key = Sorter::keyOf(*combinations[i]);
+    _sortKeys.push_back(SortKey{std::uint64_t{key.super} << 62 | static_cast<std::uint64_t>(key.bonuses) << 31 |
+                                    static_cast<std::uint64_t>(key.length),
+                                i});
+  }
+#ifdef M3_MOVE_LIST_CHECK
+  // The test build sorts the moves in full with the sorter's own order and
+  // stops unless the kept places are the same.
+  struct FullKey {
+    Sorter::Key key;
+    std::size_t index;
+  };
+  std::vector<FullKey> full;
+  for (std::size_t i = 0; i < combinations.size(); ++i) full.push_back(FullKey{Sorter::keyOf(*combinations[i]), i});
+  misc::ArrayUtils::sortFunc(full, [](const FullKey& a, const FullKey& b) { return Sorter::compareKeys(a.key, b.key); });
+#endif
+  quicksortFront(_sortKeys, 0, static_cast<int>(_sortKeys.size()) - 1, MAXIMUM_COMBINATIONS,
+                 [](const SortKey& a, const SortKey& b) { return a.key < b.key ? -1 : (b.key < a.key ? 1 : 0); });
+#ifdef M3_MOVE_LIST_CHECK
+  for (std::size_t i = 0; i < static_cast<std::size_t>(MAXIMUM_COMBINATIONS); ++i)
+    if (full[i].index != _sortKeys[i].index) {
+      std::fprintf(stderr, "HintsManager: the kept moves differ from the sorter's\n");
+      std::abort();
+    }
+#endif
   // The lowest of that order, on purpose: plain moves before bonus ones.
   CombinationList kept;
   kept.reserve(MAXIMUM_COMBINATIONS);

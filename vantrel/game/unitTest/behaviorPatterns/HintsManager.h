@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,9 +183,10 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   StoneList _candidateStones;
   // Scratch of the classification: the checker indexes one move has joined.
   std::vector<int> _usedIndexes;
-  // Scratch of filterCombinations: each move's sort keys and its place.
+  // Scratch of filterCombinations: each move's sort keys, in one number
+  // that orders as the keys do, and its place.
   struct SortKey {
-    misc::sort::PrioritedCombinationSorter::Key key;
+    std::uint64_t key = 0;
     std::size_t index = 0;
   };
   std::vector<SortKey> _sortKeys;

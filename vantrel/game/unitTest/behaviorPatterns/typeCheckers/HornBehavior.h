@@ -21,6 +21,9 @@ class HornBehavior : public TypeCombinationChecker {
 
   int type() const override { return 9; }
   bool check(Combination& combination, const StoneList& stones) override;
+
+ protected:
+  bool noneOnCopy(const CompactBoard& board) const override;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

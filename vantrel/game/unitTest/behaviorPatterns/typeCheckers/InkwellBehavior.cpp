@@ -4,6 +4,7 @@
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -22,6 +23,11 @@ InkwellBehavior::~InkwellBehavior() = default;
 
 bool InkwellBehavior::check(Combination& /*combination*/, const StoneList& stones) {
   return anyAround(stones, selectRule);
+}
+
+bool InkwellBehavior::noneOnCopy(const CompactBoard& board) const {
+  // The rule asks the relative kind, which the board tallies.
+  return !(board.kindsPresent() >> StoneType::INKWELL->id() & 1);
 }
 
 INJECT_EXTERNAL_CLASS(InkwellBehavior, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.InkwellBehavior",

@@ -21,6 +21,9 @@ class InkwellBehavior : public TypeCombinationChecker {
 
   int type() const override { return 14; }
   bool check(Combination& combination, const StoneList& stones) override;
+
+ protected:
+  bool noneOnCopy(const CompactBoard& board) const override;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -8,6 +8,7 @@
 #include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -36,6 +37,14 @@ bool TypeCombinationChecker::anywhere(selector::IStoneSelector& rule) const {
   return false;
 }
 
+bool TypeCombinationChecker::kindsAbsent() const {
+  const FieldTable* table = cloneField->table();
+  if (table == nullptr) return false;
+  // After a trial move's cascade the copy's last look has mostly synced it.
+  CompactBoard& board = table->compactBoard();
+  return board.sync(*table) && noneOnCopy(board);
+}
+
 bool TypeCombinationChecker::anyAround(const StoneList& stones, selector::IStoneSelector& rule) const {
   if (cloneField == nullptr) return false;
   // Most boards hold no stone of the kind at all: one look at the copy per
@@ -44,7 +53,17 @@ bool TypeCombinationChecker::anyAround(const StoneList& stones, selector::IStone
   if (stillCopy != 0) {
     if (_presenceFor != stillCopy) {
       _presenceFor = stillCopy;
-      _present = anywhere(rule);
+      if (kindsAbsent()) {
+        _present = false;
+#ifdef M3_ALIGN_CHECK
+        if (anywhere(rule)) {
+          std::fprintf(stderr, "TypeCombinationChecker: the copy's kinds left out a stone the rule accepts\n");
+          std::abort();
+        }
+#endif
+      } else {
+        _present = anywhere(rule);
+      }
     }
     if (!_present) {
 #ifdef M3_ALIGN_CHECK

@@ -9,6 +9,7 @@ class BehaviorData;
 }
 namespace vantrel::game {
 class Combination;
+class CompactBoard;
 class GameField;
 class GameStone;
 class LevelCounter;
@@ -81,6 +82,9 @@ class TypeCombinationChecker : public foundation::Object {
   // Some stone the rule accepts stands on the copy's active field within the
   // 5 x 5 square centred on one of the stones.
   bool anyAround(const StoneList& stones, selector::IStoneSelector& rule) const;
+  // True when the copy's compact board (in step) shows that anyAround's
+  // rule accepts no stone of the copy: then no walk is needed.
+  virtual bool noneOnCopy(const CompactBoard& /*board*/) const { return false; }
   // Whether this call repeats the checker's last one of the same
   // classification with the same stones: the copy stood still, so the
   // answer kept then holds. Otherwise this call becomes the last one.
@@ -116,6 +120,8 @@ class TypeCombinationChecker : public foundation::Object {
   // Whether the rule accepts any stone of the copy's active field, as found
   // for the classification numbered _presenceFor (0: not asked yet).
   bool anywhere(selector::IStoneSelector& rule) const;
+  // noneOnCopy, the copy's compact board brought in step first.
+  bool kindsAbsent() const;
   // anyAround's walk over the squares.
   bool aroundWalk(const StoneList& stones, selector::IStoneSelector& rule) const;
   mutable unsigned _presenceFor = 0;
