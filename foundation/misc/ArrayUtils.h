@@ -75,8 +75,11 @@ class ArrayUtils {
     }
   }
 
-  // (upper - lower) * r + lower, r a fraction in [0, 1).
-  static double randRange(double lower, double upper, IRandomSource* random = nullptr);
+  // (upper - lower) * r + lower, r a fraction in [0, 1). Inline: shuffles
+  // draw once per element, and the spawns and falls shuffle every frame.
+  static double randRange(double lower, double upper, IRandomSource* random = nullptr) {
+    return (upper - lower) * (random ? random->nextDouble() : GlobalRandom::fraction(nullptr)) + lower;
+  }
 
   template <class T>
   static void swapInArray(std::vector<T>& array, std::size_t first, std::size_t second) {
