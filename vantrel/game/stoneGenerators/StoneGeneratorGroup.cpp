@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
 #include "vantrel/game/stoneGenerators/IGeneratorFilter.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorItem.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorItemConfig.h"
@@ -22,7 +23,11 @@ bool collectsPeriod(const StoneGeneratorItemConfig& c) { return c.isPeriod && c.
 
 StoneGeneratorGroup& StoneGeneratorGroup::addItem(ItemPtr item) {
   if (item->config()->count >= 1) ++_countedItems;
-  if (collectsPeriod(*item->config())) ++_collectPeriodItems;
+  const StoneGeneratorItemConfig& c = *item->config();
+  if (collectsPeriod(c)) ++_collectPeriodItems;
+  if (c.stoneType && StoneType::isRune(c.stoneType)) ++_ownRunes;
+  if (c.minimum >= 1 || c.minMaxOnCameras) ++_ownMinimums;
+  if (c.isPeriod) ++_ownPeriodicals;
   _ownRefs.push_back(item.get());
   _stoneGeneratorItems.push_back(std::move(item));
   return *this;

@@ -70,6 +70,12 @@ class StoneGeneratorGroup : public foundation::Object {
 
   bool isNotTooOftenGenerated(const StoneGeneratorItem* item) const;
   const ItemRefs& ownRefs();
+  // Whether any own item is a rune, has a minimum to meet (its own or a
+  // camera's), or drops by period: a fall asks for each, and most groups
+  // have none.
+  bool hasOwnRunes() const { return _ownRunes != 0; }
+  bool hasOwnMinimums() const { return _ownMinimums != 0; }
+  bool hasOwnPeriodicals() const { return _ownPeriodicals != 0; }
 
  private:
   template <class F>
@@ -97,6 +103,9 @@ class StoneGeneratorGroup : public foundation::Object {
   // updateCollectPeriodIfFit), in this group or its sub-groups.
   bool hasCollectPeriodItems() const;
   int _collectPeriodItems = 0;
+  int _ownRunes = 0;
+  int _ownMinimums = 0;
+  int _ownPeriodicals = 0;
 };
 
 using StoneGeneratorGroupPtr = std::shared_ptr<StoneGeneratorGroup>;
