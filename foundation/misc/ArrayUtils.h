@@ -70,7 +70,8 @@ class ArrayUtils {
   template <class T>
   static void shuffleArray(std::vector<T>& array, IRandomSource* random = nullptr) {
     for (std::size_t upper = array.empty() ? 0 : array.size() - 1; upper >= 1; --upper) {
-      auto j = static_cast<std::size_t>(std::floor(randRange(0, static_cast<double>(upper), random) + 0.5));
+      // The sum is positive, so the cast's truncation is the floor.
+      auto j = static_cast<std::size_t>(randRange(0, static_cast<double>(upper), random) + 0.5);
       std::swap(array[upper], array[j]);
     }
   }

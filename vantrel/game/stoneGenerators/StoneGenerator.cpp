@@ -322,6 +322,14 @@ StoneGeneratorItem* StoneGenerator::chooseByBalance(const ItemRefs& candidates, 
 
 StoneGenerator::StonePtr StoneGenerator::nextFallStone(int x, int y, bool ignoreAllRestrictions, bool updatePeriod) {
   Group& group = fallGroup(x, y);
+#ifdef M3_SPAWN_CHECK
+  if (group.hasOwnRunes() != checkHasRune(group.ownRefs()) ||
+      group.hasOwnMinimums() != mayLackMinimum(group.ownRefs()) ||
+      group.hasOwnPeriodicals() != hasPeriodical(group.ownRefs())) {
+    std::fprintf(stderr, "spawn at (%d,%d): the group's kept counts differ from its items\n", x, y);
+    std::abort();
+  }
+#endif
   // Without a rune among the items the answer changes no candidate.
   const bool allowRunes = group.hasOwnRunes() && checkAllowRunes(group.ownRefs(), x, y);
   ItemRefs& candidates = group.getAvailableStoneTypesForFall(allowRunes, ignoreAllRestrictions, x, y);
