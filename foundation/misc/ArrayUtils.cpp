@@ -21,8 +21,4 @@ void ArrayUtils::sortStringsArray(std::vector<std::string>& array) {
   sortFunc(array, &ArrayUtils::_stringSortuingFunc);
 }
 
-double ArrayUtils::randRange(double lower, double upper, IRandomSource* random) {
-  return (upper - lower) * GlobalRandom::fraction(random) + lower;
-}
-
 }  // namespace vantrel::misc

@@ -70,13 +70,17 @@ class ArrayUtils {
   template <class T>
   static void shuffleArray(std::vector<T>& array, IRandomSource* random = nullptr) {
     for (std::size_t upper = array.empty() ? 0 : array.size() - 1; upper >= 1; --upper) {
-      auto j = static_cast<std::size_t>(std::floor(randRange(0, static_cast<double>(upper), random) + 0.5));
+      // The sum is positive, so the cast's truncation is the floor.
+      auto j = static_cast<std::size_t>(randRange(0, static_cast<double>(upper), random) + 0.5);
       std::swap(array[upper], array[j]);
     }
   }
 
-  // (upper - lower) * r + lower, r a fraction in [0, 1).
-  static double randRange(double lower, double upper, IRandomSource* random = nullptr);
+  // (upper - lower) * r + lower, r a fraction in [0, 1). Inline: shuffles
+  // draw once per element, and the spawns and falls shuffle every frame.
+  static double randRange(double lower, double upper, IRandomSource* random = nullptr) {
+    return (upper - lower) * (random ? random->nextDouble() : GlobalRandom::fraction(nullptr)) + lower;
+  }
 
   template <class T>
   static void swapInArray(std::vector<T>& array, std::size_t first, std::size_t second) {

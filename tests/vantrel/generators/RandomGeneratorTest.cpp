@@ -124,6 +124,19 @@ TEST(MathRandomStone, ApplyFromContinuesMidBlock) {
   EXPECT_NE(copy.getMti(), source.getMti());
 }
 
+// A copy taken over again and again (the board copy's every move) must see
+// the words either stream has regenerated since.
+TEST(MathRandomStone, ApplyFromAgainAfterEitherStreamRegenerated) {
+  for (bool sourceDraws : {true, false}) {
+    MathRandomStone source(1234);
+    MathRandomStone copy(99);
+    copy.applyFrom(source);
+    outputs(sourceDraws ? source : copy, 700);
+    copy.applyFrom(source);
+    EXPECT_EQ(outputs(copy, 1000), outputs(source, 1000)) << (sourceDraws ? "source" : "copy") << " drew";
+  }
+}
+
 TEST(MathRandomStone, ZeroOrNoSeedIsTheClockSeed) {
   EXPECT_EQ(MathRandomStone::clockSeed(), 2147483647);
   MathRandomStone zero(0), none, max(2147483647);

@@ -184,6 +184,27 @@ TEST(StoneGenerator, FallingStonesPreferMinimumThenReadyPeriodsThenTheBalance) {
   }
 }
 
+// The group's falls read whether it holds a periodical item: one that joins
+// with the bonus state counts from then on.
+TEST(StoneGenerator, APeriodicalJoiningWithTheBonusStateDropsWhenReady) {
+  GenLevel level;
+  level.draw({"...", "..."});
+  level.add(entry(StoneType::RED, 90));
+  auto periodic = level.add(entry(StoneType::BLUE, 0));
+  periodic->isPeriod = true;
+  periodic->period = 2;
+  periodic->bonusStateOnly = true;
+  StoneGenerator& generator = level.start();
+  level.moves(2);
+  EXPECT_EQ(generator.nextFallStone(0, 0, false, true)->stoneType(), StoneType::RED) << "before the bonus state";
+  generator.startBonusState();
+  for (int move = 2; move <= 8; move += 2) {
+    level.moves(move);
+    EXPECT_EQ(generator.nextFallStone(0, 0, false, true)->stoneType(), StoneType::BLUE) << "ready at move " << move;
+    EXPECT_EQ(generator.nextFallStone(0, 0, false, true)->stoneType(), StoneType::RED) << "waiting at move " << move;
+  }
+}
+
 TEST(StoneGenerator, ACameraMinimumChoosesTheFallInsideTheActiveArea) {
   // The entry itself sets no minimum: only the camera's figures do.
   GenLevel level;

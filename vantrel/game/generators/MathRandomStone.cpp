@@ -1,6 +1,9 @@
 #include "vantrel/game/generators/MathRandomStone.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +34,12 @@ void MathRandomStone::setRandomInput(std::int32_t seed) {
   initGenRand(seed);
 }
 
+void MathRandomStone::wordsRewritten() {
+  // Process-wide: streams of boards on other threads must never share a name.
+  static std::atomic<std::uint64_t> names{0};
+  _words = names.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void MathRandomStone::initGenRand(std::int32_t seed) {
   _mt[0] = static_cast<std::uint32_t>(seed);
   for (std::uint32_t i = 1; i < static_cast<std::uint32_t>(N); ++i) {
@@ -38,6 +47,7 @@ void MathRandomStone::initGenRand(std::int32_t seed) {
     _mt[i] = 1812433253u * (prev ^ (prev >> 30)) + i;
   }
   _mti = N;
+  wordsRewritten();
 }
 
 void MathRandomStone::refill() {
@@ -55,6 +65,7 @@ void MathRandomStone::refill() {
   std::uint32_t y = (_mt[N - 1] & kUpper) | (_mt[0] & kLowerNoBit0);
   _mt[N - 1] = _mt[396] ^ (y >> 1) ^ ARRAY[_mt[0] & 1u];
   _mti = 0;
+  wordsRewritten();
 }
 
 std::int32_t MathRandomStone::genRandInt32() { return word(); }
@@ -69,12 +80,24 @@ std::int32_t MathRandomStone::nextInt(std::int32_t max) { return drawInt(max); }
 double MathRandomStone::nextDouble() { return drawDouble(); }
 
 void MathRandomStone::applyFrom(const MathRandomStone& source) {
-  _mt = source._mt;
+  if (_words == 0 || _words != source._words) {
+    _mt = source._mt;
+    _words = source._words;
+  }
+#ifdef M3_RANDOM_WORDS_CHECK
+  else if (_mt != source._mt) {
+    std::fprintf(stderr, "random stream: words named alike differ\n");
+    std::abort();
+  }
+#endif
   _mti = source._mti;
   _randomInput = source._randomInput;
 }
 
-std::array<std::uint32_t, MathRandomStone::N>& MathRandomStone::getMt() { return _mt; }
+std::array<std::uint32_t, MathRandomStone::N>& MathRandomStone::getMt() {
+  _words = 0;
+  return _mt;
+}
 std::int32_t MathRandomStone::getMti() const { return _mti; }
 std::int32_t MathRandomStone::getRandom() const { return _randomInput; }
 

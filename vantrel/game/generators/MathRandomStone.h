@@ -32,6 +32,8 @@ class MathRandomStone : public foundation::Object {
   virtual std::int32_t genRandInt32();
   // Takes over source's whole state, so both continue alike.
   virtual void applyFrom(const MathRandomStone& source);
+  // The state words, to be written: the stream no longer knows where they
+  // came from, and the next applyFrom copies them in full.
   virtual std::array<std::uint32_t, N>& getMt();
   virtual std::int32_t getMti() const;
   virtual std::int32_t getRandom() const;
@@ -72,6 +74,12 @@ class MathRandomStone : public foundation::Object {
   std::array<std::uint32_t, N> _mt{};
   std::int32_t _mti = N + 1;  // N + 1: never seeded
   std::int32_t _randomInput = 0;
+  // Names the words of _mt since they were last written whole (a seed or a
+  // refill); streams with the same name hold the same words, so that a
+  // board copy taking over the stream every move copies them only after a
+  // refill. 0: not known.
+  std::uint64_t _words = 0;
+  void wordsRewritten();
 };
 
 }  // namespace vantrel::game::generators

@@ -322,14 +322,23 @@ StoneGeneratorItem* StoneGenerator::chooseByBalance(const ItemRefs& candidates, 
 
 StoneGenerator::StonePtr StoneGenerator::nextFallStone(int x, int y, bool ignoreAllRestrictions, bool updatePeriod) {
   Group& group = fallGroup(x, y);
-  const bool allowRunes = checkAllowRunes(group.ownRefs(), x, y);
+#ifdef M3_SPAWN_CHECK
+  if (group.hasOwnRunes() != checkHasRune(group.ownRefs()) ||
+      group.hasOwnMinimums() != mayLackMinimum(group.ownRefs()) ||
+      group.hasOwnPeriodicals() != hasPeriodical(group.ownRefs())) {
+    std::fprintf(stderr, "spawn at (%d,%d): the group's kept counts differ from its items\n", x, y);
+    std::abort();
+  }
+#endif
+  // Without a rune among the items the answer changes no candidate.
+  const bool allowRunes = group.hasOwnRunes() && checkAllowRunes(group.ownRefs(), x, y);
   ItemRefs& candidates = group.getAvailableStoneTypesForFall(allowRunes, ignoreAllRestrictions, x, y);
   _resultStoneTypesTempArray.clear();
 
   StoneGeneratorItem* item = nullptr;
   // The neighbour filter only narrows the search for a missing minimum:
   // with no candidate that can have one, it cannot change the answer.
-  if (!candidates.empty() && _areaFilter && mayLackMinimum(candidates)) {
+  if (!candidates.empty() && _areaFilter && group.hasOwnMinimums() && mayLackMinimum(candidates)) {
     ItemRefs& filtered = _areaFilter->filterStoneTypesByNeighbours(x, y, candidates, false);
     item = getItemWithUnresolvedMinimum(filtered.empty() ? &candidates : &filtered, x, y);
   }
@@ -344,7 +353,7 @@ StoneGenerator::StonePtr StoneGenerator::nextFallStone(int x, int y, bool ignore
 #endif
   if (!item) {
     // Without a periodical candidate none is ready and all are the rest.
-    const bool periods = hasPeriodical(candidates);
+    const bool periods = group.hasOwnPeriodicals() && hasPeriodical(candidates);
     if (periods) group.getPeriodicalStoneItems(&candidates, _resultStoneTypesTempArray);
     const bool ready = !_resultStoneTypesTempArray.empty();
     if (!ready && periods) group.getNonPeriodicalStoneItems(&candidates, _resultStoneTypesTempArray);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
 #include "vantrel/game/stoneGenerators/IGeneratorFilter.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorItem.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorItemConfig.h"
@@ -21,8 +22,14 @@ bool collectsPeriod(const StoneGeneratorItemConfig& c) { return c.isPeriod && c.
 }  // namespace
 
 StoneGeneratorGroup& StoneGeneratorGroup::addItem(ItemPtr item) {
-  if (item->config()->count >= 1) ++_countedItems;
-  if (collectsPeriod(*item->config())) ++_collectPeriodItems;
+  const StoneGeneratorItemConfig& c = *item->config();
+  for (StoneGeneratorGroup* group = this; group; group = group->_parent) {
+    if (c.count >= 1) ++group->_countedItems;
+    if (collectsPeriod(c)) ++group->_collectPeriodItems;
+  }
+  if (c.stoneType && StoneType::isRune(c.stoneType)) ++_ownRunes;
+  if (c.minimum >= 1 || c.minMaxOnCameras) ++_ownMinimums;
+  if (c.isPeriod) ++_ownPeriodicals;
   _ownRefs.push_back(item.get());
   _stoneGeneratorItems.push_back(std::move(item));
   return *this;
@@ -41,7 +48,9 @@ StoneGeneratorGroup& StoneGeneratorGroup::getSubGroup(std::string_view name) {
   }
   _subGroups.emplace_back(std::string(name), std::make_shared<StoneGeneratorGroup>(std::string(name), _levelCounter,
                                                                                     _stoneCounter));
-  return *_subGroups.back().second;
+  StoneGeneratorGroup& group = *_subGroups.back().second;
+  group._parent = this;
+  return group;
 }
 
 StoneGeneratorGroup& StoneGeneratorGroup::createSubGroup(std::string_view name, IGeneratorFilter& filter) {
@@ -139,29 +148,39 @@ bool StoneGeneratorGroup::offer(GameStone* stone, F&& fit) {
   return false;
 }
 
-bool StoneGeneratorGroup::hasCountedItems() const {
-  if (_countedItems != 0) return true;
+bool StoneGeneratorGroup::countedByWalk() const {
+  for (const ItemPtr& item : _stoneGeneratorItems)
+    if (item->config()->count >= 1) return true;
   for (const auto& [name, group] : _subGroups)
-    if (group->hasCountedItems()) return true;
+    if (group->countedByWalk()) return true;
   return false;
 }
 
+namespace {
+#ifdef M3_COLLECT_PERIOD_CHECK
+void checkCounted(bool kept, bool walked, const std::string& group) {
+  if (kept == walked) return;
+  std::fprintf(stderr, "generator group %s: its kept count of counted items differs from its items\n", group.c_str());
+  std::abort();
+}
+#endif
+}  // namespace
+
 // Without a counted item no item fits (each needs a count first).
 bool StoneGeneratorGroup::increaseAvailableCounters(GameStone* stone) {
+#ifdef M3_COLLECT_PERIOD_CHECK
+  checkCounted(hasCountedItems(), countedByWalk(), _groupID);
+#endif
   if (!hasCountedItems()) return false;
   return offer(stone, [stone](StoneGeneratorItem& item) { return item.increaseAvailableIfFit(stone); });
 }
 
 bool StoneGeneratorGroup::decreaseAvailableCounters(GameStone* stone) {
+#ifdef M3_COLLECT_PERIOD_CHECK
+  checkCounted(hasCountedItems(), countedByWalk(), _groupID);
+#endif
   if (!hasCountedItems()) return false;
   return offer(stone, [stone](StoneGeneratorItem& item) { return item.decreaseAvailableIfFit(stone); });
-}
-
-bool StoneGeneratorGroup::hasCollectPeriodItems() const {
-  if (_collectPeriodItems != 0) return true;
-  for (const auto& [name, group] : _subGroups)
-    if (group->hasCollectPeriodItems()) return true;
-  return false;
 }
 
 // Every exploded stone is offered; most levels have no item that collects.

@@ -70,6 +70,12 @@ class StoneGeneratorGroup : public foundation::Object {
 
   bool isNotTooOftenGenerated(const StoneGeneratorItem* item) const;
   const ItemRefs& ownRefs();
+  // Whether any own item is a rune, has a minimum to meet (its own or a
+  // camera's), or drops by period: a fall asks for each, and most groups
+  // have none.
+  bool hasOwnRunes() const { return _ownRunes != 0; }
+  bool hasOwnMinimums() const { return _ownMinimums != 0; }
+  bool hasOwnPeriodicals() const { return _ownPeriodicals != 0; }
 
  private:
   template <class F>
@@ -90,13 +96,21 @@ class StoneGeneratorGroup : public foundation::Object {
 
   // Items limited by a count (config count of 1 or more) in this group or
   // its sub-groups: only those take part in the available counters, which
-  // every placed stone offers to the groups.
-  bool hasCountedItems() const;
+  // every placed stone offers to the groups. An item added to a sub-group
+  // is counted up its chain of parents, so that the answer is one read.
+  bool hasCountedItems() const { return _countedItems != 0; }
   int _countedItems = 0;
   // Items that collect for their period (see StoneGeneratorItem's
   // updateCollectPeriodIfFit), in this group or its sub-groups.
-  bool hasCollectPeriodItems() const;
+  bool hasCollectPeriodItems() const { return _collectPeriodItems != 0; }
   int _collectPeriodItems = 0;
+  // The group whose getSubGroup made this one; it outlives it.
+  StoneGeneratorGroup* _parent = nullptr;
+  // The plain answer of hasCountedItems, for the test build's check.
+  bool countedByWalk() const;
+  int _ownRunes = 0;
+  int _ownMinimums = 0;
+  int _ownPeriodicals = 0;
 };
 
 using StoneGeneratorGroupPtr = std::shared_ptr<StoneGeneratorGroup>;

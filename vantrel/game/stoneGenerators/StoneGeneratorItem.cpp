@@ -1,6 +1,8 @@
 #include "vantrel/game/stoneGenerators/StoneGeneratorItem.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unordered_map>
 
@@ -81,6 +83,9 @@ StoneGeneratorItem::StoneGeneratorItem(std::shared_ptr<StoneGeneratorItemConfig>
 StoneGeneratorItem::~StoneGeneratorItem() = default;
 
 void StoneGeneratorItem::initialise() {
+  const StoneGeneratorItemConfig& c = *_config;
+  _freeFall = !c.globalOnFieldMaxKey && !c.minMaxOnCameras && c.onFieldMax == 0 && c.count < 1 && c.startFall < 2;
+  _rune = c.stoneType && StoneType::isRune(c.stoneType);
   resetLevelSessionAvailable();
   resetLastStoneCollectedMove();
 }
@@ -194,6 +199,18 @@ bool StoneGeneratorItem::isAvailableForStart(bool onlyRegulars, const StoneEffec
 }
 
 bool StoneGeneratorItem::isAvailableForFall(bool allowRunes, int x, int y) {
+  if (!_freeFall) return fallAllowedByConfig(allowRunes, x, y);
+  const bool allowed = allowRunes || !_rune;
+#ifdef M3_SPAWN_CHECK
+  if (allowed != fallAllowedByConfig(allowRunes, x, y)) {
+    std::fprintf(stderr, "generator item %s: its kept fall answer differs from its config's\n", _availableKey.c_str());
+    std::abort();
+  }
+#endif
+  return allowed;
+}
+
+bool StoneGeneratorItem::fallAllowedByConfig(bool allowRunes, int x, int y) {
   StoneGeneratorItemConfig& c = *_config;
   if (!checkCountOnField(true, x, y)) return false;
   if (c.count >= 1 && getLevelSessionAvailable() < 1) return false;

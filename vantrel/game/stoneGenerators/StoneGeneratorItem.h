@@ -99,6 +99,7 @@ class StoneGeneratorItem : public foundation::Object {
   INJECT_DECLARE();
 
   int countInActiveArea(selector::IStoneSelector& condition);
+  bool fallAllowedByConfig(bool allowRunes, int x, int y);
 
   // Level services, owned by the level's context.
   LevelCounter* _levelCounter = nullptr;
@@ -118,6 +119,10 @@ class StoneGeneratorItem : public foundation::Object {
   TypeList _types;
   EffectList _effects;
   bool _hasEffects = false;
+  // No field limit, quota or late start: only the rune rule can refuse a
+  // fall. Read from the config when the item is initialised.
+  bool _freeFall = false;
+  bool _rune = false;
   std::vector<GameStone*> _countScratch;
 };
 

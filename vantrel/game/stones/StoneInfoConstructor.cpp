@@ -142,8 +142,13 @@ StoneInfoPtr StoneInfoConstructor::create(GameStone* stone, const StoneType* sto
   if (current != nullptr && current->getStoneType() == stoneType && current->realEffect() == effect) {
     return stone->infoPtr();
   }
-  Factory factory = effectFactory(effect);
-  if (factory == nullptr) factory = typeFactory(stoneType);
+  // One look at the tables for both keys: every new stone comes here.
+  const Tables& t = tables();
+  Factory factory = nullptr;
+  if (effect != nullptr && static_cast<std::size_t>(effect->id()) < t.effects.size())
+    factory = t.effects[static_cast<std::size_t>(effect->id())];
+  if (factory == nullptr && stoneType != nullptr && static_cast<std::size_t>(stoneType->id()) < t.types.size())
+    factory = t.types[static_cast<std::size_t>(stoneType->id())];
   if (factory == nullptr) {
     throw foundation::errors::ArgumentError(std::string("No stone rules for the kind ") +
                                             (stoneType != nullptr ? std::string(stoneType->name()) : "null"));
