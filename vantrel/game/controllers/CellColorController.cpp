@@ -221,8 +221,9 @@ void CellColorController::update(Explosion& explosion) {
     explosion.disableCreateColor = disableCreateColor(stone->posX(), stone->posY(), stone->duplicate);
     if (color) explosion.cellColor = color;
   }
-  updateColorCount(CellColor::LIGHT);
-  updateColorCount(CellColor::DARKNESS);
+  // Mostly nothing changed colour: no count to report.
+  if (_counts.first != 0) updateColorCount(CellColor::LIGHT);
+  if (_counts.second != 0) updateColorCount(CellColor::DARKNESS);
 }
 
 void CellColorController::setCellColor(Explosion& explosion, const CellColor* color) {
