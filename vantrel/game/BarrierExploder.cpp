@@ -8,6 +8,7 @@
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
@@ -59,23 +60,29 @@ void BarrierExploder::update(const ExplosionPtr& explosion) {
 }
 
 void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::vector<const Direction*>& directions) {
-  GameStone* source = explosion->createdBonus() ? explosion->createdBonus().get() : explosion->stone().get();
-  if (source == nullptr || explosion->isSuper() || !source->stoneType()->canMatch || !source->notBlocked()) return;
-  const int mask = explosion->barrierExploderFlag;
-  const int x = explosion->posX();
-  const int y = explosion->posY();
+  Explosion& node = *explosion;
+  const StonePtr& bonus = node.createdBonus();
+  GameStone* source = bonus ? bonus.get() : node.stone().get();
+  if (source == nullptr || node.isSuper() || !source->stoneType()->canMatch || !source->notBlocked()) return;
   // Mostly every neighbour is a plain stone: the board is read directly and
   // the parent's effect only looked up for a barrier.
   FieldTable& table = *_field->table();
   const selector::Area* area = table.activeArea().get();
+  const int mask = node.barrierExploderFlag;
+  const int x = node.posX();
+  const int y = node.posY();
+  if (!area) return;
   const ExplosionEffect* effect = nullptr;
   for (const Direction* direction : directions) {
     const int nx = x + direction->x();
     const int ny = y + direction->y();
-    if (!area || !area->contains(nx, ny)) continue;
-    const StonePtr& near = table.getStone(nx, ny);
+    if (!area->contains(nx, ny)) continue;
+    const GameCell* cell = table.getCell(nx, ny);
+    if (!cell || cell->isNull) continue;
+    const StonePtr& near = cell->getStone();
     if (!near) continue;
-    if (near->stoneType()->regular && near->getBlockersLevel() == 0) continue;
+    // No stone kind overrides the blocker level: read without dispatch.
+    if (near->GameStone::getBlockersLevel() == 0 && near->stoneType()->regular) continue;
     if (!effect) effect = explosion->parentEffect();
     // A copy: removing the stone may put another in its cell.
     StonePtr nearStone = near;

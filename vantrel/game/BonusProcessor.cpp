@@ -179,6 +179,7 @@ std::shared_ptr<BonusProcessor::ExplosionList> BonusProcessor::explodeProcess(
   if (_explodedStones.empty()) return nullptr;
   const bool square = e == StoneEffect::SQUARE || e == StoneEffect::SQUARE_SQUARE;
   auto children = std::make_shared<ExplosionList>();
+  children->reserve(_explodedStones.size());
   for (StonePtr target : _explodedStones) {
     if (target->skipInBonusSelector) {
       target = std::make_shared<GameStone>(StoneType::RANDOM, target->posX(), target->posY());
@@ -602,14 +603,15 @@ BonusProcessor::StoneList& BonusProcessor::squareArray(const StonePtr& stone, in
                                                        const StonePtr& otherStone, StoneList& result,
                                                        std::optional<bool> allowOtherSquere) {
   const bool player = _field->player;
-  std::unique_ptr<selector::IStoneSelector> rule;
-  if (allowOtherSquere.has_value() && !*allowOtherSquere)
-    rule = std::make_unique<selector::NO_RUNES_NO_SQUARE_NO_ENEMY_COLOOR>(player, cellColor);
-  else
-    rule = std::make_unique<selector::NO_RUNES_NO_ENEMY_COLOOR>(player, cellColor);
+  // Plain values: both rules live here, the one asked for is used.
+  selector::NO_RUNES_NO_SQUARE_NO_ENEMY_COLOOR noSquare(player, cellColor);
+  selector::NO_RUNES_NO_ENEMY_COLOOR anySquare(player, cellColor);
+  selector::IStoneSelector* rule = allowOtherSquere.has_value() && !*allowOtherSquere
+                                       ? static_cast<selector::IStoneSelector*>(&noSquare)
+                                       : &anySquare;
   const selector::combinated::SelectorParams params(stone, otherStone, cellColor, isRocket, effect);
   const auto selectors = _squareSelectors->getSelectors(&params);
-  _field->prioritySelector(selector::combinated::SquareSelectors::raw(selectors), rule.get(), count, skip, result);
+  _field->prioritySelector(selector::combinated::SquareSelectors::raw(selectors), rule, count, skip, result);
   if (effect && effect != StoneEffect::NONE) {
     const std::size_t targets = result.size();
     for (std::size_t i = 0; i < targets; ++i) {

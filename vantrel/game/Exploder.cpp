@@ -70,6 +70,12 @@ const std::string& noType() {
   return empty;
 }
 
+// The slot's text, filled on first use: every id has one name.
+const std::string& nameIn(std::string& slot, std::string_view name) {
+  if (slot.empty()) slot.assign(name);
+  return slot;
+}
+
 }  // namespace
 
 Exploder::Exploder() = default;
@@ -211,13 +217,16 @@ void Exploder::addStoneCouts(Explosion& explosion) {
   GameStone& stone = *explosion.stone();
   if (stone.isDestroyed() && !stone.duplicate) {
     const StoneType* type = stone.stoneType();
-    if (stone.counterEffect) {
-      const std::string name(stone.counterEffect->name());
+    if (const StoneEffect* counted = stone.counterEffect) {
+      static_assert(StoneEffect::COUNT < std::tuple_size_v<decltype(_effectCounts)>);
+      const std::size_t slot = static_cast<std::size_t>(counted->id()) % _effectCounts.size();
+      const std::string& name = nameIn(_effectNames[slot], counted->name());
       addFlyEffectFor(explosion, nullptr, name);
-      _levelCounter->addCounterValue(name, 1);
+      _effectCounts[slot].add(*_levelCounter, name, 1);
       stone.clearCounterEffect();
     }
-    const std::string typeName(type->name());
+    const std::size_t kind = static_cast<std::size_t>(type->id()) % _kindCounts.size();
+    const std::string& typeName = nameIn(_kindNames[kind], type->name());
     if (type == StoneType::WATER) {
       addFlyEffectFor(explosion, nullptr, typeName);
       _levelCounter->addCounterValue(controllers::WaterController::WATER_DESTROY, 1);
@@ -226,7 +235,7 @@ void Exploder::addStoneCouts(Explosion& explosion) {
       if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE)
         addFlyEffectFor(explosion, nullptr, typeName);
       static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_kindCounts)>);
-      _kindCounts[static_cast<std::size_t>(type->id()) % _kindCounts.size()].add(*_levelCounter, typeName, 1);
+      _kindCounts[kind].add(*_levelCounter, typeName, 1);
     }
     if (stone.mark) {
       static const std::string mark(LevelCounter::MARK);

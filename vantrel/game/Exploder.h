@@ -98,7 +98,12 @@ class Exploder final : public foundation::Object {
   // Every destroyed stone counts its kind and the stones left: their
   // entries are found again without the map's look-up (by kind id).
   std::array<LevelCounterSlot, 40> _kindCounts{};
+  // The same for the counter effects a destroyed stone carries.
+  std::array<LevelCounterSlot, 32> _effectCounts{};
   LevelCounterSlot _stoneCount;
+  // The names asked for per destroyed stone, made once (by id).
+  std::array<std::string, 40> _kindNames;
+  std::array<std::string, 32> _effectNames;
 };
 
 using ExploderPtr = std::shared_ptr<Exploder>;

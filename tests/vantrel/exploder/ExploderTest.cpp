@@ -254,6 +254,27 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"red", 0}, {"mark", 0}, {"effect_bomb", 0}, {"stone_count", 0}, {"bombBomb", 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The exploder remembers where its counters' entries sit: a counter emptied
+// and refilled between two hits still counts each once, in the right entry.
+TEST(ExplodeStone, CountsLandInTheirEntriesAfterTheCounterIsRefilled) {
+  ExploderLevel level;
+  level.draw({"R", "R"});
+  const auto hit = [&level](int y) {
+    auto stone = level.field->getStone(0, y);
+    stone->counterEffect = StoneEffect::BOMB;
+    level.exploder->explodeStone(level.exploder->createExplosion(stone, ExplosionEffect::NONE), false);
+  };
+  hit(0);
+  EXPECT_EQ(level.counter->getValue("effect_bomb"), 1);
+  level.counter->clear();
+  level.counter->setCounterValue("other", 7);
+  level.counter->setCounterValue("red", 0);
+  hit(1);
+  EXPECT_EQ(level.counter->getValue("effect_bomb"), 1);
+  EXPECT_EQ(level.counter->getValue("red"), 1);
+  EXPECT_EQ(level.counter->getValue("other"), 7);
+}
+
 TEST(ExplodeStone, GhostLeftWithoutLevelIsCounted) {
   ExploderLevel level;
   level.draw({"H"});

@@ -77,15 +77,22 @@ const CellColor* CellColorController::colorChange(const CellColor* light, const 
   return darkness ? darkness : light;
 }
 
-void CellColorController::gatherNew(const GameStone* stone) {
-  if (!stone || !_field) return;
-  // The check gives the cell's colour or nothing: a colour already gathered
-  // (or none) changes nothing.
-  const GameCell* cell = cellAt(*_field, stone->posX(), stone->posY());
-  if (!cell) return;
-  const CellColor* color = cell->cellColor;
-  if ((color == CellColor::LIGHT && !_helperLight) || (color == CellColor::DARKNESS && !_helperDarkness))
-    addColor(checkStone(stone));
+void CellColorController::gatherNew(const std::vector<std::shared_ptr<Explosion>>& explosions) {
+  if (!_field) return;
+  // Every stone of a match is asked about its siblings: the table is read
+  // straight, and the check gives the cell's colour or nothing, so a colour
+  // already gathered (or none) needs no check.
+  const FieldTable& table = *_field->table();
+  for (const auto& child : explosions) {
+    if (_helperLight && _helperDarkness) return;
+    const GameStone* stone = child->disableCreateColor ? nullptr : child->stone().get();
+    if (!stone) continue;
+    const GameCell* cell = table.getCell(stone->posX(), stone->posY());
+    if (!cell) continue;
+    const CellColor* color = cell->cellColor;
+    if ((color == CellColor::LIGHT && !_helperLight) || (color == CellColor::DARKNESS && !_helperDarkness))
+      addColor(checkStone(stone));
+  }
 }
 
 const CellColor* CellColorController::gathered() const { return colorChange(_helperLight, _helperDarkness); }
@@ -167,10 +174,7 @@ const CellColor* CellColorController::colorExplosion(const Explosion& explosion)
       if (all) {
         // Every sibling counts, so only a colour not gathered yet needs the
         // full check: a plain match would otherwise check each stone per stone.
-        for (const auto& child : parent->explosions()) {
-          if (_helperLight && _helperDarkness) break;
-          if (!child->disableCreateColor) gatherNew(child->stone().get());
-        }
+        gatherNew(parent->explosions());
         return gathered();
       }
       for (const auto& child : parent->explosions()) {
@@ -181,10 +185,7 @@ const CellColor* CellColorController::colorExplosion(const Explosion& explosion)
       }
     }
   } else if (explosion.effect() == ExplosionEffect::NONE) {
-    for (const auto& child : explosion.explosions()) {
-      if (_helperLight && _helperDarkness) break;
-      if (!child->disableCreateColor) gatherNew(child->stone().get());
-    }
+    gatherNew(explosion.explosions());
   }
   return gathered();
 }
@@ -221,8 +222,9 @@ void CellColorController::update(Explosion& explosion) {
     explosion.disableCreateColor = disableCreateColor(stone->posX(), stone->posY(), stone->duplicate);
     if (color) explosion.cellColor = color;
   }
-  updateColorCount(CellColor::LIGHT);
-  updateColorCount(CellColor::DARKNESS);
+  // Mostly nothing changed colour: no count to report.
+  if (_counts.first != 0) updateColorCount(CellColor::LIGHT);
+  if (_counts.second != 0) updateColorCount(CellColor::DARKNESS);
 }
 
 void CellColorController::setCellColor(Explosion& explosion, const CellColor* color) {

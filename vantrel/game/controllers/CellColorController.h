@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -70,8 +71,9 @@ class CellColorController final : public foundation::Object {
   INJECT_DECLARE();
 
   const CellColor* gathered() const;
-  // Adds the colour checkStone gives for the stone, checking only when it could be new.
-  void gatherNew(const GameStone* stone);
+  // Adds the colours checkStone gives for the explosions' stones (those that
+  // may create a colour), checking only where one could be new.
+  void gatherNew(const std::vector<std::shared_ptr<Explosion>>& explosions);
   int& countOf(const CellColor* color);
 
   GameField* _field = nullptr;

@@ -10,6 +10,8 @@
 
 #include "foundation/Cc.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -49,6 +51,9 @@ using stonesComponents::ChestDataItem;
 using selector::SelectType;
 
 namespace {
+
+struct DropTargetsTag;
+using DropTargets = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, DropTargetsTag>;
 
 const std::string MARK_KEY = "mark";
 const std::string CHEST_SPAWNING_GHOST = "chestSpawningGhost";
@@ -202,7 +207,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
   if (!chestData || !chestData->drop) return nullptr;
   if (!_field->checkStoneInActiveField(chest->posX(), chest->posY(), SelectType::ACTIVE_FIELD)) return nullptr;
 
-  auto explosion = std::make_shared<Explosion>(chest, ExplosionEffect::CHEST);
+  auto explosion = foundation::memory::makeRecycled<Explosion>(chest, ExplosionEffect::CHEST);
   const int total = static_cast<int>(chestData->drop->size());
   _usedStonesDict.clear();
   _spawnedStones.clear();
@@ -211,11 +216,13 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
   // A copy: choosing targets may not change the drop, but the entries must
   // stay alive while their stones are placed.
   const ChestData::DropMap drop = *chestData->drop;
+  StoneList targets = DropTargets::take();
   for (const auto& [item, dropStone] : drop) {
     if (!dropStone) continue;
     const int n = item->getCount();
     updateStonesForDrop(*item, dropStone);
-    const StoneList targets = _stonesForDrop;
+    // A copy, from a spare list: placing a stone may choose targets again.
+    targets.assign(_stonesForDrop.begin(), _stonesForDrop.end());
     for (std::size_t j = 0; j < targets.size(); ++j) {
       const StonePtr& target = targets[j];
       _usedStonesDict[target.get()] = true;
@@ -239,9 +246,11 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
       entry->targetStone = target;
       _spawnedStones.push_back(std::move(entry));
     }
+    targets.clear();
     sum += n;
     k += 1;
   }
+  DropTargets::give(targets);
 
   const int m = std::min(chestData->minSpawn, sum);
   const int c = static_cast<int>(_spawnedStones.size());

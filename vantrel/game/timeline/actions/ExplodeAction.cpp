@@ -149,9 +149,14 @@ void ExplodeAction::execute() {
     }
   }
   if (!explosion.effect()->witoutCell) {
-    // It runs at once: one for every stone, so made here unless filed.
-    ExplodeCellAction cell(_explosion);
-    if (!timeline.runNow(cell)) timeline.addAction(makeRecycled<ExplodeCellAction>(_explosion), 0);
+    // It runs at once: one for every stone, so made here unless filed (a
+    // timeline that files for others never runs one at once).
+    bool ran = false;
+    if (timeline.filesAsItsOwn()) {
+      ExplodeCellAction cell(_explosion);
+      ran = timeline.runNow(cell);
+    }
+    if (!ran) timeline.addAction(makeRecycled<ExplodeCellAction>(_explosion), 0);
   }
   if (!explodeStone(*stone, effect)) {
     stone->lockCombination = stone->isDestroyed();
