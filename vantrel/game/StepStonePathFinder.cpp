@@ -905,10 +905,9 @@ bool StepStonePathFinder::selectFalling() {
             std::abort();
           }
 #endif
-          for (unsigned i = 0; i < before.count; ++i) {
-            listed[count + i] = listedBefore[before.from + i];
-            listedAt[count + i] = listedAtBefore[before.from + i];
-          }
+          // The two walks' lists are apart: block copies.
+          std::copy_n(listedBefore + before.from, before.count, listed + count);
+          std::copy_n(listedAtBefore + before.from, before.count, listedAt + count);
           count += before.count;
           columns[x] = WalkedColumn{from, before.count, before.seen, before.marked};
           seen |= before.seen;
@@ -1400,9 +1399,27 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
   const int size = static_cast<int>(_primaryPlace.size());
   PrimaryBits* const place = _primaryPlace.data();
   const int* const nexts = _primaryNext.data();
+  const GameCellPtr* const grid = _gridCells;
+#ifdef M3_FALL_STEP_CHECK
+  // The cells hold the kept marks: only changed ones are written back.
+  if (kept && _primaryWaysStood)
+    for (int i = 0; i < size; ++i)
+      if (const GameCell* cell = grid[i].get();
+          cell && cell->avaliableForPrimaryMove != static_cast<bool>(place[i] & PRIMARY_MARKED)) {
+        std::fprintf(stderr, "fall step: the cell at %d,%d does not hold its kept primary mark\n", cell->posX(),
+                     cell->posY());
+        std::abort();
+      }
+#endif
+  // The kept marks on the same ways, brought up to date from the places
+  // that changed.
+  const bool update = kept && _primaryWaysStood && _primaryPlain && _shortcuts && updatePrimaryMarks();
+  if (update) ++_updatedPrimaryWays;
+  if (!update)
+    for (int i = 0; i < size; ++i) place[i] &= static_cast<PrimaryBits>(~PRIMARY_MARKED);
   // The walks of walkPrimaryFromEveryCell in its order, on the places' bits
   // and the kept ways.
-  for (int x = 0; x < width; ++x)
+  for (int x = 0; x < width && !update; ++x)
     for (int i = x; i < size; i += width) {
       const PrimaryBits bits = place[i];
       if ((bits & (PRIMARY_CELL | PRIMARY_MARKED)) != PRIMARY_CELL) continue;
@@ -1437,9 +1454,12 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
       std::abort();
     }
 #endif
-  const GameCellPtr* const grid = _gridCells;
-  for (int i = 0; i < size; ++i)
-    if (place[i] & PRIMARY_CELL) grid[i]->avaliableForPrimaryMove = (place[i] & PRIMARY_MARKED) != 0;
+  if (update) {
+    for (const int at : _primaryWritten) grid[at]->avaliableForPrimaryMove = (place[at] & PRIMARY_MARKED) != 0;
+  } else {
+    for (int i = 0; i < size; ++i)
+      if (place[i] & PRIMARY_CELL) grid[i]->avaliableForPrimaryMove = (place[i] & PRIMARY_MARKED) != 0;
+  }
   _primaryKnown = true;
   _primaryStamp = _touchStamp;
   _primaryKept = _keptWalks;
@@ -1472,7 +1492,7 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
   const unsigned* const touchedColumn = _touchColumns.data();
   unsigned char* const askColumn = _primaryAskColumn.data();
   const unsigned stamp = _primaryStamp;
-  for (std::size_t i = 0; i < size; ++i) place[i] &= static_cast<PrimaryBits>(~PRIMARY_MARKED);
+  _primaryChanged.clear();
   for (int x = 0; x < width; ++x) {
     // A column with no place to ask again and none written at since.
     if (kept && !askColumn[x] && touchedColumn[x] < stamp) {
@@ -1508,8 +1528,12 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
         way.teleportIn = cell->teleportInId;
         way.clinch = cell->clinchId;
       }
-      place[i] = primaryBitsOf(cell);
-      asks |= (place[i] & PRIMARY_ASK) ? 1 : 0;
+      // The marks stay for the walks to bring up to date.
+      const PrimaryBits bits = primaryBitsOf(cell);
+      const PrimaryBits marked = place[i] & PRIMARY_MARKED;
+      if (bits != (place[i] ^ marked)) _primaryChanged.push_back(i);
+      place[i] = bits | marked;
+      asks |= (bits & PRIMARY_ASK) ? 1 : 0;
     }
     askColumn[x] = asks;
   }
@@ -1528,8 +1552,82 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
       if (nx < 0 || nx >= width || ny < 0 || ny >= height || grid[nx + ny * width].get() != next) return false;
       nexts[i] = nx + ny * width;
     }
+    takePrimaryGraph();
   }
+  _primaryWaysStood = stand;
   _primaryKnown = true;
+  return true;
+}
+
+void StepStonePathFinder::takePrimaryGraph() {
+  const int size = static_cast<int>(_primaryNext.size());
+  const int* const nexts = _primaryNext.data();
+  const PrimaryBits* const place = _primaryPlace.data();
+  // Each place's ways in (x + y * width), grouped by the place they lead to.
+  _primaryFromAt.assign(static_cast<std::size_t>(size) + 1, 0);
+  for (int i = 0; i < size; ++i)
+    if (nexts[i] >= 0) ++_primaryFromAt[static_cast<std::size_t>(nexts[i]) + 1];
+  for (int i = 0; i < size; ++i) _primaryFromAt[i + 1] += _primaryFromAt[i];
+  _primaryFrom.resize(static_cast<std::size_t>(_primaryFromAt[size]));
+  _scratchAt.assign(_primaryFromAt.begin(), _primaryFromAt.end() - 1);
+  for (int i = 0; i < size; ++i)
+    if (nexts[i] >= 0) _primaryFrom[static_cast<std::size_t>(_scratchAt[nexts[i]]++)] = i;
+  // The marks are brought up to date from the changed places only on ways
+  // without a loop, into no drop cell: there the walks' marks are the places
+  // reached from a start, in whatever order the walks run.
+  bool plain = true;
+  for (int i = 0; i < size && plain; ++i)
+    if (nexts[i] >= 0 && (place[nexts[i]] & PRIMARY_DROP)) plain = false;
+  // A way followed from each place until a place already passed: a loop
+  // meets a place of its own walk (stamped i + 1).
+  _scratchAt.assign(static_cast<std::size_t>(size), 0);
+  for (int i = 0; i < size && plain; ++i)
+    for (int at = i; at >= 0 && plain; at = nexts[at]) {
+      if (_scratchAt[at] == i + 1) plain = false;
+      if (_scratchAt[at] != 0) break;
+      _scratchAt[at] = i + 1;
+    }
+  _primaryPlain = plain;
+}
+
+bool StepStonePathFinder::updatePrimaryMarks() {
+  PrimaryBits* const place = _primaryPlace.data();
+  const int* const nexts = _primaryNext.data();
+  const int* const fromAt = _primaryFromAt.data();
+  const int* const from = _primaryFrom.data();
+  const int size = static_cast<int>(_primaryPlace.size());
+  std::vector<int>& work = _scratchAt;
+  work.clear();
+  _primaryWritten.clear();
+  for (const int changed : _primaryChanged) {
+    // A drop cell a way leads into: the graph is no longer plain.
+    if ((place[changed] & PRIMARY_DROP) && fromAt[changed + 1] > fromAt[changed]) {
+      _primaryPlain = false;
+      return false;
+    }
+    work.push_back(changed);
+    if (nexts[changed] >= 0) work.push_back(nexts[changed]);
+  }
+  // A place is marked when a way leads into it from a start or from a place
+  // so marked (a drop cell is led into by none, and marked as such).
+  int budget = 4 * size + 16;
+  while (!work.empty()) {
+    if (--budget < 0) return false;
+    const int at = work.back();
+    work.pop_back();
+    const PrimaryBits bits = place[at];
+    bool marked = (bits & PRIMARY_DROP) != 0;
+    if ((bits & (PRIMARY_LOCKED | PRIMARY_PASSES)) == PRIMARY_PASSES)
+      for (int k = fromAt[at]; k < fromAt[at + 1] && !marked; ++k) {
+        const PrimaryBits before = place[from[k]];
+        if ((bits & PRIMARY_NULL) && (before & PRIMARY_BLOCKS_EMPTY)) continue;
+        marked = (before & PRIMARY_STARTS) || (before & (PRIMARY_MARKED | PRIMARY_DROP)) == PRIMARY_MARKED;
+      }
+    if (marked == static_cast<bool>(bits & PRIMARY_MARKED)) continue;
+    place[at] = bits ^ PRIMARY_MARKED;
+    _primaryWritten.push_back(at);
+    if (nexts[at] >= 0) work.push_back(nexts[at]);
+  }
   return true;
 }
 
@@ -1556,6 +1654,8 @@ void StepStonePathFinder::walkPrimaryFromEveryCell() {
 }
 
 void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
+  // Marks written here are not the kept ones.
+  _primaryKnown = false;
   takeGrid();
   walkPrimary(cell, PrimaryGrid{_gridCells, _gridWidth, _gridHeight});
 }

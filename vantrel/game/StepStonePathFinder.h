@@ -402,6 +402,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Primary ways told from the places' bits of the walk before, asked
   // again only where the listing walk's answers were.
   int keptPrimaryWays() const { return _keptPrimaryWays; }
+  // Primary ways whose marks were brought up to date from the places that
+  // changed, without the walks.
+  int updatedPrimaryWays() const { return _updatedPrimaryWays; }
 
  private:
   // The walks over the cells themselves (the reference, and the way when
@@ -429,6 +432,24 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The image stands as taken after the walk that left _primaryStamp, of
   // which _primaryKept walks had been kept.
   bool _primaryKnown = false;
+  // The last takePrimaryPlaces found every way as before.
+  bool _primaryWaysStood = false;
+  // The ways' graph: the places leading into each place (_primaryFrom from
+  // _primaryFromAt[i] to _primaryFromAt[i + 1]), and whether the ways hold
+  // no loop and lead into no drop cell.
+  void takePrimaryGraph();
+  std::vector<int> _primaryFromAt;
+  std::vector<int> _primaryFrom;
+  bool _primaryPlain = false;
+  // The places whose bits changed at the last takePrimaryPlaces.
+  std::vector<int> _primaryChanged;
+  // The kept marks brought up to date on a plain graph from the changed
+  // places, listing the places whose mark changed; false when that is left
+  // to the walks.
+  bool updatePrimaryMarks();
+  std::vector<int> _primaryWritten;
+  std::vector<int> _scratchAt;
+  int _updatedPrimaryWays = 0;
   unsigned _primaryStamp = 0;
   int _primaryKept = 0;
   int _keptPrimaryWays = 0;

@@ -40,6 +40,7 @@ struct Played {
   int keptWalks = 0;
   int keptColumns = 0;
   int keptPrimaryWays = 0;
+  int updatedPrimaryWays = 0;
   int keptRestTests = 0;
   int markedColumns = 0;
 };
@@ -101,6 +102,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.keptWalks = finder->keptWalks();
   run.keptColumns = finder->keptColumns();
   run.keptPrimaryWays = finder->keptPrimaryWays();
+  run.updatedPrimaryWays = finder->updatedPrimaryWays();
   run.keptRestTests = finder->keptRestTests();
   run.markedColumns = finder->markedColumns();
   return run;
@@ -117,6 +119,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int kept = 0;
   int columns = 0;
   int keptPrimary = 0;
+  int updatedPrimary = 0;
   int keptRest = 0;
   int marked = 0;
   const long fromFlags = FieldTable::landedFromFlags();
@@ -133,7 +136,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       EXPECT_EQ(fast.status, full.status);
       EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks + full.restingSkipped +
                     full.restOnlySteps + full.placedListings + full.keptWalks + full.keptColumns +
-                    full.keptPrimaryWays + full.keptRestTests + full.markedColumns,
+                    full.keptPrimaryWays + full.updatedPrimaryWays + full.keptRestTests + full.markedColumns,
                 0);
       // Every stone the fast run would only have marked stayed in the full search.
       EXPECT_EQ(full.restingMoved, 0);
@@ -147,6 +150,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       kept += fast.keptWalks;
       columns += fast.keptColumns;
       keptPrimary += fast.keptPrimaryWays;
+      updatedPrimary += fast.updatedPrimaryWays;
       keptRest += fast.keptRestTests;
       marked += fast.markedColumns;
     }
@@ -161,6 +165,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(kept, 100) << "listing walks take the answers of the places nothing wrote at";
   EXPECT_GT(columns, 1000) << "listing walks take whole columns nothing wrote at from the walk before";
   EXPECT_GT(keptPrimary, 100) << "primary ways are told from the places nothing wrote at";
+  EXPECT_GT(updatedPrimary, 100) << "primary marks are brought up to date from the places that changed";
   EXPECT_GT(keptRest, 100) << "rest tests take the answers of the places nothing wrote at";
   EXPECT_GT(marked, 100) << "searches pass over whole columns of stones marked and resting";
   EXPECT_GT(FieldTable::landedFromFlags() - fromFlags, 10000) << "landing looks read the flagged stones";
