@@ -151,7 +151,15 @@ void HeadlessGame::step() {
   displayFrame(DISPLAY_FRAME);
   // A caller that took the level's timeline off the display clock drives it
   // apart (a trial move's hold aside): one frame of it per step.
-  if (!timeline->held() && !_juggler->contains(timeline)) timeline->playNextFrame();
+  if (!timeline->held() && !timelineOnClock()) timeline->playNextFrame();
+}
+
+bool HeadlessGame::timelineOnClock() {
+  if (_juggler->membership() != _clockMembership) {
+    _timelineOnClock = _juggler->contains(timeline);
+    _clockMembership = _juggler->membership();
+  }
+  return _timelineOnClock;
 }
 
 lumen::animation::Juggler& HeadlessGame::displayClock() {

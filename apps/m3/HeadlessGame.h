@@ -137,6 +137,11 @@ class HeadlessGame : public vantrel::WiredLevel {
     static int _live;
   } _liveCount;
   lumen::animation::Juggler* _juggler = nullptr;
+  // Whether the clock lists the level's timeline, asked again only when its
+  // membership moved (every step asks).
+  bool timelineOnClock();
+  std::uint64_t _clockMembership = ~std::uint64_t{0};
+  bool _timelineOnClock = false;
   std::shared_ptr<vantrel::game::unitTest::behaviorPatterns::HintsManager> _hints;
   std::shared_ptr<vantrel::game::unitTest::behaviorPatterns::BossAIHintManager> _opponent;
   // An analysis has finished since the last move.

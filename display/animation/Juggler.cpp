@@ -23,12 +23,16 @@ Juggler*& Juggler::currentSlot() {
 void Juggler::add(IAnimatable* object) {
   if (object == nullptr || contains(object)) return;
   mObjects.push_back(object);
+  ++mMembership;
 }
 
 void Juggler::remove(IAnimatable* object) {
   if (object == nullptr) return;
   for (IAnimatable*& slot : mObjects)
-    if (slot == object) slot = nullptr;
+    if (slot == object) {
+      slot = nullptr;
+      ++mMembership;
+    }
 }
 
 bool Juggler::contains(IAnimatable* object) const {
@@ -37,6 +41,7 @@ bool Juggler::contains(IAnimatable* object) const {
 
 void Juggler::purge() {
   for (std::size_t i = mObjects.size(); i-- > 0;) mObjects[i] = nullptr;
+  ++mMembership;
 }
 
 void Juggler::update(float frameTime) {
@@ -49,6 +54,7 @@ void Juggler::update(float frameTime) {
       Cc::warnch("Juggler", "Error object: " + (object != nullptr ? object->className() : std::string(typeid(*failed).name())));
     }
     mObjects.clear();
+    ++mMembership;
     mEnabled = false;
     return;
   }

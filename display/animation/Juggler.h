@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "display/animation/IAnimatable.h"
@@ -24,6 +25,9 @@ class Juggler {
   void add(IAnimatable* object);
   void remove(IAnimatable* object);
   bool contains(IAnimatable* object) const;
+  // Moves whenever an object joins or leaves: what contains answered holds
+  // until it does.
+  std::uint64_t membership() const { return mMembership; }
   float elapsedTime() const { return mElapsedTime; }
   // The same sum in double precision: a float's step grows too coarse to
   // time anything once a session has run for hours.
@@ -52,6 +56,7 @@ class Juggler {
   bool mTickSuccess = true;
   int mI = -1;
   bool mEnabled = true;
+  std::uint64_t mMembership = 0;
 };
 
 }  // namespace lumen::animation

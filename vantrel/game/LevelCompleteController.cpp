@@ -64,6 +64,9 @@ void LevelCompleteController::initialize() {
   _checkerComplete.clear();
   ++_completeChanges;
   _checkerFreeze.clear();
+  ++_freezeChanges;
+  // The checkers may differ now.
+  _judgementPlanMade = false;
 }
 
 void LevelCompleteController::lockForOnceCycle() { _lockedForCycle = true; }
@@ -76,7 +79,7 @@ LevelCounter* LevelCompleteController::bossCounter() const {
 
 const std::string& LevelCompleteController::scratchKey(const LevelCounter& counter,
                                                        const LevelRequirement& requirement) {
-  _key.assign(counter.uniqueID).append(requirement.uniqueID);
+  _key.assign(counter.uniqueID.str()).append(requirement.uniqueID);
   return _key;
 }
 
@@ -120,35 +123,73 @@ int LevelCompleteController::getStatus() {
   if (!_levelCounter) return PLAYING;
   LevelCounter& counter = *_levelCounter;
 
-  bool outOfMoves = !hasMovesLeft();
-  bool allPrimaryDone = true;
-  bool scoreWaiting = false;
-  double bossProgress = 0;
+  GoalsJudged judged;
+  if (const GoalsJudged* kept = keptJudgement(counter)) {
+    judged = *kept;
+#ifdef M3_STATUS_CHECK
+    const std::uint64_t changes = _completeChanges;
+    const GoalsJudged plain = judgeGoals(counter);
+    if (changes != _completeChanges || plain.outOfMoves != judged.outOfMoves ||
+        plain.allPrimaryDone != judged.allPrimaryDone || plain.scoreWaiting != judged.scoreWaiting ||
+        plain.bossFight != judged.bossFight || plain.bossDone != judged.bossDone ||
+        plain.bossProgress != judged.bossProgress || plain.progress != judged.progress ||
+        plain.opponentGoal != judged.opponentGoal) {
+      std::fprintf(stderr, "the kept judgement of the goals differs from judging them again\n");
+      std::abort();
+    }
+#endif
+  } else {
+    const std::uint64_t changes = _completeChanges;
+    judged = judgeGoals(counter);
+    // A goal completed just now may have started actions of its own: the
+    // next call judges again before anything is kept.
+    if (changes == _completeChanges) keepJudgement(counter, judged);
+  }
+
+  analytics::CategoryLevels::progress = judged.progress;
+  const LevelRequirement* opponentGoal = judged.opponentGoal;
+  if (opponentGoal) {
+    analytics::CategoryLevels::isBossAI = true;
+    analytics::CategoryLevels::bossAIProgress = judged.bossProgress;
+  }
+
+  const bool outOfMoves = judged.outOfMoves;
+  if (_chestController && _chestController->isWaitedChest()) return WAITING_CHEST;
+  const bool won = (outOfMoves || !judged.scoreWaiting) && (judged.allPrimaryDone || judged.bossDone);
+  if (outOfMoves || won) return won ? WON : LOST;
+  if (opponentGoal && bossAIWin(*judged.opponentGoal))
+    return mayContinue(*judged.opponentGoal) ? LOST : OPPONENT_WON;
+  if (counter.noAvailableMoves()) return NO_MOVES;
+  return PLAYING;
+}
+
+LevelCompleteController::GoalsJudged LevelCompleteController::judgeGoals(LevelCounter& counter) {
+  GoalsJudged judged;
+  judged.outOfMoves = !hasMovesLeft();
   double sum = 0;
   int count = 0;
-  bool bossFight = false;
-  LevelRequirement* opponentGoal = nullptr;
   const bool opponentLevel = _bossAIController && _bossAIController->isBossLevel();
 
   for (const GoalPtr& goalPtr : _requirements) {
     LevelRequirement& goal = *goalPtr;
     const bool primary = isRequirementPrimary(goal);
     const bool complete = checkRequirementComplete(goal, &counter, false);
-    if (!complete && primary) allPrimaryDone = false;
-    if (complete && isBlocking(goal)) scoreWaiting = domain::M3Repository::getInstance()->currentLevelStar != 3;
+    if (!complete && primary) judged.allPrimaryDone = false;
+    if (complete && isBlocking(goal))
+      judged.scoreWaiting = domain::M3Repository::getInstance()->currentLevelStar != 3;
     const std::string& type = goal.getType();
     if (type == RequirementTypes::BOSS_FIGHT) {
-      bossProgress = getRequirementProgress(goal, &counter);
-      bossFight = true;
+      judged.bossProgress = getRequirementProgress(goal, &counter);
+      judged.bossFight = true;
     } else if (type == RequirementTypes::BOSS_AI) {
-      bossProgress = getRequirementProgress(goal, &counter);
-      opponentGoal = &goal;
+      judged.bossProgress = getRequirementProgress(goal, &counter);
+      judged.opponentGoal = &goal;
     }
     // Darkness has taken the board and no light is left to spread.
-    if (!outOfMoves) {
-      outOfMoves = type == RequirementTypes::CELL_COLOR &&
-                   _darkCells.get(counter, CellColor::DARKNESS->nameColor()) >= 1 && !opponentLevel &&
-                   _lightCells.get(counter, CellColor::LIGHT->nameColor()) == 0;
+    if (!judged.outOfMoves) {
+      judged.outOfMoves = type == RequirementTypes::CELL_COLOR &&
+                          _darkCells.get(counter, CellColor::DARKNESS->nameColor()) >= 1 && !opponentLevel &&
+                          _lightCells.get(counter, CellColor::LIGHT->nameColor()) == 0;
     }
     if (primary) {
       sum += getRequirementProgress(goal, &counter);
@@ -156,20 +197,99 @@ int LevelCompleteController::getStatus() {
     }
   }
 
-  const bool bossDone = bossComplete();
+  judged.bossDone = bossComplete();
   // Without a primary goal the level counts as done.
-  analytics::CategoryLevels::progress = bossFight ? bossProgress : (count > 0 ? sum / count : 1.0);
-  if (opponentGoal) {
-    analytics::CategoryLevels::isBossAI = true;
-    analytics::CategoryLevels::bossAIProgress = bossProgress;
-  }
+  judged.progress = judged.bossFight ? judged.bossProgress : (count > 0 ? sum / count : 1.0);
+  return judged;
+}
 
-  if (_chestController && _chestController->isWaitedChest()) return WAITING_CHEST;
-  const bool won = (outOfMoves || !scoreWaiting) && (allPrimaryDone || bossDone);
-  if (outOfMoves || won) return won ? WON : LOST;
-  if (opponentGoal && bossAIWin(*opponentGoal)) return mayContinue(*opponentGoal) ? LOST : OPPONENT_WON;
-  if (counter.noAvailableMoves()) return NO_MOVES;
-  return PLAYING;
+bool LevelCompleteController::movesMode(const LevelCounter& counter) {
+  const std::optional<std::string>& mode = counter.mode();
+  return mode && *mode == LevelCounter::MODE_MOVES;
+}
+
+bool LevelCompleteController::opponentLevel() const {
+  return _bossAIController && _bossAIController->isBossLevel();
+}
+
+void LevelCompleteController::makeJudgementPlan() {
+  _judgedGoals.clear();
+  _statusInputs.clear();
+  _judgementKept = false;
+  _judgementKeepable = true;
+  _judgementReadsStar = false;
+  _inputKeys = 0;
+  std::vector<std::string_view> keys{LevelCounter::HAS_MOVES, LevelCounter::MOVE_COUNT};
+  for (const GoalPtr& goal : _requirements) {
+    _judgedGoals.push_back(JudgedGoal{goal.get(), 0, false});
+    const std::string& type = goal->getType();
+    if (type == RequirementTypes::BOSS_FIGHT || type == RequirementTypes::BOSS_AI) _judgementKeepable = false;
+    if (type == RequirementTypes::CELL_COLOR) {
+      keys.push_back(CellColor::DARKNESS->nameColor());
+      keys.push_back(CellColor::LIGHT->nameColor());
+    }
+    if (isBlocking(*goal)) _judgementReadsStar = true;
+    // A goal type without a checker is never weighed.
+    IRequirementChecker* checker = findChecker(type);
+    if (checker && !checker->judgedByKeys(*goal, keys)) _judgementKeepable = false;
+  }
+  for (std::string_view key : keys) {
+    bool listed = false;
+    for (const StatusInput& input : _statusInputs) listed = listed || input.key == key;
+    if (!listed) _statusInputs.push_back(StatusInput{std::string(key), std::string::npos, 0});
+  }
+  _judgementPlanMade = true;
+}
+
+const LevelCompleteController::GoalsJudged* LevelCompleteController::keptJudgement(LevelCounter& counter) {
+  bool same = _judgementPlanMade && _judgedGoals.size() == _requirements.size();
+  for (std::size_t i = 0; same && i < _requirements.size(); ++i) same = _judgedGoals[i].goal == _requirements[i].get();
+  if (!same) makeJudgementPlan();
+  if (!_judgementKept || _keptCounter != &counter || _keptCompleteChanges != _completeChanges ||
+      _keptFreezeChanges != _freezeChanges)
+    return nullptr;
+  for (const JudgedGoal& judged : _judgedGoals)
+    if (judged.goal->getCount() != judged.count || judged.goal->isGoalFail() != judged.fail) return nullptr;
+  if (movesMode(counter) != _keptMovesMode || opponentLevel() != _keptOpponentLevel) return nullptr;
+  if (_judgementReadsStar && domain::M3Repository::getInstance()->currentLevelStar != _keptStar) return nullptr;
+  const LevelCounter::Data& data = *counter.data();
+  locateInputs(data);
+  const std::size_t size = data.size();
+  for (const StatusInput& input : _statusInputs) {
+    const std::int32_t value = input.at < size ? data.begin()[static_cast<std::ptrdiff_t>(input.at)].second : 0;
+    if (value != input.value) return nullptr;
+  }
+  return &_keptJudgement;
+}
+
+void LevelCompleteController::locateInputs(const LevelCounter::Data& data) {
+  // The inputs' places hold while the map's keys do.
+  if (data.keys() == _inputKeys) return;
+  for (StatusInput& input : _statusInputs) {
+    auto found = data.find(input.key);
+    input.at = found == data.end() ? std::string::npos : static_cast<std::size_t>(found - data.begin());
+  }
+  _inputKeys = data.keys();
+}
+
+void LevelCompleteController::keepJudgement(LevelCounter& counter, const GoalsJudged& judged) {
+  if (!_judgementKeepable) return;
+  for (JudgedGoal& goal : _judgedGoals) {
+    goal.count = goal.goal->getCount();
+    goal.fail = goal.goal->isGoalFail();
+  }
+  _keptCounter = &counter;
+  _keptCompleteChanges = _completeChanges;
+  _keptFreezeChanges = _freezeChanges;
+  _keptMovesMode = movesMode(counter);
+  _keptOpponentLevel = opponentLevel();
+  if (_judgementReadsStar) _keptStar = domain::M3Repository::getInstance()->currentLevelStar;
+  const LevelCounter::Data& data = *counter.data();
+  locateInputs(data);
+  for (StatusInput& input : _statusInputs)
+    input.value = input.at < data.size() ? data.begin()[static_cast<std::ptrdiff_t>(input.at)].second : 0;
+  _keptJudgement = judged;
+  _judgementKept = true;
 }
 
 bool LevelCompleteController::bossComplete() {
@@ -259,10 +379,12 @@ int LevelCompleteController::countBlockers(const std::string& type) {
 
 void LevelCompleteController::freezeRequirement(const LevelRequirement& requirement) {
   _checkerFreeze[requirement.uniqueID] = true;
+  ++_freezeChanges;
 }
 
 void LevelCompleteController::unfreezeRequirement(const LevelRequirement& requirement) {
   _checkerFreeze[requirement.uniqueID] = false;
+  ++_freezeChanges;
 }
 
 bool LevelCompleteController::isRequirementFrozen(const LevelRequirement& requirement) const {
@@ -547,7 +669,7 @@ void LevelCompleteController::resetChecker(const LevelCounter& counter, const Le
 
 std::string LevelCompleteController::getCheckerKey(const LevelCounter& counter,
                                                    const LevelRequirement& requirement) const {
-  return counter.uniqueID + requirement.uniqueID;
+  return counter.uniqueID.str() + requirement.uniqueID;
 }
 
 LevelCompleteController::GoalPtr LevelCompleteController::findRequirementByType(

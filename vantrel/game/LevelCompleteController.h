@@ -228,6 +228,60 @@ class LevelCompleteController : public foundation::Object,
 
   // The status is asked several times per frame: the counters it reads
   // every time are found again without the map's look-up.
+  // --- The goals' judgement kept while nothing it reads changes ---
+  // Every frame with explosions and every spawned stone ask for the status;
+  // most often no counter a goal reads has moved since the last time.
+  struct GoalsJudged {
+    bool outOfMoves = false;
+    bool allPrimaryDone = true;
+    bool scoreWaiting = false;
+    bool bossFight = false;
+    bool bossDone = false;
+    double bossProgress = 0;
+    double progress = 1;
+    requirements::LevelRequirement* opponentGoal = nullptr;
+  };
+  // The walk over the goals that the status weighs.
+  GoalsJudged judgeGoals(LevelCounter& counter);
+  // The judgement kept for the counter while it still holds, else null.
+  const GoalsJudged* keptJudgement(LevelCounter& counter);
+  void keepJudgement(LevelCounter& counter, const GoalsJudged& judged);
+  // Which counter keys the goals' checkers read; a judgement is kept only
+  // when every checker reads no more than its keys.
+  void makeJudgementPlan();
+  static bool movesMode(const LevelCounter& counter);
+  bool opponentLevel() const;
+  struct JudgedGoal {
+    const requirements::LevelRequirement* goal;
+    // As the goal stood when the judgement was kept.
+    std::int32_t count;
+    bool fail;
+  };
+  struct StatusInput {
+    std::string key;
+    // The entry's place in the map of key sequence _inputKeys; npos: absent.
+    std::size_t at;
+    std::int32_t value;
+  };
+  // Finds the inputs' places again when the map's keys changed.
+  void locateInputs(const LevelCounter::Data& data);
+  std::vector<JudgedGoal> _judgedGoals;
+  std::vector<StatusInput> _statusInputs;
+  bool _judgementPlanMade = false;
+  bool _judgementKeepable = false;
+  bool _judgementReadsStar = false;
+  bool _judgementKept = false;
+  GoalsJudged _keptJudgement;
+  const LevelCounter* _keptCounter = nullptr;
+  std::uint64_t _keptCompleteChanges = 0;
+  std::uint64_t _keptFreezeChanges = 0;
+  bool _keptMovesMode = false;
+  bool _keptOpponentLevel = false;
+  int _keptStar = 0;
+  std::uint64_t _inputKeys = 0;
+  // Moves with every freeze or unfreeze.
+  std::uint64_t _freezeChanges = 0;
+
   mutable LevelCounterSlot _hasMoves;
   mutable LevelCounterSlot _moveCount;
   LevelCounterSlot _lightCells;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -48,6 +49,30 @@ const std::string* LevelCounter::Data::intern(std::string_view key) {
   return &*it;
 }
 
+std::size_t LevelCounter::Data::scan(std::string_view key) const {
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    const std::string& text = _entries[i].first;
+    if (text.size() == key.size() && (key.empty() || std::memcmp(text.data(), key.data(), key.size()) == 0))
+      return i;
+  }
+  return _entries.size();
+}
+
+void LevelCounter::Data::makeIndex() const {
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    if (_spareNodes.empty()) {
+      _index.emplace(_entries[i].first, i);
+      continue;
+    }
+    auto node = std::move(_spareNodes.back());
+    _spareNodes.pop_back();
+    node.key() = _entries[i].first;
+    node.mapped() = i;
+    _index.insert(std::move(node));
+  }
+  _indexed = true;
+}
+
 std::size_t LevelCounter::Data::lookup(std::string_view key) const {
   const std::size_t slot = hintSlot(key);
   std::size_t& hint = _hints[slot];
@@ -55,20 +80,34 @@ std::size_t LevelCounter::Data::lookup(std::string_view key) const {
   Absent& absent = _absent[slot % ABSENT];
   if (absent.keys == _keys && absent.key == key) {
 #ifdef M3_COUNTER_CHECK
-    if (_index.find(key) != _index.end()) {
+    if (scan(key) != _entries.size()) {
       std::fprintf(stderr, "LevelCounter: a key taken as absent is held\n");
       std::abort();
     }
 #endif
     return _entries.size();
   }
-  auto it = _index.find(key);
-  if (it == _index.end()) {
+  std::size_t at;
+  if (!_indexed && _scans < SCANS) {
+    ++_scans;
+    at = scan(key);
+  } else {
+    if (!_indexed) makeIndex();
+    auto it = _index.find(key);
+    at = it == _index.end() ? _entries.size() : it->second;
+#ifdef M3_COUNTER_CHECK
+    if (at != scan(key) || _index.size() != _entries.size()) {
+      std::fprintf(stderr, "LevelCounter: the index differs from the entries\n");
+      std::abort();
+    }
+#endif
+  }
+  if (at == _entries.size()) {
     absent.key.assign(key);
     absent.keys = _keys;
-    return _entries.size();
+    return at;
   }
-  hint = it->second;
+  hint = at;
   return hint;
 }
 
@@ -94,7 +133,9 @@ std::pair<LevelCounter::Data::iterator, bool> LevelCounter::Data::emplace(std::s
   _entries.emplace_back(takeKey(key), value);
   _keyIds.push_back(intern(key));
   _keys = nextKeys();
-  if (_spareNodes.empty()) {
+  if (!_indexed) {
+    // Made from the entries when needed.
+  } else if (_spareNodes.empty()) {
     _index.emplace(std::string(key), _entries.size() - 1);
   } else {
     auto node = std::move(_spareNodes.back());
@@ -133,7 +174,8 @@ void LevelCounter::Data::assign(const Data& source) {
       for (std::size_t i = 0; i < count; ++i) _entries[i].second = source._entries[i].second;
       if (_entries.size() > count) _keys = nextKeys();
       while (_entries.size() > count) {
-        if (auto node = _index.extract(_entries.back().first)) _spareNodes.push_back(std::move(node));
+        if (_indexed)
+          if (auto node = _index.extract(_entries.back().first)) _spareNodes.push_back(std::move(node));
         _spareKeys.push_back(std::move(_entries.back().first));
         _entries.pop_back();
         _keyIds.pop_back();
@@ -153,18 +195,9 @@ void LevelCounter::Data::assign(const Data& source) {
     _entries.emplace_back(takeKey(source._entries[i].first), source._entries[i].second);
   // The index's nodes and their keys' storage are taken again; the ones
   // left over wait for keys met later.
+  if (!_indexed) return;
   while (!_index.empty()) _spareNodes.push_back(_index.extract(_index.begin()));
-  for (std::size_t i = 0; i < _entries.size(); ++i) {
-    if (_spareNodes.empty()) {
-      _index.emplace(_entries[i].first, i);
-      continue;
-    }
-    auto node = std::move(_spareNodes.back());
-    _spareNodes.pop_back();
-    node.key() = _entries[i].first;
-    node.mapped() = i;
-    _index.insert(std::move(node));
-  }
+  makeIndex();
 }
 
 void LevelCounter::Data::clear() {
@@ -174,9 +207,14 @@ void LevelCounter::Data::clear() {
   _keys = nextKeys();
 }
 
-LevelCounter::LevelCounter()
-    : uniqueID(foundation::numberToString(nextIdFraction())),
-      _data(std::make_shared<Data>()) {}
+LevelCounter::Id::Id() : _fraction(nextIdFraction()) {}
+
+void LevelCounter::Id::write() const {
+  _text = foundation::numberToString(_fraction);
+  _written = true;
+}
+
+LevelCounter::LevelCounter() : _data(std::make_shared<Data>()) {}
 
 const std::optional<std::string>& LevelCounter::mode() const { return _mode; }
 void LevelCounter::mode(std::optional<std::string> value) { _mode = std::move(value); }

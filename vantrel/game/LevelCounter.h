@@ -27,14 +27,16 @@ class LevelCounter : public foundation::Object {
     using const_iterator = std::vector<Entry>::const_iterator;
 
     Data() : _keys(nextKeys()) {}
-    // Copies the counters only; the spare storage stays with its owner.
-    Data(const Data& source)
-        : _entries(source._entries), _keyIds(source._keyIds), _index(source._index), _keys(nextKeys()) {}
+    // Copies the counters only; the spare storage stays with its owner, and
+    // the copy makes its own index when looked up enough.
+    Data(const Data& source) : _entries(source._entries), _keyIds(source._keyIds), _keys(nextKeys()) {}
     Data& operator=(const Data& source) {
       if (this != &source) {
         _entries = source._entries;
         _keyIds = source._keyIds;
-        _index = source._index;
+        _index.clear();
+        _indexed = false;
+        _scans = 0;
         _keys = nextKeys();
       }
       return *this;
@@ -51,13 +53,16 @@ class LevelCounter : public foundation::Object {
     iterator find(std::string_view key);
     // Throws std::out_of_range for a key never written.
     std::int32_t at(std::string_view key) const;
-    std::size_t count(std::string_view key) const { return _index.find(key) == _index.end() ? 0 : 1; }
+    std::size_t count(std::string_view key) const { return lookup(key) == _entries.size() ? 0 : 1; }
     const_iterator find(std::string_view key) const;
     // A key already present keeps its value, as with a map.
     std::pair<iterator, bool> emplace(std::string_view key, std::int32_t value);
     void clear();
     // Becomes a copy of `source`, in its order, reusing its own storage.
     void assign(const Data& source);
+    // Numbers the map's sequence of keys: a map showing a number seen before
+    // holds the keys it held then at the same places (or, moved from, none).
+    std::uint64_t keys() const { return _keys; }
 
    private:
     using Index = std::map<std::string, std::size_t, std::less<>>;
@@ -76,12 +81,21 @@ class LevelCounter : public foundation::Object {
     std::vector<Entry> _entries;
     // Each entry's interned key, in step with _entries.
     std::vector<const std::string*> _keyIds;
-    Index _index;
+    // Every entry's key and place once made (_indexed), else empty: most
+    // copies (a move's start, a trial's result) are read a few times and
+    // dropped, and a walk over the entries serves those reads.
+    mutable Index _index;
+    mutable bool _indexed = false;
+    mutable std::uint8_t _scans = 0;
+    static constexpr std::uint8_t SCANS = 8;
+    // The entry holding the key by a walk over the entries, or size().
+    std::size_t scan(std::string_view key) const;
+    void makeIndex() const;
     std::uint64_t _keys;
     // What an assign left over: the board copy takes the level's counters
     // before every trial move and meets the same new keys in each, so their
     // index nodes and key strings wait here instead of being freed.
-    std::vector<Index::node_type> _spareNodes;
+    mutable std::vector<Index::node_type> _spareNodes;
     std::vector<std::string> _spareKeys;
 
     // Look-ups: where a key was last found, by where the key's text lies and
@@ -146,7 +160,32 @@ class LevelCounter : public foundation::Object {
 
   LevelCounter();
 
-  std::string uniqueID;
+  // A counter's id: drawn when the counter is made, written out as text only
+  // when first read (most copies are never asked for it).
+  class Id {
+   public:
+    Id();
+    Id& operator=(std::string text) {
+      _text = std::move(text);
+      _written = true;
+      return *this;
+    }
+    const std::string& str() const {
+      if (!_written) write();
+      return _text;
+    }
+    operator const std::string&() const { return str(); }
+    friend bool operator==(const Id& a, const Id& b) { return a.str() == b.str(); }
+    friend bool operator!=(const Id& a, const Id& b) { return a.str() != b.str(); }
+
+   private:
+    void write() const;
+    double _fraction;
+    mutable std::string _text;
+    mutable bool _written = false;
+  };
+
+  Id uniqueID;
 
   virtual const std::optional<std::string>& mode() const;
   virtual void mode(std::optional<std::string> value);

@@ -76,6 +76,46 @@ TEST(LevelCounter, CopyIsIndependentAndFresh) {
   EXPECT_EQ(c->getValue("ice"), 2);
 }
 
+// A copy answers by a walk over its entries at first, then by an index of
+// its own; keys written after either keep answering, and its id is its own.
+TEST(LevelCounter, ACopyReadsRightBeforeAndAfterItsIndexIsMade) {
+  auto source = std::make_shared<LevelCounter>();
+  std::map<std::string, int> model;
+  for (int i = 0; i < 40; ++i) {
+    const std::string key = "key_" + std::to_string(i * 13);
+    source->setCounterValue(key, i + 1);
+    model[key] = i + 1;
+  }
+  auto copy = source->copy();
+  auto copyOfCopy = copy->copy();
+  const std::map<std::string, int> sourceModel = model;
+  const auto expect = [](const std::map<std::string, int>& values, const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? 0 : found->second;
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 50; ++i) {
+      const std::string key = "key_" + std::to_string(i * 13);
+      ASSERT_EQ(copy->getValue(key), expect(model, key)) << key << " in round " << round;
+      ASSERT_EQ(copyOfCopy->getValue(key), expect(sourceModel, key)) << key << " in round " << round;
+    }
+    // New keys and a changed one, after the copy's index exists or before.
+    const std::string late = "late_" + std::to_string(round);
+    copy->addCounterValue(late, round + 5);
+    copy->setCounterValue("key_0", 100 + round);
+    EXPECT_EQ(copy->getValue(late), round + 5);
+    EXPECT_EQ(copy->getValue("key_0"), 100 + round);
+    EXPECT_EQ(source->getValue(late), 0);
+    EXPECT_EQ(source->getValue("key_0"), 1);
+    model["key_0"] = 100 + round;
+  }
+  const std::string id = copy->uniqueID;
+  EXPECT_FALSE(id.empty());
+  EXPECT_EQ(copy->uniqueID.str(), id) << "an id reads the same every time";
+  EXPECT_NE(copy->uniqueID, source->uniqueID);
+  EXPECT_NE(copyOfCopy->uniqueID, copy->uniqueID);
+}
+
 TEST(LevelCounter, Difference) {
   auto a = counter({{"ice", 5}, {"mark", 2}, {"zero", 0}});
   auto b = counter({{"ice", 3}, {"mark", 2}, {"poster", 7}});

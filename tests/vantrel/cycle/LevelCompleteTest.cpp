@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,58 @@ TEST(LevelStatus, TheOpponentWinsWithOrWithoutAContinue) {
     Opponent::present = false;
     Opponent::counter.reset();
   }
+}
+
+// The status is kept between calls while nothing it reads changes: every
+// change below must show in the next answer.
+TEST(LevelStatus, TheStatusFollowsEachThingItReadsBetweenCalls) {
+  Level level(BOARD, {stoneGoal("red", 3), Value::map({{"type", "scores"}, {"count", 100}})});
+  auto& red = *level.goals().front();
+  auto* repository = vantrel::domain::M3Repository::getInstance();
+  repository->currentLevelStar = 0;
+  level.moves(10, 4);
+  level.counter->setCounterValue("scores", 150);
+  level.counter->setCounterValue("red", 2);
+  ASSERT_EQ(level.complete->getStatus(), 0);
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    int status;
+  } steps[] = {
+      {"a key no goal reads", [&] { level.counter->setCounterValue("blue", 9); }, 0},
+      {"the goal reached, the score waits for the moves", [&] { level.counter->setCounterValue("red", 3); }, 0},
+      {"three stars", [&] { repository->currentLevelStar = 3; }, 1},
+      {"fewer stars", [&] { repository->currentLevelStar = 0; }, 0},
+      {"the last move made", [&] { level.moves(10, 10); }, 1},
+      {"a move given", [&] { level.moves(11, 10); }, 0},
+      {"the completion forgotten below the goal",
+       [&] {
+         repository->currentLevelStar = 3;
+         level.counter->setCounterValue("red", 2);
+         level.complete->resetChecker(*level.counter, red);
+       },
+       0},
+      {"the goal's count lowered in play", [&] { red.addCountAdd(-1); }, 1},
+      {"the count back, the completion forgotten",
+       [&] {
+         red.addCountReset();
+         level.complete->resetChecker(*level.counter, red);
+       },
+       0},
+      {"reached while frozen",
+       [&] {
+         level.complete->freezeRequirement(red);
+         level.counter->setCounterValue("red", 3);
+       },
+       0},
+      {"thawed", [&] { level.complete->unfreezeRequirement(red); }, 1},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(level.complete->getStatus(), step.status) << step.name;
+    EXPECT_EQ(level.complete->getStatus(), step.status) << step.name << ", asked again";
+  }
+  repository->currentLevelStar = 0;
 }
 
 TEST(GoalCompletion, StaysCompleteUntilForgottenAndAFrozenGoalNeverCompletes) {

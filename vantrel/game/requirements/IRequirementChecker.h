@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantrel::game {
 class GameField;
@@ -32,6 +33,13 @@ class IRequirementChecker {
   virtual bool goalCounterKey(const LevelRequirement& requirement, std::string_view key) = 0;
   virtual std::int32_t count(const LevelRequirement& requirement, const LevelCounter& counter) = 0;
   virtual void reset() = 0;
+  // Adds the counter keys that isComplete, progress and count read when
+  // they read nothing but those values, the counter's mode and the goal:
+  // their answers then stand while the values do. False for a judgement
+  // that reads the board or state of its own.
+  virtual bool judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& /*keys*/) const {
+    return false;
+  }
 };
 
 }  // namespace vantrel::game::requirements

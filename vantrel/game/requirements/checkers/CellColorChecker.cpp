@@ -46,6 +46,11 @@ std::int32_t CellColorChecker::count(const LevelRequirement& requirement, const 
 
 void CellColorChecker::reset() {}
 
+bool CellColorChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
+  keys.push_back(requirement.getSubType() ? std::string_view(*requirement.getSubType()) : std::string_view());
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(CellColorChecker, "com.tramlo.vantrel.game.requirements.checkers.CellColorChecker", nullptr, nullptr)
     .ctor<>();
 

@@ -42,6 +42,11 @@ std::int32_t FishChecker::count(const LevelRequirement& /*requirement*/, const L
 
 void FishChecker::reset() {}
 
+bool FishChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back(StoneType::FISH->name());
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(FishChecker, "com.tramlo.vantrel.game.requirements.checkers.FishChecker", nullptr, nullptr)
     .ctor<>();
 

@@ -43,6 +43,11 @@ std::int32_t IceChecker::count(const LevelRequirement& /*requirement*/, const Le
 
 void IceChecker::reset() {}
 
+bool IceChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back("ice");
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(IceChecker, "com.tramlo.vantrel.game.requirements.checkers.IceChecker", nullptr, nullptr)
     .ctor<>();
 

@@ -42,6 +42,11 @@ std::int32_t MarkChecker::count(const LevelRequirement& /*requirement*/, const L
 
 void MarkChecker::reset() {}
 
+bool MarkChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back("mark");
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(MarkChecker, "com.tramlo.vantrel.game.requirements.checkers.MarkChecker", nullptr, nullptr)
     .ctor<>();
 

@@ -42,6 +42,11 @@ std::int32_t MilkChecker::count(const LevelRequirement& requirement, const Level
 
 void MilkChecker::reset() {}
 
+bool MilkChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
+  keys.push_back(requirement.getSubType() ? std::string_view(*requirement.getSubType()) : std::string_view());
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(MilkChecker, "com.tramlo.vantrel.game.requirements.checkers.MilkChecker", nullptr, nullptr)
     .ctor<>();
 

@@ -42,6 +42,11 @@ std::int32_t MotionInPortalChecker::count(const LevelRequirement& /*requirement*
 
 void MotionInPortalChecker::reset() {}
 
+bool MotionInPortalChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back("motion_in_portal");
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(MotionInPortalChecker, "com.tramlo.vantrel.game.requirements.checkers.MotionInPortalChecker", nullptr, nullptr)
     .ctor<>();
 

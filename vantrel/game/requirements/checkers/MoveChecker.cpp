@@ -60,6 +60,12 @@ std::int32_t MoveChecker::count(const LevelRequirement& /*requirement*/, const L
 
 void MoveChecker::reset() {}
 
+bool MoveChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back(LevelCounter::HAS_MOVES);
+  keys.push_back(LevelCounter::MOVE_COUNT);
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(MoveChecker, "com.tramlo.vantrel.game.requirements.checkers.MoveChecker", nullptr, nullptr)
     .ctor<>();
 

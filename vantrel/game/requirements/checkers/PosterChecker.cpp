@@ -43,6 +43,11 @@ std::int32_t PosterChecker::count(const LevelRequirement& /*requirement*/, const
 
 void PosterChecker::reset() {}
 
+bool PosterChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back("poster");
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(PosterChecker, "com.tramlo.vantrel.game.requirements.checkers.PosterChecker", nullptr, nullptr)
     .ctor<>();
 

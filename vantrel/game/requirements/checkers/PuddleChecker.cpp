@@ -44,6 +44,11 @@ std::int32_t PuddleChecker::count(const LevelRequirement& /*requirement*/, const
 
 void PuddleChecker::reset() {}
 
+bool PuddleChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back("puddle");
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(PuddleChecker, "com.tramlo.vantrel.game.requirements.checkers.PuddleChecker", nullptr, nullptr)
     .ctor<>();
 

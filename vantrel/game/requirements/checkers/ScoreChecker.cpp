@@ -42,6 +42,11 @@ std::int32_t ScoreChecker::count(const LevelRequirement& /*requirement*/, const 
 
 void ScoreChecker::reset() {}
 
+bool ScoreChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back("scores");
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(ScoreChecker, "com.tramlo.vantrel.game.requirements.checkers.ScoreChecker", nullptr, nullptr)
     .ctor<>();
 

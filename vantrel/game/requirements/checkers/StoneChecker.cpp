@@ -42,6 +42,11 @@ std::int32_t StoneChecker::count(const LevelRequirement& requirement, const Leve
 
 void StoneChecker::reset() {}
 
+bool StoneChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
+  keys.push_back(requirement.getStone() ? std::string_view(*requirement.getStone()) : std::string_view());
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(StoneChecker, "com.tramlo.vantrel.game.requirements.checkers.StoneChecker", nullptr, nullptr)
     .ctor<>();
 
