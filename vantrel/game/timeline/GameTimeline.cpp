@@ -348,7 +348,11 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
     file = true;
   }
   if (file) {
-    addActionToFrame(std::move(action), frameFor(total));
+    // Initialised above: this class's own filing needs no second look.
+    if (filesAsItsOwn())
+      fileUnder(std::move(action), frameFor(total));
+    else
+      addActionToFrame(std::move(action), frameFor(total));
     return;
   }
   action->added();
@@ -393,8 +397,13 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
   if (!action) return;
   if (factory != nullptr)
     if (auto* base = asBase(*action); base != nullptr && !base->inited()) base->init(factory);
+  fileUnder(std::move(action), frame);
+}
+
+void GameTimeline::fileUnder(ActionPtr action, int frame) {
   if (action->lockCycle()) ++_cyclyEndCounter;
   if (!isReplay(*action)) ++_timelineActionsCounter;
+  if (isRecordedInput(*action)) ++_recordedFiled;
   // Filed under a frame already played it would never run, and a cycle it
   // locks would never end.
   if (frame < _currentFrame) frame = _currentFrame;
@@ -435,6 +444,7 @@ void GameTimeline::clearSchedule() {
   }
   _cyclyEndCounter = 0;
   _timelineActionsCounter = 0;
+  _recordedFiled = 0;
   _cycleEndedCount = 0;
   _runCycleEnd = false;
   _keptForCycle.clear();
@@ -480,23 +490,7 @@ void GameTimeline::playNextFrame() {
   // The slot of a frame already played is empty: the current frame's slot
   // holds only what is due now.
   std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame);
-  if (slot) playRecordedInput(*slot);
-  _isInTickProcess = true;
-  if (slot) {
-    ActionList& list = *slot;
-    // Actions filed under this frame while it plays join the walk.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      IGameTimelineAction* action = list[i].get();
-      run(*action);
-      if (action->lockCycle()) --_cyclyEndCounter;
-      if (!isReplay(*action)) --_timelineActionsCounter;
-    }
-    // Gone already when an action cleared the schedule.
-    if (slot) {
-      --_nearFiled;
-      GameTimelineArrayPool::returnObject(std::move(slot));
-    }
-  }
+  if (slot) playFiled(slot);
   _isInTickProcess = false;
   nextFrameNumber();
 
@@ -536,8 +530,30 @@ void GameTimeline::playNextFrame() {
     }
   }
   explodeActionsExecuted = 0;
+  if (_cyclyEndCounter == 0 && _runCycleEnd && cycleEndController != nullptr) endCycleIfDone();
+}
 
-  if (_cyclyEndCounter != 0 || !_runCycleEnd || cycleEndController == nullptr) return;
+void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
+  if (_recordedFiled > 0) playRecordedInput(*slot);
+  _isInTickProcess = true;
+  // A recorded input's run may have cleared the schedule.
+  if (!slot) return;
+  ActionList& list = *slot;
+  // Actions filed under this frame while it plays join the walk.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    IGameTimelineAction* action = list[i].get();
+    run(*action);
+    if (action->lockCycle()) --_cyclyEndCounter;
+    if (!isReplay(*action)) --_timelineActionsCounter;
+  }
+  // Gone already when an action cleared the schedule.
+  if (slot) {
+    --_nearFiled;
+    GameTimelineArrayPool::returnObject(std::move(slot));
+  }
+}
+
+void GameTimeline::endCycleIfDone() {
   ++_changes;
   const bool ended = cycleEndController->cycleEnd(ICycleEndController::CASCADE_END);
   ++_changes;
@@ -565,6 +581,7 @@ void GameTimeline::playRecordedInput(ActionList& list) {
     }
     const ActionPtr action = std::move(list[i]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    --_recordedFiled;
     run(*action);
     if (action->lockCycle()) --_cyclyEndCounter;
     if (!isReplay(*action)) --_timelineActionsCounter;

@@ -176,6 +176,15 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   void run(IGameTimelineAction& action) const;
   // Runs and takes out the replay's input actions of a frame's list.
   void playRecordedInput(ActionList& list);
+  // Plays the list filed under the current frame; out of line, as are the
+  // cycle's end below, so that a frame without either saves little.
+  void playFiled(std::unique_ptr<ActionList>& slot);
+  void endCycleIfDone();
+  // addActionToFrame's filing once the action is initialised.
+  void fileUnder(ActionPtr action, int frame);
+  // Recorded input filed and not yet played: a frame's list is searched for
+  // it only while some waits.
+  int _recordedFiled = 0;
 
   using Schedule = std::map<int, std::unique_ptr<ActionList>>;
   // Frames closer than this to the current one are filed in a ring indexed
