@@ -1,6 +1,8 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -263,6 +265,7 @@ void GameTimeline::addEachFrame(ActionPtr action) {
   }
   _firstQuiet = next;
   _eachFrameIdle = false;
+  _quietKnown = false;
   _eachFrameAction.push_back(std::move(action));
 }
 
@@ -490,47 +493,85 @@ void GameTimeline::playNextFrame() {
   // The slot of a frame already played is empty: the current frame's slot
   // holds only what is due now.
   std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame);
-  if (slot) playFiled(slot);
+  const bool filed = slot != nullptr;
+  if (filed) playFiled(slot);
   _isInTickProcess = false;
   nextFrameNumber();
 
-  // Added during the walk: first runs in the next frame.
-  const std::size_t count = _eachFrameMembers.size();
-  {
-    // Cleared however the walk ends: an action may throw.
-    struct EachFrame {
-      bool& flag;
-      explicit EachFrame(bool& f) : flag(f) { flag = true; }
-      ~EachFrame() { flag = false; }
-    } walk(_inEachFrame);
-    // While no explosion has gone off in the frame, the members idle then
-    // are passed over.
-    for (std::size_t i = explodeActionsExecuted == 0 ? _firstQuiet : 0; i < count;
-         i = explodeActionsExecuted == 0 ? _eachFrameMembers[i].nextQuiet : i + 1) {
-      // Nothing executes once destroyed.
-      if (_destroyed) break;
-      // A copy: a member may add another, and the list grow, as it runs.
-      const EachFrameMember member = _eachFrameMembers[i];
-#ifdef M3_TIMELINE_KIND_CHECK
-      if (member.view != member.action->isView() || member.change != changeOf(member.action) ||
-          member.idleUnlessExploded != idleUnlessExploded(member.action))
-        throw foundation::errors::IllegalOperationError("GameTimeline: an each-frame action's marks changed");
+  // A cascade waiting for its views spends most frames so: the fall step
+  // would repeat a step that wrote nothing and the landing look would be
+  // left out, both because the count has not moved since.
+  if (!filed && explodeActionsExecuted == 0 && _quietKnown && _changes == _quietAt) {
+    ++_quietPassed;
+#ifdef M3_QUIET_FRAME_CHECK
+    checkQuietFrame();
 #endif
-      if (member.view && headless()) continue;
-      if (member.idleUnlessExploded && explodeActionsExecuted == 0) continue;
-      member.action->execute();
-      if (member.change == EachFrameChange::ALWAYS) {
-        ++_changes;
-      } else if (member.change == EachFrameChange::IF_EXPLODED && explodeActionsExecuted != 0) {
-        // The reset and the level-end look write no place of the board:
-        // for the fall step, a run that names none (a move on each side).
-        _changes += 2;
-        if (factory != nullptr && factory->fallController != nullptr) factory->fallController->placesActionRan();
-      }
-    }
+  } else {
+    const std::size_t members = _eachFrameMembers.size();
+    const std::uint64_t before = _changes;
+    const bool quietFrame = !filed && explodeActionsExecuted == 0;
+    walkEachFrame();
+    _quietKnown = quietFrame && quietWalk(members, before);
+    _quietAt = _changes;
   }
   explodeActionsExecuted = 0;
   if (_cyclyEndCounter == 0 && _runCycleEnd && cycleEndController != nullptr) endCycleIfDone();
+}
+
+bool GameTimeline::quietWalk(std::size_t members, std::uint64_t before) {
+  return _passQuiet && !_destroyed && _changes == before && members == _eachFrameMembers.size() &&
+         eachFrameIdleWithoutCycle();
+}
+
+void GameTimeline::checkQuietFrame() {
+  const std::uint64_t changes = _changes;
+  const int filed = _nearFiled;
+  const int waiting = _timelineActionsCounter;
+  const int locks = _cyclyEndCounter;
+  const std::size_t members = _eachFrameMembers.size();
+  walkEachFrame();
+  if (_changes != changes || _nearFiled != filed || _timelineActionsCounter != waiting || _cyclyEndCounter != locks ||
+      explodeActionsExecuted != 0 || !quietWalk(members, changes)) {
+    // Not thrown: the display clock would swallow it.
+    std::fprintf(stderr, "timeline: frame %d, passed over as quiet, would have done something\n", _currentFrame);
+    std::abort();
+  }
+}
+
+void GameTimeline::walkEachFrame() {
+  // Added during the walk: first runs in the next frame.
+  const std::size_t count = _eachFrameMembers.size();
+  // Cleared however the walk ends: an action may throw.
+  struct EachFrame {
+    bool& flag;
+    explicit EachFrame(bool& f) : flag(f) { flag = true; }
+    ~EachFrame() { flag = false; }
+  } walk(_inEachFrame);
+  // While no explosion has gone off in the frame, the members idle then
+  // are passed over.
+  for (std::size_t i = explodeActionsExecuted == 0 ? _firstQuiet : 0; i < count;
+       i = explodeActionsExecuted == 0 ? _eachFrameMembers[i].nextQuiet : i + 1) {
+    // Nothing executes once destroyed.
+    if (_destroyed) break;
+    // A copy: a member may add another, and the list grow, as it runs.
+    const EachFrameMember member = _eachFrameMembers[i];
+#ifdef M3_TIMELINE_KIND_CHECK
+    if (member.view != member.action->isView() || member.change != changeOf(member.action) ||
+        member.idleUnlessExploded != idleUnlessExploded(member.action))
+      throw foundation::errors::IllegalOperationError("GameTimeline: an each-frame action's marks changed");
+#endif
+    if (member.view && headless()) continue;
+    if (member.idleUnlessExploded && explodeActionsExecuted == 0) continue;
+    member.action->execute();
+    if (member.change == EachFrameChange::ALWAYS) {
+      ++_changes;
+    } else if (member.change == EachFrameChange::IF_EXPLODED && explodeActionsExecuted != 0) {
+      // The reset and the level-end look write no place of the board:
+      // for the fall step, a run that names none (a move on each side).
+      _changes += 2;
+      if (factory != nullptr && factory->fallController != nullptr) factory->fallController->placesActionRan();
+    }
+  }
 }
 
 void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
