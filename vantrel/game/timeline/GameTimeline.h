@@ -186,8 +186,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   void run(IGameTimelineAction& action) const;
   // Runs and takes out the replay's input actions of a frame's list.
   void playRecordedInput(ActionList& list);
-  // Plays the list filed under the current frame; out of line, as are the
-  // cycle's end below, so that a frame without either saves little.
+  // Plays the list filed under the current frame; out of line, as is the
+  // cycle's end, so that a frame with neither sets up little.
   void playFiled(std::unique_ptr<ActionList>& slot);
   void endCycleIfDone();
   // addActionToFrame's filing once the action is initialised.
@@ -195,11 +195,11 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Recorded input filed and not yet played: a frame's list is searched for
   // it only while some waits.
   int _recordedFiled = 0;
-  // The each-frame walk of a frame with nothing filed and no explosion moved
-  // no count, every member being of a class that keeps to it (see
-  // eachFrameIdleWithoutCycle): the fall step had written nothing and the
-  // landing look had found nothing. Made again while changes() stays at
-  // _quietAt, it would do just that again.
+  // The walk just made moved no count, and every member is of a class that
+  // keeps to the count (see eachFrameIdleWithoutCycle): the fall step wrote
+  // nothing and the landing look found nothing. In a frame with nothing
+  // filed and no explosion, made again while changes() stays at _quietAt,
+  // it would do just that again.
   bool quietWalk(std::size_t members, std::uint64_t before);
   // Runs the walk of a frame passed over and stops if it did anything.
   void checkQuietFrame();
