@@ -11,30 +11,12 @@
 
 namespace foundation::memory {
 
-namespace {
-
-constexpr std::size_t CLASSES = Recycler::MAX_BLOCK / Recycler::GRAIN;
-
-struct Idle {
-  Idle* next;
-};
-
-// Trivially destructible, so a block dropped while the thread ends (by a
-// thread-local or static object destroyed late) still finds it.
-struct Lists {
-  Idle* heads[CLASSES];
-  std::size_t counts[CLASSES];
-  std::size_t idle;
-  bool closed;
-};
-thread_local Lists lists{};
-
 // Gives the idle blocks back when the thread ends; blocks dropped after
 // that go straight to the heap.
-struct Sweeper {
+struct Recycler::Sweeper {
   ~Sweeper() {
     for (std::size_t c = 0; c < CLASSES; ++c) {
-      const std::size_t bytes = (c + 1) * Recycler::GRAIN;
+      const std::size_t bytes = (c + 1) * GRAIN;
       while (Idle* block = lists.heads[c]) {
         M3_UNPOISON(block, bytes);
         lists.heads[c] = block->next;
@@ -42,17 +24,13 @@ struct Sweeper {
       }
       lists.counts[c] = 0;
     }
-    lists.idle = 0;
     lists.closed = true;
   }
 };
-thread_local Sweeper sweeper;
 
-std::size_t classOf(std::size_t bytes) { return (bytes + Recycler::GRAIN - 1) / Recycler::GRAIN - 1; }
+thread_local Recycler::Sweeper Recycler::sweeper;
 
-}  // namespace
-
-void* Recycler::take(std::size_t bytes) {
+void* Recycler::takeSlow(std::size_t bytes) {
   if (bytes == 0 || bytes > MAX_BLOCK) return ::operator new(bytes);
   const std::size_t c = classOf(bytes);
   const std::size_t size = (c + 1) * GRAIN;
@@ -60,7 +38,6 @@ void* Recycler::take(std::size_t bytes) {
     M3_UNPOISON(block, size);
     lists.heads[c] = block->next;
     --lists.counts[c];
-    --lists.idle;
     return block;
   }
   // The first block of a thread arms its sweeper.
@@ -68,7 +45,7 @@ void* Recycler::take(std::size_t bytes) {
   return ::operator new(size);
 }
 
-void Recycler::give(void* block, std::size_t bytes) noexcept {
+void Recycler::giveSlow(void* block, std::size_t bytes) noexcept {
   if (block == nullptr) return;
   if (bytes == 0 || bytes > MAX_BLOCK) {
     ::operator delete(block);
@@ -84,10 +61,13 @@ void Recycler::give(void* block, std::size_t bytes) noexcept {
   idle->next = lists.heads[c];
   lists.heads[c] = idle;
   ++lists.counts[c];
-  ++lists.idle;
   M3_POISON(block, size);
 }
 
-std::size_t Recycler::idleBlocks() noexcept { return lists.idle; }
+std::size_t Recycler::idleBlocks() noexcept {
+  std::size_t idle = 0;
+  for (std::size_t count : lists.counts) idle += count;
+  return idle;
+}
 
 }  // namespace foundation::memory

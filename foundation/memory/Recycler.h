@@ -22,10 +22,63 @@ class Recycler {
   // Idle blocks kept per size class; more are given back to the heap.
   static constexpr std::size_t MAX_IDLE = 1 << 14;
 
-  static void* take(std::size_t bytes);
-  static void give(void* block, std::size_t bytes) noexcept;
+  // Inline: an object's size is known where it is made, so the size class
+  // folds away and a warm take or give is a few loads and stores.
+  static void* take(std::size_t bytes) {
+#if !defined(__SANITIZE_ADDRESS__)
+    if (bytes != 0 && bytes <= MAX_BLOCK) {
+      const std::size_t c = classOf(bytes);
+      if (Idle* block = lists.heads[c]) {
+        lists.heads[c] = block->next;
+        --lists.counts[c];
+        return block;
+      }
+    }
+#endif
+    return takeSlow(bytes);
+  }
+  static void give(void* block, std::size_t bytes) noexcept {
+#if !defined(__SANITIZE_ADDRESS__)
+    if (block != nullptr && bytes != 0 && bytes <= MAX_BLOCK) {
+      const std::size_t c = classOf(bytes);
+      if (!lists.closed && lists.counts[c] < MAX_IDLE) {
+        auto* idle = static_cast<Idle*>(block);
+        idle->next = lists.heads[c];
+        lists.heads[c] = idle;
+        ++lists.counts[c];
+        return;
+      }
+    }
+#endif
+    giveSlow(block, bytes);
+  }
   // Idle blocks of this thread, all classes together.
   static std::size_t idleBlocks() noexcept;
+
+ private:
+  static constexpr std::size_t CLASSES = MAX_BLOCK / GRAIN;
+  static constexpr std::size_t classOf(std::size_t bytes) { return (bytes + GRAIN - 1) / GRAIN - 1; }
+
+  struct Idle {
+    Idle* next;
+  };
+  // Trivially destructible, so a block dropped while the thread ends (by a
+  // thread-local or static object destroyed late) still finds it.
+  struct Lists {
+    Idle* heads[CLASSES];
+    std::size_t counts[CLASSES];
+    bool closed;
+  };
+  // Seen with its constant initialiser, so reaching it needs no per-thread
+  // set-up call.
+  static inline thread_local Lists lists{};
+  struct Sweeper;
+  static thread_local Sweeper sweeper;
+
+  // The heap's side (and, under AddressSanitizer, the whole of it, with the
+  // idle blocks poisoned).
+  static void* takeSlow(std::size_t bytes);
+  static void giveSlow(void* block, std::size_t bytes) noexcept;
 };
 
 // A standard allocator over the recycler, for std::allocate_shared and

@@ -66,6 +66,9 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   EXPECT_NE(clean, nullptr);
   if (!clean) return run;
   clean->useChangeCount(shortcuts);
+  // Every frame walks the list, so that the repeated steps and left-out
+  // looks are met here (QuietFramesTest plays the frames passed over).
+  game.timeline->passQuietFrames(false);
   FieldTable::StoneList landed;
   FieldTable::StoneList walked;
   generators::RandomGenerator choice;

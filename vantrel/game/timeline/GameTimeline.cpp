@@ -1,6 +1,8 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -263,6 +265,7 @@ void GameTimeline::addEachFrame(ActionPtr action) {
   }
   _firstQuiet = next;
   _eachFrameIdle = false;
+  _quietKnown = false;
   _eachFrameAction.push_back(std::move(action));
 }
 
@@ -348,7 +351,11 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
     file = true;
   }
   if (file) {
-    addActionToFrame(std::move(action), frameFor(total));
+    // Initialised above: this class's own filing needs no second look.
+    if (filesAsItsOwn())
+      fileUnder(std::move(action), frameFor(total));
+    else
+      addActionToFrame(std::move(action), frameFor(total));
     return;
   }
   action->added();
@@ -393,8 +400,13 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
   if (!action) return;
   if (factory != nullptr)
     if (auto* base = asBase(*action); base != nullptr && !base->inited()) base->init(factory);
+  fileUnder(std::move(action), frame);
+}
+
+void GameTimeline::fileUnder(ActionPtr action, int frame) {
   if (action->lockCycle()) ++_cyclyEndCounter;
   if (!isReplay(*action)) ++_timelineActionsCounter;
+  if (isRecordedInput(*action)) ++_recordedFiled;
   // Filed under a frame already played it would never run, and a cycle it
   // locks would never end.
   if (frame < _currentFrame) frame = _currentFrame;
@@ -435,6 +447,7 @@ void GameTimeline::clearSchedule() {
   }
   _cyclyEndCounter = 0;
   _timelineActionsCounter = 0;
+  _recordedFiled = 0;
   _cycleEndedCount = 0;
   _runCycleEnd = false;
   _keptForCycle.clear();
@@ -480,64 +493,108 @@ void GameTimeline::playNextFrame() {
   // The slot of a frame already played is empty: the current frame's slot
   // holds only what is due now.
   std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame);
-  if (slot) playRecordedInput(*slot);
-  _isInTickProcess = true;
-  if (slot) {
-    ActionList& list = *slot;
-    // Actions filed under this frame while it plays join the walk.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      IGameTimelineAction* action = list[i].get();
-      run(*action);
-      if (action->lockCycle()) --_cyclyEndCounter;
-      if (!isReplay(*action)) --_timelineActionsCounter;
-    }
-    // Gone already when an action cleared the schedule.
-    if (slot) {
-      --_nearFiled;
-      GameTimelineArrayPool::returnObject(std::move(slot));
-    }
-  }
+  const bool filed = slot != nullptr;
+  if (filed) playFiled(slot);
   _isInTickProcess = false;
   nextFrameNumber();
 
-  // Added during the walk: first runs in the next frame.
-  const std::size_t count = _eachFrameMembers.size();
-  {
-    // Cleared however the walk ends: an action may throw.
-    struct EachFrame {
-      bool& flag;
-      explicit EachFrame(bool& f) : flag(f) { flag = true; }
-      ~EachFrame() { flag = false; }
-    } walk(_inEachFrame);
-    // While no explosion has gone off in the frame, the members idle then
-    // are passed over.
-    for (std::size_t i = explodeActionsExecuted == 0 ? _firstQuiet : 0; i < count;
-         i = explodeActionsExecuted == 0 ? _eachFrameMembers[i].nextQuiet : i + 1) {
-      // Nothing executes once destroyed.
-      if (_destroyed) break;
-      // A copy: a member may add another, and the list grow, as it runs.
-      const EachFrameMember member = _eachFrameMembers[i];
-#ifdef M3_TIMELINE_KIND_CHECK
-      if (member.view != member.action->isView() || member.change != changeOf(member.action) ||
-          member.idleUnlessExploded != idleUnlessExploded(member.action))
-        throw foundation::errors::IllegalOperationError("GameTimeline: an each-frame action's marks changed");
+  // A cascade waiting for its views spends most frames so: the fall step
+  // would repeat a step that wrote nothing and the landing look would be
+  // left out, both because the count has not moved since.
+  if (!filed && explodeActionsExecuted == 0 && _quietKnown && _changes == _quietAt) {
+    ++_quietPassed;
+#ifdef M3_QUIET_FRAME_CHECK
+    checkQuietFrame();
 #endif
-      if (member.view && headless()) continue;
-      if (member.idleUnlessExploded && explodeActionsExecuted == 0) continue;
-      member.action->execute();
-      if (member.change == EachFrameChange::ALWAYS) {
-        ++_changes;
-      } else if (member.change == EachFrameChange::IF_EXPLODED && explodeActionsExecuted != 0) {
-        // The reset and the level-end look write no place of the board:
-        // for the fall step, a run that names none (a move on each side).
-        _changes += 2;
-        if (factory != nullptr && factory->fallController != nullptr) factory->fallController->placesActionRan();
-      }
-    }
+  } else {
+    const std::size_t members = _eachFrameMembers.size();
+    const std::uint64_t before = _changes;
+    const bool quietFrame = !filed && explodeActionsExecuted == 0;
+    walkEachFrame();
+    _quietKnown = quietFrame && quietWalk(members, before);
+    _quietAt = _changes;
   }
   explodeActionsExecuted = 0;
+  if (_cyclyEndCounter == 0 && _runCycleEnd && cycleEndController != nullptr) endCycleIfDone();
+}
 
-  if (_cyclyEndCounter != 0 || !_runCycleEnd || cycleEndController == nullptr) return;
+bool GameTimeline::quietWalk(std::size_t members, std::uint64_t before) {
+  return _passQuiet && !_destroyed && _changes == before && members == _eachFrameMembers.size() &&
+         eachFrameIdleWithoutCycle();
+}
+
+void GameTimeline::checkQuietFrame() {
+  const std::uint64_t changes = _changes;
+  const int filed = _nearFiled;
+  const int waiting = _timelineActionsCounter;
+  const int locks = _cyclyEndCounter;
+  const std::size_t members = _eachFrameMembers.size();
+  walkEachFrame();
+  if (_changes != changes || _nearFiled != filed || _timelineActionsCounter != waiting || _cyclyEndCounter != locks ||
+      explodeActionsExecuted != 0 || !quietWalk(members, changes)) {
+    // Not thrown: the display clock would swallow it.
+    std::fprintf(stderr, "timeline: frame %d, passed over as quiet, would have done something\n", _currentFrame);
+    std::abort();
+  }
+}
+
+void GameTimeline::walkEachFrame() {
+  // Added during the walk: first runs in the next frame.
+  const std::size_t count = _eachFrameMembers.size();
+  // Cleared however the walk ends: an action may throw.
+  struct EachFrame {
+    bool& flag;
+    explicit EachFrame(bool& f) : flag(f) { flag = true; }
+    ~EachFrame() { flag = false; }
+  } walk(_inEachFrame);
+  // While no explosion has gone off in the frame, the members idle then
+  // are passed over.
+  for (std::size_t i = explodeActionsExecuted == 0 ? _firstQuiet : 0; i < count;
+       i = explodeActionsExecuted == 0 ? _eachFrameMembers[i].nextQuiet : i + 1) {
+    // Nothing executes once destroyed.
+    if (_destroyed) break;
+    // A copy: a member may add another, and the list grow, as it runs.
+    const EachFrameMember member = _eachFrameMembers[i];
+#ifdef M3_TIMELINE_KIND_CHECK
+    if (member.view != member.action->isView() || member.change != changeOf(member.action) ||
+        member.idleUnlessExploded != idleUnlessExploded(member.action))
+      throw foundation::errors::IllegalOperationError("GameTimeline: an each-frame action's marks changed");
+#endif
+    if (member.view && headless()) continue;
+    if (member.idleUnlessExploded && explodeActionsExecuted == 0) continue;
+    member.action->execute();
+    if (member.change == EachFrameChange::ALWAYS) {
+      ++_changes;
+    } else if (member.change == EachFrameChange::IF_EXPLODED && explodeActionsExecuted != 0) {
+      // The reset and the level-end look write no place of the board:
+      // for the fall step, a run that names none (a move on each side).
+      _changes += 2;
+      if (factory != nullptr && factory->fallController != nullptr) factory->fallController->placesActionRan();
+    }
+  }
+}
+
+void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
+  if (_recordedFiled > 0) playRecordedInput(*slot);
+  _isInTickProcess = true;
+  // A recorded input's run may have cleared the schedule.
+  if (!slot) return;
+  ActionList& list = *slot;
+  // Actions filed under this frame while it plays join the walk.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    IGameTimelineAction* action = list[i].get();
+    run(*action);
+    if (action->lockCycle()) --_cyclyEndCounter;
+    if (!isReplay(*action)) --_timelineActionsCounter;
+  }
+  // Gone already when an action cleared the schedule.
+  if (slot) {
+    --_nearFiled;
+    GameTimelineArrayPool::returnObject(std::move(slot));
+  }
+}
+
+void GameTimeline::endCycleIfDone() {
   ++_changes;
   const bool ended = cycleEndController->cycleEnd(ICycleEndController::CASCADE_END);
   ++_changes;
@@ -565,6 +622,7 @@ void GameTimeline::playRecordedInput(ActionList& list) {
     }
     const ActionPtr action = std::move(list[i]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    --_recordedFiled;
     run(*action);
     if (action->lockCycle()) --_cyclyEndCounter;
     if (!isReplay(*action)) --_timelineActionsCounter;

@@ -121,6 +121,16 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   void boardChanged() { ++_changes; }
   // In the each-frame list: the one place where a look may rely on changes().
   bool inEachFrame() const { return _inEachFrame; }
+  // Off: every frame of a cycle walks the each-frame list (the tests'
+  // reference). On, a frame with nothing filed and no explosion, after a
+  // walk that moved no count, passes over the list while changes() stands
+  // still (see playNextFrame).
+  void passQuietFrames(bool value) {
+    _passQuiet = value;
+    _quietKnown = false;
+  }
+  // Frames whose each-frame walk was passed over so.
+  std::uint64_t quietFramesPassed() const { return _quietPassed; }
 
   // Whether a view added now without delay or offset would play before
   // addAction returns (outside a frame's list, on a board with views, on a
@@ -176,6 +186,29 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   void run(IGameTimelineAction& action) const;
   // Runs and takes out the replay's input actions of a frame's list.
   void playRecordedInput(ActionList& list);
+  // Plays the list filed under the current frame; out of line, as is the
+  // cycle's end, so that a frame with neither sets up little.
+  void playFiled(std::unique_ptr<ActionList>& slot);
+  void endCycleIfDone();
+  // addActionToFrame's filing once the action is initialised.
+  void fileUnder(ActionPtr action, int frame);
+  // Recorded input filed and not yet played: a frame's list is searched for
+  // it only while some waits.
+  int _recordedFiled = 0;
+  // The walk just made moved no count, and every member is of a class that
+  // keeps to the count (see eachFrameIdleWithoutCycle): the fall step wrote
+  // nothing and the landing look found nothing. In a frame with nothing
+  // filed and no explosion, made again while changes() stays at _quietAt,
+  // it would do just that again.
+  bool quietWalk(std::size_t members, std::uint64_t before);
+  // Runs the walk of a frame passed over and stops if it did anything.
+  void checkQuietFrame();
+  bool _passQuiet = true;
+  bool _quietKnown = false;
+  std::uint64_t _quietAt = 0;
+  std::uint64_t _quietPassed = 0;
+  // The each-frame walk itself.
+  void walkEachFrame();
 
   using Schedule = std::map<int, std::unique_ptr<ActionList>>;
   // Frames closer than this to the current one are filed in a ring indexed
