@@ -180,6 +180,9 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
   // Only appended to past its old end, so the kept entries stay in place.
   const std::size_t had = _cellStones.size();
   auto* const entries = _cellStones.data();
+  // Any teleport id, or'ed: zero when no aligned cell has one (a stray
+  // negative id only costs the rebuild's own walk).
+  int teleports = 0;
   for (std::size_t i = 0; i < count; ++i) {
     GameCell* real = reals[i];
     GameCell* clone = copies[i];
@@ -188,6 +191,7 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     // teleport setters only store.
     static_cast<CellPlainValues&>(*clone) = *real;
     clone->isClone = true;
+    teleports |= real->teleportInId | real->teleportOutId;
     // Tallied values: an equal one is left alone rather than re-counted.
     if (clone->inkLevel != real->inkLevel) clone->inkLevel = real->inkLevel;
     if (clone->isRuneEscape != real->isRuneEscape) clone->isRuneEscape = real->isRuneEscape;
@@ -277,6 +281,7 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     ++kept;
   }
   _cellStones.resize(kept);
+  _alignedTeleports = teleports != 0;
 }
 
 void CloneGame::retake(const LevelCounter& counter) {

@@ -13,6 +13,7 @@
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/admin/unitTest/FieldBuilderUnitTest.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/CloneStonePathFinder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -332,9 +333,14 @@ bool CloneGameBuilder::configure() {
     _copySwipeBonus = copy.getInstance<controllers::SwipeBonusController>().get();
     _copyMotion = copy.getInstance<core::controllers::motion::MotionController>().get();
     _copyPathfinder = copy.getInstance<AbstractStonePathfinder>().get();
+    _copyCloneFinder = dynamic_cast<CloneStonePathFinder*>(_copyPathfinder);
   }
   _copySwipeBonus->resetListsClone();
   updateMotionStones();
+  // Every cell of the copy was just aligned, none a teleport: the rebuild
+  // need not walk them again to see it.
+  if (_copyCloneFinder != nullptr && _cellsWholeCopy && !_game->alignedTeleports())
+    _copyCloneFinder->alignedWithoutTeleports();
   _copyPathfinder->buildTeleportsDirections();
   mirrorControllers();
   if (_timeline != nullptr && _cloneTimeline != nullptr) {

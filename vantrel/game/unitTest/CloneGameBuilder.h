@@ -22,6 +22,7 @@ class LevelCounter;
 }  // namespace vantrel::game
 namespace vantrel::game {
 class AbstractStonePathfinder;
+class CloneStonePathFinder;
 }
 namespace vantrel::game::controllers {
 class ChestController;
@@ -139,6 +140,8 @@ class CloneGameBuilder : public foundation::Object {
   controllers::SwipeBonusController* _copySwipeBonus = nullptr;
   core::controllers::motion::MotionController* _copyMotion = nullptr;
   AbstractStonePathfinder* _copyPathfinder = nullptr;
+  // The same, when it is the copy's own kind.
+  CloneStonePathFinder* _copyCloneFinder = nullptr;
   // Each copies one level controller's state onto the copy's.
   bool _mirrorsFound = false;
   std::vector<std::function<void()>> _mirrors;
