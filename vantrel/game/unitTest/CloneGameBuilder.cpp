@@ -158,9 +158,21 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   // A board changed since the move was listed: the move is not on it any
   // more; it plays as a move that made nothing.
   if (_field->getStone(first->posX(), first->posY()).get() != first) {
-    auto none = std::make_shared<behaviorPatterns::CombinationData>(combination, behaviorPatterns::CombinationData::CombinationList());
-    none->levelCounter = _counter->copy();
-    if (_completeCallback) _completeCallback(std::move(none));
+    // As a trial's result, reused with its counters once the receiver has
+    // let them go.
+    if (_none && _none.use_count() == 1) {
+      _none->combination = combination;
+      _none->combinations.clear();
+      _none->explodedStones.clear();
+    } else {
+      _none = std::make_shared<behaviorPatterns::CombinationData>(combination,
+                                                                  behaviorPatterns::CombinationData::CombinationList());
+    }
+    if (_none->levelCounter && _none->levelCounter.use_count() == 1)
+      _none->levelCounter->applyCopy(*_counter, false);
+    else
+      _none->levelCounter = _counter->copy();
+    if (_completeCallback) _completeCallback(_none);
     return;
   }
   GameStone* second = nullptr;

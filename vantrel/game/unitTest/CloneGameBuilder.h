@@ -128,6 +128,8 @@ class CloneGameBuilder : public foundation::Object {
   controllers::ChestController* _chestController = nullptr;
   cloneField::GameTimelineClone* _cloneTimeline = nullptr;
   CompleteCallback _completeCallback;
+  // The last result of a move whose stone had left the board.
+  DataPtr _none;
   std::vector<GameCell*> _selectCache;
   // The copy's cells at the places of _selectCache's, in its order.
   std::vector<GameCell*> _cloneCells;
