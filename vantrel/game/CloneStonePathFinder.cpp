@@ -18,7 +18,9 @@ CloneStonePathFinder::~CloneStonePathFinder() = default;
 void CloneStonePathFinder::buildTeleportsDirections() {
   // The fall-step caches the rebuild also drops are never filled here:
   // nothing falls on the copy.
-  if (_teleporsIn.empty() && _teleportDirections.empty() && !holdsTeleports()) {
+  const bool told = _alignedWithout;
+  _alignedWithout = false;
+  if (_teleporsIn.empty() && _teleportDirections.empty() && (told || !holdsTeleports())) {
 #ifdef M3_ALIGN_CHECK
     // The test build rebuilds as well and checks it found none.
     StepStonePathFinder::buildTeleportsDirections();

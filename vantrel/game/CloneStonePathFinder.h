@@ -16,12 +16,17 @@ class CloneStonePathFinder : public StepStonePathFinder {
   // Asked at every alignment of the copy: with no teleport listed and none
   // on the board there is nothing to find or clear.
   void buildTeleportsDirections() override;
+  // The alignment has just left no teleport on any cell of the table: the
+  // next rebuild need not walk the table to learn it.
+  void alignedWithoutTeleports() { _alignedWithout = true; }
   bool doExecuteCycleEnd(const std::string& mode, int levelState) override;
   std::string executeCycleEndMechanic() override;
 
  private:
   // Some cell of the table is a teleport's entrance or exit.
   bool holdsTeleports() const;
+  // Told by alignedWithoutTeleports; good for the next rebuild only.
+  bool _alignedWithout = false;
 
   INJECT_DECLARE();
 };

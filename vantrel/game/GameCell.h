@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "vantrel/game/CellPlainValues.h"
 #include "vantrel/game/LayerTally.h"
 
 namespace vantrel::game {
@@ -36,7 +37,7 @@ class SwapblockDataContainer;
 // stones fall out of it, and at most one stone.
 // Ownership: the table owns its cells and each cell owns its stone; a poster
 // and the stones refer to cells only through raw back references.
-class GameCell : public foundation::Object {
+class GameCell : public foundation::Object, public CellPlainValues {
  public:
   GameCell(int x, int y);
   ~GameCell() override;
@@ -88,43 +89,19 @@ class GameCell : public foundation::Object {
   bool isMotion() const { return motionData != nullptr; }
   bool isLockMotion() const;
 
-  int iceLevel = 0;
+  // The plain layers and flags are CellPlainValues'.
   std::shared_ptr<data::Poster> poster;
-  bool lockFall = false;
-  int teleportInId = 0;
-  int teleportOutId = 0;
-  int puddleLevel = 0;
-  const CellColor* cellColor = nullptr;
-  // Not part of the board: stone access and selection treat it as empty.
-  bool isNull = false;
   Tallied<int, inkTally> inkLevel = 0;
-  int inkCounter = 0;
-  bool destroyFromSquare = false;
   std::shared_ptr<stonesComponents::DropData> dropData;
   std::shared_ptr<stonesComponents::MotionData> motionData;
   std::shared_ptr<stonesComponents::PlatformData> platformData;
   std::shared_ptr<stonesComponents::SwapblockDataContainer> swapblocks;
-  bool platformUnion = false;
   std::shared_ptr<core::controllers::conveyor::ConveyorDirections> conveyorDirections;
   std::shared_ptr<stonesComponents::ConveyorData> conveyorData;
   std::shared_ptr<stonesComponents::ColumnData> columnData;
-  int ghostSpawn = 0;
-  bool mirror = false;
-  bool blockEmptyFall = false;
-  bool platformEmpty = false;
-  bool conveyorEmpty = false;
   int borderType = 0;
-  double platformRotation = 0;
-  bool isClone = false;
-  int roadType = 0;
-  int clinchId = 0;
-  bool activePoster = false;
   Tallied<bool, runeEscapeTally> isRuneEscape = false;
   std::shared_ptr<stonesComponents::ClimbData> climb;
-  int spawnInARow = 0;
-  bool avaliableForPrimaryMove = false;
-  bool spawnLocked = false;
-  bool chestSpawnLocked = false;
 
  private:
   // Index of the newest snapshot of the reason (any when none), or -1.

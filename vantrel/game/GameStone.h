@@ -7,6 +7,7 @@
 #include "foundation/Object.h"
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/LayerTally.h"
+#include "vantrel/game/StonePlainValues.h"
 #include "vantrel/game/stones/StoneInfo.h"
 
 namespace lumen::textures {
@@ -43,7 +44,7 @@ class RemovedColorIndexes;
 // (spawnedCell) only as raw back references, never as owners.
 // The stored kind, effect and level are what was set; stoneType(), effect()
 // and getLevel() answer what the rules make of them.
-class GameStone : public foundation::Object {
+class GameStone : public foundation::Object, public StonePlainValues, public StoneMoveFlags {
  public:
   using StonePtr = std::shared_ptr<GameStone>;
 
@@ -110,46 +111,28 @@ class GameStone : public foundation::Object {
   bool waitForExplosion() const;
   std::string debugInfoString() const;
 
-  bool lockFall = false;
-  bool lockCombination = false;
+  // The plain values and the move's flags are StonePlainValues' and
+  // StoneMoveFlags'.
   bool isMoving = false;
-  bool lockExplode = false;
-  bool skipInBonusSelector = false;
   LandingFlag lastStepMove = false;
-  bool allowedMove = true;
   bool allowedSwap = true;
-  bool isDetermined = false;
-  bool duplicate = false;
   // The board stone a duplicate stands for; the board stone never refers back.
   StonePtr duplicateStone;
   const Direction* lastMove = nullptr;
   // Points of the current fall step; the timeline moves the list out to the
   // view and leaves an empty one.
   std::vector<std::shared_ptr<PathItem>> movePath;
-  bool mark = false;
-  bool destroyFromSquare = false;
   int antiPriority = 0;
-  const StoneEffect* counterEffect = nullptr;
   // A friend's picture on a milk stone ("friend" is a keyword here).
   std::shared_ptr<lumen::textures::LumenTexture> friend_;
   int netLevel = 0;
   int amberLevel = 0;
   std::shared_ptr<stonesComponents::ChestData> chestData;
-  bool destructibleSwipe = false;
-  int usedKeys = 0;
-  int hornCounter = 0;
-  bool silentExplode = false;
   int sandLevel = 0;
-  int inkwellCounter = 0;
   Tallied<int, inkElementTally> inkElementLevel = 0;
   bool afterRemove = false;
-  const CellColor* spawnCellColor = nullptr;
   std::shared_ptr<stonesComponents::PlatformTriggerData> platformTrigger;
   int penalti = 0;
-  bool mirrorComplete = false;
-  bool mirrorCopy = false;
-  bool mirrorSpawn = false;
-  bool destroyBlockers = false;
   // The flower's removed petals in removal order. Null until a flower gets one.
   std::shared_ptr<stonesComponents::RemovedColorIndexes> removedColorIndexes;
   std::shared_ptr<stonesComponents::FlowerColorsData> flowerColors;
@@ -158,7 +141,6 @@ class GameStone : public foundation::Object {
   std::vector<std::vector<std::shared_ptr<PrepareEffectData>>> listPrepareEffects;
   std::vector<std::shared_ptr<graphics::FlyToPanelData>> flyEffects;
   bool isClone = false;
-  bool mirrored = false;
   // Weak: explosions hold their stones, and the tree may be gone while the
   // stone stays on the board.
   std::weak_ptr<Explosion> parentExplosion;

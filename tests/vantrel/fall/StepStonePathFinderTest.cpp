@@ -371,6 +371,22 @@ TEST(FallFinders, CloneFinderNeverMovesOrSpawnsButPairsTeleports) {
   EXPECT_EQ(clone->executeCycleEndMechanic(), "NONE");
 }
 
+// The alignment's word that no cell is a teleport serves one rebuild only:
+// the next one pairs the teleports the board has gained since.
+TEST(FallFinders, CloneFinderTakesTheNoTeleportWordForOneRebuild) {
+  FallBoard b;
+  auto clone = b.level.injector->instantiateUnmapped<CloneStonePathFinder>();
+  b.draw({"R..", "..."});
+  clone->setField(b.level.field.get());
+  clone->alignedWithoutTeleports();
+  clone->buildTeleportsDirections();
+  EXPECT_EQ(clone->getTeleportOutCell(b.cell(0, 0)), nullptr);
+  b.cell(0, 0)->teleportInId = 1;
+  b.cell(2, 1)->teleportOutId = 1;
+  clone->buildTeleportsDirections();
+  EXPECT_EQ(clone->getTeleportOutCell(b.cell(0, 0)), b.cell(2, 1));
+}
+
 TEST(FallFinders, BaseFinderLeavesPathsToItsSubclasses) {
   AbstractStonePathfinder base;
   EXPECT_THROW(base.findStonesPaths(), lumen::errors::AbstractMethodError);

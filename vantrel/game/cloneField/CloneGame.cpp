@@ -5,6 +5,7 @@
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassOf.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/CellPlainValues.h"
 #include "vantrel/game/CloneStonePathFinder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
@@ -13,6 +14,7 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StonePlainValues.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/cloneField/GameTimelineClone.h"
 #include "vantrel/game/controllers/ChestController.h"
@@ -178,59 +180,42 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
   // Only appended to past its old end, so the kept entries stay in place.
   const std::size_t had = _cellStones.size();
   auto* const entries = _cellStones.data();
+  // Any teleport id, or'ed: zero when no aligned cell has one (a stray
+  // negative id only costs the rebuild's own walk).
+  int teleports = 0;
   for (std::size_t i = 0; i < count; ++i) {
     GameCell* real = reals[i];
     GameCell* clone = copies[i];
-    clone->isNull = real->isNull;
-    clone->iceLevel = real->iceLevel;
-    clone->lockFall = real->lockFall;
-    clone->puddleLevel = real->puddleLevel;
-    clone->cellColor = real->cellColor;
+    // The plain layers and flags (the mechanics' state of a cell in play,
+    // which the copy's explosions read as the level's do) in one block; the
+    // teleport setters only store.
+    static_cast<CellPlainValues&>(*clone) = *real;
+    clone->isClone = true;
+    teleports |= real->teleportInId | real->teleportOutId;
     // Tallied values: an equal one is left alone rather than re-counted.
     if (clone->inkLevel != real->inkLevel) clone->inkLevel = real->inkLevel;
-    clone->inkCounter = real->inkCounter;
-    clone->destroyFromSquare = real->destroyFromSquare;
-    clone->platformUnion = real->platformUnion;
-    clone->ghostSpawn = real->ghostSpawn;
-    clone->mirror = real->mirror;
-    clone->blockEmptyFall = real->blockEmptyFall;
-    clone->spawnInARow = real->spawnInARow;
-    clone->avaliableForPrimaryMove = real->avaliableForPrimaryMove;
-    clone->spawnLocked = real->spawnLocked;
-    clone->chestSpawnLocked = real->chestSpawnLocked;
+    if (clone->isRuneEscape != real->isRuneEscape) clone->isRuneEscape = real->isRuneEscape;
     // Pointers mostly equal between trials: no count taken and dropped.
     if (clone->dropData != real->dropData) clone->dropData = real->dropData;
-    clone->clinchId = real->clinchId;
-    // What the mechanics change on a cell in play: the copy's explosions
-    // read it as the level's do.
-    clone->roadType = real->roadType;
-    if (clone->isRuneEscape != real->isRuneEscape) clone->isRuneEscape = real->isRuneEscape;
-    clone->activePoster = real->activePoster;
-    clone->platformEmpty = real->platformEmpty;
-    clone->conveyorEmpty = real->conveyorEmpty;
-    clone->platformRotation = real->platformRotation;
     // Plain cells have neither on either board.
     if (real->motionData || clone->motionData) updateMotion(*clone, *real);
     if (real->climb || clone->climb) updateClimb(*clone, *real);
-    clone->isClone = true;
-    // The cell's setters only store: values already equal are left alone.
-    if (clone->teleportInId != real->teleportInId) clone->setTeleportIn(real->teleportInId);
-    if (clone->teleportOutId != real->teleportOutId) clone->setTeleportOut(real->teleportOutId);
+    // The setter only stores: a direction already equal is left alone.
     if (clone->getDirection() != real->getDirection()) clone->setDirection(real->getDirection());
     if (real->columnData || clone->columnData) updateColonum(*clone, *real);
 
     const GameStone& from = *real->getStone();
     const std::shared_ptr<GameStone>& stone = clone->getStone();
     GameStone& to = *stone;
-    to.mark = from.mark;
+    // The plain values as they are, and the move's flags as a new stone
+    // has them (a bonus's random targets pass over stones marked so, and
+    // the copy's own stones can keep one from an earlier trial).
+    static_cast<StonePlainValues&>(to) = from;
+    static_cast<StoneMoveFlags&>(to) = StoneMoveFlags{};
     to.netLevel = from.netLevel;
     to.amberLevel = from.amberLevel;
     to.sandLevel = from.sandLevel;
     if (to.inkElementLevel != from.inkElementLevel) to.inkElementLevel = from.inkElementLevel;
-    to.destructibleSwipe = from.destructibleSwipe;
-    to.allowedMove = from.allowedMove;
-    to.isDetermined = from.isDetermined;
-    to.mirrored = from.mirrored;
     if (to.flowerColors != from.flowerColors) to.flowerColors = from.flowerColors;
     // Both setters keep the rules object when kind and effect stay, as they
     // do on most cells between two trials; then only the effect setter's
@@ -265,30 +250,12 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
       to.effect(effect);
       to.stoneType(type);
     }
-    to.usedKeys = 0;
     // Only a view reads these; a copy stone that outlives its trial would
     // otherwise pile up every trial's. Most stones have none to clear.
     if (!to.flyEffects.empty() || !to.listPrepareEffects.empty()) to.clearHitRecords();
-    to.hornCounter = from.hornCounter;
-    to.inkwellCounter = from.inkwellCounter;
-    to.spawnCellColor = from.spawnCellColor;
-    to.destroyFromSquare = false;
-    to.silentExplode = false;
-    to.lockCombination = false;
     to.lastStepMove = false;
-    // A bonus's random targets pass over stones marked so; the copy's own
-    // stones can keep one from an earlier trial.
-    to.skipInBonusSelector = from.skipInBonusSelector;
-    to.lockFall = false;
-    to.lockExplode = false;
-    to.duplicate = false;
-    to.mirrorComplete = false;
-    to.mirrorCopy = false;
-    to.mirrorSpawn = false;
-    to.destroyBlockers = false;
     to.isClone = true;
     if (to.duplicateStone) to.duplicateStone = nullptr;
-    to.counterEffect = nullptr;
     // Also points lastMove from the real position back to where it stood
     // (none when it stands there already, and nothing for the board to note).
     if (to.posX() == from.posX() && to.posY() == from.posY())
@@ -314,6 +281,7 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     ++kept;
   }
   _cellStones.resize(kept);
+  _alignedTeleports = teleports != 0;
 }
 
 void CloneGame::retake(const LevelCounter& counter) {

@@ -69,6 +69,8 @@ class CloneGame : public BaseCloneGame {
   virtual void updateMotion(GameCell& clone, const GameCell& real);
   virtual void updateClimb(GameCell& clone, const GameCell& real);
   virtual void upadateInfo(GameStone& clone, const GameStone& real);
+  // Some cell the last configure aligned may be a teleport (false: none is).
+  bool alignedTeleports() const { return _alignedTeleports; }
   virtual GameField* getField() const { return _field.get(); }
   virtual generators::RandomGenerator* getRandom() const;
   virtual controllers::ChestController* getChestController() const;
@@ -78,6 +80,7 @@ class CloneGame : public BaseCloneGame {
   controllers::SwipeController* _swipeController = nullptr;
   controllers::SwipeBonusController* _swipeBonusController = nullptr;
   CompleteCallback _completeCallback;
+  bool _alignedTeleports = false;
   // Each aligned cell of the copy with the stone object the alignment left
   // on it, in alignment order.
   std::vector<std::pair<GameCell*, std::shared_ptr<GameStone>>> _cellStones;

@@ -73,6 +73,15 @@ void MirrorController::copyStateFrom(const MirrorController& real) {
   _canExecute = real._canExecute;
   _setupComplete = real._setupComplete;
   if (!_field) return;
+  // Only the mirrors' places are set: without mirrors there is nothing to
+  // look up on the copy.
+  if (real._mirrors.empty()) {
+    _mirrors.clear();
+    _width = real._width;
+    _height = real._height;
+    _cells.assign(real._cells.size(), nullptr);
+    return;
+  }
   auto own = [this](const GameCell* cell) { return cell ? _field->getCell(cell->posX(), cell->posY()) : nullptr; };
   // Sized once; later copies overwrite in place.
   _mirrors.resize(real._mirrors.size());

@@ -13,6 +13,7 @@
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/admin/unitTest/FieldBuilderUnitTest.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/CloneStonePathFinder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -157,9 +158,21 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   // A board changed since the move was listed: the move is not on it any
   // more; it plays as a move that made nothing.
   if (_field->getStone(first->posX(), first->posY()).get() != first) {
-    auto none = std::make_shared<behaviorPatterns::CombinationData>(combination, behaviorPatterns::CombinationData::CombinationList());
-    none->levelCounter = _counter->copy();
-    if (_completeCallback) _completeCallback(std::move(none));
+    // As a trial's result, reused with its counters once the receiver has
+    // let them go.
+    if (_none && _none.use_count() == 1) {
+      _none->combination = combination;
+      _none->combinations.clear();
+      _none->explodedStones.clear();
+    } else {
+      _none = std::make_shared<behaviorPatterns::CombinationData>(combination,
+                                                                  behaviorPatterns::CombinationData::CombinationList());
+    }
+    if (_none->levelCounter && _none->levelCounter.use_count() == 1)
+      _none->levelCounter->applyCopy(*_counter, false);
+    else
+      _none->levelCounter = _counter->copy();
+    if (_completeCallback) _completeCallback(_none);
     return;
   }
   GameStone* second = nullptr;
@@ -332,9 +345,14 @@ bool CloneGameBuilder::configure() {
     _copySwipeBonus = copy.getInstance<controllers::SwipeBonusController>().get();
     _copyMotion = copy.getInstance<core::controllers::motion::MotionController>().get();
     _copyPathfinder = copy.getInstance<AbstractStonePathfinder>().get();
+    _copyCloneFinder = dynamic_cast<CloneStonePathFinder*>(_copyPathfinder);
   }
   _copySwipeBonus->resetListsClone();
   updateMotionStones();
+  // Every cell of the copy was just aligned, none a teleport: the rebuild
+  // need not walk them again to see it.
+  if (_copyCloneFinder != nullptr && _cellsWholeCopy && !_game->alignedTeleports())
+    _copyCloneFinder->alignedWithoutTeleports();
   _copyPathfinder->buildTeleportsDirections();
   mirrorControllers();
   if (_timeline != nullptr && _cloneTimeline != nullptr) {

@@ -22,6 +22,7 @@ class LevelCounter;
 }  // namespace vantrel::game
 namespace vantrel::game {
 class AbstractStonePathfinder;
+class CloneStonePathFinder;
 }
 namespace vantrel::game::controllers {
 class ChestController;
@@ -127,6 +128,8 @@ class CloneGameBuilder : public foundation::Object {
   controllers::ChestController* _chestController = nullptr;
   cloneField::GameTimelineClone* _cloneTimeline = nullptr;
   CompleteCallback _completeCallback;
+  // The last result of a move whose stone had left the board.
+  DataPtr _none;
   std::vector<GameCell*> _selectCache;
   // The copy's cells at the places of _selectCache's, in its order.
   std::vector<GameCell*> _cloneCells;
@@ -139,6 +142,8 @@ class CloneGameBuilder : public foundation::Object {
   controllers::SwipeBonusController* _copySwipeBonus = nullptr;
   core::controllers::motion::MotionController* _copyMotion = nullptr;
   AbstractStonePathfinder* _copyPathfinder = nullptr;
+  // The same, when it is the copy's own kind.
+  CloneStonePathFinder* _copyCloneFinder = nullptr;
   // Each copies one level controller's state onto the copy's.
   bool _mirrorsFound = false;
   std::vector<std::function<void()>> _mirrors;
