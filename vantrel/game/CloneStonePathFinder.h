@@ -10,7 +10,12 @@ class CloneStonePathFinder : public StepStonePathFinder {
   CloneStonePathFinder();
   ~CloneStonePathFinder() override;
 
-  const StoneList& findStonesPaths() override { return _movedStones; }
+  // Writes nothing: told so, or the copy's fall step would move the change
+  // count every frame and the copy's landing look could never rest.
+  const StoneList& findStonesPaths() override {
+    _wrote = false;
+    return _movedStones;
+  }
   void resetPrimaryDirectionsCache() override {}
   void findSpawnPoint() override {}
   // Asked at every alignment of the copy: with no teleport listed and none
