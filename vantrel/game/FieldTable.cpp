@@ -12,6 +12,7 @@
 #include "foundation/errors/ArgumentError.h"
 #include "foundation/errors/IllegalOperationError.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/misc/sort/SortOrder.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
 #include "vantrel/game/CompactBoard.h"
@@ -556,9 +557,55 @@ FieldTable::CellList& FieldTable::selectColumn(selector::IColumnSelector* condit
   return cells;
 }
 
+namespace {
+
+// An entry of the ranked result until the cut: a stone (at `slot` of the list
+// the call found, then of the stones it took) or a cell. Most cells are cut
+// away, so their stand-ins are made only for the ones that stay.
+struct RankPick {
+  GameStone* stone;
+  GameCell* cell;
+  int priority;
+  std::uint32_t slot;
+};
+
+// The cells of `selected` a ranked result takes, each marked as taken.
+template <class Take>
+void takePriorityCells(FieldTable::CellSet& taken, const FieldTable::CellList& selected,
+                       const FieldTable::StoneSet* skip, Take&& take) {
+  for (const GameCellPtr& cell : selected) {
+    if (!cell) continue;
+    if (skip && skip->count(cell->getStone().get())) continue;
+    if (cell->destroyFromSquare || taken.count(cell.get())) continue;
+    taken.insert(cell.get());
+    take(*cell);
+  }
+}
+
+GameStonePtr squareStandIn(const GameCell& cell, int priority) {
+  auto stand = std::make_shared<GameStone>(StoneType::RANDOM, cell.posX(), cell.posY(), nullptr);
+  stand->effect(StoneEffect::SQUARE);
+  stand->antiPriority = priority;
+  stand->setLevel(1);
+  return stand;
+}
+
+}  // namespace
+
 FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selectors, selector::IStoneSelector* commonRule,
                                                     int count, const StoneSet* skip, StoneList& result) {
   _priorityCells.clear();
+  // The result is built as picks, taken out of their scratch like the lists below.
+  thread_local std::vector<RankPick> keptPicks;
+  thread_local StoneList keptTaken;
+  thread_local StoneList keptOut;
+  std::vector<RankPick> picks = std::move(keptPicks);
+  StoneList taken = std::move(keptTaken);
+  picks.clear();
+  taken.clear();
+  const std::size_t found = result.size();
+  for (std::size_t k = 0; k < found; ++k)
+    picks.push_back(RankPick{result[k].get(), nullptr, 0, static_cast<std::uint32_t>(k)});
   // Taken out while in use, so that a nested call cannot clear them under us.
   StoneList stones = std::move(_scratchStones);
   CellList cells = std::move(_scratchCells);
@@ -597,7 +644,10 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
       }
 #endif
       filterByRuleStones(stones, commonRule);
-      setPriorityStones(result, stones, skip, priority);
+      const std::size_t before = taken.size();
+      setPriorityStones(taken, stones, skip, priority);
+      for (std::size_t k = before; k < taken.size(); ++k)
+        picks.push_back(RankPick{taken[k].get(), nullptr, 0, static_cast<std::uint32_t>(found + k)});
     } else {
       cells.clear();
       if (auto* columnSelector = dynamic_cast<selector::IColumnSelector*>(entry))
@@ -605,15 +655,43 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
       else
         selectCells(dynamic_cast<selector::cells::ICellSelector*>(entry), SelectType::ACTIVE_FIELD, _area.get(), cells);
       filterByRuleCells(cells, commonRule);
-      setPriorityCells(result, cells, skip, priority);
+      takePriorityCells(_priorityCells, cells, skip,
+                        [&picks, priority](GameCell& cell) { picks.push_back(RankPick{nullptr, &cell, priority, 0}); });
     }
-    if (result.size() >= wanted) {
-      vantrel::misc::ArrayUtils::randomSort(result, _random.get());
-      vantrel::misc::ArrayUtils::sortArray(result, checkerPrioritySorter());
-      result.resize(wanted);
+    if (picks.size() >= wanted) {
+      // The draws and order of a shuffle and a rank sort of the entries
+      // themselves: a stone equals only itself, a stand-in only its own cell.
+      auto* random = static_cast<vantrel::misc::IRandomSource*>(_random.get());
+      vantrel::misc::ArrayUtils::sortFunc(picks, [random](const RankPick& a, const RankPick& b) {
+        if ((a.stone ? static_cast<const void*>(a.stone) : a.cell) ==
+            (b.stone ? static_cast<const void*>(b.stone) : b.cell))
+          return 0;
+        return vantrel::misc::sort::SortOrder::randomTieBreak(random);
+      });
+      vantrel::misc::ArrayUtils::sortFunc(picks, [](const RankPick& a, const RankPick& b) {
+        return vantrel::misc::sort::SortOrder::ascending(a.cell ? a.priority : a.stone->antiPriority,
+                                                         b.cell ? b.priority : b.stone->antiPriority);
+      });
+      if (picks.size() > wanted) picks.resize(wanted);
       break;
     }
   }
+  StoneList out = std::move(keptOut);
+  out.clear();
+  out.reserve(picks.size());
+  for (const RankPick& pick : picks) {
+    if (pick.cell)
+      out.push_back(squareStandIn(*pick.cell, pick.priority));
+    else
+      out.push_back(std::move(pick.slot < found ? result[pick.slot] : taken[pick.slot - found]));
+  }
+  result.swap(out);
+  out.clear();
+  keptOut = std::move(out);
+  taken.clear();
+  picks.clear();
+  keptTaken = std::move(taken);
+  keptPicks = std::move(picks);
   stones.clear();
   cells.clear();
   places.clear();
@@ -696,17 +774,8 @@ void FieldTable::setPriorityStones(StoneList& result, const StoneList& selected,
 }
 
 void FieldTable::setPriorityCells(StoneList& result, const CellList& selected, const StoneSet* skip, int priority) {
-  for (const GameCellPtr& cell : selected) {
-    if (!cell) continue;
-    if (skip && skip->count(cell->getStone().get())) continue;
-    if (cell->destroyFromSquare || _priorityCells.count(cell.get())) continue;
-    auto stand = std::make_shared<GameStone>(StoneType::RANDOM, cell->posX(), cell->posY(), nullptr);
-    stand->effect(StoneEffect::SQUARE);
-    stand->antiPriority = priority;
-    stand->setLevel(1);
-    _priorityCells.insert(cell.get());
-    result.push_back(std::move(stand));
-  }
+  takePriorityCells(_priorityCells, selected, skip,
+                    [&result, priority](GameCell& cell) { result.push_back(squareStandIn(cell, priority)); });
 }
 
 foundation::geom::Rectangle FieldTable::getAreaRect() {

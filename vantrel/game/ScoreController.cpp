@@ -94,7 +94,8 @@ void ScoreController::addScoreForStone(const ExplosionPtr& explosion, GameStone*
 
   if (const auto& created = e.createdBonus()) add(e, getScoreForCreatedBonus(created->effect(), kind));
 
-  if (e.effect() != nullptr) {
+  // A plain explosion scores no bonus (see getScoreForBonus): most hits end here.
+  if (e.effect() != nullptr && e.effect() != ExplosionEffect::NONE) {
     if (e.effect() == ExplosionEffect::EXCALIBUR)
       add(e, getScoreForExcalibur(e));
     else

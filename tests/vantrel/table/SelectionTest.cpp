@@ -154,6 +154,32 @@ TEST_F(PrioritySelector, CellsBecomeSquareStandInsAndEachCellIsTakenOnce) {
   EXPECT_NE(standIn, table->getStone(0, 1));
 }
 
+TEST_F(PrioritySelector, ACutMixOfStonesAndStandInsKeepsItsDrawsAndOrder) {
+  // Entries already in the list take part in the shuffle; the orders are the
+  // ones the level's generator gave these seeds before.
+  fixture::CellSelector everyCell([](GameCell* cell) { return !cell->isNull; });
+  struct Case {
+    int seed;
+    const char* order;
+    int nextDraw;
+  };
+  for (const auto& [seed, expected, nextDraw] : {Case{1, "1,1:0 0,1:0 2,2:0 0,0:0 0,2:1", 493},
+                                                 Case{2, "2,2:0 1,1:0 0,1:0 0,0:0 0,2:1", 852},
+                                                 Case{3, "1,1:0 0,1:0 2,2:0 0,0:0 0,1:1", 170}}) {
+    table->random(seeded(seed));
+    FieldTable::StoneList result{table->getStone(0, 1)};
+    table->prioritySelector({&reds, &everyCell, &greens}, &any, 5, nullptr, result);
+    EXPECT_EQ(ranked(result), expected) << seed;
+    EXPECT_EQ(table->random()->nextInt(1000), nextDraw) << seed;
+    for (const auto& entry : result) {
+      if (entry->antiPriority != 1 || entry == table->getStone(entry->posX(), entry->posY())) continue;
+      EXPECT_EQ(entry->effect(), StoneEffect::SQUARE);
+      EXPECT_EQ(entry->level(), 1);
+    }
+  }
+  EXPECT_EQ(greens.calls, 0);
+}
+
 TEST_F(PrioritySelector, StoneEntriesSkipPlaceholdersDestroyedAndSkippedStones) {
   fixture::StoneSelector everyStone([](GameCell*, GameStone*) { return true; });
   table->getStone(0, 0)->destroyFromSquare = true;
