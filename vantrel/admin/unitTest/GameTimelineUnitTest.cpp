@@ -6,7 +6,9 @@
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Explosion.h"
+#include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/timeline/BaseAction.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 
 namespace admin::unitTest {
@@ -49,10 +51,28 @@ ExplodeAction* asExplode(IGameTimelineAction& action) {
 }  // namespace
 
 void GameTimelineUnitTest::addAction(ActionPtr action, float delay) {
-  if (auto* explode = action ? asExplode(*action) : nullptr)
+  if (!action) return;
+  if (auto* explode = asExplode(*action))
     if (const auto& explosion = explode->explosion(); explosion && explosion->stone())
       _explodeStones.push_back(explosion->stone());
+  if (takesViewInFrame(*action, delay)) return;
   GameTimeline::addAction(std::move(action), delay);
+}
+
+// A view due now from inside a frame's list would run at once or join that
+// list; either way it is passed over on a headless board before the frame
+// ends, and the cycle lock it holds meanwhile is given back within the same
+// walk. A third of a trial's actions are such views: they get what filing
+// gives them (init and added) and go.
+bool GameTimelineUnitTest::takesViewInFrame(IGameTimelineAction& action, float delay) {
+  using vantrel::game::timeline::BaseAction;
+  if (!isInTickProcess() || field == nullptr || !field->unitTest) return false;
+  if ((action.timelineKind & IGameTimelineAction::KIND_BASE) == 0 || !action.isView()) return false;
+  auto& base = static_cast<BaseAction&>(action);
+  if (factory != nullptr && !base.inited()) base.init(factory);
+  if (action.offset() + delay != 0) return false;
+  action.added();
+  return true;
 }
 
 void GameTimelineUnitTest::resetTest() {

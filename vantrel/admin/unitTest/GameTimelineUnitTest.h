@@ -29,6 +29,9 @@ class GameTimelineUnitTest : public vantrel::game::timeline::GameTimeline {
 
  protected:
   StoneList _explodeStones;
+
+ private:
+  bool takesViewInFrame(vantrel::game::timeline::IGameTimelineAction& action, float delay);
 };
 
 }  // namespace admin::unitTest
