@@ -243,7 +243,7 @@ void StepStonePathFinder::takeGrid() {
   _gridActive = cells->activeArea().get();
 }
 
-inline GameCell* StepStonePathFinder::nextCell(GameCell* cell, const Direction* direction) {
+[[gnu::always_inline]] inline GameCell* StepStonePathFinder::nextCell(GameCell* cell, const Direction* direction) {
   if (!direction) return nullptr;
   if (cell->teleportInId > 0 && direction->x() * direction->y() == 0) return getTeleportOutCell(cell);
   if (cell->clinchId > 0 && ClinchData::blocked(cell->clinchId, direction)) return nullptr;
