@@ -243,7 +243,7 @@ void StepStonePathFinder::takeGrid() {
   _gridActive = cells->activeArea().get();
 }
 
-inline GameCell* StepStonePathFinder::nextCell(GameCell* cell, const Direction* direction) {
+[[gnu::always_inline]] inline GameCell* StepStonePathFinder::nextCell(GameCell* cell, const Direction* direction) {
   if (!direction) return nullptr;
   if (cell->teleportInId > 0 && direction->x() * direction->y() == 0) return getTeleportOutCell(cell);
   if (cell->clinchId > 0 && ClinchData::blocked(cell->clinchId, direction)) return nullptr;
@@ -960,7 +960,7 @@ unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
   if (_movingAt.size() != size || _kindsWidth != width) {
     _movingAt.assign(size, 0);
     _movingColumnAt.assign(static_cast<std::size_t>(width), 0);
-    _frontier.reserve(size);
+    _frontier.assign(size, 0);
     _resting.reserve(size);
     _kindsWidth = width;
     _kindStamp = 0;
@@ -970,7 +970,7 @@ unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
     std::fill(_movingColumnAt.begin(), _movingColumnAt.end(), 0);
     _kindStamp = 1;
   }
-  _frontier.clear();
+  _frontierEnd = 0;
   _kindsTaken = false;
   return _kindStamp;
 }
@@ -980,7 +980,7 @@ unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
   if (moving == stamp) return;
   moving = stamp;
   _movingColumnAt[static_cast<std::size_t>(x)] = stamp;
-  _frontier.push_back(index);
+  _frontier[_frontierEnd++] = index;
 }
 
 // A move ends in a place that takes a stone, passing through gaps and the
@@ -1028,8 +1028,10 @@ bool StepStonePathFinder::spreadMoving() {
     }
   }
 #endif
-  for (std::size_t f = 0; f < _frontier.size(); ++f) {
-    const int n = _frontier[f];
+  int* const frontier = _frontier.data();
+  std::size_t end = _frontierEnd;
+  for (std::size_t f = 0; f < end; ++f) {
+    const int n = frontier[f];
     const int nx = n % width;
     const int ny = n / width;
     // moveNextSecondary slides into no null cell and no cell a fall may
@@ -1058,7 +1060,7 @@ bool StepStonePathFinder::spreadMoving() {
       }
       movingAt[m] = stamp;
       movingColumnAt[nx + ox] = stamp;
-      _frontier.push_back(m);
+      frontier[end++] = m;
     };
     const bool left = nx > 0;
     const bool right = nx + 1 < width;
@@ -1075,6 +1077,7 @@ bool StepStonePathFinder::spreadMoving() {
       if (right) reach(1, 1);
     }
   }
+  _frontierEnd = end;
   return true;
 }
 

@@ -228,7 +228,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   unsigned _kindStamp = 0;
   int _kindsWidth = 0;
   bool _kindsTaken = false;
+  // One slot per place: a place enters once per stamp.
   std::vector<int> _frontier;
+  std::size_t _frontierEnd = 0;
   std::vector<GameStone*> _resting;
   int _restingSkipped = 0;
   int _markedColumns = 0;
