@@ -330,6 +330,24 @@ const CompactBoard* compactOf() {
 
 bool CombinationFinder::readsCopy() { return compactOf() != nullptr; }
 
+namespace {
+
+// For a read of the area that some of its stones ask for (a landing's): the
+// copy is left alone when it is not in step already. Bringing it in step
+// mid-cascade reads again every place written since the last search, which
+// costs more than reading the area plainly, and the next whole-board search
+// would read most of them once more.
+// Only the outermost scope decides: an outer search may want the copy.
+void skipStaleCopy(bool outermost) {
+  if (!outermost || grid.compactTried || !grid.field) return;
+  const FieldTable* table = grid.field->table();
+  if (!table || table->compactBoard().current(table, table->cells(), table->cellWrites())) return;
+  grid.compactTried = true;
+  grid.compact = nullptr;
+}
+
+}  // namespace
+
 void CombinationFinder::readWholeArea() {
   if (grid.typesReady) return;
   const int w = grid.width;
@@ -823,6 +841,7 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
     bool masked = false;
     bool lines = false;
     if (stones.size() >= 16 && grid.field) {
+      if (stones.size() < static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height)) skipStaleCopy(_scopeDepth == 1);
       readWholeArea();
       masked = grid.masked;
       // A match needs two stones on one axis, or a square, unless a single
@@ -1772,12 +1791,15 @@ const StoneEffect* plainBonus(const GameStone& central, int h, int v, int d) {
 }  // namespace
 
 bool CombinationFinder::findAllByMasks(const StoneList& stones, bool filterSame, CombinationList& result) {
-  const CompactBoard* compact = compactOf();
   const int w = grid.width;
   const int h = grid.height;
-  if (!compact || w <= 0 || h <= 0 || w > 64) return false;
+  if (w <= 0 || h <= 0 || w > 64) return false;
   const auto count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  // Only a list of the whole area is answered here: a shorter one is not
+  // worth bringing the copy in step for.
   if (stones.size() != count) return false;
+  const CompactBoard* compact = compactOf();
+  if (!compact) return false;
   const int x0 = grid.x0;
   const int y0 = grid.y0;
   const auto rows = static_cast<std::size_t>(h);
