@@ -31,7 +31,10 @@ void CombinationsCleanController::execute() { look(true); }
 
 void CombinationsCleanController::look(bool eachFrame) {
   if (_lock || !_gameTimeline || !_field || !_gameTimeline->cycleStarted()) return;
-  _selectedStones.clear();
+  // Left empty by every look; the clear stays out of the frames that return
+  // at once.
+  if (!_selectedStones.empty()) [[unlikely]]
+    dropSelected();
   _somethingExploded = false;
   // Most frames no stone anywhere has landed since it was last looked at.
   if (LandingFlag::setCount() == 0) return;
@@ -44,6 +47,8 @@ void CombinationsCleanController::look(bool eachFrame) {
   }
   lookLanded(counted);
 }
+
+__attribute__((noinline)) void CombinationsCleanController::dropSelected() { _selectedStones.clear(); }
 
 __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool counted) {
   _field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, _selectedStones);

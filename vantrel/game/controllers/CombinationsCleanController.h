@@ -80,6 +80,7 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // Its walk, once a landed stone may be there: kept out of the frames
   // that return at once.
   void lookLanded(bool counted);
+  void dropSelected();
   // No landed stone has two of its kind beside it: the finder would turn
   // each one away, so it need not be asked.
   bool noneCanMatch() const;
