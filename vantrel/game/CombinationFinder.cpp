@@ -151,6 +151,15 @@ void fill(CombinationFinder::Place& place, GameCell* cell) { read(place, cell, p
 // What RULE_EQUAL_TYPE asks of the next stone, for a stone of its own kind
 // (not CRAFT) after a stone that passed it.
 bool passesEqualType(const GameStone& stone, const StoneType* type) {
+  const stones::StoneInfo* info = stone.getInfo();
+  // A plain stone with the regular rules: the same tests read from their
+  // fields, without the chain of calls (walks ask this of most places).
+  if (&typeid(stone) == &typeid(GameStone) && info && &typeid(*info) == &typeid(stones::RegularStoneInfo)) {
+    const auto* regular = static_cast<const stones::RegularStoneInfo*>(info);
+    return !stone.lockCombination && type != StoneType::RANDOM && regular->storedType()->canMatch &&
+           !(regular->delayed() && regular->isDelayedExplosion()) && stone.amberLevel <= 0 && stone.sandLevel <= 0 &&
+           stone.inkElementLevel <= 1 && stone.level() >= 1;
+  }
   return !stone.lockCombination && type != StoneType::RANDOM && stone.canMatch() && stone.level() >= 1 &&
          !stone.isAmber() && !stone.isSand() && stone.inkElementLevel <= 1;
 }
