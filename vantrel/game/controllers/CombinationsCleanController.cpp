@@ -129,8 +129,16 @@ const CombinationsCleanController::StoneList& CombinationsCleanController::match
   // What the finder reads of a place: null outside the table, without a
   // cell or a stone (it also reads nothing outside its area, so this never
   // finds fewer of a kind than it does).
-  auto typeAt = [table](int x, int y) -> const StoneType* {
-    const GameCell* cell = table->getCell(x, y);
+  // The grid read directly: getCell's own range test and empty default on
+  // every read would cost more than the test itself.
+  const FieldTable::Cells* cells = table->cells();
+  if (!cells) return _selectedStones;
+  const auto width = static_cast<unsigned>(std::max(0, cells->width()));
+  const auto height = static_cast<unsigned>(std::max(0, cells->height()));
+  const GameCellPtr* grid = width > 0 && height > 0 ? &cells->getItemFast(0, 0) : nullptr;
+  auto typeAt = [grid, width, height](int x, int y) -> const StoneType* {
+    if (static_cast<unsigned>(x) >= width || static_cast<unsigned>(y) >= height) return nullptr;
+    const GameCell* cell = grid[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width].get();
     const GameStone* stone = cell ? cell->getStone().get() : nullptr;
     return stone ? stone->stoneType() : nullptr;
   };
