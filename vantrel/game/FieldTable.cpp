@@ -458,8 +458,18 @@ const GameCell* flaggedCell(const LandingFlag& flag, int x0, int x1, int y0, int
 // Some flagged stone stands in a cell of the table and has landed there.
 bool landedFlagIn(const FieldTable& table) {
   const auto cellAt = [&table](int x, int y) { return table.getCell(x, y); };
+  // Most flags belong to stones off every board: the table's size is asked
+  // only once one stands in a cell.
+  int width = -1;
+  int height = -1;
   for (const LandingFlag* flag : LandingFlag::set()) {
-    const GameCell* cell = flaggedCell(*flag, 0, table.width(), 0, table.height(), cellAt);
+    const GameStone* owner = flag->owner();
+    if (!owner || !owner->standingIn()) continue;
+    if (width < 0) {
+      width = table.width();
+      height = table.height();
+    }
+    const GameCell* cell = flaggedCell(*flag, 0, width, 0, height, cellAt);
     if (!cell) continue;
     GameStone* stone = flag->owner();
     if (!cell->isNull && cell->getStone().get() == stone && landedHere(*stone)) return true;
