@@ -733,7 +733,7 @@ void CombinationFinder::steps(const Direction* direction, WalkMode mode, const S
   const int dx = direction->x();
   const int dy = direction->y();
   if (dx == 0 && dy == 0) return;
-  if (const StoneType* const* start = knownTypes(mode, type, x, y)) {
+  if (const StoneType* const* start = _view.readTypes ? knownTypes(mode, type, x, y) : nullptr) {
     // Over read columns the types tell where the walk ends (the border
     // stops it), and every place on the way is read already.
     const int stride = _view.stride;
@@ -1439,7 +1439,7 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
   const WalkMode mode = walkMode(type, checkRule);
   const bool stopped = mode.cached && stopsCachedWalks(previous);
   const int maximum = onlySimpleCombinations ? 2 : 0;
-  const StoneType* const* known = knownTypes(mode, type, x, y);
+  const StoneType* const* known = _view.readTypes ? knownTypes(mode, type, x, y) : nullptr;
   if (known && _view.types && !stopped)
     return searchRead(stone, type, x, y, known, invert, output, onlySimpleCombinations);
   auto fill = [&](const Direction* direction, SideList& side) {
@@ -1670,7 +1670,7 @@ int CombinationFinder::squareCorner(const StoneType* type, int x, int y, GameSto
 int CombinationFinder::corner(WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
                               IDirectionRule* checkRule) {
   list.clear();
-  const StoneType* const* known = knownTypes(mode, type, x, y);
+  const StoneType* const* known = _view.readTypes ? knownTypes(mode, type, x, y) : nullptr;
   for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
     if (horizontal[i]->empty() || vertical[i]->empty()) continue;
     const Direction* direction = Direction::DIAGONAL[i];
