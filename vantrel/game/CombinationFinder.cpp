@@ -188,7 +188,14 @@ void CombinationFinder::fillPlace(Place& place, int x, int y) {
              grid.types[static_cast<std::size_t>((dx + 2) + (dy + 2) * (grid.width + 4))], _view.epoch);
     return;
   }
-  fill(place, grid.field->table()->getCell(x, y));
+  // The table as readColumns finds it, once per scope.
+  if (!grid.table) {
+    grid.table = grid.field->table()->cells();
+    grid.inside = grid.x0 + grid.width <= grid.table->width() && grid.y0 + grid.height <= grid.table->height();
+    grid.tableWidth = grid.inside ? grid.table->width() : 0;
+  }
+  // Inside the area, which lies inside the table: no range test needed.
+  fill(place, grid.inside ? grid.table->getItemFast(x, y).get() : grid.table->getItem(x, y).get());
   place.epoch = _view.epoch;
 }
 
