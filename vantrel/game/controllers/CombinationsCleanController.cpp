@@ -84,12 +84,18 @@ void CombinationsCleanController::findCombinations() {
   if (!asked.empty()) _field->findCombinations(asked, false, false, _combinations);
 #ifdef M3_LANDED_MATCH_CHECK
   if (asked.size() != _selectedStones.size()) {
-    StoneList leftOut;
+    // Kept: a warm look allocates nothing here either.
+    static StoneList leftOut;
+    static CombinationList found;
+    leftOut.clear();
+    found.clear();
     for (const auto& stone : _selectedStones)
       if (stone && std::find(asked.begin(), asked.end(), stone) == asked.end()) leftOut.push_back(stone);
-    CombinationList found;
     _field->findCombinations(leftOut, false, false, found);
-    if (!found.empty()) {
+    const bool matched = !found.empty();
+    leftOut.clear();
+    found.clear();
+    if (matched) {
       std::fprintf(stderr, "landed look: a match around stones taken as unable to match\n");
       std::abort();
     }
