@@ -1401,6 +1401,17 @@ unsigned char walkCode(std::size_t areaIndex, const StoneType* type) {
 
 }  // namespace
 
+namespace {
+
+// Whether a walk without the read types may go on to (x, y): steps ends at
+// once on a place that fails this, so such a walk need not be started.
+inline bool mayStep(bool sameTypeOnly, const StoneType* type, int x, int y) {
+  const CombinationFinder::Place* place = CombinationFinder::scopedPlace(x, y);
+  return place && place->stone && (!sameTypeOnly || place->type == type);
+}
+
+}  // namespace
+
 template <class Corner>
 bool CombinationFinder::endSearch(GameStone* stone, CombinationList* output, bool onlySimpleCombinations,
                                   Corner&& corner) {
@@ -1452,8 +1463,8 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
   auto fill = [&](const Direction* direction, SideList& side) {
     side.clear();
     // A neighbour of another type ends the walk at once.
-    if (!stopped && invert != direction &&
-        (!known || known[direction->x() + direction->y() * _view.stride] == type))
+    if (!stopped && invert != direction && (known ? known[direction->x() + direction->y() * _view.stride] == type
+                                                  : mayStep(mode.sameTypeOnly, type, x + direction->x(), y + direction->y())))
       steps(direction, mode, type, x, y, previous, maximum, checkRule, side);
   };
   fill(Direction::LEFT, leftHelper);
@@ -1681,7 +1692,9 @@ int CombinationFinder::corner(WalkMode mode, const StoneType* type, int x, int y
   for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
     if (horizontal[i]->empty() || vertical[i]->empty()) continue;
     const Direction* direction = Direction::DIAGONAL[i];
-    if (known && known[direction->x() + direction->y() * _view.stride] != type) continue;
+    if (known ? known[direction->x() + direction->y() * _view.stride] != type
+              : !mayStep(mode.sameTypeOnly, type, x + direction->x(), y + direction->y()))
+      continue;
     steps(direction, mode, type, x, y, previous, 0, checkRule, list);
     if (!list.empty()) return static_cast<int>(i);
   }
