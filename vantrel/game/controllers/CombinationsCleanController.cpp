@@ -87,6 +87,7 @@ void CombinationsCleanController::findCombinations() {
     // Kept: a warm look allocates nothing here either.
     static StoneList leftOut;
     static CombinationList found;
+    if (leftOut.capacity() < _selectedStones.capacity()) leftOut.reserve(_selectedStones.capacity());
     leftOut.clear();
     found.clear();
     for (const auto& stone : _selectedStones)
@@ -161,6 +162,12 @@ const CombinationsCleanController::StoneList& CombinationsCleanController::match
     return count >= 2 || (count += run(0, -1)) >= 2 || count + run(0, 1) >= 2;
   };
   const std::size_t count = _selectedStones.size();
+  // As large as the landed list: a warm look allocates only when that list
+  // grows.
+  if (_passed.capacity() < _selectedStones.capacity()) {
+    _passed.reserve(_selectedStones.capacity());
+    _matchable.reserve(_selectedStones.capacity());
+  }
   _passed.assign(count, 0);
   std::size_t passed = 0;
   for (std::size_t i = 0; i < count; ++i) {
