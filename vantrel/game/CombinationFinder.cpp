@@ -1299,18 +1299,44 @@ std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone
   return _made.back();
 }
 
+namespace {
+
+// A taken list is left holding the combination's old buffer, which a copy
+// may have made just as long as its stones: it gets the scratch lists' room
+// back at once, so that no short buffer goes round between the lists and
+// the combinations to be outgrown in some later search.
+inline void keepRoom(CombinationFinder::SideList* list) {
+  constexpr std::size_t ROOM = 32;
+  if (list && list->capacity() < ROOM) [[unlikely]]
+    list->reserve(ROOM);
+}
+
+inline void keepRoom(CombinationFinder::SideList* horizontal, CombinationFinder::SideList* vertical,
+                     CombinationFinder::SideList* diagonal) {
+  keepRoom(horizontal);
+  keepRoom(vertical);
+  keepRoom(diagonal);
+}
+
+}  // namespace
+
 std::shared_ptr<Combination> CombinationFinder::takeCombination(GameStone* stone, const Direction* direction,
                                                                 SideList* horizontal, SideList* vertical,
                                                                 SideList* diagonal) {
   if (std::shared_ptr<Combination> reused = reusable()) {
     reused->resetTaking(stone, direction, horizontal, vertical, diagonal);
+    keepRoom(horizontal, vertical, diagonal);
     return reused;
   }
-  if (adoptSpare())
+  if (adoptSpare()) {
     _made.back()->resetTaking(stone, direction, horizontal, vertical, diagonal);
-  else
+  } else {
+    // Made as a copy, then given the lists' own buffers like a reused one.
     _made.push_back(
         std::make_shared<Combination>(stone, direction, horizontal, vertical, nullptr, std::nullopt, diagonal));
+    _made.back()->resetTaking(stone, direction, horizontal, vertical, diagonal);
+  }
+  keepRoom(horizontal, vertical, diagonal);
   _recycled = _made.size();
   return _made.back();
 }
@@ -1622,6 +1648,7 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
     if (!h && !v) return false;
     std::shared_ptr<Combination>& reused = _held[_heldAt++];
     reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
+    keepRoom(h, v, nullptr);
     output.push_back(std::move(reused));
     return true;
   }
@@ -1655,6 +1682,7 @@ __attribute__((flatten, noinline)) bool CombinationFinder::takeOtherSwapLists(Ga
   if (_heldAt < _held.size() && _held[_heldAt]) {
     std::shared_ptr<Combination>& reused = _held[_heldAt++];
     reused->resetTaking(stone, stone->lastMove, h, v, d);
+    keepRoom(h, v, d);
     output.push_back(std::move(reused));
     return true;
   }
