@@ -151,6 +151,15 @@ void fill(CombinationFinder::Place& place, GameCell* cell) { read(place, cell, p
 // What RULE_EQUAL_TYPE asks of the next stone, for a stone of its own kind
 // (not CRAFT) after a stone that passed it.
 bool passesEqualType(const GameStone& stone, const StoneType* type) {
+  const stones::StoneInfo* info = stone.getInfo();
+  // A plain stone with the regular rules: the same tests read from their
+  // fields, without the chain of calls (walks ask this of most places).
+  if (&typeid(stone) == &typeid(GameStone) && info && &typeid(*info) == &typeid(stones::RegularStoneInfo)) {
+    const auto* regular = static_cast<const stones::RegularStoneInfo*>(info);
+    return !stone.lockCombination && type != StoneType::RANDOM && regular->storedType()->canMatch &&
+           !(regular->delayed() && regular->isDelayedExplosion()) && stone.amberLevel <= 0 && stone.sandLevel <= 0 &&
+           stone.inkElementLevel <= 1 && stone.level() >= 1;
+  }
   return !stone.lockCombination && type != StoneType::RANDOM && stone.canMatch() && stone.level() >= 1 &&
          !stone.isAmber() && !stone.isSand() && stone.inkElementLevel <= 1;
 }
@@ -179,7 +188,14 @@ void CombinationFinder::fillPlace(Place& place, int x, int y) {
              grid.types[static_cast<std::size_t>((dx + 2) + (dy + 2) * (grid.width + 4))], _view.epoch);
     return;
   }
-  fill(place, grid.field->table()->getCell(x, y));
+  // The table as readColumns finds it, once per scope.
+  if (!grid.table) {
+    grid.table = grid.field->table()->cells();
+    grid.inside = grid.x0 + grid.width <= grid.table->width() && grid.y0 + grid.height <= grid.table->height();
+    grid.tableWidth = grid.inside ? grid.table->width() : 0;
+  }
+  // Inside the area, which lies inside the table: no range test needed.
+  fill(place, grid.inside ? grid.table->getItemFast(x, y).get() : grid.table->getItem(x, y).get());
   place.epoch = _view.epoch;
 }
 
@@ -329,6 +345,24 @@ const CompactBoard* compactOf() {
 }  // namespace
 
 bool CombinationFinder::readsCopy() { return compactOf() != nullptr; }
+
+namespace {
+
+// For a read of the area that some of its stones ask for (a landing's): the
+// copy is left alone when it is not in step already. Bringing it in step
+// mid-cascade reads again every place written since the last search, which
+// costs more than reading the area plainly, and the next whole-board search
+// would read most of them once more.
+// Only the outermost scope decides: an outer search may want the copy.
+void skipStaleCopy(bool outermost) {
+  if (!outermost || grid.compactTried || !grid.field) return;
+  const FieldTable* table = grid.field->table();
+  if (!table || table->compactBoard().current(table, table->cells(), table->cellWrites())) return;
+  grid.compactTried = true;
+  grid.compact = nullptr;
+}
+
+}  // namespace
 
 void CombinationFinder::readWholeArea() {
   if (grid.typesReady) return;
@@ -706,7 +740,7 @@ void CombinationFinder::steps(const Direction* direction, WalkMode mode, const S
   const int dx = direction->x();
   const int dy = direction->y();
   if (dx == 0 && dy == 0) return;
-  if (const StoneType* const* start = knownTypes(mode, type, x, y)) {
+  if (const StoneType* const* start = _view.readTypes ? knownTypes(mode, type, x, y) : nullptr) {
     // Over read columns the types tell where the walk ends (the border
     // stops it), and every place on the way is read already.
     const int stride = _view.stride;
@@ -823,6 +857,7 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
     bool masked = false;
     bool lines = false;
     if (stones.size() >= 16 && grid.field) {
+      if (stones.size() < static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height)) skipStaleCopy(_scopeDepth == 1);
       readWholeArea();
       masked = grid.masked;
       // A match needs two stones on one axis, or a square, unless a single
@@ -1264,18 +1299,44 @@ std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone
   return _made.back();
 }
 
+namespace {
+
+// A taken list is left holding the combination's old buffer, which a copy
+// may have made just as long as its stones: it gets the scratch lists' room
+// back at once, so that no short buffer goes round between the lists and
+// the combinations to be outgrown in some later search.
+inline void keepRoom(CombinationFinder::SideList* list) {
+  constexpr std::size_t ROOM = 32;
+  if (list && list->capacity() < ROOM) [[unlikely]]
+    list->reserve(ROOM);
+}
+
+inline void keepRoom(CombinationFinder::SideList* horizontal, CombinationFinder::SideList* vertical,
+                     CombinationFinder::SideList* diagonal) {
+  keepRoom(horizontal);
+  keepRoom(vertical);
+  keepRoom(diagonal);
+}
+
+}  // namespace
+
 std::shared_ptr<Combination> CombinationFinder::takeCombination(GameStone* stone, const Direction* direction,
                                                                 SideList* horizontal, SideList* vertical,
                                                                 SideList* diagonal) {
   if (std::shared_ptr<Combination> reused = reusable()) {
     reused->resetTaking(stone, direction, horizontal, vertical, diagonal);
+    keepRoom(horizontal, vertical, diagonal);
     return reused;
   }
-  if (adoptSpare())
+  if (adoptSpare()) {
     _made.back()->resetTaking(stone, direction, horizontal, vertical, diagonal);
-  else
+  } else {
+    // Made as a copy, then given the lists' own buffers like a reused one.
     _made.push_back(
         std::make_shared<Combination>(stone, direction, horizontal, vertical, nullptr, std::nullopt, diagonal));
+    _made.back()->resetTaking(stone, direction, horizontal, vertical, diagonal);
+  }
+  keepRoom(horizontal, vertical, diagonal);
   _recycled = _made.size();
   return _made.back();
 }
@@ -1366,6 +1427,17 @@ unsigned char walkCode(std::size_t areaIndex, const StoneType* type) {
 
 }  // namespace
 
+namespace {
+
+// Whether a walk without the read types may go on to (x, y): steps ends at
+// once on a place that fails this, so such a walk need not be started.
+inline bool mayStep(bool sameTypeOnly, const StoneType* type, int x, int y) {
+  const CombinationFinder::Place* place = CombinationFinder::scopedPlace(x, y);
+  return place && place->stone && (!sameTypeOnly || place->type == type);
+}
+
+}  // namespace
+
 template <class Corner>
 bool CombinationFinder::endSearch(GameStone* stone, CombinationList* output, bool onlySimpleCombinations,
                                   Corner&& corner) {
@@ -1411,14 +1483,14 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
   const WalkMode mode = walkMode(type, checkRule);
   const bool stopped = mode.cached && stopsCachedWalks(previous);
   const int maximum = onlySimpleCombinations ? 2 : 0;
-  const StoneType* const* known = knownTypes(mode, type, x, y);
+  const StoneType* const* known = _view.readTypes ? knownTypes(mode, type, x, y) : nullptr;
   if (known && _view.types && !stopped)
     return searchRead(stone, type, x, y, known, invert, output, onlySimpleCombinations);
   auto fill = [&](const Direction* direction, SideList& side) {
     side.clear();
     // A neighbour of another type ends the walk at once.
-    if (!stopped && invert != direction &&
-        (!known || known[direction->x() + direction->y() * _view.stride] == type))
+    if (!stopped && invert != direction && (known ? known[direction->x() + direction->y() * _view.stride] == type
+                                                  : mayStep(mode.sameTypeOnly, type, x + direction->x(), y + direction->y())))
       steps(direction, mode, type, x, y, previous, maximum, checkRule, side);
   };
   fill(Direction::LEFT, leftHelper);
@@ -1576,6 +1648,7 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
     if (!h && !v) return false;
     std::shared_ptr<Combination>& reused = _held[_heldAt++];
     reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
+    keepRoom(h, v, nullptr);
     output.push_back(std::move(reused));
     return true;
   }
@@ -1609,6 +1682,7 @@ __attribute__((flatten, noinline)) bool CombinationFinder::takeOtherSwapLists(Ga
   if (_heldAt < _held.size() && _held[_heldAt]) {
     std::shared_ptr<Combination>& reused = _held[_heldAt++];
     reused->resetTaking(stone, stone->lastMove, h, v, d);
+    keepRoom(h, v, d);
     output.push_back(std::move(reused));
     return true;
   }
@@ -1642,11 +1716,13 @@ int CombinationFinder::squareCorner(const StoneType* type, int x, int y, GameSto
 int CombinationFinder::corner(WalkMode mode, const StoneType* type, int x, int y, GameStone* previous,
                               IDirectionRule* checkRule) {
   list.clear();
-  const StoneType* const* known = knownTypes(mode, type, x, y);
+  const StoneType* const* known = _view.readTypes ? knownTypes(mode, type, x, y) : nullptr;
   for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
     if (horizontal[i]->empty() || vertical[i]->empty()) continue;
     const Direction* direction = Direction::DIAGONAL[i];
-    if (known && known[direction->x() + direction->y() * _view.stride] != type) continue;
+    if (known ? known[direction->x() + direction->y() * _view.stride] != type
+              : !mayStep(mode.sameTypeOnly, type, x + direction->x(), y + direction->y()))
+      continue;
     steps(direction, mode, type, x, y, previous, 0, checkRule, list);
     if (!list.empty()) return static_cast<int>(i);
   }
@@ -1772,12 +1848,15 @@ const StoneEffect* plainBonus(const GameStone& central, int h, int v, int d) {
 }  // namespace
 
 bool CombinationFinder::findAllByMasks(const StoneList& stones, bool filterSame, CombinationList& result) {
-  const CompactBoard* compact = compactOf();
   const int w = grid.width;
   const int h = grid.height;
-  if (!compact || w <= 0 || h <= 0 || w > 64) return false;
+  if (w <= 0 || h <= 0 || w > 64) return false;
   const auto count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  // Only a list of the whole area is answered here: a shorter one is not
+  // worth bringing the copy in step for.
   if (stones.size() != count) return false;
+  const CompactBoard* compact = compactOf();
+  if (!compact) return false;
   const int x0 = grid.x0;
   const int y0 = grid.y0;
   const auto rows = static_cast<std::size_t>(h);

@@ -296,10 +296,17 @@ List& FieldTable::collectStones(selector::IStoneSelector* condition, const Walk&
       condition ? static_cast<std::size_t>(std::max(0, condition->getMaximumCountToSelect())) : 0;
   selector::IStoneSelector* first = condition && condition->ownFlagsOnly() ? condition : nullptr;
   selector::IStoneSelector* after = first ? nullptr : condition;
-  for (int x = w.x0; x < w.x1; ++x) {
-    for (int y = w.y0; y < w.y1; ++y) {
-      if (w.hole && w.hole->inHole(x, y)) continue;
-      const GameStonePtr* stone = selected(cellFast(x, y), first, after);
+  if (w.x0 >= w.x1 || w.y0 >= w.y1) return stones;
+  // The checks only read the board: the grid and the range stay as they are
+  // over the walk, so they are read once rather than after every check.
+  const GameCellPtr* grid = &_cells->getItemFast(0, 0);
+  const std::size_t stride = static_cast<std::size_t>(_cells->getIndex(0, 1));
+  const Walk range = w;
+  for (int x = range.x0; x < range.x1; ++x) {
+    std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
+    for (int y = range.y0; y < range.y1; ++y, at += stride) {
+      if (range.hole && range.hole->inHole(x, y)) continue;
+      const GameStonePtr* stone = selected(grid[at].get(), first, after);
       if (!stone) continue;
       stones.push_back(entry(*stone, static_cast<List*>(nullptr)));
       if (maximum > 0 && stones.size() >= maximum) return stones;
@@ -382,12 +389,17 @@ FieldTable::StoneList& FieldTable::selectStonesAt(selector::IStoneSelector* cond
       condition ? static_cast<std::size_t>(std::max(0, condition->getMaximumCountToSelect())) : 0;
   selector::IStoneSelector* first = condition && condition->ownFlagsOnly() ? condition : nullptr;
   selector::IStoneSelector* after = first ? nullptr : condition;
+  if (places.empty() || height <= 0) return stones;
+  // As in collectStones, the grid is read once.
+  const GameCellPtr* grid = &_cells->getItemFast(0, 0);
+  const std::size_t stride = static_cast<std::size_t>(_cells->getIndex(0, 1));
   for (const int place : places) {
     const int x = place / height;
     const int y = place % height;
     if (x < w.x0 || x >= w.x1 || y < w.y0 || y >= w.y1) continue;
     if (w.hole && w.hole->inHole(x, y)) continue;
-    const GameStonePtr* stone = selected(cellFast(x, y), first, after);
+    const GameStonePtr* stone =
+        selected(grid[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * stride].get(), first, after);
     if (!stone) continue;
     stones.push_back(*stone);
     if (maximum > 0 && stones.size() >= maximum) return stones;
@@ -447,8 +459,18 @@ const GameCell* flaggedCell(const LandingFlag& flag, int x0, int x1, int y0, int
 // Some flagged stone stands in a cell of the table and has landed there.
 bool landedFlagIn(const FieldTable& table) {
   const auto cellAt = [&table](int x, int y) { return table.getCell(x, y); };
+  // Most flags belong to stones off every board: the table's size is asked
+  // only once one stands in a cell.
+  int width = -1;
+  int height = -1;
   for (const LandingFlag* flag : LandingFlag::set()) {
-    const GameCell* cell = flaggedCell(*flag, 0, table.width(), 0, table.height(), cellAt);
+    const GameStone* owner = flag->owner();
+    if (!owner || !owner->standingIn()) continue;
+    if (width < 0) {
+      width = table.width();
+      height = table.height();
+    }
+    const GameCell* cell = flaggedCell(*flag, 0, width, 0, height, cellAt);
     if (!cell) continue;
     GameStone* stone = flag->owner();
     if (!cell->isNull && cell->getStone().get() == stone && landedHere(*stone)) return true;

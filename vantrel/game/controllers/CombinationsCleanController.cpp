@@ -1,5 +1,6 @@
 #include "vantrel/game/controllers/CombinationsCleanController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,7 +32,10 @@ void CombinationsCleanController::execute() { look(true); }
 
 void CombinationsCleanController::look(bool eachFrame) {
   if (_lock || !_gameTimeline || !_field || !_gameTimeline->cycleStarted()) return;
-  _selectedStones.clear();
+  // Left empty by every look; the clear stays out of the frames that return
+  // at once.
+  if (!_selectedStones.empty()) [[unlikely]]
+    dropSelected();
   _somethingExploded = false;
   // Most frames no stone anywhere has landed since it was last looked at.
   if (LandingFlag::setCount() == 0) return;
@@ -44,6 +48,8 @@ void CombinationsCleanController::look(bool eachFrame) {
   }
   lookLanded(counted);
 }
+
+__attribute__((noinline)) void CombinationsCleanController::dropSelected() { _selectedStones.clear(); }
 
 __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool counted) {
   _field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, _selectedStones);
@@ -72,17 +78,31 @@ __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool coun
 void CombinationsCleanController::findCombinations() {
   _combinations.clear();
   _runeCombinations.clear();
-  const bool noMatch = noneCanMatch();
-  if (!noMatch) _field->findCombinations(_selectedStones, false, false, _combinations);
+  // The finder turns away every landed stone without two of its kind beside
+  // it: it is asked about the others only.
+  const StoneList& asked = matchable();
+  if (!asked.empty()) _field->findCombinations(asked, false, false, _combinations);
 #ifdef M3_LANDED_MATCH_CHECK
-  if (noMatch) {
-    _field->findCombinations(_selectedStones, false, false, _combinations);
-    if (!_combinations.empty()) {
+  if (asked.size() != _selectedStones.size()) {
+    // Kept: a warm look allocates nothing here either.
+    static StoneList leftOut;
+    static CombinationList found;
+    if (leftOut.capacity() < _selectedStones.capacity()) leftOut.reserve(_selectedStones.capacity());
+    leftOut.clear();
+    found.clear();
+    for (const auto& stone : _selectedStones)
+      if (stone && std::find(asked.begin(), asked.end(), stone) == asked.end()) leftOut.push_back(stone);
+    _field->findCombinations(leftOut, false, false, found);
+    const bool matched = !found.empty();
+    leftOut.clear();
+    found.clear();
+    if (matched) {
       std::fprintf(stderr, "landed look: a match around stones taken as unable to match\n");
       std::abort();
     }
   }
 #endif
+  _matchable.clear();
   if (_runeController) _runeController->haveCompletedRunes(_runeCombinations);
   // An escaping rune is marked wherever it stands.
   if (AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr)
@@ -110,31 +130,58 @@ void CombinationsCleanController::findCombinations() {
   _somethingExploded = true;
 }
 
-bool CombinationsCleanController::noneCanMatch() const {
+const CombinationsCleanController::StoneList& CombinationsCleanController::matchable() {
   const FieldTable* table = _field->table();
-  if (!table) return false;
+  if (!table) return _selectedStones;
   // What the finder reads of a place: null outside the table, without a
   // cell or a stone (it also reads nothing outside its area, so this never
   // finds fewer of a kind than it does).
-  auto typeAt = [table](int x, int y) -> const StoneType* {
-    const GameCell* cell = table->getCell(x, y);
+  // The grid read directly: getCell's own range test and empty default on
+  // every read would cost more than the test itself.
+  const FieldTable::Cells* cells = table->cells();
+  if (!cells) return _selectedStones;
+  const auto width = static_cast<unsigned>(std::max(0, cells->width()));
+  const auto height = static_cast<unsigned>(std::max(0, cells->height()));
+  const GameCellPtr* grid = width > 0 && height > 0 ? &cells->getItemFast(0, 0) : nullptr;
+  auto typeAt = [grid, width, height](int x, int y) -> const StoneType* {
+    if (static_cast<unsigned>(x) >= width || static_cast<unsigned>(y) >= height) return nullptr;
+    const GameCell* cell = grid[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width].get();
     const GameStone* stone = cell ? cell->getStone().get() : nullptr;
     return stone ? stone->stoneType() : nullptr;
   };
-  for (const auto& stone : _selectedStones) {
-    if (!stone) continue;
-    const int x = stone->posX();
-    const int y = stone->posY();
-    const StoneType* type = stone->stoneType();
-    // The finder's own first test: two of the kind along the four sides,
-    // two deep.
+  // The finder's own first test: two of the kind along the four sides, two
+  // deep.
+  auto mayMatch = [&typeAt](const GameStone& stone) {
+    const int x = stone.posX();
+    const int y = stone.posY();
+    const StoneType* type = stone.stoneType();
     auto run = [&](int dx, int dy) {
       return typeAt(x + dx, y + dy) != type ? 0 : typeAt(x + 2 * dx, y + 2 * dy) == type ? 2 : 1;
     };
     int count = run(-1, 0) + run(1, 0);
-    if (count >= 2 || (count += run(0, -1)) >= 2 || count + run(0, 1) >= 2) return false;
+    return count >= 2 || (count += run(0, -1)) >= 2 || count + run(0, 1) >= 2;
+  };
+  const std::size_t count = _selectedStones.size();
+  // As large as the landed list: a warm look allocates only when that list
+  // grows.
+  if (_passed.capacity() < _selectedStones.capacity()) {
+    _passed.reserve(_selectedStones.capacity());
+    _matchable.reserve(_selectedStones.capacity());
   }
-  return true;
+  _passed.assign(count, 0);
+  std::size_t passed = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const GameStone* stone = _selectedStones[i].get();
+    if (stone && mayMatch(*stone)) {
+      _passed[i] = 1;
+      ++passed;
+    }
+  }
+  if (passed == count) return _selectedStones;
+  _matchable.clear();
+  for (std::size_t i = 0; i < count; ++i)
+    if (_passed[i]) _matchable.push_back(_selectedStones[i]);
+  return _matchable;
 }
 
 bool CombinationsCleanController::knowsNoneLanded() const {

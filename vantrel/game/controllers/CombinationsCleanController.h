@@ -80,9 +80,11 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // Its walk, once a landed stone may be there: kept out of the frames
   // that return at once.
   void lookLanded(bool counted);
-  // No landed stone has two of its kind beside it: the finder would turn
-  // each one away, so it need not be asked.
-  bool noneCanMatch() const;
+  void dropSelected();
+  // The landed stones with two of their kind beside them, in their
+  // order: the finder turns the others away. The landed list itself when
+  // that is all of them.
+  const StoneList& matchable();
   // The timeline's change count when the last each-frame look found no
   // landed stone.
   bool _noneLanded = false;
@@ -90,6 +92,8 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   bool _useChanges = true;
   int _skippedLooks = 0;
   StoneList _selectedStones;
+  StoneList _matchable;
+  std::vector<unsigned char> _passed;
   CombinationList _combinations;
   CombinationList _runeCombinations;
 };
