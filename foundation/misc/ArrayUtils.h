@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,15 @@ class ArrayUtils {
 
   template <class T, class F>
   static void quicksortFunc(std::vector<T>& array, int lo, int hi, F&& compare) {
+    quicksortFront(array, lo, hi, std::numeric_limits<int>::max(), compare);
+  }
+
+  // quicksortFunc with the parts that lie wholly at or past `keep` left
+  // unsorted: a part's sort moves only its own places, so the places before
+  // `keep` come out as the whole sort leaves them, after the same
+  // comparisons.
+  template <class T, class F>
+  static void quicksortFront(std::vector<T>& array, int lo, int hi, int keep, F&& compare) {
     do {
       const T pivot = array[static_cast<std::size_t>((lo + hi) / 2)];
       int i = lo;
@@ -50,9 +60,9 @@ class ArrayUtils {
           --j;
         }
       }
-      if (lo < j) quicksortFunc(array, lo, j, compare);
+      if (lo < j) quicksortFront(array, lo, j, keep, compare);
       lo = i;
-    } while (lo < hi);
+    } while (lo < hi && lo < keep);
   }
 
   // Ascending, ignoring ASCII case.

@@ -63,29 +63,6 @@ namespace {
 
 constexpr const char* CHANNEL = "HintsManager";
 
-// ArrayUtils::quicksortFunc, the parts that lie wholly at or past `keep`
-// left unsorted: a part's sort moves only its own places, so the first
-// `keep` places come out as the whole sort leaves them.
-template <class T, class F>
-void quicksortFront(std::vector<T>& array, int lo, int hi, int keep, F&& compare) {
-  do {
-    const T pivot = array[static_cast<std::size_t>((lo + hi) / 2)];
-    int i = lo;
-    int j = hi;
-    while (i <= j) {
-      while (i < hi && compare(array[static_cast<std::size_t>(i)], pivot) < 0) ++i;
-      while (j > lo && compare(array[static_cast<std::size_t>(j)], pivot) > 0) --j;
-      if (i <= j) {
-        std::swap(array[static_cast<std::size_t>(i)], array[static_cast<std::size_t>(j)]);
-        ++i;
-        --j;
-      }
-    }
-    if (lo < j) quicksortFront(array, lo, j, keep, compare);
-    lo = i;
-  } while (lo < hi && lo < keep);
-}
-
 }  // namespace
 
 HintsManager::HintsManager() : dispatcher(std::make_shared<foundation::events::EventDispatcher>()) {}
@@ -321,8 +298,8 @@ HintsManager::CombinationList HintsManager::filterCombinations(CombinationList c
   for (std::size_t i = 0; i < combinations.size(); ++i) full.push_back(FullKey{Sorter::keyOf(*combinations[i]), i});
   misc::ArrayUtils::sortFunc(full, [](const FullKey& a, const FullKey& b) { return Sorter::compareKeys(a.key, b.key); });
 #endif
-  quicksortFront(_sortKeys, 0, static_cast<int>(_sortKeys.size()) - 1, MAXIMUM_COMBINATIONS,
-                 [](const SortKey& a, const SortKey& b) { return a.key < b.key ? -1 : (b.key < a.key ? 1 : 0); });
+  misc::ArrayUtils::quicksortFront(_sortKeys, 0, static_cast<int>(_sortKeys.size()) - 1, MAXIMUM_COMBINATIONS,
+                                   [](const SortKey& a, const SortKey& b) { return a.key < b.key ? -1 : (b.key < a.key ? 1 : 0); });
 #ifdef M3_MOVE_LIST_CHECK
   for (std::size_t i = 0; i < static_cast<std::size_t>(MAXIMUM_COMBINATIONS); ++i)
     if (full[i].index != _sortKeys[i].index) {
