@@ -65,13 +65,7 @@ Outcome winAndPlayOut(int seed) {
   out.movesLeftAtWin = played.movesLeft();
   out.scoreAtWin = played.score->getScores();
   out.step = played.score->getEndGameStepBonus();
-  for (int n = 0; n < 20000 && played.busy(); ++n) {
-    const std::uint64_t changes = played.timeline->modelChanges();
-    const std::uint64_t board = played.hash();
-    played.step();
-    if (played.timeline->destroyed()) break;
-    if (played.hash() != board && played.timeline->modelChanges() == changes) ++out.unseenChanges;
-  }
+  out.unseenChanges = played.stepCountingUnseenChanges();
   out.status = played.status();
   out.finalScore = played.score->getScores();
   out.allMovesUsed = played.movesLeft() == 0;

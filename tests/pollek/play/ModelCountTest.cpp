@@ -13,20 +13,10 @@ TEST(ModelCount, EveryFrameThatChangesTheBoardMovesIt) {
     PlayedLevel played(*demoLevel(number), number, 3);
     generators::RandomGenerator choice;
     choice.initSeed(number);
-    int unseen = 0;
-    auto watch = [&] {
-      for (int n = 0; n < 20000 && played.busy(); ++n) {
-        const std::uint64_t changes = played.timeline->modelChanges();
-        const std::uint64_t board = played.hash();
-        played.step();
-        if (played.timeline->destroyed()) return;
-        if (played.hash() != board && played.timeline->modelChanges() == changes) ++unseen;
-      }
-    };
-    watch();
+    int unseen = played.stepCountingUnseenChanges();
     for (int move = 0; move < 12 && played.status() == 0 && !played.timeline->destroyed(); ++move) {
       if (!played.playRandomMove(choice)) break;
-      watch();
+      unseen += played.stepCountingUnseenChanges();
     }
     EXPECT_EQ(unseen, 0) << "level " << number;
   }

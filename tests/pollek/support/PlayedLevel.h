@@ -77,6 +77,29 @@ inline std::uint64_t boardHash(const GameField& field) { return m3::HeadlessGame
 struct PlayedLevel : m3::HeadlessGame {
   using m3::HeadlessGame::HeadlessGame;
   void settle(int limit = 20000) { m3::HeadlessGame::settle(limit); }
+  // Display frames one at a time while the level is busy, `each` after every
+  // frame; stops where the level's timeline is gone, as settle does.
+  template <class F>
+  void stepEach(F&& each, int limit = 20000) {
+    for (int n = 0; n < limit && busy(); ++n) {
+      step();
+      if (timeline->destroyed()) return;
+      each();
+    }
+  }
+  // stepEach, counting the frames that changed the board while the
+  // timeline's model count stood still (kept answers would miss them).
+  int stepCountingUnseenChanges() {
+    int unseen = 0;
+    std::uint64_t changes = timeline->modelChanges();
+    std::uint64_t board = hash();
+    stepEach([&] {
+      if (hash() != board && timeline->modelChanges() == changes) ++unseen;
+      changes = timeline->modelChanges();
+      board = hash();
+    });
+    return unseen;
+  }
 };
 
 }  // namespace playtest

@@ -74,8 +74,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   generators::RandomGenerator choice;
   choice.initSeed(seed);
   auto frames = [&] {
-    for (int n = 0; n < 20000 && game.busy(); ++n) {
-      game.step();
+    game.stepEach([&] {
       run.boards.push_back(game.hash());
       if (LandingFlag::setCount() == 0) {
         EXPECT_FALSE(landedStoneOnBoard(*game.field)) << "frame " << run.boards.size();
@@ -88,7 +87,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
       walked.clear();
       game.field->table()->selectLandedByWalk(selector::SelectType::ACTIVE_FIELD, walked);
       EXPECT_EQ(landed, walked) << "frame " << run.boards.size();
-    }
+    });
   };
   frames();
   for (int m = 0; m < moves && game.status() == 0 && game.playRandomMove(choice); ++m) frames();

@@ -29,10 +29,9 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool passQu
   generators::RandomGenerator choice;
   choice.initSeed(seed);
   auto frames = [&] {
-    for (int n = 0; n < 20000 && game.busy(); ++n) {
-      game.step();
+    game.stepEach([&] {
       run.boards.push_back(game.hash());
-    }
+    });
   };
   frames();
   for (int m = 0; m < moves && game.status() == 0 && game.playRandomMove(choice); ++m) frames();
