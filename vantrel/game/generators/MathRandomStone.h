@@ -12,7 +12,7 @@ namespace vantrel::game::generators {
 // One random stream: MT19937 (32-bit) with the derived draws the game's
 // replays are recorded with. Every draw advances the stream by exactly one
 // output (nextInt(0) by none), so callers must keep their draw order.
-class MathRandomStone : public foundation::Object {
+class MathRandomStone final : public foundation::Object {
  public:
   static constexpr int N = 624;
 

@@ -27,7 +27,7 @@ namespace vantrel::game::stoneGenerators {
 // The last-move assist: once no moves are left and the level is not won,
 // the next refill drops three to five stones of one regular kind that
 // continue a row or a column of that kind already on the board.
-class BonusGenerator : public foundation::Object, public IStoneGenerator {
+class BonusGenerator final : public foundation::Object, public IStoneGenerator {
  public:
   using StonePtr = std::shared_ptr<GameStone>;
   using StoneList = std::vector<StonePtr>;

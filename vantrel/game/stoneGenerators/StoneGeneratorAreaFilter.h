@@ -24,7 +24,7 @@ class StoneGeneratorItem;
 // Drops the candidates whose stone, placed at a cell, would line up (or, with
 // square tests, stand twice in a 2x2 block) with like stones already on the
 // board; a unique pass drops any kind that has a like neighbour.
-class StoneGeneratorAreaFilter : public foundation::Object {
+class StoneGeneratorAreaFilter final : public foundation::Object {
  public:
   using ItemRefs = std::vector<StoneGeneratorItem*>;
   using FilterTypes = std::vector<StoneGeneratorFilterType>;

@@ -86,7 +86,14 @@ StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::getAvailableStoneTypesForFal
       continue;
     }
     if (!isNotTooOftenGenerated(item.get())) continue;
-    if (item->isAvailableForFall(allowRunes, x, y)) _avaliableItemsCache.push_back(item.get());
+#ifdef M3_SPAWN_CHECK
+    // The item compares its kept answer with its config's.
+    const bool available = item->isAvailableForFall(allowRunes, x, y);
+#else
+    const bool available =
+        item->fallsFreely() ? allowRunes || !item->isRune() : item->isAvailableForFall(allowRunes, x, y);
+#endif
+    if (available) _avaliableItemsCache.push_back(item.get());
   }
   return _avaliableItemsCache;
 }

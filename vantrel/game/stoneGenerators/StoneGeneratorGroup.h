@@ -22,7 +22,7 @@ class StoneGeneratorItem;
 // An ordered list of items (balance order) with named sub-groups that refer
 // to some of them, and a memory of the last falling choice so that one item
 // is not chosen too many times in a row.
-class StoneGeneratorGroup : public foundation::Object {
+class StoneGeneratorGroup final : public foundation::Object {
  public:
   using ItemPtr = std::shared_ptr<StoneGeneratorItem>;
   using ItemList = std::vector<ItemPtr>;

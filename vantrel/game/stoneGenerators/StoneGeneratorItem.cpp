@@ -235,15 +235,19 @@ bool StoneGeneratorItem::isPeriodical(bool onlyDropReady) {
 
 StoneGeneratorItem::StonePtr StoneGeneratorItem::createStone(bool updatePeriod, bool isFake) {
   StoneGeneratorItemConfig& c = *_config;
-  const StoneType* type = c.getStoneTypeForDrop();
-  const StoneEffect* effect = c.getStoneEffectForDrop();
+  // Only a bag of colours or of effects changes on asking; a fixed kind and
+  // effect are the config's own, read without the call.
+  const StoneType* type = c.isRandomStoneTypes ? c.getStoneTypeForDrop() : c.stoneType;
+  const StoneEffect* effect = c.isRandomStoneEffect ? c.getStoneEffectForDrop() : c.effect;
   // Spawns are frequent and their stones short-lived: recycled blocks.
   auto stone = foundation::memory::makeRecycled<GameStone>(type, 0, 0, effect);
   stone->mark = c.isMark;
   stone->setLevel(c.level);
   if (isFake) return stone;
-  if (updatePeriod) updatePeriodCounter();
-  if (c.getStoneEffectForDrop() == StoneEffect::SWIPE) ++analytics::CategoryLevels::createdSwipesCount;
+  if (updatePeriod && c.isPeriod) updatePeriodCounter();
+  // The count asks again: a random effect shuffles its bag once more.
+  const StoneEffect* counted = c.isRandomStoneEffect ? c.getStoneEffectForDrop() : effect;
+  if (counted == StoneEffect::SWIPE) ++analytics::CategoryLevels::createdSwipesCount;
   if (c.globalOnFieldMaxKey && _levelCounter) _levelCounter->addCounterValue(*c.globalOnFieldMaxKey, 1);
   return stone;
 }

@@ -36,7 +36,7 @@ class StoneGeneratorItemConfig;
 // One balance entry bound to the level: its limits against the board, its
 // quota and period counters (kept in the level counter, so entries of one
 // kind share them) and the stones it makes.
-class StoneGeneratorItem : public foundation::Object {
+class StoneGeneratorItem final : public foundation::Object {
  public:
   using StonePtr = std::shared_ptr<GameStone>;
   using StoneList = std::vector<StonePtr>;
@@ -91,6 +91,11 @@ class StoneGeneratorItem : public foundation::Object {
   // 1 without a quota.
   int getLevelSessionAvailable() const;
   bool checkFallStart() const;
+
+  // With no field limit, quota or late start only the rune rule can refuse
+  // a fall: the group answers those items without asking them.
+  bool fallsFreely() const { return _freeFall; }
+  bool isRune() const { return _rune; }
 
   const std::string& availableKey() const { return _availableKey; }
   const std::string& periodCountdownKey() const { return _periodCountdownKey; }

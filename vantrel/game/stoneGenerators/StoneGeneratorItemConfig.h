@@ -25,7 +25,7 @@ namespace vantrel::game::stoneGenerators {
 // One balance entry as the generator reads it. A random-colour entry deals
 // its colours from a shuffled bag; a random-line entry flips between the two
 // line effects as it makes stones.
-class StoneGeneratorItemConfig : public foundation::Object {
+class StoneGeneratorItemConfig final : public foundation::Object {
  public:
   using TypeList = std::vector<const StoneType*>;
   using EffectList = std::vector<const StoneEffect*>;

@@ -27,7 +27,7 @@ class StoneListGeneratorItem;
 
 // The drop lists the level designer wrote for particular cells: while a
 // cell's list lasts, that cell receives exactly the listed stones.
-class StoneListGenerator : public foundation::Object, public IStoneGenerator {
+class StoneListGenerator final : public foundation::Object, public IStoneGenerator {
  public:
   using StonePtr = std::shared_ptr<GameStone>;
   using TypeList = std::vector<const StoneType*>;

@@ -16,7 +16,7 @@ class DropStoneItem;
 namespace vantrel::game::stoneGenerators {
 
 // What is left of one cell's drop list, taken from the front.
-class StoneListGeneratorItem : public foundation::Object {
+class StoneListGeneratorItem final : public foundation::Object {
  public:
   // Between a kind id and its level in a listed type: "plate_l3".
   static constexpr const char* SEPARATOR = "_l";
