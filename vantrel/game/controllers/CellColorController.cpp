@@ -116,6 +116,8 @@ bool CellColorController::availableStone(const GameStone* stone, bool netCheck) 
 const CellColor* CellColorController::checkStone(const GameStone* stone) const {
   if (!stone || !_field) return nullptr;
   GameCell* cell = cellAt(*_field, stone->posX(), stone->posY());
+  // The answer is the cell's colour or nothing: a cell without one needs no check.
+  if (cell && cell->cellColor == nullptr) return nullptr;
   if (!availableCell(cell)) return nullptr;
   // Usually the stone is the cell's own: one answer for both.
   const GameStone* onCell = cell->getStone().get();
