@@ -172,7 +172,8 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
   Explosion& node = *explosion;
   node.generateSoundFromStoneState();
   GameStone& stone = *node.stone();
-  if (stone.getTotalLevel() >= 1) node.showView(true);
+  // No stone kind overrides the level reads: read without dispatch.
+  if (stone.GameStone::getTotalLevel() >= 1) node.showView(true);
 
   // The level recorded is the layer's level before the hit.
   if (stone.amberLevel > 0) {
@@ -196,7 +197,7 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
   _scoreController->addScoreForStone(explosion, &stone, calcRegular);
   if (const auto* effects = node.prepareEffects()) stone.pushListPrepareEffects(*effects);
 
-  const int blockersBefore = stone.getBlockersLevel();
+  const int blockersBefore = stone.GameStone::getBlockersLevel();
   stone.applyExplode();
   if (!stone.isDestroyed()) {
     if (stone.isDelayedExplosion()) {
@@ -207,7 +208,7 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
       node.collectAncestors(ancestors);
       for (ExplosionPtr& ancestor : ancestors) _timeline->keepUntilCycleEnd(std::move(ancestor));
     }
-    if (stone.canMatch() || (blockersBefore > 0 && stone.getBlockersLevel() == 0)) stone.lastStepMove = true;
+    if (stone.canMatch() || (blockersBefore > 0 && stone.GameStone::getBlockersLevel() == 0)) stone.lastStepMove = true;
   }
   addStoneCouts(node);
   barrierUpdateCounter(node);

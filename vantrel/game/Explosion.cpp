@@ -126,11 +126,6 @@ void Explosion::pushExplosion(ExplosionPtr child) {
   _explosions->push_back(std::move(child));
 }
 
-const std::vector<ExplosionPtr>& Explosion::explosions() const {
-  static const std::vector<ExplosionPtr> none;
-  return _explosions ? *_explosions : none;
-}
-
 std::string Explosion::debugInfoString() const {
   std::string text = "[exsplosion] stone: ";
   text += _stone ? _stone->debugInfoString() : "null";

@@ -82,8 +82,9 @@ class Explosion : public foundation::Object {
   void stone(StonePtr value) { _stone = std::move(value); }
   const ExplosionEffect* effect() const { return _effect; }
   void effect(const ExplosionEffect* value) { _effect = value; }
-  // Empty after clear; hasExplosionList tells the two apart.
-  const std::vector<ExplosionPtr>& explosions() const;
+  // Empty after clear; hasExplosionList tells the two apart. Inline: every
+  // hit walks its node's children, often more than once.
+  const std::vector<ExplosionPtr>& explosions() const { return _explosions ? *_explosions : NO_EXPLOSIONS; }
   void explosions(std::vector<ExplosionPtr> value) { _explosions = std::move(value); }
   bool hasExplosionList() const { return _explosions.has_value(); }
   // Appends an explosion made elsewhere; its parent link is the caller's.
@@ -145,6 +146,8 @@ class Explosion : public foundation::Object {
   using FlyLists = foundation::memory::SpareVectors<std::shared_ptr<graphics::FlyToPanelData>, FlyListTag>;
   struct PrepareListTag;
   using PrepareLists = foundation::memory::SpareVectors<std::shared_ptr<PrepareEffectData>, PrepareListTag>;
+
+  static inline const std::vector<ExplosionPtr> NO_EXPLOSIONS;
 
   const ExplosionEffect* _effect;
   std::vector<std::shared_ptr<graphics::FlyToPanelData>> _flyEffects;

@@ -51,13 +51,14 @@ void ScoreController::add(Explosion& explosion, const ScorePtr& score) {
 void ScoreController::addScoreForStone(const ExplosionPtr& explosion, GameStone* stone, bool calcRegular) {
   Explosion& e = *explosion;
   const StoneType* kind = stone->stoneType();
-  if (stone->isAmber()) {
+  // No stone kind overrides the layer reads: read without dispatch.
+  if (stone->GameStone::isAmber()) {
     add(e, getScoreForAmber());
-  } else if (stone->isInkElement()) {
+  } else if (stone->GameStone::isInkElement()) {
     add(e, getScoreForInkElement());
-  } else if (stone->isNet() || kind == StoneType::EMPTY_NET) {
+  } else if (stone->GameStone::isNet() || kind == StoneType::EMPTY_NET) {
     add(e, getScoreForNet());
-  } else if (stone->isSand()) {
+  } else if (stone->GameStone::isSand()) {
     add(e, getScoreForSand());
   } else if (stone->isBarrier()) {
     if (kind == StoneType::FISH)
