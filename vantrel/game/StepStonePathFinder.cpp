@@ -1702,7 +1702,6 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   // marked before.
   _processedBefore.clear();
   _resting.clear();
-  _toVisit.clear();
   // Most listed stones rest: their loop makes no call and keeps what it
   // reads and counts in registers; the stones to visit are written into
   // room made first and unmarked after.
@@ -1716,7 +1715,8 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     const auto index = static_cast<std::size_t>(stone->posX() + stone->posY() * width);
     return (walked[index].bits & WALK_LISTED_AT) && movingAt[index] != stamp;
   };
-  _toVisit.resize(_stonesToMove.size());
+  // The room only grows: the stones to visit are the first ones written.
+  if (_toVisit.size() < _stonesToMove.size()) _toVisit.resize(_stonesToMove.size());
   GameStone** visit = _toVisit.data();
   WalkedColumn* const columns = _columnsOf[_listedNow].data();
   const std::size_t columnCount = _columnsOf[_listedNow].size();
@@ -1784,13 +1784,13 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
       *visit++ = stone;
     }
   }
-  _toVisit.resize(static_cast<std::size_t>(visit - _toVisit.data()));
-  for (GameStone* stone : _toVisit) {
+  const auto count = static_cast<std::size_t>(visit - _toVisit.data());
+  for (std::size_t i = 0; i < count; ++i) {
+    GameStone* stone = _toVisit[i];
     _processedBefore.push_back(stone->processed);
     stone->processed = false;
     placeTouched(stone->posX(), stone->posY());
   }
-  const std::size_t count = _toVisit.size();
   for (std::size_t i = 0; i < count; ++i) {
     GameStone* stone = _toVisit[_reverseSearch ? count - 1 - i : i];
     GameCell* cell = cellAt(stone->posX(), stone->posY());
