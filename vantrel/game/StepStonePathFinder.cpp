@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -905,9 +906,18 @@ bool StepStonePathFinder::selectFalling() {
             std::abort();
           }
 #endif
-          // The two walks' lists are apart: block copies.
-          std::copy_n(listedBefore + before.from, before.count, listed + count);
-          std::copy_n(listedAtBefore + before.from, before.count, listedAt + count);
+          // The two walks' lists are apart: block copies, of a fixed
+          // length where both lists have room for it (what lies past the
+          // column's part is written over or never read), so that they
+          // need no library call.
+          constexpr unsigned block = 16;
+          if (before.count <= block && count + block <= size && before.from + block <= size) {
+            std::memcpy(listed + count, listedBefore + before.from, block * sizeof(GameStone*));
+            std::memcpy(listedAt + count, listedAtBefore + before.from, block * sizeof(int));
+          } else {
+            std::copy_n(listedBefore + before.from, before.count, listed + count);
+            std::copy_n(listedAtBefore + before.from, before.count, listedAt + count);
+          }
           count += before.count;
           columns[x] = WalkedColumn{from, before.count, before.seen, before.marked};
           seen |= before.seen;
