@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -905,9 +906,18 @@ bool StepStonePathFinder::selectFalling() {
             std::abort();
           }
 #endif
-          // The two walks' lists are apart: block copies.
-          std::copy_n(listedBefore + before.from, before.count, listed + count);
-          std::copy_n(listedAtBefore + before.from, before.count, listedAt + count);
+          // The two walks' lists are apart: block copies, of a fixed
+          // length where both lists have room for it (what lies past the
+          // column's part is written over or never read), so that they
+          // need no library call.
+          constexpr unsigned block = 16;
+          if (before.count <= block && count + block <= size && before.from + block <= size) {
+            std::memcpy(listed + count, listedBefore + before.from, block * sizeof(GameStone*));
+            std::memcpy(listedAt + count, listedAtBefore + before.from, block * sizeof(int));
+          } else {
+            std::copy_n(listedBefore + before.from, before.count, listed + count);
+            std::copy_n(listedAtBefore + before.from, before.count, listedAt + count);
+          }
           count += before.count;
           columns[x] = WalkedColumn{from, before.count, before.seen, before.marked};
           seen |= before.seen;
@@ -1702,7 +1712,6 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   // marked before.
   _processedBefore.clear();
   _resting.clear();
-  _toVisit.clear();
   // Most listed stones rest: their loop makes no call and keeps what it
   // reads and counts in registers; the stones to visit are written into
   // room made first and unmarked after.
@@ -1716,7 +1725,8 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     const auto index = static_cast<std::size_t>(stone->posX() + stone->posY() * width);
     return (walked[index].bits & WALK_LISTED_AT) && movingAt[index] != stamp;
   };
-  _toVisit.resize(_stonesToMove.size());
+  // The room only grows: the stones to visit are the first ones written.
+  if (_toVisit.size() < _stonesToMove.size()) _toVisit.resize(_stonesToMove.size());
   GameStone** visit = _toVisit.data();
   WalkedColumn* const columns = _columnsOf[_listedNow].data();
   const std::size_t columnCount = _columnsOf[_listedNow].size();
@@ -1784,13 +1794,13 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
       *visit++ = stone;
     }
   }
-  _toVisit.resize(static_cast<std::size_t>(visit - _toVisit.data()));
-  for (GameStone* stone : _toVisit) {
+  const auto count = static_cast<std::size_t>(visit - _toVisit.data());
+  for (std::size_t i = 0; i < count; ++i) {
+    GameStone* stone = _toVisit[i];
     _processedBefore.push_back(stone->processed);
     stone->processed = false;
     placeTouched(stone->posX(), stone->posY());
   }
-  const std::size_t count = _toVisit.size();
   for (std::size_t i = 0; i < count; ++i) {
     GameStone* stone = _toVisit[_reverseSearch ? count - 1 - i : i];
     GameCell* cell = cellAt(stone->posX(), stone->posY());

@@ -288,7 +288,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   int _gridHeight = 0;
   const selector::Area* _gridActive = nullptr;
   // The listed stones the search visits, in list order (resting ones left
-  // out while the shortcuts are on).
+  // out while the shortcuts are on), at the front of room that only grows.
   std::vector<GameStone*> _toVisit;
   // --- What a search moved (the cells' placement log) ---
  public:
