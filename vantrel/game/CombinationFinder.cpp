@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <typeinfo>
 
 #include "foundation/matrix/Table.h"
@@ -1158,14 +1159,16 @@ class EarlierOverlaps {
 void CombinationFinder::filterCombinationsWithSameStones(CombinationList& combinations, bool filterSame) {
   sortByBonus(combinations);
   if (filterSame) {
-    EarlierOverlaps overlaps(combinations);
+    // A few are compared pair by pair: the look-ups would cost more.
+    std::optional<EarlierOverlaps> overlaps;
+    if (combinations.size() > 3) overlaps.emplace(combinations);
     // From the back, so a combination is dropped for overlapping anything
     // sorted before it, whether or not that one survives.
     for (auto i = static_cast<std::ptrdiff_t>(combinations.size()) - 1; i >= 0; --i) {
       const Combination& combination = *combinations[static_cast<std::size_t>(i)];
-      overlaps.asking(static_cast<std::size_t>(i), &combination);
+      if (overlaps) overlaps->asking(static_cast<std::size_t>(i), &combination);
       const bool used = isUsedInCombination(combination, combinations);
-      overlaps.answered(used);
+      if (overlaps) overlaps->answered(used);
       if (used) combinations.erase(combinations.begin() + i);
     }
   }

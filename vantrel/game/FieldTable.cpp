@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 #include <utility>
 
 #include "foundation/Cc.h"
@@ -317,10 +318,16 @@ List& FieldTable::collectStones(selector::IStoneSelector* condition, const Walk&
 
 template <class List>
 List& FieldTable::collectCells(selector::cells::ICellSelector* condition, const Walk& w, List& cells) {
-  for (int x = w.x0; x < w.x1; ++x) {
-    for (int y = w.y0; y < w.y1; ++y) {
-      if (w.hole && w.hole->inHole(x, y)) continue;
-      const GameCellPtr& cell = _cells->getItemFast(x, y);
+  if (w.x0 >= w.x1 || w.y0 >= w.y1) return cells;
+  // As in collectStones, the grid and the range are read once.
+  const GameCellPtr* grid = &_cells->getItemFast(0, 0);
+  const std::size_t stride = static_cast<std::size_t>(_cells->getIndex(0, 1));
+  const Walk range = w;
+  for (int x = range.x0; x < range.x1; ++x) {
+    std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
+    for (int y = range.y0; y < range.y1; ++y, at += stride) {
+      if (range.hole && range.hole->inHole(x, y)) continue;
+      const GameCellPtr& cell = grid[at];
       if (condition ? condition->check(cell.get()) : cell && !cell->isNull)
         cells.push_back(entry(cell, static_cast<List*>(nullptr)));
     }
@@ -604,6 +611,40 @@ void takePriorityCells(FieldTable::CellSet& taken, const FieldTable::CellList& s
   }
 }
 
+// The ranked selection's casts of its entries, one set per class: a class's
+// stone, column and cell selector parts lie at fixed offsets, found by the
+// casts the first time the class is met (every ranked selection casts each
+// of a dozen entries).
+struct EntryParts {
+  static constexpr std::ptrdiff_t NONE = PTRDIFF_MIN;
+  const std::type_info* type;
+  std::ptrdiff_t stone;
+  std::ptrdiff_t column;
+  std::ptrdiff_t cell;
+
+  template <class Part>
+  static std::ptrdiff_t offsetOf(selector::ICellStoneSelector* entry) {
+    Part* part = dynamic_cast<Part*>(entry);
+    return part ? reinterpret_cast<char*>(part) - reinterpret_cast<char*>(entry) : NONE;
+  }
+  template <class Part>
+  static Part* at(selector::ICellStoneSelector* entry, std::ptrdiff_t offset) {
+    return offset == NONE ? nullptr : reinterpret_cast<Part*>(reinterpret_cast<char*>(entry) + offset);
+  }
+};
+
+EntryParts partsOf(selector::ICellStoneSelector* entry) {
+  if (!entry) return {nullptr, EntryParts::NONE, EntryParts::NONE, EntryParts::NONE};
+  static std::vector<EntryParts> known;
+  const std::type_info* type = &typeid(*entry);
+  for (const EntryParts& parts : known)
+    if (parts.type == type) return parts;
+  known.push_back({type, EntryParts::offsetOf<selector::IStoneSelector>(entry),
+                   EntryParts::offsetOf<selector::IColumnSelector>(entry),
+                   EntryParts::offsetOf<selector::cells::ICellSelector>(entry)});
+  return known.back();
+}
+
 GameStonePtr squareStandIn(const GameCell& cell, int priority) {
   auto stand = std::make_shared<GameStone>(StoneType::RANDOM, cell.posX(), cell.posY(), nullptr);
   stand->effect(StoneEffect::SQUARE);
@@ -642,7 +683,8 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   for (std::size_t i = 0; i < selectors.size(); ++i) {
     selector::ICellStoneSelector* entry = selectors[i];
     const int priority = static_cast<int>(i);
-    if (auto* stoneSelector = dynamic_cast<selector::IStoneSelector*>(entry)) {
+    const EntryParts parts = partsOf(entry);
+    if (auto* stoneSelector = EntryParts::at<selector::IStoneSelector>(entry, parts.stone)) {
       stones.clear();
       if (!placesRead) {
         readRankPlaces(places);
@@ -672,10 +714,11 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
         picks.push_back(RankPick{taken[k].get(), nullptr, 0, static_cast<std::uint32_t>(found + k)});
     } else {
       cells.clear();
-      if (auto* columnSelector = dynamic_cast<selector::IColumnSelector*>(entry))
+      if (auto* columnSelector = EntryParts::at<selector::IColumnSelector>(entry, parts.column))
         selectColumn(columnSelector, SelectType::ACTIVE_FIELD, _area.get(), cells);
       else
-        selectCells(dynamic_cast<selector::cells::ICellSelector*>(entry), SelectType::ACTIVE_FIELD, _area.get(), cells);
+        selectCells(EntryParts::at<selector::cells::ICellSelector>(entry, parts.cell), SelectType::ACTIVE_FIELD,
+                    _area.get(), cells);
       filterByRuleCells(cells, commonRule);
       takePriorityCells(_priorityCells, cells, skip,
                         [&picks, priority](GameCell& cell) { picks.push_back(RankPick{nullptr, &cell, priority, 0}); });

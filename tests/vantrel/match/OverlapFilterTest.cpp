@@ -83,6 +83,14 @@ TEST(OverlapFilter, MatchesThePairwiseRuleOnRandomBoards) {
     board.finder->filterCombinationsWithSameStones(filtered, true);
     ASSERT_EQ(order(filtered), order(expected)) << "round " << round;
     ASSERT_EQ(shapes(board.findAll(true)), shapes(expected)) << "round " << round;
+    // Lists as short as a landing's re-check makes them.
+    for (std::size_t n = 1; n <= 3 && n <= found.size(); ++n) {
+      CombinationList few(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(n));
+      CombinationList fewExpected = few;
+      pairwiseFilter(fewExpected);
+      board.finder->filterCombinationsWithSameStones(few, true);
+      ASSERT_EQ(order(few), order(fewExpected)) << "round " << round << ", " << n << " entries";
+    }
     kept += static_cast<int>(expected.size());
     dropped += static_cast<int>(found.size() - expected.size());
   }

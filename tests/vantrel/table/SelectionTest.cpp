@@ -140,6 +140,25 @@ TEST_F(PrioritySelector, RandomOrderFollowsTheTablesGenerator) {
   EXPECT_GT(orders.size(), 1u);
 }
 
+TEST_F(PrioritySelector, AnEntryIsAskedAsAStoneSelectorWhereverThatPartLies) {
+  // Listed through its cell selector part, it is a stone selector all the
+  // same, that part lying further on; the second round knows the class.
+  struct Both : fixture::CellSelector, fixture::StoneSelector {
+    Both()
+        : fixture::CellSelector([](GameCell*) { return true; }),
+          fixture::StoneSelector([](GameCell*, GameStone* s) { return s->stoneType() == StoneType::GREEN; }) {}
+  } greensToo;
+  vantrel::game::selector::ICellStoneSelector* listed =
+      static_cast<vantrel::game::selector::cells::ICellSelector*>(&greensToo);
+  ColumnCells column(0);
+  table->getCell(2, 1)->columnData = std::make_shared<ColumnData>();
+  for (int round = 0; round < 2; ++round) {
+    greensToo.calls = 0;
+    EXPECT_EQ(ranked(table->prioritySelector({listed, &column}, &any, 20)), "0,1:0 1,0:0 1,2:0 2,1:1") << round;
+    EXPECT_GT(greensToo.calls, 0) << round;
+  }
+}
+
 TEST_F(PrioritySelector, CellsBecomeSquareStandInsAndEachCellIsTakenOnce) {
   fixture::CellSelector everyCell([](GameCell* cell) { return !cell->isNull; });
   table->getCell(2, 0)->destroyFromSquare = true;
