@@ -98,17 +98,19 @@ class LevelCounter : public foundation::Object {
     mutable std::vector<Index::node_type> _spareNodes;
     std::vector<std::string> _spareKeys;
 
-    // Look-ups: where a key was last found, by where the key's text lies and
-    // its last character (the callers name their keys by constants, or build
-    // numbered ones in one place, so the text need not be hashed). A hint is
-    // only trusted when the entry it names holds that key (keys are unique),
-    // so nothing that reorders or drops entries, nor a text met at another
-    // place, can leave it wrong.
+    // Look-ups: where a key was last found, by the key's length and three of
+    // its characters (a full hash costs more than the walk it saves). Slots
+    // come from the text alone, so which keys share one, and so when the
+    // index is first built, never hangs on where a build put its constants.
+    // A hint is only trusted when the entry it names holds that key (keys are
+    // unique), so nothing that reorders or drops entries, nor a sharing key,
+    // can leave it wrong.
     static constexpr std::size_t HINTS = 64;
     static std::size_t hintSlot(std::string_view key) {
-      const auto at = reinterpret_cast<std::uintptr_t>(key.data());
-      const std::uintptr_t last = key.empty() ? 0 : static_cast<unsigned char>(key.back());
-      return static_cast<std::size_t>((at ^ (at >> 6) ^ (at >> 12) ^ key.size() ^ (last * 7)) % HINTS);
+      if (key.empty()) return 0;
+      const std::size_t n = key.size();
+      const auto at = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(key[i])); };
+      return (n * 5 + at(0) * 3 + at(n / 2) * 11 + at(n - 1) * 7 + at(n > 1 ? n - 2 : 0) * 13) % HINTS;
     }
     // The entry's position, or size() for a key never written.
     std::size_t lookup(std::string_view key) const;
