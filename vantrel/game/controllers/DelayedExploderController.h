@@ -55,6 +55,13 @@ class DelayedExploderController : public foundation::Object, public timeline::IC
   INJECT_DECLARE();
 
   static selector::DELAYED_EXPLOSION* delayedExplodeStonesSelector();
+  // The waiting bombs of the active field into _selectedStones, as the
+  // selection lists them.
+  void selectDelayed();
+  // The same over the places the board's compact copy does not show plain
+  // (a plain stone waits for no explosion); false, with nothing selected,
+  // when the copy cannot serve.
+  bool selectDelayedOffPlain();
 
   GameField* _field = nullptr;
   timeline::GameTimeline* _timeline = nullptr;
