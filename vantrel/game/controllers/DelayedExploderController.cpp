@@ -1,24 +1,19 @@
 #include "vantrel/game/controllers/DelayedExploderController.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
-#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/FieldTable.h"
-#include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
-#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/controllers/OffPlainSelection.h"
 #include "vantrel/game/selector/DELAYED_EXPLOSION.h"
 #include "vantrel/game/selector/SelectType.h"
-#include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
@@ -44,37 +39,12 @@ bool DelayedExploderController::doExecuteCycleEnd(const std::string& reason, int
 
 std::string DelayedExploderController::executeCycleEndMechanic() { return explodeDelayed() ? BREAK : NONE; }
 
-bool DelayedExploderController::selectDelayedOffPlain() {
-  const FieldTable* table = _field->table();
-  const selector::Area* active = table != nullptr ? table->activeArea().get() : nullptr;
-  if (active == nullptr) return false;
-  CompactBoard& board = table->compactBoard();
-  if (!board.sync(*table)) return false;
-  const int x0 = std::max(active->posX(), 0);
-  const int y0 = std::max(active->posY(), 0);
-  const int x1 = std::min(active->boundsX(), std::min(table->width(), board.width()));
-  const int y1 = std::min(active->boundsY(), std::min(table->height(), board.height()));
-  const std::uint64_t* plain = board.plain();
-  selector::DELAYED_EXPLOSION* rule = delayedExplodeStonesSelector();
-  // Columns from the left, each from the top: the selection's order.
-  for (int x = x0; x < x1; ++x) {
-    for (int y = y0; y < y1; ++y) {
-      if (plain[y] >> x & 1) continue;
-      GameCell* cell = table->getCell(x, y);
-      if (cell == nullptr || cell->isNull) continue;
-      const GameStonePtr& stone = cell->getStone();
-      if (!stone || stones::destroyed(*stone) || !rule->check(cell, stone.get())) continue;
-      _selectedStones.push_back(stone);
-    }
-  }
-  return true;
-}
-
 void DelayedExploderController::selectDelayed() {
   _selectedStones.clear();
-  // Few stones of a board are not plain: most cascade ends find no bomb
+  // A plain stone waits for no explosion: most cascade ends find no bomb
   // waiting without a walk over the whole field.
-  if (!selectDelayedOffPlain()) {
+  const FieldTable* table = _field->table();
+  if (table == nullptr || !OffPlainSelection::select(*table, *delayedExplodeStonesSelector(), _selectedStones)) {
     _selectedStones.clear();
     _field->selectStones(delayedExplodeStonesSelector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectedStones);
     return;

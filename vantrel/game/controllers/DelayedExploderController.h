@@ -58,10 +58,6 @@ class DelayedExploderController : public foundation::Object, public timeline::IC
   // The waiting bombs of the active field into _selectedStones, as the
   // selection lists them.
   void selectDelayed();
-  // The same over the places the board's compact copy does not show plain
-  // (a plain stone waits for no explosion); false, with nothing selected,
-  // when the copy cannot serve.
-  bool selectDelayedOffPlain();
 
   GameField* _field = nullptr;
   timeline::GameTimeline* _timeline = nullptr;
