@@ -1,6 +1,8 @@
 #include "vantrel/game/controllers/ClimbController.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/Cc.h"
 #include "foundation/events/IEventDispatcher.h"
@@ -10,6 +12,7 @@
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -18,6 +21,7 @@
 #include "vantrel/game/StoneCounter.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/OffPlainSelection.h"
 #include "vantrel/game/data/ClimbStoneMoveData.h"
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
@@ -117,7 +121,26 @@ std::string ClimbController::internalExecuteCycleEndMechanic() {
   bool scheduled = false;
   _selectCache.clear();
   selector::CLIMB_STONE_MOVABLE movable;
-  _field->selectStones(&movable, SelectType::ACTIVE_FIELD, nullptr, _selectCache);
+  // A plain stone has no effect, so no climber is plain: most boards hold
+  // none, and only their few other stones are asked.
+  const FieldTable* table = _field->table();
+  if (table == nullptr || !OffPlainSelection::select(*table, movable, _selectCache)) {
+    _selectCache.clear();
+    _field->selectStones(&movable, SelectType::ACTIVE_FIELD, nullptr, _selectCache);
+  }
+#ifdef M3_TALLY_CHECK
+  else {
+    // The test build selects over the whole field as well and stops on a
+    // difference.
+    StoneList all;
+    _field->selectStones(&movable, SelectType::ACTIVE_FIELD, nullptr, all);
+    if (all != _selectCache) {
+      std::fprintf(stderr, "ClimbController: %zu climbers off the plain places, %zu in the field\n",
+                   _selectCache.size(), all.size());
+      std::abort();
+    }
+  }
+#endif
 
   std::vector<GameCell*> exits;
   ExplosionList flights = getFlyStones(_selectCache, exits);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/Value.h"
 #include "foundation/events/IEventDispatcher.h"
@@ -20,6 +22,7 @@
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/camera/CameraController.h"
 #include "vantrel/game/camera/CameraItem.h"
+#include "vantrel/game/controllers/OffPlainSelection.h"
 #include "vantrel/game/core/controllers/bossFight/BossFightController.h"
 #include "vantrel/game/core/controllers/motion/MotionController.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -123,8 +126,30 @@ int GhostController::movesMade() const {
 
 GhostController::StoneList GhostController::ghostsOnActiveArea() {
   StoneList ghosts;
-  if (_gameField) _gameField->selectStones(selectorGhosts(), SelectType::ACTIVE_FIELD, nullptr, ghosts);
+  if (_gameField) selectGhosts(*selectorGhosts(), ghosts);
   return ghosts;
+}
+
+void GhostController::selectGhosts(selector::GHOST_STONES& rule, StoneList& ghosts) {
+  // A ghost has rules of its own, so no plain stone is one: only the few
+  // other stones of the board are asked.
+  const FieldTable* table = _gameField->table();
+  if (table == nullptr || !OffPlainSelection::select(*table, rule, ghosts)) {
+    ghosts.clear();
+    _gameField->selectStones(&rule, SelectType::ACTIVE_FIELD, nullptr, ghosts);
+    return;
+  }
+#ifdef M3_TALLY_CHECK
+  // The test build selects over the whole field as well and stops on a
+  // difference.
+  StoneList all;
+  _gameField->selectStones(&rule, SelectType::ACTIVE_FIELD, nullptr, all);
+  if (all != ghosts) {
+    std::fprintf(stderr, "GhostController: %zu ghosts off the plain places, %zu in the field\n", ghosts.size(),
+                 all.size());
+    std::abort();
+  }
+#endif
 }
 
 GhostController::CellList GhostController::spawnCellsOnActiveArea() {
@@ -386,7 +411,7 @@ bool GhostController::isNoGhostsOnField() {
   static selector::GHOST_STONES firstGhost(1);
   if (!_gameField || !_gameField->table()) return true;
   _anyGhost.clear();
-  _gameField->table()->selectStones(&firstGhost, SelectType::ACTIVE_FIELD, nullptr, _anyGhost);
+  selectGhosts(firstGhost, _anyGhost);
   const bool none = _anyGhost.empty();
   _anyGhost.clear();
   return none;

@@ -158,6 +158,9 @@ class GhostController : public CycleStartEndMechanicBase {
   INJECT_DECLARE();
 
   StoneList ghostsOnActiveArea();
+  // The stones the rule accepts on the active field into `ghosts`, as the
+  // selection lists them.
+  void selectGhosts(selector::GHOST_STONES& rule, StoneList& ghosts);
   CellList spawnCellsOnActiveArea();
   int movesMade() const;
   int counterValue(const char* key) const;
@@ -195,7 +198,7 @@ class GhostController : public CycleStartEndMechanicBase {
   int _levelPeriod = 0;
   std::vector<const GhostTargetConfig*> _targets;
   bool _listening = false;
-  std::vector<GameStone*> _anyGhost;
+  StoneList _anyGhost;
   bool _deathAnimationSaved = false;
   bool _deathAnimationBefore = true;
 };

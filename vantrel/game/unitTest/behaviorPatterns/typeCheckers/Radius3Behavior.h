@@ -1,4 +1,7 @@
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
 #include "vantrel/game/selector/ALL_RADIUS_GOAL.h"
 
@@ -29,7 +32,16 @@ class Radius3Behavior : public TypeCombinationChecker {
  private:
   // The goal stones in reach of the stones (at most one is selected).
   int goalsInReach(const StoneList& stones);
+  // The same by the selection over the stones' box.
+  int selectedInReach(const StoneList& stones);
+  void takeOffsets();
   int _inReach = 0;
+  // The places within the radius of a stone, for _offsetsRadius.
+  std::vector<std::pair<int, int>> _offsets;
+  int _offsetsRadius = -1;
+  // A place holds the stamp of the call that last looked at it.
+  std::vector<unsigned> _seen;
+  unsigned _stamp = 0;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

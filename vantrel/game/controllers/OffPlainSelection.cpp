@@ -1,0 +1,42 @@
+#include "vantrel/game/controllers/OffPlainSelection.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "vantrel/game/CompactBoard.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/selector/IStoneSelector.h"
+#include "vantrel/game/stones/BaseRules.h"
+
+namespace vantrel::game::controllers {
+
+bool OffPlainSelection::select(const FieldTable& table, selector::IStoneSelector& rule, StoneList& stones) {
+  const selector::Area* active = table.activeArea().get();
+  if (active == nullptr) return false;
+  CompactBoard& board = table.compactBoard();
+  if (!board.sync(table)) return false;
+  const int x0 = std::max(active->posX(), 0);
+  const int y0 = std::max(active->posY(), 0);
+  const int x1 = std::min(active->boundsX(), std::min(table.width(), board.width()));
+  const int y1 = std::min(active->boundsY(), std::min(table.height(), board.height()));
+  const std::size_t maximum = static_cast<std::size_t>(std::max(0, rule.getMaximumCountToSelect()));
+  const std::uint64_t* plain = board.plain();
+  // Columns from the left, each from the top: the selection's order.
+  for (int x = x0; x < x1; ++x) {
+    for (int y = y0; y < y1; ++y) {
+      if (plain[y] >> x & 1) continue;
+      GameCell* cell = table.getCell(x, y);
+      if (cell == nullptr || cell->isNull) continue;
+      const std::shared_ptr<GameStone>& stone = cell->getStone();
+      if (!stone || stones::destroyed(*stone) || !rule.check(cell, stone.get())) continue;
+      stones.push_back(stone);
+      if (maximum > 0 && stones.size() >= maximum) return true;
+    }
+  }
+  return true;
+}
+
+}  // namespace vantrel::game::controllers
