@@ -184,11 +184,18 @@ TEST(GameTimelineSchedule, AnActionRunInPlaceRunsOnlyWhereAddingItWouldRunItAtOn
     EXPECT_TRUE(board.timeline->isTimelineEmpty()) << c.what;
   }
   // A timeline whose filing is replaced files as it chooses.
-  admin::unitTest::GameTimelineUnitTest copy;
+  struct Replaced : GameTimeline {
+    void addAction(ActionPtr action, float delay) override { GameTimeline::addAction(std::move(action), delay); }
+  } replaced;
   Journal journal;
-  Probe inPlace("inPlace", journal, copy);
-  EXPECT_FALSE(copy.runNow(inPlace));
+  Probe inPlace("inPlace", journal, replaced);
+  EXPECT_FALSE(replaced.runNow(inPlace));
   EXPECT_TRUE(journal.empty());
+  // The board copy's shares its filing.
+  admin::unitTest::GameTimelineUnitTest copy;
+  Probe plain("plain", journal, copy);
+  EXPECT_TRUE(copy.runNow(plain));
+  EXPECT_EQ(journal.size(), 1u);
 }
 
 // A recorded move: runs `then` as the replay player's record does.
@@ -457,6 +464,10 @@ TEST(GameTimelineUnitTestRecord, KeepsTheStonesOfExplosionsOnly) {
     stones.push_back(std::make_shared<GameStone>(StoneType::BLUE, i, 1));
     copy.addAction(std::make_shared<QuietNoLockExplode>(std::make_shared<Explosion>(stones.back())), 1);
   }
+  EXPECT_EQ(copy.explodedStones(), stones);
+  // Not run in place past the record.
+  QuietExplode inPlace(std::make_shared<Explosion>(std::make_shared<GameStone>(StoneType::RED, 5, 5)));
+  EXPECT_FALSE(copy.runNow(inPlace));
   EXPECT_EQ(copy.explodedStones(), stones);
 }
 

@@ -364,7 +364,7 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
 }
 
 bool GameTimeline::runNow(IGameTimelineAction& action) {
-  if (!filesAsItsOwn() || _nestedActions >= MAX_NESTED_ACTIONS) return false;
+  if (!filesAsItsOwn() || _nestedActions >= MAX_NESTED_ACTIONS || !runsInPlace(action)) return false;
   if (factory != nullptr)
     if (auto* base = asBase(action); base != nullptr && !base->inited()) base->init(factory);
   // As addAction decides with no delay.
