@@ -47,6 +47,30 @@ TEST(GameTimelineClock, ElapsedTimeBecomesWholeFramesAndCarriesTheRest) {
   EXPECT_NEAR(timeline.frameTimeleft(), 0.005f, 1e-6);
 }
 
+// In long steps of the display clock the frames that would only count are
+// counted off together: the same actions run in the same frames, the cycle
+// ends in the same frame and as many frames pass as quiet as frame by frame.
+TEST(GameTimelineClock, LongStepsPlayAsFrameByFrame) {
+  auto setUp = [](Board& board) {
+    board.timeline->startGame();
+    board.timeline->startCycle(0);
+    board.timeline->addActionToFrame(board.probe("near"), 5);
+    board.timeline->addActionToFrame(board.probe("far"), 300);
+  };
+  for (const float step : {0.01f, 0.37f, 5.0f}) {
+    Board clock;
+    setUp(clock);
+    for (int n = 0; n < 1000 && clock.timeline->currentFrame() < 400; ++n) clock.timeline->advanceTime(step);
+    Board frames;
+    setUp(frames);
+    frames.playTo(clock.timeline->currentFrame());
+    EXPECT_EQ(clock.journal, frames.journal) << step;
+    EXPECT_EQ(clock.timeline->quietFramesPassed(), frames.timeline->quietFramesPassed()) << step;
+    EXPECT_GT(clock.timeline->quietFramesPassed(), 200u) << step;
+    EXPECT_FALSE(clock.timeline->cycleStarted()) << step;
+  }
+}
+
 TEST(GameTimelineClock, DelaysConvertToWholeFrames) {
   GameTimeline timeline;
   const std::pair<float, int> cases[] = {{0.05f, 5},  {0.1f, 10},   {0.2f, 20},   {0.3f, 30},  {0.35f, 35},

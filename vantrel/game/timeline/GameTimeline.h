@@ -50,7 +50,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   ~GameTimeline() override;
 
   // The display clock's callback: turns elapsed seconds into whole frames
-  // and plays them, the remainder carried to the next call.
+  // and plays them, the remainder carried to the next call. Frames in
+  // which playNextFrame would only count are counted off without it.
   void advanceTime(float time) override;
   virtual bool isGameStarted() const { return _gameStarted; }
   virtual float frameTime() const { return _frameTime; }
