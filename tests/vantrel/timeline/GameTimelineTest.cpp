@@ -47,6 +47,30 @@ TEST(GameTimelineClock, ElapsedTimeBecomesWholeFramesAndCarriesTheRest) {
   EXPECT_NEAR(timeline.frameTimeleft(), 0.005f, 1e-6);
 }
 
+// In long steps of the display clock the frames that would only count are
+// counted off together: the same actions run in the same frames, the cycle
+// ends in the same frame and as many frames pass as quiet as frame by frame.
+TEST(GameTimelineClock, LongStepsPlayAsFrameByFrame) {
+  auto setUp = [](Board& board) {
+    board.timeline->startGame();
+    board.timeline->startCycle(0);
+    board.timeline->addActionToFrame(board.probe("near"), 5);
+    board.timeline->addActionToFrame(board.probe("far"), 300);
+  };
+  for (const float step : {0.01f, 0.37f, 5.0f}) {
+    Board clock;
+    setUp(clock);
+    for (int n = 0; n < 1000 && clock.timeline->currentFrame() < 400; ++n) clock.timeline->advanceTime(step);
+    Board frames;
+    setUp(frames);
+    frames.playTo(clock.timeline->currentFrame());
+    EXPECT_EQ(clock.journal, frames.journal) << step;
+    EXPECT_EQ(clock.timeline->quietFramesPassed(), frames.timeline->quietFramesPassed()) << step;
+    EXPECT_GT(clock.timeline->quietFramesPassed(), 200u) << step;
+    EXPECT_FALSE(clock.timeline->cycleStarted()) << step;
+  }
+}
+
 TEST(GameTimelineClock, DelaysConvertToWholeFrames) {
   GameTimeline timeline;
   const std::pair<float, int> cases[] = {{0.05f, 5},  {0.1f, 10},   {0.2f, 20},   {0.3f, 30},  {0.35f, 35},
@@ -184,11 +208,18 @@ TEST(GameTimelineSchedule, AnActionRunInPlaceRunsOnlyWhereAddingItWouldRunItAtOn
     EXPECT_TRUE(board.timeline->isTimelineEmpty()) << c.what;
   }
   // A timeline whose filing is replaced files as it chooses.
-  admin::unitTest::GameTimelineUnitTest copy;
+  struct Replaced : GameTimeline {
+    void addAction(ActionPtr action, float delay) override { GameTimeline::addAction(std::move(action), delay); }
+  } replaced;
   Journal journal;
-  Probe inPlace("inPlace", journal, copy);
-  EXPECT_FALSE(copy.runNow(inPlace));
+  Probe inPlace("inPlace", journal, replaced);
+  EXPECT_FALSE(replaced.runNow(inPlace));
   EXPECT_TRUE(journal.empty());
+  // The board copy's shares its filing.
+  admin::unitTest::GameTimelineUnitTest copy;
+  Probe plain("plain", journal, copy);
+  EXPECT_TRUE(copy.runNow(plain));
+  EXPECT_EQ(journal.size(), 1u);
 }
 
 // A recorded move: runs `then` as the replay player's record does.
@@ -457,6 +488,10 @@ TEST(GameTimelineUnitTestRecord, KeepsTheStonesOfExplosionsOnly) {
     stones.push_back(std::make_shared<GameStone>(StoneType::BLUE, i, 1));
     copy.addAction(std::make_shared<QuietNoLockExplode>(std::make_shared<Explosion>(stones.back())), 1);
   }
+  EXPECT_EQ(copy.explodedStones(), stones);
+  // Not run in place past the record.
+  QuietExplode inPlace(std::make_shared<Explosion>(std::make_shared<GameStone>(StoneType::RED, 5, 5)));
+  EXPECT_FALSE(copy.runNow(inPlace));
   EXPECT_EQ(copy.explodedStones(), stones);
 }
 

@@ -15,6 +15,9 @@ namespace admin::unitTest {
 
 GameTimelineUnitTest::GameTimelineUnitTest() {
   timeScale = static_cast<float>(GameTimelineUnitTest::getTimeScale());
+  // addAction records explosions and drops views due now inside a frame,
+  // which a headless board would pass over anyway: the rest is the base's.
+  shareFiling(true);
   // A move's explosions, reused from move to move.
   _explodeStones.reserve(128);
 }
@@ -58,6 +61,8 @@ void GameTimelineUnitTest::addAction(ActionPtr action, float delay) {
   if (takesViewInFrame(*action, delay)) return;
   GameTimeline::addAction(std::move(action), delay);
 }
+
+bool GameTimelineUnitTest::runsInPlace(IGameTimelineAction& action) { return asExplode(action) == nullptr; }
 
 // A view due now from inside a frame's list would run at once or join that
 // list; either way it is passed over on a headless board before the frame

@@ -28,6 +28,8 @@ class GameTimelineUnitTest : public vantrel::game::timeline::GameTimeline {
   const StoneList& explodedStones() const { return _explodeStones; }
 
  protected:
+  // Explosions are recorded on their way in.
+  bool runsInPlace(vantrel::game::timeline::IGameTimelineAction& action) override;
   StoneList _explodeStones;
 
  private:

@@ -164,14 +164,39 @@ void GameTimeline::run(IGameTimelineAction& action) const {
 }
 
 void GameTimeline::advanceTime(float time) {
-  // An action may end the level and with it this timeline.
-  std::shared_ptr<foundation::Object> keep = weak_from_this().lock();
   const float scaled = timeScale * time;
   const float available = scaled + _prefFrameTimeLeft;
   const int frames = static_cast<int>(static_cast<double>(available) / static_cast<double>(_frameTime));
   _prefFrameTimeLeft = available - _frameTime * static_cast<float>(frames);
   _totalTime += scaled;
-  for (int i = 0; i < frames; ++i) {
+  // Frames that would do nothing but count themselves in playNextFrame, up
+  // to `most`, counted off as it would: the level waits through most frames
+  // of a cascade so, and the board copy through those after its trial.
+  auto passIdle = [this](int most) {
+    if (explodeActionsExecuted != 0) return 0;
+    int passed = 0;
+    if (_nearFiled == 0 && !_runCycleEnd && !cycleStarted() && eachFrameIdleWithoutCycle()) {
+      // Only a frame coming in reach changes that.
+      for (; passed < most && _nearFiled == 0; ++passed) nextFrameNumber();
+      return passed;
+    }
+    if (!_quietKnown || _changes != _quietAt || (_cyclyEndCounter == 0 && _runCycleEnd && cycleEndController != nullptr))
+      return 0;
+    for (; passed < most && !nearSlot(_currentFrame); ++passed) {
+      _isInTickProcess = false;
+      nextFrameNumber();
+      ++_quietPassed;
+#ifdef M3_QUIET_FRAME_CHECK
+      checkQuietFrame();
+#endif
+    }
+    return passed;
+  };
+  // An action may end the level and with it this timeline: held from the
+  // first frame that runs anything.
+  std::shared_ptr<foundation::Object> keep;
+  bool kept = false;
+  for (int i = 0; i < frames;) {
     if (_destroyed) return;
     // A trial move on the board copy has taken the clock: the rest of
     // this frame's time is the copy's, or the level's frames would depend
@@ -180,7 +205,16 @@ void GameTimeline::advanceTime(float time) {
       _prefFrameTimeLeft = 0;
       return;
     }
+    if (const int passed = passIdle(frames - i)) {
+      i += passed;
+      continue;
+    }
+    if (!kept) {
+      keep = weak_from_this().lock();
+      kept = true;
+    }
     playNextFrame();
+    ++i;
   }
 }
 
@@ -364,7 +398,7 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
 }
 
 bool GameTimeline::runNow(IGameTimelineAction& action) {
-  if (!filesAsItsOwn() || _nestedActions >= MAX_NESTED_ACTIONS) return false;
+  if (!filesAsItsOwn() || _nestedActions >= MAX_NESTED_ACTIONS || !runsInPlace(action)) return false;
   if (factory != nullptr)
     if (auto* base = asBase(action); base != nullptr && !base->inited()) base->init(factory);
   // As addAction decides with no delay.

@@ -50,7 +50,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   ~GameTimeline() override;
 
   // The display clock's callback: turns elapsed seconds into whole frames
-  // and plays them, the remainder carried to the next call.
+  // and plays them, the remainder carried to the next call. Frames in
+  // which playNextFrame would only count are counted off without it.
   void advanceTime(float time) override;
   virtual bool isGameStarted() const { return _gameStarted; }
   virtual float frameTime() const { return _frameTime; }
@@ -75,8 +76,9 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   virtual void addAction(ActionPtr action, float delay);
   // Runs an action the caller made in place (on its stack) as
   // addAction(action, 0) would run it at once. False, with nothing run, when
-  // addAction would file it or this class's filing is replaced: the caller
-  // then adds one of its own.
+  // addAction would file it, this class's filing is replaced or the
+  // subclass keeps the action for itself: the caller then adds one of its
+  // own.
   bool runNow(IGameTimelineAction& action);
   // Files the action under an absolute frame; a frame already played means
   // the next one to play, so the action still runs.
@@ -137,7 +139,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // timeline that files as this class does). A caller may then play it in
   // place through playInPlace, without making the action.
   bool playsViewsNow() const;
-  // No subclass has replaced the filing; asked once.
+  // No subclass has replaced the filing, or the one that did shares it
+  // (see shareFiling); asked once.
   bool filesAsItsOwn() const;
   // The action filed last under the frame that addAction(action, delay)
   // would file an action without offset, that never runs at once inside a
@@ -175,6 +178,14 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // reused move after move.
   void clearSchedule();
   bool onClock() const { return _onClock; }
+  // For a subclass whose addAction ends in this class's for every action it
+  // keeps, and drops only views that this class would run as no-ops: the
+  // shortcuts that rest on this class's filing (runNow, joining the last
+  // filed action, leaving out views) stay open to it. A subclass of that
+  // one that replaces addAction again must say so with false.
+  void shareFiling(bool shared) { _ownFiling = shared ? 1 : 0; }
+  // Whether runNow may take the action past the subclass's addAction.
+  virtual bool runsInPlace(IGameTimelineAction& /*action*/) { return true; }
 
  private:
   bool headless() const;
