@@ -119,7 +119,7 @@ bool GameCell::isAvailableForGhost() const {
   if (ghostSpawn <= 0) return false;
   if (workColumn()) return false;
   if (_stone == nullptr) return true;
-  const StoneType* type = _stone->getInfo()->relativeStoneType();
+  const StoneType* type = _stone->stoneType();
   if (type == StoneType::EMPTY || type == StoneType::LOCK || type == StoneType::HORN || type == StoneType::EMPTY_NET ||
       type == StoneType::PLATE || type == StoneType::WATER || type == StoneType::MILK) {
     return false;

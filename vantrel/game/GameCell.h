@@ -37,7 +37,8 @@ class SwapblockDataContainer;
 // stones fall out of it, and at most one stone.
 // Ownership: the table owns its cells and each cell owns its stone; a poster
 // and the stones refer to cells only through raw back references.
-class GameCell : public foundation::Object, public CellPlainValues {
+// Final: nothing derives from a cell, and its calls are direct.
+class GameCell final : public foundation::Object, public CellPlainValues {
  public:
   GameCell(int x, int y);
   ~GameCell() override;

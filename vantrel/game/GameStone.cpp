@@ -1,5 +1,8 @@
 #include "vantrel/game/GameStone.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
@@ -17,6 +20,17 @@ GameStone::GameStone(const StoneType* stoneType, int x, int y, const StoneEffect
 }
 
 namespace {
+// The test build stops where the kind or effect a stone keeps is not its
+// rules' answer.
+inline void checkKeptRules([[maybe_unused]] const GameStone& stone) {
+#ifdef M3_STONE_RULES_CHECK
+  if (stone.stoneType() != stone.getInfo()->relativeStoneType() || stone.effect() != stone.getInfo()->getEffect()) {
+    std::fprintf(stderr, "GameStone: the kept kind or effect differs from the rules'\n");
+    std::abort();
+  }
+#endif
+}
+
 // A stone of every move gets these lists; they are kept for the next one.
 struct FlyListTag;
 using FlyLists = foundation::memory::SpareVectors<std::shared_ptr<graphics::FlyToPanelData>, FlyListTag>;
@@ -30,7 +44,9 @@ GameStone::~GameStone() {
   FlyLists::give(flyEffects);
   for (auto& list : listPrepareEffects) PrepareLists::give(list);
   PrepareListLists::give(listPrepareEffects);
-  PathItemPool::keepList(movePath);
+  checkKeptRules(*this);
+  // Most stones end without a fall path.
+  if (movePath.capacity() != 0) PathItemPool::keepList(movePath);
 }
 
 void GameStone::clearHitRecords() noexcept {
@@ -42,11 +58,17 @@ void GameStone::clearHitRecords() noexcept {
 void GameStone::dispose() {}
 
 void GameStone::updateStoneInfo() {
-  _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect);
+  // Kept rules need no new reference to themselves.
+  const stones::StoneInfo* kept = _info.get();
+  if (kept == nullptr || kept->getStoneType() != _stoneType || kept->realEffect() != _effect)
+    _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect);
+  _relativeType = _info->relativeStoneType();
+  _shownEffect = _info->getEffect();
   if (_standingIn) _standingIn->stoneTypeChanged();
 }
 
 bool GameStone::canMatch() const {
+  checkKeptRules(*this);
   // An ink element of level 1 still lets the stone match.
   return _info->canMatch() && amberLevel <= 0 && sandLevel <= 0 && inkElementLevel < 2;
 }
@@ -69,6 +91,7 @@ const StoneEffect* GameStone::effect(const StoneEffect* value) {
 }
 
 void GameStone::applyExplode() {
+  checkKeptRules(*this);
   if (!_info->availableExplode()) return;
   if (amberLevel >= 1) {
     --amberLevel;
@@ -113,6 +136,7 @@ void GameStone::setGeneratorPositon(int x, int y) {
 }
 
 void GameStone::setPosition(int x, int y) {
+  checkKeptRules(*this);
   lastMove = Direction::getDirection(_posX - x, _posY - y);
   _posX = x;
   _posY = y;

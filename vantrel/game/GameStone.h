@@ -54,48 +54,52 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   GameStone& operator=(const GameStone&) = delete;
   ~GameStone() override;
 
-  virtual void dispose();
-  virtual void updateStoneInfo();
+  // Only canMatch is left open (a test's stand-in overrides it): the rest
+  // are final, so that a call through a stone is a direct one.
+  virtual void dispose() final;
+  virtual void updateStoneInfo() final;
   virtual bool canMatch() const;
-  virtual bool isBarrier() const { return _info->isBarrier(); }
-  virtual bool isDelayedExplosion() const { return _info->isDelayedExplosion(); }
-  virtual bool availableShuffle(const data::GameStoneShuffleData& data) const { return _info->availableShuffle(data); }
-  virtual bool availableMarkExplode() const { return _info->availableMarkExplode(); }
+  virtual bool isBarrier() const final { return _info->isBarrier(); }
+  virtual bool isDelayedExplosion() const final { return _info->isDelayedExplosion(); }
+  virtual bool availableShuffle(const data::GameStoneShuffleData& data) const final { return _info->availableShuffle(data); }
+  virtual bool availableMarkExplode() const final { return _info->availableMarkExplode(); }
   // Sets the stored kind and rebuilds the rules; the level stays.
-  virtual const StoneType* stoneType(const StoneType* value);
+  virtual const StoneType* stoneType(const StoneType* value) final;
   // Sets the stored effect, rebuilds the rules and lets them set the level.
-  virtual void updateStoneEffect(const StoneEffect* effect);
-  virtual const StoneEffect* effect(const StoneEffect* value);
+  virtual void updateStoneEffect(const StoneEffect* effect) final;
+  virtual const StoneEffect* effect(const StoneEffect* value) final;
   // One hit: the first present layer of amber, ink element, net, sand, then
   // the stone's own level, loses one.
-  virtual void applyExplode();
-  virtual void saveCounterEffect();
-  virtual void clearCounterEffect() { counterEffect = nullptr; }
-  virtual void pushListPrepareEffects(const std::vector<std::shared_ptr<PrepareEffectData>>& effects);
-  virtual void addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data);
+  virtual void applyExplode() final;
+  virtual void saveCounterEffect() final;
+  virtual void clearCounterEffect() final { counterEffect = nullptr; }
+  virtual void pushListPrepareEffects(const std::vector<std::shared_ptr<PrepareEffectData>>& effects) final;
+  virtual void addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) final;
   // Empties the hits' fly items and peeled layers, keeping the lists' room.
   void clearHitRecords() noexcept;
-  virtual void setGeneratorPositon(int x, int y);
-  virtual void resetDelayed() { _info->resetDelayed(); }
-  virtual int getLevel() const { return _info->getLevel(); }
-  virtual int getBlockersLevel() const { return amberLevel + netLevel + sandLevel + inkElementLevel; }
-  virtual int getTotalLevel() const { return getLevel() + getBlockersLevel(); }
-  virtual const Direction* getEscaped() const { return _escapedRune; }
-  virtual void setEscaped(const Direction* direction) { _escapedRune = direction; }
-  virtual void setLevel(int level) { _level = level; }
-  virtual void spawn(bool value) { _spawn = value; }
-  virtual bool spawn() const { return _spawn; }
-  virtual int generatorPosX() const { return _generatorPosX; }
-  virtual int generatorPosY() const { return _generatorPosY; }
-  virtual bool isSand() const { return sandLevel > 0; }
-  virtual bool isNet() const { return netLevel > 0; }
-  virtual bool isAmber() const { return amberLevel > 0; }
-  virtual bool isInkElement() const { return inkElementLevel > 0; }
+  virtual void setGeneratorPositon(int x, int y) final;
+  virtual void resetDelayed() final { _info->resetDelayed(); }
+  virtual int getLevel() const final { return _info->getLevel(); }
+  virtual int getBlockersLevel() const final { return amberLevel + netLevel + sandLevel + inkElementLevel; }
+  virtual int getTotalLevel() const final { return getLevel() + getBlockersLevel(); }
+  virtual const Direction* getEscaped() const final { return _escapedRune; }
+  virtual void setEscaped(const Direction* direction) final { _escapedRune = direction; }
+  virtual void setLevel(int level) final { _level = level; }
+  virtual void spawn(bool value) final { _spawn = value; }
+  virtual bool spawn() const final { return _spawn; }
+  virtual int generatorPosX() const final { return _generatorPosX; }
+  virtual int generatorPosY() const final { return _generatorPosY; }
+  virtual bool isSand() const final { return sandLevel > 0; }
+  virtual bool isNet() const final { return netLevel > 0; }
+  virtual bool isAmber() const final { return amberLevel > 0; }
+  virtual bool isInkElement() const final { return inkElementLevel > 0; }
 
   // Also sets lastMove: the straight direction back to the old position.
   void setPosition(int x, int y);
-  const StoneType* stoneType() const { return _info->relativeStoneType(); }
-  const StoneEffect* effect() const { return _info->getEffect(); }
+  // The rules' answers, kept when the rules are set: a rules object's kind
+  // and effect are fixed when it is made.
+  const StoneType* stoneType() const { return _relativeType; }
+  const StoneEffect* effect() const { return _shownEffect; }
   int posX() const { return _posX; }
   int posY() const { return _posY; }
   int level() const { return _level; }
@@ -161,6 +165,8 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   int _generatorPosX = -1;
   int _generatorPosY = -1;
   stones::StoneInfoPtr _info;
+  const StoneType* _relativeType = nullptr;
+  const StoneEffect* _shownEffect = nullptr;
 
   // --- Compact board copy (CompactBoard) ---
  public:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -127,6 +128,64 @@ TEST(StoneInfoConstructor, KeepsRulesWhileKindAndRawEffectStay) {
   EXPECT_EQ(plain->getInfo()->realEffect(), StoneEffect::NONE);
   EXPECT_EQ(first->getEffect(), StoneEffect::NONE);
   EXPECT_EQ(first->realEffect(), nullptr);
+}
+
+// A kind or effect change, compared with a stone made with the outcome: the
+// rules and the kind and effect the stone keeps from them.
+TEST(StoneInfoConstructor, ChangedRulesAnswerAsNewOnes) {
+  struct Case {
+    const char* name;
+    const StoneType* type;
+    const StoneEffect* effect;
+    std::function<void(GameStone&)> change;
+    const StoneType* madeType;
+    const StoneEffect* madeEffect;
+  };
+  const Case cases[] = {
+      {"a reset bomb's colour", StoneType::RED, StoneEffect::BOMB,
+       [](GameStone& s) {
+         s.resetDelayed();
+         s.stoneType(StoneType::BLUE);
+       },
+       StoneType::BLUE, StoneEffect::BOMB},
+      {"plain to colour bomb", StoneType::RED, nullptr, [](GameStone& s) { s.effect(StoneEffect::SUPER); },
+       StoneType::RED, StoneEffect::SUPER},
+      {"colour bomb to plain", StoneType::RED, StoneEffect::SUPER, [](GameStone& s) { s.effect(StoneEffect::NONE); },
+       StoneType::RED, StoneEffect::NONE},
+      {"line to bomb", StoneType::RED, StoneEffect::HORIZONTAL, [](GameStone& s) { s.effect(StoneEffect::BOMB); },
+       StoneType::RED, StoneEffect::BOMB},
+      {"colour to lock", StoneType::RED, StoneEffect::HORIZONTAL, [](GameStone& s) { s.stoneType(StoneType::LOCK); },
+       StoneType::LOCK, StoneEffect::HORIZONTAL},
+      {"lock to colour", StoneType::LOCK, nullptr, [](GameStone& s) { s.stoneType(StoneType::YELLOW); },
+       StoneType::YELLOW, nullptr},
+  };
+  for (const Case& c : cases) {
+    auto changed = stone(c.type, c.effect);
+    c.change(*changed);
+    auto made = stone(c.madeType, c.madeEffect);
+    const StoneInfo& rules = *changed->getInfo();
+    const StoneInfo& fresh = *made->getInfo();
+    EXPECT_EQ(typeid(rules), typeid(fresh)) << c.name;
+    EXPECT_EQ(rules.getStone(), changed.get()) << c.name;
+    EXPECT_EQ(rules.getStoneType(), fresh.getStoneType()) << c.name;
+    EXPECT_EQ(rules.realEffect(), fresh.realEffect()) << c.name;
+    EXPECT_EQ(changed->stoneType(), made->stoneType()) << c.name;
+    EXPECT_EQ(changed->stoneType(), rules.relativeStoneType()) << c.name;
+    EXPECT_EQ(changed->effect(), made->effect()) << c.name;
+    EXPECT_EQ(changed->effect(), rules.getEffect()) << c.name;
+    if (const auto* regular = dynamic_cast<const RegularStoneInfo*>(&rules))
+      EXPECT_EQ(regular->delayed(), static_cast<const RegularStoneInfo&>(fresh).delayed()) << c.name;
+  }
+
+  // Rules another holder keeps are left as they were.
+  auto s = stone(StoneType::RED, StoneEffect::BOMB);
+  StoneInfoPtr held = s->infoPtr();
+  s->resetDelayed();
+  s->stoneType(StoneType::GREEN);
+  EXPECT_NE(s->getInfo(), held.get());
+  EXPECT_EQ(held->getStoneType(), StoneType::RED);
+  EXPECT_FALSE(static_cast<RegularStoneInfo&>(*held).delayed());
+  EXPECT_TRUE(static_cast<RegularStoneInfo*>(s->getInfo())->delayed());
 }
 
 TEST(RegularStoneInfo, BombWaitsAtLastLevel) {

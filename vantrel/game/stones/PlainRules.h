@@ -43,20 +43,13 @@ inline bool canMatchFast(const GameStone& stone, const StoneType* type) {
   return type->canMatch && stone.amberLevel <= 0 && stone.sandLevel <= 0 && stone.inkElementLevel < 2;
 }
 
-// GameStone::effect likewise (the regular rules keep the stored one).
-inline const StoneEffect* effectFast(const GameStone& stone) {
-  const StoneInfo* info = stone.getInfo();
-  if (baseRules::regular(typeid(*info))) return static_cast<const RegularStoneInfo*>(info)->storedEffect();
-  return stone.effect();
-}
+// GameStone::effect: the stone keeps its rules' effect, read without a call.
+inline const StoneEffect* effectFast(const GameStone& stone) { return stone.effect(); }
 
 // GameCell::hasSwapblocks of a plain GameCell.
 inline bool holdsSwapblocks(const GameCell& cell) { return cell.swapblocks && cell.swapblocks->hasSwapblocks(); }
 
-// GameCell::hasSwapblocks; most cells hold none.
-inline bool hasSwapblocksFast(const GameCell& cell) {
-  if (!exactly<GameCell>(cell)) return cell.hasSwapblocks();
-  return holdsSwapblocks(cell);
-}
+// GameCell::hasSwapblocks (the class is final); most cells hold none.
+inline bool hasSwapblocksFast(const GameCell& cell) { return holdsSwapblocks(cell); }
 
 }  // namespace vantrel::game::stones

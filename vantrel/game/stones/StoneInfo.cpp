@@ -9,10 +9,6 @@ namespace vantrel::game::stones {
 
 StoneInfo::~StoneInfo() = default;
 
-void StoneInfo::setStone(GameStone* stone) { _stone = stone; }
-
-void StoneInfo::setStoneType(const StoneType* stoneType) { _stoneType = stoneType; }
-
 void StoneInfo::setEffect(const StoneEffect* effect) {
   _realEffect = effect;
   _effect = effect != nullptr ? effect : StoneEffect::NONE;
@@ -24,17 +20,9 @@ void StoneInfo::cloneTo(StoneInfo*, ICellLookup*) {}
 
 const StoneType* StoneInfo::relativeStoneType() const { return _stoneType; }
 
-const StoneType* StoneInfo::getStoneType() const { return _stoneType; }
-
-const StoneEffect* StoneInfo::getEffect() const { return _effect; }
-
 const StoneEffect* StoneInfo::counterEffect() const { return _effect; }
 
-const StoneEffect* StoneInfo::realEffect() const { return _realEffect; }
-
 int StoneInfo::getLevel() const { return _stone->level(); }
-
-GameStone* StoneInfo::getStone() const { return _stone; }
 
 bool StoneInfo::availableExplode() const { return true; }
 

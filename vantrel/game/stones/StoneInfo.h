@@ -23,19 +23,21 @@ class StoneInfo : public foundation::Object {
   StoneInfo() = default;
   ~StoneInfo() override;
 
-  virtual void setStone(GameStone* stone);
-  virtual void setStoneType(const StoneType* stoneType);
+  // The bindings and their getters are final: the stone keeps the kind and
+  // effect they answer (GameStone::stoneType, effect).
+  virtual void setStone(GameStone* stone) final { _stone = stone; }
+  virtual void setStoneType(const StoneType* stoneType) final { _stoneType = stoneType; }
   virtual void setEffect(const StoneEffect* effect);
   virtual void updateLevel();
   // Copies per-kind state onto the rules of the same stone on a board copy.
   virtual void cloneTo(StoneInfo* target, ICellLookup* field);
   virtual const StoneType* relativeStoneType() const;
-  virtual const StoneType* getStoneType() const;
-  virtual const StoneEffect* getEffect() const;
+  virtual const StoneType* getStoneType() const final { return _stoneType; }
+  virtual const StoneEffect* getEffect() const final { return _effect; }
   virtual const StoneEffect* counterEffect() const;
-  virtual const StoneEffect* realEffect() const;
+  virtual const StoneEffect* realEffect() const final { return _realEffect; }
   virtual int getLevel() const;
-  virtual GameStone* getStone() const;
+  virtual GameStone* getStone() const final { return _stone; }
   virtual bool availableExplode() const;
   virtual bool isIndestructible() const;
   virtual bool isDestroyed() const;
