@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/Direction.h"
@@ -9,6 +10,7 @@
 #include "vantrel/game/PathItemPool.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stones/StoneInfoConstructor.h"
 
 namespace vantrel::game {
@@ -20,12 +22,22 @@ GameStone::GameStone(const StoneType* stoneType, int x, int y, const StoneEffect
 }
 
 namespace {
-// The test build stops where the kind or effect a stone keeps is not its
-// rules' answer.
+// The test build stops where the kind or effect a stone keeps, or an answer
+// it gives for its rules' class, is not its rules' answer.
 inline void checkKeptRules([[maybe_unused]] const GameStone& stone) {
 #ifdef M3_STONE_RULES_CHECK
-  if (stone.stoneType() != stone.getInfo()->relativeStoneType() || stone.effect() != stone.getInfo()->getEffect()) {
-    std::fprintf(stderr, "GameStone: the kept kind or effect differs from the rules'\n");
+  const stones::StoneInfo& rules = *stone.getInfo();
+  const bool regular = stones::baseRules::regular(typeid(rules));
+  const bool empty = stones::baseRules::empty(typeid(rules));
+  if (stone.stoneType() != rules.relativeStoneType() || stone.effect() != rules.getEffect() ||
+      stone.hasRegularRules() != regular || stone.hasEmptyRules() != empty) {
+    std::fprintf(stderr, "GameStone: the kept kind, effect or rules' class differs from the rules'\n");
+    std::abort();
+  }
+  if ((regular || empty) && (stone.getLevel() != rules.getLevel() || stone.isDestroyed() != rules.isDestroyed() ||
+                             stone.isMovable() != rules.isMovable() ||
+                             stone.isIndestructible() != (stone.lockExplode || rules.isIndestructible()))) {
+    std::fprintf(stderr, "GameStone: an answer for the rules' class differs from the rules'\n");
     std::abort();
   }
 #endif
@@ -64,13 +76,20 @@ void GameStone::updateStoneInfo() {
     _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect);
   _relativeType = _info->relativeStoneType();
   _shownEffect = _info->getEffect();
+  const std::type_info& rules = typeid(*_info);
+  _rulesClass = stones::baseRules::regular(rules) ? RulesClass::REGULAR
+                : stones::baseRules::empty(rules) ? RulesClass::EMPTY
+                                                   : RulesClass::OTHER;
   if (_standingIn) _standingIn->stoneTypeChanged();
 }
 
 bool GameStone::canMatch() const {
   checkKeptRules(*this);
-  // An ink element of level 1 still lets the stone match.
-  return _info->canMatch() && amberLevel <= 0 && sandLevel <= 0 && inkElementLevel < 2;
+  // An ink element of level 1 still lets the stone match; regular rules
+  // match by the kind unless waiting as a delayed explosion.
+  const bool rules = _rulesClass == RulesClass::REGULAR ? _relativeType->canMatch && !_info->isDelayedExplosion()
+                                                        : _info->canMatch();
+  return rules && amberLevel <= 0 && sandLevel <= 0 && inkElementLevel < 2;
 }
 
 const StoneType* GameStone::stoneType(const StoneType* value) {

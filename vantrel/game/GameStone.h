@@ -79,7 +79,9 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   void clearHitRecords() noexcept;
   virtual void setGeneratorPositon(int x, int y) final;
   virtual void resetDelayed() final { _info->resetDelayed(); }
-  virtual int getLevel() const final { return _info->getLevel(); }
+  virtual int getLevel() const final {
+    return _rulesClass == RulesClass::REGULAR ? _level : _rulesClass == RulesClass::EMPTY ? 0 : _info->getLevel();
+  }
   virtual int getBlockersLevel() const final { return amberLevel + netLevel + sandLevel + inkElementLevel; }
   virtual int getTotalLevel() const final { return getLevel() + getBlockersLevel(); }
   virtual const Direction* getEscaped() const final { return _escapedRune; }
@@ -107,10 +109,21 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   int internalLevel() const { return _level; }
   stones::StoneInfo* getInfo() const { return _info.get(); }
   const stones::StoneInfoPtr& infoPtr() const { return _info; }
-  bool isDestroyed() const { return _info->isDestroyed(); }
-  bool isIndestructible() const { return lockExplode || _info->isIndestructible(); }
-  bool isMovable() const { return _info->isMovable(); }
-  bool canFall() const { return !lockFall && _info->isMovable(); }
+  // Regular rules keep the base tests and an empty place has no level, is
+  // never destroyed and never moves: those answer without the rules' calls.
+  bool isDestroyed() const {
+    if (_rulesClass == RulesClass::REGULAR) return _level < 1;
+    return _rulesClass != RulesClass::EMPTY && _info->isDestroyed();
+  }
+  bool isIndestructible() const { return lockExplode || (_rulesClass == RulesClass::OTHER && _info->isIndestructible()); }
+  bool isMovable() const {
+    if (_rulesClass == RulesClass::REGULAR) return allowedMove && notBlocked();
+    return _rulesClass != RulesClass::EMPTY && _info->isMovable();
+  }
+  bool canFall() const { return !lockFall && isMovable(); }
+  // The rules are exactly the regular ones / an empty place's.
+  bool hasRegularRules() const { return _rulesClass == RulesClass::REGULAR; }
+  bool hasEmptyRules() const { return _rulesClass == RulesClass::EMPTY; }
   bool notBlocked() const { return netLevel == 0 && amberLevel == 0 && sandLevel == 0 && inkElementLevel == 0; }
   bool waitForExplosion() const;
   std::string debugInfoString() const;
@@ -167,6 +180,8 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   stones::StoneInfoPtr _info;
   const StoneType* _relativeType = nullptr;
   const StoneEffect* _shownEffect = nullptr;
+  enum class RulesClass : unsigned char { OTHER, REGULAR, EMPTY };
+  RulesClass _rulesClass = RulesClass::OTHER;
 
   // --- Compact board copy (CompactBoard) ---
  public:

@@ -25,11 +25,8 @@ inline bool empty(const std::type_info& rules) { return &rules == &typeid(EmptyS
 // asked only when their answer is asked for.
 class Rules {
  public:
-  explicit Rules(const GameStone& stone) {
-    const std::type_info& rules = typeid(*stone.getInfo());
-    _regular = baseRules::regular(rules);
-    _empty = baseRules::empty(rules);
-  }
+  // The stone keeps its rules' class (GameStone::hasRegularRules).
+  explicit Rules(const GameStone& stone) : _regular(stone.hasRegularRules()), _empty(stone.hasEmptyRules()) {}
   bool movable(const GameStone& stone) const {
     if (_regular) return stone.allowedMove && stone.notBlocked();
     return !_empty && stone.isMovable();

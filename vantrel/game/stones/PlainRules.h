@@ -28,9 +28,8 @@ inline bool exactly(const T& object) {
 
 inline const RegularStoneInfo* regularRules(const GameStone& stone) {
   if (!exactly<GameStone>(stone)) return nullptr;
-  const StoneInfo* info = stone.getInfo();
-  if (!baseRules::regular(typeid(*info))) return nullptr;
-  const auto* rules = static_cast<const RegularStoneInfo*>(info);
+  if (!stone.hasRegularRules()) return nullptr;
+  const auto* rules = static_cast<const RegularStoneInfo*>(stone.getInfo());
   return rules->delayed() ? nullptr : rules;
 }
 
