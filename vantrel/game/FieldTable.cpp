@@ -291,47 +291,51 @@ std::uint64_t traitsOf(const GameStone& stone) {
 
 }  // namespace
 
+namespace {
+
+// Hands every cell of the walk's range outside its hole, column by column,
+// to visit until it answers false. The checks only read the board: the grid
+// and the range stay as they are over the walk, so they are read once rather
+// than after every check.
+template <class Cells, class Range, class Visit>
+void walkRange(const Cells& cells, const Range& w, Visit&& visit) {
+  if (w.x0 >= w.x1 || w.y0 >= w.y1) return;
+  const GameCellPtr* grid = &cells.getItemFast(0, 0);
+  const std::size_t stride = static_cast<std::size_t>(cells.getIndex(0, 1));
+  const Range range = w;
+  for (int x = range.x0; x < range.x1; ++x) {
+    std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
+    for (int y = range.y0; y < range.y1; ++y, at += stride) {
+      if (range.hole && range.hole->inHole(x, y)) continue;
+      if (!visit(grid[at])) return;
+    }
+  }
+}
+
+}  // namespace
+
 template <class List>
 List& FieldTable::collectStones(selector::IStoneSelector* condition, const Walk& w, List& stones) {
   const std::size_t maximum =
       condition ? static_cast<std::size_t>(std::max(0, condition->getMaximumCountToSelect())) : 0;
   selector::IStoneSelector* first = condition && condition->ownFlagsOnly() ? condition : nullptr;
   selector::IStoneSelector* after = first ? nullptr : condition;
-  if (w.x0 >= w.x1 || w.y0 >= w.y1) return stones;
-  // The checks only read the board: the grid and the range stay as they are
-  // over the walk, so they are read once rather than after every check.
-  const GameCellPtr* grid = &_cells->getItemFast(0, 0);
-  const std::size_t stride = static_cast<std::size_t>(_cells->getIndex(0, 1));
-  const Walk range = w;
-  for (int x = range.x0; x < range.x1; ++x) {
-    std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
-    for (int y = range.y0; y < range.y1; ++y, at += stride) {
-      if (range.hole && range.hole->inHole(x, y)) continue;
-      const GameStonePtr* stone = selected(grid[at].get(), first, after);
-      if (!stone) continue;
-      stones.push_back(entry(*stone, static_cast<List*>(nullptr)));
-      if (maximum > 0 && stones.size() >= maximum) return stones;
-    }
-  }
+  walkRange(*_cells, w, [&](const GameCellPtr& cell) {
+    const GameStonePtr* stone = selected(cell.get(), first, after);
+    if (!stone) return true;
+    stones.push_back(entry(*stone, static_cast<List*>(nullptr)));
+    return maximum == 0 || stones.size() < maximum;
+  });
   return stones;
 }
 
 template <class List>
 List& FieldTable::collectCells(selector::cells::ICellSelector* condition, const Walk& w, List& cells) {
-  if (w.x0 >= w.x1 || w.y0 >= w.y1) return cells;
-  // As in collectStones, the grid and the range are read once.
-  const GameCellPtr* grid = &_cells->getItemFast(0, 0);
-  const std::size_t stride = static_cast<std::size_t>(_cells->getIndex(0, 1));
-  const Walk range = w;
-  for (int x = range.x0; x < range.x1; ++x) {
-    std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
-    for (int y = range.y0; y < range.y1; ++y, at += stride) {
-      if (range.hole && range.hole->inHole(x, y)) continue;
-      const GameCellPtr& cell = grid[at];
-      if (condition ? condition->check(cell.get()) : cell && !cell->isNull)
-        cells.push_back(entry(cell, static_cast<List*>(nullptr)));
-    }
-  }
+  walkRange(*_cells, w, [&](const GameCellPtr& cell) {
+    if (condition ? condition->check(cell.get()) : cell && !cell->isNull)
+      cells.push_back(entry(cell, static_cast<List*>(nullptr)));
+    return true;
+  });
   return cells;
 }
 

@@ -67,14 +67,7 @@ int Radius3Behavior::goalsInReach(const StoneList& stones) {
   int found = 0;
   if (x0 < x1 && y0 < y1) {
     const std::size_t places = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (_seen.size() != places) {
-      _seen.assign(places, 0);
-      _stamp = 0;
-    }
-    if (++_stamp == 0) {
-      std::fill(_seen.begin(), _seen.end(), 0u);
-      _stamp = 1;
-    }
+    _seen.start(places);
     for (const auto& given : stones) {
       if (!given) continue;
       const int sx = given->posX();
@@ -83,10 +76,8 @@ int Radius3Behavior::goalsInReach(const StoneList& stones) {
         const int x = sx + dx;
         const int y = sy + dy;
         if (x < x0 || x >= x1 || y < y0 || y >= y1) continue;
-        unsigned& seen = _seen[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                               static_cast<std::size_t>(x)];
-        if (seen == _stamp) continue;
-        seen = _stamp;
+        if (!_seen.visit(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)))
+          continue;
         GameCell* cell = table->getCell(x, y);
         if (cell == nullptr || cell->isNull) continue;
         GameStone* stone = cell->getStone().get();

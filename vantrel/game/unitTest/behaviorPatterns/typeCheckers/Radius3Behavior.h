@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/memory/VisitStamps.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
 #include "vantrel/game/selector/ALL_RADIUS_GOAL.h"
 
@@ -39,9 +40,8 @@ class Radius3Behavior : public TypeCombinationChecker {
   // The places within the radius of a stone, for _offsetsRadius.
   std::vector<std::pair<int, int>> _offsets;
   int _offsetsRadius = -1;
-  // A place holds the stamp of the call that last looked at it.
-  std::vector<unsigned> _seen;
-  unsigned _stamp = 0;
+  // The places this call has looked at.
+  foundation::memory::VisitStamps _seen;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -84,24 +84,15 @@ bool TypeCombinationChecker::aroundWalk(const StoneList& stones, selector::ISton
   const int height = cloneField->height();
   const std::size_t places =
       static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
-  if (_seen.size() != places) {
-    _seen.assign(places, 0);
-    _stamp = 0;
-  }
-  if (++_stamp == 0) {
-    std::fill(_seen.begin(), _seen.end(), 0u);
-    _stamp = 1;
-  }
+  _seen.start(places);
   for (const auto& stone : stones) {
     for (int x = stone->posX() - 2; x <= stone->posX() + 2; ++x) {
       for (int y = stone->posY() - 2; y <= stone->posY() + 2; ++y) {
         // Off the table there is no cell; a place read before answers the
         // same again (the rules only read the stone).
         if (x < 0 || y < 0 || x >= width || y >= height) continue;
-        unsigned& seen = _seen[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                               static_cast<std::size_t>(x)];
-        if (seen == _stamp) continue;
-        seen = _stamp;
+        if (!_seen.visit(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)))
+          continue;
         if (!cloneField->checkStoneInActiveField(x, y, selector::SelectType::ACTIVE_FIELD)) continue;
         GameCell* cell = cloneField->getCell(x, y);
         if (cell != nullptr && cell->getStone() && rule.check(cell, cell->getStone().get())) return true;

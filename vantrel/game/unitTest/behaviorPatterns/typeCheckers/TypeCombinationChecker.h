@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/memory/VisitStamps.h"
 
 namespace vantrel::domain {
 class BehaviorData;
@@ -113,10 +114,9 @@ class TypeCombinationChecker : public foundation::Object {
   generators::RandomGenerator* _random = nullptr;
 
  private:
-  // anyAround's visited places: a place holds the stamp of the call that
-  // last looked at it, so the squares of neighbouring stones are read once.
-  mutable std::vector<unsigned> _seen;
-  mutable unsigned _stamp = 0;
+  // anyAround's visited places, so the squares of neighbouring stones are
+  // read once.
+  mutable foundation::memory::VisitStamps _seen;
   // Whether the rule accepts any stone of the copy's active field, as found
   // for the classification numbered _presenceFor (0: not asked yet).
   bool anywhere(selector::IStoneSelector& rule) const;

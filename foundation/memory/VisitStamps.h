@@ -1,0 +1,36 @@
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace foundation::memory {
+
+// The places one walk has visited: each walk takes a new stamp, so starting
+// one clears nothing (but on the rare wrap of the stamp).
+class VisitStamps {
+ public:
+  // Starts a walk over places 0..places-1.
+  void start(std::size_t places) {
+    if (_seen.size() != places) {
+      _seen.assign(places, 0);
+      _stamp = 0;
+    }
+    if (++_stamp == 0) {
+      std::fill(_seen.begin(), _seen.end(), 0u);
+      _stamp = 1;
+    }
+  }
+  // Marks the place visited; false when this walk visited it already.
+  bool visit(std::size_t place) {
+    unsigned& seen = _seen[place];
+    if (seen == _stamp) return false;
+    seen = _stamp;
+    return true;
+  }
+
+ private:
+  std::vector<unsigned> _seen;
+  unsigned _stamp = 0;
+};
+
+}  // namespace foundation::memory
