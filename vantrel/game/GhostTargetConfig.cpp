@@ -127,7 +127,7 @@ bool GhostTargetConfig::matchCellAndStone(const GameCell& cell, const GameStone*
     const StoneEffect* effect = stone->getInfo()->getEffect();
     return std::find(_stoneEffects->begin(), _stoneEffects->end(), effect) != _stoneEffects->end();
   }
-  return _stoneType != nullptr && _stoneType == stone->getInfo()->relativeStoneType();
+  return _stoneType != nullptr && _stoneType == stone->stoneType();
 }
 
 }  // namespace vantrel::game

@@ -2002,7 +2002,7 @@ void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, c
   GameStonePtr stone = _field->generateFallStone(spawnCell->posX(), spawnCell->posY());
   // No stone at all is taken like an empty one: the cell waits for the cycle
   // end rather than asking the generator again every frame.
-  if (!stone || stone->getInfo()->relativeStoneType() == StoneType::EMPTY) {
+  if (!stone || stone->stoneType() == StoneType::EMPTY) {
     spawnCell->spawnLocked = true;
     return;
   }
@@ -2028,7 +2028,7 @@ void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, c
 
 void StepStonePathFinder::updateUniqueForSpawnedStone(GameStone& stone, int posX, int posY) {
   if (!_generator || !_random) return;
-  if (!stone.getInfo()->relativeStoneType()->canMatch || !_generator->needCreateUnique(true) || stone.isDetermined)
+  if (!stone.stoneType()->canMatch || !_generator->needCreateUnique(true) || stone.isDetermined)
     return;
   const int r = _random->nextInt(100);
   if (_generator->uniqueStonePercent() < r) return;

@@ -40,9 +40,9 @@ std::int32_t StoneCounter::getKey(const StoneType* stoneType, const StoneEffect*
 }
 
 std::int32_t StoneCounter::keyOf(const GameStone& stone) const {
-  const stones::StoneInfo* info = stone.getInfo();
-  // Nothing overrides the key; the direct call is inlined on every count.
-  return StoneCounter::getKey(info->relativeStoneType(), info->getEffect(), stone.getLevel(), stone.mark);
+  // Nothing overrides the key; the direct call is inlined on every count, and
+  // the stone keeps its rules' kind and effect.
+  return StoneCounter::getKey(stone.stoneType(), stone.effect(), stone.getLevel(), stone.mark);
 }
 
 void StoneCounter::update() {

@@ -19,8 +19,8 @@ StoneSnapshot::StoneSnapshot(const GameStone* stone, std::string reasonName) : _
   _amberLevel = s.amberLevel;
   _sandLevel = s.sandLevel;
   _mark = s.mark;
-  _stoneType = s.getInfo()->relativeStoneType();
-  _effect = s.getInfo()->getEffect();
+  _stoneType = s.stoneType();
+  _effect = s.effect();
   _inkElementLevel = s.inkElementLevel;
 }
 

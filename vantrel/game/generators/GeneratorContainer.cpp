@@ -220,7 +220,7 @@ GeneratorContainer::TypeList GeneratorContainer::getCommonStoneTypes(int x, int 
 
 void GeneratorContainer::addToStatistic(GameStone* stone) {
   if (!stone) return;
-  ++_statistic[stone->getInfo()->relativeStoneType()];
+  ++_statistic[stone->stoneType()];
 }
 
 INJECT_CLASS(GeneratorContainer, "com.tramlo.vantrel.game.generators.GeneratorContainer", nullptr,

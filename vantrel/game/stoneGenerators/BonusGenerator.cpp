@@ -128,7 +128,7 @@ const StoneType* BonusGenerator::besideFirstHole(int x, int side) {
   _column.clear();
   const GameStonePtr& stone = _field->getStone(x + side, row);
   if (!stone) return nullptr;
-  const StoneType* kind = stone->getInfo()->relativeStoneType();
+  const StoneType* kind = stone->stoneType();
   return kind && kind->regular && listed(kind) ? kind : nullptr;
 }
 
@@ -149,7 +149,7 @@ const StoneType* BonusGenerator::getVertical(ColumnCounts& counts) {
     RowSorter sorter(*this);
     vantrel::misc::ArrayUtils::sortArray(_column, sorter);
     for (const StonePtr& stone : _column) {
-      const StoneType* kind = stone->getInfo()->relativeStoneType();
+      const StoneType* kind = stone->stoneType();
       if (listed(kind)) {
         _column.clear();
         return kind;
