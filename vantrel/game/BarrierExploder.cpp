@@ -81,8 +81,7 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
     if (!cell || cell->isNull) continue;
     const StonePtr& near = cell->getStone();
     if (!near) continue;
-    // No stone kind overrides the blocker level: read without dispatch.
-    if (near->GameStone::getBlockersLevel() == 0 && near->stoneType()->regular) continue;
+    if (near->getBlockersLevel() == 0 && near->stoneType()->regular) continue;
     if (!effect) effect = explosion->parentEffect();
     // A copy: removing the stone may put another in its cell.
     StonePtr nearStone = near;

@@ -571,7 +571,7 @@ unsigned CombinationFinder::readMovePlace(GameCell* cell, GameStone* stone, cons
   if (!cell) return 0;
   unsigned b = PLACE_CELL;
   // A cell without swap blocks blocks no swap.
-  if (stones::hasSwapblocksFast(*cell)) b |= swapBlockBits(*cell);
+  if (stones::holdsSwapblocks(*cell)) b |= swapBlockBits(*cell);
   if (stone) {
     if (!cell->isNull) {
       b |= PLACE_STONE;

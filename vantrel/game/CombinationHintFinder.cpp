@@ -46,8 +46,6 @@ namespace {
 
 using stones::canMatchFast;
 using stones::destroyed;
-using stones::effectFast;
-using stones::hasSwapblocksFast;
 using stones::holdsSwapblocks;
 using stones::movable;
 using stones::regularRules;
@@ -420,7 +418,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         continue;
       }
       if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) continue;
-      const StoneEffect* effect = rules ? rules->storedEffect() : effectFast(*stone);
+      const StoneEffect* effect = rules ? rules->storedEffect() : stone->effect();
       if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
       sel |= bit;
     }
@@ -990,7 +988,7 @@ template <int Width = 0>
   if (cell->isNull) return false;
   if (v.plain[y] >> x & 1) {
     if (holdsSwapblocks(*cell) || !plainMoverRegular(*stone)) return false;
-  } else if (hasSwapblocksFast(*cell) || !plainMover(*stone)) {
+  } else if (holdsSwapblocks(*cell) || !plainMover(*stone)) {
     return false;
   }
   const int tx = x + dx;
@@ -999,7 +997,7 @@ template <int Width = 0>
   GameStone* near = v.stones[tx + ty * width];
   if (v.plain[ty] >> tx & 1) {
     if (nearCell->isNull || !near->allowedMove || !near->notBlocked() || holdsSwapblocks(*nearCell)) return false;
-  } else if (!nearCell || nearCell->isNull || !near || !movable(*near) || hasSwapblocksFast(*nearCell)) {
+  } else if (!nearCell || nearCell->isNull || !near || !movable(*near) || holdsSwapblocks(*nearCell)) {
     return false;
   }
   return true;

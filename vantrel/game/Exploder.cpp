@@ -172,8 +172,7 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
   Explosion& node = *explosion;
   node.generateSoundFromStoneState();
   GameStone& stone = *node.stone();
-  // No stone kind overrides the level reads: read without dispatch.
-  if (stone.GameStone::getTotalLevel() >= 1) node.showView(true);
+  if (stone.getTotalLevel() >= 1) node.showView(true);
 
   // The level recorded is the layer's level before the hit.
   if (stone.amberLevel > 0) {
@@ -197,7 +196,7 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
   _scoreController->addScoreForStone(explosion, &stone, calcRegular);
   if (const auto* effects = node.prepareEffects()) stone.pushListPrepareEffects(*effects);
 
-  const int blockersBefore = stone.GameStone::getBlockersLevel();
+  const int blockersBefore = stone.getBlockersLevel();
   stone.applyExplode();
   if (!stone.isDestroyed()) {
     if (stone.isDelayedExplosion()) {
@@ -208,7 +207,7 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
       node.collectAncestors(ancestors);
       for (ExplosionPtr& ancestor : ancestors) _timeline->keepUntilCycleEnd(std::move(ancestor));
     }
-    if (stone.canMatch() || (blockersBefore > 0 && stone.GameStone::getBlockersLevel() == 0)) stone.lastStepMove = true;
+    if (stone.canMatch() || (blockersBefore > 0 && stone.getBlockersLevel() == 0)) stone.lastStepMove = true;
   }
   addStoneCouts(node);
   barrierUpdateCounter(node);

@@ -639,7 +639,7 @@ struct EntryParts {
 
 EntryParts partsOf(selector::ICellStoneSelector* entry) {
   if (!entry) return {nullptr, EntryParts::NONE, EntryParts::NONE, EntryParts::NONE};
-  static std::vector<EntryParts> known;
+  thread_local std::vector<EntryParts> known;
   const std::type_info* type = &typeid(*entry);
   for (const EntryParts& parts : known)
     if (parts.type == type) return parts;

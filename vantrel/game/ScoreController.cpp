@@ -51,14 +51,13 @@ void ScoreController::add(Explosion& explosion, const ScorePtr& score) {
 void ScoreController::addScoreForStone(const ExplosionPtr& explosion, GameStone* stone, bool calcRegular) {
   Explosion& e = *explosion;
   const StoneType* kind = stone->stoneType();
-  // No stone kind overrides the layer reads: read without dispatch.
-  if (stone->GameStone::isAmber()) {
+  if (stone->isAmber()) {
     add(e, getScoreForAmber());
-  } else if (stone->GameStone::isInkElement()) {
+  } else if (stone->isInkElement()) {
     add(e, getScoreForInkElement());
-  } else if (stone->GameStone::isNet() || kind == StoneType::EMPTY_NET) {
+  } else if (stone->isNet() || kind == StoneType::EMPTY_NET) {
     add(e, getScoreForNet());
-  } else if (stone->GameStone::isSand()) {
+  } else if (stone->isSand()) {
     add(e, getScoreForSand());
   } else if (stone->isBarrier()) {
     if (kind == StoneType::FISH)

@@ -99,16 +99,15 @@ const CellColor* CellColorController::gathered() const { return colorChange(_hel
 
 bool CellColorController::availableCell(const GameCell* cell) const {
   if (!cell) return false;
-  // No cell or stone kind overrides the layer reads: read without dispatch.
-  if (cell->hasIce() || cell->GameCell::hasInk() || cell->hasPuddle() || cell->isMirror() || cell->workColumn())
+  if (cell->hasIce() || cell->hasInk() || cell->hasPuddle() || cell->isMirror() || cell->workColumn())
     return false;
   return true;
 }
 
 bool CellColorController::availableStone(const GameStone* stone, bool netCheck) const {
   if (!stone) return false;
-  if (stone->GameStone::isAmber() || stone->GameStone::isInkElement() || stone->GameStone::isSand()) return false;
-  if (netCheck && stone->GameStone::isNet()) return false;
+  if (stone->isAmber() || stone->isInkElement() || stone->isSand()) return false;
+  if (netCheck && stone->isNet()) return false;
   const StoneType* type = stone->stoneType();
   return !(type->barrier || type == StoneType::SWIRL || type == StoneType::MILK);
 }
@@ -238,9 +237,7 @@ void CellColorController::setCellColor(Explosion& explosion, const CellColor* co
   GameCell* cell = cellAt(*_field, stone->posX(), stone->posY());
   // Mostly the cell has the colour already; the checks below only read.
   if (!cell || cell->isNull || cell->cellColor == color) return;
-  if (stone->GameStone::isNet() || stone->GameStone::isAmber() || stone->GameStone::isSand() ||
-      stone->GameStone::isInkElement())
-    return;
+  if (stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement()) return;
   const GameStone* onCell = cell->getStone().get();
   if (!availableStone(stone) || (onCell != stone && !availableStone(onCell))) return;
   if (cell->isLockMotion() || !availableCell(cell)) return;

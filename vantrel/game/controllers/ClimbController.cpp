@@ -1,8 +1,6 @@
 #include "vantrel/game/controllers/ClimbController.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "foundation/Cc.h"
 #include "foundation/events/IEventDispatcher.h"
@@ -123,24 +121,7 @@ std::string ClimbController::internalExecuteCycleEndMechanic() {
   selector::CLIMB_STONE_MOVABLE movable;
   // A plain stone has no effect, so no climber is plain: most boards hold
   // none, and only their few other stones are asked.
-  const FieldTable* table = _field->table();
-  if (table == nullptr || !OffPlainSelection::select(*table, movable, _selectCache)) {
-    _selectCache.clear();
-    _field->selectStones(&movable, SelectType::ACTIVE_FIELD, nullptr, _selectCache);
-  }
-#ifdef M3_TALLY_CHECK
-  else {
-    // The test build selects over the whole field as well and stops on a
-    // difference.
-    StoneList all;
-    _field->selectStones(&movable, SelectType::ACTIVE_FIELD, nullptr, all);
-    if (all != _selectCache) {
-      std::fprintf(stderr, "ClimbController: %zu climbers off the plain places, %zu in the field\n",
-                   _selectCache.size(), all.size());
-      std::abort();
-    }
-  }
-#endif
+  OffPlainSelection::selectActive(*_field->table(), movable, _selectCache, "ClimbController: climbers");
 
   std::vector<GameCell*> exits;
   ExplosionList flights = getFlyStones(_selectCache, exits);

@@ -1,8 +1,5 @@
 #include "vantrel/game/controllers/DelayedExploderController.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/game/Explosion.h"
@@ -39,32 +36,12 @@ bool DelayedExploderController::doExecuteCycleEnd(const std::string& reason, int
 
 std::string DelayedExploderController::executeCycleEndMechanic() { return explodeDelayed() ? BREAK : NONE; }
 
-void DelayedExploderController::selectDelayed() {
-  _selectedStones.clear();
-  // A plain stone waits for no explosion: most cascade ends find no bomb
-  // waiting without a walk over the whole field.
-  const FieldTable* table = _field->table();
-  if (table == nullptr || !OffPlainSelection::select(*table, *delayedExplodeStonesSelector(), _selectedStones)) {
-    _selectedStones.clear();
-    _field->selectStones(delayedExplodeStonesSelector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectedStones);
-    return;
-  }
-#ifdef M3_TALLY_CHECK
-  // The test build selects over the whole field as well and stops on a
-  // difference.
-  StoneList all;
-  _field->selectStones(delayedExplodeStonesSelector(), selector::SelectType::ACTIVE_FIELD, nullptr, all);
-  if (all != _selectedStones) {
-    std::fprintf(stderr, "DelayedExploderController: %zu waiting bombs off the plain places, %zu in the field\n",
-                 _selectedStones.size(), all.size());
-    std::abort();
-  }
-#endif
-}
-
 bool DelayedExploderController::explodeDelayed() {
   if (!_field || !_timeline) return false;
-  selectDelayed();
+  // A plain stone waits for no explosion: most cascade ends find no bomb
+  // waiting without a walk over the whole field.
+  OffPlainSelection::selectActive(*_field->table(), *delayedExplodeStonesSelector(), _selectedStones,
+                                  "DelayedExploderController: waiting bombs");
   if (_selectedStones.empty()) return false;
   ExplosionList explosions = explodeDelayedStones();
   std::vector<std::weak_ptr<Explosion>> together(explosions.begin(), explosions.end());

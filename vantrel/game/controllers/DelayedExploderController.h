@@ -55,9 +55,6 @@ class DelayedExploderController : public foundation::Object, public timeline::IC
   INJECT_DECLARE();
 
   static selector::DELAYED_EXPLOSION* delayedExplodeStonesSelector();
-  // The waiting bombs of the active field into _selectedStones, as the
-  // selection lists them.
-  void selectDelayed();
 
   GameField* _field = nullptr;
   timeline::GameTimeline* _timeline = nullptr;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "foundation/Value.h"
 #include "foundation/events/IEventDispatcher.h"
@@ -126,30 +124,10 @@ int GhostController::movesMade() const {
 
 GhostController::StoneList GhostController::ghostsOnActiveArea() {
   StoneList ghosts;
-  if (_gameField) selectGhosts(*selectorGhosts(), ghosts);
-  return ghosts;
-}
-
-void GhostController::selectGhosts(selector::GHOST_STONES& rule, StoneList& ghosts) {
   // A ghost has rules of its own, so no plain stone is one: only the few
   // other stones of the board are asked.
-  const FieldTable* table = _gameField->table();
-  if (table == nullptr || !OffPlainSelection::select(*table, rule, ghosts)) {
-    ghosts.clear();
-    _gameField->selectStones(&rule, SelectType::ACTIVE_FIELD, nullptr, ghosts);
-    return;
-  }
-#ifdef M3_TALLY_CHECK
-  // The test build selects over the whole field as well and stops on a
-  // difference.
-  StoneList all;
-  _gameField->selectStones(&rule, SelectType::ACTIVE_FIELD, nullptr, all);
-  if (all != ghosts) {
-    std::fprintf(stderr, "GhostController: %zu ghosts off the plain places, %zu in the field\n", ghosts.size(),
-                 all.size());
-    std::abort();
-  }
-#endif
+  if (_gameField) OffPlainSelection::selectActive(*_gameField->table(), *selectorGhosts(), ghosts, "GhostController: ghosts");
+  return ghosts;
 }
 
 GhostController::CellList GhostController::spawnCellsOnActiveArea() {
@@ -411,7 +389,7 @@ bool GhostController::isNoGhostsOnField() {
   static selector::GHOST_STONES firstGhost(1);
   if (!_gameField || !_gameField->table()) return true;
   _anyGhost.clear();
-  selectGhosts(firstGhost, _anyGhost);
+  OffPlainSelection::selectActive(*_gameField->table(), firstGhost, _anyGhost, "GhostController: ghosts");
   const bool none = _anyGhost.empty();
   _anyGhost.clear();
   return none;

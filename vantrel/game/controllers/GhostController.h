@@ -158,9 +158,6 @@ class GhostController : public CycleStartEndMechanicBase {
   INJECT_DECLARE();
 
   StoneList ghostsOnActiveArea();
-  // The stones the rule accepts on the active field into `ghosts`, as the
-  // selection lists them.
-  void selectGhosts(selector::GHOST_STONES& rule, StoneList& ghosts);
   CellList spawnCellsOnActiveArea();
   int movesMade() const;
   int counterValue(const char* key) const;

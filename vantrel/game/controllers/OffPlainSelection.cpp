@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
@@ -9,6 +11,7 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/IStoneSelector.h"
+#include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/stones/BaseRules.h"
 
 namespace vantrel::game::controllers {
@@ -37,6 +40,23 @@ bool OffPlainSelection::select(const FieldTable& table, selector::IStoneSelector
     }
   }
   return true;
+}
+
+void OffPlainSelection::selectActive(FieldTable& table, selector::IStoneSelector& rule, StoneList& stones,
+                                     [[maybe_unused]] const char* what) {
+  stones.clear();
+  if (!select(table, rule, stones)) {
+    table.selectStones(&rule, selector::SelectType::ACTIVE_FIELD, nullptr, stones);
+    return;
+  }
+#ifdef M3_TALLY_CHECK
+  StoneList all;
+  table.selectStones(&rule, selector::SelectType::ACTIVE_FIELD, nullptr, all);
+  if (all != stones) {
+    std::fprintf(stderr, "%s: %zu off the plain places, %zu in the field\n", what, stones.size(), all.size());
+    std::abort();
+  }
+#endif
 }
 
 }  // namespace vantrel::game::controllers

@@ -42,13 +42,7 @@ inline bool canMatchFast(const GameStone& stone, const StoneType* type) {
   return type->canMatch && stone.amberLevel <= 0 && stone.sandLevel <= 0 && stone.inkElementLevel < 2;
 }
 
-// GameStone::effect: the stone keeps its rules' effect, read without a call.
-inline const StoneEffect* effectFast(const GameStone& stone) { return stone.effect(); }
-
-// GameCell::hasSwapblocks of a plain GameCell.
+// GameCell::hasSwapblocks without its call; most cells hold none.
 inline bool holdsSwapblocks(const GameCell& cell) { return cell.swapblocks && cell.swapblocks->hasSwapblocks(); }
-
-// GameCell::hasSwapblocks (the class is final); most cells hold none.
-inline bool hasSwapblocksFast(const GameCell& cell) { return holdsSwapblocks(cell); }
 
 }  // namespace vantrel::game::stones

@@ -192,8 +192,7 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   }
   if (!factory->flowerController->availableExplode(explosion)) return false;
   if (explosion.effect() != ExplosionEffect::CLIMB_FLY) stone.saveCounterEffect();
-  // No stone kind overrides the level reads: read without dispatch.
-  if (stone.GameStone::getTotalLevel() == 1) factory->stoneCounter->decreaseStoneCounter(stone);
+  if (stone.getTotalLevel() == 1) factory->stoneCounter->decreaseStoneCounter(stone);
 
   // A netted (or otherwise covered) bonus only loses its cover.
   if (stone.notBlocked()) {
