@@ -6,9 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "display/animation/Juggler.h"
-#include "display/tween/Tween.h"
-#include "pollek/support/PlayedLevel.h"
+#include "tests/vantrel/hints/StoppedHintsLevel.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -23,29 +21,16 @@ namespace hintstest {
 namespace {
 
 using namespace vantrel::game;
-using unitTest::behaviorPatterns::HintsManager;
 using unitTest::behaviorPatterns::typeCheckers::HornBehavior;
 using unitTest::behaviorPatterns::typeCheckers::InkwellBehavior;
 using unitTest::behaviorPatterns::typeCheckers::TypeCombinationChecker;
 
-struct CopyBoard {
-  CopyBoard() : level(playtest::demoLevel(1)) {
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(&juggler);
-    game = std::make_unique<playtest::PlayedLevel>(*level, 1, 7);
-    hints = game->injector->getInstance<HintsManager>().get();
-    hints->stopAnalyzeCombinations();
-    game->settle();
+struct CopyBoard : StoppedHintsLevel {
+  CopyBoard() {
     for (const auto& checker : hints->checkers()) {
       if (auto* found = dynamic_cast<HornBehavior*>(checker.get())) horn = found;
       if (auto* found = dynamic_cast<InkwellBehavior*>(checker.get())) inkwell = found;
     }
-    copy = hints->getCloneGameBulder()->getField();
-  }
-  ~CopyBoard() {
-    game.reset();
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(nullptr);
   }
   void noHorn() {
     for (int cx = 0; cx < copy->width(); ++cx)
@@ -64,13 +49,8 @@ struct CopyBoard {
     auto none = std::make_shared<Combination>(stones.front().get(), nullptr, nullptr, nullptr);
     return checker.check(*none, stones);
   }
-  lumen::animation::Juggler juggler;
-  std::shared_ptr<vantrel::DataSources> level;
-  std::unique_ptr<playtest::PlayedLevel> game;
-  HintsManager* hints = nullptr;
   HornBehavior* horn = nullptr;
   InkwellBehavior* inkwell = nullptr;
-  GameField* copy = nullptr;
 };
 
 struct Case {

@@ -6,9 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "display/animation/Juggler.h"
-#include "display/tween/Tween.h"
-#include "pollek/support/PlayedLevel.h"
+#include "tests/vantrel/hints/StoppedHintsLevel.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -23,7 +21,6 @@ namespace hintstest {
 namespace {
 
 using namespace vantrel::game;
-using unitTest::behaviorPatterns::HintsManager;
 using unitTest::behaviorPatterns::typeCheckers::GoalPriorityUtils;
 using unitTest::behaviorPatterns::typeCheckers::Radius2Behavior;
 using unitTest::behaviorPatterns::typeCheckers::Radius3Behavior;
@@ -34,25 +31,13 @@ class BlueGoals : public GoalPriorityUtils {
   bool checkStone(GameStone* stone) override { return stone != nullptr && stone->stoneType() == StoneType::BLUE; }
 };
 
-struct RadiusBoard {
-  RadiusBoard() : level(playtest::demoLevel(1)) {
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(&juggler);
-    game = std::make_unique<playtest::PlayedLevel>(*level, 1, 7);
-    auto* hints = game->injector->getInstance<HintsManager>().get();
-    hints->stopAnalyzeCombinations();
-    game->settle();
-    copy = hints->getCloneGameBulder()->getField();
+struct RadiusBoard : StoppedHintsLevel {
+  RadiusBoard() {
     for (Radius3Behavior* checker : {static_cast<Radius3Behavior*>(&near), &far}) {
       checker->cloneField = copy;
       checker->goalUtils(&goals);
       checker->inited();
     }
-  }
-  ~RadiusBoard() {
-    game.reset();
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(nullptr);
   }
   void blueAt(const std::vector<std::pair<int, int>>& places) {
     for (int x = 0; x < copy->width(); ++x)
@@ -67,10 +52,6 @@ struct RadiusBoard {
     Combination move(stones.front().get(), nullptr, nullptr, nullptr);
     return checker.check(move, stones) ? move.priority : -1;
   }
-  lumen::animation::Juggler juggler;
-  std::shared_ptr<vantrel::DataSources> level;
-  std::unique_ptr<playtest::PlayedLevel> game;
-  GameField* copy = nullptr;
   BlueGoals goals;
   Radius2Behavior near;
   Radius3Behavior far;
