@@ -1,5 +1,8 @@
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/BottomBehavior.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/CellColor.h"
@@ -21,6 +24,21 @@ BottomBehavior::BottomBehavior() = default;
 BottomBehavior::~BottomBehavior() = default;
 
 const GameStone* BottomBehavior::goalAbove(const StoneList& stones) {
+  // The skip rule takes goal stones only: when no stone can be one, no
+  // column holds any.
+  if (_goalUtils != nullptr && _goalUtils->namesNoStone()) {
+#ifdef M3_ALIGN_CHECK
+    if (walkAbove(stones) != nullptr) {
+      std::fprintf(stderr, "BottomBehavior: a goal stone stood above where none could\n");
+      std::abort();
+    }
+#endif
+    return nullptr;
+  }
+  return walkAbove(stones);
+}
+
+const GameStone* BottomBehavior::walkAbove(const StoneList& stones) {
   for (const auto& stone : stones) {
     const GameCell* cell = cloneField->getCell(stone->posX(), stone->posY());
     if (cell == nullptr || cell->getDirection() == nullptr) continue;

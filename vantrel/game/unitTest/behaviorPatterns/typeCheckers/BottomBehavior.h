@@ -30,6 +30,8 @@ class BottomBehavior : public TypeCombinationChecker {
  private:
   // The goal stone found above the first stone that has one; null if none.
   const GameStone* goalAbove(const StoneList& stones);
+  // The same by the walks up the columns.
+  const GameStone* walkAbove(const StoneList& stones);
   const GameStone* _above = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <typeinfo>
 #include <utility>
 
 #include "vantrel/game/BonusCollector.h"
@@ -115,10 +116,12 @@ void GoalPriorityUtils::updateGoal() {
   std::size_t slots = 16;
   while (slots < 2 * _cells.size()) slots *= 2;
   if (_goalSlots.size() < slots) _goalSlots.resize(slots);
+  // Often every goal is done or unchecked: no stone needs asking.
+  const bool none = namesNoStone();
   for (GameCell* cell : _cells) {
     GameStone* stone = cell->getStone().get();
     if (stone == nullptr) continue;
-    if (checkGoal(stone)) {
+    if (!none && checkGoal(stone)) {
       addGoal(cell, stone);
       continue;
     }
@@ -135,6 +138,12 @@ void GoalPriorityUtils::updateGoal() {
 int GoalPriorityUtils::getStonesPriority(const StoneList& stones) {
   Walk walk(*this);
   int sum = 0;
+  if (namesNoStone()) {
+    // stonePriority for stones that serve no goal.
+    for (const auto& stone : stones)
+      if (stone) sum += stone->effect() == StoneEffect::SQUARE && stone->isMovable() ? SQUARE_STONE_PRIORITY : BASE_STONE_PRIORITY;
+    return sum;
+  }
   for (const auto& stone : stones) sum += stonePriority(stone.get());
   return sum;
 }
@@ -194,6 +203,13 @@ int GoalPriorityUtils::stonePriority(GameStone* stone) {
   }
   if (stone->effect() == StoneEffect::SQUARE && stone->isMovable()) return SQUARE_STONE_PRIORITY;
   return BASE_STONE_PRIORITY;
+}
+
+bool GoalPriorityUtils::namesNoStone() const {
+  if (_goalCount != 0 || typeid(*this) != typeid(GoalPriorityUtils)) return false;
+  if (_cloneField == nullptr || _completeController == nullptr) return true;
+  // checkGoal's walk path with no goal left to ask.
+  return _walks != 0 && _goalStates.size() == _requirements.size() && _liveGoals.empty();
 }
 
 bool GoalPriorityUtils::checkStone(GameStone* stone) {

@@ -66,6 +66,12 @@ class GoalPriorityUtils {
   virtual int getValue(std::string_view key);
   static int bonusPriority(const Combination& combination);
 
+  // Whether checkStone answers no for every stone now: no goal cell was
+  // recorded and, in a walk, every goal is done or unchecked (most
+  // classifications). Only this class's own tests count: a derived one may
+  // answer otherwise, so it never takes the shortcut.
+  bool namesNoStone() const;
+
   // The copy is built once the level has been; until then none.
   void cloneField(GameField* copy) { _cloneField = copy; }
   const CellMarks& specialDropMarks() const { return _specialDrop; }

@@ -21,6 +21,7 @@ MarkBehavior::MarkBehavior() = default;
 MarkBehavior::~MarkBehavior() = default;
 
 bool MarkBehavior::check(Combination& /*combination*/, const StoneList& stones) {
+  if (_goalUtils->namesNoStone()) return false;
   for (const auto& stone : stones)
     if (_goalUtils->checkStone(stone.get())) return true;
   return false;

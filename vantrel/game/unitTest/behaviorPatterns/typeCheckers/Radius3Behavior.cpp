@@ -65,7 +65,8 @@ int Radius3Behavior::goalsInReach(const StoneList& stones) {
   const int x1 = std::min(active->boundsX(), width);
   const int y1 = std::min(active->boundsY(), height);
   int found = 0;
-  if (x0 < x1 && y0 < y1) {
+  // Most classifications find no stone that could be a goal: nothing to walk.
+  if (x0 < x1 && y0 < y1 && !_goalUtils->namesNoStone()) {
     const std::size_t places = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     _seen.start(places);
     for (const auto& given : stones) {
