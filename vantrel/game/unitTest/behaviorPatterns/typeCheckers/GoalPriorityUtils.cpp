@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <typeinfo>
 #include <utility>
 
@@ -121,6 +123,12 @@ void GoalPriorityUtils::updateGoal() {
   for (GameCell* cell : _cells) {
     GameStone* stone = cell->getStone().get();
     if (stone == nullptr) continue;
+#ifdef M3_ALIGN_CHECK
+    if (none && checkGoal(stone)) {
+      std::fprintf(stderr, "GoalPriorityUtils: a stone served a goal where none could\n");
+      std::abort();
+    }
+#endif
     if (!none && checkGoal(stone)) {
       addGoal(cell, stone);
       continue;
@@ -142,6 +150,14 @@ int GoalPriorityUtils::getStonesPriority(const StoneList& stones) {
     // stonePriority for stones that serve no goal.
     for (const auto& stone : stones)
       if (stone) sum += stone->effect() == StoneEffect::SQUARE && stone->isMovable() ? SQUARE_STONE_PRIORITY : BASE_STONE_PRIORITY;
+#ifdef M3_ALIGN_CHECK
+    // The test build asks every stone and stops on a difference.
+    for (const auto& stone : stones)
+      if (checkStone(stone.get())) {
+        std::fprintf(stderr, "GoalPriorityUtils: a stone served a goal where none could\n");
+        std::abort();
+      }
+#endif
     return sum;
   }
   for (const auto& stone : stones) sum += stonePriority(stone.get());
