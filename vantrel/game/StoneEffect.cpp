@@ -1,5 +1,6 @@
 #include "vantrel/game/StoneEffect.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -156,8 +157,12 @@ const StoneEffect* StoneEffect::getRandomLine(double value) { return value > 0.5
 const StoneEffect* StoneEffect::byId(int id) { return id >= 1 && id <= COUNT ? &storage.items[id - 1] : nullptr; }
 
 bool StoneEffect::isBonus(const StoneEffect* e) {
-  return e == VERTICAL || e == HORIZONTAL || e == BOMB || e == SUPER || e == ICE_CREAM || e == SQUARE ||
-         e == DIAGONAL || e == SWIPE;
+  // By place in the named block: vertical, horizontal, bomb, square,
+  // diagonal, super, ice cream and swipe; any other effect is none of them.
+  constexpr std::uint32_t BONUSES = 1u << 1 | 1u << 2 | 1u << 3 | 1u << 4 | 1u << 5 | 1u << 7 | 1u << 8 | 1u << 18;
+  const auto at = reinterpret_cast<std::uintptr_t>(e) - reinterpret_cast<std::uintptr_t>(holder.value.items);
+  const std::uintptr_t index = at / sizeof(StoneEffect);
+  return at % sizeof(StoneEffect) == 0 && index < static_cast<std::uintptr_t>(COUNT) && (BONUSES >> index & 1) != 0;
 }
 
 bool StoneEffect::isRegularBonus(const StoneEffect* e) {

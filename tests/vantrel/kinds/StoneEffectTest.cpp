@@ -123,6 +123,7 @@ TEST(StoneEffect, GroupPredicates) {
       const bool member = std::find(c.members.begin(), c.members.end(), e) != c.members.end();
       EXPECT_EQ(c.pred(e), member) << c.what << " of " << e->name();
     }
+    EXPECT_FALSE(c.pred(nullptr)) << c.what << " of no effect";
   }
 }
 

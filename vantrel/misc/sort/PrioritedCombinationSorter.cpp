@@ -28,7 +28,8 @@ int PrioritedCombinationSorter::bonusCount(const game::Combination& combination)
   int count = 0;
   if (const auto* stones = combination.stones()) {
     for (const game::GameStone* stone : *stones) {
-      if (game::StoneEffect::isBonus(stone->getInfo()->getEffect())) ++count;
+      // The kept effect: the rules' own, without the virtual call.
+      if (game::StoneEffect::isBonus(stone->effect())) ++count;
     }
   }
   return count;

@@ -2,6 +2,7 @@
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CellColor.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -30,10 +31,14 @@ double CellColorChecker::progress(const LevelRequirement& requirement, const Lev
 std::string CellColorChecker::subType(const LevelRequirement& requirement) { return requirement.getSubType().value_or(""); }
 
 bool CellColorChecker::isStoneGoal(const LevelRequirement& requirement, GameField& field, const GameStone& stone, bool /*unitTest*/) {
-  const GameCell* cell = field.getCell(stone.posX(), stone.posY());
+  // The table's own look-up, inline (the field's forwards to it).
+  const GameCell* cell = field.table()->getCell(stone.posX(), stone.posY());
+  if (cell == nullptr || cell->isMirror()) return false;
   const auto& subType = requirement.getSubType();
-  return cell != nullptr && !cell->isMirror() &&
-         cell->cellColor != CellColor::getColor(subType ? std::string_view(*subType) : std::string_view());
+  const std::string_view name = subType ? std::string_view(*subType) : std::string_view();
+  // Colours have one name each: a coloured cell has the goal's colour when
+  // its name is the goal's.
+  return cell->cellColor != nullptr ? cell->cellColor->nameColor() != name : CellColor::isColor(name);
 }
 
 bool CellColorChecker::goalCounterKey(const LevelRequirement& requirement, std::string_view key) {
