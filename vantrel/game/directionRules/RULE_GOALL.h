@@ -12,6 +12,7 @@ class RULE_GOALL : public IDirectionRule {
  public:
   // The utilities stay owned by the caller.
   void setup(unitTest::behaviorPatterns::typeCheckers::GoalPriorityUtils* goalUtils) { _goalUtils = goalUtils; }
+  unitTest::behaviorPatterns::typeCheckers::GoalPriorityUtils* goalUtils() const { return _goalUtils; }
 
   bool check(GameStone* stone, GameStone* nextStone, const StoneType* stoneType) override;
 

@@ -25,8 +25,8 @@ BottomBehavior::~BottomBehavior() = default;
 
 const GameStone* BottomBehavior::goalAbove(const StoneList& stones) {
   // The skip rule takes goal stones only: when no stone can be one, no
-  // column holds any.
-  if (_goalUtils != nullptr && _goalUtils->namesNoStone()) {
+  // column holds any. The rule asks the utilities it was set up with.
+  if (const GoalPriorityUtils* goals = skipRule.goalUtils(); goals != nullptr && goals->namesNoStone()) {
 #ifdef M3_ALIGN_CHECK
     if (walkAbove(stones) != nullptr) {
       std::fprintf(stderr, "BottomBehavior: a goal stone stood above where none could\n");
