@@ -121,7 +121,8 @@ class LevelCompleteController : public foundation::Object,
   // once at construction, outside a boss fight. The answers may then be kept
   // per name by whoever asks, together with the serial.
   bool playerGoalsFixed() const;
-  // Tells this controller from any other of the process, ever.
+  // Tells this controller from any other of the process, ever (a copy,
+  // which holds the same goals, shares it).
   std::uint64_t serial() const { return _serial; }
   virtual bool isEqualsRequirements(const requirements::LevelRequirement& requirement, std::string_view type) const;
   virtual bool isStoneGoal(requirements::LevelRequirement& requirement, const GameStone& stone, bool unitTest = false);
