@@ -1,6 +1,8 @@
 #include "vantrel/game/Exploder.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
@@ -221,25 +223,25 @@ void Exploder::addStoneCouts(Explosion& explosion) {
       static_assert(StoneEffect::COUNT < std::tuple_size_v<decltype(_effectCounts)>);
       const std::size_t slot = static_cast<std::size_t>(counted->id()) % _effectCounts.size();
       const std::string& name = nameIn(_effectNames[slot], counted->name());
-      addFlyEffectFor(explosion, nullptr, name);
+      addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
       _effectCounts[slot].add(*_levelCounter, name, 1);
       stone.clearCounterEffect();
     }
     const std::size_t kind = static_cast<std::size_t>(type->id()) % _kindCounts.size();
     const std::string& typeName = nameIn(_kindNames[kind], type->name());
     if (type == StoneType::WATER) {
-      addFlyEffectFor(explosion, nullptr, typeName);
+      addFlyEffectFor(explosion, nullptr, typeName, &_kindGoals[kind]);
       _levelCounter->addCounterValue(controllers::WaterController::WATER_DESTROY, 1);
       _levelCounter->decrementCounterValue(typeName, 1);
     } else {
       if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE)
-        addFlyEffectFor(explosion, nullptr, typeName);
+        addFlyEffectFor(explosion, nullptr, typeName, &_kindGoals[kind]);
       static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_kindCounts)>);
       _kindCounts[kind].add(*_levelCounter, typeName, 1);
     }
     if (stone.mark) {
       static const std::string mark(LevelCounter::MARK);
-      addFlyEffectFor(explosion, nullptr, mark);
+      addFlyEffectFor(explosion, nullptr, mark, &_markGoal);
       _levelCounter->addCounterValue(LevelCounter::MARK, 1);
     }
     _stoneCount.add(*_levelCounter, LevelCounter::STONE_COUNT, -1);
@@ -278,10 +280,28 @@ void Exploder::addFlyEffect(Explosion& explosion, const StoneType* flowerType,
   addFlyEffectFor(explosion, flowerType, requirementType ? *requirementType : noType());
 }
 
-void Exploder::addFlyEffectFor(Explosion& explosion, const StoneType* flowerType, const std::string& type) {
+void Exploder::addFlyEffectFor(Explosion& explosion, const StoneType* flowerType, const std::string& type,
+                               KeptGoal* kept) {
   if (!_lCController) return;
-  auto goal = _lCController->getRequirmentByType(type, _field ? _field->player : true);
-  if (!goal) return;
+  const bool player = _field ? _field->player : true;
+  std::shared_ptr<requirements::LevelRequirement> goal;
+  if (kept && player && _lCController->playerGoalsFixed()) {
+    if (kept->serial != _lCController->serial()) {
+      kept->goal = _lCController->getRequirmentByType(type, true);
+      kept->serial = _lCController->serial();
+    }
+#ifdef M3_GOAL_NAME_CHECK
+    if (kept->goal != _lCController->getRequirmentByType(type, true)) {
+      std::fprintf(stderr, "the goal kept for \"%s\" differs from the controller's answer\n", type.c_str());
+      std::abort();
+    }
+#endif
+    if (!kept->goal) return;
+    goal = kept->goal;
+  } else {
+    goal = _lCController->getRequirmentByType(type, player);
+    if (!goal) return;
+  }
   if (flowerType == nullptr && _lCController->isRequirementComplete(*goal)) return;
   auto item =
       foundation::memory::makeRecycled<graphics::FlyToPanelData>(explosion.stone(), std::move(goal), flowerType, type);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@ class LevelCompleteController;
 class LevelCounter;
 class ScoreController;
 class StoneType;
+namespace requirements {
+class LevelRequirement;
+}
 namespace controllers {
 class CellColorController;
 class CraftController;
@@ -74,8 +78,16 @@ class Exploder final : public foundation::Object {
   // still open (or a flower sends it). No type is the empty type.
   virtual void addFlyEffect(Explosion& explosion, const StoneType* flowerType,
                             const std::optional<std::string>& requirementType);
-  // The same for a type at hand, without an optional copy of its text.
-  void addFlyEffectFor(Explosion& explosion, const StoneType* flowerType, const std::string& type);
+  // The goal a name of fixed text asks for, kept while the controller's
+  // answers for a name cannot change (see playerGoalsFixed).
+  struct KeptGoal {
+    std::uint64_t serial = 0;  // of the controller that answered; 0 for none yet
+    std::shared_ptr<requirements::LevelRequirement> goal;
+  };
+  // The same for a type at hand, without an optional copy of its text; a
+  // type whose text never changes may keep its answer in `kept`.
+  void addFlyEffectFor(Explosion& explosion, const StoneType* flowerType, const std::string& type,
+                       KeptGoal* kept = nullptr);
   virtual void addStoneCouts(Explosion& explosion);
 
   // Copies the combination's values for one stone onto its explosion.
@@ -104,6 +116,10 @@ class Exploder final : public foundation::Object {
   // The names asked for per destroyed stone, made once (by id).
   std::array<std::string, 40> _kindNames;
   std::array<std::string, 32> _effectNames;
+  // Their goals (almost always none): every destroyed stone asks.
+  std::array<KeptGoal, 40> _kindGoals;
+  std::array<KeptGoal, 32> _effectGoals;
+  KeptGoal _markGoal;
 };
 
 using ExploderPtr = std::shared_ptr<Exploder>;

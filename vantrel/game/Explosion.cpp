@@ -18,8 +18,8 @@ namespace vantrel::game {
 Explosion::Explosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spawnStone, foundation::Value data)
     : _effect(effect ? effect : ExplosionEffect::NONE),
       _stone(std::move(stone)),
-      _explosions(std::in_place, ChildLists::take()),
-      _scores(ScoreLists::take()),
+      // Most nodes are leaves: a spare list is taken with the first child.
+      _explosions(std::in_place),
       _spawnStone(std::move(spawnStone)),
       _data(std::move(data)) {}
 
@@ -65,9 +65,16 @@ ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effe
       foundation::memory::makeRecycled<Explosion>(std::move(stone), effect, std::move(spawnStone), std::move(data));
   child->_subType = std::move(subType);
   // A cleared node takes children again rather than losing them.
-  if (!_explosions) _explosions.emplace(ChildLists::take());
+  if (!_explosions) _explosions.emplace();
+  if (_explosions->capacity() == 0) *_explosions = ChildLists::take();
   _explosions->push_back(child);
   return child;
+}
+
+void Explosion::addScore(std::shared_ptr<Score> score) {
+  // Only the destroyed stones score: a list is taken for those.
+  if (_scores.capacity() == 0) _scores = ScoreLists::take();
+  _scores.push_back(std::move(score));
 }
 
 void Explosion::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) {
@@ -122,7 +129,8 @@ int Explosion::posY() const {
 }
 
 void Explosion::pushExplosion(ExplosionPtr child) {
-  if (!_explosions) _explosions.emplace(ChildLists::take());
+  if (!_explosions) _explosions.emplace();
+  if (_explosions->capacity() == 0) *_explosions = ChildLists::take();
   _explosions->push_back(std::move(child));
 }
 

@@ -92,6 +92,7 @@ class Explosion : public foundation::Object {
   const std::vector<std::shared_ptr<graphics::FlyToPanelData>>& flyEffects() const { return _flyEffects; }
   const std::vector<std::shared_ptr<Score>>& scores() const { return _scores; }
   std::vector<std::shared_ptr<Score>>& scores() { return _scores; }
+  void addScore(std::shared_ptr<Score> score);
   float delay() const { return _delay; }
   void delay(float value) { _delay = value; }
   float prepeareDelay() const { return _prepeareDelay; }

@@ -312,6 +312,18 @@ void walkRange(const Cells& cells, const Range& w, Visit&& visit) {
   }
 }
 
+// The traits a cell shows cell selectors (see ICellSelector::neededCellTraits).
+std::uint64_t cellTraitsOf(const GameCell& cell) {
+  namespace traits = selector::cells::traits;
+  std::uint64_t shown = 0;
+  if (cell.iceLevel == 1) shown |= traits::ICE_1;
+  if (cell.iceLevel == 2) shown |= traits::ICE_2;
+  if (cell.iceLevel == 3) shown |= traits::ICE_3;
+  if (cell.puddleLevel > 0) shown |= traits::PUDDLE;
+  if (cell.hasInk()) shown |= traits::INK;
+  return shown;
+}
+
 }  // namespace
 
 template <class List>
@@ -684,6 +696,8 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   // places show, gathered once, lets those end without a walk.
   std::uint64_t shown = 0;
   bool shownRead = false;
+  std::uint64_t cellsShown = 0;
+  bool cellsShownRead = false;
   for (std::size_t i = 0; i < selectors.size(); ++i) {
     selector::ICellStoneSelector* entry = selectors[i];
     const int priority = static_cast<int>(i);
@@ -718,11 +732,35 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
         picks.push_back(RankPick{taken[k].get(), nullptr, 0, static_cast<std::uint32_t>(found + k)});
     } else {
       cells.clear();
-      if (auto* columnSelector = EntryParts::at<selector::IColumnSelector>(entry, parts.column))
+      if (auto* columnSelector = EntryParts::at<selector::IColumnSelector>(entry, parts.column)) {
         selectColumn(columnSelector, SelectType::ACTIVE_FIELD, _area.get(), cells);
-      else
-        selectCells(EntryParts::at<selector::cells::ICellSelector>(entry, parts.cell), SelectType::ACTIVE_FIELD,
-                    _area.get(), cells);
+      } else {
+        auto* cellSelector = EntryParts::at<selector::cells::ICellSelector>(entry, parts.cell);
+        // Most cell selectors look for a layer the board lacks (ice of some
+        // level, puddles, ink): the cells' layers, gathered once, end those
+        // without a walk.
+        const std::uint64_t needed = cellSelector ? cellSelector->neededCellTraits() : 0;
+        if (needed != 0 && !cellsShownRead) {
+          cellsShown = 0;
+          walkRange(*_cells, walkOf(SelectType::ACTIVE_FIELD, _area.get()), [&cellsShown](const GameCellPtr& cell) {
+            if (cell) cellsShown |= cellTraitsOf(*cell);
+            return true;
+          });
+          cellsShownRead = true;
+        }
+        if (needed == 0 || (cellsShown & needed) != 0) {
+          selectCells(cellSelector, SelectType::ACTIVE_FIELD, _area.get(), cells);
+        } else {
+#ifdef M3_RANK_CHECK
+          CellList walked;
+          selectCells(cellSelector, SelectType::ACTIVE_FIELD, _area.get(), walked);
+          if (!walked.empty()) {
+            std::fprintf(stderr, "a cell selection left out by the layers found %zu cells\n", walked.size());
+            std::abort();
+          }
+#endif
+        }
+      }
       filterByRuleCells(cells, commonRule);
       takePriorityCells(_priorityCells, cells, skip,
                         [&picks, priority](GameCell& cell) { picks.push_back(RankPick{nullptr, &cell, priority, 0}); });

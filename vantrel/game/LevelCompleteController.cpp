@@ -1,9 +1,11 @@
 #include "vantrel/game/LevelCompleteController.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <typeinfo>
 #include <utility>
 
 #include "foundation/Value.h"
@@ -72,6 +74,15 @@ void LevelCompleteController::initialize() {
 void LevelCompleteController::lockForOnceCycle() { _lockedForCycle = true; }
 
 bool LevelCompleteController::isBossFight() const { return _bossController && _bossController->isBossLevel(); }
+
+bool LevelCompleteController::playerGoalsFixed() const {
+  return typeid(*this) == typeid(LevelCompleteController) && !isBossFight();
+}
+
+std::uint64_t LevelCompleteController::nextSerial() {
+  static std::atomic<std::uint64_t> serials{0};
+  return serials.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 LevelCounter* LevelCompleteController::bossCounter() const {
   return _bossController ? _bossController->bossCounter().get() : nullptr;

@@ -116,6 +116,14 @@ class LevelCompleteController : public foundation::Object,
   bool stoneActive(std::string_view stoneType) override { return stoneActive(stoneType, _stoneCheckers); }
   // The goal of that type for the player (true) or the opponent; null when none.
   virtual GoalPtr getRequirmentByType(const std::string& type, bool isPlayer);
+  // True while getRequirmentByType(name, true) answers alike for a name every
+  // time: this class itself (a subclass may answer otherwise), its goals set
+  // once at construction, outside a boss fight. The answers may then be kept
+  // per name by whoever asks, together with the serial.
+  bool playerGoalsFixed() const;
+  // Tells this controller from any other of the process, ever (a copy,
+  // which holds the same goals, shares it).
+  std::uint64_t serial() const { return _serial; }
   virtual bool isEqualsRequirements(const requirements::LevelRequirement& requirement, std::string_view type) const;
   virtual bool isStoneGoal(requirements::LevelRequirement& requirement, const GameStone& stone, bool unitTest = false);
   virtual bool isRequirementComplete(requirements::LevelRequirement& requirement);
@@ -174,6 +182,9 @@ class LevelCompleteController : public foundation::Object,
   // The key of the goal on the counter, built in a reused buffer.
   const std::string& scratchKey(const LevelCounter& counter, const requirements::LevelRequirement& requirement);
   void schedule(std::shared_ptr<timeline::IGameTimelineAction> action, float delay);
+
+  static std::uint64_t nextSerial();
+  const std::uint64_t _serial = nextSerial();
 
   LevelCounter* _levelCounter = nullptr;
   requirements::RequirementCheckers* _requirementCheckers = nullptr;

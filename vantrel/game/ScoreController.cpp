@@ -44,7 +44,7 @@ bool ScoreController::isGoal(std::string_view name) const { return _requirements
 
 void ScoreController::add(Explosion& explosion, const ScorePtr& score) {
   if (!score) return;
-  explosion.scores().push_back(score);
+  explosion.addScore(score);
   addScores(score->value());
 }
 

@@ -8,8 +8,12 @@
 #include "vantrel/cycle/CycleFixture.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/CellColor.h"
+#include "vantrel/game/Exploder.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/controllers/ShuffleController.h"
+#include "vantrel/graphics/FlyToPanelData.h"
 
 namespace cycletest {
 namespace {
@@ -228,6 +232,27 @@ TEST(GoalQuestions, AGoalIsFoundByAnyOfItsNamesTheFirstGoalWinning) {
           << c.name << " round " << round;
     }
   }
+}
+
+TEST(GoalQuestions, ADestroyedStoneFliesToItsGoalWhileTheGoalIsOpen) {
+  Level level({"RRRG", "????", "????", "????"}, {stoneGoal("red", 3)});
+  ASSERT_TRUE(level.complete->playerGoalsFixed());
+  Exploder& exploder = *level.factory->exploder;
+  const auto flights = [&](int x) {
+    auto explosion = exploder.createExplosion(level.field->getStone(x, 0), ExplosionEffect::NONE);
+    exploder.explodeStone(explosion, false);
+    std::vector<const requirements::LevelRequirement*> goals;
+    for (const auto& fly : explosion->flyEffects()) goals.push_back(fly->requirement.get());
+    return goals;
+  };
+  using Goals = std::vector<const requirements::LevelRequirement*>;
+  // Asked again for the same kinds: the answers kept by name must still
+  // follow the goal's completion.
+  EXPECT_EQ(flights(3), Goals{});
+  EXPECT_EQ(flights(0), Goals{level.goals()[0].get()});
+  EXPECT_EQ(flights(1), Goals{level.goals()[0].get()});
+  level.counter->setCounterValue("red", 3);
+  EXPECT_EQ(flights(2), Goals{});
 }
 
 TEST(GoalQuestions, StoneKindsMissingCountsAndLookups) {

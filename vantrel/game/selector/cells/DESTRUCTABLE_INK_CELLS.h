@@ -7,6 +7,7 @@ namespace vantrel::game::selector::cells {
 class DESTRUCTABLE_INK_CELLS : public ICellSelector {
  public:
   bool check(GameCell* cell) override;
+  std::uint64_t neededCellTraits() const override { return traits::INK; }
 };
 
 }  // namespace vantrel::game::selector::cells

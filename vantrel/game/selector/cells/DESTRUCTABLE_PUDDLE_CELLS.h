@@ -7,6 +7,7 @@ namespace vantrel::game::selector::cells {
 class DESTRUCTABLE_PUDDLE_CELLS : public ICellSelector {
  public:
   bool check(GameCell* cell) override;
+  std::uint64_t neededCellTraits() const override { return traits::PUDDLE; }
 };
 
 }  // namespace vantrel::game::selector::cells

@@ -7,6 +7,7 @@ namespace vantrel::game::selector::cells {
 class SINGLE_ICE_CELLS : public ICellSelector {
  public:
   bool check(GameCell* cell) override;
+  std::uint64_t neededCellTraits() const override { return traits::ICE_1; }
 };
 
 }  // namespace vantrel::game::selector::cells
