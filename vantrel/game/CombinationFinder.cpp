@@ -147,8 +147,6 @@ inline const StoneType* read(CombinationFinder::Place& place, GameCell* cell, un
   return type;
 }
 
-void fill(CombinationFinder::Place& place, GameCell* cell) { read(place, cell, place.epoch); }
-
 // What RULE_EQUAL_TYPE asks of the next stone, for a stone of its own kind
 // (not CRAFT) after a stone that passed it.
 bool passesEqualType(const GameStone& stone, const StoneType* type) {
@@ -180,6 +178,18 @@ inline void fillRead(CombinationFinder::Place& place, std::size_t index, const S
 
 }  // namespace
 
+namespace {
+
+__attribute__((noinline)) void findTable() {
+  grid.table = grid.field->table()->cells();
+  grid.inside = grid.x0 + grid.width <= grid.table->width() && grid.y0 + grid.height <= grid.table->height();
+  grid.tableWidth = grid.inside ? grid.table->width() : 0;
+}
+
+__attribute__((noinline)) GameCell* cellOutside(int x, int y) { return grid.table->getItem(x, y).get(); }
+
+}  // namespace
+
 void CombinationFinder::fillPlace(Place& place, int x, int y) {
   const int dx = x - grid.x0;
   const int dy = y - grid.y0;
@@ -190,14 +200,11 @@ void CombinationFinder::fillPlace(Place& place, int x, int y) {
     return;
   }
   // The table as readColumns finds it, once per scope.
-  if (!grid.table) {
-    grid.table = grid.field->table()->cells();
-    grid.inside = grid.x0 + grid.width <= grid.table->width() && grid.y0 + grid.height <= grid.table->height();
-    grid.tableWidth = grid.inside ? grid.table->width() : 0;
-  }
+  if (!grid.table) [[unlikely]]
+    findTable();
   // Inside the area, which lies inside the table: no range test needed.
-  fill(place, grid.inside ? grid.table->getItemFast(x, y).get() : grid.table->getItem(x, y).get());
-  place.epoch = _view.epoch;
+  // The other cases stay out of line, so that this path saves no registers.
+  read(place, grid.inside ? grid.table->getItemFast(x, y).get() : cellOutside(x, y), _view.epoch);
 }
 
 void CombinationFinder::extend(Place& place) {
@@ -489,11 +496,7 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   startTypes();
   const int stride = w + 4;
   const StoneType** types = grid.types.data() + 2 + 2 * stride;
-  if (!grid.table) {
-    grid.table = grid.field->table()->cells();
-    grid.inside = x0 + w <= grid.table->width() && y0 + h <= grid.table->height();
-    grid.tableWidth = grid.inside ? grid.table->width() : 0;
-  }
+  if (!grid.table) findTable();
   const FieldTable::Cells* table = grid.table;
   const bool inside = grid.inside;
   const auto size = static_cast<std::size_t>(w * h);
@@ -651,7 +654,7 @@ CombinationFinder::Place* CombinationFinder::lookUp(const CombinationFinder& fin
   if (!finder._field) return nullptr;
   const auto& area = finder._field->activeArea();
   if (!area || !area->contains(x, y)) return nullptr;
-  fill(loose, finder._field->getCell(x, y));
+  read(loose, finder._field->getCell(x, y), loose.epoch);
   return loose.cell ? &loose : nullptr;
 }
 
