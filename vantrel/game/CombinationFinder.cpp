@@ -1492,6 +1492,52 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
   const StoneType* const* known = _view.readTypes ? knownTypes(mode, type, x, y) : nullptr;
   if (known && _view.types && !stopped)
     return searchRead(stone, type, x, y, known, invert, output, onlySimpleCombinations);
+  if (mode.cached && !known) {
+    if (stopped) {
+      leftHelper.clear();
+      rightHelper.clear();
+      topHelper.clear();
+      bottomHelper.clear();
+      return false;
+    }
+    // steps' own walk over the places looked up one by one, without its
+    // calls: the landed looks and re-checks search this way.
+    auto walk = [&](int dx, int dy, std::size_t most, SideList& side) {
+      for (int px = x + dx, py = y + dy;; px += dx, py += dy) {
+        Place* place = placeInScope(px, py);
+        if (!place || !place->stone || place->type != type) return;
+        GameStone* next = place->stone;
+        if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*next, type) ? 1 : 0;
+        if (place->known.equalNext == 0) return;
+        if (!place->cell->isNull) {
+          if (place->known.delayed < 0) place->known.delayed = next->isDelayedExplosion() ? 1 : 0;
+          side.push_back(place->known.delayed ? standIn(*next) : next);
+          if (side.size() == most) return;
+        }
+      }
+    };
+    const auto most = static_cast<std::size_t>(maximum);
+    auto fillSide = [&](const Direction* direction, SideList& side) {
+      side.clear();
+      if (invert != direction) walk(direction->x(), direction->y(), most, side);
+    };
+    fillSide(Direction::LEFT, leftHelper);
+    fillSide(Direction::RIGHT, rightHelper);
+    fillSide(Direction::TOP, topHelper);
+    fillSide(Direction::BOTTOM, bottomHelper);
+    if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
+    return endSearch(stone, output, onlySimpleCombinations, [&] {
+      list.clear();
+      for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
+        if (horizontal[i]->empty() || vertical[i]->empty()) continue;
+        const Direction* direction = Direction::DIAGONAL[i];
+        // The whole diagonal, as steps walks it.
+        walk(direction->x(), direction->y(), 0, list);
+        if (!list.empty()) return static_cast<int>(i);
+      }
+      return -1;
+    });
+  }
   auto fill = [&](const Direction* direction, SideList& side) {
     side.clear();
     // A neighbour of another type ends the walk at once.
