@@ -193,8 +193,9 @@ __attribute__((noinline)) GameCell* cellOutside(int x, int y) { return grid.tabl
 void CombinationFinder::fillPlace(Place& place, int x, int y) {
   const int dx = x - grid.x0;
   const int dy = y - grid.y0;
-  if (grid.typesReady ||
-      (static_cast<std::size_t>(dx) < grid.columnRead.size() && grid.columnRead[static_cast<std::size_t>(dx)])) {
+  // Both reads start the types first: most scopes read neither.
+  if (grid.typesStarted && (grid.typesReady || (static_cast<std::size_t>(dx) < grid.columnRead.size() &&
+                                                grid.columnRead[static_cast<std::size_t>(dx)]))) [[unlikely]] {
     fillRead(place, static_cast<std::size_t>(dx + dy * grid.width),
              grid.types[static_cast<std::size_t>((dx + 2) + (dy + 2) * (grid.width + 4))], _view.epoch);
     return;
