@@ -186,7 +186,14 @@ __attribute__((noinline)) void findTable() {
   grid.tableWidth = grid.inside ? grid.table->width() : 0;
 }
 
-__attribute__((noinline)) GameCell* cellOutside(int x, int y) { return grid.table->getItem(x, y).get(); }
+// fillPlace's read before the table is known, or off an area reaching past
+// it.
+__attribute__((noinline)) void fillOutside(CombinationFinder::Place& place, int x, int y, unsigned epoch) {
+  // The table as readColumns finds it, once per scope.
+  if (!grid.table) findTable();
+  read(place, grid.inside ? grid.table->getItemFast(x, y).get() : grid.table->getItem(x, y).get(),
+       epoch);
+}
 
 }  // namespace
 
@@ -200,12 +207,12 @@ void CombinationFinder::fillPlace(Place& place, int x, int y) {
              grid.types[static_cast<std::size_t>((dx + 2) + (dy + 2) * (grid.width + 4))], _view.epoch);
     return;
   }
-  // The table as readColumns finds it, once per scope.
-  if (!grid.table) [[unlikely]]
-    findTable();
+  // The other cases stay out of line and end the call, so that this path
+  // saves no registers.
+  if (!grid.table || !grid.inside) [[unlikely]]
+    return fillOutside(place, x, y, _view.epoch);
   // Inside the area, which lies inside the table: no range test needed.
-  // The other cases stay out of line, so that this path saves no registers.
-  read(place, grid.inside ? grid.table->getItemFast(x, y).get() : cellOutside(x, y), _view.epoch);
+  read(place, grid.table->getItemFast(x, y).get(), _view.epoch);
 }
 
 void CombinationFinder::extend(Place& place) {
