@@ -267,9 +267,10 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   _scopeField = finder._field;
   grid.x0 = grid.y0 = grid.width = grid.height = 0;
   grid.typesReady = false;
+  // Only a scope that started the types read columns.
+  if (grid.typesStarted) grid.columnRead.assign(grid.columnRead.size(), 0);
   grid.typesStarted = false;
   grid.readTo = 0;
-  grid.columnRead.assign(grid.columnRead.size(), 0);
   grid.moveReady = false;
   grid.table = nullptr;
   grid.compactTried = false;
