@@ -1511,7 +1511,7 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
     }
     // steps' own walk over the places looked up one by one, without its
     // calls: the landed looks and re-checks search this way.
-    auto walk = [&](int dx, int dy, std::size_t most, SideList& side) {
+    auto stepAlong = [&](int dx, int dy, std::size_t most, SideList& side) {
       for (int px = x + dx, py = y + dy;; px += dx, py += dy) {
         Place* place = placeInScope(px, py);
         if (!place || !place->stone || place->type != type) return;
@@ -1528,7 +1528,7 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
     const auto most = static_cast<std::size_t>(maximum);
     auto fillSide = [&](const Direction* direction, SideList& side) {
       side.clear();
-      if (invert != direction) walk(direction->x(), direction->y(), most, side);
+      if (invert != direction) stepAlong(direction->x(), direction->y(), most, side);
     };
     fillSide(Direction::LEFT, leftHelper);
     fillSide(Direction::RIGHT, rightHelper);
@@ -1541,7 +1541,7 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
         if (horizontal[i]->empty() || vertical[i]->empty()) continue;
         const Direction* direction = Direction::DIAGONAL[i];
         // The whole diagonal, as steps walks it.
-        walk(direction->x(), direction->y(), 0, list);
+        stepAlong(direction->x(), direction->y(), 0, list);
         if (!list.empty()) return static_cast<int>(i);
       }
       return -1;
