@@ -147,8 +147,6 @@ inline const StoneType* read(CombinationFinder::Place& place, GameCell* cell, un
   return type;
 }
 
-void fill(CombinationFinder::Place& place, GameCell* cell) { read(place, cell, place.epoch); }
-
 // What RULE_EQUAL_TYPE asks of the next stone, for a stone of its own kind
 // (not CRAFT) after a stone that passed it.
 bool passesEqualType(const GameStone& stone, const StoneType* type) {
@@ -180,24 +178,41 @@ inline void fillRead(CombinationFinder::Place& place, std::size_t index, const S
 
 }  // namespace
 
+namespace {
+
+__attribute__((noinline)) void findTable() {
+  grid.table = grid.field->table()->cells();
+  grid.inside = grid.x0 + grid.width <= grid.table->width() && grid.y0 + grid.height <= grid.table->height();
+  grid.tableWidth = grid.inside ? grid.table->width() : 0;
+}
+
+// fillPlace's read before the table is known, or off an area reaching past
+// it.
+__attribute__((noinline)) void fillOutside(CombinationFinder::Place& place, int x, int y, unsigned epoch) {
+  // The table as readColumns finds it, once per scope.
+  if (!grid.table) findTable();
+  read(place, grid.inside ? grid.table->getItemFast(x, y).get() : grid.table->getItem(x, y).get(),
+       epoch);
+}
+
+}  // namespace
+
 void CombinationFinder::fillPlace(Place& place, int x, int y) {
   const int dx = x - grid.x0;
   const int dy = y - grid.y0;
-  if (grid.typesReady ||
-      (static_cast<std::size_t>(dx) < grid.columnRead.size() && grid.columnRead[static_cast<std::size_t>(dx)])) {
+  // Both reads start the types first: most scopes read neither.
+  if (grid.typesStarted && (grid.typesReady || (static_cast<std::size_t>(dx) < grid.columnRead.size() &&
+                                                grid.columnRead[static_cast<std::size_t>(dx)]))) [[unlikely]] {
     fillRead(place, static_cast<std::size_t>(dx + dy * grid.width),
              grid.types[static_cast<std::size_t>((dx + 2) + (dy + 2) * (grid.width + 4))], _view.epoch);
     return;
   }
-  // The table as readColumns finds it, once per scope.
-  if (!grid.table) {
-    grid.table = grid.field->table()->cells();
-    grid.inside = grid.x0 + grid.width <= grid.table->width() && grid.y0 + grid.height <= grid.table->height();
-    grid.tableWidth = grid.inside ? grid.table->width() : 0;
-  }
+  // The other cases stay out of line and end the call, so that this path
+  // saves no registers.
+  if (!grid.table || !grid.inside) [[unlikely]]
+    return fillOutside(place, x, y, _view.epoch);
   // Inside the area, which lies inside the table: no range test needed.
-  fill(place, grid.inside ? grid.table->getItemFast(x, y).get() : grid.table->getItem(x, y).get());
-  place.epoch = _view.epoch;
+  read(place, grid.table->getItemFast(x, y).get(), _view.epoch);
 }
 
 void CombinationFinder::extend(Place& place) {
@@ -252,9 +267,10 @@ void CombinationFinder::Scope::open(const CombinationFinder& finder) {
   _scopeField = finder._field;
   grid.x0 = grid.y0 = grid.width = grid.height = 0;
   grid.typesReady = false;
+  // Only a scope that started the types read columns.
+  if (grid.typesStarted) grid.columnRead.assign(grid.columnRead.size(), 0);
   grid.typesStarted = false;
   grid.readTo = 0;
-  grid.columnRead.assign(grid.columnRead.size(), 0);
   grid.moveReady = false;
   grid.table = nullptr;
   grid.compactTried = false;
@@ -489,11 +505,7 @@ void CombinationFinder::readColumns(int fromX, int toX) {
   startTypes();
   const int stride = w + 4;
   const StoneType** types = grid.types.data() + 2 + 2 * stride;
-  if (!grid.table) {
-    grid.table = grid.field->table()->cells();
-    grid.inside = x0 + w <= grid.table->width() && y0 + h <= grid.table->height();
-    grid.tableWidth = grid.inside ? grid.table->width() : 0;
-  }
+  if (!grid.table) findTable();
   const FieldTable::Cells* table = grid.table;
   const bool inside = grid.inside;
   const auto size = static_cast<std::size_t>(w * h);
@@ -651,7 +663,7 @@ CombinationFinder::Place* CombinationFinder::lookUp(const CombinationFinder& fin
   if (!finder._field) return nullptr;
   const auto& area = finder._field->activeArea();
   if (!area || !area->contains(x, y)) return nullptr;
-  fill(loose, finder._field->getCell(x, y));
+  read(loose, finder._field->getCell(x, y), loose.epoch);
   return loose.cell ? &loose : nullptr;
 }
 
@@ -1489,6 +1501,52 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
   const StoneType* const* known = _view.readTypes ? knownTypes(mode, type, x, y) : nullptr;
   if (known && _view.types && !stopped)
     return searchRead(stone, type, x, y, known, invert, output, onlySimpleCombinations);
+  if (mode.cached && !known) {
+    if (stopped) {
+      leftHelper.clear();
+      rightHelper.clear();
+      topHelper.clear();
+      bottomHelper.clear();
+      return false;
+    }
+    // steps' own walk over the places looked up one by one, without its
+    // calls: the landed looks and re-checks search this way.
+    auto stepAlong = [&](int dx, int dy, std::size_t most, SideList& side) {
+      for (int px = x + dx, py = y + dy;; px += dx, py += dy) {
+        Place* place = placeInScope(px, py);
+        if (!place || !place->stone || place->type != type) return;
+        GameStone* next = place->stone;
+        if (place->known.equalNext < 0) place->known.equalNext = passesEqualType(*next, type) ? 1 : 0;
+        if (place->known.equalNext == 0) return;
+        if (!place->cell->isNull) {
+          if (place->known.delayed < 0) place->known.delayed = next->isDelayedExplosion() ? 1 : 0;
+          side.push_back(place->known.delayed ? standIn(*next) : next);
+          if (side.size() == most) return;
+        }
+      }
+    };
+    const auto most = static_cast<std::size_t>(maximum);
+    auto fillSide = [&](const Direction* direction, SideList& side) {
+      side.clear();
+      if (invert != direction) stepAlong(direction->x(), direction->y(), most, side);
+    };
+    fillSide(Direction::LEFT, leftHelper);
+    fillSide(Direction::RIGHT, rightHelper);
+    fillSide(Direction::TOP, topHelper);
+    fillSide(Direction::BOTTOM, bottomHelper);
+    if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
+    return endSearch(stone, output, onlySimpleCombinations, [&] {
+      list.clear();
+      for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
+        if (horizontal[i]->empty() || vertical[i]->empty()) continue;
+        const Direction* direction = Direction::DIAGONAL[i];
+        // The whole diagonal, as steps walks it.
+        stepAlong(direction->x(), direction->y(), 0, list);
+        if (!list.empty()) return static_cast<int>(i);
+      }
+      return -1;
+    });
+  }
   auto fill = [&](const Direction* direction, SideList& side) {
     side.clear();
     // A neighbour of another type ends the walk at once.

@@ -380,7 +380,7 @@ class CombinationFinder : public foundation::Object {
     return run(-1) + run(1) + run(-stride) + run(stride) >= 2 ? 1 : 0;
   }
   static void extend(Place& place);
-  static Place* placeInScope(int x, int y) {
+  [[gnu::always_inline]] static Place* placeInScope(int x, int y) {
     const auto dx = static_cast<unsigned>(x - _view.x0);
     const auto dy = static_cast<unsigned>(y - _view.y0);
     if (dx >= _view.width || dy >= _view.height) return nullptr;

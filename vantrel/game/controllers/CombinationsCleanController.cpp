@@ -151,15 +151,27 @@ const CombinationsCleanController::StoneList& CombinationsCleanController::match
   };
   // The finder's own first test: two of the kind along the four sides, two
   // deep.
-  auto mayMatch = [&typeAt](const GameStone& stone) {
-    const int x = stone.posX();
-    const int y = stone.posY();
-    const StoneType* type = stone.stoneType();
+  auto test = [](const StoneType* type, auto&& typeAt) {
     auto run = [&](int dx, int dy) {
-      return typeAt(x + dx, y + dy) != type ? 0 : typeAt(x + 2 * dx, y + 2 * dy) == type ? 2 : 1;
+      return typeAt(dx, dy) != type ? 0 : typeAt(2 * dx, 2 * dy) == type ? 2 : 1;
     };
     int count = run(-1, 0) + run(1, 0);
     return count >= 2 || (count += run(0, -1)) >= 2 || count + run(0, 1) >= 2;
+  };
+  auto mayMatch = [&typeAt, &test, grid, width, height](const GameStone& stone) {
+    const int x = stone.posX();
+    const int y = stone.posY();
+    // Two places from every edge the reads need no range test.
+    if (x >= 2 && y >= 2 && x + 2 < static_cast<int>(width) && y + 2 < static_cast<int>(height)) {
+      const GameCellPtr* at = grid + static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width;
+      const auto stride = static_cast<std::ptrdiff_t>(width);
+      return test(stone.stoneType(), [at, stride](int dx, int dy) -> const StoneType* {
+        const GameCell* cell = at[dx + dy * stride].get();
+        const GameStone* near = cell ? cell->getStone().get() : nullptr;
+        return near ? near->stoneType() : nullptr;
+      });
+    }
+    return test(stone.stoneType(), [&typeAt, x, y](int dx, int dy) { return typeAt(x + dx, y + dy); });
   };
   const std::size_t count = _selectedStones.size();
   // As large as the landed list: a warm look allocates only when that list
