@@ -209,9 +209,15 @@ void CompactBoard::readSlot(int index) {
 
 void CompactBoard::enqueue(const GameCell* cell) {
   const auto i = static_cast<std::size_t>(cell->_compactIndex);
+  // Most writes find their slot queued already (a fall writes a slot many
+  // times between two searches): that answer needs none of the push's frame.
   if (_cells[i] != cell || _queued[i]) return;
-  _queued[i] = 1;
-  _queue.push_back(cell->_compactIndex);
+  queueSlot(cell->_compactIndex);
+}
+
+void CompactBoard::queueSlot(int index) {
+  _queued[static_cast<std::size_t>(index)] = 1;
+  _queue.push_back(index);
 }
 
 void CompactBoard::readQueued() {

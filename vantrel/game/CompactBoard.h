@@ -118,6 +118,7 @@ class CompactBoard {
   void readSlot(int index);
   void setType(std::size_t index, const StoneType* type);
   void enqueue(const GameCell* cell);
+  [[gnu::noinline]] void queueSlot(int index);
   void readQueued();
   // Slots written since they were last read, each once (room for every
   // slot is taken with the size, so a warm queue allocates nothing).

@@ -71,16 +71,6 @@ const Direction* Direction::getDirectionByName(std::string_view name) {
   return nullptr;
 }
 
-const Direction* Direction::getDirection(int dx, int dy) {
-  if (dy == 0) {
-    if (dx < 0) return LEFT;
-    if (dx > 0) return RIGHT;
-  } else if (dx == 0) {
-    return dy < 0 ? TOP : BOTTOM;
-  }
-  return nullptr;
-}
-
 const Direction* Direction::getDirectionDiagonal(int dx, int dy) {
   if (const Direction* d = getDirection(dx, dy)) return d;
   if (dx < 0 && dy < 0) return TOP_LEFT;

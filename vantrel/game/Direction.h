@@ -59,7 +59,11 @@ class Direction {
   // Lookups answer null ("absent") rather than fail.
   static const Direction* getByCoords(int x, int y);
   static const Direction* getDirectionByName(std::string_view name);
-  static const Direction* getDirection(int dx, int dy);
+  // The straight direction of the step; inline: every stone's move asks it.
+  static const Direction* getDirection(int dx, int dy) {
+    if (dy == 0) return dx < 0 ? LEFT : dx > 0 ? RIGHT : nullptr;
+    return dx == 0 ? (dy < 0 ? TOP : BOTTOM) : nullptr;
+  }
   static const Direction* getDirectionDiagonal(int dx, int dy);
   static const Direction* getDirectionByPosition(const data::Position& p1, const data::Position& p2);
   static const Direction* getDirectionByAngle(const foundation::geom::Point& p1, const foundation::geom::Point& p2);

@@ -252,7 +252,7 @@ GameField::StoneList GameField::removeStones(const StoneList& stones) {
   return removed;
 }
 
-bool GameField::removeStone(GameStonePtr stone) {
+bool GameField::removeStone(const GameStonePtr& stone) {
   const int x = stone->posX();
   const int y = stone->posY();
   if (getStone(x, y) != stone && !stone->duplicate) return false;
@@ -354,7 +354,6 @@ GameCell* GameField::getCellNear(int x, int y, const Direction* direction,
   return _fieldTable->getCell(nx, ny);
 }
 
-GameCell* GameField::getCell(int x, int y) const { return _fieldTable->getCell(x, y); }
 
 GameField::StoneList& GameField::selectStones(selector::IStoneSelector* condition,
                                               const selector::SelectType* selectType, const selector::Area* area,

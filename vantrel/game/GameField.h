@@ -133,7 +133,7 @@ class GameField : public foundation::Object {
   // False for a stone that is not on the board (and no duplicate). A
   // destroyed stone leaves an EMPTY placeholder; one not yet destroyed
   // stays in its cell.
-  virtual bool removeStone(GameStonePtr stone);
+  virtual bool removeStone(const GameStonePtr& stone);
   virtual bool checkStoneInActiveField(int x, int y, const selector::SelectType* selectType) const;
   virtual void addBonusScore(int scores);
   virtual const std::shared_ptr<LevelCounter>& getCounter() const;
@@ -154,7 +154,7 @@ class GameField : public foundation::Object {
   // Appends the stone when it is present and of a regular kind.
   void pushIfNeed(StoneList& list, const GameStonePtr& stone) const;
   GameCell* getCellNear(int x, int y, const Direction* direction, const selector::SelectType* selectType) const;
-  GameCell* getCell(int x, int y) const;
+  GameCell* getCell(int x, int y) const { return _fieldTable->getCell(x, y); }
   // The table itself, for loops that read many cells.
   FieldTable* table() const { return _fieldTable.get(); }
   AbstractStonePathfinder* stoneFallController() const { return _stoneFallController.get(); }

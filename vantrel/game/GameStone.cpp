@@ -74,12 +74,13 @@ void GameStone::updateStoneInfo() {
   const stones::StoneInfo* kept = _info.get();
   if (kept == nullptr || kept->getStoneType() != _stoneType || kept->realEffect() != _effect)
     _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect);
-  _relativeType = _info->relativeStoneType();
   _shownEffect = _info->getEffect();
   const std::type_info& rules = typeid(*_info);
   _rulesClass = stones::baseRules::regular(rules) ? RulesClass::REGULAR
                 : stones::baseRules::empty(rules) ? RulesClass::EMPTY
                                                    : RulesClass::OTHER;
+  // Neither the regular nor the empty rules make the kind relative.
+  _relativeType = _rulesClass != RulesClass::OTHER ? _info->getStoneType() : _info->relativeStoneType();
   if (_standingIn) _standingIn->stoneTypeChanged();
 }
 

@@ -451,10 +451,12 @@ const LevelCompleteController::GoalPtr& LevelCompleteController::playerGoalNamed
   if (!same) {
     _goalsByName.clear();
     _goalsByNameOf.clear();
+    _goalNameBits = 0;
     const auto add = [this](std::string_view key, const GoalPtr& goal) {
       for (const NamedGoal& entry : _goalsByName)
         if (entry.name == key) return;
       _goalsByName.push_back(NamedGoal{nameTag(key), std::string(key), goal});
+      _goalNameBits |= nameBit(key);
     };
     for (const GoalPtr& goal : _requirements) {
       _goalsByNameOf.push_back(goal.get());
@@ -468,6 +470,7 @@ const LevelCompleteController::GoalPtr& LevelCompleteController::playerGoalNamed
     }
     _goalsByNameMade = true;
   }
+  if ((_goalNameBits & nameBit(name)) == 0) return none;
   const std::uint64_t tag = nameTag(name);
   for (const NamedGoal& entry : _goalsByName)
     if (entry.tag == tag && (name.size() <= 7 || entry.name == name)) return entry.goal;

@@ -223,8 +223,16 @@ class LevelCompleteController : public foundation::Object,
   // The length and the first seven bytes: equal tags of names up to seven
   // bytes long are equal names.
   static std::uint64_t nameTag(std::string_view name);
+  // One of 64 bits by the length and the first byte: most names asked for
+  // (the kinds of exploded stones) are no goal's, and their bit tells so.
+  static std::uint64_t nameBit(std::string_view name) {
+    const std::size_t first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+    return std::uint64_t{1} << ((name.size() * 7 + first) & 63);
+  }
   const GoalPtr& playerGoalNamed(std::string_view name);
   std::vector<NamedGoal> _goalsByName;
+  // The nameBit of every name in _goalsByName.
+  std::uint64_t _goalNameBits = 0;
   // Checkers found by goal type (null for a type without one): the status
   // asks for the checker of every goal several times per frame, and the
   // map's look-up compares whole names. Emptied when the map is remade.

@@ -45,8 +45,50 @@ std::int32_t StoneCounter::keyOf(const GameStone& stone) const {
   return StoneCounter::getKey(stone.stoneType(), stone.effect(), stone.getLevel(), stone.mark);
 }
 
+StoneCounter::Slot& StoneCounter::slotOf(std::int32_t key, bool& made) {
+  // At most half full, so that a probe ends soon.
+  if ((_used + 1) * 2 > _slots.size()) grow();
+  const std::size_t mask = _slots.size() - 1;
+  for (std::size_t i = slotIndex(key);; i = (i + 1) & mask) {
+    Slot& slot = _slots[i];
+    if (slot.used && slot.key == key) {
+      made = false;
+      return slot;
+    }
+    if (!slot.used) {
+      slot = Slot{key, 0, true};
+      ++_used;
+      made = true;
+      return slot;
+    }
+  }
+}
+
+const StoneCounter::Slot* StoneCounter::findSlot(std::int32_t key) const {
+  if (_used == 0) return nullptr;
+  const std::size_t mask = _slots.size() - 1;
+  for (std::size_t i = slotIndex(key);; i = (i + 1) & mask) {
+    const Slot& slot = _slots[i];
+    if (!slot.used) return nullptr;
+    if (slot.key == key) return &slot;
+  }
+}
+
+void StoneCounter::grow() {
+  std::vector<Slot> old = std::move(_slots);
+  const std::size_t size = old.empty() ? 64 : old.size() * 2;
+  _slots.assign(size, Slot{0, 0, false});
+  _shift = 32;
+  for (std::size_t s = size; s > 1; s >>= 1) --_shift;
+  _used = 0;
+  bool made = false;
+  for (const Slot& slot : old)
+    if (slot.used) slotOf(slot.key, made).count = slot.count;
+}
+
 void StoneCounter::update() {
-  _stoneNum.clear();
+  for (Slot& slot : _slots) slot.used = false;
+  _used = 0;
   if (_fieldTable == nullptr) return;
   const int width = _fieldTable->width();
   const int height = _fieldTable->height();
@@ -54,22 +96,27 @@ void StoneCounter::update() {
     for (int y = 0; y < height; ++y) {
       const GameCell* cell = _fieldTable->getCell(x, y);
       if (cell == nullptr || cell->isNull || !cell->getStone()) continue;
-      ++_stoneNum[keyOf(*cell->getStone())];
+      bool made = false;
+      ++slotOf(keyOf(*cell->getStone()), made).count;
     }
   }
 }
 
 std::int32_t StoneCounter::stoneNumById(const StoneType* stoneType, const StoneEffect* stoneEffect, int level,
                                         bool isMark) const {
-  auto it = _stoneNum.find(getKey(stoneType, stoneEffect, level, isMark));
-  return it == _stoneNum.end() ? 0 : it->second;
+  const Slot* slot = findSlot(getKey(stoneType, stoneEffect, level, isMark));
+  return slot ? slot->count : 0;
 }
 
-void StoneCounter::increaseStoneCounter(const GameStone& stone) { ++_stoneNum[keyOf(stone)]; }
+void StoneCounter::increaseStoneCounter(const GameStone& stone) {
+  bool made = false;
+  ++slotOf(keyOf(stone), made).count;
+}
 
 void StoneCounter::decreaseStoneCounter(const GameStone& stone) {
-  auto [it, inserted] = _stoneNum.try_emplace(keyOf(stone), 0);
-  if (!inserted) --it->second;
+  bool made = false;
+  Slot& slot = slotOf(keyOf(stone), made);
+  if (!made) --slot.count;
 }
 
 }  // namespace vantrel::game

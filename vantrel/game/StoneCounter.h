@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
+#include <cstddef>
+#include <vector>
 
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
@@ -42,8 +43,26 @@ class StoneCounter : public foundation::Object {
 
   std::int32_t keyOf(const GameStone& stone) const;
 
+  // The counts by key, in open addressing: a board holds a few dozen kinds,
+  // and every stone put, hit or changed is counted. A key once counted keeps
+  // its slot (a count of 0 included) until the next update.
+  struct Slot {
+    std::int32_t key;
+    std::int32_t count;
+    bool used;
+  };
+  // The key's slot, made with a count of 0 when it has none (`made`).
+  Slot& slotOf(std::int32_t key, bool& made);
+  const Slot* findSlot(std::int32_t key) const;
+  std::size_t slotIndex(std::int32_t key) const {
+    return static_cast<std::size_t>((static_cast<std::uint32_t>(key) * 2654435769u) >> _shift);
+  }
+  void grow();
+
   ICellTable* _fieldTable = nullptr;
-  std::unordered_map<std::int32_t, std::int32_t> _stoneNum;
+  std::vector<Slot> _slots;
+  std::size_t _used = 0;
+  unsigned _shift = 32;
 };
 
 }  // namespace vantrel::game

@@ -76,6 +76,23 @@ TEST(StoneCounter, IncreaseAndDecrease) {
   EXPECT_EQ(counter.stoneNumById(StoneType::YELLOW, StoneEffect::NONE, 2, false), 1);
 }
 
+// More kinds than the counter first has room for: each keeps its own count
+// as the room grows.
+TEST(StoneCounter, ManyKindsKeepTheirCounts) {
+  TestTable table(1, 1);
+  auto* stone = table.put(0, 0, StoneType::BLUE);
+  StoneCounter counter;
+  constexpr int LEVELS = 300;
+  for (int level = 1; level <= LEVELS; ++level) {
+    stone->setLevel(level);
+    for (int i = 0; i < level % 4; ++i) counter.increaseStoneCounter(*stone);
+    if (level % 4 == 0) counter.decreaseStoneCounter(*stone);
+  }
+  for (int level = 1; level <= LEVELS; ++level)
+    ASSERT_EQ(counter.stoneNumById(StoneType::BLUE, StoneEffect::NONE, level, false), level % 4) << level;
+  EXPECT_EQ(counter.stoneNumById(StoneType::BLUE, StoneEffect::NONE, LEVELS + 1, false), 0);
+}
+
 TEST(StoneCounter, TheInjectorHandsItTheFieldTable) {
   auto table = std::make_shared<vantrel::game::FieldTable>();
   inject::Injector injector;

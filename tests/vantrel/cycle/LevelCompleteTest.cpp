@@ -224,7 +224,9 @@ TEST(GoalQuestions, AGoalIsFoundByAnyOfItsNamesTheFirstGoalWinning) {
   struct Case {
     std::string name;
     int goal;  // -1: none
-  } cases[] = {{"stone", 0}, {"red", 0}, {"bonus", 1}, {"line", 1}, {bomb, 1}, {"ice", 3}, {"blue", -1}, {"re", -1}};
+  } cases[] = {{"stone", 0}, {"red", 0}, {"bonus", 1}, {"line", 1}, {bomb, 1}, {"ice", 3},
+               // Misses: as long as a name and with its first letter ("rex"), shorter, empty.
+               {"blue", -1}, {"rex", -1}, {"re", -1}, {"", -1}};
   // Twice: the second round reads what the first one built.
   for (int round = 0; round < 2; ++round) {
     for (const Case& c : cases) {

@@ -55,6 +55,13 @@ const Tables& tables() {
   return instance;
 }
 
+// Out of line: the message's strings would give every new stone's rules a
+// frame of their size.
+[[noreturn, gnu::cold, gnu::noinline]] void noRules(const StoneType* stoneType) {
+  throw foundation::errors::ArgumentError(std::string("No stone rules for the kind ") +
+                                          (stoneType != nullptr ? std::string(stoneType->name()) : "null"));
+}
+
 }  // namespace
 
 const std::vector<std::pair<const StoneEffect*, StoneInfoConstructor::Factory>>& StoneInfoConstructor::effectsMap() {
@@ -149,10 +156,7 @@ StoneInfoPtr StoneInfoConstructor::create(GameStone* stone, const StoneType* sto
     factory = t.effects[static_cast<std::size_t>(effect->id())];
   if (factory == nullptr && stoneType != nullptr && static_cast<std::size_t>(stoneType->id()) < t.types.size())
     factory = t.types[static_cast<std::size_t>(stoneType->id())];
-  if (factory == nullptr) {
-    throw foundation::errors::ArgumentError(std::string("No stone rules for the kind ") +
-                                            (stoneType != nullptr ? std::string(stoneType->name()) : "null"));
-  }
+  if (factory == nullptr) noRules(stoneType);
   StoneInfoPtr info = factory();
   info->setStone(stone);
   info->setStoneType(stoneType);
