@@ -1,5 +1,7 @@
 #include "vantrel/game/cloneField/CloneGame.h"
 
+#include <cstdint>
+
 #include "foundation/memory/Recycler.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
@@ -197,12 +199,17 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     if (clone->isRuneEscape != real->isRuneEscape) clone->isRuneEscape = real->isRuneEscape;
     // Pointers mostly equal between trials: no count taken and dropped.
     if (clone->dropData != real->dropData) clone->dropData = real->dropData;
-    // Plain cells have neither on either board.
-    if (real->motionData || clone->motionData) updateMotion(*clone, *real);
-    if (real->climb || clone->climb) updateClimb(*clone, *real);
     // The setter only stores: a direction already equal is left alone.
     if (clone->getDirection() != real->getDirection()) clone->setDirection(real->getDirection());
-    if (real->columnData || clone->columnData) updateColonum(*clone, *real);
+    // Plain cells have none of these on either board: one test for all six.
+    if ((reinterpret_cast<std::uintptr_t>(real->motionData.get()) |
+         reinterpret_cast<std::uintptr_t>(clone->motionData.get()) | reinterpret_cast<std::uintptr_t>(real->climb.get()) |
+         reinterpret_cast<std::uintptr_t>(clone->climb.get()) | reinterpret_cast<std::uintptr_t>(real->columnData.get()) |
+         reinterpret_cast<std::uintptr_t>(clone->columnData.get())) != 0) {
+      if (real->motionData || clone->motionData) updateMotion(*clone, *real);
+      if (real->climb || clone->climb) updateClimb(*clone, *real);
+      if (real->columnData || clone->columnData) updateColonum(*clone, *real);
+    }
 
     const GameStone& from = *real->getStone();
     const std::shared_ptr<GameStone>& stone = clone->getStone();
@@ -222,15 +229,14 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     // level rule has work to do (the board's notices would repeat what it
     // already holds).
     // The regular rules (most stones) are read without their virtual calls.
+    // The stone's kept rules class answers what a typeid of its rules would.
     const stones::StoneInfo* fromRules = from.getInfo();
-    const auto* fromRegular = stones::baseRules::regular(typeid(*fromRules))
-                                  ? static_cast<const stones::RegularStoneInfo*>(fromRules)
-                                  : nullptr;
+    const auto* fromRegular =
+        from.hasRegularRules() ? static_cast<const stones::RegularStoneInfo*>(fromRules) : nullptr;
     const StoneEffect* effect = fromRegular ? fromRegular->storedEffect() : from.effect();
     const StoneType* type = fromRegular ? fromRegular->storedType() : from.stoneType();
     stones::StoneInfo* rules = to.getInfo();
-    auto* toRegular =
-        stones::baseRules::regular(typeid(*rules)) ? static_cast<stones::RegularStoneInfo*>(rules) : nullptr;
+    auto* toRegular = to.hasRegularRules() ? static_cast<stones::RegularStoneInfo*>(rules) : nullptr;
     if (to.getStoneType() == type &&
         (toRegular ? toRegular->storedType() == type && toRegular->storedRealEffect() == effect
                    : rules->getStoneType() == type && rules->realEffect() == effect)) {
