@@ -171,16 +171,16 @@ void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
 
 void CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
-  // Mostly the same cells holding the same stones as at the last alignment:
-  // the entries that still match are kept, without a count taken and dropped.
-  std::size_t kept = 0;
   const Direction* still = Direction::getDirection(0, 0);
   // Taken once: the stores below could alias the lists' own fields.
   const std::size_t count = cells.size();
   GameCell* const* reals = cells.data();
   GameCell* const* copies = clones.data();
-  // Only appended to past its old end, so the kept entries stay in place.
+  // Mostly the same cells holding the same stones as at the last alignment:
+  // the entries that still match are kept, without a count taken and dropped.
+  // Grown before the walk (new entries start empty), shrunk after it.
   const std::size_t had = _cellStones.size();
+  if (had < count) _cellStones.resize(count);
   auto* const entries = _cellStones.data();
   // Any teleport id, or'ed: zero when no aligned cell has one (a stray
   // negative id only costs the rebuild's own walk).
@@ -277,16 +277,11 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
       else
         *to.removedColorIndexes = *from.removedColorIndexes;
     }
-    if (kept < had) {
-      auto& entry = entries[kept];
-      entry.first = clone;
-      if (entry.second != stone) entry.second = stone;
-    } else {
-      _cellStones.emplace_back(clone, stone);
-    }
-    ++kept;
+    auto& entry = entries[i];
+    entry.first = clone;
+    if (entry.second != stone) entry.second = stone;
   }
-  _cellStones.resize(kept);
+  if (had > count) _cellStones.resize(count);
   _alignedTeleports = teleports != 0;
 }
 
