@@ -240,12 +240,9 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     if (to.getStoneType() == type &&
         (toRegular ? toRegular->storedType() == type && toRegular->storedRealEffect() == effect
                    : rules->getStoneType() == type && rules->realEffect() == effect)) {
-      // The regular level rule only sets the stone's level, which the real
-      // stone's replaces below.
-      if (!toRegular)
-        rules->updateLevel();
-      else if (!stones::exactly<GameStone>(to))
-        toRegular->RegularStoneInfo::updateLevel();
+      // The regular level rule only sets the stone's level (setLevel is
+      // final), which the real stone's replaces below.
+      if (!toRegular) rules->updateLevel();
     } else if (toRegular && toRegular->storedType() == to.getStoneType() && toRegular->storedRealEffect() == effect &&
                stones::exactly<GameStone>(to)) {
       // Only the kind differs: the effect setter would keep these rules and
