@@ -1,5 +1,6 @@
 #include "vantrel/game/cloneField/CloneGame.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "foundation/memory/Recycler.h"
@@ -162,14 +163,14 @@ void CloneGame::getCloneStones(const RawStoneList& stones, RawStoneList& result)
     if (stone != nullptr) result.push_back(_field->getStone(stone->posX(), stone->posY()).get());
 }
 
-void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
+bool CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
   CellList clones;
   clones.reserve(cells.size());
   for (GameCell* real : cells) clones.push_back(_field->getCell(real->posX(), real->posY()));
-  configure(cells, clones, counter);
+  return configure(cells, clones, counter);
 }
 
-void CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
+bool CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
   const Direction* still = Direction::getDirection(0, 0);
   // Taken once: the stores below could alias the lists' own fields.
@@ -188,6 +189,12 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
   for (std::size_t i = 0; i < count; ++i) {
     GameCell* real = reals[i];
     GameCell* clone = copies[i];
+    const std::shared_ptr<GameStone>& stone = clone->getStone();
+    if (!real->getStone() || !stone) {
+      // Every entry kept names a cell with the stone it held.
+      _cellStones.resize(std::max(i, had));
+      return false;
+    }
     // The plain layers and flags (the mechanics' state of a cell in play,
     // which the copy's explosions read as the level's do) in one block; the
     // teleport setters only store.
@@ -212,7 +219,6 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     }
 
     const GameStone& from = *real->getStone();
-    const std::shared_ptr<GameStone>& stone = clone->getStone();
     GameStone& to = *stone;
     // The plain values as they are, and the move's flags as a new stone
     // has them (a bonus's random targets pass over stones marked so, and
@@ -280,6 +286,7 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
   }
   if (had > count) _cellStones.resize(count);
   _alignedTeleports = teleports != 0;
+  return true;
 }
 
 void CloneGame::retake(const LevelCounter& counter) {

@@ -56,9 +56,11 @@ class CloneGame : public BaseCloneGame {
   // The copy's stones at the positions of the real ones, in order.
   virtual void getCloneStones(const RawStoneList& stones, RawStoneList& result);
   // Overwrites the copy's cells and stones at the real cells' positions.
-  virtual void configure(const CellList& cells, const LevelCounter& counter);
+  // False at the first cell without a stone on either board, with the cells
+  // before it aligned and the rest as they were.
+  virtual bool configure(const CellList& cells, const LevelCounter& counter);
   // As configure, with the copy's cells at those places already found.
-  virtual void configure(const CellList& cells, const CellList& clones, const LevelCounter& counter);
+  virtual bool configure(const CellList& cells, const CellList& clones, const LevelCounter& counter);
   // What configure changes on a copy it aligned last, with nothing written
   // on either board since: the counters' values and the stones' last moves.
   virtual void retake(const LevelCounter& counter);
