@@ -234,13 +234,12 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     // do on most cells between two trials; then only the effect setter's
     // level rule has work to do (the board's notices would repeat what it
     // already holds).
-    // The regular rules (most stones) are read without their virtual calls.
-    // The stone's kept rules class answers what a typeid of its rules would.
-    const stones::StoneInfo* fromRules = from.getInfo();
-    const auto* fromRegular =
-        from.hasRegularRules() ? static_cast<const stones::RegularStoneInfo*>(fromRules) : nullptr;
-    const StoneEffect* effect = fromRegular ? fromRegular->storedEffect() : from.effect();
-    const StoneType* type = fromRegular ? fromRegular->storedType() : from.stoneType();
+    // The regular rules (most stones) are read without their virtual calls:
+    // the real stone keeps its rules' kind and effect, and the stones' kept
+    // rules class answers what a typeid of their rules would.
+    const bool fromRegular = from.hasRegularRules();
+    const StoneEffect* effect = from.effect();
+    const StoneType* type = from.stoneType();
     stones::StoneInfo* rules = to.getInfo();
     auto* toRegular = to.hasRegularRules() ? static_cast<stones::RegularStoneInfo*>(rules) : nullptr;
     if (to.getStoneType() == type &&
