@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/memory/Recycler.h"
 #include "inject/Injector.h"
@@ -240,19 +242,24 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     const bool fromRegular = from.hasRegularRules();
     const StoneEffect* effect = from.effect();
     const StoneType* type = from.stoneType();
+    // A stone's rules are made for its stored kind (and kept only while it
+    // stays), so the stone's kind is its rules'.
     stones::StoneInfo* rules = to.getInfo();
-    auto* toRegular = to.hasRegularRules() ? static_cast<stones::RegularStoneInfo*>(rules) : nullptr;
-    if (to.getStoneType() == type &&
-        (toRegular ? toRegular->storedType() == type && toRegular->storedRealEffect() == effect
-                   : rules->getStoneType() == type && rules->realEffect() == effect)) {
+    const bool toRegular = to.hasRegularRules();
+#ifdef M3_ALIGN_CHECK
+    if (rules->getStoneType() != to.getStoneType()) {
+      std::fprintf(stderr, "CloneGame: a stone's kind is not its rules'\n");
+      std::abort();
+    }
+#endif
+    if (to.getStoneType() == type && rules->realEffect() == effect) {
       // The regular level rule only sets the stone's level (setLevel is
       // final), which the real stone's replaces below.
       if (!toRegular) rules->updateLevel();
-    } else if (toRegular && toRegular->storedType() == to.getStoneType() && toRegular->storedRealEffect() == effect &&
-               stones::exactly<GameStone>(to)) {
+    } else if (toRegular && rules->realEffect() == effect && stones::exactly<GameStone>(to)) {
       // Only the kind differs: the effect setter would keep these rules and
       // tell the board nothing new, leaving only their level rule's work.
-      toRegular->RegularStoneInfo::updateLevel();
+      static_cast<stones::RegularStoneInfo*>(rules)->RegularStoneInfo::updateLevel();
       to.stoneType(type);
     } else {
       to.effect(effect);
