@@ -30,6 +30,7 @@
 #include "vantrel/game/stones/PlainRules.h"
 #include "vantrel/game/stones/RegularStoneInfo.h"
 #include "vantrel/game/stones/StoneInfo.h"
+#include "vantrel/game/stonesComponents/ChestData.h"
 #include "vantrel/game/stonesComponents/ClimbData.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
 #include "vantrel/game/stonesComponents/MotionData.h"
@@ -188,6 +189,10 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   // Any teleport id, or'ed: zero when no aligned cell has one (a stray
   // negative id only costs the rebuild's own walk).
   int teleports = 0;
+  const StoneType* const chest = StoneType::CHEST;
+  const StoneType* const motion = StoneType::MOTION;
+  bool waitingChests = false;
+  bool motionStones = false;
   for (std::size_t i = 0; i < count; ++i) {
     GameCell* real = reals[i];
     GameCell* clone = copies[i];
@@ -286,12 +291,22 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
       else
         *to.removedColorIndexes = *from.removedColorIndexes;
     }
+    // The alignment left the stone of that kind, and a chest with the real
+    // chest's drops.
+    if (type == chest || type == motion) {
+      if (type == motion)
+        motionStones = true;
+      else if (to.chestData && !to.chestData->drop)
+        waitingChests = true;
+    }
     auto& entry = entries[i];
     entry.first = clone;
     if (entry.second != stone) entry.second = stone;
   }
   if (had > count) _cellStones.resize(count);
   _alignedTeleports = teleports != 0;
+  _alignedWaitingChests = waitingChests;
+  _alignedMotionStones = motionStones;
   return true;
 }
 

@@ -73,6 +73,10 @@ class CloneGame : public BaseCloneGame {
   virtual void upadateInfo(GameStone& clone, const GameStone& real);
   // Some cell the last configure aligned may be a teleport (false: none is).
   bool alignedTeleports() const { return _alignedTeleports; }
+  // Some stone the last configure aligned is a chest without its drops
+  // drawn / a motion stone (false: none is).
+  bool alignedWaitingChests() const { return _alignedWaitingChests; }
+  bool alignedMotionStones() const { return _alignedMotionStones; }
   virtual GameField* getField() const { return _field.get(); }
   virtual generators::RandomGenerator* getRandom() const;
   virtual controllers::ChestController* getChestController() const;
@@ -83,6 +87,8 @@ class CloneGame : public BaseCloneGame {
   controllers::SwipeBonusController* _swipeBonusController = nullptr;
   CompleteCallback _completeCallback;
   bool _alignedTeleports = false;
+  bool _alignedWaitingChests = true;
+  bool _alignedMotionStones = true;
   // Each aligned cell of the copy with the stone object the alignment left
   // on it, in alignment order.
   std::vector<std::pair<GameCell*, std::shared_ptr<GameStone>>> _cellStones;

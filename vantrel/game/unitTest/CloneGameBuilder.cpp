@@ -395,13 +395,7 @@ bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
 void CloneGameBuilder::updateMotionStones() {
   // Most levels have no motion stones: the whole-board walk would find
   // none again.
-  bool none = _cellsWholeCopy && _copyMotion->motions().empty();
-  if (none)
-    for (const GameCell* cell : _cloneCells)
-      if (cell->getStone()->getStoneType() == StoneType::MOTION) {
-        none = false;
-        break;
-      }
+  const bool none = _cellsWholeCopy && _copyMotion->motions().empty() && !_game->alignedMotionStones();
   if (!none) {
     _copyMotion->updateMotionStones();
     return;
@@ -417,12 +411,8 @@ void CloneGameBuilder::updateMotionStones() {
 }
 
 bool CloneGameBuilder::chestsAwaitDrops() const {
-  if (!_plainChests || !_cellsWholeCopy) return true;
-  for (const GameCell* cell : _cloneCells) {
-    const GameStone* stone = cell->getStone().get();
-    if (stone->getStoneType() == StoneType::CHEST && stone->chestData && !stone->chestData->drop) return true;
-  }
-  return false;
+  // Nothing has written the copy since the alignment that looked.
+  return !_plainChests || !_cellsWholeCopy || _game->alignedWaitingChests();
 }
 
 template <class C>
