@@ -140,22 +140,29 @@ TEST(CloneGameBuilder, TheCopyTakesTheMovesGoalOfTheLevel) {
   EXPECT_FALSE(level.real().unitTest);
 }
 
+// On either board, and on a selection kept from an alignment that passed.
 TEST(CloneGameBuilder, ACellWithoutAStoneIsRefusedWithAnErrorAndNoTrialMove) {
-  CopiedLevel level(1);
-  host::MemoryConsole console;
-  Cc::setConsole(&console);
-  const auto move = level.game.possibleMoves().front();
-  GameCell* cell = level.real().getCell(move->stone()->posX() == 0 ? 1 : 0, 0);
-  auto kept = cell->putStone(nullptr);
-  EXPECT_FALSE(level.builder->configure());
-  EXPECT_EQ(level.trial(move, 5), nullptr);
-  EXPECT_TRUE(level.clock.juggler.contains(level.game.timeline));
-  cell->putStone(kept);
-  Cc::setConsole(nullptr);
-  bool logged = false;
-  for (const auto& entry : console.entries()) logged = logged || entry.channel == "CloneGameBuilder";
-  EXPECT_TRUE(logged);
-  EXPECT_TRUE(level.builder->configure());
+  for (const bool onCopy : {false, true}) {
+    SCOPED_TRACE(onCopy ? "copy" : "board");
+    CopiedLevel level(1);
+    ASSERT_TRUE(level.builder->configure());
+    host::MemoryConsole console;
+    Cc::setConsole(&console);
+    const auto move = level.game.possibleMoves().front();
+    GameField& board = onCopy ? level.copy() : level.real();
+    GameCell* cell = board.getCell(move->stone()->posX() == 0 ? 1 : 0, 0);
+    auto kept = cell->putStone(nullptr);
+    EXPECT_FALSE(level.builder->configure());
+    EXPECT_EQ(level.trial(move, 5), nullptr);
+    EXPECT_TRUE(level.clock.juggler.contains(level.game.timeline));
+    cell->putStone(kept);
+    Cc::setConsole(nullptr);
+    bool logged = false;
+    for (const auto& entry : console.entries()) logged = logged || entry.channel == "CloneGameBuilder";
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(level.builder->configure());
+    EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
+  }
 }
 
 // Between alignments the selection is kept while no cell object of either

@@ -1,5 +1,10 @@
 #include "vantrel/game/cloneField/CloneGame.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/memory/Recycler.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
@@ -25,6 +30,7 @@
 #include "vantrel/game/stones/PlainRules.h"
 #include "vantrel/game/stones/RegularStoneInfo.h"
 #include "vantrel/game/stones/StoneInfo.h"
+#include "vantrel/game/stonesComponents/ChestData.h"
 #include "vantrel/game/stonesComponents/ClimbData.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
 #include "vantrel/game/stonesComponents/MotionData.h"
@@ -160,32 +166,42 @@ void CloneGame::getCloneStones(const RawStoneList& stones, RawStoneList& result)
     if (stone != nullptr) result.push_back(_field->getStone(stone->posX(), stone->posY()).get());
 }
 
-void CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
+bool CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
   CellList clones;
   clones.reserve(cells.size());
   for (GameCell* real : cells) clones.push_back(_field->getCell(real->posX(), real->posY()));
-  configure(cells, clones, counter);
+  return configure(cells, clones, counter);
 }
 
-void CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
+bool CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
-  // Mostly the same cells holding the same stones as at the last alignment:
-  // the entries that still match are kept, without a count taken and dropped.
-  std::size_t kept = 0;
   const Direction* still = Direction::getDirection(0, 0);
   // Taken once: the stores below could alias the lists' own fields.
   const std::size_t count = cells.size();
   GameCell* const* reals = cells.data();
   GameCell* const* copies = clones.data();
-  // Only appended to past its old end, so the kept entries stay in place.
+  // Mostly the same cells holding the same stones as at the last alignment:
+  // the entries that still match are kept, without a count taken and dropped.
+  // Grown before the walk (new entries start empty), shrunk after it.
   const std::size_t had = _cellStones.size();
+  if (had < count) _cellStones.resize(count);
   auto* const entries = _cellStones.data();
   // Any teleport id, or'ed: zero when no aligned cell has one (a stray
   // negative id only costs the rebuild's own walk).
   int teleports = 0;
+  const StoneType* const chest = StoneType::CHEST;
+  const StoneType* const motion = StoneType::MOTION;
+  bool waitingChests = false;
+  bool motionStones = false;
   for (std::size_t i = 0; i < count; ++i) {
     GameCell* real = reals[i];
     GameCell* clone = copies[i];
+    const std::shared_ptr<GameStone>& stone = clone->getStone();
+    if (!real->getStone() || !stone) {
+      // Every entry kept names a cell with the stone it held.
+      _cellStones.resize(std::max(i, had));
+      return false;
+    }
     // The plain layers and flags (the mechanics' state of a cell in play,
     // which the copy's explosions read as the level's do) in one block; the
     // teleport setters only store.
@@ -197,15 +213,19 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     if (clone->isRuneEscape != real->isRuneEscape) clone->isRuneEscape = real->isRuneEscape;
     // Pointers mostly equal between trials: no count taken and dropped.
     if (clone->dropData != real->dropData) clone->dropData = real->dropData;
-    // Plain cells have neither on either board.
-    if (real->motionData || clone->motionData) updateMotion(*clone, *real);
-    if (real->climb || clone->climb) updateClimb(*clone, *real);
     // The setter only stores: a direction already equal is left alone.
     if (clone->getDirection() != real->getDirection()) clone->setDirection(real->getDirection());
-    if (real->columnData || clone->columnData) updateColonum(*clone, *real);
+    // Plain cells have none of these on either board: one test for all six.
+    if ((reinterpret_cast<std::uintptr_t>(real->motionData.get()) |
+         reinterpret_cast<std::uintptr_t>(clone->motionData.get()) | reinterpret_cast<std::uintptr_t>(real->climb.get()) |
+         reinterpret_cast<std::uintptr_t>(clone->climb.get()) | reinterpret_cast<std::uintptr_t>(real->columnData.get()) |
+         reinterpret_cast<std::uintptr_t>(clone->columnData.get())) != 0) {
+      if (real->motionData || clone->motionData) updateMotion(*clone, *real);
+      if (real->climb || clone->climb) updateClimb(*clone, *real);
+      if (real->columnData || clone->columnData) updateColonum(*clone, *real);
+    }
 
     const GameStone& from = *real->getStone();
-    const std::shared_ptr<GameStone>& stone = clone->getStone();
     GameStone& to = *stone;
     // The plain values as they are, and the move's flags as a new stone
     // has them (a bonus's random targets pass over stones marked so, and
@@ -221,30 +241,30 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
     // do on most cells between two trials; then only the effect setter's
     // level rule has work to do (the board's notices would repeat what it
     // already holds).
-    // The regular rules (most stones) are read without their virtual calls.
-    const stones::StoneInfo* fromRules = from.getInfo();
-    const auto* fromRegular = stones::baseRules::regular(typeid(*fromRules))
-                                  ? static_cast<const stones::RegularStoneInfo*>(fromRules)
-                                  : nullptr;
-    const StoneEffect* effect = fromRegular ? fromRegular->storedEffect() : from.effect();
-    const StoneType* type = fromRegular ? fromRegular->storedType() : from.stoneType();
+    // The regular rules (most stones) are read without their virtual calls:
+    // the real stone keeps its rules' kind and effect, and the stones' kept
+    // rules class answers what a typeid of their rules would.
+    const bool fromRegular = from.hasRegularRules();
+    const StoneEffect* effect = from.effect();
+    const StoneType* type = from.stoneType();
+    // A stone's rules are made for its stored kind (and kept only while it
+    // stays), so the stone's kind is its rules'.
     stones::StoneInfo* rules = to.getInfo();
-    auto* toRegular =
-        stones::baseRules::regular(typeid(*rules)) ? static_cast<stones::RegularStoneInfo*>(rules) : nullptr;
-    if (to.getStoneType() == type &&
-        (toRegular ? toRegular->storedType() == type && toRegular->storedRealEffect() == effect
-                   : rules->getStoneType() == type && rules->realEffect() == effect)) {
-      // The regular level rule only sets the stone's level, which the real
-      // stone's replaces below.
-      if (!toRegular)
-        rules->updateLevel();
-      else if (!stones::exactly<GameStone>(to))
-        toRegular->RegularStoneInfo::updateLevel();
-    } else if (toRegular && toRegular->storedType() == to.getStoneType() && toRegular->storedRealEffect() == effect &&
-               stones::exactly<GameStone>(to)) {
+    const bool toRegular = to.hasRegularRules();
+#ifdef M3_ALIGN_CHECK
+    if (rules->getStoneType() != to.getStoneType()) {
+      std::fprintf(stderr, "CloneGame: a stone's kind is not its rules'\n");
+      std::abort();
+    }
+#endif
+    if (to.getStoneType() == type && rules->realEffect() == effect) {
+      // The regular level rule only sets the stone's level (setLevel is
+      // final), which the real stone's replaces below.
+      if (!toRegular) rules->updateLevel();
+    } else if (toRegular && rules->realEffect() == effect && stones::exactly<GameStone>(to)) {
       // Only the kind differs: the effect setter would keep these rules and
       // tell the board nothing new, leaving only their level rule's work.
-      toRegular->RegularStoneInfo::updateLevel();
+      static_cast<stones::RegularStoneInfo*>(rules)->RegularStoneInfo::updateLevel();
       to.stoneType(type);
     } else {
       to.effect(effect);
@@ -271,17 +291,23 @@ void CloneGame::configure(const CellList& cells, const CellList& clones, const L
       else
         *to.removedColorIndexes = *from.removedColorIndexes;
     }
-    if (kept < had) {
-      auto& entry = entries[kept];
-      entry.first = clone;
-      if (entry.second != stone) entry.second = stone;
-    } else {
-      _cellStones.emplace_back(clone, stone);
+    // The alignment left the stone of that kind, and a chest with the real
+    // chest's drops.
+    if (type == chest || type == motion) {
+      if (type == motion)
+        motionStones = true;
+      else if (to.chestData && !to.chestData->drop)
+        waitingChests = true;
     }
-    ++kept;
+    auto& entry = entries[i];
+    entry.first = clone;
+    if (entry.second != stone) entry.second = stone;
   }
-  _cellStones.resize(kept);
+  if (had > count) _cellStones.resize(count);
   _alignedTeleports = teleports != 0;
+  _alignedWaitingChests = waitingChests;
+  _alignedMotionStones = motionStones;
+  return true;
 }
 
 void CloneGame::retake(const LevelCounter& counter) {

@@ -56,9 +56,11 @@ class CloneGame : public BaseCloneGame {
   // The copy's stones at the positions of the real ones, in order.
   virtual void getCloneStones(const RawStoneList& stones, RawStoneList& result);
   // Overwrites the copy's cells and stones at the real cells' positions.
-  virtual void configure(const CellList& cells, const LevelCounter& counter);
+  // False at the first cell without a stone on either board, with the cells
+  // before it aligned and the rest as they were.
+  virtual bool configure(const CellList& cells, const LevelCounter& counter);
   // As configure, with the copy's cells at those places already found.
-  virtual void configure(const CellList& cells, const CellList& clones, const LevelCounter& counter);
+  virtual bool configure(const CellList& cells, const CellList& clones, const LevelCounter& counter);
   // What configure changes on a copy it aligned last, with nothing written
   // on either board since: the counters' values and the stones' last moves.
   virtual void retake(const LevelCounter& counter);
@@ -71,6 +73,10 @@ class CloneGame : public BaseCloneGame {
   virtual void upadateInfo(GameStone& clone, const GameStone& real);
   // Some cell the last configure aligned may be a teleport (false: none is).
   bool alignedTeleports() const { return _alignedTeleports; }
+  // Some stone the last configure aligned is a chest without its drops
+  // drawn / a motion stone (false: none is).
+  bool alignedWaitingChests() const { return _alignedWaitingChests; }
+  bool alignedMotionStones() const { return _alignedMotionStones; }
   virtual GameField* getField() const { return _field.get(); }
   virtual generators::RandomGenerator* getRandom() const;
   virtual controllers::ChestController* getChestController() const;
@@ -81,6 +87,8 @@ class CloneGame : public BaseCloneGame {
   controllers::SwipeBonusController* _swipeBonusController = nullptr;
   CompleteCallback _completeCallback;
   bool _alignedTeleports = false;
+  bool _alignedWaitingChests = true;
+  bool _alignedMotionStones = true;
   // Each aligned cell of the copy with the stone object the alignment left
   // on it, in alignment order.
   std::vector<std::pair<GameCell*, std::shared_ptr<GameStone>>> _cellStones;

@@ -270,17 +270,12 @@ bool CloneGameBuilder::selectionKept() const {
       table->cellWrites() != _keptWrites || copyTable->cellWrites() != _keptCopyWrites)
     return false;
   const selector::Area* area = table->activeArea().get();
-  if (area == nullptr || area->posX() != _keptArea[0] || area->posY() != _keptArea[1] ||
-      area->boundsX() != _keptArea[2] || area->boundsY() != _keptArea[3])
-    return false;
-  // What alignable asks besides the places: a stone on every cell of both.
-  for (std::size_t i = 0; i < _selectCache.size(); ++i) {
-    const GameCell* real = _selectCache[i];
-    const GameCell* clone = _cloneCells[i];
-    if (!real->getStone() || !clone->getStone() || clone->posX() != real->posX() || clone->posY() != real->posY())
-      return false;
-  }
-  return true;
+  // A cell moves only with a write into its table (a platform puts it in
+  // its new place), so the places still match; a stone on every cell of
+  // both boards, the rest of what alignable asks, is the alignment's own
+  // first look at each cell.
+  return area != nullptr && area->posX() == _keptArea[0] && area->posY() == _keptArea[1] &&
+         area->boundsX() == _keptArea[2] && area->boundsY() == _keptArea[3];
 }
 
 void CloneGameBuilder::keepSelection() {
@@ -319,18 +314,21 @@ bool CloneGameBuilder::configure() {
     }
   } else {
 #ifdef M3_ALIGN_CHECK
-    // The test build selects afresh as well and checks it found the same;
-    // into kept lists, so that a warm trial still allocates nothing.
+    // The test build selects afresh as well and checks it found the same
+    // cells, and the copy's at their places; into kept lists, so that a warm
+    // trial still allocates nothing.
     static thread_local std::vector<GameCell*> fresh;
-    static thread_local std::vector<GameCell*> keptCells;
-    static thread_local std::vector<GameCell*> keptClones;
+    static thread_local std::vector<GameCell*> freshClones;
     fresh.clear();
+    freshClones.clear();
     _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, fresh);
     std::erase(fresh, nullptr);
-    keptCells.assign(_selectCache.begin(), _selectCache.end());
-    keptClones.assign(_cloneCells.begin(), _cloneCells.end());
-    _selectCache.assign(fresh.begin(), fresh.end());
-    if (!alignable() || _selectCache != keptCells || _cloneCells != keptClones) {
+    for (const GameCell* real : fresh) freshClones.push_back(_cloneField->table()->getCell(real->posX(), real->posY()));
+    bool placed = true;
+    for (const GameCell* clone : freshClones) placed = placed && clone != nullptr;
+    for (std::size_t i = 0; placed && i < fresh.size(); ++i)
+      placed = freshClones[i]->posX() == fresh[i]->posX() && freshClones[i]->posY() == fresh[i]->posY();
+    if (fresh != _selectCache || freshClones != _cloneCells || !placed) {
       std::fprintf(stderr, "CloneGameBuilder: a kept selection was out of date\n");
       std::abort();
     }
@@ -338,7 +336,13 @@ bool CloneGameBuilder::configure() {
   }
   alignShared();
   // The copy takes the counters' values; the real ones stay untouched.
-  _game->configure(_selectCache, _cloneCells, *_counter);
+  if (!_game->configure(_selectCache, _cloneCells, *_counter)) {
+    // A cell without a stone: logged by alignable, which finds it again;
+    // the next alignment selects afresh.
+    _selectionKept = false;
+    alignable();
+    return false;
+  }
   if (_copySwipeBonus == nullptr) {
     // Singletons of the copy's context: looked up once, the lookups cost.
     inject::Injector& copy = *_game->injector();
@@ -391,13 +395,7 @@ bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
 void CloneGameBuilder::updateMotionStones() {
   // Most levels have no motion stones: the whole-board walk would find
   // none again.
-  bool none = _cellsWholeCopy && _copyMotion->motions().empty();
-  if (none)
-    for (const GameCell* cell : _cloneCells)
-      if (cell->getStone()->getStoneType() == StoneType::MOTION) {
-        none = false;
-        break;
-      }
+  const bool none = _cellsWholeCopy && _copyMotion->motions().empty() && !_game->alignedMotionStones();
   if (!none) {
     _copyMotion->updateMotionStones();
     return;
@@ -413,12 +411,8 @@ void CloneGameBuilder::updateMotionStones() {
 }
 
 bool CloneGameBuilder::chestsAwaitDrops() const {
-  if (!_plainChests || !_cellsWholeCopy) return true;
-  for (const GameCell* cell : _cloneCells) {
-    const GameStone* stone = cell->getStone().get();
-    if (stone->getStoneType() == StoneType::CHEST && stone->chestData && !stone->chestData->drop) return true;
-  }
-  return false;
+  // Nothing has written the copy since the alignment that looked.
+  return !_plainChests || !_cellsWholeCopy || _game->alignedWaitingChests();
 }
 
 template <class C>

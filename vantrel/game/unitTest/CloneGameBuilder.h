@@ -76,8 +76,11 @@ class CloneGameBuilder : public foundation::Object {
   // Aborts a trial move at any point and gives the display clock back.
   virtual void resetCreateCombinationData();
   virtual void createCombinationDataComplete(DataPtr data);
-  // Aligns the copy with the real board. False, with an error logged and
-  // the copy untouched, when the two boards do not match cell for cell.
+  // Aligns the copy with the real board. False, with an error logged, when
+  // the two boards do not match cell for cell: the copy is then untouched,
+  // or (a cell without a stone found on a kept selection) aligned only up to
+  // that cell; either way no trial move runs on it before an alignment that
+  // succeeds.
   virtual bool configure();
   virtual GameField* getField() const { return _cloneField; }
 
