@@ -29,7 +29,13 @@ void FallStonesAction::execute() {
     finder.changesBeforeStep(timeline->changes());
     finder.modelChangesBefore(timeline->modelChanges());
   }
-  const AbstractStonePathfinder::StoneList& stones = finder.findStonesPaths();
+  // No one reads the step's points where the step drops them (headless) or
+  // hands them to no view: the finder then only counts them.
+  const bool unread = factory->field->unitTest || !view::FallStoneViewAction::readsPoints(timeline->factory);
+  const AbstractStonePathfinder::StoneList& stones = [&finder, unread]() -> const AbstractStonePathfinder::StoneList& {
+    const PathItemPool::UnreadPoints points(unread);
+    return finder.findStonesPaths();
+  }();
   // One move of the count for a step that wrote: the finder tells from it
   // that nothing but this step has touched the board since.
   if (!stones.empty() || finder.stepWrote()) timeline->boardChanged();

@@ -1,5 +1,8 @@
 #include "vantrel/game/timeline/actions/view/FallStoneViewAction.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/PathItem.h"
@@ -33,8 +36,22 @@ void FallStoneViewAction::play(const ActionsFactory* factory, const std::shared_
   // A stone that a special drop source spawned plays that source's arrow.
   if (factory && factory->specialDropLayer) factory->specialDropLayer->nextFallStone(stone.get());
   // The layer copies the points.
-  if (factory && factory->stonesLayer && factory->stonesLayer->hasViews()) factory->stonesLayer->fallStone(stone, 0);
+  if (readsPoints(factory)) {
+#ifdef M3_FALL_POINTS_CHECK
+    for (const auto& item : stone->movePath) {
+      if (!item) {
+        std::fprintf(stderr, "fall view: a step left empty points for a board with views\n");
+        std::abort();
+      }
+    }
+#endif
+    factory->stonesLayer->fallStone(stone, 0);
+  }
   PathItemPool::releasePath(stone->movePath);
+}
+
+bool FallStoneViewAction::readsPoints(const ActionsFactory* factory) {
+  return factory && factory->stonesLayer && factory->stonesLayer->hasViews();
 }
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -36,6 +36,9 @@ class FallStoneViewAction : public BaseActionView {
   // What execute does for a stone whose own path holds the step's points
   // (they go back to their pool and the path is left empty).
   static void play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone);
+  // Whether play would hand the points to a view: without one, a fall step
+  // may leave them empty (PathItemPool::UnreadPoints).
+  static bool readsPoints(const ActionsFactory* factory);
   float getDuration() const override { return _duration; }
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
   const PathItemList& path() const { return _path; }
