@@ -61,17 +61,6 @@ void PathItemPool::releasePathItems(const PathItemList* pathItems) {
   for (const PathItemPtr& item : *pathItems) releaseItem(item);
 }
 
-void PathItemPool::releasePath(PathItemList& path) {
-  // A step's unread points are all empty.
-  for (const PathItemPtr& item : path) {
-    if (item) {
-      poolPath(path);
-      return;
-    }
-  }
-  path.clear();
-}
-
 void PathItemPool::poolPath(PathItemList& path) {
   PathItemList& items = _items();
   for (PathItemPtr& item : path) {

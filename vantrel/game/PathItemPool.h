@@ -36,8 +36,17 @@ class PathItemPool {
   // Releases every item in list order; the list itself is left as it is.
   static void releasePathItems(const PathItemList* pathItems);
   static void releasePathItems(const PathItemList& pathItems) { releasePathItems(&pathItems); }
-  // The same, the items moved out of the list, which is left empty.
-  static void releasePath(PathItemList& path);
+  // The same, the items moved out of the list, which is left empty. Inline:
+  // a step's unread points are all empty and need no pooling.
+  static void releasePath(PathItemList& path) {
+    for (const PathItemPtr& item : path) {
+      if (item) {
+        poolPath(path);
+        return;
+      }
+    }
+    path.clear();
+  }
   // Free items in the pool.
   static std::size_t size();
 

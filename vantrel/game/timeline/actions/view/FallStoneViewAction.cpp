@@ -32,11 +32,11 @@ void FallStoneViewAction::execute() {
   std::swap(_stone->movePath, _path);
 }
 
-void FallStoneViewAction::play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone) {
+void FallStoneViewAction::play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone, bool views) {
   // A stone that a special drop source spawned plays that source's arrow.
-  if (factory && factory->specialDropLayer) factory->specialDropLayer->nextFallStone(stone.get());
+  if (stone->spawnedCell && factory && factory->specialDropLayer) factory->specialDropLayer->nextFallStone(stone.get());
   // The layer copies the points.
-  if (readsPoints(factory)) {
+  if (views) {
 #ifdef M3_FALL_POINTS_CHECK
     for (const auto& item : stone->movePath) {
       if (!item) {

@@ -35,7 +35,11 @@ class FallStoneViewAction : public BaseActionView {
   void execute() override;
   // What execute does for a stone whose own path holds the step's points
   // (they go back to their pool and the path is left empty).
-  static void play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone);
+  static void play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone) {
+    play(factory, stone, readsPoints(factory));
+  }
+  // The same with readsPoints(factory) asked before, for the stones of one step.
+  static void play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone, bool views);
   // Whether play would hand the points to a view: without one, a fall step
   // may leave them empty (PathItemPool::UnreadPoints).
   static bool readsPoints(const ActionsFactory* factory);
