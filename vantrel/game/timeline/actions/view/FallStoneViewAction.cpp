@@ -50,8 +50,4 @@ void FallStoneViewAction::play(const ActionsFactory* factory, const std::shared_
   PathItemPool::releasePath(stone->movePath);
 }
 
-bool FallStoneViewAction::readsPoints(const ActionsFactory* factory) {
-  return factory && factory->stonesLayer && factory->stonesLayer->hasViews();
-}
-
 }  // namespace vantrel::game::timeline::actions::view

@@ -3,16 +3,14 @@
 #include <vector>
 
 #include "foundation/memory/SpareVectors.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace vantrel::game {
 class GameStone;
 class PathItem;
 }  // namespace vantrel::game
-
-namespace vantrel::game::timeline {
-class ActionsFactory;
-}
 
 namespace vantrel::game::timeline::actions::view {
 
@@ -41,8 +39,11 @@ class FallStoneViewAction : public BaseActionView {
   // The same with readsPoints(factory) asked before, for the stones of one step.
   static void play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone, bool views);
   // Whether play would hand the points to a view: without one, a fall step
-  // may leave them empty (PathItemPool::UnreadPoints).
-  static bool readsPoints(const ActionsFactory* factory);
+  // may leave them empty (PathItemPool::UnreadPoints). Inline: the fall asks
+  // it every frame.
+  static bool readsPoints(const ActionsFactory* factory) {
+    return factory && factory->stonesLayer && factory->stonesLayer->hasViews();
+  }
   float getDuration() const override { return _duration; }
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
   const PathItemList& path() const { return _path; }
