@@ -32,22 +32,16 @@ void FallStoneViewAction::execute() {
   std::swap(_stone->movePath, _path);
 }
 
-void FallStoneViewAction::play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone, bool views) {
-  // A stone that a special drop source spawned plays that source's arrow.
-  if (stone->spawnedCell && factory && factory->specialDropLayer) factory->specialDropLayer->nextFallStone(stone.get());
-  // The layer copies the points.
-  if (views) {
+void FallStoneViewAction::showFall(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone) {
 #ifdef M3_FALL_POINTS_CHECK
-    for (const auto& item : stone->movePath) {
-      if (!item) {
-        std::fprintf(stderr, "fall view: a step left empty points for a board with views\n");
-        std::abort();
-      }
+  for (const auto& item : stone->movePath) {
+    if (!item) {
+      std::fprintf(stderr, "fall view: a step left empty points for a board with views\n");
+      std::abort();
     }
-#endif
-    factory->stonesLayer->fallStone(stone, 0);
   }
-  PathItemPool::releasePath(stone->movePath);
+#endif
+  factory->stonesLayer->fallStone(stone, 0);
 }
 
 }  // namespace vantrel::game::timeline::actions::view
