@@ -24,7 +24,8 @@ class PathItemPool {
   // into the list, and an empty list without room takes a kept one first.
   // Inline: the fall search adds every point so.
   static void append(PathItemList& path, int pPosX, int pPosY, bool isVisible, bool isFallThu) {
-    if (_unread && path.size() < path.capacity())
+    if (_unread && !path.empty()) return;
+    if (_unread && path.capacity() != 0)
       path.emplace_back();
     else
       appendItem(path, pPosX, pPosY, isVisible, isFallThu);
@@ -50,9 +51,10 @@ class PathItemPool {
   // Free items in the pool.
   static std::size_t size();
 
-  // While one is alive, append adds empty (null) points: the step's paths
-  // go back unread (a headless board, or no stone views), and only their
-  // lengths tell that a stone moved. Scoped; the last one opened decides.
+  // While one is alive, append gives an empty path one empty (null) point
+  // and a path with a point nothing: the step's paths go back unread (a
+  // headless board, or no stone views), and only whether a path is empty
+  // tells that its stone moved. Scoped; the last one opened decides.
   class UnreadPoints {
    public:
     explicit UnreadPoints(bool unread) noexcept : _was(_unread) { _unread = unread; }

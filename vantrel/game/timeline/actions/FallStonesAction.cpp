@@ -32,7 +32,7 @@ void FallStonesAction::execute() {
     finder.modelChangesBefore(timeline->modelChanges());
   }
   // No one reads the step's points where the step drops them (headless) or
-  // hands them to no view: the finder then only counts them.
+  // hands them to no view: a stone's path then only tells that it moved.
   const bool unread = factory->field->unitTest || !view::FallStoneViewAction::readsPoints(timeline->factory);
   const AbstractStonePathfinder::StoneList& stones = [&finder, unread]() -> const AbstractStonePathfinder::StoneList& {
     const PathItemPool::UnreadPoints points(unread);
