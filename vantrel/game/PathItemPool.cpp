@@ -28,11 +28,15 @@ struct StonePathTag;
 using StonePaths = foundation::memory::SpareVectors<PathItemPool::PathItemPtr, StonePathTag>;
 }  // namespace
 
-void PathItemPool::append(PathItemList& path, int pPosX, int pPosY, bool isVisible, bool isFallThu) {
+void PathItemPool::appendItem(PathItemList& path, int pPosX, int pPosY, bool isVisible, bool isFallThu) {
   if (path.capacity() == 0) {
     path = StonePaths::take();
     // The longest path of one step: start, teleport, two gap points, target.
     if (path.capacity() == 0) path.reserve(5);
+  }
+  if (_unread) {
+    path.emplace_back();
+    return;
   }
   PathItemList& items = _items();
   if (items.empty()) {
@@ -57,7 +61,7 @@ void PathItemPool::releasePathItems(const PathItemList* pathItems) {
   for (const PathItemPtr& item : *pathItems) releaseItem(item);
 }
 
-void PathItemPool::releasePath(PathItemList& path) {
+void PathItemPool::poolPath(PathItemList& path) {
   PathItemList& items = _items();
   for (PathItemPtr& item : path) {
     if (!item) continue;

@@ -22,7 +22,14 @@ class PathItemPool {
   static PathItemPtr getItem(int pPosX, int pPosY, bool isVisible, bool isFallThu);
   // getItem appended to the path: the item goes from the store straight
   // into the list, and an empty list without room takes a kept one first.
-  static void append(PathItemList& path, int pPosX, int pPosY, bool isVisible, bool isFallThu);
+  // Inline: the fall search adds every point so.
+  static void append(PathItemList& path, int pPosX, int pPosY, bool isVisible, bool isFallThu) {
+    if (_unread && !path.empty()) return;
+    if (_unread && path.capacity() != 0)
+      path.emplace_back();
+    else
+      appendItem(path, pPosX, pPosY, isVisible, isFallThu);
+  }
   // A stone's path list given back when the stone goes (emptied: its items
   // are let go, not pooled), for the next new stone's first step.
   static void keepList(PathItemList& path) noexcept;
@@ -30,13 +37,41 @@ class PathItemPool {
   // Releases every item in list order; the list itself is left as it is.
   static void releasePathItems(const PathItemList* pathItems);
   static void releasePathItems(const PathItemList& pathItems) { releasePathItems(&pathItems); }
-  // The same, the items moved out of the list, which is left empty.
-  static void releasePath(PathItemList& path);
+  // The same, the items moved out of the list, which is left empty. Inline:
+  // a step's unread points are all empty and need no pooling.
+  static void releasePath(PathItemList& path) {
+    for (const PathItemPtr& item : path) {
+      if (item) {
+        poolPath(path);
+        return;
+      }
+    }
+    path.clear();
+  }
   // Free items in the pool.
   static std::size_t size();
 
+  // While one is alive, append gives an empty path one empty (null) point
+  // and a path with a point nothing: the step's paths go back unread (a
+  // headless board, or no stone views), and only whether a path is empty
+  // tells that its stone moved. Scoped; the last one opened decides.
+  class UnreadPoints {
+   public:
+    explicit UnreadPoints(bool unread) noexcept : _was(_unread) { _unread = unread; }
+    ~UnreadPoints() { _unread = _was; }
+    UnreadPoints(const UnreadPoints&) = delete;
+    UnreadPoints& operator=(const UnreadPoints&) = delete;
+
+   private:
+    bool _was;
+  };
+
  private:
+  static void appendItem(PathItemList& path, int pPosX, int pPosY, bool isVisible, bool isFallThu);
+  // releasePath for a path that holds items.
+  static void poolPath(PathItemList& path);
   static PathItemList& _items();
+  static inline bool _unread = false;
 };
 
 }  // namespace vantrel::game

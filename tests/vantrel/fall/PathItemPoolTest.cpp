@@ -134,6 +134,41 @@ TEST(PathItemPool, AppendTakesAKeptListAndAPooledItem) {
   EXPECT_EQ(path[1]->posX, 5);
 }
 
+// Points no view reads: an empty path gets one empty point, a path with a
+// point gets none, the pool keeps its items, and the scope gives back the
+// mode it found.
+TEST(PathItemPool, UnreadPointsTakeNoItemAndReleaseToNothing) {
+  auto held = drainPool();
+  PathItemPool::releaseItem(PathItemPool::getItem(0, 0, true, false));
+  PathItemPool::PathItemList unread;
+  PathItemPool::PathItemList path;
+  {
+    const PathItemPool::UnreadPoints outer(true);
+    PathItemPool::append(unread, 0, 0, false, false);
+    PathItemPool::append(unread, 0, 1, true, false);
+    {
+      const PathItemPool::UnreadPoints inner(false);
+      PathItemPool::append(path, 1, 1, true, false);
+    }
+    PathItemPool::append(path, 2, 2, true, false);
+  }
+  ASSERT_EQ(unread.size(), 1u);
+  EXPECT_FALSE(unread[0]);
+  ASSERT_EQ(path.size(), 1u);
+  EXPECT_TRUE(path[0]);
+  EXPECT_EQ(PathItemPool::size(), 0u);
+  PathItemPool::append(path, 4, 4, true, false);
+  ASSERT_EQ(path.size(), 2u);
+  EXPECT_EQ(path[1]->posX, 4);
+
+  PathItemPool::releasePath(path);
+  EXPECT_TRUE(path.empty());
+  EXPECT_EQ(PathItemPool::size(), 2u);
+  PathItemPool::releasePath(unread);
+  EXPECT_TRUE(unread.empty());
+  EXPECT_EQ(PathItemPool::size(), 2u);
+}
+
 TEST(ArrayGameCellPool, ReleasedArrayComesBackEmpty) {
   ArrayGameCellPool pool;
   GameCell cell(0, 0);

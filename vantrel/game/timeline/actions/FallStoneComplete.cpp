@@ -15,10 +15,7 @@ using MoreStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, 
 FallStoneComplete::FallStoneComplete(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {}
 FallStoneComplete::~FallStoneComplete() { MoreStones::give(_more); }
 
-void FallStoneComplete::also(std::shared_ptr<GameStone> stone) {
-  if (_more.capacity() == 0) _more = MoreStones::take();
-  _more.push_back(std::move(stone));
-}
+void FallStoneComplete::takeMore() { _more = MoreStones::take(); }
 
 void FallStoneComplete::execute() {
   _executed = true;

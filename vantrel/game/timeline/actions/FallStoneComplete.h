@@ -20,11 +20,16 @@ class FallStoneComplete : public BaseAction {
   ~FallStoneComplete() override;
 
   void execute() override;
-  // Frees this stone too, after the others.
-  void also(std::shared_ptr<GameStone> stone);
+  // Frees this stone too, after the others. Inline: most stones of a step
+  // join the step end filed before them.
+  void also(const std::shared_ptr<GameStone>& stone) {
+    if (_more.capacity() == 0) takeMore();
+    _more.push_back(stone);
+  }
   bool executed() const { return _executed; }
 
  private:
+  void takeMore();
   void free(GameStone& stone, AbstractStonePathfinder* finder);
 
   std::shared_ptr<GameStone> _stone;

@@ -1,5 +1,7 @@
 #include "vantrel/game/timeline/actions/FallStonesAction.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "foundation/memory/Recycler.h"
@@ -29,7 +31,13 @@ void FallStonesAction::execute() {
     finder.changesBeforeStep(timeline->changes());
     finder.modelChangesBefore(timeline->modelChanges());
   }
-  const AbstractStonePathfinder::StoneList& stones = finder.findStonesPaths();
+  // No one reads the step's points where the step drops them (headless) or
+  // hands them to no view: a stone's path then only tells that it moved.
+  const bool unread = factory->field->unitTest || !view::FallStoneViewAction::readsPoints(timeline->factory);
+  const AbstractStonePathfinder::StoneList& stones = [&finder, unread]() -> const AbstractStonePathfinder::StoneList& {
+    const PathItemPool::UnreadPoints points(unread);
+    return finder.findStonesPaths();
+  }();
   // One move of the count for a step that wrote: the finder tells from it
   // that nothing but this step has touched the board since.
   if (!stones.empty() || finder.stepWrote()) timeline->boardChanged();
@@ -40,33 +48,67 @@ void FallStonesAction::execute() {
 void FallStonesAction::fileSteps(GameTimeline* timeline, const std::vector<std::shared_ptr<GameStone>>& stones) {
   const bool headless = factory->field->unitTest;
   const bool ownFiling = timeline->filesAsItsOwn();
+  // Asked once for the step: the views played in place file nothing and
+  // change neither answer.
+  const bool inPlace = !headless && timeline->playsViewsNow();
+  const bool views = inPlace && view::FallStoneViewAction::readsPoints(timeline->factory);
+  // The duration depends on the stone's step count alone.
+  int durationOf = -1;
+  float duration = 0;
+  // The delay that _lastFiled was filed or joined under in this step: until
+  // something else is filed it is still the last one filed there.
+  bool joinKnown = false;
+  float joinDelay = 0;
   for (const std::shared_ptr<GameStone>& stone : stones) {
     stone->lockFall = true;
     stone->lockCombination = true;
     stone->isMoving = true;
     stone->lastStepMove = false;
-    const float duration = graphics::wrapperAnimators::FallAnimator::getFallDurationForStone(*stone);
+    if (stone->spawnIteration != durationOf || durationOf < 0) {
+      duration = graphics::wrapperAnimators::FallAnimator::getFallDurationForStone(*stone);
+      durationOf = stone->spawnIteration;
+    }
+#ifdef M3_FALL_FILING_CHECK
+    if (duration != graphics::wrapperAnimators::FallAnimator::getFallDurationForStone(*stone) ||
+        inPlace != (!headless && timeline->playsViewsNow()) ||
+        views != (inPlace && view::FallStoneViewAction::readsPoints(timeline->factory))) {
+      std::fprintf(stderr, "fall step: an answer asked once for the step changed between its stones\n");
+      std::abort();
+    }
+#endif
     if (headless) {
       PathItemPool::releasePath(stone->movePath);
-    } else if (timeline->playsViewsNow()) {
+    } else if (inPlace) {
       // One for every stone of every step: played as filing it would, but
       // nothing is made.
-      timeline->playInPlace([timeline, &stone] { view::FallStoneViewAction::play(timeline->factory, stone); });
+      timeline->playInPlace(
+          [timeline, &stone, views] { view::FallStoneViewAction::play(timeline->factory, stone, views); });
     } else {
       // Each-frame actions run between frames, so the view starts at once;
       // it takes the step's path and leaves the stone an empty one with room.
       timeline->addAction(foundation::memory::makeRecycled<view::FallStoneViewAction>(stone, duration, stone->movePath),
                           0);
       stone->movePath.clear();
+      joinKnown = false;
     }
     const float delay = duration - FALL_UNLOCK_ADVACE;
     // Filed right after the last one under the same frame, the stone joins
     // it: they would have run one after the other. Told without taking a
     // share of it, which the timeline holds while it waits.
-    if (ownFiling && !_lastComplete.expired() && !_lastFiled->executed() &&
-        timeline->lastFiledFor(delay) == _lastFiled) {
-      _lastFiled->also(stone);
-      continue;
+    if (ownFiling && !_lastComplete.expired() && !_lastFiled->executed()) {
+      const bool join = (joinKnown && delay == joinDelay) || timeline->lastFiledFor(delay) == _lastFiled;
+#ifdef M3_FALL_FILING_CHECK
+      if (join != (timeline->lastFiledFor(delay) == _lastFiled)) {
+        std::fprintf(stderr, "fall step: the step end joined is not the one filed last\n");
+        std::abort();
+      }
+#endif
+      if (join) {
+        _lastFiled->also(stone);
+        joinKnown = true;
+        joinDelay = delay;
+        continue;
+      }
     }
     // From recycled blocks.
     std::shared_ptr<FallStoneComplete> complete = foundation::memory::makeRecycled<FallStoneComplete>(stone);
@@ -75,6 +117,8 @@ void FallStonesAction::fileSteps(GameTimeline* timeline, const std::vector<std::
       _lastFiled = complete.get();
     }
     timeline->addAction(std::move(complete), delay);
+    joinKnown = ownFiling;
+    joinDelay = delay;
   }
 }
 

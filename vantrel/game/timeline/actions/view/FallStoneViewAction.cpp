@@ -1,5 +1,8 @@
 #include "vantrel/game/timeline/actions/view/FallStoneViewAction.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/PathItem.h"
@@ -29,12 +32,16 @@ void FallStoneViewAction::execute() {
   std::swap(_stone->movePath, _path);
 }
 
-void FallStoneViewAction::play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone) {
-  // A stone that a special drop source spawned plays that source's arrow.
-  if (factory && factory->specialDropLayer) factory->specialDropLayer->nextFallStone(stone.get());
-  // The layer copies the points.
-  if (factory && factory->stonesLayer && factory->stonesLayer->hasViews()) factory->stonesLayer->fallStone(stone, 0);
-  PathItemPool::releasePath(stone->movePath);
+void FallStoneViewAction::showFall(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone) {
+#ifdef M3_FALL_POINTS_CHECK
+  for (const auto& item : stone->movePath) {
+    if (!item) {
+      std::fprintf(stderr, "fall view: a step left empty points for a board with views\n");
+      std::abort();
+    }
+  }
+#endif
+  factory->stonesLayer->fallStone(stone, 0);
 }
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "foundation/memory/SpareVectors.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/PathItemPool.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
-
-namespace vantrel::game {
-class GameStone;
-class PathItem;
-}  // namespace vantrel::game
-
-namespace vantrel::game::timeline {
-class ActionsFactory;
-}
+#include "vantrel/graphics/layers/SpecialDropLayer.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
 
@@ -35,12 +31,32 @@ class FallStoneViewAction : public BaseActionView {
   void execute() override;
   // What execute does for a stone whose own path holds the step's points
   // (they go back to their pool and the path is left empty).
-  static void play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone);
+  static void play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone) {
+    play(factory, stone, readsPoints(factory));
+  }
+  // The same with readsPoints(factory) asked before, for the stones of one
+  // step. Inline: a board without views plays it for every stone.
+  static void play(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone, bool views) {
+    // A stone that a special drop source spawned plays that source's arrow.
+    if (stone->spawnedCell && factory && factory->specialDropLayer)
+      factory->specialDropLayer->nextFallStone(stone.get());
+    // The layer copies the points.
+    if (views) showFall(factory, stone);
+    PathItemPool::releasePath(stone->movePath);
+  }
+  // Whether play would hand the points to a view: without one, a fall step
+  // may leave them empty (PathItemPool::UnreadPoints). Inline: the fall asks
+  // it every frame.
+  static bool readsPoints(const ActionsFactory* factory) {
+    return factory && factory->stonesLayer && factory->stonesLayer->hasViews();
+  }
   float getDuration() const override { return _duration; }
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
   const PathItemList& path() const { return _path; }
 
  private:
+  static void showFall(const ActionsFactory* factory, const std::shared_ptr<GameStone>& stone);
+
   std::shared_ptr<GameStone> _stone;
   float _duration;
   PathItemList _path;
