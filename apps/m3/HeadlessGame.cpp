@@ -261,16 +261,21 @@ std::uint64_t HeadlessGame::boardHash(const GameField& field) {
       h *= prime;
     }
   };
-  for (int y = 0; y < field.height(); ++y)
-    for (int x = 0; x < field.width(); ++x) {
-      const GameCell* cell = field.getCell(x, y);
-      const GameStonePtr* stone = cell ? &field.getStone(x, y) : nullptr;
+  // Read from the table as the field's own look-ups read it: a null cell
+  // counts as a cell without a stone.
+  const FieldTable& table = *field.table();
+  const int width = table.width();
+  const int height = table.height();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const GameCell* cell = table.getCell(x, y);
+      const GameStone* stone = cell && !cell->isNull ? cell->getStone().get() : nullptr;
       mix(cell ? 1 : 0);
-      if (!stone || !*stone) {
+      if (stone == nullptr) {
         mix(-1);
         continue;
       }
-      const GameStone& s = **stone;
+      const GameStone& s = *stone;
       mix(s.stoneType()->id());
       mix(s.effect() ? s.effect()->id() : -1);
       mix(s.getLevel());

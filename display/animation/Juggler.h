@@ -18,8 +18,8 @@ class Juggler {
   Juggler(const Juggler&) = delete;
   Juggler& operator=(const Juggler&) = delete;
 
-  static Juggler* current() { return currentSlot(); }
-  static void setCurrent(Juggler* juggler) { currentSlot() = juggler; }
+  static Juggler* current() { return _current; }
+  static void setCurrent(Juggler* juggler) { _current = juggler; }
 
   // Ignored when null or already present.
   void add(IAnimatable* object);
@@ -48,7 +48,8 @@ class Juggler {
   void advanceTime(float time);
 
  private:
-  static Juggler*& currentSlot();
+  // Read and set around every display frame: inline, not behind a call.
+  static inline Juggler* _current = nullptr;
 
   float mElapsedTime = 0;
   double mTotalTime = 0;
