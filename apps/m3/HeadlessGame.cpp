@@ -1,10 +1,12 @@
 #include "apps/m3/HeadlessGame.h"
 
 #include <map>
+#include <typeinfo>
 
 #include "apps/m3/HeadlessLevel.h"
 #include "display/animation/Juggler.h"
 #include "display/tween/Tween.h"
+#include "display/tween/core/LumenRootUpdater.h"
 #include "foundation/Value.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
@@ -141,10 +143,54 @@ bool HeadlessGame::settle(int limit) {
   // trial moves on the board copy's timeline, which only the display clock
   // drives.
   for (int n = 0; n < limit && busy(); ++n) {
+    if (const int idle = idleSteps(limit - n)) {
+      n += idle - 1;
+      continue;
+    }
     step();
     if (timeline->destroyed()) return true;
   }
   return !busy();
+}
+
+tween::core::LumenRootUpdater* HeadlessGame::tweenClock(lumen::animation::IAnimatable* member) {
+  // The engine keeps every updater it made, so one seen stays one.
+  if (member != _tweenSlot) {
+    _tweenSlot = member;
+    _tweenClock = dynamic_cast<tween::core::LumenRootUpdater*>(member);
+  }
+  return _tweenClock;
+}
+
+int HeadlessGame::idleSteps(int most) {
+  // Most steps of a cascade and of the analysis' waits only count, on the
+  // level's timeline and on the tween clock; the clock's walk and their
+  // frame loops cost more than that. Neither member reads the other's
+  // state, and a step that only counts changes nothing busy() reads, so
+  // such steps are passed in a row, member by member.
+  const std::size_t size = _juggler->size();
+  if (size == 0 || size > 2) return 0;
+  // A subclass may do more in a frame than count it.
+  if (_exactTimeline < 0) _exactTimeline = typeid(*timeline) == typeid(timeline::GameTimeline) ? 1 : 0;
+  if (_exactTimeline == 0) return 0;
+  lumen::animation::IAnimatable* const first = _juggler->at(0);
+  lumen::animation::IAnimatable* const second = size == 2 ? _juggler->at(1) : nullptr;
+  tween::core::LumenRootUpdater* tween = nullptr;
+  if (size == 2) {
+    if (first == timeline)
+      tween = tweenClock(second);
+    else if (second == timeline)
+      tween = tweenClock(first);
+    if (tween == nullptr) return 0;
+  } else if (first != timeline) {
+    return 0;
+  }
+  if (tween != nullptr) most = tween->idleSteps(most);
+  const int steps = most > 0 ? timeline->passIdleFrames(DISPLAY_FRAME, most) : 0;
+  if (steps == 0) return 0;
+  if (tween != nullptr) tween->passIdleSteps(DISPLAY_FRAME, steps);
+  _juggler->countPasses(DISPLAY_FRAME, steps);
+  return steps;
 }
 
 void HeadlessGame::step() {
@@ -261,16 +307,21 @@ std::uint64_t HeadlessGame::boardHash(const GameField& field) {
       h *= prime;
     }
   };
-  for (int y = 0; y < field.height(); ++y)
-    for (int x = 0; x < field.width(); ++x) {
-      const GameCell* cell = field.getCell(x, y);
-      const GameStonePtr* stone = cell ? &field.getStone(x, y) : nullptr;
+  // Read from the table as the field's own look-ups read it: a null cell
+  // counts as a cell without a stone.
+  const FieldTable& table = *field.table();
+  const int width = table.width();
+  const int height = table.height();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const GameCell* cell = table.getCell(x, y);
+      const GameStone* stone = cell && !cell->isNull ? cell->getStone().get() : nullptr;
       mix(cell ? 1 : 0);
-      if (!stone || !*stone) {
+      if (stone == nullptr) {
         mix(-1);
         continue;
       }
-      const GameStone& s = **stone;
+      const GameStone& s = *stone;
       mix(s.stoneType()->id());
       mix(s.effect() ? s.effect()->id() : -1);
       mix(s.getLevel());

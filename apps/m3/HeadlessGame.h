@@ -11,7 +11,11 @@
 #include "vantrel/game/GameStone.h"
 
 namespace lumen::animation {
+class IAnimatable;
 class Juggler;
+}
+namespace tween::core {
+class LumenRootUpdater;
 }
 namespace vantrel {
 class DataSources;
@@ -142,6 +146,16 @@ class HeadlessGame : public vantrel::WiredLevel {
   bool timelineOnClock();
   std::uint64_t _clockMembership = ~std::uint64_t{0};
   bool _timelineOnClock = false;
+  // Steps of settle, up to `most`, while the clock holds the level's
+  // timeline and the tween clock (or the timeline alone) and every one of
+  // them would only count: passed without the clock's walk. Returns how
+  // many.
+  int idleSteps(int most);
+  // The member as the tween clock; null when it is something else.
+  tween::core::LumenRootUpdater* tweenClock(lumen::animation::IAnimatable* member);
+  std::int8_t _exactTimeline = -1;
+  const lumen::animation::IAnimatable* _tweenSlot = nullptr;
+  tween::core::LumenRootUpdater* _tweenClock = nullptr;
   std::shared_ptr<vantrel::game::unitTest::behaviorPatterns::HintsManager> _hints;
   std::shared_ptr<vantrel::game::unitTest::behaviorPatterns::BossAIHintManager> _opponent;
   // An analysis has finished since the last move.

@@ -15,11 +15,6 @@ Juggler::~Juggler() {
   if (current() == this) setCurrent(nullptr);
 }
 
-Juggler*& Juggler::currentSlot() {
-  static Juggler* slot = nullptr;
-  return slot;
-}
-
 void Juggler::add(IAnimatable* object) {
   if (object == nullptr || contains(object)) return;
   mObjects.push_back(object);

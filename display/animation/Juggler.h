@@ -18,8 +18,8 @@ class Juggler {
   Juggler(const Juggler&) = delete;
   Juggler& operator=(const Juggler&) = delete;
 
-  static Juggler* current() { return currentSlot(); }
-  static void setCurrent(Juggler* juggler) { currentSlot() = juggler; }
+  static Juggler* current() { return _current; }
+  static void setCurrent(Juggler* juggler) { _current = juggler; }
 
   // Ignored when null or already present.
   void add(IAnimatable* object);
@@ -36,6 +36,16 @@ class Juggler {
   bool enabled() const { return mEnabled; }
   void purge();
   std::size_t size() const { return mObjects.size(); }
+  // The slot of the i-th animatable (null once removed, until the next pass).
+  IAnimatable* at(std::size_t i) const { return mObjects[i]; }
+  // What `count` passes add to the clock's own sums, for a caller that
+  // advanced every animatable itself (none joining or leaving).
+  void countPasses(float time, int count) {
+    for (int i = 0; i < count; ++i) {
+      mElapsedTime += time;
+      mTotalTime += time;
+    }
+  }
 
   // The late step: the frame time scaled by the global time scale, with the
   // failure rule (an advance that threw clears the list and disables the
@@ -48,7 +58,8 @@ class Juggler {
   void advanceTime(float time);
 
  private:
-  static Juggler*& currentSlot();
+  // Read and set around every display frame: inline, not behind a call.
+  static inline Juggler* _current = nullptr;
 
   float mElapsedTime = 0;
   double mTotalTime = 0;

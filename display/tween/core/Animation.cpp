@@ -1,6 +1,8 @@
 #include "display/tween/core/Animation.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "display/animation/Juggler.h"
 #include "display/tween/Tween.h"
@@ -103,20 +105,67 @@ void Animation::_setParent(SimpleTimeline* p) {
   _timelineWeak = p ? p->weak_from_this() : std::weak_ptr<foundation::Object>();
 }
 
-void Animation::_updateRoot() {
-  // Most display frames nothing waits on either root and nothing is kept:
-  // the roots only take the time, as rendering their empty lists would.
-  // The lookup's garbage pass keeps its frames.
-  SimpleTimeline* const idleTime = _rootTimeline.get();
-  SimpleTimeline* const idleFrames = _rootFramesTimeline.get();
-  if (stepDepth == 0 && idleTime != nullptr && idleTime->_first == nullptr && idleFrames != nullptr &&
-      idleFrames->_first == nullptr && _rootFrame + 1 != -1 && !Tween::_collectsGarbageAt(_rootFrame + 1) &&
-      !keptSome) {
+namespace {
+
+// Most display frames nothing waits on either root and nothing is kept:
+// the roots only take the time, as rendering their empty lists would. The
+// lookup's garbage pass keeps its frames.
+inline bool idleRoots(const SimpleTimeline* root, const SimpleTimeline* frames) {
+  return stepDepth == 0 && root != nullptr && root->_first == nullptr && frames != nullptr &&
+         frames->_first == nullptr && !keptSome;
+}
+
+inline bool idleFrame(float next) { return next != -1 && !Tween::_collectsGarbageAt(next); }
+
+// The roots' times after such steps: each step writes them afresh.
+inline void rootsTake(SimpleTimeline* root, SimpleTimeline* frames) {
+  root->_rawPrevTime = root->_time = root->_totalTime =
+      (Animation::_totalRootTime - root->_startTime) * root->_timeScale;
+  frames->_rawPrevTime = frames->_time = frames->_totalTime =
+      (Animation::_rootFrame - frames->_startTime) * frames->_timeScale;
+}
+
+}  // namespace
+
+int Animation::_idleSteps(int most) {
+  if (most <= 0 || !idleRoots(_rootTimeline.get(), _rootFramesTimeline.get())) return 0;
+  // A whole frame count well inside a float's exact integers: the steps
+  // before the next garbage frame, a multiple of 60.
+  const float frame = _rootFrame;
+  if (frame >= 0 && frame < 8388608.0f && static_cast<float>(static_cast<int>(frame)) == frame) {
+    const int whole = static_cast<int>(frame);
+    const int before = (whole / 60 + 1) * 60 - whole - 1;
+    const int steps = before < most ? before : most;
+#ifdef M3_IDLE_FRAME_CHECK
+    int walked = 0;
+    for (float next = frame; walked < most && idleFrame(next + 1); next += 1) ++walked;
+    if (walked != steps) {
+      std::fprintf(stderr, "tween: %d idle steps counted from frame %g, %d walked\n", steps,
+                   static_cast<double>(frame), walked);
+      std::abort();
+    }
+#endif
+    return steps;
+  }
+  int steps = 0;
+  for (float next = frame; steps < most && idleFrame(next + 1); next += 1) ++steps;
+  return steps;
+}
+
+void Animation::_passIdleSteps(float time, int count) {
+  if (count <= 0) return;
+  for (int i = 0; i < count; ++i) {
+    _totalRootTime += time;
     _rootFrame += 1;
-    idleTime->_rawPrevTime = idleTime->_time = idleTime->_totalTime =
-        (_totalRootTime - idleTime->_startTime) * idleTime->_timeScale;
-    idleFrames->_rawPrevTime = idleFrames->_time = idleFrames->_totalTime =
-        (_rootFrame - idleFrames->_startTime) * idleFrames->_timeScale;
+  }
+  rootsTake(_rootTimeline.get(), _rootFramesTimeline.get());
+}
+
+void Animation::_updateRoot() {
+  if (SimpleTimeline* const root = _rootTimeline.get(), *const frames = _rootFramesTimeline.get();
+      idleRoots(root, frames) && idleFrame(_rootFrame + 1)) {
+    _rootFrame += 1;
+    rootsTake(root, frames);
     return;
   }
   struct Step {

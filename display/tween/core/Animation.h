@@ -96,6 +96,11 @@ class Animation : public foundation::Object {
   // One step of the tween clock: renders the root of time, then the root of
   // frames, then the lookup's garbage pass.
   static void _updateRoot();
+  // How many of the next steps, up to `most`, would only take the time
+  // (see _updateRoot)...
+  static int _idleSteps(int most);
+  // ...and `count` of them, each taking `time`.
+  static void _passIdleSteps(float time, int count);
   // Resets the engine: the next animation builds fresh roots.
   static void destroy();
 

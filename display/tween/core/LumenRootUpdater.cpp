@@ -12,4 +12,12 @@ void LumenRootUpdater::advanceTime(float time) {
   Animation::_updateRoot();
 }
 
+int LumenRootUpdater::idleSteps(int most) const {
+  return _generation != currentGeneration ? most : Animation::_idleSteps(most);
+}
+
+void LumenRootUpdater::passIdleSteps(float time, int count) {
+  if (_generation == currentGeneration) Animation::_passIdleSteps(time, count);
+}
+
 }  // namespace tween::core

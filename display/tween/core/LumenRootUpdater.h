@@ -5,10 +5,15 @@ namespace tween::core {
 
 // What the display list's juggler advances once per frame: the tween clock.
 // An updater of an engine that was reset does nothing.
-class LumenRootUpdater : public lumen::animation::IAnimatable {
+class LumenRootUpdater final : public lumen::animation::IAnimatable {
  public:
   explicit LumenRootUpdater(unsigned generation) : _generation(generation) {}
   void advanceTime(float time) override;
+  // How many advanceTime calls in a row, up to `most`, would only take the
+  // time...
+  int idleSteps(int most) const;
+  // ...and `count` of them.
+  void passIdleSteps(float time, int count);
   unsigned generation() const { return _generation; }
 
   // Counts engine resets, so that an updater left in an old juggler stays idle.

@@ -218,6 +218,71 @@ void GameTimeline::advanceTime(float time) {
   }
 }
 
+int GameTimeline::passIdleFrames(float time, int most) {
+  // What advanceTime's pass over idle frames needs of the state, which no
+  // frame counted off changes: none runs anything, and with the map empty
+  // none comes in reach on the way. Without a cycle every frame counts off;
+  // after a quiet walk, those with nothing filed do.
+  if (_destroyed || _held || explodeActionsExecuted != 0 || !_timeline.empty()) return 0;
+  bool quiet = false;
+  if (_nearFiled != 0 || _runCycleEnd || cycleStarted() || !eachFrameIdleWithoutCycle()) {
+    if (!_quietKnown || _changes != _quietAt || (_cyclyEndCounter == 0 && _runCycleEnd && cycleEndController != nullptr))
+      return 0;
+    quiet = true;
+  }
+  int passed = 0;
+  for (; passed < most; ++passed) {
+    // As advanceTime works the frames out.
+    const float scaled = timeScale * time;
+    const float available = scaled + _prefFrameTimeLeft;
+    const int frames = static_cast<int>(static_cast<double>(available) / static_cast<double>(_frameTime));
+    if (quiet)
+      for (int i = 0; i < frames; ++i)
+        if (nearSlot(_currentFrame + i)) return passed;
+#ifdef M3_IDLE_FRAME_CHECK
+    // Played the usual way, the frames must come out as counted below.
+    double framesTime = _totalFramesTime;
+    for (int i = 0; i < frames; ++i) framesTime += _frameTime;
+    const int frame = _currentFrame + (frames > 0 ? frames : 0);
+    const float left = available - _frameTime * static_cast<float>(frames);
+    const double total = _totalTime + scaled;
+    const std::uint64_t quietPassed = _quietPassed + (quiet && frames > 0 ? static_cast<std::uint64_t>(frames) : 0);
+    const std::uint64_t changes = _changes;
+    advanceTime(time);
+    if (_currentFrame != frame || _prefFrameTimeLeft != left || _totalTime != total ||
+        _totalFramesTime != framesTime || _quietPassed != quietPassed || _changes != changes) {
+      std::fprintf(stderr, "timeline: frame %d, passed as idle, played otherwise\n", _currentFrame);
+      std::abort();
+    }
+#else
+    _prefFrameTimeLeft = available - _frameTime * static_cast<float>(frames);
+    _totalTime += scaled;
+    if (frames <= 0) continue;
+#ifdef M3_QUIET_FRAME_CHECK
+    if (quiet) {
+      for (int i = 0; i < frames; ++i) {
+        _isInTickProcess = false;
+        nextFrameNumber();
+        ++_quietPassed;
+        checkQuietFrame();
+      }
+      continue;
+    }
+#endif
+    if (quiet) {
+      _isInTickProcess = false;
+      _quietPassed += static_cast<std::uint64_t>(frames);
+    }
+    // Frame by frame, as nextFrameNumber sums them: a double plus a float.
+    double framesTime = _totalFramesTime;
+    for (int i = 0; i < frames; ++i) framesTime += _frameTime;
+    _totalFramesTime = framesTime;
+    _currentFrame += frames;
+#endif
+  }
+  return passed;
+}
+
 float GameTimeline::frameTimeleft() {
   const float ahead = static_cast<float>(_totalTime - _totalFramesTime);
   if (ahead < 0) {

@@ -53,6 +53,10 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // and plays them, the remainder carried to the next call. Frames in
   // which playNextFrame would only count are counted off without it.
   void advanceTime(float time) override;
+  // advanceTime(time), up to `most` times in a row, while it would only
+  // count frames off (nothing filed comes due, no walk, no cycle end):
+  // returns how many times. Lets a display clock pass such frames in bulk.
+  int passIdleFrames(float time, int most);
   virtual bool isGameStarted() const { return _gameStarted; }
   virtual float frameTime() const { return _frameTime; }
   // How far the received game time is ahead of the frames played.
