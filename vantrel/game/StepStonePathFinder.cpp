@@ -1188,16 +1188,20 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
                      _touchColumns.size() == static_cast<std::size_t>(width) &&
                      _touchWidth == static_cast<unsigned>(width) && _touchHeight == static_cast<unsigned>(height);
   const bool kept = _restKept && _shortcuts && marks && _restGrid == row0 && _restStamp <= _touchStamp &&
-                    _restAsk.size() == size && _restAskColumn.size() == static_cast<std::size_t>(width);
+                    _restAsk.size() == size && _restAskColumn.size() == static_cast<std::size_t>(width) &&
+                    _restColumnAt.size() == static_cast<std::size_t>(width);
   _restKept = false;
   if (_restAsk.size() != size) _restAsk.assign(size, 1);
-  if (_restAskColumn.size() != static_cast<std::size_t>(width)) _restAskColumn.assign(static_cast<std::size_t>(width), 1);
+  if (_restAskColumn.size() != static_cast<std::size_t>(width)) {
+    _restAskColumn.assign(static_cast<std::size_t>(width), 1);
+    _restColumnAt.assign(static_cast<std::size_t>(width), 0);
+  }
   unsigned char* const ask = _restAsk.data();
   unsigned char* const askColumn = _restAskColumn.data();
+  unsigned* const columnAt = _restColumnAt.data();
   const unsigned* const touched = _touchedAt;
   const unsigned* const touchedColumn = _touchedColumnAt;
   const unsigned stamp = _touchStamp;
-  const unsigned since = _restStamp;
   // False when the place keeps the board from rest.
   const auto take = [&](const GameCellPtr* place, std::size_t index, int x, int y) __attribute__((always_inline)) {
     const RestAnswer answer = restPlace(place->get(), x, y);
@@ -1218,6 +1222,9 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     const GameCellPtr* place = row0 + x;
     std::size_t index = static_cast<std::size_t>(x);
     unsigned char asks = 0;
+    // The column's answers stand as of its own last look: a test that
+    // stopped at a place not at rest had looked at the columns before it.
+    const unsigned since = columnAt[x];
     if (kept && !askColumn[x] && touchedColumn[x] < since) {
       // No place of the column answered anything, and none was written at.
 #ifdef M3_FALL_STEP_CHECK
@@ -1227,6 +1234,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
           std::abort();
         }
 #endif
+      columnAt[x] = stamp;
       continue;
     }
     if (kept) {
@@ -1257,6 +1265,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       }
     }
     askColumn[x] = asks;
+    columnAt[x] = stamp;
   }
   if (kept) ++_keptRestTests;
   _restKept = _shortcuts && marks;

@@ -474,8 +474,11 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // the one they were taken at) and nothing but counted actions wrote: a
   // place that answered nothing and was not written at answers nothing.
   std::vector<unsigned char> _restAsk;
-  // Whether any place of a column answered anything then (x).
+  // Whether any place of a column answered anything then (x), and the
+  // touch stamp its answers stand at (its places written at since are
+  // stamped with it or a later one).
   std::vector<unsigned char> _restAskColumn;
+  std::vector<unsigned> _restColumnAt;
   const std::shared_ptr<GameCell>* _restGrid = nullptr;
   unsigned _restStamp = 0;
   bool _restKept = false;
