@@ -833,9 +833,16 @@ bool StepStonePathFinder::selectFalling() {
   // are among them.
   unsigned falls = kept ? _fallsSeen : 0u;
   int walkColumn = 0;
-  const auto take = [&](std::size_t index, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
+  // The column's open places, one bit per row (rows past 31 are never
+  // taken again whole).
+  std::uint32_t columnOpen = 0;
+  const bool rowBits = height <= 32;
+  const auto take = [&](std::size_t index, int y, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
     columnSeen |= bits;
-    if (bits & WALK_OPEN) openPlace(static_cast<int>(index), walkColumn, stamp);
+    if (bits & WALK_OPEN) {
+      openPlace(static_cast<int>(index), walkColumn, stamp);
+      columnOpen |= std::uint32_t{1} << (y & 31);
+    }
     if (bits & WALK_LISTED) {
       listed[count] = stone;
       listedAt[count] = static_cast<int>(index);
@@ -855,7 +862,7 @@ bool StepStonePathFinder::selectFalling() {
     falls |= 1u << ((bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT);
     known.stone = stone;
     known.bits = bits;
-    take(index, bits, stone);
+    take(index, y, bits, stone);
   };
   // Column by column over the grid's rows (x + y * width).
   for (int x = 0; x < width; ++x) {
@@ -864,11 +871,12 @@ bool StepStonePathFinder::selectFalling() {
     const unsigned from = count;
     walkColumn = x;
     columnSeen = 0;
+    columnOpen = 0;
     if (kept) {
-      // A column nothing wrote at, with no answer asked again nor place to
-      // open, lists what it listed: its part of the last walk's lists.
+      // A column nothing wrote at, with no answer asked again, lists what it
+      // listed (its part of the last walk's lists) and opens what it opened.
       const WalkedColumn& before = columnsBefore[x];
-      if (!(before.seen & (WALK_VOLATILE | WALK_OPEN))) {
+      if (!(before.seen & WALK_VOLATILE) && (rowBits || !(before.seen & WALK_OPEN))) {
         const bool untouched = touchedColumn[x] != touched;
 #ifdef M3_FALL_STEP_CHECK
         {
@@ -891,7 +899,8 @@ bool StepStonePathFinder::selectFalling() {
             const GameCell* cellNow = row0[at].get();
             const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
             const unsigned bits = cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u;
-            bool same = bits == walked[at].bits && stoneNow == walked[at].stone;
+            bool same = bits == walked[at].bits && stoneNow == walked[at].stone &&
+                        static_cast<bool>(bits & WALK_OPEN) == static_cast<bool>((before.open >> y) & 1u);
             if (same && (bits & WALK_LISTED)) {
               same = listedBefore[part] == stoneNow && listedAtBefore[part] == static_cast<int>(at);
               ++part;
@@ -919,7 +928,9 @@ bool StepStonePathFinder::selectFalling() {
             std::copy_n(listedAtBefore + before.from, before.count, listedAt + count);
           }
           count += before.count;
-          columns[x] = WalkedColumn{from, before.count, before.seen, before.marked};
+          for (std::uint32_t rows = before.open; rows != 0; rows &= rows - 1)
+            openPlace(x + std::countr_zero(rows) * width, x, stamp);
+          columns[x] = WalkedColumn{from, before.count, before.seen, before.marked, before.open};
           seen |= before.seen;
           ++_keptColumns;
           continue;
@@ -940,12 +951,12 @@ bool StepStonePathFinder::selectFalling() {
           std::abort();
         }
 #endif
-        take(index, known.bits, known.stone);
+        take(index, y, known.bits, known.stone);
       }
     } else {
       for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) ask(place, index, x, y);
     }
-    columns[x] = WalkedColumn{from, count - from, columnSeen};
+    columns[x] = WalkedColumn{from, count - from, columnSeen, false, rowBits ? columnOpen : 0u};
     seen |= columnSeen;
   }
   _fallsSeen = falls;
