@@ -836,6 +836,7 @@ bool StepStonePathFinder::selectFalling() {
   // The column's open places, one bit per row (rows past 31 are never
   // taken again whole).
   std::uint32_t columnOpen = 0;
+  std::uint32_t columnVolatile = 0;
   const bool rowBits = height <= 32;
   const auto take = [&](std::size_t index, int y, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
     columnSeen |= bits;
@@ -843,6 +844,7 @@ bool StepStonePathFinder::selectFalling() {
       openPlace(static_cast<int>(index), walkColumn, stamp);
       columnOpen |= std::uint32_t{1} << (y & 31);
     }
+    if (bits & WALK_VOLATILE) columnVolatile |= std::uint32_t{1} << (y & 31);
     if (bits & WALK_LISTED) {
       listed[count] = stone;
       listedAt[count] = static_cast<int>(index);
@@ -864,6 +866,17 @@ bool StepStonePathFinder::selectFalling() {
     known.bits = bits;
     take(index, y, bits, stone);
   };
+  // The answers a column asks again at every walk, each as it was.
+  const auto volatileStand = [&](int x, std::uint32_t rows) {
+    for (; rows != 0; rows &= rows - 1) {
+      const int y = std::countr_zero(rows);
+      const std::size_t at = static_cast<std::size_t>(x + y * width);
+      const GameCell* cell = row0[at].get();
+      const GameStone* stone = cell ? stoneOf(cell) : nullptr;
+      if (!cell || stone != walked[at].stone || walkPlace(cell, stone, x, y) != walked[at].bits) return false;
+    }
+    return true;
+  };
   // Column by column over the grid's rows (x + y * width).
   for (int x = 0; x < width; ++x) {
     const GameCellPtr* place = row0 + x;
@@ -872,11 +885,14 @@ bool StepStonePathFinder::selectFalling() {
     walkColumn = x;
     columnSeen = 0;
     columnOpen = 0;
+    columnVolatile = 0;
     if (kept) {
-      // A column nothing wrote at, with no answer asked again, lists what it
-      // listed (its part of the last walk's lists) and opens what it opened.
+      // A column nothing wrote at, whose answers asked again all stand,
+      // lists what it listed (its part of the last walk's lists), opens
+      // what it opened and lists the landings it listed.
       const WalkedColumn& before = columnsBefore[x];
-      if (!(before.seen & WALK_VOLATILE) && (rowBits || !(before.seen & WALK_OPEN))) {
+      if (rowBits ? touchedColumn[x] != touched && volatileStand(x, before.again)
+                  : !(before.seen & (WALK_VOLATILE | WALK_OPEN))) {
         const bool untouched = touchedColumn[x] != touched;
 #ifdef M3_FALL_STEP_CHECK
         {
@@ -900,7 +916,9 @@ bool StepStonePathFinder::selectFalling() {
             const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
             const unsigned bits = cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u;
             bool same = bits == walked[at].bits && stoneNow == walked[at].stone &&
-                        static_cast<bool>(bits & WALK_OPEN) == static_cast<bool>((before.open >> y) & 1u);
+                        (!rowBits ||
+                         (static_cast<bool>(bits & WALK_OPEN) == static_cast<bool>((before.open >> y) & 1u) &&
+                          static_cast<bool>(bits & WALK_VOLATILE) == static_cast<bool>((before.again >> y) & 1u)));
             if (same && (bits & WALK_LISTED)) {
               same = listedBefore[part] == stoneNow && listedAtBefore[part] == static_cast<int>(at);
               ++part;
@@ -930,7 +948,13 @@ bool StepStonePathFinder::selectFalling() {
           count += before.count;
           for (std::uint32_t rows = before.open; rows != 0; rows &= rows - 1)
             openPlace(x + std::countr_zero(rows) * width, x, stamp);
-          columns[x] = WalkedColumn{from, before.count, before.seen, before.marked, before.open};
+          // Every landing is asked again at every walk.
+          if (before.seen & WALK_FINISHED)
+            for (std::uint32_t rows = before.again; rows != 0; rows &= rows - 1) {
+              const Walked& known = walked[x + std::countr_zero(rows) * width];
+              if (known.bits & WALK_FINISHED) _stonesFinished.push_back(known.stone);
+            }
+          columns[x] = WalkedColumn{from, before.count, before.seen, before.marked, before.open, before.again};
           seen |= before.seen;
           ++_keptColumns;
           continue;
@@ -956,7 +980,8 @@ bool StepStonePathFinder::selectFalling() {
     } else {
       for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) ask(place, index, x, y);
     }
-    columns[x] = WalkedColumn{from, count - from, columnSeen, false, rowBits ? columnOpen : 0u};
+    columns[x] = WalkedColumn{from, count - from, columnSeen, false, rowBits ? columnOpen : 0u,
+                              rowBits ? columnVolatile : 0u};
     seen |= columnSeen;
   }
   _fallsSeen = falls;

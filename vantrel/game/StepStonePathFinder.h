@@ -378,8 +378,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
     // after this walk left no moving place in the column (only the searches
     // unmark, and only stones on moving places).
     bool marked = false;
-    // The rows of its open places (WALK_OPEN), on boards of 32 rows at most.
+    // The rows of its open places (WALK_OPEN) and of its answers asked
+    // again at every walk (WALK_VOLATILE), on boards of 32 rows at most.
     std::uint32_t open = 0;
+    std::uint32_t again = 0;
   };
   // This walk's and the last walk's: the listed stones, their places
   // (x + y * width) and the columns' parts; _listedNow is this walk's.
