@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -1076,6 +1077,11 @@ bool StepStonePathFinder::spreadMoving() {
 #endif
   int* const frontier = _frontier.data();
   std::size_t end = _frontierEnd;
+  // The spread with the steps as a constant where every fall is straight
+  // down (most boards: only the places above a moving one are looked at),
+  // else as the walks asked them.
+  const auto spread = [&](auto fixed) __attribute__((always_inline)) {
+  const unsigned steps = fixed.value != 0 ? fixed.value : reachable;
   for (std::size_t f = 0; f < end; ++f) {
     const int n = frontier[f];
     const int nx = n % width;
@@ -1094,7 +1100,7 @@ bool StepStonePathFinder::spreadMoving() {
       const int dx = -ox;
       const int dy = -oy;
       const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
-      if (!(reachable & way)) return;
+      if (!(steps & way)) return;
       const int m = n + ox + oy * width;
       const unsigned bits = walked[m].bits;
       if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
@@ -1123,6 +1129,12 @@ bool StepStonePathFinder::spreadMoving() {
       if (right) reach(1, 1);
     }
   }
+  };
+  constexpr unsigned down = WAYS[1 + 1 * 3 + 2].primary | WAYS[1 + 1 * 3 + 2].slide;
+  if (reachable == down)
+    spread(std::integral_constant<unsigned, down>{});
+  else
+    spread(std::integral_constant<unsigned, 0>{});
   _frontierEnd = end;
   return true;
 }
