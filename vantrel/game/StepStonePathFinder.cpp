@@ -853,6 +853,19 @@ bool StepStonePathFinder::selectFalling() {
     }
     if (bits & WALK_FINISHED) _stonesFinished.push_back(stone);
   };
+  // A kept answer is not volatile, and so no landing.
+  const auto takeKept = [&](std::size_t index, int y, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
+    columnSeen |= bits;
+    if (bits & WALK_OPEN) {
+      openPlace(static_cast<int>(index), walkColumn, stamp);
+      columnOpen |= std::uint32_t{1} << (y & 31);
+    }
+    if (bits & WALK_LISTED) {
+      listed[count] = stone;
+      listedAt[count] = static_cast<int>(index);
+      ++count;
+    }
+  };
   const auto ask = [&](const GameCellPtr* place, std::size_t index, int x, int y) __attribute__((always_inline)) {
     Walked& known = walked[index];
     GameCell* cell = place->get();
@@ -976,7 +989,7 @@ bool StepStonePathFinder::selectFalling() {
           std::abort();
         }
 #endif
-        take(index, y, known.bits, known.stone);
+        takeKept(index, y, known.bits, known.stone);
       }
     } else {
       for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) ask(place, index, x, y);
