@@ -735,10 +735,10 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
   // way from its own place: its answer told from the plain fields in one
   // pass.
   if (const Direction* fall = cell->getDirection();
-      fall && stone->movePath.empty() && !stone->lockFall && !stone->finishFall && !cell->lockFall &&
+      fall && stone->movePath.empty() && !stone->lockFall && !stone->finishFall &&
+      stone->getStoneType() != StoneType::EMPTY && stone->getStoneType() != StoneType::FLOWER && !cell->lockFall &&
       cell->teleportInId <= 0 && !cell->columnData && stone->allowedMove && stone->notBlocked() &&
       stone->level() >= 1 && stone->posX() == x && stone->posY() == y && cell->posX() == x && cell->posY() == y &&
-      stone->getStoneType() != StoneType::EMPTY && stone->getStoneType() != StoneType::FLOWER &&
       stones::baseRules::regular(typeid(*stone->getInfo()))) {
     const auto fx = static_cast<unsigned>(fall->x() + 1);
     const auto fy = static_cast<unsigned>(fall->y() + 1);
