@@ -1444,9 +1444,13 @@ constexpr PrimaryBits PRIMARY_CELL = 1u << 8;
 // passesPrimary, and the walk's start (conditionPrimaryUnlock, or a drop
 // cell that passes), from one look at the stone.
 inline PrimaryBits primaryBitsOf(const GameCell* cell) {
-  PrimaryBits bits = PRIMARY_CELL | (cell->lockFall ? PRIMARY_LOCKED : 0) | (cell->isNull ? PRIMARY_NULL : 0) |
-                     (cell->blockEmptyFall ? PRIMARY_BLOCKS_EMPTY : 0) | (cell->dropData ? PRIMARY_DROP : 0) |
-                     (cell->motionData ? PRIMARY_ASK : 0);
+  // The flags as shifted bools, without a branch or a select each.
+  static_assert(PRIMARY_LOCKED == 1u << 2 && PRIMARY_NULL == 1u << 3 && PRIMARY_BLOCKS_EMPTY == 1u << 4 &&
+                PRIMARY_DROP == 1u << 5 && PRIMARY_ASK == 1u << 7);
+  auto bits = static_cast<PrimaryBits>(
+      PRIMARY_CELL | (static_cast<unsigned>(cell->lockFall) << 2) | (static_cast<unsigned>(cell->isNull) << 3) |
+      (static_cast<unsigned>(cell->blockEmptyFall) << 4) | (static_cast<unsigned>(cell->dropData != nullptr) << 5) |
+      (static_cast<unsigned>(cell->motionData != nullptr) << 7));
   if (const GameStone* stone = stoneOf(cell)) {
     const stones::Rules rules(*stone);
     const bool movable = rules.movable(*stone);
