@@ -1216,11 +1216,8 @@ bool StepStonePathFinder::quietRest() {
 // stones to mark are listed as selectFalling lists them; QUIET when there
 // is nothing to do.
 StepStonePathFinder::Rest StepStonePathFinder::restOf() {
+  // The spawn cells counting down are looked for only on a board at rest.
   bool work = _updatePrimaryDirs;
-  for (const GameCellPtr& spawn : _spawnCells) {
-    if (work) break;
-    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) work = true;
-  }
   FieldTable* cells = table();
   const FieldTable::Cells& grid = *cells->cells();
   const int width = cells->width();
@@ -1327,6 +1324,10 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     }
     askColumn[x] = asks;
     columnAt[x] = stamp;
+  }
+  for (const GameCellPtr& spawn : _spawnCells) {
+    if (work) break;
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) work = true;
   }
   if (kept) ++_keptRestTests;
   _restKept = _shortcuts && marks;
