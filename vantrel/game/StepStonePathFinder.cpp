@@ -834,8 +834,8 @@ bool StepStonePathFinder::selectFalling() {
   // are among them.
   unsigned falls = kept ? _fallsSeen : 0u;
   int walkColumn = 0;
-  // The column's open places, one bit per row (rows past 31 are never
-  // taken again whole).
+  // The column's open places and volatile answers, one bit per row (a
+  // board of more than 32 rows never takes such a column again whole).
   std::uint32_t columnOpen = 0;
   std::uint32_t columnVolatile = 0;
   const bool rowBits = height <= 32;
@@ -1094,54 +1094,54 @@ bool StepStonePathFinder::spreadMoving() {
   // down (most boards: only the places above a moving one are looked at),
   // else as the walks asked them.
   const auto spread = [&](auto fixed) __attribute__((always_inline)) {
-  const unsigned steps = fixed.value != 0 ? fixed.value : reachable;
-  for (std::size_t f = 0; f < end; ++f) {
-    const int n = frontier[f];
-    const int nx = n % width;
-    const int ny = n / width;
-    // moveNextSecondary slides into no null cell and no cell a fall may
-    // take; the slide's sign rule reads both cells' directions.
-    const GameCell* into = row0[n].get();
-    const bool slides = !into->isNull && !into->avaliableForPrimaryMove;
-    const Direction* intoFall = into->getDirection();
-    const int ix = intoFall ? intoFall->x() : 0;
-    const int iy = intoFall ? intoFall->y() : 0;
-    // The listed place at n + (ox, oy) moves when its way leads by (-ox,
-    // -oy): its fall, or a slide of a straight fall. The offsets are
-    // constants of each call below, taken in rows from the top left.
-    const auto reach = [&](int ox, int oy) __attribute__((always_inline)) {
-      const int dx = -ox;
-      const int dy = -oy;
-      const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
-      if (!(steps & way)) return;
-      const int m = n + ox + oy * width;
-      const unsigned bits = walked[m].bits;
-      if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
-      const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
-      if (!(ways.primary & way)) {
-        if (!(ways.slide & way) || !slides) return;
-        const Direction* fall = row0[m]->getDirection();
-        if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
+    const unsigned steps = fixed.value != 0 ? fixed.value : reachable;
+    for (std::size_t f = 0; f < end; ++f) {
+      const int n = frontier[f];
+      const int nx = n % width;
+      const int ny = n / width;
+      // moveNextSecondary slides into no null cell and no cell a fall may
+      // take; the slide's sign rule reads both cells' directions.
+      const GameCell* into = row0[n].get();
+      const bool slides = !into->isNull && !into->avaliableForPrimaryMove;
+      const Direction* intoFall = into->getDirection();
+      const int ix = intoFall ? intoFall->x() : 0;
+      const int iy = intoFall ? intoFall->y() : 0;
+      // The listed place at n + (ox, oy) moves when its way leads by (-ox,
+      // -oy): its fall, or a slide of a straight fall. The offsets are
+      // constants of each call below, taken in rows from the top left.
+      const auto reach = [&](int ox, int oy) __attribute__((always_inline)) {
+        const int dx = -ox;
+        const int dy = -oy;
+        const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
+        if (!(steps & way)) return;
+        const int m = n + ox + oy * width;
+        const unsigned bits = walked[m].bits;
+        if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
+        const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
+        if (!(ways.primary & way)) {
+          if (!(ways.slide & way) || !slides) return;
+          const Direction* fall = row0[m]->getDirection();
+          if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
+        }
+        movingAt[m] = stamp;
+        movingColumnAt[nx + ox] = stamp;
+        frontier[end++] = m;
+      };
+      const bool left = nx > 0;
+      const bool right = nx + 1 < width;
+      if (ny > 0) {
+        if (left) reach(-1, -1);
+        reach(0, -1);
+        if (right) reach(1, -1);
       }
-      movingAt[m] = stamp;
-      movingColumnAt[nx + ox] = stamp;
-      frontier[end++] = m;
-    };
-    const bool left = nx > 0;
-    const bool right = nx + 1 < width;
-    if (ny > 0) {
-      if (left) reach(-1, -1);
-      reach(0, -1);
-      if (right) reach(1, -1);
+      if (left) reach(-1, 0);
+      if (right) reach(1, 0);
+      if (ny + 1 < height) {
+        if (left) reach(-1, 1);
+        reach(0, 1);
+        if (right) reach(1, 1);
+      }
     }
-    if (left) reach(-1, 0);
-    if (right) reach(1, 0);
-    if (ny + 1 < height) {
-      if (left) reach(-1, 1);
-      reach(0, 1);
-      if (right) reach(1, 1);
-    }
-  }
   };
   constexpr unsigned down = WAYS[1 + 1 * 3 + 2].primary | WAYS[1 + 1 * 3 + 2].slide;
   if (reachable == down)
