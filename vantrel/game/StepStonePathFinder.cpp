@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -734,10 +735,10 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
   // way from its own place: its answer told from the plain fields in one
   // pass.
   if (const Direction* fall = cell->getDirection();
-      fall && stone->movePath.empty() && !stone->lockFall && !stone->finishFall && !cell->lockFall &&
+      fall && stone->movePath.empty() && !stone->lockFall && !stone->finishFall &&
+      stone->getStoneType() != StoneType::EMPTY && stone->getStoneType() != StoneType::FLOWER && !cell->lockFall &&
       cell->teleportInId <= 0 && !cell->columnData && stone->allowedMove && stone->notBlocked() &&
       stone->level() >= 1 && stone->posX() == x && stone->posY() == y && cell->posX() == x && cell->posY() == y &&
-      stone->getStoneType() != StoneType::EMPTY && stone->getStoneType() != StoneType::FLOWER &&
       stones::baseRules::regular(typeid(*stone->getInfo()))) {
     const auto fx = static_cast<unsigned>(fall->x() + 1);
     const auto fy = static_cast<unsigned>(fall->y() + 1);
@@ -833,15 +834,37 @@ bool StepStonePathFinder::selectFalling() {
   // are among them.
   unsigned falls = kept ? _fallsSeen : 0u;
   int walkColumn = 0;
-  const auto take = [&](std::size_t index, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
+  // The column's open places and volatile answers, one bit per row (a
+  // board of more than 32 rows never takes such a column again whole).
+  std::uint32_t columnOpen = 0;
+  std::uint32_t columnVolatile = 0;
+  const bool rowBits = height <= 32;
+  const auto take = [&](std::size_t index, int y, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
     columnSeen |= bits;
-    if (bits & WALK_OPEN) openPlace(static_cast<int>(index), walkColumn, stamp);
+    if (bits & WALK_OPEN) {
+      openPlace(static_cast<int>(index), walkColumn, stamp);
+      columnOpen |= std::uint32_t{1} << (y & 31);
+    }
+    if (bits & WALK_VOLATILE) columnVolatile |= std::uint32_t{1} << (y & 31);
     if (bits & WALK_LISTED) {
       listed[count] = stone;
       listedAt[count] = static_cast<int>(index);
       ++count;
     }
     if (bits & WALK_FINISHED) _stonesFinished.push_back(stone);
+  };
+  // A kept answer is not volatile, and so no landing.
+  const auto takeKept = [&](std::size_t index, int y, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
+    columnSeen |= bits;
+    if (bits & WALK_OPEN) {
+      openPlace(static_cast<int>(index), walkColumn, stamp);
+      columnOpen |= std::uint32_t{1} << (y & 31);
+    }
+    if (bits & WALK_LISTED) {
+      listed[count] = stone;
+      listedAt[count] = static_cast<int>(index);
+      ++count;
+    }
   };
   const auto ask = [&](const GameCellPtr* place, std::size_t index, int x, int y) __attribute__((always_inline)) {
     Walked& known = walked[index];
@@ -855,7 +878,18 @@ bool StepStonePathFinder::selectFalling() {
     falls |= 1u << ((bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT);
     known.stone = stone;
     known.bits = bits;
-    take(index, bits, stone);
+    take(index, y, bits, stone);
+  };
+  // The answers a column asks again at every walk, each as it was.
+  const auto volatileStand = [&](int x, std::uint32_t rows) {
+    for (; rows != 0; rows &= rows - 1) {
+      const int y = std::countr_zero(rows);
+      const std::size_t at = static_cast<std::size_t>(x + y * width);
+      const GameCell* cell = row0[at].get();
+      const GameStone* stone = cell ? stoneOf(cell) : nullptr;
+      if (!cell || stone != walked[at].stone || walkPlace(cell, stone, x, y) != walked[at].bits) return false;
+    }
+    return true;
   };
   // Column by column over the grid's rows (x + y * width).
   for (int x = 0; x < width; ++x) {
@@ -864,11 +898,15 @@ bool StepStonePathFinder::selectFalling() {
     const unsigned from = count;
     walkColumn = x;
     columnSeen = 0;
+    columnOpen = 0;
+    columnVolatile = 0;
     if (kept) {
-      // A column nothing wrote at, with no answer asked again nor place to
-      // open, lists what it listed: its part of the last walk's lists.
+      // A column nothing wrote at, whose answers asked again all stand,
+      // lists what it listed (its part of the last walk's lists), opens
+      // what it opened and lists the landings it listed.
       const WalkedColumn& before = columnsBefore[x];
-      if (!(before.seen & (WALK_VOLATILE | WALK_OPEN))) {
+      if (rowBits ? touchedColumn[x] != touched && volatileStand(x, before.again)
+                  : !(before.seen & (WALK_VOLATILE | WALK_OPEN))) {
         const bool untouched = touchedColumn[x] != touched;
 #ifdef M3_FALL_STEP_CHECK
         {
@@ -891,7 +929,10 @@ bool StepStonePathFinder::selectFalling() {
             const GameCell* cellNow = row0[at].get();
             const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
             const unsigned bits = cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u;
-            bool same = bits == walked[at].bits && stoneNow == walked[at].stone;
+            bool same = bits == walked[at].bits && stoneNow == walked[at].stone &&
+                        (!rowBits ||
+                         (static_cast<bool>(bits & WALK_OPEN) == static_cast<bool>((before.open >> y) & 1u) &&
+                          static_cast<bool>(bits & WALK_VOLATILE) == static_cast<bool>((before.again >> y) & 1u)));
             if (same && (bits & WALK_LISTED)) {
               same = listedBefore[part] == stoneNow && listedAtBefore[part] == static_cast<int>(at);
               ++part;
@@ -919,7 +960,15 @@ bool StepStonePathFinder::selectFalling() {
             std::copy_n(listedAtBefore + before.from, before.count, listedAt + count);
           }
           count += before.count;
-          columns[x] = WalkedColumn{from, before.count, before.seen, before.marked};
+          for (std::uint32_t rows = before.open; rows != 0; rows &= rows - 1)
+            openPlace(x + std::countr_zero(rows) * width, x, stamp);
+          // Every landing is asked again at every walk.
+          if (before.seen & WALK_FINISHED)
+            for (std::uint32_t rows = before.again; rows != 0; rows &= rows - 1) {
+              const Walked& known = walked[x + std::countr_zero(rows) * width];
+              if (known.bits & WALK_FINISHED) _stonesFinished.push_back(known.stone);
+            }
+          columns[x] = WalkedColumn{from, before.count, before.seen, before.marked, before.open, before.again};
           seen |= before.seen;
           ++_keptColumns;
           continue;
@@ -940,12 +989,13 @@ bool StepStonePathFinder::selectFalling() {
           std::abort();
         }
 #endif
-        take(index, known.bits, known.stone);
+        takeKept(index, y, known.bits, known.stone);
       }
     } else {
       for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) ask(place, index, x, y);
     }
-    columns[x] = WalkedColumn{from, count - from, columnSeen};
+    columns[x] = WalkedColumn{from, count - from, columnSeen, false, rowBits ? columnOpen : 0u,
+                              rowBits ? columnVolatile : 0u};
     seen |= columnSeen;
   }
   _fallsSeen = falls;
@@ -1040,53 +1090,64 @@ bool StepStonePathFinder::spreadMoving() {
 #endif
   int* const frontier = _frontier.data();
   std::size_t end = _frontierEnd;
-  for (std::size_t f = 0; f < end; ++f) {
-    const int n = frontier[f];
-    const int nx = n % width;
-    const int ny = n / width;
-    // moveNextSecondary slides into no null cell and no cell a fall may
-    // take; the slide's sign rule reads both cells' directions.
-    const GameCell* into = row0[n].get();
-    const bool slides = !into->isNull && !into->avaliableForPrimaryMove;
-    const Direction* intoFall = into->getDirection();
-    const int ix = intoFall ? intoFall->x() : 0;
-    const int iy = intoFall ? intoFall->y() : 0;
-    // The listed place at n + (ox, oy) moves when its way leads by (-ox,
-    // -oy): its fall, or a slide of a straight fall. The offsets are
-    // constants of each call below, taken in rows from the top left.
-    const auto reach = [&](int ox, int oy) __attribute__((always_inline)) {
-      const int dx = -ox;
-      const int dy = -oy;
-      const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
-      if (!(reachable & way)) return;
-      const int m = n + ox + oy * width;
-      const unsigned bits = walked[m].bits;
-      if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
-      const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
-      if (!(ways.primary & way)) {
-        if (!(ways.slide & way) || !slides) return;
-        const Direction* fall = row0[m]->getDirection();
-        if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
+  // The spread with the steps as a constant where every fall is straight
+  // down (most boards: only the places above a moving one are looked at),
+  // else as the walks asked them.
+  const auto spread = [&](auto fixed) __attribute__((always_inline)) {
+    const unsigned steps = fixed.value != 0 ? fixed.value : reachable;
+    for (std::size_t f = 0; f < end; ++f) {
+      const int n = frontier[f];
+      const int nx = n % width;
+      const int ny = n / width;
+      // moveNextSecondary slides into no null cell and no cell a fall may
+      // take; the slide's sign rule reads both cells' directions.
+      const GameCell* into = row0[n].get();
+      const bool slides = !into->isNull && !into->avaliableForPrimaryMove;
+      const Direction* intoFall = into->getDirection();
+      const int ix = intoFall ? intoFall->x() : 0;
+      const int iy = intoFall ? intoFall->y() : 0;
+      // The listed place at n + (ox, oy) moves when its way leads by (-ox,
+      // -oy): its fall, or a slide of a straight fall. The offsets are
+      // constants of each call below, taken in rows from the top left.
+      const auto reach = [&](int ox, int oy) __attribute__((always_inline)) {
+        const int dx = -ox;
+        const int dy = -oy;
+        const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
+        if (!(steps & way)) return;
+        const int m = n + ox + oy * width;
+        const unsigned bits = walked[m].bits;
+        if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
+        const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
+        if (!(ways.primary & way)) {
+          if (!(ways.slide & way) || !slides) return;
+          const Direction* fall = row0[m]->getDirection();
+          if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
+        }
+        movingAt[m] = stamp;
+        movingColumnAt[nx + ox] = stamp;
+        frontier[end++] = m;
+      };
+      const bool left = nx > 0;
+      const bool right = nx + 1 < width;
+      if (ny > 0) {
+        if (left) reach(-1, -1);
+        reach(0, -1);
+        if (right) reach(1, -1);
       }
-      movingAt[m] = stamp;
-      movingColumnAt[nx + ox] = stamp;
-      frontier[end++] = m;
-    };
-    const bool left = nx > 0;
-    const bool right = nx + 1 < width;
-    if (ny > 0) {
-      if (left) reach(-1, -1);
-      reach(0, -1);
-      if (right) reach(1, -1);
+      if (left) reach(-1, 0);
+      if (right) reach(1, 0);
+      if (ny + 1 < height) {
+        if (left) reach(-1, 1);
+        reach(0, 1);
+        if (right) reach(1, 1);
+      }
     }
-    if (left) reach(-1, 0);
-    if (right) reach(1, 0);
-    if (ny + 1 < height) {
-      if (left) reach(-1, 1);
-      reach(0, 1);
-      if (right) reach(1, 1);
-    }
-  }
+  };
+  constexpr unsigned down = WAYS[1 + 1 * 3 + 2].primary | WAYS[1 + 1 * 3 + 2].slide;
+  if (reachable == down)
+    spread(std::integral_constant<unsigned, down>{});
+  else
+    spread(std::integral_constant<unsigned, 0>{});
   _frontierEnd = end;
   return true;
 }
@@ -1155,11 +1216,8 @@ bool StepStonePathFinder::quietRest() {
 // stones to mark are listed as selectFalling lists them; QUIET when there
 // is nothing to do.
 StepStonePathFinder::Rest StepStonePathFinder::restOf() {
+  // The spawn cells counting down are looked for only on a board at rest.
   bool work = _updatePrimaryDirs;
-  for (const GameCellPtr& spawn : _spawnCells) {
-    if (work) break;
-    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) work = true;
-  }
   FieldTable* cells = table();
   const FieldTable::Cells& grid = *cells->cells();
   const int width = cells->width();
@@ -1188,16 +1246,20 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
                      _touchColumns.size() == static_cast<std::size_t>(width) &&
                      _touchWidth == static_cast<unsigned>(width) && _touchHeight == static_cast<unsigned>(height);
   const bool kept = _restKept && _shortcuts && marks && _restGrid == row0 && _restStamp <= _touchStamp &&
-                    _restAsk.size() == size && _restAskColumn.size() == static_cast<std::size_t>(width);
+                    _restAsk.size() == size && _restAskColumn.size() == static_cast<std::size_t>(width) &&
+                    _restColumnAt.size() == static_cast<std::size_t>(width);
   _restKept = false;
   if (_restAsk.size() != size) _restAsk.assign(size, 1);
-  if (_restAskColumn.size() != static_cast<std::size_t>(width)) _restAskColumn.assign(static_cast<std::size_t>(width), 1);
+  if (_restAskColumn.size() != static_cast<std::size_t>(width)) {
+    _restAskColumn.assign(static_cast<std::size_t>(width), 1);
+    _restColumnAt.assign(static_cast<std::size_t>(width), 0);
+  }
   unsigned char* const ask = _restAsk.data();
   unsigned char* const askColumn = _restAskColumn.data();
+  unsigned* const columnAt = _restColumnAt.data();
   const unsigned* const touched = _touchedAt;
   const unsigned* const touchedColumn = _touchedColumnAt;
   const unsigned stamp = _touchStamp;
-  const unsigned since = _restStamp;
   // False when the place keeps the board from rest.
   const auto take = [&](const GameCellPtr* place, std::size_t index, int x, int y) __attribute__((always_inline)) {
     const RestAnswer answer = restPlace(place->get(), x, y);
@@ -1218,6 +1280,9 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     const GameCellPtr* place = row0 + x;
     std::size_t index = static_cast<std::size_t>(x);
     unsigned char asks = 0;
+    // The column's answers stand as of its own last look: a test that
+    // stopped at a place not at rest had looked at the columns before it.
+    const unsigned since = columnAt[x];
     if (kept && !askColumn[x] && touchedColumn[x] < since) {
       // No place of the column answered anything, and none was written at.
 #ifdef M3_FALL_STEP_CHECK
@@ -1227,6 +1292,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
           std::abort();
         }
 #endif
+      columnAt[x] = stamp;
       continue;
     }
     if (kept) {
@@ -1257,6 +1323,11 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       }
     }
     askColumn[x] = asks;
+    columnAt[x] = stamp;
+  }
+  for (const GameCellPtr& spawn : _spawnCells) {
+    if (work) break;
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) work = true;
   }
   if (kept) ++_keptRestTests;
   _restKept = _shortcuts && marks;
@@ -1374,9 +1445,13 @@ constexpr PrimaryBits PRIMARY_CELL = 1u << 8;
 // passesPrimary, and the walk's start (conditionPrimaryUnlock, or a drop
 // cell that passes), from one look at the stone.
 inline PrimaryBits primaryBitsOf(const GameCell* cell) {
-  PrimaryBits bits = PRIMARY_CELL | (cell->lockFall ? PRIMARY_LOCKED : 0) | (cell->isNull ? PRIMARY_NULL : 0) |
-                     (cell->blockEmptyFall ? PRIMARY_BLOCKS_EMPTY : 0) | (cell->dropData ? PRIMARY_DROP : 0) |
-                     (cell->motionData ? PRIMARY_ASK : 0);
+  // The flags as shifted bools, without a branch or a select each.
+  static_assert(PRIMARY_LOCKED == 1u << 2 && PRIMARY_NULL == 1u << 3 && PRIMARY_BLOCKS_EMPTY == 1u << 4 &&
+                PRIMARY_DROP == 1u << 5 && PRIMARY_ASK == 1u << 7);
+  auto bits = static_cast<PrimaryBits>(
+      PRIMARY_CELL | (static_cast<unsigned>(cell->lockFall) << 2) | (static_cast<unsigned>(cell->isNull) << 3) |
+      (static_cast<unsigned>(cell->blockEmptyFall) << 4) | (static_cast<unsigned>(cell->dropData != nullptr) << 5) |
+      (static_cast<unsigned>(cell->motionData != nullptr) << 7));
   if (const GameStone* stone = stoneOf(cell)) {
     const stones::Rules rules(*stone);
     const bool movable = rules.movable(*stone);

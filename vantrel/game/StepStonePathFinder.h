@@ -378,6 +378,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
     // after this walk left no moving place in the column (only the searches
     // unmark, and only stones on moving places).
     bool marked = false;
+    // The rows of its open places (WALK_OPEN) and of its answers asked
+    // again at every walk (WALK_VOLATILE), on boards of 32 rows at most.
+    std::uint32_t open = 0;
+    std::uint32_t again = 0;
   };
   // This walk's and the last walk's: the listed stones, their places
   // (x + y * width) and the columns' parts; _listedNow is this walk's.
@@ -474,8 +478,11 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // the one they were taken at) and nothing but counted actions wrote: a
   // place that answered nothing and was not written at answers nothing.
   std::vector<unsigned char> _restAsk;
-  // Whether any place of a column answered anything then (x).
+  // Whether any place of a column answered anything then (x), and the
+  // touch stamp its answers stand at (its places written at since are
+  // stamped with it or a later one).
   std::vector<unsigned char> _restAskColumn;
+  std::vector<unsigned> _restColumnAt;
   const std::shared_ptr<GameCell>* _restGrid = nullptr;
   unsigned _restStamp = 0;
   bool _restKept = false;
