@@ -1,5 +1,7 @@
 #include "vantrel/game/BonusCollector.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "foundation/memory/Recycler.h"
@@ -32,6 +34,8 @@ void BonusCollector::ensureCheckers() {
   if (_checkersReady) return;
   _checkersReady = true;
   setupEffectsCheckers();
+  _shortLinesMakeNone = true;
+  for (const auto& checker : _effectsCheckers) _shortLinesMakeNone &= checker->shortLinesMakeNone();
 }
 
 const std::vector<BaseCollecttorCheckerPtr>& BonusCollector::effectsCheckers() {
@@ -39,11 +43,27 @@ const std::vector<BaseCollecttorCheckerPtr>& BonusCollector::effectsCheckers() {
   return _effectsCheckers;
 }
 
-const StoneEffect* BonusCollector::getBonus(const Combination& combination) {
-  for (const auto& checker : effectsCheckers()) {
+const StoneEffect* BonusCollector::askCheckers(const Combination& combination) const {
+  for (const auto& checker : _effectsCheckers) {
     if (checker->check(combination)) return checker->getEffect();
   }
   return StoneEffect::NONE;
+}
+
+const StoneEffect* BonusCollector::getBonus(const Combination& combination) {
+  ensureCheckers();
+  const int h = combination.horizontalSize();
+  const int v = combination.verticalSize();
+  if (_shortLinesMakeNone && combination.diagonalSize() == 0 && h <= 2 && v <= 2 && h + v < 4) {
+#ifdef M3_BONUS_CHECK
+    if (askCheckers(combination) != StoneEffect::NONE) {
+      std::fprintf(stderr, "BonusCollector: a short line made a bonus\n");
+      std::abort();
+    }
+#endif
+    return StoneEffect::NONE;
+  }
+  return askCheckers(combination);
 }
 
 bool BonusCollector::isEffectAvailableForBonus(const StoneEffect* effect) {

@@ -52,8 +52,13 @@ class BonusCollector : public foundation::Object {
   // A constructor cannot reach a subclass's override, so the list is set up
   // on first use.
   void ensureCheckers();
+  // The list's answer, asking each checker in turn.
+  const StoneEffect* askCheckers(const Combination& combination) const;
 
   bool _checkersReady = false;
+  // Every checker says so: a line of three at most makes no bonus, which
+  // most matches are.
+  bool _shortLinesMakeNone = false;
   bool _enabled = false;
 };
 

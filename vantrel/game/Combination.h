@@ -24,8 +24,9 @@ class StoneEffect;
 // the move that found it, while the cells own the stones. Spawned stones
 // are new and owned here until the explosion takes them.
 // Match finding makes many of these per move; reset() reuses one without
-// giving up the capacity of its lists.
-class Combination : public foundation::Object {
+// giving up the capacity of its lists. Final, so that the many calls of
+// its getters go direct.
+class Combination final : public foundation::Object {
  public:
   using StoneList = std::vector<GameStone*>;
 

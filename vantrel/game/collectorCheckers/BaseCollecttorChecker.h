@@ -18,6 +18,11 @@ class BaseCollecttorChecker {
   virtual const StoneEffect* getEffect() const { return _effect; }
   // The base has no shape; every checker overrides it.
   virtual bool check(const Combination& combination) const;
+  // True when every line of three at most (no diagonal, at most two stones
+  // on each axis, not two on both) is refused here or answered NONE, so the
+  // collector may answer NONE for it without asking. Only final classes
+  // claim it: a subclass could change either answer.
+  virtual bool shortLinesMakeNone() const { return false; }
 
  protected:
   const StoneEffect* _effect;

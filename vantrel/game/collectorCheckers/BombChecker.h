@@ -4,10 +4,11 @@
 namespace vantrel::game::collectorCheckers {
 
 // Two lines of three crossing.
-class BombChecker : public BaseCollecttorChecker {
+class BombChecker final : public BaseCollecttorChecker {
  public:
   using BaseCollecttorChecker::BaseCollecttorChecker;
   bool check(const Combination& combination) const override;
+  bool shortLinesMakeNone() const override { return true; }
 };
 
 }  // namespace vantrel::game::collectorCheckers

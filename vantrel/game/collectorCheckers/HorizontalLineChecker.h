@@ -4,10 +4,11 @@
 namespace vantrel::game::collectorCheckers {
 
 // Four or more in a column (the bonus clears a row).
-class HorizontalLineChecker : public BaseCollecttorChecker {
+class HorizontalLineChecker final : public BaseCollecttorChecker {
  public:
   using BaseCollecttorChecker::BaseCollecttorChecker;
   bool check(const Combination& combination) const override;
+  bool shortLinesMakeNone() const override { return true; }
 };
 
 }  // namespace vantrel::game::collectorCheckers

@@ -4,10 +4,11 @@
 namespace vantrel::game::collectorCheckers {
 
 // Two lines crossing at the centre, the corner of an L.
-class LChecker : public BaseCollecttorChecker {
+class LChecker final : public BaseCollecttorChecker {
  public:
   using BaseCollecttorChecker::BaseCollecttorChecker;
   bool check(const Combination& combination) const override;
+  bool shortLinesMakeNone() const override { return true; }
 };
 
 }  // namespace vantrel::game::collectorCheckers

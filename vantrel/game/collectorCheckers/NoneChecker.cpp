@@ -2,6 +2,7 @@
 
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 
 namespace vantrel::game::collectorCheckers {
@@ -28,5 +29,8 @@ bool NoneChecker::check(const Combination& combination) const {
   if (!StoneType::isRegular(combination.stone()->getStoneType())) return true;
   return haveDelayedStones(combination);
 }
+
+// Accepting names NONE, the collector's answer when nothing accepts.
+bool NoneChecker::shortLinesMakeNone() const { return _effect == StoneEffect::NONE; }
 
 }  // namespace vantrel::game::collectorCheckers

@@ -4,10 +4,11 @@
 namespace vantrel::game::collectorCheckers {
 
 // No bonus: booster combinations, non-regular centres and matches holding a destroyed stone that explodes later.
-class NoneChecker : public BaseCollecttorChecker {
+class NoneChecker final : public BaseCollecttorChecker {
  public:
   using BaseCollecttorChecker::BaseCollecttorChecker;
   bool check(const Combination& combination) const override;
+  bool shortLinesMakeNone() const override;
 };
 
 }  // namespace vantrel::game::collectorCheckers

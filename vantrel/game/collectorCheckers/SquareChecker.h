@@ -4,10 +4,11 @@
 namespace vantrel::game::collectorCheckers {
 
 // A 2x2 square.
-class SquareChecker : public BaseCollecttorChecker {
+class SquareChecker final : public BaseCollecttorChecker {
  public:
   using BaseCollecttorChecker::BaseCollecttorChecker;
   bool check(const Combination& combination) const override;
+  bool shortLinesMakeNone() const override { return true; }
 };
 
 }  // namespace vantrel::game::collectorCheckers

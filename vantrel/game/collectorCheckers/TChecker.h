@@ -4,10 +4,11 @@
 namespace vantrel::game::collectorCheckers {
 
 // Two lines crossing with the centre inside one of them: a T or a cross.
-class TChecker : public BaseCollecttorChecker {
+class TChecker final : public BaseCollecttorChecker {
  public:
   using BaseCollecttorChecker::BaseCollecttorChecker;
   bool check(const Combination& combination) const override;
+  bool shortLinesMakeNone() const override { return true; }
 };
 
 }  // namespace vantrel::game::collectorCheckers

@@ -4,10 +4,11 @@
 namespace vantrel::game::collectorCheckers {
 
 // Four or more in a row (the bonus clears a column).
-class VerticalLineChecker : public BaseCollecttorChecker {
+class VerticalLineChecker final : public BaseCollecttorChecker {
  public:
   using BaseCollecttorChecker::BaseCollecttorChecker;
   bool check(const Combination& combination) const override;
+  bool shortLinesMakeNone() const override { return true; }
 };
 
 }  // namespace vantrel::game::collectorCheckers
