@@ -1,5 +1,7 @@
 #include "pollek/game/PollekCombinationFinder.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 
 namespace pollek::game {
@@ -8,8 +10,10 @@ INJECT_CLASS(PollekCombinationFinder, "com.tramlo.pollek.game.PollekCombinationF
              "com.tramlo.vantrel.game.CombinationFinder", nullptr)
     .ctor<>();
 
+PollekCombinationFinder::PollekCombinationFinder() { minLengthRule(typeid(PollekCombinationFinder), LONG_ARM); }
+
 int PollekCombinationFinder::getMinLength(bool onlySimpleCombinations, const SideList* otherLine) {
-  if (!onlySimpleCombinations && otherLine && otherLine->size() >= 4) return 1;
+  if (!onlySimpleCombinations && otherLine && otherLine->size() >= LONG_ARM) return 1;
   return MIN_COMBINATION;
 }
 

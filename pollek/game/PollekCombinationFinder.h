@@ -8,9 +8,13 @@ namespace pollek::game {
 // single stone on the other axis already joins the match.
 class PollekCombinationFinder : public vantrel::game::CombinationFinder {
  public:
+  PollekCombinationFinder();
   int getMinLength(bool onlySimpleCombinations, const SideList* otherLine) override;
 
  private:
+  // Stones of the crossing arm that let a single one join.
+  static constexpr std::size_t LONG_ARM = 4;
+
   INJECT_DECLARE();
 };
 

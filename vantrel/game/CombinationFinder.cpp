@@ -1701,11 +1701,17 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
                                                               CombinationList& output) {
   // Most moves of a search: a line of this very class refilling what the
   // last search listed. Kept apart so that it pays no frame for the rest.
-  if (!diagonal && _heldAt < _held.size() && _held[_heldAt] && typeid(*this) == typeid(CombinationFinder))
-      [[likely]] {
+  if (!diagonal && _heldAt < _held.size() && _held[_heldAt] && typeid(*this) == *_minLengthOwner) [[likely]] {
     list.clear();
-    SideList* h = horizontal.size() >= MIN_COMBINATION ? &horizontal : nullptr;
-    SideList* v = vertical.size() >= MIN_COMBINATION ? &vertical : nullptr;
+    SideList* h = horizontal.size() >= minLengthBeside(vertical) ? &horizontal : nullptr;
+    SideList* v = vertical.size() >= minLengthBeside(horizontal) ? &vertical : nullptr;
+#ifdef M3_MIN_LENGTH_CHECK
+    if (h != checkedLineList(&horizontal, getMinLength(false, &vertical)) ||
+        v != checkedLineList(&vertical, getMinLength(false, &horizontal))) {
+      std::fprintf(stderr, "CombinationFinder: the declared min-length rule differs from getMinLength\n");
+      std::abort();
+    }
+#endif
     if (!h && !v) return false;
     std::shared_ptr<Combination>& reused = _held[_heldAt++];
     reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
@@ -1731,9 +1737,16 @@ __attribute__((flatten, noinline)) bool CombinationFinder::takeOtherSwapLists(Ga
     diagonalLine.push_back(diagonal);
     d = &diagonalLine;
   } else {
-    if (typeid(*this) == typeid(CombinationFinder)) {
-      h = horizontal.size() >= MIN_COMBINATION ? &horizontal : nullptr;
-      v = vertical.size() >= MIN_COMBINATION ? &vertical : nullptr;
+    if (typeid(*this) == *_minLengthOwner) {
+      h = horizontal.size() >= minLengthBeside(vertical) ? &horizontal : nullptr;
+      v = vertical.size() >= minLengthBeside(horizontal) ? &vertical : nullptr;
+#ifdef M3_MIN_LENGTH_CHECK
+      if (h != checkedLineList(&horizontal, getMinLength(false, &vertical)) ||
+          v != checkedLineList(&vertical, getMinLength(false, &horizontal))) {
+        std::fprintf(stderr, "CombinationFinder: the declared min-length rule differs from getMinLength\n");
+        std::abort();
+      }
+#endif
     } else {
       h = checkedLineList(&horizontal, getMinLength(false, &vertical));
       v = checkedLineList(&vertical, getMinLength(false, &horizontal));

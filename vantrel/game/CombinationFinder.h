@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/Object.h"
@@ -100,6 +102,15 @@ class CombinationFinder : public foundation::Object {
   virtual SideList* checkedLineList(SideList* stones, int min);
   // Neighbours one axis needs, given the other axis.
   virtual int getMinLength(bool onlySimpleCombinations, const SideList* otherLine);
+  // Called by a subclass whose getMinLength is: one beside a crossing line
+  // of at least `length` stones unless only simple ones are asked, else
+  // MIN_COMBINATION, and which keeps checkedLineList. The swap search then
+  // applies that rule itself for `owner` (the subclass's own class: one
+  // below it could change the rule).
+  void minLengthRule(const std::type_info& owner, std::size_t length) {
+    _minLengthOwner = &owner;
+    _singleBeside = length;
+  }
   virtual void findSwipeCombination(CombinationList& result, GameStone* swipeStone);
   // Tries the straight directions from a random start; null when none gives
   // a stone.
@@ -477,6 +488,14 @@ class CombinationFinder : public foundation::Object {
   // Set aside by reuseHeld; from _heldAt on not given out yet.
   std::vector<std::shared_ptr<Combination>> _held;
   std::size_t _heldAt = 0;
+  // getMinLength(false, &other) by the rule minLengthRule declared.
+  std::size_t minLengthBeside(const SideList& other) const {
+    return other.size() >= _singleBeside ? 1 : MIN_COMBINATION;
+  }
+  // The class whose getMinLength minLengthRule describes; the base's never
+  // lets a single stone match.
+  const std::type_info* _minLengthOwner = &typeid(CombinationFinder);
+  std::size_t _singleBeside = SIZE_MAX;
 };
 
 using CombinationFinderPtr = std::shared_ptr<CombinationFinder>;

@@ -59,6 +59,24 @@ TEST(PollekMatch, MinimumArmIsOneOnlyBesideFourInANormalSearch) {
   EXPECT_EQ(finder.getMinLength(false, nullptr), 2);
 }
 
+TEST(PollekMatch, MovesKeepTheSingleStoneBesideAnArmOfFourInTheTitleOnly) {
+  // The red below or above the gap fills it and makes five; the other one
+  // stays beside the centre.
+  const std::vector<std::string> rows = {"GBRBG", "RRBRR", "BGRGB"};
+  for (bool title : {false, true}) {
+    std::shared_ptr<CombinationFinder> finder =
+        title ? std::make_shared<PollekCombinationFinder>() : std::make_shared<CombinationFinder>();
+    Board board(rows, 0, 0, std::make_shared<BonusCollector>(), finder);
+    std::vector<std::string> fives;
+    for (const auto& move : board.moves())
+      if (Combination::lengthOf(move->horizontal()) == 4) fives.push_back(shape(*move));
+    const std::vector<std::string> expected =
+        title ? std::vector<std::string>{"2,0 h[1,1 0,1 3,1 4,1] v[2,2] d-", "2,2 h[1,1 0,1 3,1 4,1] v[2,0] d-"}
+              : std::vector<std::string>{"2,0 h[1,1 0,1 3,1 4,1] v- d-", "2,2 h[1,1 0,1 3,1 4,1] v- d-"};
+    EXPECT_EQ(fives, expected) << (title ? "title" : "engine");
+  }
+}
+
 TEST(PollekMatch, TheTitlesFinderGetsTheLevelsServicesByInjection) {
   inject::Injector injector;
   injector.map<BonusCollector>().toSingleton<PollekBonusCollector>();
