@@ -1,4 +1,8 @@
 #pragma once
+#include <memory>
+#include <vector>
+
+#include "display/tween/OwnedCall.h"
 #include "display/tween/RepeatTween.h"
 
 namespace vantrel::game {
@@ -42,6 +46,35 @@ class Delayed {
   }
   // Every tween of the target, active or not.
   static void killTweensOf(const tween::TweenTarget& target) { tween::RepeatTween::killTweensOf(target, false, nullptr); }
+
+  // Calls of one callback that its owner cancels itself (killCallsTo does
+  // not see them): each waits and fires as call0's would, without the
+  // engine's lookup, and is used again once done.
+  class Owned {
+   public:
+    explicit Owned(Callback0 callback) : _callback(std::move(callback)) {}
+    ~Owned() { cancel(); }
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+
+    void call(float delay) {
+      // Free: neither waiting nor kept by the step that fired it.
+      for (const auto& c : _calls)
+        if (c.use_count() == 1) {
+          c->start(delay);
+          return;
+        }
+      _calls.push_back(tween::OwnedCall::create(_callback));
+      _calls.back()->start(delay);
+    }
+    void cancel() {
+      for (const auto& c : _calls) c->cancel();
+    }
+
+   private:
+    Callback0 _callback;
+    std::vector<std::shared_ptr<tween::OwnedCall>> _calls;
+  };
 };
 
 }  // namespace vantrel::game

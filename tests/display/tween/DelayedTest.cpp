@@ -118,3 +118,35 @@ TEST_F(DelayedCalls, KillTweensOfStopsEveryTweenOfTheObject) {
   EXPECT_FLOAT_EQ(box->x, 0);
   EXPECT_FLOAT_EQ(box->y, 25);
 }
+
+TEST_F(DelayedCalls, OwnedCallsFireOnTheStepsAndInThePlacesOfEngineCallsUntilCancelled) {
+  // Each side starts its next call from its callback; the owned side's
+  // object is still kept by the step that fired it, and is used again later.
+  std::vector<std::string> order;
+  int frame = 0;
+  Delayed::Owned* self = nullptr;
+  Delayed::Owned owned(Delayed::Callback0::lambda([&] {
+    order.push_back("o" + std::to_string(frame));
+    self->call(0.05f);
+  }));
+  self = &owned;
+  Delayed::Callback0 engine;
+  engine = Delayed::Callback0::lambda([&] {
+    order.push_back("e" + std::to_string(frame));
+    Delayed::call0(0.05f, engine);
+  });
+  step(1.0f / 60, 7);
+  owned.call(0.05f);
+  Delayed::call0(0.05f, engine);
+  for (frame = 0; frame < 400; ++frame) step(1.0f / 60);
+  ASSERT_GT(order.size(), 100u);
+  for (std::size_t i = 0; i + 1 < order.size(); i += 2) {
+    ASSERT_EQ(order[i][0], 'o') << i;
+    ASSERT_EQ(order[i + 1], "e" + order[i].substr(1)) << i;
+  }
+  owned.cancel();
+  Delayed::killCallsTo(engine);
+  const std::size_t stopped = order.size();
+  step(1.0f / 60, 30);
+  EXPECT_EQ(order.size(), stopped);
+}

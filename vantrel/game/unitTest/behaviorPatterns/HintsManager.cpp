@@ -336,7 +336,7 @@ void HintsManager::completeCreateCombinationDataCallback(const std::shared_ptr<C
 }
 
 void HintsManager::analizeNextCombination() {
-  Delayed::call0(NEXT_DELAY, Delayed::Callback0(this, &HintsManager::analyzeAllCombinations));
+  _next.call(NEXT_DELAY);
 }
 
 void HintsManager::updateCheckers(CombinationData& data) {
@@ -399,7 +399,7 @@ void HintsManager::stopAnalyzeCombinations() {
   if (_pending) _pending->cancel();
   _pending = nullptr;
   if (_cloneGameBulder) _cloneGameBulder->resetCreateCombinationData();
-  Delayed::killCallsTo(Delayed::Callback0(this, &HintsManager::analyzeAllCombinations));
+  _next.cancel();
 }
 
 void HintsManager::resetAnalizeCombinations() {

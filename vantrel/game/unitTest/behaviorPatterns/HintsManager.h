@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/game/Delayed.h"
 #include "foundation/Callback.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/controllers/CycleStartEndMechanicBase.h"
@@ -193,6 +194,8 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   bool _initialised = false;
   // Added once to the wait before the next candidate.
   float _extraDelay = 0;
+  // The pause on the tween clock before the next candidate.
+  Delayed::Owned _next{Delayed::Callback0(this, &HintsManager::analyzeAllCombinations)};
   // The copy the goal priorities and the checkers look at: the shared
   // builder may have built it for the other manager.
   GameField* _linkedCopy = nullptr;

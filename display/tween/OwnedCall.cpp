@@ -1,0 +1,66 @@
+#include "display/tween/OwnedCall.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "display/tween/RepeatTween.h"
+#include "display/tween/core/SimpleTimeline.h"
+
+namespace tween {
+
+OwnedCall::OwnedCall(Token t, core::TweenCallback callback) : Animation(t, 0, nullptr), _call(std::move(callback)) {}
+
+OwnedCall::~OwnedCall() = default;
+
+std::shared_ptr<OwnedCall> OwnedCall::create(core::TweenCallback callback) {
+  return std::make_shared<OwnedCall>(token(), std::move(callback));
+}
+
+void OwnedCall::start(float delay) {
+  // As a fresh zero-length tween of that delay.
+  _gc = false;
+  _active = false;
+  _time = _totalTime = 0;
+  _rawPrevTime = -1;
+  _delay = delay;
+  _attach();
+#ifdef M3_OWNED_CALL_CHECK
+  const std::uint64_t started = ++_started;
+  _shadow = RepeatTween::delayedCall(delay, core::TweenCallback::lambda([this, started] {
+    if (_firedStart != started || _firedFrame != _rootFrame) {
+      std::fprintf(stderr, "tween: an owned call fired apart from its engine twin (frame %g)\n",
+                   static_cast<double>(_rootFrame));
+      std::abort();
+    }
+  }));
+#endif
+}
+
+void OwnedCall::cancel() {
+#ifdef M3_OWNED_CALL_CHECK
+  if (_shadow) _shadow->kill();
+  _shadow = nullptr;
+#endif
+  if (!timeline) return;
+  _gc = true;
+  _active = false;
+  timeline->_remove(this, true);
+}
+
+void OwnedCall::render(float time, bool suppressEvents, bool) {
+  // The root renders a child only once its time reaches the start; a
+  // zero-length tween then completes, leaves the root and calls back.
+  if (time < 0) return;
+  _rawPrevTime = time;
+  _gc = true;
+  _active = false;
+  if (timeline) timeline->_remove(this, true);
+#ifdef M3_OWNED_CALL_CHECK
+  _firedStart = _started;
+  _firedFrame = _rootFrame;
+  _shadow = nullptr;
+#endif
+  if (!suppressEvents && _call) _call();
+}
+
+}  // namespace tween
