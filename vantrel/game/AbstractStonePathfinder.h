@@ -67,6 +67,21 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   // ... and wrote at (x, y).
   void placeTouched(int x, int y) {
     if (static_cast<unsigned>(x) < _touchWidth && static_cast<unsigned>(y) < _touchHeight) {
+      const unsigned at = static_cast<unsigned>(x) + static_cast<unsigned>(y) * _touchWidth;
+      _touchedAt[at] = _touchStamp;
+      _touchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
+      _waysTouchedAt[at] = _touchStamp;
+      _waysTouchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
+    } else {
+      _touchLost = true;
+    }
+  }
+  // ... and wrote at (x, y) only the stone's fall and visit flags (lockFall,
+  // lockCombination, lockExplode, processed, finishFall, isMoving, ...): the
+  // cell, the stone there, its kind and whether it may move stand, and the
+  // primary ways, which read only those, need not look at it again.
+  void placeFlagsTouched(int x, int y) {
+    if (static_cast<unsigned>(x) < _touchWidth && static_cast<unsigned>(y) < _touchHeight) {
       _touchedAt[static_cast<unsigned>(x) + static_cast<unsigned>(y) * _touchWidth] = _touchStamp;
       _touchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
     } else {
@@ -91,6 +106,9 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   // The latest stamp of any place in each column (x), set with the place's
   // own: a column is passed over whole when it is older than a walk's.
   unsigned* _touchedColumnAt = nullptr;
+  // The same, set by placeTouched alone (the primary ways' marks).
+  unsigned* _waysTouchedAt = nullptr;
+  unsigned* _waysTouchedColumnAt = nullptr;
   unsigned _touchWidth = 0;
   unsigned _touchHeight = 0;
   unsigned _touchStamp = 0;

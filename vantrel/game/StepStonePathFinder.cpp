@@ -342,12 +342,12 @@ void StepStonePathFinder::restOnlyStep() {
   }
   for (GameStone* stone : _stonesToMove) {
     stone->processed = true;
-    placeTouched(stone->posX(), stone->posY());
+    placeFlagsTouched(stone->posX(), stone->posY());
   }
   for (GameStone* stone : _stonesFinished) {
     stone->spawnIteration = 0;
     stone->finishFall = false;
-    placeTouched(stone->posX(), stone->posY());
+    placeFlagsTouched(stone->posX(), stone->posY());
   }
   for (const GameCellPtr& spawn : _spawnCells)
     if (!spawn->spawnLocked && spawn->spawnInARow >= 1) --spawn->spawnInARow;
@@ -791,6 +791,8 @@ bool StepStonePathFinder::selectFalling() {
     _walked.assign(size, Walked());
     _touchMarks.assign(size, 0);
     _touchColumns.assign(static_cast<std::size_t>(width), 0);
+    _waysTouchMarks.assign(size, 0);
+    _waysTouchColumns.assign(static_cast<std::size_t>(width), 0);
     _touchStamp = 1;
     _restKept = false;
     for (int b = 0; b < 2; ++b) {
@@ -803,6 +805,8 @@ bool StepStonePathFinder::selectFalling() {
   _walkedGrid = row0;
   _touchedAt = _touchMarks.data();
   _touchedColumnAt = _touchColumns.data();
+  _waysTouchedAt = _waysTouchMarks.data();
+  _waysTouchedColumnAt = _waysTouchColumns.data();
   _touchWidth = static_cast<unsigned>(width);
   _touchHeight = static_cast<unsigned>(height);
   const unsigned touched = _touchStamp;
@@ -811,6 +815,8 @@ bool StepStonePathFinder::selectFalling() {
   if (++_touchStamp == 0) {
     std::fill(_touchMarks.begin(), _touchMarks.end(), 0);
     std::fill(_touchColumns.begin(), _touchColumns.end(), 0);
+    std::fill(_waysTouchMarks.begin(), _waysTouchMarks.end(), 0);
+    std::fill(_waysTouchColumns.begin(), _waysTouchColumns.end(), 0);
     _touchStamp = 1;
     _restKept = false;
     kept = false;
@@ -1391,7 +1397,7 @@ bool StepStonePathFinder::restStep() {
   for (GameStone* stone : _stonesToMove)
     if (!stone->processed) {
       stone->processed = true;
-      placeTouched(stone->posX(), stone->posY());
+      placeFlagsTouched(stone->posX(), stone->posY());
     }
   if (_listedFromWalk && _listedCount == _stonesToMove.size() &&
       _columnsOf[_listedNow].size() == static_cast<std::size_t>(_kindsWidth))
@@ -1399,7 +1405,7 @@ bool StepStonePathFinder::restStep() {
   for (GameStone* stone : _stonesFinished) {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;
-    placeTouched(stone->posX(), stone->posY());
+    placeFlagsTouched(stone->posX(), stone->posY());
   }
   // What spawnStones leaves when no spawn cell can take a stone.
   for (const GameCellPtr& spawn : _spawnCells)
@@ -1533,6 +1539,13 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
                    cell->posY());
       std::abort();
     }
+  for (int i = 0; i < size; ++i)
+    if (const GameCell* cell = _gridCells[i].get();
+        cell && (_primaryWays[i].cell != cell || _primaryWays[i].direction != cell->getDirection() ||
+                 _primaryWays[i].teleportIn != cell->teleportInId || _primaryWays[i].clinch != cell->clinchId)) {
+      std::fprintf(stderr, "fall step: the primary way at %d,%d is not the cell's own\n", cell->posX(), cell->posY());
+      std::abort();
+    }
   walkPrimaryFromEveryCell();
   for (int i = 0; i < size; ++i)
     if (GameCell* cell = _gridCells[i].get();
@@ -1559,7 +1572,8 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   const bool same = _primaryKnown && _primaryGrid == _gridCells && _primaryWidth == width &&
                     _primaryHeight == height && _primaryWays.size() == size;
-  kept = kept && same && _touchMarks.size() == size && _touchColumns.size() == static_cast<std::size_t>(width) &&
+  kept = kept && same && _waysTouchMarks.size() == size &&
+         _waysTouchColumns.size() == static_cast<std::size_t>(width) &&
          _primaryAskColumn.size() == static_cast<std::size_t>(width);
   bool stand = same;
   if (_primaryWays.size() != size) {
@@ -1576,8 +1590,10 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
   PrimaryWay* const ways = _primaryWays.data();
   PrimaryBits* const place = _primaryPlace.data();
   const GameCellPtr* const grid = _gridCells;
-  const unsigned* const touched = _touchMarks.data();
-  const unsigned* const touchedColumn = _touchColumns.data();
+  // Only the writes that may change a place's bits or way: the flags-only
+  // ones leave them.
+  const unsigned* const touched = _waysTouchMarks.data();
+  const unsigned* const touchedColumn = _waysTouchColumns.data();
   unsigned char* const askColumn = _primaryAskColumn.data();
   const unsigned stamp = _primaryStamp;
   _primaryChanged.clear();
@@ -1851,7 +1867,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
           if (!stone->processed) {
             restingMarked = true;
             stone->processed = true;
-            placeTouched(stone->posX(), stone->posY());
+            placeFlagsTouched(stone->posX(), stone->posY());
           }
           ++restingSkipped;
         } else {
@@ -1874,7 +1890,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     GameStone* stone = _toVisit[i];
     _processedBefore.push_back(stone->processed);
     stone->processed = false;
-    placeTouched(stone->posX(), stone->posY());
+    placeFlagsTouched(stone->posX(), stone->posY());
   }
   for (std::size_t i = 0; i < count; ++i) {
     GameStone* stone = _toVisit[_reverseSearch ? count - 1 - i : i];
@@ -1893,7 +1909,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   for (GameStone* stone : _stonesFinished) {
     if (stone->movePath.empty()) stone->spawnIteration = 0;
     stone->finishFall = false;
-    placeTouched(stone->posX(), stone->posY());
+    placeFlagsTouched(stone->posX(), stone->posY());
   }
   if (!_stonesFinished.empty()) _searchChanged = true;
   // Every visit marks a stone; the visited stones were unmarked first. Marks
@@ -1910,7 +1926,7 @@ bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   GameStone* stone = stoneOf(cell);
   if (!stone || stone->processed || stone->lockFall || !stone->isMovable()) return false;
   stone->processed = true;
-  placeTouched(cell->posX(), cell->posY());
+  placeFlagsTouched(cell->posX(), cell->posY());
   ++_visits;
   GameCell* next = nextCell(cell, cell->getDirection());
   if (!next) return moveNextSecondary(cell);

@@ -357,6 +357,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // walk. A volatile answer (WALK_VOLATILE) is asked again whatever the stamp.
   std::vector<unsigned> _touchMarks;
   std::vector<unsigned> _touchColumns;
+  // The same for the writes that may change the primary ways (_waysTouchedAt).
+  std::vector<unsigned> _waysTouchMarks;
+  std::vector<unsigned> _waysTouchColumns;
   // The answers stand for every place not stamped: only the step itself
   // and the counted actions wrote since the walk.
   bool _walkedKept = false;

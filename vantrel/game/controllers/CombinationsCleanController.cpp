@@ -65,9 +65,9 @@ __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool coun
   AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
   _gameTimeline->boardChanged();
   if (finder) finder->placesActionRan();
-  // Each landing is looked at once.
+  // Each landing is looked at once (a flag of the stone's own).
   for (const auto& stone : _selectedStones) {
-    if (finder) finder->placeTouched(stone->posX(), stone->posY());
+    if (finder) finder->placeFlagsTouched(stone->posX(), stone->posY());
     stone->lastStepMove = false;
   }
   findCombinations();

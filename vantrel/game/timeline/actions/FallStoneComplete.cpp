@@ -26,7 +26,9 @@ void FallStoneComplete::execute() {
 }
 
 void FallStoneComplete::free(GameStone& stone, AbstractStonePathfinder* finder) {
-  if (finder) finder->placeTouched(stone.posX(), stone.posY());
+  // A landing writes the stone's flags only (the spawn cell's lock is read
+  // by no kept answer).
+  if (finder) finder->placeFlagsTouched(stone.posX(), stone.posY());
   stone.lockFall = false;
   // A square is flying to it: it must not match before it is hit.
   if (!stone.destroyFromSquare) stone.lockCombination = false;

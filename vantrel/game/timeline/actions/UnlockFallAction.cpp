@@ -36,13 +36,20 @@ void UnlockFallAction::execute() {
 
 void UnlockFallAction::unlock(const std::shared_ptr<GameStone>& shared) {
   GameStone& stone = *shared;
-  factory->fallController->placeTouched(stone.posX(), stone.posY());
   // A destroyed stone is replaced below; a chest opens through its own actions.
   if (!stone.isDestroyed() && stone.stoneType() != StoneType::CHEST) {
     stone.lockCombination = false;
     stone.lockFall = false;
     stone.lockExplode = false;
   }
+  // A live stone in its place that is no empty one stays, kind and all:
+  // only its flags were written.
+  const int x = stone.posX();
+  const int y = stone.posY();
+  if (!stone.isDestroyed() && stone.stoneType() != StoneType::EMPTY && factory->field->getStone(x, y).get() == &stone)
+    factory->fallController->placeFlagsTouched(x, y);
+  else
+    factory->fallController->placeTouched(x, y);
   factory->field->removeStone(shared);
   factory->columnController->updateType(stone);
   factory->fallController->resetPrimaryDirectionsCache();
