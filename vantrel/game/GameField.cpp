@@ -143,8 +143,6 @@ GameStonePtr GameField::manualStoneUpdate(int x, int y, const GameStone& stone, 
   return target;
 }
 
-const GameStonePtr& GameField::getStone(int x, int y) const { return _fieldTable->getStone(x, y); }
-
 const GameStonePtr& GameField::getStoneNear(int x, int y, const Direction* direction,
                                             const selector::SelectType* selectType) const {
   int nx = x + direction->x();

@@ -100,8 +100,9 @@ class GameField : public foundation::Object {
   // effect, mark and level. Null, with nothing changed, when (x, y) holds no
   // board stone.
   virtual GameStonePtr manualStoneUpdate(int x, int y, const GameStone& stone, bool forceUpdateLevel = false);
-  // Refers into the cell: copy it before changing the board.
-  virtual const GameStonePtr& getStone(int x, int y) const;
+  // Refers into the cell: copy it before changing the board. Inline: the
+  // walks ask it per place.
+  const GameStonePtr& getStone(int x, int y) const { return _fieldTable->getStone(x, y); }
   virtual const GameStonePtr& getStoneNear(int x, int y, const Direction* direction,
                                            const selector::SelectType* selectType) const;
   // Walks from (x, y) along the direction while checkRule accepts the next
