@@ -50,10 +50,6 @@ GameField::~GameField() = default;
 
 void GameField::setRequirements(const GoalList& goals) { _actionController->setRequirements(goals); }
 
-int GameField::width() const { return _fieldTable->width(); }
-int GameField::height() const { return _fieldTable->height(); }
-const std::shared_ptr<selector::Area>& GameField::activeArea() const { return _fieldTable->activeArea(); }
-const std::shared_ptr<camera::CameraItem>& GameField::currentCamera() const { return _fieldTable->currentCamera(); }
 void GameField::setCamera(std::shared_ptr<camera::CameraItem> camera) { _fieldTable->setCamera(std::move(camera)); }
 void GameField::setLevelSize(int width, int height) { _fieldTable->resize(width, height); }
 void GameField::setActiveSize(int activeWidth, int activeHeight) {
@@ -142,8 +138,6 @@ GameStonePtr GameField::manualStoneUpdate(int x, int y, const GameStone& stone, 
   _counter->addCounterValue(LevelCounter::STONE_COUNT, 1);
   return target;
 }
-
-const GameStonePtr& GameField::getStone(int x, int y) const { return _fieldTable->getStone(x, y); }
 
 const GameStonePtr& GameField::getStoneNear(int x, int y, const Direction* direction,
                                             const selector::SelectType* selectType) const {

@@ -74,10 +74,11 @@ class GameField : public foundation::Object {
   ~GameField() override;
 
   virtual void setRequirements(const GoalList& goals);
-  virtual int width() const;
-  virtual int height() const;
-  virtual const std::shared_ptr<selector::Area>& activeArea() const;
-  virtual const std::shared_ptr<camera::CameraItem>& currentCamera() const;
+  // Inline: nothing overrides them and the walks ask them per step.
+  int width() const { return _fieldTable->width(); }
+  int height() const { return _fieldTable->height(); }
+  const std::shared_ptr<selector::Area>& activeArea() const { return _fieldTable->activeArea(); }
+  const std::shared_ptr<camera::CameraItem>& currentCamera() const { return _fieldTable->currentCamera(); }
   virtual void setCamera(std::shared_ptr<camera::CameraItem> camera);
   // Rebuilds the board at the new size.
   virtual void setLevelSize(int width, int height);
@@ -100,8 +101,9 @@ class GameField : public foundation::Object {
   // effect, mark and level. Null, with nothing changed, when (x, y) holds no
   // board stone.
   virtual GameStonePtr manualStoneUpdate(int x, int y, const GameStone& stone, bool forceUpdateLevel = false);
-  // Refers into the cell: copy it before changing the board.
-  virtual const GameStonePtr& getStone(int x, int y) const;
+  // Refers into the cell: copy it before changing the board. Inline like
+  // width() and height().
+  const GameStonePtr& getStone(int x, int y) const { return _fieldTable->getStone(x, y); }
   virtual const GameStonePtr& getStoneNear(int x, int y, const Direction* direction,
                                            const selector::SelectType* selectType) const;
   // Walks from (x, y) along the direction while checkRule accepts the next

@@ -5,5 +5,6 @@ namespace vantrel::game {
 LayerTally inkTally;
 LayerTally inkElementTally;
 LayerTally runeEscapeTally;
+LayerTally climbDataTally;
 
 }  // namespace vantrel::game

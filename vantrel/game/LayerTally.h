@@ -9,10 +9,12 @@ struct LayerTally {
   long held = 0;
 };
 
-// Ink on cells, ink elements on stones, rune exits on cells.
+// Ink on cells, ink elements on stones, rune exits on cells, climb data
+// (held by cells and by whatever keeps one).
 extern LayerTally inkTally;
 extern LayerTally inkElementTally;
 extern LayerTally runeEscapeTally;
+extern LayerTally climbDataTally;
 
 // A plain value (a layer's level, a flag) that keeps its tally: every write
 // goes through it, so the tally cannot go stale.

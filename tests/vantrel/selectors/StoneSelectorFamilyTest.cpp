@@ -21,6 +21,8 @@
 #include "vantrel/game/selector/BY_STONE_TYPE_EFFECTS_NO_BLOCKERS.h"
 #include "vantrel/game/selector/BY_STONE_TYPE_NO_BLOCKERS.h"
 #include "vantrel/game/selector/CELL_COLORS.h"
+#include "vantrel/game/selector/CLIMB_CELLS.h"
+#include "vantrel/game/selector/CLIMB_SPAWN_CELLS.h"
 #include "vantrel/game/selector/CLIMB_STONE.h"
 #include "vantrel/game/selector/DESTRUCTIBLE_FROM_POSTER.h"
 #include "vantrel/game/selector/EMPTY_ALLOW_MOVE.h"
@@ -45,6 +47,7 @@
 #include "vantrel/game/selector/SHUFFLE_STONES.h"
 #include "vantrel/game/selector/START_BOOSTERS_STONES.h"
 #include "vantrel/game/selector/WATER_LVL1.h"
+#include "vantrel/game/stonesComponents/ClimbData.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
 #include "vantrel/game/stonesComponents/MotionData.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
@@ -415,6 +418,42 @@ TEST(StoneSelectorFamily, RuneCompleteSelectionFollowsTheExits) {
     table->getCell(0, 1)->isRuneEscape = true;
   }
   EXPECT_EQ(vantrel::game::runeEscapeTally.held, before);
+}
+
+// The climb selections trust the tally of live climb records: a record made,
+// copied, moved to another cell or dropped must reach it.
+TEST(StoneSelectorFamily, ClimbSelectionsFollowTheClimbRecords) {
+  using vantrel::game::stonesComponents::ClimbData;
+  const long before = vantrel::game::climbDataTally.held;
+  {
+    auto table = fixture::board({"RRR", "RRR"});
+    sel::CLIMB_CELLS cells;
+    sel::CLIMB_SPAWN_CELLS starts;
+    auto found = [&](sel::IStoneSelector& which) {
+      return fixture::positions(table->selectStones(&which, sel::SelectType::ACTIVE_FIELD));
+    };
+    EXPECT_EQ(found(cells), "");
+    auto start = std::make_shared<ClimbData>();
+    start->type = ClimbData::TYPE_START;
+    table->getCell(1, 0)->climb = start;
+    EXPECT_EQ(vantrel::game::climbDataTally.held - before, 1);
+    EXPECT_FALSE(starts.acceptsNothingNow());
+    EXPECT_EQ(found(starts), "1,0");
+    {
+      const ClimbData copy(*start);
+      EXPECT_EQ(vantrel::game::climbDataTally.held - before, 2);
+    }
+    table->getCell(2, 1)->climb = std::move(table->getCell(1, 0)->climb);
+    start.reset();
+    EXPECT_EQ(vantrel::game::climbDataTally.held - before, 1);
+    EXPECT_EQ(found(cells), "2,1");
+    EXPECT_EQ(found(starts), "2,1");
+    table->getCell(2, 1)->climb = nullptr;
+    EXPECT_EQ(vantrel::game::climbDataTally.held, before);
+    EXPECT_EQ(found(cells), "");
+    table->getCell(0, 1)->climb = std::make_shared<ClimbData>();
+  }
+  EXPECT_EQ(vantrel::game::climbDataTally.held, before);
 }
 
 TEST(StoneSelectorFamily, GhostStonesLimitTheSelection) {

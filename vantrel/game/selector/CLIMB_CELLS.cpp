@@ -1,10 +1,14 @@
 #include "vantrel/game/selector/CLIMB_CELLS.h"
 
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/LayerTally.h"
 #include "vantrel/game/stonesComponents/ClimbData.h"
 
 namespace vantrel::game::selector {
 
 bool CLIMB_CELLS::check(GameCell* cell, GameStone*) { return cell && cell->climb && cell->climb->active; }
+
+// Most levels have no climb cell; their walks end at once.
+bool CLIMB_CELLS::acceptsNothingNow() const { return climbDataTally.held == 0; }
 
 }  // namespace vantrel::game::selector

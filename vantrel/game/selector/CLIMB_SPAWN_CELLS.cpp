@@ -2,6 +2,7 @@
 
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/LayerTally.h"
 #include "vantrel/game/stonesComponents/ClimbData.h"
 
 namespace vantrel::game::selector {
@@ -12,5 +13,8 @@ bool CLIMB_SPAWN_CELLS::check(GameCell* cell, GameStone*) {
   const auto& own = cell->getStone();
   return own && !own->lockCombination;
 }
+
+// Most levels have no climb cell; their walks end at once.
+bool CLIMB_SPAWN_CELLS::acceptsNothingNow() const { return climbDataTally.held == 0; }
 
 }  // namespace vantrel::game::selector

@@ -4,6 +4,7 @@
 
 #include "foundation/Object.h"
 #include "foundation/Value.h"
+#include "vantrel/game/LayerTally.h"
 
 namespace vantrel::game::data {
 class Position;
@@ -30,6 +31,11 @@ class ClimbData : public foundation::Object {
   std::vector<std::shared_ptr<data::Position>> area;
   bool active = true;
   bool showExplosion = false;
+
+ private:
+  // Counts every live climb record: while none exists, no board has a
+  // climb cell and the climb walks answer at once.
+  Tallied<bool, climbDataTally> _counted = true;
 };
 
 }  // namespace vantrel::game::stonesComponents
