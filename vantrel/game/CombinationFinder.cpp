@@ -1492,6 +1492,32 @@ bool CombinationFinder::endSearch(GameStone* stone, CombinationList* output, boo
   return true;
 }
 
+template <class Walk>
+inline __attribute__((always_inline)) bool CombinationFinder::sidesThenSquare(GameStone* stone, const Direction* invert,
+                                                                             CombinationList* output,
+                                                                             bool onlySimpleCombinations, Walk&& walk) {
+  auto fill = [&](const Direction* direction, SideList& side) {
+    side.clear();
+    if (invert != direction) walk(direction->x(), direction->y(), side, false);
+  };
+  fill(Direction::LEFT, leftHelper);
+  fill(Direction::RIGHT, rightHelper);
+  fill(Direction::TOP, topHelper);
+  fill(Direction::BOTTOM, bottomHelper);
+  if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
+  // The first corner whose diagonal walk lists a stone.
+  return endSearch(stone, output, onlySimpleCombinations, [&] {
+    list.clear();
+    for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
+      if (horizontal[i]->empty() || vertical[i]->empty()) continue;
+      const Direction* direction = Direction::DIAGONAL[i];
+      walk(direction->x(), direction->y(), list, true);
+      if (!list.empty()) return static_cast<int>(i);
+    }
+    return -1;
+  });
+}
+
 bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, int y, GameStone* previous,
                                const Direction* invert, IDirectionRule* checkRule, CombinationList* output,
                                bool onlySimpleCombinations) {
@@ -1526,26 +1552,9 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
       }
     };
     const auto most = static_cast<std::size_t>(maximum);
-    auto fillSide = [&](const Direction* direction, SideList& side) {
-      side.clear();
-      if (invert != direction) stepAlong(direction->x(), direction->y(), most, side);
-    };
-    fillSide(Direction::LEFT, leftHelper);
-    fillSide(Direction::RIGHT, rightHelper);
-    fillSide(Direction::TOP, topHelper);
-    fillSide(Direction::BOTTOM, bottomHelper);
-    if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
-    return endSearch(stone, output, onlySimpleCombinations, [&] {
-      list.clear();
-      for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
-        if (horizontal[i]->empty() || vertical[i]->empty()) continue;
-        const Direction* direction = Direction::DIAGONAL[i];
-        // The whole diagonal, as steps walks it.
-        stepAlong(direction->x(), direction->y(), 0, list);
-        if (!list.empty()) return static_cast<int>(i);
-      }
-      return -1;
-    });
+    // A corner's diagonal whole, as steps walks it.
+    return sidesThenSquare(stone, invert, output, onlySimpleCombinations,
+                           [&](int dx, int dy, SideList& side, bool corner) { stepAlong(dx, dy, corner ? 0 : most, side); });
   }
   auto fill = [&](const Direction* direction, SideList& side) {
     side.clear();
@@ -1594,30 +1603,9 @@ bool CombinationFinder::searchRead(GameStone* stone, const StoneType* type, int 
       if (first || side.size() == maximum) return;
     }
   };
-  auto fill = [&](const Direction* direction, SideList& side) {
-    side.clear();
-    if (invert != direction) walk(direction->x(), direction->y(), side, false);
-  };
-  fill(Direction::LEFT, leftHelper);
-  fill(Direction::RIGHT, rightHelper);
-  fill(Direction::TOP, topHelper);
-  fill(Direction::BOTTOM, bottomHelper);
-  if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
-
-  // The first corner whose diagonal walk lists a stone; only that first
-  // stone is used.
-  auto squareCorner = [&] {
-    list.clear();
-    for (std::size_t i = 0; i < Direction::DIAGONAL.size(); ++i) {
-      if (horizontal[i]->empty() || vertical[i]->empty()) continue;
-      const Direction* direction = Direction::DIAGONAL[i];
-      walk(direction->x(), direction->y(), list, true);
-      if (!list.empty()) return static_cast<int>(i);
-    }
-    return -1;
-  };
-
-  return endSearch(stone, output, onlySimpleCombinations, squareCorner);
+  // A corner's diagonal only up to its first listed stone, the only one used.
+  return sidesThenSquare(stone, invert, output, onlySimpleCombinations,
+                         [&](int dx, int dy, SideList& side, bool corner) { walk(dx, dy, side, corner); });
 }
 
 bool CombinationFinder::searchSwapRead(GameStone* stone, const StoneType* type, int x, int y,

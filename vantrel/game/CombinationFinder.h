@@ -421,6 +421,11 @@ class CombinationFinder : public foundation::Object {
   // only whether there is a match.
   template <class Corner>
   bool endSearch(GameStone* stone, CombinationList* output, bool onlySimpleCombinations, Corner&& corner);
+  // The four sides walked with `walk(dx, dy, side, corner)`, then endSearch
+  // with the first corner whose diagonal walk lists a stone.
+  template <class Walk>
+  bool sidesThenSquare(GameStone* stone, const Direction* invert, CombinationList* output, bool onlySimpleCombinations,
+                       Walk&& walk);
   // False when the sides cannot hold two stones of the type.
   bool mayFill(const StoneType* type, int x, int y, const Direction* invert);
 
