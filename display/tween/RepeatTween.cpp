@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "display/tween/OwnedCall.h"
 #include "display/tween/core/SimpleTimeline.h"
 
 namespace tween {
@@ -80,7 +81,9 @@ RepeatTween::AnimationList RepeatTween::_getChildrenOf(core::SimpleTimeline* tim
   if (!timeline) return result;
   for (core::Animation* child = timeline->_first; child; child = child->_next) {
     auto held = std::static_pointer_cast<core::Animation>(child->shared_from_this());
-    if (dynamic_cast<Tween*>(child)) {
+    // An owned call stands where the engine's delayed call it replaces
+    // would: killing or pausing everything reaches it alike.
+    if (dynamic_cast<Tween*>(child) || dynamic_cast<OwnedCall*>(child)) {
       result.push_back(held);
     } else if (auto* sub = dynamic_cast<core::SimpleTimeline*>(child)) {
       if (includeTimelines) result.push_back(held);

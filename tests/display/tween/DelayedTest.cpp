@@ -150,3 +150,28 @@ TEST_F(DelayedCalls, OwnedCallsFireOnTheStepsAndInThePlacesOfEngineCallsUntilCan
   step(1.0f / 60, 30);
   EXPECT_EQ(order.size(), stopped);
 }
+
+TEST_F(DelayedCalls, PausingAndKillingEverythingReachOwnedCallsAsEngineCalls) {
+  Counter owned, engine;
+  Delayed::Owned call(owned.hitCallback());
+  call.call(0.2f);
+  Delayed::call0(0.2f, engine.hitCallback());
+  RepeatTween::pauseAll();
+  step(0.1f, 5);
+  EXPECT_EQ(owned.hits, 0);
+  EXPECT_EQ(engine.hits, 0);
+  RepeatTween::resumeAll();
+  step(0.1f, 5);
+  EXPECT_EQ(owned.hits, 1);
+  EXPECT_EQ(engine.hits, 1);
+  call.call(0.2f);
+  Delayed::call0(0.2f, engine.hitCallback());
+  RepeatTween::killAll();
+  step(0.1f, 5);
+  EXPECT_EQ(owned.hits, 1);
+  EXPECT_EQ(engine.hits, 1);
+  // Killed, the owned call starts again as a fresh one.
+  call.call(0.2f);
+  step(0.1f, 5);
+  EXPECT_EQ(owned.hits, 2);
+}
