@@ -1684,6 +1684,19 @@ inline __attribute__((always_inline)) int CombinationFinder::swapWalks(const Sto
   return 1;
 }
 
+inline __attribute__((always_inline)) void CombinationFinder::declaredLines(SideList& horizontal, SideList& vertical,
+                                                                            SideList*& h, SideList*& v) {
+  h = horizontal.size() >= minLengthBeside(vertical) ? &horizontal : nullptr;
+  v = vertical.size() >= minLengthBeside(horizontal) ? &vertical : nullptr;
+#ifdef M3_MIN_LENGTH_CHECK
+  if (h != checkedLineList(&horizontal, getMinLength(false, &vertical)) ||
+      v != checkedLineList(&vertical, getMinLength(false, &horizontal))) {
+    std::fprintf(stderr, "CombinationFinder: the declared min-length rule differs from getMinLength\n");
+    std::abort();
+  }
+#endif
+}
+
 __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone, SideList& horizontal,
                                                               SideList& vertical, GameStone* diagonal,
                                                               CombinationList& output) {
@@ -1691,15 +1704,9 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
   // last search listed. Kept apart so that it pays no frame for the rest.
   if (!diagonal && _heldAt < _held.size() && _held[_heldAt] && typeid(*this) == *_minLengthOwner) [[likely]] {
     list.clear();
-    SideList* h = horizontal.size() >= minLengthBeside(vertical) ? &horizontal : nullptr;
-    SideList* v = vertical.size() >= minLengthBeside(horizontal) ? &vertical : nullptr;
-#ifdef M3_MIN_LENGTH_CHECK
-    if (h != checkedLineList(&horizontal, getMinLength(false, &vertical)) ||
-        v != checkedLineList(&vertical, getMinLength(false, &horizontal))) {
-      std::fprintf(stderr, "CombinationFinder: the declared min-length rule differs from getMinLength\n");
-      std::abort();
-    }
-#endif
+    SideList* h = nullptr;
+    SideList* v = nullptr;
+    declaredLines(horizontal, vertical, h, v);
     if (!h && !v) return false;
     std::shared_ptr<Combination>& reused = _held[_heldAt++];
     reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
@@ -1726,15 +1733,7 @@ __attribute__((flatten, noinline)) bool CombinationFinder::takeOtherSwapLists(Ga
     d = &diagonalLine;
   } else {
     if (typeid(*this) == *_minLengthOwner) {
-      h = horizontal.size() >= minLengthBeside(vertical) ? &horizontal : nullptr;
-      v = vertical.size() >= minLengthBeside(horizontal) ? &vertical : nullptr;
-#ifdef M3_MIN_LENGTH_CHECK
-      if (h != checkedLineList(&horizontal, getMinLength(false, &vertical)) ||
-          v != checkedLineList(&vertical, getMinLength(false, &horizontal))) {
-        std::fprintf(stderr, "CombinationFinder: the declared min-length rule differs from getMinLength\n");
-        std::abort();
-      }
-#endif
+      declaredLines(horizontal, vertical, h, v);
     } else {
       h = checkedLineList(&horizontal, getMinLength(false, &vertical));
       v = checkedLineList(&vertical, getMinLength(false, &horizontal));

@@ -497,6 +497,9 @@ class CombinationFinder : public foundation::Object {
   std::size_t minLengthBeside(const SideList& other) const {
     return other.size() >= _singleBeside ? 1 : MIN_COMBINATION;
   }
+  // The swap's lines long enough by that rule (for its owner class only),
+  // as checkedLineList with getMinLength would give them.
+  void declaredLines(SideList& horizontal, SideList& vertical, SideList*& h, SideList*& v);
   // The class whose getMinLength minLengthRule describes; the base's never
   // lets a single stone match.
   const std::type_info* _minLengthOwner = &typeid(CombinationFinder);
