@@ -110,4 +110,25 @@ function(m3_bench name)
   add_executable(${name} ${B_UNPARSED_ARGUMENTS})
   m3_link_whole(${name} ${B_LIBS})
   target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+  m3_fast_malloc(${name})
+endfunction()
+
+# m3_fast_malloc(target): the game and the benchmarks allocate through
+# mimalloc where it is installed. A move makes and drops thousands of small
+# objects (stones, actions, events, paths); the system allocator spends a
+# tenth of a move's time on them. Not under the sanitizers, which bring their
+# own allocator.
+option(M3_MIMALLOC "Link m3 and the benchmarks with mimalloc when it is installed" ON)
+if(M3_MIMALLOC AND NOT M3_SANITIZE)
+  find_library(M3_MIMALLOC_LIBRARY NAMES mimalloc)
+  if(NOT M3_MIMALLOC_LIBRARY)
+    message(STATUS "mimalloc not found: m3 uses the system allocator")
+  endif()
+endif()
+function(m3_fast_malloc target)
+  if(M3_MIMALLOC AND NOT M3_SANITIZE AND M3_MIMALLOC_LIBRARY)
+    # Linked as needed even though nothing names it: its malloc and free
+    # take the place of the C library's.
+    target_link_libraries(${target} PRIVATE -Wl,--push-state,--no-as-needed ${M3_MIMALLOC_LIBRARY} -Wl,--pop-state)
+  endif()
 endfunction()

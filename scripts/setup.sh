@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libpugixml-dev libssl-dev
   libpng-dev
-  ccache
+  ccache libmimalloc-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-dejavu-core fonts-noto-core
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth
 )
