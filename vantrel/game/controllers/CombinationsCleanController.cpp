@@ -158,42 +158,38 @@ const CombinationsCleanController::StoneList& CombinationsCleanController::match
     int count = run(-1, 0) + run(1, 0);
     return count >= 2 || (count += run(0, -1)) >= 2 || count + run(0, 1) >= 2;
   };
-  auto mayMatch = [&typeAt, &test, grid, width, height](const GameStone& stone) {
+  auto typeOf = [](const GameCellPtr& place) -> const StoneType* {
+    const GameCell* cell = place.get();
+    const GameStone* stone = cell ? cell->getStone().get() : nullptr;
+    return stone ? stone->stoneType() : nullptr;
+  };
+  auto mayMatch = [&typeAt, &test, &typeOf, grid, width, height](const GameStone& stone) {
     const int x = stone.posX();
     const int y = stone.posY();
-    // Two places from every edge the reads need no range test.
-    if (x >= 2 && y >= 2 && x + 2 < static_cast<int>(width) && y + 2 < static_cast<int>(height)) {
+    const StoneType* type = stone.stoneType();
+    // On the table and typed (a null type would match the places off it):
+    // each side's reach is known before its reads, none needs a range test.
+    if (type && static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height) {
       const GameCellPtr* at = grid + static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width;
+      auto run = [at, type, &typeOf](std::ptrdiff_t step, int room) {
+        if (room <= 0 || typeOf(at[step]) != type) return 0;
+        return room >= 2 && typeOf(at[2 * step]) == type ? 2 : 1;
+      };
       const auto stride = static_cast<std::ptrdiff_t>(width);
-      return test(stone.stoneType(), [at, stride](int dx, int dy) -> const StoneType* {
-        const GameCell* cell = at[dx + dy * stride].get();
-        const GameStone* near = cell ? cell->getStone().get() : nullptr;
-        return near ? near->stoneType() : nullptr;
-      });
+      int count = run(-1, x) + run(1, static_cast<int>(width) - 1 - x);
+      return count >= 2 || (count += run(-stride, y)) >= 2 ||
+             count + run(stride, static_cast<int>(height) - 1 - y) >= 2;
     }
-    return test(stone.stoneType(), [&typeAt, x, y](int dx, int dy) { return typeAt(x + dx, y + dy); });
+    return test(type, [&typeAt, x, y](int dx, int dy) { return typeAt(x + dx, y + dy); });
   };
-  const std::size_t count = _selectedStones.size();
-  // As large as the landed list: a warm look allocates only when that list
-  // grows.
-  if (_passed.capacity() < _selectedStones.capacity()) {
-    _passed.reserve(_selectedStones.capacity());
-    _matchable.reserve(_selectedStones.capacity());
-  }
-  _passed.assign(count, 0);
-  std::size_t passed = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const GameStone* stone = _selectedStones[i].get();
-    if (stone && mayMatch(*stone)) {
-      _passed[i] = 1;
-      ++passed;
-    }
-  }
-  if (passed == count) return _selectedStones;
+  // Few pass: they are listed at once, and the landed list itself is
+  // answered when all of them do.
   _matchable.clear();
-  for (std::size_t i = 0; i < count; ++i)
-    if (_passed[i]) _matchable.push_back(_selectedStones[i]);
-  return _matchable;
+  for (const auto& stone : _selectedStones)
+    if (stone && mayMatch(*stone)) _matchable.push_back(stone);
+  if (_matchable.size() < _selectedStones.size()) return _matchable;
+  _matchable.clear();
+  return _selectedStones;
 }
 
 bool CombinationsCleanController::knowsNoneLanded() const {

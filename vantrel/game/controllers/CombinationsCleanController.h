@@ -93,7 +93,6 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   int _skippedLooks = 0;
   StoneList _selectedStones;
   StoneList _matchable;
-  std::vector<unsigned char> _passed;
   CombinationList _combinations;
   CombinationList _runeCombinations;
 };
