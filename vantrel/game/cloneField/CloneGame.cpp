@@ -332,8 +332,8 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
         *to.removedColorIndexes = *from.removedColorIndexes;
     }
     // The alignment left the stone of that kind, and a chest with the real
-    // chest's drops.
-    if (type == chest || type == motion) {
+    // chest's drops. Most stones are of a colour, which neither is.
+    if (!type->regular && (type == chest || type == motion)) {
       if (type == motion)
         motionStones = true;
       else if (to.chestData && !to.chestData->drop)
