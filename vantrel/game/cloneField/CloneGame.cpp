@@ -322,7 +322,8 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
       to.lastMove = still;
     else
       to.setPosition(from.posX(), from.posY());
-    if (to.internalLevel() != from.internalLevel()) to.setLevel(from.internalLevel());
+    // The setter only stores (final).
+    to.setLevel(from.internalLevel());
     // The regular rules have no state to clone (upadateInfo's early out).
     if (!fromRegular) upadateInfo(to, from);
     if (from.removedColorIndexes) {
