@@ -7,6 +7,7 @@
 #include "vantrel/game/LevelCounter.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/stones/RegularStoneInfo.h"
 
 namespace clonetest {
 namespace {
@@ -198,6 +199,53 @@ TEST(CloneGameBuilder, AMoveWhoseStoneLeftTheBoardPlaysAsNothing) {
   EXPECT_TRUE(level.results.back()->explodedStones.empty());
   EXPECT_TRUE(level.clock.juggler.contains(level.game.timeline));
   cell->putStone(listed);
+}
+
+// A copy stone a trial left of another kind or effect (its bomb's delay
+// spent) takes rules as a new stone of the real one's kind and effect has.
+TEST(CloneGameBuilder, AStoneOfAnotherKindOrEffectTakesTheRulesANewStoneHas) {
+  struct Case {
+    const StoneType* copyType;
+    const StoneEffect* copyEffect;
+    const StoneType* type;
+    const StoneEffect* effect;
+  };
+  const Case cases[] = {
+      {StoneType::BLUE, StoneEffect::BOMB, StoneType::RED, StoneEffect::BOMB},
+      {StoneType::BLUE, StoneEffect::NONE, StoneType::RED, StoneEffect::BOMB},
+      {StoneType::BLUE, StoneEffect::BOMB, StoneType::BLUE, StoneEffect::VERTICAL},
+      {StoneType::BLUE, StoneEffect::BOMB, StoneType::RED, StoneEffect::NONE},
+      {StoneType::BLUE, StoneEffect::NONE, StoneType::SUPER, StoneEffect::SUPER},
+  };
+  CopiedLevel level(1);
+  ASSERT_TRUE(level.builder->configure());
+  const GameStone* some = level.game.possibleMoves().front()->stone();
+  const int x = some->posX();
+  const int y = some->posY();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.copyType->name()) + "/" + std::string(c.copyEffect->name()) + " to " +
+                 std::string(c.type->name()) + "/" + std::string(c.effect->name()));
+    GameStone& real = *level.real().getStone(x, y);
+    real.stoneType(c.type);
+    real.effect(c.effect);
+    GameStone& copy = *level.copy().getStone(x, y);
+    copy.stoneType(c.copyType);
+    copy.effect(c.copyEffect);
+    copy.getInfo()->resetDelayed();
+    ASSERT_TRUE(level.builder->configure());
+    const GameStone fresh(c.type, x, y, c.effect);
+    const stones::StoneInfo& rules = *copy.getInfo();
+    EXPECT_EQ(typeid(rules), typeid(*fresh.getInfo()));
+    EXPECT_EQ(rules.getStoneType(), c.type);
+    EXPECT_EQ(rules.realEffect(), c.effect);
+    EXPECT_EQ(copy.effect(), fresh.effect());
+    EXPECT_EQ(copy.hasRegularRules(), fresh.hasRegularRules());
+    EXPECT_EQ(rules.getStone(), &copy);
+    if (fresh.hasRegularRules()) {
+      EXPECT_EQ(static_cast<const stones::RegularStoneInfo&>(rules).delayed(),
+                static_cast<const stones::RegularStoneInfo&>(*fresh.getInfo()).delayed());
+    }
+  }
 }
 
 }  // namespace

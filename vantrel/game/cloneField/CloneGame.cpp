@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "foundation/memory/Recycler.h"
 #include "inject/Injector.h"
@@ -30,6 +31,7 @@
 #include "vantrel/game/stones/PlainRules.h"
 #include "vantrel/game/stones/RegularStoneInfo.h"
 #include "vantrel/game/stones/StoneInfo.h"
+#include "vantrel/game/stones/StoneInfoConstructor.h"
 #include "vantrel/game/stonesComponents/ChestData.h"
 #include "vantrel/game/stonesComponents/ClimbData.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
@@ -173,6 +175,39 @@ bool CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
   return configure(cells, clones, counter);
 }
 
+namespace {
+
+// Regular rules made for one kind and effect differ from new ones made for
+// another only in those two (and the delay the effect sets): when the
+// constructor would make regular ones again, the stone's setter then keeps
+// them instead of making them anew.
+void retargetRegular(GameStone& stone, const StoneType* type, const StoneEffect* effect) {
+  if (!stone.hasRegularRules()) return;
+  using stones::StoneInfoConstructor;
+  StoneInfoConstructor::Factory factory = StoneInfoConstructor::effectFactory(effect);
+  if (factory == nullptr) factory = StoneInfoConstructor::typeFactory(type);
+  if (factory != &stones::RegularStoneInfo::construct) return;
+  stones::StoneInfo* rules = stone.getInfo();
+  rules->setStoneType(type);
+  rules->setEffect(effect);
+#ifdef M3_ALIGN_CHECK
+  const stones::StoneInfoPtr fresh = factory();
+  fresh->setStone(&stone);
+  fresh->setStoneType(type);
+  fresh->setEffect(effect);
+  const auto& made = static_cast<const stones::RegularStoneInfo&>(*fresh);
+  const auto& kept = static_cast<const stones::RegularStoneInfo&>(*rules);
+  if (typeid(*fresh) != typeid(*rules) || made.storedType() != kept.storedType() ||
+      made.storedRealEffect() != kept.storedRealEffect() || made.storedEffect() != kept.storedEffect() ||
+      made.delayed() != kept.delayed() || kept.getStone() != &stone) {
+    std::fprintf(stderr, "CloneGame: retargeted rules differ from new ones\n");
+    std::abort();
+  }
+#endif
+}
+
+}  // namespace
+
 bool CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
   const Direction* still = Direction::getDirection(0, 0);
@@ -265,9 +300,14 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
       // Only the kind differs: the effect setter would keep these rules and
       // tell the board nothing new, leaving only their level rule's work.
       static_cast<stones::RegularStoneInfo*>(rules)->RegularStoneInfo::updateLevel();
+      retargetRegular(to, type, effect);
       to.stoneType(type);
     } else {
+      // Each setter makes new rules where the kept ones were made for
+      // another kind or effect: regular ones are retargeted instead.
+      if (toRegular && rules->realEffect() != effect) retargetRegular(to, to.getStoneType(), effect);
       to.effect(effect);
+      if (to.getStoneType() != type) retargetRegular(to, type, effect);
       to.stoneType(type);
     }
     // Only a view reads these; a copy stone that outlives its trial would
@@ -282,7 +322,8 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
       to.lastMove = still;
     else
       to.setPosition(from.posX(), from.posY());
-    if (to.internalLevel() != from.internalLevel()) to.setLevel(from.internalLevel());
+    // The setter only stores (final).
+    to.setLevel(from.internalLevel());
     // The regular rules have no state to clone (upadateInfo's early out).
     if (!fromRegular) upadateInfo(to, from);
     if (from.removedColorIndexes) {
@@ -292,8 +333,8 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
         *to.removedColorIndexes = *from.removedColorIndexes;
     }
     // The alignment left the stone of that kind, and a chest with the real
-    // chest's drops.
-    if (type == chest || type == motion) {
+    // chest's drops. Most stones are of a colour, which neither is.
+    if (!type->regular && (type == chest || type == motion)) {
       if (type == motion)
         motionStones = true;
       else if (to.chestData && !to.chestData->drop)
