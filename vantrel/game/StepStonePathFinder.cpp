@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -118,6 +119,7 @@ void StepStonePathFinder::cameraWasChanged() {}
 
 void StepStonePathFinder::setField(GameField* field) {
   _field = field;
+  _gridKept = false;
   forgetIdle();
   dropWalked();
   _primaryKnown = false;
@@ -1610,34 +1612,42 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
       continue;
     }
     unsigned char asks = 0;
-    for (int y = 0, i = x; y < height; ++y, i += width) {
-      if (kept && !(place[i] & PRIMARY_ASK) && touched[i] < stamp) continue;
+    // One place taken again; false for a cell off its place.
+    const auto take = [&](int i, int y) __attribute__((always_inline)) {
       const GameCell* cell = grid[i].get();
       PrimaryWay& way = ways[i];
       if (!cell) {
         stand = stand && !way.cell;
         way = PrimaryWay();
         place[i] = 0;
-        continue;
+        return true;
       }
       // The way is told from the cell's place, so a cell off it is left to
       // the walks.
       if (cell->posX() != x || cell->posY() != y) return false;
-      const Direction* direction = cell->getDirection();
-      if (way.cell != cell || way.direction != direction || way.teleportIn != cell->teleportInId ||
-          way.clinch != cell->clinchId) {
+      if (way.cell != cell || way.direction != cell->getDirection() || way.teleportIn != cell->teleportInId ||
+          way.clinch != cell->clinchId) [[unlikely]] {
         stand = false;
         way.cell = cell;
-        way.direction = direction;
+        way.direction = cell->getDirection();
         way.teleportIn = cell->teleportInId;
         way.clinch = cell->clinchId;
       }
       // The marks stay for the walks to bring up to date.
       const PrimaryBits bits = primaryBitsOf(cell);
-      const PrimaryBits marked = place[i] & PRIMARY_MARKED;
-      if (bits != (place[i] ^ marked)) _primaryChanged.push_back(i);
+      const PrimaryBits before = place[i];
+      const PrimaryBits marked = before & PRIMARY_MARKED;
+      if (bits != (before ^ marked)) _primaryChanged.push_back(i);
       place[i] = bits | marked;
-      asks |= (bits & PRIMARY_ASK) ? 1 : 0;
+      asks |= static_cast<unsigned char>((bits & PRIMARY_ASK) != 0);
+      return true;
+    };
+    if (kept) {
+      for (int y = 0, i = x; y < height; ++y, i += width)
+        if (((place[i] & PRIMARY_ASK) || touched[i] >= stamp) && !take(i, y)) return false;
+    } else {
+      for (int y = 0, i = x; y < height; ++y, i += width)
+        if (!take(i, y)) return false;
     }
     askColumn[x] = asks;
   }
@@ -1920,6 +1930,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     if (_toVisit[i]->processed != static_cast<bool>(_processedBefore[i])) _searchChanged = true;
   }
   if (_visits != marked) _searchChanged = true;
+  _gridKept = true;
 }
 
 bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
@@ -1942,10 +1953,11 @@ bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   }
   if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
     swap(stone, cell, next, cell->teleportInId > 0, path.get());
-    _fallThruPool->releaseItem(std::move(path));
+    // Most moves pass no gap: no array to give back.
+    if (path) _fallThruPool->releaseItem(std::move(path));
     return true;
   }
-  _fallThruPool->releaseItem(std::move(path));
+  if (path) _fallThruPool->releaseItem(std::move(path));
   return moveNextSecondary(cell);
 }
 
@@ -1970,10 +1982,10 @@ bool StepStonePathFinder::moveNextSecondary(GameCell* cell) {
     }
     if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
       swap(stone, cell, next, false, path.get());
-      _fallThruPool->releaseItem(std::move(path));
+      if (path) _fallThruPool->releaseItem(std::move(path));
       return true;
     }
-    _fallThruPool->releaseItem(std::move(path));
+    if (path) _fallThruPool->releaseItem(std::move(path));
   }
   return false;
 }
@@ -2065,7 +2077,23 @@ void StepStonePathFinder::addTeleport(GameStone* stone, GameCell* from, GameCell
 }
 
 void StepStonePathFinder::spawnStones() {
-  takeGrid();
+  // Right after the visits the grid they took stands: a search replaces no
+  // cell.
+  if (!std::exchange(_gridKept, false)) {
+    takeGrid();
+  } else {
+#ifdef M3_FALL_STEP_CHECK
+    const GameCellPtr* const kept = _gridCells;
+    const int keptWidth = _gridWidth;
+    const int keptHeight = _gridHeight;
+    const selector::Area* const keptActive = _gridActive;
+    takeGrid();
+    if (kept != _gridCells || keptWidth != _gridWidth || keptHeight != _gridHeight || keptActive != _gridActive) {
+      std::fprintf(stderr, "fall step: the grid kept for the spawn is not the board's\n");
+      std::abort();
+    }
+#endif
+  }
   for (const GameCellPtr& spawn : _spawnCells) {
     GameCell* cell = spawn.get();
     if (cell->spawnLocked) continue;
