@@ -1108,12 +1108,22 @@ bool StepStonePathFinder::spreadMoving() {
       const int nx = n % width;
       const int ny = n / width;
       // moveNextSecondary slides into no null cell and no cell a fall may
-      // take; the slide's sign rule reads both cells' directions.
-      const GameCell* into = row0[n].get();
-      const bool slides = !into->isNull && !into->avaliableForPrimaryMove;
-      const Direction* intoFall = into->getDirection();
-      const int ix = intoFall ? intoFall->x() : 0;
-      const int iy = intoFall ? intoFall->y() : 0;
+      // take; the slide's sign rule reads both cells' directions. Read only
+      // when a slide is tried: most places are reached by falls alone.
+      int slides = -1;
+      int ix = 0;
+      int iy = 0;
+      const auto slidesInto = [&]() __attribute__((always_inline)) {
+        if (slides < 0) {
+          const GameCell* into = row0[n].get();
+          slides = !into->isNull && !into->avaliableForPrimaryMove ? 1 : 0;
+          if (const Direction* intoFall = into->getDirection()) {
+            ix = intoFall->x();
+            iy = intoFall->y();
+          }
+        }
+        return slides != 0;
+      };
       // The listed place at n + (ox, oy) moves when its way leads by (-ox,
       // -oy): its fall, or a slide of a straight fall. The offsets are
       // constants of each call below, taken in rows from the top left.
@@ -1127,7 +1137,7 @@ bool StepStonePathFinder::spreadMoving() {
         if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
         const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
         if (!(ways.primary & way)) {
-          if (!(ways.slide & way) || !slides) return;
+          if (!(ways.slide & way) || !slidesInto()) return;
           const Direction* fall = row0[m]->getDirection();
           if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
         }
