@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -118,6 +119,7 @@ void StepStonePathFinder::cameraWasChanged() {}
 
 void StepStonePathFinder::setField(GameField* field) {
   _field = field;
+  _gridKept = false;
   forgetIdle();
   dropWalked();
   _primaryKnown = false;
@@ -1106,12 +1108,22 @@ bool StepStonePathFinder::spreadMoving() {
       const int nx = n % width;
       const int ny = n / width;
       // moveNextSecondary slides into no null cell and no cell a fall may
-      // take; the slide's sign rule reads both cells' directions.
-      const GameCell* into = row0[n].get();
-      const bool slides = !into->isNull && !into->avaliableForPrimaryMove;
-      const Direction* intoFall = into->getDirection();
-      const int ix = intoFall ? intoFall->x() : 0;
-      const int iy = intoFall ? intoFall->y() : 0;
+      // take; the slide's sign rule reads both cells' directions. Read only
+      // when a slide is tried: most places are reached by falls alone.
+      int slides = -1;
+      int ix = 0;
+      int iy = 0;
+      const auto slidesInto = [&]() __attribute__((always_inline)) {
+        if (slides < 0) {
+          const GameCell* into = row0[n].get();
+          slides = !into->isNull && !into->avaliableForPrimaryMove ? 1 : 0;
+          if (const Direction* intoFall = into->getDirection()) {
+            ix = intoFall->x();
+            iy = intoFall->y();
+          }
+        }
+        return slides != 0;
+      };
       // The listed place at n + (ox, oy) moves when its way leads by (-ox,
       // -oy): its fall, or a slide of a straight fall. The offsets are
       // constants of each call below, taken in rows from the top left.
@@ -1125,7 +1137,7 @@ bool StepStonePathFinder::spreadMoving() {
         if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
         const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
         if (!(ways.primary & way)) {
-          if (!(ways.slide & way) || !slides) return;
+          if (!(ways.slide & way) || !slidesInto()) return;
           const Direction* fall = row0[m]->getDirection();
           if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
         }
@@ -1610,34 +1622,42 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
       continue;
     }
     unsigned char asks = 0;
-    for (int y = 0, i = x; y < height; ++y, i += width) {
-      if (kept && !(place[i] & PRIMARY_ASK) && touched[i] < stamp) continue;
+    // One place taken again; false for a cell off its place.
+    const auto take = [&](int i, int y) __attribute__((always_inline)) {
       const GameCell* cell = grid[i].get();
       PrimaryWay& way = ways[i];
       if (!cell) {
         stand = stand && !way.cell;
         way = PrimaryWay();
         place[i] = 0;
-        continue;
+        return true;
       }
       // The way is told from the cell's place, so a cell off it is left to
       // the walks.
       if (cell->posX() != x || cell->posY() != y) return false;
-      const Direction* direction = cell->getDirection();
-      if (way.cell != cell || way.direction != direction || way.teleportIn != cell->teleportInId ||
-          way.clinch != cell->clinchId) {
+      if (way.cell != cell || way.direction != cell->getDirection() || way.teleportIn != cell->teleportInId ||
+          way.clinch != cell->clinchId) [[unlikely]] {
         stand = false;
         way.cell = cell;
-        way.direction = direction;
+        way.direction = cell->getDirection();
         way.teleportIn = cell->teleportInId;
         way.clinch = cell->clinchId;
       }
       // The marks stay for the walks to bring up to date.
       const PrimaryBits bits = primaryBitsOf(cell);
-      const PrimaryBits marked = place[i] & PRIMARY_MARKED;
-      if (bits != (place[i] ^ marked)) _primaryChanged.push_back(i);
+      const PrimaryBits before = place[i];
+      const PrimaryBits marked = before & PRIMARY_MARKED;
+      if (bits != (before ^ marked)) _primaryChanged.push_back(i);
       place[i] = bits | marked;
-      asks |= (bits & PRIMARY_ASK) ? 1 : 0;
+      asks |= static_cast<unsigned char>((bits & PRIMARY_ASK) != 0);
+      return true;
+    };
+    if (kept) {
+      for (int y = 0, i = x; y < height; ++y, i += width)
+        if (((place[i] & PRIMARY_ASK) || touched[i] >= stamp) && !take(i, y)) return false;
+    } else {
+      for (int y = 0, i = x; y < height; ++y, i += width)
+        if (!take(i, y)) return false;
     }
     askColumn[x] = asks;
   }
@@ -1920,6 +1940,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     if (_toVisit[i]->processed != static_cast<bool>(_processedBefore[i])) _searchChanged = true;
   }
   if (_visits != marked) _searchChanged = true;
+  _gridKept = true;
 }
 
 bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
@@ -1942,10 +1963,11 @@ bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   }
   if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
     swap(stone, cell, next, cell->teleportInId > 0, path.get());
-    _fallThruPool->releaseItem(std::move(path));
+    // Most moves pass no gap: no array to give back.
+    if (path) _fallThruPool->releaseItem(std::move(path));
     return true;
   }
-  _fallThruPool->releaseItem(std::move(path));
+  if (path) _fallThruPool->releaseItem(std::move(path));
   return moveNextSecondary(cell);
 }
 
@@ -1970,10 +1992,10 @@ bool StepStonePathFinder::moveNextSecondary(GameCell* cell) {
     }
     if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
       swap(stone, cell, next, false, path.get());
-      _fallThruPool->releaseItem(std::move(path));
+      if (path) _fallThruPool->releaseItem(std::move(path));
       return true;
     }
-    _fallThruPool->releaseItem(std::move(path));
+    if (path) _fallThruPool->releaseItem(std::move(path));
   }
   return false;
 }
@@ -2065,7 +2087,23 @@ void StepStonePathFinder::addTeleport(GameStone* stone, GameCell* from, GameCell
 }
 
 void StepStonePathFinder::spawnStones() {
-  takeGrid();
+  // Right after the visits the grid they took stands: a search replaces no
+  // cell.
+  if (!std::exchange(_gridKept, false)) {
+    takeGrid();
+  } else {
+#ifdef M3_FALL_STEP_CHECK
+    const GameCellPtr* const kept = _gridCells;
+    const int keptWidth = _gridWidth;
+    const int keptHeight = _gridHeight;
+    const selector::Area* const keptActive = _gridActive;
+    takeGrid();
+    if (kept != _gridCells || keptWidth != _gridWidth || keptHeight != _gridHeight || keptActive != _gridActive) {
+      std::fprintf(stderr, "fall step: the grid kept for the spawn is not the board's\n");
+      std::abort();
+    }
+#endif
+  }
   for (const GameCellPtr& spawn : _spawnCells) {
     GameCell* cell = spawn.get();
     if (cell->spawnLocked) continue;

@@ -152,6 +152,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _reverseSearch = false;
 
  private:
+  // The visits' grid, left for the spawn that follows them.
+  bool _gridKept = false;
   INJECT_DECLARE();
 
   // The dead-end gaps of this step and the gaps on the current search path,
