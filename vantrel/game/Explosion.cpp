@@ -114,7 +114,7 @@ void Explosion::collectAncestors(std::vector<ExplosionPtr>& out) const {
 }
 
 const ExplosionEffect* Explosion::parentEffect() const {
-  auto parent = parentExplosion.lock();
+  const Explosion* parent = parentExplosion.get();
   return parent ? parent->effect() : ExplosionEffect::NONE;
 }
 
