@@ -101,7 +101,7 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
 
 BarrierExploder::ExplosionPtr BarrierExploder::getParentExplosion(const ExplosionPtr& explosion) {
   ExplosionPtr root = explosion;
-  while (ExplosionPtr parent = root->parentExplosion.lock()) root = parent;
+  while (ExplosionPtr parent = root->parentExplosion.lock()) root = std::move(parent);
   return root;
 }
 

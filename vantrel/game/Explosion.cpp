@@ -109,8 +109,13 @@ void Explosion::addPrepareEffect(const PrepareEffect* effect, int level) {
 }
 
 void Explosion::collectAncestors(std::vector<ExplosionPtr>& out) const {
-  for (ExplosionPtr parent = parentExplosion.lock(); parent; parent = parent->parentExplosion.lock())
-    out.push_back(parent);
+  // Each reference taken once, moved into the list.
+  for (const ParentLink* link = &parentExplosion;;) {
+    ExplosionPtr parent = link->lock();
+    if (!parent) return;
+    link = &parent->parentExplosion;
+    out.push_back(std::move(parent));
+  }
 }
 
 const ExplosionEffect* Explosion::parentEffect() const {
