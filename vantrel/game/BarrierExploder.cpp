@@ -72,12 +72,18 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
   const int x = node.posX();
   const int y = node.posY();
   if (!area) return;
+  // The active area clipped to the table: a place inside is a cell of it.
+  const FieldTable::Cells& cells = *table.cells();
+  const int x0 = std::max(area->posX(), 0);
+  const int y0 = std::max(area->posY(), 0);
+  const int x1 = std::min(area->boundsX(), cells.width());
+  const int y1 = std::min(area->boundsY(), cells.height());
   const ExplosionEffect* effect = nullptr;
   for (const Direction* direction : directions) {
     const int nx = x + direction->x();
     const int ny = y + direction->y();
-    if (!area->contains(nx, ny)) continue;
-    const GameCell* cell = table.getCell(nx, ny);
+    if (nx < x0 || nx >= x1 || ny < y0 || ny >= y1) continue;
+    const GameCell* cell = cells.getItemFast(nx, ny).get();
     if (!cell || cell->isNull) continue;
     const StonePtr& near = cell->getStone();
     if (!near) continue;
@@ -95,7 +101,7 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
 
 BarrierExploder::ExplosionPtr BarrierExploder::getParentExplosion(const ExplosionPtr& explosion) {
   ExplosionPtr root = explosion;
-  while (ExplosionPtr parent = root->parentExplosion.lock()) root = parent;
+  while (ExplosionPtr parent = root->parentExplosion.lock()) root = std::move(parent);
   return root;
 }
 

@@ -215,6 +215,17 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
   barrierUpdateCounter(node);
 }
 
+bool Exploder::keptNoGoal(const KeptGoal& kept) const {
+#ifdef M3_GOAL_NAME_CHECK
+  // The test build asks the long way, which checks the kept answer.
+  (void)kept;
+  return false;
+#else
+  return _lCController && !kept.goal && kept.serial == _lCController->serial() && (!_field || _field->player) &&
+         _lCController->playerGoalsFixed();
+#endif
+}
+
 void Exploder::addStoneCouts(Explosion& explosion) {
   GameStone& stone = *explosion.stone();
   if (stone.isDestroyed() && !stone.duplicate) {
@@ -223,7 +234,7 @@ void Exploder::addStoneCouts(Explosion& explosion) {
       static_assert(StoneEffect::COUNT < std::tuple_size_v<decltype(_effectCounts)>);
       const std::size_t slot = static_cast<std::size_t>(counted->id()) % _effectCounts.size();
       const std::string& name = nameIn(_effectNames[slot], counted->name());
-      addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
+      if (!keptNoGoal(_effectGoals[slot])) addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
       _effectCounts[slot].add(*_levelCounter, name, 1);
       stone.clearCounterEffect();
     }
@@ -234,7 +245,8 @@ void Exploder::addStoneCouts(Explosion& explosion) {
       _levelCounter->addCounterValue(controllers::WaterController::WATER_DESTROY, 1);
       _levelCounter->decrementCounterValue(typeName, 1);
     } else {
-      if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE)
+      if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE &&
+          !keptNoGoal(_kindGoals[kind]))
         addFlyEffectFor(explosion, nullptr, typeName, &_kindGoals[kind]);
       static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_kindCounts)>);
       _kindCounts[kind].add(*_levelCounter, typeName, 1);

@@ -109,12 +109,17 @@ void Explosion::addPrepareEffect(const PrepareEffect* effect, int level) {
 }
 
 void Explosion::collectAncestors(std::vector<ExplosionPtr>& out) const {
-  for (ExplosionPtr parent = parentExplosion.lock(); parent; parent = parent->parentExplosion.lock())
-    out.push_back(parent);
+  // Each reference taken once, moved into the list.
+  for (const ParentLink* link = &parentExplosion;;) {
+    ExplosionPtr parent = link->lock();
+    if (!parent) return;
+    link = &parent->parentExplosion;
+    out.push_back(std::move(parent));
+  }
 }
 
 const ExplosionEffect* Explosion::parentEffect() const {
-  auto parent = parentExplosion.lock();
+  const Explosion* parent = parentExplosion.get();
   return parent ? parent->effect() : ExplosionEffect::NONE;
 }
 

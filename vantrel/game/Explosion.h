@@ -128,8 +128,34 @@ class Explosion : public foundation::Object {
   const StartEffect* startEffect = nullptr;
   // The stone whose mechanic caused this explosion.
   StonePtr parentStone;
+  // A weak reference to the parent that also keeps its address: while the
+  // parent lives it is read without taking a reference (every hit asks for
+  // its parent's effect).
+  class ParentLink {
+   public:
+    ParentLink& operator=(const std::shared_ptr<Explosion>& parent) {
+      _weak = parent;
+      _at = parent.get();
+      return *this;
+    }
+    ParentLink& operator=(const std::weak_ptr<Explosion>& parent) {
+      _weak = parent;
+      _at = parent.lock().get();
+      return *this;
+    }
+    std::shared_ptr<Explosion> lock() const { return _weak.lock(); }
+    bool expired() const { return _weak.expired(); }
+    void reset() { *this = std::weak_ptr<Explosion>(); }
+    operator const std::weak_ptr<Explosion>&() const { return _weak; }  // NOLINT: stands for the weak reference
+    // The parent while it lives, else null: what lock() would hold.
+    Explosion* get() const { return _weak.expired() ? nullptr : _at; }
+
+   private:
+    std::weak_ptr<Explosion> _weak;
+    Explosion* _at = nullptr;
+  };
   // Unset for a root.
-  std::weak_ptr<Explosion> parentExplosion;
+  ParentLink parentExplosion;
   bool delayedExplosion = false;
   std::optional<std::vector<std::weak_ptr<Explosion>>> delayedTogether;
   bool fromBooster = false;

@@ -66,6 +66,25 @@ TEST(Explosion, ChildrenAndParentEffect) {
   EXPECT_EQ(first->parentEffect(), ExplosionEffect::SUPER);
 }
 
+TEST(Explosion, ParentLinkFollowsEveryAssignment) {
+  auto first = std::make_shared<Explosion>(stoneAt(0, 0), ExplosionEffect::KEY);
+  auto second = std::make_shared<Explosion>(stoneAt(1, 0), ExplosionEffect::BOMB);
+  Explosion e(stoneAt(2, 0));
+  // As a stone's link hands it on.
+  e.parentExplosion = std::weak_ptr<Explosion>(first);
+  EXPECT_EQ(e.parentExplosion.get(), first.get());
+  EXPECT_EQ(e.parentEffect(), ExplosionEffect::KEY);
+  e.parentExplosion = second;
+  EXPECT_EQ(e.parentEffect(), ExplosionEffect::BOMB);
+  second.reset();
+  EXPECT_EQ(e.parentExplosion.get(), nullptr);
+  EXPECT_EQ(e.parentEffect(), ExplosionEffect::NONE);
+  e.parentExplosion = first;
+  e.parentExplosion.reset();
+  EXPECT_EQ(e.parentExplosion.get(), nullptr);
+  EXPECT_EQ(e.parentEffect(), ExplosionEffect::NONE);
+}
+
 TEST(Explosion, BackReferencesOwnNothing) {
   std::weak_ptr<Explosion> rootAlive, childAlive;
   std::weak_ptr<GameStone> stoneAlive;

@@ -163,7 +163,8 @@ const CellColor* CellColorController::colorExplosion(const Explosion& explosion)
   if (const GameStonePtr& spawned = explosion.spawnStone(); spawned && spawned->spawnCellColor)
     return spawned->spawnCellColor;
   clearColorDic();
-  if (const std::shared_ptr<Explosion> parent = explosion.parentExplosion.lock()) {
+  // The parent lives through the look: nothing below drops a node.
+  if (const Explosion* parent = explosion.parentExplosion.get()) {
     // A disabled colour is never gathered: its stone is not looked at.
     if (parent->cellColor)
       addColor(parent->cellColor);

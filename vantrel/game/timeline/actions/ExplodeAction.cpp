@@ -241,18 +241,23 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   GameStonePtr shared = std::static_pointer_cast<GameStone>(stone.shared_from_this());
   // Filed right after the last one under the same frame, the stone joins
   // it: they would have run one after the other.
+  // The weak reference keeps the action's storage, so an action the
+  // timeline still lists at that address is the one it refers to.
   thread_local std::weak_ptr<UnlockFallAction> lastUnlock;
+  thread_local UnlockFallAction* lastAt = nullptr;
   // Between frames an unlock due now runs at once.
   const bool ownFiling = timeline.filesAsItsOwn() && (timeline.isInTickProcess() || unlockDelay != 0);
-  if (ownFiling)
-    if (std::shared_ptr<UnlockFallAction> last = lastUnlock.lock())
-      if (!last->executed() && timeline.lastFiledFor(unlockDelay) == last.get()) {
-        last->also(std::move(shared));
-        shared = nullptr;
-      }
+  if (ownFiling && lastAt && !lastUnlock.expired() && !lastAt->executed() &&
+      timeline.lastFiledFor(unlockDelay) == lastAt) {
+    lastAt->also(std::move(shared));
+    shared = nullptr;
+  }
   if (shared) {
     std::shared_ptr<UnlockFallAction> unlock = makeRecycled<UnlockFallAction>(std::move(shared));
-    if (ownFiling) lastUnlock = unlock;
+    if (ownFiling) {
+      lastUnlock = unlock;
+      lastAt = unlock.get();
+    }
     timeline.addAction(std::move(unlock), unlockDelay);
   }
   const bool bossLevel = factory->bossFightController->isBossLevel() || factory->bossAIController->isBossLevel();
