@@ -974,7 +974,10 @@ bool StepStonePathFinder::selectFalling() {
               const Walked& known = walked[x + std::countr_zero(rows) * width];
               if (known.bits & WALK_FINISHED) _stonesFinished.push_back(known.stone);
             }
-          columns[x] = WalkedColumn{from, before.count, before.seen, before.marked, before.open, before.again};
+          // The column as the walk before left it, at its place in this
+          // walk's lists.
+          columns[x] = before;
+          columns[x].from = from;
           seen |= before.seen;
           ++_keptColumns;
           continue;
