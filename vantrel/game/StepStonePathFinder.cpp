@@ -901,7 +901,6 @@ bool StepStonePathFinder::selectFalling() {
   };
   // Column by column over the grid's rows (x + y * width).
   for (int x = 0; x < width; ++x) {
-    const GameCellPtr* place = row0 + x;
     std::size_t index = static_cast<std::size_t>(x);
     const unsigned from = count;
     walkColumn = x;
@@ -976,21 +975,25 @@ bool StepStonePathFinder::selectFalling() {
               const Walked& known = walked[x + std::countr_zero(rows) * width];
               if (known.bits & WALK_FINISHED) _stonesFinished.push_back(known.stone);
             }
-          columns[x] = WalkedColumn{from, before.count, before.seen, before.marked, before.open, before.again};
+          // The column as the walk before left it, at its place in this
+          // walk's lists.
+          columns[x] = before;
+          columns[x].from = from;
           seen |= before.seen;
           ++_keptColumns;
           continue;
         }
       }
-      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) {
+      // The place from its index: one register less per row.
+      for (int y = 0; y < height; ++y, index += static_cast<std::size_t>(width)) {
         const Walked& known = walked[index];
         if (touchedAt[index] == touched || (known.bits & WALK_VOLATILE)) {
-          ask(place, index, x, y);
+          ask(row0 + index, index, x, y);
           continue;
         }
 #ifdef M3_FALL_STEP_CHECK
         // The test build asks the place all the same and compares.
-        const GameCell* cellNow = place->get();
+        const GameCell* cellNow = row0[index].get();
         const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
         if ((cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u) != known.bits || stoneNow != known.stone) {
           std::fprintf(stderr, "fall step: the place %d,%d answers otherwise than kept\n", x, y);
@@ -1000,7 +1003,7 @@ bool StepStonePathFinder::selectFalling() {
         takeKept(index, y, known.bits, known.stone);
       }
     } else {
-      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) ask(place, index, x, y);
+      for (int y = 0; y < height; ++y, index += static_cast<std::size_t>(width)) ask(row0 + index, index, x, y);
     }
     columns[x] = WalkedColumn{from, count - from, columnSeen, false, rowBits ? columnOpen : 0u,
                               rowBits ? columnVolatile : 0u};
@@ -1295,7 +1298,6 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     return true;
   };
   for (int x = 0; x < width; ++x) {
-    const GameCellPtr* place = row0 + x;
     std::size_t index = static_cast<std::size_t>(x);
     unsigned char asks = 0;
     // The column's answers stand as of its own last look: a test that
@@ -1304,8 +1306,8 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     if (kept && !askColumn[x] && touchedColumn[x] < since) {
       // No place of the column answered anything, and none was written at.
 #ifdef M3_FALL_STEP_CHECK
-      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width))
-        if (ask[index] || touched[index] >= since || restPlace(place->get(), x, y).bits != 0) {
+      for (int y = 0; y < height; ++y, index += static_cast<std::size_t>(width))
+        if (ask[index] || touched[index] >= since || restPlace(row0[index].get(), x, y).bits != 0) {
           std::fprintf(stderr, "fall step: the column %d rests otherwise than kept\n", x);
           std::abort();
         }
@@ -1314,19 +1316,20 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       continue;
     }
     if (kept) {
-      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) {
+      // The place is told from its index: one step less per row.
+      for (int y = 0; y < height; ++y, index += static_cast<std::size_t>(width)) {
         // A kept place is asked again only where it answered something.
         if (!ask[index] && touched[index] < since) {
 #ifdef M3_FALL_STEP_CHECK
           // The test build asks the place all the same and compares.
-          if (restPlace(place->get(), x, y).bits != 0) {
+          if (restPlace(row0[index].get(), x, y).bits != 0) {
             std::fprintf(stderr, "fall step: the place %d,%d rests otherwise than kept\n", x, y);
             std::abort();
           }
 #endif
           continue;
         }
-        if (!take(place, index, x, y)) {
+        if (!take(row0 + index, index, x, y)) {
           // The places asked hold fresh answers, the others their kept ones:
           // the answers stand as of the walk that took them all.
           _restKept = true;
@@ -1335,8 +1338,8 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
         asks |= ask[index];
       }
     } else {
-      for (int y = 0; y < height; ++y, place += width, index += static_cast<std::size_t>(width)) {
-        if (!take(place, index, x, y)) return Rest::NONE;
+      for (int y = 0; y < height; ++y, index += static_cast<std::size_t>(width)) {
+        if (!take(row0 + index, index, x, y)) return Rest::NONE;
         asks |= ask[index];
       }
     }
