@@ -24,6 +24,7 @@ void CompactBoard::unbindAll() {
 }
 
 void CompactBoard::resize(int width, int height) {
+  ++_epoch;
   unbindAll();
   _width = width;
   _height = height;
@@ -57,6 +58,7 @@ void CompactBoard::resize(int width, int height) {
     place.x = static_cast<int>(i) % width;
     place.y = static_cast<int>(i) / width;
     place.packedBit = packs ? Wide{1} << (place.x + place.y * (width + 1)) : 0;
+    place.typeAt = (place.x + 2) + (place.y + 2) * (width + 4);
   }
   for (int& key : _areaKey) key = -1;
   for (int& key : _withinKey) key = 0;
@@ -70,30 +72,6 @@ void setBit(std::uint64_t& word, int x, bool on) {
   word = on ? word | bit : word & ~bit;
 }
 
-}  // namespace
-
-void CompactBoard::setType(std::size_t index, const StoneType* type) {
-  const Place& place = _places[index];
-  const int x = place.x;
-  const int y = place.y;
-  const int s = stride();
-  const StoneType** at = _types.data() + (x + 2) + (y + 2) * s;
-  // The pair bits only ever change with a place's type, so an unchanged
-  // type leaves them right (a stone moving home, a put of a like stone).
-  if (*at == type) return;
-  setKind(x, y, *at, type);
-  *at = type;
-  // The pairs the place is part of: with its left, right, upper and lower
-  // neighbours (the border is null).
-  const auto row = static_cast<std::size_t>(y);
-  setBit(_sameRight[row], x, type && type == at[1]);
-  if (x > 0) setBit(_sameRight[row], x - 1, at[-1] && at[-1] == type);
-  setBit(_sameBelow[row], x, type && type == at[s]);
-  if (y > 0) setBit(_sameBelow[row - 1], x, at[-s] && at[-s] == type);
-}
-
-namespace {
-
 // The kind mask block of a type, or -1.
 static_assert(StoneType::COUNT < 64, "one bit per kind in kindsPresent");
 static_assert(CompactBoard::KINDS == StoneType::COUNT + 1, "a packed word per kind");
@@ -104,20 +82,63 @@ int kindIndex(const StoneType* type) {
 
 }  // namespace
 
-void CompactBoard::setKind(int x, int y, const StoneType* was, const StoneType* type) {
-  const std::uint64_t bit = std::uint64_t{1} << x;
-  const Wide packedBit = _places[static_cast<std::size_t>(x + y * _width)].packedBit;
+// A table that does not pack has no packed bits: its words stay zero.
+[[gnu::always_inline]] inline void CompactBoard::setKind(const Place& place, const StoneType* was, const StoneType* type) {
+  const int y = place.y;
+  const std::uint64_t bit = std::uint64_t{1} << place.x;
+  const Wide packedBit = place.packedBit;
   if (const int k = kindIndex(was); k >= 0) {
     _kinds[static_cast<std::size_t>(k * _height + y)] &= ~bit;
-    if (packedBit) _packed[static_cast<std::size_t>(k)] &= ~packedBit;
+    _packed[static_cast<std::size_t>(k)] &= ~packedBit;
     if (--_kindCount[static_cast<std::size_t>(k)] == 0) _present &= ~(std::uint64_t{1} << k);
   }
   if (const int k = kindIndex(type); k >= 0) {
     _kinds[static_cast<std::size_t>(k * _height + y)] |= bit;
-    if (packedBit) _packed[static_cast<std::size_t>(k)] |= packedBit;
+    _packed[static_cast<std::size_t>(k)] |= packedBit;
     ++_kindCount[static_cast<std::size_t>(k)];
     _present |= std::uint64_t{1} << k;
   }
+}
+
+inline void CompactBoard::setType(const Place& place, const StoneType* type) {
+  const StoneType** at = _types.data() + place.typeAt;
+  const StoneType* const was = *at;
+  // The pair bits only ever change with a place's type, so an unchanged
+  // type leaves them right (a stone moving home, a put of a like stone).
+  if (was == type) return;
+  setKind(place, was, type);
+  *at = type;
+  // The pairs the place is part of: with its left, right, upper and lower
+  // neighbours (the border is null; a pair needs a stone on both sides).
+  const int x = place.x;
+  const int s = stride();
+  const auto row = static_cast<std::size_t>(place.y);
+  const bool some = type != nullptr;
+  const std::uint64_t bit = std::uint64_t{1} << x;
+  // At x = 0 the left bit is no bit.
+  const std::uint64_t left = bit >> 1;
+  std::uint64_t right = _sameRight[row] & ~(bit | left);
+  if (some && type == at[1]) right |= bit;
+  if (some && type == at[-1]) right |= left;
+  _sameRight[row] = right;
+  setBit(_sameBelow[row], x, some && type == at[s]);
+  if (row > 0) setBit(_sameBelow[row - 1], x, some && at[-s] == type);
+}
+
+std::uint64_t CompactBoard::kindsAtMost(const FieldTable& table) const {
+  if (_unlinked != 0 || &table != _trustedTable || table.cells() != _trustedCells || table.cellWrites() != _trustedWrites)
+    return ~std::uint64_t{0};
+  if (_kindsEpoch == _epoch) return _kindsKept;
+  // A slot's kind changes only with a write, which queues it.
+  std::uint64_t kinds = _present;
+  for (const int index : _queue) {
+    const GameCell* cell = _cells[static_cast<std::size_t>(index)];
+    const GameStone* stone = cell ? cell->getStone().get() : nullptr;
+    if (const int k = kindIndex(stone ? stone->stoneType() : nullptr); k >= 0) kinds |= std::uint64_t{1} << k;
+  }
+  _kindsEpoch = _epoch;
+  _kindsKept = kinds;
+  return kinds;
 }
 
 const CompactBoard::Wide* CompactBoard::packedKind(const StoneType* type) const {
@@ -196,18 +217,20 @@ bool plainSlot(const GameCell* cell, const GameStone* stone) {
 }  // namespace
 
 void CompactBoard::readSlot(int index) {
+  ++_epoch;
   const auto i = static_cast<std::size_t>(index);
   GameCell* cell = _cells[i];
   GameStone* stone = cell ? cell->getStone().get() : nullptr;
   _stones[i] = stone;
-  setType(i, stone ? stone->stoneType() : nullptr);
   const Place& place = _places[i];
+  setType(place, stone ? stone->stoneType() : nullptr);
   const auto row = static_cast<std::size_t>(place.y);
   setBit(_plain[row], place.x, plainSlot(cell, stone));
   setBit(_home[row], place.x, stone && stone->posX() == place.x && stone->posY() == place.y);
 }
 
 void CompactBoard::enqueue(const GameCell* cell) {
+  ++_epoch;
   const auto i = static_cast<std::size_t>(cell->_compactIndex);
   // Most writes find their slot queued already (a fall writes a slot many
   // times between two searches): that answer needs none of the push's frame.

@@ -84,6 +84,12 @@ class CompactBoard {
   const std::uint64_t* kindRows(const StoneType* type) const;
   // Bit k: some slot holds a stone of the kind with id k.
   std::uint64_t kindsPresent() const { return _present; }
+  // Every kind kindsPresent could show after a sync of the table, perhaps
+  // more, told without one: the kinds of the last reads and of the stones
+  // now in the queued slots. All kinds while only a sync can tell (the
+  // table's cells changed, or a stone has two holders). Kept until the
+  // next write or read of a slot.
+  std::uint64_t kindsAtMost(const FieldTable& table) const;
   // Kinds 0..StoneType::COUNT.
   static constexpr int KINDS = 39;
   // --- end of kind masks ---
@@ -116,7 +122,6 @@ class CompactBoard {
   void resize(int width, int height);
   void bind(int index, GameCell* cell);
   void readSlot(int index);
-  void setType(std::size_t index, const StoneType* type);
   void enqueue(const GameCell* cell);
   [[gnu::noinline]] void queueSlot(int index);
   void readQueued();
@@ -141,15 +146,24 @@ class CompactBoard {
     unsigned __int128 packedBit;
     int x;
     int y;
+    // Its place in _types.
+    int typeAt;
   };
   std::vector<Place> _places;
   // Kind masks: (StoneType::COUNT + 1) blocks of `_height` rows.
   std::vector<std::uint64_t> _kinds;
   // Stones of each kind; bit k of _present while kind k has any.
   std::vector<int> _kindCount;
-  void setKind(int x, int y, const StoneType* was, const StoneType* type);
+  void setType(const Place& place, const StoneType* type);
+  void setKind(const Place& place, const StoneType* was, const StoneType* type);
 
   static inline long _unlinked = 0;
+
+  // Moves on with every writer's hook and every slot read: kindsAtMost's
+  // kept answer holds while it stands.
+  std::uint64_t _epoch = 1;
+  mutable std::uint64_t _kindsEpoch = 0;
+  mutable std::uint64_t _kindsKept = 0;
 
   // --- Trust and packed kind masks ---
  public:

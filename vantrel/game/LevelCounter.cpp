@@ -2,6 +2,7 @@
 
 #include "inject/reflection/ClassBuilder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -159,29 +160,28 @@ void LevelCounter::Data::assign(const Data& source) {
   // (the copy took them last time and added its own after): only values
   // change, and the index stays but for the keys dropped from the end.
   const std::size_t count = source._entries.size();
-  if (_entries.size() >= count) {
-    // Keys compare by their interned text.
-    std::size_t same = 0;
-    while (same < count && _keyIds[same] == source._keyIds[same]) ++same;
+  // Keys compare by their interned text.
+  const std::size_t common = std::min(count, _entries.size());
+  std::size_t same = 0;
+  while (same < common && _keyIds[same] == source._keyIds[same]) ++same;
 #ifdef M3_COUNTER_CHECK
-    for (std::size_t i = 0; i < count; ++i)
-      if ((i < same) != (_entries[i].first == source._entries[i].first) && i <= same) {
-        std::fprintf(stderr, "LevelCounter: an interned key differs from its text\n");
-        std::abort();
-      }
-#endif
-    if (same == count) {
-      for (std::size_t i = 0; i < count; ++i) _entries[i].second = source._entries[i].second;
-      if (_entries.size() > count) _keys = nextKeys();
-      while (_entries.size() > count) {
-        if (_indexed)
-          if (auto node = _index.extract(_entries.back().first)) _spareNodes.push_back(std::move(node));
-        _spareKeys.push_back(std::move(_entries.back().first));
-        _entries.pop_back();
-        _keyIds.pop_back();
-      }
-      return;
+  for (std::size_t i = 0; i < common; ++i)
+    if ((i < same) != (_entries[i].first == source._entries[i].first) && i <= same) {
+      std::fprintf(stderr, "LevelCounter: an interned key differs from its text\n");
+      std::abort();
     }
+#endif
+  if (same == count) {
+    for (std::size_t i = 0; i < count; ++i) _entries[i].second = source._entries[i].second;
+    if (_entries.size() > count) _keys = nextKeys();
+    while (_entries.size() > count) {
+      if (_indexed)
+        if (auto node = _index.extract(_entries.back().first)) _spareNodes.push_back(std::move(node));
+      _spareKeys.push_back(std::move(_entries.back().first));
+      _entries.pop_back();
+      _keyIds.pop_back();
+    }
+    return;
   }
   _keys = nextKeys();
   _keyIds = source._keyIds;
@@ -190,7 +190,9 @@ void LevelCounter::Data::assign(const Data& source) {
     _spareKeys.push_back(std::move(_entries.back().first));
     _entries.pop_back();
   }
-  for (std::size_t i = 0; i < _entries.size(); ++i) _entries[i] = source._entries[i];
+  // The first keys both maps share keep their text: only values change.
+  for (std::size_t i = 0; i < same; ++i) _entries[i].second = source._entries[i].second;
+  for (std::size_t i = same; i < _entries.size(); ++i) _entries[i] = source._entries[i];
   for (std::size_t i = _entries.size(); i < source._entries.size(); ++i)
     _entries.emplace_back(takeKey(source._entries[i].first), source._entries[i].second);
   // The index's nodes and their keys' storage are taken again; the ones

@@ -239,6 +239,33 @@ TEST(CompactBoard, OutlivedCellsAndTablesLeaveNoDanglingLinks) {
   EXPECT_EQ(CompactBoard::unlinkedHolders(), 0);
 }
 
+// The kinds told before a sync are never fewer than the next sync shows,
+// however often a queued slot is written again; while only a sync can tell,
+// every kind.
+TEST(CompactBoard, KindsAtMostCoverWhatTheNextSyncShows) {
+  const auto bit = [](const StoneType* kind) { return std::uint64_t{1} << kind->id(); };
+  Copy c;
+  EXPECT_EQ(c.board().kindsAtMost(c.table), c.board().kindsPresent());
+  for (const StoneType* kind : {StoneType::HORN, StoneType::INKWELL}) {
+    c.stone(4, 4)->stoneType(kind);
+    EXPECT_NE(c.board().kindsAtMost(c.table) & bit(kind), 0u) << kind->name();
+  }
+  c.cell(4, 4)->putStone(std::make_shared<GameStone>(StoneType::LOCK, 4, 4));
+  EXPECT_NE(c.board().kindsAtMost(c.table) & bit(StoneType::LOCK), 0u);
+  ASSERT_TRUE(c.board().sync(c.table));
+  EXPECT_EQ(c.board().kindsAtMost(c.table), c.board().kindsPresent());
+  EXPECT_EQ(c.board().kindsPresent() & (bit(StoneType::HORN) | bit(StoneType::INKWELL)), 0u);
+  EXPECT_NE(c.board().kindsPresent() & bit(StoneType::LOCK), 0u);
+  c.table.putCell(2, 3, std::make_shared<GameCell>(2, 3));
+  EXPECT_EQ(c.board().kindsAtMost(c.table), ~std::uint64_t{0});
+  ASSERT_TRUE(c.board().sync(c.table));
+  // A stone in two cells.
+  c.cell(1, 1)->putStone(c.table.getStone(2, 2));
+  EXPECT_EQ(c.board().kindsAtMost(c.table), ~std::uint64_t{0});
+  c.cell(2, 2)->putStone(nullptr);
+  EXPECT_EQ(CompactBoard::unlinkedHolders(), 0);
+}
+
 TEST(CompactBoard, ServesTablesUpToSixtyFourColumns) {
   FieldTable table;
   table.resize(64, 2);

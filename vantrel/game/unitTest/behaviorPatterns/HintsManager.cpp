@@ -18,6 +18,7 @@
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LevelCompleteController.h"
@@ -207,13 +208,18 @@ void HintsManager::startAnalyzeCombinations() {
   // board may change before a candidate's turn comes (the end-of-level
   // play-out starts no cycle): they stay alive until the next analysis.
   _candidateStones.clear();
-  // The table's own look-up, inline (the field's forwards to it).
+  // The table's own look-up, inline (the field's forwards to it): its
+  // getStone, the empty answer left out.
   const FieldTable* table = _field->table();
   auto keep = [this, table](const GameStone* stone) {
     if (stone == nullptr) return;
-    const GameStonePtr& owner = table != nullptr ? table->getStone(stone->posX(), stone->posY())
-                                                 : _field->getStone(stone->posX(), stone->posY());
-    if (owner.get() == stone) _candidateStones.push_back(owner);
+    if (table == nullptr) {
+      const GameStonePtr& owner = _field->getStone(stone->posX(), stone->posY());
+      if (owner.get() == stone) _candidateStones.push_back(owner);
+      return;
+    }
+    const GameCell* cell = table->getCell(stone->posX(), stone->posY());
+    if (cell != nullptr && !cell->isNull && cell->getStone().get() == stone) _candidateStones.push_back(cell->getStone());
   };
   for (const auto& candidate : _combinations) {
     keep(candidate->stone());
@@ -228,8 +234,11 @@ bool HintsManager::onBoard(const CombinationList& moves) const {
   // search makes a new one, which the moves taken would not name.
   const FieldTable* table = _field->table();
   if (table == nullptr) return false;
+  // getStone, the empty answer left out.
   auto placed = [table](const GameStone* stone) {
-    return stone == nullptr || table->getStone(stone->posX(), stone->posY()).get() == stone;
+    if (stone == nullptr) return true;
+    const GameCell* cell = table->getCell(stone->posX(), stone->posY());
+    return cell != nullptr && !cell->isNull && cell->getStone().get() == stone;
   };
   for (const auto& move : moves) {
     if (!placed(move->stone())) return false;

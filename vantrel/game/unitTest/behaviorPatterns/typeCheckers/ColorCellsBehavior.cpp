@@ -26,7 +26,7 @@ bool ColorCellsBehavior::check(Combination& /*combination*/, const StoneList& /*
 
 bool ColorCellsBehavior::risen(const CellColor* colour) const {
   if (levelCounter == nullptr || _goalUtils == nullptr) return false;
-  const std::string key = colour == CellColor::DARKNESS ? "colorCell2" : "colorCell1";
+  const std::string_view key = colour == CellColor::DARKNESS ? "colorCell2" : "colorCell1";
   return levelCounter->getValue(key) - _goalUtils->getValue(key) >= 1;
 }
 

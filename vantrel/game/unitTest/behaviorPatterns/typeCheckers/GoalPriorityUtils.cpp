@@ -120,6 +120,18 @@ void GoalPriorityUtils::updateGoal() {
   if (_goalSlots.size() < slots) _goalSlots.resize(slots);
   // Often every goal is done or unchecked: no stone needs asking.
   const bool none = namesNoStone();
+  // checkGoal's walk path, its tests made once for the whole board (this
+  // class's own checkGoal only).
+  GameField* board = _completeController != nullptr ? _completeController->field() : nullptr;
+  const bool direct = !none && typeid(*this) == typeid(GoalPriorityUtils) && _completeController != nullptr &&
+                      _goalStates.size() == _requirements.size();
+  const auto serves = [&](GameStone* stone) {
+    if (!direct) return checkGoal(stone);
+    if (board == nullptr) return false;
+    for (const std::size_t i : _liveGoals)
+      if (_goalStates[i].checker->isStoneGoal(*_requirements[i], *board, *stone, true)) return true;
+    return false;
+  };
   for (GameCell* cell : _cells) {
     GameStone* stone = cell->getStone().get();
     if (stone == nullptr) continue;
@@ -128,8 +140,12 @@ void GoalPriorityUtils::updateGoal() {
       std::fprintf(stderr, "GoalPriorityUtils: a stone served a goal where none could\n");
       std::abort();
     }
+    if (!none && serves(stone) != checkGoal(stone)) {
+      std::fprintf(stderr, "GoalPriorityUtils: the board's goal walk differs from checkGoal\n");
+      std::abort();
+    }
 #endif
-    if (!none && checkGoal(stone)) {
+    if (!none && serves(stone)) {
       addGoal(cell, stone);
       continue;
     }

@@ -45,6 +45,13 @@ bool HornBehavior::noneOnCopy(const CompactBoard& board) const {
   return true;
 }
 
+std::uint64_t HornBehavior::copyKinds() const {
+  std::uint64_t kinds = 0;
+  for (const StoneType* kind : {StoneType::HORN, StoneType::SUPER, StoneType::SWIPE, StoneType::ICE_CREAM})
+    kinds |= std::uint64_t{1} << kind->id();
+  return kinds;
+}
+
 INJECT_EXTERNAL_CLASS(HornBehavior, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.HornBehavior",
                       "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.TypeCombinationChecker", nullptr)
     .ctor<>();

@@ -24,6 +24,7 @@ class HornBehavior : public TypeCombinationChecker {
 
  protected:
   bool noneOnCopy(const CompactBoard& board) const override;
+  std::uint64_t copyKinds() const override;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -30,6 +30,8 @@ bool InkwellBehavior::noneOnCopy(const CompactBoard& board) const {
   return !(board.kindsPresent() >> StoneType::INKWELL->id() & 1);
 }
 
+std::uint64_t InkwellBehavior::copyKinds() const { return std::uint64_t{1} << StoneType::INKWELL->id(); }
+
 INJECT_EXTERNAL_CLASS(InkwellBehavior, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.InkwellBehavior",
                       "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.TypeCombinationChecker", nullptr)
     .ctor<>();

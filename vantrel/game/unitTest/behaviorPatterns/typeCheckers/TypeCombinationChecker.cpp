@@ -40,8 +40,18 @@ bool TypeCombinationChecker::anywhere(selector::IStoneSelector& rule) const {
 bool TypeCombinationChecker::kindsAbsent() const {
   const FieldTable* table = cloneField->table();
   if (table == nullptr) return false;
-  // After a trial move's cascade the copy's last look has mostly synced it.
   CompactBoard& board = table->compactBoard();
+  // Kinds the copy cannot hold need no sync: the trial's writes stay queued
+  // for the next trial's search, which reads most of them again anyway.
+  if (const std::uint64_t asked = copyKinds(); asked != 0 && (board.kindsAtMost(*table) & asked) == 0) {
+#ifdef M3_ALIGN_CHECK
+    if (!(board.sync(*table) && noneOnCopy(board))) {
+      std::fprintf(stderr, "TypeCombinationChecker: the copy's queued kinds left out a kind it holds\n");
+      std::abort();
+    }
+#endif
+    return true;
+  }
   return board.sync(*table) && noneOnCopy(board);
 }
 

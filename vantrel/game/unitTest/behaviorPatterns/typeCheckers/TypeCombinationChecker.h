@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,9 @@ class TypeCombinationChecker : public foundation::Object {
   // True when the copy's compact board (in step) shows that anyAround's
   // rule accepts no stone of the copy: then no walk is needed.
   virtual bool noneOnCopy(const CompactBoard& /*board*/) const { return false; }
+  // Kinds (bit k for StoneType id k) such that noneOnCopy answers true on a
+  // copy that holds none of them; 0 when it has no such answer.
+  virtual std::uint64_t copyKinds() const { return 0; }
   // Whether this call repeats the checker's last one of the same
   // classification with the same stones: the copy stood still, so the
   // answer kept then holds. Otherwise this call becomes the last one.
