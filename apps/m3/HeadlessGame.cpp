@@ -185,6 +185,9 @@ int HeadlessGame::idleSteps(int most) {
   } else if (first != timeline) {
     return 0;
   }
+  // The timeline is asked first: most steps it plays cost the tween clock
+  // nothing to step either.
+  if (!timeline->passesIdleFrame(DISPLAY_FRAME)) return 0;
   if (tween != nullptr) most = tween->idleSteps(most);
   const int steps = most > 0 ? timeline->passIdleFrames(DISPLAY_FRAME, most) : 0;
   if (steps == 0) return 0;
