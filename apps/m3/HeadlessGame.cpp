@@ -312,12 +312,12 @@ std::uint64_t HeadlessGame::boardHash(const GameField& field) {
   };
   // Read from the table as the field's own look-ups read it: a null cell
   // counts as a cell without a stone.
-  const FieldTable& table = *field.table();
-  const int width = table.width();
-  const int height = table.height();
+  const FieldTable::Cells& cells = *field.table()->cells();
+  const int width = cells.width();
+  const int height = cells.height();
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const GameCell* cell = table.getCell(x, y);
+      const GameCell* cell = cells.getItemFast(x, y).get();
       const GameStone* stone = cell && !cell->isNull ? cell->getStone().get() : nullptr;
       mix(cell ? 1 : 0);
       if (stone == nullptr) {
