@@ -185,8 +185,8 @@ int HeadlessGame::idleSteps(int most) {
   } else if (first != timeline) {
     return 0;
   }
-  // The timeline is asked first: most steps it plays cost the tween clock
-  // nothing to step either.
+  // The timeline first: most attempts fail there, and its answer costs less
+  // than the tween clock's count.
   if (!timeline->passesIdleFrame(DISPLAY_FRAME)) return 0;
   if (tween != nullptr) most = tween->idleSteps(most);
   const int steps = most > 0 ? timeline->passIdleFrames(DISPLAY_FRAME, most) : 0;
