@@ -185,6 +185,9 @@ int HeadlessGame::idleSteps(int most) {
   } else if (first != timeline) {
     return 0;
   }
+  // The timeline first: most attempts fail there, and its answer costs less
+  // than the tween clock's count.
+  if (!timeline->passesIdleFrame(DISPLAY_FRAME)) return 0;
   if (tween != nullptr) most = tween->idleSteps(most);
   const int steps = most > 0 ? timeline->passIdleFrames(DISPLAY_FRAME, most) : 0;
   if (steps == 0) return 0;
@@ -309,12 +312,12 @@ std::uint64_t HeadlessGame::boardHash(const GameField& field) {
   };
   // Read from the table as the field's own look-ups read it: a null cell
   // counts as a cell without a stone.
-  const FieldTable& table = *field.table();
-  const int width = table.width();
-  const int height = table.height();
+  const FieldTable::Cells& cells = *field.table()->cells();
+  const int width = cells.width();
+  const int height = cells.height();
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const GameCell* cell = table.getCell(x, y);
+      const GameCell* cell = cells.getItemFast(x, y).get();
       const GameStone* stone = cell && !cell->isNull ? cell->getStone().get() : nullptr;
       mix(cell ? 1 : 0);
       if (stone == nullptr) {

@@ -46,15 +46,19 @@ class Tween : public core::Animation {
   static void killDelayedCallsTo(core::TweenCallback callback);
   // The target's list in the lookup (created when missing), with the tween appended.
   static TweenList& _register(const TweenTarget& target, const std::shared_ptr<Tween>& tween, bool scrub = false);
-  // Every 60th root frame: drops killed tweens and empty targets from the lookup.
+  // Root frames between two passes of _dumpGarbage; the tween clock's idle
+  // steps stop short of them.
+  static constexpr int GARBAGE_PERIOD = 60;
+  // Every GARBAGE_PERIOD-th root frame: drops killed tweens and empty
+  // targets from the lookup.
   static void _dumpGarbage();
   // Whether the root frame is one of those. The frame count is a whole
-  // float, so this is fmod(frame, 60) == 0 without the library call each
-  // display frame.
+  // float, so this is fmod(frame, period) == 0 without the library call
+  // each display frame.
   static bool _collectsGarbageAt(float frame) {
-    if (!(frame >= 0 && frame < 16777216.0f)) return std::fmod(frame, 60.0f) == 0;
+    if (!(frame >= 0 && frame < 16777216.0f)) return std::fmod(frame, static_cast<float>(GARBAGE_PERIOD)) == 0;
     const auto whole = static_cast<std::uint32_t>(frame);
-    return static_cast<float>(whole) == frame && whole % 60 == 0;
+    return static_cast<float>(whole) == frame && whole % GARBAGE_PERIOD == 0;
   }
   static void destroy();
   static Lookup& _tweenLookup();

@@ -1,6 +1,8 @@
 #include "foundation/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/errors/ArgumentError.h"
 #include "foundation/events/ErrorEvent.h"
@@ -24,6 +26,8 @@ ListenerSorter& EventDispatcher::SORTER() {
 void EventDispatcher::addEventListener(const std::string& type, const EventListener& listener, bool useCapture,
                                        int priority, bool /*useWeakReference*/) {
   if (!_eventMap) _eventMap = std::make_unique<std::unordered_map<std::string, SharedList>>();
+  const unsigned bit = typeBit(type);
+  _typeBits[bit >> 6] |= std::uint64_t{1} << (bit & 63);
   SharedList& shared = (*_eventMap)[type];
   if (shared)
     for (const auto& l : *shared)
@@ -61,6 +65,16 @@ bool EventDispatcher::dispatchEvent(Event& event) {
   if (!_eventMap) return false;
   if (!event.target()) event.target(_target);
   if (!event.currentTarget()) event.currentTarget(_target);
+  const unsigned bit = typeBit(event.type());
+  if ((_typeBits[bit >> 6] >> (bit & 63) & 1) == 0) {
+#ifdef M3_EVENT_FILTER_CHECK
+    if (_eventMap->find(event.type()) != _eventMap->end()) {
+      std::fprintf(stderr, "events: \"%s\" is listened to, its bit is clear\n", event.type().c_str());
+      std::abort();
+    }
+#endif
+    return false;
+  }
   auto it = _eventMap->find(event.type());
   if (it == _eventMap->end()) return false;
   if (!it->second || it->second->empty()) return true;
@@ -76,6 +90,13 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     if (event.cancelNowFlag) return true;
   }
   return true;
+}
+
+unsigned EventDispatcher::typeBit(const std::string& type) {
+  const std::size_t size = type.size();
+  if (size == 0) return 0;
+  const auto at = [&type](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(type[i])); };
+  return (static_cast<unsigned>(size) * 7u + at(0) * 3u + at(size - 1) * 5u + at(size / 2)) & 255u;
 }
 
 bool EventDispatcher::dispatchEvent(const std::shared_ptr<Event>& event) {

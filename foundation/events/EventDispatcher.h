@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,6 +48,11 @@ class EventDispatcher : public Object, public IEventDispatcher {
   // The list of `type` ready to be changed.
   ListenerList& writable(SharedList& list);
   std::unique_ptr<std::unordered_map<std::string, SharedList>> _eventMap;
+  // One bit per type ever listened to (kept after removal, so a clear bit
+  // is a sure miss): most dispatches are of types no one listens to, and
+  // this spares them hashing the type.
+  static unsigned typeBit(const std::string& type);
+  std::uint64_t _typeBits[4] = {0, 0, 0, 0};
   Object* _target;
   bool _needPrioritySorting = false;
 };

@@ -130,11 +130,12 @@ inline void rootsTake(SimpleTimeline* root, SimpleTimeline* frames) {
 int Animation::_idleSteps(int most) {
   if (most <= 0 || !idleRoots(_rootTimeline.get(), _rootFramesTimeline.get())) return 0;
   // A whole frame count well inside a float's exact integers: the steps
-  // before the next garbage frame, a multiple of 60.
+  // before the next garbage frame.
   const float frame = _rootFrame;
   if (frame >= 0 && frame < 8388608.0f && static_cast<float>(static_cast<int>(frame)) == frame) {
+    constexpr int period = Tween::GARBAGE_PERIOD;
     const int whole = static_cast<int>(frame);
-    const int before = (whole / 60 + 1) * 60 - whole - 1;
+    const int before = (whole / period + 1) * period - whole - 1;
     const int steps = before < most ? before : most;
 #ifdef M3_IDLE_FRAME_CHECK
     int walked = 0;

@@ -115,6 +115,25 @@ TEST(EventDispatcher, EmptyMapListAndWillTrigger) {
   EXPECT_THROW(d.dispatchEvent(std::shared_ptr<Event>()), foundation::errors::Error);
 }
 
+// Dispatches of types no one listens to are turned away early: neither a
+// type that looks like a listened one nor one listened to only later may
+// be turned away wrongly.
+TEST(EventDispatcher, OnlyListenedTypesReachListeners) {
+  EventDispatcher d;
+  Recorder r;
+  d.addEventListener("axxb", r.make("axxb"));
+  Event alike("ayxb");
+  EXPECT_FALSE(d.dispatchEvent(alike));
+  Event late("late");
+  EXPECT_FALSE(d.dispatchEvent(late));
+  d.addEventListener("late", r.make("late"));
+  for (const char* type : {"axxb", "ayxb", "late", ""}) {
+    Event e(type);
+    d.dispatchEvent(e);
+  }
+  EXPECT_EQ(r.calls, (std::vector<std::string>{"axxb", "late"}));
+}
+
 TEST(EventDispatcher, TargetsAreKeptFromFirstDispatcher) {
   foundation::Object owner;
   EventDispatcher first(&owner), second;

@@ -283,6 +283,22 @@ int GameTimeline::passIdleFrames(float time, int most) {
   return passed;
 }
 
+bool GameTimeline::passesIdleFrame(float time) const {
+  // passIdleFrames' conditions for its first call.
+  if (_destroyed || _held || explodeActionsExecuted != 0 || !_timeline.empty()) return false;
+  if (_nearFiled == 0 && !_runCycleEnd && !cycleStarted() && _eachFrameIdle) return true;
+  if (!_quietKnown || _changes != _quietAt || (_cyclyEndCounter == 0 && _runCycleEnd && cycleEndController != nullptr))
+    return false;
+  // Filed under the current frame: the step plays it (one that takes no
+  // frame at all is played all the same, which is as exact).
+  if (_near[static_cast<unsigned>(_currentFrame) & static_cast<unsigned>(NEAR_FRAMES - 1)]) return false;
+  const float available = timeScale * time + _prefFrameTimeLeft;
+  const int frames = static_cast<int>(static_cast<double>(available) / static_cast<double>(_frameTime));
+  for (int i = 0; i < frames; ++i)
+    if (_near[static_cast<unsigned>(_currentFrame + i) & static_cast<unsigned>(NEAR_FRAMES - 1)]) return false;
+  return true;
+}
+
 float GameTimeline::frameTimeleft() {
   const float ahead = static_cast<float>(_totalTime - _totalFramesTime);
   if (ahead < 0) {

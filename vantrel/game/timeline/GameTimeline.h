@@ -57,6 +57,10 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // count frames off (nothing filed comes due, no walk, no cycle end):
   // returns how many times. Lets a display clock pass such frames in bulk.
   int passIdleFrames(float time, int most);
+  // Whether passIdleFrames(time, 1) would pass one (false also where that
+  // is not cheap to tell): for a clock that asks this before its other
+  // members, as most attempts pass nothing.
+  bool passesIdleFrame(float time) const;
   virtual bool isGameStarted() const { return _gameStarted; }
   virtual float frameTime() const { return _frameTime; }
   // How far the received game time is ahead of the frames played.
