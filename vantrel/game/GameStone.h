@@ -54,6 +54,10 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   GameStone& operator=(const GameStone&) = delete;
   ~GameStone() override;
 
+  // An EMPTY stone without effect, as new, for a place a stone left: one
+  // dropped earlier is made new again when there is one (GameStone.cpp).
+  static StonePtr emptyPlace(int x, int y);
+
   // Only canMatch is left open (a test's stand-in overrides it): the rest
   // are final, so that a call through a stone is a direct one.
   virtual void dispose() final;
@@ -182,6 +186,8 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   const StoneEffect* _shownEffect = nullptr;
   enum class RulesClass : unsigned char { OTHER, REGULAR, EMPTY };
   RulesClass _rulesClass = RulesClass::OTHER;
+
+  struct EmptyPlaces;
 
   // --- Compact board copy (CompactBoard) ---
  public:

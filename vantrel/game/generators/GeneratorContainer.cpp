@@ -8,7 +8,6 @@
 #include "foundation/NumberText.h"
 #include "foundation/events/Event.h"
 #include "foundation/events/IEventDispatcher.h"
-#include "foundation/memory/Recycler.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -152,7 +151,7 @@ void GeneratorContainer::climbUpdatePeriodCounter(int x, int y) {
 }
 
 GeneratorContainer::StonePtr GeneratorContainer::createEmpty(int x, int y) {
-  auto stone = foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, x, y, StoneEffect::NONE);
+  StonePtr stone = GameStone::emptyPlace(x, y);
   stone->afterRemove = true;
   return stone;
 }
