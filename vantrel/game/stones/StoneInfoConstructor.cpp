@@ -1,6 +1,7 @@
 #include "vantrel/game/stones/StoneInfoConstructor.h"
 
 #include <array>
+#include <typeinfo>
 
 #include "foundation/errors/ArgumentError.h"
 #include "vantrel/game/GameStone.h"
@@ -157,6 +158,15 @@ StoneInfoPtr StoneInfoConstructor::create(GameStone* stone, const StoneType* sto
   if (factory == nullptr && stoneType != nullptr && static_cast<std::size_t>(stoneType->id()) < t.types.size())
     factory = t.types[static_cast<std::size_t>(stoneType->id())];
   if (factory == nullptr) noRules(stoneType);
+  // Regular rules held by their stone alone take the new kind and effect in
+  // place: they keep nothing else but what setEffect derives.
+  if (factory == &RegularStoneInfo::construct && current != nullptr &&
+      &typeid(*current) == &typeid(RegularStoneInfo) && current->getStone() == stone &&
+      stone->infoPtr().use_count() == 1) {
+    current->setStoneType(stoneType);
+    current->setEffect(effect);
+    return stone->infoPtr();
+  }
   StoneInfoPtr info = factory();
   info->setStone(stone);
   info->setStoneType(stoneType);
