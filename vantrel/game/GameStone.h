@@ -103,7 +103,7 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   // Also sets lastMove: the straight direction back to the old position.
   void setPosition(int x, int y);
   // The rules' answers, kept when the rules are set: a rules object's kind
-  // and effect are fixed when it is made.
+  // and effect change only in updateStoneInfo.
   const StoneType* stoneType() const { return _relativeType; }
   const StoneEffect* effect() const { return _shownEffect; }
   int posX() const { return _posX; }
