@@ -45,7 +45,8 @@ inline void checkKeptRules([[maybe_unused]] const GameStone& stone) {
     std::fprintf(stderr, "GameStone: the kept kind, effect or rules' class differs from the rules'\n");
     std::abort();
   }
-  if ((regular || empty) && (stone.getLevel() != rules.getLevel() || stone.isDestroyed() != rules.isDestroyed() ||
+  if ((regular || empty) && (!rules.availableExplode() || stone.getLevel() != rules.getLevel() ||
+                             stone.isDestroyed() != rules.isDestroyed() ||
                              stone.isMovable() != rules.isMovable() ||
                              stone.isIndestructible() != (stone.lockExplode || rules.isIndestructible()))) {
     std::fprintf(stderr, "GameStone: an answer for the rules' class differs from the rules'\n");
@@ -269,8 +270,11 @@ void GameStone::dispose() {}
 void GameStone::updateStoneInfo() {
   // Kept rules need no new reference to themselves.
   const stones::StoneInfo* kept = _info.get();
-  if (kept == nullptr || kept->getStoneType() != _stoneType || kept->realEffect() != _effect)
-    _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect);
+  if (kept == nullptr || kept->getStoneType() != _stoneType || kept->realEffect() != _effect) {
+    // A recolour mostly keeps regular rules: no new reference to them either.
+    if (_rulesClass != RulesClass::REGULAR || !stones::StoneInfoConstructor::retypeInPlace(this, _stoneType, _effect))
+      _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect);
+  }
   _shownEffect = _info->getEffect();
   const std::type_info& rules = typeid(*_info);
   _rulesClass = stones::baseRules::regular(rules) ? RulesClass::REGULAR
@@ -309,7 +313,8 @@ const StoneEffect* GameStone::effect(const StoneEffect* value) {
 
 void GameStone::applyExplode() {
   checkKeptRules(*this);
-  if (!_info->availableExplode()) return;
+  // Only other rules than the regular and the empty ones can refuse a hit.
+  if (_rulesClass == RulesClass::OTHER && !_info->availableExplode()) return;
   if (amberLevel >= 1) {
     --amberLevel;
     lastStepMove = true;
