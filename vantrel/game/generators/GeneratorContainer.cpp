@@ -219,7 +219,16 @@ GeneratorContainer::TypeList GeneratorContainer::getCommonStoneTypes(int x, int 
 
 void GeneratorContainer::addToStatistic(GameStone* stone) {
   if (!stone) return;
-  ++_statistic[stone->stoneType()];
+  const StoneType* kind = stone->stoneType();
+  static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_statisticSlots)>);
+  const auto id = kind ? static_cast<std::size_t>(kind->id()) : _statisticSlots.size();
+  if (id >= _statisticSlots.size()) {
+    ++_statistic[kind];
+    return;
+  }
+  int*& slot = _statisticSlots[id];
+  if (slot == nullptr) slot = &_statistic[kind];
+  ++*slot;
 }
 
 INJECT_CLASS(GeneratorContainer, "com.tramlo.vantrel.game.generators.GeneratorContainer", nullptr,
