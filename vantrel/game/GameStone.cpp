@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <typeinfo>
 
+#include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
@@ -12,6 +14,15 @@
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stones/StoneInfoConstructor.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define M3_STONE_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define M3_STONE_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define M3_STONE_POISON(p, n) ((void)(p), (void)(n))
+#define M3_STONE_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace vantrel::game {
 
@@ -34,7 +45,8 @@ inline void checkKeptRules([[maybe_unused]] const GameStone& stone) {
     std::fprintf(stderr, "GameStone: the kept kind, effect or rules' class differs from the rules'\n");
     std::abort();
   }
-  if ((regular || empty) && (stone.getLevel() != rules.getLevel() || stone.isDestroyed() != rules.isDestroyed() ||
+  if ((regular || empty) && (!rules.availableExplode() || stone.getLevel() != rules.getLevel() ||
+                             stone.isDestroyed() != rules.isDestroyed() ||
                              stone.isMovable() != rules.isMovable() ||
                              stone.isIndestructible() != (stone.lockExplode || rules.isIndestructible()))) {
     std::fprintf(stderr, "GameStone: an answer for the rules' class differs from the rules'\n");
@@ -61,6 +73,192 @@ GameStone::~GameStone() {
   if (movePath.capacity() != 0) PathItemPool::keepList(movePath);
 }
 
+namespace {
+// Placeholders dropped on this thread, waiting to be made new again. Plain
+// and constant-initialised, so that reaching it needs no set-up call.
+struct IdlePlaces {
+  static constexpr int CAPACITY = 256;
+  GameStone* stones[CAPACITY];
+  int count;
+  bool closed;
+  bool armed;
+};
+thread_local IdlePlaces idlePlaces{};
+
+template <class T>
+void freeList(std::vector<T>& list) noexcept {
+  if (list.capacity() != 0) std::vector<T>().swap(list);
+}
+}  // namespace
+
+// A removal leaves a placeholder and a fall or a spawn drops it, for every
+// stone of every move. A dropped one is kept, its rules with it, and made new
+// again for the next; what its destructor does outside the stone (lists,
+// tallies, landing flags, held objects) is done when it is dropped.
+struct GameStone::EmptyPlaces {
+  struct Drop {
+    void operator()(GameStone* stone) const noexcept { keep(stone); }
+  };
+  struct Sweeper {
+    ~Sweeper() {
+      IdlePlaces& idle = idlePlaces;
+      idle.closed = true;
+      while (idle.count > 0) {
+        GameStone* stone = idle.stones[--idle.count];
+        M3_STONE_UNPOISON(stone, sizeof(GameStone));
+        destroy(stone);
+      }
+    }
+  };
+  static inline thread_local Sweeper sweeper;
+
+  static void destroy(GameStone* stone) noexcept {
+    stone->~GameStone();
+    foundation::memory::Recycler::give(stone, sizeof(GameStone));
+  }
+
+  static void keep(GameStone* stone) noexcept {
+    IdlePlaces& idle = idlePlaces;
+    if (idle.closed || idle.count == IdlePlaces::CAPACITY) {
+      destroy(stone);
+      return;
+    }
+    clear(*stone);
+    if (!idle.armed) {
+      idle.armed = true;
+      (void)&sweeper;
+    }
+    idle.stones[idle.count++] = stone;
+    M3_STONE_POISON(stone, sizeof(GameStone));
+  }
+
+  // The rules of an empty place, bound to this stone and held by it alone.
+  static bool keepsRules(const GameStone& s) {
+    const stones::StoneInfo* rules = s._info.get();
+    return rules != nullptr && s._rulesClass == RulesClass::EMPTY && s._info.use_count() == 1 &&
+           rules->getStone() == &s && rules->getStoneType() == StoneType::EMPTY &&
+           rules->realEffect() == StoneEffect::NONE && rules->getEffect() == StoneEffect::NONE;
+  }
+
+  // The destructor's work in its order (body, then the members last to
+  // first), leaving every member as the constructor sets it.
+  static void clear(GameStone& s) noexcept {
+    FlyLists::give(s.flyEffects);
+    for (auto& list : s.listPrepareEffects) PrepareLists::give(list);
+    PrepareListLists::give(s.listPrepareEffects);
+    checkKeptRules(s);
+    if (s.movePath.capacity() != 0) PathItemPool::keepList(s.movePath);
+    s._standingIn = nullptr;
+    if (!keepsRules(s)) s._info.reset();
+    s._generatorPosY = -1;
+    s._generatorPosX = -1;
+    s._spawn = false;
+    s._escapedRune = nullptr;
+    s._level = 1;
+    s._effect = StoneEffect::NONE;
+    s._stoneType = StoneType::EMPTY;
+    s.finishFall = false;
+    s.processed = false;
+    s.spawnIteration = 0;
+    s.spawnedCell = nullptr;
+    s.explodeTime = 0;
+    s.parentExplosion.reset();
+    s.isClone = false;
+    freeList(s.flyEffects);
+    freeList(s.listPrepareEffects);
+    freeList(s.conveurMove);
+    s.flowerColors.reset();
+    s.removedColorIndexes.reset();
+    s.penalti = 0;
+    s.platformTrigger.reset();
+    s.afterRemove = false;
+    s.inkElementLevel = 0;
+    s.sandLevel = 0;
+    s.chestData.reset();
+    s.amberLevel = 0;
+    s.netLevel = 0;
+    s.friend_.reset();
+    s.antiPriority = 0;
+    freeList(s.movePath);
+    s.lastMove = nullptr;
+    s.duplicateStone.reset();
+    s.allowedSwap = true;
+    s.lastStepMove = false;
+    s.isMoving = false;
+    static_cast<StoneMoveFlags&>(s) = StoneMoveFlags{};
+    static_cast<StonePlainValues&>(s) = StonePlainValues{};
+  }
+
+  static void checkAsNew([[maybe_unused]] const GameStone& s) {
+#ifdef M3_EMPTY_PLACE_CHECK
+    const GameStone fresh(StoneType::EMPTY, s._posX, s._posY, StoneEffect::NONE);
+    const stones::StoneInfo& a = *s._info;
+    const stones::StoneInfo& b = *fresh._info;
+    const StonePlainValues& pa = s;
+    const StonePlainValues& pb = fresh;
+    const StoneMoveFlags& ma = s;
+    const StoneMoveFlags& mb = fresh;
+    const bool same =
+        typeid(a) == typeid(b) && a.getStone() == &s && a.getStoneType() == b.getStoneType() &&
+        a.realEffect() == b.realEffect() && a.getEffect() == b.getEffect() && s._info.use_count() == 1 &&
+        pa.spawnCellColor == pb.spawnCellColor && pa.hornCounter == pb.hornCounter &&
+        pa.inkwellCounter == pb.inkwellCounter && pa.mark == pb.mark && pa.destructibleSwipe == pb.destructibleSwipe &&
+        pa.allowedMove == pb.allowedMove && pa.isDetermined == pb.isDetermined && pa.mirrored == pb.mirrored &&
+        pa.skipInBonusSelector == pb.skipInBonusSelector && ma.counterEffect == mb.counterEffect &&
+        ma.usedKeys == mb.usedKeys && ma.lockFall == mb.lockFall && ma.lockCombination == mb.lockCombination &&
+        ma.lockExplode == mb.lockExplode && ma.duplicate == mb.duplicate &&
+        ma.destroyFromSquare == mb.destroyFromSquare && ma.silentExplode == mb.silentExplode &&
+        ma.mirrorComplete == mb.mirrorComplete && ma.mirrorCopy == mb.mirrorCopy &&
+        ma.mirrorSpawn == mb.mirrorSpawn && ma.destroyBlockers == mb.destroyBlockers &&
+        s.isMoving == fresh.isMoving && bool(s.lastStepMove) == bool(fresh.lastStepMove) &&
+        s.lastStepMove.owner() == &s && s.allowedSwap == fresh.allowedSwap && !s.duplicateStone &&
+        s.lastMove == fresh.lastMove && s.movePath.capacity() == 0 && s.antiPriority == fresh.antiPriority &&
+        !s.friend_ && s.netLevel == fresh.netLevel && s.amberLevel == fresh.amberLevel && !s.chestData &&
+        s.sandLevel == fresh.sandLevel && int(s.inkElementLevel) == int(fresh.inkElementLevel) &&
+        s.afterRemove == fresh.afterRemove && !s.platformTrigger && s.penalti == fresh.penalti &&
+        !s.removedColorIndexes && !s.flowerColors && s.conveurMove.capacity() == 0 &&
+        s.listPrepareEffects.capacity() == 0 && s.flyEffects.capacity() == 0 && s.isClone == fresh.isClone &&
+        !s.parentExplosion.owner_before(fresh.parentExplosion) &&
+        !fresh.parentExplosion.owner_before(s.parentExplosion) && s.explodeTime == fresh.explodeTime &&
+        s.spawnedCell == fresh.spawnedCell && s.spawnIteration == fresh.spawnIteration &&
+        s.processed == fresh.processed && s.finishFall == fresh.finishFall && s._posX == fresh._posX &&
+        s._posY == fresh._posY && s._stoneType == fresh._stoneType && s._effect == fresh._effect &&
+        s._level == fresh._level && s._escapedRune == fresh._escapedRune && s._spawn == fresh._spawn &&
+        s._generatorPosX == fresh._generatorPosX && s._generatorPosY == fresh._generatorPosY &&
+        s._relativeType == fresh._relativeType && s._shownEffect == fresh._shownEffect &&
+        s._rulesClass == fresh._rulesClass && s._standingIn == fresh._standingIn && s.weak_from_this().expired();
+    if (!same) {
+      std::fprintf(stderr, "GameStone: a placeholder made new again differs from a new one\n");
+      std::abort();
+    }
+#endif
+  }
+};
+
+GameStone::StonePtr GameStone::emptyPlace(int x, int y) {
+  IdlePlaces& idle = idlePlaces;
+  GameStone* stone = nullptr;
+  if (idle.count > 0) {
+    stone = idle.stones[--idle.count];
+    M3_STONE_UNPOISON(stone, sizeof(GameStone));
+    stone->_posX = x;
+    stone->_posY = y;
+    // Rules that were changed or shared were let go: made as new.
+    if (!stone->_info) stone->updateStoneInfo();
+    EmptyPlaces::checkAsNew(*stone);
+  } else {
+    void* block = foundation::memory::Recycler::take(sizeof(GameStone));
+    try {
+      stone = new (block) GameStone(StoneType::EMPTY, x, y, StoneEffect::NONE);
+    } catch (...) {
+      foundation::memory::Recycler::give(block, sizeof(GameStone));
+      throw;
+    }
+  }
+  // Should the count's block fail, the drop keeps the stone.
+  return StonePtr(stone, EmptyPlaces::Drop{}, foundation::memory::RecyclingAllocator<GameStone>());
+}
+
 void GameStone::clearHitRecords() noexcept {
   flyEffects.clear();
   for (auto& list : listPrepareEffects) PrepareLists::give(list);
@@ -72,8 +270,11 @@ void GameStone::dispose() {}
 void GameStone::updateStoneInfo() {
   // Kept rules need no new reference to themselves.
   const stones::StoneInfo* kept = _info.get();
-  if (kept == nullptr || kept->getStoneType() != _stoneType || kept->realEffect() != _effect)
-    _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect);
+  if (kept == nullptr || kept->getStoneType() != _stoneType || kept->realEffect() != _effect) {
+    // A recolour mostly keeps regular rules: no new reference to them either.
+    if (_rulesClass != RulesClass::REGULAR || !stones::StoneInfoConstructor::retypeInPlace(this, _stoneType, _effect))
+      _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect);
+  }
   _shownEffect = _info->getEffect();
   const std::type_info& rules = typeid(*_info);
   _rulesClass = stones::baseRules::regular(rules) ? RulesClass::REGULAR
@@ -112,7 +313,8 @@ const StoneEffect* GameStone::effect(const StoneEffect* value) {
 
 void GameStone::applyExplode() {
   checkKeptRules(*this);
-  if (!_info->availableExplode()) return;
+  // Only other rules than the regular and the empty ones can refuse a hit.
+  if (_rulesClass == RulesClass::OTHER && !_info->availableExplode()) return;
   if (amberLevel >= 1) {
     --amberLevel;
     lastStepMove = true;

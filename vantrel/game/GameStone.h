@@ -54,6 +54,10 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   GameStone& operator=(const GameStone&) = delete;
   ~GameStone() override;
 
+  // An EMPTY stone without effect, as new, for a place a stone left: one
+  // dropped earlier is made new again when there is one (GameStone.cpp).
+  static StonePtr emptyPlace(int x, int y);
+
   // Only canMatch is left open (a test's stand-in overrides it): the rest
   // are final, so that a call through a stone is a direct one.
   virtual void dispose() final;
@@ -99,7 +103,7 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   // Also sets lastMove: the straight direction back to the old position.
   void setPosition(int x, int y);
   // The rules' answers, kept when the rules are set: a rules object's kind
-  // and effect are fixed when it is made.
+  // and effect change only in updateStoneInfo.
   const StoneType* stoneType() const { return _relativeType; }
   const StoneEffect* effect() const { return _shownEffect; }
   int posX() const { return _posX; }
@@ -182,6 +186,8 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   const StoneEffect* _shownEffect = nullptr;
   enum class RulesClass : unsigned char { OTHER, REGULAR, EMPTY };
   RulesClass _rulesClass = RulesClass::OTHER;
+
+  struct EmptyPlaces;
 
   // --- Compact board copy (CompactBoard) ---
  public:

@@ -107,12 +107,19 @@ TEST(GeneratorContainer, StatisticCountsGeneratedFallsByKind) {
     const auto found = statistic.find(kind);
     EXPECT_EQ(n, found == statistic.end() ? 0 : found->second) << kind->name();
   }
+  auto count = [&statistic](const StoneType* kind) {
+    const auto found = statistic.find(kind);
+    return found == statistic.end() ? 0 : found->second;
+  };
   GameStone bonus(StoneType::RED, 0, 0, StoneEffect::BOMB);
-  const int reds = statistic[StoneType::RED];
+  const int reds = count(StoneType::RED);
   rig.container->addToStatistic(&bonus);
-  EXPECT_EQ(reds + 1, statistic[StoneType::RED]);
+  EXPECT_EQ(reds + 1, count(StoneType::RED));
   rig.container->resetStatistic();
   EXPECT_TRUE(rig.container->getStatistic().empty());
+  // Counted again from nothing after the reset.
+  rig.container->addToStatistic(&bonus);
+  EXPECT_EQ(1, count(StoneType::RED));
 }
 
 TEST(GeneratorContainer, EmptyPlaceholderIsMarkedAsLeftByARemoval) {

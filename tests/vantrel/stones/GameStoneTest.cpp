@@ -4,12 +4,15 @@
 
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/LandingFlag.h"
+#include "vantrel/game/LayerTally.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneSnapshot.h"
 #include "vantrel/game/StoneType.h"
 
 using vantrel::game::Direction;
 using vantrel::game::GameStone;
+using vantrel::game::LandingFlag;
 using vantrel::game::StoneEffect;
 using vantrel::game::StoneSnapshot;
 using vantrel::game::StoneType;
@@ -209,4 +212,54 @@ TEST(StoneSnapshot, SavesKindAsRulesReportIt) {
   EXPECT_EQ(snapshot.stoneType(), StoneType::SUPER);
   EXPECT_EQ(snapshot.reasonName(), "r");
   EXPECT_THROW(StoneSnapshot(nullptr, "r"), std::exception);
+}
+
+// A dropped placeholder lets go of what it holds when it is dropped, and the
+// next one, made from it, is a new stone: whatever was done to the old one.
+TEST(GameStone, DroppedPlaceholderReleasesAtOnceAndComesBackNew) {
+  struct Case {
+    const char* name;
+    const StoneType* kind;  // set on the placeholder before it is dropped; null: none
+    bool holdRules;         // someone else keeps the placeholder's rules
+  } cases[] = {{"kept rules", nullptr, false}, {"kind changed", StoneType::RED, false}, {"rules held", nullptr, true}};
+  for (const Case& c : cases) {
+    const long flagsBefore = LandingFlag::setCount();
+    const long inkBefore = vantrel::game::inkElementTally.held;
+    auto place = GameStone::emptyPlace(3, 4);
+    GameStone* dropped = place.get();
+    std::weak_ptr<GameStone> old = place;
+    auto held = c.holdRules ? place->infoPtr() : nullptr;
+    if (c.kind) place->stoneType(c.kind);
+    std::weak_ptr<GameStone> duplicate = place->duplicateStone = stone();
+    place->lastStepMove = true;
+    place->inkElementLevel = 2;
+    place->mark = true;
+    place->lockFall = true;
+    place->afterRemove = true;
+    place->setLevel(3);
+    place->setGeneratorPositon(1, 1);
+    place->setPosition(7, 7);
+    place.reset();
+    EXPECT_EQ(LandingFlag::setCount(), flagsBefore) << c.name;
+    EXPECT_EQ(vantrel::game::inkElementTally.held, inkBefore) << c.name;
+    EXPECT_TRUE(duplicate.expired()) << c.name;
+
+    auto next = GameStone::emptyPlace(5, 6);
+    ASSERT_EQ(next.get(), dropped) << c.name;
+    EXPECT_TRUE(old.expired()) << c.name;
+    EXPECT_EQ(next->sharedFromThis<GameStone>(), next) << c.name;
+    EXPECT_TRUE(next->hasEmptyRules()) << c.name;
+    EXPECT_EQ(next->getInfo()->getStone(), next.get()) << c.name;
+    EXPECT_NE(next->getInfo(), held.get()) << c.name;
+    EXPECT_EQ(next->stoneType(), StoneType::EMPTY) << c.name;
+    EXPECT_EQ(next->effect(), StoneEffect::NONE) << c.name;
+    EXPECT_EQ(next->posX(), 5) << c.name;
+    EXPECT_EQ(next->posY(), 6) << c.name;
+    EXPECT_EQ(next->lastMove, nullptr) << c.name;
+    EXPECT_EQ(next->level(), 1) << c.name;
+    EXPECT_EQ(next->generatorPosX(), -1) << c.name;
+    EXPECT_FALSE(next->lastStepMove || next->mark || next->lockFall || next->afterRemove) << c.name;
+    EXPECT_EQ(next->inkElementLevel, 0) << c.name;
+    EXPECT_EQ(next->duplicateStone, nullptr) << c.name;
+  }
 }

@@ -8,7 +8,6 @@
 #include "foundation/NumberText.h"
 #include "foundation/events/Event.h"
 #include "foundation/events/IEventDispatcher.h"
-#include "foundation/memory/Recycler.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -152,7 +151,7 @@ void GeneratorContainer::climbUpdatePeriodCounter(int x, int y) {
 }
 
 GeneratorContainer::StonePtr GeneratorContainer::createEmpty(int x, int y) {
-  auto stone = foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, x, y, StoneEffect::NONE);
+  StonePtr stone = GameStone::emptyPlace(x, y);
   stone->afterRemove = true;
   return stone;
 }
@@ -220,7 +219,16 @@ GeneratorContainer::TypeList GeneratorContainer::getCommonStoneTypes(int x, int 
 
 void GeneratorContainer::addToStatistic(GameStone* stone) {
   if (!stone) return;
-  ++_statistic[stone->stoneType()];
+  const StoneType* kind = stone->stoneType();
+  static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_statisticSlots)>);
+  const auto id = kind ? static_cast<std::size_t>(kind->id()) : _statisticSlots.size();
+  if (id >= _statisticSlots.size()) {
+    ++_statistic[kind];
+    return;
+  }
+  int*& slot = _statisticSlots[id];
+  if (slot == nullptr) slot = &_statistic[kind];
+  ++*slot;
 }
 
 INJECT_CLASS(GeneratorContainer, "com.tramlo.vantrel.game.generators.GeneratorContainer", nullptr,

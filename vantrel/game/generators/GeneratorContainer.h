@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -108,8 +109,11 @@ class GeneratorContainer : public foundation::Object, public IGeneratorContainer
   virtual bool checkRuneIsPending(int x, int y);
   virtual TypeList getCommonStoneTypes(int x, int y);
   // The live map, not a copy.
-  virtual Statistic& getStatistic() { return _statistic; }
-  virtual void resetStatistic() { _statistic.clear(); }
+  virtual const Statistic& getStatistic() const { return _statistic; }
+  virtual void resetStatistic() {
+    _statistic.clear();
+    _statisticSlots.fill(nullptr);
+  }
   virtual void addToStatistic(GameStone* stone);
 
   stoneGenerators::StoneGenerator* stoneGenerator() const { return _stoneGenerator.get(); }
@@ -135,6 +139,9 @@ class GeneratorContainer : public foundation::Object, public IGeneratorContainer
   bool _fallingUniqueStones = false;
   bool _randomizeColor = false;
   Statistic _statistic;
+  // Each kind's count in _statistic by the kind's number (map entries stay
+  // where they are until the map is cleared): a fall counts without a search.
+  std::array<int*, 40> _statisticSlots{};
 
  private:
   INJECT_DECLARE();

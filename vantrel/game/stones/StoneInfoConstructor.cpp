@@ -1,6 +1,7 @@
 #include "vantrel/game/stones/StoneInfoConstructor.h"
 
 #include <array>
+#include <typeinfo>
 
 #include "foundation/errors/ArgumentError.h"
 #include "vantrel/game/GameStone.h"
@@ -144,19 +145,40 @@ StoneInfoConstructor::Factory StoneInfoConstructor::typeFactory(const StoneType*
   return id < types.size() ? types[id] : nullptr;
 }
 
-StoneInfoPtr StoneInfoConstructor::create(GameStone* stone, const StoneType* stoneType, const StoneEffect* effect) {
-  StoneInfo* current = stone->getInfo();
-  if (current != nullptr && current->getStoneType() == stoneType && current->realEffect() == effect) {
-    return stone->infoPtr();
-  }
-  // One look at the tables for both keys: every new stone comes here.
+namespace {
+
+// One look at the tables for both keys: every new stone comes here.
+StoneInfoConstructor::Factory factoryFor(const StoneType* stoneType, const StoneEffect* effect) {
   const Tables& t = tables();
-  Factory factory = nullptr;
+  StoneInfoConstructor::Factory factory = nullptr;
   if (effect != nullptr && static_cast<std::size_t>(effect->id()) < t.effects.size())
     factory = t.effects[static_cast<std::size_t>(effect->id())];
   if (factory == nullptr && stoneType != nullptr && static_cast<std::size_t>(stoneType->id()) < t.types.size())
     factory = t.types[static_cast<std::size_t>(stoneType->id())];
   if (factory == nullptr) noRules(stoneType);
+  return factory;
+}
+
+}  // namespace
+
+bool StoneInfoConstructor::retypeInPlace(GameStone* stone, const StoneType* stoneType, const StoneEffect* effect) {
+  StoneInfo* current = stone->getInfo();
+  if (current == nullptr || &typeid(*current) != &typeid(RegularStoneInfo) || current->getStone() != stone ||
+      stone->infoPtr().use_count() != 1 || factoryFor(stoneType, effect) != &RegularStoneInfo::construct)
+    return false;
+  // They keep nothing else but what setEffect derives.
+  current->setStoneType(stoneType);
+  current->setEffect(effect);
+  return true;
+}
+
+StoneInfoPtr StoneInfoConstructor::create(GameStone* stone, const StoneType* stoneType, const StoneEffect* effect) {
+  StoneInfo* current = stone->getInfo();
+  if (current != nullptr && current->getStoneType() == stoneType && current->realEffect() == effect) {
+    return stone->infoPtr();
+  }
+  if (retypeInPlace(stone, stoneType, effect)) return stone->infoPtr();
+  Factory factory = factoryFor(stoneType, effect);
   StoneInfoPtr info = factory();
   info->setStone(stone);
   info->setStoneType(stoneType);

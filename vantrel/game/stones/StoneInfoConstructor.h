@@ -17,6 +17,9 @@ class StoneInfoConstructor {
   // effect and NONE differ); otherwise new rules bound to the stone.
   // Throws ArgumentError for a kind without rules (REGULAR_ANY, null).
   static StoneInfoPtr create(GameStone* stone, const StoneType* stoneType, const StoneEffect* effect);
+  // Regular rules held by their stone alone, for a kind and effect that take
+  // regular rules, take them in place; false, with nothing changed, else.
+  static bool retypeInPlace(GameStone* stone, const StoneType* stoneType, const StoneEffect* effect);
 
   // The effects and kinds that have a rules class of their own.
   static const std::vector<std::pair<const StoneEffect*, Factory>>& effectsMap();
