@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -309,6 +310,36 @@ TEST(CombinationsClean, AMatchStillStandingAfterTheDelayExplodesUnlessItMovedAga
     int taken = 0;
     for (const auto& stone : line) taken += stone->lockCombination || level.field->getStone(stone->posX(), 0) != stone;
     EXPECT_EQ(taken, movedAgain ? 0 : 3) << movedAgain;
+  }
+}
+
+TEST(CombinationsClean, TheReCheckSearchesFromEveryStoneThatIsNotLockedMeanwhile) {
+  // One landing, so the action holds one line of four centred on (0, 0).
+  struct Case {
+    std::vector<int> locked;
+    int taken;
+  } cases[] = {{{}, 4}, {{0}, 3}, {{3}, 3}, {{0, 1, 2, 3}, 0}};
+  for (const Case& c : cases) {
+    Level level(BOARD, {stoneGoal("red", 30)});
+    level.moves(10, 0);
+    deal(level, NO_MOVE);
+    level.timeline->startGame();
+    std::vector<GameStonePtr> line;
+    for (int x = 0; x < 4; ++x) {
+      line.push_back(level.field->getStone(x, 0));
+      line.back()->stoneType(StoneType::RED);
+    }
+    line[0]->lastStepMove = true;
+    level.timeline->startCycle(2);
+    level.frames(1);
+    for (int x : c.locked) line[static_cast<std::size_t>(x)]->lockCombination = true;
+    level.frames(36);
+    int taken = 0;
+    for (std::size_t x = 0; x < line.size(); ++x) {
+      if (std::find(c.locked.begin(), c.locked.end(), static_cast<int>(x)) != c.locked.end()) continue;
+      taken += line[x]->lockCombination || level.field->getStone(static_cast<int>(x), 0) != line[x];
+    }
+    EXPECT_EQ(taken, c.taken) << c.locked.size();
   }
 }
 

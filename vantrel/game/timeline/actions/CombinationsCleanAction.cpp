@@ -1,5 +1,7 @@
 #include "vantrel/game/timeline/actions/CombinationsCleanAction.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "foundation/memory/Recycler.h"
@@ -52,13 +54,47 @@ void CombinationsCleanAction::execute() {
   for (const auto& combination : _combinations) {
     GameStone* centre = combination->stone();
     if (!centre || centre->isMoving || centre->lastStepMove) continue;
-    stones.clear();
-    if (!centre->isDestroyed()) stones.push_back(owner(*centre));
-    if (const auto* list = combination->stones()) {
-      for (GameStone* stone : *list) {
-        if (stone && !stone->isDestroyed()) stones.push_back(owner(*stone));
+    const auto* list = combination->stones();
+    // The finder passes over locked stones: when all are, it is asked about
+    // none, the same search without the list. A long list would take its
+    // whole-board read.
+    bool open = !centre->lockCombination && !centre->isDestroyed();
+    if (list && !open) {
+      if (list->size() >= 15) {
+        open = true;
+      } else {
+        for (GameStone* stone : *list) {
+          if (stone && !stone->lockCombination && !stone->isDestroyed()) {
+            open = true;
+            break;
+          }
+        }
       }
     }
+    stones.clear();
+    if (open) {
+      if (!centre->isDestroyed()) stones.push_back(owner(*centre));
+      if (list) {
+        for (GameStone* stone : *list) {
+          if (stone && !stone->isDestroyed()) stones.push_back(owner(*stone));
+        }
+      }
+    }
+#ifdef M3_CLEAN_RECHECK_CHECK
+    if (!open) {
+      StoneList all;
+      CombinationList again;
+      if (!centre->isDestroyed()) all.push_back(owner(*centre));
+      if (list)
+        for (GameStone* stone : *list)
+          if (stone && !stone->isDestroyed()) all.push_back(owner(*stone));
+      field.findCombinations(all, false, true, again);
+      if (!again.empty()) {
+        std::fprintf(stderr, "line re-check: a match among locked stones\n");
+        std::abort();
+      }
+    }
+#endif
     found.clear();
     field.findCombinations(stones, false, true, found);
     if (!found.empty()) {
