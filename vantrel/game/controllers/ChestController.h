@@ -105,8 +105,9 @@ class ChestController : public CycleEndMechanicBase {
   virtual void sortByGravity(StoneList& stones);
   virtual int selectByGravity(const GameStone& stone);
   virtual int sortByUsed(const StonePtr& a, const StonePtr& b) const;
-  // _highPriority in sortByUsed's order (the project's quicksort).
-  void sortHighPriorityByUsed();
+  // The first `keep` of _highPriority in sortByUsed's order (the project's
+  // quicksort); the list keeps only those.
+  void sortHighPriorityByUsed(int keep);
 
   // The targets of the last opening that got as far as choosing them.
   const std::vector<std::shared_ptr<data::ChestExplostionData>>& spawnedStones() const { return _spawnedStones; }
