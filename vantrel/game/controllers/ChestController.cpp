@@ -125,7 +125,7 @@ void ChestController::updateChests() {
 
 void ChestController::update(Explosion& explosion) {
   const StonePtr& stone = explosion.stone();
-  if (!stone || stone->stoneType() != StoneType::CHEST) return;
+  if (!stone || !updates(stone->stoneType())) return;
   if (stone->getLevel() < 1) {
     auto action = std::make_shared<timeline::actions::ExplodeChestAction>(stone);
     if (oldMode()) _waitChestActions.push_back(action);

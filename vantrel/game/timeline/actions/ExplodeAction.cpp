@@ -190,7 +190,11 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
     factory->exploder->explodeStone(_explosion, root);
     return false;
   }
-  if (!factory->flowerController->availableExplode(explosion)) return false;
+  // The controllers of one stone kind return at once for another: they are
+  // called for their kind only.
+  if (controllers::FlowerController::updates(stone.stoneType()) &&
+      !factory->flowerController->availableExplode(explosion))
+    return false;
   if (explosion.effect() != ExplosionEffect::CLIMB_FLY) stone.saveCounterEffect();
   if (stone.getTotalLevel() == 1) factory->stoneCounter->decreaseStoneCounter(stone);
 
@@ -218,15 +222,15 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   factory->mirrorController->updateStone(stone, false);
   factory->motionController->update(explosion);
   factory->inkController->updateInkElementsCount(false);
-  factory->inkwellController->updateInk(explosion);
+  if (controllers::InkwellController::updates(stone.getStoneType())) factory->inkwellController->updateInk(explosion);
   factory->sandController->update(explosion);
-  factory->waterController->update(explosion);
+  if (controllers::WaterController::updates(stone.stoneType())) factory->waterController->update(explosion);
   factory->platformTriggerController->update(explosion);
   factory->platformController->update(explosion);
   factory->conveyorController->update(explosion);
-  factory->chestController->update(explosion);
-  factory->glassController->updatePuddle(explosion);
-  factory->flowerController->update(explosion);
+  if (controllers::ChestController::updates(stone.stoneType())) factory->chestController->update(explosion);
+  if (controllers::GlassController::updates(stone.stoneType())) factory->glassController->updatePuddle(explosion);
+  if (controllers::FlowerController::updates(stone.stoneType())) factory->flowerController->update(explosion);
   factory->generator->updateCollectPeriod(&stone);
 
   // Without stone views it would find nothing to show.
