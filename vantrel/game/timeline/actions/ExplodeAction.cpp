@@ -1,5 +1,8 @@
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
@@ -221,9 +224,17 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   factory->exploder->explodeStone(_explosion, root);
   factory->mirrorController->updateStone(stone, false);
   factory->motionController->update(explosion);
-  factory->inkController->updateInkElementsCount(false);
+  controllers::InkController& ink = *factory->inkController;
+  if (!ink.countsNothing()) ink.updateInkElementsCount(false);
+#ifdef M3_TALLY_CHECK
+  else if (const int n = ink.countInkOnBoard(); n != 0) {
+    std::fprintf(stderr, "ink tallies read zero after a hit, the board holds %d\n", n);
+    std::abort();
+  }
+#endif
   if (controllers::InkwellController::updates(stone.getStoneType())) factory->inkwellController->updateInk(explosion);
-  factory->sandController->update(explosion);
+  // Only a hit that broke sand or hit a stone with sand can clear it.
+  if (explosion.sandExploded() || stone.isSand()) factory->sandController->update(explosion);
   if (controllers::WaterController::updates(stone.stoneType())) factory->waterController->update(explosion);
   factory->platformTriggerController->update(explosion);
   factory->platformController->update(explosion);
