@@ -125,7 +125,10 @@ const CellColor* CellColorController::checkStone(const GameStone* stone) const {
 }
 
 bool CellColorController::disableCreateColor(int x, int y, bool netCheck) const {
-  GameCell* cell = _field ? cellAt(*_field, x, y) : nullptr;
+  return disabledOn(_field ? cellAt(*_field, x, y) : nullptr, netCheck);
+}
+
+bool CellColorController::disabledOn(const GameCell* cell, bool netCheck) const {
   if (!availableCell(cell)) return true;
   return !availableStone(cell->getStone().get(), netCheck);
 }
@@ -221,9 +224,16 @@ void CellColorController::update(Explosion& explosion) {
   const GameStonePtr& stone = explosion.stone();
   if (stone && availableProcess(explosion)) {
     const CellColor* color = colorExplosion(explosion);
-    setCellColor(explosion, color);
+    // Mostly nothing is painted (no colour, or the cell has it): the cell
+    // read for that answers the check below too. A painting files actions
+    // that may run at once, so the cell is read again after it.
+    const GameCell* cell = cellAt(*_field, stone->posX(), stone->posY());
+    if (color && cell && !cell->isNull && cell->cellColor != color) {
+      setCellColor(explosion, color);
+      cell = cellAt(*_field, stone->posX(), stone->posY());
+    }
     setLastColor(explosion, color);
-    explosion.disableCreateColor = disableCreateColor(stone->posX(), stone->posY(), stone->duplicate);
+    explosion.disableCreateColor = disabledOn(cell, stone->duplicate);
     if (color) explosion.cellColor = color;
   }
   // Mostly nothing changed colour: no count to report.

@@ -71,6 +71,8 @@ class CellColorController final : public foundation::Object {
   INJECT_DECLARE();
 
   const CellColor* gathered() const;
+  // disableCreateColor for the cell read already.
+  bool disabledOn(const GameCell* cell, bool netCheck) const;
   // Adds the colours checkStone gives for the explosions' stones (those that
   // may create a colour), checking only where one could be new.
   void gatherNew(const std::vector<std::shared_ptr<Explosion>>& explosions);

@@ -125,7 +125,7 @@ void ChestController::updateChests() {
 
 void ChestController::update(Explosion& explosion) {
   const StonePtr& stone = explosion.stone();
-  if (!stone || stone->stoneType() != StoneType::CHEST) return;
+  if (!stone || !updates(stone->stoneType())) return;
   if (stone->getLevel() < 1) {
     auto action = std::make_shared<timeline::actions::ExplodeChestAction>(stone);
     if (oldMode()) _waitChestActions.push_back(action);
@@ -338,10 +338,11 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
     }
 
     if (!_highPriority.empty()) {
-      sortHighPriorityByUsed();
+      // Only the first n are taken: the rest of the order is not needed.
+      const int keep = std::min(n, static_cast<int>(_highPriority.size()));
+      sortHighPriorityByUsed(keep);
       StoneList taken;
-      for (int i = 0; i < n && i < static_cast<int>(_highPriority.size()); ++i)
-        taken.push_back(_highPriority[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < keep; ++i) taken.push_back(_highPriority[static_cast<std::size_t>(i)]);
       removeStonesFromLists(taken, _regularForThis, _bonusForThis, _forGhost);
       _stonesForDrop = std::move(taken);
     }
@@ -502,11 +503,16 @@ int ChestController::selectByGravity(const GameStone& stone) {
   return count;
 }
 
-void ChestController::sortHighPriorityByUsed() {
+void ChestController::sortHighPriorityByUsed(int keep) {
+  if (keep <= 0) {
+    _highPriority.clear();
+    return;
+  }
 #ifdef M3_CHEST_CHECK
   StoneList plain = _highPriority;
   vantrel::misc::ArrayUtils::sortFunc(plain,
                                       [this](const StonePtr& a, const StonePtr& b) { return sortByUsed(a, b); });
+  plain.resize(std::min(plain.size(), static_cast<std::size_t>(keep)));
 #endif
   // The order depends on the used marks alone: the same sort over each
   // stone's mark, looked up once, moves the stones as sortByUsed would.
@@ -515,13 +521,15 @@ void ChestController::sortHighPriorityByUsed() {
   for (std::size_t i = 0; i < _highPriority.size(); ++i)
     _usedOrder.push_back(
         UsedPlace{anyUsed && _usedStonesDict.contains(_highPriority[i].get()), static_cast<std::uint32_t>(i)});
-  vantrel::misc::ArrayUtils::sortFunc(_usedOrder, [](const UsedPlace& a, const UsedPlace& b) {
-    if (a.used) return 1;
-    if (b.used) return -1;
-    return 0;
-  });
+  vantrel::misc::ArrayUtils::quicksortFront(_usedOrder, 0, static_cast<int>(_usedOrder.size()) - 1, keep,
+                                            [](const UsedPlace& a, const UsedPlace& b) {
+                                              if (a.used) return 1;
+                                              if (b.used) return -1;
+                                              return 0;
+                                            });
   _usedSorted.clear();
-  for (const UsedPlace& place : _usedOrder) _usedSorted.push_back(std::move(_highPriority[place.index]));
+  const std::size_t kept = std::min(_usedOrder.size(), static_cast<std::size_t>(keep));
+  for (std::size_t i = 0; i < kept; ++i) _usedSorted.push_back(std::move(_highPriority[_usedOrder[i].index]));
   _highPriority.swap(_usedSorted);
   _usedSorted.clear();
 #ifdef M3_CHEST_CHECK

@@ -6,6 +6,7 @@
 
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/controllers/CycleEndMechanicBase.h"
+#include "vantrel/game/StoneType.h"
 #include "vantrel/game/stonesComponents/ChestDataItem.h"
 #include "vantrel/misc/sort/GameStoneZSorter.h"
 
@@ -73,6 +74,8 @@ class ChestController : public CycleEndMechanicBase {
   virtual void updateChests();
   // An explosion hit a chest.
   virtual void update(Explosion& explosion);
+  // The kind update looks at: the exploder skips the call for another.
+  static bool updates(const StoneType* kind) { return kind == StoneType::CHEST; }
   // The success mark of an opening, or null when the chest cannot open now.
   virtual std::shared_ptr<Explosion> tryExplodeChest(const StonePtr& chest);
   // Whether a chest in the selection has the colour in its prepared drop.
@@ -105,8 +108,9 @@ class ChestController : public CycleEndMechanicBase {
   virtual void sortByGravity(StoneList& stones);
   virtual int selectByGravity(const GameStone& stone);
   virtual int sortByUsed(const StonePtr& a, const StonePtr& b) const;
-  // _highPriority in sortByUsed's order (the project's quicksort).
-  void sortHighPriorityByUsed();
+  // The first `keep` of _highPriority in sortByUsed's order (the project's
+  // quicksort); the list keeps only those.
+  void sortHighPriorityByUsed(int keep);
 
   // The targets of the last opening that got as far as choosing them.
   const std::vector<std::shared_ptr<data::ChestExplostionData>>& spawnedStones() const { return _spawnedStones; }

@@ -108,7 +108,7 @@ void FlowerController::updateCrateFlowers(bool forceVisible) {
 }
 
 bool FlowerController::availableFlower(const GameStone& stone) const {
-  return stone.stoneType() == StoneType::FLOWER && stone.notBlocked();
+  return updates(stone.stoneType()) && stone.notBlocked();
 }
 
 bool FlowerController::availableExplode(Explosion& explosion) {
@@ -173,7 +173,7 @@ int FlowerController::indexOfFlowerColor(const GameStone& gameStone, const GameS
 
 void FlowerController::update(Explosion& explosion) {
   GameStone* stone = explosion.stone().get();
-  if (!stone || stone->stoneType() != StoneType::FLOWER || !stone->removedColorIndexes) return;
+  if (!stone || !updates(stone->stoneType()) || !stone->removedColorIndexes) return;
   stonesComponents::RemovedColorIndexes::Entry* entry = stone->removedColorIndexes->firstPending();
   if (!entry) return;
   const int index = entry->index;

@@ -5,6 +5,7 @@
 
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/StoneType.h"
 
 namespace foundation::events {
 class IEventDispatcher;
@@ -65,6 +66,9 @@ class FlowerController : public foundation::Object {
   virtual bool availableExplode(Explosion& explosion);
   // Counts one pending petal of an exploded flower.
   virtual void update(Explosion& explosion);
+  // The kind availableExplode and update look at: the exploder skips the
+  // calls for another.
+  static bool updates(const StoneType* kind) { return kind == StoneType::FLOWER; }
   // The petal kinds still open on the flowers of the active area, with their
   // counts, in the order first met. The list is the controller's own and is
   // rebuilt by the next call; after the first call it allocates nothing

@@ -15,7 +15,7 @@ GlassController::~GlassController() = default;
 
 void GlassController::updatePuddle(Explosion& explosion) {
   const GameStone* stone = explosion.stone().get();
-  if (!stone || stone->stoneType() != StoneType::GLASS || !stone->getInfo()->isDestroyed() || !_timeline) return;
+  if (!stone || !updates(stone->stoneType()) || !stone->getInfo()->isDestroyed() || !_timeline) return;
   _timeline->addAction(
       std::make_shared<timeline::actions::CreatePuddleActionAction>(explosion.sharedFromThis<Explosion>()), 0);
 }

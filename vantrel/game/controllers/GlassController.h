@@ -1,6 +1,7 @@
 #pragma once
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/StoneType.h"
 
 namespace vantrel::game {
 class Explosion;
@@ -19,6 +20,8 @@ class GlassController : public foundation::Object {
   ~GlassController() override;
   // After a stone exploded: a glass stone that is destroyed lays a puddle.
   virtual void updatePuddle(Explosion& explosion);
+  // The kind updatePuddle looks at: the exploder skips the call for another.
+  static bool updates(const StoneType* kind) { return kind == StoneType::GLASS; }
 
  private:
   INJECT_DECLARE();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/LayerTally.h"
 #include "vantrel/game/controllers/CycleStartEndMechanicBase.h"
 
 namespace vantrel::game {
@@ -58,6 +59,11 @@ class InkController : public CycleStartEndMechanicBase {
   // Recounts ink elements and ink cells of the whole board; outside the
   // set-up a growth damages the boss.
   virtual void updateInkElementsCount(bool onInitialise = false);
+  // No ink on any board and none counted: updateInkElementsCount would
+  // find nothing and change nothing, so a hit may skip it.
+  bool countsNothing() const {
+    return inkTally.held == 0 && inkElementTally.held == 0 && _inkElementCount == 0 && !_canExecute;
+  }
   // The board copy's controller takes the level's state before a trial move.
   virtual void copyStateFrom(const InkController& real);
   // Ink laid elsewhere (a splash, a destroyed inkwell) adds to the total.

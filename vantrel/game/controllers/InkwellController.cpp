@@ -151,7 +151,7 @@ void InkwellController::updateInkwellCount(bool force) {
 
 void InkwellController::updateInk(Explosion& explosion) {
   const GameStonePtr& stone = explosion.stone();
-  if (!stone || stone->getStoneType() != StoneType::INKWELL || !stone->isDestroyed() || !_field) return;
+  if (!stone || !updates(stone->getStoneType()) || !stone->isDestroyed() || !_field) return;
   GameCell* cell = _field->getCell(stone->posX(), stone->posY());
   if (!cell) return;
   cell->inkLevel = 1;

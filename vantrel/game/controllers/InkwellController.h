@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/CycleStartEndMechanicBase.h"
 
 namespace foundation::events {
@@ -65,6 +66,8 @@ class InkwellController : public CycleStartEndMechanicBase {
   virtual std::string spawnInk();
   // A destroyed inkwell leaves ink on its cell.
   virtual void updateInk(Explosion& explosion);
+  // The stored kind updateInk looks at: the exploder skips the call for another.
+  static bool updates(const StoneType* kind) { return kind == StoneType::INKWELL; }
   // Recounts the inkwells of the board when forced or already active.
   virtual void updateInkwellCount(bool force = false);
   // Boosters do not make inkwells splash.

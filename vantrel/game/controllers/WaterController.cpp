@@ -62,7 +62,7 @@ void WaterController::update(Explosion& explosion) {
   if (!_waterDestroyed) _waterDestroyed = isClearWater(explosion);
 }
 
-bool WaterController::isWater(const GameStone& stone) const { return stone.stoneType() == StoneType::WATER; }
+bool WaterController::isWater(const GameStone& stone) const { return updates(stone.stoneType()); }
 
 bool WaterController::isClearWater(Explosion& explosion) {
   const GameStone* stone = explosion.stone().get();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/CycleStartEndMechanicBase.h"
 
 namespace vantrel::game {
@@ -55,6 +56,8 @@ class WaterController : public CycleStartEndMechanicBase {
   void executeCycleStartMechanic() override;
 
   virtual void update(Explosion& explosion);
+  // Only a hit on water can clear it: the exploder skips the call for another kind.
+  static bool updates(const StoneType* kind) { return kind == StoneType::WATER; }
   // Recounts the water stones when forced or active; every change damages
   // the boss unless it is the level's first count.
   virtual void updateWaterCount(bool force = false, bool onInitialise = false);

@@ -1,5 +1,8 @@
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
@@ -190,7 +193,11 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
     factory->exploder->explodeStone(_explosion, root);
     return false;
   }
-  if (!factory->flowerController->availableExplode(explosion)) return false;
+  // The controllers of one stone kind return at once for another: they are
+  // called for their kind only.
+  if (controllers::FlowerController::updates(stone.stoneType()) &&
+      !factory->flowerController->availableExplode(explosion))
+    return false;
   if (explosion.effect() != ExplosionEffect::CLIMB_FLY) stone.saveCounterEffect();
   if (stone.getTotalLevel() == 1) factory->stoneCounter->decreaseStoneCounter(stone);
 
@@ -217,16 +224,24 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   factory->exploder->explodeStone(_explosion, root);
   factory->mirrorController->updateStone(stone, false);
   factory->motionController->update(explosion);
-  factory->inkController->updateInkElementsCount(false);
-  factory->inkwellController->updateInk(explosion);
-  factory->sandController->update(explosion);
-  factory->waterController->update(explosion);
+  controllers::InkController& ink = *factory->inkController;
+  if (!ink.countsNothing()) ink.updateInkElementsCount(false);
+#ifdef M3_TALLY_CHECK
+  else if (const int n = ink.countInkOnBoard(); n != 0) {
+    std::fprintf(stderr, "ink tallies read zero after a hit, the board holds %d\n", n);
+    std::abort();
+  }
+#endif
+  if (controllers::InkwellController::updates(stone.getStoneType())) factory->inkwellController->updateInk(explosion);
+  // Only a hit that broke sand or hit a stone with sand can clear it.
+  if (explosion.sandExploded() || stone.isSand()) factory->sandController->update(explosion);
+  if (controllers::WaterController::updates(stone.stoneType())) factory->waterController->update(explosion);
   factory->platformTriggerController->update(explosion);
   factory->platformController->update(explosion);
   factory->conveyorController->update(explosion);
-  factory->chestController->update(explosion);
-  factory->glassController->updatePuddle(explosion);
-  factory->flowerController->update(explosion);
+  if (controllers::ChestController::updates(stone.stoneType())) factory->chestController->update(explosion);
+  if (controllers::GlassController::updates(stone.stoneType())) factory->glassController->updatePuddle(explosion);
+  if (controllers::FlowerController::updates(stone.stoneType())) factory->flowerController->update(explosion);
   factory->generator->updateCollectPeriod(&stone);
 
   // Without stone views it would find nothing to show.
