@@ -368,6 +368,7 @@ void StepStonePathFinder::idleStep() {
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
   const bool counted = _changesGiven;
   _changesGiven = false;
+  _walkFresh = false;
   _wrote = false;
   _placedKnown = false;
   // Kept answers stand only when every model change since the last step
@@ -443,6 +444,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::changedStep(bool 
   }
   _wrote = true;
   _atRest = selectFalling();
+  _walkFresh = true;
   prepareCellMarks();
   {
     // Every cell the search puts a stone into is logged, also when the
@@ -457,6 +459,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::changedStep(bool 
     const bool restKept = _restKept;
     _restKept = false;
     findPath();
+    _walkFresh = false;
     _restKept = restKept;
   }
   // The next walk asks again every place the search put a stone into.
@@ -639,6 +642,9 @@ constexpr unsigned WALK_ALL_OFF = 1u << 7;
 // at places it does not log (visit marks, landings, paths), or rules that
 // may keep state of their own.
 constexpr unsigned WALK_VOLATILE = 1u << 8;
+// The plain answer: a regular stone free to fall, movable, neither empty nor
+// a flower, in a cell that is neither null nor locked.
+constexpr unsigned WALK_PLAIN = 1u << 9;
 // A listed place's fall, one cell each way at most: 1 + (x + 1) * 3 + (y + 1);
 // 0 for none or a longer one.
 constexpr unsigned WALK_FALL_SHIFT = 12;
@@ -745,10 +751,10 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
     const auto fx = static_cast<unsigned>(fall->x() + 1);
     const auto fy = static_cast<unsigned>(fall->y() + 1);
     if (fx <= 2u && fy <= 2u) {
-      const unsigned plain = WALK_LISTED | WALK_LISTED_AT | ((1u + fx * 3u + fy) << WALK_FALL_SHIFT);
+      const unsigned plain = WALK_LISTED | WALK_LISTED_AT | WALK_PLAIN | ((1u + fx * 3u + fy) << WALK_FALL_SHIFT);
 #ifdef M3_FALL_STEP_CHECK
       // The test build asks every test all the same and compares.
-      if (plain != answer()) {
+      if ((plain & ~WALK_PLAIN) != answer()) {
         std::fprintf(stderr, "fall step: the plain answer at %d,%d is not the stone's own\n", x, y);
         std::abort();
       }
@@ -1498,7 +1504,10 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
   const bool kept = _primaryKnown && _shortcuts && _walkedKept && _walkedGrid == _gridCells &&
                     _touchStamp >= _primaryStamp &&
                     _touchStamp - _primaryStamp == static_cast<unsigned>(_keptWalks - _primaryKept);
-  if (!takePrimaryPlaces(kept)) {
+  // Right after this step's walk its answers are the places' own.
+  const bool fresh = std::exchange(_walkFresh, false) && _shortcuts && _walkedGrid == _gridCells &&
+                     _walked.size() == static_cast<std::size_t>(_gridWidth) * static_cast<std::size_t>(_gridHeight);
+  if (!takePrimaryPlaces(kept, fresh)) {
     _primaryKnown = false;
     walkPrimaryFromEveryCell();
     return;
@@ -1581,7 +1590,7 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
   _primaryKept = _keptWalks;
 }
 
-bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
+bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
   const int width = _gridWidth;
   const int height = _gridHeight;
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -1611,6 +1620,7 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
   const unsigned* const touchedColumn = _waysTouchColumns.data();
   unsigned char* const askColumn = _primaryAskColumn.data();
   const unsigned stamp = _primaryStamp;
+  const Walked* const walked = fresh ? _walked.data() : nullptr;
   _primaryChanged.clear();
   for (int x = 0; x < width; ++x) {
     // A column with no place to ask again and none written at since.
@@ -1626,7 +1636,7 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
     }
     unsigned char asks = 0;
     // One place taken again; false for a cell off its place.
-    const auto take = [&](int i, int y) __attribute__((always_inline)) {
+    const auto take = [&](int i, int y, bool plain) __attribute__((always_inline)) {
       const GameCell* cell = grid[i].get();
       PrimaryWay& way = ways[i];
       if (!cell) {
@@ -1647,7 +1657,15 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
         way.clinch = cell->clinchId;
       }
       // The marks stay for the walks to bring up to date.
-      const PrimaryBits bits = primaryBitsOf(cell);
+      // A plain walk answer tells the stone's part: it starts a way, and
+      // passes unless a motion holds the cell.
+      const PrimaryBits bits =
+          plain ? static_cast<PrimaryBits>(
+                      PRIMARY_CELL | PRIMARY_STARTS | (static_cast<unsigned>(cell->blockEmptyFall) << 4) |
+                      (static_cast<unsigned>(cell->dropData != nullptr) << 5) |
+                      (cell->motionData ? PRIMARY_ASK | (cell->motionData->locked ? 0u : PRIMARY_PASSES)
+                                        : PRIMARY_PASSES))
+                : primaryBitsOf(cell);
       const PrimaryBits before = place[i];
       const PrimaryBits marked = before & PRIMARY_MARKED;
       if (bits != (before ^ marked)) _primaryChanged.push_back(i);
@@ -1657,10 +1675,10 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept) {
     };
     if (kept) {
       for (int y = 0, i = x; y < height; ++y, i += width)
-        if (((place[i] & PRIMARY_ASK) || touched[i] >= stamp) && !take(i, y)) return false;
+        if (((place[i] & PRIMARY_ASK) || touched[i] >= stamp) && !take(i, y, false)) return false;
     } else {
       for (int y = 0, i = x; y < height; ++y, i += width)
-        if (!take(i, y)) return false;
+        if (!take(i, y, walked && (walked[i].bits & WALK_PLAIN))) return false;
     }
     askColumn[x] = asks;
   }

@@ -423,8 +423,11 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   void walkPrimaryFromEveryCell();
   // Each place's bits for the walks (PRIMARY_...) and its way on, taken
   // again only at the places written at since the image; false when the
-  // ways cannot be told on the grid's places.
-  bool takePrimaryPlaces(bool kept);
+  // ways cannot be told on the grid's places. Fresh: right after this
+  // step's walk, whose plain answers (WALK_PLAIN) tell the stones' part.
+  bool takePrimaryPlaces(bool kept, bool fresh);
+  // Set by a step's walk until its search starts.
+  bool _walkFresh = false;
   struct PrimaryWay {
     const GameCell* cell = nullptr;
     const Direction* direction = nullptr;
