@@ -495,5 +495,43 @@ TEST(GameTimelineUnitTestRecord, KeepsTheStonesOfExplosionsOnly) {
   EXPECT_EQ(copy.explodedStones(), stones);
 }
 
+// An action's body run without the action runs exactly where runNow would
+// run the action and moves the change count as much; the subclass's answer
+// for the sample's class holds.
+TEST(GameTimelineSchedule, ABodyRunInPlaceRunsWhereItsActionWouldAndCountsAsMuch) {
+  using timeline::IGameTimelineAction;
+  const auto compare = [](GameTimeline& on, IGameTimelineAction& sample, IGameTimelineAction& action, bool runs,
+                          const char* what) {
+    const std::uint64_t start = on.changes();
+    EXPECT_EQ(on.runNow(action), runs) << what;
+    const std::uint64_t made = on.changes() - start;
+    bool played = false;
+    EXPECT_EQ(on.runNowAs(sample, [&] { played = true; }), runs) << what;
+    EXPECT_EQ(played, runs) << what;
+    EXPECT_EQ(on.changes() - start - made, made) << what;
+  };
+  Journal journal;
+  const auto probe = [&](GameTimeline& timeline) {
+    auto made = std::make_shared<Probe>("probe", journal, timeline);
+    made->immediate = true;
+    return made;
+  };
+  Board board;
+  auto sample = probe(*board.timeline);
+  compare(*board.timeline, *sample, *probe(*board.timeline), true, "between frames");
+  auto outer = board.probe("outer");
+  outer->then = [&] { compare(*board.timeline, *sample, *probe(*board.timeline), true, "inside a frame"); };
+  board.timeline->addActionToFrame(outer, 2);
+  board.playTo(3);
+  struct Replaced : GameTimeline {
+    void addAction(ActionPtr action, float delay) override { GameTimeline::addAction(std::move(action), delay); }
+  } replaced;
+  compare(replaced, *probe(replaced), *probe(replaced), false, "filing replaced");
+  admin::unitTest::GameTimelineUnitTest copy;
+  QuietExplode explode(std::make_shared<Explosion>(std::make_shared<GameStone>(StoneType::RED, 5, 5)));
+  compare(copy, explode, explode, false, "an explosion on the board copy");
+  compare(copy, *probe(copy), *probe(copy), true, "a plain action on the board copy");
+}
+
 }  // namespace
 }  // namespace timelinetest

@@ -478,12 +478,16 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
   run(*action);
 }
 
-bool GameTimeline::runNow(IGameTimelineAction& action) {
+bool GameTimeline::runsNow(IGameTimelineAction& action) {
   if (!filesAsItsOwn() || _nestedActions >= MAX_NESTED_ACTIONS || !runsInPlace(action)) return false;
   if (factory != nullptr)
     if (auto* base = asBase(action); base != nullptr && !base->inited()) base->init(factory);
   // As addAction decides with no delay.
-  if (action.offset() != 0 || (_isInTickProcess && !action.allowExecuteImmidiately())) return false;
+  return action.offset() == 0 && (!_isInTickProcess || action.allowExecuteImmidiately());
+}
+
+bool GameTimeline::runNow(IGameTimelineAction& action) {
+  if (!runsNow(action)) return false;
   action.added();
   Nesting nesting(_nestedActions);
   run(action);

@@ -88,6 +88,30 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // subclass keeps the action for itself: the caller then adds one of its
   // own.
   bool runNow(IGameTimelineAction& action);
+  // Whether runNow(action) would run it rather than say false (initialises
+  // it as runNow does).
+  bool runsNow(IGameTimelineAction& action);
+  // runNow for an action of `sample`'s class without making one: `play`
+  // does what its execute would. Only for a class that is no view, may run
+  // at once inside a frame, has no offset and does nothing on init or
+  // added; runsInPlace is asked of the sample, once, as it answers by class.
+  template <class Play>
+  bool runNowAs(IGameTimelineAction& sample, Play&& play) {
+    if (&sample != _inPlaceSample) {
+      _inPlaceSample = &sample;
+      _sampleInPlace = runsInPlace(sample);
+    }
+    if (!filesAsItsOwn() || _nestedActions >= MAX_NESTED_ACTIONS || !_sampleInPlace) return false;
+    struct Nested {
+      int& depth;
+      ~Nested() { --depth; }
+    } nested{++_nestedActions};
+    if (_destroyed) return true;
+    ++_changes;
+    play();
+    ++_changes;
+    return true;
+  }
   // Files the action under an absolute frame; a frame already played means
   // the next one to play, so the action still runs.
   virtual void addActionToFrame(ActionPtr action, int frame);
@@ -192,7 +216,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // filed action, leaving out views) stay open to it. A subclass of that
   // one that replaces addAction again must say so with false.
   void shareFiling(bool shared) { _ownFiling = shared ? 1 : 0; }
-  // Whether runNow may take the action past the subclass's addAction.
+  // Whether runNow may take the action past the subclass's addAction; the
+  // answer is the class's alone, the same for the timeline's life.
   virtual bool runsInPlace(IGameTimelineAction& /*action*/) { return true; }
 
  private:
@@ -305,6 +330,9 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // by when the stones that started the chain are gone.
   static constexpr int MAX_NESTED_ACTIONS = 64;
   int _nestedActions = 0;
+  // runNowAs's last sample and runsInPlace's answer for it.
+  const IGameTimelineAction* _inPlaceSample = nullptr;
+  bool _sampleInPlace = false;
   // See changes(); mutable: run() counts.
   mutable std::uint64_t _changes = 0;
   mutable std::uint64_t _viewChanges = 0;

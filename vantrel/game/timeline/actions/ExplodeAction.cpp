@@ -152,12 +152,20 @@ void ExplodeAction::execute() {
     }
   }
   if (!explosion.effect()->witoutCell) {
-    // It runs at once: one for every stone, so made here unless filed (a
-    // timeline that files for others never runs one at once).
+    // It runs at once: one for every stone, so run in place unless filed
+    // (a timeline that files for others never runs one at once).
     bool ran = false;
-    if (timeline.filesAsItsOwn()) {
-      ExplodeCellAction cell(_explosion);
-      ran = timeline.runNow(cell);
+    if (timeline.filesAsItsOwn() && timeline.factory != nullptr) {
+#ifdef M3_CELL_IN_PLACE_CHECK
+      ExplodeCellAction probe(_explosion);
+      const bool expected = timeline.runsNow(probe);
+#endif
+      ActionsFactory& cellFactory = *timeline.factory;
+      ran = timeline.runNowAs(ExplodeCellAction::sample(),
+                              [&] { ExplodeCellAction::explodeCell(cellFactory, _explosion); });
+#ifdef M3_CELL_IN_PLACE_CHECK
+      if (ran != expected) std::abort();
+#endif
     }
     if (!ran) timeline.addAction(makeRecycled<ExplodeCellAction>(_explosion), 0);
   }

@@ -27,20 +27,22 @@ namespace vantrel::game::timeline::actions {
 ExplodeCellAction::ExplodeCellAction(std::shared_ptr<Explosion> explosion) : _explosion(std::move(explosion)) {}
 ExplodeCellAction::~ExplodeCellAction() = default;
 
-void ExplodeCellAction::execute() {
-  Explosion& explosion = *_explosion;
+ExplodeCellAction ExplodeCellAction::_sample(nullptr);
+
+void ExplodeCellAction::explodeCell(ActionsFactory& factory, const std::shared_ptr<Explosion>& shared) {
+  Explosion& explosion = *shared;
   // The cell is all it writes on the board, unless the ice it breaks
   // hits a poster over other cells.
-  NamedPlacesRun run(factory->fallController);
+  NamedPlacesRun run(factory.fallController);
   if (explosion.startEffect == StartEffect::SPAWN_START_BOOSTER) return;
   GameStone* stone = explosion.stone().get();
   if (explosion.parentEffect() == ExplosionEffect::CHEST && stone->spawnCellColor == nullptr) return;
-  GameCell* cell = factory->fieldTable->getCell(stone->posX(), stone->posY());
+  GameCell* cell = factory.fieldTable->getCell(stone->posX(), stone->posY());
   if (cell == nullptr) return;
   run.touched(stone->posX(), stone->posY());
   cell->destroyFromSquare = false;
   if (cell->workColumn()) return;
-  factory->colorController->update(explosion);
+  factory.colorController->update(explosion);
   if (stone->duplicate && cell->getStone() && explosion.effect() != ExplosionEffect::EXCALIBUR)
     stone = cell->getStone().get();
   // A barrier or a covered stone protects the cell below.
@@ -48,30 +50,31 @@ void ExplodeCellAction::execute() {
   const ConcreteEffect* effect = cell->explode();
   explosion.cellExplosion = effect;
   if (effect) {
-    factory->timeline->addAction(foundation::memory::makeRecycled<view::ExplodeCellsViewAction>(_explosion), 0);
-    addConcreteEffectToCounter(*cell, effect);
-    factory->inkController->updateInkElementsCount(false);
-    if (effect == ConcreteEffect::ICE_DESTROYED && factory->posterController) {
+    factory.timeline->addAction(foundation::memory::makeRecycled<view::ExplodeCellsViewAction>(shared), 0);
+    addConcreteEffectToCounter(factory, explosion, *cell, effect);
+    factory.inkController->updateInkElementsCount(false);
+    if (effect == ConcreteEffect::ICE_DESTROYED && factory.posterController) {
       run.unnamed();
-      factory->posterController->hitPostersAtCell(cell);
+      factory.posterController->hitPostersAtCell(cell);
     }
   }
-  factory->scoreController->addScoreForCell(_explosion, cell);
+  factory.scoreController->addScoreForCell(shared, cell);
 }
 
-void ExplodeCellAction::addConcreteEffectToCounter(GameCell& cell, const ConcreteEffect* effect) {
+void ExplodeCellAction::addConcreteEffectToCounter(ActionsFactory& factory, Explosion& explosion, GameCell& cell,
+                                                   const ConcreteEffect* effect) {
   const char* key = effect->counterKey();
   if (effect == ConcreteEffect::INK && !cell.hasInk()) {
-    factory->exploder->addFlyEffect(*_explosion, nullptr, std::string(LevelCounter::INK_ELEMENT));
+    factory.exploder->addFlyEffect(explosion, nullptr, std::string(LevelCounter::INK_ELEMENT));
   } else {
     if (key == nullptr) return;
-    if (factory->constants) {
-      const auto& goals = factory->constants->concreteEffectToRequirementType();
+    if (factory.constants) {
+      const auto& goals = factory.constants->concreteEffectToRequirementType();
       if (auto found = goals.find(key); found != goals.end())
-        factory->exploder->addFlyEffect(*_explosion, nullptr, found->second);
+        factory.exploder->addFlyEffect(explosion, nullptr, found->second);
     }
   }
-  if (key != nullptr) factory->counter->addCounterValue(key, 1);
+  if (key != nullptr) factory.counter->addCounterValue(key, 1);
 }
 
 }  // namespace vantrel::game::timeline::actions
