@@ -46,8 +46,12 @@ GoalPriorityUtils::Walk::Walk(GoalPriorityUtils& owner) : _owner(owner) {
   for (const auto& requirement : _owner._requirements) {
     GoalState state;
     if (requirement) {
-      state.complete = _owner._completeController->isRequirementComplete(*requirement);
+      // The checker is found once for both questions where the controller's
+      // own completion test is the one asked.
       state.checker = _owner._completeController->findChecker(requirement->getType());
+      state.complete = _owner._plainController
+                           ? _owner._completeController->requirementCompleteBy(*requirement, state.checker)
+                           : _owner._completeController->isRequirementComplete(*requirement);
       if (!state.complete && state.checker != nullptr) {
         _owner._liveGoals.push_back(_owner._goalStates.size());
         if (typeid(*state.checker) == typeid(requirements::checkers::CellColorChecker)) {
@@ -78,7 +82,10 @@ GoalPriorityUtils::GoalPriorityUtils(GameField* field, GameField* cloneField,
       _requirements(std::move(requirements)),
       _bonusCollector(bonusCollector) {
   if (_field != nullptr) _counter = _field->getCounter().get();
-  if (_completeController != nullptr) _bonusBonusChecker = _completeController->findChecker("bonus_bonus");
+  if (_completeController != nullptr) {
+    _bonusBonusChecker = _completeController->findChecker("bonus_bonus");
+    _plainController = typeid(*_completeController) == typeid(LevelCompleteController);
+  }
 }
 
 GoalPriorityUtils::~GoalPriorityUtils() = default;

@@ -98,6 +98,8 @@ class GoalPriorityUtils {
   GameField* _field = nullptr;
   GameField* _cloneField = nullptr;
   LevelCompleteController* _completeController = nullptr;
+  // The controller is that class itself, its completion test not replaced.
+  bool _plainController = false;
   // The goal cells of the last updateGoal and their stones, by cell: open
   // addressing over a kept table (a map's nodes cost an allocation per goal
   // cell and analysis). Its size is a power of two, at least twice the
