@@ -502,8 +502,11 @@ bool LevelCompleteController::isStoneGoal(LevelRequirement& requirement, const G
 }
 
 bool LevelCompleteController::isRequirementComplete(LevelRequirement& requirement) {
+  return requirementCompleteBy(requirement, findChecker(requirement.getType()));
+}
+
+bool LevelCompleteController::requirementCompleteBy(LevelRequirement& requirement, IRequirementChecker* checker) {
   LevelCounter* counter = isBossFight() ? bossCounter() : _levelCounter;
-  IRequirementChecker* checker = findChecker(requirement.getType());
   return checker && counter && checker->isComplete(requirement, *counter);
 }
 

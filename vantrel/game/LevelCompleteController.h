@@ -127,6 +127,9 @@ class LevelCompleteController : public foundation::Object,
   virtual bool isEqualsRequirements(const requirements::LevelRequirement& requirement, std::string_view type) const;
   virtual bool isStoneGoal(requirements::LevelRequirement& requirement, const GameStone& stone, bool unitTest = false);
   virtual bool isRequirementComplete(requirements::LevelRequirement& requirement);
+  // This class's isRequirementComplete with the goal's checker already found
+  // (findChecker's answer for its type).
+  bool requirementCompleteBy(requirements::LevelRequirement& requirement, requirements::IRequirementChecker* checker);
   virtual bool isStoneGoalForCamera(requirements::LevelRequirement& requirement, const GameStone& stone,
                                     LevelCounter* counter, bool check);
   virtual std::string getRequirementSubtype(const requirements::LevelRequirement& requirement);

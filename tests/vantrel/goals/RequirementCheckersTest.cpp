@@ -15,6 +15,7 @@
 #include "vantrel/game/requirements/RequirementCheckers.h"
 #include "vantrel/game/requirements/checkers/BonusChecker.h"
 #include "vantrel/game/requirements/checkers/BossAIChecker.h"
+#include "vantrel/game/requirements/checkers/CellColorChecker.h"
 #include "vantrel/game/requirements/checkers/InkElementChecker.h"
 #include "vantrel/game/requirements/checkers/WaterChecker.h"
 
@@ -249,6 +250,29 @@ TEST(RequirementCheckers, RecognisesGoalStonesOnTheBoard) {
   EXPECT_TRUE(c["blocker"].isStoneGoal(goal({{"type", "blocker"}, {"subType", "destroySand"}}), field, *sandy));
   EXPECT_FALSE(c["blocker"].isStoneGoal(goal({{"type", "blocker"}, {"subType", "destroyNet"}}), field, *sandy));
   EXPECT_FALSE(c["blocker"].isStoneGoal(goal({{"type", "blocker"}}), field, *sandy));
+}
+
+TEST(RequirementCheckers, ColourGoalsByTheirColour) {
+  Checkers c;
+  c.level.draw({"RWBG"});
+  auto& field = *c.level.field;
+  field.getCell(1, 0)->cellColor = CellColor::LIGHT;
+  field.getCell(2, 0)->cellColor = CellColor::DARKNESS;
+  field.getCell(3, 0)->cellColor = CellColor::LIGHT;
+  field.getCell(3, 0)->mirror = true;
+  auto& checker = c["cell_color"];
+  const LevelRequirement goals[] = {
+      goal({{"type", "cell_color"}, {"subType", std::string(CellColor::LIGHT->nameColor())}}),
+      goal({{"type", "cell_color"}, {"subType", std::string(CellColor::DARKNESS->nameColor())}}),
+      goal({{"type", "cell_color"}, {"subType", "darkness"}}),
+      goal({{"type", "cell_color"}})};
+  // The by-colour test the move analysis uses answers as the checker does.
+  using vantrel::game::requirements::checkers::CellColorChecker;
+  for (const LevelRequirement& g : goals)
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(CellColorChecker::cellServes(field.getCell(x, 0), CellColorChecker::goalColour(g)),
+                checker.isStoneGoal(g, field, *c.level.stone(x, 0)))
+          << x << " " << g.getSubType().value_or("none");
 }
 
 TEST(RequirementCheckers, RuneGoalsFollowTheFallPathOnTrialBoards) {

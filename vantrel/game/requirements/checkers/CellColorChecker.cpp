@@ -41,6 +41,16 @@ bool CellColorChecker::isStoneGoal(const LevelRequirement& requirement, GameFiel
   return cell->cellColor != nullptr ? cell->cellColor->nameColor() != name : CellColor::isColor(name);
 }
 
+const CellColor* CellColorChecker::goalColour(const LevelRequirement& requirement) {
+  const auto& subType = requirement.getSubType();
+  return CellColor::getColor(subType ? std::string_view(*subType) : std::string_view());
+}
+
+bool CellColorChecker::cellServes(const GameCell* cell, const CellColor* goal) {
+  if (cell == nullptr || cell->isMirror()) return false;
+  return cell->cellColor != nullptr ? cell->cellColor != goal : goal != nullptr;
+}
+
 bool CellColorChecker::goalCounterKey(const LevelRequirement& requirement, std::string_view key) {
   return key == requirement.getSubType().value_or("");
 }

@@ -26,8 +26,10 @@ bool ColorCellsBehavior::check(Combination& /*combination*/, const StoneList& /*
 
 bool ColorCellsBehavior::risen(const CellColor* colour) const {
   if (levelCounter == nullptr || _goalUtils == nullptr) return false;
-  const std::string_view key = colour == CellColor::DARKNESS ? "colorCell2" : "colorCell1";
-  return levelCounter->getValue(key) - _goalUtils->getValue(key) >= 1;
+  const bool dark = colour == CellColor::DARKNESS;
+  const std::string_view key = dark ? "colorCell2" : "colorCell1";
+  LevelCounterSlot& slot = dark ? _copyDark : _copyLight;
+  return slot.get(*levelCounter, key) - _goalUtils->getValue(key) >= 1;
 }
 
 const CellColor* ColorCellsBehavior::ownColour() const {

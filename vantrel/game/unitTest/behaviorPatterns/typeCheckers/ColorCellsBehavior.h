@@ -1,4 +1,5 @@
 #pragma once
+#include "vantrel/game/LevelCounterSlot.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
 
 namespace vantrel::game {
@@ -23,6 +24,12 @@ class ColorCellsBehavior : public TypeCombinationChecker {
 
   int type() const override { return 13; }
   bool check(Combination& combination, const StoneList& stones) override;
+
+ private:
+  // Each trial's counter is a copy in the level's order: the colour counts
+  // are found where they were last time.
+  mutable LevelCounterSlot _copyLight;
+  mutable LevelCounterSlot _copyDark;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

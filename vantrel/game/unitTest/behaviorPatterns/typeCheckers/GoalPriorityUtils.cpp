@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "vantrel/game/BonusCollector.h"
+#include "vantrel/game/CellColor.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/FieldTable.h"
@@ -21,6 +22,7 @@
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/requirements/IRequirementChecker.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/requirements/checkers/CellColorChecker.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/selector/cells/ALL_REAL_CELLS.h"
@@ -44,9 +46,19 @@ GoalPriorityUtils::Walk::Walk(GoalPriorityUtils& owner) : _owner(owner) {
   for (const auto& requirement : _owner._requirements) {
     GoalState state;
     if (requirement) {
-      state.complete = _owner._completeController->isRequirementComplete(*requirement);
+      // The checker is found once for both questions where the controller's
+      // own completion test is the one asked.
       state.checker = _owner._completeController->findChecker(requirement->getType());
-      if (!state.complete && state.checker != nullptr) _owner._liveGoals.push_back(_owner._goalStates.size());
+      state.complete = _owner._plainController
+                           ? _owner._completeController->requirementCompleteBy(*requirement, state.checker)
+                           : _owner._completeController->isRequirementComplete(*requirement);
+      if (!state.complete && state.checker != nullptr) {
+        _owner._liveGoals.push_back(_owner._goalStates.size());
+        if (typeid(*state.checker) == typeid(requirements::checkers::CellColorChecker)) {
+          state.byColour = true;
+          state.colour = requirements::checkers::CellColorChecker::goalColour(*requirement);
+        }
+      }
     }
     _owner._goalStates.push_back(state);
   }
@@ -70,7 +82,10 @@ GoalPriorityUtils::GoalPriorityUtils(GameField* field, GameField* cloneField,
       _requirements(std::move(requirements)),
       _bonusCollector(bonusCollector) {
   if (_field != nullptr) _counter = _field->getCounter().get();
-  if (_completeController != nullptr) _bonusBonusChecker = _completeController->findChecker("bonus_bonus");
+  if (_completeController != nullptr) {
+    _bonusBonusChecker = _completeController->findChecker("bonus_bonus");
+    _plainController = typeid(*_completeController) == typeid(LevelCompleteController);
+  }
 }
 
 GoalPriorityUtils::~GoalPriorityUtils() = default;
@@ -127,10 +142,7 @@ void GoalPriorityUtils::updateGoal() {
                       _goalStates.size() == _requirements.size();
   const auto serves = [&](GameStone* stone) {
     if (!direct) return checkGoal(stone);
-    if (board == nullptr) return false;
-    for (const std::size_t i : _liveGoals)
-      if (_goalStates[i].checker->isStoneGoal(*_requirements[i], *board, *stone, true)) return true;
-    return false;
+    return board != nullptr && liveGoalServes(*board, *stone);
   };
   for (GameCell* cell : _cells) {
     GameStone* stone = cell->getStone().get();
@@ -268,13 +280,31 @@ bool GoalPriorityUtils::checkGoal(GameStone* stone) {
   if (_walks != 0 && _goalStates.size() == _requirements.size()) {
     // The goals the walk found done or unchecked answer no for any stone.
     GameField* board = _completeController->field();
-    if (board == nullptr) return false;
-    for (const std::size_t i : _liveGoals)
-      if (_goalStates[i].checker->isStoneGoal(*_requirements[i], *board, *stone, true)) return true;
-    return false;
+    return board != nullptr && liveGoalServes(*board, *stone);
   }
   for (std::size_t i = 0; i < _requirements.size(); ++i)
     if (_requirements[i] && stoneGoal(i, *stone)) return true;
+  return false;
+}
+
+bool GoalPriorityUtils::liveGoalServes(GameField& board, const GameStone& stone) const {
+  for (const std::size_t i : _liveGoals) {
+    const GoalState& state = _goalStates[i];
+    if (state.byColour) {
+      // The checker's own look-up: the table, inline.
+      const bool serves = requirements::checkers::CellColorChecker::cellServes(
+          board.table()->getCell(stone.posX(), stone.posY()), state.colour);
+#ifdef M3_ALIGN_CHECK
+      if (serves != state.checker->isStoneGoal(*_requirements[i], board, stone, true)) {
+        std::fprintf(stderr, "GoalPriorityUtils: the colour goal's test differs from its checker's\n");
+        std::abort();
+      }
+#endif
+      if (serves) return true;
+      continue;
+    }
+    if (state.checker->isStoneGoal(*_requirements[i], board, stone, true)) return true;
+  }
   return false;
 }
 
@@ -320,7 +350,12 @@ bool GoalPriorityUtils::bonusBonus(Combination& combination) {
   return false;
 }
 
-int GoalPriorityUtils::getValue(std::string_view key) { return _counter != nullptr ? _counter->getValue(key) : 0; }
+int GoalPriorityUtils::getValue(std::string_view key) {
+  if (_counter == nullptr) return 0;
+  if (key == CellColor::LIGHT->nameColor()) return _lightSlot.get(*_counter, key);
+  if (key == CellColor::DARKNESS->nameColor()) return _darkSlot.get(*_counter, key);
+  return _counter->getValue(key);
+}
 
 int GoalPriorityUtils::bonusPriority(const Combination& combination) {
   const Combination::StoneList* stones = combination.stones();

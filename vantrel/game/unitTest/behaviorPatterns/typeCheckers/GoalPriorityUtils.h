@@ -4,8 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "vantrel/game/LevelCounterSlot.h"
+
 namespace vantrel::game {
 class BonusCollector;
+class CellColor;
 class Combination;
 class Direction;
 class GameCell;
@@ -95,6 +98,8 @@ class GoalPriorityUtils {
   GameField* _field = nullptr;
   GameField* _cloneField = nullptr;
   LevelCompleteController* _completeController = nullptr;
+  // The controller is that class itself, its completion test not replaced.
+  bool _plainController = false;
   // The goal cells of the last updateGoal and their stones, by cell: open
   // addressing over a kept table (a map's nodes cost an allocation per goal
   // cell and analysis). Its size is a power of two, at least twice the
@@ -112,7 +117,12 @@ class GoalPriorityUtils {
   struct GoalState {
     requirements::IRequirementChecker* checker = nullptr;
     bool complete = false;
+    // A cell-colour goal, asked by its colour without the checker's call.
+    bool byColour = false;
+    const CellColor* colour = nullptr;
   };
+  // checkGoal's walk path: whether one of the live goals names the stone.
+  bool liveGoalServes(GameField& board, const GameStone& stone) const;
   bool stoneGoal(std::size_t index, GameStone& stone);
   bool requirementComplete(std::size_t index);
 
@@ -124,6 +134,9 @@ class GoalPriorityUtils {
   std::vector<std::size_t> _liveGoals;
   int _walks = 0;
   LevelCounter* _counter = nullptr;
+  // getValue's places of the two colour counts, asked on every trial.
+  LevelCounterSlot _lightSlot;
+  LevelCounterSlot _darkSlot;
   requirements::IRequirementChecker* _bonusBonusChecker = nullptr;
   BonusCollector* _bonusCollector = nullptr;
   // Kept for later use; nothing reads it yet.
