@@ -37,6 +37,9 @@ namespace {
 // it gives for its rules' class, is not its rules' answer.
 inline void checkKeptRules([[maybe_unused]] const GameStone& stone) {
 #ifdef M3_STONE_RULES_CHECK
+  // Only an idle placeholder whose rules were let go has none (swept at
+  // thread end).
+  if (!stone.getInfo()) return;
   const stones::StoneInfo& rules = *stone.getInfo();
   const bool regular = stones::baseRules::regular(typeid(rules));
   const bool empty = stones::baseRules::empty(typeid(rules));
