@@ -864,12 +864,12 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
   recycleCombinations();
   {
     Scope scope(*this);
-    if (result.empty() && stones.size() >= 16 && grid.field && findAllByMasks(stones, filterSame, result))
+    if (result.empty() && stones.size() >= WHOLE_AREA_FROM && grid.field && findAllByMasks(stones, filterSame, result))
       return result;
     // Over many stones, working out at once which places can match pays.
     bool masked = false;
     bool lines = false;
-    if (stones.size() >= 16 && grid.field) {
+    if (stones.size() >= WHOLE_AREA_FROM && grid.field) {
       if (stones.size() < static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height)) skipStaleCopy(_scopeDepth == 1);
       readWholeArea();
       masked = grid.masked;

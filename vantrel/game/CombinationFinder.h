@@ -50,6 +50,8 @@ class CombinationFinder : public foundation::Object {
  public:
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
   using CombinationList = std::vector<std::shared_ptr<Combination>>;
+  // From this many stones findAll reads the whole area at once.
+  static constexpr std::size_t WHOLE_AREA_FROM = 16;
   // A side or axis list: board stones, nearest first.
   using SideList = std::vector<GameStone*>;
   using DirectionList = std::vector<const Direction*>;

@@ -6,6 +6,7 @@
 
 #include "foundation/memory/Recycler.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
@@ -60,7 +61,7 @@ void CombinationsCleanAction::execute() {
     // whole-board read.
     bool open = !centre->lockCombination && !centre->isDestroyed();
     if (list && !open) {
-      if (list->size() >= 15) {
+      if (list->size() + 1 >= CombinationFinder::WHOLE_AREA_FROM) {
         open = true;
       } else {
         for (GameStone* stone : *list) {
@@ -71,23 +72,19 @@ void CombinationsCleanAction::execute() {
         }
       }
     }
+    const auto gather = [&](StoneList& into) {
+      if (!centre->isDestroyed()) into.push_back(owner(*centre));
+      if (list)
+        for (GameStone* stone : *list)
+          if (stone && !stone->isDestroyed()) into.push_back(owner(*stone));
+    };
     stones.clear();
-    if (open) {
-      if (!centre->isDestroyed()) stones.push_back(owner(*centre));
-      if (list) {
-        for (GameStone* stone : *list) {
-          if (stone && !stone->isDestroyed()) stones.push_back(owner(*stone));
-        }
-      }
-    }
+    if (open) gather(stones);
 #ifdef M3_CLEAN_RECHECK_CHECK
     if (!open) {
       StoneList all;
       CombinationList again;
-      if (!centre->isDestroyed()) all.push_back(owner(*centre));
-      if (list)
-        for (GameStone* stone : *list)
-          if (stone && !stone->isDestroyed()) all.push_back(owner(*stone));
+      gather(all);
       field.findCombinations(all, false, true, again);
       if (!again.empty()) {
         std::fprintf(stderr, "line re-check: a match among locked stones\n");
