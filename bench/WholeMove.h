@@ -5,13 +5,23 @@
 // left, so boards come from many seeds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include "pollek/support/PlayedLevel.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 
 namespace benchsupport {
+
+// The calling thread's CPU time, as the benchmark's own CPU column counts it.
+inline double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 inline void wholeMoves(benchmark::State& state, const vantrel::DataSources& level, int number) {
   using namespace playtest;
@@ -21,6 +31,8 @@ inline void wholeMoves(benchmark::State& state, const vantrel::DataSources& leve
   std::unique_ptr<PlayedLevel> played;
   int seed = 1;
   long frames = 0;
+  std::vector<double> moveTimes;
+  moveTimes.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
     state.PauseTiming();
     PlayedLevel::CombinationList moves;
@@ -36,13 +48,23 @@ inline void wholeMoves(benchmark::State& state, const vantrel::DataSources& leve
     moves.clear();
     const int before = played->timeline->currentFrame();
     state.ResumeTiming();
+    const double start = threadSeconds();
     played->drag(stone, direction);
     played->settle();
     benchmark::DoNotOptimize(played->field.get());
+    moveTimes.push_back(threadSeconds() - start);
     frames += played->timeline->currentFrame() - before;
   }
   state.counters["frames/move"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
   state.counters["boards"] = seed - 1;
+  if (!moveTimes.empty()) {
+    std::sort(moveTimes.begin(), moveTimes.end());
+    const auto at = [&](double share) {
+      return moveTimes[std::min(moveTimes.size() - 1, static_cast<std::size_t>(share * static_cast<double>(moveTimes.size())))] * 1e6;
+    };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p90_us"] = at(0.9);
+  }
 }
 
 }  // namespace benchsupport
