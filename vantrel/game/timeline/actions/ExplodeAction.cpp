@@ -88,10 +88,30 @@ void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const
 }
 }  // namespace
 
-ExplodeAction::ExplodeAction(std::shared_ptr<Explosion> explosion)
-    : _explosion(std::move(explosion)), _ancestors(AncestorLists::take()) {}
+ExplodeAction::ExplodeAction(std::shared_ptr<Explosion> explosion) : _explosion(std::move(explosion)) {}
 
-ExplodeAction::~ExplodeAction() { AncestorLists::give(_ancestors); }
+ExplodeAction::~ExplodeAction() {
+  // Nearest first, the order they were taken in.
+  _parent.reset();
+  AncestorLists::give(_farAncestors);
+}
+
+void ExplodeAction::holdAncestors() {
+  if (_parent) {
+    _parent.reset();
+    _farAncestors.clear();
+  }
+  std::shared_ptr<Explosion> parent = _explosion->parentExplosion.lock();
+  if (!parent) return;
+  const Explosion::ParentLink* link = &parent->parentExplosion;
+  _parent = std::move(parent);
+  // Each reference taken once, moved into the list.
+  while (std::shared_ptr<Explosion> next = link->lock()) {
+    link = &next->parentExplosion;
+    if (_farAncestors.capacity() == 0) _farAncestors = AncestorLists::take();
+    _farAncestors.push_back(std::move(next));
+  }
+}
 
 void ExplodeAction::initComplete() {
   graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
@@ -108,8 +128,7 @@ float ExplodeAction::offset() const {
 
 void ExplodeAction::added() {
   Explosion& explosion = *_explosion;
-  _ancestors.clear();
-  explosion.collectAncestors(_ancestors);
+  holdAncestors();
   GameStone& stone = *explosion.stone();
   // Within the run that files it: the filer may have written the place too
   // (a broken barrier's).
