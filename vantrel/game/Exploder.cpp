@@ -78,6 +78,12 @@ const std::string& nameIn(std::string& slot, std::string_view name) {
   return slot;
 }
 
+// Wraps like the counter's own adds.
+void bump(LevelCounter::Data::Entry& entry, std::int32_t delta) {
+  entry.second =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(entry.second) + static_cast<std::uint32_t>(delta));
+}
+
 }  // namespace
 
 Exploder::Exploder() = default;
@@ -226,6 +232,42 @@ bool Exploder::keptNoGoal(const KeptGoal& kept) const {
 #endif
 }
 
+// Inline: three adds per destroyed stone, nearly always at the kept place.
+inline void Exploder::addCount(KeptCount& kept, std::string_view key, std::int32_t delta) {
+  LevelCounter& counter = *_levelCounter;
+  if (!counter.enabled()) return;
+  LevelCounter::Data& data = *counter.data();
+  // A map with the same numbering holds the same keys at the same places;
+  // a map emptied by a move may keep it, hence the size.
+  if (kept.keys != data.keys() || kept.index >= data.size()) {
+    addCountFound(kept, key, delta);
+    return;
+  }
+  LevelCounter::Data::Entry& entry = data.begin()[static_cast<std::ptrdiff_t>(kept.index)];
+#ifdef M3_COUNT_KEYS_CHECK
+  if (entry.first != key) {
+    std::fprintf(stderr, "the counter kept for \"%.*s\" holds \"%s\"\n", static_cast<int>(key.size()), key.data(),
+                 entry.first.c_str());
+    std::abort();
+  }
+#endif
+  bump(entry, delta);
+}
+
+void Exploder::addCountFound(KeptCount& kept, std::string_view key, std::int32_t delta) {
+  LevelCounter::Data& data = *_levelCounter->data();
+  if (kept.index >= data.size() || data.begin()[static_cast<std::ptrdiff_t>(kept.index)].first != key) {
+    auto found = data.find(key);
+    if (found == data.end()) {
+      _levelCounter->addCounterValue(key, delta);
+      return;
+    }
+    kept.index = static_cast<std::size_t>(found - data.begin());
+  }
+  kept.keys = data.keys();
+  bump(data.begin()[static_cast<std::ptrdiff_t>(kept.index)], delta);
+}
+
 void Exploder::addStoneCouts(Explosion& explosion) {
   GameStone& stone = *explosion.stone();
   if (stone.isDestroyed() && !stone.duplicate) {
@@ -235,7 +277,7 @@ void Exploder::addStoneCouts(Explosion& explosion) {
       const std::size_t slot = static_cast<std::size_t>(counted->id()) % _effectCounts.size();
       const std::string& name = nameIn(_effectNames[slot], counted->name());
       if (!keptNoGoal(_effectGoals[slot])) addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
-      _effectCounts[slot].add(*_levelCounter, name, 1);
+      addCount(_effectCounts[slot], name, 1);
       stone.clearCounterEffect();
     }
     const std::size_t kind = static_cast<std::size_t>(type->id()) % _kindCounts.size();
@@ -249,14 +291,14 @@ void Exploder::addStoneCouts(Explosion& explosion) {
           !keptNoGoal(_kindGoals[kind]))
         addFlyEffectFor(explosion, nullptr, typeName, &_kindGoals[kind]);
       static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_kindCounts)>);
-      _kindCounts[kind].add(*_levelCounter, typeName, 1);
+      addCount(_kindCounts[kind], typeName, 1);
     }
     if (stone.mark) {
       static const std::string mark(LevelCounter::MARK);
       addFlyEffectFor(explosion, nullptr, mark, &_markGoal);
       _levelCounter->addCounterValue(LevelCounter::MARK, 1);
     }
-    _stoneCount.add(*_levelCounter, LevelCounter::STONE_COUNT, -1);
+    addCount(_stoneCount, LevelCounter::STONE_COUNT, -1);
   }
   if (const auto& subType = explosion.subType()) {
     addFlyEffectFor(explosion, nullptr, *subType);
