@@ -69,8 +69,10 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
   FieldTable& table = *_field->table();
   const selector::Area* area = table.activeArea().get();
   const int mask = node.barrierExploderFlag;
-  const int x = node.posX();
-  const int y = node.posY();
+  // The node's own place; posX throws for a node without a stone.
+  const GameStone* at = node.stone().get();
+  const int x = at ? at->posX() : node.posX();
+  const int y = at ? at->posY() : node.posY();
   if (!area) return;
   // The active area clipped to the table: a place inside is a cell of it.
   const FieldTable::Cells& cells = *table.cells();

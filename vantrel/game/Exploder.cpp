@@ -152,7 +152,10 @@ float Exploder::createExplodeActionsRecurcive(const ExplosionList& explosions, f
     auto action = _asctionsFactory->createExplodeAction(explosion);
     const float start = parentDelay + explosion->delay();
     latest = std::max(latest, start);
-    const float subtree = createExplodeActionsRecurcive(explosion->explosions(), start + action->offset());
+    // Most nodes are leaves: their subtree ends where their own start does.
+    const float below = start + action->offset();
+    const ExplosionList& children = explosion->explosions();
+    const float subtree = children.empty() ? below : createExplodeActionsRecurcive(children, below);
     latest = std::max(latest, subtree);
     addActionToTimeline(action, start);
     const bool lockFall = explosion->effect()->lockFall || (explosion->startEffect && explosion->startEffect->lockFall);
@@ -221,14 +224,17 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
   barrierUpdateCounter(node);
 }
 
-bool Exploder::keptNoGoal(const KeptGoal& kept) const {
+bool Exploder::keptNoGoal(const KeptGoal& kept, int* fixed) const {
 #ifdef M3_GOAL_NAME_CHECK
   // The test build asks the long way, which checks the kept answer.
   (void)kept;
+  (void)fixed;
   return false;
 #else
-  return _lCController && !kept.goal && kept.serial == _lCController->serial() && (!_field || _field->player) &&
-         _lCController->playerGoalsFixed();
+  if (!_lCController || kept.goal || kept.serial != _lCController->serial() || (_field && !_field->player)) return false;
+  if (fixed == nullptr) return _lCController->playerGoalsFixed();
+  if (*fixed < 0) *fixed = _lCController->playerGoalsFixed() ? 1 : 0;
+  return *fixed == 1;
 #endif
 }
 
@@ -272,11 +278,13 @@ void Exploder::addStoneCouts(Explosion& explosion) {
   GameStone& stone = *explosion.stone();
   if (stone.isDestroyed() && !stone.duplicate) {
     const StoneType* type = stone.stoneType();
+    // Whether the goals are fixed, asked once: counting changes no goal.
+    int fixed = -1;
     if (const StoneEffect* counted = stone.counterEffect) {
       static_assert(StoneEffect::COUNT < std::tuple_size_v<decltype(_effectCounts)>);
       const std::size_t slot = static_cast<std::size_t>(counted->id()) % _effectCounts.size();
       const std::string& name = nameIn(_effectNames[slot], counted->name());
-      if (!keptNoGoal(_effectGoals[slot])) addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
+      if (!keptNoGoal(_effectGoals[slot], &fixed)) addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
       addCount(_effectCounts[slot], name, 1);
       stone.clearCounterEffect();
     }
@@ -288,7 +296,7 @@ void Exploder::addStoneCouts(Explosion& explosion) {
       _levelCounter->decrementCounterValue(typeName, 1);
     } else {
       if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE &&
-          !keptNoGoal(_kindGoals[kind]))
+          !keptNoGoal(_kindGoals[kind], &fixed))
         addFlyEffectFor(explosion, nullptr, typeName, &_kindGoals[kind]);
       static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_kindCounts)>);
       addCount(_kindCounts[kind], typeName, 1);

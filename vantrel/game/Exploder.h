@@ -94,8 +94,9 @@ class Exploder final : public foundation::Object {
   // Copies the combination's values for one stone onto its explosion.
   void updateExplosion(Explosion& explosion, const Combination& combination);
   // True when addFlyEffectFor would find the kept answer "no goal" and
-  // do nothing: every destroyed stone asks for its kind.
-  bool keptNoGoal(const KeptGoal& kept) const;
+  // do nothing: every destroyed stone asks for its kind. `fixed` (-1 for
+  // not yet asked) keeps playerGoalsFixed's answer across asks.
+  bool keptNoGoal(const KeptGoal& kept, int* fixed = nullptr) const;
 
  private:
   INJECT_DECLARE();
