@@ -3,6 +3,7 @@
 
 #include "vantrel/exploder/ExploderFixture.h"
 #include "vantrel/game/Direction.h"
+#include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/PrepareEffect.h"
 #include "vantrel/game/PrepareEffectData.h"
 #include "vantrel/game/StartEffect.h"
@@ -273,6 +274,30 @@ TEST(ExplodeStone, CountsLandInTheirEntriesAfterTheCounterIsRefilled) {
   EXPECT_EQ(level.counter->getValue("effect_bomb"), 1);
   EXPECT_EQ(level.counter->getValue("red"), 1);
   EXPECT_EQ(level.counter->getValue("other"), 7);
+}
+
+// A copy taken over, in place or by sharing the source's map, may hold the
+// same keys at other places.
+TEST(ExplodeStone, CountsLandInTheirEntriesAfterACopyReordersTheKeys) {
+  for (const bool fast : {false, true}) {
+    ExploderLevel level;
+    level.draw({"R", "R"});
+    const auto hit = [&level](int y) {
+      auto stone = level.field->getStone(0, y);
+      stone->counterEffect = StoneEffect::BOMB;
+      level.exploder->explodeStone(level.exploder->createExplosion(stone, ExplosionEffect::NONE), false);
+    };
+    hit(0);
+    LevelCounter source;
+    source.setCounterValue("stone_count", 5);
+    source.setCounterValue("red", 2);
+    source.setCounterValue("effect_bomb", 3);
+    level.counter->applyCopy(source, fast);
+    hit(1);
+    EXPECT_EQ(level.counter->getValue("stone_count"), 4) << fast;
+    EXPECT_EQ(level.counter->getValue("red"), 3) << fast;
+    EXPECT_EQ(level.counter->getValue("effect_bomb"), 4) << fast;
+  }
 }
 
 TEST(ExplodeStone, GhostLeftWithoutLevelIsCounted) {

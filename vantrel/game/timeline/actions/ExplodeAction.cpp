@@ -228,13 +228,14 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   if (explosion.effect() != ExplosionEffect::CLIMB_FLY) stone.saveCounterEffect();
   if (stone.getTotalLevel() == 1) factory->stoneCounter->decreaseStoneCounter(stone);
 
-  // A netted (or otherwise covered) bonus only loses its cover.
-  if (stone.notBlocked()) {
+  // A netted (or otherwise covered) bonus only loses its cover; a plain
+  // stone has no bonus to start.
+  if (stone.notBlocked() && effect != StoneEffect::NONE && effect != nullptr) {
     if (effect == StoneEffect::SQUARE || BonusProcessor::getSquareEffect(effect)) {
       timeline.addAction(makeRecycled<SquareExplodeStartAction>(_explosion), 0);
     } else if (effect == StoneEffect::KEY || effect == StoneEffect::ENERGY) {
       timeline.addAction(makeRecycled<TweenExplodeStartAction>(_explosion), 0);
-    } else if (effect != StoneEffect::NONE && effect != nullptr) {
+    } else {
       if (auto children = factory->bonusProcessor->explodeProcess(_explosion)) {
         graphics::EffectsConfiguration* effects = factory->effectsConfiguration.get();
         for (const auto& child : *children) {
