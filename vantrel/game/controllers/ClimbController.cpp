@@ -147,7 +147,8 @@ std::string ClimbController::internalExecuteCycleEndMechanic() {
   }
 
   StoneList spawned = getSpawnList();
-  if (AbstractStonePathfinder* finder = _gameTimeline && _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr)
+  timeline::ActionsFactory* factory = _gameTimeline ? _gameTimeline->factory : nullptr;
+  if (AbstractStonePathfinder* finder = factory ? factory->fallController : nullptr)
     for (const auto& stone : spawned) finder->placeTouched(stone->posX(), stone->posY());
   if (!spawned.empty() && _gameTimeline) {
     _gameTimeline->addAction(std::make_shared<timeline::actions::view::UpdateStonesAction>(spawned), 0);

@@ -46,8 +46,8 @@ bool DelayedExploderController::explodeDelayed() {
   if (_selectedStones.empty()) return false;
   // The bombs' flags are all it writes on the board; their explosions name
   // their own places.
-  if (_timeline->factory && _timeline->factory->fallController)
-    for (const auto& stone : _selectedStones) _timeline->factory->fallController->placeTouched(stone->posX(), stone->posY());
+  if (AbstractStonePathfinder* finder = _timeline->factory ? _timeline->factory->fallController : nullptr)
+    for (const auto& stone : _selectedStones) finder->placeTouched(stone->posX(), stone->posY());
   ExplosionList explosions = explodeDelayedStones();
   std::vector<std::weak_ptr<Explosion>> together(explosions.begin(), explosions.end());
   for (const auto& explosion : explosions) explosion->delayedTogether = together;
