@@ -103,9 +103,13 @@ bool StepStonePathFinder::doExecuteCycleEnd(const std::string&, int) { return tr
 
 std::string StepStonePathFinder::executeCycleEndMechanic() {
   forgetIdle();
-  dropWalked();
+  // The kept answers stand across a cycle end whose every writer names its
+  // places (the cycle end then counts as one run): only the spawn cells
+  // changed here are named.
   const bool oldMode = _fieldBuilderDo && _fieldBuilderDo->oldMode;
   for (const GameCellPtr& cell : _spawnCells) {
+    if (!cell->spawnLocked && (!oldMode || cell->spawnInARow == 0)) continue;
+    placeTouched(cell->posX(), cell->posY());
     cell->spawnLocked = false;
     if (oldMode) cell->spawnInARow = 0;
   }

@@ -717,6 +717,10 @@ void GameTimeline::endCycleIfDone() {
   ++_changes;
   const bool ended = cycleEndController->cycleEnd(ICycleEndController::CASCADE_END);
   ++_changes;
+  // A cycle end that goes on, whose mechanics all named their places: for
+  // the fall step, a run that names them (a move on each side).
+  if (!ended && cycleEndController->lastEndNamed() && factory != nullptr && factory->fallController != nullptr)
+    factory->fallController->placesActionRan();
   if (ended) {
     _runCycleEnd = false;
     ++_cycleEndedCount;

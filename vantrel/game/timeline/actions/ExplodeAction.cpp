@@ -69,14 +69,23 @@ bool playsWithinFrame(const GameTimeline& timeline) {
   return timeline.isInTickProcess() && timeline.filesAsItsOwn();
 }
 
+// A line or a bomb only picks its targets (each filed explosion names its
+// own), a square only files its start (which names its own); other bonuses
+// may write on the way.
+bool reachesFurther(const StoneEffect* effect) {
+  return effect != nullptr && effect != StoneEffect::NONE && effect != StoneEffect::HORIZONTAL &&
+         effect != StoneEffect::VERTICAL && effect != StoneEffect::BOMB && effect != StoneEffect::BIG_BOMB &&
+         effect != StoneEffect::DIAGONAL && effect != StoneEffect::SQUARE;
+}
+
 // The hit writes at the stone's place, at the spawned stone's and at the
 // neighbours whose barriers it breaks (the explosion filed for each names
-// it); the actions it files or runs count for themselves. A bonus, columns,
-// mirrors, motion roads, platform triggers and flowers may reach further:
-// such a run names nothing.
+// it); the actions it files or runs count for themselves. Most bonuses,
+// columns, mirrors, motion roads, platform triggers and flowers may reach
+// further: such a run names nothing.
 void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const GameStone& stone,
                 const StoneEffect* effect, NamedPlacesRun& run) {
-  if ((effect != nullptr && effect != StoneEffect::NONE) ||
+  if (reachesFurther(effect) ||
       (factory.columnController && factory.columnController->hasColumns()) ||
       (factory.mirrorController && factory.mirrorController->canExecute()) ||
       (factory.platformTriggerController && factory.platformTriggerController->canExecute()) ||
