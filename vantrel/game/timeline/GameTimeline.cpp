@@ -628,7 +628,9 @@ void GameTimeline::playNextFrame() {
   } else {
     const std::size_t members = _eachFrameMembers.size();
     const std::uint64_t before = _changes;
-    const bool quietFrame = !filed && explodeActionsExecuted == 0;
+    // What the frame's list ran is counted before the walk: a walk after it
+    // that moved no count is as quiet as one after an empty frame.
+    const bool quietFrame = explodeActionsExecuted == 0;
     walkEachFrame();
     _quietKnown = quietFrame && quietWalk(members, before);
     _quietAt = _changes;
