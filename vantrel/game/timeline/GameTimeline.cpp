@@ -716,6 +716,7 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
 void GameTimeline::endCycleIfDone() {
   ++_changes;
   const bool ended = cycleEndController->cycleEnd(ICycleEndController::CASCADE_END);
+  const std::uint64_t from = modelChanges();
   ++_changes;
   if (ended) {
     _runCycleEnd = false;
@@ -724,6 +725,8 @@ void GameTimeline::endCycleIfDone() {
     if (ed != nullptr) {
       dispatchCascadeComplete(*ed);
       ++_changes;
+      _cascadeEndFrom = from;
+      _cascadeEndTo = modelChanges();
     }
   }
 }
