@@ -718,6 +718,7 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
 void GameTimeline::endCycleIfDone() {
   ++_changes;
   const bool ended = cycleEndController->cycleEnd(ICycleEndController::CASCADE_END);
+  const std::uint64_t from = modelChanges();
   ++_changes;
   // A cycle end that goes on, whose mechanics all named their places: for
   // the fall step, a run that names them (a move on each side).
@@ -730,6 +731,8 @@ void GameTimeline::endCycleIfDone() {
     if (ed != nullptr) {
       dispatchCascadeComplete(*ed);
       ++_changes;
+      _cascadeEndFrom = from;
+      _cascadeEndTo = modelChanges();
     }
   }
 }
