@@ -86,16 +86,20 @@ bool eraseOne(ChestController::StoneList& list, const GameStone* stone) {
 // Files each live stone of the walk into the list of every selector that
 // takes it, and keeps none itself.
 struct CandidateWalk final : selector::IStoneSelector {
-  CandidateWalk(std::array<selector::IStoneSelector*, 3> selectors, std::array<ChestController::StoneList*, 3> lists)
-      : selectors(selectors), lists(lists) {}
+  void add(selector::IStoneSelector* selector, ChestController::StoneList* list) {
+    selectors[count] = selector;
+    lists[count] = list;
+    ++count;
+  }
   bool check(GameCell* cell, GameStone* stone) override {
-    for (std::size_t i = 0; i < selectors.size(); ++i)
+    for (std::size_t i = 0; i < count; ++i)
       if (selectors[i]->check(cell, stone)) lists[i]->push_back(cell->getStone());
     return false;
   }
   int getMaximumCountToSelect() override { return 0; }
-  std::array<selector::IStoneSelector*, 3> selectors;
-  std::array<ChestController::StoneList*, 3> lists;
+  std::array<selector::IStoneSelector*, 3> selectors{};
+  std::array<ChestController::StoneList*, 3> lists{};
+  std::size_t count = 0;
 };
 
 }  // namespace
@@ -149,19 +153,35 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
   _regular.clear();
   _bonus.clear();
   _forGhost.clear();
-  // One walk for the three lists: each selection walks the same places in
-  // the same order with checks that only read.
-  CandidateWalk walk{{&regularSelector, &bonusSelector, &ghostSelector}, {&_regular, &_bonus, &_forGhost}};
+  // Only the drop's items read the lists: a ghost picks from the ghost list,
+  // any other item from the regular and bonus ones. A chest that cannot open
+  // reads none.
+  bool readsGhost = false;
+  bool readsOthers = false;
+  if (chest->chestData && chest->getLevel() == 0 && chest->chestData->drop) {
+    for (const auto& [item, dropStone] : *chest->chestData->drop)
+      if (dropStone) (typeOf(item->data) == StoneType::GHOST ? readsGhost : readsOthers) = true;
+  }
+  // One walk for the lists: each selection walks the same places in the
+  // same order with checks that only read.
+  CandidateWalk walk;
+  if (readsOthers) {
+    walk.add(&regularSelector, &_regular);
+    walk.add(&bonusSelector, &_bonus);
+  }
+  if (readsGhost) walk.add(&ghostSelector, &_forGhost);
   StoneList none;
-  table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
+  if (walk.count > 0) table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
 #ifdef M3_CHEST_CHECK
   {
     StoneList regular;
     StoneList bonus;
     StoneList forGhost;
-    table->selectStones(&regularSelector, SelectType::ACTIVE_FIELD, area, regular);
-    table->selectStones(&bonusSelector, SelectType::ACTIVE_FIELD, area, bonus);
-    table->selectStones(&ghostSelector, SelectType::ACTIVE_FIELD, area, forGhost);
+    if (readsOthers) {
+      table->selectStones(&regularSelector, SelectType::ACTIVE_FIELD, area, regular);
+      table->selectStones(&bonusSelector, SelectType::ACTIVE_FIELD, area, bonus);
+    }
+    if (readsGhost) table->selectStones(&ghostSelector, SelectType::ACTIVE_FIELD, area, forGhost);
     if (!none.empty() || regular != _regular || bonus != _bonus || forGhost != _forGhost) {
       std::fprintf(stderr, "the chest's one walk found %zu/%zu/%zu stones, the selections %zu/%zu/%zu\n",
                    _regular.size(), _bonus.size(), _forGhost.size(), regular.size(), bonus.size(), forGhost.size());
@@ -309,15 +329,18 @@ ChestController::StonePtr ChestController::getSpawnStone(bool first, const Stone
 void ChestController::updateStonesForDrop(const ChestDataItem& item, const StonePtr& dropStone) {
   int n = item.getCount();
   _stonesForDrop.clear();
-  removeChestSpawnLocked(_regular);
-  removeChestSpawnLocked(_bonus);
-  removeChestSpawnLocked(_forGhost);
-
+  // A list drops its chest-locked places only when it is read: locks are
+  // only added while a chest opens, so a stale entry stays locked and the
+  // next read drops it, whatever the erases below did. Those erases find an
+  // unlocked target in a stale list where they would in a cleared one.
   if (typeOf(item.data) == StoneType::GHOST) {
+    removeChestSpawnLocked(_forGhost);
     vantrel::misc::ArrayUtils::shuffleArray(_forGhost, _random);
     for (int i = 0; i < n && i < static_cast<int>(_forGhost.size()); ++i)
       _stonesForDrop.push_back(_forGhost[static_cast<std::size_t>(i)]);
   } else {
+    removeChestSpawnLocked(_regular);
+    removeChestSpawnLocked(_bonus);
     _highPriority.clear();
     selectAvailableStones(_regular, _regularForThis, dropStone);
     selectAvailableStones(_bonus, _bonusForThis, dropStone);
@@ -363,9 +386,9 @@ void ChestController::selectAvailableStones(const StoneList& from, StoneList& to
 
 void ChestController::cellColorSelector(const CellColor* color, int& count) {
   selector::MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY cells(color == CellColor::LIGHT, color);
-  FieldTable::CellList found;
-  _field->table()->selectCells(&cells, SelectType::ACTIVE_FIELD, _field->activeArea().get(), found);
-  for (const auto& cell : found)
+  _colorCells.clear();
+  _field->table()->selectCells(&cells, SelectType::ACTIVE_FIELD, _field->activeArea().get(), _colorCells);
+  for (const GameCell* cell : _colorCells)
     if (cell && cell->getStone()) _highPriority.push_back(cell->getStone());
   if (_highPriority.empty()) _highPriority = _regular;
   vantrel::misc::ArrayUtils::shuffleArray(_highPriority, _random);

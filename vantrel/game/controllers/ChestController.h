@@ -19,6 +19,7 @@ class FieldBuilderDO;
 namespace vantrel::game {
 class CellColor;
 class Explosion;
+class GameCell;
 class GameField;
 class GameStone;
 class LevelCompleteController;
@@ -152,6 +153,8 @@ class ChestController : public CycleEndMechanicBase {
   };
   std::vector<UsedPlace> _usedOrder;
   StoneList _usedSorted;
+  // Scratch of cellColorSelector.
+  std::vector<GameCell*> _colorCells;
   std::shared_ptr<selector::runeSelector::RuneDropCell> _runeDropCell;
   vantrel::misc::sort::GameStoneZSorter _stoneZSorter;
 };
