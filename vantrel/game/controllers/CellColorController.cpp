@@ -187,7 +187,7 @@ const CellColor* CellColorController::colorExplosion(const Explosion& explosion)
       if (all) {
         // Every sibling counts, so only a colour not gathered yet needs the
         // full check: a plain match would otherwise check each stone per stone.
-        gatherNew(parent->explosions());
+        if (!decided()) gatherNew(parent->explosions());
         return gathered();
       }
       for (const auto& child : parent->explosions()) {
