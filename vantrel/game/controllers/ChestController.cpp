@@ -172,6 +172,9 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
   if (readsGhost) walk.add(&ghostSelector, &_forGhost);
   StoneList none;
   if (walk.count > 0) table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
+  // Both selectors leave out chest-locked places.
+  _regularLocks = _locksSet;
+  _bonusLocks = _locksSet;
 #ifdef M3_CHEST_CHECK
   {
     StoneList regular;
@@ -257,6 +260,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
       GameCell* cell = _field->table()->getCell(target->posX(), target->posY());
       if (!cell) continue;
       cell->chestSpawnLocked = true;
+      ++_locksSet;
       if (spawn->stoneType() == StoneType::GHOST && _ed) {
         graphics::M3GameEvent event(CHEST_SPAWNING_GHOST);
         _ed->dispatchEvent(event);
@@ -339,8 +343,8 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
     for (int i = 0; i < n && i < static_cast<int>(_forGhost.size()); ++i)
       _stonesForDrop.push_back(_forGhost[static_cast<std::size_t>(i)]);
   } else {
-    removeChestSpawnLocked(_regular);
-    removeChestSpawnLocked(_bonus);
+    dropLockedSince(_regular, _regularLocks);
+    dropLockedSince(_bonus, _bonusLocks);
     _highPriority.clear();
     selectAvailableStones(_regular, _regularForThis, dropStone);
     selectAvailableStones(_bonus, _bonusForThis, dropStone);
@@ -435,6 +439,23 @@ void ChestController::removeChestSpawnLocked(StoneList& stones) {
     GameCell* cell = _field->table()->getCell(stone->posX(), stone->posY());
     return cell && cell->chestSpawnLocked;
   });
+}
+
+void ChestController::dropLockedSince(StoneList& stones, std::uint32_t& seen) {
+  if (seen != _locksSet) {
+    removeChestSpawnLocked(stones);
+    seen = _locksSet;
+    return;
+  }
+#ifdef M3_CHEST_CHECK
+  StoneList plain = stones;
+  removeChestSpawnLocked(plain);
+  if (plain != stones) {
+    std::fprintf(stderr, "a chest's list kept %zu locked places with no lock set since it was cleared\n",
+                 stones.size() - plain.size());
+    std::abort();
+  }
+#endif
 }
 
 void ChestController::updateChestDrop(const StonePtr& chest) {

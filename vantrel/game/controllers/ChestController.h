@@ -109,6 +109,9 @@ class ChestController : public CycleEndMechanicBase {
   virtual void sortByGravity(StoneList& stones);
   virtual int selectByGravity(const GameStone& stone);
   virtual int sortByUsed(const StonePtr& a, const StonePtr& b) const;
+  // Drops the list's chest-locked places unless no lock was set since it
+  // last held none (`seen`).
+  void dropLockedSince(StoneList& stones, std::uint32_t& seen);
   // The first `keep` of _highPriority in sortByUsed's order (the project's
   // quicksort); the list keeps only those.
   void sortHighPriorityByUsed(int keep);
@@ -155,6 +158,11 @@ class ChestController : public CycleEndMechanicBase {
   StoneList _usedSorted;
   // Scratch of cellColorSelector.
   std::vector<GameCell*> _colorCells;
+  // Chest locks set by openings, and its count when the regular and the
+  // bonus list last held no locked place.
+  std::uint32_t _locksSet = 0;
+  std::uint32_t _regularLocks = 0;
+  std::uint32_t _bonusLocks = 0;
   std::shared_ptr<selector::runeSelector::RuneDropCell> _runeDropCell;
   vantrel::misc::sort::GameStoneZSorter _stoneZSorter;
 };
