@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <typeinfo>
 #include <variant>
 
 #include "foundation/Cc.h"
@@ -92,6 +93,7 @@ struct CandidateWalk final : selector::IStoneSelector {
     ++count;
   }
   bool check(GameCell* cell, GameStone* stone) override {
+    if (stone->posX() != cell->posX() || stone->posY() != cell->posY()) placed = false;
     for (std::size_t i = 0; i < count; ++i)
       if (selectors[i]->check(cell, stone)) lists[i]->push_back(cell->getStone());
     return false;
@@ -100,6 +102,8 @@ struct CandidateWalk final : selector::IStoneSelector {
   std::array<selector::IStoneSelector*, 3> selectors{};
   std::array<ChestController::StoneList*, 3> lists{};
   std::size_t count = 0;
+  // Whether every stone walked stands at its own cell's place.
+  bool placed = true;
 };
 
 }  // namespace
@@ -175,6 +179,8 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
   // Both selectors leave out chest-locked places.
   _regularLocks = _locksSet;
   _bonusLocks = _locksSet;
+  _walkPlaced = walk.placed;
+  _walkCellWrites = table->cellWrites();
 #ifdef M3_CHEST_CHECK
   {
     StoneList regular;
@@ -383,8 +389,27 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
 
 void ChestController::selectAvailableStones(const StoneList& from, StoneList& to, const StonePtr& dropStone) {
   to.clear();
-  for (const StonePtr& stone : from)
-    if (availableCell(stone, dropStone)) to.push_back(stone);
+  // Mostly the drop may land on any cell: then the walk's candidates all
+  // pass while they stand where it found them on cells the table still
+  // holds (an opening moves no stone).
+  const bool anyCell = typeid(*this) == typeid(ChestController) && dropStone->stoneType() != StoneType::GLASS &&
+                       !(_mirrorController && _mirrorController->notAvailadleStayOnMirror(*dropStone));
+  if (anyCell && _walkPlaced && _field->table()->cellWrites() == _walkCellWrites) {
+    to.assign(from.begin(), from.end());
+#ifdef M3_CHEST_CHECK
+    StoneList plain;
+    for (const StonePtr& stone : from)
+      if (availableCell(stone, dropStone)) plain.push_back(stone);
+    if (plain != to) {
+      std::fprintf(stderr, "%zu of a chest's %zu candidates have no cell to land on\n", to.size() - plain.size(),
+                   to.size());
+      std::abort();
+    }
+#endif
+  } else {
+    for (const StonePtr& stone : from)
+      if (availableCell(stone, dropStone)) to.push_back(stone);
+  }
   vantrel::misc::ArrayUtils::shuffleArray(to, _random);
 }
 

@@ -163,6 +163,10 @@ class ChestController : public CycleEndMechanicBase {
   std::uint32_t _locksSet = 0;
   std::uint32_t _regularLocks = 0;
   std::uint32_t _bonusLocks = 0;
+  // Whether the last walk's stones stood at their cells' places, and the
+  // table's cell writes then.
+  bool _walkPlaced = false;
+  std::uint64_t _walkCellWrites = 0;
   std::shared_ptr<selector::runeSelector::RuneDropCell> _runeDropCell;
   vantrel::misc::sort::GameStoneZSorter _stoneZSorter;
 };
