@@ -1496,14 +1496,14 @@ template <class Walk>
 inline __attribute__((always_inline)) bool CombinationFinder::sidesThenSquare(GameStone* stone, const Direction* invert,
                                                                              CombinationList* output,
                                                                              bool onlySimpleCombinations, Walk&& walk) {
-  auto fill = [&](const Direction* direction, SideList& side) {
-    side.clear();
-    if (invert != direction) walk(direction->x(), direction->y(), side, false);
-  };
-  fill(Direction::LEFT, leftHelper);
-  fill(Direction::RIGHT, rightHelper);
-  fill(Direction::TOP, topHelper);
-  fill(Direction::BOTTOM, bottomHelper);
+  // One loop: the walk is inlined once for the four sides.
+  const Direction* const directions[4] = {Direction::LEFT, Direction::RIGHT, Direction::TOP, Direction::BOTTOM};
+  SideList* const sides[4] = {&leftHelper, &rightHelper, &topHelper, &bottomHelper};
+#pragma GCC unroll 1
+  for (int i = 0; i < 4; ++i) {
+    sides[i]->clear();
+    if (invert != directions[i]) walk(directions[i]->x(), directions[i]->y(), *sides[i], false);
+  }
   if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
   // The first corner whose diagonal walk lists a stone.
   return endSearch(stone, output, onlySimpleCombinations, [&] {
@@ -1537,7 +1537,7 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
     }
     // steps' own walk over the places looked up one by one, without its
     // calls: the landed looks and re-checks search this way.
-    auto stepAlong = [&](int dx, int dy, std::size_t most, SideList& side) {
+    auto stepAlong = [&](int dx, int dy, std::size_t most, SideList& side) __attribute__((always_inline)) {
       for (int px = x + dx, py = y + dy;; px += dx, py += dy) {
         Place* place = placeInScope(px, py);
         if (!place || !place->stone || place->type != type) return;
