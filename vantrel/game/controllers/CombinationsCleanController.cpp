@@ -10,6 +10,7 @@
 #include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -81,7 +82,12 @@ void CombinationsCleanController::findCombinations() {
   // The finder turns away every landed stone without two of its kind beside
   // it: it is asked about the others only.
   const StoneList& asked = matchable();
-  if (!asked.empty()) _field->findCombinations(asked, false, false, _combinations);
+  if (!asked.empty()) {
+    // The finder need not test them again.
+    CombinationFinder* finder = _gameTimeline->factory ? _gameTimeline->factory->combinationFinder : nullptr;
+    if (_sidesTested && finder && finder->field() == _field) finder->sidesTested(&asked);
+    _field->findCombinations(asked, false, false, _combinations);
+  }
 #ifdef M3_LANDED_MATCH_CHECK
   if (asked.size() != _selectedStones.size()) {
     // Kept: a warm look allocates nothing here either.
@@ -131,6 +137,7 @@ void CombinationsCleanController::findCombinations() {
 }
 
 const CombinationsCleanController::StoneList& CombinationsCleanController::matchable() {
+  _sidesTested = false;
   const FieldTable* table = _field->table();
   if (!table) return _selectedStones;
   // What the finder reads of a place: null outside the table, without a
@@ -185,6 +192,7 @@ const CombinationsCleanController::StoneList& CombinationsCleanController::match
   // Few pass: they are listed at once, and the landed list itself is
   // answered when all of them do.
   _matchable.clear();
+  _sidesTested = true;
   for (const auto& stone : _selectedStones)
     if (stone && mayMatch(*stone)) _matchable.push_back(stone);
   if (_matchable.size() < _selectedStones.size()) return _matchable;
