@@ -11,6 +11,7 @@
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -31,6 +32,22 @@ CombinationsCleanController::~CombinationsCleanController() = default;
 
 void CombinationsCleanController::execute() { look(true); }
 
+namespace {
+
+// Every flagged stone stands in no cell (gone, or not dropped in yet): none
+// has landed on any board. A stone in a cell links back to it while no
+// holder is unlinked.
+bool flagsOffBoard() {
+  if (CompactBoard::unlinkedHolders() != 0) return false;
+  for (const LandingFlag* flag : LandingFlag::set()) {
+    const GameStone* owner = flag->owner();
+    if (owner && owner->standingIn()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void CombinationsCleanController::look(bool eachFrame) {
   if (_lock || !_gameTimeline || !_field || !_gameTimeline->cycleStarted()) return;
   // Left empty by every look; the clear stays out of the frames that return
@@ -45,6 +62,20 @@ void CombinationsCleanController::look(bool eachFrame) {
   const bool counted = eachFrame && _useChanges && _gameTimeline->inEachFrame();
   if (counted && _noneLanded && _gameTimeline->changes() == _noneLandedAt) {
     ++_skippedLooks;
+    return;
+  }
+  // What the table's look would answer, without the call (an active area
+  // not set yet still goes there to throw).
+  if (flagsOffBoard() && _field->table()->activeArea()) [[likely]] {
+#ifdef M3_LANDING_CHECK
+    _field->table()->selectLandedByWalk(selector::SelectType::ACTIVE_FIELD, _selectedStones);
+    if (!_selectedStones.empty()) {
+      std::fprintf(stderr, "landed look: a landed stone with its flag off every board\n");
+      std::abort();
+    }
+#endif
+    _noneLanded = counted;
+    _noneLandedAt = _gameTimeline->changes();
     return;
   }
   lookLanded(counted);
