@@ -2166,18 +2166,20 @@ void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, c
   ++spawnCell->spawnInARow;
   stone->spawnedCell = spawnCell;
   stone->spawnIteration = spawnCell->spawnInARow;
-  stone->setPosition(target->posX(), target->posY());
-  _field->manualStoneInsert(target->posX(), target->posY(), stone);
-  _stonesToMove.push_back(stone.get());
+  // The insert places the stone (the same position and last move a
+  // setPosition here would give) and its cell holds it from then on.
+  GameStone* spawned = stone.get();
+  _field->manualStoneInsert(target->posX(), target->posY(), std::move(stone));
+  _stonesToMove.push_back(spawned);
   _listedFromWalk = false;
 
   const Direction* fall = spawnCell->getDirection();
-  pathItem(*stone, spawnCell->posX() - (fall ? fall->x() : 0), spawnCell->posY() - (fall ? fall->y() : 0), false);
+  pathItem(*spawned, spawnCell->posX() - (fall ? fall->x() : 0), spawnCell->posY() - (fall ? fall->y() : 0), false);
   if (fallThruPath && !fallThruPath->empty()) {
-    pathItem(*stone, fallThruPath->back()->posX(), fallThruPath->back()->posY(), true);
-    pathItem(*stone, fallThruPath->front()->posX(), fallThruPath->front()->posY(), true);
+    pathItem(*spawned, fallThruPath->back()->posX(), fallThruPath->back()->posY(), true);
+    pathItem(*spawned, fallThruPath->front()->posX(), fallThruPath->front()->posY(), true);
   }
-  pathItem(*stone, target->posX(), target->posY(), false);
+  pathItem(*spawned, target->posX(), target->posY(), false);
 }
 
 void StepStonePathFinder::updateUniqueForSpawnedStone(GameStone& stone, int posX, int posY) {
