@@ -173,6 +173,9 @@ int HeadlessGame::idleSteps(int most) {
   // A subclass may do more in a frame than count it.
   if (_exactTimeline < 0) _exactTimeline = typeid(*timeline) == typeid(timeline::GameTimeline) ? 1 : 0;
   if (_exactTimeline == 0) return 0;
+  // The timeline first: most attempts fail there, and its answer costs less
+  // than the clock's members or the tween clock's count.
+  if (!timeline->passesIdleFrame(DISPLAY_FRAME)) return 0;
   lumen::animation::IAnimatable* const first = _juggler->at(0);
   lumen::animation::IAnimatable* const second = size == 2 ? _juggler->at(1) : nullptr;
   tween::core::LumenRootUpdater* tween = nullptr;
@@ -185,9 +188,6 @@ int HeadlessGame::idleSteps(int most) {
   } else if (first != timeline) {
     return 0;
   }
-  // The timeline first: most attempts fail there, and its answer costs less
-  // than the tween clock's count.
-  if (!timeline->passesIdleFrame(DISPLAY_FRAME)) return 0;
   if (tween != nullptr) most = tween->idleSteps(most);
   const int steps = most > 0 ? timeline->passIdleFrames(DISPLAY_FRAME, most) : 0;
   if (steps == 0) return 0;

@@ -69,8 +69,10 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
   FieldTable& table = *_field->table();
   const selector::Area* area = table.activeArea().get();
   const int mask = node.barrierExploderFlag;
-  const int x = node.posX();
-  const int y = node.posY();
+  // The node's own place; posX throws for a node without a stone.
+  const GameStone* at = node.stone().get();
+  const int x = at ? at->posX() : node.posX();
+  const int y = at ? at->posY() : node.posY();
   if (!area) return;
   // The active area clipped to the table: a place inside is a cell of it.
   const FieldTable::Cells& cells = *table.cells();
@@ -91,11 +93,13 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
     if (!effect) effect = explosion->parentEffect();
     // A copy: removing the stone may put another in its cell.
     StonePtr nearStone = near;
-    ExplosionPtr root = getParentExplosion(explosion);
+    // The running explode action holds its node's ancestors: the root is
+    // read without taking a reference.
+    Explosion* root = &node;
+    while (Explosion* parent = root->parentExplosion.get()) root = parent;
     const bool explodedByParent = explodedByParentExplosion(*root, nearStone.get());
-    if (addRules(*source, *nearStone, effect, explodedByParent, mask, *explosion, *root) &&
-        _field->removeStone(nearStone))
-      addExplosion(explosion, nearStone, explosion == root);
+    if (addRules(*source, *nearStone, effect, explodedByParent, mask, node, *root) && _field->removeStone(nearStone))
+      addExplosion(explosion, nearStone, &node == root);
   }
 }
 
@@ -171,15 +175,26 @@ bool BarrierExploder::availableColumnBarrier(GameStone& nearStone, Explosion& ex
 
 bool BarrierExploder::explodedByParentExplosion(const Explosion& explosion, const GameStone* barrier,
                                                 std::optional<bool> checkDalayed) {
-  if (explosion.stone().get() == barrier) return true;
-  if (checkDalayed.value_or(true) && explosion.delayedExplosion && explosion.delayedTogether) {
-    for (const auto& weak : *explosion.delayedTogether) {
-      ExplosionPtr together = weak.lock();
-      if (together && explodedByParentExplosion(*together, barrier, false)) return true;
+  // Any node of the barrier's stone answers, so the order of the walk is
+  // free: a stack instead of a call per node.
+  struct Visit {
+    const Explosion* node;
+    bool checkDelayed;
+  };
+  thread_local std::vector<Visit> pending;
+  pending.clear();
+  pending.push_back({&explosion, checkDalayed.value_or(true)});
+  while (!pending.empty()) {
+    const Visit visit = pending.back();
+    pending.pop_back();
+    const Explosion& node = *visit.node;
+    if (node.stone().get() == barrier) return true;
+    // Those going off together are owned elsewhere and live through the walk.
+    if (visit.checkDelayed && node.delayedExplosion && node.delayedTogether) {
+      for (const auto& weak : *node.delayedTogether)
+        if (ExplosionPtr together = weak.lock()) pending.push_back({together.get(), false});
     }
-  }
-  for (const auto& child : explosion.explosions()) {
-    if (explodedByParentExplosion(*child, barrier)) return true;
+    for (const auto& child : node.explosions()) pending.push_back({child.get(), true});
   }
   return false;
 }

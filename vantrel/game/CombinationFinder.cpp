@@ -862,8 +862,17 @@ bool allCandidates(bool lines) {
 CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& stones, bool filterSame,
                                                               CombinationList& result) {
   recycleCombinations();
+  const bool sidesTested = _sidesTested == &stones;
+  _sidesTested = nullptr;
   {
     Scope scope(*this);
+    // The caller's test over the table is the side test when the area is the
+    // whole table.
+    if (sidesTested && stones.size() < WHOLE_AREA_FROM && grid.field && grid.x0 == 0 && grid.y0 == 0) {
+      const FieldTable* table = grid.field->table();
+      const FieldTable::Cells* cells = table ? table->cells() : nullptr;
+      _sidesKnown = cells && grid.width == cells->width() && grid.height == cells->height();
+    }
     if (result.empty() && stones.size() >= WHOLE_AREA_FROM && grid.field && findAllByMasks(stones, filterSame, result))
       return result;
     // Over many stones, working out at once which places can match pays.
@@ -950,6 +959,7 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
       if (stone->lockCombination) continue;
       find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
     }
+    _sidesKnown = false;
   }
   if (result.empty()) return result;
   for (const auto& combination : result) combination->effectTemp = _bonusCollector->getBonus(*combination);
@@ -1382,6 +1392,13 @@ bool CombinationFinder::searchFrom(GameStone* stone, const Place* own, int x, in
   if (checkRule == directionRules::RULE_EQUAL_TYPE::instance) {
     if (!invert && ownPlace && own->known.mayMatch >= 0) {
       if (own->known.mayMatch == 0) return false;
+    } else if (_sidesKnown && !invert) {
+#ifdef M3_SIDES_TESTED_CHECK
+      if (!mayFill(type, x, y, invert)) {
+        std::fprintf(stderr, "CombinationFinder: a stone given as side-tested fails the side test\n");
+        std::abort();
+      }
+#endif
     } else if (!mayFill(type, x, y, invert)) {
       return false;
     }
@@ -1496,14 +1513,14 @@ template <class Walk>
 inline __attribute__((always_inline)) bool CombinationFinder::sidesThenSquare(GameStone* stone, const Direction* invert,
                                                                              CombinationList* output,
                                                                              bool onlySimpleCombinations, Walk&& walk) {
-  auto fill = [&](const Direction* direction, SideList& side) {
-    side.clear();
-    if (invert != direction) walk(direction->x(), direction->y(), side, false);
-  };
-  fill(Direction::LEFT, leftHelper);
-  fill(Direction::RIGHT, rightHelper);
-  fill(Direction::TOP, topHelper);
-  fill(Direction::BOTTOM, bottomHelper);
+  // One loop: the walk is inlined once for the four sides.
+  const Direction* const directions[4] = {Direction::LEFT, Direction::RIGHT, Direction::TOP, Direction::BOTTOM};
+  SideList* const sides[4] = {&leftHelper, &rightHelper, &topHelper, &bottomHelper};
+#pragma GCC unroll 1
+  for (int i = 0; i < 4; ++i) {
+    sides[i]->clear();
+    if (invert != directions[i]) walk(directions[i]->x(), directions[i]->y(), *sides[i], false);
+  }
   if (leftHelper.size() + rightHelper.size() + topHelper.size() + bottomHelper.size() < 2) return false;
   // The first corner whose diagonal walk lists a stone.
   return endSearch(stone, output, onlySimpleCombinations, [&] {
@@ -1537,7 +1554,7 @@ bool CombinationFinder::search(GameStone* stone, const StoneType* type, int x, i
     }
     // steps' own walk over the places looked up one by one, without its
     // calls: the landed looks and re-checks search this way.
-    auto stepAlong = [&](int dx, int dy, std::size_t most, SideList& side) {
+    auto stepAlong = [&](int dx, int dy, std::size_t most, SideList& side) __attribute__((always_inline)) {
       for (int px = x + dx, py = y + dy;; px += dx, py += dy) {
         Place* place = placeInScope(px, py);
         if (!place || !place->stone || place->type != type) return;

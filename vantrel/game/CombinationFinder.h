@@ -127,6 +127,10 @@ class CombinationFinder : public foundation::Object {
   static bool contain(const Combination& combination, const GameStone* stone);
 
   CombinationList findAll(const StoneList& stones, bool filterSame = true);
+  // The next findAll over this very list may leave out each stone's first
+  // test (two of its kind along the sides, two deep): the caller made it
+  // over the whole table. Taken only while the active area is the table.
+  void sidesTested(const StoneList* stones) { _sidesTested = stones; }
 
   // The search of find as if `stone` stood on (x, y) with `previous` as the
   // first stone of each walk (find passes the stone in the cell there). The
@@ -505,6 +509,9 @@ class CombinationFinder : public foundation::Object {
   // The class whose getMinLength minLengthRule describes; the base's never
   // lets a single stone match.
   const std::type_info* _minLengthOwner = &typeid(CombinationFinder);
+  const StoneList* _sidesTested = nullptr;
+  // Inside findAll over such a list: searchFrom skips the side test.
+  bool _sidesKnown = false;
   std::size_t _singleBeside = SIZE_MAX;
 };
 

@@ -78,6 +78,12 @@ const std::string& nameIn(std::string& slot, std::string_view name) {
   return slot;
 }
 
+// Wraps like the counter's own adds.
+void bump(LevelCounter::Data::Entry& entry, std::int32_t delta) {
+  entry.second =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(entry.second) + static_cast<std::uint32_t>(delta));
+}
+
 }  // namespace
 
 Exploder::Exploder() = default;
@@ -146,7 +152,10 @@ float Exploder::createExplodeActionsRecurcive(const ExplosionList& explosions, f
     auto action = _asctionsFactory->createExplodeAction(explosion);
     const float start = parentDelay + explosion->delay();
     latest = std::max(latest, start);
-    const float subtree = createExplodeActionsRecurcive(explosion->explosions(), start + action->offset());
+    // Most nodes are leaves: their subtree ends where their own start does.
+    const float below = start + action->offset();
+    const ExplosionList& children = explosion->explosions();
+    const float subtree = children.empty() ? below : createExplodeActionsRecurcive(children, below);
     latest = std::max(latest, subtree);
     addActionToTimeline(action, start);
     const bool lockFall = explosion->effect()->lockFall || (explosion->startEffect && explosion->startEffect->lockFall);
@@ -215,27 +224,68 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
   barrierUpdateCounter(node);
 }
 
-bool Exploder::keptNoGoal(const KeptGoal& kept) const {
+bool Exploder::keptNoGoal(const KeptGoal& kept, int* fixed) const {
 #ifdef M3_GOAL_NAME_CHECK
   // The test build asks the long way, which checks the kept answer.
   (void)kept;
+  (void)fixed;
   return false;
 #else
-  return _lCController && !kept.goal && kept.serial == _lCController->serial() && (!_field || _field->player) &&
-         _lCController->playerGoalsFixed();
+  if (!_lCController || kept.goal || kept.serial != _lCController->serial() || (_field && !_field->player)) return false;
+  if (fixed == nullptr) return _lCController->playerGoalsFixed();
+  if (*fixed < 0) *fixed = _lCController->playerGoalsFixed() ? 1 : 0;
+  return *fixed == 1;
 #endif
+}
+
+// Inline: three adds per destroyed stone, nearly always at the kept place.
+inline void Exploder::addCount(KeptCount& kept, std::string_view key, std::int32_t delta) {
+  LevelCounter& counter = *_levelCounter;
+  if (!counter.enabled()) return;
+  LevelCounter::Data& data = *counter.data();
+  // A map with the same numbering holds the same keys at the same places;
+  // a map emptied by a move may keep it, hence the size.
+  if (kept.keys != data.keys() || kept.index >= data.size()) {
+    addCountFound(kept, key, delta);
+    return;
+  }
+  LevelCounter::Data::Entry& entry = data.begin()[static_cast<std::ptrdiff_t>(kept.index)];
+#ifdef M3_COUNT_KEYS_CHECK
+  if (entry.first != key) {
+    std::fprintf(stderr, "the counter kept for \"%.*s\" holds \"%s\"\n", static_cast<int>(key.size()), key.data(),
+                 entry.first.c_str());
+    std::abort();
+  }
+#endif
+  bump(entry, delta);
+}
+
+void Exploder::addCountFound(KeptCount& kept, std::string_view key, std::int32_t delta) {
+  LevelCounter::Data& data = *_levelCounter->data();
+  if (kept.index >= data.size() || data.begin()[static_cast<std::ptrdiff_t>(kept.index)].first != key) {
+    auto found = data.find(key);
+    if (found == data.end()) {
+      _levelCounter->addCounterValue(key, delta);
+      return;
+    }
+    kept.index = static_cast<std::size_t>(found - data.begin());
+  }
+  kept.keys = data.keys();
+  bump(data.begin()[static_cast<std::ptrdiff_t>(kept.index)], delta);
 }
 
 void Exploder::addStoneCouts(Explosion& explosion) {
   GameStone& stone = *explosion.stone();
   if (stone.isDestroyed() && !stone.duplicate) {
     const StoneType* type = stone.stoneType();
+    // Whether the goals are fixed, asked once: counting changes no goal.
+    int fixed = -1;
     if (const StoneEffect* counted = stone.counterEffect) {
       static_assert(StoneEffect::COUNT < std::tuple_size_v<decltype(_effectCounts)>);
       const std::size_t slot = static_cast<std::size_t>(counted->id()) % _effectCounts.size();
       const std::string& name = nameIn(_effectNames[slot], counted->name());
-      if (!keptNoGoal(_effectGoals[slot])) addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
-      _effectCounts[slot].add(*_levelCounter, name, 1);
+      if (!keptNoGoal(_effectGoals[slot], &fixed)) addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
+      addCount(_effectCounts[slot], name, 1);
       stone.clearCounterEffect();
     }
     const std::size_t kind = static_cast<std::size_t>(type->id()) % _kindCounts.size();
@@ -246,17 +296,17 @@ void Exploder::addStoneCouts(Explosion& explosion) {
       _levelCounter->decrementCounterValue(typeName, 1);
     } else {
       if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE &&
-          !keptNoGoal(_kindGoals[kind]))
+          !keptNoGoal(_kindGoals[kind], &fixed))
         addFlyEffectFor(explosion, nullptr, typeName, &_kindGoals[kind]);
       static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_kindCounts)>);
-      _kindCounts[kind].add(*_levelCounter, typeName, 1);
+      addCount(_kindCounts[kind], typeName, 1);
     }
     if (stone.mark) {
       static const std::string mark(LevelCounter::MARK);
       addFlyEffectFor(explosion, nullptr, mark, &_markGoal);
       _levelCounter->addCounterValue(LevelCounter::MARK, 1);
     }
-    _stoneCount.add(*_levelCounter, LevelCounter::STONE_COUNT, -1);
+    addCount(_stoneCount, LevelCounter::STONE_COUNT, -1);
   }
   if (const auto& subType = explosion.subType()) {
     addFlyEffectFor(explosion, nullptr, *subType);

@@ -5,11 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
-#include "vantrel/game/LevelCounterSlot.h"
+#include "vantrel/game/LevelCounter.h"
 
 namespace vantrel::game {
 
@@ -93,8 +94,9 @@ class Exploder final : public foundation::Object {
   // Copies the combination's values for one stone onto its explosion.
   void updateExplosion(Explosion& explosion, const Combination& combination);
   // True when addFlyEffectFor would find the kept answer "no goal" and
-  // do nothing: every destroyed stone asks for its kind.
-  bool keptNoGoal(const KeptGoal& kept) const;
+  // do nothing: every destroyed stone asks for its kind. `fixed` (-1 for
+  // not yet asked) keeps playerGoalsFixed's answer across asks.
+  bool keptNoGoal(const KeptGoal& kept, int* fixed = nullptr) const;
 
  private:
   INJECT_DECLARE();
@@ -110,12 +112,23 @@ class Exploder final : public foundation::Object {
   std::shared_ptr<controllers::SandController> _sandController;
   std::shared_ptr<timeline::ActionsFactory> _asctionsFactory;
   std::shared_ptr<timeline::GameTimeline> _timeline;
+  // Where one key's entry sat in the level counter's map: while the map
+  // shows the same key numbering the entry is there, without comparing text.
+  struct KeptCount {
+    std::uint64_t keys = 0;  // the map's numbering when found; 0 for none
+    std::size_t index = 0;
+  };
+  // Adds as addCounterValue does; one KeptCount serves one key.
+  void addCount(KeptCount& kept, std::string_view key, std::int32_t delta);
+  // The same away from the kept place: looked up and kept again.
+  void addCountFound(KeptCount& kept, std::string_view key, std::int32_t delta);
+
   // Every destroyed stone counts its kind and the stones left: their
   // entries are found again without the map's look-up (by kind id).
-  std::array<LevelCounterSlot, 40> _kindCounts{};
+  std::array<KeptCount, 40> _kindCounts{};
   // The same for the counter effects a destroyed stone carries.
-  std::array<LevelCounterSlot, 32> _effectCounts{};
-  LevelCounterSlot _stoneCount;
+  std::array<KeptCount, 32> _effectCounts{};
+  KeptCount _stoneCount;
   // The names asked for per destroyed stone, made once (by id).
   std::array<std::string, 40> _kindNames;
   std::array<std::string, 32> _effectNames;

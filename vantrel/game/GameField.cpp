@@ -114,10 +114,15 @@ void GameField::manualStoneInsert(int x, int y, GameStonePtr stone, bool previou
     _stoneCounter->decreaseStoneCounter(*old);
     if (previousGeneratorIncrease) _generator->increaseAvailableCounters(old.get());
   }
-  stoneSetPosition(*stone, x, y);
-  _fieldTable->putStone(x, y, stone);
-  _stoneCounter->increaseStoneCounter(*stone);
-  _generator->decreaseAvailableCounters(stone.get());
+  GameStone* placed = stone.get();
+  stoneSetPosition(*placed, x, y);
+  // A real cell keeps the stone, so it needs no copy to be counted after.
+  if (cell && !cell->isNull)
+    _fieldTable->putStone(x, y, std::move(stone));
+  else
+    _fieldTable->putStone(x, y, stone);
+  _stoneCounter->increaseStoneCounter(*placed);
+  _generator->decreaseAvailableCounters(placed);
   // Per thread: games may run side by side; the slot checks what it finds.
   thread_local LevelCounterSlot stoneCount;
   stoneCount.add(*_counter, LevelCounter::STONE_COUNT, 1);

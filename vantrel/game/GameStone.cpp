@@ -13,6 +13,7 @@
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/stones/BaseRules.h"
+#include "vantrel/game/stones/RegularStoneInfo.h"
 #include "vantrel/game/stones/StoneInfoConstructor.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -87,6 +88,9 @@ struct IdlePlaces {
   bool armed;
 };
 thread_local IdlePlaces idlePlaces{};
+// Stones dropped with their regular rules, for madeAgain; closed with the
+// placeholders.
+thread_local IdlePlaces idleRegulars{};
 
 template <class T>
 void freeList(std::vector<T>& list) noexcept {
@@ -104,12 +108,13 @@ struct GameStone::EmptyPlaces {
   };
   struct Sweeper {
     ~Sweeper() {
-      IdlePlaces& idle = idlePlaces;
-      idle.closed = true;
-      while (idle.count > 0) {
-        GameStone* stone = idle.stones[--idle.count];
-        M3_STONE_UNPOISON(stone, sizeof(GameStone));
-        destroy(stone);
+      idlePlaces.closed = true;
+      for (IdlePlaces* idle : {&idlePlaces, &idleRegulars}) {
+        while (idle->count > 0) {
+          GameStone* stone = idle->stones[--idle->count];
+          M3_STONE_UNPOISON(stone, sizeof(GameStone));
+          destroy(stone);
+        }
       }
     }
   };
@@ -121,25 +126,30 @@ struct GameStone::EmptyPlaces {
   }
 
   static void keep(GameStone* stone) noexcept {
-    IdlePlaces& idle = idlePlaces;
-    if (idle.closed || idle.count == IdlePlaces::CAPACITY) {
+    // Kept regular rules wait for madeAgain, the rest for a placeholder.
+    const bool regular = stone->_rulesClass == RulesClass::REGULAR && keepsRules(*stone);
+    IdlePlaces& idle = regular ? idleRegulars : idlePlaces;
+    if (idlePlaces.closed || idle.count == IdlePlaces::CAPACITY) {
       destroy(stone);
       return;
     }
     clear(*stone);
-    if (!idle.armed) {
-      idle.armed = true;
+    if (!idlePlaces.armed) {
+      idlePlaces.armed = true;
       (void)&sweeper;
     }
     idle.stones[idle.count++] = stone;
     M3_STONE_POISON(stone, sizeof(GameStone));
   }
 
-  // The rules of an empty place, bound to this stone and held by it alone.
+  // The rules of an empty place or regular ones, bound to this stone and
+  // held by it alone: madeAgain sets a kind and effect on regular ones as on
+  // new rules.
   static bool keepsRules(const GameStone& s) {
     const stones::StoneInfo* rules = s._info.get();
-    return rules != nullptr && s._rulesClass == RulesClass::EMPTY && s._info.use_count() == 1 &&
-           rules->getStone() == &s && rules->getStoneType() == StoneType::EMPTY &&
+    if (rules == nullptr || s._info.use_count() != 1 || rules->getStone() != &s) return false;
+    if (s._rulesClass == RulesClass::REGULAR) return true;
+    return s._rulesClass == RulesClass::EMPTY && rules->getStoneType() == StoneType::EMPTY &&
            rules->realEffect() == StoneEffect::NONE && rules->getEffect() == StoneEffect::NONE;
   }
 
@@ -194,15 +204,18 @@ struct GameStone::EmptyPlaces {
 
   static void checkAsNew([[maybe_unused]] const GameStone& s) {
 #ifdef M3_EMPTY_PLACE_CHECK
-    const GameStone fresh(StoneType::EMPTY, s._posX, s._posY, StoneEffect::NONE);
+    const GameStone fresh(s._stoneType, s._posX, s._posY, s._effect);
     const stones::StoneInfo& a = *s._info;
     const stones::StoneInfo& b = *fresh._info;
+    const auto* ra = dynamic_cast<const stones::RegularStoneInfo*>(&a);
+    const auto* rb = dynamic_cast<const stones::RegularStoneInfo*>(&b);
     const StonePlainValues& pa = s;
     const StonePlainValues& pb = fresh;
     const StoneMoveFlags& ma = s;
     const StoneMoveFlags& mb = fresh;
     const bool same =
         typeid(a) == typeid(b) && a.getStone() == &s && a.getStoneType() == b.getStoneType() &&
+        (!ra || ra->delayed() == rb->delayed()) &&
         a.realEffect() == b.realEffect() && a.getEffect() == b.getEffect() && s._info.use_count() == 1 &&
         pa.spawnCellColor == pb.spawnCellColor && pa.hornCounter == pb.hornCounter &&
         pa.inkwellCounter == pb.inkwellCounter && pa.mark == pb.mark && pa.destructibleSwipe == pb.destructibleSwipe &&
@@ -231,7 +244,7 @@ struct GameStone::EmptyPlaces {
         s._relativeType == fresh._relativeType && s._shownEffect == fresh._shownEffect &&
         s._rulesClass == fresh._rulesClass && s._standingIn == fresh._standingIn && s.weak_from_this().expired();
     if (!same) {
-      std::fprintf(stderr, "GameStone: a placeholder made new again differs from a new one\n");
+      std::fprintf(stderr, "GameStone: a stone made new again differs from a new one\n");
       std::abort();
     }
 #endif
@@ -259,6 +272,61 @@ GameStone::StonePtr GameStone::emptyPlace(int x, int y) {
     }
   }
   // Should the count's block fail, the drop keeps the stone.
+  return StonePtr(stone, EmptyPlaces::Drop{}, foundation::memory::RecyclingAllocator<GameStone>());
+}
+
+namespace {
+// Whether a kind and an effect take regular rules, by their numbers (0 for
+// no effect): 0 not asked yet, 1 they do, 2 they do not. The rules' tables
+// are fixed; effects made at run time have no slot and are asked each time.
+thread_local unsigned char regularRules[StoneType::COUNT + 1][StoneEffect::COUNT + 1];
+
+unsigned char* regularRulesSlot(const StoneType* stoneType, const StoneEffect* effect) {
+  if (stoneType == nullptr) return nullptr;
+  const int type = stoneType->id();
+  const int fx = effect != nullptr ? effect->id() : 0;
+  if (type < 0 || type > StoneType::COUNT || fx < 0 || fx > StoneEffect::COUNT) return nullptr;
+  return &regularRules[type][fx];
+}
+}  // namespace
+
+GameStone::StonePtr GameStone::madeAgain(const StoneType* stoneType, int x, int y, const StoneEffect* effect) {
+  IdlePlaces& idle = idleRegulars;
+  GameStone* stone = nullptr;
+  if (idle.count > 0) {
+    stone = idle.stones[--idle.count];
+    M3_STONE_UNPOISON(stone, sizeof(GameStone));
+    stone->_posX = x;
+    stone->_posY = y;
+    stone->_stoneType = stoneType;
+    stone->_effect = effect;
+    // The kept rules take the kind and effect as new rules would; a kind of
+    // other rules gets new ones.
+    unsigned char* known = regularRulesSlot(stoneType, effect);
+    if (known != nullptr && *known == 1) {
+      auto& rules = static_cast<stones::RegularStoneInfo&>(*stone->_info);
+      rules.setStoneType(stoneType);
+      rules.RegularStoneInfo::setEffect(effect);
+      // What updateStoneInfo takes from regular rules.
+      stone->_shownEffect = rules.getEffect();
+      stone->_rulesClass = RulesClass::REGULAR;
+      stone->_relativeType = rules.getStoneType();
+    } else {
+      const bool regular = stones::StoneInfoConstructor::retypeInPlace(stone, stoneType, effect);
+      if (known != nullptr) *known = regular ? 1 : 2;
+      if (!regular) stone->_info.reset();
+      stone->updateStoneInfo();
+    }
+    EmptyPlaces::checkAsNew(*stone);
+  } else {
+    void* block = foundation::memory::Recycler::take(sizeof(GameStone));
+    try {
+      stone = new (block) GameStone(stoneType, x, y, effect);
+    } catch (...) {
+      foundation::memory::Recycler::give(block, sizeof(GameStone));
+      throw;
+    }
+  }
   return StonePtr(stone, EmptyPlaces::Drop{}, foundation::memory::RecyclingAllocator<GameStone>());
 }
 

@@ -57,6 +57,9 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   // An EMPTY stone without effect, as new, for a place a stone left: one
   // dropped earlier is made new again when there is one (GameStone.cpp).
   static StonePtr emptyPlace(int x, int y);
+  // A stone as the constructor makes it; one of regular rules dropped
+  // earlier is made new again when there is one (GameStone.cpp).
+  static StonePtr madeAgain(const StoneType* stoneType, int x, int y, const StoneEffect* effect);
 
   // Only canMatch is left open (a test's stand-in overrides it): the rest
   // are final, so that a call through a stone is a direct one.

@@ -40,13 +40,10 @@ class PathItemPool {
   // The same, the items moved out of the list, which is left empty. Inline:
   // a step's unread points are all empty and need no pooling.
   static void releasePath(PathItemList& path) {
-    for (const PathItemPtr& item : path) {
-      if (item) {
-        poolPath(path);
-        return;
-      }
-    }
-    path.clear();
+    // Empty points need no pooling and are dropped from the back: an unread
+    // step's one point goes without a walk of the list.
+    while (!path.empty() && !path.back()) path.pop_back();
+    if (!path.empty()) poolPath(path);
   }
   // Free items in the pool.
   static std::size_t size();

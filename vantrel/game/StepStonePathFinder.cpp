@@ -103,9 +103,13 @@ bool StepStonePathFinder::doExecuteCycleEnd(const std::string&, int) { return tr
 
 std::string StepStonePathFinder::executeCycleEndMechanic() {
   forgetIdle();
-  dropWalked();
+  // The kept answers stand across a cycle end whose every writer names its
+  // places (the cycle end then counts as one run): only the spawn cells
+  // changed here are named.
   const bool oldMode = _fieldBuilderDo && _fieldBuilderDo->oldMode;
   for (const GameCellPtr& cell : _spawnCells) {
+    if (!cell->spawnLocked && (!oldMode || cell->spawnInARow == 0)) continue;
+    placeTouched(cell->posX(), cell->posY());
     cell->spawnLocked = false;
     if (oldMode) cell->spawnInARow = 0;
   }
@@ -2162,18 +2166,20 @@ void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, c
   ++spawnCell->spawnInARow;
   stone->spawnedCell = spawnCell;
   stone->spawnIteration = spawnCell->spawnInARow;
-  stone->setPosition(target->posX(), target->posY());
-  _field->manualStoneInsert(target->posX(), target->posY(), stone);
-  _stonesToMove.push_back(stone.get());
+  // The insert places the stone (the same position and last move a
+  // setPosition here would give) and its cell holds it from then on.
+  GameStone* spawned = stone.get();
+  _field->manualStoneInsert(target->posX(), target->posY(), std::move(stone));
+  _stonesToMove.push_back(spawned);
   _listedFromWalk = false;
 
   const Direction* fall = spawnCell->getDirection();
-  pathItem(*stone, spawnCell->posX() - (fall ? fall->x() : 0), spawnCell->posY() - (fall ? fall->y() : 0), false);
+  pathItem(*spawned, spawnCell->posX() - (fall ? fall->x() : 0), spawnCell->posY() - (fall ? fall->y() : 0), false);
   if (fallThruPath && !fallThruPath->empty()) {
-    pathItem(*stone, fallThruPath->back()->posX(), fallThruPath->back()->posY(), true);
-    pathItem(*stone, fallThruPath->front()->posX(), fallThruPath->front()->posY(), true);
+    pathItem(*spawned, fallThruPath->back()->posX(), fallThruPath->back()->posY(), true);
+    pathItem(*spawned, fallThruPath->front()->posX(), fallThruPath->front()->posY(), true);
   }
-  pathItem(*stone, target->posX(), target->posY(), false);
+  pathItem(*spawned, target->posX(), target->posY(), false);
 }
 
 void StepStonePathFinder::updateUniqueForSpawnedStone(GameStone& stone, int posX, int posY) {

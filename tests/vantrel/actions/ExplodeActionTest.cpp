@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,30 @@ TEST(ExplodeAction, TheFallStepAfterItTakesTheOtherPlacesAsTheyWere) {
   const Run dropped = cascade(true);
   EXPECT_EQ(named.rows, dropped.rows);
   EXPECT_GT(named.kept, dropped.kept);
+}
+
+TEST(ExplodeAction, ALineABombOrASquareNamesItsPlacesAsAPlainStoneDoes) {
+  // As above, the second explosion a bonus: its targets are named by the
+  // explosions it files, a square's by its flights.
+  for (const StoneEffect* effect : {StoneEffect::HORIZONTAL, StoneEffect::BOMB, StoneEffect::SQUARE}) {
+    const auto cascade = [effect](bool untold) {
+      Level level = drawn();
+      level.timeline->startCycle(2);
+      auto* finder = dynamic_cast<StepStonePathFinder*>(level.field->stoneFallController());
+      explode(level, level.stone(1, 3));
+      level.playTo(20);
+      const GameStonePtr bonus = level.stone(3, 3);
+      bonus->updateStoneEffect(effect);
+      explode(level, bonus);
+      if (untold) level.timeline->addAction(std::make_shared<Untold>(), 0);
+      level.play(100);
+      return std::pair{finder ? finder->keptWalks() : -1, level.rows()};
+    };
+    const auto named = cascade(false);
+    const auto dropped = cascade(true);
+    EXPECT_EQ(named.second, dropped.second) << effect->name();
+    EXPECT_GT(named.first, dropped.first) << effect->name();
+  }
 }
 
 }  // namespace

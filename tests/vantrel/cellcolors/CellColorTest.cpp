@@ -88,6 +88,7 @@ TEST(CellColors, ExplosionsSpreadAndCountColours) {
       {"a match spreads its darkness", {".D.."}, true, matchTopThree, "DDD.", 0, 3},
       {"the player's turn turns darkness to light", {"LD.."}, true, matchTopThree, "LLL.", 3, 0},
       {"the opponent's turn turns light to darkness", {"LD.."}, false, matchTopThree, "DDD.", 0, 3},
+      {"the player's turn turns darkness met first to light", {"DL.."}, true, matchTopThree, "LLL.", 3, 0},
       {"a mirror cell lends no colour", {"M..."}, true, matchTopThree, "L...", 1, 0},
       {"an ice cell is not painted", {"Li.."}, true, matchTopThree, "L.L.", 2, 0},
       {"an ink cell is not painted", {"L.k."}, true, matchTopThree, "LL..", 2, 0},

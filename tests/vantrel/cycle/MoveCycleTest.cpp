@@ -15,6 +15,7 @@
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/game/controllers/CombinationsCleanController.h"
+#include "vantrel/game/controllers/CycleEndController.h"
 #include "vantrel/game/controllers/DelayedExploderController.h"
 #include "vantrel/game/controllers/MechanicModeController.h"
 #include "vantrel/game/controllers/MoveEndController.h"
@@ -381,6 +382,25 @@ TEST(DelayedBombs, ABombWaitsAtLeastItsDelayFromBeingMarked) {
     EXPECT_FALSE(bomb->isDelayedExplosion()) << "taken once";
     EXPECT_EQ(exploder->executeCycleEndMechanic(), "NONE");
     EXPECT_EQ(framesUntilAnExplosion(level, 60), c.frames) << c.markedAgo;
+  }
+}
+
+TEST(DelayedBombs, ACycleEndThatGoesOnForThemNamesItsPlacesToTheFallStep) {
+  // Both cycle ends go on: for a waiting bomb, whose flags are all it writes,
+  // or, on a board without a move, for the shuffle, which deals anew.
+  for (const bool bombWaits : {true, false}) {
+    Level level(BOARD, {stoneGoal("red", 30)}, "dynamic");
+    deal(level, NO_MOVE);
+    level.timeline->advanceTime(1.0f);
+    if (bombWaits) {
+      const GameStonePtr bomb = level.field->getStone(1, 1);
+      bomb->updateStoneEffect(StoneEffect::BOMB);
+      bomb->setLevel(1);
+      bomb->explodeTime = level.timeline->getTime() - 0.5f;
+    }
+    controllers::CycleEndController& cycle = *level.timeline->cycleEndController;
+    EXPECT_FALSE(cycle.cycleEnd("CASCADE_END")) << bombWaits;
+    EXPECT_EQ(cycle.lastEndNamed(), bombWaits) << bombWaits;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "vantrel/exploder/ExploderFixture.h"
 #include "vantrel/game/Direction.h"
+#include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/PrepareEffect.h"
 #include "vantrel/game/PrepareEffectData.h"
 #include "vantrel/game/StartEffect.h"
@@ -254,16 +255,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"red", 0}, {"mark", 0}, {"effect_bomb", 0}, {"stone_count", 0}, {"bombBomb", 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Explodes the stone at (0, y) of a two-stone column, counted as a bomb's hit.
+void hitAsBomb(ExploderLevel& level, int y) {
+  auto stone = level.field->getStone(0, y);
+  stone->counterEffect = StoneEffect::BOMB;
+  level.exploder->explodeStone(level.exploder->createExplosion(stone, ExplosionEffect::NONE), false);
+}
+
 // The exploder remembers where its counters' entries sit: a counter emptied
 // and refilled between two hits still counts each once, in the right entry.
 TEST(ExplodeStone, CountsLandInTheirEntriesAfterTheCounterIsRefilled) {
   ExploderLevel level;
   level.draw({"R", "R"});
-  const auto hit = [&level](int y) {
-    auto stone = level.field->getStone(0, y);
-    stone->counterEffect = StoneEffect::BOMB;
-    level.exploder->explodeStone(level.exploder->createExplosion(stone, ExplosionEffect::NONE), false);
-  };
+  const auto hit = [&level](int y) { hitAsBomb(level, y); };
   hit(0);
   EXPECT_EQ(level.counter->getValue("effect_bomb"), 1);
   level.counter->clear();
@@ -273,6 +277,26 @@ TEST(ExplodeStone, CountsLandInTheirEntriesAfterTheCounterIsRefilled) {
   EXPECT_EQ(level.counter->getValue("effect_bomb"), 1);
   EXPECT_EQ(level.counter->getValue("red"), 1);
   EXPECT_EQ(level.counter->getValue("other"), 7);
+}
+
+// A copy taken over, in place or by sharing the source's map, may hold the
+// same keys at other places.
+TEST(ExplodeStone, CountsLandInTheirEntriesAfterACopyReordersTheKeys) {
+  for (const bool fast : {false, true}) {
+    ExploderLevel level;
+    level.draw({"R", "R"});
+    const auto hit = [&level](int y) { hitAsBomb(level, y); };
+    hit(0);
+    LevelCounter source;
+    source.setCounterValue("stone_count", 5);
+    source.setCounterValue("red", 2);
+    source.setCounterValue("effect_bomb", 3);
+    level.counter->applyCopy(source, fast);
+    hit(1);
+    EXPECT_EQ(level.counter->getValue("stone_count"), 4) << fast;
+    EXPECT_EQ(level.counter->getValue("red"), 3) << fast;
+    EXPECT_EQ(level.counter->getValue("effect_bomb"), 4) << fast;
+  }
 }
 
 TEST(ExplodeStone, GhostLeftWithoutLevelIsCounted) {

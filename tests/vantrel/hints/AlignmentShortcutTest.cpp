@@ -5,6 +5,7 @@
 // build also aligns each such copy in full and stops on a difference.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct HintedRun {
   std::vector<std::uint64_t> hashes;
   std::string text;
   int skipped = 0;
+  // Per finished analysis: whether every candidate's trial took the copy as
+  // in line, the first one too (the analysis aligned it in the cycle end).
+  std::vector<bool> allSkipped;
 };
 
 HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
@@ -43,8 +47,11 @@ HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
     if (const auto* candidates = hints->getCombinations())
       for (const auto& candidate : *candidates) scores.push_back(candidate->priority);
     const auto best = hints->getBestCombination();
+    const int trials = static_cast<int>(scores.size());
     scores.push_back(best ? best->checkerType : -1);
     run.analyses.push_back(std::move(scores));
+    run.allSkipped.push_back(trials > 0 && builder->alignmentsSkipped() - run.skipped == trials);
+    run.skipped = builder->alignmentsSkipped();
   });
   hints->dispatcher->addEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, onDone);
   generators::RandomGenerator choice;
@@ -64,6 +71,7 @@ HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
 // Plain, chests and painted cells, chests with ghosts and painted cells.
 TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   int skipped = 0;
+  int firstSkipped = 0;
   for (int number : {4, 20, 69}) {
     SCOPED_TRACE("level " + std::to_string(number));
     const HintedRun fast = playByHints(number, 5, 4, true);
@@ -74,8 +82,10 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
     EXPECT_EQ(fast.text, full.text);
     EXPECT_EQ(full.skipped, 0);
     skipped += fast.skipped;
+    firstSkipped += static_cast<int>(std::count(fast.allSkipped.begin(), fast.allSkipped.end(), true));
   }
   EXPECT_GT(skipped, 0);
+  EXPECT_GT(firstSkipped, 0);
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST(GameStone, DroppedPlaceholderReleasesAtOnceAndComesBackNew) {
     const char* name;
     const StoneType* kind;  // set on the placeholder before it is dropped; null: none
     bool holdRules;         // someone else keeps the placeholder's rules
-  } cases[] = {{"kept rules", nullptr, false}, {"kind changed", StoneType::RED, false}, {"rules held", nullptr, true}};
+  } cases[] = {{"kept rules", nullptr, false}, {"kind changed", StoneType::RANDOM, false}, {"rules held", nullptr, true}};
   for (const Case& c : cases) {
     const long flagsBefore = LandingFlag::setCount();
     const long inkBefore = vantrel::game::inkElementTally.held;
@@ -262,4 +262,39 @@ TEST(GameStone, DroppedPlaceholderReleasesAtOnceAndComesBackNew) {
     EXPECT_EQ(next->inkElementLevel, 0) << c.name;
     EXPECT_EQ(next->duplicateStone, nullptr) << c.name;
   }
+}
+
+// A generated stone dropped with its regular rules comes back from madeAgain
+// as a new stone of the kind and effect asked for, the rules' own state
+// included; a kind of other rules gets rules of its own.
+TEST(GameStone, DroppedRegularStoneIsMadeAgainAsNew) {
+  auto stone = GameStone::madeAgain(StoneType::RED, 0, 0, StoneEffect::BOMB);
+  GameStone* dropped = stone.get();
+  const vantrel::game::stones::StoneInfo* rules = stone->getInfo();
+  const GameStone fresh(StoneType::BLUE, 2, 3, StoneEffect::BOMB);
+  // The second round takes the answer kept for the kind and effect.
+  for (int round = 0; round < 2; ++round) {
+    stone->resetDelayed();
+    stone->mark = true;
+    stone->setLevel(0);
+    stone->setPosition(4, 4);
+    stone.reset();
+    stone = GameStone::madeAgain(StoneType::BLUE, 2, 3, StoneEffect::BOMB);
+    ASSERT_EQ(stone.get(), dropped) << round;
+    EXPECT_EQ(stone->getInfo(), rules) << round;
+    EXPECT_EQ(stone->stoneType(), fresh.stoneType()) << round;
+    EXPECT_EQ(stone->effect(), fresh.effect()) << round;
+    EXPECT_EQ(stone->isDelayedExplosion(), fresh.isDelayedExplosion()) << round;
+    EXPECT_EQ(stone->level(), fresh.level()) << round;
+    EXPECT_EQ(stone->mark, fresh.mark) << round;
+    EXPECT_EQ(stone->posX(), 2) << round;
+    EXPECT_EQ(stone->lastMove, nullptr) << round;
+  }
+  stone.reset();
+
+  auto other = GameStone::madeAgain(StoneType::RANDOM, 1, 1, nullptr);
+  ASSERT_EQ(other.get(), dropped);
+  EXPECT_FALSE(other->hasRegularRules());
+  EXPECT_EQ(other->getInfo()->getStoneType(), StoneType::RANDOM);
+  EXPECT_EQ(other->getInfo()->getStone(), other.get());
 }

@@ -77,14 +77,20 @@ const CellColor* CellColorController::colorChange(const CellColor* light, const 
   return darkness ? darkness : light;
 }
 
+bool CellColorController::decided() const {
+  // As colorChange: with its own colour gathered, the side whose turn it is
+  // wins whatever else is gathered.
+  return _field && _field->player ? _helperLight != nullptr : _helperDarkness != nullptr;
+}
+
 void CellColorController::gatherNew(const std::vector<std::shared_ptr<Explosion>>& explosions) {
-  if (!_field) return;
+  if (!_field || decided()) return;
   // Every stone of a match is asked about its siblings: the table is read
   // straight, and the check gives the cell's colour or nothing, so a colour
   // already gathered (or none) needs no check.
   const FieldTable& table = *_field->table();
   for (const auto& child : explosions) {
-    if (_helperLight && _helperDarkness) return;
+    if (decided()) return;
     const GameStone* stone = child->disableCreateColor ? nullptr : child->stone().get();
     if (!stone) continue;
     const GameCell* cell = table.getCell(stone->posX(), stone->posY());
@@ -181,7 +187,7 @@ const CellColor* CellColorController::colorExplosion(const Explosion& explosion)
       if (all) {
         // Every sibling counts, so only a colour not gathered yet needs the
         // full check: a plain match would otherwise check each stone per stone.
-        gatherNew(parent->explosions());
+        if (!decided()) gatherNew(parent->explosions());
         return gathered();
       }
       for (const auto& child : parent->explosions()) {

@@ -71,6 +71,8 @@ class CellColorController final : public foundation::Object {
   INJECT_DECLARE();
 
   const CellColor* gathered() const;
+  // Whether gathered() stays as it is whatever else is gathered.
+  bool decided() const;
   // disableCreateColor for the cell read already.
   bool disabledOn(const GameCell* cell, bool netCheck) const;
   // Adds the colours checkStone gives for the explosions' stones (those that

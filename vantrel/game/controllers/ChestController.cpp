@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <typeinfo>
 #include <variant>
 
 #include "foundation/Cc.h"
@@ -86,16 +87,23 @@ bool eraseOne(ChestController::StoneList& list, const GameStone* stone) {
 // Files each live stone of the walk into the list of every selector that
 // takes it, and keeps none itself.
 struct CandidateWalk final : selector::IStoneSelector {
-  CandidateWalk(std::array<selector::IStoneSelector*, 3> selectors, std::array<ChestController::StoneList*, 3> lists)
-      : selectors(selectors), lists(lists) {}
+  void add(selector::IStoneSelector* selector, ChestController::StoneList* list) {
+    selectors[count] = selector;
+    lists[count] = list;
+    ++count;
+  }
   bool check(GameCell* cell, GameStone* stone) override {
-    for (std::size_t i = 0; i < selectors.size(); ++i)
+    if (stone->posX() != cell->posX() || stone->posY() != cell->posY()) placed = false;
+    for (std::size_t i = 0; i < count; ++i)
       if (selectors[i]->check(cell, stone)) lists[i]->push_back(cell->getStone());
     return false;
   }
   int getMaximumCountToSelect() override { return 0; }
-  std::array<selector::IStoneSelector*, 3> selectors;
-  std::array<ChestController::StoneList*, 3> lists;
+  std::array<selector::IStoneSelector*, 3> selectors{};
+  std::array<ChestController::StoneList*, 3> lists{};
+  std::size_t count = 0;
+  // Whether every stone walked stands at its own cell's place.
+  bool placed = true;
 };
 
 }  // namespace
@@ -149,19 +157,40 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
   _regular.clear();
   _bonus.clear();
   _forGhost.clear();
-  // One walk for the three lists: each selection walks the same places in
-  // the same order with checks that only read.
-  CandidateWalk walk{{&regularSelector, &bonusSelector, &ghostSelector}, {&_regular, &_bonus, &_forGhost}};
+  // Only the drop's items read the lists: a ghost picks from the ghost list,
+  // any other item from the regular and bonus ones. A chest that cannot open
+  // reads none.
+  bool readsGhost = false;
+  bool readsOthers = false;
+  if (chest->chestData && chest->getLevel() == 0 && chest->chestData->drop) {
+    for (const auto& [item, dropStone] : *chest->chestData->drop)
+      if (dropStone) (typeOf(item->data) == StoneType::GHOST ? readsGhost : readsOthers) = true;
+  }
+  // One walk for the lists: each selection walks the same places in the
+  // same order with checks that only read.
+  CandidateWalk walk;
+  if (readsOthers) {
+    walk.add(&regularSelector, &_regular);
+    walk.add(&bonusSelector, &_bonus);
+  }
+  if (readsGhost) walk.add(&ghostSelector, &_forGhost);
   StoneList none;
-  table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
+  if (walk.count > 0) table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
+  // Both selectors leave out chest-locked places.
+  _regularLocks = _locksSet;
+  _bonusLocks = _locksSet;
+  _walkPlaced = walk.placed;
+  _walkCellWrites = table->cellWrites();
 #ifdef M3_CHEST_CHECK
   {
     StoneList regular;
     StoneList bonus;
     StoneList forGhost;
-    table->selectStones(&regularSelector, SelectType::ACTIVE_FIELD, area, regular);
-    table->selectStones(&bonusSelector, SelectType::ACTIVE_FIELD, area, bonus);
-    table->selectStones(&ghostSelector, SelectType::ACTIVE_FIELD, area, forGhost);
+    if (readsOthers) {
+      table->selectStones(&regularSelector, SelectType::ACTIVE_FIELD, area, regular);
+      table->selectStones(&bonusSelector, SelectType::ACTIVE_FIELD, area, bonus);
+    }
+    if (readsGhost) table->selectStones(&ghostSelector, SelectType::ACTIVE_FIELD, area, forGhost);
     if (!none.empty() || regular != _regular || bonus != _bonus || forGhost != _forGhost) {
       std::fprintf(stderr, "the chest's one walk found %zu/%zu/%zu stones, the selections %zu/%zu/%zu\n",
                    _regular.size(), _bonus.size(), _forGhost.size(), regular.size(), bonus.size(), forGhost.size());
@@ -237,6 +266,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
       GameCell* cell = _field->table()->getCell(target->posX(), target->posY());
       if (!cell) continue;
       cell->chestSpawnLocked = true;
+      ++_locksSet;
       if (spawn->stoneType() == StoneType::GHOST && _ed) {
         graphics::M3GameEvent event(CHEST_SPAWNING_GHOST);
         _ed->dispatchEvent(event);
@@ -309,15 +339,18 @@ ChestController::StonePtr ChestController::getSpawnStone(bool first, const Stone
 void ChestController::updateStonesForDrop(const ChestDataItem& item, const StonePtr& dropStone) {
   int n = item.getCount();
   _stonesForDrop.clear();
-  removeChestSpawnLocked(_regular);
-  removeChestSpawnLocked(_bonus);
-  removeChestSpawnLocked(_forGhost);
-
+  // A list drops its chest-locked places only when it is read: locks are
+  // only added while a chest opens, so a stale entry stays locked and the
+  // next read drops it, whatever the erases below did. Those erases find an
+  // unlocked target in a stale list where they would in a cleared one.
   if (typeOf(item.data) == StoneType::GHOST) {
+    removeChestSpawnLocked(_forGhost);
     vantrel::misc::ArrayUtils::shuffleArray(_forGhost, _random);
     for (int i = 0; i < n && i < static_cast<int>(_forGhost.size()); ++i)
       _stonesForDrop.push_back(_forGhost[static_cast<std::size_t>(i)]);
   } else {
+    dropLockedSince(_regular, _regularLocks);
+    dropLockedSince(_bonus, _bonusLocks);
     _highPriority.clear();
     selectAvailableStones(_regular, _regularForThis, dropStone);
     selectAvailableStones(_bonus, _bonusForThis, dropStone);
@@ -356,16 +389,35 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
 
 void ChestController::selectAvailableStones(const StoneList& from, StoneList& to, const StonePtr& dropStone) {
   to.clear();
-  for (const StonePtr& stone : from)
-    if (availableCell(stone, dropStone)) to.push_back(stone);
+  // Mostly the drop may land on any cell: then the walk's candidates all
+  // pass while they stand where it found them on cells the table still
+  // holds (an opening moves no stone).
+  const bool anyCell = typeid(*this) == typeid(ChestController) && dropStone->stoneType() != StoneType::GLASS &&
+                       !(_mirrorController && _mirrorController->notAvailadleStayOnMirror(*dropStone));
+  if (anyCell && _walkPlaced && _field->table()->cellWrites() == _walkCellWrites) {
+    to.assign(from.begin(), from.end());
+#ifdef M3_CHEST_CHECK
+    StoneList plain;
+    for (const StonePtr& stone : from)
+      if (availableCell(stone, dropStone)) plain.push_back(stone);
+    if (plain != to) {
+      std::fprintf(stderr, "%zu of a chest's %zu candidates have no cell to land on\n", to.size() - plain.size(),
+                   to.size());
+      std::abort();
+    }
+#endif
+  } else {
+    for (const StonePtr& stone : from)
+      if (availableCell(stone, dropStone)) to.push_back(stone);
+  }
   vantrel::misc::ArrayUtils::shuffleArray(to, _random);
 }
 
 void ChestController::cellColorSelector(const CellColor* color, int& count) {
   selector::MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY cells(color == CellColor::LIGHT, color);
-  FieldTable::CellList found;
-  _field->table()->selectCells(&cells, SelectType::ACTIVE_FIELD, _field->activeArea().get(), found);
-  for (const auto& cell : found)
+  _colorCells.clear();
+  _field->table()->selectCells(&cells, SelectType::ACTIVE_FIELD, _field->activeArea().get(), _colorCells);
+  for (const GameCell* cell : _colorCells)
     if (cell && cell->getStone()) _highPriority.push_back(cell->getStone());
   if (_highPriority.empty()) _highPriority = _regular;
   vantrel::misc::ArrayUtils::shuffleArray(_highPriority, _random);
@@ -412,6 +464,23 @@ void ChestController::removeChestSpawnLocked(StoneList& stones) {
     GameCell* cell = _field->table()->getCell(stone->posX(), stone->posY());
     return cell && cell->chestSpawnLocked;
   });
+}
+
+void ChestController::dropLockedSince(StoneList& stones, std::uint32_t& seen) {
+  if (seen != _locksSet) {
+    removeChestSpawnLocked(stones);
+    seen = _locksSet;
+    return;
+  }
+#ifdef M3_CHEST_CHECK
+  StoneList plain = stones;
+  removeChestSpawnLocked(plain);
+  if (plain != stones) {
+    std::fprintf(stderr, "a chest's list kept %zu locked places with no lock set since it was cleared\n",
+                 stones.size() - plain.size());
+    std::abort();
+  }
+#endif
 }
 
 void ChestController::updateChestDrop(const StonePtr& chest) {

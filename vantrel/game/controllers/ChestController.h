@@ -19,6 +19,7 @@ class FieldBuilderDO;
 namespace vantrel::game {
 class CellColor;
 class Explosion;
+class GameCell;
 class GameField;
 class GameStone;
 class LevelCompleteController;
@@ -108,6 +109,9 @@ class ChestController : public CycleEndMechanicBase {
   virtual void sortByGravity(StoneList& stones);
   virtual int selectByGravity(const GameStone& stone);
   virtual int sortByUsed(const StonePtr& a, const StonePtr& b) const;
+  // Drops the list's chest-locked places unless no lock was set since it
+  // last held none (`seen`).
+  void dropLockedSince(StoneList& stones, std::uint32_t& seen);
   // The first `keep` of _highPriority in sortByUsed's order (the project's
   // quicksort); the list keeps only those.
   void sortHighPriorityByUsed(int keep);
@@ -152,6 +156,17 @@ class ChestController : public CycleEndMechanicBase {
   };
   std::vector<UsedPlace> _usedOrder;
   StoneList _usedSorted;
+  // Scratch of cellColorSelector.
+  std::vector<GameCell*> _colorCells;
+  // Chest locks set by openings, and its count when the regular and the
+  // bonus list last held no locked place.
+  std::uint32_t _locksSet = 0;
+  std::uint32_t _regularLocks = 0;
+  std::uint32_t _bonusLocks = 0;
+  // Whether the last walk's stones stood at their cells' places, and the
+  // table's cell writes then.
+  bool _walkPlaced = false;
+  std::uint64_t _walkCellWrites = 0;
   std::shared_ptr<selector::runeSelector::RuneDropCell> _runeDropCell;
   vantrel::misc::sort::GameStoneZSorter _stoneZSorter;
 };

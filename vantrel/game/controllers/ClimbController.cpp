@@ -31,6 +31,8 @@
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/stonesComponents/ClimbData.h"
 #include "vantrel/game/stonesComponents/MotionSwap.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/EmptyAction.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/ClimbMoveAction.h"
@@ -115,6 +117,7 @@ void ClimbController::setupSource() {
 }
 
 std::string ClimbController::internalExecuteCycleEndMechanic() {
+  _endNamed = true;
   if (!_field) return NONE;
   bool scheduled = false;
   _selectCache.clear();
@@ -122,6 +125,9 @@ std::string ClimbController::internalExecuteCycleEndMechanic() {
   // A plain stone has no effect, so no climber is plain: most boards hold
   // none, and only their few other stones are asked.
   OffPlainSelection::selectActive(*_field->table(), movable, _selectCache, "ClimbController: climbers");
+  // With no climber on the board only the spawned ones are written, at
+  // their places.
+  _endNamed = _selectCache.empty();
 
   std::vector<GameCell*> exits;
   ExplosionList flights = getFlyStones(_selectCache, exits);
@@ -141,6 +147,9 @@ std::string ClimbController::internalExecuteCycleEndMechanic() {
   }
 
   StoneList spawned = getSpawnList();
+  timeline::ActionsFactory* factory = _gameTimeline ? _gameTimeline->factory : nullptr;
+  if (AbstractStonePathfinder* finder = factory ? factory->fallController : nullptr)
+    for (const auto& stone : spawned) finder->placeTouched(stone->posX(), stone->posY());
   if (!spawned.empty() && _gameTimeline) {
     _gameTimeline->addAction(std::make_shared<timeline::actions::view::UpdateStonesAction>(spawned), 0);
     _gameTimeline->addAction(std::make_shared<timeline::actions::view::PlayOnceAnimationAction>(spawned), 0);

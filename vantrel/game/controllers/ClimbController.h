@@ -82,6 +82,8 @@ class ClimbController : public CycleStartEndMechanicBase {
 
   // The climb cell the cell belongs to, or null.
   GameCell* climbCellOf(const GameCell* cell) const;
+  // Its last cycle-end run told the fall step every place it wrote at.
+  bool lastEndNamed() const { return _endNamed; }
 
  protected:
   std::string internalExecuteCycleEndMechanic() override;
@@ -106,6 +108,7 @@ class ClimbController : public CycleStartEndMechanicBase {
 
  private:
   StoneList _selectCache;
+  bool _endNamed = false;
 };
 
 }  // namespace vantrel::game::controllers

@@ -10,6 +10,8 @@
 #include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -30,6 +32,22 @@ CombinationsCleanController::~CombinationsCleanController() = default;
 
 void CombinationsCleanController::execute() { look(true); }
 
+namespace {
+
+// Every flagged stone stands in no cell (gone, or not dropped in yet): none
+// has landed on any board. A stone in a cell links back to it while no
+// holder is unlinked.
+bool flagsOffBoard() {
+  if (CompactBoard::unlinkedHolders() != 0) return false;
+  for (const LandingFlag* flag : LandingFlag::set()) {
+    const GameStone* owner = flag->owner();
+    if (owner && owner->standingIn()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void CombinationsCleanController::look(bool eachFrame) {
   if (_lock || !_gameTimeline || !_field || !_gameTimeline->cycleStarted()) return;
   // Left empty by every look; the clear stays out of the frames that return
@@ -44,6 +62,20 @@ void CombinationsCleanController::look(bool eachFrame) {
   const bool counted = eachFrame && _useChanges && _gameTimeline->inEachFrame();
   if (counted && _noneLanded && _gameTimeline->changes() == _noneLandedAt) {
     ++_skippedLooks;
+    return;
+  }
+  // What the table's look would answer, without the call (an active area
+  // not set yet still goes there to throw).
+  if (flagsOffBoard() && _field->table()->activeArea()) [[likely]] {
+#ifdef M3_LANDING_CHECK
+    _field->table()->selectLandedByWalk(selector::SelectType::ACTIVE_FIELD, _selectedStones);
+    if (!_selectedStones.empty()) {
+      std::fprintf(stderr, "landed look: a landed stone with its flag off every board\n");
+      std::abort();
+    }
+#endif
+    _noneLanded = counted;
+    _noneLandedAt = _gameTimeline->changes();
     return;
   }
   lookLanded(counted);
@@ -81,7 +113,12 @@ void CombinationsCleanController::findCombinations() {
   // The finder turns away every landed stone without two of its kind beside
   // it: it is asked about the others only.
   const StoneList& asked = matchable();
-  if (!asked.empty()) _field->findCombinations(asked, false, false, _combinations);
+  if (!asked.empty()) {
+    // The finder need not test them again.
+    CombinationFinder* finder = _gameTimeline->factory ? _gameTimeline->factory->combinationFinder : nullptr;
+    if (_sidesTested && finder && finder->field() == _field) finder->sidesTested(&asked);
+    _field->findCombinations(asked, false, false, _combinations);
+  }
 #ifdef M3_LANDED_MATCH_CHECK
   if (asked.size() != _selectedStones.size()) {
     // Kept: a warm look allocates nothing here either.
@@ -131,6 +168,7 @@ void CombinationsCleanController::findCombinations() {
 }
 
 const CombinationsCleanController::StoneList& CombinationsCleanController::matchable() {
+  _sidesTested = false;
   const FieldTable* table = _field->table();
   if (!table) return _selectedStones;
   // What the finder reads of a place: null outside the table, without a
@@ -185,6 +223,7 @@ const CombinationsCleanController::StoneList& CombinationsCleanController::match
   // Few pass: they are listed at once, and the landed list itself is
   // answered when all of them do.
   _matchable.clear();
+  _sidesTested = true;
   for (const auto& stone : _selectedStones)
     if (stone && mayMatch(*stone)) _matchable.push_back(stone);
   if (_matchable.size() < _selectedStones.size()) return _matchable;

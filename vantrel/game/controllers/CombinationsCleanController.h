@@ -85,6 +85,8 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // order: the finder turns the others away. The landed list itself when
   // that is all of them.
   const StoneList& matchable();
+  // matchable() tested each stone it lists (over the whole table).
+  bool _sidesTested = false;
   // The timeline's change count when the last each-frame look found no
   // landed stone.
   bool _noneLanded = false;

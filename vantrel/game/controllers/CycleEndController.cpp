@@ -134,12 +134,34 @@ void CycleEndController::cycleStart(int mode) {
   }
 }
 
-bool CycleEndController::runList(const CycleEndList& list, const std::string& reason, int levelState, bool& again) {
+bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechanic) const {
+  // The fall step names its spawn cells, the delayed bombs and ghosts theirs;
+  // chests write only while they wait for the old mode's cycle end, motion
+  // stones only when there are any.
+  if (mechanic == _pathfinder || mechanic == _delayedExploder || mechanic == _ghostController ||
+      mechanic == _climbController)
+    return mechanic != nullptr;
+  if (_chestController && mechanic == _chestController) return _chestController->waitChestActions().empty();
+  if (_motionController && mechanic == _motionController) return _motionController->motions().empty();
+  return false;
+}
+
+bool CycleEndController::namedAfter(const timeline::ICycleEndController* mechanic) const {
+  if (_ghostController && mechanic == _ghostController) return _ghostController->lastEndNamed();
+  if (_climbController && mechanic == _climbController) return _climbController->lastEndNamed();
+  return true;
+}
+
+bool CycleEndController::runList(const CycleEndList& list, const std::string& reason, int levelState, bool& again,
+                                 bool& named) const {
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     timeline::ICycleEndController* mechanic = list[i];
     if (!mechanic->doExecuteCycleEnd(reason, levelState)) continue;
+    const bool before = named && namesBefore(mechanic);
+    named = false;
     const std::string answer = mechanic->executeCycleEndMechanic();
+    named = before && namedAfter(mechanic);
     if (answer == timeline::ICycleEndController::BREAK) return false;
     if (answer == timeline::ICycleEndController::CONTINUE) again = true;
   }
@@ -149,8 +171,10 @@ bool CycleEndController::runList(const CycleEndList& list, const std::string& re
 bool CycleEndController::cycleEnd(const std::string& reason) {
   const int levelState = _field != nullptr ? _field->isLevelEnd() : 0;
   bool again = false;
-  if (!runList(_cycleEndMechanics, reason, levelState, again) || again) return false;
-  if (!runList(_cycleFinishMechanics, reason, levelState, again) || again) return false;
+  _lastEndNamed = true;
+  if (!runList(_cycleEndMechanics, reason, levelState, again, _lastEndNamed) || again) return false;
+  if (!runList(_cycleFinishMechanics, reason, levelState, again, _lastEndNamed) || again) return false;
+  _lastEndNamed = false;
   if (levelState == 0 && _field != nullptr && _field->player && _gameTimeline != nullptr) {
     _gameTimeline->addAction(std::make_shared<timeline::actions::view::RedrawCellsBackLayer>(), 0);
     _gameTimeline->addAction(

@@ -88,6 +88,9 @@ class CycleEndController : public foundation::Object {
   // True when every mechanic has settled and the cycle may end; on the
   // player's turn of a level still played the board is unlocked first.
   virtual bool cycleEnd(const std::string& reason);
+  // Every mechanic the last cycleEnd ran told the fall step the places it
+  // wrote at (the actions they ran count for themselves).
+  bool lastEndNamed() const { return _lastEndNamed; }
   virtual void makeAllExecuted() {}
   // Told to every mechanic of the cycle-end list, in order.
   virtual void cameraIsChanging();
@@ -99,8 +102,13 @@ class CycleEndController : public foundation::Object {
   const CycleEndList& cycleFinishMechanics() const { return _cycleFinishMechanics; }
 
  protected:
-  // "BREAK" (false at once) or "CONTINUE" (noted in `again`) from a list.
-  static bool runList(const CycleEndList& list, const std::string& reason, int levelState, bool& again);
+  // "BREAK" (false at once) or "CONTINUE" (noted in `again`) from a list;
+  // `named` is cleared when a mechanic ran that may write at places it does
+  // not name to the fall step.
+  bool runList(const CycleEndList& list, const std::string& reason, int levelState, bool& again, bool& named) const;
+  // Whether the mechanic, about to run, names every place it writes at.
+  bool namesBefore(const timeline::ICycleEndController* mechanic) const;
+  bool namedAfter(const timeline::ICycleEndController* mechanic) const;
 
   foundation::events::IEventDispatcher* _ed = nullptr;
   GameField* _field = nullptr;
@@ -141,6 +149,7 @@ class CycleEndController : public foundation::Object {
   CycleStartList _cycleStartMechanics;
   CycleEndList _cycleEndMechanics;
   CycleEndList _cycleFinishMechanics;
+  bool _lastEndNamed = false;
 };
 
 }  // namespace vantrel::game::controllers

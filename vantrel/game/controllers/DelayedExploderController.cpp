@@ -2,6 +2,7 @@
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/FieldTable.h"
@@ -43,6 +44,10 @@ bool DelayedExploderController::explodeDelayed() {
   OffPlainSelection::selectActive(*_field->table(), *delayedExplodeStonesSelector(), _selectedStones,
                                   "DelayedExploderController: waiting bombs");
   if (_selectedStones.empty()) return false;
+  // The bombs' flags are all it writes on the board; their explosions name
+  // their own places.
+  if (AbstractStonePathfinder* finder = _timeline->factory ? _timeline->factory->fallController : nullptr)
+    for (const auto& stone : _selectedStones) finder->placeTouched(stone->posX(), stone->posY());
   ExplosionList explosions = explodeDelayedStones();
   std::vector<std::weak_ptr<Explosion>> together(explosions.begin(), explosions.end());
   for (const auto& explosion : explosions) explosion->delayedTogether = together;

@@ -30,6 +30,8 @@
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/selector/cells/GHOST_SPAWNS.h"
 #include "vantrel/game/stonesComponents/RecordReader.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/GhostSpawnAction.h"
 #include "vantrel/game/timeline/actions/view/GhostHideOldAction.h"
@@ -301,6 +303,7 @@ bool GhostController::relocateGhostsHideOld() {
   if (!_gameField || !nullStone) return false;
   for (const auto& ghost : ghostsOnActiveArea()) {
     if (ghost->lockCombination || ghost->getLevel() > 1) continue;
+    placeTouched(ghost->posX(), ghost->posY());
     if (GameStonePtr blank = _gameField->manualStoneUpdate(ghost->posX(), ghost->posY(), *nullStone)) {
       _teleportingOutGhosts.push_back(blank);
       ++_lastRemovedGhostsCount;
@@ -325,6 +328,7 @@ bool GhostController::relocateGhostsShowNew(int maximumGhostsToAdd, float spawnD
       // A ghost that stayed (not hidden at this cycle end) keeps its cell: a
       // second ghost cannot be placed on it.
       if (const GameStonePtr& stone = cell->getStone(); stone && stone->stoneType() == StoneType::GHOST) continue;
+      placeTouched(cell->posX(), cell->posY());
       GameStonePtr ghost = spawnGhostAt(cell->posX(), cell->posY());
       if (!ghost) continue;
       if (ghost->mirrored) {
@@ -339,6 +343,11 @@ bool GhostController::relocateGhostsShowNew(int maximumGhostsToAdd, float spawnD
     _timeline->addAction(std::make_shared<timeline::actions::GhostSpawnAction>(placed), spawnDelay);
   relocateCompleted();
   return !placed.empty();
+}
+
+void GhostController::placeTouched(int x, int y) const {
+  if (_timeline && _timeline->factory && _timeline->factory->fallController)
+    _timeline->factory->fallController->placeTouched(x, y);
 }
 
 void GhostController::relocateCompleted() {
@@ -423,7 +432,9 @@ bool GhostController::doExecuteCycleEnd(const std::string& reason, int /*levelSt
 }
 
 std::string GhostController::internalExecuteCycleEndMechanic() {
+  _endNamed = true;
   if (_needUpdateAfterCameraMove) {
+    _endNamed = false;
     _needUpdateAfterCameraMove = false;
     periodCounterReset();
     relocateGhostsAfterCameraMoved();

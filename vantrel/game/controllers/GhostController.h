@@ -143,6 +143,8 @@ class GhostController : public CycleStartEndMechanicBase {
   int ghostsOnNextCamerasCount() const { return _ghostsOnNextCamerasCount; }
   int lastRemovedGhostsCount() const { return _lastRemovedGhostsCount; }
   const CellList& newGhostsAllowedCells() const { return _newGhostsAllowedCells; }
+  // Its last cycle-end run told the fall step every place it wrote at.
+  bool lastEndNamed() const { return _endNamed; }
 
  protected:
   std::string internalExecuteCycleEndMechanic() override;
@@ -157,6 +159,8 @@ class GhostController : public CycleStartEndMechanicBase {
  private:
   INJECT_DECLARE();
 
+  void placeTouched(int x, int y) const;
+  bool _endNamed = false;
   StoneList ghostsOnActiveArea();
   CellList spawnCellsOnActiveArea();
   int movesMade() const;

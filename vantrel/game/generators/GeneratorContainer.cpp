@@ -95,11 +95,13 @@ void GeneratorContainer::dispose() {
 }
 
 GeneratorContainer::StonePtr GeneratorContainer::nextFallStone(int x, int y) {
+  // A board's container answers every fall through its own steps (a
+  // container of other answers overrides this whole call): direct calls.
   GameCell* cell = _field ? _field->getCell(x, y) : nullptr;
-  if (StonePtr stone = getListStone(cell)) return stone;
-  if (StonePtr stone = getBonusStone(x, y)) return stone;
-  StonePtr stone = getStone(x, y, true);
-  if (stone) addToStatistic(stone.get());
+  if (StonePtr stone = GeneratorContainer::getListStone(cell)) return stone;
+  if (StonePtr stone = GeneratorContainer::getBonusStone(x, y)) return stone;
+  StonePtr stone = GeneratorContainer::getStone(x, y, true);
+  if (stone) GeneratorContainer::addToStatistic(stone.get());
   return stone;
 }
 

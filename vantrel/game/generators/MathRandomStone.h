@@ -52,9 +52,11 @@ class MathRandomStone final : public foundation::Object {
     return value % max;  // value >= 0, so never the overflowing INT_MIN % -1
   }
   double drawDouble() {
-    const double scaled = static_cast<double>(static_cast<std::uint32_t>(word()) & 0xFFFFFFu) * (1.0 / 16777216.0) *
-                          1000000000.0;
-    return std::trunc(scaled) / 1000000000.0;
+    // 1e9 / 2^24 is exact in binary: one product rounds as the two steps
+    // did. It lies in [0, 1e9), so the integer cast truncates as trunc.
+    const double scaled =
+        static_cast<double>(static_cast<std::uint32_t>(word()) & 0xFFFFFFu) * (1000000000.0 / 16777216.0);
+    return static_cast<double>(static_cast<std::int32_t>(scaled)) / 1000000000.0;
   }
   std::int32_t word() {
     if (_mti >= N) refill();

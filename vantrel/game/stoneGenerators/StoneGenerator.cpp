@@ -309,6 +309,9 @@ const StoneType* StoneGenerator::getStoneTypeForCombination(Combination& combina
 
 Group& StoneGenerator::fallGroup(int x, int y) {
   if (Group* special = getSpecialCellGeneratorGroup(x, y, false)) return *special;
+  // Without camera groups every place falls from the common one, whatever
+  // the camera.
+  if (_stoneItemsCommonForCameras.empty()) return *_stoneItemsCommon;
   return getCommonItemsGroup(x, y, _field ? _field->currentCamera().get() : nullptr);
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "foundation/memory/Recycler.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -239,8 +238,9 @@ StoneGeneratorItem::StonePtr StoneGeneratorItem::createStone(bool updatePeriod, 
   // effect are the config's own, read without the call.
   const StoneType* type = c.isRandomStoneTypes ? c.getStoneTypeForDrop() : c.stoneType;
   const StoneEffect* effect = c.isRandomStoneEffect ? c.getStoneEffectForDrop() : c.effect;
-  // Spawns are frequent and their stones short-lived: recycled blocks.
-  auto stone = foundation::memory::makeRecycled<GameStone>(type, 0, 0, effect);
+  // Spawns are frequent and their stones short-lived: one dropped earlier
+  // is made new again.
+  GameStonePtr stone = GameStone::madeAgain(type, 0, 0, effect);
   stone->mark = c.isMark;
   stone->setLevel(c.level);
   if (isFake) return stone;

@@ -628,7 +628,9 @@ void GameTimeline::playNextFrame() {
   } else {
     const std::size_t members = _eachFrameMembers.size();
     const std::uint64_t before = _changes;
-    const bool quietFrame = !filed && explodeActionsExecuted == 0;
+    // What the frame's list ran is counted before the walk: a walk after it
+    // that moved no count is as quiet as one after an empty frame.
+    const bool quietFrame = explodeActionsExecuted == 0;
     walkEachFrame();
     _quietKnown = quietFrame && quietWalk(members, before);
     _quietAt = _changes;
@@ -716,7 +718,12 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
 void GameTimeline::endCycleIfDone() {
   ++_changes;
   const bool ended = cycleEndController->cycleEnd(ICycleEndController::CASCADE_END);
+  const std::uint64_t from = modelChanges();
   ++_changes;
+  // A cycle end that goes on, whose mechanics all named their places: for
+  // the fall step, a run that names them (a move on each side).
+  if (!ended && cycleEndController->lastEndNamed() && factory != nullptr && factory->fallController != nullptr)
+    factory->fallController->placesActionRan();
   if (ended) {
     _runCycleEnd = false;
     ++_cycleEndedCount;
@@ -724,6 +731,8 @@ void GameTimeline::endCycleIfDone() {
     if (ed != nullptr) {
       dispatchCascadeComplete(*ed);
       ++_changes;
+      _cascadeEndFrom = from;
+      _cascadeEndTo = modelChanges();
     }
   }
 }

@@ -153,6 +153,11 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // have changed the board itself.
   std::uint64_t modelChanges() const { return _changes - _viewChanges; }
   void boardChanged() { ++_changes; }
+  // modelChanges() as the last cycle end that sent its cascade-complete
+  // event returned, and once the event was sent: two apart when nothing
+  // but the views counted in between, besides the end itself.
+  std::uint64_t cascadeEndFrom() const { return _cascadeEndFrom; }
+  std::uint64_t cascadeEndTo() const { return _cascadeEndTo; }
   // In the each-frame list: the one place where a look may rely on changes().
   bool inEachFrame() const { return _inEachFrame; }
   // Off: every frame of a cycle walks the each-frame list (the tests'
@@ -336,6 +341,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // See changes(); mutable: run() counts.
   mutable std::uint64_t _changes = 0;
   mutable std::uint64_t _viewChanges = 0;
+  std::uint64_t _cascadeEndFrom = 0;
+  std::uint64_t _cascadeEndTo = 0;
   bool _inEachFrame = false;
   // The each-frame members that report their own changes; the rest may
   // change the board whenever an explosion went off in the frame.

@@ -362,6 +362,7 @@ bool CloneGameBuilder::configure() {
   if (_timeline != nullptr && _cloneTimeline != nullptr) {
     _inLine = true;
     _levelChanges = _timeline->changes();
+    _levelModel = _timeline->modelChanges();
     _copyChanges = _cloneTimeline->changes();
   }
   return true;
@@ -373,8 +374,8 @@ bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
   // streams, the player, the area and the counters may change without the
   // board's count (the opponent's picks draw from the level's stream), so
   // they are taken every time.
-  if (!_useShortcuts || !_inLine || _timeline->changes() != _levelChanges + ownChanges ||
-      _cloneTimeline->changes() != _copyChanges)
+  if (!_useShortcuts || !_inLine || _cloneTimeline->changes() != _copyChanges ||
+      (_timeline->changes() != _levelChanges + ownChanges && !onlyCascadeEndSince(ownChanges)))
     return configure();
 #ifdef M3_ALIGN_CHECK
   // The test build aligns in full as well and checks that it changed
@@ -390,6 +391,16 @@ bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
   _game->retake(*_counter);
   ++_alignmentsSkipped;
   return true;
+}
+
+bool CloneGameBuilder::onlyCascadeEndSince(std::uint64_t ownChanges) {
+  // The analysis aligns the copy in the cycle end. What counts after it
+  // there, before its first trial, is the end's own tail: views, which only
+  // present, and the cascade-complete event, whose listeners only look at a
+  // board in play.
+  const std::uint64_t model = _timeline->modelChanges();
+  return _timeline->cascadeEndFrom() == _levelModel && _timeline->cascadeEndTo() == _levelModel + 2 &&
+         model == _levelModel + 2 + ownChanges && _field->isLevelEnd() == 0;
 }
 
 void CloneGameBuilder::updateMotionStones() {

@@ -110,6 +110,9 @@ class CloneGameBuilder : public foundation::Object {
   // Aligns the copy for a trial move; a copy still in line with an
   // unchanged board takes only the parts an alignment would change again.
   bool realign(std::uint64_t ownChanges);
+  // The level's counts moved since the last alignment only by the end of
+  // the cycle it ran in and views (and the trial's own count).
+  bool onlyCascadeEndSince(std::uint64_t ownChanges);
   // What an alignment reads of the real board and writes on the copy
   // besides the cells: the player, the random streams and the area.
   void alignShared();
@@ -158,6 +161,7 @@ class CloneGameBuilder : public foundation::Object {
   // the copy outside its timeline besides the alignment).
   bool _inLine = false;
   std::uint64_t _levelChanges = 0;
+  std::uint64_t _levelModel = 0;
   std::uint64_t _copyChanges = 0;
   bool _useShortcuts = true;
   int _alignmentsSkipped = 0;

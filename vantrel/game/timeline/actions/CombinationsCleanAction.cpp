@@ -49,6 +49,9 @@ void CombinationsCleanAction::execute() {
   // explosion locks them as it is filed, and names them).
   NamedPlacesRun run(factory->fallController);
   GameField& field = *factory->field;
+  // The board's own finder, which its searches use.
+  CombinationFinder* finder =
+      factory->combinationFinder && factory->combinationFinder->field() == &field ? factory->combinationFinder : nullptr;
   // Shared by every re-check; used only inside one execute at a time.
   static StoneList stones;
   static CombinationList found;
@@ -92,6 +95,12 @@ void CombinationsCleanAction::execute() {
       }
     }
 #endif
+    // A search over no stones only starts the finder's reuse of its earlier
+    // results over.
+    if (!open && finder) {
+      finder->recycleCombinations();
+      continue;
+    }
     found.clear();
     field.findCombinations(stones, false, true, found);
     if (!found.empty()) {

@@ -69,14 +69,23 @@ bool playsWithinFrame(const GameTimeline& timeline) {
   return timeline.isInTickProcess() && timeline.filesAsItsOwn();
 }
 
+// A line or a bomb only picks its targets (each filed explosion names its
+// own), a square only files its start (which names its own); other bonuses
+// may write on the way.
+bool reachesFurther(const StoneEffect* effect) {
+  return effect != nullptr && effect != StoneEffect::NONE && effect != StoneEffect::HORIZONTAL &&
+         effect != StoneEffect::VERTICAL && effect != StoneEffect::BOMB && effect != StoneEffect::BIG_BOMB &&
+         effect != StoneEffect::DIAGONAL && effect != StoneEffect::SQUARE;
+}
+
 // The hit writes at the stone's place, at the spawned stone's and at the
 // neighbours whose barriers it breaks (the explosion filed for each names
-// it); the actions it files or runs count for themselves. A bonus, columns,
-// mirrors, motion roads, platform triggers and flowers may reach further:
-// such a run names nothing.
+// it); the actions it files or runs count for themselves. Most bonuses,
+// columns, mirrors, motion roads, platform triggers and flowers may reach
+// further: such a run names nothing.
 void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const GameStone& stone,
                 const StoneEffect* effect, NamedPlacesRun& run) {
-  if ((effect != nullptr && effect != StoneEffect::NONE) ||
+  if (reachesFurther(effect) ||
       (factory.columnController && factory.columnController->hasColumns()) ||
       (factory.mirrorController && factory.mirrorController->canExecute()) ||
       (factory.platformTriggerController && factory.platformTriggerController->canExecute()) ||
@@ -88,10 +97,30 @@ void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const
 }
 }  // namespace
 
-ExplodeAction::ExplodeAction(std::shared_ptr<Explosion> explosion)
-    : _explosion(std::move(explosion)), _ancestors(AncestorLists::take()) {}
+ExplodeAction::ExplodeAction(std::shared_ptr<Explosion> explosion) : _explosion(std::move(explosion)) {}
 
-ExplodeAction::~ExplodeAction() { AncestorLists::give(_ancestors); }
+ExplodeAction::~ExplodeAction() {
+  // Nearest first, the order they were taken in.
+  _parent.reset();
+  AncestorLists::give(_farAncestors);
+}
+
+void ExplodeAction::holdAncestors() {
+  if (_parent) {
+    _parent.reset();
+    _farAncestors.clear();
+  }
+  std::shared_ptr<Explosion> parent = _explosion->parentExplosion.lock();
+  if (!parent) return;
+  const Explosion::ParentLink* link = &parent->parentExplosion;
+  _parent = std::move(parent);
+  // Each reference taken once, moved into the list.
+  while (std::shared_ptr<Explosion> next = link->lock()) {
+    link = &next->parentExplosion;
+    if (_farAncestors.capacity() == 0) _farAncestors = AncestorLists::take();
+    _farAncestors.push_back(std::move(next));
+  }
+}
 
 void ExplodeAction::initComplete() {
   graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
@@ -108,8 +137,7 @@ float ExplodeAction::offset() const {
 
 void ExplodeAction::added() {
   Explosion& explosion = *_explosion;
-  _ancestors.clear();
-  explosion.collectAncestors(_ancestors);
+  holdAncestors();
   GameStone& stone = *explosion.stone();
   // Within the run that files it: the filer may have written the place too
   // (a broken barrier's).
@@ -209,13 +237,14 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   if (explosion.effect() != ExplosionEffect::CLIMB_FLY) stone.saveCounterEffect();
   if (stone.getTotalLevel() == 1) factory->stoneCounter->decreaseStoneCounter(stone);
 
-  // A netted (or otherwise covered) bonus only loses its cover.
-  if (stone.notBlocked()) {
+  // A netted (or otherwise covered) bonus only loses its cover; a plain
+  // stone has no bonus to start.
+  if (stone.notBlocked() && effect != StoneEffect::NONE && effect != nullptr) {
     if (effect == StoneEffect::SQUARE || BonusProcessor::getSquareEffect(effect)) {
       timeline.addAction(makeRecycled<SquareExplodeStartAction>(_explosion), 0);
     } else if (effect == StoneEffect::KEY || effect == StoneEffect::ENERGY) {
       timeline.addAction(makeRecycled<TweenExplodeStartAction>(_explosion), 0);
-    } else if (effect != StoneEffect::NONE && effect != nullptr) {
+    } else {
       if (auto children = factory->bonusProcessor->explodeProcess(_explosion)) {
         graphics::EffectsConfiguration* effects = factory->effectsConfiguration.get();
         for (const auto& child : *children) {

@@ -34,8 +34,14 @@ class ExplodeAction : public BaseAction {
  protected:
   std::shared_ptr<Explosion> _explosion;
   // The tree above the node, kept alive while the node waits: the actions
-  // of its parents may have run and been dropped by then.
-  std::vector<std::shared_ptr<Explosion>> _ancestors;
+  // of its parents may have run and been dropped by then. Most nodes have
+  // one at most: the parent is held in place, and only the ones above it
+  // take a spare list.
+  std::shared_ptr<Explosion> _parent;
+  std::vector<std::shared_ptr<Explosion>> _farAncestors;
+
+ private:
+  void holdAncestors();
 };
 
 }  // namespace vantrel::game::timeline::actions

@@ -94,11 +94,15 @@ void FallStonesAction::fileSteps(GameTimeline* timeline, const std::vector<std::
     const float delay = duration - FALL_UNLOCK_ADVACE;
     // Filed right after the last one under the same frame, the stone joins
     // it: they would have run one after the other. Told without taking a
-    // share of it, which the timeline holds while it waits.
-    if (ownFiling && !_lastComplete.expired() && !_lastFiled->executed()) {
-      const bool join = (joinKnown && delay == joinDelay) || timeline->lastFiledFor(delay) == _lastFiled;
+    // share of it, which the timeline holds while it waits. Nothing in this
+    // loop plays a frame, so a step end known to wait for this delay still
+    // does.
+    const bool known = joinKnown && delay == joinDelay;
+    if (known || (ownFiling && !_lastComplete.expired() && !_lastFiled->executed())) {
+      const bool join = known || timeline->lastFiledFor(delay) == _lastFiled;
 #ifdef M3_FALL_FILING_CHECK
-      if (join != (timeline->lastFiledFor(delay) == _lastFiled)) {
+      if (join != (ownFiling && !_lastComplete.expired() && !_lastFiled->executed() &&
+                   timeline->lastFiledFor(delay) == _lastFiled)) {
         std::fprintf(stderr, "fall step: the step end joined is not the one filed last\n");
         std::abort();
       }
@@ -117,7 +121,8 @@ void FallStonesAction::fileSteps(GameTimeline* timeline, const std::vector<std::
       _lastFiled = complete.get();
     }
     timeline->addAction(std::move(complete), delay);
-    joinKnown = ownFiling;
+    // Run at once (and maybe gone) when it takes no time: then none joins it.
+    joinKnown = ownFiling && !_lastComplete.expired() && !_lastFiled->executed();
     joinDelay = delay;
   }
 }

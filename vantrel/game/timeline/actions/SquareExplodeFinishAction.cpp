@@ -14,6 +14,7 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 #include "vantrel/game/timeline/actions/ExplodeCellAction.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 
 namespace vantrel::game::timeline::actions {
 
@@ -34,6 +35,10 @@ void SquareExplodeFinishAction::execute() {
   if (stone->isDestroyed() || stone->stoneType() == StoneType::RANDOM)
     stone = factory->field->getStone(stone->posX(), stone->posY());
   if (!stone) return;
+  // Its flags at its place, and a stand-in's move back to its original;
+  // the explosion it files names its own.
+  NamedPlacesRun run(factory->fallController);
+  run.touched(stone->posX(), stone->posY());
   stone->lockCombination = false;
   stone->lockExplode = false;
   stone->destroyFromSquare = false;
@@ -51,6 +56,7 @@ void SquareExplodeFinishAction::execute() {
     const int formerY = stone->posY();
     const GameStone& original = *stone->duplicateStone;
     stone->setPosition(original.posX(), original.posY());
+    run.touched(original.posX(), original.posY());
     stone->lastMove = Direction::getDirection(formerX - original.posX(), formerY - original.posY());
   }
   GameTimeline& timeline = *factory->timeline;

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "foundation/Cc.h"
+#include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/controllers/ChestController.h"
+#include "vantrel/game/data/ChestExplostionData.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/timeline/actions/SuccesExplodeChestAction.h"
 
 namespace vantrel::game::timeline::actions {
@@ -40,9 +43,20 @@ void TryExplodeChestAction::execute() {
   const auto status = [this]() { return factory->lCController ? factory->lCController->getStatus() : 0; };
   std::shared_ptr<Explosion> opened;
   const bool opponentMoving = factory->field->bossAIMove;
-  if (!opponentMoving) opened = chests.tryExplodeChest(_chest);
+  // The try writes at the chest and at the cells it picks for the drop;
+  // a cycle started from here writes further.
+  NamedPlacesRun run(factory->fallController);
+  run.touched(_chest->posX(), _chest->posY());
+  if (!opponentMoving) {
+    opened = chests.tryExplodeChest(_chest);
+    for (const auto& spawned : chests.spawnedStones()) {
+      if (const GameCell* cell = spawned->targetCell.get()) run.touched(cell->posX(), cell->posY());
+      if (const GameStone* target = spawned->targetStone.get()) run.touched(target->posX(), target->posY());
+    }
+  }
   if (!opened) {
     if (!opponentMoving && waitIsHopeless()) {
+      run.unnamed();
       // No move is left that could make room for the drop: give the wait up,
       // and let a cycle weigh the goals so that the level ends.
       Cc::warn("TryExplodeChestAction gives up chest x:" + std::to_string(_chest->posX()) +
@@ -63,7 +77,10 @@ void TryExplodeChestAction::execute() {
   }
   Cc::log(std::string("Succes TryExplodeChestAction cycleStarted:") + (timeline.cycleStarted() ? "true" : "false") +
           ", levelStatus:" + std::to_string(status()));
-  if (!timeline.cycleStarted()) timeline.startCycle(5);
+  if (!timeline.cycleStarted()) {
+    run.unnamed();
+    timeline.startCycle(5);
+  }
   timeline.addAction(std::make_shared<SuccesExplodeChestAction>(_chest), controllers::ChestController::PAUSE_EXPLODE);
 }
 

@@ -64,6 +64,34 @@ namespace {
 
 constexpr const char* CHANNEL = "HintsManager";
 
+// Whether the table holds a stone where it stands, read off the grid: the
+// analysis asks it of every candidate's stones, and getCell's range test
+// and guarded empty default would cost more than the test.
+class StandingStones {
+ public:
+  explicit StandingStones(const FieldTable& table) {
+    const FieldTable::Cells* cells = table.cells();
+    if (!cells || cells->width() <= 0 || cells->height() <= 0) return;
+    _grid = &cells->getItemFast(0, 0);
+    _width = static_cast<unsigned>(cells->width());
+    _height = static_cast<unsigned>(cells->height());
+  }
+  // The cell's owner of the stone, or null when it does not stand there.
+  const GameStonePtr* owner(const GameStone& stone) const {
+    const auto x = static_cast<unsigned>(stone.posX());
+    const auto y = static_cast<unsigned>(stone.posY());
+    if (x >= _width || y >= _height) return nullptr;
+    const GameCell* cell = _grid[x + static_cast<std::size_t>(y) * _width].get();
+    if (cell == nullptr || cell->isNull || cell->getStone().get() != &stone) return nullptr;
+    return &cell->getStone();
+  }
+
+ private:
+  const GameCellPtr* _grid = nullptr;
+  unsigned _width = 0;
+  unsigned _height = 0;
+};
+
 }  // namespace
 
 HintsManager::HintsManager() : dispatcher(std::make_shared<foundation::events::EventDispatcher>()) {}
@@ -208,23 +236,29 @@ void HintsManager::startAnalyzeCombinations() {
   // board may change before a candidate's turn comes (the end-of-level
   // play-out starts no cycle): they stay alive until the next analysis.
   _candidateStones.clear();
-  // The table's own look-up, inline (the field's forwards to it): its
-  // getStone, the empty answer left out.
   const FieldTable* table = _field->table();
-  auto keep = [this, table](const GameStone* stone) {
-    if (stone == nullptr) return;
-    if (table == nullptr) {
+  if (table == nullptr) {
+    auto keep = [this](const GameStone* stone) {
+      if (stone == nullptr) return;
       const GameStonePtr& owner = _field->getStone(stone->posX(), stone->posY());
       if (owner.get() == stone) _candidateStones.push_back(owner);
-      return;
+    };
+    for (const auto& candidate : _combinations) {
+      keep(candidate->stone());
+      if (const Combination::StoneList* stones = candidate->stones())
+        for (const GameStone* stone : *stones) keep(stone);
     }
-    const GameCell* cell = table->getCell(stone->posX(), stone->posY());
-    if (cell != nullptr && !cell->isNull && cell->getStone().get() == stone) _candidateStones.push_back(cell->getStone());
-  };
-  for (const auto& candidate : _combinations) {
-    keep(candidate->stone());
-    if (const Combination::StoneList* stones = candidate->stones())
-      for (const GameStone* stone : *stones) keep(stone);
+  } else {
+    const StandingStones standing(*table);
+    auto keep = [this, &standing](const GameStone* stone) {
+      if (stone == nullptr) return;
+      if (const GameStonePtr* owner = standing.owner(*stone)) _candidateStones.push_back(*owner);
+    };
+    for (const auto& candidate : _combinations) {
+      keep(candidate->stone());
+      if (const Combination::StoneList* stones = candidate->stones())
+        for (const GameStone* stone : *stones) keep(stone);
+    }
   }
   analyzeAllCombinations();
 }
@@ -234,12 +268,8 @@ bool HintsManager::onBoard(const CombinationList& moves) const {
   // search makes a new one, which the moves taken would not name.
   const FieldTable* table = _field->table();
   if (table == nullptr) return false;
-  // getStone, the empty answer left out.
-  auto placed = [table](const GameStone* stone) {
-    if (stone == nullptr) return true;
-    const GameCell* cell = table->getCell(stone->posX(), stone->posY());
-    return cell != nullptr && !cell->isNull && cell->getStone().get() == stone;
-  };
+  const StandingStones standing(*table);
+  auto placed = [&standing](const GameStone* stone) { return stone == nullptr || standing.owner(*stone) != nullptr; };
   for (const auto& move : moves) {
     if (!placed(move->stone())) return false;
     if (const Combination::StoneList* stones = move->stones())
