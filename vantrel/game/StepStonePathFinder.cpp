@@ -372,6 +372,9 @@ void StepStonePathFinder::idleStep() {
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
   const bool counted = _changesGiven;
   _changesGiven = false;
+  // Nothing but views ran since the last step.
+  const bool untouched = _modelBeforeGiven && _modelAfterGiven && !_touchLost && _placeRuns == 0 &&
+                         _modelBefore == _modelAfter;
   _walkFresh = false;
   _wrote = false;
   _placedKnown = false;
@@ -384,6 +387,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   _touchLost = false;
   FieldTable* cells = table();
   if (_locked || !cells) {
+    _afterMoves = false;
     dropWalked();
     return _emptyArray;
   }
@@ -404,7 +408,136 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
     ++_repeatedSteps;
     return finishPathfinding();
   }
+  if (std::exchange(_afterMoves, false) && _shortcuts && counted && untouched && nothingAfterMoves()) {
+#ifdef M3_FALL_STEP_CHECK
+    // The test build searches all the same and compares.
+    FieldTable* board = table();
+    const int width = board->width();
+    const int height = board->height();
+    struct Seen {
+      const GameStone* stone;
+      bool processed;
+      bool finishFall;
+      int spawnIteration;
+    };
+    std::vector<Seen> before;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const GameCell* cell = board->cells()->getItemFast(x, y).get();
+        const GameStone* stone = cell ? stoneOf(cell) : nullptr;
+        before.push_back({stone, stone && stone->processed, stone && stone->finishFall, stone ? stone->spawnIteration : 0});
+      }
+    std::vector<int> counts;
+    for (const GameCellPtr& spawn : _spawnCells)
+      counts.push_back(spawn->spawnInARow - (!spawn->spawnLocked && spawn->spawnInARow >= 1 ? 1 : 0));
+    std::vector<bool> locks;
+    bool countsDown = false;
+    for (const GameCellPtr& spawn : _spawnCells) {
+      locks.push_back(spawn->spawnLocked);
+      if (!spawn->spawnLocked && spawn->spawnInARow >= 1) countsDown = true;
+    }
+    const bool idle = !countsDown && idleAfterMoves();
+    const int restOnlyBefore = _restOnlySteps;
+    const StoneList& searched = changedStep(counted);
+    // A board at rest is taken as a quiet step, or as a rest step that
+    // changes nothing (a destroyed stone keeping its landing): either
+    // repeats what the skip repeats.
+    const bool rested = _restOnlySteps != restOnlyBefore && _repeat == Repeat::RESTED;
+    bool same = searched.empty() &&
+                (idle ? !_wrote || rested : _wrote) &&
+                (!idle || _repeat == Repeat::SEARCHED || _repeat == Repeat::QUIET || rested);
+    for (int y = 0, i = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x, ++i) {
+        const GameCell* cell = board->cells()->getItemFast(x, y).get();
+        const GameStone* stone = cell ? stoneOf(cell) : nullptr;
+        const Seen now{stone, stone && stone->processed, stone && stone->finishFall, stone ? stone->spawnIteration : 0};
+        const Seen& was = before[static_cast<std::size_t>(i)];
+        if (now.stone != was.stone || now.processed != was.processed || now.finishFall != was.finishFall ||
+            now.spawnIteration != was.spawnIteration)
+          same = false;
+      }
+    for (std::size_t i = 0; i < _spawnCells.size(); ++i)
+      if (_spawnCells[i]->spawnInARow != counts[i] || _spawnCells[i]->spawnLocked != locks[i]) same = false;
+    if (!same) {
+      std::fprintf(stderr, "fall step: after a step with moves the search found work\n");
+      std::abort();
+    }
+    return searched;
+#else
+    afterMovesStep();
+    return finishPathfinding();
+#endif
+  }
   return changedStep(counted);
+}
+
+// Right after a search that moved stones, with nothing but views run since,
+// every stone it left where it was failed its visit on the board as it stands
+// (a visit sees the places it reaches as the search leaves them), and every
+// stone it moved is locked until its step completes. Only the primary ways,
+// brought up to date now, may open a slide: into a place no longer on a way
+// that holds no locked stone. Without such a place the search would move and
+// spawn nothing and leave every mark as it is.
+bool StepStonePathFinder::nothingAfterMoves() {
+  takeGrid();
+  for (const std::shared_ptr<GameStone>& stone : _movedStones) {
+    if (!stone->lockFall || !stone->movePath.empty()) return false;
+    const GameCell* cell = cellAt(stone->posX(), stone->posY());
+    if (!cell || stoneOf(cell) != stone.get()) return false;
+  }
+  // The marks brought up to date from the places that changed list the
+  // ones they wrote; on any other way of taking them no slide is ruled out.
+  const int updated = _updatedPrimaryWays;
+  if (_updatePrimaryDirs) {
+    analizePrimaryAvaliableCells();
+    _updatePrimaryDirs = false;
+  }
+  if (_updatedPrimaryWays == updated) return false;
+  const GameCellPtr* const grid = _gridCells;
+  for (const int at : _primaryWritten) {
+    const GameCell* cell = grid[at].get();
+    if (cell->avaliableForPrimaryMove) continue;
+    const GameStone* stone = stoneOf(cell);
+    if (!stone || !stone->lockFall || stone->getStoneType() == StoneType::EMPTY) return false;
+  }
+  return true;
+}
+
+bool StepStonePathFinder::idleAfterMoves() const {
+  if (!_movesInPlace) return false;
+  for (const GameCellPtr& spawn : _spawnCells) {
+    const GameStone* stone = spawn ? stoneOf(spawn.get()) : nullptr;
+    if (stone && (stone->posX() != spawn->posX() || stone->posY() != spawn->posY())) return false;
+  }
+  return true;
+}
+
+void StepStonePathFinder::afterMovesStep() {
+  // What spawnStones leaves when no spawn cell can take a stone.
+  bool counted = false;
+  for (const GameCellPtr& spawn : _spawnCells)
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) {
+      --spawn->spawnInARow;
+      counted = true;
+    }
+  _stonesToMove.clear();
+  _stonesFinished.clear();
+  _atRest = false;
+  _pathsSeen = false;
+  forgetIdle();
+  _restWithoutPaths = true;
+  _wrote = true;
+  ++_afterMovesSteps;
+  if (counted) return;
+  // A search that changed nothing: repeated while the count stands, as
+  // after the search itself, when the places are in place.
+  if (!idleAfterMoves()) return;
+  _idle = true;
+  _idleWithoutMarks = true;
+  _inPlace = true;
+  _wrote = false;
+  _repeat = Repeat::SEARCHED;
+  _repeatAt = _changes;
 }
 
 // Out of line: most steps are repeated above, and they save no registers
@@ -468,6 +601,8 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::changedStep(bool 
   }
   // The next walk asks again every place the search put a stone into.
   for (const GameCell* cell : _placed) placeTouched(cell->posX(), cell->posY());
+  // The search's moves keep every cell and stone in place.
+  _movesInPlace = _walkInPlace == WalkInPlace::YES;
   _walkInPlace = WalkInPlace::UNKNOWN;
   _placedKnown = _shortcuts && !_pathsSeen;
   // A search that changed nothing leaves the places as marked; its own
@@ -477,7 +612,10 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::changedStep(bool 
     _repeat = Repeat::SEARCHED;
     _repeatAt = _changes;
   }
-  return finishPathfinding();
+  const bool held = _pathsSeen;
+  const StoneList& moved = finishPathfinding();
+  _afterMoves = _shortcuts && counted && !held && !moved.empty();
+  return moved;
 }
 
 void StepStonePathFinder::findPath() {

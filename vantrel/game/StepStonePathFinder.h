@@ -118,6 +118,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   int repeatedSteps() const { return _repeatedSteps; }
   // Rest steps taken from the one walk of restOf, without selectFalling.
   int restOnlySteps() const { return _restOnlySteps; }
+  // Steps right after a step with moves taken without the search.
+  int afterMovesSteps() const { return _afterMovesSteps; }
   // Stones the search left unvisited because no way from their place leads
   // to a place that takes a stone (they were marked as visited).
   int restingSkipped() const { return _restingSkipped; }
@@ -165,6 +167,16 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
   // The step on a board touched since the last one, or not repeated.
   [[gnu::noinline]] const StoneList& changedStep(bool counted);
+  // The step right after a search that moved stones, nothing but views
+  // having run since: true when its search would move and spawn nothing.
+  // Once the moved stones are found locked in place, the primary ways are
+  // brought up to date whatever the answer.
+  [[gnu::noinline]] bool nothingAfterMoves();
+  void afterMovesStep();
+  // Every cell and stone where it says it is after that search.
+  bool idleAfterMoves() const;
+  bool _afterMoves = false;
+  bool _movesInPlace = false;
   // Lists the falling and the finished stones; true when nothing can move.
   bool selectFalling();
   // A board at rest whose rest step would change nothing, told mostly from
@@ -237,6 +249,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   int _restingSkipped = 0;
   int _markedColumns = 0;
   int _restOnlySteps = 0;
+  int _afterMovesSteps = 0;
   int _restingMoved = 0;
 
   std::vector<unsigned> _deadAndCells;
