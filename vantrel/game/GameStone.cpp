@@ -202,6 +202,23 @@ struct GameStone::EmptyPlaces {
     static_cast<StonePlainValues&>(s) = StonePlainValues{};
   }
 
+  // A new stone in a block of the recycler, for when no idle one is kept.
+  static GameStone* madeInBlock(const StoneType* stoneType, int x, int y, const StoneEffect* effect) {
+    void* block = foundation::memory::Recycler::take(sizeof(GameStone));
+    try {
+      return new (block) GameStone(stoneType, x, y, effect);
+    } catch (...) {
+      foundation::memory::Recycler::give(block, sizeof(GameStone));
+      throw;
+    }
+  }
+
+  // Handed out with the drop that keeps it idle. Should the count's block
+  // fail, the drop keeps the stone.
+  static StonePtr handedOut(GameStone* stone) {
+    return StonePtr(stone, Drop{}, foundation::memory::RecyclingAllocator<GameStone>());
+  }
+
   static void checkAsNew([[maybe_unused]] const GameStone& s) {
 #ifdef M3_EMPTY_PLACE_CHECK
     const GameStone fresh(s._stoneType, s._posX, s._posY, s._effect);
@@ -251,28 +268,28 @@ struct GameStone::EmptyPlaces {
   }
 };
 
+namespace {
+// The list's last idle stone, or none.
+GameStone* takeIdle(IdlePlaces& idle) {
+  if (idle.count == 0) return nullptr;
+  GameStone* stone = idle.stones[--idle.count];
+  M3_STONE_UNPOISON(stone, sizeof(GameStone));
+  return stone;
+}
+}  // namespace
+
 GameStone::StonePtr GameStone::emptyPlace(int x, int y) {
-  IdlePlaces& idle = idlePlaces;
-  GameStone* stone = nullptr;
-  if (idle.count > 0) {
-    stone = idle.stones[--idle.count];
-    M3_STONE_UNPOISON(stone, sizeof(GameStone));
+  GameStone* stone = takeIdle(idlePlaces);
+  if (stone != nullptr) {
     stone->_posX = x;
     stone->_posY = y;
     // Rules that were changed or shared were let go: made as new.
     if (!stone->_info) stone->updateStoneInfo();
     EmptyPlaces::checkAsNew(*stone);
   } else {
-    void* block = foundation::memory::Recycler::take(sizeof(GameStone));
-    try {
-      stone = new (block) GameStone(StoneType::EMPTY, x, y, StoneEffect::NONE);
-    } catch (...) {
-      foundation::memory::Recycler::give(block, sizeof(GameStone));
-      throw;
-    }
+    stone = EmptyPlaces::madeInBlock(StoneType::EMPTY, x, y, StoneEffect::NONE);
   }
-  // Should the count's block fail, the drop keeps the stone.
-  return StonePtr(stone, EmptyPlaces::Drop{}, foundation::memory::RecyclingAllocator<GameStone>());
+  return EmptyPlaces::handedOut(stone);
 }
 
 namespace {
@@ -291,11 +308,8 @@ unsigned char* regularRulesSlot(const StoneType* stoneType, const StoneEffect* e
 }  // namespace
 
 GameStone::StonePtr GameStone::madeAgain(const StoneType* stoneType, int x, int y, const StoneEffect* effect) {
-  IdlePlaces& idle = idleRegulars;
-  GameStone* stone = nullptr;
-  if (idle.count > 0) {
-    stone = idle.stones[--idle.count];
-    M3_STONE_UNPOISON(stone, sizeof(GameStone));
+  GameStone* stone = takeIdle(idleRegulars);
+  if (stone != nullptr) {
     stone->_posX = x;
     stone->_posY = y;
     stone->_stoneType = stoneType;
@@ -319,15 +333,9 @@ GameStone::StonePtr GameStone::madeAgain(const StoneType* stoneType, int x, int 
     }
     EmptyPlaces::checkAsNew(*stone);
   } else {
-    void* block = foundation::memory::Recycler::take(sizeof(GameStone));
-    try {
-      stone = new (block) GameStone(stoneType, x, y, effect);
-    } catch (...) {
-      foundation::memory::Recycler::give(block, sizeof(GameStone));
-      throw;
-    }
+    stone = EmptyPlaces::madeInBlock(stoneType, x, y, effect);
   }
-  return StonePtr(stone, EmptyPlaces::Drop{}, foundation::memory::RecyclingAllocator<GameStone>());
+  return EmptyPlaces::handedOut(stone);
 }
 
 void GameStone::clearHitRecords() noexcept {

@@ -255,18 +255,25 @@ TEST(FallOnStart, FallingAtStartOrAReadyMatchOpensAGameStartCycle) {
   }
 }
 
-TEST(CombinationsClean, LandedStonesOfAMatchAreCleanedOnlyInsideACycle) {
-  Level level(BOARD, {stoneGoal("red", 30)});
+// Starts the level on a board without moves and turns the first `length`
+// stones of its top row red.
+std::vector<GameStonePtr> startWithRedRow(Level& level, int length) {
   level.moves(10, 0);
   deal(level, NO_MOVE);
-  // No ready match at the start: no game-start cycle.
   level.timeline->startGame();
   std::vector<GameStonePtr> line;
-  for (int x = 0; x < 3; ++x) {
+  for (int x = 0; x < length; ++x) {
     line.push_back(level.field->getStone(x, 0));
     line.back()->stoneType(StoneType::RED);
-    line.back()->lastStepMove = true;
   }
+  return line;
+}
+
+TEST(CombinationsClean, LandedStonesOfAMatchAreCleanedOnlyInsideACycle) {
+  Level level(BOARD, {stoneGoal("red", 30)});
+  // No ready match at the start: no game-start cycle.
+  std::vector<GameStonePtr> line = startWithRedRow(level, 3);
+  for (const auto& stone : line) stone->lastStepMove = true;
   auto* clean = level.get<controllers::CombinationsCleanController>().get();
   bool& playersOwn = vantrel::analytics::CategoryLevels::superComboUserMove;
   playersOwn = true;
@@ -290,15 +297,8 @@ TEST(CombinationsClean, LandedStonesOfAMatchAreCleanedOnlyInsideACycle) {
 TEST(CombinationsClean, AMatchStillStandingAfterTheDelayExplodesUnlessItMovedAgain) {
   for (bool movedAgain : {false, true}) {
     Level level(BOARD, {stoneGoal("red", 30)});
-    level.moves(10, 0);
-    deal(level, NO_MOVE);
-    level.timeline->startGame();
-    std::vector<GameStonePtr> line;
-    for (int x = 0; x < 3; ++x) {
-      line.push_back(level.field->getStone(x, 0));
-      line.back()->stoneType(StoneType::RED);
-      line.back()->lastStepMove = true;
-    }
+    std::vector<GameStonePtr> line = startWithRedRow(level, 3);
+    for (const auto& stone : line) stone->lastStepMove = true;
     level.timeline->startCycle(2);
     level.frames(1);
     for (const auto& stone : line) EXPECT_FALSE(stone->lastStepMove);
@@ -322,14 +322,7 @@ TEST(CombinationsClean, TheReCheckSearchesFromEveryStoneThatIsNotLockedMeanwhile
   } cases[] = {{{}, 4}, {{0}, 3}, {{3}, 3}, {{0, 1, 2, 3}, 0}};
   for (const Case& c : cases) {
     Level level(BOARD, {stoneGoal("red", 30)});
-    level.moves(10, 0);
-    deal(level, NO_MOVE);
-    level.timeline->startGame();
-    std::vector<GameStonePtr> line;
-    for (int x = 0; x < 4; ++x) {
-      line.push_back(level.field->getStone(x, 0));
-      line.back()->stoneType(StoneType::RED);
-    }
+    std::vector<GameStonePtr> line = startWithRedRow(level, 4);
     line[0]->lastStepMove = true;
     level.timeline->startCycle(2);
     level.frames(1);
