@@ -83,19 +83,22 @@ void BaseArmature::dispatchQueuedEvents() {
   if (!_eventList.empty()) {
     // A listener may dispose this armature; keep it alive to the loop's end.
     auto self = weak_from_this().lock();
+    const bool outer = _lockDispose;
     _lockDispose = true;
     dispatchEventList();
-    _lockDispose = false;
+    _lockDispose = outer;
   }
   if (_delayDispose) dispose();
 }
 
 void BaseArmature::dispatchEventList() {
-  for (std::size_t i = 0; i < _eventList.size(); ++i) {
-    auto event = _eventList[i];
+  // Off the queue first: a listener that restarts the animation runs a step
+  // of its own, which sends what is still queued.
+  while (!_eventList.empty()) {
+    auto event = std::move(_eventList.front());
+    _eventList.erase(_eventList.begin());
     dispatchEvent(event.get());
   }
-  _eventList.clear();
 }
 
 }  // namespace rig::core

@@ -87,7 +87,8 @@ class BaseArmature : public lumen::events::EventDispatcher, public ICacheableArm
   // Sends the queued events in order with disposal held back, then runs a
   // disposal requested meanwhile. Keeps the queue's storage.
   void dispatchQueuedEvents();
-  // The loop alone: first to last, including events listeners add meanwhile.
+  // The loop alone: each event taken off the queue, then sent, until none is
+  // left (events listeners add meanwhile included).
   void dispatchEventList();
 
   bool _enableCache = false;

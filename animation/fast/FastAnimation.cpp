@@ -38,6 +38,8 @@ core::BaseAnimationState* FastAnimation::gotoAndPlay(const std::string& animatio
     _animationState->setAnimationCache(_animationCacheManager->getAnimationCache(animationName));
   }
   _animationState->showFirstFrame();
+  // A cached first frame is shown without a step of the armature.
+  if (_fastArmature != nullptr && _fastArmature->displayType == 1) _fastArmature->updateMesh();
   if (_fastArmature != nullptr) {
     const auto& children = _fastArmature->childArmatureSlots();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -67,6 +69,8 @@ core::BaseAnimationState* FastAnimation::gotoAndStop(const std::string& animatio
   }
   _isPlaying = false;
   _animationState->stop();
+  // Stopped, the armature steps no more: the frame shown goes up now.
+  if (_fastArmature != nullptr && _fastArmature->displayType == 1) _fastArmature->updateMesh();
   return _animationState.get();
 }
 

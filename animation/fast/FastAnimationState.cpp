@@ -40,6 +40,16 @@ void FastAnimationState::resetTimelineStateList() {
   _name.clear();
 }
 
+void FastAnimationState::fadeIn(objects::AnimationData* animationData, int playTimes, float timeScale,
+                                float fadeTotalTime) {
+  const bool same = animationData != nullptr && _name == animationData->name;
+  core::BaseAnimationState::fadeIn(animationData, playTimes, timeScale, fadeTotalTime);
+  // The held timeline states fade again; without a fade they go on as they are.
+  if (same && _fading) {
+    for (FastTimelineState* state : _timelineStateList) state->fadeInAgain();
+  }
+}
+
 void FastAnimationState::fadeInOther(objects::AnimationData* animationData, int playTimes, float timeScale,
                                      float fadeTotalTime) {
   core::BaseAnimationState::fadeInOther(animationData, playTimes, timeScale, fadeTotalTime);
@@ -138,6 +148,9 @@ void FastAnimationState::bindSlotsCaches() {
 void FastAnimationState::updateCaches(int frameIndex) {
   FastArmature* armature = fastArmature();
   if (armature == nullptr) return;
+  // Also shown outside the armature's step (a first frame, a stop): its next
+  // live step must take the slots off the recorded frames.
+  armature->useCache = true;
   for (FastSlot* slot : armature->slotList()) {
     if (slot == nullptr) continue;
     slot->useCacheFrame(frameIndex);

@@ -22,6 +22,7 @@ class FastAnimationState : public core::BaseAnimationState {
 
   bool isUseCache() const override;
   void resetTimelineStateList() override;
+  void fadeIn(objects::AnimationData* animationData, int playTimes, float timeScale, float fadeTotalTime) override;
   void fadeInOther(objects::AnimationData* animationData, int playTimes, float timeScale,
                    float fadeTotalTime) override;
   void advanceTime(float passedTime) override;

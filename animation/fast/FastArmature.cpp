@@ -285,6 +285,8 @@ void FastArmature::advanceTime(float passedTime) {
   }
   // A listener may drop the last outside reference; finish the step first.
   auto self = weak_from_this().lock();
+  // A listener's restart steps inside this step; disposal waits for the outer one.
+  const bool outer = _lockDispose;
   _lockDispose = true;
   _animation->advanceTime(passedTime);
   state = _animation->lastAnimationState();
@@ -309,7 +311,7 @@ void FastArmature::advanceTime(float passedTime) {
   }
   if (_slotsZOrderChanged) updateSlotsZOrder();
   dispatchEventList();
-  _lockDispose = false;
+  _lockDispose = outer;
   if (_delayDispose) {
     dispose();
   } else if (displayType == 1) {

@@ -49,6 +49,9 @@ void FastSlot::initWithSlotData(const objects::SlotData& data) {
 
 void FastSlot::update() {
   if (_parent == nullptr || _parent->needUpdate() <= 0) return;
+  // Still on a recorded frame: the live pose goes into the slot's own matrix,
+  // never into the frame every armature of the cache shows.
+  if (!usesOwnMatrix()) switchTransformToBackup();
   foundation::geom::Matrix& m = *_globalTransformMatrix;
   if (_originMatrix != nullptr) {
     m = *_originMatrix;

@@ -88,6 +88,13 @@ objects::TransformFrame* FastTimelineState::boneFrame(std::size_t i) const {
 
 void FastTimelineState::fadeIn(FastSlot* slot, FastBone* bone, FastAnimationState* animationState,
                                objects::SlotTimeline* timeline, objects::TransformTimeline* boneTimeline) {
+  FastTimelineState* current = bone->timelineState();
+  const objects::RigTransform from = current != nullptr ? current->_transform : objects::RigTransform();
+  // A pooled state comes back as another armature left it: poses, fades,
+  // tweens and curves of data that may be gone.
+  const bool inPool = _inPool;
+  *this = FastTimelineState();
+  _inPool = inPool;
   _slot = slot;
   _bone = bone;
   _armature = static_cast<FastArmature*>(slot->armature);
@@ -107,15 +114,25 @@ void FastTimelineState::fadeIn(FastSlot* slot, FastBone* bone, FastAnimationStat
   _pivot = foundation::geom::Point();
   _originPivot = boneTimeline != nullptr && boneTimeline->originPivot != nullptr ? boneTimeline->originPivot.get()
                                                                                  : &kZero;
-  if (animationState->fadeTotalTime() > 0) {
-    FastTimelineState* current = bone->timelineState();
-    _transformToFadein = current != nullptr ? current->_transform : objects::RigTransform();
-    if (objects::TransformFrame* first = boneFrame(0); first != nullptr && first->transform != nullptr) {
-      _durationTransform = *first->transform;
-      _durationTransform.minus(_transformToFadein);
-    }
-  }
+  if (animationState->fadeTotalTime() > 0) fadeFrom(from);
   bone->setTimelineState(this);
+  resetUpdateMode();
+}
+
+void FastTimelineState::fadeFrom(const objects::RigTransform& from) {
+  _transformToFadein = from;
+  _durationTransform = objects::RigTransform();
+  if (objects::TransformFrame* first = boneFrame(0); first != nullptr && first->transform != nullptr) {
+    _durationTransform = *first->transform;
+    _durationTransform.minus(_transformToFadein);
+  }
+}
+
+void FastTimelineState::fadeInAgain() {
+  fadeFrom(_transform);
+  _currentFrameIndex = -1;
+  _currentTime = -1;
+  _isComplete = false;
   resetUpdateMode();
 }
 

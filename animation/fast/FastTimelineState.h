@@ -44,6 +44,10 @@ class FastTimelineState {
   void internal_clear();
   void fadeIn(FastSlot* slot, FastBone* bone, FastAnimationState* animationState, objects::SlotTimeline* timeline,
               objects::TransformTimeline* boneTimeline);
+  // The animation held is played again with a fade: from the pose held now
+  // to the first key, then along the keys from the start (a one-key timeline
+  // sets its bone again).
+  void fadeInAgain();
   void updateFade(float progress);
   void update(float progress);
   void resetUpdateMode();
@@ -72,6 +76,7 @@ class FastTimelineState {
   objects::SlotFrame* slotFrame(std::size_t i) const;
   objects::TransformFrame* boneFrame(std::size_t i) const;
   void arrive(int index);
+  void fadeFrom(const objects::RigTransform& from);
 
   bool _inPool = false;
   float _weight = 1;

@@ -19,10 +19,12 @@ void CachedMeshArmature::advanceTime(float passedTime) {
   if (passedTime != 0 && (!_animation->isPlaying() || state == nullptr || state->isComplete())) return;
   // A listener may drop the last outside reference; finish the step first.
   auto self = weak_from_this().lock();
+  // A listener's restart steps inside this step; disposal waits for the outer one.
+  const bool outer = _lockDispose;
   _lockDispose = true;
   _animation->advanceTime(passedTime);
   dispatchEventList();
-  _lockDispose = false;
+  _lockDispose = outer;
   if (_delayDispose) dispose();
 }
 

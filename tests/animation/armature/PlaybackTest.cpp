@@ -49,6 +49,11 @@ key duration=5 x=10 displayIndex=1 aM=50 event=swap
 animation still duration=10
 timeline root
 key duration=10
+animation flat duration=10
+timeline root
+key duration=10
+timeline arm
+key duration=10 x=7
 )";
 
 class Slot : public FastSlot {
@@ -88,6 +93,7 @@ struct Fixture {
     return *wave().getTimeline("arm")->frame(i)->transform;
   }
   FastSlot* slot() const { return armature->getSlot("arm"); }
+  float armX() const { return slot()->globalTransformMatrix()->tx; }
   rig::fast::FastTimelineState* armState() const { return armature->getBone("arm")->timelineState(); }
 };
 
@@ -177,6 +183,77 @@ TEST(FastPlayback, SwitchingAnimationsReusesPooledStates) {
   EXPECT_EQ(f.armState(), nullptr);
   f.armature->animation()->gotoAndPlay("wave", 0);
   EXPECT_EQ(rig::fast::FastTimelineState::poolSize(), pooled - 1);
+}
+
+TEST(FastPlayback, AListenerThatRestartsRunsOncePerEvent) {
+  Fixture f;
+  int completes = 0;
+  f.armature->addEventListener(rig::events::AnimationEvent::COMPLETE,
+                               foundation::Callback<void(lumen::events::Event*)>::lambda([&](lumen::events::Event*) {
+                                 // The bound only keeps a regression from recursing without end.
+                                 if (++completes < 10) f.armature->animation()->gotoAndPlay("wave", 0, -1, 1);
+                               }));
+  f.armature->animation()->gotoAndPlay("wave", 0, -1, 1);
+  f.armature->advanceTime(1.5f);
+  EXPECT_EQ(completes, 1);
+  EXPECT_TRUE(f.armature->animation()->isPlaying());
+  EXPECT_EQ(f.armature->queuedEventCount(), 0u);
+  f.armature->advanceTime(1.5f);
+  EXPECT_EQ(completes, 2);
+}
+
+TEST(FastPlayback, AListenerThatDisposesAndRestartsDisposesAfterTheStep) {
+  Fixture f;
+  std::vector<std::string> seen;
+  FastArmature* armature = f.armature.get();
+  bool restarted = false;  // once: a regression would see "a" again
+  auto listen = [&](const char* type, bool restart) {
+    armature->addEventListener(type, foundation::Callback<void(lumen::events::Event*)>::lambda([&, restart](lumen::events::Event*) {
+                                 if (restart && !restarted) {
+                                   restarted = true;
+                                   armature->dispose();
+                                   armature->animation()->gotoAndPlay("wave", 0);
+                                 }
+                                 seen.push_back(armature->getBone("root") != nullptr ? "bones" : "none");
+                               }));
+  };
+  listen("a", true);
+  listen("b", false);
+  armature->addEvent(std::make_shared<lumen::events::Event>("a"));
+  armature->addEvent(std::make_shared<lumen::events::Event>("b"));
+  armature->advanceTime(0);
+  // "b" reaches its listener inside the restart's own step.
+  EXPECT_EQ(seen, (std::vector<std::string>{"bones", "bones"}));
+  EXPECT_EQ(armature->getBone("root"), nullptr);
+}
+
+TEST(FastPlayback, ReplayingWithAFadeStartsFromTheHeldPose) {
+  // Another armature first leaves its fade and tween values in the shared pool.
+  {
+    Fixture other;
+    other.armature->animation()->gotoAndPlay("wave", 0.3f);
+    other.armature->advanceTime(0.5f);
+    other.armature->resetAnimation();
+  }
+  Fixture f;
+  // A one-key timeline holds its key through the fade and after it.
+  f.armature->animation()->gotoAndPlay("flat", 0);
+  EXPECT_NEAR(f.armX(), 7, 1e-4f);
+  f.armature->animation()->gotoAndPlay("flat", 0.3f);
+  f.armature->advanceTime(0.1f);
+  EXPECT_NEAR(f.armX(), 7, 1e-4f);
+  f.armature->advanceTime(0.5f);
+  EXPECT_NEAR(f.armX(), 7, 1e-4f);
+  // A tweening one fades from where it stands (x 4) to its first key (x 0),
+  // then follows its keys from the start.
+  f.armature->animation()->gotoAndPlay("wave", 0);
+  f.armature->advanceTime(0.2f);
+  ASSERT_NEAR(f.armX(), 4, 1e-4f);
+  f.armature->animation()->gotoAndPlay("wave", 0.3f);
+  f.armature->advanceTime(0.1f);
+  EXPECT_NEAR(f.armX(), 4 - 4.0f / 3, 1e-4f);
+  f.armature->advanceTime(0.2f);  // ends the fade; the clock takes the same step
+  EXPECT_NEAR(f.armX(), 4, 1e-4f);
 }
 
 }  // namespace

@@ -271,6 +271,31 @@ TEST(FrameCache, StoppedOnACachedFrame) {
   EXPECT_EQ(user->getSlot("arm")->globalTransformMatrix(), shown);
 }
 
+TEST(FrameCache, ALivePoseNeverWritesIntoARecordedFrame) {
+  // The first of two armatures on one manager is stopped on a cached frame,
+  // as the board leaves them, then poses "flat", which has no cache, live.
+  Rig rig;
+  const std::vector<std::string> names{"move"};
+  auto manager = rig.armature()->enableAnimationCache(24, &names, false);
+  auto cache = frames(*manager, "move");
+  const auto recorded = frameOf(*cache, "arm", 11).globalTransformMatrix;
+  EXPECT_NEAR(recorded.tx, 24, 0.1);
+  std::vector<std::shared_ptr<FastArmature>> users{rig.armature(), rig.armature()};
+  for (auto& user : users) {
+    manager->bindCacheUserArmature(user.get());
+    user->setEnableCache(true);
+  }
+  FastSlot* arm = users[0]->getSlot("arm");
+  users[0]->animation()->gotoAndStop("move", 0.5f);
+  ASSERT_EQ(arm->globalTransformMatrix(), &frameOf(*cache, "arm", 11).globalTransformMatrix);
+  users[0]->animation()->gotoAndPlay("flat", 0);
+  EXPECT_TRUE(static_cast<cachetest::Slot*>(arm)->usesOwnMatrix());
+  EXPECT_NEAR(arm->globalTransformMatrix()->tx, 7, 1e-4);
+  EXPECT_EQ(frameOf(*cache, "arm", 11).globalTransformMatrix, recorded);
+  users[1]->animation()->gotoAndStop("move", 0.5f);
+  EXPECT_EQ(*users[1]->getSlot("arm")->globalTransformMatrix(), recorded);
+}
+
 TEST(FrameCache, CachedColoursReachTheSlot) {
   Rig rig;
   auto manager = rig.armature()->enableAnimationCache(24, nullptr, false);

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "animation/cache/BaseAnimationCacheManager.h"
 #include "animation/core/BaseAnimation.h"
+#include "animation/core/BaseAnimationState.h"
 #include "animation/display/DisplayFastSlot.h"
 #include "animation/display/DisplayMeshFastSlot.h"
 #include "animation/factory/DisplayFactory.h"
@@ -44,7 +46,7 @@ using rig::fast::FastArmature;
 
 // Two armatures: "gem" (a slot switching between two images; slots are
 // named after their bones, as timelines drive both) and "holder" (a slot
-// showing "gem" as a child armature).
+// showing "gem" as a child armature); "slider" moves its one image.
 const char* kKit = R"(skeleton kit frameRate=24 version=1.0 transforms=local
 image body shape=square color=#ff0000 w=20 h=10
 image dot shape=circle color=#00ff00 w=8 h=8 pad=2
@@ -101,6 +103,18 @@ display body type=image pX=10 pY=5
 animation idle duration=12
 timeline root
 key duration=12
+armature slider
+bone root
+bone s parent=root
+skin default
+slot s parent=s z=0
+display bar type=image pX=15 pY=3
+animation slide duration=12
+timeline root
+key duration=12
+timeline s
+key duration=6 x=0
+key duration=6 x=12
 )";
 
 std::string withName(const std::string& source, const std::string& name) {
@@ -459,6 +473,36 @@ TEST(DisplaySlots, MeshQuadsFollowTheSlotAndStayInTheSprite) {
   EXPECT_EQ(quad->parent, sprite);
   EXPECT_EQ(sprite->numDisplays(), 3);
   gem->dispose();
+}
+
+TEST(DisplaySlots, ACachedMeshArmatureStoppedOnAFrameUploadsIt) {
+  Fixture f;
+  const std::vector<std::string> names{"slide"};
+  auto manager = f.factory.buildFastArmature("slider", 1)->enableAnimationCache(24, &names, false);
+  ASSERT_TRUE(manager);
+  auto meshOf = [](const FastArmature& a) -> const host::engine::Mesh& {
+    return static_cast<lumen::display::MeshSprite*>(a.display())->getMesh();
+  };
+  for (const float time : {0.0f, 0.4f}) {
+    SCOPED_TRACE(time);
+    // Stopped as the board stops its pooled armatures, against one played there.
+    auto stopped = f.factory.buildFastArmature("slider", 1);
+    auto played = f.factory.buildFastArmature("slider", 1);
+    for (FastArmature* a : {stopped.get(), played.get()}) {
+      manager->bindCacheUserArmature(a);
+      a->setEnableCache(true);
+    }
+    const auto before = meshOf(*stopped).vertices();
+    stopped->animation()->gotoAndStop("slide", time);
+    played->animation()->gotoAndPlay("slide", 0);
+    played->advanceTime(time);
+    ASSERT_TRUE(played->animation()->lastAnimationState()->isUseCache());
+    EXPECT_NE(meshOf(*played).vertices(), before);
+    EXPECT_EQ(meshOf(*stopped).vertices(), meshOf(*played).vertices());
+    EXPECT_EQ(meshOf(*stopped).triangles(), meshOf(*played).triangles());
+    stopped->dispose();
+    played->dispose();
+  }
 }
 
 TEST(DisplaySlots, DisposingASpriteSlotDisposesItsImages) {
