@@ -208,14 +208,15 @@ TEST(FastPlayback, AListenerThatDisposesAndRestartsDisposesAfterTheStep) {
   FastArmature* armature = f.armature.get();
   bool restarted = false;  // once: a regression would see "a" again
   auto listen = [&](const char* type, bool restart) {
-    armature->addEventListener(type, foundation::Callback<void(lumen::events::Event*)>::lambda([&, restart](lumen::events::Event*) {
-                                 if (restart && !restarted) {
-                                   restarted = true;
-                                   armature->dispose();
-                                   armature->animation()->gotoAndPlay("wave", 0);
-                                 }
-                                 seen.push_back(armature->getBone("root") != nullptr ? "bones" : "none");
-                               }));
+    auto listener = [&, restart](lumen::events::Event*) {
+      if (restart && !restarted) {
+        restarted = true;
+        armature->dispose();
+        armature->animation()->gotoAndPlay("wave", 0);
+      }
+      seen.push_back(armature->getBone("root") != nullptr ? "bones" : "none");
+    };
+    armature->addEventListener(type, foundation::Callback<void(lumen::events::Event*)>::lambda(listener));
   };
   listen("a", true);
   listen("b", false);
