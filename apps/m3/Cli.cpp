@@ -291,7 +291,7 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
   if (command == "replay") {
     out << "Usage: m3 replay FILE [--quiet] [--frame-time S]\n"
            "\n"
-           "Plays the replay text in FILE (a regular file or a pipe of at most 4 MiB)\n"
+           "Plays the replay text in FILE (a regular file or a pipe of at most 1 MiB)\n"
            "back on the level it names and prints the result line. A text that is\n"
            "damaged or does not match the demo pack is refused with exit code 1; a\n"
            "FILE that cannot be read gives exit code 2.\n"

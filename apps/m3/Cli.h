@@ -44,7 +44,7 @@ class Cli {
   static constexpr int MAX_PLAY_FRAMES = 60000;
   // The longest replay text and MOVES file read: far above what a game of
   // ten minutes writes or needs.
-  static constexpr std::size_t MAX_REPLAY_BYTES = 4u << 20;
+  static constexpr std::size_t MAX_REPLAY_BYTES = 1u << 20;
   static constexpr std::size_t MAX_MOVES_BYTES = 1u << 20;
   // The range of --frame-time: below it a bounded play spends its time on
   // frames; above it the display would stand still for whole moves.

@@ -244,7 +244,9 @@ TEST(M3Command, RelativePathsAreTakenFromTheCurrentFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     EXPECT_EQ(status(c.args), c.code);
-    if (!c.made.empty()) EXPECT_TRUE(fs::is_regular_file(scratch.path / "work" / c.made));
+    if (!c.made.empty()) {
+      EXPECT_TRUE(fs::is_regular_file(scratch.path / "work" / c.made));
+    }
   }
   EXPECT_FALSE(fs::exists(scratch.path / "work" / "sub" / "m.txt"));
 }

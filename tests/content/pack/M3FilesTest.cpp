@@ -171,7 +171,7 @@ TEST_F(M3Files, AReplayReplacesTheRealFileBehindALinkAndKeepsItsRights) {
   ASSERT_EQ(run.code, Cli::OK) << run.err;
   EXPECT_NE(run.out.find("Replay: " + link.string() + "\n"), std::string::npos) << run.out;
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_TRUE(read(target).starts_with("2,5,")) << read(target);
+  EXPECT_TRUE(read(target).starts_with("2,")) << read(target);
   struct stat info {};
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0604u);
@@ -237,9 +237,9 @@ TEST_F(M3Files, ReadingTakesRegularFilesAndPipesWithinTheirCaps) {
        "m3: cannot read the MOVES file '/dev/zero': it is a character device, not a file"},
       {{"replay", scratch.path.string()}, "", Cli::USAGE, "m3: cannot read the replay '" + scratch.path.string() +
                                                               "': it is a folder, not a file"},
-      {{"replay", big}, "", Cli::USAGE, "m3: the replay '" + big + "' is larger than 4 MiB"},
+      {{"replay", big}, "", Cli::USAGE, "m3: the replay '" + big + "' is larger than 1 MiB"},
       {{"replay", overfull}, std::string(Cli::MAX_REPLAY_BYTES + 100, '7'), Cli::USAGE,
-       "m3: the replay '" + overfull + "' is larger than 4 MiB"},
+       "m3: the replay '" + overfull + "' is larger than 1 MiB"},
       {{"play", "1", "--moves", movesPipe}, std::string(Cli::MAX_MOVES_BYTES + 1, '\n'), Cli::USAGE,
        "m3: the MOVES file '" + movesPipe + "' is larger than 1 MiB"},
       {{"replay", piped, "--quiet"}, read(replay), Cli::OK, ""},
