@@ -196,13 +196,9 @@ std::optional<std::string> ReplayFile::commit(const std::string& text) {
   if (::lstat(_target.c_str(), &now) == 0 && !S_ISREG(now.st_mode))
     return cannot + "it is " + kindOf(now.st_mode) + " by now, not a regular file";
   if (::rename(_partial.c_str(), _target.c_str()) != 0) return cannot + std::strerror(errno);
+  // The folder is not flushed too: after a crash the name holds the old
+  // text or the new one, whole either way, which is what matters here.
   _done = true;
-  // The rename itself is on disk once the folder is.
-  const fs::path folder = _target.parent_path().empty() ? fs::path(".") : _target.parent_path();
-  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
   release();
   return std::nullopt;
 }
