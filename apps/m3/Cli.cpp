@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 #include <cstdint>
 #include <filesystem>
