@@ -1,12 +1,14 @@
 #include "apps/m3/Cli.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +23,8 @@
 #include "apps/m3/BoardText.h"
 #include "apps/m3/ContentPack.h"
 #include "apps/m3/HeadlessGame.h"
-#include "apps/m3/HeadlessLevel.h"
+#include "apps/m3/ReplayFile.h"
+#include "apps/m3/TextFile.h"
 #include "vantrel/dataSourcesObjs/StarsDataSource.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameField.h"
@@ -31,6 +34,7 @@
 #include "vantrel/game/timeline/replay/ReplayPlayer.h"
 #include "vantrel/game/timeline/replay/ReplayText.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/FieldBuilder.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "host/engine/Random.h"
 #include "vantrel/game/Combination.h"
@@ -119,10 +123,20 @@ const vantrel::game::Direction* directionNamed(std::string word) {
   return nullptr;
 }
 
+const char* directionWord(const vantrel::game::Direction* direction) {
+  using vantrel::game::Direction;
+  if (direction == Direction::TOP) return "up";
+  if (direction == Direction::BOTTOM) return "down";
+  if (direction == Direction::LEFT) return "left";
+  if (direction == Direction::RIGHT) return "right";
+  return "?";
+}
+
 // "COLUMN ROW DIRECTION" a line (commas allowed); blank lines and "#" comments skipped.
 std::optional<std::string> readMoves(const std::string& file, std::vector<ScriptedMove>& moves) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "cannot read the MOVES file '" + file + "'";
+  const TextFile read = readTextFile(file, Cli::MAX_MOVES_BYTES, "the MOVES file");
+  if (read.error) return read.error;
+  std::istringstream in(read.text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -148,6 +162,16 @@ std::optional<std::string> readMoves(const std::string& file, std::vector<Script
   return std::nullopt;
 }
 
+// The level as every command starts it: read as the game plays it, the
+// draws outside the level's replay (the hint analysis among them) seeded
+// too, then wired and built.
+std::unique_ptr<HeadlessGame> startLevel(vantrel::DataSources& level, std::int32_t number, std::int32_t seed) {
+  HeadlessGame::prepare(level);
+  vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(seed));
+  host::engine::Random::seed(static_cast<std::uint32_t>(seed));
+  return std::make_unique<HeadlessGame>(level, number, seed);
+}
+
 int starsOf(const vantrel::DataSources& level, int score) {
   const auto& stars = level.starsData();
   if (!stars) return score > 0 ? 1 : 0;
@@ -171,37 +195,6 @@ std::string progressOf(const vantrel::DataSources& level, const m3::HeadlessGame
       goals += " " + std::to_string(goal->getCount());
   }
   return text + "  Goals: " + (goals.empty() ? "none" : goals) + "\n";
-}
-
-// Written beside the target under a temporary name and renamed when whole,
-// so no partial file ever carries the replay's name.
-std::optional<std::string> writeReplay(const std::filesystem::path& path, const std::string& text) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  if (path.has_parent_path()) {
-    fs::create_directories(path.parent_path(), error);
-    if (error) return "cannot create the replay folder " + path.parent_path().string() + ": " + error.message();
-  }
-  fs::path temporary = path;
-  temporary += ".partial-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot write the replay to " + path.string();
-    out << text << "\n";
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temporary, error);
-      return "cannot write the replay to " + path.string();
-    }
-  }
-  fs::rename(temporary, path, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return "cannot write the replay to " + path.string() + ": " + error.message();
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -241,8 +234,12 @@ void Cli::printUsage(std::ostream& out) {
          "  -h, --help       show this help (or a command's) and exit\n"
          "  -V, --version    show the version and exit\n"
          "\n"
-         "Exit codes: 0 done (a level played to its end, won or lost), 1 bad content,\n"
-         "a refused replay or a play that cannot end, 2 bad arguments.\n";
+         "Exit codes: 0 done (a level played to its end, won or lost); 1 bad content\n"
+         "(a pack or level that cannot be read or played), a refused replay or a play\n"
+         "that cannot end; 2 bad arguments, a file or folder named on the command line\n"
+         "that cannot be read or written, or no folder for replays. Arguments and files\n"
+         "are checked before a game is played. Paths are taken as given, relative to\n"
+         "the current folder.\n";
 }
 
 bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
@@ -259,18 +256,27 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
            "  --moves auto     a seeded player picks each move (the default)\n"
            "  --moves hint     each move is the one the game would hint: the best move\n"
            "                   of the move analysis (with the same seed, the same game)\n"
-           "  --moves FILE     the moves of FILE, one a line: COLUMN ROW DIRECTION\n"
-           "                   (from 0; up, down, left or right), '#' starts a comment\n"
-           "  --frame-time S   seconds of one display frame, above 0 and at most 1\n"
-           "                   (default 1/60); the game plays the same either way\n"
-           "  --out FILE       write the replay to FILE; default: a file named by level,\n"
-           "                   seed and time in $XDG_DATA_HOME/m3/replays/ (else\n"
-           "                   ~/.local/share/m3/replays/)\n"
+           "  --moves FILE     the moves of FILE (a regular file or a pipe of at most\n"
+           "                   1 MiB), one a line: COLUMN ROW DIRECTION (from 0; up,\n"
+           "                   down, left or right), '#' starts a comment. A move the\n"
+           "                   game refuses (no match, or a stone that cannot move) is\n"
+           "                   reported with its line on the error stream and skipped\n"
+           "  --frame-time S   seconds of one display frame, 0.001 to 0.1 (default\n"
+           "                   1/60). The moves, boards and result stay the same; the\n"
+           "                   frame numbers in the replay text follow the frames\n"
+           "  --out FILE       write the replay to FILE (a regular file: a folder, FIFO\n"
+           "                   or device is refused; a symbolic link is followed and\n"
+           "                   stays; the rights of a file replaced stay). Default: a\n"
+           "                   new file named by level, seed and time in\n"
+           "                   $XDG_DATA_HOME/m3/replays/ (else $HOME/.local/share/\n"
+           "                   m3/replays/; without either, --out is needed)\n"
            "  --quiet          print only the result and the replay's path\n"
            "\n"
-           "Without --quiet the board is shown after each settled move with the moves\n"
-           "left, the goals' progress and the score. A play whose clock runs past 10\n"
-           "minutes of game time without ending is stopped (exit code 1).\n"
+           "Without --quiet each move is named (column, row, direction, and whether it\n"
+           "came from the MOVES file, the hint or the auto player) and the board is\n"
+           "shown after it with the moves left, the goals' progress and the score. A\n"
+           "play that runs past 10 minutes of play time without ending is stopped\n"
+           "(exit code 1). Two plays given one --out at once: the second fails.\n"
            "\n"
            "  --window         play LEVEL by mouse in a window instead: drag a stone more\n"
            "                   than 20 units towards a neighbour, or click a stone and\n"
@@ -282,20 +288,22 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
     return true;
   }
   if (command == "replay") {
-    out << "Usage: m3 replay FILE [--quiet]\n"
+    out << "Usage: m3 replay FILE [--quiet] [--frame-time S]\n"
            "\n"
-           "Plays the replay text in FILE back on the level it names and prints the\n"
-           "result line. A text that is damaged or does not match the demo pack is\n"
-           "refused with exit code 1.\n"
+           "Plays the replay text in FILE (a regular file or a pipe of at most 1 MiB)\n"
+           "back on the level it names and prints the result line. A text that is\n"
+           "damaged or does not match the demo pack is refused with exit code 1; a\n"
+           "FILE that cannot be read gives exit code 2.\n"
            "\n"
-           "  --quiet          print only the result\n";
+           "  --quiet          print only the result\n"
+           "  --frame-time S   as for play\n";
     return true;
   }
   if (command == "board") {
     out << "Usage: m3 board LEVEL [--seed N]\n"
            "\n"
-           "Builds a level's board and prints it; the same seed (1 to 2147483647)\n"
-           "prints the same board.\n";
+           "Builds a level's board as play starts it and prints it: the same level and\n"
+           "seed (1 to 2147483647) print the board `m3 play LEVEL --seed N` starts on.\n";
     return true;
   }
   if (command == "levels") {
@@ -309,8 +317,10 @@ std::string Cli::defaultReplayDir() {
   namespace fs = std::filesystem;
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data && fs::path(data).is_absolute())
     return (fs::path(data) / "m3" / "replays").string();
-  const char* home = std::getenv("HOME");
-  return (fs::path(home && *home ? home : ".") / ".local" / "share" / "m3" / "replays").string();
+  // Not the current folder instead: replays would land wherever m3 ran.
+  if (const char* home = std::getenv("HOME"); home && *home && fs::path(home).is_absolute())
+    return (fs::path(home) / ".local" / "share" / "m3" / "replays").string();
+  return "";
 }
 
 Cli::WindowRunner& Cli::windowRunner() {
@@ -320,14 +330,15 @@ Cli::WindowRunner& Cli::windowRunner() {
 
 void Cli::setWindowRunner(WindowRunner runner) { windowRunner() = runner; }
 
+// Messages carry names and words from outside: shown escaped.
 int Cli::usageError(const std::string& message) {
-  _err << "m3: " << message << "\n\n";
+  _err << "m3: " << printable(message) << "\n\n";
   printUsage(_err);
   return USAGE;
 }
 
 int Cli::badInput(const std::string& message) {
-  _err << "m3: " << message << "\n";
+  _err << "m3: " << printable(message) << "\n";
   return USAGE;
 }
 
@@ -337,7 +348,8 @@ bool Cli::parseFrameTimes(const std::string& text) {
   for (std::string part; std::getline(in, part, ',');) {
     char* end = nullptr;
     const double value = std::strtod(part.c_str(), &end);
-    if (part.empty() || end != part.c_str() + part.size() || !(value > 0 && value <= 1)) return false;
+    if (part.empty() || end != part.c_str() + part.size() || !(value >= MIN_FRAME_TIME && value <= MAX_FRAME_TIME))
+      return false;
     lengths.push_back(static_cast<float>(value));
   }
   if (lengths.empty()) return false;
@@ -346,7 +358,7 @@ bool Cli::parseFrameTimes(const std::string& text) {
 }
 
 int Cli::failed(const std::string& message) {
-  _err << "m3: " << message << "\n";
+  _err << "m3: " << printable(message) << "\n";
   return FAILED;
 }
 
@@ -357,6 +369,7 @@ int Cli::run(const std::vector<std::string>& args) {
   bool help = false;
   bool window = false;
   bool holdChain = false;
+  bool contentGiven = false;
   std::optional<std::string> framesText, screenshot;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -401,15 +414,19 @@ int Cli::run(const std::vector<std::string>& args) {
       } else {
         continue;
       }
-      if (slot)
+      if (slot) {
         *slot = *value;
-      else
+      } else {
         _contentDir = *value;
+        contentGiven = true;
+      }
       matched = true;
       break;
     }
     if (matched) continue;
-    if (arg.size() > 1 && arg[0] == '-') return usageError("unknown option '" + arg + "'");
+    // "-1" is a number for the command to refuse, not an option.
+    if (arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1])))
+      return usageError("unknown option '" + arg + "'");
     words.push_back(arg);
   }
   if (help) {
@@ -423,15 +440,27 @@ int Cli::run(const std::vector<std::string>& args) {
   if ((frameTime || frameTimes) && command != "play" && command != "replay")
     return usageError("--frame-time belongs to the play and replay commands");
   if (frameTime && !parseFrameTimes(*frameTime))
-    return usageError("--frame-time must be a number of seconds above 0 and at most 1, not '" + *frameTime + "'");
+    return usageError("--frame-time must be a number of seconds from 0.001 to 0.1, not '" + *frameTime + "'");
   if (frameTimes && !parseFrameTimes(*frameTimes))
-    return usageError("--frame-times must be seconds above 0 and at most 1, separated by commas");
+    return usageError("--frame-times must be seconds from 0.001 to 0.1, separated by commas");
   if (quiet && command != "play" && command != "replay") return usageError("--quiet belongs to the play and replay commands");
   if ((window || framesText || screenshot) && command != "play")
     return usageError("--window, --frames and --screenshot belong to the play command");
   if ((framesText || screenshot) && !window) return usageError("--frames and --screenshot need --window");
   if (holdChain && !window) return usageError("--hold-chain needs --window");
   if (window && (moves || out || quiet)) return usageError("--moves, --out and --quiet belong to headless play");
+  if (out && out->empty()) return usageError("--out needs a file name");
+  if (out && out->back() == '/')
+    return usageError("--out '" + *out + "' ends in '/': it names the replay's file, not a folder");
+  if (moves && moves->empty()) return usageError("--moves needs auto, hint or a file name");
+  // A pack folder named that is not there is a wrong argument; one that
+  // holds no usable pack is bad content.
+  if (contentGiven) {
+    struct stat info {};
+    if (::stat(_contentDir.c_str(), &info) != 0)
+      return badInput("cannot read the pack folder '" + _contentDir + "': " + std::strerror(errno));
+    if (!S_ISDIR(info.st_mode)) return badInput("cannot read the pack folder '" + _contentDir + "': it is not a folder");
+  }
   if (command == "levels") {
     if (words.size() > 1) return usageError("levels takes no arguments");
     if (seed) return usageError("--seed belongs to the board and play commands");
@@ -472,8 +501,8 @@ int Cli::run(const std::vector<std::string>& args) {
 }
 
 void Cli::reportPack(const ContentPack& pack) {
-  for (const std::string& problem : pack.problems()) _err << "m3: " << problem << "\n";
-  for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << warning << "\n";
+  for (const std::string& problem : pack.problems()) _err << "m3: " << printable(problem) << "\n";
+  for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << printable(warning) << "\n";
 }
 
 int Cli::levels() {
@@ -529,15 +558,28 @@ int Cli::board(const std::string& levelText, const std::string* seedText) {
   }
   try {
     ContentPack pack(_contentDir);
-    for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << warning << "\n";
+    for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << printable(warning) << "\n";
+    if (!pack.find(*number) && pack.problems().empty())
+      return badInput("level " + std::to_string(*number) + " is not in the demo pack");
     auto level = pack.load(*number);
-    HeadlessLevel built(*level, *number, seed);
+    // Built and settled as play starts it, so that moves planned on it hold.
+    auto owned = startLevel(*level, *number, seed);
+    HeadlessGame& game = *owned;
+    const KeepIfEnding keep{owned, _endsProcess};
+    double seconds = 0;
+    while (game.busy()) {
+      if (seconds >= maxPlaySeconds())
+        return failed("level " + std::to_string(*number) + " with seed " + std::to_string(seed) +
+                      " did not settle within " + std::to_string(_maxPlayFrames / 100) + " s of play time");
+      game.displayFrame(HeadlessGame::DISPLAY_FRAME);
+      seconds += HeadlessGame::DISPLAY_FRAME;
+    }
     _out << "Level " << *number << " (location " << pack.find(*number)->location << ", " << pack.kind(*number)
          << "), " << sizeOf(*level) << ", " << coloursOf(*level) << " colours, seed " << seed << "\n";
     _out << "Goals: " << goalsOf(*level) << "\n\n";
-    _out << BoardText::render(built.field()) << "\n";
-    _out << "Possible moves: " << built.possibleMoves() << "\n";
-    if (built.hasReadyMatch()) _out << "A line already stands on the board.\n";
+    _out << BoardText::render(*game.field) << "\n";
+    _out << "Possible moves: " << game.possibleMoves().size() << "\n";
+    if (vantrel::FieldBuilder::haveCombinations(*game.field, false)) _out << "A line already stands on the board.\n";
     return OK;
   } catch (const PackError& e) {
     return failed(e.what());
@@ -556,9 +598,9 @@ namespace {
 // move, and the moves used when the level's end was decided (the bonus
 // play-out spends the rest afterwards).
 struct Watch {
-  Watch(HeadlessGame& game, const vantrel::DataSources& level, std::ostream& out, bool quiet, int maxFrames,
+  Watch(HeadlessGame& game, const vantrel::DataSources& level, std::ostream& out, bool quiet, double maxSeconds,
         const std::vector<float>& frameTimes)
-      : game(game), level(level), out(out), quiet(quiet), maxFrames(maxFrames), frameTimes(frameTimes) {
+      : game(game), level(level), out(out), quiet(quiet), maxSeconds(maxSeconds), frameTimes(frameTimes) {
     game.onCascadeEnd = [this] { cascadeEnd(); };
     checkers = game.injector->getInstance<vantrel::game::requirements::RequirementCheckers>()->createCheckersMap();
   }
@@ -571,41 +613,57 @@ struct Watch {
     if (!quiet) show();
   }
   void show() {
+    if (!move.empty()) out << "\n" << move << "\n";
+    move.clear();
     out << "\n" << BoardText::render(*game.field, false) << progressOf(level, game, checkers);
+  }
+  // The move about to be played, shown before the board it leads to.
+  void played(const char* source) {
+    const HeadlessGame::Drag& drag = game.lastDrag();
+    move = "Move: column " + std::to_string(drag.column) + ", row " + std::to_string(drag.row) + ", " +
+           directionWord(drag.direction) + " (" + source + ")";
   }
   // Display frames until nothing runs (and, for hinted moves, no move
   // analysis is under way); false when the bound of play time is reached.
   bool settle() {
     while (game.busy() || (waitForHints && game.analysing())) {
-      if (frames >= maxFrames) return false;
+      if (!inTime()) return false;
       frame();
     }
     return true;
   }
+  // Whether play time is left: counted in seconds, so that short display
+  // frames get as long as the default ones.
+  bool inTime() const { return seconds < maxSeconds; }
   // One display frame of the next length.
   void frame() {
-    game.displayFrame(frameTimes[static_cast<std::size_t>(frames) % frameTimes.size()]);
+    const float length = frameTimes[static_cast<std::size_t>(frames) % frameTimes.size()];
+    game.displayFrame(length);
     ++frames;
+    seconds += length;
   }
-  void result(const std::string& replayLine) {
+  // `replayLine`: where the replay went; null where none is written.
+  void result(const std::string* replayLine) {
     const int status = game.status();
     const int score = game.scores();
     out << "Result: " << (status > 0 ? "won" : "lost") << ", score " << score << ", "
         << (status > 0 ? starsOf(level, score) : 0) << " stars, " << used << " moves used\n";
-    out << "Replay: " << replayLine << "\n";
+    if (replayLine) out << "Replay: " << printable(*replayLine) << "\n";
   }
 
   HeadlessGame& game;
   const vantrel::DataSources& level;
   std::ostream& out;
   bool quiet;
-  int maxFrames;
+  double maxSeconds;
   const std::vector<float>& frameTimes;
   bool waitForHints = false;
   Checkers checkers;
   bool decided = false;
   int used = 0;
   int frames = 0;
+  double seconds = 0;
+  std::string move;
 };
 
 std::string stamp() {
@@ -646,25 +704,40 @@ int Cli::play(const PlayOptions& options) {
   std::vector<ScriptedMove> script;
   if (!automatic && !hinted)
     if (auto problem = readMoves(options.moves, script)) return badInput(*problem);
+  std::string replayPath;
+  if (options.out) {
+    replayPath = *options.out;
+  } else {
+    const std::string folder = defaultReplayDir();
+    if (folder.empty())
+      return badInput("no folder for replays: neither XDG_DATA_HOME nor HOME is set to an absolute path; "
+                      "give --out FILE");
+    replayPath = (std::filesystem::path(folder) /
+                  ("level_" + std::to_string(*number) + "_seed_" + std::to_string(seed) + "_" + stamp() + ".txt"))
+                     .string();
+  }
   try {
     ContentPack pack(_contentDir);
-    for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << warning << "\n";
+    for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << printable(warning) << "\n";
+    if (!pack.find(*number) && pack.problems().empty())
+      return badInput("level " + std::to_string(*number) + " is not in the demo pack");
     auto level = pack.load(*number);
-    HeadlessGame::prepare(*level);
     const auto& size = level->levelSize();
     for (const ScriptedMove& move : script)
       if (!size || move.column >= size->width || move.row >= size->height)
         return badInput("MOVES line " + std::to_string(move.line) + ": column " + std::to_string(move.column) +
                         ", row " + std::to_string(move.row) + " is off the " + sizeOf(*level) + " board");
+    // Before the game: a path that cannot be written fails at once. A
+    // fresh name of the replay folder that is taken gets a number.
+    std::string problem;
+    const std::unique_ptr<ReplayFile> replayFile =
+        ReplayFile::claim(replayPath, options.out ? ReplayFile::Taken::Fail : ReplayFile::Taken::NextName, problem);
+    if (!replayFile) return badInput(problem);
 
-    // The draws outside the level's replay (the hint analysis among them)
-    // repeat with the seed too.
-    vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(seed));
-    host::engine::Random::seed(static_cast<std::uint32_t>(seed));
-    auto owned = std::make_unique<HeadlessGame>(*level, *number, seed);
+    auto owned = startLevel(*level, *number, seed);
     HeadlessGame& game = *owned;
     const KeepIfEnding keep{owned, _endsProcess};
-    Watch watch(game, *level, _out, options.quiet, _maxPlayFrames, _frameTimes);
+    Watch watch(game, *level, _out, options.quiet, maxPlaySeconds(), _frameTimes);
     watch.waitForHints = hinted;
     if (!options.quiet) {
       _out << "Level " << *number << " (location " << pack.find(*number)->location << ", " << pack.kind(*number)
@@ -682,40 +755,58 @@ int Cli::play(const PlayOptions& options) {
     vantrel::game::generators::RandomGenerator choice;
     choice.initSeed(seed);
     std::size_t next = 0;
+    int refusedMoves = 0;
     while (game.status() == 0) {
       if (hinted) {
         if (!game.playHintMove(choice))
           return failed("level " + std::to_string(*number) + " with seed " + std::to_string(seed) +
                         ": no move is possible and the level does not end");
+        watch.played(game.lastDrag().hinted ? "hint" : "auto player, no hint at hand");
       } else if (automatic) {
         if (!game.playRandomMove(choice))
           return failed("level " + std::to_string(*number) + " with seed " + std::to_string(seed) +
                         ": no move is possible and the level does not end");
+        watch.played("auto player");
       } else {
         if (next >= script.size())
-          return failed("the MOVES file ran out after " + std::to_string(script.size()) + " moves; level " +
-                        std::to_string(*number) + " has not ended");
+          return failed("the MOVES file ran out after " + std::to_string(script.size()) + " moves (" +
+                        std::to_string(refusedMoves) + " refused); level " + std::to_string(*number) +
+                        " has not ended");
         const ScriptedMove& move = script[next++];
+        const std::string where = "MOVES line " + std::to_string(move.line) + ": column " +
+                                  std::to_string(move.column) + ", row " + std::to_string(move.row) + " " +
+                                  directionWord(move.direction) + " refused: ";
         const auto& stone = game.field->getStone(move.column, move.row);
-        if (!stone || stone->stoneType() == vantrel::game::StoneType::EMPTY)
-          return badInput("MOVES line " + std::to_string(move.line) + ": no stone at column " +
-                          std::to_string(move.column) + ", row " + std::to_string(move.row));
+        if (!stone || stone->stoneType() == vantrel::game::StoneType::EMPTY) {
+          _err << "m3: " << where << "no stone there; skipped\n";
+          ++refusedMoves;
+          continue;
+        }
+        const int used = game.movesUsed();
+        const std::size_t recorded = HeadlessGame::replayText().size();
         game.drag(stone, move.direction);
+        watch.played(("MOVES line " + std::to_string(move.line)).c_str());
+        if (!watch.settle()) return failed(stuck);
+        // A swap that counts as a move used one; a refused one records a
+        // swap back, or nothing where the stone cannot move at all.
+        if (game.movesUsed() == used && game.status() == 0) {
+          _err << "m3: " << where
+               << (HeadlessGame::replayText().size() != recorded
+                       ? "the swap makes no match; skipped\n"
+                       : "the stone cannot move that way (locked, blocked or at the edge); skipped\n");
+          watch.move.clear();
+          ++refusedMoves;
+        }
+        continue;
       }
       if (!watch.settle()) return failed(stuck);
     }
 
-    const std::string text = HeadlessGame::replayText();
-    std::filesystem::path path;
-    if (options.out)
-      path = *options.out;
-    else
-      path = std::filesystem::path(defaultReplayDir()) /
-             ("level_" + std::to_string(*number) + "_seed_" + std::to_string(seed) + "_" + stamp() + ".txt");
-    const std::optional<std::string> problem = writeReplay(path, text);
+    const std::optional<std::string> written = replayFile->commit(HeadlessGame::replayText());
     if (!options.quiet) _out << "\n";
-    watch.result(problem ? "not written" : path.string());
-    if (problem) return failed(*problem);
+    const std::string notWritten = "not written";
+    watch.result(written ? &notWritten : &replayFile->path());
+    if (written) return badInput(*written);
     return OK;
   } catch (const PackError& e) {
     return failed(e.what());
@@ -725,11 +816,9 @@ int Cli::play(const PlayOptions& options) {
 }
 
 int Cli::replay(const std::string& file, bool quiet) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return failed("cannot read the replay '" + file + "'");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string text = buffer.str();
+  const TextFile read = readTextFile(file, MAX_REPLAY_BYTES, "the replay");
+  if (read.error) return badInput(*read.error);
+  std::string text = read.text;
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
   const std::string refused = "the replay '" + file + "' is refused: ";
   if (text.empty()) return failed(refused + "it is empty");
@@ -738,7 +827,7 @@ int Cli::replay(const std::string& file, bool quiet) {
   if (parsed.seed < 1) return failed(refused + "its seed " + std::to_string(parsed.seed) + " is not from 1 to 2147483647");
   try {
     ContentPack pack(_contentDir);
-    for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << warning << "\n";
+    for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << printable(warning) << "\n";
     std::shared_ptr<vantrel::DataSources> level;
     try {
       level = pack.load(parsed.level);
@@ -753,13 +842,13 @@ int Cli::replay(const std::string& file, bool quiet) {
     const KeepIfEnding keep{owned, _endsProcess};
     // Shown only once the replay is accepted.
     std::ostringstream shown;
-    Watch watch(game, *level, shown, quiet, _maxPlayFrames, _frameTimes);
+    Watch watch(game, *level, shown, quiet, maxPlaySeconds(), _frameTimes);
     if (!quiet)
       shown << "Replay of level " << parsed.level << ", seed " << parsed.seed << ", " << parsed.records.size()
            << " records\n"
            << BoardText::legend() << "\n";
     auto player = game.startReplay(parsed.records, true);
-    while (player->actionStep() < player->stepCount() && watch.frames < _maxPlayFrames) watch.frame();
+    while (player->actionStep() < player->stepCount() && watch.inTime()) watch.frame();
     const bool done = player->actionStep() >= player->stepCount() && watch.settle();
     player->stop();
     if (!done)
@@ -781,7 +870,8 @@ int Cli::replay(const std::string& file, bool quiet) {
     }
     if (game.status() == 0) return failed(refused + "it stops before level " + std::to_string(parsed.level) + " ends");
     if (!quiet) shown << "\n";
-    watch.result(file);
+    // It writes no replay: no "Replay:" line.
+    watch.result(nullptr);
     _out << shown.str();
     return OK;
   } catch (const PackError& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -9,8 +10,11 @@ namespace m3 {
 class ContentPack;
 
 // The command line of m3: parses the arguments, runs the command and
-// answers the exit code (0 done, 1 failed with a message on the error
-// stream, 2 wrong usage).
+// answers the exit code: 0 done; 1 bad content (a pack or level that cannot
+// be read or played), a refused replay or a play that cannot end; 2 bad
+// arguments, a file or folder named on the command line that cannot be read
+// or written, or no replay folder. Arguments, the files named and the replay
+// file are checked before any play.
 class Cli {
  public:
   static constexpr int OK = 0;
@@ -35,9 +39,20 @@ class Cli {
   static void printUsage(std::ostream& out);
   // The help of one command; false for a word that is none.
   static bool printCommandUsage(std::ostream& out, const std::string& command);
-  // Timeline time after which a play that does not end is stopped, in frames (10 minutes).
+  // Play time after which a play that does not end is stopped, in timeline
+  // frames of 0.01 s (10 minutes), whatever the display frames' length.
   static constexpr int MAX_PLAY_FRAMES = 60000;
-  // Where replays go without --out: $XDG_DATA_HOME/m3/replays, else ~/.local/share/m3/replays.
+  // The longest replay text and MOVES file read: far above what a game of
+  // ten minutes writes or needs.
+  static constexpr std::size_t MAX_REPLAY_BYTES = 1u << 20;
+  static constexpr std::size_t MAX_MOVES_BYTES = 1u << 20;
+  // The range of --frame-time: below it a bounded play spends its time on
+  // frames; above it the display would stand still for whole moves.
+  static constexpr double MIN_FRAME_TIME = 0.001;
+  static constexpr double MAX_FRAME_TIME = 0.1;
+  // Where replays go without --out: $XDG_DATA_HOME/m3/replays, else
+  // $HOME/.local/share/m3/replays (each only when set to an absolute path);
+  // empty when neither is.
   static std::string defaultReplayDir();
 
   // `m3 play --window`: the level in a window, played by mouse. The window
@@ -81,8 +96,10 @@ class Cli {
   int replay(const std::string& file, bool quiet);
   // "--frame-time S" (one length) or the hidden "--frame-times A,B,..."
   // (lengths taken in turn, for tests of irregular frames); false when a
-  // length is not a number above 0 and at most 1.
+  // length is not a number from MIN_FRAME_TIME to MAX_FRAME_TIME.
   bool parseFrameTimes(const std::string& text);
+  // The play time bound in seconds.
+  double maxPlaySeconds() const { return _maxPlayFrames * 0.01; }
   // An argument whose fault shows only once read: the message alone, exit 2.
   int badInput(const std::string& message);
 

@@ -247,6 +247,7 @@ void HeadlessGame::frames(int count) {
 void HeadlessGame::drag(const GameStonePtr& stone, const Direction* direction) {
   // The hint named stones of the board before this move.
   _hintFresh = false;
+  _lastDrag = {stone->posX(), stone->posY(), direction, false};
   vantrel::graphics::events::DragEvent event(stone, nullptr, direction);
   dispatcher->dispatchEvent(event);
 }
@@ -278,6 +279,7 @@ bool HeadlessGame::playHintMove(generators::RandomGenerator& choice) {
     const GameStonePtr& stone = field->getStone(best->stone()->posX(), best->stone()->posY());
     if (stone && stone.get() == best->stone()) {
       drag(stone, best->direction());
+      _lastDrag.hinted = true;
       return true;
     }
   }

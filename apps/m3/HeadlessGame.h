@@ -96,6 +96,14 @@ class HeadlessGame : public vantrel::WiredLevel {
   bool busy() const;
   // The drag the player makes: the board input turns it into a swap.
   void drag(const vantrel::game::GameStonePtr& stone, const vantrel::game::Direction* direction);
+  // The last drag made: where, which way, and whether the hint chose it.
+  struct Drag {
+    int column = -1;
+    int row = -1;
+    const vantrel::game::Direction* direction = nullptr;
+    bool hinted = false;
+  };
+  const Drag& lastDrag() const { return _lastDrag; }
   // A move the seeded player picks among the possible ones; false when none.
   bool playRandomMove(vantrel::game::generators::RandomGenerator& choice);
   // The move the analysis chose, as a drag makes it; without one (no
@@ -162,6 +170,7 @@ class HeadlessGame : public vantrel::WiredLevel {
   bool _hintFresh = false;
   foundation::events::EventListener _onHint;
   std::size_t _frameIndex = 0;
+  Drag _lastDrag;
   foundation::events::EventListener _onContinue;
   foundation::events::EventListener _onCascade;
 };

@@ -34,11 +34,17 @@ struct TempDir {
   fs::path path;
 };
 
+// Bad arguments and files named that cannot be read: 2 (with the usage only
+// where the words themselves are wrong); bad content and refused replays: 1.
 TEST(M3Command, ExitCodesAndMessages) {
+  TempDir scratch;
+  const std::string folder = scratch.path.string();
+  const std::string absent = (scratch.path / "absent.txt").string();
   struct Case {
     std::vector<std::string> args;
     int code;
     std::string err;  // a part of the error text; empty: no error text
+    bool usage = true;  // with the usage, when the code is 2
   };
   const std::vector<Case> cases{
       {{"--help"}, Cli::OK, ""},
@@ -66,10 +72,29 @@ TEST(M3Command, ExitCodesAndMessages) {
       {{"board", "1", "--seed", "0"}, Cli::USAGE, "--seed must be a number from 1 to 2147483647, not '0'"},
       {{"board", "1", "--seed", "2147483648"}, Cli::USAGE, "--seed must be a number"},
       {{"board", "1", "--seed", "-4"}, Cli::USAGE, "--seed must be a number"},
-      {{"board", "99"}, Cli::FAILED, "m3: level 99 is not in the demo pack\n"},
-      {{"board", "100001"}, Cli::FAILED, "level 100001 is not in the demo pack"},
-      {{"--content", "/nonexistent/pack", "levels"}, Cli::FAILED, "no demo pack in /nonexistent/pack"},
-      {{"board", "1", "--content=/nonexistent/pack"}, Cli::FAILED, "no demo pack in /nonexistent/pack"},
+      {{"board", "99"}, Cli::USAGE, "m3: level 99 is not in the demo pack\n", false},
+      {{"board", "100001"}, Cli::USAGE, "level 100001 is not in the demo pack", false},
+      {{"play", "999"}, Cli::USAGE, "m3: level 999 is not in the demo pack\n", false},
+      {{"play", "abc"}, Cli::USAGE, "m3: LEVEL must be a level number, not 'abc'"},
+      {{"play", "-1"}, Cli::USAGE, "m3: LEVEL must be a level number, not '-1'"},
+      {{"board", "-3"}, Cli::USAGE, "m3: LEVEL must be a level number, not '-3'"},
+      {{"play", "--out", ""}, Cli::USAGE, "m3: --out needs a file name"},
+      {{"play", "--out=" + folder + "/new/"}, Cli::USAGE, "ends in '/': it names the replay's file, not a folder"},
+      {{"play", "--moves", ""}, Cli::USAGE, "m3: --moves needs auto, hint or a file name"},
+      {{"play", "--moves", folder}, Cli::USAGE,
+       "m3: cannot read the MOVES file '" + folder + "': it is a folder, not a file\n", false},
+      {{"play", "--moves", absent}, Cli::USAGE,
+       "m3: cannot read the MOVES file '" + absent + "': No such file or directory\n", false},
+      {{"replay", folder}, Cli::USAGE, "m3: cannot read the replay '" + folder + "': it is a folder, not a file\n",
+       false},
+      {{"replay", absent}, Cli::USAGE, "m3: cannot read the replay '" + absent + "': No such file or directory\n",
+       false},
+      {{"play", "--frame-time", "0.0005"}, Cli::USAGE, "--frame-time must be a number of seconds from 0.001 to 0.1"},
+      {{"play", "--frame-time", "0.2"}, Cli::USAGE, "--frame-time must be a number of seconds from 0.001 to 0.1"},
+      {{"--content", "/nonexistent/pack", "levels"}, Cli::USAGE,
+       "m3: cannot read the pack folder '/nonexistent/pack': No such file or directory\n", false},
+      {{"board", "1", "--content=" + absent}, Cli::USAGE, "cannot read the pack folder '" + absent + "'", false},
+      {{"board", "1", "--content", (scratch.path / "locations_zip").string()}, Cli::FAILED, "no demo pack in "},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -81,8 +106,8 @@ TEST(M3Command, ExitCodesAndMessages) {
       EXPECT_EQ(run.err, "");
     else
       EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
-    // Usage errors show the usage on the error stream.
-    EXPECT_EQ(run.err.find("Usage: m3") != std::string::npos, c.code == Cli::USAGE);
+    // Wrong words show the usage on the error stream.
+    EXPECT_EQ(run.err.find("Usage: m3") != std::string::npos, c.code == Cli::USAGE && c.usage);
   }
 }
 
@@ -184,11 +209,96 @@ TEST(M3Command, TheProgramAnswersTheSameExitCodes) {
   EXPECT_EQ(status("--version"), 0);
   EXPECT_EQ(status("board 1 --seed 9"), 0);
   EXPECT_EQ(status("--frobnicate"), 2);
-  EXPECT_EQ(status("board 99"), 1);
+  EXPECT_EQ(status("board 99"), 2);
   EXPECT_EQ(status("play 2 --seed 4 --quiet"), 0);
   EXPECT_EQ(status("play 2 --seed 0"), 2);
-  EXPECT_EQ(status("replay /nonexistent/replay.txt"), 1);
+  EXPECT_EQ(status("replay /nonexistent/replay.txt"), 2);
   ::unsetenv("XDG_DATA_HOME");
+}
+
+// Relative paths name what they name from the folder m3 runs in.
+TEST(M3Command, RelativePathsAreTakenFromTheCurrentFolder) {
+  TempDir scratch;
+  fs::create_directories(scratch.path / "work" / "sub");
+  fs::create_directory_symlink(M3_TEST_CONTENT_DIR, scratch.path / "work" / "pack");
+  std::ofstream(scratch.path / "work" / "sub" / "moves.txt") << "0 0 up\n";
+  auto status = [&](const std::string& args) {
+    const std::string line = "cd '" + (scratch.path / "work").string() + "' && " + M3_TEST_M3 + " " + args;
+    const int raw = std::system((line + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  };
+  struct Case {
+    std::string args;
+    int code;
+    std::string made;  // a file the command leaves, relative to the folder
+  };
+  const std::vector<Case> cases{
+      {"play 2 --seed 4 --quiet --out sub/r.txt", 0, "sub/r.txt"},
+      {"replay sub/r.txt --quiet", 0, ""},
+      {"--content pack play 2 --seed 4 --quiet --out ./sub/again.txt", 0, "sub/again.txt"},
+      {"--content pack levels", 0, ""},
+      // The moves are read (the one move is refused, then they run out).
+      {"play 1 --seed 3 --moves sub/moves.txt --out sub/m.txt", 1, ""},
+      {"replay r.txt", 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(status(c.args), c.code);
+    if (!c.made.empty()) {
+      EXPECT_TRUE(fs::is_regular_file(scratch.path / "work" / c.made));
+    }
+  }
+  EXPECT_FALSE(fs::exists(scratch.path / "work" / "sub" / "m.txt"));
+}
+
+TEST(M3Command, WithoutXdgDataHomeAndHomeAPlayAsksForOut) {
+  TempDir scratch;
+  const char* home = std::getenv("HOME");
+  const std::string saved = home ? home : "";
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("HOME");
+  EXPECT_EQ(Cli::defaultReplayDir(), "");
+  const Outcome refused = m3({"play", "2", "--seed", "4", "--quiet"});
+  const Outcome given = m3({"play", "2", "--seed", "4", "--quiet", "--out", (scratch.path / "r.txt").string()});
+  // A relative HOME would put replays wherever m3 runs, too.
+  ::setenv("HOME", "relative/home", 1);
+  EXPECT_EQ(Cli::defaultReplayDir(), "");
+  if (home) ::setenv("HOME", saved.c_str(), 1);
+  EXPECT_EQ(refused.code, Cli::USAGE);
+  EXPECT_EQ(refused.err,
+            "m3: no folder for replays: neither XDG_DATA_HOME nor HOME is set to an absolute path; give --out FILE\n");
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(given.code, Cli::OK) << given.err;
+  EXPECT_TRUE(fs::is_regular_file(scratch.path / "r.txt"));
+}
+
+// Moves planned on `board` hold in `play`: the same start board.
+TEST(M3Command, BoardPrintsTheBoardPlayStartsOn) {
+  TempDir scratch;
+  const std::string moves = (scratch.path / "moves.txt").string();
+  std::ofstream(moves) << "0 0 up\n";
+  const Outcome levels = m3({"levels"});
+  std::istringstream rows(levels.out);
+  int checked = 0;
+  for (std::string row; std::getline(rows, row);) {
+    std::istringstream words(row);
+    int level = 0;
+    if (!(words >> level)) continue;
+    for (int seed = 1; seed <= 5; ++seed) {
+      SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+      const Outcome board = m3({"board", std::to_string(level), "--seed", std::to_string(seed)});
+      ASSERT_EQ(board.code, Cli::OK) << board.err;
+      // One move from a file is enough to show the start.
+      const Outcome play = m3({"play", std::to_string(level), "--seed", std::to_string(seed), "--moves", moves,
+                               "--out", (scratch.path / "r.txt").string()});
+      const std::size_t start = play.out.find("\nStart:");
+      ASSERT_NE(start, std::string::npos) << play.out << play.err;
+      EXPECT_EQ(m3test::boardGrid(board.out), m3test::boardGrid(play.out, start));
+      EXPECT_FALSE(m3test::boardGrid(board.out).empty());
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 5 * 60);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ TEST(M3HintMoves, TheSameSeedPlaysTheSameGameWhateverTheFrameLengths) {
   ASSERT_NE(m3test::resultLine(first.out), "");
   const auto boards = boardHashes(first.out);
   ASSERT_GT(boards.size(), 2u);
+  // The moves are named as the hint's.
+  EXPECT_NE(first.out.find(" (hint)\n"), std::string::npos) << first.out;
+  EXPECT_EQ(first.out.find(" (auto player)\n"), std::string::npos) << first.out;
   struct Case {
     std::vector<std::string> frames;
   };

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -90,7 +92,8 @@ TEST(M3Play, Level1Seed41ReplaysTheSame) {
   ASSERT_EQ(play.code, Cli::OK) << play.err;
   const Outcome again = m3({"replay", file, "--quiet"});
   EXPECT_EQ(again.code, Cli::OK) << again.err;
-  EXPECT_EQ(firstLine(again.out), firstLine(play.out));
+  // The result alone: a replay writes no replay of its own.
+  EXPECT_EQ(again.out, firstLine(play.out) + "\n");
 }
 
 TEST(M3Play, TheSameLevelAndSeedWriteTheSameReplayByteForByte) {
@@ -157,7 +160,7 @@ TEST(M3Play, BadInputGetsItsExitCodeAndAMessageAndLeavesNoPartialReplay) {
       {{"play", "1", "--seed", "0"}, Cli::USAGE, "m3: --seed must be a number from 1 to 2147483647, not '0'"},
       {{"play", "1", "--seed", "4294967297"}, Cli::USAGE, "m3: --seed must be a number from 1 to 2147483647"},
       {{"play", "x"}, Cli::USAGE, "m3: LEVEL must be a level number, not 'x'"},
-      {{"play", "99", "--seed", "1", "--out", out}, Cli::FAILED, "m3: level 99 is not in the demo pack"},
+      {{"play", "99", "--seed", "1", "--out", out}, Cli::USAGE, "m3: level 99 is not in the demo pack"},
       {{"play", "1", "--moves", scratch.file("empty", ""), "--out", out}, Cli::USAGE,
        "m3: the MOVES file '" + (scratch.path / "empty").string() + "' holds no move"},
       {{"play", "1", "--moves", scratch.file("comments", "# nothing\n\n"), "--out", out}, Cli::USAGE,
@@ -169,8 +172,6 @@ TEST(M3Play, BadInputGetsItsExitCodeAndAMessageAndLeavesNoPartialReplay) {
        "m3: MOVES line 1: 'sideways' is no direction (up, down, left or right)"},
       {{"play", "1", "--moves", scratch.file("short", "2 3\n"), "--out", out}, Cli::USAGE,
        "m3: MOVES line 1: a move is COLUMN ROW DIRECTION (up, down, left or right)"},
-      {{"play", "1", "--seed", "2", "--moves", scratch.file("few", "0 0 right\n"), "--out", out}, Cli::FAILED,
-       "m3: the MOVES file ran out after 1 moves; level 1 has not ended"},
       {{"replay", scratch.file("truncated", text.substr(0, text.size() * 2 / 3))}, Cli::FAILED,
        "m3: the replay '" + (scratch.path / "truncated").string() + "' is refused: "},
       {{"replay", scratch.file("header", text.substr(0, 5))}, Cli::FAILED,
@@ -181,9 +182,10 @@ TEST(M3Play, BadInputGetsItsExitCodeAndAMessageAndLeavesNoPartialReplay) {
        "m3: the replay '" + (scratch.path / "emptied").string() + "' is refused: it is empty"},
       {{"replay", scratch.file("level", otherLevel)}, Cli::FAILED,
        "m3: the replay '" + (scratch.path / "level").string() + "' is refused: level 99 is not in the demo pack"},
-      {{"replay", (scratch.path / "absent").string()}, Cli::FAILED, "m3: cannot read the replay '"},
-      {{"play", "1", "--seed", "2", "--quiet", "--out", blocked + "/replay.txt"}, Cli::FAILED,
-       "m3: cannot create the replay folder " + blocked},
+      {{"replay", (scratch.path / "absent").string()}, Cli::USAGE,
+       "m3: cannot read the replay '" + (scratch.path / "absent").string() + "': No such file or directory"},
+      {{"play", "1", "--seed", "2", "--quiet", "--out", blocked + "/replay.txt"}, Cli::USAGE,
+       "m3: cannot create the replay folder " + blocked + ": Not a directory"},
   };
   for (const Case& c : cases) {
     std::string args;
@@ -194,13 +196,13 @@ TEST(M3Play, BadInputGetsItsExitCodeAndAMessageAndLeavesNoPartialReplay) {
     EXPECT_TRUE(firstLine(run.err).starts_with(c.first)) << run.err;
     EXPECT_FALSE(fs::exists(out)) << "no replay from a refused play";
   }
-  // An unwritable default folder: $XDG_DATA_HOME is a file.
+  // An unwritable default folder ($XDG_DATA_HOME is a file) fails before the game.
   ::setenv("XDG_DATA_HOME", blocked.c_str(), 1);
   const Outcome run = m3({"play", "1", "--seed", "2", "--quiet"});
   ::unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(run.code, Cli::FAILED);
+  EXPECT_EQ(run.code, Cli::USAGE);
   EXPECT_TRUE(firstLine(run.err).starts_with("m3: cannot create the replay folder " + blocked)) << run.err;
-  EXPECT_EQ(line(run.out, "Replay: "), "Replay: not written");
+  EXPECT_EQ(run.out, "");
   // Nothing half-written is left anywhere.
   for (const auto& entry : fs::recursive_directory_iterator(scratch.path))
     EXPECT_EQ(entry.path().filename().string().find(".partial"), std::string::npos) << entry.path();
@@ -223,6 +225,21 @@ TEST(M3Play, APlayPastTheBoundOfPlayTimeStopsWithAnErrorAndNoReplay) {
   EXPECT_EQ(short_.run({"replay", file}), Cli::FAILED);
   EXPECT_EQ(err2.str(), "m3: the replay '" + file + "' is refused: it did not end within 3 s of play time\n");
   EXPECT_EQ(out2.str(), "") << "nothing of a refused replay is shown";
+
+  // The bound is play time: short display frames reach as far into the
+  // game before it, give or take a move.
+  std::vector<std::size_t> boards;
+  for (const char* length : {"0.0166667", "0.004", "0.1"}) {
+    SCOPED_TRACE(length);
+    std::ostringstream shownOut, shownErr;
+    Cli bounded(M3_TEST_CONTENT_DIR, shownOut, shownErr);
+    bounded.maxPlayFrames(300);
+    EXPECT_EQ(bounded.run({"play", "6", "--seed", "1", "--frame-time", length, "--out", file}), Cli::FAILED);
+    EXPECT_EQ(shownErr.str(), "m3: level 6 with seed 1 did not end within 3 s of play time; stopped\n");
+    boards.push_back(boardHashes(shownOut.str()).size());
+  }
+  ASSERT_GE(boards[0], 3u);
+  for (std::size_t shown : boards) EXPECT_LE(shown > boards[0] ? shown - boards[0] : boards[0] - shown, 1u);
 }
 
 TEST(M3Play, AScriptedGamePlaysItsMovesFromTheFile) {
@@ -241,6 +258,58 @@ TEST(M3Play, AScriptedGamePlaysItsMovesFromTheFile) {
   const Outcome again = m3({"replay", out, "--quiet"});
   ASSERT_EQ(again.code, Cli::OK) << again.err;
   EXPECT_EQ(line(again.out, "Result: "), line(run.out, "Result: "));
+}
+
+// Each move is named before its board; a move of the file that the game
+// refuses is reported with its line and skipped, and the next one plays.
+TEST(M3Play, EachMoveIsNamedAndARefusedMoveOfTheFileIsReportedAndSkipped) {
+  Scratch scratch;
+  const Outcome automatic = m3({"play", "1", "--seed", "4", "--out", (scratch.path / "a.txt").string()});
+  ASSERT_EQ(automatic.code, Cli::OK) << automatic.err;
+  const std::size_t first = automatic.out.find("\nMove: ");
+  ASSERT_NE(first, std::string::npos) << automatic.out;
+  const std::string move = automatic.out.substr(first + 1, automatic.out.find('\n', first + 1) - first - 1);
+  ASSERT_TRUE(move.ends_with(" (auto player)")) << move;
+  // "Move: column C, row R, DIR (auto player)" as a line of the file.
+  int column = -1, row = -1;
+  char direction[8] = {};
+  ASSERT_EQ(std::sscanf(move.c_str(), "Move: column %d, row %d, %7[a-z]", &column, &row, direction), 3) << move;
+
+  // Two like stones side by side swap to no match.
+  const std::string grid = m3test::boardGrid(automatic.out, automatic.out.find("\nStart:"));
+  std::istringstream rows(grid);
+  std::string header, text;
+  std::getline(rows, header);
+  int likeColumn = -1, likeRow = -1;
+  for (int y = 0; likeRow < 0 && std::getline(rows, text); ++y)
+    for (std::size_t at = 5; at + 3 < text.size(); at += 3)
+      if (std::isupper(static_cast<unsigned char>(text[at])) && text[at] == text[at + 3] && text[at + 1] == ' ' &&
+          text[at + 4] == ' ') {
+        likeColumn = static_cast<int>((at - 5) / 3);
+        likeRow = y;
+        break;
+      }
+  ASSERT_GE(likeRow, 0) << grid;
+
+  const std::string moves = scratch.file("moves", "# refused, refused, played\n6 0 right\n" + std::to_string(likeColumn) +
+                                                      " " + std::to_string(likeRow) + " right\n" +
+                                                      std::to_string(column) + " " + std::to_string(row) + " " +
+                                                      direction + "\n");
+  const Outcome run = m3({"play", "1", "--seed", "4", "--moves", moves, "--out", (scratch.path / "m.txt").string()});
+  EXPECT_EQ(run.code, Cli::FAILED);
+  EXPECT_EQ(run.err,
+            "m3: MOVES line 2: column 6, row 0 right refused: the stone cannot move that way (locked, blocked or at "
+            "the edge); skipped\n"
+            "m3: MOVES line 3: column " + std::to_string(likeColumn) + ", row " + std::to_string(likeRow) +
+                " right refused: the swap makes no match; skipped\n"
+                "m3: the MOVES file ran out after 3 moves (2 refused); level 1 has not ended\n");
+  // The move of line 4 plays as the auto player's first one did.
+  const std::string played = "\nMove: column " + std::to_string(column) + ", row " + std::to_string(row) + ", " +
+                             direction + " (MOVES line 4)\n";
+  ASSERT_NE(run.out.find(played), std::string::npos) << run.out;
+  EXPECT_EQ(m3test::boardGrid(run.out, run.out.find(played)), m3test::boardGrid(automatic.out, first));
+  // Refused moves are not shown as played.
+  EXPECT_EQ(run.out.find("\nMove: "), run.out.find(played)) << run.out;
 }
 
 }  // namespace

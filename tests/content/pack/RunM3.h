@@ -36,6 +36,18 @@ inline std::vector<std::size_t> boardHashes(const std::string& out) {
   return hashes;
 }
 
+// The first board printed from `from` on: its column numbers and rows.
+inline std::string boardGrid(const std::string& out, std::size_t from = 0) {
+  std::size_t at = out.find("\n     0  1", from);
+  if (at == std::string::npos) return "";
+  ++at;
+  std::size_t end = out.find('\n', at) + 1;
+  // Rows start with their number, right-aligned in three places.
+  while (end < out.size() && out.size() - end > 3 && out[end + 2] >= '0' && out[end + 2] <= '9')
+    end = out.find('\n', end) + 1;
+  return out.substr(at, end - at);
+}
+
 // The line "Result: …" m3 prints last; empty when there is none.
 inline std::string resultLine(const std::string& out) {
   const std::size_t at = out.rfind("Result: ");
