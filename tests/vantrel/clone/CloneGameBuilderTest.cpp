@@ -206,6 +206,28 @@ TEST(CloneGameBuilder, AnAnalysisWhoseCopyCannotBeAlignedEndsWithTheMovesItHas) 
   Cc::setConsole(nullptr);
 }
 
+// The copy's stones take the board's landing marks, and lose the ones a
+// trial left on them.
+TEST(CloneGameBuilder, TheCopysStonesTakeTheBoardsLandingMarks) {
+  CopiedLevel level(1);
+  ASSERT_TRUE(level.builder->configure());
+  const GameStone* some = level.game.possibleMoves().front()->stone();
+  GameStone& real = *level.real().getStone(some->posX(), some->posY());
+  GameStone& copy = *level.copy().getStone(some->posX(), some->posY());
+  const struct {
+    bool onBoard;
+    bool leftOnCopy;
+  } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.onBoard ? "marked" : "unmarked") + " board stone, " +
+                 (c.leftOnCopy ? "marked" : "unmarked") + " copy stone");
+    real.lastStepMove = c.onBoard;
+    copy.lastStepMove = c.leftOnCopy;
+    ASSERT_TRUE(level.builder->configure());
+    EXPECT_EQ(bool(copy.lastStepMove), c.onBoard);
+  }
+}
+
 // Between alignments the selection is kept while no cell object of either
 // board is replaced: a cell put in place of another is the one aligned.
 TEST(CloneGameBuilder, ACellPutInPlaceOfAnotherIsTheOneAligned) {
