@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pollek/support/PlayedLevel.h"
+#include "vantrel/game/controllers/ShuffleController.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/states/BonusState.h"
 #include "vantrel/graphics/states/IFieldWrapperState.h"
@@ -38,6 +39,9 @@ struct Outcome {
   // Display frames of the play-out that changed the board while the
   // timeline's model count stood still (kept answers would miss them).
   int unseenChanges = 0;
+  // Those after which a search of the board kept before the frame (the
+  // shuffle's, which the hints take) was still taken as current.
+  int staleSearches = 0;
 };
 
 // Level 2 with its red goal at 3: a few moves win it.
@@ -65,7 +69,30 @@ Outcome winAndPlayOut(int seed) {
   out.movesLeftAtWin = played.movesLeft();
   out.scoreAtWin = played.score->getScores();
   out.step = played.score->getEndGameStepBonus();
-  out.unseenChanges = played.stepCountingUnseenChanges();
+  // Before each frame the shuffle keeps a search of the board, as a cycle
+  // end does; a frame that changed the board must leave it out of date.
+  auto* shuffle = played.injector->getInstance<controllers::ShuffleController>().get();
+  std::uint64_t board = played.hash();
+  auto keepSearch = [&] {
+    std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
+    for (int x = 0; x < played.field->width(); ++x)
+      for (int y = 0; y < played.field->height(); ++y)
+        if (played.field->getCell(x, y))
+          if (const GameStonePtr& stone = played.field->getStone(x, y)) lastMoves.emplace_back(stone.get(), stone->lastMove);
+    shuffle->needToRefresh();
+    for (const auto& [stone, last] : lastMoves) stone->lastMove = last;
+    board = played.hash();
+  };
+  keepSearch();
+  std::uint64_t changes = played.timeline->modelChanges();
+  played.stepEach([&] {
+    const bool changed = played.hash() != board;
+    if (changed && played.timeline->modelChanges() == changes) ++out.unseenChanges;
+    controllers::ShuffleController::CombinationList kept;
+    if (changed && shuffle->takeMoves(played.field.get(), kept)) ++out.staleSearches;
+    changes = played.timeline->modelChanges();
+    keepSearch();
+  });
   out.status = played.status();
   out.finalScore = played.score->getScores();
   out.allMovesUsed = played.movesLeft() == 0;
@@ -88,6 +115,7 @@ TEST(BonusState, AWonLevelTurnsItsMovesIntoBonusesAndEndsWithTheStepScores) {
   EXPECT_GT(won.step, 0);
   EXPECT_GE(won.finalScore - won.scoreAtWin, won.movesLeftAtWin * won.step);
   EXPECT_EQ(won.unseenChanges, 0);
+  EXPECT_EQ(won.staleSearches, 0);
   const Outcome again = winAndPlayOut(31);
   EXPECT_EQ(again.finalScore, won.finalScore) << "the same seed, the same play-out";
   EXPECT_EQ(again.board, won.board);

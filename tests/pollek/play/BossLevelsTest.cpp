@@ -9,6 +9,8 @@
 #include "foundation/events/Event.h"
 #include "pollek/support/PlayedLevel.h"
 #include "tests/vantrel/components/LogCapture.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/core/controllers/bossFight/BossAIController.h"
 #include "vantrel/game/events/HeroEvent.h"
@@ -16,6 +18,7 @@
 #include "vantrel/game/hero/HeroState.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/unitTest/behaviorPatterns/BossAIHintManager.h"
+#include "vantrel/graphics/InteractionController.h"
 
 namespace playtest {
 namespace {
@@ -71,6 +74,54 @@ TEST(BossLevels, TheOpponentPlaysItsTurnsUnlessItHasNothingToPaint) {
   EXPECT_EQ(idle.counter("ai_move_count"), 0);
   EXPECT_GE(idle.counter("move_count"), 6);
   EXPECT_EQ(log.count("no \"testData\""), 1);
+}
+
+// The board copy falls out of line with the board while the opponent's
+// analysis runs: the analysis ends there and the turn goes back to the
+// player with the board unlocked, instead of the opponent waiting for good.
+TEST(BossLevels, AnOpponentWhoseCopyCannotBeAlignedGivesTheTurnBack) {
+  auto level = demoLevel(42);
+  PlayedLevel game(*level, 42, 3);
+  LogCapture log;
+  game.settle();
+  auto* opponent = game.factory->bossAIHintManager;
+  ASSERT_NE(opponent, nullptr);
+  generators::RandomGenerator choice;
+  choice.initSeed(3);
+  // The player's moves until the opponent's turn comes.
+  for (int move = 0; move < 5 && !opponent->analyzing() && game.status() == 0; ++move) {
+    ASSERT_TRUE(game.playRandomMove(choice));
+    for (int n = 0; n < 20000 && !opponent->analyzing() && (n < 2 || game.busy()); ++n) game.step();
+  }
+  ASSERT_TRUE(opponent->analyzing()) << "the opponent never moved";
+  // A stone taken off the board, as a write that counts; back once the
+  // analysis has answered, before its answer is acted on.
+  vantrel::game::GameCell* cell = game.field->getCell(3, 3);
+  ASSERT_NE(cell, nullptr);
+  vantrel::game::GameStonePtr kept = cell->putStone(nullptr);
+  game.timeline->boardChanged();
+  int answers = 0;
+  auto back = foundation::events::EventListener::lambda([&](foundation::events::Event&) {
+    ++answers;
+    if (kept) cell->putStone(std::move(kept));
+  });
+  opponent->dispatcher->addEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE, back,
+                                         false, 100);
+  game.settle();
+  EXPECT_FALSE(game.busy());
+  opponent->dispatcher->removeEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE,
+                                            back);
+  if (kept) cell->putStone(std::move(kept));
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(opponent->analyzing());
+  EXPECT_GE(log.count("no analysis"), 1);
+  EXPECT_TRUE(game.field->player);
+  ASSERT_NE(game.factory->interactionController, nullptr);
+  EXPECT_FALSE(game.factory->interactionController->isLocked());
+  // The level plays on.
+  ASSERT_TRUE(game.playRandomMove(choice));
+  game.settle();
+  EXPECT_FALSE(game.busy());
 }
 
 }  // namespace

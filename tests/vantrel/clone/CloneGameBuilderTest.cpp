@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Cc.h"
+#include "foundation/events/EventDispatcher.h"
 #include "host/MemoryConsole.h"
 #include "tests/vantrel/clone/CloneFixture.h"
 #include "vantrel/game/FieldTable.h"
@@ -163,6 +164,67 @@ TEST(CloneGameBuilder, ACellWithoutAStoneIsRefusedWithAnErrorAndNoTrialMove) {
     EXPECT_TRUE(logged);
     EXPECT_TRUE(level.builder->configure());
     EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
+  }
+}
+
+// A copy that cannot be aligned for a candidate ends the analysis there with
+// the moves already played, and gives the clock back: waiting for a result
+// that never comes would hold the analysis (and an opponent's turn) for good.
+TEST(CloneGameBuilder, AnAnalysisWhoseCopyCannotBeAlignedEndsWithTheMovesItHas) {
+  CopiedLevel level(1);
+  host::MemoryConsole console;
+  Cc::setConsole(&console);
+  int answers = 0;
+  auto answered = foundation::events::EventListener::lambda([&](foundation::events::Event&) { ++answers; });
+  level.hints->dispatcher->addEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, answered);
+  // Once the first candidate has played, a cell of the board loses its stone.
+  GameCell* cell = level.real().getCell(0, 0);
+  GameStonePtr kept;
+  auto firstEnd = foundation::events::EventListener::lambda([&](foundation::events::Event&) {
+    if (!kept) kept = cell->putStone(nullptr);
+  });
+  level.builder->game()->dispatcher()->addEventListener("CASCADE_COMPLETE", firstEnd, false, 100);
+  level.hints->startAnalyzeCombinations();
+  ASSERT_TRUE(level.hints->analyzing());
+  ASSERT_GE(level.hints->getCombinations()->size(), 2u);
+  const auto first = level.hints->getCombinations()->front();
+  for (int n = 0; n < 600 && level.hints->analyzing(); ++n) level.clock.juggler.advanceTime(1.0f / 60.0f);
+  level.builder->game()->dispatcher()->removeEventListener("CASCADE_COMPLETE", firstEnd);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(level.hints->analyzing());
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(level.hints->getBestCombination(), first);
+  EXPECT_FALSE(level.builder->active());
+  EXPECT_TRUE(level.clock.juggler.contains(level.game.timeline));
+  EXPECT_FALSE(level.clock.juggler.contains(level.builder->cloneTimeline()));
+  // With the board whole again the next analysis runs to its end.
+  cell->putStone(kept);
+  level.hints->startAnalyzeCombinations();
+  for (int n = 0; n < 6000 && level.hints->analyzing(); ++n) level.clock.juggler.advanceTime(1.0f / 60.0f);
+  EXPECT_EQ(answers, 2);
+  level.hints->dispatcher->removeEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, answered);
+  Cc::setConsole(nullptr);
+}
+
+// The copy's stones take the board's landing marks, and lose the ones a
+// trial left on them.
+TEST(CloneGameBuilder, TheCopysStonesTakeTheBoardsLandingMarks) {
+  CopiedLevel level(1);
+  ASSERT_TRUE(level.builder->configure());
+  const GameStone* some = level.game.possibleMoves().front()->stone();
+  GameStone& real = *level.real().getStone(some->posX(), some->posY());
+  GameStone& copy = *level.copy().getStone(some->posX(), some->posY());
+  const struct {
+    bool onBoard;
+    bool leftOnCopy;
+  } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.onBoard ? "marked" : "unmarked") + " board stone, " +
+                 (c.leftOnCopy ? "marked" : "unmarked") + " copy stone");
+    real.lastStepMove = c.onBoard;
+    copy.lastStepMove = c.leftOnCopy;
+    ASSERT_TRUE(level.builder->configure());
+    EXPECT_EQ(bool(copy.lastStepMove), c.onBoard);
   }
 }
 

@@ -3,6 +3,8 @@
 // that a second level, built from the same seed and played to the same
 // position, reaches with that move once its explosions are over (before any
 // stone falls and before the cycle-end mechanics run, where the copy stops).
+// Where the copy stops short by its own rule (it plays no view action), the
+// test names that rule for the places it accounts for.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +18,8 @@
 #include "foundation/events/EventDispatcher.h"
 #include "pollek/support/PlayedLevel.h"
 #include "vantrel/game/CloneStonePathFinder.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/stonesComponents/MotionData.h"
 #include "vantrel/game/cloneField/CloneGame.h"
 #include "vantrel/game/cloneField/CycleEndControllerClone.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -32,7 +36,9 @@ using unitTest::CloneGameBuilder;
 using unitTest::behaviorPatterns::CombinationData;
 using unitTest::behaviorPatterns::HintsManager;
 
-constexpr std::int32_t SEED = 31;
+// Tried in turn: a seed whose start deal already wins the level (its start
+// cascade takes the goal) leaves no position to try a move in.
+constexpr std::int32_t SEEDS[] = {31, 32, 33};
 
 // Makes a juggler the current display clock for a scope.
 struct OnClock {
@@ -45,7 +51,8 @@ struct OnClock {
 
 // The level after `moves` moves of the seeded player.
 struct Position {
-  Position(const vantrel::DataSources& source, int number, int moves) : clock(juggler), game(source, number, SEED) {
+  Position(const vantrel::DataSources& source, int number, int moves, std::int32_t seed)
+      : clock(juggler), game(source, number, seed), seed(seed) {
     game.settle();
     generators::RandomGenerator choice;
     choice.initSeed(number);
@@ -61,6 +68,7 @@ struct Position {
   OnClock clock;
   playtest::PlayedLevel game;
   HintsManager* hints = nullptr;
+  std::int32_t seed;
   int played = 0;
 };
 
@@ -110,6 +118,10 @@ std::string firstDifference(const std::vector<std::string>& a, const std::vector
 struct Ending {
   std::uint64_t hash = 0;
   std::vector<std::string> places;
+  // By place: a motion stone stands at a portal's entrance. Its passage
+  // plays in view actions (Motion*PortalIn/Out carry it on), which the copy
+  // never runs: on the copy it waits there where the level takes it through.
+  std::vector<bool> atPortal;
 };
 
 // FNV-1a over the places.
@@ -127,7 +139,28 @@ Ending endingOf(const GameField& field) {
   Ending end;
   end.places = placesOf(field);
   end.hash = hashOf(end.places);
+  const selector::Area& area = *field.activeArea();
+  for (int y = 0; y < field.height(); ++y)
+    for (int x = 0; x < field.width(); ++x) {
+      if (!area.contains(x, y)) continue;
+      const GameCell* cell = field.getCell(x, y);
+      const GameStone* stone = cell ? field.getStone(x, y).get() : nullptr;
+      end.atPortal.push_back(stone != nullptr && stone->stoneType() == StoneType::MOTION && cell->motionData &&
+                             cell->motionData->motionType == stonesComponents::MotionData::TYPE_PORTAL_IN);
+    }
   return end;
+}
+
+// The places where the two differ are all motion stones the copy holds at a
+// portal's entrance (and the level does not).
+bool onlyPortalWaits(const Ending& copy, const Ending& level) {
+  bool any = false;
+  for (std::size_t i = 0; i < copy.places.size() && i < level.places.size(); ++i) {
+    if (copy.places[i] == level.places[i]) continue;
+    if (!copy.atPortal[i] || level.atPortal[i]) return false;
+    any = true;
+  }
+  return any && copy.places.size() == level.places.size();
 }
 
 // The board the copy ends a trial of `move` on.
@@ -153,7 +186,7 @@ Ending trialOnCopy(Position& at, const std::shared_ptr<Combination>& move) {
 // cycle-end mechanic runs.
 Ending moveOnLevel(const vantrel::DataSources& source, int number, const Position& at,
                           const Combination& move) {
-  Position level(source, number, at.played);
+  Position level(source, number, at.played, at.seed);
   EXPECT_EQ(level.game.hash(), at.game.hash()) << "the second level did not reach the position";
   {
     auto& r1 = *level.game.injector->getInstance<generators::RandomGenerator>();
@@ -197,33 +230,41 @@ class MechanicsTrial : public ::testing::TestWithParam<int> {
 TEST_P(MechanicsTrial, EndsOnTheBoardTheLevelReachesWithTheMove) {
   const int number = GetParam();
   auto source = playtest::demoLevel(number);
-  // Apart by design: on 31 a motion stone enters a portal, and its passage
-  // runs in view actions, which the copy never plays; the copy leaves it
-  // at the entrance where the level takes it through.
-  if (number == 31) GTEST_SKIP() << "a portal passage plays in view actions, which the copy skips";
   int compared = 0;
-  // A level won in one move is tried at its start.
-  for (int moves : {1, 4, 0}) {
-    if (moves == 0 && compared > 0) break;
-    Position at(*source, number, moves);
-    ASSERT_NE(at.hints->getCloneGameBulder(), nullptr);
-    if (at.game.status() != 0) continue;
-    auto swaps = swapsOf(at.game);
-    generators::RandomGenerator pick;
-    pick.initSeed(number * 10 + moves);
-    for (int n = 0; n < 2 && !swaps.empty(); ++n) {
-      const std::size_t i = static_cast<std::size_t>(pick.nextInt(static_cast<int>(swaps.size())));
-      const auto move = swaps[i];
-      swaps.erase(swaps.begin() + static_cast<std::ptrdiff_t>(i));
-      const std::vector<std::string> before = placesOf(*at.game.field);
-      const Ending copy = trialOnCopy(at, move);
-      const Ending level = moveOnLevel(*source, number, at, *move);
-      EXPECT_EQ(copy.hash, level.hash) << "level " << number << " after " << at.played << " moves, "
-                                       << move->debugInfoString() << ": " << firstDifference(copy.places, level.places, before);
-      ++compared;
+  int portalWaits = 0;
+  for (std::int32_t seed : SEEDS) {
+    // A level won in one move is tried at its start.
+    for (int moves : {1, 4, 0}) {
+      if (moves == 0 && compared > 0) break;
+      Position at(*source, number, moves, seed);
+      ASSERT_NE(at.hints->getCloneGameBulder(), nullptr);
+      if (at.game.status() != 0) continue;
+      auto swaps = swapsOf(at.game);
+      generators::RandomGenerator pick;
+      pick.initSeed(number * 10 + moves);
+      for (int n = 0; n < 2 && !swaps.empty(); ++n) {
+        const std::size_t i = static_cast<std::size_t>(pick.nextInt(static_cast<int>(swaps.size())));
+        const auto move = swaps[i];
+        swaps.erase(swaps.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::vector<std::string> before = placesOf(*at.game.field);
+        const Ending copy = trialOnCopy(at, move);
+        const Ending level = moveOnLevel(*source, number, at, *move);
+        ++compared;
+        if (copy.hash != level.hash && onlyPortalWaits(copy, level)) {
+          ++portalWaits;
+          continue;
+        }
+        EXPECT_EQ(copy.hash, level.hash) << "level " << number << " seed " << seed << " after " << at.played
+                                         << " moves, " << move->debugInfoString() << ": "
+                                         << firstDifference(copy.places, level.places, before);
+      }
     }
+    if (compared > 0) break;
   }
-  if (compared == 0) GTEST_SKIP() << "level " << number << " never stands open for a move";
+  EXPECT_GT(compared, 0) << "level " << number << " never stands open for a move";
+  // The rule accounts for some trials, never for all of them.
+  EXPECT_LT(portalWaits, compared) << "level " << number;
+  if (portalWaits > 0) RecordProperty("portalWaits", portalWaits);
 }
 
 std::vector<int> mechanicsLevels() {

@@ -54,6 +54,7 @@ inline std::string difference(const GameField& real, const GameField& copy) {
       M3_SAME(effect()) M3_SAME(stoneType()) M3_SAME(posX()) M3_SAME(posY()) M3_SAME(internalLevel())
       M3_SAME(getLevel()) M3_SAME(isDestroyed())
 #undef M3_SAME
+      if (bool(s->lastStepMove) != bool(t->lastStepMove)) return "stone landing mark" + at;
       if (t->lockExplode || t->lockFall || t->lockCombination || t->duplicate || t->duplicateStone) return "stone locks" + at;
     }
   }

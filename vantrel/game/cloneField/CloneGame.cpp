@@ -313,7 +313,9 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     // Only a view reads these; a copy stone that outlives its trial would
     // otherwise pile up every trial's. Most stones have none to clear.
     if (!to.flyEffects.empty() || !to.listPrepareEffects.empty()) to.clearHitRecords();
-    to.lastStepMove = false;
+    // The board's own landing marks: a trial's matches read them as the
+    // level's would, and none a trial left stays on.
+    to.lastStepMove = bool(from.lastStepMove);
     to.isClone = true;
     if (to.duplicateStone) to.duplicateStone = nullptr;
     // Also points lastMove from the real position back to where it stood

@@ -180,7 +180,12 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
     second = _field->getStoneNear(first->posX(), first->posY(), combination->direction(),
                                   selector::SelectType::ACTIVE_FIELD)
                  .get();
-  if (!realign(ownChanges)) return;
+  if (!realign(ownChanges)) {
+    // Logged by the alignment. The move has no result: the caller hears
+    // so, rather than waiting for one that never comes.
+    if (_completeCallback) _completeCallback(nullptr);
+    return;
+  }
   // From here the trial writes the copy.
   _inLine = false;
   // Most trials find every chest with its drops drawn: the walk would draw none.

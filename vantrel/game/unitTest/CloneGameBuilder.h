@@ -67,7 +67,8 @@ class CloneGameBuilder : public foundation::Object {
   virtual void setCallback(CompleteCallback callback) { _completeCallback = std::move(callback); }
   virtual void activate() { _active = true; }
   // Plays the move (found on the real board) on the copy; ignored while
-  // inactive or when the copy cannot be aligned.
+  // inactive. When the copy cannot be aligned the callback gets no data
+  // at once.
   virtual void startCreateCombinationData(const std::shared_ptr<Combination>& combination);
   // startCreateCombinationData, run as an action of the level's timeline
   // (which counted one change of its own just before running it).

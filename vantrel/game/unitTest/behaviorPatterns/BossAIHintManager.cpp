@@ -14,6 +14,7 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/unitTest/CloneGameBuilder.h"
 #include "vantrel/game/unitTest/behaviorPatterns/TestData.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
 #include "vantrel/graphics/M3GameEvent.h"
 
@@ -49,6 +50,9 @@ void BossAIHintManager::initilize() {
   if (settings == nullptr || !settings->testData.isMap())
     Cc::warn("BossAIHintManager: the opponent's settings have no \"testData\"; every behaviour weighs 1.0");
   HintsManager::initilize();
+  // The level's counter keeps only the player's progress: the opponent's
+  // goals are done or open by its own.
+  if (_goalUtils) _goalUtils->progress(_bossAIController->bossCounter());
 }
 
 void BossAIHintManager::destroy() {

@@ -368,7 +368,13 @@ void HintsManager::analyzeAllCombinations() {
 }
 
 void HintsManager::completeCreateCombinationDataCallback(const std::shared_ptr<CombinationData>& data) {
-  if (!_analyzing || !data) return;
+  if (!_analyzing) return;
+  if (!data) {
+    // The copy could not be aligned for this move, nor will it be for the
+    // next on the same board: the analysis ends with the moves it has.
+    finishAnalyzeCombinations();
+    return;
+  }
   updateCheckers(*data);
   ++_index;
   analizeNextCombination();

@@ -49,9 +49,7 @@ GoalPriorityUtils::Walk::Walk(GoalPriorityUtils& owner) : _owner(owner) {
       // The checker is found once for both questions where the controller's
       // own completion test is the one asked.
       state.checker = _owner._completeController->findChecker(requirement->getType());
-      state.complete = _owner._plainController
-                           ? _owner._completeController->requirementCompleteBy(*requirement, state.checker)
-                           : _owner._completeController->isRequirementComplete(*requirement);
+      state.complete = _owner.completeBy(*requirement, state.checker);
       if (!state.complete && state.checker != nullptr) {
         _owner._liveGoals.push_back(_owner._goalStates.size());
         if (typeid(*state.checker) == typeid(requirements::checkers::CellColorChecker)) {
@@ -310,7 +308,14 @@ bool GoalPriorityUtils::liveGoalServes(GameField& board, const GameStone& stone)
 
 bool GoalPriorityUtils::stoneGoal(std::size_t index, GameStone& stone) {
   requirements::LevelRequirement& requirement = *_requirements[index];
-  if (_walks == 0 || index >= _goalStates.size()) return _completeController->isStoneGoal(requirement, stone, true);
+  if (_walks == 0 || index >= _goalStates.size()) {
+    if (!_progress) return _completeController->isStoneGoal(requirement, stone, true);
+    // LevelCompleteController::isStoneGoal, done on the side's own counter.
+    GameField* board = _completeController->field();
+    requirements::IRequirementChecker* checker = _completeController->findChecker(requirement.getType());
+    return board != nullptr && checker != nullptr && !completeBy(requirement, checker) &&
+           checker->isStoneGoal(requirement, *board, stone, true);
+  }
   // LevelCompleteController::isStoneGoal with the walk's states.
   const GoalState& state = _goalStates[index];
   GameField* board = _completeController->field();
@@ -319,9 +324,18 @@ bool GoalPriorityUtils::stoneGoal(std::size_t index, GameStone& stone) {
 }
 
 bool GoalPriorityUtils::requirementComplete(std::size_t index) {
-  if (_walks == 0 || index >= _goalStates.size())
-    return _completeController->isRequirementComplete(*_requirements[index]);
+  if (_walks == 0 || index >= _goalStates.size()) {
+    requirements::LevelRequirement& requirement = *_requirements[index];
+    return completeBy(requirement, _completeController->findChecker(requirement.getType()));
+  }
   return _goalStates[index].complete;
+}
+
+bool GoalPriorityUtils::completeBy(requirements::LevelRequirement& requirement,
+                                   requirements::IRequirementChecker* checker) {
+  if (_progress) return checker != nullptr && checker->isComplete(requirement, *_progress);
+  return _plainController ? _completeController->requirementCompleteBy(requirement, checker)
+                          : _completeController->isRequirementComplete(requirement);
 }
 
 bool GoalPriorityUtils::checkGoalSpecialDrop(GameStone* stone) {
@@ -337,11 +351,13 @@ bool GoalPriorityUtils::checkGoalSpecialDrop(GameStone* stone) {
 }
 
 bool GoalPriorityUtils::bonusBonus(Combination& combination) {
-  if (_bonusBonusChecker == nullptr || !combination.subType() || _counter == nullptr) return false;
+  // Done on the counter the side's own progress is kept in.
+  LevelCounter* done = _progress ? _progress.get() : _counter;
+  if (_bonusBonusChecker == nullptr || !combination.subType() || done == nullptr) return false;
   const std::string type = _bonusBonusChecker->requirementType();
   for (const auto& requirement : _requirements) {
     if (!requirement || requirement->getType() != type) continue;
-    if (_bonusBonusChecker->isComplete(*requirement, *_counter)) continue;
+    if (_bonusBonusChecker->isComplete(*requirement, *done)) continue;
     if (requirement->getSubType() == combination.subType()) {
       combination.priority += BONUS_BONUS_PRIORITY;
       return true;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "vantrel/game/LevelCounterSlot.h"
@@ -77,6 +78,10 @@ class GoalPriorityUtils {
 
   // The copy is built once the level has been; until then none.
   void cloneField(GameField* copy) { _cloneField = copy; }
+  // The counter the goals are judged done on: none for the level's own,
+  // which holds the player's progress; the opponent's for its goals.
+  void progress(std::shared_ptr<LevelCounter> counter) { _progress = std::move(counter); }
+  LevelCounter* progress() const { return _progress.get(); }
   const CellMarks& specialDropMarks() const { return _specialDrop; }
 
   // While a walk over many stones runs, nothing changes the level's
@@ -125,6 +130,8 @@ class GoalPriorityUtils {
   bool liveGoalServes(GameField& board, const GameStone& stone) const;
   bool stoneGoal(std::size_t index, GameStone& stone);
   bool requirementComplete(std::size_t index);
+  // The goal is done on the counter its side's progress is kept in.
+  bool completeBy(requirements::LevelRequirement& requirement, requirements::IRequirementChecker* checker);
 
   std::vector<GameCell*> _cells;
   RequirementList _requirements;
@@ -134,6 +141,7 @@ class GoalPriorityUtils {
   std::vector<std::size_t> _liveGoals;
   int _walks = 0;
   LevelCounter* _counter = nullptr;
+  std::shared_ptr<LevelCounter> _progress;
   // getValue's places of the two colour counts, asked on every trial.
   LevelCounterSlot _lightSlot;
   LevelCounterSlot _darkSlot;
