@@ -25,8 +25,16 @@ using core::controllers::platform::PlatformController;
 
 std::string positions(const std::vector<std::pair<int, int>>& list) {
   std::string out = "[";
-  for (const auto& [x, y] : list)
-    out += (out.size() > 1 ? "," : "") + std::string("{\"x\":") + std::to_string(x) + ",\"y\":" + std::to_string(y) + "}";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) inside
+  // std::string's insert for a literal + a temporary string.
+  for (const auto& [x, y] : list) {
+    if (out.size() > 1) out += ",";
+    out += "{\"x\":";
+    out += std::to_string(x);
+    out += ",\"y\":";
+    out += std::to_string(y);
+    out += "}";
+  }
   return out + "]";
 }
 

@@ -76,10 +76,20 @@ void DescribeTypeRTTIReflector::removeFromWhitelist(const std::string& name) { w
 ClassRef DescribeTypeRTTIReflector::getClass(const Value& value) { return ClassRegistry::instance().classOf(value); }
 
 std::string DescribeTypeRTTIReflector::getFQCN(const Value& value, bool replaceColons) {
-  auto replaceAll = [](std::string s) {
-    std::size_t at;
-    while ((at = s.find("::")) != std::string::npos) s.replace(at, 2, ".");
-    return s;
+  // Copied into a new string rather than replaced in place: GCC 12 at -O3
+  // warns falsely (-Wrestrict) inside std::string::replace.
+  auto replaceAll = [](const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (s.compare(i, 2, "::") == 0) {
+        out += '.';
+        ++i;
+      } else {
+        out += s[i];
+      }
+    }
+    return out;
   };
   if (value.isString()) {
     std::string s = value.asString();

@@ -43,7 +43,11 @@ std::string stoneText(const GameStone& stone) {
   std::string text(stone.stoneType()->name());
   text += "|";
   text += stone.effect()->name();
-  text += "(" + std::to_string(stone.posX()) + "," + std::to_string(stone.posY()) + ")";
+  text += "(";
+  text += std::to_string(stone.posX());
+  text += ",";
+  text += std::to_string(stone.posY());
+  text += ")";
   if (stone.duplicate) text += ",duplicate";
   if (stone.isDestroyed()) text += ",DESTROYED";
   if (stone.isDelayedExplosion()) text += ",DELAYED";

@@ -1975,9 +1975,8 @@ bool CombinationFinder::findAllByMasks(const StoneList& stones, bool filterSame,
 
   // Matches from here on, for this class and the engine's bonus rules only:
   // overrides may list or label otherwise.
-  if (typeid(*this) != typeid(CombinationFinder) || !_bonusCollector ||
-      typeid(*_bonusCollector) != typeid(BonusCollector) || !lines)
-    return false;
+  if (typeid(*this) != typeid(CombinationFinder) || !_bonusCollector || !lines) return false;
+  if (const BonusCollector& collector = *_bonusCollector; typeid(collector) != typeid(BonusCollector)) return false;
   const std::size_t words = (count + 63) / 64;
   if (words > 8) return false;
   readWholeArea();

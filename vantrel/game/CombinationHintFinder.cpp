@@ -930,8 +930,8 @@ bool lineMoves(Wide k, const CompactBoard::PackedArea& area, int stride, F&& try
   const int s = Fixed ? Fixed : stride;
   // At each place, the kind that many rows above (below) it; a few rows may
   // be all the word holds.
-  auto fromAbove = [s](Wide r, int rows) { return rows * s < 128 ? r << (rows * s) : Wide{0}; };
-  auto fromBelow = [s](Wide r, int rows) { return rows * s < 128 ? r >> (rows * s) : Wide{0}; };
+  auto fromAbove = [=](Wide r, int rows) { return rows * s < 128 ? r << (rows * s) : Wide{0}; };
+  auto fromBelow = [=](Wide r, int rows) { return rows * s < 128 ? r >> (rows * s) : Wide{0}; };
   // From the left and right neighbours; the spare bit after each row stops
   // a pair from reaching into the next.
   const Wide l1 = k << 1;
@@ -1042,8 +1042,10 @@ inline bool confirmSwap(const SwapView& v, const StoneType* type, int x, int y, 
   // move, 0 none, -1 the pair does not hold.
   auto pair = [&](auto index) __attribute__((always_inline)) {
     constexpr const auto& p = pairs[decltype(index)::value];
-    // Both of the kind before either stone is asked.
-    if (!(inKind(p[0], p[1]) & inKind(p[2], p[3])) || !lists(p[0], p[1]) || !lists(p[2], p[3])) return -1;
+    // Both of the kind before either stone is asked: one test for both, so
+    // the bitwise and is meant.
+    if (!(unsigned{inKind(p[0], p[1])} & unsigned{inKind(p[2], p[3])}) || !lists(p[0], p[1]) || !lists(p[2], p[3]))
+      return -1;
     if (v.plainFinder) return 1;
     const int longest = p[4] == 0 ? run(px, py) + run(-px, -py) : run(dx, dy);
     return twoMakeALine(longest) ? 1 : 0;
@@ -1068,8 +1070,8 @@ template <int Fixed>
   const int s = Fixed ? Fixed : stride;
   // A packed row holds the board's row and one spare bit.
   constexpr int Width = Fixed ? Fixed - 1 : 0;
-  auto fromAbove = [s](Word r, int rows) { return rows * s < 64 ? r << (rows * s) : Word{0}; };
-  auto fromBelow = [s](Word r, int rows) { return rows * s < 64 ? r >> (rows * s) : Word{0}; };
+  auto fromAbove = [=](Word r, int rows) { return rows * s < 64 ? r << (rows * s) : Word{0}; };
+  auto fromBelow = [=](Word r, int rows) { return rows * s < 64 ? r >> (rows * s) : Word{0}; };
   const Word l1 = k << 1;
   const Word r1 = k >> 1;
   const Word a1 = fromAbove(k, 1);

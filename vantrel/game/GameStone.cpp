@@ -355,7 +355,8 @@ void GameStone::updateStoneInfo() {
       _info = stones::StoneInfoConstructor::create(this, _stoneType, _effect);
   }
   _shownEffect = _info->getEffect();
-  const std::type_info& rules = typeid(*_info);
+  const stones::StoneInfo& info = *_info;
+  const std::type_info& rules = typeid(info);
   _rulesClass = stones::baseRules::regular(rules) ? RulesClass::REGULAR
                 : stones::baseRules::empty(rules) ? RulesClass::EMPTY
                                                    : RulesClass::OTHER;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "foundation/misc/ArrayUtils.h"
@@ -41,6 +42,13 @@
 namespace vantrel::game {
 
 namespace {
+
+// The class of a stone's rules, read through a named reference so that the
+// compiler need not warn about typeid evaluating a call.
+inline const std::type_info& rulesOf(const GameStone& stone) {
+  const stones::StoneInfo& info = *stone.getInfo();
+  return typeid(info);
+}
 
 selector::FALLABLE fallable;
 selector::FALLABLE_FINISHED fallableFinished;
@@ -889,7 +897,7 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
       stone->getStoneType() != StoneType::EMPTY && stone->getStoneType() != StoneType::FLOWER && !cell->lockFall &&
       cell->teleportInId <= 0 && !cell->columnData && stone->allowedMove && stone->notBlocked() &&
       stone->level() >= 1 && stone->posX() == x && stone->posY() == y && cell->posX() == x && cell->posY() == y &&
-      stones::baseRules::regular(typeid(*stone->getInfo()))) {
+      stones::baseRules::regular(rulesOf(*stone))) {
     const auto fx = static_cast<unsigned>(fall->x() + 1);
     const auto fy = static_cast<unsigned>(fall->y() + 1);
     if (fx <= 2u && fy <= 2u) {

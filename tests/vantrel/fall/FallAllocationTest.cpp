@@ -57,7 +57,9 @@ TEST(FallAllocation, FallViewsTakeThePathWithoutAllocatingOnceWarm) {
     EXPECT_EQ(view->path().size(), 2u);
     EXPECT_TRUE(stone->movePath.empty());
     // The first view finds no spare list yet to leave behind.
-    if (warm) EXPECT_GE(stone->movePath.capacity(), 2u);
+    if (warm) {
+      EXPECT_GE(stone->movePath.capacity(), 2u);
+    }
     view->execute();
   };
   for (int i = 0; i < 3; ++i) step();

@@ -143,7 +143,9 @@ TEST(FallOracle, SkippedSearchesLeaveWhatTheFullSearchLeaves) {
       const std::string after = state(fast, false);
       // A step that changed anything but the primary ways says so: the
       // count then moves, and no later step is repeated from before it.
-      if (after != before) EXPECT_TRUE(moved > 0 || fast.finder->stepWrote()) << "frame " << frame;
+      if (after != before) {
+        EXPECT_TRUE(moved > 0 || fast.finder->stepWrote()) << "frame " << frame;
+      }
       if (moved > 0 || fast.finder->stepWrote()) ++changes;
       // A fall view takes a few frames; then the stones may go on.
       if (pick(3) == 0) {

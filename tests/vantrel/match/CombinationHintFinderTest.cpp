@@ -187,7 +187,9 @@ TEST(CombinationHintFinder, AnyMoveOnTablesOfEveryShape) {
       Board board(rows);
       const std::string where = std::to_string(w) + "x" + std::to_string(h) + " " + shape.name;
       EXPECT_EQ(board.anyMove(), !board.moves().empty()) << where;
-      if (wide && placed) EXPECT_EQ(board.anyMove(), shape.move) << where;
+      if (wide && placed) {
+        EXPECT_EQ(board.anyMove(), shape.move) << where;
+      }
     }
   }
 }

@@ -173,8 +173,9 @@ TEST(StoneInfoConstructor, ChangedRulesAnswerAsNewOnes) {
     EXPECT_EQ(changed->stoneType(), rules.relativeStoneType()) << c.name;
     EXPECT_EQ(changed->effect(), made->effect()) << c.name;
     EXPECT_EQ(changed->effect(), rules.getEffect()) << c.name;
-    if (const auto* regular = dynamic_cast<const RegularStoneInfo*>(&rules))
+    if (const auto* regular = dynamic_cast<const RegularStoneInfo*>(&rules)) {
       EXPECT_EQ(regular->delayed(), static_cast<const RegularStoneInfo&>(fresh).delayed()) << c.name;
+    }
   }
 
   // Rules another holder keeps are left as they were.

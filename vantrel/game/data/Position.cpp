@@ -14,7 +14,18 @@ std::shared_ptr<Position> Position::subtract(const Position& other) const {
   return std::make_shared<Position>(x - other.x, y - other.y);
 }
 
-std::string Position::toString() const { return "[" + std::to_string(x) + "," + std::to_string(y) + "]"; }
+std::string Position::toString() const { return text(x, y); }
+
+// Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) inside
+// std::string's insert for a literal + a temporary string.
+std::string Position::text(int x, int y) {
+  std::string out = "[";
+  out += std::to_string(x);
+  out += ',';
+  out += std::to_string(y);
+  out += ']';
+  return out;
+}
 
 std::shared_ptr<Position> Position::parse(const foundation::Value& data) {
   return std::make_shared<Position>(data["x"].toInt(), data["y"].toInt());

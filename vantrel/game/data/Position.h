@@ -23,6 +23,7 @@ class Position : public foundation::Object {
   virtual std::shared_ptr<Position> subtract(const Position& other) const;
   // "[x,y]".
   virtual std::string toString() const;
+  static std::string text(int x, int y);
 
   // x and y from the keys "x" and "y" of a map, as integers.
   static std::shared_ptr<Position> parse(const foundation::Value& data);

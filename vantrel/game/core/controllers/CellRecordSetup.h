@@ -12,12 +12,13 @@
 #include "foundation/Cc.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/data/Position.h"
 #include "vantrel/game/selector/SelectType.h"
 
 namespace vantrel::game::core::controllers {
 
 // A board position as the set-up's messages write it: "[x,y]".
-inline std::string positionText(int x, int y) { return "[" + std::to_string(x) + "," + std::to_string(y) + "]"; }
+inline std::string positionText(int x, int y) { return data::Position::text(x, y); }
 
 // `invalidReason(cell, record)` is empty for a record that can be laid;
 // `build(cell, record)` lays it. `what` names the part in the log line.

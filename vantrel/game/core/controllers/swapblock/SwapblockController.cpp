@@ -32,7 +32,7 @@ using selector::SelectType;
 
 namespace {
 
-std::string at(int x, int y) { return "[" + std::to_string(x) + "," + std::to_string(y) + "]"; }
+std::string at(int x, int y) { return data::Position::text(x, y); }
 
 }  // namespace
 
