@@ -83,7 +83,10 @@ std::string goalsOf(const vantrel::DataSources& level) {
     if (!text.empty()) text += ", ";
     text += goal->getType();
     if (goal->getStone()) text += " " + *goal->getStone();
-    text += " " + std::to_string(goal->getCount());
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // inside std::string's insert for a literal + a temporary string.
+    text += ' ';
+    text += std::to_string(goal->getCount());
   }
   return text.empty() ? "none" : text;
 }
