@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -22,12 +23,15 @@
 #include "apps/m3/ContentPack.h"
 #include "apps/m3/HeadlessGame.h"
 #include "apps/m3/HeadlessLevel.h"
+#include "apps/m3/HeadlessReplay.h"
+#include "vantrel/dataSourcesObjs/StartBoosterDataSource.h"
 #include "vantrel/dataSourcesObjs/StarsDataSource.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/ReplayRecorder.h"
 #include "vantrel/game/timeline/replay/ReplayPlayer.h"
 #include "vantrel/game/timeline/replay/ReplayText.h"
 #include "vantrel/DataSources.h"
@@ -204,6 +208,56 @@ std::optional<std::string> writeReplay(const std::filesystem::path& path, const 
   return std::nullopt;
 }
 
+// "--boosters makeSuper,explodeSquare": the start boosters' names, each once.
+std::optional<std::string> startBoosterNames(const std::string& list, std::vector<std::string>& names) {
+  const std::string wrong = "--boosters takes start boosters separated by commas: makeSuper, makeIceCream, explodeSquare";
+  names.clear();
+  std::istringstream in(list);
+  for (std::string name; std::getline(in, name, ',');) {
+    if (name != "makeSuper" && name != "makeIceCream" && name != "explodeSquare") return wrong;
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  if (names.empty() || list.back() == ',') return wrong;
+  return std::nullopt;
+}
+
+// The first header field in which the replay differs from what the pack
+// built for it, named; none when they agree.
+std::optional<std::string> headerDifference(const std::string& text, const std::string& built, std::int32_t level) {
+  using vantrel::game::timeline::replay::ReplayText;
+  auto fields = [](std::string_view header) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+      const std::size_t comma = header.find(',');
+      parts.push_back(header.substr(0, comma));
+      if (comma == std::string_view::npos) return parts;
+      header.remove_prefix(comma + 1);
+    }
+  };
+  const std::vector<std::string_view> want = fields(std::string_view(text).substr(0, text.find(';')));
+  const std::vector<std::string_view> got = fields(std::string_view(built).substr(0, built.find(';')));
+  for (std::size_t n = 1; n <= want.size() && n <= got.size(); ++n)
+    if (want[n - 1] != got[n - 1])
+      return "its header's " + std::string(ReplayText::headerFieldName(n)) + " " + std::string(want[n - 1]) +
+             " is not the " + std::string(got[n - 1]) + " that level " + std::to_string(level) +
+             " of the demo pack is played with";
+  if (want.size() != got.size())
+    return "its header has " + std::to_string(want.size()) + " fields, not " + std::to_string(got.size());
+  return std::nullopt;
+}
+
+// Records of the console's cheats: a replay that holds one is no clean game.
+bool holdsCheats(const std::vector<std::string>& records) {
+  for (const std::string& record : records) {
+    const std::string_view type = std::string_view(record).substr(0, record.find(','));
+    if (type == vantrel::game::timeline::ReplayRecorder::RECORD_CONTROL_CHEAT ||
+        type == vantrel::game::timeline::ReplayRecorder::RECORD_SHIFT_CHEAT ||
+        type == vantrel::game::timeline::ReplayRecorder::RECORD_REMOVE_MOVES_CHEAT)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Cli::Cli(std::string contentDir, std::ostream& out, std::ostream& err)
@@ -248,7 +302,7 @@ void Cli::printUsage(std::ostream& out) {
 bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
   if (command == "play") {
     out << "Usage: m3 play [LEVEL] [--seed S] [--moves auto|hint|FILE] [--frame-time S]\n"
-           "               [--out FILE] [--quiet]\n"
+           "               [--boosters LIST] [--out FILE] [--quiet]\n"
            "       m3 play [LEVEL] [--seed S] --window [--frames N] [--screenshot FILE]\n"
            "\n"
            "Plays LEVEL (default 1) of the demo pack headless to its end, won or lost,\n"
@@ -263,6 +317,10 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
            "                   (from 0; up, down, left or right), '#' starts a comment\n"
            "  --frame-time S   seconds of one display frame, above 0 and at most 1\n"
            "                   (default 1/60); the game plays the same either way\n"
+           "  --boosters LIST  start boosters chosen before the level, of those it offers\n"
+           "                   (comma-separated: makeSuper, makeIceCream, explodeSquare;\n"
+           "                   a level that names none offers all three); the replay\n"
+           "                   records the choice\n"
            "  --out FILE       write the replay to FILE; default: a file named by level,\n"
            "                   seed and time in $XDG_DATA_HOME/m3/replays/ (else\n"
            "                   ~/.local/share/m3/replays/)\n"
@@ -284,11 +342,17 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
   if (command == "replay") {
     out << "Usage: m3 replay FILE [--quiet]\n"
            "\n"
-           "Plays the replay text in FILE back on the level it names and prints the\n"
-           "result line. A text that is damaged or does not match the demo pack is\n"
-           "refused with exit code 1.\n"
+           "Plays the replay text in FILE back on the level it names, as its header\n"
+           "says (seed, lose streak, start boosters, reload flag, ease index), and\n"
+           "prints the result line. A text that is damaged, whose header differs from\n"
+           "what the demo pack builds (the field is named), or whose moves do not\n"
+           "replay as recorded is refused.\n"
            "\n"
-           "  --quiet          print only the result\n";
+           "  --quiet          print only the result\n"
+           "\n"
+           "Exit codes: 0 the game replayed as recorded, 1 refused, 2 bad arguments,\n"
+           "3 the game replayed as recorded but holds console cheats (its result line\n"
+           "ends \"played with cheats\"): not a clean result.\n";
     return true;
   }
   if (command == "board") {
@@ -352,7 +416,7 @@ int Cli::failed(const std::string& message) {
 
 int Cli::run(const std::vector<std::string>& args) {
   std::vector<std::string> words;
-  std::optional<std::string> seed, moves, out, frameTime, frameTimes;
+  std::optional<std::string> seed, moves, out, frameTime, frameTimes, boosters;
   bool quiet = false;
   bool help = false;
   bool window = false;
@@ -390,7 +454,8 @@ int Cli::run(const std::vector<std::string>& args) {
     bool matched = false;
     for (auto [name, slot] : {std::pair{"--content", (std::optional<std::string>*)nullptr}, std::pair{"--seed", &seed},
                               std::pair{"--moves", &moves}, std::pair{"--out", &out},
-                              std::pair{"--frame-time", &frameTime}, std::pair{"--frame-times", &frameTimes}}) {
+                              std::pair{"--frame-time", &frameTime}, std::pair{"--frame-times", &frameTimes},
+                              std::pair{"--boosters", &boosters}}) {
       const std::string option = name;
       std::optional<std::string> value;
       if (arg == option) {
@@ -432,6 +497,7 @@ int Cli::run(const std::vector<std::string>& args) {
   if ((framesText || screenshot) && !window) return usageError("--frames and --screenshot need --window");
   if (holdChain && !window) return usageError("--hold-chain needs --window");
   if (window && (moves || out || quiet)) return usageError("--moves, --out and --quiet belong to headless play");
+  if (boosters && (command != "play" || window)) return usageError("--boosters belongs to headless play");
   if (command == "levels") {
     if (words.size() > 1) return usageError("levels takes no arguments");
     if (seed) return usageError("--seed belongs to the board and play commands");
@@ -461,6 +527,9 @@ int Cli::run(const std::vector<std::string>& args) {
     if (moves) options.moves = *moves;
     options.out = out ? &*out : nullptr;
     options.quiet = quiet;
+    if (boosters) {
+      if (auto problem = startBoosterNames(*boosters, options.boosters)) return usageError(*problem);
+    }
     return play(options);
   }
   if (command == "replay") {
@@ -587,11 +656,12 @@ struct Watch {
     game.displayFrame(frameTimes[static_cast<std::size_t>(frames) % frameTimes.size()]);
     ++frames;
   }
-  void result(const std::string& replayLine) {
+  // `remark` closes the result line (", played with cheats").
+  void result(const std::string& replayLine, const std::string& remark = "") {
     const int status = game.status();
     const int score = game.scores();
     out << "Result: " << (status > 0 ? "won" : "lost") << ", score " << score << ", "
-        << (status > 0 ? starsOf(level, score) : 0) << " stars, " << used << " moves used\n";
+        << (status > 0 ? starsOf(level, score) : 0) << " stars, " << used << " moves used" << remark << "\n";
     out << "Replay: " << replayLine << "\n";
   }
 
@@ -656,6 +726,15 @@ int Cli::play(const PlayOptions& options) {
       if (!size || move.column >= size->width || move.row >= size->height)
         return badInput("MOVES line " + std::to_string(move.line) + ": column " + std::to_string(move.column) +
                         ", row " + std::to_string(move.row) + " is off the " + sizeOf(*level) + " board");
+
+    foundation::Value chosen = foundation::Value::map();
+    for (const std::string& name : options.boosters) {
+      if (!HeadlessLevel::startBoostersOf(*level)->isAvailable(name))
+        return badInput("level " + std::to_string(*number) + " does not offer the start booster " + name);
+      chosen.set(name, true);
+    }
+    // Chosen for this game only.
+    const ChosenStartBoosters chosenBoosters(chosen);
 
     // The draws outside the level's replay (the hint analysis among them)
     // repeat with the seed too.
@@ -746,22 +825,44 @@ int Cli::replay(const std::string& file, bool quiet) {
       return failed(refused + e.what());
     }
     HeadlessGame::prepare(*level);
+    const auto offered = HeadlessLevel::startBoostersOf(*level);
+    for (const auto& [name, chosen] : {std::pair{"makeSuper", parsed.makeSuper},
+                                       std::pair{"makeIceCream", parsed.makeIceCream},
+                                       std::pair{"explodeSquare", parsed.explodeSquare}})
+      if (chosen && !offered->isAvailable(name))
+        return failed(refused + "its header chooses the start booster " + name + ", which level " +
+                      std::to_string(parsed.level) + " does not offer");
     vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(parsed.seed));
     host::engine::Random::seed(static_cast<std::uint32_t>(parsed.seed));
-    auto owned = std::make_unique<HeadlessGame>(*level, parsed.level, parsed.seed);
-    HeadlessGame& game = *owned;
-    const KeepIfEnding keep{owned, _endsProcess};
     // Shown only once the replay is accepted.
     std::ostringstream shown;
-    Watch watch(game, *level, shown, quiet, _maxPlayFrames, _frameTimes);
-    if (!quiet)
-      shown << "Replay of level " << parsed.level << ", seed " << parsed.seed << ", " << parsed.records.size()
-           << " records\n"
-           << BoardText::legend() << "\n";
-    auto player = game.startReplay(parsed.records, true);
-    while (player->actionStep() < player->stepCount() && watch.frames < _maxPlayFrames) watch.frame();
-    const bool done = player->actionStep() >= player->stepCount() && watch.settle();
-    player->stop();
+    std::optional<Watch> watch;
+    std::optional<std::string> difference;
+    // Opened as the text's header asks, and its records played back fast.
+    HeadlessReplay replayed(*level, text, true, [&](HeadlessGame& game, const std::string& built) {
+      // Before any move: a header the pack does not build would fail only at the end.
+      difference = headerDifference(text, built, parsed.level);
+      if (difference) return false;
+      watch.emplace(game, *level, shown, quiet, _maxPlayFrames, _frameTimes);
+      if (!quiet)
+        shown << "Replay of level " << parsed.level << ", seed " << parsed.seed << ", " << parsed.records.size()
+              << " records\n"
+              << BoardText::legend() << "\n";
+      return true;
+    });
+    const KeepIfEnding keep{replayed.game, _endsProcess};
+    // The watch lets go of the game before the game goes.
+    struct Unwatch {
+      std::optional<Watch>& watch;
+      ~Unwatch() { watch.reset(); }
+    } unwatch{watch};
+    if (difference) return failed(refused + *difference);
+    if (!replayed.started()) return failed(refused + "its level did not start");
+    HeadlessGame& game = *replayed.game;
+    auto& player = replayed.player();
+    while (player.actionStep() < player.stepCount() && watch->frames < _maxPlayFrames) watch->frame();
+    const bool done = player.actionStep() >= player.stepCount() && watch->settle();
+    player.stop();
     if (!done)
       return failed(refused + "it did not end within " + std::to_string(_maxPlayFrames / 100) + " s of play time");
     // A record that is not legal on the rebuilt board plays as something else.
@@ -780,10 +881,12 @@ int Cli::replay(const std::string& file, bool quiet) {
                     " as they were recorded (from record " + std::to_string(n) + " on)");
     }
     if (game.status() == 0) return failed(refused + "it stops before level " + std::to_string(parsed.level) + " ends");
+    // It replays, but the console changed the game: no clean result.
+    const bool cheated = holdsCheats(parsed.records);
     if (!quiet) shown << "\n";
-    watch.result(file);
+    watch->result(file, cheated ? ", played with cheats" : "");
     _out << shown.str();
-    return OK;
+    return cheated ? CHEATED : OK;
   } catch (const PackError& e) {
     return failed(e.what());
   } catch (const std::exception& e) {

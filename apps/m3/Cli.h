@@ -10,12 +10,14 @@ class ContentPack;
 
 // The command line of m3: parses the arguments, runs the command and
 // answers the exit code (0 done, 1 failed with a message on the error
-// stream, 2 wrong usage).
+// stream, 2 wrong usage, 3 a replay that played back as recorded but holds
+// console cheats).
 class Cli {
  public:
   static constexpr int OK = 0;
   static constexpr int FAILED = 1;
   static constexpr int USAGE = 2;
+  static constexpr int CHEATED = 3;
   static constexpr const char* VERSION = "0.1.0";
 
   // `contentDir` is the pack used unless --content names another.
@@ -76,6 +78,8 @@ class Cli {
     long frames = 0;
     std::string screenshot;
     bool holdChain = false;
+    // Start boosters chosen before the level.
+    std::vector<std::string> boosters;
   };
   int play(const PlayOptions& options);
   int replay(const std::string& file, bool quiet);
