@@ -221,7 +221,7 @@ TEST(ReplayText, TheFirstMalformedRecordIsNamedAndTheRestDropped) {
       {"99999999999,0,5,0,0;7,9,0", 0, "replay header: its level 99999999999 is too large for 32 bits"},
       {"1,0,5,-2147483649,0", 0, "replay header: its lose streak -2147483649 is too large for 32 bits"},
       // Eight records fit into one frame, a ninth does not; other frames count apart.
-      {"1,0,5,0,0;7,9,0;7,9,0;7,8,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0", 8,
+      {"1,0,5,0,0;7,9,0;7,9,0;7,8,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0", 9,
        "replay record 10: more than 8 records in frame 9"},
   };
   for (const Case& c : cases) {
