@@ -1,6 +1,7 @@
 // The level's clock with a few hundred scheduled actions: filing them over
-// three seconds of frames and playing them out, and a steady cascade of
-// actions that each schedule their successor, as mechanics' chains do.
+// three seconds of frames and playing them out, a steady cascade of
+// actions that each schedule their successor, as mechanics' chains do, and
+// a replay whose records all share one frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "vantrel/game/timeline/BaseAction.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/ReplayBaseAction.h"
 
 namespace {
 
@@ -65,5 +67,34 @@ void BM_ChainedCascade(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ChainedCascade)->Arg(300);
+
+// A record the replay plays back: counted, nothing else.
+class Record : public vantrel::game::timeline::ReplayBaseAction {
+ public:
+  void execute() override { ++runs; }
+  long runs = 0;
+};
+
+// N records under one frame, one action of the frame's own after every
+// fourth: the frame that plays them all.
+void BM_RecordsInOneFrame(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  auto record = std::make_shared<Record>();
+  auto own = std::make_shared<Count>();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto timeline = std::make_shared<GameTimeline>();
+    for (int i = 0; i < count; ++i) {
+      timeline->addActionToFrame(record, 1);
+      if (i % 4 == 3) timeline->addActionToFrame(own, 1);
+    }
+    timeline->playNextFrame();
+    state.ResumeTiming();
+    timeline->playNextFrame();
+    benchmark::DoNotOptimize(record->runs);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_RecordsInOneFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

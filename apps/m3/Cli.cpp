@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -25,12 +26,16 @@
 #include "apps/m3/HeadlessGame.h"
 #include "apps/m3/ReplayFile.h"
 #include "apps/m3/TextFile.h"
+#include "apps/m3/HeadlessLevel.h"
+#include "apps/m3/HeadlessReplay.h"
+#include "vantrel/dataSourcesObjs/StartBoosterDataSource.h"
 #include "vantrel/dataSourcesObjs/StarsDataSource.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/ReplayRecorder.h"
 #include "vantrel/game/timeline/replay/ReplayPlayer.h"
 #include "vantrel/game/timeline/replay/ReplayText.h"
 #include "vantrel/DataSources.h"
@@ -200,6 +205,56 @@ std::string progressOf(const vantrel::DataSources& level, const m3::HeadlessGame
   return text + "  Goals: " + (goals.empty() ? "none" : goals) + "\n";
 }
 
+// "--boosters makeSuper,explodeSquare": the start boosters' names, each once.
+std::optional<std::string> startBoosterNames(const std::string& list, std::vector<std::string>& names) {
+  const std::string wrong = "--boosters takes start boosters separated by commas: makeSuper, makeIceCream, explodeSquare";
+  names.clear();
+  std::istringstream in(list);
+  for (std::string name; std::getline(in, name, ',');) {
+    if (name != "makeSuper" && name != "makeIceCream" && name != "explodeSquare") return wrong;
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  if (names.empty() || list.back() == ',') return wrong;
+  return std::nullopt;
+}
+
+// The first header field in which the replay differs from what the pack
+// built for it, named; none when they agree.
+std::optional<std::string> headerDifference(const std::string& text, const std::string& built, std::int32_t level) {
+  using vantrel::game::timeline::replay::ReplayText;
+  auto fields = [](std::string_view header) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+      const std::size_t comma = header.find(',');
+      parts.push_back(header.substr(0, comma));
+      if (comma == std::string_view::npos) return parts;
+      header.remove_prefix(comma + 1);
+    }
+  };
+  const std::vector<std::string_view> want = fields(std::string_view(text).substr(0, text.find(';')));
+  const std::vector<std::string_view> got = fields(std::string_view(built).substr(0, built.find(';')));
+  for (std::size_t n = 1; n <= want.size() && n <= got.size(); ++n)
+    if (want[n - 1] != got[n - 1])
+      return "its header's " + std::string(ReplayText::headerFieldName(n)) + " " + std::string(want[n - 1]) +
+             " is not the " + std::string(got[n - 1]) + " that level " + std::to_string(level) +
+             " of the demo pack is played with";
+  if (want.size() != got.size())
+    return "its header has " + std::to_string(want.size()) + " fields, not " + std::to_string(got.size());
+  return std::nullopt;
+}
+
+// Records of the console's cheats: a replay that holds one is no clean game.
+bool holdsCheats(const std::vector<std::string>& records) {
+  for (const std::string& record : records) {
+    const std::string_view type = std::string_view(record).substr(0, record.find(','));
+    if (type == vantrel::game::timeline::ReplayRecorder::RECORD_CONTROL_CHEAT ||
+        type == vantrel::game::timeline::ReplayRecorder::RECORD_SHIFT_CHEAT ||
+        type == vantrel::game::timeline::ReplayRecorder::RECORD_REMOVE_MOVES_CHEAT)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Cli::Cli(std::string contentDir, std::ostream& out, std::ostream& err)
@@ -240,15 +295,16 @@ void Cli::printUsage(std::ostream& out) {
          "Exit codes: 0 done (a level played to its end, won or lost); 1 bad content\n"
          "(a pack or level that cannot be read or played), a refused replay or a play\n"
          "that cannot end; 2 bad arguments, a file or folder named on the command line\n"
-         "that cannot be read or written, or no folder for replays. Arguments and files\n"
-         "are checked before a game is played. Paths are taken as given, relative to\n"
-         "the current folder.\n";
+         "that cannot be read or written, or no folder for replays; 3 a replay that\n"
+         "plays back as recorded but holds console cheats. Arguments and files are\n"
+         "checked before a game is played. Paths are taken as given, relative to the\n"
+         "current folder.\n";
 }
 
 bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
   if (command == "play") {
     out << "Usage: m3 play [LEVEL] [--seed S] [--moves auto|hint|FILE] [--frame-time S]\n"
-           "               [--out FILE] [--quiet]\n"
+           "               [--boosters LIST] [--out FILE] [--quiet]\n"
            "       m3 play [LEVEL] [--seed S] --window [--frames N] [--screenshot FILE]\n"
            "\n"
            "Plays LEVEL (default 1) of the demo pack headless to its end, won or lost,\n"
@@ -267,6 +323,10 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
            "  --frame-time S   seconds of one display frame, 0.001 to 0.1 (default\n"
            "                   1/60). The moves, boards and result stay the same; the\n"
            "                   frame numbers in the replay text follow the frames\n"
+           "  --boosters LIST  start boosters chosen before the level, of those it offers\n"
+           "                   (comma-separated: makeSuper, makeIceCream, explodeSquare;\n"
+           "                   a level that names none offers all three); the replay\n"
+           "                   records the choice\n"
            "  --out FILE       write the replay to FILE (a regular file: a folder, FIFO\n"
            "                   or device is refused; a symbolic link is followed and\n"
            "                   stays; the rights of a file replaced stay). Default: a\n"
@@ -294,12 +354,18 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
     out << "Usage: m3 replay FILE [--quiet] [--frame-time S]\n"
            "\n"
            "Plays the replay text in FILE (a regular file or a pipe of at most 1 MiB)\n"
-           "back on the level it names and prints the result line. A text that is\n"
-           "damaged or does not match the demo pack is refused with exit code 1; a\n"
-           "FILE that cannot be read gives exit code 2.\n"
+           "back on the level it names, as its header says (seed, lose streak, start\n"
+           "boosters, reload flag, ease index), and prints the result line. A text\n"
+           "that is damaged, whose header differs from what the demo pack builds (the\n"
+           "field is named), or whose moves do not replay as recorded is refused.\n"
            "\n"
            "  --quiet          print only the result\n"
-           "  --frame-time S   as for play\n";
+           "  --frame-time S   as for play\n"
+           "\n"
+           "Exit codes: 0 the game replayed as recorded, 1 refused, 2 bad arguments or\n"
+           "a FILE that cannot be read, 3 the game replayed as recorded but holds\n"
+           "console cheats (its result line ends \"played with cheats\"): not a clean\n"
+           "result.\n";
     return true;
   }
   if (command == "board") {
@@ -367,7 +433,7 @@ int Cli::failed(const std::string& message) {
 
 int Cli::run(const std::vector<std::string>& args) {
   std::vector<std::string> words;
-  std::optional<std::string> seed, moves, out, frameTime, frameTimes;
+  std::optional<std::string> seed, moves, out, frameTime, frameTimes, boosters;
   bool quiet = false;
   bool help = false;
   bool window = false;
@@ -406,7 +472,8 @@ int Cli::run(const std::vector<std::string>& args) {
     bool matched = false;
     for (auto [name, slot] : {std::pair{"--content", (std::optional<std::string>*)nullptr}, std::pair{"--seed", &seed},
                               std::pair{"--moves", &moves}, std::pair{"--out", &out},
-                              std::pair{"--frame-time", &frameTime}, std::pair{"--frame-times", &frameTimes}}) {
+                              std::pair{"--frame-time", &frameTime}, std::pair{"--frame-times", &frameTimes},
+                              std::pair{"--boosters", &boosters}}) {
       const std::string option = name;
       std::optional<std::string> value;
       if (arg == option) {
@@ -464,6 +531,7 @@ int Cli::run(const std::vector<std::string>& args) {
       return badInput("cannot read the pack folder '" + _contentDir + "': " + std::strerror(errno));
     if (!S_ISDIR(info.st_mode)) return badInput("cannot read the pack folder '" + _contentDir + "': it is not a folder");
   }
+  if (boosters && (command != "play" || window)) return usageError("--boosters belongs to headless play");
   if (command == "levels") {
     if (words.size() > 1) return usageError("levels takes no arguments");
     if (seed) return usageError("--seed belongs to the board and play commands");
@@ -493,6 +561,9 @@ int Cli::run(const std::vector<std::string>& args) {
     if (moves) options.moves = *moves;
     options.out = out ? &*out : nullptr;
     options.quiet = quiet;
+    if (boosters) {
+      if (auto problem = startBoosterNames(*boosters, options.boosters)) return usageError(*problem);
+    }
     return play(options);
   }
   if (command == "replay") {
@@ -646,11 +717,12 @@ struct Watch {
     seconds += length;
   }
   // `replayLine`: where the replay went; null where none is written.
-  void result(const std::string* replayLine) {
+  // `remark` closes the result line (", played with cheats").
+  void result(const std::string* replayLine, const std::string& remark = "") {
     const int status = game.status();
     const int score = game.scores();
     out << "Result: " << (status > 0 ? "won" : "lost") << ", score " << score << ", "
-        << (status > 0 ? starsOf(level, score) : 0) << " stars, " << used << " moves used\n";
+        << (status > 0 ? starsOf(level, score) : 0) << " stars, " << used << " moves used" << remark << "\n";
     if (replayLine) out << "Replay: " << printable(*replayLine) << "\n";
   }
 
@@ -736,6 +808,15 @@ int Cli::play(const PlayOptions& options) {
     const std::unique_ptr<ReplayFile> replayFile =
         ReplayFile::claim(replayPath, options.out ? ReplayFile::Taken::Fail : ReplayFile::Taken::NextName, problem);
     if (!replayFile) return badInput(problem);
+
+    foundation::Value chosen = foundation::Value::map();
+    for (const std::string& name : options.boosters) {
+      if (!HeadlessLevel::startBoostersOf(*level)->isAvailable(name))
+        return badInput("level " + std::to_string(*number) + " does not offer the start booster " + name);
+      chosen.set(name, true);
+    }
+    // Chosen for this game only.
+    const ChosenStartBoosters chosenBoosters(chosen);
 
     auto owned = startLevel(*level, *number, seed);
     HeadlessGame& game = *owned;
@@ -838,22 +919,44 @@ int Cli::replay(const std::string& file, bool quiet) {
       return failed(refused + e.what());
     }
     HeadlessGame::prepare(*level);
+    const auto offered = HeadlessLevel::startBoostersOf(*level);
+    for (const auto& [name, chosen] : {std::pair{"makeSuper", parsed.makeSuper},
+                                       std::pair{"makeIceCream", parsed.makeIceCream},
+                                       std::pair{"explodeSquare", parsed.explodeSquare}})
+      if (chosen && !offered->isAvailable(name))
+        return failed(refused + "its header chooses the start booster " + name + ", which level " +
+                      std::to_string(parsed.level) + " does not offer");
     vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(parsed.seed));
     host::engine::Random::seed(static_cast<std::uint32_t>(parsed.seed));
-    auto owned = std::make_unique<HeadlessGame>(*level, parsed.level, parsed.seed);
-    HeadlessGame& game = *owned;
-    const KeepIfEnding keep{owned, _endsProcess};
     // Shown only once the replay is accepted.
     std::ostringstream shown;
-    Watch watch(game, *level, shown, quiet, maxPlaySeconds(), _frameTimes);
-    if (!quiet)
-      shown << "Replay of level " << parsed.level << ", seed " << parsed.seed << ", " << parsed.records.size()
-           << " records\n"
-           << BoardText::legend() << "\n";
-    auto player = game.startReplay(parsed.records, true);
-    while (player->actionStep() < player->stepCount() && watch.inTime()) watch.frame();
-    const bool done = player->actionStep() >= player->stepCount() && watch.settle();
-    player->stop();
+    std::optional<Watch> watch;
+    std::optional<std::string> difference;
+    // Opened as the text's header asks, and its records played back fast.
+    HeadlessReplay replayed(*level, text, true, [&](HeadlessGame& game, const std::string& built) {
+      // Before any move: a header the pack does not build would fail only at the end.
+      difference = headerDifference(text, built, parsed.level);
+      if (difference) return false;
+      watch.emplace(game, *level, shown, quiet, maxPlaySeconds(), _frameTimes);
+      if (!quiet)
+        shown << "Replay of level " << parsed.level << ", seed " << parsed.seed << ", " << parsed.records.size()
+              << " records\n"
+              << BoardText::legend() << "\n";
+      return true;
+    });
+    const KeepIfEnding keep{replayed.game, _endsProcess};
+    // The watch lets go of the game before the game goes.
+    struct Unwatch {
+      std::optional<Watch>& watch;
+      ~Unwatch() { watch.reset(); }
+    } unwatch{watch};
+    if (difference) return failed(refused + *difference);
+    if (!replayed.started()) return failed(refused + "its level did not start");
+    HeadlessGame& game = *replayed.game;
+    auto& player = replayed.player();
+    while (player.actionStep() < player.stepCount() && watch->inTime()) watch->frame();
+    const bool done = player.actionStep() >= player.stepCount() && watch->settle();
+    player.stop();
     if (!done)
       return failed(refused + "it did not end within " + std::to_string(_maxPlayFrames / 100) + " s of play time");
     // A record that is not legal on the rebuilt board plays as something else.
@@ -872,11 +975,13 @@ int Cli::replay(const std::string& file, bool quiet) {
                     " as they were recorded (from record " + std::to_string(n) + " on)");
     }
     if (game.status() == 0) return failed(refused + "it stops before level " + std::to_string(parsed.level) + " ends");
+    // It replays, but the console changed the game: no clean result.
+    const bool cheated = holdsCheats(parsed.records);
     if (!quiet) shown << "\n";
     // It writes no replay: no "Replay:" line.
-    watch.result(nullptr);
+    watch->result(nullptr, cheated ? ", played with cheats" : "");
     _out << shown.str();
-    return OK;
+    return cheated ? CHEATED : OK;
   } catch (const PackError& e) {
     return failed(e.what());
   } catch (const std::exception& e) {

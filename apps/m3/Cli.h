@@ -13,13 +13,15 @@ class ContentPack;
 // answers the exit code: 0 done; 1 bad content (a pack or level that cannot
 // be read or played), a refused replay or a play that cannot end; 2 bad
 // arguments, a file or folder named on the command line that cannot be read
-// or written, or no replay folder. Arguments, the files named and the replay
+// or written, or no replay folder; 3 a replay that played back as recorded
+// but holds console cheats. Arguments, the files named and the replay
 // file are checked before any play.
 class Cli {
  public:
   static constexpr int OK = 0;
   static constexpr int FAILED = 1;
   static constexpr int USAGE = 2;
+  static constexpr int CHEATED = 3;
   static constexpr const char* VERSION = "0.1.0";
 
   // `contentDir` is the pack used unless --content names another.
@@ -91,6 +93,8 @@ class Cli {
     long frames = 0;
     std::string screenshot;
     bool holdChain = false;
+    // Start boosters chosen before the level.
+    std::vector<std::string> boosters;
   };
   int play(const PlayOptions& options);
   int replay(const std::string& file, bool quiet);

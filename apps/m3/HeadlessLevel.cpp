@@ -2,6 +2,7 @@
 
 #include "apps/m3/BalanceStoneSource.h"
 #include "inject/reflection/ClassOf.h"
+#include "pollek/configurations/PollekGameConstants.h"
 #include "pollek/game/PollekLevelWiring.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/FieldBuilder.h"
@@ -16,6 +17,11 @@ namespace m3 {
 
 using namespace vantrel::game;
 
+std::shared_ptr<vantrel::dataSourcesObjs::StartBoosterDataSource> HeadlessLevel::startBoostersOf(
+    const vantrel::DataSources& level) {
+  return level.boosters() ? level.boosters() : pollek::configurations::PollekGameConstants::defaultStartBoosters();
+}
+
 std::shared_ptr<vantrel::FieldBuilderDO> HeadlessLevel::builderInput(const vantrel::DataSources& level,
                                                                      std::int32_t levelNumber, std::int32_t seed) {
   auto input = std::make_shared<vantrel::FieldBuilderDO>();
@@ -26,7 +32,7 @@ std::shared_ptr<vantrel::FieldBuilderDO> HeadlessLevel::builderInput(const vantr
   input->ghostData = level.ghostData();
   input->cameras = level.cameras();
   input->inkwellData = level.inkwell();
-  input->boosters = level.boosters();
+  input->boosters = startBoostersOf(level);
   input->saveColor = level.saveColor();
   input->randomizeColor = level.randomizeColor();
   input->levelVersion = level.levelVersion();
@@ -35,6 +41,9 @@ std::shared_ptr<vantrel::FieldBuilderDO> HeadlessLevel::builderInput(const vantr
   input->levelForAnalytics = levelNumber;
   input->isBonus = levelNumber > 100000;
   input->replaySeed = seed;
+  // As the level state fills it without a player's record of the level: no
+  // ease chosen by boosters.
+  input->indexByBoosters = -1;
   if (const auto& balance = level.balanceData()) {
     input->allowSimplification = balance->allowSimplification;
     input->easeUnique = balance->easeUnique;

@@ -12,6 +12,10 @@ namespace vantrel::game {
 class GameField;
 }
 
+namespace vantrel::dataSourcesObjs {
+class StartBoosterDataSource;
+}
+
 namespace m3 {
 
 // One level's board built without a window: the title's wiring of a level
@@ -33,6 +37,9 @@ class HeadlessLevel {
   // Whether a line already stands on the board.
   bool hasReadyMatch() const;
 
+  // The start boosters the level offers: its own, or the title's when it names none.
+  static std::shared_ptr<vantrel::dataSourcesObjs::StartBoosterDataSource> startBoostersOf(
+      const vantrel::DataSources& level);
   static std::shared_ptr<vantrel::FieldBuilderDO> builderInput(const vantrel::DataSources& level,
                                                                std::int32_t levelNumber, std::int32_t seed);
 

@@ -1,5 +1,7 @@
 #include "pollek/configurations/PollekGameConstants.h"
 
+#include "foundation/Value.h"
+#include "vantrel/dataSourcesObjs/StartBoosterDataSource.h"
 #include "vantrel/game/StoneType.h"
 
 namespace pollek::configurations {
@@ -9,6 +11,17 @@ using vantrel::game::StoneType;
 PollekGameConstants::PollekGameConstants() { initStoneTypeParams(); }
 
 PollekGameConstants::~PollekGameConstants() = default;
+
+std::shared_ptr<vantrel::dataSourcesObjs::StartBoosterDataSource> PollekGameConstants::defaultStartBoosters() {
+  using foundation::Value;
+  auto entry = [](const char* type, int count) {
+    return Value::map({{"type", type}, {"available", true}, {"count", count}});
+  };
+  return std::make_shared<vantrel::dataSourcesObjs::StartBoosterDataSource>(
+      Value::map({{"firstMove", 0},
+                  {"startBoosters", Value::array({entry("makeSuper", 1), entry("makeIceCream", 1),
+                                                  entry("explodeSquare", 4)})}}));
+}
 
 void PollekGameConstants::initStoneTypeParams() {
   for (const StoneType* t : {StoneType::SWIRL, StoneType::INKWELL, StoneType::CRAFT_DESTROYED, StoneType::CRAFT,

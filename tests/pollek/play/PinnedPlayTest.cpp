@@ -71,7 +71,7 @@ TEST(PinnedPlay, FiveSeededMovesOnLevelOneGiveTheseBoardsScoresAndReplay) {
   EXPECT_EQ(game.scores, (std::vector<int>{240, 300, 840, 900, 2400}));
   // Each move comes a frame or two later than without hints: the settle
   // waits for the hint analysis' first candidate to leave the timeline.
-  EXPECT_EQ(game.text, "1,0,4242,0,0,0,0,0,0,0;1,3,5,4,1,19,0;1,5,6,1,1,207,1;1,4,2,2,1,301,2;1,1,3,3,1,484,3;1,5,5,3,1,585,4");
+  EXPECT_EQ(game.text, "1,0,4242,0,0,0,0,0,0,-1;1,3,5,4,1,19,0;1,5,6,1,1,207,1;1,4,2,2,1,301,2;1,1,3,3,1,484,3;1,5,5,3,1,585,4");
 }
 
 }  // namespace

@@ -185,6 +185,8 @@ TEST(ReplayText, HeaderFieldsAndRecords) {
       {"12,1,777,2,4,1,1", false, false, false, false, -1, 0},
       {"12,1,777,2,4,0,0,0,1,3", false, false, false, true, 3, 0},
       {"12,1,x,2,4,0,0,0,0,-1;9,1,2,300,0", false, false, false, false, -1, 1},
+      {"12,0,2147483647,0,-2147483648,0,0,0,0,-1;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0;7,10,0",
+       false, false, false, false, -1, 9},
   };
   for (const Case& c : cases) {
     const ReplayText read = ReplayText::read(c.text);
@@ -212,8 +214,15 @@ TEST(ReplayText, TheFirstMalformedRecordIsNamedAndTheRestDropped) {
       {"1,0,5,0,0;2,1,1,7,2,990,970,2", 0, "replay record 1: a chain drag"},
       {"1,0,5,0,0;7,-4,0", 0, "replay record 1: a negative frame"},
       {"1,0,5,0,0;2,1,1,7,42,0,0,-970,2", 0, "replay record 1: a negative frame"},
-      {"1,0,5,0,0;6,1,1,99999999999,0", 0, "replay record 1: field 4 is no number"},
+      {"1,0,5,0,0;6,1,1,99999999999,0", 0, "replay record 1: field 4 99999999999 is too large for 32 bits"},
+      {"1,0,5,0,0;6,1,1,2147483648,0", 0, "replay record 1: field 4 2147483648 is too large for 32 bits"},
       {"1,0", 0, "replay header: 2 fields"},
+      // Read, these would be clamped to another level and lose streak.
+      {"99999999999,0,5,0,0;7,9,0", 0, "replay header: its level 99999999999 is too large for 32 bits"},
+      {"1,0,5,-2147483649,0", 0, "replay header: its lose streak -2147483649 is too large for 32 bits"},
+      // Eight records fit into one frame, a ninth does not; other frames count apart.
+      {"1,0,5,0,0;7,9,0;7,9,0;7,8,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0;7,9,0", 9,
+       "replay record 10: more than 8 records in frame 9"},
   };
   for (const Case& c : cases) {
     const ReplayText read = ReplayText::read(c.text);

@@ -269,6 +269,56 @@ TEST(GameTimelineSchedule, RecordedInputPlaysAsThePlayersInputBetweenFrames) {
   EXPECT_TRUE(swipe.timeline->isTimelineEmpty());
 }
 
+// Many records of one frame among its own actions: each record runs once, in
+// filing order, before the frame's actions; what a record files under the
+// frame joins in (a record last, a frame action after the others), and the
+// counts come back to nothing.
+TEST(GameTimelineSchedule, ManyRecordsInOneFramePlayInOrderBeforeTheFramesActions) {
+  Board board;
+  GameTimeline& timeline = *board.timeline;
+  constexpr int RECORDS = 2000;
+  Journal expected;
+  Journal frameActions;
+  std::vector<std::shared_ptr<Recorded>> records;
+  for (int n = 0; n < RECORDS; ++n) {
+    if (n % 3 == 0) {
+      const std::string name = "f" + std::to_string(n);
+      timeline.addActionToFrame(board.probe(name), 10);
+      frameActions.push_back(name + "@10");
+    }
+    auto record = std::make_shared<Recorded>();
+    record->then = [&board, n] { board.journal.push_back("r" + std::to_string(n)); };
+    timeline.addActionToFrame(record, 10);
+    records.push_back(record);
+    expected.push_back("r" + std::to_string(n));
+  }
+  // The first record files an action and a record under its own frame; that
+  // record, the list's last entry when it runs, files another pair.
+  auto late = std::make_shared<Recorded>();
+  auto later = std::make_shared<Recorded>();
+  later->then = [&board] { board.journal.push_back("later"); };
+  late->then = [&] {
+    board.journal.push_back("late");
+    timeline.addActionToFrame(board.probe("h"), 10);
+    timeline.addActionToFrame(later, 10);
+  };
+  const auto first = records.front()->then;
+  records.front()->then = [&, first] {
+    first();
+    timeline.addActionToFrame(board.probe("g"), 10);
+    timeline.addActionToFrame(late, 10);
+  };
+  expected.push_back("late");
+  expected.push_back("later");
+  expected.insert(expected.end(), frameActions.begin(), frameActions.end());
+  expected.push_back("g@10");
+  expected.push_back("h@10");
+  board.playTo(11);
+  EXPECT_EQ(board.journal, expected);
+  EXPECT_EQ(timeline.cycleLockCount(), 0);
+  EXPECT_TRUE(timeline.isTimelineEmpty());
+}
+
 TEST(GameTimelineSchedule, OffsetAddsToTheDelay) {
   Board board;
   auto action = board.probe("a");

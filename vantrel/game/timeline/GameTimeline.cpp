@@ -567,6 +567,7 @@ void GameTimeline::clearSchedule() {
   _cyclyEndCounter = 0;
   _timelineActionsCounter = 0;
   _recordedFiled = 0;
+  ++_scheduleClears;
   _cycleEndedCount = 0;
   _runCycleEnd = false;
   _keptForCycle.clear();
@@ -696,7 +697,7 @@ void GameTimeline::walkEachFrame() {
 }
 
 void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
-  if (_recordedFiled > 0) playRecordedInput(*slot);
+  if (_recordedFiled > 0) playRecordedInput(slot);
   _isInTickProcess = true;
   // A recorded input's run may have cleared the schedule.
   if (!slot) return;
@@ -742,19 +743,34 @@ void GameTimeline::endCycleIfDone() {
 // frame plays the same way, before the frame's own actions: played inside
 // the frame, those zero-delay actions would wait for the end of the frame's
 // list and the replay would part from the game it recorded.
-void GameTimeline::playRecordedInput(ActionList& list) {
-  for (std::size_t i = 0; i < list.size();) {
+void GameTimeline::playRecordedInput(std::unique_ptr<ActionList>& slot) {
+  // One pass: the actions that stay slide down over the ones taken out, so
+  // many records in one frame cost no more than as many frames of one each.
+  // What an input files under this frame joins the pass at the list's end.
+  ActionList& list = *slot;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
     if (!list[i] || !isRecordedInput(*list[i])) {
-      ++i;
+      if (kept != i) list[kept] = std::move(list[i]);
+      ++kept;
       continue;
     }
     const ActionPtr action = std::move(list[i]);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    // The input sees the list as if it had been taken out: its last entry
+    // is the last one kept.
+    const bool last = i + 1 == list.size();
+    if (last) list.resize(kept);
+    const std::uint64_t clears = _scheduleClears;
     --_recordedFiled;
     run(*action);
     if (action->lockCycle()) --_cyclyEndCounter;
     if (!isReplay(*action)) --_timelineActionsCounter;
+    // The list went back to the pool with the schedule.
+    if (_scheduleClears != clears) return;
+    // Next comes what the input filed (wraps to 0 when nothing was kept).
+    if (last) i = kept - 1;
   }
+  list.resize(kept);
 }
 
 INJECT_EXTERNAL_CLASS(GameTimeline, "com.tramlo.vantrel.game.timeline.GameTimeline", nullptr,

@@ -234,7 +234,9 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Executes unless destroyed, and skips views on a headless board.
   void run(IGameTimelineAction& action) const;
   // Runs and takes out the replay's input actions of a frame's list.
-  void playRecordedInput(ActionList& list);
+  void playRecordedInput(std::unique_ptr<ActionList>& slot);
+  // Counts clearSchedule's runs: a recorded input may clear the schedule.
+  std::uint64_t _scheduleClears = 0;
   // Plays the list filed under the current frame; out of line, as is the
   // cycle's end, so that a frame with neither sets up little.
   void playFiled(std::unique_ptr<ActionList>& slot);
