@@ -196,11 +196,15 @@ std::string progressOf(const vantrel::DataSources& level, const m3::HeadlessGame
     goals += goals.empty() ? "" : ", ";
     goals += goal->getType();
     if (goal->getStone()) goals += " " + *goal->getStone();
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // inside std::string's insert for a literal + a temporary string.
+    goals += ' ';
     const auto checker = checkers.find(goal->getType());
-    if (checker != checkers.end() && checker->second)
-      goals += " " + std::to_string(checker->second->count(*goal, *game.counter)) + "/" + std::to_string(goal->getCount());
-    else
-      goals += " " + std::to_string(goal->getCount());
+    if (checker != checkers.end() && checker->second) {
+      goals += std::to_string(checker->second->count(*goal, *game.counter));
+      goals += '/';
+    }
+    goals += std::to_string(goal->getCount());
   }
   return text + "  Goals: " + (goals.empty() ? "none" : goals) + "\n";
 }
