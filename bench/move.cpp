@@ -6,10 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "foundation/Cc.h"
 #include "WholeMove.h"
 #include "pollek/support/PlayedLevel.h"
+#include "vantrel/DataSources.h"
+#include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
 
 namespace {
 
@@ -50,4 +53,28 @@ BENCHMARK(BM_WholeMove)->Name("BM_WholeMove_spreading")->Arg(47)->Arg(49)->Arg(5
 // dark cells).
 namespace {
 BENCHMARK(BM_WholeMove)->Name("BM_WholeMove/chests_ghosts_colours")->Arg(69)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+}  // namespace
+
+// The largest board a level may describe (every cell a random stone, the
+// colours and goals of level 10): a move there must stay well under 100 ms.
+namespace {
+void BM_WholeMove_largestBoard(benchmark::State& state) {
+  using vantrel::dataSourcesObjs::LevelSizeDataSource;
+  const int width = LevelSizeDataSource::MAX_WIDTH;
+  const int height = LevelSizeDataSource::MAX_HEIGHT;
+  std::string cells;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      cells += std::string(cells.empty() ? "" : ",") + "{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+               ",\"cfg\":{\"random_type\":1}}";
+  const std::string size = std::to_string(width) + ",\"height\":" + std::to_string(height);
+  vantrel::DataSources level;
+  level.parseData("{\"schema\":{\"width\":" + size + ",\"activeWidth\":" + size + ",\"cells\":[" + cells +
+                  "]},\"balance\":{\"stones\":[{\"type\":\"red\",\"percent\":25},{\"type\":\"blue\",\"percent\":25},"
+                  "{\"type\":\"green\",\"percent\":25},{\"type\":\"yellow\",\"percent\":25}]},"
+                  "\"requirements\":[{\"type\":\"moves\",\"count\":50},{\"type\":\"scores\",\"count\":100000}]}");
+  m3::HeadlessGame::prepare(level);
+  benchsupport::wholeMoves(state, level, 1);
+}
+BENCHMARK(BM_WholeMove_largestBoard)->Unit(benchmark::kMillisecond)->Iterations(50);
 }  // namespace

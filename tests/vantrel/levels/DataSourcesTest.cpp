@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "foundation/misc/JsonFormatError.h"
 #include "foundation/misc/XMLParseError.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/IDataSourcesParser.h"
 #include "vantrel/dataSourcesObjs/BalanceDataSource.h"
 #include "vantrel/dataSourcesObjs/BalanceDropStonesDataSource.h"
 #include "vantrel/dataSourcesObjs/BalanceRunesDataSource.h"
@@ -404,31 +407,103 @@ TEST(DataSourcesTest, AnXmlBoardBeyondTheBoundIsRefusedWhenItsSizeIsRead) {
 
 TEST(DataSourcesTest, UnplayableReasonTellsWhyALevelCannotBePlayed) {
   struct Case {
-    const char* schema;
-    const char* stones;
+    const char* name;
+    std::string schema;
+    std::string stones;
+    std::string requirements;
     std::string reason;
   };
-  const char* red = R"([{"type":"red","percent":50}])";
-  const Case cases[] = {
-      {R"("width":3,"height":2,"cells":[{"x":0,"y":0,"cfg":{"unused":1}},{"x":1,"y":1,"cfg":{"isNull":"0"}}])", red,
-       ""},
-      {R"("width":0,"height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", red,
+  const std::string cells = R"("cells":[{"x":0,"y":0,"cfg":{"unused":1}},{"x":1,"y":1,"cfg":{"isNull":"0"}}])";
+  const std::string board = R"("width":3,"height":2,"activeWidth":3,"activeHeight":2,)" + cells;
+  const std::string colours = R"([{"type":"red","percent":50},{"type":"blue","percent":25},)"
+                              R"({"type":"green","percent":25}])";
+  const std::string goals = R"([{"type":"moves","count":20},{"type":"scores","count":100}])";
+  auto withGoal = [](const std::string& goal) { return R"([{"type":"moves","count":20},)" + goal + "]"; };
+  const std::vector<Case> cases{
+      {"playable", board, colours, goals, ""},
+      {"no columns", R"("width":0,"height":2,"activeWidth":3,"activeHeight":2,"cells":[{"x":0,"y":0,"cfg":{}}])",
+       colours, goals, "the board is 0x2; it needs at least one column and one row"},
+      {"no width at all", R"("height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", colours, goals,
        "the board is 0x2; it needs at least one column and one row"},
-      {R"("height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", red,
-       "the board is 0x2; it needs at least one column and one row"},
-      {R"("width":3,"height":2,"cells":[{"x":3,"y":0,"cfg":{}},{"x":0,"y":0,"cfg":{"isNull":1}}])", red,
+      {"holes only", R"("width":3,"height":2,"cells":[{"x":3,"y":0,"cfg":{}},{"x":0,"y":0,"cfg":{"isNull":1}}])",
+       colours, goals, "no cell of the 3x2 board can be played (every cell is a hole or missing)"},
+      {"no cells", R"("width":3,"height":2,"cells":[])", colours, goals,
        "no cell of the 3x2 board can be played (every cell is a hole or missing)"},
-      {R"("width":3,"height":2,"cells":[])", red,
-       "no cell of the 3x2 board can be played (every cell is a hole or missing)"},
-      {R"("width":3,"height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", R"([{"type":"random","percent":50}])",
+      {"an active area without columns", R"("width":3,"height":2,"activeWidth":0,"activeHeight":2,)" + cells,
+       colours, goals, "the active area is 0x2; it needs at least one column and one row"},
+      {"no active height", R"("width":3,"height":2,"activeWidth":3,)" + cells, colours, goals,
+       "the active area is 3x0; it needs at least one column and one row"},
+      {"no colour", board, R"([{"type":"random","percent":50}])", goals,
        "the balance names no colour to generate stones from"},
+      {"one colour", board, R"([{"type":"red","percent":50},{"type":"red","percent":50}])", goals,
+       "the balance names 1 colour; a level needs at least 3"},
+      {"two colours", board, R"([{"type":"red","percent":50},{"type":"blue","percent":50}])", goals,
+       "the balance names 2 colours; a level needs at least 3"},
+      {"no moves goal", board, colours, R"([{"type":"scores","count":100}])",
+       "the level gives no moves (it has no \"moves\" goal)"},
+      {"zero moves", board, colours, R"([{"type":"moves","count":0},{"type":"scores","count":100}])",
+       "the level gives 0 moves; it needs at least one"},
+      {"negative moves", board, colours, R"([{"type":"moves","count":-5},{"type":"scores","count":100}])",
+       "the level gives -5 moves; it needs at least one"},
+      {"moves without a count", board, colours, R"([{"type":"moves"},{"type":"scores","count":100}])",
+       "the level gives 0 moves; it needs at least one"},
+      {"moves only", board, colours, R"([{"type":"moves","count":20}])", "the level has no goal besides its moves"},
+      {"no goals at all", board, colours, "[]", "the level gives no moves (it has no \"moves\" goal)"},
+      {"an unknown goal type", board, colours, withGoal(R"({"type":"treasure","count":3})"),
+       "the goal type \"treasure\" is unknown; no move can reach it"},
+      {"a stone goal without a stone", board, colours, withGoal(R"({"type":"stone","count":3})"),
+       "a \"stone\" goal names no stone"},
+      {"a stone goal of no kind", board, colours, withGoal(R"({"type":"stone","stone":"pebble","count":3})"),
+       "the goal stone \"pebble\" is no kind of stone"},
+      {"a colour the balance never makes", board, colours,
+       withGoal(R"({"type":"stone","stone":"purple","count":3})"),
+       "the goal stone \"purple\" is a colour the balance never makes"},
+      {"a colour the balance makes", board, colours, withGoal(R"({"type":"stone","stone":"blue","count":3})"), ""},
+      {"a colour a cell places",
+       R"("width":3,"height":2,"activeWidth":3,"activeHeight":2,"cells":[{"x":0,"y":0,"cfg":{"stone":"purple"}}])",
+       colours, withGoal(R"({"type":"stone","stone":"purple","count":1})"), ""},
+      {"a kind that is no colour", board, colours, withGoal(R"({"type":"stone","stone":"ghost","count":3})"), ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.schema);
+    SCOPED_TRACE(c.name);
     DataSources level;
-    level.parseData(std::string(R"({"schema":{)") + c.schema + R"(},"balance":{"stones":)" + c.stones +
-                    R"(},"requirements":[]})");
+    level.parseData(R"({"schema":{)" + c.schema + R"(},"balance":{"stones":)" + c.stones +
+                    R"(},"requirements":)" + c.requirements + "}");
     EXPECT_EQ(level.unplayableReason(4), c.reason);
+  }
+}
+
+TEST(DataSourcesTest, ALevelListsAtMostTheBoundOfGoals) {
+  auto goals = [](std::size_t count, bool xml) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i)
+      list += xml ? R"(<requirement type="scores" count="10"/>)" : std::string(i ? "," : "") + R"({"type":"scores"})";
+    return list;
+  };
+  const std::size_t bound = vantrel::IDataSourcesParser::MAX_GOALS;
+  for (const bool xml : {true, false}) {
+    SCOPED_TRACE(xml ? "XML" : "JSON");
+    auto level = [&](std::size_t count) {
+      return xml ? "<level><schema><width>3</width><height>2</height><activeWidth>3</activeWidth><activeHeight>2"
+                   "</activeHeight><cell><posX>0</posX><posY>0</posY><cfg><red>1</red></cfg></cell></schema>"
+                   "<balance><stones><red percent=\"50\"/></stones></balance><requirements id=\"req\">" +
+                       goals(count, true) + "</requirements></level>"
+                 : R"({"schema":{"width":3,"height":2,"cells":[]},"balance":{"stones":[]},"requirements":[)" +
+                       goals(count, false) + "]}";
+    };
+    DataSources edge;
+    EXPECT_NO_THROW(edge.parseData(level(bound)));
+    EXPECT_EQ(edge.requirements().size(), bound);
+    DataSources over;
+    std::string error;
+    try {
+      over.parseData(level(bound + 1));
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, "Level description: the level lists 65 goals; a level has at most 64");
+    // Refused before a goal is built.
+    EXPECT_TRUE(over.requirements().empty());
   }
 }
 
