@@ -114,15 +114,21 @@ std::string DataSources::unplayableReason(std::int32_t level, std::vector<std::s
     playable = playable || !hole;
   }
   if (!playable) return "no cell of the " + size + " board can be played (every cell is a hole or missing)";
+  const std::string active =
+      "the active area is " + std::to_string(_levelSize->activeWidth) + "x" + std::to_string(_levelSize->activeHeight);
   if (_levelSize->activeWidth < 1 || _levelSize->activeHeight < 1)
-    return "the active area is " + std::to_string(_levelSize->activeWidth) + "x" +
-           std::to_string(_levelSize->activeHeight) + "; it needs at least one column and one row";
+    return active + "; it needs at least one column and one row";
+  if (_levelSize->activeWidth > LevelSizeDataSource::MAX_ACTIVE_WIDTH ||
+      _levelSize->activeHeight > LevelSizeDataSource::MAX_ACTIVE_HEIGHT)
+    return active + "; an active area has at most " + std::to_string(LevelSizeDataSource::MAX_ACTIVE_WIDTH) +
+           " columns and " + std::to_string(LevelSizeDataSource::MAX_ACTIVE_HEIGHT) + " rows";
   std::set<const game::StoneType*> colours;
   if (_balanceData && _balanceData->stones)
     for (const auto& entry : _balanceData->stones->children)
       if (entry && entry->type && entry->type->regular) colours.insert(entry->type);
   if (colours.empty()) return "the balance names no colour to generate stones from";
-  // Fewer colours fill the board with lines that never settle.
+  // With fewer colours every refill makes new lines: the cascades of a
+  // 9x9 board of three colours never settle.
   if (colours.size() < MIN_COLOURS)
     return "the balance names " + std::to_string(colours.size()) + (colours.size() == 1 ? " colour" : " colours") +
            "; a level needs at least " + std::to_string(MIN_COLOURS);

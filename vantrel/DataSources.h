@@ -49,10 +49,10 @@ class DataSources : public foundation::Object {
   virtual void parseData(std::string_view data);
   virtual bool hasRequirement(std::string_view type) const;
   // The fewest colours a balance must name for the board to settle.
-  static constexpr std::size_t MIN_COLOURS = 3;
+  static constexpr std::size_t MIN_COLOURS = 4;
 
   // Why the parsed level cannot be played: a board or active area without a
-  // column or a row, no cell that is not a hole, a balance of fewer than
+  // column or a row, an active area past its bound, no cell that is not a hole, a balance of fewer than
   // MIN_COLOURS colours, no moves or fewer than one, no goal besides the
   // moves, a goal of an unknown type, or a stone goal no stone can meet;
   // empty when it can. Cells outside the board or listed twice are logged

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -104,8 +105,11 @@ Outcome m3(const fs::path& pack, const std::vector<std::string>& args) {
 std::string& level10(Sources& s) { return s[2]["level_10.json"]; }
 std::string& level1(Sources& s) { return s[1]["level_1.xml"]; }
 
-// A JSON level of the given size, every cell a random stone, from level 10.
-std::string jsonBoard(const std::string& demo, int width, int height) {
+// A JSON level of the given size, every cell a random stone, from level 10;
+// its active area is the board up to 12 by 12 unless given.
+std::string jsonBoard(const std::string& demo, int width, int height, int activeWidth = 0, int activeHeight = 0) {
+  if (activeWidth == 0) activeWidth = std::min(width, 12);
+  if (activeHeight == 0) activeHeight = std::min(height, 12);
   std::string cells;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
@@ -114,8 +118,9 @@ std::string jsonBoard(const std::string& demo, int width, int height) {
   const std::string size = std::to_string(width) + ", \"height\": " + std::to_string(height);
   const std::size_t from = demo.find("\"schema\"");
   const std::size_t to = demo.find("\"balance\"");
-  return demo.substr(0, from) + "\"schema\": {\"width\": " + size + ", \"activeWidth\": " + std::to_string(width) +
-         ", \"activeHeight\": " + std::to_string(height) + ", \"cells\": [" + cells + "]},\n  " + demo.substr(to);
+  return demo.substr(0, from) + "\"schema\": {\"width\": " + size + ", \"activeWidth\": " +
+         std::to_string(activeWidth) + ", \"activeHeight\": " + std::to_string(activeHeight) + ", \"cells\": [" + cells +
+         "]},\n  " + demo.substr(to);
 }
 
 TEST(DamagedPack, EachKindOfBadContentIsRefusedByNameWithItsReason) {
@@ -135,7 +140,7 @@ TEST(DamagedPack, EachKindOfBadContentIsRefusedByNameWithItsReason) {
   };
   auto none = [](Sources&) {};
   auto intact = [](const Pack&) {};
-  const std::string limit = "; a board has at most 64 columns and 1024 rows";
+  const std::string limit = "; a board has at most 32 columns and 128 rows";
   const std::vector<Case> cases{
       {"a board thousands of columns wide",
        [](Sources& s) { replaceAll(level1(s), ">7</width>", ">3000</width>"); }, intact, {"board", "1"}, Cli::FAILED,
@@ -228,14 +233,16 @@ TEST(DamagedPack, EachKindOfBadContentIsRefusedByNameWithItsReason) {
          for (const char* colour : {"green", "yellow"})
            replaceAll(level1(s), std::string("<") + colour + " percent=\"25\"/>", "");
        },
-       intact, {"levels"}, Cli::FAILED, "m3: level 1: the balance names 2 colours; a level needs at least 3"},
+       intact, {"levels"}, Cli::FAILED, "m3: level 1: the balance names 2 colours; a level needs at least 4"},
       {"an active area without columns",
        [](Sources& s) { replaceAll(level1(s), "<activeWidth>7</activeWidth>", "<activeWidth>0</activeWidth>"); },
        intact, {"play", "1", "--quiet"}, Cli::FAILED,
        "m3: level 1: the active area is 0x7; it needs at least one column and one row"},
-      {"a wide board within the bound",
-       [](Sources& s) { level10(s) = jsonBoard(level10(s), 64, 7); }, intact, {"board", "10", "--seed", "4"}, Cli::OK,
-       ""},
+      {"an active area past the bound", [](Sources& s) { level10(s) = jsonBoard(level10(s), 16, 16, 16, 16); },
+       intact, {"play", "10", "--quiet"}, Cli::FAILED,
+       "m3: level 10: the active area is 16x16; an active area has at most 12 columns and 12 rows"},
+      {"the largest board", [](Sources& s) { level10(s) = jsonBoard(level10(s), 32, 128); }, intact,
+       {"board", "10", "--seed", "4"}, Cli::OK, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

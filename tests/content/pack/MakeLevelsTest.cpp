@@ -114,7 +114,7 @@ TEST(MakeLevels, SourcesThatWouldNotLoadStopTheBuildWithTheFileAndTheReason) {
       {"a board too wide",
        [replace](const fs::path& src) { replace(src / "location_1" / "level_1.xml", ">7</width>", ">3000</width>"); },
        "location_1/level_1.xml",
-       ": Level description: the board is 3000x7; a board has at most 64 columns and 1024 rows"},
+       ": Level description: the board is 3000x7; a board has at most 32 columns and 128 rows"},
       {"a board of holes",
        [replace](const fs::path& src) {
          replace(src / "location_1" / "level_1.xml", "<random_type>1</random_type>", "<unused>1</unused>");
@@ -130,7 +130,7 @@ TEST(MakeLevels, SourcesThatWouldNotLoadStopTheBuildWithTheFileAndTheReason) {
          for (const char* colour : {"<green percent=\"25\"/>", "<yellow percent=\"25\"/>"})
            replace(src / "location_1" / "level_1.xml", colour, "");
        },
-       "location_1/level_1.xml", ": the balance names 2 colours; a level needs at least 3"},
+       "location_1/level_1.xml", ": the balance names 2 colours; a level needs at least 4"},
       {"a goal of an unknown type",
        [replace](const fs::path& src) {
          replace(src / "location_1" / "level_1.xml", "type=\"scores\"", "type=\"treasure\"");

@@ -392,15 +392,15 @@ TEST(DataSourcesTest, AnXmlBoardBeyondTheBoundIsRefusedWhenItsSizeIsRead) {
            "<balance><stones><red percent=\"50\"/></stones></balance><requirements id=\"req\"/></level>";
   };
   DataSources edge;
-  EXPECT_NO_THROW(edge.parseData(xml(64, 1024)));
-  for (auto [width, height] : {std::pair{65, 7}, std::pair{7, 1025}, std::pair{100000, 100000}}) {
+  EXPECT_NO_THROW(edge.parseData(xml(32, 128)));
+  for (auto [width, height] : {std::pair{33, 7}, std::pair{7, 129}, std::pair{100000, 100000}}) {
     DataSources level;
     try {
       level.parseData(xml(width, height));
       ADD_FAILURE() << width << "x" << height << " was read";
     } catch (const vantrel::misc::XMLParseError& e) {
       EXPECT_EQ(std::string(e.what()), "Level description: the board is " + std::to_string(width) + "x" +
-                                           std::to_string(height) + "; a board has at most 64 columns and 1024 rows");
+                                           std::to_string(height) + "; a board has at most 32 columns and 128 rows");
     }
   }
 }
@@ -415,54 +415,57 @@ TEST(DataSourcesTest, UnplayableReasonTellsWhyALevelCannotBePlayed) {
   };
   const std::string cells = R"("cells":[{"x":0,"y":0,"cfg":{"unused":1}},{"x":1,"y":1,"cfg":{"isNull":"0"}}])";
   const std::string board = R"("width":3,"height":2,"activeWidth":3,"activeHeight":2,)" + cells;
-  const std::string colours = R"([{"type":"red","percent":50},{"type":"blue","percent":25},)"
+  const std::string colours = R"([{"type":"red","percent":25},{"type":"blue","percent":25},)"
                               R"({"type":"green","percent":25}])";
+  const std::string four = R"([{"type":"red","percent":25},{"type":"blue","percent":25},)"
+                           R"({"type":"green","percent":25},{"type":"yellow","percent":25}])";
   const std::string goals = R"([{"type":"moves","count":20},{"type":"scores","count":100}])";
   auto withGoal = [](const std::string& goal) { return R"([{"type":"moves","count":20},)" + goal + "]"; };
   const std::vector<Case> cases{
-      {"playable", board, colours, goals, ""},
+      {"playable", board, four, goals, ""},
       {"no columns", R"("width":0,"height":2,"activeWidth":3,"activeHeight":2,"cells":[{"x":0,"y":0,"cfg":{}}])",
-       colours, goals, "the board is 0x2; it needs at least one column and one row"},
-      {"no width at all", R"("height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", colours, goals,
+       four, goals, "the board is 0x2; it needs at least one column and one row"},
+      {"no width at all", R"("height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", four, goals,
        "the board is 0x2; it needs at least one column and one row"},
       {"holes only", R"("width":3,"height":2,"cells":[{"x":3,"y":0,"cfg":{}},{"x":0,"y":0,"cfg":{"isNull":1}}])",
-       colours, goals, "no cell of the 3x2 board can be played (every cell is a hole or missing)"},
-      {"no cells", R"("width":3,"height":2,"cells":[])", colours, goals,
+       four, goals, "no cell of the 3x2 board can be played (every cell is a hole or missing)"},
+      {"no cells", R"("width":3,"height":2,"cells":[])", four, goals,
        "no cell of the 3x2 board can be played (every cell is a hole or missing)"},
       {"an active area without columns", R"("width":3,"height":2,"activeWidth":0,"activeHeight":2,)" + cells,
-       colours, goals, "the active area is 0x2; it needs at least one column and one row"},
-      {"no active height", R"("width":3,"height":2,"activeWidth":3,)" + cells, colours, goals,
+       four, goals, "the active area is 0x2; it needs at least one column and one row"},
+      {"no active height", R"("width":3,"height":2,"activeWidth":3,)" + cells, four, goals,
        "the active area is 3x0; it needs at least one column and one row"},
+      {"an active area past the bound", R"("width":13,"height":12,"activeWidth":13,"activeHeight":12,)" + cells,
+       four, goals, "the active area is 13x12; an active area has at most 12 columns and 12 rows"},
       {"no colour", board, R"([{"type":"random","percent":50}])", goals,
        "the balance names no colour to generate stones from"},
       {"one colour", board, R"([{"type":"red","percent":50},{"type":"red","percent":50}])", goals,
-       "the balance names 1 colour; a level needs at least 3"},
-      {"two colours", board, R"([{"type":"red","percent":50},{"type":"blue","percent":50}])", goals,
-       "the balance names 2 colours; a level needs at least 3"},
-      {"no moves goal", board, colours, R"([{"type":"scores","count":100}])",
+       "the balance names 1 colour; a level needs at least 4"},
+      {"three colours", board, colours, goals, "the balance names 3 colours; a level needs at least 4"},
+      {"no moves goal", board, four, R"([{"type":"scores","count":100}])",
        "the level gives no moves (it has no \"moves\" goal)"},
-      {"zero moves", board, colours, R"([{"type":"moves","count":0},{"type":"scores","count":100}])",
+      {"zero moves", board, four, R"([{"type":"moves","count":0},{"type":"scores","count":100}])",
        "the level gives 0 moves; it needs at least one"},
-      {"negative moves", board, colours, R"([{"type":"moves","count":-5},{"type":"scores","count":100}])",
+      {"negative moves", board, four, R"([{"type":"moves","count":-5},{"type":"scores","count":100}])",
        "the level gives -5 moves; it needs at least one"},
-      {"moves without a count", board, colours, R"([{"type":"moves"},{"type":"scores","count":100}])",
+      {"moves without a count", board, four, R"([{"type":"moves"},{"type":"scores","count":100}])",
        "the level gives 0 moves; it needs at least one"},
-      {"moves only", board, colours, R"([{"type":"moves","count":20}])", "the level has no goal besides its moves"},
-      {"no goals at all", board, colours, "[]", "the level gives no moves (it has no \"moves\" goal)"},
-      {"an unknown goal type", board, colours, withGoal(R"({"type":"treasure","count":3})"),
+      {"moves only", board, four, R"([{"type":"moves","count":20}])", "the level has no goal besides its moves"},
+      {"no goals at all", board, four, "[]", "the level gives no moves (it has no \"moves\" goal)"},
+      {"an unknown goal type", board, four, withGoal(R"({"type":"treasure","count":3})"),
        "the goal type \"treasure\" is unknown; no move can reach it"},
-      {"a stone goal without a stone", board, colours, withGoal(R"({"type":"stone","count":3})"),
+      {"a stone goal without a stone", board, four, withGoal(R"({"type":"stone","count":3})"),
        "a \"stone\" goal names no stone"},
-      {"a stone goal of no kind", board, colours, withGoal(R"({"type":"stone","stone":"pebble","count":3})"),
+      {"a stone goal of no kind", board, four, withGoal(R"({"type":"stone","stone":"pebble","count":3})"),
        "the goal stone \"pebble\" is no kind of stone"},
-      {"a colour the balance never makes", board, colours,
+      {"a colour the balance never makes", board, four,
        withGoal(R"({"type":"stone","stone":"purple","count":3})"),
        "the goal stone \"purple\" is a colour the balance never makes"},
-      {"a colour the balance makes", board, colours, withGoal(R"({"type":"stone","stone":"blue","count":3})"), ""},
+      {"a colour the balance makes", board, four, withGoal(R"({"type":"stone","stone":"blue","count":3})"), ""},
       {"a colour a cell places",
        R"("width":3,"height":2,"activeWidth":3,"activeHeight":2,"cells":[{"x":0,"y":0,"cfg":{"stone":"purple"}}])",
-       colours, withGoal(R"({"type":"stone","stone":"purple","count":1})"), ""},
-      {"a kind that is no colour", board, colours, withGoal(R"({"type":"stone","stone":"ghost","count":3})"), ""},
+       four, withGoal(R"({"type":"stone","stone":"purple","count":1})"), ""},
+      {"a kind that is no colour", board, four, withGoal(R"({"type":"stone","stone":"ghost","count":3})"), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
