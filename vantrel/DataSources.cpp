@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <set>
 
 #include "foundation/Cc.h"
 #include "foundation/misc/JsonCodec.h"
@@ -11,6 +13,8 @@
 #include "vantrel/DataSourcesXMLParser.h"
 #include "vantrel/IDataSourcesParser.h"
 #include "vantrel/dataSourcesObjs/BalanceDataSource.h"
+#include "vantrel/dataSourcesObjs/BalanceDropStonesDataSource.h"
+#include "vantrel/dataSourcesObjs/BalanceStonesOnCameraDataSource.h"
 #include "vantrel/dataSourcesObjs/BalanceStonesDataSource.h"
 #include "vantrel/dataSourcesObjs/ParsedStoneDataSource.h"
 #include "vantrel/dataSourcesObjs/CamerasDataSource.h"
@@ -25,6 +29,8 @@
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/requirements/RequirementCheckers.h"
+#include "vantrel/game/requirements/RequirementTypes.h"
 #include "vantrel/game/stonesComponents/RecordReader.h"
 
 namespace vantrel {
@@ -108,11 +114,97 @@ std::string DataSources::unplayableReason(std::int32_t level, std::vector<std::s
     playable = playable || !hole;
   }
   if (!playable) return "no cell of the " + size + " board can be played (every cell is a hole or missing)";
-  bool colour = false;
+  const std::string active =
+      "the active area is " + std::to_string(_levelSize->activeWidth) + "x" + std::to_string(_levelSize->activeHeight);
+  if (_levelSize->activeWidth < 1 || _levelSize->activeHeight < 1)
+    return active + "; it needs at least one column and one row";
+  if (_levelSize->activeWidth > LevelSizeDataSource::MAX_ACTIVE_WIDTH ||
+      _levelSize->activeHeight > LevelSizeDataSource::MAX_ACTIVE_HEIGHT)
+    return active + "; an active area has at most " + std::to_string(LevelSizeDataSource::MAX_ACTIVE_WIDTH) +
+           " columns and " + std::to_string(LevelSizeDataSource::MAX_ACTIVE_HEIGHT) + " rows";
+  std::set<const game::StoneType*> colours;
   if (_balanceData && _balanceData->stones)
     for (const auto& entry : _balanceData->stones->children)
-      colour = colour || (entry && entry->type && entry->type->regular);
-  if (!colour) return "the balance names no colour to generate stones from";
+      if (entry && entry->type && entry->type->regular) colours.insert(entry->type);
+  if (colours.empty()) return "the balance names no colour to generate stones from";
+  // With fewer colours every refill makes new lines and the cascades never
+  // settle. Three colours settle on small boards (7x7), so they stay allowed.
+  if (colours.size() < MIN_COLOURS)
+    return "the balance names " + std::to_string(colours.size()) + (colours.size() == 1 ? " colour" : " colours") +
+           "; a level needs at least " + std::to_string(MIN_COLOURS);
+  return goalsProblem();
+}
+
+namespace {
+
+using dataSourcesObjs::BalanceDataSource;
+using dataSourcesObjs::BalanceStonesDataSource;
+
+void addTypes(const BalanceStonesDataSource* group, std::set<std::string_view>& into) {
+  if (!group) return;
+  for (const auto& entry : group->children)
+    if (entry && entry->type) into.insert(entry->type->name());
+}
+
+// Every stone kind a balance and its drop cells' and cameras' balances name.
+void addTypes(const BalanceDataSource* balance, std::set<std::string_view>& into) {
+  if (!balance) return;
+  addTypes(balance->stones.get(), into);
+  for (const auto& [key, special] : balance->specialArrows) addTypes(special.get(), into);
+  if (balance->stonesOnCameras)
+    for (const auto& camera : *balance->stonesOnCameras)
+      if (camera) addTypes(camera->stones.get(), into);
+}
+
+// Whether the text appears as a key or a text anywhere in the value.
+bool mentions(const foundation::Value& value, std::string_view text) {
+  if (value.isString()) return value.asString() == text;
+  if (value.isArray()) {
+    for (const foundation::Value& item : value.asArray())
+      if (mentions(item, text)) return true;
+  } else if (value.isMap()) {
+    for (const auto& [key, item] : value.asMap())
+      if (key == text || mentions(item, text)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string DataSources::goalsProblem() const {
+  using game::requirements::RequirementCheckers;
+  using game::requirements::RequirementTypes;
+  const game::requirements::LevelRequirement* moves = nullptr;
+  bool goal = false;
+  std::set<std::string_view> made;
+  addTypes(_balanceData.get(), made);
+  // Drop sequences and eases may bring kinds of their own.
+  const bool fixedDrops = _balanceData && ((_balanceData->dropStones && !_balanceData->dropStones->children.empty()) ||
+                                           !_balanceData->eases.empty());
+  for (const auto& requirement : _requirementsData) {
+    if (!requirement) continue;
+    const std::string& type = requirement->getType();
+    if (type == RequirementTypes::MOVES) {
+      if (!moves) moves = requirement.get();
+      continue;
+    }
+    goal = true;
+    if (!RequirementCheckers::knows(type)) return "the goal type \"" + type + "\" is unknown; no move can reach it";
+    if (type != RequirementTypes::STONE) continue;
+    const std::optional<std::string>& stone = requirement->getStone();
+    if (!stone || stone->empty()) return "a \"stone\" goal names no stone";
+    const game::StoneType* kind = game::StoneType::getStoneType(*stone);
+    if (kind == game::StoneType::EMPTY && *stone != kind->name())
+      return "the goal stone \"" + *stone + "\" is no kind of stone";
+    if (!kind->regular || fixedDrops || made.count(kind->name())) continue;
+    bool placed = false;
+    for (const auto& cell : *_levelData) placed = placed || (cell && mentions(cell->cfg, *stone));
+    if (!placed) return "the goal stone \"" + *stone + "\" is a colour the balance never makes";
+  }
+  if (!moves) return "the level gives no moves (it has no \"moves\" goal)";
+  if (moves->getCount() < 1)
+    return "the level gives " + std::to_string(moves->getCount()) + " moves; it needs at least one";
+  if (!goal) return "the level has no goal besides its moves";
   return {};
 }
 

@@ -48,11 +48,15 @@ class DataSources : public foundation::Object {
   // fields stored before the failure stay.
   virtual void parseData(std::string_view data);
   virtual bool hasRequirement(std::string_view type) const;
-  // Why the parsed level cannot be played: a board without a column or a
-  // row, no cell that is not a hole, or a balance that names no colour to
-  // generate; empty when it can. Cells outside the board or listed twice
-  // are logged with the level's number and their place, and added to
-  // `notes` when given.
+  // The fewest colours a balance must name for the board to settle.
+  static constexpr std::size_t MIN_COLOURS = 3;
+
+  // Why the parsed level cannot be played: a board or active area without a
+  // column or a row, an active area past its bound, no cell that is not a hole, a balance of fewer than
+  // MIN_COLOURS colours, no moves or fewer than one, no goal besides the
+  // moves, a goal of an unknown type, or a stone goal no stone can meet;
+  // empty when it can. Cells outside the board or listed twice are logged
+  // with the level's number and their place, and added to `notes` when given.
   std::string unplayableReason(std::int32_t level, std::vector<std::string>* notes = nullptr) const;
 
   // Empty before parseData.
@@ -91,6 +95,8 @@ class DataSources : public foundation::Object {
   // What is wrong with a JSON description that did not decode to an object,
   // with the place where the reader stopped.
   static std::string jsonProblem(std::string_view data, const foundation::Value& decoded);
+  // What makes the goals unreachable, or empty.
+  std::string goalsProblem() const;
 
   std::shared_ptr<CellList> _levelData;
   std::shared_ptr<dataSourcesObjs::LevelSizeDataSource> _levelSize;

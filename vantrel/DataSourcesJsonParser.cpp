@@ -462,7 +462,9 @@ std::shared_ptr<DataSourcesJsonParser::PositionList> DataSourcesJsonParser::pars
 
 IDataSourcesParser::RequirementList DataSourcesJsonParser::parseRequirementsArr(const Value& arr) {
   RequirementList list;
-  for (const Value& item : array(arr, REQUIREMENTS)) list.push_back(parseRequirement(item));
+  const foundation::ValueArray& goals = array(arr, REQUIREMENTS);
+  if (const std::string problem = tooManyGoals(goals.size()); !problem.empty()) fail(problem);
+  for (const Value& item : goals) list.push_back(parseRequirement(item));
   return list;
 }
 

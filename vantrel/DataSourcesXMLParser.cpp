@@ -318,6 +318,8 @@ DataSourcesXMLParser::~DataSourcesXMLParser() = default;
 IDataSourcesParser::RequirementList DataSourcesXMLParser::parseRequirements(const Value& requirementsData) {
   RequirementList result;
   if (const ValueArray* goals = elements(requirementsData, "requirement")) {
+    if (const std::string problem = tooManyGoals(goals->size()); !problem.empty())
+      throw XMLParseError("Level description: " + problem);
     for (const Value& goal : *goals) result.push_back(parseRequirement(goal));
   }
   return result;

@@ -39,6 +39,15 @@ class IDataSourcesParser {
   // Sorted by poster kind.
   using PostersLimit = std::map<std::string, std::int32_t, std::less<>>;
 
+  // The most goals a level may list. Real levels list two to five; each goal
+  // is judged after every move, so a long list costs every move.
+  static constexpr std::size_t MAX_GOALS = 64;
+  // Why a list of this many goals is refused, or empty.
+  static std::string tooManyGoals(std::size_t count) {
+    if (count <= MAX_GOALS) return {};
+    return "the level lists " + std::to_string(count) + " goals; a level has at most " + std::to_string(MAX_GOALS);
+  }
+
   virtual ~IDataSourcesParser() = default;
 
   virtual std::string parseMechanicsMode(const foundation::Value& data) = 0;

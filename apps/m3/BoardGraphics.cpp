@@ -32,7 +32,8 @@ BoardGraphics::BoardGraphics(const std::string& contentDir) {
   _factory = std::make_shared<vantrel::loader::ExtLumenFactory>();
   for (const std::string& name : names)
     if (!_factory->loadSkeletonFiles(folder.string(), name))
-      throw std::runtime_error("the skeleton " + name + " in " + folder.string() + " cannot be read");
+      throw std::runtime_error("the skeleton " + name + " in " + folder.string() +
+                               " cannot be read: " + _factory->loadError());
   _library = std::make_shared<vantrel::loader::AssetsLibrary>();
   _library->setFactory(_factory);
   vantrel::loader::AssetManager::addLibrary("GFX", _library);

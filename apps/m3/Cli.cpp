@@ -587,35 +587,28 @@ int Cli::levels() {
   try {
     ContentPack pack(_contentDir);
     reportPack(pack);
-    struct Row {
-      const ContentPack::Level* entry;
-      std::shared_ptr<vantrel::DataSources> level;
-    };
-    // Loaded first, so that the count holds only the levels that can be read.
-    std::vector<Row> rows;
+    // One level at a time: only its row is kept, so that the count of the
+    // readable levels can head the listing without holding every level.
+    std::vector<std::string> rows;
     int readable = 0;
     for (const ContentPack::Level& entry : pack.levels()) {
-      Row row{&entry, nullptr};
+      std::ostringstream row;
+      row << std::setw(5) << entry.number << "  " << std::setw(8) << entry.location << "  ";
       try {
-        row.level = pack.load(entry.number);
+        const std::shared_ptr<vantrel::DataSources> level = pack.load(entry.number);
+        row << std::left << std::setw(10) << pack.kind(entry.number) << std::right << std::setw(6) << sizeOf(*level)
+            << std::setw(9) << coloursOf(*level) << "  " << goalsOf(*level) << "\n";
         ++readable;
       } catch (const std::exception& e) {
         _err << "m3: " << e.what() << "\n";
+        row << "unreadable\n";
       }
-      rows.push_back(std::move(row));
+      rows.push_back(row.str());
     }
     _out << "Demo pack: " << readable << " levels in " << pack.locationCount() << " locations (" << pack.dir()
          << ")\n\n";
     _out << "level  location  kind        size  colours  goals\n";
-    for (const Row& row : rows) {
-      _out << std::setw(5) << row.entry->number << "  " << std::setw(8) << row.entry->location << "  ";
-      if (!row.level) {
-        _out << "unreadable\n";
-        continue;
-      }
-      _out << std::left << std::setw(10) << pack.kind(row.entry->number) << std::right << std::setw(6)
-           << sizeOf(*row.level) << std::setw(9) << coloursOf(*row.level) << "  " << goalsOf(*row.level) << "\n";
-    }
+    for (const std::string& row : rows) _out << row;
     const bool broken = readable < static_cast<int>(rows.size()) || !pack.problems().empty();
     return broken ? FAILED : OK;
   } catch (const PackError& e) {

@@ -19,6 +19,7 @@
 namespace m3 {
 
 namespace fs = std::filesystem;
+using vantrel::location::LevelsManager;
 
 namespace {
 
@@ -56,15 +57,21 @@ ContentPack::ContentPack(std::string dir)
     std::int32_t last = 0;
     if (!cause) {
       const auto bundle = vantrel::loader::AssetManager::getAssetByName(name);
-      for (const std::string& entry : bundle->getFileList()) {
-        const std::int32_t level = numberIn(entry, "level_", "_ab0.xml");
-        if (level < 1) continue;
+      std::vector<std::int32_t> held;
+      for (const std::string& entry : bundle->getFileList())
+        if (const std::int32_t level = numberIn(entry, "level_", "_ab0.xml"); level > 0) held.push_back(level);
+      if (held.size() > LevelsManager::MAX_BUNDLE_LEVELS) {
+        cause = "holds " + std::to_string(held.size()) + " levels; a bundle holds at most " +
+                std::to_string(LevelsManager::MAX_BUNDLE_LEVELS);
+        held.clear();
+      }
+      for (const std::int32_t level : held) {
         // A level in two bundles belongs to the first.
         if (!owner.emplace(level, id).second) continue;
         first = first == 0 ? level : std::min(first, level);
         last = std::max(last, level);
       }
-      if (first == 0) cause = "holds no level";
+      if (!cause && first == 0) cause = "holds no level";
     }
     if (cause) {
       vantrel::loader::AssetManager::removeAssets(name);
@@ -99,6 +106,9 @@ std::optional<std::string> ContentPack::readBundle(const fs::path& path, const s
   if (!in) return "cannot be read";
   const std::streamoff size = in.tellg();
   if (size < 0) return "cannot be read";
+  if (static_cast<std::uint64_t>(size) > MAX_BUNDLE_BYTES)
+    return "is " + std::to_string(size) + " bytes; a bundle has at most " + std::to_string(MAX_BUNDLE_BYTES >> 20) +
+           " MiB";
   std::string bytes(static_cast<std::size_t>(size), '\0');
   in.seekg(0);
   if (!in.read(bytes.data(), size)) return "cannot be read";

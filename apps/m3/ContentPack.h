@@ -37,6 +37,10 @@ class ContentPack {
   // Throws PackError when the folder holds no bundle with a level. A
   // bundle that cannot be read is left out and listed in problems().
   explicit ContentPack(std::string dir);
+
+  // A bundle file larger than this is refused unread (a location's bundle
+  // of some dozens of levels takes some hundreds of kilobytes).
+  static constexpr std::uint64_t MAX_BUNDLE_BYTES = 64u << 20;
   ~ContentPack();
   ContentPack(const ContentPack&) = delete;
   ContentPack& operator=(const ContentPack&) = delete;

@@ -22,6 +22,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,7 +64,17 @@ std::optional<std::pair<std::int32_t, std::int32_t>> levelName(const std::string
   return std::make_pair(*level, group);
 }
 
+// Sources may be indented and commented, so they may be larger than the
+// level files they give, but not without bound.
+constexpr std::uintmax_t MAX_SOURCE_BYTES = 4 * vantrel::location::LevelsManager::MAX_LEVEL_BYTES;
+
 std::string readFile(const fs::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) throw SourceError{"cannot read " + path.string()};
+  if (size > MAX_SOURCE_BYTES)
+    throw SourceError{path.string() + ": the source is " + std::to_string(size) + " bytes; a source has at most " +
+                      std::to_string(MAX_SOURCE_BYTES >> 20) + " MiB"};
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SourceError{"cannot read " + path.string()};
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -90,6 +101,11 @@ std::string levelBody(const fs::path& path, std::int32_t level) {
   std::string body = path.extension() == ".xml" ? compactXml(path, text) : trimmed(text);
   if (path.extension() == ".json" && (body.empty() || body.front() == '<'))
     throw SourceError{path.string() + ": a JSON level must be a JSON object"};
+  using vantrel::location::LevelsManager;
+  if (const std::string problem =
+          LevelsManager::oversizedLevel("its level file", LevelsManager::CHECK_VALUE_LENGTH + body.size());
+      !problem.empty())
+    throw SourceError{path.string() + ": " + problem};
   vantrel::DataSources check;
   std::string problem;
   std::vector<std::string> notes;
@@ -137,6 +153,14 @@ void readLocation(Location& location) {
       throw SourceError{item.path().string() + ": not a file"};
     }
   }
+  // Counted before any is parsed: the game reads no bundle of more.
+  std::set<std::int32_t> numbers;
+  for (const auto& [name, path] : files)
+    if (isLevelFileName(path)) numbers.insert(levelName(path.stem().string())->first);
+  if (numbers.size() > vantrel::location::LevelsManager::MAX_BUNDLE_LEVELS)
+    throw SourceError{location.folder.string() + ": " + std::to_string(numbers.size()) +
+                      " levels; a location holds at most " +
+                      std::to_string(vantrel::location::LevelsManager::MAX_BUNDLE_LEVELS)};
   // (level, group) -> the source that gave it.
   std::map<std::pair<std::int32_t, std::int32_t>, fs::path> sources;
   for (const auto& [name, path] : files) {

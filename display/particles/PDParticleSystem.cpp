@@ -88,6 +88,9 @@ PDParticleSystem::PDParticleSystem(std::string_view config, TexturePtr texture_)
 PDParticleSystem::PDParticleSystem(std::string_view config, ConfigOnly) { parseConfig(config); }
 
 void PDParticleSystem::initFromConfig(TexturePtr texture_) {
+  // The count is clamped as maxNumParticles(int) clamps it, so that a wild
+  // configuration cannot ask for an emission rate no frame can spend.
+  mMaxNumParticles = std::min(MAX_NUM_PARTICLES, mMaxNumParticles);
   Init(std::move(texture_), static_cast<float>(mMaxNumParticles) / mLifespan, mMaxNumParticles, mMaxNumParticles);
 }
 

@@ -111,7 +111,14 @@ void ParticleSystem::advanceTime(float time) {
   if (mEmissionTime > 0 && mEmissionRate > 0) {
     const float step = 1.0f / mEmissionRate;
     mFrameTime += time;
-    while (mFrameTime > 0) {
+    // A rate set beyond any pool needs more steps than a frame can afford, and
+    // a step below the time's precision would never end the loop: past the
+    // bound the rest of the frame's emission time is dropped.
+    for (int steps = 0; mFrameTime > 0; ++steps) {
+      if (steps == MAX_EMISSION_STEPS) {
+        mFrameTime = 0;
+        break;
+      }
       if (mNumParticles < mMaxCapacity) {
         if (mNumParticles == capacity()) raiseCapacity(std::max(capacity(), 1));
         if (mNumParticles < capacity()) {

@@ -31,6 +31,9 @@ class ParticleSystem : public display::DisplayObject, public animation::IAnimata
   using TexturePtr = std::shared_ptr<textures::LumenTexture>;
 
   static constexpr int MAX_NUM_PARTICLES = 16383;
+  // Emission steps one advanceTime call takes at most (the largest pool at
+  // the shortest lifespan over the longest frame needs about 54,000).
+  static constexpr int MAX_EMISSION_STEPS = 1 << 16;
   // The largest float: emission time that never runs out.
   static const float FOREVER;
 

@@ -46,6 +46,12 @@ bool AmfCompressedInput::fill(const std::uint8_t*& begin, const std::uint8_t*& e
     _ended = true;
     throw InputError(std::string("Corrupt zlib data: ") + (z.msg ? z.msg : "error " + std::to_string(rc)));
   }
+  _inflated += produced;
+  if (_inflated > MAX_INFLATED) {
+    _ended = true;
+    throw InputError("the data inflates to more than " + std::to_string(MAX_INFLATED / (1024 * 1024)) +
+                     " MiB; a skeleton or atlas file holds at most that");
+  }
   begin = _chunk.data();
   end = _chunk.data() + produced;
   return produced > 0 || !_ended;

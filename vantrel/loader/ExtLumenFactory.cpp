@@ -1,6 +1,7 @@
 #include "vantrel/loader/ExtLumenFactory.h"
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -14,11 +15,20 @@
 
 namespace vantrel::loader {
 namespace {
-bool readFile(const std::string& path, std::vector<std::uint8_t>& out) {
+// Why the file cannot be read, or empty when `out` holds it.
+std::string readFile(const std::string& path, std::vector<std::uint8_t>& out) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return "cannot read " + path;
+  if (size > ExtLumenFactory::MAX_FILE_BYTES)
+    return path + " is " + std::to_string(size) + " bytes; a skeleton file has at most " +
+           std::to_string(ExtLumenFactory::MAX_FILE_BYTES / (1024 * 1024)) + " MiB";
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) return "cannot read " + path;
   out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
+  // The file may have grown since it was measured.
+  if (out.size() > ExtLumenFactory::MAX_FILE_BYTES) return path + " grew past the bound while it was read";
+  return {};
 }
 }  // namespace
 
@@ -34,13 +44,18 @@ void ExtLumenFactory::gfxParseFiles(std::vector<std::uint8_t> skeletonBytes, std
 bool ExtLumenFactory::loadSkeletonFiles(const std::string& folder, const std::string& name) {
   std::vector<std::uint8_t> ske, atlas, png;
   const std::string base = folder + "/" + name;
-  if (!readFile(base + ".ske", ske) || !readFile(base + ".atlas", atlas) || !readFile(base + ".png", png)) {
-    Cc::errorch("ExtLumenFactory", "Missing skeleton files of " + name + " in " + folder);
-    return false;
+  _loadError.clear();
+  for (auto [suffix, bytes] : {std::pair{".ske", &ske}, std::pair{".atlas", &atlas}, std::pair{".png", &png}}) {
+    _loadError = readFile(base + suffix, *bytes);
+    if (!_loadError.empty()) {
+      Cc::errorch("ExtLumenFactory", "Skeleton files of " + name + ": " + _loadError);
+      return false;
+    }
   }
   try {
     auto native = host::engine::Texture::fromPng(png);
     if (!native) {
+      _loadError = "unreadable atlas picture " + base + ".png";
       Cc::errorch("ExtLumenFactory", "Unreadable atlas picture " + base + ".png");
       return false;
     }
@@ -48,6 +63,7 @@ bool ExtLumenFactory::loadSkeletonFiles(const std::string& folder, const std::st
         lumen::textures::NativeTextureWrapper::getTextureWrapper(native));
     gfxParseFiles(std::move(ske), std::move(atlas), texture);
   } catch (const std::exception& e) {
+    _loadError = base + ".ske or .atlas: " + e.what();
     Cc::errorch("ExtLumenFactory", "Unreadable skeleton " + name + ": " + e.what());
     return false;
   }

@@ -17,8 +17,18 @@ class ExtLumenFactory : public rig::factory::DisplayFactory {
   void gfxParseFiles(std::vector<std::uint8_t> skeletonBytes, std::vector<std::uint8_t> atlasBytes,
                      std::shared_ptr<foundation::Object> atlasTexture);
   // <folder>/<name>.ske, .atlas and .png, as the content pack writes them.
-  // False (logged) when a file is missing or does not read.
+  // False (logged, and kept in loadError()) when a file is missing, larger
+  // than MAX_FILE_BYTES or does not read.
   bool loadSkeletonFiles(const std::string& folder, const std::string& name);
+  // Why the last loadSkeletonFiles failed; empty after one that succeeded.
+  const std::string& loadError() const { return _loadError; }
+
+  // A skeleton, atlas or atlas picture file larger than this is refused
+  // before it is read.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 32u * 1024u * 1024u;
+
+ private:
+  std::string _loadError;
 };
 
 }  // namespace vantrel::loader

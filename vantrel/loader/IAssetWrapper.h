@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,9 @@ class IAssetWrapper {
   virtual std::vector<std::string> getFileList() const = 0;
   // The entry's bytes; empty when the bundle lacks it.
   virtual std::string getBytes(std::string_view path) const = 0;
+  // The entry's size as the bundle records it, known before it is read; none
+  // when the bundle lacks the entry or cannot tell.
+  virtual std::optional<std::uint64_t> entrySize(std::string_view /*path*/) const { return std::nullopt; }
 };
 
 }  // namespace vantrel::loader

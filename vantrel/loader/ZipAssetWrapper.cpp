@@ -49,6 +49,16 @@ std::vector<std::string> ZipAssetWrapper::getFileList() const {
   return names;
 }
 
+std::optional<std::uint64_t> ZipAssetWrapper::entrySize(std::string_view path) const {
+  const std::int64_t index = locate(path);
+  if (index < 0) return std::nullopt;
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+    return std::nullopt;
+  return stat.size;
+}
+
 std::string ZipAssetWrapper::getBytes(std::string_view path) const {
   const std::int64_t index = locate(path);
   if (index < 0) return {};

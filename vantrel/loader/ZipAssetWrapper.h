@@ -26,6 +26,7 @@ class ZipAssetWrapper : public foundation::Object, public IAssetWrapper {
   std::string getText(std::string_view path) const override;
   std::vector<std::string> getFileList() const override;
   std::string getBytes(std::string_view path) const override;
+  std::optional<std::uint64_t> entrySize(std::string_view path) const override;
 
   // Why the bytes could not be opened as a zip archive; empty when they were.
   const std::string& openError() const { return _openError; }

@@ -72,7 +72,14 @@ std::string LevelsManager::getLevelData(std::int32_t level, bool chechHash) {
   if (!chechHash && _levelDataCacheKey == level && _levelDataCache) return *_levelDataCache;
   auto lib = libForLevel(level);
   if (!lib) throw foundation::errors::IllegalOperationError("No level bundle holds level " + std::to_string(level));
-  const std::string text = lib->getText(getLevelFilenName(level));
+  const std::string name = getLevelFilenName(level);
+  // Refused before it is read, so that a small bundle cannot claim gigabytes.
+  const std::optional<std::uint64_t> size = lib->entrySize(name);
+  if (size && *size > MAX_LEVEL_BYTES)
+    throw foundation::errors::Error(oversizedLevel(selectLibForLevel(level) + ": " + name, *size));
+  const std::string text = lib->getText(name);
+  if (text.size() > MAX_LEVEL_BYTES)
+    throw foundation::errors::Error(oversizedLevel(selectLibForLevel(level) + ": " + name, text.size()));
   std::string body = text.size() > CHECK_VALUE_LENGTH ? text.substr(CHECK_VALUE_LENGTH) : std::string();
   if (chechHash) {
     const std::string_view expected = std::string_view(text).substr(0, CHECK_VALUE_LENGTH);
@@ -83,6 +90,12 @@ std::string LevelsManager::getLevelData(std::int32_t level, bool chechHash) {
   _levelDataCache = body;
   _levelDataSourcesCache = nullptr;
   return body;
+}
+
+std::string LevelsManager::oversizedLevel(const std::string& file, std::uint64_t size) {
+  if (size <= MAX_LEVEL_BYTES) return {};
+  return file + " is " + std::to_string(size) + " bytes; a level file has at most " +
+         std::to_string(MAX_LEVEL_BYTES >> 20) + " MiB";
 }
 
 std::shared_ptr<DataSources> LevelsManager::getLevelDataSources(std::int32_t level) {

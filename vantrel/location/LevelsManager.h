@@ -44,6 +44,14 @@ class LevelsManager : public loader::resourceDecoders::ResourceDecoderBase {
   static constexpr const char* HASH_MISMATCH = "Level hash mistmatch!";
   // Length of the check value in front of every level body.
   static constexpr std::size_t CHECK_VALUE_LENGTH = 32;
+  // The largest level file (check value and body) that is read. The demo's
+  // are at most 10 KB and a full board of the largest size needs some
+  // hundreds; a parsed level takes about fifty times its text.
+  static constexpr std::uint64_t MAX_LEVEL_BYTES = 1u << 20;
+  // The most levels one bundle may hold (a location holds some dozens).
+  static constexpr std::size_t MAX_BUNDLE_LEVELS = 1000;
+  // Why a level file of this size is refused, or empty; `file` names it.
+  static std::string oversizedLevel(const std::string& file, std::uint64_t size);
   // The salt the level files are written with unless the setting says otherwise.
   static constexpr std::string_view DEFAULT_LEVEL_SALT = "q7Vm#2Lx!9Tr$Kp4&Zw8@Hn3*Bd6%F";
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "content/tools/rig/AmfWriter.h"
@@ -48,6 +49,24 @@ TEST(AmfCompressedInput, TruncatedAndBrokenStreams) {
   EXPECT_NE(errorText([&] { garbage.readByte(); }).find("Corrupt zlib data"), std::string::npos);
   AmfCompressedInput empty(std::vector<std::uint8_t>{});
   EXPECT_EQ(errorText([&] { empty.readByte(); }), "Data end");
+}
+
+TEST(AmfCompressedInput, InflatesUpToTheBoundAndRefusesPastIt) {
+  // Zeros pack about a thousand to one: a small file that claims far more.
+  for (const std::size_t size : {AmfCompressedInput::MAX_INFLATED, AmfCompressedInput::MAX_INFLATED + 1}) {
+    const auto packed = contenttools::AmfWriter::compress(std::vector<std::uint8_t>(size, 0));
+    ASSERT_LT(packed.size(), 64u * 1024u);
+    AmfCompressedInput input(packed);
+    std::string out;
+    const std::string error = errorText([&] { input.readBytes(out, size); });
+    if (size == AmfCompressedInput::MAX_INFLATED) {
+      EXPECT_EQ(error, "(nothing thrown)");
+      EXPECT_EQ(out.size(), size);
+    } else {
+      EXPECT_EQ(error, "the data inflates to more than 16 MiB; a skeleton or atlas file holds at most that");
+      EXPECT_LE(out.size(), AmfCompressedInput::MAX_INFLATED);
+    }
+  }
 }
 
 TEST(AmfCompressedInput, DoublesInEitherByteOrder) {

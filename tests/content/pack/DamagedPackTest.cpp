@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "apps/m3/Cli.h"
+#include "apps/m3/ContentPack.h"
 #include "foundation/Cc.h"
 #include "foundation/MemoryLog.h"
 #include "vantrel/location/LevelBundleWriter.h"
@@ -103,8 +105,11 @@ Outcome m3(const fs::path& pack, const std::vector<std::string>& args) {
 std::string& level10(Sources& s) { return s[2]["level_10.json"]; }
 std::string& level1(Sources& s) { return s[1]["level_1.xml"]; }
 
-// A JSON level of the given size, every cell a random stone, from level 10.
-std::string jsonBoard(const std::string& demo, int width, int height) {
+// A JSON level of the given size, every cell a random stone, from level 10;
+// its active area is the board up to 12 by 12 unless given.
+std::string jsonBoard(const std::string& demo, int width, int height, int activeWidth = 0, int activeHeight = 0) {
+  if (activeWidth == 0) activeWidth = std::min(width, 12);
+  if (activeHeight == 0) activeHeight = std::min(height, 12);
   std::string cells;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
@@ -113,8 +118,9 @@ std::string jsonBoard(const std::string& demo, int width, int height) {
   const std::string size = std::to_string(width) + ", \"height\": " + std::to_string(height);
   const std::size_t from = demo.find("\"schema\"");
   const std::size_t to = demo.find("\"balance\"");
-  return demo.substr(0, from) + "\"schema\": {\"width\": " + size + ", \"activeWidth\": " + std::to_string(width) +
-         ", \"activeHeight\": " + std::to_string(height) + ", \"cells\": [" + cells + "]},\n  " + demo.substr(to);
+  return demo.substr(0, from) + "\"schema\": {\"width\": " + size + ", \"activeWidth\": " +
+         std::to_string(activeWidth) + ", \"activeHeight\": " + std::to_string(activeHeight) + ", \"cells\": [" + cells +
+         "]},\n  " + demo.substr(to);
 }
 
 TEST(DamagedPack, EachKindOfBadContentIsRefusedByNameWithItsReason) {
@@ -134,7 +140,7 @@ TEST(DamagedPack, EachKindOfBadContentIsRefusedByNameWithItsReason) {
   };
   auto none = [](Sources&) {};
   auto intact = [](const Pack&) {};
-  const std::string limit = "; a board has at most 64 columns and 1024 rows";
+  const std::string limit = "; a board has at most 32 columns and 128 rows";
   const std::vector<Case> cases{
       {"a board thousands of columns wide",
        [](Sources& s) { replaceAll(level1(s), ">7</width>", ">3000</width>"); }, intact, {"board", "1"}, Cli::FAILED,
@@ -204,9 +210,39 @@ TEST(DamagedPack, EachKindOfBadContentIsRefusedByNameWithItsReason) {
        Cli::OK,
        "m3: warning: locations_zip/location_2.zip: location_details.json: the entry \"level_12_ab0\" is not an "
        "object with a \"type\" text; it is ignored"},
-      {"a wide board within the bound",
-       [](Sources& s) { level10(s) = jsonBoard(level10(s), 64, 7); }, intact, {"board", "10", "--seed", "4"}, Cli::OK,
-       ""},
+      {"no moves", [](Sources& s) { replaceAll(level1(s), "type=\"moves\" count=\"20\"", "type=\"moves\" count=\"0\""); },
+       intact, {"play", "1", "--quiet"}, Cli::FAILED, "m3: level 1: the level gives 0 moves; it needs at least one"},
+      {"moves that are no number",
+       [](Sources& s) { replaceAll(level1(s), "type=\"moves\" count=\"20\"", "type=\"moves\" count=\"NaN\""); },
+       intact, {"levels"}, Cli::FAILED, "m3: level 1: the level gives 0 moves; it needs at least one"},
+      {"no moves goal", [](Sources& s) { replaceAll(level10(s), "\"type\": \"moves\"", "\"type\": \"scores\""); },
+       intact, {"play", "10", "--quiet"}, Cli::FAILED,
+       "m3: level 10: the level gives no moves (it has no \"moves\" goal)"},
+      {"no goal besides the moves",
+       [](Sources& s) { replaceAll(level1(s), "<requirement type=\"scores\" count=\"1000\"/>", ""); }, intact,
+       {"play", "1", "--quiet"}, Cli::FAILED, "m3: level 1: the level has no goal besides its moves"},
+      {"a goal of an unknown type",
+       [](Sources& s) { replaceAll(level1(s), "type=\"scores\"", "type=\"treasure\""); }, intact,
+       {"play", "1", "--quiet"}, Cli::FAILED,
+       "m3: level 1: the goal type \"treasure\" is unknown; no move can reach it"},
+      {"a goal colour the balance never makes",
+       [](Sources& s) { replaceAll(s[1]["level_2.xml"], "stone=\"red\"", "stone=\"purple\""); }, intact,
+       {"levels"}, Cli::FAILED, "m3: level 2: the goal stone \"purple\" is a colour the balance never makes"},
+      {"two colours",
+       [](Sources& s) {
+         for (const char* colour : {"green", "yellow"})
+           replaceAll(level1(s), std::string("<") + colour + " percent=\"25\"/>", "");
+       },
+       intact, {"levels"}, Cli::FAILED, "m3: level 1: the balance names 2 colours; a level needs at least 3"},
+      {"an active area without columns",
+       [](Sources& s) { replaceAll(level1(s), "<activeWidth>7</activeWidth>", "<activeWidth>0</activeWidth>"); },
+       intact, {"play", "1", "--quiet"}, Cli::FAILED,
+       "m3: level 1: the active area is 0x7; it needs at least one column and one row"},
+      {"an active area past the bound", [](Sources& s) { level10(s) = jsonBoard(level10(s), 16, 16, 16, 16); },
+       intact, {"play", "10", "--quiet"}, Cli::FAILED,
+       "m3: level 10: the active area is 16x16; an active area has at most 12 columns and 12 rows"},
+      {"the largest board", [](Sources& s) { level10(s) = jsonBoard(level10(s), 32, 128); }, intact,
+       {"board", "10", "--seed", "4"}, Cli::OK, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,6 +253,55 @@ TEST(DamagedPack, EachKindOfBadContentIsRefusedByNameWithItsReason) {
     const Outcome run = m3(pack.dir, c.args);
     EXPECT_EQ(run.code, c.code);
     EXPECT_EQ(run.firstError, c.firstError);
+  }
+}
+
+TEST(DamagedPack, InputPastTheReadersBoundsIsRefusedWithTheFileAndTheLimit) {
+  const Sources demo = demoSources();
+  // Blanks pack small: a bundle of some kilobytes that claims more than a level may hold.
+  const std::string padding = "\"pad\": \"" + std::string(vantrel::location::LevelsManager::MAX_LEVEL_BYTES, ' ') + "\", ";
+  const std::size_t padded = vantrel::location::LevelsManager::CHECK_VALUE_LENGTH +
+                             body("level_10.json", demo.at(2).at("level_10.json")).size() + padding.size();
+  std::string goals;
+  for (int i = 0; i < 65; ++i) goals += R"({"type": "scores", "count": 10}, )";
+
+  struct Case {
+    const char* name;
+    std::function<void(Sources&)> edit;
+    std::function<void(const Pack&)> damage;
+    std::vector<std::string> args;
+    std::string firstError;
+  };
+  auto none = [](Sources&) {};
+  auto intact = [](const Pack&) {};
+  const std::vector<Case> cases{
+      {"a level file past the bound", [&](Sources& s) { level10(s).insert(1, padding); }, intact,
+       {"play", "10", "--quiet"},
+       "m3: level 10: locations_zip/location_2.zip: level_10_ab0.xml is " + std::to_string(padded) +
+           " bytes; a level file has at most 1 MiB"},
+      {"more goals than a level may list",
+       [&](Sources& s) { level10(s).insert(level10(s).find("\"requirements\": [") + 17, goals); }, intact,
+       {"levels"}, "m3: level 10: Level description: the level lists 67 goals; a level has at most 64"},
+      {"a bundle of more levels than a bundle holds",
+       [](Sources& s) {
+         for (int n = 2000; n <= 3000; ++n) s[20]["level_" + std::to_string(n) + ".xml"] = s[1]["level_1.xml"];
+       },
+       intact, {"levels"}, "m3: locations_zip/location_20.zip holds 1001 levels; a bundle holds at most 1000"},
+      {"a bundle file past the bound", none,
+       [](const Pack& p) { fs::resize_file(p.bundle(2), m3::ContentPack::MAX_BUNDLE_BYTES + 1); }, {"levels"},
+       "m3: locations_zip/location_2.zip is 67108865 bytes; a bundle has at most 64 MiB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sources sources = demo;
+    c.edit(sources);
+    Pack pack(sources);
+    c.damage(pack);
+    const Outcome run = m3(pack.dir, c.args);
+    EXPECT_EQ(run.code, Cli::FAILED);
+    EXPECT_EQ(run.firstError, c.firstError);
+    // The rest of the pack is still listed.
+    if (c.args.front() == "levels") EXPECT_NE(run.out.find("    1         1  normal"), std::string::npos) << run.out;
   }
 }
 

@@ -114,12 +114,42 @@ TEST(MakeLevels, SourcesThatWouldNotLoadStopTheBuildWithTheFileAndTheReason) {
       {"a board too wide",
        [replace](const fs::path& src) { replace(src / "location_1" / "level_1.xml", ">7</width>", ">3000</width>"); },
        "location_1/level_1.xml",
-       ": Level description: the board is 3000x7; a board has at most 64 columns and 1024 rows"},
+       ": Level description: the board is 3000x7; a board has at most 32 columns and 128 rows"},
       {"a board of holes",
        [replace](const fs::path& src) {
          replace(src / "location_1" / "level_1.xml", "<random_type>1</random_type>", "<unused>1</unused>");
        },
        "location_1/level_1.xml", ": no cell of the 7x7 board can be played (every cell is a hole or missing)"},
+      {"a level without moves",
+       [replace](const fs::path& src) {
+         replace(src / "location_1" / "level_1.xml", "type=\"moves\" count=\"20\"", "type=\"moves\" count=\"-1\"");
+       },
+       "location_1/level_1.xml", ": the level gives -1 moves; it needs at least one"},
+      {"a balance of two colours",
+       [replace](const fs::path& src) {
+         for (const char* colour : {"<green percent=\"25\"/>", "<yellow percent=\"25\"/>"})
+           replace(src / "location_1" / "level_1.xml", colour, "");
+       },
+       "location_1/level_1.xml", ": the balance names 2 colours; a level needs at least 3"},
+      {"a goal of an unknown type",
+       [replace](const fs::path& src) {
+         replace(src / "location_1" / "level_1.xml", "type=\"scores\"", "type=\"treasure\"");
+       },
+       "location_1/level_1.xml", ": the goal type \"treasure\" is unknown; no move can reach it"},
+      {"a level file past the bound",
+       [](const fs::path& src) {
+         std::ofstream(src / "location_2" / "level_10.json", std::ios::app) << std::string(1 << 20, ' ') << "\n{}";
+       },
+       "location_2/level_10.json", ": its level file is "},
+      {"a source past the bound",
+       [](const fs::path& src) { fs::resize_file(src / "location_1" / "level_3.xml", 5u << 20); },
+       "location_1/level_3.xml", ": the source is 5242880 bytes; a source has at most 4 MiB"},
+      {"more levels than a location holds",
+       [](const fs::path& src) {
+         for (int n = 2000; n <= 3000; ++n)
+           std::ofstream(src / "location_1" / ("level_" + std::to_string(n) + ".xml")) << "<level/>";
+       },
+       "location_1", ": 1009 levels; a location holds at most 1000"},
       {"a cut JSON level",
        [](const fs::path& src) { fs::resize_file(src / "location_2" / "level_10.json", 300); },
        "location_2/level_10.json", ": Level description: broken JSON at byte "},

@@ -111,8 +111,11 @@ TEST(ParticleConfig, ReadsTheDesignerValues) {
   EXPECT_FLOAT_EQ(shortLived->lifespan(), 0.01f);
   EXPECT_FLOAT_EQ(shortLived->emissionRate(), 100 / 0.01f);
 
+  // A count past the pool is clamped before it becomes the emission rate.
   auto huge = scene.make({{"maxParticles", R"(value="20000")"}});
   EXPECT_EQ(huge->maxCapacity(), ParticleSystem::MAX_NUM_PARTICLES);
+  EXPECT_EQ(huge->maxNumParticles(), ParticleSystem::MAX_NUM_PARTICLES);
+  EXPECT_FLOAT_EQ(huge->emissionRate(), 16383 / 10.0f);
   EXPECT_EQ(huge->capacity(), 16383);
   huge->maxCapacity(50000);
   EXPECT_EQ(huge->maxCapacity(), 16383);
@@ -181,6 +184,23 @@ TEST(ParticleEmission, FollowsTheRateAndClampsTheTimeStep) {
   silent->start();
   silent->advanceTime(0.03f);
   EXPECT_EQ(silent->numParticles(), 0);
+}
+
+TEST(ParticleEmission, AHugeRateFillsThePoolAndTheFrameEnds) {
+  ParticleScene scene;
+  // At these rates the step is below the frame time's precision: the loop
+  // would never end.
+  auto configured = scene.make({{"maxParticles", R"(value="2000000000")"}, {"particleLifeSpan", R"(value="0")"}});
+  configured->start();
+  configured->advanceTime(0.02f);
+  EXPECT_EQ(configured->numParticles(), ParticleSystem::MAX_NUM_PARTICLES);
+
+  auto set = scene.make();
+  set->emissionRate(1e12f);
+  set->start();
+  set->advanceTime(0.03f);
+  EXPECT_EQ(set->numParticles(), 100);
+  EXPECT_LE(set->frameTime(), 0);
 }
 
 TEST(ParticleEmission, DeadParticlesSwapWithTheLastLiveOne) {

@@ -68,6 +68,10 @@ TEST(RequirementCheckers, OneCheckerPerGoalTypeSharedByEveryMap) {
     EXPECT_EQ(checker->requirementType(), type);
   }
   EXPECT_EQ(keys, types);
+  // The level check knows the same types without building the checkers.
+  EXPECT_EQ(std::vector<std::string>(RequirementCheckers::goalTypes().begin(), RequirementCheckers::goalTypes().end()),
+            types);
+  EXPECT_FALSE(RequirementCheckers::knows("treasure"));
   EXPECT_EQ(c.registry->checkers().front()->requirementType(), "poster");
   EXPECT_EQ(c.registry->checkers().back()->requirementType(), "motion_area");
   auto again = c.registry->createCheckersMap();

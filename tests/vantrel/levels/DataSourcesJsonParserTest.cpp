@@ -209,9 +209,9 @@ TEST(DataSourcesJsonParserTest, GoalAreaBecomesAnArea) {
 
 TEST(DataSourcesJsonParserTest, BoardSizesAreNumbersOrNumericTextsUpToTheBound) {
   // Numeric text reads as in XML; a missing size reads 0 (refused later as unplayable).
-  auto size = parser.parseLevelSize(json(R"({"schema":{"width":"64","height":1024.9,"activeWidth":8}})"));
-  EXPECT_EQ(size->width, 64);
-  EXPECT_EQ(size->height, 1024);
+  auto size = parser.parseLevelSize(json(R"({"schema":{"width":"32","height":128.9,"activeWidth":8}})"));
+  EXPECT_EQ(size->width, 32);
+  EXPECT_EQ(size->height, 128);
   EXPECT_EQ(size->activeWidth, 8);
   EXPECT_EQ(size->activeHeight, 0);
 }
@@ -237,8 +237,8 @@ TEST(DataSourcesJsonParserTest, UnreadableDescriptionsThrowTheFormatError) {
       {"width in words", [] { parser.parseLevelSize(json(R"({"schema":{"width":"seven","height":7}})")); }},
       {"height null", [] { parser.parseLevelSize(json(R"({"schema":{"width":7,"height":null}})")); }},
       {"active width a flag", [] { parser.parseLevelSize(json(R"({"schema":{"activeWidth":true}})")); }},
-      {"wider than a board may be", [] { parser.parseLevelSize(json(R"({"schema":{"width":65,"height":7}})")); }},
-      {"taller than a board may be", [] { parser.parseLevelSize(json(R"({"schema":{"width":7,"height":1025}})")); }},
+      {"wider than a board may be", [] { parser.parseLevelSize(json(R"({"schema":{"width":33,"height":7}})")); }},
+      {"taller than a board may be", [] { parser.parseLevelSize(json(R"({"schema":{"width":7,"height":129}})")); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "foundation/misc/JsonFormatError.h"
 #include "foundation/misc/XMLParseError.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/IDataSourcesParser.h"
 #include "vantrel/dataSourcesObjs/BalanceDataSource.h"
 #include "vantrel/dataSourcesObjs/BalanceDropStonesDataSource.h"
 #include "vantrel/dataSourcesObjs/BalanceRunesDataSource.h"
@@ -389,46 +392,123 @@ TEST(DataSourcesTest, AnXmlBoardBeyondTheBoundIsRefusedWhenItsSizeIsRead) {
            "<balance><stones><red percent=\"50\"/></stones></balance><requirements id=\"req\"/></level>";
   };
   DataSources edge;
-  EXPECT_NO_THROW(edge.parseData(xml(64, 1024)));
-  for (auto [width, height] : {std::pair{65, 7}, std::pair{7, 1025}, std::pair{100000, 100000}}) {
+  EXPECT_NO_THROW(edge.parseData(xml(32, 128)));
+  for (auto [width, height] : {std::pair{33, 7}, std::pair{7, 129}, std::pair{100000, 100000}}) {
     DataSources level;
     try {
       level.parseData(xml(width, height));
       ADD_FAILURE() << width << "x" << height << " was read";
     } catch (const vantrel::misc::XMLParseError& e) {
       EXPECT_EQ(std::string(e.what()), "Level description: the board is " + std::to_string(width) + "x" +
-                                           std::to_string(height) + "; a board has at most 64 columns and 1024 rows");
+                                           std::to_string(height) + "; a board has at most 32 columns and 128 rows");
     }
   }
 }
 
 TEST(DataSourcesTest, UnplayableReasonTellsWhyALevelCannotBePlayed) {
   struct Case {
-    const char* schema;
-    const char* stones;
+    const char* name;
+    std::string schema;
+    std::string stones;
+    std::string requirements;
     std::string reason;
   };
-  const char* red = R"([{"type":"red","percent":50}])";
-  const Case cases[] = {
-      {R"("width":3,"height":2,"cells":[{"x":0,"y":0,"cfg":{"unused":1}},{"x":1,"y":1,"cfg":{"isNull":"0"}}])", red,
-       ""},
-      {R"("width":0,"height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", red,
+  const std::string cells = R"("cells":[{"x":0,"y":0,"cfg":{"unused":1}},{"x":1,"y":1,"cfg":{"isNull":"0"}}])";
+  const std::string board = R"("width":3,"height":2,"activeWidth":3,"activeHeight":2,)" + cells;
+  const std::string colours = R"([{"type":"red","percent":25},{"type":"blue","percent":25},)"
+                              R"({"type":"green","percent":25}])";
+  const std::string four = R"([{"type":"red","percent":25},{"type":"blue","percent":25},)"
+                           R"({"type":"green","percent":25},{"type":"yellow","percent":25}])";
+  const std::string goals = R"([{"type":"moves","count":20},{"type":"scores","count":100}])";
+  auto withGoal = [](const std::string& goal) { return R"([{"type":"moves","count":20},)" + goal + "]"; };
+  const std::vector<Case> cases{
+      {"playable", board, four, goals, ""},
+      {"no columns", R"("width":0,"height":2,"activeWidth":3,"activeHeight":2,"cells":[{"x":0,"y":0,"cfg":{}}])",
+       four, goals, "the board is 0x2; it needs at least one column and one row"},
+      {"no width at all", R"("height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", four, goals,
        "the board is 0x2; it needs at least one column and one row"},
-      {R"("height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", red,
-       "the board is 0x2; it needs at least one column and one row"},
-      {R"("width":3,"height":2,"cells":[{"x":3,"y":0,"cfg":{}},{"x":0,"y":0,"cfg":{"isNull":1}}])", red,
+      {"holes only", R"("width":3,"height":2,"cells":[{"x":3,"y":0,"cfg":{}},{"x":0,"y":0,"cfg":{"isNull":1}}])",
+       four, goals, "no cell of the 3x2 board can be played (every cell is a hole or missing)"},
+      {"no cells", R"("width":3,"height":2,"cells":[])", four, goals,
        "no cell of the 3x2 board can be played (every cell is a hole or missing)"},
-      {R"("width":3,"height":2,"cells":[])", red,
-       "no cell of the 3x2 board can be played (every cell is a hole or missing)"},
-      {R"("width":3,"height":2,"cells":[{"x":0,"y":0,"cfg":{}}])", R"([{"type":"random","percent":50}])",
+      {"an active area without columns", R"("width":3,"height":2,"activeWidth":0,"activeHeight":2,)" + cells,
+       four, goals, "the active area is 0x2; it needs at least one column and one row"},
+      {"no active height", R"("width":3,"height":2,"activeWidth":3,)" + cells, four, goals,
+       "the active area is 3x0; it needs at least one column and one row"},
+      {"an active area past the bound", R"("width":13,"height":12,"activeWidth":13,"activeHeight":12,)" + cells,
+       four, goals, "the active area is 13x12; an active area has at most 12 columns and 12 rows"},
+      {"no colour", board, R"([{"type":"random","percent":50}])", goals,
        "the balance names no colour to generate stones from"},
+      {"one colour", board, R"([{"type":"red","percent":50},{"type":"red","percent":50}])", goals,
+       "the balance names 1 colour; a level needs at least 3"},
+      {"two colours", board, R"([{"type":"red","percent":50},{"type":"blue","percent":50}])", goals,
+       "the balance names 2 colours; a level needs at least 3"},
+      {"three colours", board, colours, goals, ""},
+      {"no moves goal", board, four, R"([{"type":"scores","count":100}])",
+       "the level gives no moves (it has no \"moves\" goal)"},
+      {"zero moves", board, four, R"([{"type":"moves","count":0},{"type":"scores","count":100}])",
+       "the level gives 0 moves; it needs at least one"},
+      {"negative moves", board, four, R"([{"type":"moves","count":-5},{"type":"scores","count":100}])",
+       "the level gives -5 moves; it needs at least one"},
+      {"moves without a count", board, four, R"([{"type":"moves"},{"type":"scores","count":100}])",
+       "the level gives 0 moves; it needs at least one"},
+      {"moves only", board, four, R"([{"type":"moves","count":20}])", "the level has no goal besides its moves"},
+      {"no goals at all", board, four, "[]", "the level gives no moves (it has no \"moves\" goal)"},
+      {"an unknown goal type", board, four, withGoal(R"({"type":"treasure","count":3})"),
+       "the goal type \"treasure\" is unknown; no move can reach it"},
+      {"a stone goal without a stone", board, four, withGoal(R"({"type":"stone","count":3})"),
+       "a \"stone\" goal names no stone"},
+      {"a stone goal of no kind", board, four, withGoal(R"({"type":"stone","stone":"pebble","count":3})"),
+       "the goal stone \"pebble\" is no kind of stone"},
+      {"a colour the balance never makes", board, four,
+       withGoal(R"({"type":"stone","stone":"purple","count":3})"),
+       "the goal stone \"purple\" is a colour the balance never makes"},
+      {"a colour the balance makes", board, four, withGoal(R"({"type":"stone","stone":"blue","count":3})"), ""},
+      {"a colour a cell places",
+       R"("width":3,"height":2,"activeWidth":3,"activeHeight":2,"cells":[{"x":0,"y":0,"cfg":{"stone":"purple"}}])",
+       four, withGoal(R"({"type":"stone","stone":"purple","count":1})"), ""},
+      {"a kind that is no colour", board, four, withGoal(R"({"type":"stone","stone":"ghost","count":3})"), ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.schema);
+    SCOPED_TRACE(c.name);
     DataSources level;
-    level.parseData(std::string(R"({"schema":{)") + c.schema + R"(},"balance":{"stones":)" + c.stones +
-                    R"(},"requirements":[]})");
+    level.parseData(R"({"schema":{)" + c.schema + R"(},"balance":{"stones":)" + c.stones +
+                    R"(},"requirements":)" + c.requirements + "}");
     EXPECT_EQ(level.unplayableReason(4), c.reason);
+  }
+}
+
+TEST(DataSourcesTest, ALevelListsAtMostTheBoundOfGoals) {
+  auto goals = [](std::size_t count, bool xml) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i)
+      list += xml ? R"(<requirement type="scores" count="10"/>)" : std::string(i ? "," : "") + R"({"type":"scores"})";
+    return list;
+  };
+  const std::size_t bound = vantrel::IDataSourcesParser::MAX_GOALS;
+  for (const bool xml : {true, false}) {
+    SCOPED_TRACE(xml ? "XML" : "JSON");
+    auto level = [&](std::size_t count) {
+      return xml ? "<level><schema><width>3</width><height>2</height><activeWidth>3</activeWidth><activeHeight>2"
+                   "</activeHeight><cell><posX>0</posX><posY>0</posY><cfg><red>1</red></cfg></cell></schema>"
+                   "<balance><stones><red percent=\"50\"/></stones></balance><requirements id=\"req\">" +
+                       goals(count, true) + "</requirements></level>"
+                 : R"({"schema":{"width":3,"height":2,"cells":[]},"balance":{"stones":[]},"requirements":[)" +
+                       goals(count, false) + "]}";
+    };
+    DataSources edge;
+    EXPECT_NO_THROW(edge.parseData(level(bound)));
+    EXPECT_EQ(edge.requirements().size(), bound);
+    DataSources over;
+    std::string error;
+    try {
+      over.parseData(level(bound + 1));
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, "Level description: the level lists 65 goals; a level has at most 64");
+    // Refused before a goal is built.
+    EXPECT_TRUE(over.requirements().empty());
   }
 }
 

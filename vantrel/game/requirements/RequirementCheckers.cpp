@@ -1,9 +1,12 @@
 #include "vantrel/game/requirements/RequirementCheckers.h"
 
+#include <algorithm>
+
 #include "foundation/errors/IllegalOperationError.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/requirements/IRequirementChecker.h"
+#include "vantrel/game/requirements/RequirementTypes.h"
 #include "vantrel/game/requirements/checkers/BlockerChecker.h"
 #include "vantrel/game/requirements/checkers/BonusBonusChecker.h"
 #include "vantrel/game/requirements/checkers/BonusChecker.h"
@@ -72,6 +75,28 @@ void RequirementCheckers::init() {
       create<checkers::MotionInPortalChecker>(in),
       create<checkers::MotionAreaChecker>(in),
   };
+}
+
+const std::vector<std::string_view>& RequirementCheckers::goalTypes() {
+  static const std::vector<std::string_view> types = [] {
+    std::vector<std::string_view> list{
+        RequirementTypes::POSTER,      RequirementTypes::MOVES,       RequirementTypes::ICE,
+        RequirementTypes::SCORES,      RequirementTypes::RUNE,        RequirementTypes::RUNE_AREA,
+        RequirementTypes::MARK,        RequirementTypes::WATER,       RequirementTypes::STONE,
+        RequirementTypes::BONUS,       RequirementTypes::FLOWER,      RequirementTypes::COLUMN,
+        RequirementTypes::BONUS_BONUS, RequirementTypes::MILK,        RequirementTypes::FISH,
+        RequirementTypes::BLOCKER,     RequirementTypes::BOSS_FIGHT,  RequirementTypes::BOSS_AI,
+        RequirementTypes::CELL_COLOR,  RequirementTypes::PUDDLE,      RequirementTypes::INK_ELEMENT,
+        RequirementTypes::MOTION_BY_TYPE, RequirementTypes::MOTION_IN_PORTAL, RequirementTypes::MOTION_AREA};
+    std::sort(list.begin(), list.end());
+    return list;
+  }();
+  return types;
+}
+
+bool RequirementCheckers::knows(std::string_view type) {
+  const auto& types = goalTypes();
+  return std::binary_search(types.begin(), types.end(), type);
 }
 
 RequirementCheckers::CheckersMap RequirementCheckers::createCheckersMap() {

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Object.h"
@@ -30,6 +31,11 @@ class RequirementCheckers : public foundation::Object {
   virtual CheckersMap createCheckersMap();
 
   const std::vector<CheckerPtr>& checkers() const { return _default; }
+
+  // The goal types init() makes a checker for, sorted: a goal of another
+  // type is never weighed, so its level cannot be won.
+  static const std::vector<std::string_view>& goalTypes();
+  static bool knows(std::string_view type);
 
  private:
   inject::Injector* _inject = nullptr;
