@@ -297,6 +297,7 @@ const StoneType* StoneGenerator::getStoneTypeForCombination(Combination& combina
       _filterScratch.assign(pass.begin(), pass.end());
     }
   }
+  dropKindsThatStandReady(combination);
   if (_filterScratch.empty()) {
     if (!force) return nullptr;
     Cc::log("Force create combination");
@@ -305,6 +306,32 @@ const StoneType* StoneGenerator::getStoneTypeForCombination(Combination& combina
   if (_filterScratch.empty()) return nullptr;
   const int index = _random->nextStoneRandom(static_cast<int>(_filterScratch.size()));
   return _filterScratch[static_cast<std::size_t>(index)]->config()->stoneType;
+}
+
+void StoneGenerator::dropKindsThatStandReady(Combination& combination) {
+  // The move's stones are still placeholders, which the filter does not
+  // count: a kind that they would line up among themselves or with a stone
+  // already there (one of the level's own) would stand ready once planted.
+  std::vector<GameStone*> planted{combination.stone()};
+  if (const Combination::StoneList* stones = combination.stones())
+    for (GameStone* stone : *stones)
+      if (stone) planted.push_back(stone);
+  std::size_t kept = 0;
+  ItemRefs one(1);
+  for (StoneGeneratorItem* item : _filterScratch) {
+    _areaFilter->assume(item->config()->stoneType, &planted);
+    bool ready = false;
+    for (GameStone* stone : planted) {
+      one[0] = item;
+      if (_areaFilter->filterStoneTypesByNeighbours(stone->posX(), stone->posY(), one, false).empty()) {
+        ready = true;
+        break;
+      }
+    }
+    if (!ready) _filterScratch[kept++] = item;
+  }
+  _areaFilter->assume(nullptr, nullptr);
+  _filterScratch.resize(kept);
 }
 
 Group& StoneGenerator::fallGroup(int x, int y) {

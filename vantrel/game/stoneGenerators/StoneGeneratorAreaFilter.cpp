@@ -71,6 +71,11 @@ StoneGeneratorAreaFilter::FilterTypes& StoneGeneratorAreaFilter::getFilterTypeBy
   return _filterByAreaResultArray;
 }
 
+void StoneGeneratorAreaFilter::assume(const StoneType* kind, const std::vector<GameStone*>* stones) {
+  _assumedKind = kind;
+  _assumed = kind ? stones : nullptr;
+}
+
 void StoneGeneratorAreaFilter::takeNear(int x, int y) {
   _nearX = x;
   _nearY = y;
@@ -94,6 +99,14 @@ const StoneGeneratorAreaFilter::Near& StoneGeneratorAreaFilter::nearAt(int x, in
   near.read = _nearStamp;
   near.type = nullptr;
   if (x < 0 || x >= _nearWidth || y < 0 || y >= _nearHeight) return near;
+  if (_assumed) {
+    for (const GameStone* stone : *_assumed)
+      if (stone && stone->posX() == x && stone->posY() == y) {
+        near.type = _assumedKind;
+        near.level = 1;
+        return near;
+      }
+  }
   const GameCell* cell = _nearCells[static_cast<std::size_t>(x + y * _nearWidth)].get();
   if (!cell || cell->isNull) return near;
   GameStone* stone = cell->getStone().get();
