@@ -7,13 +7,16 @@
 
 #include "apps/m3/BoardText.h"
 #include "apps/m3/ContentPack.h"
+#include "apps/m3/HeadlessGame.h"
 #include "apps/m3/HeadlessLevel.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/FieldBuilder.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/ScoreController.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/location/LevelsManager.h"
@@ -50,6 +53,23 @@ TEST(DemoLevels, EveryLevelVerifiesAndBuildsWithoutReadyLineAndWithAMoveForSever
           ASSERT_NE(cell->getStone(), nullptr) << x << "," << y;
           EXPECT_NE(cell->getStone()->stoneType(), StoneType::RANDOM) << x << "," << y;
         }
+    }
+  }
+}
+
+// The board m3 play starts from: the title's stone generation, as the game
+// builds it. A match standing ready there would score before the first move.
+TEST(DemoLevels, EveryLevelStartsItsPlayWithoutAReadyMatchOrAScore) {
+  ContentPack pack(M3_TEST_CONTENT_DIR);
+  for (const ContentPack::Level& entry : pack.levels()) {
+    auto level = pack.load(entry.number);
+    m3::HeadlessGame::prepare(*level);
+    for (int seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE("level " + std::to_string(entry.number) + " seed " + std::to_string(seed));
+      m3::HeadlessGame game(*level, entry.number, seed);
+      EXPECT_FALSE(vantrel::FieldBuilder::haveCombinations(*game.field, false));
+      ASSERT_TRUE(game.settle());
+      EXPECT_EQ(game.score->getScores(), 0);
     }
   }
 }

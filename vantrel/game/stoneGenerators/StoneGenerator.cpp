@@ -317,17 +317,12 @@ void StoneGenerator::dropKindsThatStandReady(Combination& combination) {
     for (GameStone* stone : *stones)
       if (stone) planted.push_back(stone);
   std::size_t kept = 0;
-  ItemRefs one(1);
   for (StoneGeneratorItem* item : _filterScratch) {
-    _areaFilter->assume(item->config()->stoneType, &planted);
+    const StoneType* kind = item->config()->stoneType;
+    _areaFilter->assume(kind, &planted);
     bool ready = false;
-    for (GameStone* stone : planted) {
-      one[0] = item;
-      if (_areaFilter->filterStoneTypesByNeighbours(stone->posX(), stone->posY(), one, false).empty()) {
-        ready = true;
-        break;
-      }
-    }
+    for (GameStone* stone : planted)
+      if ((ready = _areaFilter->completesMatch(stone->posX(), stone->posY(), kind))) break;
     if (!ready) _filterScratch[kept++] = item;
   }
   _areaFilter->assume(nullptr, nullptr);

@@ -76,6 +76,19 @@ void StoneGeneratorAreaFilter::assume(const StoneType* kind, const std::vector<G
   _assumed = kind ? stones : nullptr;
 }
 
+bool StoneGeneratorAreaFilter::completesMatch(int x, int y, const StoneType* kind) {
+  takeNear(x, y);
+  auto like = [&](int dx, int dy) { return nearAt(x + dx, y + dy).type == kind; };
+  const bool row = (like(-1, 0) && (like(-2, 0) || like(1, 0))) || (like(1, 0) && like(2, 0));
+  const bool column = (like(0, -1) && (like(0, -2) || like(0, 1))) || (like(0, 1) && like(0, 2));
+  if (row || column) return true;
+  if (!_checkSquareNeighbours) return false;
+  for (int dx : {-1, 1})
+    for (int dy : {-1, 1})
+      if (like(dx, 0) && like(0, dy) && like(dx, dy)) return true;
+  return false;
+}
+
 void StoneGeneratorAreaFilter::takeNear(int x, int y) {
   _nearX = x;
   _nearY = y;

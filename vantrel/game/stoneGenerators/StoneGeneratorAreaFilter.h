@@ -41,6 +41,9 @@ class StoneGeneratorAreaFilter final : public foundation::Object {
   // filter as holding a live stone of that kind: a move being planted on
   // placeholders, tested with the kind it may get.
   void assume(const StoneType* kind, const std::vector<GameStone*>* stones);
+  // Whether a stone of that kind at (x, y) would complete a line of three
+  // with the stones around it, or, with square tests, a 2x2 block.
+  bool completesMatch(int x, int y, const StoneType* kind);
 
  private:
   // Adds the window's pairs to the excluded ones; true when it gave any.
