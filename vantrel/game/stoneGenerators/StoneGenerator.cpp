@@ -171,8 +171,8 @@ void StoneGenerator::initializeStoneItemsGroupWithRawBalanceData(Group& group, c
     if (!entry) continue;
     auto config = std::make_shared<StoneGeneratorItemConfig>(*entry, _random);
     if (group.groupID() == Group::GROUP_SPECIAL && bornDestroyed(*config)) {
-      // A level file that leaves out "level" reads as level 0: such stones
-      // would sit on the source cell dead, and nothing would follow them.
+      // An entry written with level 0: such stones would sit on the source
+      // cell dead, and nothing would follow them.
       Cc::warnch("StoneGenerator", "special drop entry skipped, its stones would have no level:",
                  std::string(config->stoneType ? config->stoneType->name() : "none"), config->level);
       continue;
