@@ -411,19 +411,22 @@ std::shared_ptr<ParsedStoneDataSource> DataSourcesJsonParser::getParsedStoneObje
   auto stone = std::make_shared<ParsedStoneDataSource>();
   stone->type = game::StoneType::getStoneType(text(sourceItem, "type").value_or(""));
   if (sourceItem.has("effect")) stone->setEffectById(text(sourceItem, "effect"));
-  stone->percent = sourceItem["percent"].toNumber(0);
+  // A number or flag the entry leaves out keeps the record's own value, as
+  // the XML reader reads it: a level of 0 would make every stone of the entry
+  // already destroyed, and no regular colour would start on the board.
+  if (!sourceItem["percent"].isNone()) stone->percent = sourceItem["percent"].toNumber(0);
   stone->period = integer(sourceItem["period"]);
   stone->minimum = integer(sourceItem["minimum"]);
   stone->onField = integer(sourceItem["onField"]);
   stone->count = integer(sourceItem["count"]);
-  stone->level = integer(sourceItem["level"]);
-  stone->startFall = integer(sourceItem["startFall"]);
+  if (!sourceItem["level"].isNone()) stone->level = integer(sourceItem["level"]);
+  if (!sourceItem["startFall"].isNone()) stone->startFall = integer(sourceItem["startFall"]);
   stone->isPeriod = flag(sourceItem["isPeriod"], "isPeriod");
   stone->isCollectPeriod = flag(sourceItem["isCollectPeriod"], "isCollectPeriod");
   stone->isGlobalPeriod = flag(sourceItem["isGlobalPeriod"], "isGlobalPeriod");
   stone->bonusStateOnly = flag(sourceItem["bonusStateOnly"], "bonusStateOnly");
   stone->displayArt = flag(sourceItem["displayArt"], "displayArt");
-  stone->onStart = flag(sourceItem["onStart"], "onStart");
+  stone->onStart = sourceItem["onStart"].isNone() ? stone->type->regular : flag(sourceItem["onStart"], "onStart");
   stone->minMaxAllField = flag(sourceItem["minMaxAllField"], "minMaxAllField");
   stone->rndColors = text(sourceItem, "rndColors").value_or("");
   if (sourceItem.has("minMaxOnCameras")) {

@@ -16,11 +16,8 @@
 #include "vantrel/DataSources.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
-#include "vantrel/dataSourcesObjs/BalanceDataSource.h"
-#include "vantrel/dataSourcesObjs/BalanceStonesDataSource.h"
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
 #include "vantrel/game/FieldTable.h"
-#include "vantrel/dataSourcesObjs/ParsedStoneDataSource.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/LevelCounter.h"
@@ -47,7 +44,6 @@ namespace m3 {
 using namespace vantrel::game;
 
 void HeadlessGame::prepare(vantrel::DataSources& level) {
-  fillStartKinds(level);
   addDropArrows(level);
 }
 
@@ -63,15 +59,6 @@ void HeadlessGame::addDropArrows(vantrel::DataSources& level) {
     if (!best || cell->posY < best->posY) best = cell.get();
   }
   for (auto& [column, cell] : top) cell->cfg.asMap().set(FieldTable::DROP_ARROW, foundation::Value(std::string("1")));
-}
-
-void HeadlessGame::fillStartKinds(vantrel::DataSources& level) {
-  const auto& balance = level.balanceData();
-  if (!balance || !balance->stones) return;
-  for (const auto& entry : balance->stones->children)
-    if (entry && entry->onStart) return;
-  for (const auto& entry : balance->stones->children)
-    if (entry && entry->type && entry->type->regular) entry->onStart = true;
 }
 
 HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t number, std::int32_t seed,

@@ -61,15 +61,11 @@ class HeadlessGame : public vantrel::WiredLevel {
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-  // The level read as the game plays it: fillStartKinds and addDropArrows.
+  // The level read as the game plays it: addDropArrows.
   static void prepare(vantrel::DataSources& level);
   // A level that names no drop arrow would never refill: the top cell of
   // each column gets a regular one, as the level editor gives a new level.
   static void addDropArrows(vantrel::DataSources& level);
-  // A JSON level that names no kind "onStart" would start with its random
-  // cells unfilled (the XML reader takes every regular kind then): read it
-  // as its XML twin would be.
-  static void fillStartKinds(vantrel::DataSources& level);
 
   // The display clock of headless play: one juggler for the process, made
   // current by the first game when none is. The level's timeline, the tween

@@ -4,6 +4,7 @@
 #include "pollek/game/PollekBonusCollector.h"
 #include "pollek/game/PollekCombinationFinder.h"
 #include "pollek/game/PollekScoreController.h"
+#include "pollek/game/PollekStoneGenerator.h"
 #include "pollek/graphics/layers/PollekkFieldBorder.h"
 #include "pollek/graphics/layers/PollekDropArrowLayer.h"
 #include "pollek/graphics/specialDrop/PollekSpecialDropArrowFactory.h"
@@ -15,6 +16,7 @@ PollekLevelWiring::PollekLevelWiring() {
   combinationFinder = classOf<PollekCombinationFinder>();
   bonusCollector = classOf<PollekBonusCollector>();
   scoreController = classOf<PollekScoreController>();
+  stoneGenerator = classOf<PollekStoneGenerator>();
   fieldBorder = classOf<graphics::layers::PollekkFieldBorder>();
   // Special drop views and drop arrows.
   specialDropArrowFactory = classOf<graphics::specialDrop::PollekSpecialDropArrowFactory>();

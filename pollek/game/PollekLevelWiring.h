@@ -4,7 +4,7 @@
 namespace pollek::game {
 
 // A level's services as the title wires them: its match finder, bonus
-// collector and score prices over the engine's defaults.
+// collector, score prices and stone generator over the engine's defaults.
 struct PollekLevelWiring : vantrel::LevelWiring {
   PollekLevelWiring();
 };

@@ -2,18 +2,28 @@
 // builds to a playable board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "apps/m3/BoardText.h"
 #include "apps/m3/ContentPack.h"
+#include "apps/m3/HeadlessGame.h"
+#include "inject/Injector.h"
 #include "apps/m3/HeadlessLevel.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/FieldBuilder.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/ScoreController.h"
+#include "vantrel/game/camera/CameraController.h"
+#include "vantrel/game/camera/CameraItem.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/dataSourcesObjs/CamerasDataSource.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/location/LevelsManager.h"
@@ -52,6 +62,55 @@ TEST(DemoLevels, EveryLevelVerifiesAndBuildsWithoutReadyLineAndWithAMoveForSever
         }
     }
   }
+}
+
+// The board m3 play starts from: the title's stone generation, as the game
+// builds it. A match standing ready there would score before the first move.
+TEST(DemoLevels, EveryLevelStartsItsPlayWithoutAReadyMatchOrAScore) {
+  ContentPack pack(M3_TEST_CONTENT_DIR);
+  for (const ContentPack::Level& entry : pack.levels()) {
+    auto level = pack.load(entry.number);
+    m3::HeadlessGame::prepare(*level);
+    for (int seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE("level " + std::to_string(entry.number) + " seed " + std::to_string(seed));
+      m3::HeadlessGame game(*level, entry.number, seed);
+      EXPECT_FALSE(vantrel::FieldBuilder::haveCombinations(*game.field, false));
+      ASSERT_TRUE(game.settle());
+      EXPECT_EQ(game.score->getScores(), 0);
+    }
+  }
+}
+
+// A camera names the centre of its window: each window lies on the board,
+// and together they play every cell of it.
+TEST(DemoLevels, CameraWindowsLieOnTheBoardAndCoverIt) {
+  ContentPack pack(M3_TEST_CONTENT_DIR);
+  int levels = 0;
+  for (const ContentPack::Level& entry : pack.levels()) {
+    auto level = pack.load(entry.number);
+    if (!level->cameras() || level->cameras()->list.empty()) continue;
+    SCOPED_TRACE("level " + std::to_string(entry.number));
+    ++levels;
+    m3::HeadlessGame::prepare(*level);
+    m3::HeadlessGame game(*level, entry.number, 1);
+    auto cameras = game.injector->getInstance<vantrel::game::camera::CameraController>();
+    const int width = game.field->width();
+    const int height = game.field->height();
+    std::vector<bool> played(static_cast<std::size_t>(width * height), false);
+    for (const auto& camera : level->cameras()->list) {
+      SCOPED_TRACE("camera at " + std::to_string(camera->posX()) + "," + std::to_string(camera->posY()));
+      auto area = cameras->createCameraArea(camera->posX(), camera->posY());
+      EXPECT_GE(area->posX(), 0);
+      EXPECT_GE(area->posY(), 0);
+      EXPECT_LE(area->boundsX(), width);
+      EXPECT_LE(area->boundsY(), height);
+      for (int y = std::max(area->posY(), 0); y < std::min(area->boundsY(), height); ++y)
+        for (int x = std::max(area->posX(), 0); x < std::min(area->boundsX(), width); ++x)
+          played[static_cast<std::size_t>(x + y * width)] = true;
+    }
+    EXPECT_EQ(std::count(played.begin(), played.end(), false), 0);
+  }
+  EXPECT_GE(levels, 1);
 }
 
 TEST(DemoLevels, TheSameSeedBuildsTheSameBoardAndAnotherSeedAnotherOne) {

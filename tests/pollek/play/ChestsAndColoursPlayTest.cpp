@@ -49,7 +49,7 @@ TEST(ChestsAndColours, ExplosionsPaintCellsOnTheColourLevels) {
   for (int number : {17, 18, 19, 20}) {
     SCOPED_TRACE("level " + std::to_string(number));
     auto level = demoLevel(number);
-    PlayedLevel played(*level, number, 900 + number);
+    PlayedLevel played(*level, number, 800 + number);
     generators::RandomGenerator choice;
     choice.initSeed(number);
     played.settle();

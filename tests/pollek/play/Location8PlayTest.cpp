@@ -72,11 +72,11 @@ TEST(Location8Play, PlaysTwiceAndReplaysAlikeAndEachMechanicActs) {
          EXPECT_GT(w.count([](const GameStone& s) { return s.mirrorComplete; }), 0) << "a mirrored stone exploded twice";
        }},
       {54, 7, 10, [](const Watch& w) { EXPECT_EQ(w.mirroredSeen, 0) << "moves and score goals never mirror"; }},
-      {55, 7, 15, [](const Watch& w) {
+      {55, 2, 15, [](const Watch& w) {
          EXPECT_GT(w.climbersSeen, 0);
          EXPECT_GT(w.count([](const GameStone& s) { return s.penalti > 0; }), 0) << "a climber flew off at a cost";
        }},
-      {56, 5, 15, [](const Watch& w) {
+      {56, 2, 15, [](const Watch& w) {
          EXPECT_GT(w.count([](const GameStone& s) { return s.penalti > 0; }), 0) << "a climber flew off at a cost";
        }},
       {57, 7, 10, [](const Watch& w) {

@@ -21,57 +21,57 @@ TEST(PinnedPlay, FiveSeededMovesOnLevelOneGiveTheseBoardsScoresAndReplay) {
   });
   const std::vector<std::string> expected{
       R"(     0  1  2  3  4  5  6
-  0  G  Y  Y  G  Y  Y  R
-  1  R  R  B  R  B  R  B
-  2  R  B  R  Y  R  G  R
-  3  B  R  Y  G  B  R  B
-  4  Y  B  R  G  B  Y  R
-  5  Y  G  Y  B  R  B  G
-  6  G  G  R  B  Y  R  Y
+  0  G  B  Y  G  Y  Y  R
+  1  R  R  G  R  G  G  B
+  2  R  Y  R  B  R  G  R
+  3  G  R  Y  G  B  R  B
+  4  Y  B  B  G  G  B  R
+  5  B  Y  Y  B  Y  B  G
+  6  Y  G  G  R  B  G  R
 )",
       R"(     0  1  2  3  4  5  6
-  0  G  Y  Y  B  G  G  R
-  1  R  R  B  G  Y  Y  B
-  2  R  B  R  Y  B  G  R
-  3  B  R  Y  G  Y  R  B
-  4  Y  B  R  G  B  Y  R
-  5  Y  G  Y  R  R  B  G
-  6  G  G  R  B  Y  R  Y
+  0  Y  G  Y  G  Y  Y  R
+  1  Y  G  G  R  G  G  B
+  2  G  B  Y  B  R  G  R
+  3  G  R! Y  G  B  R  B
+  4  Y  B  B  G  G  B  R
+  5  B  Y  Y  B  Y  B  G
+  6  Y  G  G  R  B  G  R
 )",
       R"(     0  1  2  3  4  5  6
-  0  G  Y  Y  B  G  B  R
-  1  R  R  B  B  G  G  B
-  2  R  B  R  G  Y  Y  R
-  3  B  R  Y  Y  B  G  B
-  4  Y  B  R  G  Y  R  R
-  5  Y  G  Y  G  B  Y  G
-  6  G  G  R  B  Y  B  Y
+  0  Y  G  R  R  G  Y  R
+  1  Y  G  Y  G  Y  G  B
+  2  G  B  R  R  G  G  R
+  3  G  R! R  B  R  R  B
+  4  Y  B  Y  G  B  B  R
+  5  B  Y  B  B  Y  B  G
+  6  Y  G  G  R  B  G  R
 )",
       R"(     0  1  2  3  4  5  6
-  0  G  G  R  G  Y  B  R
-  1  R  Y  B  Y  G  G  B
-  2  R  R  Y  B  G  Y  R
-  3  B  R  R  G  B  G  B
-  4  Y  B  R  R  Y  R  R
-  5  Y  G  Y  B  B  Y  G
-  6  G  G  R  B  Y  B  Y
+  0  Y  R  B  G  B  Y  Y
+  1  Y  G  R  B  Y  R  R
+  2  G  G  Y  R  G  R  B
+  3  G  B  R  G  Y  Y  R
+  4  Y  B  Y  B  G  G  B
+  5  B  Y  B  G  Y  B  G
+  6  Y  G  G  R  B  G  R
 )",
       R"(     0  1  2  3  4  5  6
-  0  Y  G  R  G  Y  B  R
-  1  B  Y  B  Y  G  G  B
-  2  Y  R  Y  B  G  Y  R
-  3  G  B  R  G  B  G  B
-  4  Y  B  R  R  Y  R  R
-  5  Y  G  Y  B  B  Y  G
-  6  G  G  R  B  Y  B  Y
+  0  Y  G  B  G  B  Y  Y
+  1  Y  B  R  B  Y  R  R
+  2  G  Y  Y  R  G  R  B
+  3  B  R  R  G  Y  Y  R
+  4  Y  B  Y  B  G  G  B
+  5  B  Y  B  G  Y  B  G
+  6  Y  G  G  R  B  G  R
 )"};
   ASSERT_EQ(boards.size(), expected.size());
   for (std::size_t n = 0; n < boards.size(); ++n) EXPECT_EQ(boards[n], expected[n]) << "before move " << n + 1;
   EXPECT_EQ(game.moves, 5);
-  EXPECT_EQ(game.scores, (std::vector<int>{240, 300, 840, 900, 2400}));
+  EXPECT_EQ(game.scores, (std::vector<int>{0, 240, 1200, 1260, 1500}));
   // Each move comes a frame or two later than without hints: the settle
   // waits for the hint analysis' first candidate to leave the timeline.
-  EXPECT_EQ(game.text, "1,0,4242,0,0,0,0,0,0,-1;1,3,5,4,1,19,0;1,5,6,1,1,207,1;1,4,2,2,1,301,2;1,1,3,3,1,484,3;1,5,5,3,1,585,4");
+  EXPECT_EQ(game.text, "1,0,4242,0,0,0,0,0,0,-1;1,2,2,3,1,19,0;1,2,5,1,1,147,1;1,3,5,1,1,334,2;1,0,3,4,1,507,3;1,5,2,4,1,608,4");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Level 73's special drop sources as a level author may first write them: the
 // cell behind the poly source left out of the board, and the sources' stone
 // entries without "level". The seeded player must still reach the level's end
-// within its moves, and no source may put a stone without a level on the board.
+// within its moves, no source may put a stone without a level on the board,
+// and a source keeps every kind it lists.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +14,8 @@
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/stoneGenerators/StoneGenerator.h"
+#include "vantrel/game/stoneGenerators/StoneGeneratorGroup.h"
 #include "vantrel/game/stones/StoneInfo.h"
 
 namespace playtest {
@@ -49,7 +52,11 @@ TEST(SpecialDropPlay, SourcesBelowANullCellAndWithoutLevelsLetTheLevelEnd) {
     SCOPED_TRACE(testing::Message() << "null behind " << c.nullBehind << ", without levels " << c.withoutLevels);
     auto level = level73Variant(c.nullBehind, c.withoutLevels);
     int dead = 0;
+    std::size_t kinds = 0;
     const Game game = play(*level, 73, c.seed, 40, [&](PlayedLevel& played, int) {
+      using vantrel::game::stoneGenerators::StoneGenerator;
+      if (auto* source = played.injector->getInstance<StoneGenerator>()->getSpecialCellGeneratorGroup(2, 1, false))
+        kinds = source->stoneGeneratorItems().size();
       GameField& field = *played.field;
       for (int y = 0; y < field.height(); ++y)
         for (int x = 0; x < field.width(); ++x)
@@ -57,6 +64,7 @@ TEST(SpecialDropPlay, SourcesBelowANullCellAndWithoutLevelsLetTheLevelEnd) {
     });
     EXPECT_NE(game.status, 0);
     EXPECT_EQ(dead, 0);
+    EXPECT_EQ(kinds, 2u) << "the poly source drops red and blue";
   }
 }
 

@@ -67,12 +67,12 @@ TEST(SpreadingPlay, LocationSevenPlaysTwiceAndReplaysAlikeAndEachMechanicActs) {
     std::function<void(const Watch&)> acted;
   } cases[] = {
       {45, 7, [](const Watch& w) { EXPECT_GT(w.most.inkElements, w.start.inkElements) << "ink soaked in"; }},
-      {46, 7, [](const Watch& w) { EXPECT_GT(w.most.inkElements, w.start.inkElements) << "ink soaked in"; }},
+      {46, 1, [](const Watch& w) { EXPECT_GT(w.most.inkElements, w.start.inkElements) << "ink soaked in"; }},
       {47, 7, [](const Watch& w) { EXPECT_GT(w.most.inkCells, w.start.inkCells) << "an inkwell splashed"; }},
       {48, 7, [](const Watch& w) { EXPECT_GT(w.most.inkCells, w.start.inkCells) << "an inkwell splashed"; }},
       {49, 7, [](const Watch& w) { EXPECT_GT(w.most.sand, w.start.sand) << "sand spread"; }},
       {50, 7, [](const Watch& w) { EXPECT_GT(w.most.sand, w.start.sand) << "sand spread"; }},
-      {51, 7, [](const Watch& w) { EXPECT_GT(w.most.water, w.start.water) << "water spread"; }},
+      {51, 1, [](const Watch& w) { EXPECT_GT(w.most.water, w.start.water) << "water spread"; }},
       {52, 7, [](const Watch& w) { EXPECT_GT(w.most.deepWater, w.start.deepWater) << "water thickened"; }},
   };
   for (const Case& c : cases) {

@@ -103,8 +103,11 @@ TEST(DataSourcesJsonParserTest, StoneGroupsAsListOrObject) {
   auto red = list->stones->children[0];
   EXPECT_EQ(red->type, StoneType::RED);
   EXPECT_DOUBLE_EQ(red->percent, 30);
-  EXPECT_EQ(red->level, 0);
-  EXPECT_EQ(red->startFall, 0);
+  // Left out, as in XML: the record's level and first fall move, and a
+  // regular colour starts on the board.
+  EXPECT_EQ(red->level, 1);
+  EXPECT_EQ(red->startFall, 1);
+  EXPECT_TRUE(red->onStart);
   EXPECT_EQ(red->effect, nullptr);
   EXPECT_EQ(red->rndColors, "");
   EXPECT_EQ(red->minMaxOnCameras, nullptr);

@@ -347,6 +347,47 @@ TEST(DataSourcesTest, XmlAndJsonFormsOfOneLevelGiveTheSameRecords) {
   EXPECT_EQ(xml.hardLevel(), json.hardLevel());
 }
 
+TEST(DataSourcesTest, StoneEntriesThatLeaveOutNumbersAndFlagsReadAlikeInBothForms) {
+  // The board's stones, a rune and a special drop source's stones, none
+  // with a level, a first fall move or (but one) a start flag.
+  DataSources xml;
+  xml.parseData(
+      "<level><schema><width>3</width><height>2</height><activeWidth>3</activeWidth><activeHeight>2</activeHeight>"
+      "<cell><posX>0</posX><posY>0</posY><cfg/></cell></schema><balance>"
+      "<stones><red percent=\"40\"/><blue effect=\"effect_bomb\"/><green percent=\"20\" onStart=\"false\"/>"
+      "<glass percent=\"5\"/></stones><runes runeOnField=\"1\"><rune_eye percent=\"30\" count=\"1\"/></runes>"
+      "<specialArrows><arrow_2_1><stones><yellow percent=\"50\" displayArt=\"true\"/></stones></arrow_2_1>"
+      "</specialArrows></balance><requirements id=\"req\"/></level>");
+  DataSources json;
+  json.parseData(R"({"schema":{"width":3,"height":2,"activeWidth":3,"activeHeight":2,"cells":[{"x":0,"y":0,"cfg":{}}]},
+    "balance":{"stones":[{"type":"red","percent":40},{"type":"blue","effect":"effect_bomb"},
+        {"type":"green","percent":20,"onStart":false},{"type":"glass","percent":5}],
+      "runes":{"runeOnField":1,"runes":[{"type":"rune_eye","percent":30,"count":1}]},
+      "specialArrows":{"arrow_2_1":{"stones":[{"type":"yellow","percent":50,"displayArt":true}]}}},
+    "requirements":[]})");
+  for (const DataSources* data : {&xml, &json}) {
+    SCOPED_TRACE(data == &xml ? "xml" : "json");
+    const auto& stones = data->balanceData()->stones->children;
+    ASSERT_EQ(stones.size(), 4u);
+    for (const auto& stone : stones) {
+      SCOPED_TRACE(stone->type->name());
+      EXPECT_EQ(stone->level, 1);
+      EXPECT_EQ(stone->startFall, 1);
+      EXPECT_EQ(stone->onStart, stone->type == vantrel::game::StoneType::RED || stone->type == vantrel::game::StoneType::BLUE);
+    }
+    EXPECT_DOUBLE_EQ(stones.back()->percent, 1) << "an entry without a percent";
+    const auto& rune = *data->balanceData()->runes->children.at(0);
+    EXPECT_EQ(std::tie(rune.level, rune.startFall, rune.onStart), std::make_tuple(1, 1, false));
+    const auto& arrow = data->balanceData()->specialArrows.at("arrow_2_1");
+    const auto& drop = *arrow->stones->children.at(0);
+    EXPECT_EQ(std::tie(drop.level, drop.startFall, drop.onStart, drop.displayArt),
+              std::make_tuple(1, 1, true, true));
+  }
+  expectSameStones(*xml.balanceData()->stones, *json.balanceData()->stones);
+  expectSameStones(*xml.balanceData()->specialArrows.at("arrow_2_1")->stones,
+                   *json.balanceData()->specialArrows.at("arrow_2_1")->stones);
+}
+
 TEST(DataSourcesTest, BothFormsGiveTheSameDefaultsForLeftOutBlocks) {
   DataSources xml;
   xml.parseData(

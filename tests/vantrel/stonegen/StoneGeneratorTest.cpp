@@ -466,7 +466,8 @@ namespace stonegentest {
 namespace {
 
 TEST(StoneGenerator, PlantedCombinationsTakeAKindThatMatchesNothingYet) {
-  // Each cell of the planted row sits between two stones of one kind.
+  // A move in row 1: the stone at (0,1) steps right onto the line of the
+  // others. Each of its stones sits between two stones of one kind.
   auto plant = [](std::initializer_list<std::string> rows, int length, bool force) {
     GenLevel level;
     level.draw(rows);
@@ -474,14 +475,31 @@ TEST(StoneGenerator, PlantedCombinationsTakeAKindThatMatchesNothingYet) {
       level.add(entry(type));
     StoneGenerator& generator = level.start();
     Combination::StoneList others;
-    for (int x = 1; x < length; ++x) others.push_back(level.stone(x, 1).get());
+    for (int x = 2; x <= length; ++x) others.push_back(level.stone(x, 1).get());
     Combination combination(level.stone(0, 1).get(), nullptr, &others, nullptr);
     const StoneType* kind = generator.getStoneTypeForCombination(combination, force);
     return kind ? std::string(kind->name()) : std::string("none");
   };
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(plant({"RGB.", "....", "RGB."}, 3, false), "yellow");
-  EXPECT_EQ(plant({"RGBY", "....", "RGBY"}, 4, false), "none");
-  EXPECT_NE(plant({"RGBY", "....", "RGBY"}, 4, true), "none") << "force takes any regular kind";
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(plant({"R.GB.", ".....", "R.GB."}, 3, false), "yellow");
+  EXPECT_EQ(plant({"R.GBY", ".....", "R.GBY"}, 4, false), "none");
+  EXPECT_NE(plant({"R.GBY", ".....", "R.GBY"}, 4, true), "none") << "force takes any regular kind";
+}
+
+TEST(StoneGenerator, APlantedMoveTakesNoKindThatStandsReadyWithAStoneAlreadyThere) {
+  // The stone at (0,0) steps down onto the line of (1,1) and (2,1); green
+  // and blue are kept off those two, and red would line up with the level's
+  // own red at (3,1) at once.
+  for (int seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    GenLevel level;
+    level.draw({".GB.", "...R", ".GB."});
+    for (const StoneType* type : {StoneType::RED, StoneType::GREEN, StoneType::BLUE, StoneType::YELLOW})
+      level.add(entry(type));
+    StoneGenerator& generator = level.start(seed);
+    Combination::StoneList others{level.stone(1, 1).get(), level.stone(2, 1).get()};
+    Combination combination(level.stone(0, 0).get(), nullptr, &others, nullptr);
+    EXPECT_EQ(generator.getStoneTypeForCombination(combination, false), StoneType::YELLOW);
+  }
 }
 
 }  // namespace

@@ -171,8 +171,8 @@ void StoneGenerator::initializeStoneItemsGroupWithRawBalanceData(Group& group, c
     if (!entry) continue;
     auto config = std::make_shared<StoneGeneratorItemConfig>(*entry, _random);
     if (group.groupID() == Group::GROUP_SPECIAL && bornDestroyed(*config)) {
-      // A level file that leaves out "level" reads as level 0: such stones
-      // would sit on the source cell dead, and nothing would follow them.
+      // An entry written with level 0: such stones would sit on the source
+      // cell dead, and nothing would follow them.
       Cc::warnch("StoneGenerator", "special drop entry skipped, its stones would have no level:",
                  std::string(config->stoneType ? config->stoneType->name() : "none"), config->level);
       continue;
@@ -297,6 +297,7 @@ const StoneType* StoneGenerator::getStoneTypeForCombination(Combination& combina
       _filterScratch.assign(pass.begin(), pass.end());
     }
   }
+  dropKindsThatStandReady(combination);
   if (_filterScratch.empty()) {
     if (!force) return nullptr;
     Cc::log("Force create combination");
@@ -305,6 +306,27 @@ const StoneType* StoneGenerator::getStoneTypeForCombination(Combination& combina
   if (_filterScratch.empty()) return nullptr;
   const int index = _random->nextStoneRandom(static_cast<int>(_filterScratch.size()));
   return _filterScratch[static_cast<std::size_t>(index)]->config()->stoneType;
+}
+
+void StoneGenerator::dropKindsThatStandReady(Combination& combination) {
+  // The move's stones are still placeholders, which the filter does not
+  // count: a kind that they would line up among themselves or with a stone
+  // already there (one of the level's own) would stand ready once planted.
+  std::vector<GameStone*> planted{combination.stone()};
+  if (const Combination::StoneList* stones = combination.stones())
+    for (GameStone* stone : *stones)
+      if (stone) planted.push_back(stone);
+  std::size_t kept = 0;
+  for (StoneGeneratorItem* item : _filterScratch) {
+    const StoneType* kind = item->config()->stoneType;
+    _areaFilter->assume(kind, &planted);
+    bool ready = false;
+    for (GameStone* stone : planted)
+      if ((ready = _areaFilter->completesMatch(stone->posX(), stone->posY(), kind))) break;
+    if (!ready) _filterScratch[kept++] = item;
+  }
+  _areaFilter->assume(nullptr, nullptr);
+  _filterScratch.resize(kept);
 }
 
 Group& StoneGenerator::fallGroup(int x, int y) {

@@ -210,6 +210,9 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   static bool mayLackMinimum(const ItemRefs& candidates);
   // Whether any candidate drops by period (the rest never count as ready).
   static bool hasPeriodical(const ItemRefs& candidates);
+  // Leaves in _filterScratch the kinds that the planted move's stones would
+  // not stand in a ready match with.
+  void dropKindsThatStandReady(Combination& combination);
 
   ItemRefs _randomCopy;
   ItemRefs _minimumScratch;

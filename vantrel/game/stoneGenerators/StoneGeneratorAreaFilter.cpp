@@ -71,6 +71,24 @@ StoneGeneratorAreaFilter::FilterTypes& StoneGeneratorAreaFilter::getFilterTypeBy
   return _filterByAreaResultArray;
 }
 
+void StoneGeneratorAreaFilter::assume(const StoneType* kind, const std::vector<GameStone*>* stones) {
+  _assumedKind = kind;
+  _assumed = kind ? stones : nullptr;
+}
+
+bool StoneGeneratorAreaFilter::completesMatch(int x, int y, const StoneType* kind) {
+  takeNear(x, y);
+  auto like = [&](int dx, int dy) { return nearAt(x + dx, y + dy).type == kind; };
+  const bool row = (like(-1, 0) && (like(-2, 0) || like(1, 0))) || (like(1, 0) && like(2, 0));
+  const bool column = (like(0, -1) && (like(0, -2) || like(0, 1))) || (like(0, 1) && like(0, 2));
+  if (row || column) return true;
+  if (!_checkSquareNeighbours) return false;
+  for (int dx : {-1, 1})
+    for (int dy : {-1, 1})
+      if (like(dx, 0) && like(0, dy) && like(dx, dy)) return true;
+  return false;
+}
+
 void StoneGeneratorAreaFilter::takeNear(int x, int y) {
   _nearX = x;
   _nearY = y;
@@ -94,6 +112,14 @@ const StoneGeneratorAreaFilter::Near& StoneGeneratorAreaFilter::nearAt(int x, in
   near.read = _nearStamp;
   near.type = nullptr;
   if (x < 0 || x >= _nearWidth || y < 0 || y >= _nearHeight) return near;
+  if (_assumed) {
+    for (const GameStone* stone : *_assumed)
+      if (stone && stone->posX() == x && stone->posY() == y) {
+        near.type = _assumedKind;
+        near.level = 1;
+        return near;
+      }
+  }
   const GameCell* cell = _nearCells[static_cast<std::size_t>(x + y * _nearWidth)].get();
   if (!cell || cell->isNull) return near;
   GameStone* stone = cell->getStone().get();

@@ -37,6 +37,13 @@ class StoneGeneratorAreaFilter final : public foundation::Object {
   // Pairs seen at least minCount times in the window, (skipX, skipY) not
   // counted. The filter's reused list.
   virtual FilterTypes& getFilterTypeByArea(selector::Area& area, int minCount, int skipX, int skipY);
+  // Until cleared (a null kind), the places of these stones read to the
+  // filter as holding a live stone of that kind: a move being planted on
+  // placeholders, tested with the kind it may get.
+  void assume(const StoneType* kind, const std::vector<GameStone*>* stones);
+  // Whether a stone of that kind at (x, y) would complete a line of three
+  // with the stones around it, or, with square tests, a 2x2 block.
+  bool completesMatch(int x, int y, const StoneType* kind);
 
  private:
   // Adds the window's pairs to the excluded ones; true when it gave any.
@@ -72,6 +79,8 @@ class StoneGeneratorAreaFilter final : public foundation::Object {
   const Near& nearAt(int x, int y);
   // Two like stones (as a two-stone window counts them) exclude their kind.
   bool addPair(const Near& first, const Near& second);
+  const StoneType* _assumedKind = nullptr;
+  const std::vector<GameStone*>* _assumed = nullptr;
   unsigned _nearStamp = 0;
   std::array<Near, 25> _near{};
   Near _far;
