@@ -19,6 +19,7 @@ class LocalData : public ISingleton {
   // Replaces the current instance; no id gives the section "configurator".
   static void init(const std::optional<std::string>& appId = std::nullopt);
   static LocalData* getInstance();
+  static std::shared_ptr<LocalData> getSharedInstance() { return _instance; }
 
   explicit LocalData(std::string sectionId);
   ~LocalData() override;
