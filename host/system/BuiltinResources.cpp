@@ -41,7 +41,7 @@ bool safe(const std::string& path) {
 std::optional<std::string> BuiltinResources::read(const std::string& path) {
   if (!safe(path)) return std::nullopt;
   const std::string base = folder() + "/" + path;
-  for (const char* extension : {"", ".bytes", ".txt"}) {
+  for (const char* extension : {"", ".bytes", ".txt", ".png"}) {
     const std::string file = base + extension;
     if (FileLayer::exists(file)) return FileLayer::read(file);
   }
