@@ -11,6 +11,7 @@
 #include "foundation/events/ErrorEvent.h"
 #include "foundation/events/NetStatusEvent.h"
 #include "foundation/misc/JsonCodec.h"
+#include "vantrel/ApplicationConfig.h"
 #include "vantrel/PlatformInfo.h"
 #include "vantrel/analytics/Analytics.h"
 #include "vantrel/analytics/SessionManager.h"
@@ -227,7 +228,7 @@ void Repository::report(const std::string& message, const std::string& place,
     auto params = std::make_shared<windows::ErrorDialogWindowParams>();
     params->callback = [this] { reloadPage(); };
     params->title = resources::T::domainText("error", "title");
-    params->message = resources::T::domainText("error", _isMobile ? "message_mob" : "message");
+    params->message = resources::T::domainText("error", ApplicationConfig::isMobile() ? "message_mob" : "message");
     params->error = message;
     params->place = place;
     _dialogManager->createWindow("ErrorTemplate", params, true);

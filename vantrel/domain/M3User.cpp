@@ -1,9 +1,16 @@
 #include "vantrel/domain/M3User.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "foundation/Cc.h"
+#include "foundation/ValueMap.h"
+#include "host/system/Clock.h"
+#include "vantrel/ApplicationConfig.h"
+#include "vantrel/PlatformInfo.h"
 #include "vantrel/domain/ConfigValues.h"
+#include "vantrel/domain/M3GameConfig.h"
+#include "vantrel/windows/GameChangeDialog.h"
 #include "vantrel/domain/LocalData.h"
 #include "vantrel/domain/LocalDataConstants.h"
 #include "vantrel/domain/LocationData.h"
@@ -131,6 +138,56 @@ void M3User::updateData(const foundation::Value& data) {
 }
 
 void M3User::activateWillChurnBonus() { _m3ChurnBonus->activate(); }
+
+bool M3User::canSeeVideoAdvForLife() const {
+  const M3Repository* repository = M3Repository::getInstance();
+  return canSeeVideoAdv() && _lives && _lives->lives() < _lives->maxLives() && !_lives->hasUnlimitedLife() &&
+         repository->buyLivesByVideo() <= repository->gameConfig()->videoLifeShowTimesPerSession();
+}
+
+bool M3User::canOpenChangeWindow() const {
+  if (PlatformInfo::getSocialPlatform() != "FB") {
+    const foundation::Value games = ApplicationConfig::getInstance()->relativeGames();
+    if (!games.isMap()) return false;
+    const foundation::Value& shown = windows::GameChangeDialog::showTimesDict();
+    int count = 0;
+    for (const auto& [key, game] : games.asMap())
+      if (game["enabled"].toBool() && (!shown.isMap() || shown[key].toInt() == 0)) ++count;
+    if (count == 0) return false;
+  }
+  if (windows::GameChangeDialog::dontShowAgain()) return false;
+  bool passes = !isPayed(false);
+  if (!passes) {
+    const std::optional<std::string> referrer = ApplicationConfig::getInstance()->referrer();
+    passes = referrer && referrer->find("game_change_dialog") != std::string::npos;
+  }
+  if (!passes) {
+    const std::time_t now = static_cast<std::time_t>(host::system::Clock::wallMs() / 1000);
+    std::tm local{};
+    localtime_r(&now, &local);
+    passes = local.tm_wday == 0 || local.tm_wday == 6;
+  }
+  return passes && _lives && _lives->lives() < 1;
+}
+
+std::int32_t M3User::currentStarsByLocation(const LocationData& location) const {
+  std::int32_t stars = 0;
+  for (std::int32_t level = location.levelBegin; level <= location.levelEnd; ++level) {
+    const std::int32_t star = getLevelStar(level);
+    if (star > 0) stars += star;
+  }
+  return stars;
+}
+
+std::int32_t M3User::findBonusLocationWhichNeedMinStarsForOpen() const {
+  std::int32_t result = 0;
+  for (const auto& location : _locations) {
+    const auto& data = location->locationData();
+    if (!data || !data->isBonus()) continue;
+    if (currentStarsByLocation(*data) - data->needStars() >= 1) result = data->parentLocation();
+  }
+  return result;
+}
 
 void M3User::parseLocation(const foundation::Value& list) {
   if (!list.isArray()) return;

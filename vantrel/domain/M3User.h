@@ -12,6 +12,7 @@
 namespace vantrel::domain {
 
 class DailyBonusData;
+class LocationData;
 class LeaderboardQuest;
 class M3ChurnBonus;
 class UserBoosters;
@@ -41,6 +42,13 @@ class M3User : public User {
   void parse(const foundation::Value& data) override;
   void updateData(const foundation::Value& data) override;
   void activateWillChurnBonus() override;
+  bool canOpenChangeWindow() const override;
+  // A video that gives a life: lives are missing, none unlimited, and the
+  // run's video lives stay within the configured limit.
+  virtual bool canSeeVideoAdvForLife() const;
+  std::int32_t findBonusLocationWhichNeedMinStarsForOpen() const;
+  // Stars of the location's own levels.
+  std::int32_t currentStarsByLocation(const LocationData& location) const;
 
   void clearAdminRewards() { _adminRewards.reset(); }
   static RewardList parseRewardArray(const foundation::Value& list);

@@ -1,9 +1,11 @@
 #include "vantrel/domain/User.h"
 
+#include "vantrel/ApplicationConfig.h"
 #include "vantrel/domain/ConfigValues.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/UserRecords.h"
 #include "vantrel/domain/user/UserCurrency.h"
+#include "vantrel/services/RemoteConfigController.h"
 
 namespace vantrel::domain {
 
@@ -102,6 +104,28 @@ bool User::isActiveNotPayed(std::optional<bool> s) const {
   return user::UserProfileTypes::isActiveNotPayed(typeFor(s));
 }
 bool User::isPayed(std::optional<bool> s) const { return user::UserProfileTypes::isPayed(typeFor(s)); }
+
+namespace {
+bool videoAllowed(const User& user, bool enabled) {
+  const ApplicationConfig& config = *ApplicationConfig::getInstance();
+  if (!config.isRealUserId()) return false;
+  const int group = services::RemoteConfigController::getIntParam("video_ads");
+  if (group == 0 || group == config.testAB()) return true;
+  if (!enabled) return false;
+  return !user.isPayed(false);
+}
+}  // namespace
+
+bool User::canSeeVideoAdv() const { return videoAllowed(*this, ApplicationConfig::getInstance()->isAdVideoEnabled()); }
+
+bool User::canSeePrefailVideoAdv() const {
+  return videoAllowed(*this, ApplicationConfig::getInstance()->isAdPreFailVideoEnabled());
+}
+
+bool User::isNeedToAcceptPolicy() const {
+  const ApplicationConfig& config = *ApplicationConfig::getInstance();
+  return config.showPolicyDialog() && _acceptedPolicyVersion < config.policyVersion();
+}
 
 bool User::isAngloCountryUser() const {
   if (!_countryCode) return false;

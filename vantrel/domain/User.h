@@ -44,6 +44,12 @@ class User : public foundation::Object {
   bool isActiveNotPayed(std::optional<bool> isShopType = std::nullopt) const;
   bool isPayed(std::optional<bool> isShopType = std::nullopt) const;
   bool isUSAUser() const { return false; }
+  // The cross-promotion window may open.
+  virtual bool canOpenChangeWindow() const { return true; }
+  // A rewarded video may be offered; the out-of-moves one has a switch of its own.
+  virtual bool canSeeVideoAdv() const;
+  virtual bool canSeePrefailVideoAdv() const;
+  virtual bool isNeedToAcceptPolicy() const;
   bool isAngloCountryUser() const;
   bool hasLinkedAccount() const { return _hasLinkedAccount; }
   void hasLinkedAccount(bool v) { _hasLinkedAccount = v; }

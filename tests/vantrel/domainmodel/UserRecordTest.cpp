@@ -18,6 +18,11 @@
 #include "vantrel/domain/UserRewardEvent.h"
 #include "vantrel/domain/user/UserCurrency.h"
 #include "vantrel/location/LocationManager.h"
+#include "host/system/Clock.h"
+#include "vantrel/ApplicationConfig.h"
+#include "vantrel/PlatformInfo.h"
+#include "vantrel/services/RemoteConfigController.h"
+#include "vantrel/windows/GameChangeDialog.h"
 
 using foundation::Value;
 using vantrel::location::LocationManager;
@@ -304,4 +309,103 @@ TEST_F(UserRecord, TheChurnBonusIsKeptInThePreferences) {
   EXPECT_TRUE(without.m3ChurnBonus()->canUseOn(true, 0));
   LocalData::getInstance()->setInt("onlyBonus", 2);
   EXPECT_FALSE(make("{}").m3ChurnBonus()->onlyBonusLevels);
+}
+
+namespace {
+
+// Start parameters, remote flags and the clock for the advert and
+// cross-promotion decisions; all put back afterwards.
+class UserDecisions : public UserRecord {
+ protected:
+  void SetUp() override {
+    UserRecord::SetUp();
+    vantrel::services::RemoteConfigController::clear();
+    host::system::Clock::setFake(&clock);
+    clock.wallMs = 1798624800000.0;  // Wednesday 2026-12-30, 10:00 UTC
+  }
+  void TearDown() override {
+    host::system::Clock::setFake(nullptr);
+    vantrel::services::RemoteConfigController::clear();
+    vantrel::ApplicationConfig::getInstance()->init(Value::map());
+    vantrel::ApplicationConfig::getInstance()->testAB(0);
+    vantrel::PlatformInfo::setSocialPlatform("");
+    vantrel::windows::GameChangeDialog::showTimesDict() = Value();
+    vantrel::windows::GameChangeDialog::dontShowAgain() = false;
+    UserRecord::TearDown();
+  }
+  static void start(const std::string& parameters) { vantrel::ApplicationConfig::getInstance()->init(json(parameters)); }
+
+  host::system::FakeClock clock;
+};
+
+}  // namespace
+
+TEST_F(UserDecisions, VideoAdvertsByUserIdRemoteGroupSwitchAndPayer) {
+  struct Case {
+    const char* start;
+    int videoAds;
+    int profile;
+    bool expected;
+  };
+  const Case cases[] = {
+      {R"({"advideoBanner":true})", 0, 41, false},                  // no real user id
+      {R"({"userId":"u1"})", 0, 211, true},                          // remote 0: payers too
+      {R"({"userId":"u1","advideoBanner":false})", 2, 41, false},    // another group, switched off
+      {R"({"userId":"u1","advideoBanner":true})", 2, 41, true},      // another group, not a payer
+      {R"({"userId":"u1","advideoBanner":true})", 2, 211, false},    // another group, a payer
+  };
+  vantrel::ApplicationConfig::getInstance()->testAB(1);
+  for (const Case& c : cases) {
+    start(c.start);
+    vantrel::services::RemoteConfigController::setIntParam("video_ads", c.videoAds);
+    EXPECT_EQ(make(R"({"profileType":)" + std::to_string(c.profile) + "}").canSeeVideoAdv(), c.expected) << c.start;
+  }
+  start(R"({"userId":"u1","advideoBanner":false,"adPreFailVideoBanner":true})");
+  EXPECT_TRUE(make(R"({"profileType":41})").canSeePrefailVideoAdv());
+  vantrel::services::RemoteConfigController::setIntParam("video_ads", 1);  // the player's own group
+  EXPECT_TRUE(make(R"({"profileType":211})").canSeeVideoAdv());
+
+  // Video lives: within the run's limit, and only while lives are missing.
+  repository->setGameConfig(json(R"({"videoLifeShowTimesPerSession":2})"));
+  const M3User& user = make(R"({"lives":{"lives":3,"maxLives":5}})");
+  repository->buyLivesByVideo(2);
+  EXPECT_TRUE(user.canSeeVideoAdvForLife());
+  repository->buyLivesByVideo(3);
+  EXPECT_FALSE(user.canSeeVideoAdvForLife());
+  repository->buyLivesByVideo(0);
+  EXPECT_FALSE(make(R"({"lives":{"lives":5,"maxLives":5}})").canSeeVideoAdvForLife());
+}
+
+TEST_F(UserDecisions, CrossPromotionAndPolicy) {
+  start(R"({"relativeGames":"{\"a\":{\"enabled\":true},\"b\":{\"enabled\":false}}","showPolicyDialog":true,"policyVersion":3})");
+  EXPECT_TRUE(make(R"({"lives":{"lives":0}})").canOpenChangeWindow());
+  EXPECT_FALSE(make(R"({"lives":{"lives":1}})").canOpenChangeWindow());
+  // A payer passes on a weekend or with the dialog's referrer.
+  EXPECT_FALSE(make(R"({"profileType":211,"lives":{"lives":0}})").canOpenChangeWindow());
+  clock.wallMs -= 4 * 86400000.0;  // Saturday
+  EXPECT_TRUE(make(R"({"profileType":211,"lives":{"lives":0}})").canOpenChangeWindow());
+  clock.wallMs += 4 * 86400000.0;
+  start(R"({"relativeGames":{"a":{"enabled":true}},"ref":"utm=game_change_dialog"})");
+  EXPECT_TRUE(make(R"({"profileType":211,"lives":{"lives":0}})").canOpenChangeWindow());
+  // Every enabled game already shown: nothing to promote, except on "FB".
+  vantrel::windows::GameChangeDialog::showTimesDict() = json(R"({"a":1})");
+  EXPECT_FALSE(make(R"({"lives":{"lives":0}})").canOpenChangeWindow());
+  vantrel::PlatformInfo::setSocialPlatform("FB");
+  EXPECT_TRUE(make(R"({"lives":{"lives":0}})").canOpenChangeWindow());
+  vantrel::windows::GameChangeDialog::dontShowAgain() = true;
+  EXPECT_FALSE(make(R"({"lives":{"lives":0}})").canOpenChangeWindow());
+
+  start(R"({"showPolicyDialog":true,"policyVersion":3})");
+  EXPECT_TRUE(make(R"({"acceptedPolicyVersion":2})").isNeedToAcceptPolicy());
+  EXPECT_FALSE(make(R"({"acceptedPolicyVersion":3})").isNeedToAcceptPolicy());
+  start(R"({"policyVersion":3})");
+  EXPECT_FALSE(make("{}").isNeedToAcceptPolicy());
+}
+
+TEST_F(UserRecord, BonusLocationOpenedByStars) {
+  LocationManager::parseLocations(json(R"([{"location":1003,"levelBegin":1001,"levelEnd":1003,"exist":true,"isBonus":true,"needStars":2},
+      {"location":1004,"levelBegin":1004,"levelEnd":1006,"exist":true,"isBonus":true,"needStars":5}])"));
+  const M3User& user = make(R"({"locations":[{"location":1003},{"location":1004}],
+      "levels":[{"level":1001,"star":3},{"level":1004,"star":3},{"level":1005,"star":2}]})");
+  EXPECT_EQ(user.findBonusLocationWhichNeedMinStarsForOpen(), 3);  // 3 - 2 >= 1; 5 - 5 is not
 }
