@@ -65,6 +65,7 @@ void Repository::destroy() {
 
 void Repository::init() {
   _timeUtil = std::make_shared<domain::TimeUtil>();
+  _adManager = std::make_shared<services::VideoAdManager>();
   _socNetStatus = "disconnected";
 }
 
@@ -155,6 +156,19 @@ bool Repository::openSoftUpdate(const std::string& type) {
   params->forced = type == "client_reload";
   _dialogManager->forceCreateWindow("PopupGameUpdate", params);
   return true;
+}
+
+void Repository::showCoinsDialog(std::function<void(const foundation::Value& item)> onClose) {
+  if (services::ConnectDialog::showIfOffline()) return;
+  const char* name = services::SocialApi::isBillingSupported() ? "ShopCoinTemplate"
+                     : _adManager && _adManager->isAvaliable() ? "ShopCoinVideo"
+                                                               : "AdNotAvaliable";
+  std::shared_ptr<windows::ShopCoinsWindowParams> params;
+  if (onClose) {
+    params = std::make_shared<windows::ShopCoinsWindowParams>();
+    params->onClose = std::move(onClose);
+  }
+  if (_dialogManager) _dialogManager->createWindow(name, params, true);
 }
 
 void Repository::errorGame(const foundation::Value& error, const std::string& place,

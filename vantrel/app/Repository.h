@@ -24,6 +24,9 @@ class User;
 namespace vantrel::net {
 class ApiNode;
 }
+namespace vantrel::services {
+class VideoAdManager;
+}
 namespace vantrel::social {
 class SocialUser;
 }
@@ -107,6 +110,9 @@ class Repository : public foundation::events::EventDispatcher, public domain::IS
   virtual std::string getCurrentStateName() const;
   virtual void additionalDataToLog() {}
   virtual void onSocialNetworkLogout() {}
+  // The coin shop, or what stands in for it offline or without a way to pay.
+  virtual void showCoinsDialog(std::function<void(const foundation::Value& item)> onClose = nullptr);
+  virtual services::VideoAdManager* adManager() const { return _adManager.get(); }
 
   void setUser(const foundation::Value& data);
   void stateManager(std::shared_ptr<state::StateManager> value) { _stateManager = std::move(value); }
@@ -138,6 +144,7 @@ class Repository : public foundation::events::EventDispatcher, public domain::IS
   std::shared_ptr<foundation::events::EventDispatcher> _eventDispatcher;
   std::shared_ptr<social::SocialUser> _socialUser;
   std::shared_ptr<domain::TimeUtil> _timeUtil;
+  std::shared_ptr<services::VideoAdManager> _adManager;
   int _stageWidth = 0;
   int _stageHeight = 0;
   float _scalePanels = 1;

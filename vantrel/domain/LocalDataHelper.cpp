@@ -102,7 +102,7 @@ void LocalDataHelper::writeResponseInternal(const std::string& commandName, cons
   try {
     FileLayer::ensureFolder(dirPath.size() > 1 && dirPath.back() == '/' ? dirPath.substr(0, dirPath.size() - 1)
                                                                        : dirPath);
-  } catch (const FileError& e) {
+  } catch (const FileError&) {
     Cc::errorch("LocalProcessor", "Can't open file " + file);
     return;
   }
@@ -149,7 +149,7 @@ void LocalDataHelper::fixAndroidSaveData() {
     Cc::logch("fixSaves", "old saves folder exists. Copy files");
     FileLayer::ensureFolder(PATH().substr(0, PATH().size() - 1));
     DirectoryCopy(source, PATH(), true);
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     Cc::errorch("fixSaves", "error while copying old save");
     throw;
   }
@@ -164,7 +164,9 @@ void LocalDataHelper::DirectoryCopy(const std::string& sourceDirName, const std:
     throw foundation::errors::Error("Source directory does not exist or could not be found: " + sourceDirName);
   if (!fs::is_directory(dest, ec)) {
     Cc::logch("fixSaves", "Create dir " + destDirName);
-    FileLayer::ensureFolder(dest.lexically_normal().string().substr(0, dest.lexically_normal().string().find_last_not_of('/') + 1));
+    std::string folder = dest.lexically_normal().string();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    FileLayer::ensureFolder(folder);
   }
   std::vector<fs::path> subDirs;
   for (const auto& entry : fs::directory_iterator(source)) {

@@ -4,6 +4,8 @@
 
 #include "vantrel/domain/BillingItemManager.h"
 #include "vantrel/domain/ConfigValues.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/domain/TimeUtil.h"
 
 namespace vantrel::domain {
 
@@ -84,6 +86,15 @@ bool UserRewardEvent::isAllRewardsCanClaim() const {
 bool UserRewardEvent::available(double serverTimeMs) const {
   return hasOffer() && !isAllRewardsCanClaim() && (_expires <= 0 || (_expires - serverTimeMs) / 1000 > 0) &&
          _actionId > 0;
+}
+
+}  // namespace vantrel::domain
+
+namespace vantrel::domain {
+
+bool UserRewardEvent::available() const {
+  TimeUtil* time = M3Repository::getInstance()->timeUtil();
+  return available(time ? time->serverTimeMs() : TimeUtil::localTime());
 }
 
 }  // namespace vantrel::domain

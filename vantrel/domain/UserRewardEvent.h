@@ -57,6 +57,8 @@ class UserRewardEvent : public foundation::Object {
   virtual bool isAllRewardsCanClaim() const;
   // Server time in milliseconds decides the expiry.
   virtual bool available(double serverTimeMs) const;
+  // By the repository's server time.
+  bool available() const;
 
   const std::string& actionType() const { return _actionType; }
   std::int32_t actionId() const { return _actionId; }

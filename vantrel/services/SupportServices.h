@@ -41,6 +41,40 @@ class ConnectDialog {
     static std::vector<std::shared_ptr<net::ApiNode>> list;
     return list;
   }
+  // Opens instead of what was asked while the server connector is offline.
+  static bool showIfOffline() {
+    if (!offline()) return false;
+    ++offlineShown();
+    return true;
+  }
+  static bool& offline() {
+    static bool value = false;
+    return value;
+  }
+  static int& offlineShown() {
+    static int count = 0;
+    return count;
+  }
+};
+
+// Stands in for the rewarded-video adverts: whether a video is ready.
+class VideoAdManager {
+ public:
+  static bool& available() {
+    static bool value = false;
+    return value;
+  }
+  bool isAvaliable() const { return available(); }
+};
+
+// Stands in for the social layer: whether its network sells coins.
+class SocialApi {
+ public:
+  static bool& billingSupported() {
+    static bool value = false;
+    return value;
+  }
+  static bool isBillingSupported() { return billingSupported(); }
 };
 
 }  // namespace vantrel::services

@@ -27,4 +27,10 @@ class GameUpdateParams : public foundation::Object {
   bool forced = false;
 };
 
+// What the coin shop calls with the bought item when it closes.
+class ShopCoinsWindowParams : public foundation::Object {
+ public:
+  std::function<void(const foundation::Value& item)> onClose;
+};
+
 }  // namespace vantrel::windows

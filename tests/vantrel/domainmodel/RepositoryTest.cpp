@@ -255,3 +255,33 @@ TEST_F(RepositoryTest, LevelResultAndRestart) {
   EXPECT_EQ(M3Repository::getInstance()->sesionAttempt, 0);
   EXPECT_EQ(SingletonManager::getInstance()->count(), 2u);  // itself and the new repository
 }
+
+TEST_F(RepositoryTest, CoinShopByConnectionBillingAndVideo) {
+  using vantrel::services::SocialApi;
+  using vantrel::services::VideoAdManager;
+  ConnectDialog::offline() = true;
+  repository->showCoinsDialog();
+  EXPECT_EQ(ConnectDialog::offlineShown(), 1);
+  EXPECT_TRUE(dialogs->requests.empty());
+  ConnectDialog::offline() = false;
+  struct Case {
+    bool billing, video;
+    const char* dialog;
+  };
+  for (const Case& c : {Case{false, false, "AdNotAvaliable"}, Case{false, true, "ShopCoinVideo"},
+                        Case{true, true, "ShopCoinTemplate"}}) {
+    SocialApi::billingSupported() = c.billing;
+    VideoAdManager::available() = c.video;
+    dialogs->requests.clear();
+    repository->showCoinsDialog([](const Value&) {});
+    ASSERT_EQ(dialogs->requests.size(), 1u);
+    EXPECT_EQ(dialogs->requests[0].name, c.dialog);
+    EXPECT_TRUE(std::dynamic_pointer_cast<vantrel::windows::ShopCoinsWindowParams>(dialogs->requests[0].params));
+  }
+  dialogs->requests.clear();
+  repository->showCoinsDialog();
+  EXPECT_EQ(dialogs->requests[0].params, nullptr);
+  SocialApi::billingSupported() = false;
+  VideoAdManager::available() = false;
+  ConnectDialog::offlineShown() = 0;
+}
