@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 
 namespace host::system {
 
@@ -7,8 +8,9 @@ namespace host::system {
 // suspended machine).
 class FakeClock {
  public:
-  double wallMs = 0;
-  double elapsedMs = 0;
+  // Read by timer threads too.
+  std::atomic<double> wallMs{0};
+  std::atomic<double> elapsedMs{0};
   // The player moves the device clock.
   void jump(double ms) { wallMs += ms; }
   // Real time passes.

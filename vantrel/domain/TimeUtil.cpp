@@ -49,6 +49,7 @@ double TimeUtil::getUTCTime() { return Clock::wallMs(); }
 
 void TimeUtil::setDiffWithServerTimeMs(const foundation::Value& response) {
   std::lock_guard<std::recursive_mutex> lock(_lock);
+  flushLog();
   LocalData* data = LocalData::getInstance();
   double diff = 0;
   std::string line;
@@ -114,11 +115,28 @@ void TimeUtil::timeChanged(double jumpMs) { onSystemChangeTime(jumpMs); }
 void TimeUtil::onSystemChangeTime(double jumpMs) {
   std::lock_guard<std::recursive_mutex> lock(_lock);
   _diffWithServerTimeMs -= jumpMs;
-  Cc::logch("TimeDiff", "system time changed!! diff: " + foundation::numberToString(jumpMs));
+  log("system time changed!! diff: " + foundation::numberToString(jumpMs));
+}
+
+void TimeUtil::log(std::string line) {
+  if (std::this_thread::get_id() == _mainThread) {
+    flushLog();
+    Cc::logch("TimeDiff", line);
+  } else {
+    _pendingLog.push_back(std::move(line));
+  }
+}
+
+void TimeUtil::flushLog() {
+  if (_pendingLog.empty() || std::this_thread::get_id() != _mainThread) return;
+  std::vector<std::string> lines;
+  lines.swap(_pendingLog);
+  for (const std::string& line : lines) Cc::logch("TimeDiff", line);
 }
 
 void TimeUtil::updateWithServerTimeMs(double serverTime) {
   std::lock_guard<std::recursive_mutex> lock(_lock);
+  flushLog();
   const double diff = serverTime - localTime();
   if (diff > _diffWithServerTimeMs) {
     _diffWithServerTimeMs = diff;
@@ -135,6 +153,7 @@ double TimeUtil::diffWithServerTimeMs() const {
 double TimeUtil::serverTimeMs() {
   std::lock_guard<std::recursive_mutex> lock(_lock);
   checkTime();
+  flushLog();
   return localTime() + _diffWithServerTimeMs;
 }
 

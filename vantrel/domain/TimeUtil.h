@@ -5,6 +5,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "foundation/Value.h"
 
@@ -74,6 +76,9 @@ class TimeUtil {
 
  private:
   static std::string t(const std::string& key);
+  // The log is the main thread's: lines of the timer's thread wait for it.
+  void log(std::string line);
+  void flushLog();
 
   mutable std::recursive_mutex _lock;
   double _diffWithServerTimeMs = 0;
@@ -83,6 +88,8 @@ class TimeUtil {
   // The elapsed-time reading beside oldTime: what the device clock moved
   // beyond it is a clock change, the rest is time that passed.
   double oldElapsed = 0;
+  std::thread::id _mainThread = std::this_thread::get_id();
+  std::vector<std::string> _pendingLog;
 };
 
 }  // namespace vantrel::domain

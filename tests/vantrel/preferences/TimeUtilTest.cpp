@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "foundation/MemoryLog.h"
 #include "foundation/Value.h"
 #include "host/system/Clock.h"
 #include "host/system/RepeatingTimer.h"
@@ -44,7 +45,7 @@ class ServerTime : public testsupport::DataFolderTest {
   }
   static Value offline() { return Value::map({{"local", true}}); }
   Value online(double serverTime, double offset) {
-    return Value::map({{"clientTime", clock.wallMs}, {"serverTime", serverTime}, {"offset", offset}});
+    return Value::map({{"clientTime", clock.wallMs.load()}, {"serverTime", serverTime}, {"offset", offset}});
   }
   // The watch's 500 ms ticks over the given time.
   void run(double ms) {
@@ -200,4 +201,26 @@ TEST(TimeTexts, Formatting) {
   b.tm_mday = 29;
   EXPECT_FALSE(TimeUtil::isDaysEqual(a, b));
   T::clear();
+}
+
+TEST_F(ServerTime, TheTimersThreadLeavesItsLogLinesToTheMainThread) {
+  RepeatingTimer::setManual(false);
+  TimeUtil time;
+  time.setDiffWithServerTimeMs(offline());
+  time.serverTimeMs();  // the watch's first reading
+  const std::size_t mark = foundation::MemoryLog::instance().lines().size();
+  clock.jump(HOUR_MS);
+  for (int i = 0; i < 2000 && time.diffWithServerTimeMs() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(time.diffWithServerTimeMs(), -HOUR_MS);  // the watch's own thread saw the change
+  time.destroy();
+  auto logged = [&] {
+    const auto& lines = foundation::MemoryLog::instance().lines();
+    for (std::size_t i = mark; i < lines.size(); ++i)
+      if (lines[i].find("system time changed!! diff: 3600000") != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_FALSE(logged());
+  time.serverTimeMs();
+  EXPECT_TRUE(logged());
 }
