@@ -222,7 +222,7 @@ void Repository::report(const std::string& message, const std::string& place,
     analytics::SessionManager::sendErrorForSessionEnd(message);
   } catch (...) {
   }
-  Cc::log("User id: " + std::string(_socialUser ? std::to_string(_socialUser->level) : ""));
+  Cc::log("User id: " + (_socialUser ? _socialUser->id : std::string()));
   if (!apiNode) {
     services::SupportUtil::sendLog("err", true);
     _errorSent = true;

@@ -24,6 +24,7 @@
 #include "vantrel/location/LocationManager.h"
 #include "vantrel/net/ApiNode.h"
 #include "vantrel/services/SupportServices.h"
+#include "vantrel/social/SocialUser.h"
 #include "vantrel/state/LevelState.h"
 #include "vantrel/windows/WindowParams.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
@@ -78,7 +79,15 @@ class RepositoryTest : public testsupport::DataFolderTest {
 }  // namespace
 
 TEST_F(RepositoryTest, OneErrorReportPerRunOutsideServerCalls) {
+  auto player = std::make_shared<vantrel::social::SocialUser>();
+  player->id = "p42";
+  repository->setSocialUser(player);
+  const std::size_t mark = foundation::MemoryLog::instance().lines().size();
   repository->errorGame(Value("boom\nstack"), "uncaught_exception");
+  bool loggedId = false;
+  for (std::size_t i = mark; i < foundation::MemoryLog::instance().lines().size(); ++i)
+    loggedId |= foundation::MemoryLog::instance().lines()[i].find("User id: p42") != std::string::npos;
+  EXPECT_TRUE(loggedId);
   repository->errorGame(Value("second"), "uncaught_exception");
   repository->errorGame(Value("server"), "server", node("user.get", true, false));
   EXPECT_EQ(errors, std::vector<std::string>{"boom\nstack"});
