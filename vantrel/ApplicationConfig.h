@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "foundation/Value.h"
 
 namespace vantrel {
 
@@ -22,6 +25,22 @@ class ApplicationConfig {
   static bool isMobileCanvas() { return mobileCanvas(); }
   static void setMobileCanvas(bool value) { mobileCanvas() = value; }
 
+  // Keeps the start parameters; sets the social platform and the run type
+  // from them.
+  void init(const foundation::Value& parameters);
+  const foundation::Value& parameters() const { return _parameters; }
+  // The run type is "mobile".
+  static bool isMobile();
+  bool isAdVideoEnabled() const { return _parameters["advideoBanner"].toBool(); }
+  bool isAdPreFailVideoEnabled() const { return _parameters["adPreFailVideoBanner"].toBool(); }
+  // The start configuration names a user ("userId").
+  bool isRealUserId() const;
+  std::int32_t policyVersion() const { return _parameters["policyVersion"].toInt(); }
+  bool showPolicyDialog() const { return _parameters["showPolicyDialog"].toBool(); }
+  std::optional<std::string> referrer() const;
+  // "relativeGames" as a map (a text holding JSON is decoded); none otherwise.
+  foundation::Value relativeGames() const;
+
  private:
   ApplicationConfig() = default;
 
@@ -31,6 +50,7 @@ class ApplicationConfig {
   }
 
   std::int32_t _testAB = 0;
+  foundation::Value _parameters = foundation::Value::map();
   std::string _applicationType = "desktop";
 };
 

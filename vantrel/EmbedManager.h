@@ -1,15 +1,34 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+namespace lumen::textures {
+class LumenTexture;
+}
 
 namespace vantrel {
 
-// Resources built into the application. So far only texts.
+// Resources built into the application: texts by name, and texts, bytes
+// and images by path in the packaged content; a placeholder texture for
+// images that cannot be found.
 class EmbedManager {
  public:
   EmbedManager() = delete;
 
-  // The text of the resource, empty (logged) when there is none.
-  static std::string getText(const std::string& name);
+  static constexpr const char* MISSING_TEXTURE = "Textures/missing";
+
+  // A plain name: the built-in text resource of that name. A path (with a
+  // "/"): the packaged text at that path. Empty (logged) when there is none.
+  static std::string getText(const std::string& path);
+  static std::optional<std::vector<std::uint8_t>> getBytes(const std::string& path);
+  // The packaged image at path, with the image at path + "_a" as its alpha
+  // channel when there is one; null when there is no image.
+  static std::shared_ptr<lumen::textures::LumenTexture> getTexture(const std::string& path);
+  // Loaded on the first call and kept.
+  static std::shared_ptr<lumen::textures::LumenTexture> getMissingTexture();
+  static int missingTextureLoads();
 };
 
 }  // namespace vantrel

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "foundation/errors/Error.h"
 #include "host/system/SystemMemory.h"
+#include "vantrel/services/PlatformUtil.h"
 
 namespace vantrel {
 
@@ -11,10 +13,39 @@ std::string& PlatformInfo::socialPlatform() {
   return value;
 }
 
+std::string& PlatformInfo::appType() {
+  static std::string value;
+  return value;
+}
+
+std::string PlatformInfo::getRuntimePlatform() {
+  switch (services::PlatformUtil::platform()) {
+    case 11: return "ANDROID";
+    case 8: return "IOS";
+    default: return "UNKNOWN";
+  }
+}
+
+std::string PlatformInfo::getVersion() { return services::PlatformUtil::version(); }
+
+std::string PlatformInfo::getDeviceModel() { return services::PlatformUtil::deviceModel(); }
+
+int PlatformInfo::getSystemMemorySize() { return host::system::SystemMemory::megabytes(); }
+
+std::string PlatformInfo::getAdvertisingIdentifier() {
+  return services::PlatformUtil::advertisingIdentifier().value_or(std::string());
+}
+
 const std::string& PlatformInfo::getSocialPlatform() { return socialPlatform(); }
 
 void PlatformInfo::setSocialPlatform(std::string value) { socialPlatform() = std::move(value); }
 
-int PlatformInfo::getSystemMemorySize() { return host::system::SystemMemory::megabytes(); }
+const std::string& PlatformInfo::getAppType() { return appType(); }
+
+void PlatformInfo::setGameRunType(const std::string& type) {
+  appType() = type;
+  if (type != "canvas" && type != "mobile" && type != "mobileCanvas")
+    throw foundation::errors::Error("Unknown app type " + type);
+}
 
 }  // namespace vantrel

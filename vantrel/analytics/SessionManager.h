@@ -25,6 +25,13 @@ class SessionManager : public foundation::Object {
   static void setInstance(std::shared_ptr<SessionManager> instance) { _instance = std::move(instance); }
 
   static void sendReplayForSessionEnd(const std::string& replay);
+  // The values the session-end report carries; nothing without an instance.
+  static void sendErrorForSessionEnd(const std::string& message) {
+    if (_instance) _instance->setEndParam("error", message);
+  }
+  static void sendGameStateForSessionEnd(const std::string& state) {
+    if (_instance) _instance->setEndParam("gameState", state);
+  }
 
   virtual void setEndParam(const std::string& name, const foundation::Value& value);
   virtual foundation::Value getEndParam(const std::string& name) const;

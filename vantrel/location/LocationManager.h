@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/Value.h"
+
 namespace vantrel::domain {
 class LocationData;
 }
@@ -26,6 +28,15 @@ class LocationManager {
   // The location whose range holds the level; when none does, null with
   // allowNull, else location 1.
   static std::shared_ptr<domain::LocationData> getLocationFromLevel(std::int32_t level, bool allowNull = false);
+  // Replaces the table with one record per map of the array, then sorts
+  // the existing locations into the main and bonus lists by id.
+  static void parseLocations(const foundation::Value& locations);
+  // The table holds the id and the location exists in this build.
+  static bool isLocationExist(std::int32_t id);
+  // The highest existing main location; null when there is none.
+  static std::shared_ptr<domain::LocationData> getLastExistingLocation();
+  static const LocationList& mainLocations();
+  static const LocationList& bonusLocations();
 };
 
 }  // namespace vantrel::location

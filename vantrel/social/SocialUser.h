@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "foundation/Object.h"
 
 namespace vantrel::social {
@@ -11,6 +13,8 @@ class SocialUser : public foundation::Object {
   explicit SocialUser(int level) : level(level) {}
 
   int level = 0;
+  // The player's id on the network.
+  std::string id;
 };
 
 }  // namespace vantrel::social

@@ -8,7 +8,9 @@ namespace vantrel::state {
 GameState::~GameState() = default;
 
 LevelState::LevelState(std::int32_t level, std::shared_ptr<inject::Injector> injector)
-    : _level(level), _injector(std::move(injector)) {}
+    : _level(level), _injector(std::move(injector)) {
+  stateName = "level_state";
+}
 LevelState::~LevelState() = default;
 
 StateManager::StateManager() = default;

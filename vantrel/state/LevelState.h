@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "foundation/Object.h"
 
@@ -15,6 +16,11 @@ namespace vantrel::state {
 class GameState : public foundation::Object {
  public:
   ~GameState() override;
+
+  // The state's name ("level_state", "map_state", ...).
+  std::string stateName;
+  // The state has finished its start.
+  bool initialized = false;
 };
 
 // The level being played: its number and its injector.

@@ -23,7 +23,9 @@
 #include "inject/mapping/InjectionMapping.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/analytics/M3AnalyticsEvent.h"
+#include "vantrel/domain/LevelResultDO.h"
 #include "vantrel/domain/M3Repository.h"
+#include "vantrel/domain/UserRecords.h"
 #include "vantrel/game/commands/GameLoseCommand.h"
 #include "vantrel/game/events/HeroEvent.h"
 #include "vantrel/game/fuuu/FuuuChecker.h"
@@ -215,9 +217,10 @@ TEST(GameLoseCommand, ReportsTheLossAndOpensTheLostDialogWhenTheServerAnswers) {
   lose.command.reset();  // the command map lets go; the pending reply keeps it
   lose.api->answer(foundation::Value::map(
       {{"response", foundation::Value::map({{"ended", foundation::Value::map({{"level", 14}})}})}}));
-  auto& result = vantrel::domain::M3Repository::getInstance()->levelResult;
-  EXPECT_EQ(result.result, "level_failed");
-  EXPECT_EQ(result.endedLevel["level"].toInt(), 14);
+  auto& result = vantrel::domain::M3Repository::getInstance()->levelResult();
+  EXPECT_EQ(result.result(), "level_failed");
+  ASSERT_TRUE(result.endedLevel());
+  EXPECT_EQ(result.endedLevel()->level(), 14);
   EXPECT_FALSE(lose.dialogs->waitScreenVisible);
   EXPECT_EQ(lose.heard.back(), "loseCommandComplete");
   ASSERT_TRUE(lose.params);
@@ -228,14 +231,14 @@ TEST(GameLoseCommand, ReportsTheLossAndOpensTheLostDialogWhenTheServerAnswers) {
 
 TEST(GameLoseCommand, AReplyWithoutResponseStillOpensTheDialogAndChangesNothing) {
   Lose lose;
-  auto& result = vantrel::domain::M3Repository::getInstance()->levelResult;
-  result.result = "before";
+  auto& result = vantrel::domain::M3Repository::getInstance()->levelResult();
+  result.result("before");
   lose.command->execute();
   lose.api->answer(foundation::Value::map({{"error", "timeout"}}));
-  EXPECT_EQ(result.result, "before");
+  EXPECT_EQ(result.result(), "before");
   EXPECT_FALSE(lose.dialogs->waitScreenVisible);
   EXPECT_EQ(lose.heard.back(), "loseCommandComplete");
-  result = {};
+  result.clean();
 }
 
 TEST(GameLoseCommand, OutsideTheLevelStateNothingHappens) {

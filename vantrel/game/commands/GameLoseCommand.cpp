@@ -6,6 +6,7 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/analytics/M3AnalyticsEvent.h"
+#include "vantrel/domain/LevelResultDO.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
 #include "vantrel/game/LevelCompleteController.h"
@@ -60,10 +61,10 @@ void GameLoseCommand::onLevelEndedLose(const foundation::Value& reply) {
   if (response.isMap()) {
     if (_user) {
       _user->updateData(response);
-      repository->levelResult.endedLevel = _user->updateLevel(response["ended"]);
+      repository->levelResult().endedLevel(_user->updateLevel(response["ended"]));
     }
-    repository->levelResult.result = "level_failed";
-    repository->levelResult.openedLevel = foundation::Value();
+    repository->levelResult().result(domain::LevelResultDO::LOSE_RESULT);
+    repository->levelResult().openedLevel(nullptr);
   } else {
     Cc::errorch("GameLoseCommand", "end level data error");
   }

@@ -111,8 +111,8 @@ void ClientReplayPlayer::start() {
   params->replaySteps = _strings;
   params->skipDelays = _fast;
   if (const domain::M3GameConfig* config = domain::M3Repository::getInstance()->gameConfig()) {
-    params->bonusMoves = config->bonusMoves;
-    params->bonusAskedMoves = config->bonusAskedMoves;
+    params->bonusMoves = config->bonusMoves();
+    params->bonusAskedMoves = config->bonusAskedMoves();
   }
   // The player's actions may outlive this client: they reach it only while it lives.
   std::weak_ptr<foundation::Object> self = weak_from_this();
