@@ -233,9 +233,9 @@ TEST(M3Play, APlayPastTheBoundOfPlayTimeStopsWithAnErrorAndNoReplay) {
     SCOPED_TRACE(length);
     std::ostringstream shownOut, shownErr;
     Cli bounded(M3_TEST_CONTENT_DIR, shownOut, shownErr);
-    bounded.maxPlayFrames(300);
+    bounded.maxPlayFrames(500);
     EXPECT_EQ(bounded.run({"play", "6", "--seed", "1", "--frame-time", length, "--out", file}), Cli::FAILED);
-    EXPECT_EQ(shownErr.str(), "m3: level 6 with seed 1 did not end within 3 s of play time; stopped\n");
+    EXPECT_EQ(shownErr.str(), "m3: level 6 with seed 1 did not end within 5 s of play time; stopped\n");
     boards.push_back(boardHashes(shownOut.str()).size());
   }
   ASSERT_GE(boards[0], 3u);

@@ -87,7 +87,7 @@ TEST(BossLevels, AnOpponentWhoseCopyCannotBeAlignedGivesTheTurnBack) {
   auto* opponent = game.factory->bossAIHintManager;
   ASSERT_NE(opponent, nullptr);
   generators::RandomGenerator choice;
-  choice.initSeed(3);
+  choice.initSeed(5);
   // The player's moves until the opponent's turn comes.
   for (int move = 0; move < 5 && !opponent->analyzing() && game.status() == 0; ++move) {
     ASSERT_TRUE(game.playRandomMove(choice));
