@@ -66,11 +66,12 @@ void TryExplodeChestAction::execute() {
     const bool hopeless = !opponentMoving && waitIsHopeless();
     if (hopeless || (!opponentMoving && waitIsIdle())) {
       run.unnamed();
-      // No move is left, or none can be made while the chest waits, that
-      // could make room for the drop: give the wait up, and let a cycle weigh
-      // the goals so that the level ends or the board opens again.
-      Cc::warn("TryExplodeChestAction gives up chest x:" + std::to_string(_chest->posX()) +
-               ",y:" + std::to_string(_chest->posY()) + (hopeless ? ": no moves left" : ": nothing can make room"));
+      // No move is left that could make room for the drop, or, with the
+      // board locked while the chest waits, nothing else can: give the wait
+      // up, and let a cycle weigh the goals so that the level ends or the
+      // board opens again.
+      Cc::warn("TryExplodeChestAction gives up chest x:" + std::to_string(_chest->posX()) + ",y:" +
+               std::to_string(_chest->posY()) + (hopeless ? ": no moves left" : ": nothing can make room"));
       chests.removeWaitedChest(_chest);
       _chest->lockExplode = false;
       _chest->lockCombination = false;
@@ -82,7 +83,7 @@ void TryExplodeChestAction::execute() {
               ", levelStatus:" + std::to_string(status()));
     }
     _loged = false;
-    _quietSince = timeline.cycleStarted() ? -1 : timeline.cycleEndedCount();
+    _quietSince = opponentMoving || timeline.cycleStarted() ? -1 : timeline.cycleEndedCount();
     timeline.addAction(sharedFromThis<TryExplodeChestAction>(), RETRY_DELAY);
     return;
   }

@@ -39,7 +39,7 @@ class TryExplodeChestAction : public BaseAction {
   bool _loged = true;
   bool _registered = false;
   // The cycle-end count when the last try found no room outside a cycle;
-  // -1 when it ran inside one.
+  // -1 when it ran inside one or waited for the opponent's move.
   int _quietSince = -1;
 };
 
