@@ -131,6 +131,33 @@ TEST(SwipeController, TheFingerPicksTheStoneInItsSector) {
   s.controller->endSwipe();
 }
 
+TEST(SwipeController, TheSearchBoundEndsOnlyTheStepThatReachesIt) {
+  // The swipe stone at (3,6), a red stone A above it and a red stone B left of
+  // A; the super stones to the right (Y, made super below) can be chained in
+  // more ways than the search takes steps, and A tries them before B. The
+  // steps already under way still look at their other neighbours: B stays
+  // reachable from A.
+  Level level({"BBBBYYY", "BBBBYYY", "BBBBYYY", "BBBBYYY", "BBBBYYY", "BBRRYYY", "BBBGGBB"});
+  for (int y = 0; y <= 5; ++y)
+    for (int x = 4; x <= 6; ++x) level.stone(x, y)->stoneType(StoneType::SUPER);
+  ASSERT_TRUE(SwipeController::freeType(*level.stone(4, 4)));
+  GameStonePtr swipe = level.stone(3, 6);
+  swipe->effect(StoneEffect::SWIPE);
+  auto controller = level.wiring.injector->getInstance<SwipeController>();
+  ReplayRecorder::getInstance()->initialize(3, 0, 5, 0, 0, false, -1, level.timeline);
+  GameStone* a = level.stone(3, 5).get();
+  GameStone* b = level.stone(2, 5).get();
+  controller->startSwipe(swipe.get());
+  controller->nextSwipe(a);
+  ASSERT_EQ(controller->chain(), (SwipeController::StoneList{a}));
+  EXPECT_TRUE(controller->isNeighbourAvailableStone(level.stone(4, 5).get()));
+  EXPECT_TRUE(controller->isNeighbourAvailableStone(b));
+  controller->nextSwipe(b);
+  EXPECT_EQ(controller->chain(), (SwipeController::StoneList{a, b}));
+  EXPECT_FALSE(controller->isNeighbourAvailableStone(level.stone(2, 4).get())) << "another colour";
+  controller->endSwipe();
+}
+
 TEST(SwipeBonusController, AFirstStoneBonusSpreadsAndOtherwiseABombIsAppended) {
   SwipeLevel s;
   GameStone* a = s.level.stone(1, 1).get();

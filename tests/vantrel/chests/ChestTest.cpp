@@ -167,24 +167,35 @@ TEST(ChestOpening, ADropWithNowhereToLandIsLostAndItsCountGivenBack) {
   EXPECT_EQ(item->spawnedCount, 0);
 }
 
-TEST(ChestOpening, AChestThatCannotOpenStopsWaitingOnceNoMoveIsLeft) {
-  Level level = drawn();
-  GameStonePtr chest = placeChest(level, 3, 3, chestRecord({{"red", 100, 2}}, 1, 0, 2));
-  keepOnly(level, {{0, 0}});
-  const std::size_t mark = logMark();
-  open(level, chest);
-  level.play(100);
-  ChestController& chests = *level.factory->chestController;
-  EXPECT_TRUE(chests.isWaitedChest());
-  EXPECT_EQ(level.factory->lCController->getStatus(), LevelCompleteController::WAITING_CHEST);
-  EXPECT_EQ(logged(mark, "Wait TryExplodeChestAction cycleStarted:false"), 1) << "only the first wait is logged";
-
-  level.counter()->setCounterValue(LevelCounter::MOVE_COUNT, 20);
-  level.play(100);
-  EXPECT_FALSE(chests.isWaitedChest());
-  EXPECT_EQ(logged(mark, "TryExplodeChestAction gives up chest x:3,y:3"), 1);
-  EXPECT_EQ(level.factory->lCController->getStatus(), LevelCompleteController::LOST);
-  EXPECT_FALSE(level.timeline->cycleStarted());
+TEST(ChestOpening, AChestThatCannotOpenStopsWaitingOnceNothingCanMakeRoom) {
+  // The board stays locked while a chest waits: two tries in a row that find
+  // no room outside a cycle end the wait, as the end of the moves does.
+  struct Case {
+    const char* name;
+    int movesMade;
+    const char* reason;
+    int waitsLogged;
+  } cases[] = {
+      {"moves left", 0, "TryExplodeChestAction gives up chest x:3,y:3: nothing can make room", 1},
+      {"no moves left", 20, "TryExplodeChestAction gives up chest x:3,y:3: no moves left", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Level level = drawn();
+    GameStonePtr chest = placeChest(level, 3, 3, chestRecord({{"red", 100, 2}}, 1, 0, 2));
+    keepOnly(level, {{0, 0}});
+    level.counter()->setCounterValue(LevelCounter::MOVE_COUNT, c.movesMade);
+    const std::size_t mark = logMark();
+    open(level, chest);
+    ChestController& chests = *level.factory->chestController;
+    level.play(100);
+    EXPECT_FALSE(chests.isWaitedChest());
+    EXPECT_EQ(logged(mark, "Wait TryExplodeChestAction cycleStarted:"), c.waitsLogged) << "only the first wait is logged";
+    EXPECT_EQ(logged(mark, c.reason), 1);
+    EXPECT_NE(level.factory->lCController->getStatus(), LevelCompleteController::WAITING_CHEST);
+    EXPECT_FALSE(chest->lockExplode) << "its next hit tries again";
+    EXPECT_FALSE(level.timeline->cycleStarted());
+  }
 }
 
 }  // namespace

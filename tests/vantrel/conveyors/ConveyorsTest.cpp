@@ -303,6 +303,10 @@ TEST(Conveyors, BadBeltsAreLoggedAndLeftOut) {
       {"portal off the path", belt(1, 1, 1, {{1, 0}, {1, 1}, {0, 1}}, Value::map({{"portals", portalOff}})),
        "is not on the path"},
       {"activation kind", belt(1, 4, 1, {{1, 0}, {1, 1}, {0, 1}}), "activation kind 4"},
+      // Due again right after each move: the cascade would never end.
+      {"period 0", belt(1, 1, 1, {{1, 0}, {1, 1}, {0, 1}}, Value::map({{"period", 0}})), "period 0 is below 1"},
+      {"negative period", belt(1, 1, 1, {{1, 0}, {1, 1}, {0, 1}}, Value::map({{"period", -2}})),
+       "period -2 is below 1"},
   };
   for (const Case& c : cases) {
     LogCapture log;
@@ -311,6 +315,8 @@ TEST(Conveyors, BadBeltsAreLoggedAndLeftOut) {
     EXPECT_TRUE(controller->getConveyors().empty()) << c.name;
     EXPECT_FALSE(controller->canExecute()) << c.name;
     EXPECT_EQ(log.count(c.reason), 1) << c.name;
+    EXPECT_EQ(log.count(": conveyor 1 at [0,0] is left out: "), 1) << c.name;
+    EXPECT_EQ(log.count("[ERROR] level "), 1) << c.name << ": the line names the level";
     level.movesMade(1);
     EXPECT_EQ(controller->executeCycleEndMechanic(), "NONE") << c.name;
   }
@@ -325,6 +331,19 @@ TEST(Conveyors, APortalBesideNoBeltCellIsRefused) {
               withKeys({{0, 0, "conveyorData", belt(1, 1, 1, {{2, 0}, {2, 3}, {0, 3}}, Value::map({{"portals", portals}}))}}));
   EXPECT_TRUE(level.get<ConveyorController>()->getConveyors().empty());
   EXPECT_EQ(log.count("has no neighbour on the belt beside it"), 1);
+}
+
+TEST(Conveyors, OnlyAPeriodicalBeltNeedsAPeriod) {
+  // A trigger belt moves when its trigger goes off, whatever its period says.
+  Level level({"??", "??"}, {},
+              withKeys({{0, 0, "conveyorData", belt(4, 2, 1, tail(rectangle(0, 0, 2, 2)), Value::map({{"period", 0}}))}}));
+  auto controller = level.get<ConveyorController>();
+  ASSERT_EQ(controller->getConveyors().size(), 1u);
+  GameStone* top = level.field->getStone(0, 0).get();
+  trigger(level, 4);
+  EXPECT_EQ(controller->executeCycleEndMechanic(), "BREAK");
+  EXPECT_EQ(level.field->getStone(1, 0).get(), top);
+  EXPECT_EQ(controller->executeCycleEndMechanic(), "NONE") << "moved once";
 }
 
 TEST(Conveyors, ALevelWithoutBeltsNeverActs) {

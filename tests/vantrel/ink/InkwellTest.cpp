@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "foundation/misc/ArrayUtils.h"
 #include "tests/vantrel/components/LogCapture.h"
 #include "vantrel/dataSourcesObjs/InkWellDataSource.h"
 #include "vantrel/game/Explosion.h"
@@ -127,6 +129,36 @@ TEST(Inkwells, FewCandidatesAreAllTakenInGroupAndColumnOrderWithoutADraw) {
   for (auto [x, y] : {std::pair{0, 1}, {1, 0}, {1, 1}, {2, 0}}) EXPECT_TRUE(level.level.field->getCell(x, y)->hasInk());
   EXPECT_EQ(level.level.get<generators::RandomGenerator>()->nextInt(1 << 30),
             twin.level.get<generators::RandomGenerator>()->nextInt(1 << 30));
+}
+
+TEST(Inkwells, ATurnWithoutASplashStillShufflesItsCandidates) {
+  // No inkwell is due in the first turn of "move" 2: the choice runs with a
+  // maximum of 0, so the candidates are shuffled and all cut away. The level's
+  // stream moves on as that shuffle draws, and every later draw depends on it.
+  struct Case {
+    const char* name;
+    const char* top;
+    const char* bottom;
+    std::size_t candidates;
+  } cases[] = {
+      {"five regular stones", "W??", "???", 5},
+      {"nothing ink may reach", "WWW", "WWW", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InkwellLevel level({c.top, c.bottom}, 2, 1);
+    InkwellLevel twin({c.top, c.bottom}, 2, 1);
+    EXPECT_EQ(turn(*level.inkwells()), "NONE");
+    EXPECT_EQ(level.inkedCells(), 0);
+    EXPECT_EQ(level.inkwells()->stonesForInkwell().size(), c.candidates);
+    EXPECT_TRUE(level.inkwells()->stonesToSpawn().empty());
+    // Distinct elements: the random order draws for every comparison of two.
+    std::vector<int> shuffled(c.candidates);
+    std::iota(shuffled.begin(), shuffled.end(), 0);
+    vantrel::misc::ArrayUtils::randomSort(shuffled, twin.level.get<generators::RandomGenerator>().get());
+    EXPECT_EQ(level.level.get<generators::RandomGenerator>()->nextInt(1 << 30),
+              twin.level.get<generators::RandomGenerator>()->nextInt(1 << 30));
+  }
 }
 
 TEST(Inkwells, TwoInkwellsShareTheChosenCellsInRunsOfCount) {

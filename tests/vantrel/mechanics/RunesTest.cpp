@@ -8,6 +8,7 @@
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/controllers/RuneController.h"
+#include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
 #include "vantrel/mechanics/MechanicsLevel.h"
 
 namespace {
@@ -71,6 +72,27 @@ TEST(RunesTest, AnEscapedRuneOutlivesTheBoardUntilItsCombinationExplodes) {
   EXPECT_TRUE(next.empty());
   EXPECT_EQ(found[0]->stone()->posX(), 0);
   EXPECT_NE(found[0]->stone()->getEscaped(), nullptr);
+}
+
+TEST(RunesTest, ARuneTakenForItsCombinationIsNotTakenAgain) {
+  // The clean-up looks again while the rune's combination waits to explode:
+  // one rune, one combination and one rune fewer on the board.
+  MechanicsLevel level({"???", "???"}, {{0, 1, Value::map({{"rune_claw", 1}, {"runeEscape", 1}})},
+                                        {2, 1, Value::map({{"rune_eye", 1}, {"runeEscape", 1}})}});
+  auto& runes = *level.get<controllers::RuneController>();
+  level.counter->setCounterValue(LevelCounter::RUNE_COUNT_ON_FIELD, 2);
+  std::vector<std::shared_ptr<Combination>> found;
+  runes.haveCompletedRunes(found);
+  ASSERT_EQ(found.size(), 2u);
+  level.timeline->addAction(std::make_shared<timeline::actions::ExplodeCombinationsAction>(found, true), 0.3f);
+  std::vector<std::shared_ptr<Combination>> again;
+  runes.haveCompletedRunes(again);
+  EXPECT_TRUE(again.empty());
+  // The end of a fall unlocks the stones it landed, a waiting rune among them.
+  level.stone(2, 1)->lockCombination = false;
+  runes.haveCompletedRunes(again);
+  EXPECT_TRUE(again.empty());
+  EXPECT_EQ(level.counter->getValue(LevelCounter::RUNE_COUNT_ON_FIELD), 0);
 }
 
 TEST(RunesTest, ARuneExitThatAppearsLaterIsFoundAtOnce) {

@@ -11,6 +11,7 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/InkController.h"
 #include "vantrel/game/controllers/SandController.h"
 #include "vantrel/game/controllers/WaterController.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -30,7 +31,8 @@ const Legend STONES = {{'S', R"({"red":1,"sandLevel":1})"},
                        {'T', R"({"red":1,"sandLevel":2})"},
                        {'N', R"({"green":1,"sandLevel":1,"netLevel":1})"},
                        {'1', R"({"water":1})"},
-                       {'2', R"({"water":2})"}};
+                       {'2', R"({"water":2})"},
+                       {'I', R"({"red":1,"ink":1})"}};
 
 struct SpreadLevel {
   explicit SpreadLevel(std::initializer_list<std::string> rows, bool boss = false, int seed = 3)
@@ -259,6 +261,17 @@ TEST(Water, NewWaterWashesInkOutAndEveryCountChangeDamagesTheBoss) {
   water->updateWaterCount();
   EXPECT_EQ(level.level.counter->getValue("water"), 3);
   EXPECT_EQ(boss.damageUpdates, 2);
+}
+
+TEST(Water, InkWashedOutLeavesTheInkTotalAtOnce) {
+  // The ink goal is met once no ink is left: washing the last ink out meets it
+  // in that same cycle, not at the next hit.
+  SpreadLevel level({"1I"});
+  EXPECT_EQ(level.level.counter->getValue(controllers::InkController::INK_ELEMENT), 1);
+  level.move(*level.water());
+  EXPECT_EQ(level.at(1, 0)->stoneType(), StoneType::WATER);
+  EXPECT_FALSE(level.level.field->getCell(1, 0)->hasInk());
+  EXPECT_EQ(level.level.counter->getValue(controllers::InkController::INK_ELEMENT), 0);
 }
 
 }  // namespace

@@ -232,10 +232,11 @@ InkwellController::StoneList& InkwellController::updateStonesToSpawnByPriority(i
 }
 
 std::string InkwellController::spawnInk() {
+  // All three steps run even when no inkwell is due: the choice then shuffles
+  // its candidates for a maximum of 0, and those draws belong to the level's
+  // stream like any other.
   updateSpawnedInkwells();
-  if (_inkwellsSpawned.empty()) return NONE;
   updateStonesForInkwell();
-  if (_stonesForInkwell.empty()) return NONE;
   const int count = inkwellCount();
   const StoneList& chosen = updateStonesToSpawnByPriority(static_cast<int>(_inkwellsSpawned.size()) * count);
   if (chosen.empty()) return NONE;

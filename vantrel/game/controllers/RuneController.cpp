@@ -45,9 +45,14 @@ void RuneController::haveCompletedRunes(std::vector<std::shared_ptr<Combination>
   // is answered from one pass over its cells.
   if (!hasRuneExit(*_field->table())) return;
   _field->selectStones(&runeCompleteSelector, selector::SelectType::ACTIVE_FIELD, nullptr, _runes);
+  // A rune whose combination waits to explode still stands on its exit (the
+  // end of its fall may even have unlocked it): it is taken once.
+  std::erase_if(_runes, [this](const std::shared_ptr<GameStone>& rune) {
+    return std::find(_escaping.begin(), _escaping.end(), rune) != _escaping.end();
+  });
   const Combination::StoneList none;
   for (const auto& rune : _runes) {
-    if (std::find(_escaping.begin(), _escaping.end(), rune) == _escaping.end()) _escaping.push_back(rune);
+    _escaping.push_back(rune);
     if (GameCell* cell = _field->getCell(rune->posX(), rune->posY())) rune->setEscaped(cell->getDirection());
     result.push_back(std::make_shared<Combination>(rune.get(), nullptr, &none, nullptr, ExplosionEffect::RUNE,
                                                    std::nullopt, nullptr, false));

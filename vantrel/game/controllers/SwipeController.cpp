@@ -288,8 +288,9 @@ void SwipeController::findPath(GameStone* previous, SwipePath* node, const Stone
       continue;
     SwipePath* child = SwipePathPool::getItem(n, node);
     if (depth + 1 > 1) addStones(child);
+    // Past the bound each further step returns at once, but the steps under
+    // way still mark their other neighbours' chains.
     findPath(n, child, getCurrentType(kind, n->stoneType()), depth + 1);
-    if (_pathCount > MAX_ITERATIONS - 1) return;
   }
 }
 

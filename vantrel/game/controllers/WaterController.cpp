@@ -11,6 +11,7 @@
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/controllers/InkController.h"
 #include "vantrel/game/core/controllers/bossFight/BossFightController.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/SelectType.h"
@@ -18,6 +19,7 @@
 #include "vantrel/game/selector/WATER_LVL1.h"
 #include "vantrel/game/selector/WATER_LVL2.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
 #include "vantrel/game/timeline/actions/BossDamageAction.h"
@@ -163,8 +165,12 @@ void WaterController::destroyInks(const StoneList& stones) {
     cell->inkLevel = 0;
     washed.push_back(cell);
   }
-  if (!washed.empty() && _timeline)
-    _timeline->addAction(std::make_shared<actions::view::UpdateCellsAction>(std::move(washed)), 0);
+  if (washed.empty() || !_timeline) return;
+  _timeline->addAction(std::make_shared<actions::view::UpdateCellsAction>(std::move(washed)), 0);
+  // The ink goal reads the total: the washed cells leave it now, not at the
+  // next hit.
+  if (_timeline->factory && _timeline->factory->inkController)
+    _timeline->factory->inkController->updateInkElementsCount(false);
 }
 
 std::string WaterController::internalExecuteCycleEndMechanic() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/Cc.h"
+#include "vantrel/FieldBuilder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/data/Position.h"
@@ -32,7 +33,8 @@ void setUpCellRecords(FieldTable& table, selector::cells::ICellSelector& conditi
     std::shared_ptr<Record>& data = cell->*record;
     const std::string reason = invalidReason(*cell, *data);
     if (!reason.empty()) {
-      Cc::logch(channel, "[ERROR] " + std::string(what) + " " + std::to_string(data->id) + " at " +
+      Cc::logch(channel, "[ERROR] level " + std::to_string(FieldBuilder::_levelForAnalytics) + ": " +
+                             std::string(what) + " " + std::to_string(data->id) + " at " +
                              positionText(cell->posX(), cell->posY()) + " is left out: " + reason);
       data = nullptr;
       continue;

@@ -37,6 +37,14 @@ bool TryExplodeChestAction::waitIsHopeless() const {
   return counter->getValue(LevelCounter::HAS_MOVES) - counter->getValue(LevelCounter::MOVE_COUNT) <= 0;
 }
 
+bool TryExplodeChestAction::waitIsIdle() const {
+  // The board is locked while a chest waits: with no cycle now, and none
+  // since the last try found no room outside a cycle, nothing has changed
+  // the board, and nothing will before the wait ends.
+  const GameTimeline& timeline = *factory->timeline;
+  return !timeline.cycleStarted() && _quietSince == timeline.cycleEndedCount();
+}
+
 void TryExplodeChestAction::execute() {
   controllers::ChestController& chests = *factory->chestController;
   GameTimeline& timeline = *factory->timeline;
@@ -55,12 +63,15 @@ void TryExplodeChestAction::execute() {
     }
   }
   if (!opened) {
-    if (!opponentMoving && waitIsHopeless()) {
+    const bool hopeless = !opponentMoving && waitIsHopeless();
+    if (hopeless || (!opponentMoving && waitIsIdle())) {
       run.unnamed();
-      // No move is left that could make room for the drop: give the wait up,
-      // and let a cycle weigh the goals so that the level ends.
-      Cc::warn("TryExplodeChestAction gives up chest x:" + std::to_string(_chest->posX()) +
-               ",y:" + std::to_string(_chest->posY()) + ": no moves left");
+      // No move is left that could make room for the drop, or, with the
+      // board locked while the chest waits, nothing else can: give the wait
+      // up, and let a cycle weigh the goals so that the level ends or the
+      // board opens again.
+      Cc::warn("TryExplodeChestAction gives up chest x:" + std::to_string(_chest->posX()) + ",y:" +
+               std::to_string(_chest->posY()) + (hopeless ? ": no moves left" : ": nothing can make room"));
       chests.removeWaitedChest(_chest);
       _chest->lockExplode = false;
       _chest->lockCombination = false;
@@ -72,6 +83,7 @@ void TryExplodeChestAction::execute() {
               ", levelStatus:" + std::to_string(status()));
     }
     _loged = false;
+    _quietSince = opponentMoving || timeline.cycleStarted() ? -1 : timeline.cycleEndedCount();
     timeline.addAction(sharedFromThis<TryExplodeChestAction>(), RETRY_DELAY);
     return;
   }

@@ -114,6 +114,9 @@ std::string ConveyorController::invalidReason(GameCell& cell, const stonesCompon
   if (kind < PlatformTypeActivation::PERIODICAL || kind > PlatformTypeActivation::ACTIVITY)
     return "activation kind " + std::to_string(kind) + " is not 1, 2 or 3";
   if (data.speed < 0) return "speed " + std::to_string(data.speed) + " is negative";
+  // A belt due again right after it moved would move on and on in one cascade.
+  if (kind == PlatformTypeActivation::PERIODICAL && data.period < 1)
+    return "period " + std::to_string(data.period) + " is below 1";
   PositionList path{std::make_shared<data::Position>(cell.posX(), cell.posY())};
   for (const auto& position : data.path) {
     if (!position) return "a path position is missing";
