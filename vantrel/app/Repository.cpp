@@ -1,5 +1,7 @@
 #include "vantrel/app/Repository.h"
 
+#include "vantrel/app/GameResizer.h"
+
 #include <exception>
 #include <utility>
 
@@ -66,6 +68,11 @@ void Repository::destroy() {
 void Repository::init() {
   _timeUtil = std::make_shared<domain::TimeUtil>();
   _socNetStatus = "disconnected";
+}
+
+GameResizer* Repository::resizer() {
+  if (!_resizer) _resizer = std::make_shared<GameResizer>();
+  return _resizer.get();
 }
 
 void Repository::setApplicationRestart(std::function<void()> restart) { applicationRestart() = std::move(restart); }
