@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "foundation/Object.h"
 
 namespace vantrel::social {
@@ -11,6 +13,10 @@ class SocialUser : public foundation::Object {
   explicit SocialUser(int level) : level(level) {}
 
   int level = 0;
+  std::string id;
+  std::string firstName;
+  std::string lastName;
+  std::string photo;
 };
 
 }  // namespace vantrel::social
