@@ -123,6 +123,10 @@ class Repository : public foundation::events::EventDispatcher, public domain::IS
   bool errorSent() const { return _errorSent; }
   // The screen resizer, made with the repository.
   GameResizer* resizer();
+  std::shared_ptr<GameResizer> resizerShared() {
+    resizer();
+    return _resizer;
+  }
   lumen::display::Stage* stage() const { return _stage; }
   void setStage(lumen::display::Stage* stage) { _stage = stage; }
   // Stands in for the host component's application object: the reload
