@@ -5,6 +5,7 @@
 
 #include "display/core/Lumen.h"
 #include "foundation/errors/Error.h"
+#include "host/engine/Application.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassOf.h"
@@ -164,6 +165,48 @@ TEST(GameConfiguration, MissingRequiredBindingsStopTheStart) {
   } catch (const foundation::errors::Error& e) {
     EXPECT_EQ(std::string(e.what()), "Critical ! No Game mapping for com.tramlo.vantrel.app.CoreLoaderBase|y");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppStart, AReturnAfterFourHoursReloadsInProcessLeavingNothingBehind) {
+  const std::string vars = R"({"response":{"appId":"demo","appType":"mobile"}})";
+  startApp(vars);
+  ASSERT_TRUE(appBase);
+  bool reload = false;
+  vantrel::app::Repository::setApplicationRestart([&] { reload = true; });
+  host::engine::Application::notifyPause(true);
+  clock.advance(14400.5 * 1000.0);
+  host::engine::Application::notifyPause(false);
+  frames(12);  // the restart comes 0.1 s later on the tween clock
+  ASSERT_TRUE(reload);
+  vantrel::app::Repository::setApplicationRestart(nullptr);
+
+  // The first scene again, after every singleton is gone.
+  std::weak_ptr<TitleApp> old = appBase;
+  appBase.reset();
+  object->destroy();
+  object.reset();
+  vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
+  vantrel::app::NativePreloader::rootStage.reset();
+  app.reset();
+  EXPECT_TRUE(old.expired());
+  EXPECT_EQ(lumen::core::Lumen::current, nullptr);
+  EXPECT_EQ(vantrel::app::ApplicationLayers::getInstance(), nullptr);
+  EXPECT_EQ(vantrel::app::BasePreloader::getInstance(), nullptr);
+  EXPECT_EQ(vantrel::domain::SingletonManager::getInstance()->count(), 1u);
+  EXPECT_EQ(vantrel::Ticker::getInstance()->listenerSec1Count(), 0u);
+  EXPECT_FALSE(host::engine::Application::hooks().pause);
+
+  object = host::engine::SceneObject::create("Preloader");
+  preloader = object->addComponent<apptest::TestPreloader>();
+  preloader->start();
+  frames(2);
+  ASSERT_TRUE(appBase);
+  EXPECT_EQ(appBase->stateManager()->requests.size(), 1u);
+  EXPECT_EQ(vantrel::Ticker::getInstance()->listenerSec1Count(), 1u);  // the life restorer, once
 }
 
 }  // namespace
