@@ -4,7 +4,7 @@
 //                                once scaled)
 //   Textures/preloader/bar.png   a 300x24 bar track: a dark frame, a light
 //                                inside
-//   Embed/texts/version, Embed/texts/bundleVersion  the build's resource
+//   Embed/texts/version.json, bundleVersion.json  the build's resource
 //                                version and bundle number
 #include <filesystem>
 #include <fstream>
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::ofstream(texts / "version") << argv[2];
-  std::ofstream(texts / "bundleVersion") << argv[3];
+  std::ofstream(texts / "version.json") << argv[2];
+  std::ofstream(texts / "bundleVersion.json") << argv[3];
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "vantrel/app/AppBase.h"
 
+#include <cstdlib>
+
 #include "display/core/Lumen.h"
 #include "display/display/Stage.h"
 #include "display/errors/AbstractMethodError.h"
@@ -25,6 +27,8 @@
 #include "vantrel/app/GameConfigurationBase.h"
 #include "vantrel/app/GameInitScenario.h"
 #include "vantrel/app/GameResizer.h"
+#include "vantrel/app/InternetExtension.h"
+#include "host/system/EmbeddedTexts.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/domain/LocalData.h"
 #include "vantrel/domain/M3Repository.h"
@@ -188,6 +192,38 @@ void AppBase::onFirstStateStarted(foundation::events::Event&) {
     _repository->gameStarted(true);
   }
   _steps.push_back("first state started");
+  if (!_repository || !_repository->isMobile() || !InternetExtension::isConnectionAvaliable()) return;
+  const int bundle = std::atoi(host::system::EmbeddedTexts::getText("bundleVersion").value_or("0").c_str());
+  const int actual = _appConfig->actualBundleVersion();
+  Cc::logch("App", "Checking game updates");
+  Cc::logch("App", "current version: " + std::to_string(bundle));
+  Cc::logch("App", "actual version: " + std::to_string(actual));
+  if (actual <= bundle) return;
+  const bool force = _appConfig->forceUpdate();
+  Cc::logch("App", std::string("Game requires update, showing update windows with forceUpdate = ") +
+                       (force ? "true" : "false"));
+  auto params = std::make_shared<GameUpdateParams>();
+  params->forceUpdate = force;
+  // Texts by id until localisation arrives (a missing text shows its id).
+  params->title = "softUpdate_title_mob";
+  params->message = "softUpdate_message_mob";
+  params->updateBtnText = "softUpdate_update_mob";
+  if (auto* dialogs = _repository->dialogManager()) dialogs->createWindow("PopupGameUpdate", params, true);
+}
+
+void AppBase::reloadUser() {
+  Cc::log("AppBase.reloadUser()");
+  if (_repository && _repository->dialogManager()) _repository->dialogManager()->setWaitScreenVisible(true, true);
+  _scenario->addEventListener(GameInitScenario::COMPLETE, foundation::events::EventListener(this, &AppBase::onReloaded));
+  _scenario->reload();
+}
+
+void AppBase::onReloaded(foundation::events::Event&) {
+  Cc::log("AppBase.onReloaded()");
+  _scenario->removeEventListener(GameInitScenario::COMPLETE,
+                                 foundation::events::EventListener(this, &AppBase::onReloaded));
+  if (_repository && _repository->dialogManager()) _repository->dialogManager()->setWaitScreenVisible(false);
+  startState();
 }
 
 void AppBase::onKeyUp(lumen::events::Event* event) {

@@ -44,6 +44,15 @@ class StandInStateManager : public foundation::Object {
   std::vector<Request> requests;
 };
 
+// What the update popup shows.
+class GameUpdateParams : public foundation::Object {
+ public:
+  bool forceUpdate = false;
+  std::string title;
+  std::string message;
+  std::string updateBtnText;
+};
+
 // The application object: wires the services, the layers, the context and
 // injector, the title's configuration, the sound manager and the start-up
 // scenario, then starts the managers and asks the title for the first state.
@@ -73,6 +82,9 @@ class AppBase : public foundation::Object, public IApplication {
   virtual void startTutorial();
   void startState();
   virtual void onFirstStateStarted(foundation::events::Event& event);
+  // Logs in again and returns to the first state.
+  virtual void reloadUser();
+  virtual void onReloaded(foundation::events::Event& event);
   virtual void onKeyUp(lumen::events::Event* event);
   void sendLog(const std::string& kind) override;
   void escapeButtonClicked() override;

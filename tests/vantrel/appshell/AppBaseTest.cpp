@@ -6,6 +6,7 @@
 #include "display/core/Lumen.h"
 #include "foundation/errors/Error.h"
 #include "host/engine/Application.h"
+#include "host/system/EmbeddedTexts.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassOf.h"
@@ -207,6 +208,64 @@ TEST_F(AppStart, AReturnAfterFourHoursReloadsInProcessLeavingNothingBehind) {
   ASSERT_TRUE(appBase);
   EXPECT_EQ(appBase->stateManager()->requests.size(), 1u);
   EXPECT_EQ(vantrel::Ticker::getInstance()->listenerSec1Count(), 1u);  // the life restorer, once
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppStart, AMobileOnlineStartOffersANewerBundleOnce) {
+  struct Case {
+    const char* vars;
+    bool online;
+    bool offered;
+    bool force;
+  };
+  // The demo pack's bundle number is 1.
+  const Case cases[] = {
+      {R"({"response":{"apiHost":"https://api.good","appType":"mobile","actualBundleVersion":"5","forceUpdate":"TRUE"}})", true, true, true},
+      {R"({"response":{"apiHost":"https://api.good","appType":"mobile","actualBundleVersion":"5"}})", true, true, false},
+      {R"({"response":{"apiHost":"https://api.good","appType":"mobile","actualBundleVersion":"1"}})", true, false, false},
+      {R"({"response":{"apiHost":"https://api.good","appType":"mobile","actualBundleVersion":"x"}})", true, false, false},
+      {R"({"response":{"apiHost":"https://api.good","appType":"mobile","actualBundleVersion":"5"}})", false, false, false},
+      // The host component marks every start of this platform as mobile in the
+      // repository, which is what the check reads.
+      {R"({"response":{"apiHost":"https://api.good","appType":"canvas","actualBundleVersion":"5"}})", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vars);
+    TearDown();
+    SetUp();
+    ping(c.online);
+    std::filesystem::create_directories(folder + "/builtin/Embed/texts");
+    {
+      std::ofstream(folder + "/builtin/Embed/texts/bundleVersion.json") << "1";
+    }
+    host::system::EmbeddedTexts::setFolder(folder + "/builtin/Embed/texts");
+    startApp(c.vars);
+    ASSERT_TRUE(appBase);
+    auto* dialogs = vantrel::app::Repository::getInstance()->dialogManager();
+    ASSERT_NE(dialogs, nullptr);
+    ASSERT_EQ(dialogs->requests.size(), c.offered ? 1u : 0u);
+    if (c.offered) {
+      EXPECT_EQ(dialogs->requests[0].name, "PopupGameUpdate");
+      EXPECT_TRUE(dialogs->requests[0].top);
+      auto params = std::dynamic_pointer_cast<vantrel::app::GameUpdateParams>(dialogs->requests[0].params);
+      ASSERT_TRUE(params);
+      EXPECT_EQ(params->forceUpdate, c.force);
+    }
+    host::system::EmbeddedTexts::setFolder("");
+  }
+}
+
+TEST_F(AppStart, ReloadUserRunsTheScenarioAgainAndStartsTheFirstStateAgain) {
+  startApp(R"({"response":{"appType":"mobile"}})");
+  ASSERT_TRUE(appBase);
+  appBase->reloadUser();
+  EXPECT_EQ(appBase->scenario()->passes(), 2);
+  EXPECT_EQ(appBase->stateManager()->requests.size(), 2u);
+  EXPECT_FALSE(vantrel::app::Repository::getInstance()->dialogManager()->waitScreenVisible);
+  EXPECT_EQ(vantrel::Ticker::getInstance()->listenerSec1Count(), 1u);
 }
 
 }  // namespace
