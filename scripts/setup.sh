@@ -12,6 +12,7 @@ PACKAGES=(
   ccache libmimalloc-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-dejavu-core fonts-noto-core
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth
+  libcurl4-openssl-dev
 )
 
 missing=()

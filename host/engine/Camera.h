@@ -1,4 +1,5 @@
 #pragma once
+#include "host/engine/Color.h"
 #include "host/engine/Vector3.h"
 
 namespace host::engine {
@@ -14,6 +15,12 @@ class Camera {
   // Screen pixels (origin bottom-left, y up) to world, and back.
   Vector3 screenToWorldPoint(const Vector3& screen) const;
   Vector3 worldToScreenPoint(const Vector3& world) const;
+
+  // What the host component sets: half the screen height in whole pixels,
+  // the centre of the shown world rectangle, and the clear colour.
+  int orthographicSize = 0;
+  Vector3 position{0, 0, -10};
+  Color backgroundColor{0, 0, 0, 1};
 
  private:
   const Screen& _screen;

@@ -1,5 +1,7 @@
 #include "host/gl/GlEngine.h"
 
+#include "host/engine/Application.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -112,9 +114,19 @@ void GlEngine::handle(const void* raw) {
   switch (e.type) {
     case SDL_QUIT:
       _closeRequested = true;
+      engine::Application::notifyQuit();
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreen();
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: updateScreen(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: engine::Application::notifyPause(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: engine::Application::notifyPause(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine::Application::notifyFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: engine::Application::notifyFocus(false); break;
+        default: break;
+      }
       break;
     case SDL_MOUSEMOTION:
       input().queuePointerMove(static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy);

@@ -133,6 +133,7 @@ std::shared_ptr<TypeDescription> DescribeTypeRTTIReflector::describeInjections(C
   auto& cache = describeCache();
   auto hit = cache.find(type->name());
   if (hit != cache.end()) return hit->second;
+  ++metadataReads;
 
   // The class's own entries first, then each ancestor's; every record on
   // the way is checked, and one that fails is described by no one.

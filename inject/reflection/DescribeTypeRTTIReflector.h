@@ -39,6 +39,8 @@ class DescribeTypeRTTIReflector : public Reflector {
 
   // Shared by all reflectors, never emptied.
   static std::unordered_map<std::string, std::shared_ptr<typedescriptions::TypeDescription>>& describeCache();
+  // How many times a class's injection metadata was read (cache misses).
+  static inline std::size_t metadataReads = 0;
   static std::map<std::string, bool>& whitelist();
 
  protected:

@@ -1,5 +1,7 @@
 #include "vantrel/app/Repository.h"
 
+#include "vantrel/app/GameResizer.h"
+
 #include <exception>
 #include <utility>
 
@@ -67,6 +69,11 @@ void Repository::init() {
   _timeUtil = std::make_shared<domain::TimeUtil>();
   _adManager = std::make_shared<services::VideoAdManager>();
   _socNetStatus = "disconnected";
+}
+
+GameResizer* Repository::resizer() {
+  if (!_resizer) _resizer = std::make_shared<GameResizer>();
+  return _resizer.get();
 }
 
 void Repository::setApplicationRestart(std::function<void()> restart) { applicationRestart() = std::move(restart); }

@@ -40,7 +40,13 @@ namespace vantrel::windows::dialogManager {
 class DialogManager;
 }
 
+namespace lumen::display {
+class Stage;
+}
+
 namespace vantrel::app {
+
+class GameResizer;
 
 // The application-wide service locator and event hub: shared services,
 // the player's record, the game configuration, server time, the screen's
@@ -121,6 +127,14 @@ class Repository : public foundation::events::EventDispatcher, public domain::IS
     _eventDispatcher = std::move(value);
   }
   bool errorSent() const { return _errorSent; }
+  // The screen resizer, made with the repository.
+  GameResizer* resizer();
+  std::shared_ptr<GameResizer> resizerShared() {
+    resizer();
+    return _resizer;
+  }
+  lumen::display::Stage* stage() const { return _stage; }
+  void setStage(lumen::display::Stage* stage) { _stage = stage; }
   // Stands in for the host component's application object: the reload
   // restarts through it; without one a reload only warns.
   static void setApplicationRestart(std::function<void()> restart);
@@ -155,6 +169,8 @@ class Repository : public foundation::events::EventDispatcher, public domain::IS
   bool _isMobile = false;
   std::string _socNetStatus;
   bool _gameStarted = false;
+  std::shared_ptr<GameResizer> _resizer;
+  lumen::display::Stage* _stage = nullptr;
 };
 
 }  // namespace vantrel::app

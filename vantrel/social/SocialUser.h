@@ -15,6 +15,9 @@ class SocialUser : public foundation::Object {
   int level = 0;
   // The player's id on the network.
   std::string id;
+  std::string firstName;
+  std::string lastName;
+  std::string photo;
 };
 
 }  // namespace vantrel::social

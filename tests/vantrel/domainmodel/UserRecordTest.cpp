@@ -357,10 +357,12 @@ TEST_F(UserDecisions, VideoAdvertsByUserIdRemoteGroupSwitchAndPayer) {
   vantrel::ApplicationConfig::getInstance()->testAB(1);
   for (const Case& c : cases) {
     start(c.start);
+    vantrel::ApplicationConfig::getInstance()->testAB(1);  // the group is a key of the replaced map
     vantrel::services::RemoteConfigController::setIntParam("video_ads", c.videoAds);
     EXPECT_EQ(make(R"({"profileType":)" + std::to_string(c.profile) + "}").canSeeVideoAdv(), c.expected) << c.start;
   }
   start(R"({"userId":"u1","advideoBanner":false,"adPreFailVideoBanner":true})");
+  vantrel::ApplicationConfig::getInstance()->testAB(1);
   EXPECT_TRUE(make(R"({"profileType":41})").canSeePrefailVideoAdv());
   vantrel::services::RemoteConfigController::setIntParam("video_ads", 1);  // the player's own group
   EXPECT_TRUE(make(R"({"profileType":211})").canSeeVideoAdv());

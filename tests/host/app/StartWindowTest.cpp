@@ -1,0 +1,182 @@
+// m3start in a real window under a virtual X server, and on the headless
+// back-end: the preloader's frame is read back and probed.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#ifndef M3_TEST_LUMEN_DEMO
+#define M3_TEST_LUMEN_DEMO M3_TEST_M3START
+#endif
+#include "host/window/WindowSupport.h"
+
+namespace {
+
+// A loopback ping server: it holds every request unanswered, or answers 200.
+class PingServer {
+ public:
+  explicit PingServer(bool answer) : _answer(answer) {
+    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    _port = ntohs(addr.sin_port);
+    ::listen(_fd, 8);
+    _thread = std::thread([this] { serve(); });
+  }
+  ~PingServer() {
+    _stop = true;
+    ::shutdown(_fd, SHUT_RDWR);
+    ::close(_fd);
+    _thread.join();
+    for (int c : _held) ::close(c);
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/ping"; }
+  int requests() const { return _requests; }
+
+ private:
+  void serve() {
+    while (!_stop) {
+      const int c = ::accept(_fd, nullptr, nullptr);
+      if (c < 0) return;
+      ++_requests;
+      char buf[1024];
+      (void)::recv(c, buf, sizeof buf, 0);
+      if (_answer) {
+        const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        (void)::send(c, reply, sizeof reply - 1, 0);
+        ::close(c);
+      } else {
+        _held.push_back(c);
+      }
+    }
+  }
+  bool _answer;
+  int _fd = -1;
+  int _port = 0;
+  std::atomic<bool> _stop{false};
+  std::atomic<int> _requests{0};
+  std::vector<int> _held;
+  std::thread _thread;
+};
+
+constexpr int W = 800;
+constexpr int H = 600;
+// The default layout at 800 x 600: scale max(800/850, 600/640) = 0.9375; the
+// bar (300 x 24 design px) at x = 276, y = 590 design px.
+constexpr float S = 0.9375f;
+constexpr int BAR_X = static_cast<int>(276 * S);
+constexpr int BAR_Y = static_cast<int>(590 * S);
+constexpr std::uint32_t TRACK = 0xebe1d2;
+constexpr std::uint32_t FILL = 0xf0a020;
+
+std::string shotPath(const char* name) { return std::string(M3_TEST_SHOT_DIR) + "/" + name; }
+
+std::optional<windowtest::Image> windowShot(const std::string& display, const std::string& ping, int frame,
+                                            const char* name) {
+  const std::string path = shotPath(name);
+  std::remove(path.c_str());
+  const int rc = windowtest::runDemo(display,
+                                     {"--width", std::to_string(W), "--height", std::to_string(H), "--frames",
+                                      std::to_string(frame + 2), "--shot-frame", std::to_string(frame),
+                                      "--screenshot", path, "--ping-url", ping},
+                                     60, true, "/dev/null", M3_TEST_M3START);
+  EXPECT_EQ(rc, 0);
+  return windowtest::readPng(path);
+}
+
+TEST(StartWindow, ThePreloaderCoversTheWindowAndItsBarFillsDuringTheInternetCheck) {
+  windowtest::Child server;
+  const auto display = windowtest::startXvfb(server);
+  if (!display) GTEST_SKIP() << "no Xvfb";
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  PingServer ping(false);
+
+  const auto early = windowShot(*display, ping.url(), 2, "start-preloader-early.png");
+  ASSERT_TRUE(early);
+  ASSERT_EQ(early->width, W);
+  ASSERT_EQ(early->height, H);
+  // The background covers the window: the gradient, top to bottom.
+  for (auto [x, y] : {std::pair{2, 2}, {W - 3, 2}, {W / 2, 1}})
+    EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*early, x, y), 0x149690, 30))
+        << std::hex << windowtest::rgbAt(*early, x, y) << " at " << std::dec << x << "," << y;
+  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*early, 2, H - 3), 0x1e2864, 30));
+  // The bar stands where the layout puts it, still nearly empty.
+  const int midY = BAR_Y + static_cast<int>(12 * S);
+  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*early, BAR_X + 40, midY), TRACK, 30))
+      << std::hex << windowtest::rgbAt(*early, BAR_X + 40, midY);
+  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*early, BAR_X + 250, midY), TRACK, 30));
+  EXPECT_FALSE(windowtest::near(windowtest::rgbAt(*early, BAR_X + 20, BAR_Y - 4), TRACK, 30));  // above it
+
+  // Some frames on, still inside the check's 6 s: the bar holds a share of
+  // its 30 % (at least the first 2 %), and never more.
+  const auto later = windowShot(*display, ping.url(), 20, "start-preloader-later.png");
+  ASSERT_TRUE(later);
+  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*later, BAR_X + 8, midY), FILL, 40))
+      << std::hex << windowtest::rgbAt(*later, BAR_X + 8, midY);
+  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*later, BAR_X + 200, midY), TRACK, 30))
+      << std::hex << windowtest::rgbAt(*later, BAR_X + 200, midY);
+  EXPECT_GE(ping.requests(), 2);
+}
+
+TEST(StartWindow, AnAnsweredCheckStartsTheGameAndTheFirstStateRemovesThePreloader) {
+  windowtest::Child server;
+  const auto display = windowtest::startXvfb(server);
+  if (!display) GTEST_SKIP() << "no Xvfb";
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  PingServer ping(true);
+  const auto shot = windowShot(*display, ping.url(), 40, "start-first-state.png");
+  ASSERT_TRUE(shot);
+  // The stage colour where the preloader stood.
+  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*shot, W / 2, H / 2), 0x102030, 8))
+      << std::hex << windowtest::rgbAt(*shot, W / 2, H / 2);
+  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*shot, BAR_X + 40, BAR_Y + 10), 0x102030, 8));
+}
+
+TEST(StartHeadless, ThePreloaderFrameRecordsItsDrawCalls) {
+  PingServer ping(false);
+  const std::string path = shotPath("start-headless-draws.txt");
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  const int rc = windowtest::runDemo("", {"--headless", "--frames", "40", "--shot-frame", "30", "--draws", path,
+                                          "--ping-url", ping.url()},
+                                     60, true, "/dev/null", M3_TEST_M3START);
+  ASSERT_EQ(rc, 0);
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  // Background, bar track and the fill that has started to grow.
+  EXPECT_EQ(text.str(),
+            "draws 3\n"
+            "Lumen/Sprite renderers 1 vertices 4 texture 256x192\n"
+            "Lumen/Sprite renderers 1 vertices 4 texture 300x24\n"
+            "Lumen/Sprite renderers 1 vertices 4\n");
+}
+
+TEST(StartHeadless, WithoutABuiltInCopyTheProgramSaysSoAndFails) {
+  char pattern[] = "/tmp/m3-empty-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string out = std::string(pattern) + "/err.txt";
+  const int rc = windowtest::runDemo("", {"--headless", "--frames", "5", "--content", pattern}, 60, true, out,
+                                     M3_TEST_M3START);
+  EXPECT_EQ(rc, 3);
+  std::ifstream in(out);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("cannot start: Use dynamic downloader to download commands from server"),
+            std::string::npos)
+      << text.str();
+  std::filesystem::remove_all(pattern);
+}
+
+}  // namespace

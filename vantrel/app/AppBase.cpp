@@ -1,0 +1,299 @@
+#include "vantrel/app/AppBase.h"
+
+#include <cstdlib>
+
+#include "display/core/Lumen.h"
+#include "display/display/Stage.h"
+#include "display/errors/AbstractMethodError.h"
+#include "display/events/KeyboardEvent.h"
+#include "foundation/Cc.h"
+#include "foundation/errors/Error.h"
+#include "foundation/events/Event.h"
+#include "foundation/events/IEventDispatcher.h"
+#include "foundation/misc/JsonCodec.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassOf.h"
+#include "mvc/extensions/eventCommandMap/EventCommandMapExtension.h"
+#include "mvc/extensions/eventDispatcher/EventDispatcherExtension.h"
+#include "mvc/framework/impl/Context.h"
+#include "mvc/framework/impl/MvcInjector.h"
+#include "vantrel/ApplicationConfig.h"
+#include "vantrel/PlatformInfo.h"
+#include "vantrel/Ticker.h"
+#include "vantrel/analytics/commands/AnaliticsCombinationsCommand.h"
+#include "vantrel/app/ApplicationLayers.h"
+#include "vantrel/app/DeviceServices.h"
+#include "vantrel/app/GameConfigurationBase.h"
+#include "vantrel/app/GameInitScenario.h"
+#include "vantrel/app/GameResizer.h"
+#include "vantrel/app/InternetExtension.h"
+#include "host/system/EmbeddedTexts.h"
+#include "vantrel/app/Repository.h"
+#include "vantrel/domain/LocalData.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/domain/M3User.h"
+#include "vantrel/game/commands/InteractionCommand.h"
+#include "vantrel/game/commands/SwipeCommand.h"
+#include "vantrel/game/commands/UpdateMovesCountCommand.h"
+#include "vantrel/sound/SoundManager.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
+
+namespace vantrel::app {
+
+using inject::reflection::classOf;
+
+void StandInStateManager::startState(const std::string& name, const foundation::Value& data) {
+  Cc::logch("StateManager", "try start state:" + name);
+  requests.push_back({name, data});
+  // The first state's finishing step: the preloader goes.
+  if (BasePreloader* preloader = BasePreloader::getInstance()) {
+    preloader->cancelStateStackCheck();
+    preloader->complete();
+  }
+  if (Repository* repository = Repository::getInstance()) {
+    repository->currentStateName(name);
+    if (auto* ed = repository->eventDispatcher()) {
+      foundation::events::Event started("stateStarted");
+      ed->dispatchEvent(started);
+    }
+  }
+}
+
+AppBase::AppBase() = default;
+
+AppBase::~AppBase() {
+  if (_context && !_context->destroyed()) _context->destroy();
+}
+
+void AppBase::construct() {
+  _appConfig = ApplicationConfig::getInstance();
+  const std::string parameters =
+      misc::JsonCodec::jsonEncode(_appConfig->config()).value_or("{}");
+  // The map holds the session token and service keys: only its size goes out.
+  Cc::log("AppBase.new appParameters=(" + std::to_string(_appConfig->config().size()) +
+          " keys), where appType = " + PlatformInfo::getAppType());
+  (void)parameters;
+  initSingletons();
+  _repository = Repository::getInstance();
+  domain::LocalData::init(_appConfig->appId());
+  _appConfig->disableLiderboardRawardForAdmins();
+  _steps.push_back("constructed");
+  initialize();
+}
+
+void AppBase::initialize() {
+  if (NativePreloader::rootStage)
+    NativePreloader::rootStage->addEventListener("unload", foundation::events::EventListener(this, &AppBase::onAppExit));
+  lumen::core::Lumen* lumen = lumen::core::Lumen::current;
+  if (_repository && lumen) _repository->setStage(lumen->stage());
+  if (_repository) _repository->resizer()->init(BasePreloader::SWF_WIDTH, BasePreloader::SWF_HEIGHT);
+  _steps.push_back("resizer");
+  _rootApp = std::make_shared<foundation::display::Sprite>();
+  if (lumen) lumen->root()->addChild(M3ApplicationLayers::getShared());
+  _steps.push_back("layers");
+  setupEmbedManager();
+  initMvc();
+  _steps.push_back("context");
+  Ticker* ticker = Ticker::getInstance();
+  ticker->init();
+  ticker->start();
+  _steps.push_back("ticker");
+  // Installs the title's configuration; its checks stop the start.
+  _configuration = createConfigurator();
+  _configuration->injector = _injector;
+  _injector->map(classOf<GameConfigurationBase>()).toValue(foundation::Value(_configuration));
+  _configuration->configureCoreClasses();
+  _configuration->internalConfigureUIClasses();
+  _steps.push_back("configuration");
+  if (ApplicationConfig::isMobile())
+    Cc::logch("App", "initialization launchVars => (" + std::to_string(_appConfig->config().size()) + " keys)");
+  if (_appConfig->isAdmin() && lumen)
+    lumen->stage()->addEventListener(lumen::events::KeyboardEvent::KEY_UP,
+                                     lumen::events::EventListener(this, &AppBase::onKeyUp));
+  _injector->getInstance<sound::SoundManager>();
+  _steps.push_back("sound");
+  const bool mobile = ApplicationConfig::isMobile();
+  _scenario = _injector->getInstance<GameInitScenario>(mobile ? "mobile" : "social");
+  if (!_scenario) throw foundation::errors::Error("Critical ! No scenario");
+  if (mobile && _repository) _repository->isMobile(true);
+  _injector->map(classOf<GameInitScenario>()).toValue(foundation::Value(_scenario));
+  _steps.push_back(mobile ? "scenario mobile" : "scenario social");
+  FPSCounter::getInstance()->init();
+  _scenario->addEventListener(GameInitScenario::COMPLETE,
+                              foundation::events::EventListener(this, &AppBase::onGameInited));
+  _scenario->initApi();
+}
+
+void AppBase::initMvc() {
+  _context = std::make_shared<mvc::framework::impl::Context>();
+  _context->install<mvc::extensions::eventDispatcher::EventDispatcherExtension,
+                    mvc::extensions::eventCommandMap::EventCommandMapExtension>();
+  _context->initialize();
+  _injector = _context->injector();
+  _ed = _injector->getInstance<foundation::events::IEventDispatcher>();
+  _injector->map(classOf<inject::Injector>()).toValue(foundation::Value(_injector));
+  // The repository's events travel on the context's shared dispatcher.
+  if (_repository && !_repository->eventDispatcher())
+    if (auto shared = std::dynamic_pointer_cast<foundation::events::EventDispatcher>(_ed))
+      _repository->eventDispatcher(shared);
+}
+
+void AppBase::onGameInited(foundation::events::Event&) {
+  Cc::logch("App", "----- Scenario inited -----");
+  _scenario->removeEventListener(GameInitScenario::COMPLETE,
+                                 foundation::events::EventListener(this, &AppBase::onGameInited));
+  _steps.push_back("scenario complete");
+  configureStateManager();
+  startGame();
+}
+
+void AppBase::configureStateManager() {
+  Cc::logch("App", "<< configure state manager");
+  if (auto dialogs = _injector->getInstance<windows::dialogManager::DialogManager>()) {
+    if (_repository) _repository->dialogManager(dialogs);
+  }
+  _stateManager = std::make_shared<StandInStateManager>();
+  _stateManager->start();
+  _steps.push_back("managers");
+  populateGameStates();
+}
+
+void AppBase::startGame() {
+  Cc::logch("App", "<< startGame");
+  warmUp();
+  if (BasePreloader* preloader = BasePreloader::getInstance()) preloader->cancelStackCheck();
+  startTutorial();
+  startState();
+}
+
+void AppBase::startTutorial() {
+  Cc::logch("App", "<< startTutorial");
+  populateTutorialStates();
+}
+
+void AppBase::startState() {
+  Cc::logch("App", "<< startState");
+  if (_repository && _repository->eventDispatcher())
+    _repository->eventDispatcher()->addEventListener(
+        "stateStarted", foundation::events::EventListener(this, &AppBase::onFirstStateStarted));
+  startStateInternal();
+}
+
+void AppBase::onFirstStateStarted(foundation::events::Event&) {
+  Cc::logch("App", "<< onFirstStateStarted");
+  if (NativePreloader::rootStage)
+    NativePreloader::rootStage->removeEventListener("unload",
+                                                    foundation::events::EventListener(this, &AppBase::onAppExit));
+  if (_repository) {
+    if (_repository->eventDispatcher())
+      _repository->eventDispatcher()->removeEventListener(
+          "stateStarted", foundation::events::EventListener(this, &AppBase::onFirstStateStarted));
+    _repository->gameStarted(true);
+  }
+  _steps.push_back("first state started");
+  if (!_repository || !_repository->isMobile() || !InternetExtension::isConnectionAvaliable()) return;
+  const int bundle = std::atoi(host::system::EmbeddedTexts::getText("bundleVersion").value_or("0").c_str());
+  const int actual = _appConfig->actualBundleVersion();
+  Cc::logch("App", "Checking game updates");
+  Cc::logch("App", "current version: " + std::to_string(bundle));
+  Cc::logch("App", "actual version: " + std::to_string(actual));
+  if (actual <= bundle) return;
+  const bool force = _appConfig->forceUpdate();
+  Cc::logch("App", std::string("Game requires update, showing update windows with forceUpdate = ") +
+                       (force ? "true" : "false"));
+  auto params = std::make_shared<GameUpdateParams>();
+  params->forceUpdate = force;
+  // Texts by id until localisation arrives (a missing text shows its id).
+  params->title = "softUpdate_title_mob";
+  params->message = "softUpdate_message_mob";
+  params->updateBtnText = "softUpdate_update_mob";
+  if (auto* dialogs = _repository->dialogManager()) dialogs->createWindow("PopupGameUpdate", params, true);
+}
+
+void AppBase::reloadUser() {
+  Cc::log("AppBase.reloadUser()");
+  if (_repository && _repository->dialogManager()) _repository->dialogManager()->setWaitScreenVisible(true, true);
+  _scenario->addEventListener(GameInitScenario::COMPLETE, foundation::events::EventListener(this, &AppBase::onReloaded));
+  _scenario->reload();
+}
+
+void AppBase::onReloaded(foundation::events::Event&) {
+  Cc::log("AppBase.onReloaded()");
+  _scenario->removeEventListener(GameInitScenario::COMPLETE,
+                                 foundation::events::EventListener(this, &AppBase::onReloaded));
+  if (_repository && _repository->dialogManager()) _repository->dialogManager()->setWaitScreenVisible(false);
+  startState();
+}
+
+void AppBase::onKeyUp(lumen::events::Event* event) {
+  auto* key = static_cast<lumen::events::KeyboardEvent*>(event);
+  if (key->keyCode() != 27 || !_repository || !_repository->dialogManager()) return;
+  _repository->dialogManager()->closeAll();
+}
+
+void AppBase::escapeButtonClicked() {
+  Cc::logch("App", "back button");
+  _steps.push_back("back button");
+}
+
+void AppBase::sendLog(const std::string& kind) {
+  _sentLogs.push_back(kind);
+  DeviceServices::sendSupportLog(kind);
+}
+
+void AppBase::onAppExit(foundation::events::Event&) { sendLog("close"); }
+
+void AppBase::restart() {
+  if (_repository) _repository->reloadPage();
+}
+
+void AppBase::setupEmbedManager() { throw lumen::errors::AbstractMethodError(); }
+std::shared_ptr<GameConfigurationBase> AppBase::createConfigurator() { throw lumen::errors::AbstractMethodError(); }
+void AppBase::startStateInternal() { throw lumen::errors::AbstractMethodError(); }
+void AppBase::populateGameStates() { throw foundation::errors::Error("Game states not populate"); }
+void AppBase::populateTutorialStates() { throw foundation::errors::Error("Totorial states not populate"); }
+
+// ---------------------------------------------------------------- match-3
+
+M3AppBase::FirstState M3AppBase::chooseFirstState(bool isMobile, bool loggedIn, int lastLevel, bool autostart,
+                                                  int lastLocation) {
+  if (isMobile && !loggedIn) return {"main_menu_state", "", 0};
+  if (lastLevel == 1 && autostart) return {"level_state", "lvl1", 0};
+  return {"map_state", "", lastLocation};
+}
+
+void M3AppBase::initSingletons() { domain::M3Repository::getInstance(); }
+
+void M3AppBase::warmUp() {
+  // Read the move commands' injection descriptions now, not on the first move.
+  _injector->getTypeDescription(classOf<game::commands::InteractionCommand>());
+  _injector->getTypeDescription(classOf<game::commands::SwipeCommand>());
+  _injector->getTypeDescription(classOf<game::commands::UpdateMovesCountCommand>());
+  _injector->getTypeDescription(classOf<analytics::commands::AnaliticsCombinationsCommand>());
+  _steps.push_back("warm-up");
+}
+
+std::shared_ptr<GameConfigurationBase> M3AppBase::createConfigurator() {
+  return std::make_shared<M3GameConfigurationBase>();
+}
+
+void M3AppBase::populateGameStates() {
+  for (const char* name : {"main_menu_state", "map_state", "level_state"}) _stateManager->addState(name);
+}
+
+void M3AppBase::startStateInternal() {
+  auto* user = domain::M3Repository::getInstance()->user();
+  int lastLevel = 1;
+  if (user && !user->levels().empty()) lastLevel = user->levels().rbegin()->first;
+  const int location = user ? user->findLastOpenedLocation() : 0;
+  const bool loggedIn = _repository && _repository->socNetStatus() == "connected";
+  const FirstState first = chooseFirstState(ApplicationConfig::isMobile(), loggedIn, lastLevel,
+                                            _appConfig->autostartLevelFromPreloader(), location);
+  foundation::Value data = foundation::Value::map();
+  if (!first.level.empty()) data.set("level", first.level);
+  if (first.state == "map_state") data.set("location", first.location);
+  _stateManager->startState(first.state, data);
+}
+
+}  // namespace vantrel::app

@@ -1,0 +1,78 @@
+#include "vantrel/app/GameConfigurationBase.h"
+
+#include "display/errors/AbstractMethodError.h"
+#include "foundation/errors/Error.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "inject/reflection/ClassOf.h"
+#include "vantrel/app/GameInitScenario.h"
+#include "vantrel/app/GameResizer.h"
+#include "vantrel/app/Repository.h"
+#include "vantrel/sound/SoundManager.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
+
+namespace vantrel::app {
+
+using inject::reflection::classOf;
+
+void GameConfigurationBase::configureCoreClasses() {
+  internalConfigureCoreClasses();
+  checkSingletonMapping(classOf<windows::dialogManager::DialogManager>());
+  checkSingletonMapping(classOf<GameInitScenario>(), "social");
+  checkSingletonMapping(classOf<GameInitScenario>(), "mobile");
+  checkSingletonMapping(classOf<CoreLoaderBase>());
+}
+
+void GameConfigurationBase::internalConfigureCoreClasses() { throw lumen::errors::AbstractMethodError(); }
+
+void GameConfigurationBase::internalConfigureMatch3LogicClasses() { throw lumen::errors::AbstractMethodError(); }
+
+void GameConfigurationBase::configureMatch3LogicClasses(const std::shared_ptr<inject::Injector>& gameInjector) {
+  _gameInjector = gameInjector;
+  internalConfigureMatch3LogicClasses();
+}
+
+void GameConfigurationBase::checkMapping(inject::ClassRef type, const std::string& name) {
+  if (!injector->hasMapping(type, name))
+    throw foundation::errors::Error("Critical ! No mapping for " + type->name() + "|" + name);
+  if (injector->hasSingletonMapping(type, name))
+    throw foundation::errors::Error("Critical !" + type->name() + "|" + name +
+                                    " has Singleton mapping, but must map toType");
+}
+
+void GameConfigurationBase::checkSingletonMapping(inject::ClassRef type, const std::string& name) {
+  if (!injector->hasSingletonMapping(type, name))
+    throw foundation::errors::Error("Critical ! No singleton mapping for " + type->name() + "|" + name);
+}
+
+void GameConfigurationBase::checkMappingGame(inject::ClassRef type, const std::string& name) {
+  const bool bound = (_gameInjector && _gameInjector->hasMapping(type, name)) || injector->hasMapping(type, name);
+  if (!bound) throw foundation::errors::Error("Critical ! No Game mapping for " + type->name() + "|" + name);
+}
+
+void M3GameConfigurationBase::internalConfigureCoreClasses() {
+  // The rest of the table binds classes that later subsystems bring.
+  injector->map(classOf<GameInitScenario>(), "social").toSingleton(classOf<M3GameInitScenario>());
+  injector->map(classOf<GameInitScenario>(), "mobile").toSingleton(classOf<GameInitScenarioMobile>());
+  if (Repository* repository = Repository::getInstance())
+    injector->map(classOf<GameResizer>())
+        .toValue(foundation::Value(std::shared_ptr<GameResizer>(repository->resizerShared())));
+  injector->map(classOf<sound::SoundManager>()).toSingleton(classOf<sound::SoundManager>());
+}
+
+void M3GameConfigurationBase::internalConfigureMatch3LogicClasses() {}
+
+void M3GameConfigurationBase::internalConfigureUIClasses() {}
+
+INJECT_CLASS(GameConfigurationBase, "com.tramlo.vantrel.app.GameConfigurationBase", nullptr,
+             R"({"vars":[{"name":"injector","metadata":[{"name":"I","value":[]}],"type":"inject.Injector"}]})")
+    .field("injector", &GameConfigurationBase::injector);
+INJECT_CLASS(M3GameConfigurationBase, "com.tramlo.vantrel.app.M3GameConfigurationBase",
+             "com.tramlo.vantrel.app.GameConfigurationBase", nullptr)
+    .ctor<>();
+
+INJECT_EXTERNAL_CLASS(GameResizer, "com.tramlo.vantrel.app.GameResizer", nullptr, nullptr);
+INJECT_EXTERNAL_CLASS(sound::SoundManager, "com.tramlo.vantrel.sound.SoundManager", nullptr, nullptr).ctor<>();
+
+}  // namespace vantrel::app
