@@ -139,6 +139,13 @@ void ScoreController::sinhroniseScores() {
 
 void ScoreController::resetScores() { _scores = 0; }
 
+void ScoreController::copyStateFrom(const ScoreController& real) {
+  _combo = real._combo;
+  _scores = real._scores;
+  _scoresCombo = real._scoresCombo;
+  _comboFactor = real._comboFactor;
+}
+
 void ScoreController::addScores(int scores) {
   if (_field == nullptr || _field->player) {
     _scores += scores;

@@ -175,6 +175,9 @@ class ScoreController : public foundation::Object {
 
   // Whether the name is one of the level's goals.
   bool isGoal(std::string_view name) const;
+  // The board copy's controller takes the level's running total and combo
+  // before a trial move: its own would carry every earlier trial's.
+  virtual void copyStateFrom(const ScoreController& real);
 
  protected:
   GameField* _field = nullptr;

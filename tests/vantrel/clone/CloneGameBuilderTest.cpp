@@ -264,7 +264,9 @@ TEST(CloneGameBuilder, AMoveWhoseStoneLeftTheBoardPlaysAsNothing) {
 }
 
 // A copy stone a trial left of another kind or effect (its bomb's delay
-// spent) takes rules as a new stone of the real one's kind and effect has.
+// spent) takes rules as a new stone of the real one's kind and effect has,
+// and the real one's own kind under a bonus's rules (an ice cream or a
+// colour bomb made from a red stone stays red to the finder and the chests).
 TEST(CloneGameBuilder, AStoneOfAnotherKindOrEffectTakesTheRulesANewStoneHas) {
   struct Case {
     const StoneType* copyType;
@@ -278,6 +280,9 @@ TEST(CloneGameBuilder, AStoneOfAnotherKindOrEffectTakesTheRulesANewStoneHas) {
       {StoneType::BLUE, StoneEffect::BOMB, StoneType::BLUE, StoneEffect::VERTICAL},
       {StoneType::BLUE, StoneEffect::BOMB, StoneType::RED, StoneEffect::NONE},
       {StoneType::BLUE, StoneEffect::NONE, StoneType::SUPER, StoneEffect::SUPER},
+      {StoneType::BLUE, StoneEffect::NONE, StoneType::RED, StoneEffect::ICE_CREAM},
+      {StoneType::BLUE, StoneEffect::NONE, StoneType::RED, StoneEffect::SUPER},
+      {StoneType::RED, StoneEffect::ICE_CREAM, StoneType::RED, StoneEffect::SUPER},
   };
   CopiedLevel level(1);
   ASSERT_TRUE(level.builder->configure());
@@ -301,6 +306,8 @@ TEST(CloneGameBuilder, AStoneOfAnotherKindOrEffectTakesTheRulesANewStoneHas) {
     EXPECT_EQ(rules.getStoneType(), c.type);
     EXPECT_EQ(rules.realEffect(), c.effect);
     EXPECT_EQ(copy.effect(), fresh.effect());
+    EXPECT_EQ(copy.getStoneType(), c.type);
+    EXPECT_EQ(copy.stoneType(), fresh.stoneType());
     EXPECT_EQ(copy.hasRegularRules(), fresh.hasRegularRules());
     EXPECT_EQ(rules.getStone(), &copy);
     if (fresh.hasRegularRules()) {

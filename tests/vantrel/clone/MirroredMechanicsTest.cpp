@@ -9,6 +9,7 @@
 
 #include "tests/vantrel/clone/CloneFixture.h"
 #include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/ScoreController.h"
 #include "vantrel/game/controllers/ClimbController.h"
 #include "vantrel/game/controllers/MirrorController.h"
 #include "vantrel/game/controllers/PosterController.h"
@@ -66,6 +67,29 @@ TEST(MirroredMechanics, SandThrownSinceTheStartIsCountedOffByTheTrialThatClearsI
     EXPECT_EQ(data->levelCounter->getValue(SandController::DESTROY_SAND), 0) << move->debugInfoString();
   }
   EXPECT_GT(tried, 0) << "no trial cleared the sand";
+}
+
+// The copy's score controller is its own: without the level's total and
+// combo taken at each alignment, each trial's score would add up the ones
+// before it, and the copy would reach a score goal the level is far from.
+TEST(MirroredMechanics, EveryTrialScoresOnTopOfTheLevelsTotal) {
+  CopiedLevel level(1);
+  const auto moves = level.game.possibleMoves();
+  ASSERT_FALSE(moves.empty());
+  const auto move = moves.front();
+  auto scoresOf = [&] {
+    auto data = level.trial(move);
+    EXPECT_NE(data, nullptr);
+    return data ? data->levelCounter->getValue(LevelCounter::SCORES) : -1;
+  };
+  const int price = scoresOf();
+  ASSERT_GT(price, 0);
+  EXPECT_EQ(scoresOf(), price);
+  ScoreController& real = levelOf<ScoreController>(level);
+  real.addScores(500);
+  real.sinhroniseScores();
+  ASSERT_EQ(level.game.counter->getValue(LevelCounter::SCORES), 500);
+  EXPECT_EQ(scoresOf(), 500 + price);
 }
 
 struct Case {

@@ -51,7 +51,7 @@ inline std::string difference(const GameField& real, const GameField& copy) {
   if (s->field != t->field) return "stone " #field + at;
       M3_SAME(mark) M3_SAME(netLevel) M3_SAME(amberLevel) M3_SAME(sandLevel) M3_SAME(inkElementLevel)
       M3_SAME(destructibleSwipe) M3_SAME(allowedMove) M3_SAME(isDetermined) M3_SAME(mirrored) M3_SAME(flowerColors)
-      M3_SAME(effect()) M3_SAME(stoneType()) M3_SAME(posX()) M3_SAME(posY()) M3_SAME(internalLevel())
+      M3_SAME(effect()) M3_SAME(stoneType()) M3_SAME(getStoneType()) M3_SAME(posX()) M3_SAME(posY()) M3_SAME(internalLevel())
       M3_SAME(getLevel()) M3_SAME(isDestroyed())
 #undef M3_SAME
       if (bool(s->lastStepMove) != bool(t->lastStepMove)) return "stone landing mark" + at;

@@ -277,11 +277,14 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     // level rule has work to do (the board's notices would repeat what it
     // already holds).
     // The regular rules (most stones) are read without their virtual calls:
-    // the real stone keeps its rules' kind and effect, and the stones' kept
-    // rules class answers what a typeid of their rules would.
+    // the stones' kept rules class answers what a typeid of their rules would.
     const bool fromRegular = from.hasRegularRules();
-    const StoneEffect* effect = from.effect();
-    const StoneType* type = from.stoneType();
+    // The stored kind and effect, which the rules are made for: a bonus keeps
+    // its colour under rules of another kind (an ice cream or a colour bomb
+    // stays red), and the finder and the chests read that colour. The rules
+    // made for the same two answer the real stone's kind and effect.
+    const StoneEffect* effect = from.getInfo()->realEffect();
+    const StoneType* type = from.getStoneType();
     // A stone's rules are made for its stored kind (and kept only while it
     // stays), so the stone's kind is its rules'.
     stones::StoneInfo* rules = to.getInfo();

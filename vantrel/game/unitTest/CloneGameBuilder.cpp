@@ -20,6 +20,7 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/ScoreController.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/cloneField/CloneGame.h"
 #include "vantrel/game/cloneField/GameTimelineClone.h"
@@ -455,6 +456,7 @@ void CloneGameBuilder::mirrorControllers() {
     findMirror<controllers::MirrorController>(copy);
     findMirror<controllers::ClimbController>(copy);
     findMirror<controllers::PosterController>(copy);
+    findMirror<ScoreController>(copy);
   }
   for (const auto& mirror : _mirrors) mirror();
 }
