@@ -17,7 +17,11 @@ std::string T::domainText(const std::string& domain, const std::string& id, cons
   std::string text = it->second;
   if (parameters.isArray()) {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-      const std::string mark = "{" + std::to_string(i) + "}";
+      // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+      // inside std::string's insert for a literal + a temporary string.
+      std::string mark = "{";
+      mark += std::to_string(i);
+      mark += '}';
       const std::string value = parameters[i].toString();
       for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
         text.replace(at, mark.size(), value);
