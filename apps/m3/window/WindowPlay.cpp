@@ -105,20 +105,11 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
   const int width = std::max(MIN_SIDE, columns * BoardScene::CELL + 2 * MARGIN);
   const int height = std::max(MIN_SIDE, rows * BoardScene::CELL + 2 * MARGIN);
 
-  // Without a display server SDL may try other video back-ends and wait on
-  // them; say so at once instead.
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((!x11 || !*x11) && (!wayland || !*wayland)) {
-    err << "m3: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
-           "m3 play --window needs one\n";
-    return Cli::FAILED;
-  }
   std::unique_ptr<host::gl::GlEngine> engine;
   try {
     engine = std::make_unique<host::gl::GlEngine>(host::gl::GlEngine::Options{width, height, "m3", true, true});
   } catch (const std::exception& e) {
-    err << "m3: cannot open a window (" << e.what() << "); m3 play --window needs a display\n";
+    err << "m3: " << e.what() << "\n";
     return Cli::FAILED;
   }
   engine->setClearColor({0.09f, 0.09f, 0.14f, 1});
@@ -134,6 +125,12 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
                      static_cast<float>((height - rows * BoardScene::CELL) / 2));
     out << "Level " << options.level << " (location " << location << "), seed " << options.seed
         << ": drag a stone onto a neighbour, or click one and then a neighbour; close the window to stop.\n";
+    // The moves used when the level's end was decided, as headless play
+    // counts them: the bonus play-out spends the rest afterwards.
+    int used = -1;
+    game.onCascadeEnd = [&game, &used] {
+      if (used < 0 && game.status() != 0) used = game.movesUsed();
+    };
     long drawn = 0;
     int status = 0;
     bool chainHeld = false;
@@ -149,7 +146,7 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       }
       if (status == 0 && !game.busy() && (status = game.status()) != 0)
         out << "Result: " << (status > 0 ? "won" : "lost") << ", score " << game.scores() << ", "
-            << game.movesUsed() << " moves used\n";
+            << (used < 0 ? game.movesUsed() : used) << " moves used\n";
     }
     out << "frames: " << drawn << "\ndraw calls: " << engine->drawCalls().size() << "\n";
     // What the last frame shows, for whoever checks the picture: one line
@@ -179,8 +176,11 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       }
     if (!options.screenshot.empty()) {
       std::string error;
-      if (engine->capturedFrame().rgba.empty() || !host::engine::Png::write(options.screenshot, engine->capturedFrame(), &error)) {
-        err << "m3: screenshot not written" << (error.empty() ? "" : ": " + error) << "\n";
+      if (engine->capturedFrame().rgba.empty())
+        error = "the window was closed after " + std::to_string(drawn) + " of " + std::to_string(options.frames) +
+                " frames, before the frame to save";
+      if (!error.empty() || !host::engine::Png::write(options.screenshot, engine->capturedFrame(), &error)) {
+        err << "m3: screenshot not written: " << (error.empty() ? "the file cannot be written" : error) << "\n";
         code = Cli::FAILED;
       } else {
         out << "screenshot: " << options.screenshot << "\n";
