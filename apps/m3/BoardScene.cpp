@@ -4,6 +4,8 @@
 #include "display/display/Sprite.h"
 #include "inject/Injector.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/StoneWrapper.h"
@@ -21,12 +23,40 @@ BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContaine
   _board->x(x);
   _board->y(y);
   parent.addChild(_board);
+  // initialize() drew every cell as it stands now.
+  const vantrel::game::GameField& field = *_game.field;
+  _drawn.reserve(static_cast<std::size_t>(field.width() * field.height()));
+  for (int y = 0; y < field.height(); ++y)
+    for (int x = 0; x < field.width(); ++x) {
+      const vantrel::game::GameCell* cell = field.getCell(x, y);
+      _drawn.push_back(cell ? CellLook::of(*cell) : CellLook{});
+    }
   sync();
 }
 
 BoardScene::~BoardScene() { _board->removeFromParent(false); }
 
+BoardScene::CellLook BoardScene::CellLook::of(const vantrel::game::GameCell& cell) {
+  const vantrel::game::GameStonePtr& stone = cell.getStone();
+  return {cell.iceLevel, cell.puddleLevel, cell.inkLevel, cell.cellColor, cell.isNull, stone && stone->isSand()};
+}
+
+void BoardScene::redrawChangedCells() {
+  const vantrel::game::GameField& field = *_game.field;
+  for (int y = 0; y < field.height(); ++y)
+    for (int x = 0; x < field.width(); ++x) {
+      vantrel::game::GameCell* cell = field.getCell(x, y);
+      if (!cell) continue;
+      CellLook& drawn = _drawn[static_cast<std::size_t>(y * field.width() + x)];
+      const CellLook now = CellLook::of(*cell);
+      if (now == drawn) continue;
+      drawn = now;
+      _board->updateCell(cell);
+    }
+}
+
 void BoardScene::sync() {
+  redrawChangedCells();
   const vantrel::game::GameField& field = *_game.field;
   _onBoard.clear();
   for (int y = 0; y < field.height(); ++y)

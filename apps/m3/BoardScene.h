@@ -8,8 +8,10 @@ class DisplayObjectContainer;
 class Sprite;
 }  // namespace lumen::display
 namespace vantrel::game {
+class CellColor;
+class GameCell;
 class GameStone;
-}
+}  // namespace vantrel::game
 namespace vantrel::graphics {
 class FieldWrapper;
 }
@@ -25,7 +27,8 @@ class HeadlessGame;
 // its layers (background, backs, cells, masks, the stone sub-layers, the
 // clip). Falls animate through the stone layer; sync() makes every other
 // view follow the model (new stones get views, moved ones snap to their
-// cell, gone ones lose theirs).
+// cell, gone ones lose theirs, and a cell whose layers changed, ice broken
+// or paint spread, is drawn again).
 class BoardScene {
  public:
   static constexpr int CELL = 64;
@@ -45,6 +48,17 @@ class BoardScene {
   std::shared_ptr<vantrel::graphics::layers::StoneLayer> _stones;
   std::unordered_set<const vantrel::game::GameStone*> _onBoard;
   std::vector<const vantrel::game::GameStone*> _gone;
+  // What each cell's views were last drawn from: the layers the level's
+  // play changes on a cell with no view action of its own to redraw them.
+  struct CellLook {
+    int ice = 0, puddle = 0, ink = 0;
+    const vantrel::game::CellColor* colour = nullptr;
+    bool isNull = false, sand = false;
+    static CellLook of(const vantrel::game::GameCell& cell);
+    bool operator==(const CellLook&) const = default;
+  };
+  std::vector<CellLook> _drawn;
+  void redrawChangedCells();
 };
 
 }  // namespace m3

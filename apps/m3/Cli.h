@@ -54,6 +54,10 @@ class Cli {
     // Hidden, for tests of the chain drag's picture: hold a chain of like
     // stones from the 30th frame on.
     bool holdChain = false;
+    // Hidden, for tests of the pictures: the seeded player's moves, as
+    // headless auto play makes them, with a screenshot and the board's text
+    // after each settled move.
+    bool autoMoves = false;
   };
   using WindowRunner = int (*)(const WindowOptions& options, std::ostream& out, std::ostream& err);
   static void setWindowRunner(WindowRunner runner);
@@ -76,6 +80,7 @@ class Cli {
     long frames = 0;
     std::string screenshot;
     bool holdChain = false;
+    bool autoMoves = false;
   };
   int play(const PlayOptions& options);
   int replay(const std::string& file, bool quiet);

@@ -8,10 +8,13 @@
 #include <utility>
 
 #include "apps/m3/BoardGraphics.h"
+#include "apps/m3/BoardText.h"
 #include "apps/m3/BoardScene.h"
 #include "apps/m3/ContentPack.h"
 #include "apps/m3/HeadlessGame.h"
 #include "display/core/Lumen.h"
+#include "foundation/misc/GlobalRandom.h"
+#include "host/engine/Random.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "host/engine/DrawCall.h"
@@ -20,8 +23,10 @@
 #include "vantrel/DataSources.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/SwipeController.h"
+#include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
@@ -42,6 +47,16 @@ char kindLetter(const vantrel::game::StoneType* type) {
     if (kind == type) return letter;
   return '.';
 }
+// Where the picture after a settled move of --auto-moves goes: beside the
+// screenshot, "shot.png" giving "shot.move3.png".
+std::string moveShot(const std::string& screenshot, int move) {
+  const std::size_t dot = screenshot.rfind('.');
+  const std::size_t slash = screenshot.rfind('/');
+  const bool suffix = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::string stem = suffix ? screenshot.substr(0, dot) : screenshot;
+  return stem + ".move" + std::to_string(move) + (suffix ? screenshot.substr(dot) : ".png");
+}
+
 // The first frame at which --hold-chain may take its chain, once the board
 // has settled.
 constexpr long HOLD_CHAIN_FRAME = 30;
@@ -120,6 +135,10 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
   lumen->stage()->stageHeight = static_cast<float>(height);
   try {
     BoardGraphics graphics(options.contentDir);
+    // The draws outside the level's replay repeat with the seed, as in
+    // headless play.
+    vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(options.seed));
+    host::engine::Random::seed(static_cast<std::uint32_t>(options.seed));
     HeadlessGame game(*level, options.level, options.seed);
     BoardScene scene(game, *root, static_cast<float>((width - columns * BoardScene::CELL) / 2),
                      static_cast<float>((height - rows * BoardScene::CELL) / 2));
@@ -134,7 +153,14 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     long drawn = 0;
     int status = 0;
     bool chainHeld = false;
-    while (options.frames == 0 || drawn < options.frames) {
+    // --auto-moves: the seeded player's choice as headless auto play seeds
+    // it; a settled board is shown one frame (the one saved) before the next
+    // move is made.
+    vantrel::game::generators::RandomGenerator choice;
+    choice.initSeed(options.seed);
+    int moves = 0;
+    bool shotPending = false, finished = false;
+    while ((options.frames == 0 || drawn < options.frames) && !finished) {
       if (!options.screenshot.empty() && drawn + 1 == options.frames) engine->captureNextFrame();
       if (!engine->frame()) break;
       scene.sync();
@@ -147,6 +173,34 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       if (status == 0 && !game.busy() && (status = game.status()) != 0)
         out << "Result: " << (status > 0 ? "won" : "lost") << ", score " << game.scores() << ", "
             << (used < 0 ? game.movesUsed() : used) << " moves used\n";
+      if (!options.autoMoves || game.busy()) continue;
+      if (shotPending) {
+        shotPending = false;
+        const std::string path = moveShot(options.screenshot, moves);
+        std::string error;
+        if (engine->capturedFrame().rgba.empty() || !host::engine::Png::write(path, engine->capturedFrame(), &error))
+          err << "m3: " << path << " not written" << (error.empty() ? "" : ": " + error) << "\n";
+        if (status != 0) {
+          finished = true;
+          continue;
+        }
+        if (!game.playRandomMove(choice)) {
+          out << "no move is possible\n";
+          finished = true;
+          continue;
+        }
+        ++moves;
+        continue;
+      }
+      out << "settled after move " << moves << ":\n" << BoardText::render(*game.field, false);
+      if (!options.screenshot.empty()) {
+        engine->captureNextFrame();
+        shotPending = true;
+      } else if (status != 0 || !game.playRandomMove(choice)) {
+        finished = true;
+      } else {
+        ++moves;
+      }
     }
     out << "frames: " << drawn << "\ndraw calls: " << engine->drawCalls().size() << "\n";
     // What the last frame shows, for whoever checks the picture: one line
@@ -161,13 +215,16 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       }
       out << line << "\n";
     }
-    // Stones of the other kinds and stones under blockers, one a line
-    // ("at x,y: kind" and each blocker's level), so a check can find them.
+    // Stones of the other kinds, bonus stones and stones under blockers, one
+    // a line ("at x,y: kind", the bonus and each blocker's level), so a check
+    // can find them.
     for (int y = 0; y < game.field->height(); ++y)
       for (int x = 0; x < game.field->width(); ++x) {
         const vantrel::game::GameStonePtr& stone = game.field->getStone(x, y);
-        if (!stone || (kindLetter(stone->stoneType()) != '.' && stone->notBlocked())) continue;
+        const bool bonus = stone && stone->effect() && stone->effect() != vantrel::game::StoneEffect::NONE;
+        if (!stone || (kindLetter(stone->stoneType()) != '.' && stone->notBlocked() && !bonus)) continue;
         out << "at " << x << "," << y << ": " << stone->stoneType()->name();
+        if (bonus) out << " effect=" << stone->effect()->name();
         if (stone->netLevel) out << " net=" << stone->netLevel;
         if (stone->amberLevel) out << " amber=" << stone->amberLevel;
         if (stone->sandLevel) out << " sand=" << stone->sandLevel;
