@@ -55,6 +55,12 @@ void BoardScene::redrawChangedCells() {
     }
 }
 
+bool BoardScene::animating() const {
+  for (const auto& [stone, view] : _stones->wrappers())
+    if (view && view->currentAnimator()) return true;
+  return false;
+}
+
 void BoardScene::sync() {
   redrawChangedCells();
   const vantrel::game::GameField& field = *_game.field;

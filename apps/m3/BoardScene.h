@@ -39,6 +39,8 @@ class BoardScene {
   BoardScene& operator=(const BoardScene&) = delete;
 
   void sync();
+  // Whether a stone view still moves (a fall, a swap) towards its cell.
+  bool animating() const;
   vantrel::graphics::FieldWrapper& board() const { return *_board; }
   vantrel::graphics::layers::StoneLayer& stones() const { return *_stones; }
 

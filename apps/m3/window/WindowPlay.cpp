@@ -57,6 +57,9 @@ std::string moveShot(const std::string& screenshot, int move) {
   return stem + ".move" + std::to_string(move) + (suffix ? screenshot.substr(dot) : ".png");
 }
 
+// How long --auto-moves waits for the views to land once the model rests.
+constexpr int SETTLE_FRAMES = 60;
+
 // The first frame at which --hold-chain may take its chain, once the board
 // has settled.
 constexpr long HOLD_CHAIN_FRAME = 30;
@@ -160,6 +163,7 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     choice.initSeed(options.seed);
     int moves = 0;
     bool shotPending = false, finished = false;
+    int idleFrames = 0;
     while ((options.frames == 0 || drawn < options.frames) && !finished) {
       if (!options.screenshot.empty() && drawn + 1 == options.frames) engine->captureNextFrame();
       if (!engine->frame()) break;
@@ -173,7 +177,13 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       if (status == 0 && !game.busy() && (status = game.status()) != 0)
         out << "Result: " << (status > 0 ? "won" : "lost") << ", score " << game.scores() << ", "
             << (used < 0 ? game.movesUsed() : used) << " moves used\n";
-      if (!options.autoMoves || game.busy()) continue;
+      // Settled: the model idle and every view landed on its cell (or, should
+      // one never land, a second after the model came to rest).
+      if (!options.autoMoves || game.busy()) {
+        idleFrames = 0;
+        continue;
+      }
+      if (scene.animating() && ++idleFrames < SETTLE_FRAMES) continue;
       if (shotPending) {
         shotPending = false;
         const std::string path = moveShot(options.screenshot, moves);
