@@ -1,12 +1,16 @@
 #include "apps/m3/BoardScene.h"
 
+#include <algorithm>
+
 #include "apps/m3/HeadlessGame.h"
 #include "display/display/Sprite.h"
+#include "foundation/geom/Rectangle.h"
 #include "inject/Injector.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/selector/Area.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
@@ -20,9 +24,19 @@ BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContaine
   _stones = game.injector->getInstance<StoneLayer>();
   _board = game.injector->getInstance<vantrel::graphics::FieldWrapper>();
   _board->initialize();
-  _board->x(x);
-  _board->y(y);
-  parent.addChild(_board);
+  _originX = x;
+  _originY = y;
+  _clip = std::make_shared<lumen::display::Sprite>();
+  _clip->addChild(_board);
+  parent.addChild(_clip);
+  if (const auto& area = game.field->activeArea()) {
+    _sectionX = area->posX();
+    _sectionY = area->posY();
+  }
+  _board->x(_originX - static_cast<float>(_sectionX * CELL));
+  _board->y(_originY - static_cast<float>(_sectionY * CELL));
+  _glide = CAMERA_MOVE_TIME;
+  clipToSection();
   // initialize() drew every cell as it stands now.
   const vantrel::game::GameField& field = *_game.field;
   _drawn.reserve(static_cast<std::size_t>(field.width() * field.height()));
@@ -34,7 +48,47 @@ BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContaine
   sync();
 }
 
-BoardScene::~BoardScene() { _board->removeFromParent(false); }
+BoardScene::~BoardScene() {
+  _board->removeFromParent(false);
+  _clip->removeFromParent(false);
+}
+
+void BoardScene::clipToSection() {
+  const vantrel::game::GameField& field = *_game.field;
+  const auto& area = field.activeArea();
+  const int columns = area ? area->width() : field.width(), rows = area ? area->height() : field.height();
+  // Cut where the board goes on beyond the section; keep the frame's room
+  // where it ends there.
+  const float left = _sectionX <= 0 ? FRAME_ROOM : 0, top = _sectionY <= 0 ? FRAME_ROOM : 0;
+  const float right = _sectionX + columns >= field.width() ? FRAME_ROOM : 0;
+  const float bottom = _sectionY + rows >= field.height() ? FRAME_ROOM : 0;
+  _clip->clipRect(foundation::geom::Rectangle(_originX - left, _originY - top,
+                                              static_cast<float>(columns * CELL) + left + right,
+                                              static_cast<float>(rows * CELL) + top + bottom));
+}
+
+void BoardScene::followCamera(float elapsed) {
+  const auto& area = _game.field->activeArea();
+  if (area && (area->posX() != _sectionX || area->posY() != _sectionY)) {
+    _sectionX = area->posX();
+    _sectionY = area->posY();
+    _fromX = _board->x();
+    _fromY = _board->y();
+    _glide = 0;
+    clipToSection();
+  }
+  const float toX = _originX - static_cast<float>(_sectionX * CELL);
+  const float toY = _originY - static_cast<float>(_sectionY * CELL);
+  if (_glide >= CAMERA_MOVE_TIME) {
+    _board->x(toX);
+    _board->y(toY);
+    return;
+  }
+  _glide = std::min(CAMERA_MOVE_TIME, _glide + elapsed);
+  const float t = _glide / CAMERA_MOVE_TIME;
+  _board->x(_fromX + (toX - _fromX) * t);
+  _board->y(_fromY + (toY - _fromY) * t);
+}
 
 BoardScene::CellLook BoardScene::CellLook::of(const vantrel::game::GameCell& cell) {
   const vantrel::game::GameStonePtr& stone = cell.getStone();
@@ -61,7 +115,8 @@ bool BoardScene::animating() const {
   return false;
 }
 
-void BoardScene::sync() {
+void BoardScene::sync(float elapsed) {
+  followCamera(elapsed);
   redrawChangedCells();
   const vantrel::game::GameField& field = *_game.field;
   _onBoard.clear();

@@ -28,17 +28,26 @@ class HeadlessGame;
 // clip). Falls animate through the stone layer; sync() makes every other
 // view follow the model (new stones get views, moved ones snap to their
 // cell, gone ones lose theirs, and a cell whose layers changed, ice broken
-// or paint spread, is drawn again).
+// or paint spread, is drawn again). On a board larger than the camera's
+// section only the section shows, at (x, y) of the parent, clipped to it
+// (the board's frame stays where the section meets the board's edge); when
+// the camera moves, the board glides to the new section in the camera
+// move's time.
 class BoardScene {
  public:
   static constexpr int CELL = 64;
+  // How long the board glides to a new camera section, in seconds.
+  static constexpr float CAMERA_MOVE_TIME = 1.5f;
+  // The room kept for the board's frame where the section ends with the board.
+  static constexpr int FRAME_ROOM = 32;
 
   BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContainer& parent, float x, float y);
   ~BoardScene();
   BoardScene(const BoardScene&) = delete;
   BoardScene& operator=(const BoardScene&) = delete;
 
-  void sync();
+  // `elapsed`: the seconds since the last call, for the camera glide.
+  void sync(float elapsed = 1.0f / 60.0f);
   // Whether a stone view still moves (a fall, a swap) towards its cell.
   bool animating() const;
   vantrel::graphics::FieldWrapper& board() const { return *_board; }
@@ -46,6 +55,13 @@ class BoardScene {
 
  private:
   HeadlessGame& _game;
+  std::shared_ptr<lumen::display::Sprite> _clip;
+  float _originX = 0, _originY = 0;
+  // The section the board shows or glides to, and the glide's start.
+  int _sectionX = 0, _sectionY = 0;
+  float _fromX = 0, _fromY = 0, _glide = 0;
+  void followCamera(float elapsed);
+  void clipToSection();
   std::shared_ptr<vantrel::graphics::FieldWrapper> _board;
   std::shared_ptr<vantrel::graphics::layers::StoneLayer> _stones;
   std::unordered_set<const vantrel::game::GameStone*> _onBoard;

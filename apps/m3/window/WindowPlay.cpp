@@ -19,6 +19,7 @@
 #include "display/display/Stage.h"
 #include "host/engine/DrawCall.h"
 #include "host/engine/Png.h"
+#include "host/engine/Time.h"
 #include "host/gl/GlEngine.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/game/GameCell.h"
@@ -26,6 +27,7 @@
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/SwipeController.h"
+#include "vantrel/game/selector/Area.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -118,8 +120,11 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     return Cli::FAILED;
   }
   HeadlessGame::prepare(*level);
+  // The window holds the camera's section of the board, which is the whole
+  // board on most levels.
   const auto& size = level->levelSize();
-  const int columns = size ? size->width : 1, rows = size ? size->height : 1;
+  const int columns = size ? std::clamp(size->activeWidth, 1, size->width) : 1;
+  const int rows = size ? std::clamp(size->activeHeight, 1, size->height) : 1;
   const int width = std::max(MIN_SIDE, columns * BoardScene::CELL + 2 * MARGIN);
   const int height = std::max(MIN_SIDE, rows * BoardScene::CELL + 2 * MARGIN);
 
@@ -167,7 +172,7 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     while ((options.frames == 0 || drawn < options.frames) && !finished) {
       if (!options.screenshot.empty() && drawn + 1 == options.frames) engine->captureNextFrame();
       if (!engine->frame()) break;
-      scene.sync();
+      scene.sync(engine->time().deltaTime());
       ++drawn;
       if (options.holdChain && !chainHeld && drawn >= HOLD_CHAIN_FRAME && !game.busy()) {
         chainHeld = true;
@@ -215,6 +220,11 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     out << "frames: " << drawn << "\ndraw calls: " << engine->drawCalls().size() << "\n";
     // What the last frame shows, for whoever checks the picture: one line
     // per row, '#' a hole, the regular kinds by initial, '.' anything else.
+    // The camera's section the window shows: its first column and row, and
+    // its size in cells.
+    if (const auto& area = game.field->activeArea())
+      out << "section: " << area->posX() << "," << area->posY() << " " << area->width() << "x" << area->height()
+          << "\n";
     out << "cells:\n";
     for (int y = 0; y < game.field->height(); ++y) {
       std::string line;
