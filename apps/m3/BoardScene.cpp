@@ -13,6 +13,9 @@
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/graphics/layers/BackgroundLayer.h"
+#include "vantrel/graphics/layers/ClipMaskLayer.h"
+#include "vantrel/graphics/layers/MaskLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace m3 {
@@ -33,9 +36,21 @@ BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContaine
     _sectionX = area->posX();
     _sectionY = area->posY();
   }
-  _board->x(_originX - static_cast<float>(_sectionX * CELL));
-  _board->y(_originY - static_cast<float>(_sectionY * CELL));
+  _board->x(_originX);
+  _board->y(_originY);
+  // The background and the masks are laid out for the section; every
+  // other layer holds the whole board and moves under them.
+  std::unordered_set<const lumen::display::DisplayObject*> fixed;
+  fixed.insert(static_cast<const lumen::display::DisplayObject*>(_board->_backgroundLayer));
+  fixed.insert(static_cast<const lumen::display::DisplayObject*>(_board->_clipMaskLayer));
+  if (_board->_maskLayer) {
+    fixed.insert(_board->_maskLayer->layerBack.get());
+    fixed.insert(_board->_maskLayer->layerFront.get());
+  }
+  for (lumen::display::DisplayObject* layer : _board->layerStack())
+    if (!fixed.count(layer)) _moving.push_back(layer);
   _glide = CAMERA_MOVE_TIME;
+  place(-static_cast<float>(_sectionX * CELL), -static_cast<float>(_sectionY * CELL));
   clipToSection();
   // initialize() drew every cell as it stands now.
   const vantrel::game::GameField& field = *_game.field;
@@ -67,27 +82,35 @@ void BoardScene::clipToSection() {
                                               static_cast<float>(rows * CELL) + top + bottom));
 }
 
+void BoardScene::place(float x, float y) {
+  _layerX = x;
+  _layerY = y;
+  for (lumen::display::DisplayObject* layer : _moving) {
+    layer->x(x);
+    layer->y(y);
+  }
+}
+
 void BoardScene::followCamera(float elapsed) {
   const auto& area = _game.field->activeArea();
   if (area && (area->posX() != _sectionX || area->posY() != _sectionY)) {
     _sectionX = area->posX();
     _sectionY = area->posY();
-    _fromX = _board->x();
-    _fromY = _board->y();
+    _fromX = _layerX;
+    _fromY = _layerY;
     _glide = 0;
     clipToSection();
+    // The cell backs, the masks and the frame follow the new section.
+    _board->udateFieldView();
   }
-  const float toX = _originX - static_cast<float>(_sectionX * CELL);
-  const float toY = _originY - static_cast<float>(_sectionY * CELL);
+  const float toX = -static_cast<float>(_sectionX * CELL), toY = -static_cast<float>(_sectionY * CELL);
   if (_glide >= CAMERA_MOVE_TIME) {
-    _board->x(toX);
-    _board->y(toY);
+    if (_layerX != toX || _layerY != toY) place(toX, toY);
     return;
   }
   _glide = std::min(CAMERA_MOVE_TIME, _glide + elapsed);
   const float t = _glide / CAMERA_MOVE_TIME;
-  _board->x(_fromX + (toX - _fromX) * t);
-  _board->y(_fromY + (toY - _fromY) * t);
+  place(_fromX + (toX - _fromX) * t, _fromY + (toY - _fromY) * t);
 }
 
 BoardScene::CellLook BoardScene::CellLook::of(const vantrel::game::GameCell& cell) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace lumen::display {
+class DisplayObject;
 class DisplayObjectContainer;
 class Sprite;
 }  // namespace lumen::display
@@ -60,6 +61,10 @@ class BoardScene {
   // The section the board shows or glides to, and the glide's start.
   int _sectionX = 0, _sectionY = 0;
   float _fromX = 0, _fromY = 0, _glide = 0;
+  // The layers that move with the camera, and where they stand.
+  std::vector<lumen::display::DisplayObject*> _moving;
+  float _layerX = 0, _layerY = 0;
+  void place(float x, float y);
   void followCamera(float elapsed);
   void clipToSection();
   std::shared_ptr<vantrel::graphics::FieldWrapper> _board;
