@@ -118,9 +118,9 @@ TEST(FollowModelWindow, EverySettledMoveShowsTheModelsStonesBonusesAndIce) {
   const std::optional<std::string> display = startXvfb(server);
   ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
   std::filesystem::create_directories(M3_TEST_SHOT_DIR);
-  // Level 4: a 9 x 9 board with ice in its middle; this seed starts with a
-  // square bonus, makes line, diagonal and square bonuses and wins with all
-  // ice broken.
+  // Level 4: a 9 x 9 board with ice in its middle; with this seed the game
+  // makes line, bomb, square and diagonal bonuses and wins with all ice
+  // broken.
   const std::string shot = std::string(M3_TEST_SHOT_DIR) + "/follow-level-4.png";
   const std::string out = shot + ".txt";
   std::remove(shot.c_str());
