@@ -115,8 +115,12 @@ int main(int argc, char** argv) {
               << "\ndraw calls: " << engine.drawCalls().size() << "\ngl draws: " << engine.glDrawsLastFrame() << "\n";
     if (!screenshot.empty()) {
       std::string error;
-      if (engine.capturedFrame().rgba.empty() || !host::engine::Png::write(screenshot, engine.capturedFrame(), &error)) {
-        std::cerr << "lumen-demo: screenshot not written" << (error.empty() ? "" : ": " + error) << "\n";
+      if (engine.capturedFrame().rgba.empty())
+        error = "the window was closed after " + std::to_string(drawn) + " of " + std::to_string(frames) +
+                " frames, before the frame to save";
+      if (!error.empty() || !host::engine::Png::write(screenshot, engine.capturedFrame(), &error)) {
+        std::cerr << "lumen-demo: screenshot not written: " << (error.empty() ? "the file cannot be written" : error)
+                  << "\n";
         return 1;
       }
       std::cout << "screenshot: " << screenshot << "\n";

@@ -1,12 +1,21 @@
 #include "apps/m3/BoardScene.h"
 
+#include <algorithm>
+
 #include "apps/m3/HeadlessGame.h"
 #include "display/display/Sprite.h"
+#include "foundation/geom/Rectangle.h"
 #include "inject/Injector.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/selector/Area.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/graphics/layers/BackgroundLayer.h"
+#include "vantrel/graphics/layers/ClipMaskLayer.h"
+#include "vantrel/graphics/layers/MaskLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace m3 {
@@ -18,15 +27,120 @@ BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContaine
   _stones = game.injector->getInstance<StoneLayer>();
   _board = game.injector->getInstance<vantrel::graphics::FieldWrapper>();
   _board->initialize();
-  _board->x(x);
-  _board->y(y);
-  parent.addChild(_board);
+  _originX = x;
+  _originY = y;
+  _clip = std::make_shared<lumen::display::Sprite>();
+  _clip->addChild(_board);
+  parent.addChild(_clip);
+  if (const auto& area = game.field->activeArea()) {
+    _sectionX = area->posX();
+    _sectionY = area->posY();
+  }
+  _board->x(_originX);
+  _board->y(_originY);
+  // The background and the masks are laid out for the section; every
+  // other layer holds the whole board and moves under them.
+  std::unordered_set<const lumen::display::DisplayObject*> fixed;
+  fixed.insert(static_cast<const lumen::display::DisplayObject*>(_board->_backgroundLayer));
+  fixed.insert(static_cast<const lumen::display::DisplayObject*>(_board->_clipMaskLayer));
+  if (_board->_maskLayer) {
+    fixed.insert(_board->_maskLayer->layerBack.get());
+    fixed.insert(_board->_maskLayer->layerFront.get());
+  }
+  for (lumen::display::DisplayObject* layer : _board->layerStack())
+    if (!fixed.count(layer)) _moving.push_back(layer);
+  _glide = CAMERA_MOVE_TIME;
+  place(-static_cast<float>(_sectionX * CELL), -static_cast<float>(_sectionY * CELL));
+  clipToSection();
+  // initialize() drew every cell as it stands now.
+  const vantrel::game::GameField& field = *_game.field;
+  _drawn.reserve(static_cast<std::size_t>(field.width() * field.height()));
+  for (int y = 0; y < field.height(); ++y)
+    for (int x = 0; x < field.width(); ++x) {
+      const vantrel::game::GameCell* cell = field.getCell(x, y);
+      _drawn.push_back(cell ? CellLook::of(*cell) : CellLook{});
+    }
   sync();
 }
 
-BoardScene::~BoardScene() { _board->removeFromParent(false); }
+BoardScene::~BoardScene() {
+  _board->removeFromParent(false);
+  _clip->removeFromParent(false);
+}
 
-void BoardScene::sync() {
+void BoardScene::clipToSection() {
+  const vantrel::game::GameField& field = *_game.field;
+  const auto& area = field.activeArea();
+  const int columns = area ? area->width() : field.width(), rows = area ? area->height() : field.height();
+  // Cut where the board goes on beyond the section; keep the frame's room
+  // where it ends there.
+  const float left = _sectionX <= 0 ? FRAME_ROOM : 0, top = _sectionY <= 0 ? FRAME_ROOM : 0;
+  const float right = _sectionX + columns >= field.width() ? FRAME_ROOM : 0;
+  const float bottom = _sectionY + rows >= field.height() ? FRAME_ROOM : 0;
+  _clip->clipRect(foundation::geom::Rectangle(_originX - left, _originY - top,
+                                              static_cast<float>(columns * CELL) + left + right,
+                                              static_cast<float>(rows * CELL) + top + bottom));
+}
+
+void BoardScene::place(float x, float y) {
+  _layerX = x;
+  _layerY = y;
+  for (lumen::display::DisplayObject* layer : _moving) {
+    layer->x(x);
+    layer->y(y);
+  }
+}
+
+void BoardScene::followCamera(float elapsed) {
+  const auto& area = _game.field->activeArea();
+  if (area && (area->posX() != _sectionX || area->posY() != _sectionY)) {
+    _sectionX = area->posX();
+    _sectionY = area->posY();
+    _fromX = _layerX;
+    _fromY = _layerY;
+    _glide = 0;
+    clipToSection();
+    // The cell backs, the masks and the frame follow the new section.
+    _board->udateFieldView();
+  }
+  const float toX = -static_cast<float>(_sectionX * CELL), toY = -static_cast<float>(_sectionY * CELL);
+  if (_glide >= CAMERA_MOVE_TIME) {
+    if (_layerX != toX || _layerY != toY) place(toX, toY);
+    return;
+  }
+  _glide = std::min(CAMERA_MOVE_TIME, _glide + elapsed);
+  const float t = _glide / CAMERA_MOVE_TIME;
+  place(_fromX + (toX - _fromX) * t, _fromY + (toY - _fromY) * t);
+}
+
+BoardScene::CellLook BoardScene::CellLook::of(const vantrel::game::GameCell& cell) {
+  const vantrel::game::GameStonePtr& stone = cell.getStone();
+  return {cell.iceLevel, cell.puddleLevel, cell.inkLevel, cell.cellColor, cell.isNull, stone && stone->isSand()};
+}
+
+void BoardScene::redrawChangedCells() {
+  const vantrel::game::GameField& field = *_game.field;
+  for (int y = 0; y < field.height(); ++y)
+    for (int x = 0; x < field.width(); ++x) {
+      vantrel::game::GameCell* cell = field.getCell(x, y);
+      if (!cell) continue;
+      CellLook& drawn = _drawn[static_cast<std::size_t>(y * field.width() + x)];
+      const CellLook now = CellLook::of(*cell);
+      if (now == drawn) continue;
+      drawn = now;
+      _board->updateCell(cell);
+    }
+}
+
+bool BoardScene::animating() const {
+  for (const auto& [stone, view] : _stones->wrappers())
+    if (view && view->currentAnimator()) return true;
+  return false;
+}
+
+void BoardScene::sync(float elapsed) {
+  followCamera(elapsed);
+  redrawChangedCells();
   const vantrel::game::GameField& field = *_game.field;
   _onBoard.clear();
   for (int y = 0; y < field.height(); ++y)

@@ -4,12 +4,15 @@
 #include <vector>
 
 namespace lumen::display {
+class DisplayObject;
 class DisplayObjectContainer;
 class Sprite;
 }  // namespace lumen::display
 namespace vantrel::game {
+class CellColor;
+class GameCell;
 class GameStone;
-}
+}  // namespace vantrel::game
 namespace vantrel::graphics {
 class FieldWrapper;
 }
@@ -25,26 +28,60 @@ class HeadlessGame;
 // its layers (background, backs, cells, masks, the stone sub-layers, the
 // clip). Falls animate through the stone layer; sync() makes every other
 // view follow the model (new stones get views, moved ones snap to their
-// cell, gone ones lose theirs).
+// cell, gone ones lose theirs, and a cell whose layers changed, ice broken
+// or paint spread, is drawn again). On a board larger than the camera's
+// section only the section shows, at (x, y) of the parent, clipped to it
+// (the board's frame stays where the section meets the board's edge); when
+// the camera moves, the board glides to the new section in the camera
+// move's time.
 class BoardScene {
  public:
   static constexpr int CELL = 64;
+  // How long the board glides to a new camera section, in seconds.
+  static constexpr float CAMERA_MOVE_TIME = 1.5f;
+  // The room kept for the board's frame where the section ends with the board.
+  static constexpr int FRAME_ROOM = 32;
 
   BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContainer& parent, float x, float y);
   ~BoardScene();
   BoardScene(const BoardScene&) = delete;
   BoardScene& operator=(const BoardScene&) = delete;
 
-  void sync();
+  // `elapsed`: the seconds since the last call, for the camera glide.
+  void sync(float elapsed = 1.0f / 60.0f);
+  // Whether a stone view still moves (a fall, a swap) towards its cell.
+  bool animating() const;
   vantrel::graphics::FieldWrapper& board() const { return *_board; }
   vantrel::graphics::layers::StoneLayer& stones() const { return *_stones; }
 
  private:
   HeadlessGame& _game;
+  std::shared_ptr<lumen::display::Sprite> _clip;
+  float _originX = 0, _originY = 0;
+  // The section the board shows or glides to, and the glide's start.
+  int _sectionX = 0, _sectionY = 0;
+  float _fromX = 0, _fromY = 0, _glide = 0;
+  // The layers that move with the camera, and where they stand.
+  std::vector<lumen::display::DisplayObject*> _moving;
+  float _layerX = 0, _layerY = 0;
+  void place(float x, float y);
+  void followCamera(float elapsed);
+  void clipToSection();
   std::shared_ptr<vantrel::graphics::FieldWrapper> _board;
   std::shared_ptr<vantrel::graphics::layers::StoneLayer> _stones;
   std::unordered_set<const vantrel::game::GameStone*> _onBoard;
   std::vector<const vantrel::game::GameStone*> _gone;
+  // What each cell's views were last drawn from: the layers the level's
+  // play changes on a cell with no view action of its own to redraw them.
+  struct CellLook {
+    int ice = 0, puddle = 0, ink = 0;
+    const vantrel::game::CellColor* colour = nullptr;
+    bool isNull = false, sand = false;
+    static CellLook of(const vantrel::game::GameCell& cell);
+    bool operator==(const CellLook&) const = default;
+  };
+  std::vector<CellLook> _drawn;
+  void redrawChangedCells();
 };
 
 }  // namespace m3

@@ -443,6 +443,7 @@ int Cli::run(const std::vector<std::string>& args) {
   bool window = false;
   bool holdChain = false;
   bool contentGiven = false;
+  bool autoMoves = false;
   std::optional<std::string> framesText, screenshot;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -466,6 +467,11 @@ int Cli::run(const std::vector<std::string>& args) {
     // Hidden: a chain held in the window, for tests of its picture.
     if (arg == "--hold-chain") {
       holdChain = true;
+      continue;
+    }
+    // Hidden: the seeded player's moves in the window, for tests of its pictures.
+    if (arg == "--auto-moves") {
+      autoMoves = true;
       continue;
     }
     if (arg == "--frames" || arg == "--screenshot") {
@@ -522,6 +528,7 @@ int Cli::run(const std::vector<std::string>& args) {
     return usageError("--window, --frames and --screenshot belong to the play command");
   if ((framesText || screenshot) && !window) return usageError("--frames and --screenshot need --window");
   if (holdChain && !window) return usageError("--hold-chain needs --window");
+  if (autoMoves && !window) return usageError("--auto-moves needs --window");
   if (window && (moves || out || quiet)) return usageError("--moves, --out and --quiet belong to headless play");
   if (out && out->empty()) return usageError("--out needs a file name");
   if (out && out->back() == '/')
@@ -550,6 +557,7 @@ int Cli::run(const std::vector<std::string>& args) {
     PlayOptions options;
     options.window = window;
     options.holdChain = holdChain;
+    options.autoMoves = autoMoves;
     if (framesText) {
       const std::optional<std::int32_t> n = positive(*framesText);
       if (!n) return usageError("--frames must be a number from 1 to 2147483647, not '" + *framesText + "'");
@@ -769,6 +777,7 @@ int Cli::play(const PlayOptions& options) {
     window.frames = options.frames;
     window.screenshot = options.screenshot;
     window.holdChain = options.holdChain;
+    window.autoMoves = options.autoMoves;
     return windowRunner()(window, _out, _err);
   }
   const bool automatic = options.moves == "auto";

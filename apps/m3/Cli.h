@@ -71,6 +71,10 @@ class Cli {
     // Hidden, for tests of the chain drag's picture: hold a chain of like
     // stones from the 30th frame on.
     bool holdChain = false;
+    // Hidden, for tests of the pictures: the seeded player's moves, as
+    // headless auto play makes them, with a screenshot and the board's text
+    // after each settled move.
+    bool autoMoves = false;
   };
   using WindowRunner = int (*)(const WindowOptions& options, std::ostream& out, std::ostream& err);
   static void setWindowRunner(WindowRunner runner);
@@ -95,6 +99,7 @@ class Cli {
     bool holdChain = false;
     // Start boosters chosen before the level.
     std::vector<std::string> boosters;
+    bool autoMoves = false;
   };
   int play(const PlayOptions& options);
   int replay(const std::string& file, bool quiet);

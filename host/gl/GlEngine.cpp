@@ -3,9 +3,17 @@
 #include "host/engine/Application.h"
 
 #include <SDL.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "host/engine/Input.h"
 #include "host/engine/KeyEvent.h"
@@ -41,10 +49,87 @@ std::uint32_t keyCode(SDL_Keycode k) {
     default: return 0;
   }
 }
+// Where the window is to open, for the messages: "DISPLAY=:0" and the like.
+std::string displayName() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && wayland && *wayland) return std::string("WAYLAND_DISPLAY=") + wayland;
+  return std::string("DISPLAY=") + (x11 ? x11 : "");
+}
+
+// Left to choose, SDL falls back from a display that does not answer to
+// back-ends without a screen (offscreen, the console), where the window
+// opens unseen and the program runs until killed. Only a desktop's own
+// back-ends are tried, unless SDL_VIDEODRIVER names one.
+void chooseVideoDriver() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen && *chosen) return;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", wayland && *wayland ? "wayland,x11" : "x11", 1);
+}
+// An X server that takes the connection and then stays silent would hold
+// SDL_Init for good. A connection setup sent ahead must get its first reply
+// byte (accepted, refused or authenticate: any answer will do) within
+// ANSWER_WAIT; otherwise the reason. Nothing to say when DISPLAY cannot be
+// read or reached at all: SDL then says why itself.
+constexpr int ANSWER_WAIT_MS = 2000;
+
+std::optional<std::string> silentX11Display() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const char* x11 = std::getenv("DISPLAY");
+  if (!driver || std::strcmp(driver, "x11") != 0 || !x11 || !*x11) return std::nullopt;
+  const std::string display = x11;
+  const std::size_t colon = display.rfind(':');
+  if (colon == std::string::npos) return std::nullopt;
+  std::string host = display.substr(0, colon);
+  const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  if (host.starts_with("unix")) host.clear();
+  int fd = -1;
+  if (host.empty()) {
+    fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = "/tmp/.X11-unix/X" + number;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    if (fd < 0 || connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      if (fd >= 0) close(fd);
+      return std::nullopt;
+    }
+  } else {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(6000 + std::stoi(number)).c_str(), &hints, &found) != 0 || !found)
+      return std::nullopt;
+    fd = socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC, found->ai_protocol);
+    const bool connected = fd >= 0 && connect(fd, found->ai_addr, found->ai_addrlen) == 0;
+    freeaddrinfo(found);
+    if (!connected) {
+      if (fd >= 0) close(fd);
+      return std::nullopt;
+    }
+  }
+  // Little-endian, protocol 11.0, no authorisation.
+  const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  pollfd wait{fd, POLLIN, 0};
+  const bool answered = send(fd, setup, sizeof setup, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof setup) &&
+                        poll(&wait, 1, ANSWER_WAIT_MS) > 0;
+  close(fd);
+  if (answered) return std::nullopt;
+  return "the display does not answer (no reply within " + std::to_string(ANSWER_WAIT_MS / 1000) + " s)";
+}
 }  // namespace
 
 GlEngine::GlEngine(const Options& options) : _options(options) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw GlError(std::string("No video: ") + SDL_GetError());
+  chooseVideoDriver();
+  if (const std::optional<std::string> silent = silentX11Display())
+    throw GlError("cannot open a window on " + displayName() + ": " + *silent);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const std::string why = SDL_GetError();
+    SDL_Quit();
+    throw GlError("cannot open a window on " + displayName() + ": " + why);
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -58,7 +143,7 @@ GlEngine::GlEngine(const Options& options) : _options(options) {
   if (!_window) {
     const std::string why = SDL_GetError();
     SDL_Quit();
-    throw GlError("No window: " + why);
+    throw GlError("cannot open a window on " + displayName() + ": " + why);
   }
   _context = SDL_GL_CreateContext(win(_window));
   if (!_context) {

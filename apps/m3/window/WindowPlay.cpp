@@ -8,20 +8,27 @@
 #include <utility>
 
 #include "apps/m3/BoardGraphics.h"
+#include "apps/m3/BoardText.h"
 #include "apps/m3/BoardScene.h"
 #include "apps/m3/ContentPack.h"
 #include "apps/m3/HeadlessGame.h"
 #include "display/core/Lumen.h"
+#include "foundation/misc/GlobalRandom.h"
+#include "host/engine/Random.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "host/engine/DrawCall.h"
 #include "host/engine/Png.h"
+#include "host/engine/Time.h"
 #include "host/gl/GlEngine.h"
 #include "vantrel/DataSources.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/SwipeController.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
@@ -42,6 +49,19 @@ char kindLetter(const vantrel::game::StoneType* type) {
     if (kind == type) return letter;
   return '.';
 }
+// Where the picture after a settled move of --auto-moves goes: beside the
+// screenshot, "shot.png" giving "shot.move3.png".
+std::string moveShot(const std::string& screenshot, int move) {
+  const std::size_t dot = screenshot.rfind('.');
+  const std::size_t slash = screenshot.rfind('/');
+  const bool suffix = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::string stem = suffix ? screenshot.substr(0, dot) : screenshot;
+  return stem + ".move" + std::to_string(move) + (suffix ? screenshot.substr(dot) : ".png");
+}
+
+// How long --auto-moves waits for the views to land once the model rests.
+constexpr int SETTLE_FRAMES = 60;
+
 // The first frame at which --hold-chain may take its chain, once the board
 // has settled.
 constexpr long HOLD_CHAIN_FRAME = 30;
@@ -100,25 +120,19 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     return Cli::FAILED;
   }
   HeadlessGame::prepare(*level);
+  // The window holds the camera's section of the board, which is the whole
+  // board on most levels.
   const auto& size = level->levelSize();
-  const int columns = size ? size->width : 1, rows = size ? size->height : 1;
+  const int columns = size ? std::clamp(size->activeWidth, 1, size->width) : 1;
+  const int rows = size ? std::clamp(size->activeHeight, 1, size->height) : 1;
   const int width = std::max(MIN_SIDE, columns * BoardScene::CELL + 2 * MARGIN);
   const int height = std::max(MIN_SIDE, rows * BoardScene::CELL + 2 * MARGIN);
 
-  // Without a display server SDL may try other video back-ends and wait on
-  // them; say so at once instead.
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((!x11 || !*x11) && (!wayland || !*wayland)) {
-    err << "m3: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
-           "m3 play --window needs one\n";
-    return Cli::FAILED;
-  }
   std::unique_ptr<host::gl::GlEngine> engine;
   try {
     engine = std::make_unique<host::gl::GlEngine>(host::gl::GlEngine::Options{width, height, "m3", true, true});
   } catch (const std::exception& e) {
-    err << "m3: cannot open a window (" << e.what() << "); m3 play --window needs a display\n";
+    err << "m3: " << e.what() << "\n";
     return Cli::FAILED;
   }
   engine->setClearColor({0.09f, 0.09f, 0.14f, 1});
@@ -129,18 +143,36 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
   lumen->stage()->stageHeight = static_cast<float>(height);
   try {
     BoardGraphics graphics(options.contentDir);
+    // The draws outside the level's replay repeat with the seed, as in
+    // headless play.
+    vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(options.seed));
+    host::engine::Random::seed(static_cast<std::uint32_t>(options.seed));
     HeadlessGame game(*level, options.level, options.seed);
     BoardScene scene(game, *root, static_cast<float>((width - columns * BoardScene::CELL) / 2),
                      static_cast<float>((height - rows * BoardScene::CELL) / 2));
     out << "Level " << options.level << " (location " << location << "), seed " << options.seed
         << ": drag a stone onto a neighbour, or click one and then a neighbour; close the window to stop.\n";
+    // The moves used when the level's end was decided, as headless play
+    // counts them: the bonus play-out spends the rest afterwards.
+    int used = -1;
+    game.onCascadeEnd = [&game, &used] {
+      if (used < 0 && game.status() != 0) used = game.movesUsed();
+    };
     long drawn = 0;
     int status = 0;
     bool chainHeld = false;
-    while (options.frames == 0 || drawn < options.frames) {
+    // --auto-moves: the seeded player's choice as headless auto play seeds
+    // it; a settled board is shown one frame (the one saved) before the next
+    // move is made.
+    vantrel::game::generators::RandomGenerator choice;
+    choice.initSeed(options.seed);
+    int moves = 0;
+    bool shotPending = false, finished = false;
+    int idleFrames = 0;
+    while ((options.frames == 0 || drawn < options.frames) && !finished) {
       if (!options.screenshot.empty() && drawn + 1 == options.frames) engine->captureNextFrame();
       if (!engine->frame()) break;
-      scene.sync();
+      scene.sync(engine->time().deltaTime());
       ++drawn;
       if (options.holdChain && !chainHeld && drawn >= HOLD_CHAIN_FRAME && !game.busy()) {
         chainHeld = true;
@@ -149,11 +181,50 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       }
       if (status == 0 && !game.busy() && (status = game.status()) != 0)
         out << "Result: " << (status > 0 ? "won" : "lost") << ", score " << game.scores() << ", "
-            << game.movesUsed() << " moves used\n";
+            << (used < 0 ? game.movesUsed() : used) << " moves used\n";
+      // Settled: the model idle and every view landed on its cell (or, should
+      // one never land, a second after the model came to rest).
+      if (!options.autoMoves || game.busy()) {
+        idleFrames = 0;
+        continue;
+      }
+      if (scene.animating() && ++idleFrames < SETTLE_FRAMES) continue;
+      if (shotPending) {
+        shotPending = false;
+        const std::string path = moveShot(options.screenshot, moves);
+        std::string error;
+        if (engine->capturedFrame().rgba.empty() || !host::engine::Png::write(path, engine->capturedFrame(), &error))
+          err << "m3: " << path << " not written" << (error.empty() ? "" : ": " + error) << "\n";
+        if (status != 0) {
+          finished = true;
+          continue;
+        }
+        if (!game.playRandomMove(choice)) {
+          out << "no move is possible\n";
+          finished = true;
+          continue;
+        }
+        ++moves;
+        continue;
+      }
+      out << "settled after move " << moves << ":\n" << BoardText::render(*game.field, false);
+      if (!options.screenshot.empty()) {
+        engine->captureNextFrame();
+        shotPending = true;
+      } else if (status != 0 || !game.playRandomMove(choice)) {
+        finished = true;
+      } else {
+        ++moves;
+      }
     }
     out << "frames: " << drawn << "\ndraw calls: " << engine->drawCalls().size() << "\n";
     // What the last frame shows, for whoever checks the picture: one line
     // per row, '#' a hole, the regular kinds by initial, '.' anything else.
+    // The camera's section the window shows: its first column and row, and
+    // its size in cells.
+    if (const auto& area = game.field->activeArea())
+      out << "section: " << area->posX() << "," << area->posY() << " " << area->width() << "x" << area->height()
+          << "\n";
     out << "cells:\n";
     for (int y = 0; y < game.field->height(); ++y) {
       std::string line;
@@ -164,13 +235,16 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       }
       out << line << "\n";
     }
-    // Stones of the other kinds and stones under blockers, one a line
-    // ("at x,y: kind" and each blocker's level), so a check can find them.
+    // Stones of the other kinds, bonus stones and stones under blockers, one
+    // a line ("at x,y: kind", the bonus and each blocker's level), so a check
+    // can find them.
     for (int y = 0; y < game.field->height(); ++y)
       for (int x = 0; x < game.field->width(); ++x) {
         const vantrel::game::GameStonePtr& stone = game.field->getStone(x, y);
-        if (!stone || (kindLetter(stone->stoneType()) != '.' && stone->notBlocked())) continue;
+        const bool bonus = stone && stone->effect() && stone->effect() != vantrel::game::StoneEffect::NONE;
+        if (!stone || (kindLetter(stone->stoneType()) != '.' && stone->notBlocked() && !bonus)) continue;
         out << "at " << x << "," << y << ": " << stone->stoneType()->name();
+        if (bonus) out << " effect=" << stone->effect()->name();
         if (stone->netLevel) out << " net=" << stone->netLevel;
         if (stone->amberLevel) out << " amber=" << stone->amberLevel;
         if (stone->sandLevel) out << " sand=" << stone->sandLevel;
@@ -179,8 +253,11 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       }
     if (!options.screenshot.empty()) {
       std::string error;
-      if (engine->capturedFrame().rgba.empty() || !host::engine::Png::write(options.screenshot, engine->capturedFrame(), &error)) {
-        err << "m3: screenshot not written" << (error.empty() ? "" : ": " + error) << "\n";
+      if (engine->capturedFrame().rgba.empty())
+        error = "the window was closed after " + std::to_string(drawn) + " of " + std::to_string(options.frames) +
+                " frames, before the frame to save";
+      if (!error.empty() || !host::engine::Png::write(options.screenshot, engine->capturedFrame(), &error)) {
+        err << "m3: screenshot not written: " << (error.empty() ? "the file cannot be written" : error) << "\n";
         code = Cli::FAILED;
       } else {
         out << "screenshot: " << options.screenshot << "\n";

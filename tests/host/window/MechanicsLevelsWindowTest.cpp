@@ -193,11 +193,12 @@ TEST(MechanicsLevelsWindow, EveryMechanicsLevelIsDrawnWithItsFrameAndItsLayers) 
     ASSERT_FALSE(rows.empty()) << text;
     const std::optional<Image> image = readPng(run.shot);
     ASSERT_TRUE(image) << "no screenshot at " << run.shot;
-    // The board stands centred in the window, as m3 places it.
-    const int columns = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
-    const int ox = (image->width - columns * 64) / 2, oy = (image->height - height * 64) / 2;
-    ASSERT_GE(ox, 12);
-    ASSERT_GE(oy, 12);
+    // The camera's section stands centred in the window, as m3 places it.
+    const windowtest::BoardPlace place =
+        windowtest::boardPlace(text, *image, static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    const int ox = place.originX, oy = place.originY;
+    ASSERT_GE(ox + place.x * 64, 12);
+    ASSERT_GE(oy + place.y * 64, 12);
     // The frame's outer corner piece sits just outside the first cell of the top row.
     const int first = static_cast<int>(rows[0].find_first_not_of('#'));
     ASSERT_GE(first, 0);
@@ -221,7 +222,8 @@ TEST(MechanicsLevelsWindow, EveryMechanicsLevelIsDrawnWithItsFrameAndItsLayers) 
   const std::optional<Image> image = readPng(shot35->shot);
   if (image && !rows.empty()) {
     const int columns = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
-    const int ox = (image->width - columns * 64) / 2, oy = (image->height - height * 64) / 2;
+    const windowtest::BoardPlace place = windowtest::boardPlace(readText(shot35->output), *image, columns, height);
+    const int ox = place.originX, oy = place.originY;
     int pink = 0;
     for (int y = 1; y < height; ++y)
       for (int x = 1; x < columns; ++x) pink += near(rgbAt(*image, ox + 64 * x, oy + 64 * y), POSTER, 24);

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -111,6 +112,24 @@ inline int runDemo(const std::string& display, const std::vector<std::string>& a
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Where m3's window puts board cell (0, 0): the camera's section it printed
+// ("section: X,Y WxH") stands centred in the window; without that line the
+// whole board of `columns` x `rows` does.
+struct BoardPlace {
+  int originX = 0, originY = 0;  // the window pixel of cell (0, 0)'s top-left corner
+  int x = 0, y = 0, width = 0, height = 0;  // the section, in cells
+};
+
+inline BoardPlace boardPlace(const std::string& output, const Image& image, int columns, int rows) {
+  BoardPlace place{0, 0, 0, 0, columns, rows};
+  const std::size_t at = output.find("section: ");
+  if (at != std::string::npos)
+    std::sscanf(output.c_str() + at, "section: %d,%d %dx%d", &place.x, &place.y, &place.width, &place.height);
+  place.originX = (image.width - place.width * 64) / 2 - place.x * 64;
+  place.originY = (image.height - place.height * 64) / 2 - place.y * 64;
+  return place;
 }
 
 inline std::optional<Image> readPng(const std::string& path) {

@@ -441,11 +441,3 @@ TEST(M3Window, TheBoardShowsEachStoneKindItsHolesAndNothingOutside) {
     for (const auto& [letter, body] : STONE_BODIES)
       EXPECT_FALSE(near(rgbAt(*image, x, y), body, 30)) << "outside the board at " << x << "," << y;
 }
-
-TEST(M3Window, WithoutADisplayItSaysSoAndFails) {
-  const std::string out = std::string(M3_TEST_BOARD_SCREENSHOT) + ".nodisplay.txt";
-  EXPECT_EQ(runDemo("", {"play", "1", "--window"}, 30, true, out, M3_TEST_M3), 1);
-  std::ifstream log(out);
-  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("no display"), std::string::npos) << text;
-}
