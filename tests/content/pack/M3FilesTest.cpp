@@ -30,22 +30,13 @@ using m3::ReplayFile;
 using m3test::m3;
 using m3test::Outcome;
 
-struct Scratch {
-  Scratch() : path(fs::temp_directory_path() / ("m3_files_test_" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Scratch() { fs::remove_all(path); }
-  std::string file(const std::string& name, const std::string& text) const {
-    std::ofstream(path / name, std::ios::binary) << text;
-    return (path / name).string();
-  }
+struct Scratch : m3test::Scratch {
+  Scratch() : m3test::Scratch("m3_files_test") {}
   std::string fifo(const std::string& name) const {
     const fs::path at = path / name;
     EXPECT_EQ(::mkfifo(at.c_str(), 0600), 0);
     return at.string();
   }
-  fs::path path;
 };
 
 std::string read(const fs::path& file) {

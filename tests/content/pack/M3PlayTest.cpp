@@ -25,17 +25,8 @@ using m3test::boardHashes;
 using m3test::m3;
 using m3test::Outcome;
 
-struct Scratch {
-  Scratch() : path(fs::temp_directory_path() / ("m3_play_test_" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Scratch() { fs::remove_all(path); }
-  std::string file(const std::string& name, const std::string& text) const {
-    std::ofstream(path / name, std::ios::binary) << text;
-    return (path / name).string();
-  }
-  fs::path path;
+struct Scratch : m3test::Scratch {
+  Scratch() : m3test::Scratch("m3_play_test") {}
 };
 
 std::string read(const fs::path& file) {

@@ -29,16 +29,8 @@ using m3test::m3;
 using m3test::Outcome;
 using m3test::resultLine;
 
-struct Scratch {
-  Scratch() : path(fs::temp_directory_path() / ("m3_replay_header_test_" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Scratch() { fs::remove_all(path); }
-  std::string file(const std::string& name, const std::string& text) const {
-    std::ofstream(path / name, std::ios::binary) << text;
-    return (path / name).string();
-  }
+struct Scratch : m3test::Scratch {
+  Scratch() : m3test::Scratch("m3_replay_header_test") {}
   std::string read(const std::string& name) const {
     std::ifstream in(path / name, std::ios::binary);
     std::stringstream text;
@@ -47,7 +39,6 @@ struct Scratch {
     while (!s.empty() && s.back() == '\n') s.pop_back();
     return s;
   }
-  fs::path path;
 };
 
 // The text with header field n (from 1) set to `value`.

@@ -1,7 +1,11 @@
 #pragma once
 // Runs the m3 command line in process on a content pack, as a user would
 // from a shell, and reads what it printed.
+#include <unistd.h>
+
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -10,6 +14,24 @@
 #include "apps/m3/Cli.h"
 
 namespace m3test {
+
+// A folder of the test's own under the system's temporary folder, emptied
+// at the start and removed at the end.
+struct Scratch {
+  explicit Scratch(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~Scratch() { std::filesystem::remove_all(path); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  std::string file(const std::string& name, const std::string& text) const {
+    std::ofstream(path / name, std::ios::binary) << text;
+    return (path / name).string();
+  }
+  std::filesystem::path path;
+};
 
 struct Outcome {
   int code;

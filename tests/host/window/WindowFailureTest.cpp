@@ -24,6 +24,8 @@ namespace {
 
 using windowtest::Child;
 using windowtest::runDemo;
+using windowtest::startProgram;
+using windowtest::waitForProgram;
 using windowtest::startXvfb;
 
 std::string readText(const std::string& path) {
@@ -90,36 +92,11 @@ TEST(WindowFailure, AMissingOrSilentDisplayEndsAtOnceWithItsReason) {
 // when it did not end in time.
 int runAndClose(const std::string& display, const Program& program, const std::vector<std::string>& args,
                 const std::string& output) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(out, 1);
-    dup2(out, 2);
-    setenv("DISPLAY", display.c_str(), 1);
-    std::string asan = "detect_leaks=0";
-    if (const char* old = std::getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
-    setenv("ASAN_OPTIONS", asan.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::vector<char*> argv{const_cast<char*>(program.path)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program.path, argv.data());
-    _exit(127);
-  }
+  const pid_t pid = startProgram(display, program.path, args, output);
   // Closed once its window shows frames (the first line is printed before).
   std::this_thread::sleep_for(std::chrono::seconds(6));
   kill(pid, SIGTERM);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return waitForProgram(pid, 60);
 }
 
 }  // namespace

@@ -74,11 +74,10 @@ inline std::optional<std::string> startXvfb(Child& server) {
   return ":" + number;
 }
 
-// Runs the program with a display and the leak-check settings for it;
-// gives its exit code, or -1 when it did not end in time (kept below the
-// test's own time limit, so the Xvfb of the test is always ended).
-inline int runDemo(const std::string& display, const std::vector<std::string>& args, int timeoutSeconds,
-            bool quiet = false, const std::string& output = "/dev/null", const char* program = M3_TEST_LUMEN_DEMO) {
+// Starts the program with a display and the leak-check settings for it,
+// its standard output (and with `quiet` its errors too) in `output`.
+inline pid_t startProgram(const std::string& display, const char* program, const std::vector<std::string>& args,
+                          const std::string& output = "/dev/null", bool quiet = true) {
   const pid_t pid = fork();
   if (pid == 0) {
     const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -101,6 +100,12 @@ inline int runDemo(const std::string& display, const std::vector<std::string>& a
     execv(program, argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+// The started program's exit code, or -1 when it did not end within
+// `timeoutSeconds` (then it is killed).
+inline int waitForProgram(pid_t pid, int timeoutSeconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -112,6 +117,14 @@ inline int runDemo(const std::string& display, const std::vector<std::string>& a
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs the program with a display; gives its exit code, or -1 when it did
+// not end in time (kept below the test's own time limit, so the Xvfb of the
+// test is always ended).
+inline int runDemo(const std::string& display, const std::vector<std::string>& args, int timeoutSeconds,
+            bool quiet = false, const std::string& output = "/dev/null", const char* program = M3_TEST_LUMEN_DEMO) {
+  return waitForProgram(startProgram(display, program, args, output, quiet), timeoutSeconds);
 }
 
 // Where m3's window puts board cell (0, 0): the camera's section it printed

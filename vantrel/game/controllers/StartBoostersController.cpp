@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "foundation/Cc.h"
+#include "foundation/events/Listening.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/geom/Rectangle.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -77,14 +78,8 @@ StartBoostersController::StartBoostersController()
 
 StartBoostersController::~StartBoostersController() { destroy(); }
 
-void StartBoostersController::listen(const char* type, bool on,
-                                     void (StartBoostersController::*handler)(foundation::events::Event&)) {
-  if (!_ed) return;
-  const foundation::events::EventListener listener(this, handler);
-  if (on)
-    _ed->addEventListener(type, listener);
-  else
-    _ed->removeEventListener(type, listener);
+void StartBoostersController::listen(const char* type, bool on, void (StartBoostersController::*handler)(foundation::events::Event&)) {
+  foundation::events::setListening(_ed, type, on, this, handler);
 }
 
 void StartBoostersController::initialise() {

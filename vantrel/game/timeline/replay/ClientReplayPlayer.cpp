@@ -2,6 +2,7 @@
 
 #include "display/game/Delayed.h"
 #include "foundation/Cc.h"
+#include "foundation/events/Listening.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
@@ -24,14 +25,8 @@ ClientReplayPlayer::~ClientReplayPlayer() {
   listen("request_state", false, &ClientReplayPlayer::onNextRequest);
 }
 
-void ClientReplayPlayer::listen(const char* type, bool on,
-                                void (ClientReplayPlayer::*handler)(foundation::events::Event&)) {
-  if (!_ed) return;
-  const foundation::events::EventListener listener(this, handler);
-  if (on)
-    _ed->addEventListener(type, listener);
-  else
-    _ed->removeEventListener(type, listener);
+void ClientReplayPlayer::listen(const char* type, bool on, void (ClientReplayPlayer::*handler)(foundation::events::Event&)) {
+  foundation::events::setListening(_ed, type, on, this, handler);
 }
 
 void ClientReplayPlayer::play(std::string_view text, bool fast) {

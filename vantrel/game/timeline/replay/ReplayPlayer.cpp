@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/events/Listening.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -28,12 +29,7 @@ ReplayPlayer::~ReplayPlayer() {
 }
 
 void ReplayPlayer::listen(const char* type, bool on, void (ReplayPlayer::*handler)(foundation::events::Event&)) {
-  if (!_ed) return;
-  const foundation::events::EventListener listener(this, handler);
-  if (on)
-    _ed->addEventListener(type, listener);
-  else
-    _ed->removeEventListener(type, listener);
+  foundation::events::setListening(_ed, type, on, this, handler);
 }
 
 const Direction* ReplayPlayer::getDirectionByName(std::string_view code) {
