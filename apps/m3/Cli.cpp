@@ -608,13 +608,13 @@ int Cli::levels() {
             << std::setw(9) << coloursOf(*level) << "  " << goalsOf(*level) << "\n";
         ++readable;
       } catch (const std::exception& e) {
-        _err << "m3: " << e.what() << "\n";
+        _err << "m3: " << printable(e.what()) << "\n";
         row << "unreadable\n";
       }
       rows.push_back(row.str());
     }
-    _out << "Demo pack: " << readable << " levels in " << pack.locationCount() << " locations (" << pack.dir()
-         << ")\n\n";
+    _out << "Demo pack: " << readable << " levels in " << pack.locationCount() << " locations ("
+         << printable(pack.dir()) << ")\n\n";
     _out << "level  location  kind        size  colours  goals\n";
     for (const std::string& row : rows) _out << row;
     const bool broken = readable < static_cast<int>(rows.size()) || !pack.problems().empty();

@@ -1,7 +1,9 @@
 #include "apps/m3/ContentPack.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -103,15 +105,15 @@ std::optional<std::string> ContentPack::readBundle(const fs::path& path, const s
   // Read in one go: a character-by-character read cost more than opening
   // the archive.
   std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return "cannot be read";
+  if (!in) return std::string("cannot be read: ") + std::strerror(errno);
   const std::streamoff size = in.tellg();
-  if (size < 0) return "cannot be read";
+  if (size < 0) return std::string("cannot be read: ") + std::strerror(errno);
   if (static_cast<std::uint64_t>(size) > MAX_BUNDLE_BYTES)
     return "is " + std::to_string(size) + " bytes; a bundle has at most " + std::to_string(MAX_BUNDLE_BYTES >> 20) +
            " MiB";
   std::string bytes(static_cast<std::size_t>(size), '\0');
   in.seekg(0);
-  if (!in.read(bytes.data(), size)) return "cannot be read";
+  if (!in.read(bytes.data(), size)) return std::string("cannot be read: ") + std::strerror(errno);
   if (bytes.empty()) return "is empty";
   _manager->decode(foundation::Value(std::move(bytes)), name);
   const auto bundle = vantrel::loader::AssetManager::getAssetByName(name);

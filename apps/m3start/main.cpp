@@ -1,6 +1,7 @@
 // m3start: starts the game through the host component, in a window (SDL2 and
 // OpenGL) or on the headless back-end, up to its first state.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "host/engine/Texture.h"
 #include "host/headless/HeadlessEngine.h"
 #include "host/system/BuiltinResources.h"
+#include "host/system/DataFolder.h"
 #include "vantrel/app/InternetExtension.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/domain/SingletonManager.h"
@@ -28,10 +30,13 @@ namespace {
 
 const char* USAGE =
     "usage: m3start [--headless] [--width W] [--height H] [--frames N] [--shot-frame K]\n"
-    "               [--screenshot PNG] [--draws TXT] [--content DIR] [--ping-url URL]\n"
+    "               [--screenshot PNG] [--draws TXT] [--content DIR] [--data DIR]\n"
+    "               [--ping-url URL]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (window: --screenshot; headless: --draws)\n"
     "  --content DIR     the demo pack (default: the build's)\n"
+    "  --data DIR        the data folder for saved replies and settings (default:\n"
+    "                    $XDG_DATA_HOME/m3, else $HOME/.local/share/m3)\n"
     "  --ping-url URL    the internet check's address instead of the configuration's\n";
 
 struct Options {
@@ -44,6 +49,7 @@ struct Options {
   std::string draws;
   std::string content;
   std::string pingUrl;
+  std::string data;
 };
 
 // One run of the host component: made on the scene, started, and torn down
@@ -125,6 +131,10 @@ int main(int argc, char** argv) {
       return true;
     };
     bool ok = true;
+    if (arg == "-h" || arg == "--help") {
+      std::cout << USAGE;
+      return 0;
+    }
     if (arg == "--headless") options.headless = true;
     else if (arg == "--width") ok = value(options.width) && options.width > 0;
     else if (arg == "--height") ok = value(options.height) && options.height > 0;
@@ -134,6 +144,7 @@ int main(int argc, char** argv) {
     else if (arg == "--draws") ok = value(options.draws);
     else if (arg == "--content") ok = value(options.content);
     else if (arg == "--ping-url") ok = value(options.pingUrl);
+    else if (arg == "--data") ok = value(options.data) && !options.data.empty();
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -141,6 +152,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!options.content.empty()) host::system::BuiltinResources::setFolder(options.content);
+  if (!options.data.empty()) host::system::DataFolder::setInternalPath(std::filesystem::absolute(options.data).string());
   vantrel::app::BasePreloader::registerMainClass(
       m3start::MAIN_CLASS, [] { return vantrel::app::AppBase::create<m3start::StartApplication>(); });
 

@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include "host/engine/Input.h"
 #include "host/engine/KeyEvent.h"
@@ -74,7 +76,8 @@ void chooseVideoDriver() {
 // read or reached at all: SDL then says why itself.
 constexpr int ANSWER_WAIT_MS = 2000;
 
-std::optional<std::string> silentX11Display() {
+std::optional<std::string> silentX11Display(bool& answeredBefore) {
+  answeredBefore = false;
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const char* x11 = std::getenv("DISPLAY");
   if (!driver || std::strcmp(driver, "x11") != 0 || !x11 || !*x11) return std::nullopt;
@@ -116,6 +119,7 @@ std::optional<std::string> silentX11Display() {
   const bool answered = send(fd, setup, sizeof setup, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof setup) &&
                         poll(&wait, 1, ANSWER_WAIT_MS) > 0;
   close(fd);
+  answeredBefore = answered;
   if (answered) return std::nullopt;
   return "the display does not answer (no reply within " + std::to_string(ANSWER_WAIT_MS / 1000) + " s)";
 }
@@ -123,12 +127,16 @@ std::optional<std::string> silentX11Display() {
 
 GlEngine::GlEngine(const Options& options) : _options(options) {
   chooseVideoDriver();
-  if (const std::optional<std::string> silent = silentX11Display())
+  bool answered = false;
+  if (const std::optional<std::string> silent = silentX11Display(answered))
     throw GlError("cannot open a window on " + displayName() + ": " + *silent);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  // A server that has just answered may still turn a connection away for a
+  // moment when many clients open at once: try again before giving up.
+  for (int tries = 1; SDL_Init(SDL_INIT_VIDEO) != 0; ++tries) {
     const std::string why = SDL_GetError();
     SDL_Quit();
-    throw GlError("cannot open a window on " + displayName() + ": " + why);
+    if (!answered || tries >= 3) throw GlError("cannot open a window on " + displayName() + ": " + why);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
