@@ -2,36 +2,56 @@
 
 #include <utility>
 
+#include "foundation/misc/StringUtils.h"
+
 namespace vantrel::resources {
 
-std::map<std::string, std::string>& T::texts() {
-  static std::map<std::string, std::string> map;
-  return map;
+std::unique_ptr<Language>& T::language() {
+  static std::unique_ptr<Language> current;
+  return current;
 }
 
-std::string T::domainText(const std::string& domain, const std::string& id, const foundation::Value& parameters) {
-  const std::string full = domain + "_" + id;
-  auto it = texts().find(full);
-  if (it == texts().end()) it = texts().find("common_" + id);
-  if (it == texts().end()) return full;
-  std::string text = it->second;
-  if (parameters.isArray()) {
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-      // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
-      // inside std::string's insert for a literal + a temporary string.
-      std::string mark = "{";
-      mark += std::to_string(i);
-      mark += '}';
-      const std::string value = parameters[i].toString();
-      for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-        text.replace(at, mark.size(), value);
-    }
+std::optional<std::string>& T::lang() {
+  static std::optional<std::string> code;
+  return code;
+}
+
+void T::init(std::string_view data, const std::string& code) {
+  // Parsed first, so that a refused file leaves the current language.
+  auto parsed = std::make_unique<Language>(Language::encode(data));
+  language() = std::move(parsed);
+  lang() = code;
+}
+
+const std::optional<std::string>& T::currentLang() { return lang(); }
+
+std::string T::text(const std::string& id, const foundation::Value& params) {
+  if (!language()) return id;
+  std::optional<std::string> found = language()->getTranslation(id);
+  if (!found) return id;
+  if (!params.isArray()) return *found;
+  return misc::StringUtils::format(*found, params.asArray());
+}
+
+std::string T::domainText(const std::string& domain, const std::string& id, const foundation::Value& params) {
+  std::string full = createIdForDomain(domain, id);
+  if (!existsId(full)) {
+    std::string common = createIdForDomain("common", id);
+    if (existsId(common)) full = std::move(common);
   }
-  return text;
+  return text(full, params);
 }
 
-void T::setText(const std::string& fullId, std::string text) { texts()[fullId] = std::move(text); }
+bool T::existsId(const std::string& id) { return language() && language()->dict().count(id) > 0; }
 
-void T::clear() { texts().clear(); }
+void T::setText(const std::string& fullId, std::string text) {
+  if (!language()) language() = std::make_unique<Language>(std::string());
+  language()->set(fullId, std::move(text));
+}
+
+void T::clear() {
+  language().reset();
+  lang().reset();
+}
 
 }  // namespace vantrel::resources
