@@ -43,6 +43,13 @@ std::shared_ptr<LumenTexture> load(const IAssetWrapper& wrapper, const std::stri
   return got;
 }
 
+// A 4 x 4 DXT5 ATF file of one solid red block.
+std::string atf4x4() {
+  std::string f{'A', 'T', 'F', 0, 0, 0, '\xff', 3, 0, 0, 0, 0, 5, 2, 2, 1, 0, 0, 0, 16};
+  const char block[16] = {'\xff', '\xff', 0, 0, 0, 0, 0, 0, 0, '\xf8', 0, '\xf8', 0, 0, 0, 0};
+  return f + std::string(block, 16);
+}
+
 ZipAssetWrapper zipOf(std::initializer_list<std::pair<const char*, std::string>> entries) {
   vantrel::location::LevelBundleWriter writer("salt");
   for (const auto& [name, body] : entries) writer.addEntry(name, body);
@@ -51,6 +58,16 @@ ZipAssetWrapper zipOf(std::initializer_list<std::pair<const char*, std::string>>
 
 TEST(BundleTextureTest, TexturesAreChosenByBaseNameWithThePlaceholderForTheRest) {
   const auto placeholder = EmbedManager::getMissingTexture();
+  ASSERT_NE(placeholder, nullptr);
+  {
+    // Without a device that takes DXT5 the ATF form is decoded in software,
+    // and still wins over the PNG.
+    ZipAssetWrapper zip = zipOf({{"tex.atf", atf4x4()}, {"tex.png", png(3, 2)}});
+    auto t = load(zip, "tex");
+    ASSERT_NE(t, nullptr);
+    EXPECT_NE(t, placeholder);
+    EXPECT_EQ(t->width(), 4);
+  }
   {
     // The PNG before the JPEG.
     ZipAssetWrapper zip = zipOf({{"tex.jpg", png(5, 5)}, {"tex.png", png(3, 2)}});
