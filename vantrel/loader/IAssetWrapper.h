@@ -1,9 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace lumen::textures {
+class NativeTextureWrapper;
+}
 
 namespace vantrel::loader {
 
@@ -22,6 +28,10 @@ class IAssetWrapper {
   virtual std::string getBytes(std::string_view path) const = 0;
   // The entry's size as the bundle records it, known before it is read; none
   // when the bundle lacks the entry or cannot tell.
+  using BitmapCallback = std::function<void(std::shared_ptr<lumen::textures::NativeTextureWrapper>)>;
+  // Decodes an image entry and calls back before returning; null when there
+  // is no image to decode.
+  virtual void getBitmapData(std::string_view path, const BitmapCallback& callback) const = 0;
   virtual std::optional<std::uint64_t> entrySize(std::string_view /*path*/) const { return std::nullopt; }
 };
 

@@ -12,6 +12,7 @@ class NativeAssetWrapper : public foundation::Object, public IAssetWrapper {
   std::string getText(std::string_view) const override { return {}; }
   std::vector<std::string> getFileList() const override { return {}; }
   std::string getBytes(std::string_view) const override { return {}; }
+  void getBitmapData(std::string_view, const BitmapCallback& callback) const override { callback(nullptr); }
 };
 
 }  // namespace vantrel::loader

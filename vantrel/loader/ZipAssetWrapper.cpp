@@ -2,7 +2,9 @@
 
 #include <zip.h>
 
+#include "display/textures/NativeTextureWrapper.h"
 #include "foundation/Cc.h"
+#include "host/engine/Texture.h"
 
 namespace vantrel::loader {
 
@@ -80,6 +82,20 @@ std::string ZipAssetWrapper::getBytes(std::string_view path) const {
   // A damaged entry gives what could be read, never uninitialised bytes.
   out.resize(done);
   return out;
+}
+
+void ZipAssetWrapper::getBitmapData(std::string_view path, const BitmapCallback& callback) const {
+  const std::string bytes = getBytes(path);
+  std::shared_ptr<host::engine::Texture> texture;
+  if (!bytes.empty())
+    texture = host::engine::Texture::fromPng(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  if (!texture) {
+    Cc::warnch("Assets", "Failed to load ", path, " bitmap into texture");
+    callback(nullptr);
+    return;
+  }
+  callback(lumen::textures::NativeTextureWrapper::getTextureWrapper(texture));
 }
 
 }  // namespace vantrel::loader

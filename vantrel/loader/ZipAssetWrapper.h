@@ -27,6 +27,8 @@ class ZipAssetWrapper : public foundation::Object, public IAssetWrapper {
   std::vector<std::string> getFileList() const override;
   std::string getBytes(std::string_view path) const override;
   std::optional<std::uint64_t> entrySize(std::string_view path) const override;
+  // PNG entries only; a failed decode is logged and calls back with null.
+  void getBitmapData(std::string_view path, const BitmapCallback& callback) const override;
 
   // Why the bytes could not be opened as a zip archive; empty when they were.
   const std::string& openError() const { return _openError; }

@@ -1,0 +1,21 @@
+#include "vantrel/loader/resourceDecoders/VersionDecoder.h"
+
+#include <exception>
+
+#include "foundation/Cc.h"
+#include "foundation/misc/JsonExtension.h"
+#include "vantrel/ApplicationConfig.h"
+
+namespace vantrel::loader::resourceDecoders {
+
+void VersionDecoder::decode(const foundation::Value& item, const std::string& libId) {
+  foundation::Value map;
+  try {
+    map = misc::JsonExtension::jsonToDictionary(item.isString() ? item.asString() : std::string());
+  } catch (const std::exception& e) {
+    Cc::errorch("CoreResourceLoader", "Version manifest ", libId, " unreadable: ", e.what());
+  }
+  ApplicationConfig::getInstance()->versionsFactory().setConfiguration(map);
+}
+
+}  // namespace vantrel::loader::resourceDecoders
