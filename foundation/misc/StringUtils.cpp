@@ -21,4 +21,18 @@ std::string StringUtils::format(std::string_view text, const foundation::ValueAr
   return out;
 }
 
+std::string StringUtils::withLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace vantrel::misc

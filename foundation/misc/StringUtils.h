@@ -12,6 +12,8 @@ class StringUtils {
   // itself is not an index. Parameters must be texts (others show "null");
   // placeholders past the last parameter become empty.
   static std::string format(std::string_view text, const foundation::ValueArray& params = {});
+  // Each backslash followed by "n" turned into a line break.
+  static std::string withLineBreaks(std::string_view text);
 };
 
 }  // namespace vantrel::misc

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "foundation/misc/StringUtils.h"
 #include "foundation/misc/XMLParseError.h"
 
 namespace vantrel::misc {
@@ -169,17 +170,7 @@ Value XMLManager::clean(std::string_view text, bool parseLineBreaks) {
     return number;
   }
   if (!parseLineBreaks) return Value(text);
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      out += '\n';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return Value(std::move(out));
+  return Value(vantrel::misc::StringUtils::withLineBreaks(text));
 }
 
 }  // namespace vantrel::misc

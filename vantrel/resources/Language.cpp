@@ -7,6 +7,7 @@
 #include "foundation/ValueMap.h"
 #include "foundation/errors/Error.h"
 #include "foundation/misc/JsonCodec.h"
+#include "foundation/misc/StringUtils.h"
 
 namespace vantrel::resources {
 
@@ -17,17 +18,7 @@ std::optional<std::string> Language::getTranslation(const std::string& id) {
   if (it == _dict.end()) return std::nullopt;
   std::string& text = it->second;
   if (text.find("\\n") != std::string::npos) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-        out += '\n';
-        ++i;
-      } else {
-        out += text[i];
-      }
-    }
-    text = std::move(out);
+    text = vantrel::misc::StringUtils::withLineBreaks(text);
   }
   return text;
 }
