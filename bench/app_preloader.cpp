@@ -9,49 +9,19 @@
 #include <filesystem>
 #include <memory>
 
-#include "display/display/Quad.h"
+#include "apps/m3start/StartTitle.h"
 #include "host/engine/DrawCall.h"
 #include "host/engine/SceneObject.h"
 #include "host/headless/HeadlessEngine.h"
 #include "host/system/DataFolder.h"
-#include "vantrel/EmbedManager.h"
 #include "vantrel/app/BasePreloader.h"
 #include "vantrel/app/InternetExtension.h"
 #include "vantrel/domain/SingletonManager.h"
 
 namespace {
 
-class Bar : public vantrel::app::BaseProgressBar {
- public:
-  Bar() {
-    fill = std::make_shared<lumen::display::Quad>(1, 16, 0xf0a020);
-    addChild(std::make_shared<lumen::display::Quad>(300, 24, 0xebe1d2));
-    addChild(fill);
-  }
-  std::shared_ptr<lumen::display::Quad> fill;
-
- protected:
-  void updateProgress() override { fill->setSizeQuad(1 + 292 * static_cast<float>(_progress), 16); }
-};
-
-class Preloader : public vantrel::app::BasePreloader {
- public:
-  using BasePreloader::BasePreloader;
-  void initBack() override {
-    if (auto texture = vantrel::EmbedManager::getTexture("Textures/preloader/back")) {
-      _back = std::make_shared<lumen::display::Image>(texture);
-      _container->addChild(_back);
-    }
-  }
-  std::string mainClassName() const override { return "bench.Main"; }
-  int swfWidth() const override { return 850; }
-  int swfHeight() const override { return 640; }
-  std::shared_ptr<vantrel::app::BaseProgressBar> createProgressBar() override {
-    auto bar = std::make_shared<Bar>();
-    _container->addChild(bar);
-    return bar;
-  }
-};
+// The demo title's preloader, as m3start shows it.
+using Preloader = m3start::StartPreloader;
 
 struct Started {
   std::string folder;
@@ -62,7 +32,7 @@ struct Started {
     void sendLog(const std::string&) override {}
   };
   Started() {
-    vantrel::app::BasePreloader::registerMainClass("bench.Main", [] { return std::make_shared<Quiet>(); });
+    vantrel::app::BasePreloader::registerMainClass(m3start::MAIN_CLASS, [] { return std::make_shared<Quiet>(); });
     char pattern[] = "/tmp/m3-bench-XXXXXX";
     folder = ::mkdtemp(pattern);
     host::system::DataFolder::setInternalPath(folder);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/m3start/StartTitle.h"
 #include "display/core/Lumen.h"
 #include "foundation/errors/Error.h"
 #include "host/engine/Application.h"
@@ -28,24 +29,8 @@ using vantrel::app::M3AppBase;
 
 namespace {
 
-// The title's side: its dialog manager and core loader.
-class TitleConfiguration : public vantrel::app::M3GameConfigurationBase {
- public:
-  void internalConfigureCoreClasses() override {
-    M3GameConfigurationBase::internalConfigureCoreClasses();
-    using inject::reflection::classOf;
-    injector->map(classOf<vantrel::windows::dialogManager::DialogManager>())
-        .toSingleton(classOf<vantrel::windows::dialogManager::DialogManager>());
-    injector->map(classOf<vantrel::app::CoreLoaderBase>()).toSingleton(classOf<vantrel::app::CoreLoaderBase>());
-  }
-};
-
-class TitleApp : public M3AppBase {
- public:
-  std::shared_ptr<vantrel::app::GameConfigurationBase> createConfigurator() override {
-    return std::make_shared<TitleConfiguration>();
-  }
-};
+// The demo title's application class: its dialog manager and core loader.
+using TitleApp = m3start::StartApplication;
 
 struct AppStart : apptest::PreloaderTest {
   std::shared_ptr<TitleApp> appBase;
