@@ -1,4 +1,5 @@
 #include "foundation/Cc.h"
+#include "foundation/LogWatch.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +18,7 @@ struct Wiring {
   foundation::IDebugConsole* console = nullptr;
   foundation::ILogSink* sink = nullptr;
   std::function<void(const std::string&)> hostLog;
+  std::function<void(const std::string&)> watcher;
   // Every registered command, so that a console attached later gets the
   // commands registered at start-up; one per lower-cased name.
   std::vector<std::pair<std::string, foundation::ConsoleCommand>> commands;
@@ -48,6 +50,7 @@ void Cc::deliver(foundation::ConsoleLevel level, std::optional<std::string_view>
                  const foundation::ValueArray& values, bool toHostLog) {
   Wiring& w = wiring();
   if (w.muted) return;
+  if (w.watcher) w.watcher(foundation::MemoryLog::formatLine(channel, values));
   if (w.console) w.console->addEntry(level, channel, values);
   if (w.echo) {
     std::string line = foundation::MemoryLog::formatLine(channel, values);
@@ -103,6 +106,11 @@ foundation::ILogSink& Cc::logSink() {
 
 void Cc::setHostLog(std::function<void(const std::string&)> output) { wiring().hostLog = std::move(output); }
 void Cc::setEchoToStderr(bool on) { wiring().echo = on; }
+namespace foundation {
+std::function<void(const std::string&)> setLogWatcher(std::function<void(const std::string&)> watcher) {
+  return std::exchange(wiring().watcher, std::move(watcher));
+}
+}  // namespace foundation
 bool Cc::echoToStderr() { return wiring().echo; }
 void Cc::setMuted(bool on) { wiring().muted = on; }
 bool Cc::muted() { return wiring().muted; }

@@ -1,7 +1,8 @@
-// The font, shaping and PNG entry points the engine layer calls, loaded on
+// The font, shaping, PNG and JPEG entry points the engine layer calls, loaded on
 // first use rather than by the program loader. Headless play draws no text
 // and reads no picture; loading FreeType, HarfBuzz (with GLib), FriBidi and
 // libpng with their own dependencies cost it several milliseconds a run.
+// libjpeg follows the same rule.
 //
 // Each function here has the library's own name and prototype (from its
 // headers) and forwards to the library's own, so whoever binds to one of
@@ -17,6 +18,9 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
 #include <mutex>
 
 namespace {
@@ -32,6 +36,7 @@ Library freetype{"libfreetype.so.6"};
 Library harfbuzz{"libharfbuzz.so.0"};
 Library fribidi{"libfribidi.so.0"};
 Library png{"libpng16.so.16"};
+Library jpeg{"libjpeg.so.62"};
 
 void* symbolOf(Library& library, const char* name) {
   std::call_once(library.once, [&library] {
@@ -107,5 +112,33 @@ M3_LAZY(png, int, png_image_write_to_memory, 0,
         (png_imagep image, void* memory, png_alloc_size_t* PNG_RESTRICT memory_bytes, int convert_to_8_bit,
          const void* buffer, png_int_32 row_stride, const void* colormap),
         (image, memory, memory_bytes, convert_to_8_bit, buffer, row_stride, colormap))
+
+// Without the library, creating a codec reports a fatal error through the
+// caller's own error handler, which ends the call like a broken file.
+M3_LAZY(jpeg, struct jpeg_error_mgr*, jpeg_std_error, (std::memset(err, 0, sizeof *err), err),
+        (struct jpeg_error_mgr * err), (err))
+M3_LAZY(jpeg, void, jpeg_CreateDecompress, cinfo->err->error_exit(reinterpret_cast<j_common_ptr>(cinfo)),
+        (j_decompress_ptr cinfo, int version, size_t structsize), (cinfo, version, structsize))
+M3_LAZY(jpeg, void, jpeg_CreateCompress, cinfo->err->error_exit(reinterpret_cast<j_common_ptr>(cinfo)),
+        (j_compress_ptr cinfo, int version, size_t structsize), (cinfo, version, structsize))
+M3_LAZY(jpeg, void, jpeg_destroy_decompress, void(), (j_decompress_ptr cinfo), (cinfo))
+M3_LAZY(jpeg, void, jpeg_destroy_compress, void(), (j_compress_ptr cinfo), (cinfo))
+M3_LAZY(jpeg, void, jpeg_mem_src, void(), (j_decompress_ptr cinfo, const unsigned char* inbuffer, unsigned long insize),
+        (cinfo, inbuffer, insize))
+M3_LAZY(jpeg, void, jpeg_mem_dest, void(), (j_compress_ptr cinfo, unsigned char** outbuffer, unsigned long* outsize),
+        (cinfo, outbuffer, outsize))
+M3_LAZY(jpeg, int, jpeg_read_header, 0, (j_decompress_ptr cinfo, boolean require_image), (cinfo, require_image))
+M3_LAZY(jpeg, boolean, jpeg_start_decompress, FALSE, (j_decompress_ptr cinfo), (cinfo))
+M3_LAZY(jpeg, JDIMENSION, jpeg_read_scanlines, 0, (j_decompress_ptr cinfo, JSAMPARRAY scanlines, JDIMENSION max_lines),
+        (cinfo, scanlines, max_lines))
+M3_LAZY(jpeg, boolean, jpeg_finish_decompress, FALSE, (j_decompress_ptr cinfo), (cinfo))
+M3_LAZY(jpeg, void, jpeg_set_defaults, void(), (j_compress_ptr cinfo), (cinfo))
+M3_LAZY(jpeg, void, jpeg_set_quality, void(), (j_compress_ptr cinfo, int quality, boolean force_baseline),
+        (cinfo, quality, force_baseline))
+M3_LAZY(jpeg, void, jpeg_start_compress, void(), (j_compress_ptr cinfo, boolean write_all_tables),
+        (cinfo, write_all_tables))
+M3_LAZY(jpeg, JDIMENSION, jpeg_write_scanlines, 0, (j_compress_ptr cinfo, JSAMPARRAY scanlines, JDIMENSION num_lines),
+        (cinfo, scanlines, num_lines))
+M3_LAZY(jpeg, void, jpeg_finish_compress, void(), (j_compress_ptr cinfo), (cinfo))
 
 #undef M3_LAZY

@@ -61,6 +61,8 @@ class FastArmature : public core::BaseArmature {
   const std::vector<FastBone*>& boneList() const { return _boneList; }
   const std::vector<FastSlot*>& slotList() const { return _slotList; }
   const std::vector<FastSlot*>& childArmatureSlots() const { return slotHasChildArmatureList; }
+  // Places for slots, empty ones included: addSlot at this index appends.
+  std::size_t slotPlaces() const { return _slots.size(); }
 
   std::int32_t displayType = 0;
   bool allowChange = false;

@@ -2,6 +2,8 @@
 #include <map>
 #include <memory>
 
+#include "foundation/Object.h"
+
 namespace host::engine {
 class Texture;
 }
@@ -10,7 +12,8 @@ namespace lumen::textures {
 
 // One reference-counted holder per native texture, shared by every
 // concrete texture made from it; the last release frees the native texture.
-class NativeTextureWrapper {
+// An object, so that a loaded picture travels as a loader's content.
+class NativeTextureWrapper : public foundation::Object {
  public:
   NativeTextureWrapper(std::shared_ptr<host::engine::Texture> mainTex, std::shared_ptr<host::engine::Texture> alphaTex);
 

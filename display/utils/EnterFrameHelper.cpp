@@ -3,6 +3,7 @@
 #include "display/display/Stage.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchPhase.h"
+#include "display/events/WheelEvent.h"
 #include "host/engine/Application.h"
 #include "host/engine/Camera.h"
 #include "host/engine/Engine.h"
@@ -35,10 +36,26 @@ void EnterFrameHelper::update() {
   } else if (host::engine::Application::isEditor()) {
     send(TouchPhase::HOVER);
   }
+  for (int delta : input.wheelDeltas()) sendWheel(delta);
   stage->onEnterFrame();
 }
 
 void EnterFrameHelper::lateUpdate() { stage->redrawPass(); }
+
+// A wheel notch goes, bubbling, to what is under the pointer (the stage
+// when nothing is), as "scroll" with its delta.
+void EnterFrameHelper::sendWheel(int delta) {
+  host::engine::Engine& engine = host::engine::Engine::current();
+  if (host::engine::Application::consoleVisible()) return;
+  const host::engine::Vector3 world = engine.camera().screenToWorldPoint(engine.input().mousePosition());
+  // Containers hit-test against the stage's global touch point.
+  const foundation::geom::Point point(world.x, -world.y);
+  stage->globalTouch(point);
+  display::DisplayObject* target = stage->hitTest(point, true);
+  if (!target) target = stage;
+  events::WheelEvent event(events::WheelEvent::SCROLL, true, delta);
+  target->dispatchEvent(&event);
+}
 
 void EnterFrameHelper::send(const char* phase) {
   host::engine::Engine& engine = host::engine::Engine::current();

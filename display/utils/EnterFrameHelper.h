@@ -14,7 +14,8 @@ class Touch;
 namespace lumen::utils {
 
 // The stage's frame loop: in the update step the primary pointer becomes one
-// touch and "enterFrame" fires; in the late step the redraw queue runs.
+// touch, wheel notches become "scroll" events and "enterFrame" fires; in the
+// late step the redraw queue runs.
 class EnterFrameHelper : public host::engine::Component {
  public:
   EnterFrameHelper(host::engine::SceneObject& owner, display::Stage* stage);
@@ -27,6 +28,7 @@ class EnterFrameHelper : public host::engine::Component {
 
  private:
   void send(const char* phase);
+  void sendWheel(int delta);
 
   bool _down = false;
   int _touchId = 0;

@@ -42,6 +42,13 @@ class Engine {
   const RenderQueue& renderQueue() const { return *_queue; }
   // Distinguishes engines over a process's life (textures remember theirs).
   std::uint64_t serial() const { return _serial; }
+  // Draws the scene as it stands now (no frame steps run) into RGBA pixels,
+  // top row first, width × height. This one paints every drawn renderer's
+  // screen box in its tint and vertex colour, its picture sampled across the
+  // box, blended in draw order: what a back-end without a GPU can tell of the
+  // frame (rotations and mesh shapes are not followed). The window back-end
+  // draws the real frame.
+  virtual void renderScene(int width, int height, std::vector<std::uint8_t>& rgba);
 
  protected:
   Engine();

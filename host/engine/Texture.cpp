@@ -5,6 +5,7 @@
 
 #include "foundation/errors/ArgumentError.h"
 #include "host/engine/Engine.h"
+#include "host/engine/ImageDecoder.h"
 #include "host/engine/Png.h"
 #include "host/engine/Scene.h"
 
@@ -34,6 +35,12 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<co
 
 std::shared_ptr<Texture> Texture::fromPng(std::span<const std::uint8_t> bytes) {
   auto image = Png::decode(bytes);
+  if (!image) return nullptr;
+  return fromPixels(image->width, image->height, image->rgba, RowOrder::TopRowFirst);
+}
+
+std::shared_ptr<Texture> Texture::fromImage(std::span<const std::uint8_t> bytes) {
+  auto image = ImageDecoder::decode(bytes);
   if (!image) return nullptr;
   return fromPixels(image->width, image->height, image->rgba, RowOrder::TopRowFirst);
 }

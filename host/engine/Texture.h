@@ -22,6 +22,9 @@ class Texture {
                                              RowOrder order = RowOrder::BottomRowFirst);
   // Decodes a PNG file's bytes (through libpng); null when they do not decode.
   static std::shared_ptr<Texture> fromPng(std::span<const std::uint8_t> bytes);
+  // Decodes PNG or JPEG bytes, told apart by their own signature (see
+  // ImageDecoder); null when they do not decode.
+  static std::shared_ptr<Texture> fromImage(std::span<const std::uint8_t> bytes);
   // DXT5 blocks of one mip level, as stored (top block row first; a material
   // mirrors v through the "_MainTex" texture scale). Null when the back-end
   // has no DXT5 support or the length does not match the size.

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "host/engine/Input.h"
+#include "host/engine/RenderQueue.h"
 #include "host/engine/KeyEvent.h"
 #include "host/engine/Scene.h"
 #include "host/engine/Screen.h"
@@ -172,10 +173,29 @@ GlEngine::GlEngine(const Options& options) : _options(options) {
   }
   _dxt5 = options.s3tc && _renderer->supportsDxt5();
   updateScreen();
+  // Text entry runs only while a field has the focus, at that field, so an
+  // input method places its composition window there.
+  SDL_StopTextInput();
+  input().setTextEntryHook([this](bool on, const engine::Input::TextEntryRect& r) {
+    if (!on) {
+      SDL_StopTextInput();
+      return;
+    }
+    // Window coordinates, not drawable pixels (they differ on HiDPI).
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(win(_window), &ww, &wh);
+    const float sx = static_cast<float>(ww) / static_cast<float>(std::max(screen().width(), 1));
+    const float sy = static_cast<float>(wh) / static_cast<float>(std::max(screen().height(), 1));
+    SDL_Rect rect{static_cast<int>(static_cast<float>(r.x) * sx), static_cast<int>(static_cast<float>(r.y) * sy),
+                  static_cast<int>(static_cast<float>(r.width) * sx), static_cast<int>(static_cast<float>(r.height) * sy)};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+  });
   _lastCounter = SDL_GetPerformanceCounter();
 }
 
 GlEngine::~GlEngine() {
+  input().setTextEntryHook(nullptr);
   _renderer.reset();
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(win(_window));
@@ -232,6 +252,18 @@ void GlEngine::handle(const void* raw) {
       if (e.button.button == SDL_BUTTON_LEFT)
         input().queuePointerUp(static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy);
       break;
+    case SDL_MOUSEWHEEL: {
+      // Positive away from the user, whatever the system's scroll direction.
+      const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (notches != 0) input().queueWheel(notches);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      input().queueText(e.text.text);
+      break;
+    case SDL_TEXTEDITING:
+      input().queueComposition(e.edit.text);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       engine::KeyEvent k;
@@ -271,7 +303,7 @@ bool GlEngine::frame() {
   const std::uint64_t now = SDL_GetPerformanceCounter();
   const double delta = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
   _lastCounter = now;
-  time().advance(std::min(delta, engine::Time::MAX_DELTA));
+  time().advance(_options.fixedFrame > 0 ? _options.fixedFrame : std::min(delta, engine::Time::MAX_DELTA));
   runFrame();
 
   SDL_GL_MakeCurrent(win(_window), _context);
@@ -289,8 +321,16 @@ bool GlEngine::frame() {
   // pace instead of drawing as fast as the machine can.
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
                        static_cast<double>(SDL_GetPerformanceFrequency());
-  if (spent < MIN_FRAME) SDL_Delay(static_cast<Uint32>((MIN_FRAME - spent) * 1000));
+  if (spent < MIN_FRAME && _options.fixedFrame <= 0) SDL_Delay(static_cast<Uint32>((MIN_FRAME - spent) * 1000));
   return true;
+}
+
+void GlEngine::renderScene(int width, int height, std::vector<std::uint8_t>& rgba) {
+  engine::RenderQueue shot;
+  shot.build(scene());
+  SDL_GL_MakeCurrent(win(_window), _context);
+  _renderer->draw(shot, width, height, _clear, serial());
+  _renderer->readPixels(width, height, rgba);
 }
 
 }  // namespace host::gl

@@ -35,6 +35,9 @@ class GlEngine : public engine::Engine {
     // False: DXT5 is reported unsupported even where the GL has S3TC (the
     // software decode then serves), to compare both paths.
     bool s3tc = true;
+    // Above 0: every frame advances the clock by this many seconds and none
+    // waits for the pace (tests that drive the window by frames, not time).
+    double fixedFrame = 0;
   };
 
   // Throws GlError with SDL's reason when no window or context can be made.
@@ -42,7 +45,12 @@ class GlEngine : public engine::Engine {
   ~GlEngine() override;
 
   std::string_view backendName() const override { return "gl"; }
+  // Switches the fixed pace on (seconds a frame) or off (0) between frames.
+  void fixedFrame(double seconds) { _options.fixedFrame = seconds; }
   bool supportsDxt5() const override { return _dxt5; }
+  // Draws the scene as it stands into the back buffer and reads it back; the
+  // next frame clears and draws over it before anything is shown.
+  void renderScene(int width, int height, std::vector<std::uint8_t>& rgba) override;
 
   // One frame: takes the window's events (waiting for one while idle),
   // advances the clock, runs the frame steps, draws and shows the frame.

@@ -36,6 +36,9 @@ void HeadlessEngine::pointerDown(float x, float y) { input().queuePointerDown(x,
 void HeadlessEngine::pointerMove(float x, float y) { input().queuePointerMove(x, y); }
 void HeadlessEngine::pointerUp(float x, float y) { input().queuePointerUp(x, y); }
 void HeadlessEngine::key(const engine::KeyEvent& event) { input().queueKey(event); }
+void HeadlessEngine::wheel(int delta) { input().queueWheel(delta); }
+void HeadlessEngine::typeText(const std::string& text) { input().queueText(text); }
+void HeadlessEngine::compose(const std::string& text) { input().queueComposition(text); }
 
 void HeadlessEngine::resize(int width, int height, float dpi) {
   _options.width = width;

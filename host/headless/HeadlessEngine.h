@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "foundation/errors/Error.h"
@@ -52,6 +53,11 @@ class HeadlessEngine : public engine::Engine {
   void pointerMove(float x, float y);
   void pointerUp(float x, float y);
   void key(const engine::KeyEvent& event);
+  // A wheel notch (positive away from the user), typed text, an input
+  // method's composition, as the window back-end queues them.
+  void wheel(int delta);
+  void typeText(const std::string& text);
+  void compose(const std::string& text);
 
   void resize(int width, int height, float dpi);
 

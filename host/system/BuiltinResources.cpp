@@ -48,6 +48,44 @@ std::optional<std::string> BuiltinResources::read(const std::string& path) {
   return std::nullopt;
 }
 
+BuiltinRead::BuiltinRead(std::string path) : _path(std::move(path)) {
+  _worker = std::thread([this] {
+    if (safe(_path)) {
+      const std::string base = BuiltinResources::folder() + "/" + _path;
+      for (const char* extension : {"", ".bytes", ".txt", ".png"}) {
+        const std::string file = base + extension;
+        if (!FileLayer::exists(file)) continue;
+        if (auto bytes = FileLayer::read(file)) {
+          _bytes = std::move(*bytes);
+          _kind = std::string(extension) == ".png" ? Kind::Image : Kind::Text;
+        }
+        break;
+      }
+    }
+    _done.store(true, std::memory_order_release);
+  });
+}
+
+BuiltinRead::~BuiltinRead() {
+  if (_worker.joinable()) _worker.join();
+}
+
+const std::string& BuiltinRead::bytes() const {
+  static const std::string empty;
+  return done() ? _bytes : empty;
+}
+
+void BuiltinRead::release() {
+  if (_worker.joinable()) _worker.join();
+  _bytes.clear();
+  _bytes.shrink_to_fit();
+  _kind = Kind::None;
+}
+
+std::shared_ptr<BuiltinRead> BuiltinResources::readAsync(const std::string& path) {
+  return std::make_shared<BuiltinRead>(path);
+}
+
 void BuiltinResources::setFolder(std::string f) {
   std::lock_guard<std::mutex> lock(folderState().mutex);
   folderState().path = std::move(f);

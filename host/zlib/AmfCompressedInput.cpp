@@ -3,11 +3,21 @@
 #include <zlib.h>
 
 #include <climits>
+#include <new>
 #include <string>
 
 #include "host/zlib/InputError.h"
 
 namespace host::zlib {
+
+namespace {
+// The inflater's state and window come from the C++ heap like every other
+// allocation of the game, so that they are counted with it.
+voidpf allocate(voidpf, uInt items, uInt size) {
+  return ::operator new(static_cast<std::size_t>(items) * size, std::nothrow);
+}
+void release(voidpf, voidpf address) { ::operator delete(address); }
+}  // namespace
 
 struct AmfCompressedInput::Stream {
   z_stream z{};
@@ -17,6 +27,8 @@ struct AmfCompressedInput::Stream {
 AmfCompressedInput::AmfCompressedInput(std::vector<std::uint8_t> bytes)
     : _bytes(std::move(bytes)), _stream(std::make_unique<Stream>()) {
   if (_bytes.size() > UINT_MAX) throw InputError("Data too large");
+  _stream->z.zalloc = allocate;
+  _stream->z.zfree = release;
   if (inflateInit(&_stream->z) != Z_OK) throw InputError("Inflater unavailable");
   _stream->open = true;
   _stream->z.next_in = _bytes.data();
