@@ -165,6 +165,11 @@ std::int32_t ApplicationConfig::actualBundleVersion() const {
 
 std::string ApplicationConfig::serverLang() const { return text(LANG).value_or("null"); }
 
+void ApplicationConfig::serverLang(const std::string& lang) {
+  updateParameterValue(LANG, lang);
+  if (domain::LocalData* prefs = domain::LocalData::getInstance()) prefs->setString("language", lang);
+}
+
 void ApplicationConfig::socialId(const std::string& value) {
   if (_parameters.isMap()) _parameters.set(SOCIAL_ID, value);
 }

@@ -136,6 +136,8 @@ class ApplicationConfig : public domain::ISingleton {
   // 1 when missing, 0 when not a number.
   std::int32_t actualBundleVersion() const;
   std::string serverLang() const;
+  // Changes the language and keeps it for the next start's login.
+  void serverLang(const std::string& lang);
   void socialId(const std::string& value);
   bool isRealUserId() const;
   bool isSyncedWithFB() const;

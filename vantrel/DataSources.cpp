@@ -6,6 +6,7 @@
 #include <set>
 
 #include "foundation/Cc.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "foundation/misc/JsonCodec.h"
 #include "foundation/misc/JsonFormatError.h"
 #include "foundation/misc/XMLManager.h"
@@ -241,5 +242,8 @@ bool DataSources::hasRequirement(std::string_view type) const {
     if (requirement && requirement->getType() == type) return true;
   return false;
 }
+
+// Mapped as a value into each level's injector.
+INJECT_EXTERNAL_CLASS(DataSources, "com.tramlo.vantrel.DataSources", nullptr, nullptr);
 
 }  // namespace vantrel

@@ -22,6 +22,9 @@
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
 #include "vantrel/graphics/layers/FieldBorder.h"
 #include "vantrel/graphics/layers/DropArrowLayer.h"
+#include "vantrel/graphics/hero/CharacterController.h"
+#include "vantrel/graphics/layers/HintsLayer.h"
+#include "vantrel/graphics/layers/ScoreLayer.h"
 #include "vantrel/graphics/specialDrop/SpecialDropArrowFactory.h"
 
 namespace vantrel {
@@ -58,6 +61,11 @@ void LevelWiring::mapInto(inject::Injector& level,
   // Special drop views and drop arrows.
   level.map<graphics::specialDrop::SpecialDropArrowFactory>().toSingleton(specialDropArrowFactory);
   if (dropArrowLayer) level.map<graphics::layers::DropArrowLayer>().toType(dropArrowLayer);
+  if (hintsLayer) level.map<graphics::layers::HintsLayer>().toType(hintsLayer);
+  if (scoreLayer) level.map<graphics::layers::ScoreLayer>().toType(scoreLayer);
+  // The board character, unless the game's configuration mapped its own.
+  if (!level.hasMapping(classOf<graphics::hero::CharacterController>()))
+    level.map<graphics::hero::CharacterController>().asSingleton();
   if (more) more(level);
 }
 

@@ -44,6 +44,9 @@ struct LevelWiring {
   // arrow layer's class (none: the board builder's).
   ClassRef specialDropArrowFactory;
   ClassRef dropArrowLayer = nullptr;
+  // The board's hints and score layers (none: the board builder's).
+  ClassRef hintsLayer = nullptr;
+  ClassRef scoreLayer = nullptr;
   // Further mappings (a test's stand-ins), made last.
   std::function<void(inject::Injector&)> more;
 

@@ -17,6 +17,10 @@ void Analytics::trackDesign(const std::string& event, double value, const std::s
   if (DesignTracker tracker = designTracker()) tracker(event, value, area);
 }
 
+void Analytics::track(const std::string& category, const std::string& action) {
+  Cc::logch("Analytics", category + " " + action);
+}
+
 Analytics::ErrorTracker& Analytics::errorTracker() {
   static ErrorTracker tracker;
   return tracker;

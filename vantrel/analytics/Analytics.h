@@ -13,6 +13,8 @@ class Analytics {
   using ErrorTracker = std::function<void(const std::string& message, const std::string& severity,
                                           const std::string& area)>;
   static void trackDesign(const std::string& event, double value, const std::string& area);
+  // A start-up mark: logged on "Analytics" as category and action.
+  static void track(const std::string& category, const std::string& action);
   // Remembers the message as the last error and passes it to the installed tracker.
   static void trackError(const std::string& message, const std::string& severity, const std::string& area);
   static void setErrorTracker(ErrorTracker tracker);

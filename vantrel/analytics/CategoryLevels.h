@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,13 @@ class CategoryLevels {
   static inline std::vector<int> availableMovesList;
   // The hint the player could have used.
   static inline std::shared_ptr<game::Combination> hintManagerCombination;
+
+  // Bonus combinations of the level, simple and combined, and the goals and
+  // combinations the player missed; "level.end" reports them.
+  static inline std::int32_t simpleCombBonus = 0;
+  static inline std::int32_t combineBonusCount = 0;
+  static inline std::int32_t failGoalMissed = 0;
+  static inline std::int32_t countCombMissed = 0;
 
   // Cameras of the level and the index of the current one (-1: none).
   static inline int camerasCount = 0;

@@ -33,6 +33,17 @@ class SessionManager : public foundation::Object {
     if (_instance) _instance->setEndParam("gameState", state);
   }
 
+  // Clears the recorded session-end values.
+  static void initSessionEndParams() {
+    if (_instance) _instance->_endParams = foundation::Value::map();
+  }
+  // Starts the session statistics, once per run; the number of starts asked.
+  static void startSession() { ++sessionStartRequests(); }
+  static int& sessionStartRequests() {
+    static int count = 0;
+    return count;
+  }
+
   virtual void setEndParam(const std::string& name, const foundation::Value& value);
   virtual foundation::Value getEndParam(const std::string& name) const;
   virtual void sendReplayForSessionEnd_(const std::string& replay);

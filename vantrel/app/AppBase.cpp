@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "display/core/Lumen.h"
+#include "display/game/Delayed.h"
 #include "display/display/Stage.h"
 #include "display/errors/AbstractMethodError.h"
 #include "display/events/KeyboardEvent.h"
@@ -13,6 +14,7 @@
 #include "foundation/misc/JsonCodec.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassInfo.h"
 #include "inject/reflection/ClassOf.h"
 #include "mvc/extensions/eventCommandMap/EventCommandMapExtension.h"
 #include "mvc/extensions/eventDispatcher/EventDispatcherExtension.h"
@@ -21,6 +23,10 @@
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/PlatformInfo.h"
 #include "vantrel/Ticker.h"
+#include "vantrel/admin/M3ConsoleManager.h"
+#include "vantrel/analytics/AnalyticsEvent.h"
+#include "vantrel/analytics/AnalyticsExtension.h"
+#include "vantrel/analytics/M3AnalyticsExtension.h"
 #include "vantrel/analytics/commands/AnaliticsCombinationsCommand.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/app/DeviceServices.h"
@@ -28,46 +34,54 @@
 #include "vantrel/app/GameInitScenario.h"
 #include "vantrel/app/GameResizer.h"
 #include "vantrel/app/InternetExtension.h"
-#include "host/system/EmbeddedTexts.h"
+#include "host/engine/Application.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/domain/LocalData.h"
+#include "vantrel/domain/LocalUserStore.h"
+#include "vantrel/domain/M3LocalUserDataProcessor.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
 #include "vantrel/game/commands/InteractionCommand.h"
 #include "vantrel/game/commands/SwipeCommand.h"
 #include "vantrel/game/commands/UpdateMovesCountCommand.h"
+#include "vantrel/sound/BuiltinSoundLoader.h"
 #include "vantrel/sound/SoundManager.h"
+#include "vantrel/location/LocationManager.h"
+#include "vantrel/resources/T.h"
+#include "vantrel/services/FullDiskManager.h"
+#include "vantrel/net/ApiConnector.h"
+#include "vantrel/services/RemoteConfigController.h"
+#include "vantrel/services/SupportServices.h"
+#include "vantrel/services/VersionExtension.h"
+#include "vantrel/state/GameState.h"
+#include "vantrel/state/GameStateData.h"
+#include "vantrel/state/M3StatesList.h"
+#include "vantrel/state/StateEventProxy.h"
+#include "vantrel/state/StateManager.h"
+#include "vantrel/windows/WindowParams.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
 namespace vantrel::app {
 
 using inject::reflection::classOf;
 
-void StandInStateManager::startState(const std::string& name, const foundation::Value& data) {
-  Cc::logch("StateManager", "try start state:" + name);
-  requests.push_back({name, data});
-  // The first state's finishing step: the preloader goes.
-  if (BasePreloader* preloader = BasePreloader::getInstance()) {
-    preloader->cancelStateStackCheck();
-    preloader->complete();
-  }
-  if (Repository* repository = Repository::getInstance()) {
-    repository->currentStateName(name);
-    if (auto* ed = repository->eventDispatcher()) {
-      foundation::events::Event started("stateStarted");
-      ed->dispatchEvent(started);
-    }
-  }
-}
-
 AppBase::AppBase() = default;
 
 AppBase::~AppBase() {
+  if (_fullDiskHandler) {
+    services::FullDiskManager::registerFullDiskErrorCallback(nullptr);
+    game::Delayed::killCallsTo1(foundation::Callback<void(std::string)>(this, &AppBase::onFullDiskErrorHandler));
+  }
+  // A load under way holds the manager through its tasks.
+  if (_stateManager) _stateManager->dispose();
+  if (_builtinSounds && sound::SoundManager::soundLoader() == _builtinSounds.get())
+    sound::SoundManager::setSoundLoader(nullptr);
   if (_context && !_context->destroyed()) _context->destroy();
 }
 
 void AppBase::construct() {
   _appConfig = ApplicationConfig::getInstance();
+  configureConnector();
   const std::string parameters =
       misc::JsonCodec::jsonEncode(_appConfig->config()).value_or("{}");
   // The map holds the session token and service keys: only its size goes out.
@@ -99,19 +113,24 @@ void AppBase::initialize() {
   ticker->init();
   ticker->start();
   _steps.push_back("ticker");
+  startConnector();
   // Installs the title's configuration; its checks stop the start.
   _configuration = createConfigurator();
   _configuration->injector = _injector;
   _injector->map(classOf<GameConfigurationBase>()).toValue(foundation::Value(_configuration));
+  // Each level's context asks for it by its interface.
+  _injector->map(classOf<IGameConfiguration>()).toValue(foundation::Value(_configuration));
   _configuration->configureCoreClasses();
   _configuration->internalConfigureUIClasses();
   _steps.push_back("configuration");
   if (ApplicationConfig::isMobile())
     Cc::logch("App", "initialization launchVars => (" + std::to_string(_appConfig->config().size()) + " keys)");
-  if (_appConfig->isAdmin() && lumen)
+  if (_appConfig->isAdmin() && lumen) {
     lumen->stage()->addEventListener(lumen::events::KeyboardEvent::KEY_UP,
                                      lumen::events::EventListener(this, &AppBase::onKeyUp));
-  _injector->getInstance<sound::SoundManager>();
+    lumen->showStatsAt("right", "bottom", -1);
+  }
+  startSoundManager();
   _steps.push_back("sound");
   const bool mobile = ApplicationConfig::isMobile();
   _scenario = _injector->getInstance<GameInitScenario>(mobile ? "mobile" : "social");
@@ -125,10 +144,41 @@ void AppBase::initialize() {
   _scenario->initApi();
 }
 
+void AppBase::configureConnector() {
+  // The start configuration's token and address; local answers on mobile builds.
+  const foundation::Value& token = _appConfig->getParameter("token");
+  const foundation::Value& apiHost = _appConfig->getParameter("apiHost");
+  net::ApiConnector::getInstance()->configure(
+      token.isString() ? std::optional<std::string>(token.asString()) : std::nullopt,
+      apiHost.isString() ? std::optional<std::string>(apiHost.asString()) : std::nullopt, ApplicationConfig::isMobile());
+}
+
+void AppBase::startConnector() {
+  // The connector starts online or offline as the internet check found.
+  services::NativeAppHelper::internetAvailable() = InternetExtension::isConnectionAvaliable();
+  net::ApiConnector::getInstance()->setup();
+}
+
+void AppBase::startSoundManager() {
+  // The class is the configuration's binding.
+  _soundManager = _injector->getInstance<sound::SoundManager>();
+  if (!_soundManager) return;
+  // Without a catalogue the built-in common pack is read here.
+  if (!sound::SoundManager::soundLoader()) {
+    _builtinSounds = std::make_shared<sound::BuiltinSoundLoader>(ApplicationConfig::isMobile());
+    sound::SoundManager::setSoundLoader(_builtinSounds.get());
+    _builtinSounds->loadPack(sound::BuiltinSoundLoader::SOUNDS_COMMON_DATA);
+  }
+  _soundManager->init();
+  if (auto* repository = dynamic_cast<domain::M3Repository*>(_repository)) repository->soundManager(_soundManager);
+}
+
 void AppBase::initMvc() {
   _context = std::make_shared<mvc::framework::impl::Context>();
-  _context->install<mvc::extensions::eventDispatcher::EventDispatcherExtension,
-                    mvc::extensions::eventCommandMap::EventCommandMapExtension>();
+  // The analytics extension asks for the event-to-command map: it comes last.
+  _context->install(foundation::ValueArray{classOf<mvc::extensions::eventDispatcher::EventDispatcherExtension>()->toValue(),
+                                           classOf<mvc::extensions::eventCommandMap::EventCommandMapExtension>()->toValue(),
+                                           getAnalyticExtensionClass()->toValue()});
   _context->initialize();
   _injector = _context->injector();
   _ed = _injector->getInstance<foundation::events::IEventDispatcher>();
@@ -144,7 +194,19 @@ void AppBase::onGameInited(foundation::events::Event&) {
   _scenario->removeEventListener(GameInitScenario::COMPLETE,
                                  foundation::events::EventListener(this, &AppBase::onGameInited));
   _steps.push_back("scenario complete");
+  // The remote flags are fetched once the game knows its player.
+  services::RemoteConfigController::getInstance()->initialize();
+  if (_ed) {
+    analytics::AnalyticsEvent loaded(analytics::AnalyticsEvent::SCENARIO_LOADED);
+    _ed->dispatchEvent(loaded);
+  }
   configureStateManager();
+  if (_repository && _repository->isMobile()) {
+    _fullDiskHandler = true;
+    services::FullDiskManager::registerFullDiskErrorCallback(
+        [this](const std::string& description) { onFullDiskErrorHandler(description); });
+    services::FullDiskManager::checkFreeSpace(0);
+  }
   startGame();
 }
 
@@ -152,10 +214,16 @@ void AppBase::configureStateManager() {
   Cc::logch("App", "<< configure state manager");
   if (auto dialogs = _injector->getInstance<windows::dialogManager::DialogManager>()) {
     if (_repository) _repository->dialogManager(dialogs);
+    dialogs->start();
   }
-  _stateManager = std::make_shared<StandInStateManager>();
-  _stateManager->start();
+  _stateManager = _injector->getInstance<state::StateManager>();
+  if (_repository) _repository->stateManager(_stateManager);
+  _stateManager->start(std::make_shared<state::StateEventProxy>());
   _steps.push_back("managers");
+  if (_appConfig && _appConfig->isAdmin()) {
+    _consoleManager = std::make_shared<admin::M3ConsoleManager>(_stateManager);
+    _injector->injectInto(_consoleManager);
+  }
   populateGameStates();
 }
 
@@ -193,7 +261,7 @@ void AppBase::onFirstStateStarted(foundation::events::Event&) {
   }
   _steps.push_back("first state started");
   if (!_repository || !_repository->isMobile() || !InternetExtension::isConnectionAvaliable()) return;
-  const int bundle = std::atoi(host::system::EmbeddedTexts::getText("bundleVersion").value_or("0").c_str());
+  const int bundle = services::VersionExtension::bundleVersion();
   const int actual = _appConfig->actualBundleVersion();
   Cc::logch("App", "Checking game updates");
   Cc::logch("App", "current version: " + std::to_string(bundle));
@@ -235,6 +303,12 @@ void AppBase::onKeyUp(lumen::events::Event* event) {
 void AppBase::escapeButtonClicked() {
   Cc::logch("App", "back button");
   _steps.push_back("back button");
+  // The dialogs take the key first (an open dialog, a running tutorial, the
+  // wait screen); a state still loading gets nothing.
+  if (_repository && _repository->dialogManager() && _repository->dialogManager()->onEscapeButtonClicked()) return;
+  if (!_stateManager) return;
+  const std::shared_ptr<state::GameState> current = _stateManager->currentState();
+  if (current && current->active()) current->onEscapeButtonClicked();
 }
 
 void AppBase::sendLog(const std::string& kind) {
@@ -247,6 +321,28 @@ void AppBase::onAppExit(foundation::events::Event&) { sendLog("close"); }
 void AppBase::restart() {
   if (_repository) _repository->reloadPage();
 }
+
+void AppBase::onFullDiskErrorHandler(std::string description) {
+  Cc::error("onFullDiskErrorHandler : " + description);
+  windows::dialogManager::DialogManager* dialogs = _repository ? _repository->dialogManager() : nullptr;
+  try {
+    if (dialogs) {
+      auto params = std::make_shared<windows::ErrorDialogWindowParams>();
+      params->callback = [this] { onFullDiskErrorAlertClosed(); };
+      params->title = resources::T::text("disk_full_error_title");
+      params->message = resources::T::text("disk_full_error_message");
+      dialogs->closeAll();
+      dialogs->createWindow("ErrorTemplate", params, false);
+      if (dialogs->currentWindow()) return;
+    }
+  } catch (const std::exception&) {
+    // Tried again below, like a dialog that could not show yet.
+  }
+  game::Delayed::call1<std::string>(
+      2, foundation::Callback<void(std::string)>(this, &AppBase::onFullDiskErrorHandler), std::move(description));
+}
+
+void AppBase::onFullDiskErrorAlertClosed() { host::engine::Application::quit(); }
 
 void AppBase::setupEmbedManager() { throw lumen::errors::AbstractMethodError(); }
 std::shared_ptr<GameConfigurationBase> AppBase::createConfigurator() { throw lumen::errors::AbstractMethodError(); }
@@ -263,7 +359,21 @@ M3AppBase::FirstState M3AppBase::chooseFirstState(bool isMobile, bool loggedIn, 
   return {"map_state", "", lastLocation};
 }
 
-void M3AppBase::initSingletons() { domain::M3Repository::getInstance(); }
+void M3AppBase::initSingletons() {
+  domain::M3Repository::getInstance();
+  // The local user store, so that a pause writes the player's progress,
+  // and the connector's way to it.
+  domain::M3LocalUserDataProcessor::getInstance();
+  net::ILocalUserStore::set(std::make_shared<domain::LocalUserStore>());
+}
+
+const inject::reflection::ClassInfo* AppBase::getAnalyticExtensionClass() const {
+  return classOf<analytics::AnalyticsExtension>();
+}
+
+const inject::reflection::ClassInfo* M3AppBase::getAnalyticExtensionClass() const {
+  return classOf<analytics::M3AnalyticsExtension>();
+}
 
 void M3AppBase::warmUp() {
   // Read the move commands' injection descriptions now, not on the first move.
@@ -278,10 +388,6 @@ std::shared_ptr<GameConfigurationBase> M3AppBase::createConfigurator() {
   return std::make_shared<M3GameConfigurationBase>();
 }
 
-void M3AppBase::populateGameStates() {
-  for (const char* name : {"main_menu_state", "map_state", "level_state"}) _stateManager->addState(name);
-}
-
 void M3AppBase::startStateInternal() {
   auto* user = domain::M3Repository::getInstance()->user();
   int lastLevel = 1;
@@ -290,10 +396,13 @@ void M3AppBase::startStateInternal() {
   const bool loggedIn = _repository && _repository->socNetStatus() == "connected";
   const FirstState first = chooseFirstState(ApplicationConfig::isMobile(), loggedIn, lastLevel,
                                             _appConfig->autostartLevelFromPreloader(), location);
-  foundation::Value data = foundation::Value::map();
-  if (!first.level.empty()) data.set("level", first.level);
-  if (first.state == "map_state") data.set("location", first.location);
-  _stateManager->startState(first.state, data);
+  std::shared_ptr<state::GameStateData> data;
+  if (!first.level.empty()) domain::M3Repository::getInstance()->selectedLevel(first.level);
+  if (first.state == state::M3StatesList::MAP_STATE) {
+    data = std::make_shared<state::GameStateData>();
+    data->location = location::LocationManager::getLocationById(first.location);
+  }
+  _stateManager->manualStateRequest(first.state, data);
 }
 
 }  // namespace vantrel::app

@@ -6,10 +6,14 @@
 #include "foundation/Value.h"
 #include "foundation/display/Sprite.h"
 #include "vantrel/app/BasePreloader.h"
+#include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 
 namespace inject {
 class Injector;
+namespace reflection {
+class ClassInfo;
 }
+}  // namespace inject
 namespace mvc::framework::impl {
 class Context;
 }
@@ -20,6 +24,17 @@ class Event;
 namespace vantrel {
 class ApplicationConfig;
 }
+namespace vantrel::state {
+class StateManager;
+}
+namespace vantrel::sound {
+class BuiltinSoundLoader;
+class SoundManager;
+}
+
+namespace vantrel::admin {
+class M3ConsoleManager;
+}
 
 namespace vantrel::app {
 
@@ -27,31 +42,8 @@ class GameConfigurationBase;
 class GameInitScenario;
 class Repository;
 
-// Stands in for the state manager until the game states arrive: it keeps
-// the registered names and the requested states, and starts a request at
-// once (the first state's finishing step removes the preloader).
-class StandInStateManager : public foundation::Object {
- public:
-  struct Request {
-    std::string state;
-    foundation::Value data;
-  };
-  void start() { started = true; }
-  void addState(const std::string& name) { states.push_back(name); }
-  void startState(const std::string& name, const foundation::Value& data = foundation::Value());
-  bool started = false;
-  std::vector<std::string> states;
-  std::vector<Request> requests;
-};
-
 // What the update popup shows.
-class GameUpdateParams : public foundation::Object {
- public:
-  bool forceUpdate = false;
-  std::string title;
-  std::string message;
-  std::string updateBtnText;
-};
+using GameUpdateParams = windows::dialogManager::dialogWindowParams::GameUpdateParams;
 
 // The application object: wires the services, the layers, the context and
 // injector, the title's configuration, the sound manager and the start-up
@@ -72,9 +64,17 @@ class AppBase : public foundation::Object, public IApplication {
 
   // The construction steps, ending with initialize.
   void construct();
+  // The server connector: configured from the start configuration, started
+  // once the ticker runs.
+  void configureConnector();
+  void startConnector();
   virtual void initSingletons() {}
   virtual void initialize();
   virtual void initMvc();
+  // The analytics extension the application context installs.
+  virtual const inject::reflection::ClassInfo* getAnalyticExtensionClass() const;
+  // Takes the sound manager from the injector and starts it.
+  void startSoundManager();
   virtual void onGameInited(foundation::events::Event& event);
   virtual void configureStateManager();
   virtual void startGame();
@@ -90,6 +90,10 @@ class AppBase : public foundation::Object, public IApplication {
   void escapeButtonClicked() override;
   virtual void onAppExit(foundation::events::Event& event);
   virtual void restart();
+  // The full-disk alert: shown as soon as a dialog can be, and closing it
+  // quits.
+  virtual void onFullDiskErrorHandler(std::string description);
+  virtual void onFullDiskErrorAlertClosed();
 
   // The title's part.
   virtual void setupEmbedManager();
@@ -100,13 +104,14 @@ class AppBase : public foundation::Object, public IApplication {
 
   const std::shared_ptr<inject::Injector>& injector() const { return _injector; }
   mvc::framework::impl::Context* context() const { return _context.get(); }
-  StandInStateManager* stateManager() const { return _stateManager.get(); }
+  state::StateManager* stateManager() const { return _stateManager.get(); }
   GameInitScenario* scenario() const { return _scenario.get(); }
+  admin::M3ConsoleManager* consoleManager() const { return _consoleManager.get(); }
   const std::vector<std::string>& steps() const { return _steps; }
   const std::vector<std::string>& sentLogs() const { return _sentLogs; }
 
  protected:
-  std::shared_ptr<StandInStateManager> _stateManager;
+  std::shared_ptr<state::StateManager> _stateManager;
   std::shared_ptr<foundation::display::Sprite> _rootApp;
   Repository* _repository = nullptr;
   ApplicationConfig* _appConfig = nullptr;
@@ -115,6 +120,13 @@ class AppBase : public foundation::Object, public IApplication {
   std::shared_ptr<foundation::events::IEventDispatcher> _ed;
   std::shared_ptr<GameInitScenario> _scenario;
   std::shared_ptr<GameConfigurationBase> _configuration;
+  std::shared_ptr<sound::SoundManager> _soundManager;
+  // The built-in sound packs while no catalogue serves the sound manager.
+  std::shared_ptr<sound::BuiltinSoundLoader> _builtinSounds;
+  // The administrators' console command set.
+  std::shared_ptr<admin::M3ConsoleManager> _consoleManager;
+  // Whether the full-disk alert is this application's to show.
+  bool _fullDiskHandler = false;
   // What ran, in order (for the start's own checks and the log).
   std::vector<std::string> _steps;
   std::vector<std::string> _sentLogs;
@@ -137,9 +149,9 @@ class M3AppBase : public AppBase {
 
   void initSingletons() override;
   void warmUp() override;
+  const inject::reflection::ClassInfo* getAnalyticExtensionClass() const override;
   std::shared_ptr<GameConfigurationBase> createConfigurator() override;
   void startStateInternal() override;
-  void populateGameStates() override;
   void populateTutorialStates() override {}
   void setupEmbedManager() override {}
 };

@@ -33,7 +33,7 @@ std::shared_ptr<ApplicationLayers> ApplicationLayers::create() {
 
 void ApplicationLayers::build() {
   uiLayer = layer("LayerUI");
-  clickBlocker = std::make_shared<BlockerManager>();
+  clickBlocker = std::make_shared<windows::dialogManager::blocker::BlockerManager>();
   dialogLayer = layer("LayerDialogs");
   stateLoaderLayer = layer("LayerStateLoader");
   dialogLayerTop = layer("LayerDialogsTop");

@@ -4,11 +4,10 @@
 #include "display/display/BaseLayer.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "vantrel/domain/ISingleton.h"
+#include "vantrel/windows/dialogManager/blocker/BlockerManager.h"
 
 namespace vantrel::app {
 
-// Stands in for the dialog framework's dim and click blockers.
-class BlockerManager : public lumen::display::Sprite {};
 // Stands in for the level state's board container.
 class FieldRoot : public lumen::display::Sprite {};
 
@@ -25,7 +24,7 @@ class ApplicationLayers : public lumen::display::DisplayObjectContainer, public 
   virtual void drawResizedBounds(bool isMobile, int stageWidth, int stageHeight, int nativeWidth, int nativeHeight);
 
   std::shared_ptr<lumen::display::BaseLayer> uiLayer;
-  std::shared_ptr<BlockerManager> clickBlocker;
+  std::shared_ptr<windows::dialogManager::blocker::BlockerManager> clickBlocker;
   std::shared_ptr<lumen::display::BaseLayer> dialogLayer;
   std::shared_ptr<lumen::display::BaseLayer> stateLoaderLayer;
   std::shared_ptr<lumen::display::BaseLayer> dialogLayerTop;

@@ -14,10 +14,11 @@
 #include "host/engine/Camera.h"
 #include "host/engine/Engine.h"
 #include "host/engine/Input.h"
+#include "host/engine/SceneObject.h"
 #include "host/engine/Screen.h"
 #include "host/system/Clock.h"
 #include "host/system/DataFolder.h"
-#include "host/system/EmbeddedTexts.h"
+#include "vantrel/services/VersionExtension.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/PlatformInfo.h"
 #include "vantrel/app/DeviceServices.h"
@@ -26,6 +27,8 @@
 #include "vantrel/domain/LocalDataHelper.h"
 #include "vantrel/domain/LocalDataProcessor.h"
 #include "vantrel/domain/M3Repository.h"
+#include "vantrel/loader/nativeLoaders/NetworkLoadingItem.h"
+#include "vantrel/services/CoroutineScheduler.h"
 #include "vantrel/social/SocialUser.h"
 
 namespace vantrel::app {
@@ -127,8 +130,10 @@ void NativePreloader::start() {
   host::engine::Application::setConsoleVisible(false);
   DeviceServices::configureUncaughtErrors();
   _started = true;
+  // Load routines step once a frame from here on.
+  if (!_scheduler) _scheduler = sceneObject().addComponent<services::CoroutineSchedulerComponent>();
   Cc::log("Data path " + host::system::DataFolder::internalPath());
-  Cc::log("Build version " + host::system::EmbeddedTexts::getText("version").value_or(""));
+  Cc::log("Build version " + services::VersionExtension::buildVersion());
   domain::LocalDataHelper::fixAndroidSaveData();
   rootStage = std::make_shared<foundation::display::Stage>();
   loadVarsFromEmbedLaunchVars();
@@ -149,6 +154,7 @@ void NativePreloader::loadVarsFromEmbedLaunchVars() {
   InternetExtension::PING_URL = apiHost + "/ping";
   domain::LocalDataHelper::mode = mode;
   DeviceServices::serverVersion = serverVersion.empty() ? "unkwnown" : serverVersion;
+  loader::nativeLoaders::NetworkLoadingItem::SERVER_VERSION = DeviceServices::serverVersion;
   PlatformInfo::setSocialPlatform(!socialPlatform.empty() ? socialPlatform
                                   : DeviceServices::isIos                 ? "APPSTORE"
                                                                           : "GP");

@@ -21,6 +21,10 @@ namespace vantrel {
 class ApplicationConfig;
 }
 
+namespace vantrel::services {
+class CoroutineSchedulerComponent;
+}
+
 namespace vantrel::app {
 
 // The application's lifecycle, dispatched on the host component's stage.
@@ -119,6 +123,7 @@ class NativePreloader : public host::engine::Component {
 
  private:
   void pollKeys();
+  services::CoroutineSchedulerComponent* _scheduler = nullptr;
   int _resizeCount = 0;
   bool _ctrlHeld = false;
   bool _shiftHeld = false;

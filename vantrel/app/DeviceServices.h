@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,20 @@ class DeviceServices {
   static void registerConsoleGesture() { consoleGesture = true; }
   static void sendSupportLog(const std::string& kind) { supportLogs.push_back(kind); }
   static void socialActivateApp() { ++socialActivations; }
+  // The engine's release of resources that nothing holds any more; done at
+  // once here, as nothing is cached by the engine behind the game's back.
+  static inline int unusedAssetsUnloads = 0;
+  static void unloadUnusedAssets(const std::function<void()>& done) {
+    ++unusedAssetsUnloads;
+    if (done) done();
+  }
+  // The social network's answer that the game has started; no network here
+  // answers at once.
+  static inline int socialGameStarts = 0;
+  static void socialGameStarted(const std::function<void()>& done) {
+    ++socialGameStarts;
+    if (done) done();
+  }
   static void reset() {
     allowAutorotation = true;
     autorotationApplied = false;
@@ -47,6 +62,8 @@ class DeviceServices {
     consoleGesture = false;
     supportLogs.clear();
     socialActivations = 0;
+    unusedAssetsUnloads = 0;
+    socialGameStarts = 0;
   }
 };
 

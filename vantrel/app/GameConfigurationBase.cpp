@@ -9,6 +9,9 @@
 #include "vantrel/app/GameInitScenario.h"
 #include "vantrel/app/GameResizer.h"
 #include "vantrel/app/Repository.h"
+#include "vantrel/domain/DowntimeController.h"
+#include "vantrel/domain/mails/MailManager.h"
+#include "vantrel/graphics/hero/CharacterController.h"
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
@@ -59,9 +62,14 @@ void M3GameConfigurationBase::internalConfigureCoreClasses() {
     injector->map(classOf<GameResizer>())
         .toValue(foundation::Value(std::shared_ptr<GameResizer>(repository->resizerShared())));
   injector->map(classOf<sound::SoundManager>()).toSingleton(classOf<sound::SoundManager>());
+  injector->map(classOf<domain::DowntimeController>()).toSingleton(classOf<domain::DowntimeController>());
+  injector->map(classOf<domain::mails::MailManager>())
+      .toValue(foundation::Value(std::shared_ptr<foundation::Object>(domain::mails::MailManager::getSharedInstance())));
 }
 
-void M3GameConfigurationBase::internalConfigureMatch3LogicClasses() {}
+void M3GameConfigurationBase::internalConfigureMatch3LogicClasses() {
+  if (_gameInjector) _gameInjector->map(classOf<graphics::hero::CharacterController>()).asSingleton();
+}
 
 void M3GameConfigurationBase::internalConfigureUIClasses() {}
 

@@ -26,8 +26,10 @@
 #include "vantrel/net/ApiNode.h"
 #include "vantrel/resources/T.h"
 #include "vantrel/services/SupportServices.h"
+#include "vantrel/social/SocialNetworkConnectManager.h"
 #include "vantrel/social/SocialUser.h"
 #include "vantrel/state/LevelState.h"
+#include "vantrel/state/StateManager.h"
 #include "vantrel/windows/WindowParams.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
@@ -69,6 +71,11 @@ void Repository::init() {
   _timeUtil = std::make_shared<domain::TimeUtil>();
   _adManager = std::make_shared<services::VideoAdManager>();
   _socNetStatus = "disconnected";
+}
+
+social::SocialNetworkConnectManager* Repository::socNetConnectManager() {
+  if (!_socNetConnectManager) _socNetConnectManager = std::make_shared<social::SocialNetworkConnectManager>();
+  return _socNetConnectManager.get();
 }
 
 GameResizer* Repository::resizer() {
@@ -141,13 +148,13 @@ void Repository::currentStateName(const std::string& value) {
 }
 
 std::string Repository::getCurrentStateName() const {
-  if (!_stateManager || !_stateManager->currentState) return std::string();
-  return _stateManager->currentState->stateName;
+  if (!_stateManager || !_stateManager->currentState()) return std::string();
+  return _stateManager->currentState()->stateName();
 }
 
 std::string Repository::getAboutData() {
   foundation::Value about = foundation::Value::map();
-  if (_stateManager && _stateManager->currentState) about.asMap().set("state", _stateManager->currentState->stateName);
+  if (_stateManager && _stateManager->currentState()) about.asMap().set("state", _stateManager->currentState()->stateName());
   return misc::JsonCodec::jsonEncode(about).value_or("{}");
 }
 
@@ -158,9 +165,9 @@ bool Repository::openSoftUpdate(const std::string& type) {
   auto params = std::make_shared<windows::GameUpdateParams>();
   params->title = resources::T::domainText("softUpdate", "title_" + type);
   params->message = resources::T::domainText("softUpdate", "message_" + type);
-  params->buttonText = resources::T::domainText("softUpdate", "update");
+  params->updateBtnText = resources::T::domainText("softUpdate", "update");
   params->type = type;
-  params->forced = type == "client_reload";
+  params->forceUpdate = type == "client_reload";
   _dialogManager->forceCreateWindow("PopupGameUpdate", params);
   return true;
 }

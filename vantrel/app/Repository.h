@@ -29,6 +29,7 @@ class VideoAdManager;
 }
 namespace vantrel::social {
 class SocialUser;
+class SocialNetworkConnectManager;
 }
 namespace vantrel::sound {
 class SoundManager;
@@ -119,6 +120,11 @@ class Repository : public foundation::events::EventDispatcher, public domain::IS
   // The coin shop, or what stands in for it offline or without a way to pay.
   virtual void showCoinsDialog(std::function<void(const foundation::Value& item)> onClose = nullptr);
   virtual services::VideoAdManager* adManager() const { return _adManager.get(); }
+  // Made on first use.
+  virtual social::SocialNetworkConnectManager* socNetConnectManager();
+  void socNetConnectManager(std::shared_ptr<social::SocialNetworkConnectManager> value) {
+    _socNetConnectManager = std::move(value);
+  }
 
   void setUser(const foundation::Value& data);
   void stateManager(std::shared_ptr<state::StateManager> value) { _stateManager = std::move(value); }
@@ -157,6 +163,7 @@ class Repository : public foundation::events::EventDispatcher, public domain::IS
   std::shared_ptr<windows::dialogManager::DialogManager> _dialogManager;
   std::shared_ptr<foundation::events::EventDispatcher> _eventDispatcher;
   std::shared_ptr<social::SocialUser> _socialUser;
+  std::shared_ptr<social::SocialNetworkConnectManager> _socNetConnectManager;
   std::shared_ptr<domain::TimeUtil> _timeUtil;
   std::shared_ptr<services::VideoAdManager> _adManager;
   int _stageWidth = 0;

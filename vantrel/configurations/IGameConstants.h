@@ -23,6 +23,8 @@ class IGameConstants {
 
   // A test game: the computer opponent may play sped up.
   virtual bool testGame() const { return false; }
+  // Whether a level that asks for the evil hand may have it.
+  virtual bool isEvilHandAllowed() const { return false; }
   // The start boosters of a level that names none.
   virtual std::shared_ptr<dataSourcesObjs::StartBoosterDataSource> startBoosters() const = 0;
   // Counter key of a cell effect to the goal type it feeds; none by default.

@@ -6,9 +6,21 @@
 
 namespace vantrel::domain {
 
+foundation::Value BillingItem::getClientParams() const {
+  const foundation::Value& params = _data["clientParams"];
+  return params.isMap() ? params : foundation::Value();
+}
+
 BillingItem::BillingItem(foundation::Value data) : _data(std::move(data)) {
   const foundation::Value& id = _data["id"];
   _id = id.isString() ? id.asString() : id.isNumber() ? id.toString() : std::string();
+}
+
+double BillingItem::price() const { return _data["price"].toNumber(0); }
+
+RewardList BillingItem::rewards() const {
+  const foundation::Value& rewards = _data["rewards"];
+  return rewards.isString() ? Reward::listFromJson(rewards) : Reward::listFrom(rewards);
 }
 
 std::map<std::string, std::shared_ptr<BillingItem>>& BillingItemManager::items() {
@@ -29,6 +41,13 @@ void BillingItemManager::parse(const foundation::Value& list) {
 std::shared_ptr<BillingItem> BillingItemManager::getItemById(const std::string& id) {
   const auto it = items().find(id);
   return it == items().end() ? nullptr : it->second;
+}
+
+std::shared_ptr<BillingItem> BillingItemManager::getUnlimitedLivesOffer(std::int32_t, std::int32_t) {
+  for (const auto& [id, item] : items())
+    for (const RewardPtr& reward : item->rewards())
+      if (reward->name() == Reward::TH_UNLIM_LIFE) return item;
+  return nullptr;
 }
 
 void BillingItemManager::clear() { items().clear(); }

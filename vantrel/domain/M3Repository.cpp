@@ -17,6 +17,7 @@
 #include "vantrel/location/LocationManager.h"
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/state/LevelState.h"
+#include "vantrel/state/StateManager.h"
 
 namespace vantrel::domain {
 
@@ -155,9 +156,9 @@ std::shared_ptr<SpeakData> M3Repository::getSpeakData(std::int32_t level, std::i
 
 bool M3Repository::isSoftUpdateWindowAllowedToShowNow() {
   const auto* states = stateManager();
-  if (!states || !states->currentState) return true;
-  const auto& state = *states->currentState;
-  if (state.stateName == "level_state" || state.stateName == "tutorial_level") return !state.initialized;
+  if (!states || !states->currentState()) return true;
+  const auto& state = *states->currentState();
+  if (state.stateName() == "level_state" || state.stateName() == "tutorial_level") return !state.initialized();
   return true;
 }
 
@@ -171,8 +172,8 @@ bool M3Repository::openSoftUpdate(const std::string& type) {
 
 std::string M3Repository::getAboutData() {
   foundation::Value about = foundation::Value::map();
-  if (stateManager() && stateManager()->currentState)
-    about.asMap().set("state", stateManager()->currentState->stateName);
+  if (stateManager() && stateManager()->currentState())
+    about.asMap().set("state", stateManager()->currentState()->stateName());
   about.asMap().set("level", _selectedLevel.empty() ? foundation::Value() : foundation::Value(_selectedLevel));
   return misc::JsonCodec::jsonEncode(about).value_or("{}");
 }

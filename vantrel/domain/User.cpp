@@ -109,7 +109,7 @@ namespace {
 bool videoAllowed(const User& user, bool enabled) {
   const ApplicationConfig& config = *ApplicationConfig::getInstance();
   if (!config.isRealUserId()) return false;
-  const int group = services::RemoteConfigController::getIntParam("video_ads");
+  const int group = services::RemoteConfigController::getInstance()->getIntParam("video_ads");
   if (group == 0 || group == config.testAB()) return true;
   if (!enabled) return false;
   return !user.isPayed(false);

@@ -11,6 +11,7 @@
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LevelCompleteController.h"
@@ -208,7 +209,11 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
   if (const auto* effects = node.prepareEffects()) stone.pushListPrepareEffects(*effects);
 
   const int blockersBefore = stone.getBlockersLevel();
+  const int inkElementBefore = stone.inkElementLevel;
   stone.applyExplode();
+  // A broken ink element starts the cell's soaking count again.
+  if (stone.inkElementLevel < inkElementBefore && _field)
+    if (GameCell* cell = _field->getCell(stone.posX(), stone.posY())) cell->inkCounter = 0;
   if (!stone.isDestroyed()) {
     if (stone.isDelayedExplosion()) {
       stone.parentExplosion = node.parentExplosion;

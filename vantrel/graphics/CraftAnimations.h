@@ -1,14 +1,22 @@
 #pragma once
-#include "foundation/Object.h"
+#include "vantrel/graphics/fish/FieldAnimations.h"
 
 namespace vantrel::graphics {
 
-// Stands in for the board view's craft animations: created with the level's
-// graphics, it shows nothing yet.
-class CraftAnimations : public foundation::Object {
+// Crafts play their effect in turn.
+class CraftAnimations : public fish::FieldAnimations {
  public:
+  static constexpr float DELAY_CRAFT = 4.0f;
+
   CraftAnimations();
   ~CraftAnimations() override;
+
+  void startTimer() override;
+  bool availablePlay(game::GameStone* stone, StoneWrapper* wrapper) override;
+  std::shared_ptr<game::selector::IStoneSelector> getSelector() override;
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace vantrel::graphics

@@ -11,6 +11,7 @@ namespace vantrel::graphics {
 std::map<std::string, std::vector<ScoreTextPool::FieldPtr>> ScoreTextPool::_pool;
 ui::BitmapFontsManager* ScoreTextPool::_fontManager = nullptr;
 lumen::text::TextStyle ScoreTextPool::_style = ScoreTextPool::createStyle();
+std::size_t ScoreTextPool::_created = 0;
 
 lumen::text::TextStyle ScoreTextPool::createStyle() { return vantrel::misc::TextStyleHelper::createGlow(4, 2000, 0xFFFFFF); }
 
@@ -41,6 +42,7 @@ void ScoreTextPool::reset() { _pool.clear(); }
 ScoreTextPool::FieldPtr ScoreTextPool::create(const std::string& text, float size) {
   if (!_fontManager)
     throw foundation::errors::IllegalOperationError("ScoreTextPool: warmUp must run before a score text is made");
+  ++_created;
   auto field = std::make_shared<Field>(250, 50, text, _fontManager->scoreTextFont(), size, 0x21A1DF, false);
   field->alignPivot("center", "center");
   field->kerning(false);

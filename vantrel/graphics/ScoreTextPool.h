@@ -45,11 +45,16 @@ class ScoreTextPool {
   static void clean(Field& field);
   static lumen::text::TextStyle createStyle();
   static std::size_t idleCount();
+  // Fields made since the start (a measure of what the pool saves).
+  static std::size_t createdCount() { return _created; }
+  // warmUp has run: fields can be made.
+  static bool ready() { return _fontManager != nullptr; }
 
  private:
   static std::map<std::string, std::vector<FieldPtr>> _pool;
   static ui::BitmapFontsManager* _fontManager;
   static lumen::text::TextStyle _style;
+  static std::size_t _created;
 };
 
 }  // namespace vantrel::graphics

@@ -5,6 +5,12 @@
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/graphics/StoneAssets.h"
+#include "vantrel/graphics/gfx/ChestGfx.h"
+#include "vantrel/graphics/gfx/FlowerGfx.h"
+#include "vantrel/graphics/gfx/GhostGfx.h"
+#include "vantrel/graphics/gfx/MechanicStoneGfx.h"
+#include "vantrel/graphics/gfx/PlatformBtnGfx.h"
+#include "vantrel/graphics/gfx/RuneGfx.h"
 #include "vantrel/graphics/gfx/SimpleStoneGfx.h"
 
 namespace vantrel::graphics {
@@ -54,6 +60,24 @@ void StoneViewFactory::update(gfx::BaseStoneGfx& visual, const game::GameStone& 
     simple->updateBonus(game::StoneEffect::isBonus(effect));
     simple->updateBlocker(effect ? std::string(effect->name()) : std::string(), stone.getBlockersLevel() > 0);
   }
+  if (auto* chest = dynamic_cast<gfx::ChestGfx*>(&visual)) {
+    chest->setChestData(stone.chestData);
+    chest->setDefaulLayer(getDeafaultLayer(stone));
+  }
+  if (auto* rune = dynamic_cast<gfx::RuneGfx*>(&visual)) {
+    rune->setGfx(stoneAssets.getName(type, effect, level), false);
+    rune->setDefaulLayer(getDeafaultLayer(stone));
+    rune->updateBlocker(stone.getBlockersLevel() > 0);
+  }
+  if (auto* trigger = dynamic_cast<gfx::PlatformBtnGfx*>(&visual)) {
+    trigger->platformTrigger(stone.platformTrigger);
+    trigger->setDefaulLayer(getDeafaultLayer(stone));
+  }
+  if (auto* flower = dynamic_cast<gfx::FlowerGfx*>(&visual)) flower->setColors(stone.flowerColors, stone.removedColorIndexes);
+  if (auto* ghost = dynamic_cast<gfx::GhostGfx*>(&visual))
+    ghost->setGhostStone(std::const_pointer_cast<game::GameStone>(
+        std::dynamic_pointer_cast<const game::GameStone>(stone.weak_from_this().lock())));
+  if (auto* milk = dynamic_cast<gfx::MilkGfx*>(&visual)) milk->setFriend(stone.friend_);
   visual.setEffect(effect ? std::string(effect->name()) : std::string());
   visual.setLevel(level);
 }
@@ -72,7 +96,7 @@ const std::string& StoneViewFactory::getDeafaultLayer(const game::GameStone& sto
 
 void StoneViewFactory::explodeUpdate(gfx::BaseStoneGfx& visual, const game::GameStone& stone) {
   visual.setColors(stone.flowerColors, stone.removedColorIndexes);
-  visual.setEscaped(stone.getEscaped() != nullptr);
+  visual.setEscaped(stone.getEscaped());
 }
 
 }  // namespace vantrel::graphics

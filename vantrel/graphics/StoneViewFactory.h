@@ -23,7 +23,7 @@ class StoneViewFactory {
   StoneViewFactory() = delete;
 
   static void initialize(StoneViewClassMap& classMap);
-  // A new visual of the mapped class, or a SimpleStoneGfx for an unmapped kind.
+  // A new visual of the mapped class; an unmapped kind gets a plain stone visual.
   static std::shared_ptr<gfx::BaseStoneGfx> getView(const game::StoneType* type);
   // None for an unmapped kind.
   static const StoneGfxClass* getStoneClass(const game::StoneType* type);

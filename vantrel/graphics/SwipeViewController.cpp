@@ -19,6 +19,7 @@
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/Utils.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/layers/EffectMovedLayer.h"
 #include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 #include "vantrel/graphics/pools/ArmaturePool.h"

@@ -23,6 +23,9 @@ class EmbedAssetWrapper : public foundation::Object, public IAssetWrapper {
   // its alpha channel; null when there is no image.
   void getBitmapData(std::string_view path, const BitmapCallback& callback) const override;
   std::shared_ptr<lumen::textures::NativeTextureWrapper> getBitmapDataTemp(std::string_view path) const;
+  // The built-in audio at the resource path, decoded; null (logged) when it
+  // is missing or does not decode.
+  std::shared_ptr<sound::SoundExt> getSound(std::string_view path) const override;
 
  private:
   std::string resourcePath(std::string_view path) const;

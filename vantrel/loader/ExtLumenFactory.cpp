@@ -12,6 +12,7 @@
 #include "foundation/Cc.h"
 #include "host/engine/Texture.h"
 #include "host/zlib/AmfCompressedInput.h"
+#include "host/zlib/InputError.h"
 
 namespace vantrel::loader {
 namespace {
@@ -35,10 +36,26 @@ std::string readFile(const std::string& path, std::vector<std::uint8_t>& out) {
 void ExtLumenFactory::gfxParseFiles(std::vector<std::uint8_t> skeletonBytes, std::vector<std::uint8_t> atlasBytes,
                                     std::shared_ptr<foundation::Object> atlasTexture) {
   rig::factory::GfxObject gfx;
-  gfx.skeletonData = std::make_shared<host::zlib::AmfCompressedInput>(std::move(skeletonBytes));
-  gfx.textureData = std::make_shared<host::zlib::AmfCompressedInput>(std::move(atlasBytes));
+  gfx.skeletonData = createInput(std::move(skeletonBytes));
+  gfx.textureData = createInput(std::move(atlasBytes));
   gfx.textureAtlas = std::move(atlasTexture);
   readGfxObkect(gfx);
+}
+
+std::shared_ptr<host::zlib::AmfCompressedInput> ExtLumenFactory::createInput(std::vector<std::uint8_t> bytes) {
+  return std::make_shared<host::zlib::AmfCompressedInput>(std::move(bytes));
+}
+
+std::vector<std::uint8_t> ExtLumenFactory::decompressBytes(std::vector<std::uint8_t> bytes) {
+  host::zlib::AmfCompressedInput input(std::move(bytes));
+  std::string out;
+  // Block by block until the stream ends; the input's cap bounds the total.
+  try {
+    for (;;) input.readBytes(out, host::zlib::AmfCompressedInput::CHUNK);
+  } catch (const host::zlib::InputError& e) {
+    if (std::string_view(e.what()) != "Data end") throw;
+  }
+  return std::vector<std::uint8_t>(out.begin(), out.end());
 }
 
 bool ExtLumenFactory::loadSkeletonFiles(const std::string& folder, const std::string& name) {

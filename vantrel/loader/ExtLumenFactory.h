@@ -6,6 +6,10 @@
 
 #include "animation/factory/DisplayFactory.h"
 
+namespace host::zlib {
+class AmfCompressedInput;
+}
+
 namespace vantrel::loader {
 
 // The factory of a graphics bundle: display-list armatures from the bundle's
@@ -16,6 +20,11 @@ class ExtLumenFactory : public rig::factory::DisplayFactory {
   // A malformed stream throws its reader's error and registers nothing.
   void gfxParseFiles(std::vector<std::uint8_t> skeletonBytes, std::vector<std::uint8_t> atlasBytes,
                      std::shared_ptr<foundation::Object> atlasTexture);
+  // A zlib stream (RFC 1950) read as it is inflated, 1,024 bytes at a time.
+  static std::shared_ptr<host::zlib::AmfCompressedInput> createInput(std::vector<std::uint8_t> bytes);
+  // The whole inflated stream at once; throws InputError on a broken stream
+  // or one past AmfCompressedInput::MAX_INFLATED.
+  static std::vector<std::uint8_t> decompressBytes(std::vector<std::uint8_t> bytes);
   // <folder>/<name>.ske, .atlas and .png, as the content pack writes them.
   // False (logged, and kept in loadError()) when a file is missing, larger
   // than MAX_FILE_BYTES or does not read.

@@ -10,6 +10,9 @@
 namespace lumen::textures {
 class NativeTextureWrapper;
 }
+namespace vantrel::sound {
+class SoundExt;
+}
 
 namespace vantrel::loader {
 
@@ -33,6 +36,9 @@ class IAssetWrapper {
   // is no image to decode.
   virtual void getBitmapData(std::string_view path, const BitmapCallback& callback) const = 0;
   virtual std::optional<std::uint64_t> entrySize(std::string_view /*path*/) const { return std::nullopt; }
+  // The entry as a sound. Only bundles of built-in resources hold sounds;
+  // the others give none.
+  virtual std::shared_ptr<sound::SoundExt> getSound(std::string_view /*path*/) const { return nullptr; }
 };
 
 }  // namespace vantrel::loader

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 #include "display/textures/NativeTextureWrapper.h"
 #include "foundation/Cc.h"
 #include "host/engine/Texture.h"
@@ -20,6 +22,11 @@ ZipAssetWrapper::ZipAssetWrapper(std::string bytes) : _bytes(std::move(bytes)) {
   if (!_zip) {
     _openError = zip_error_strerror(&error);
     Cc::errorch("Assets", "Bundle is not a zip archive: ", _openError);
+  } else {
+    const zip_int64_t count = zip_get_num_entries(_zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+      if (const char* name = zip_get_name(_zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW))
+        _index.emplace(name, static_cast<std::uint64_t>(i));
   }
   zip_error_fini(&error);
 }
@@ -29,13 +36,15 @@ ZipAssetWrapper::~ZipAssetWrapper() { dispose(); }
 void ZipAssetWrapper::dispose() {
   if (_zip) zip_discard(_zip);
   _zip = nullptr;
+  _index.clear();
 }
 
 std::int64_t ZipAssetWrapper::locate(std::string_view path) const {
   if (!_zip) return -1;
   // Compare raw names byte for byte; a name with an embedded NUL names nothing.
   if (path.find('\0') != std::string_view::npos) return -1;
-  return zip_name_locate(_zip, std::string(path).c_str(), ZIP_FL_ENC_RAW);
+  const auto found = _index.find(std::string(path));
+  return found == _index.end() ? -1 : static_cast<std::int64_t>(found->second);
 }
 
 bool ZipAssetWrapper::hasFile(std::string_view path) const { return locate(path) >= 0; }
@@ -66,21 +75,45 @@ std::string ZipAssetWrapper::getBytes(std::string_view path) const {
   if (index < 0) return {};
   zip_stat_t stat;
   zip_stat_init(&stat);
-  if (zip_stat_index(_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-      stat.size > MAX_ENTRY_SIZE)
+  if (zip_stat_index(_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+    Cc::warnch("Assets", "Bundle entry " + std::string(path) + " has no readable size");
     return {};
-  zip_file_t* file = zip_fopen_index(_zip, static_cast<zip_uint64_t>(index), 0);
-  if (!file) return {};
-  std::string out(static_cast<std::size_t>(stat.size), '\0');
-  std::size_t done = 0;
-  while (done < out.size()) {
-    const zip_int64_t n = zip_fread(file, out.data() + done, out.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
   }
+  if (stat.size > MAX_ENTRY_SIZE) {
+    Cc::warnch("Assets", "Bundle entry " + std::string(path) + " is larger than " +
+                             std::to_string(MAX_ENTRY_SIZE / (1024 * 1024)) + " MiB");
+    return {};
+  }
+  zip_file_t* file = zip_fopen_index(_zip, static_cast<zip_uint64_t>(index), 0);
+  if (!file) {
+    Cc::warnch("Assets", "Bundle entry " + std::string(path) + " cannot be opened: " + zip_strerror(_zip));
+    return {};
+  }
+  // Grown as bytes arrive: the recorded size is only a claim.
+  std::string out;
+  out.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, 1u << 20)));
+  char block[64 * 1024];
+  std::string damage;
+  for (;;) {
+    const zip_int64_t n = zip_fread(file, block, sizeof block);
+    if (n < 0) {
+      damage = zip_file_strerror(file);
+      break;
+    }
+    if (n == 0) break;
+    if (out.size() + static_cast<std::size_t>(n) > stat.size) {
+      damage = "more bytes than its recorded size";
+      break;
+    }
+    out.append(block, static_cast<std::size_t>(n));
+  }
+  if (damage.empty() && out.size() != stat.size) damage = "fewer bytes than its recorded size";
   zip_fclose(file);
-  // A damaged entry gives what could be read, never uninitialised bytes.
-  out.resize(done);
+  // A damaged entry reads as missing, never as a part of itself.
+  if (!damage.empty()) {
+    Cc::warnch("Assets", "Bundle entry " + std::string(path) + " is damaged: " + damage);
+    return {};
+  }
   return out;
 }
 
@@ -88,7 +121,7 @@ void ZipAssetWrapper::getBitmapData(std::string_view path, const BitmapCallback&
   const std::string bytes = getBytes(path);
   std::shared_ptr<host::engine::Texture> texture;
   if (!bytes.empty())
-    texture = host::engine::Texture::fromPng(
+    texture = host::engine::Texture::fromImage(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   if (!texture) {
     Cc::warnch("Assets", "Failed to load ", path, " bitmap into texture");

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/Object.h"
@@ -33,8 +34,9 @@ class ZipAssetWrapper : public foundation::Object, public IAssetWrapper {
   // Why the bytes could not be opened as a zip archive; empty when they were.
   const std::string& openError() const { return _openError; }
 
-  // Entries larger than this read as missing: a bundle cannot make the game
-  // allocate without bound.
+  // Entries larger than this read as missing (logged): a bundle cannot make
+  // the game allocate without bound. Memory follows the bytes actually
+  // inflated, never the size an entry claims.
   static constexpr std::uint64_t MAX_ENTRY_SIZE = 64u * 1024u * 1024u;
 
  private:
@@ -42,6 +44,9 @@ class ZipAssetWrapper : public foundation::Object, public IAssetWrapper {
 
   std::string _bytes;
   struct zip* _zip = nullptr;
+  // Raw entry name -> index of its first entry. The zip reader's own lookup
+  // misses names that are not valid UTF-8, which it still lists.
+  std::unordered_map<std::string, std::uint64_t> _index;
   std::string _openError;
 };
 

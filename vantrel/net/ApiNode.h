@@ -8,13 +8,13 @@
 namespace vantrel::net {
 
 // A queued server call as the error report sees it: its name and the
-// handlers for a network error. Stands in for the connector's queue node.
+// handlers for a network error. The connector's queue node derives from it.
 class ApiNode : public foundation::Object {
  public:
   using Handler = std::function<void(ApiNode&)>;
 
   explicit ApiNode(std::string name) : name(std::move(name)) {}
-  void clearNetworkErrorHandlers() {
+  virtual void clearNetworkErrorHandlers() {
     retry = nullptr;
     reject = nullptr;
   }

@@ -18,6 +18,12 @@ class SocialUser : public foundation::Object {
   std::string firstName;
   std::string lastName;
   std::string photo;
+  // False for the built-in administrator user, true for a real logged-in player.
+  bool isActualUser() const { return _actualUser; }
+  void isActualUser(bool value) { _actualUser = value; }
+
+ private:
+  bool _actualUser = false;
 };
 
 }  // namespace vantrel::social

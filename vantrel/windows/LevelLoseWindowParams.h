@@ -1,35 +1,8 @@
 #pragma once
-#include <memory>
-
-#include "foundation/Object.h"
-
-namespace vantrel::dataSourcesObjs {
-class StartBoosterDataSource;
-}
-namespace vantrel::game::fuuu {
-class FuuuChecker;
-}
-namespace vantrel::state {
-class GameState;
-}
+#include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 
 namespace vantrel::windows {
 
-// What the level-lost dialog is opened with.
-class LevelLoseWindowParams : public foundation::Object {
- public:
-  LevelLoseWindowParams(std::shared_ptr<state::GameState> state, bool sendEndLevel,
-                        std::shared_ptr<game::fuuu::FuuuChecker> fuuuChecker,
-                        std::shared_ptr<dataSourcesObjs::StartBoosterDataSource> startBoosters)
-      : state(std::move(state)),
-        sendEndLevel(sendEndLevel),
-        fuuuChecker(std::move(fuuuChecker)),
-        startBoosters(std::move(startBoosters)) {}
-
-  std::shared_ptr<state::GameState> state;
-  bool sendEndLevel;
-  std::shared_ptr<game::fuuu::FuuuChecker> fuuuChecker;
-  std::shared_ptr<dataSourcesObjs::StartBoosterDataSource> startBoosters;
-};
+using dialogManager::dialogWindowParams::LevelLoseWindowParams;
 
 }  // namespace vantrel::windows

@@ -26,12 +26,14 @@
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/BLOCKERS_CAMERA.h"
 #include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/CameraMoveAction.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 #include "vantrel/game/timeline/actions/view/FieldGlowAction.h"
 #include "vantrel/game/timeline/actions/view/ToggleHintsLayerAction.h"
+#include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 
 namespace vantrel::game::camera {
 
@@ -201,6 +203,9 @@ std::string CameraController::processCheckCamera() {
   _nextCamera.reset();
   if (_cycleEndController) _cycleEndController->cameraWasChanged();
 
+  // The analysis starts afresh on every board, with or without views.
+  if (_gameTimeline->factory && _gameTimeline->factory->hintsManager)
+    _gameTimeline->factory->hintsManager->resetAnalizeCombinations();
   _gameTimeline->addAction(std::make_shared<timeline::actions::view::ToggleHintsLayerAction>(false, true), 0);
   _gameTimeline->addAction(std::make_shared<timeline::actions::CameraMoveAction>(), 0);
   return ANSWER_BREAK;

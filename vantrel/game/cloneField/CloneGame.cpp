@@ -137,9 +137,12 @@ CloneGame::CombinationList CloneGame::getCombinations(const Combination& combina
     return found;
   }
   _pair.clear();
+  // Held to the end: the partner may be a stone made for this look, and the
+  // pair below is read after this block.
+  GameStonePtr partner;
   if (first->stoneType() == StoneType::ICE_CREAM &&
       (second == nullptr || second->lockExplode || second->isIndestructible())) {
-    GameStonePtr partner = _comFinder->getIceCreamMergeStoneByDirection(one.get(), combination.direction());
+    partner = _comFinder->getIceCreamMergeStoneByDirection(one.get(), combination.direction());
     const int x = first->posX();
     const int y = first->posY();
     if (partner) {

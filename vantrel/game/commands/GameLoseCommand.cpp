@@ -19,6 +19,7 @@
 #include "vantrel/net/ApiConnector.h"
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/state/LevelState.h"
+#include "vantrel/state/StateManager.h"
 #include "vantrel/windows/LevelLoseWindowParams.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
@@ -30,7 +31,7 @@ GameLoseCommand::~GameLoseCommand() = default;
 void GameLoseCommand::execute() {
   domain::M3Repository* repository = domain::M3Repository::getInstance();
   _user = repository->user();
-  _state = _stateManager ? std::dynamic_pointer_cast<state::LevelState>(_stateManager->currentState) : nullptr;
+  _state = _stateManager ? std::dynamic_pointer_cast<state::LevelState>(_stateManager->currentState()) : nullptr;
   // Only the level state sends "changeState"; anything else has no level to end.
   if (!_state) {
     Cc::errorch("GameLoseCommand", "changeState outside the level state");
@@ -45,7 +46,7 @@ void GameLoseCommand::execute() {
     _ed->dispatchEvent(lose);
   }
   if (_dialogManager) _dialogManager->setWaitScreenVisible(true, true);
-  auto method = net::Methods::makeLevelEnd(_state->getLevel(), 0, 0, 0, ApplicationConfig::getInstance()->testAB());
+  auto method = net::Methods::makeLevelEnd(_state->getLevel(), 0, 0, false, ApplicationConfig::getInstance()->testAB());
   // The reply may come after the command map let go of the command.
   auto self = sharedFromThis<GameLoseCommand>();
   if (_apiConnector)

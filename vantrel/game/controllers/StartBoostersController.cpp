@@ -39,6 +39,7 @@
 #include "vantrel/game/selector/combinated/StartBoostersSelectors.h"
 #include "vantrel/game/stonesComponents/StartBoosterData.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/StartBoostersReleaseAction.h"
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 #include "vantrel/game/timeline/actions/view/StartBoostersDropAction.h"
 #include "vantrel/misc/sort/GameStoneCenterDistanceSorter.h"
@@ -288,7 +289,10 @@ bool StartBoostersController::executeBoostersMechanic() {
       lists.push_back(createSquareBusterExplosions(stones));
   }
   _timeline->addAction(std::make_shared<timeline::actions::view::DeactivateFieldAction>("BOOSTER"), 0);
-  _timeline->addAction(std::make_shared<timeline::actions::view::StartBoostersDropAction>(std::move(lists)), 0);
+  // The model plays the boosters on fixed times; the view only shows them.
+  const float characterOut = timeline::actions::StartBoostersReleaseAction::characterOutTime(_timeline->factory);
+  _timeline->addAction(std::make_shared<timeline::actions::view::StartBoostersDropAction>(lists), 0);
+  _timeline->addAction(std::make_shared<timeline::actions::StartBoostersReleaseAction>(std::move(lists), characterOut), 0);
   completeSpawn();
   return true;
 }

@@ -1,6 +1,7 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 
 #include "foundation/memory/Recycler.h"
+#include "vantrel/graphics/hero/CharacterController.h"
 #include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 
 #include "foundation/events/IEventDispatcher.h"
@@ -152,6 +153,7 @@ INJECT_EXTERNAL_CLASS(ActionsFactory, "com.tramlo.vantrel.game.timeline.ActionsF
     R"({"name":"fieldGlowLayer","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.graphics.FieldGlow"},)"
     R"({"name":"barrierExploder","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.BarrierExploder"},)"
     R"({"name":"constants","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.configurations.IGameConstants"},)"
+    R"({"name":"character","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.hero.CharacterController"},)"
     R"({"name":"bossFightController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossFightController"},)"
     R"({"name":"bossSpawnController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossFightSpawnBlockers"},)"
     R"({"name":"bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"},)"
@@ -239,6 +241,7 @@ INJECT_EXTERNAL_CLASS(ActionsFactory, "com.tramlo.vantrel.game.timeline.ActionsF
     .field("fieldGlowLayer", &ActionsFactory::fieldGlowLayer)
     .field("barrierExploder", &ActionsFactory::barrierExploder)
     .field("constants", &ActionsFactory::constants)
+    .field("character", &ActionsFactory::character)
     .field("bossFightController", &ActionsFactory::bossFightController)
     .field("bossSpawnController", &ActionsFactory::bossSpawnController)
     .field("bossAIController", &ActionsFactory::bossAIController)

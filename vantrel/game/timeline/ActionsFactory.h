@@ -26,6 +26,9 @@ class InteractionController;
 class FieldItemsVisibilityController;
 class SwipeViewController;
 }
+namespace vantrel::graphics::hero {
+class CharacterController;
+}
 namespace vantrel::graphics::layers {
 class EffectsLayer;
 class StoneLayer;
@@ -214,6 +217,7 @@ class ActionsFactory : public foundation::Object {
   graphics::FieldGlow* fieldGlowLayer = nullptr;
   BarrierExploder* barrierExploder = nullptr;
   configurations::IGameConstants* constants = nullptr;
+  graphics::hero::CharacterController* character = nullptr;
   core::controllers::bossFight::BossFightController* bossFightController = nullptr;
   core::controllers::bossFight::BossFightSpawnBlockers* bossSpawnController = nullptr;
   core::controllers::bossFight::BossAIController* bossAIController = nullptr;

@@ -1,8 +1,10 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -139,6 +141,7 @@ GameTimeline::~GameTimeline() {
   if (_onClock)
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
   returnNearLists(_near, _currentFrame, _nearFiled);
+  _nearMask = 0;
   for (auto& entry : _timeline) GameTimelineArrayPool::returnObject(std::move(entry.second));
 }
 
@@ -157,6 +160,7 @@ bool GameTimeline::playsViewsNow() const {
 void GameTimeline::run(IGameTimelineAction& action) const {
   const bool view = action.isView();
   if (_destroyed || (view && headless())) return;
+  if (view && _viewLog) recordView(typeid(action), nullptr);
   ++_changes;
   action.execute();
   ++_changes;
@@ -176,19 +180,54 @@ void GameTimeline::advanceTime(float time) {
     if (explodeActionsExecuted != 0) return 0;
     int passed = 0;
     if (_nearFiled == 0 && !_runCycleEnd && !cycleStarted() && eachFrameIdleWithoutCycle()) {
-      // Only a frame coming in reach changes that.
-      for (; passed < most && _nearFiled == 0; ++passed) nextFrameNumber();
+      // Only a frame coming in reach changes that: the frames up to it are
+      // counted off in one jump.
+      passed = std::min(most, framesBeforeReach());
+#ifdef M3_QUIET_FRAME_CHECK
+      // Frame by frame, each walked as it would have been.
+      const int frame = _currentFrame + passed;
+      const double framesTime = framesTimeAfter(passed);
+      for (int i = 0; i < passed; ++i) {
+        if (_nearFiled != 0) {
+          std::fprintf(stderr, "timeline: frame %d, jumped over between cycles, has work\n", _currentFrame);
+          std::abort();
+        }
+        nextFrameNumber();
+        checkIdleFrame();
+      }
+      checkJump(frame, framesTime);
+#else
+      skipFrames(passed);
+#endif
       return passed;
     }
     if (!_quietKnown || _changes != _quietAt || (_cyclyEndCounter == 0 && _runCycleEnd && cycleEndController != nullptr))
       return 0;
-    for (; passed < most && !nearSlot(_currentFrame); ++passed) {
+    // Up to the next filed frame, a ring's length at most at a time (frames
+    // of the map come in reach on the way).
+    while (passed < most) {
+      const int jump = std::min(most - passed, framesToFiled());
+      if (jump == 0) break;
       _isInTickProcess = false;
-      nextFrameNumber();
-      ++_quietPassed;
 #ifdef M3_QUIET_FRAME_CHECK
-      checkQuietFrame();
+      checkNearMask();
+      const int frame = _currentFrame + jump;
+      const double framesTime = framesTimeAfter(jump);
+      for (int i = 0; i < jump; ++i) {
+        if (nearSlot(_currentFrame)) {
+          std::fprintf(stderr, "timeline: frame %d, jumped over as quiet, is filed\n", _currentFrame);
+          std::abort();
+        }
+        nextFrameNumber();
+        ++_quietPassed;
+        checkQuietFrame();
+      }
+      checkJump(frame, framesTime);
+#else
+      skipFrames(jump);
+      _quietPassed += static_cast<std::uint64_t>(jump);
 #endif
+      passed += jump;
     }
     return passed;
   };
@@ -236,9 +275,7 @@ int GameTimeline::passIdleFrames(float time, int most) {
     const float scaled = timeScale * time;
     const float available = scaled + _prefFrameTimeLeft;
     const int frames = static_cast<int>(static_cast<double>(available) / static_cast<double>(_frameTime));
-    if (quiet)
-      for (int i = 0; i < frames; ++i)
-        if (nearSlot(_currentFrame + i)) return passed;
+    if (quiet && frames > 0 && framesToFiled() < frames) return passed;
 #ifdef M3_IDLE_FRAME_CHECK
     // Played the usual way, the frames must come out as counted below.
     double framesTime = _totalFramesTime;
@@ -291,12 +328,11 @@ bool GameTimeline::passesIdleFrame(float time) const {
     return false;
   // Filed under the current frame: the step plays it (one that takes no
   // frame at all is played all the same, which is as exact).
-  if (_near[static_cast<unsigned>(_currentFrame) & static_cast<unsigned>(NEAR_FRAMES - 1)]) return false;
+  const int ahead = framesToFiled();
+  if (ahead == 0) return false;
   const float available = timeScale * time + _prefFrameTimeLeft;
   const int frames = static_cast<int>(static_cast<double>(available) / static_cast<double>(_frameTime));
-  for (int i = 0; i < frames; ++i)
-    if (_near[static_cast<unsigned>(_currentFrame + i) & static_cast<unsigned>(NEAR_FRAMES - 1)]) return false;
-  return true;
+  return ahead >= frames;
 }
 
 float GameTimeline::frameTimeleft() {
@@ -534,6 +570,7 @@ void GameTimeline::fileUnder(ActionPtr action, int frame) {
     if (!slot) {
       slot = GameTimelineArrayPool::borrowObject();
       ++_nearFiled;
+      _nearMask |= nearBit(frame);
     }
     IGameTimelineAction& filed = *action;
     slot->push_back(std::move(action));
@@ -559,6 +596,7 @@ void GameTimeline::fileUnder(ActionPtr action, int frame) {
 
 void GameTimeline::clearSchedule() {
   returnNearLists(_near, _currentFrame, _nearFiled);
+  _nearMask = 0;
   while (!_timeline.empty()) {
     Schedule::node_type entry = _timeline.extract(_timeline.begin());
     GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
@@ -588,6 +626,7 @@ void GameTimeline::takeInReach() {
 #endif
   slot = std::move(entry.mapped());
   ++_nearFiled;
+  _nearMask |= nearBit(entry.key());
   _spareFrames.push_back(std::move(entry));
 }
 
@@ -602,12 +641,67 @@ void GameTimeline::nextFrameNumber() {
 #endif
 }
 
+int GameTimeline::framesToFiled() const {
+  if (_nearMask == 0) return NEAR_FRAMES;
+  const unsigned shift = static_cast<unsigned>(_currentFrame) & static_cast<unsigned>(NEAR_FRAMES - 1);
+  const unsigned __int128 ahead = shift == 0 ? _nearMask : (_nearMask >> shift) | (_nearMask << (NEAR_FRAMES - shift));
+  const auto low = static_cast<std::uint64_t>(ahead);
+  return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(ahead >> 64));
+}
+
+int GameTimeline::framesBeforeReach() const {
+  if (_timeline.empty()) return std::numeric_limits<int>::max();
+  return static_cast<int>(static_cast<long long>(_timeline.begin()->first) - (NEAR_FRAMES - 1) - _currentFrame);
+}
+
+double GameTimeline::framesTimeAfter(int count) const {
+  // Frame by frame, as nextFrameNumber sums them: a double plus a float.
+  double framesTime = _totalFramesTime;
+  for (int i = 0; i < count; ++i) framesTime += _frameTime;
+  return framesTime;
+}
+
+void GameTimeline::checkJump(int frame, double framesTime) const {
+  if (_currentFrame != frame || _totalFramesTime != framesTime) {
+    std::fprintf(stderr, "timeline: frame %d, a jump over idle frames would have ended at frame %d\n", _currentFrame,
+                 frame);
+    std::abort();
+  }
+  checkNearMask();
+}
+
+void GameTimeline::skipFrames(int count) {
+  _totalFramesTime = framesTimeAfter(count);
+  _currentFrame += count;
+  // Every frame of the map that came in reach on the way; none is due yet,
+  // as each was filed a whole ring ahead or more.
+  while (!_timeline.empty() && static_cast<long long>(_timeline.begin()->first) - _currentFrame < NEAR_FRAMES)
+    takeInReach();
+}
+
+void GameTimeline::checkNearMask() const {
+  int scanned = NEAR_FRAMES;
+  for (int i = 0; i < NEAR_FRAMES; ++i)
+    if (_near[static_cast<unsigned>(_currentFrame + i) & static_cast<unsigned>(NEAR_FRAMES - 1)]) {
+      scanned = i;
+      break;
+    }
+  if (scanned != framesToFiled()) {
+    std::fprintf(stderr, "timeline: frame %d, the next filed frame is %d ahead, its mark says %d\n", _currentFrame,
+                 scanned, framesToFiled());
+    std::abort();
+  }
+}
+
 void GameTimeline::playNextFrame() {
   // Between cycles nothing runs in a frame that holds no action (a board
   // copy plays many such once its trial move has ended): it only counts.
   if (_nearFiled == 0 && !_runCycleEnd && explodeActionsExecuted == 0 && !cycleStarted() &&
       eachFrameIdleWithoutCycle()) {
     nextFrameNumber();
+#ifdef M3_QUIET_FRAME_CHECK
+    checkIdleFrame();
+#endif
     return;
   }
   // The slot of a frame already played is empty: the current frame's slot
@@ -632,6 +726,7 @@ void GameTimeline::playNextFrame() {
     // What the frame's list ran is counted before the walk: a walk after it
     // that moved no count is as quiet as one after an empty frame.
     const bool quietFrame = explodeActionsExecuted == 0;
+    ++_walked;
     walkEachFrame();
     _quietKnown = quietFrame && quietWalk(members, before);
     _quietAt = _changes;
@@ -656,6 +751,21 @@ void GameTimeline::checkQuietFrame() {
       explodeActionsExecuted != 0 || !quietWalk(members, changes)) {
     // Not thrown: the display clock would swallow it.
     std::fprintf(stderr, "timeline: frame %d, passed over as quiet, would have done something\n", _currentFrame);
+    std::abort();
+  }
+}
+
+void GameTimeline::checkIdleFrame() {
+  const std::uint64_t changes = _changes;
+  const int filed = _nearFiled;
+  const int waiting = _timelineActionsCounter;
+  const int locks = _cyclyEndCounter;
+  const std::size_t members = _eachFrameMembers.size();
+  const bool cycle = _runCycleEnd;
+  walkEachFrame();
+  if (_changes != changes || _nearFiled != filed || _timelineActionsCounter != waiting || _cyclyEndCounter != locks ||
+      explodeActionsExecuted != 0 || members != _eachFrameMembers.size() || _runCycleEnd != cycle) {
+    std::fprintf(stderr, "timeline: frame %d, counted off between cycles, would have done something\n", _currentFrame);
     std::abort();
   }
 }
@@ -712,6 +822,7 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
   // Gone already when an action cleared the schedule.
   if (slot) {
     --_nearFiled;
+    _nearMask &= ~nearBit(_currentFrame);
     GameTimelineArrayPool::returnObject(std::move(slot));
   }
 }

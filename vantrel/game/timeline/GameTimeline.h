@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "display/animation/IAnimatable.h"
@@ -15,6 +16,7 @@ class Injector;
 }
 namespace vantrel::game {
 class GameField;
+class GameStone;
 class LevelCompleteController;
 }
 namespace vantrel::game::camera {
@@ -139,6 +141,30 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   int currentMode() const { return _currrentMode; }
   bool destroyed() const { return _destroyed; }
   bool isInTickProcess() const { return _isInTickProcess; }
+
+  // A view action that ran on a board with views: the frame, its class and
+  // the stone it shows (null when it names none).
+  struct ViewRecord {
+    int frame = 0;
+    const std::type_info* type = nullptr;
+    const GameStone* stone = nullptr;
+  };
+  // While given a log, every view action that runs is written to it (for
+  // tests and tools that follow a move on screen); null stops.
+  void recordViews(std::vector<ViewRecord>* log) { _viewLog = log; }
+  // For views played without an action of their own, and for a view to
+  // name its stone (the record its run made then takes it).
+  void recordView(const std::type_info& type, const GameStone* stone) const {
+    if (!_viewLog) return;
+    if (!_viewLog->empty()) {
+      ViewRecord& last = _viewLog->back();
+      if (last.frame == _currentFrame && *last.type == type && last.stone == nullptr) {
+        last.stone = stone;
+        return;
+      }
+    }
+    _viewLog->push_back(ViewRecord{_currentFrame, &type, stone});
+  }
   // Filed actions that lock the cycle and have not been played yet.
   int cycleLockCount() const { return _cyclyEndCounter; }
   const ActionList& eachFrameActions() const { return _eachFrameAction; }
@@ -170,6 +196,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   }
   // Frames whose each-frame walk was passed over so.
   std::uint64_t quietFramesPassed() const { return _quietPassed; }
+  // Frames whose each-frame list was walked: the frames with work.
+  std::uint64_t framesWalked() const { return _walked; }
 
   // Whether a view added now without delay or offset would play before
   // addAction returns (outside a frame's list, on a board with views, on a
@@ -254,10 +282,13 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   bool quietWalk(std::size_t members, std::uint64_t before);
   // Runs the walk of a frame passed over and stops if it did anything.
   void checkQuietFrame();
+  // The same for a frame counted off between cycles.
+  void checkIdleFrame();
   bool _passQuiet = true;
   bool _quietKnown = false;
   std::uint64_t _quietAt = 0;
   std::uint64_t _quietPassed = 0;
+  std::uint64_t _walked = 0;
   // The each-frame walk itself.
   void walkEachFrame();
 
@@ -271,6 +302,29 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   }
   // The map's first frame enters the ring's reach.
   void takeInReach();
+  // One bit per ring slot (frame & (NEAR_FRAMES - 1)), set while it holds a
+  // list: the next filed near frame is found without a walk of the ring.
+  unsigned __int128 _nearMask = 0;
+  static constexpr unsigned __int128 nearBit(int frame) {
+    return static_cast<unsigned __int128>(1) << (static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1));
+  }
+  // Frames from the current one to the first near frame with a list (0 when
+  // the current one has one); NEAR_FRAMES when none has.
+  int framesToFiled() const;
+  // `count` (at most NEAR_FRAMES, none of them filed) frames counted off as
+  // that many nextFrameNumber calls would.
+  void skipFrames(int count);
+  // nextFrameNumber calls until one takes the map's first frame in reach
+  // (that one included); a large number for an empty map.
+  int framesBeforeReach() const;
+  // The frames' time after `count` more frames.
+  double framesTimeAfter(int count) const;
+  // The test build's compare of frames played the long way with where the
+  // jump over them would have ended.
+  void checkJump(int frame, double framesTime) const;
+  // The test build's look at the ring: stops when the bits and the slots
+  // disagree on the next filed frame.
+  void checkNearMask() const;
 
   int _currentFrame = 0;
   bool _held = false;
@@ -343,6 +397,7 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // See changes(); mutable: run() counts.
   mutable std::uint64_t _changes = 0;
   mutable std::uint64_t _viewChanges = 0;
+  std::vector<ViewRecord>* _viewLog = nullptr;
   std::uint64_t _cascadeEndFrom = 0;
   std::uint64_t _cascadeEndTo = 0;
   bool _inEachFrame = false;

@@ -15,6 +15,7 @@ namespace vantrel::graphics::events {
 class DragEvent : public foundation::events::Event {
  public:
   static constexpr const char* DRAG_EVENT = "dragEvent";
+  static constexpr const char* DRAG = DRAG_EVENT;
 
   DragEvent(std::shared_ptr<game::GameStone> stone, std::shared_ptr<game::GameStone> otherStone,
             const game::Direction* direction);
@@ -24,6 +25,7 @@ class DragEvent : public foundation::events::Event {
 
   std::shared_ptr<game::GameStone> stone;
   std::shared_ptr<game::GameStone> otherStone;
+  const std::shared_ptr<game::GameStone>& stone2() const { return otherStone; }
   const game::Direction* direction = nullptr;
 };
 

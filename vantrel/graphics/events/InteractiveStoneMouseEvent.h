@@ -18,12 +18,18 @@ class InteractiveStoneMouseEvent : public foundation::events::Event {
   static constexpr const char* CLICK_EVENT = "clickEvent";
   static constexpr const char* OVER_EVENT = "overEvent";
   static constexpr const char* OUT_EVENT = "outEvent";
+  static constexpr const char* RAW_CLICK = RAW_CLICK_EVENT;
+  static constexpr const char* CLICK = CLICK_EVENT;
+  static constexpr const char* OVER = OVER_EVENT;
+  static constexpr const char* OUT = OUT_EVENT;
 
   InteractiveStoneMouseEvent(std::string type, foundation::geom::Point point, game::GameCell* cell);
   ~InteractiveStoneMouseEvent() override;
 
   std::shared_ptr<foundation::events::Event> clone() const override;
 
+  // The touch position.
+  const foundation::geom::Point& coords() const { return point; }
   foundation::geom::Point point;
   // Owned by the board's table.
   game::GameCell* cell = nullptr;

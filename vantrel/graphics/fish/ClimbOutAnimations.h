@@ -1,13 +1,29 @@
 #pragma once
-#include "foundation/Object.h"
+#include "vantrel/graphics/fish/FieldAnimations.h"
+
+namespace vantrel::graphics::layers {
+class ClimbOutLayer;
+}
 
 namespace vantrel::graphics::fish {
 
-// Stands in for the idle animations of climb out pieces: it animates nothing yet.
-class ClimbOutAnimations : public foundation::Object {
+// The visible climb-out exits open in turn.
+class ClimbOutAnimations : public FieldAnimations {
  public:
+
   ClimbOutAnimations();
   ~ClimbOutAnimations() override;
+
+  bool availablePlay(game::GameStone* stone, StoneWrapper* wrapper) override;
+  // The exit at the stone's cell plays, not the stone.
+  void playEffect() override;
+  std::shared_ptr<game::selector::IStoneSelector> getSelector() override;
+
+  // Injected.
+  layers::ClimbOutLayer* _climbOutLayer = nullptr;
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace vantrel::graphics::fish

@@ -1,13 +1,23 @@
 #pragma once
-#include "foundation/Object.h"
+#include "vantrel/graphics/fish/FieldAnimations.h"
 
 namespace vantrel::graphics::fish {
 
-// Stands in for the idle animations of energy pieces: it animates nothing yet.
-class EnergyAnimations : public foundation::Object {
+// Energy stones show their idle clip in turn.
+class EnergyAnimations : public FieldAnimations {
  public:
+  static constexpr float DELAY_CRAFT = 4.0f;
+
   EnergyAnimations();
   ~EnergyAnimations() override;
+
+  void startTimer() override;
+  bool availablePlay(game::GameStone* stone, StoneWrapper* wrapper) override;
+  void playView(StoneWrapper* wrapper) override;
+  std::shared_ptr<game::selector::IStoneSelector> getSelector() override;
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace vantrel::graphics::fish

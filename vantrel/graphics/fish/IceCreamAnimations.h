@@ -1,13 +1,47 @@
 #pragma once
-#include "foundation/Object.h"
+#include <memory>
+#include <vector>
+
+#include "vantrel/graphics/fish/FieldAnimations.h"
+
+namespace vantrel::graphics::layers {
+class HintsLayer;
+}
 
 namespace vantrel::graphics::fish {
 
-// Stands in for the idle animations of ice cream pieces: it animates nothing yet.
-class IceCreamAnimations : public foundation::Object {
+// Every 4 s one ice cream that shows no hint plays its idle effect, lifted
+// above the other stones while it plays. At most one is lifted at a time,
+// and none once the timer stops.
+class IceCreamAnimations : public FieldAnimations {
  public:
+  static constexpr float DELAY_CRAFT = 4.0f;
+
   IceCreamAnimations();
   ~IceCreamAnimations() override;
+
+  void startTimer() override;
+  void stopTimer() override;
+  bool availablePlay(game::GameStone* stone, StoneWrapper* wrapper) override;
+  void playView(StoneWrapper* wrapper) override;
+  std::shared_ptr<game::selector::IStoneSelector> getSelector() override;
+  virtual void wrapperToDefault(std::weak_ptr<StoneWrapper> wrapper);
+
+  // The wrappers lifted now, first lifted first.
+  std::size_t liftedCount() const { return _movedStones.size(); }
+
+  // Injected.
+  layers::HintsLayer* _hintsLayer = nullptr;
+
+ private:
+  INJECT_DECLARE();
+  class HintsOf;
+
+  void cancelCalls();
+
+  // Weak: a lifted stone may explode before it comes down.
+  std::vector<std::weak_ptr<StoneWrapper>> _movedStones;
+  std::unique_ptr<HintsOf> _hints;
 };
 
 }  // namespace vantrel::graphics::fish

@@ -1,13 +1,20 @@
 #pragma once
-#include "foundation/Object.h"
+#include "vantrel/graphics/fish/FieldAnimations.h"
 
 namespace vantrel::graphics::fish {
 
-// Stands in for the idle animations of mark pieces: it animates nothing yet.
-class MarkAnimations : public foundation::Object {
+// Ghosts, marked stones and the full chest play their effect in turn.
+class MarkAnimations : public FieldAnimations {
  public:
+
   MarkAnimations();
   ~MarkAnimations() override;
+
+  bool availablePlay(game::GameStone* stone, StoneWrapper* wrapper) override;
+  std::shared_ptr<game::selector::IStoneSelector> getSelector() override;
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace vantrel::graphics::fish

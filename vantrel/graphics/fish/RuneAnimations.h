@@ -1,13 +1,22 @@
 #pragma once
-#include "foundation/Object.h"
+#include "vantrel/graphics/fish/FieldAnimations.h"
 
 namespace vantrel::graphics::fish {
 
-// Stands in for the idle animations of rune pieces: it animates nothing yet.
-class RuneAnimations : public foundation::Object {
+// Runes play their effect in turn.
+class RuneAnimations : public FieldAnimations {
  public:
+  static constexpr float DELAY = 5;
+
   RuneAnimations();
   ~RuneAnimations() override;
+
+  bool availablePlay(game::GameStone* stone, StoneWrapper* wrapper) override;
+  std::shared_ptr<game::selector::IStoneSelector> getSelector() override;
+  float getDelay() const override { return DELAY; }
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace vantrel::graphics::fish

@@ -1,22 +1,23 @@
 #pragma once
-#include "foundation/Object.h"
+#include "vantrel/graphics/fish/FieldAnimations.h"
 
 namespace vantrel::graphics::fish {
 
-// Stands in for the idle animations of sand pieces: it animates nothing yet.
-class SandAnimations : public foundation::Object {
+// Every 5 s one sand-covered stone plays the sand's active clip. The hint
+// toggle restarts it.
+class SandAnimations : public FieldAnimations {
  public:
+  static constexpr float DELAY = 5;
+
   SandAnimations();
   ~SandAnimations() override;
 
-  // The idle countdown; what it shows belongs to the view.
-  virtual void startTimer() {
-    timerRunning = true;
-    ++timerStarts;
-  }
-  virtual void stopTimer() { timerRunning = false; }
-  bool timerRunning = false;
-  int timerStarts = 0;
+  void playView(StoneWrapper* wrapper) override;
+  std::shared_ptr<game::selector::IStoneSelector> getSelector() override;
+  float getDelay() const override { return DELAY; }
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace vantrel::graphics::fish

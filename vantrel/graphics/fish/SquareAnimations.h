@@ -1,22 +1,30 @@
 #pragma once
-#include "foundation/Object.h"
+#include "vantrel/graphics/fish/FieldAnimations.h"
+
+namespace vantrel::graphics::layers {
+class HintsLayer;
+}
 
 namespace vantrel::graphics::fish {
 
-// Stands in for the idle animations of square pieces: it animates nothing yet.
-class SquareAnimations : public foundation::Object {
+// Square bonuses show their active clip in turn, never one the hint shows.
+class SquareAnimations : public FieldAnimations {
  public:
+  static constexpr float DELAY = 4;
+
   SquareAnimations();
   ~SquareAnimations() override;
 
-  // The idle countdown; what it shows belongs to the view.
-  virtual void startTimer() {
-    timerRunning = true;
-    ++timerStarts;
-  }
-  virtual void stopTimer() { timerRunning = false; }
-  bool timerRunning = false;
-  int timerStarts = 0;
+  bool availablePlay(game::GameStone* stone, StoneWrapper* wrapper) override;
+  void playView(StoneWrapper* wrapper) override;
+  std::shared_ptr<game::selector::IStoneSelector> getSelector() override;
+  float getDelay() const override { return DELAY; }
+
+  // Injected.
+  layers::HintsLayer* _hintsLayer = nullptr;
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace vantrel::graphics::fish

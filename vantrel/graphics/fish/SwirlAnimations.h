@@ -1,13 +1,23 @@
 #pragma once
-#include "foundation/Object.h"
+#include "vantrel/graphics/fish/FieldAnimations.h"
 
 namespace vantrel::graphics::fish {
 
-// Stands in for the idle animations of swirl pieces: it animates nothing yet.
-class SwirlAnimations : public foundation::Object {
+// Swirls spin in turn, unless a blocker covers them.
+class SwirlAnimations : public FieldAnimations {
  public:
+  static constexpr float DELAY_START = 10.0f;
+
   SwirlAnimations();
   ~SwirlAnimations() override;
+
+  void startTimer() override;
+  bool availablePlay(game::GameStone* stone, StoneWrapper* wrapper) override;
+  void playView(StoneWrapper* wrapper) override;
+  std::shared_ptr<game::selector::IStoneSelector> getSelector() override;
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace vantrel::graphics::fish

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "display/display/Sprite.h"
 
 namespace vantrel::game {
+class Direction;
 class GameStone;
 }
 namespace vantrel::game::stonesComponents {
@@ -18,6 +20,8 @@ class FlyToPanelData;
 }
 
 namespace vantrel::graphics::gfx {
+
+struct PlayAnimationData;
 
 // The visual of one stone: what the stone view factory sets on every visual
 // and what the stone's view asks of it. The defaults are those of a plain
@@ -46,6 +50,11 @@ class BaseStoneGfx : public lumen::display::Sprite {
   virtual bool needSetCurrentLevel() const { return false; }
   virtual void stoneLevel(int value) { _stoneLevel = value; }
   virtual float explodeDuration() const { return 0; }
+  virtual bool hasExplodeAnimation() const { return false; }
+  // Durations of extra animations; NaN where the visual has none to report.
+  virtual double playEffect() { return std::numeric_limits<double>::quiet_NaN(); }
+  virtual double playAnimation(const PlayAnimationData& /*data*/) { return std::numeric_limits<double>::quiet_NaN(); }
+  virtual void onPlayHint() {}
   virtual float destroyPause() const { return 0; }
 
   bool capture() const { return _capture; }
@@ -59,7 +68,8 @@ class BaseStoneGfx : public lumen::display::Sprite {
   virtual int level() const { return _level; }
   using RemovedColors = std::shared_ptr<game::stonesComponents::RemovedColorIndexes>;
   virtual void setColors(std::shared_ptr<game::stonesComponents::FlowerColorsData> colors, RemovedColors removed);
-  virtual void setEscaped(bool value) { _escaped = value; }
+  // The side through which a rune leaves; null for none.
+  virtual void setEscaped(const game::Direction* dirrection) { _escaped = dirrection != nullptr; }
 
   const std::string& effect() const { return _effect; }
   bool escaped() const { return _escaped; }

@@ -12,8 +12,9 @@ std::string CellArt::colorRegion(const std::string& colorName) { return "cell_" 
 
 const std::vector<std::string>& CellArt::regionIds() {
   static const std::vector<std::string> ids = [] {
-    std::vector<std::string> out{CELL_A, CELL_B, MIRROR, RUNE_ESCAPE, INK, PUDDLE, PLATFORM};
+    std::vector<std::string> out{CELL_A, CELL_B, MIRROR, RUNE_ESCAPE, INK, ICE_POSTER, PUDDLE, PLATFORM};
     for (int level = 1; level <= ICE_LEVELS; ++level) out.push_back(iceRegion(level));
+    for (int id = 1; id <= CLINCH_IDS; ++id) out.push_back("clinch_" + std::to_string(id));
     for (const game::CellColor* color : {game::CellColor::LIGHT, game::CellColor::DARKNESS})
       out.push_back(colorRegion(std::string(color->nameColor())));
     // Overlays of the stone blockers, drawn over their stones.

@@ -11,11 +11,13 @@ class CellArt {
   static constexpr const char* CELL_A = "cellA";
   static constexpr const char* CELL_B = "cellB";
   static constexpr const char* MIRROR = "cell_mirror";
-  static constexpr const char* RUNE_ESCAPE = "cell_rune_escape";
-  static constexpr const char* INK = "ink";
+  static constexpr const char* RUNE_ESCAPE = "runeEscape";
+  static constexpr const char* INK = "Ink_back";
+  static constexpr const char* ICE_POSTER = "ice_poster";
   static constexpr const char* PUDDLE = "puddle";
   static constexpr const char* PLATFORM = "platform";
   static constexpr int ICE_LEVELS = 3;
+  static constexpr int CLINCH_IDS = 4;
 
   CellArt() = delete;
 

@@ -9,10 +9,9 @@ class IceView : public CellViewBase {
   IceView(int posX, int posY);
   ~IceView() override;
 
- protected:
-  int levelOf(const game::GameCell& cell) const override;
-  std::string regionOf(int level) const override;
-  std::shared_ptr<CellViewBase> makeCopy() const override;
+  int getlevel(game::GameCell* cell) override;
+  std::string getImageName(game::GameCell* cell) override;
+  std::shared_ptr<CellViewBase> clone() override;
 };
 
 }  // namespace vantrel::graphics::gfx

@@ -1,15 +1,18 @@
 #include "vantrel/graphics/gfx/InkView.h"
 
 #include "vantrel/game/GameCell.h"
-#include "vantrel/graphics/gfx/CellArt.h"
 
 namespace vantrel::graphics::gfx {
 
 InkView::InkView(int posX, int posY) : CellViewBase(posX, posY) {}
 InkView::~InkView() = default;
 
-int InkView::levelOf(const game::GameCell& cell) const { return cell.inkLevel; }
-std::string InkView::regionOf(int level) const { return level > 0 ? std::string(CellArt::INK) : std::string(); }
-std::shared_ptr<CellViewBase> InkView::makeCopy() const { return std::make_shared<InkView>(_posX, _posY); }
+int InkView::getlevel(game::GameCell* cell) { return cell ? static_cast<int>(cell->inkLevel) : 0; }
+
+std::string InkView::getImageName(game::GameCell*) {
+  return _currentLevel < 1 ? std::string() : std::string("Ink_back");
+}
+
+std::shared_ptr<CellViewBase> InkView::clone() { return copyInto(std::make_shared<InkView>(0, 0)); }
 
 }  // namespace vantrel::graphics::gfx

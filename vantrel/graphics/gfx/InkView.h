@@ -3,16 +3,15 @@
 
 namespace vantrel::graphics::gfx {
 
-// The view of ink spilt over a cell.
+// The view of the ink on a cell.
 class InkView : public CellViewBase {
  public:
   InkView(int posX, int posY);
   ~InkView() override;
 
- protected:
-  int levelOf(const game::GameCell& cell) const override;
-  std::string regionOf(int level) const override;
-  std::shared_ptr<CellViewBase> makeCopy() const override;
+  int getlevel(game::GameCell* cell) override;
+  std::string getImageName(game::GameCell* cell) override;
+  std::shared_ptr<CellViewBase> clone() override;
 };
 
 }  // namespace vantrel::graphics::gfx

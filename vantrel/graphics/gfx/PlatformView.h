@@ -3,16 +3,17 @@
 
 namespace vantrel::graphics::gfx {
 
-// The view of the mark of a platform cell.
+// The view of a platform under a cell: one looping clip whatever happens to the cell.
 class PlatformView : public CellViewBase {
  public:
   PlatformView(int posX, int posY);
   ~PlatformView() override;
 
- protected:
-  int levelOf(const game::GameCell& cell) const override;
-  std::string regionOf(int level) const override;
-  std::shared_ptr<CellViewBase> makeCopy() const override;
+  std::string getImageName(game::GameCell* cell) override;
+  // Keeps the clip while its name holds.
+  void updateSkin(game::GameCell* cell) override;
+  void createSkin() override;
+  void dispose() override;
 };
 
 }  // namespace vantrel::graphics::gfx

@@ -1,8 +1,10 @@
 #include "vantrel/graphics/gfx/SimpleStoneGfx.h"
 
 #include "animation/core/BaseAnimation.h"
+#include "animation/core/BaseAnimationState.h"
 #include "animation/core/BaseArmature.h"
 #include "foundation/Cc.h"
+#include "vantrel/graphics/gfx/PlayAnimationData.h"
 #include "vantrel/graphics/pools/ArmaturePool.h"
 #include "vantrel/graphics/pools/ArmaturePoolObject.h"
 
@@ -10,63 +12,107 @@ namespace vantrel::graphics::gfx {
 
 SimpleStoneGfx::~SimpleStoneGfx() = default;
 
-void SimpleStoneGfx::setGfx(const std::string& armatureId, bool play) {
-  _explodeEnd.cancel();
-  if (armatureId != _armatureId || !_armature) {
-    releaseArmature();
-    _armatureId = armatureId;
-    if (!pools::ArmaturePool::exists(armatureId)) {
-      Cc::errorch("SimpleStoneGfx", "No graphics config for " + armatureId);
-      return;
-    }
-    _armature = pools::ArmaturePool::getFromPool(armatureId);
-    if (!_armature) {
-      Cc::errorch("SimpleStoneGfx", "No armature for " + armatureId);
-      return;
-    }
-    addChild(_armature);
-  }
-  _playing = play;
-  _explodeDuration = 0;
-  if (play) {
-    _armature->play(_armature->defaultAnimation, true);
-  } else if (const auto& armature = _armature->armature()) {
-    // A still frame: the first frame of the default animation.
-    const std::string& name = _armature->defaultAnimation;
-    if (armature->animation()->hasAnimation(name))
-      armature->animation()->gotoAndStop(name, 0);
-    armature->advanceTime(0);
-  }
+void SimpleStoneGfx::releaseOverlay(ObjectPtr& overlay) {
+  ObjectPtr held = std::move(overlay);
+  destroyArmature(held);
+}
+
+void SimpleStoneGfx::updateBonus(bool value) {
+  if (value && !_bonus)
+    _bonus = createArmature(BONUS_GRAPHICS, std::nullopt, true);
+  else if (!value && _bonus)
+    releaseOverlay(_bonus);
+}
+
+void SimpleStoneGfx::updateMark(bool value) {
+  if (value && !_mark)
+    _mark = createArmature(MARK_GRAPHICS, std::nullopt, false);
+  else if (!value && _mark)
+    releaseOverlay(_mark);
+}
+
+void SimpleStoneGfx::updateBlocker(const std::string& /*effectName*/, bool /*hasBlockers*/) {}
+
+void SimpleStoneGfx::advanceTime(float time) {
+  ArmatureGfx::advanceTime(time);
+  if (_mark && _mark->armature()) _mark->armature()->advanceTime(time);
+  if (_bonus && _bonus->armature()) _bonus->armature()->advanceTime(time);
+}
+
+double SimpleStoneGfx::playEffect() {
+  if (!_mark || !_mark->armature()) return 0;
+  auto* state = _mark->armature()->animation()->gotoAndPlay(MARK_GRAPHICS);
+  return state ? state->realTotalTime() : 0;
+}
+
+double SimpleStoneGfx::playAnimation(const PlayAnimationData& data) {
+  if (!_display || !_display->visible()) return 0;
+  updateArmatureObj(_id + data.animId, true, std::nullopt);
+  onceComplete(foundation::Callback<void()>(this, &SimpleStoneGfx::moveComplete));
+  _playedAnimation = true;
+  return explodeDuration();
+}
+
+void SimpleStoneGfx::playOnceAnimation() { playAnimation(PlayAnimationData(CREATE_SUFFIX, 0)); }
+
+void SimpleStoneGfx::moveComplete() {
+  _playedAnimation = false;
+  _updateGfx = true;
+  beginCreate();
 }
 
 void SimpleStoneGfx::explode() {
-  BaseStoneGfx::explode();
-  _explodeDuration = 0;
-  if (!_armature || !_armature->armature() || !_armature->armature()->animation()->hasAnimation(EXPLODE_ANIMATION))
-    return;
-  if (!_explodeEnd.pending()) _playAfterExplode = _playing;
-  _playing = true;
-  _explodeDuration = _armature->play(EXPLODE_ANIMATION, false);
-  _explodeEnd.start(_explodeDuration);
+  // A stone that outlives a hit explodes again: its picture is big already.
+  const std::string big(BIG_SUFFIX);
+  const bool alreadyBig = _id.size() >= big.size() && _id.compare(_id.size() - big.size(), big.size(), big) == 0;
+  if (_level == 2 && !alreadyBig) {
+    _id += BIG_SUFFIX;
+    _updateGfx = true;
+    beginCreate();
+  }
+  if (_mark) releaseOverlay(_mark);
 }
 
-// A stone that outlives its explosion shows its own animation again.
-void SimpleStoneGfx::onExplodeEnd() {
-  if (_armature) setGfx(_armatureId, _playAfterExplode);
+float SimpleStoneGfx::explodeDuration() const {
+  if (_playedAnimation) return 0;
+  if (_mirror) return EXPLODE_LEAD;
+  return ArmatureGfx::explodeDuration();
 }
 
-void SimpleStoneGfx::updateBlocker(const std::string& /*effectName*/, bool hasBlockers) { _blocked = hasBlockers; }
-
-void SimpleStoneGfx::releaseArmature() {
-  _explodeEnd.cancel();
-  if (!_armature) return;
-  auto armature = std::move(_armature);
-  armature->returnToPool();
+void SimpleStoneGfx::destroy() {
+  if (_mark) releaseOverlay(_mark);
+  if (_bonus) releaseOverlay(_bonus);
+  ArmatureGfx::destroy();
 }
 
-void SimpleStoneGfx::dispose() {
-  releaseArmature();
-  BaseStoneGfx::dispose();
+std::shared_ptr<BaseStoneGfx> SimpleStoneGfx::clone() { return dressCopy(std::make_shared<SimpleStoneGfx>()); }
+
+std::shared_ptr<BaseStoneGfx> SimpleStoneGfx::dressCopy(std::shared_ptr<SimpleStoneGfx> copy) {
+  copy->setLevel(_level);
+  copy->setGfx(_id, _play);
+  copy->setDefaulLayer(_defaultLayer);
+  if (_bonus) copy->updateBonus(true);
+  if (_mark) copy->updateMark(true);
+  copy->beginCreate();
+  copyArmatuteState(*copy);
+  return copy;
+}
+
+ArmatureGfx::ObjectPtr UnmappedStoneGfx::createArmature(const std::string& gfxName, const AnimationName& animationName,
+                                                        bool playing) {
+  if (!pools::ArmaturePool::exists(gfxName)) {
+    Cc::errorch("SimpleStoneGfx", "No graphics config for " + gfxName);
+    return nullptr;
+  }
+  return SimpleStoneGfx::createArmature(gfxName, animationName, playing);
+}
+
+std::shared_ptr<BaseStoneGfx> UnmappedStoneGfx::clone() { return dressCopy(std::make_shared<UnmappedStoneGfx>()); }
+
+std::shared_ptr<BaseStoneGfx> EmptyColumnGfx::clone() {
+  auto copy = std::make_shared<EmptyColumnGfx>();
+  if (_mark) copy->updateMark(true);
+  return copy;
 }
 
 }  // namespace vantrel::graphics::gfx

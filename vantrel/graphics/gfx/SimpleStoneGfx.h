@@ -2,59 +2,83 @@
 #include <memory>
 #include <string>
 
-#include "vantrel/graphics/ClockTimer.h"
-
-#include "vantrel/graphics/gfx/BaseStoneGfx.h"
-
-namespace vantrel::graphics::pools {
-class ArmaturePoolObject;
-}
+#include "vantrel/graphics/gfx/ArmatureGfx.h"
 
 namespace vantrel::graphics::gfx {
 
-// The plain stone visual: the pooled armature of the stone's armature id,
-// playing its default animation or held at its first frame.
-class SimpleStoneGfx : public BaseStoneGfx {
+// A coloured stone: the pooled armature of its asset id (playing for a stone
+// with an effect, else standing on its first frame), with the mark and bonus
+// glow overlays above it. Extra animations are assets of their own
+// (asset id + suffix) that give way to the stone's armature when they end.
+class SimpleStoneGfx : public ArmatureGfx {
  public:
-  static constexpr const char* EXPLODE_ANIMATION = "explode";
+  static constexpr const char* MARK_GRAPHICS = "mark";
+  static constexpr const char* BONUS_GRAPHICS = "effectMagicIdle";
+  static constexpr const char* CREATE_SUFFIX = "_create";
+  static constexpr const char* BIG_SUFFIX = "_big";
 
   ~SimpleStoneGfx() override;
 
-  // Takes the id's armature from its pool (giving back the one shown before
-  // when the id changes). An id the pool cannot build leaves the visual
-  // empty, logged.
-  virtual void setGfx(const std::string& armatureId, bool play);
-  virtual void updateMark(bool value) { _mark = value; }
-  virtual void updateBonus(bool value) { _bonus = value; }
+  virtual void updateBonus(bool value);
+  virtual void updateMark(bool value);
   virtual void updateBlocker(const std::string& effectName, bool hasBlockers);
-  // Plays the armature's "explode" animation once (when it has one); a stone
-  // that outlives it shows its own animation again at the end.
+  virtual void moveComplete();
+
+  float explodeDuration() const override;
+  int level() const override { return _level; }
+  const std::string& defaultLayer() const override { return _defaultLayer; }
+  void setDefaulLayer(const std::string& value) override { _defaultLayer = value; }
+  void setLevel(int value) override { _level = value; }
   void explode() override;
-  // The length of that animation; 0 without one.
-  float explodeDuration() const override { return _explodeDuration; }
-  // Gives the armature back to its pool.
-  void dispose() override;
+  void destroy() override;
+  std::shared_ptr<BaseStoneGfx> clone() override;
+  double playEffect() override;
+  double playAnimation(const PlayAnimationData& data) override;
+  bool updateByLevel() const override { return true; }
+  void playOnceAnimation() override;
+  bool isConstantLayer() const override { return false; }
+  void advanceTime(float time) override;
 
-  const std::string& armatureId() const { return _armatureId; }
-  pools::ArmaturePoolObject* armatureObject() const { return _armature.get(); }
-  bool playing() const { return _playing; }
-  bool mark() const { return _mark; }
-  bool bonus() const { return _bonus; }
-  bool blocked() const { return _blocked; }
+  pools::ArmaturePoolObject* markObject() const { return _mark.get(); }
+  pools::ArmaturePoolObject* bonusObject() const { return _bonus.get(); }
+  bool mark() const { return _mark != nullptr; }
+  bool bonus() const { return _bonus != nullptr; }
+  bool playedAnimation() const { return _playedAnimation; }
 
- private:
-  void releaseArmature();
-  void onExplodeEnd();
+ protected:
+  // Gives a new visual of this one's kind its level, id, layer, overlays and
+  // armature state.
+  std::shared_ptr<BaseStoneGfx> dressCopy(std::shared_ptr<SimpleStoneGfx> copy);
+  // The extra animation's armature went back without its end: idle again.
+  void completeDropped() override { _playedAnimation = false; }
+  // Returns an overlay and forgets it.
+  void releaseOverlay(ObjectPtr& overlay);
 
-  std::string _armatureId;
-  std::shared_ptr<pools::ArmaturePoolObject> _armature;
-  bool _playing = false;
-  float _explodeDuration = 0;
-  bool _playAfterExplode = false;
-  ClockTimer _explodeEnd{foundation::Callback<void()>(this, &SimpleStoneGfx::onExplodeEnd)};
-  bool _mark = false;
-  bool _bonus = false;
-  bool _blocked = false;
+  ObjectPtr _mark;
+  ObjectPtr _bonus;
+  bool _playedAnimation = false;
+};
+
+// Stands in for the visuals of the kinds not drawn yet (the title's table
+// names them): drawn like a plain stone, and an id without pool
+// configuration leaves it empty, logged, instead of ending the level.
+class UnmappedStoneGfx : public SimpleStoneGfx {
+ public:
+  ObjectPtr createArmature(const std::string& gfxName, const AnimationName& animationName,
+                           bool playing = false) override;
+  std::shared_ptr<BaseStoneGfx> clone() override;
+};
+
+// The placeholder of an empty column: only its mark, never a picture.
+class EmptyColumnGfx : public SimpleStoneGfx {
+ public:
+  void beginCreate() override {}
+  void advanceTime(float /*time*/) override {}
+  void setGfxVisible(bool /*visible*/) override {}
+  void updateGfxVisible() override {}
+  void playOnceAnimation() override {}
+  double playAnimation(const PlayAnimationData& /*data*/) override { return 0; }
+  std::shared_ptr<BaseStoneGfx> clone() override;
 };
 
 }  // namespace vantrel::graphics::gfx

@@ -6,6 +6,7 @@
 #include "display/display/BaseLayer.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/layers/DisplayBackEnd.h"
+#include "vantrel/graphics/layers/EffectData.h"
 
 namespace vantrel::game {
 class FieldTable;
@@ -14,18 +15,13 @@ class GameCell;
 
 namespace vantrel::graphics::layers {
 
-// One effect record that moves with a cell during a platform move.
-struct CellEffectEntry {
-  std::shared_ptr<lumen::display::DisplayObject> view;
-};
-
 // The base of every per-cell layer of the board: the board view redraws a
 // cell through it, and the platform and conveyor animators find, copy and
 // carry its views through it.
 class BaseCellLayer : private DisplayBackEnd, public lumen::display::BaseLayer {
  public:
   using DisplayObjectPtr = std::shared_ptr<lumen::display::DisplayObject>;
-  using EffectList = std::vector<CellEffectEntry>;
+  using EffectList = std::vector<EffectData>;
 
   explicit BaseCellLayer(const std::string& layerName);
   ~BaseCellLayer() override;

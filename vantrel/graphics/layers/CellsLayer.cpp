@@ -15,6 +15,7 @@
 #include "vantrel/game/data/Size.h"
 #include "vantrel/game/stonesComponents/MotionData.h"
 #include "vantrel/graphics/gfx/Cell.h"
+#include "vantrel/graphics/pools/EffectAnimation.h"
 
 namespace vantrel::graphics::layers {
 

@@ -14,7 +14,10 @@ ColumnTile::ColumnTile(const std::string& animationId) : _animationId(animationI
     if (auto clip = pools::EffectsPool::getFromPool(animationId, true)) addChild(clip);
 }
 
-ColumnTile::~ColumnTile() = default;
+// A tile dropped with its layer, never disposed, still has its show pending.
+ColumnTile::~ColumnTile() {
+  game::Delayed::killCallsTo1<bool>(foundation::Callback<void(bool)>(this, &ColumnTile::setVisible));
+}
 
 void ColumnTile::remove() {
   game::Delayed::killCallsTo1<bool>(foundation::Callback<void(bool)>(this, &ColumnTile::setVisible));

@@ -10,6 +10,7 @@
 #include "foundation/geom/Point.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/layers/DisplayBackEnd.h"
+#include "vantrel/graphics/layers/clipping/IAlphaClipLayer.h"
 
 namespace foundation::events {
 class IEventDispatcher;
@@ -44,7 +45,9 @@ class StoneBlockerLayer;
 // Owns the view of every stone on the board: the table from stone to view,
 // the stone sub-layers, falls, the shuffle, explosions and blocker overlays.
 // Not a display object itself: the board view stacks its layers.
-class StoneLayer : private DisplayBackEnd, public foundation::events::EventDispatcher {
+class StoneLayer : private DisplayBackEnd,
+                   public foundation::events::EventDispatcher,
+                   public clipping::IAlphaClipLayer {
  public:
   static constexpr float SHUFFLE_NORMAL_TIME = 1.6f;
   static constexpr float SHUFFLE_REVERSE_TIME = 0.8f;
@@ -69,8 +72,8 @@ class StoneLayer : private DisplayBackEnd, public foundation::events::EventDispa
   StoneLayer();
   ~StoneLayer() override;
 
-  virtual void updateAlphaClipping(int x, int y, bool visible, float alpha);
-  virtual bool hasAnyClipAlphaItem() const { return true; }
+  void updateAlphaClipping(int x, int y, bool visible, float alpha) override;
+  bool hasAnyClipAlphaItem() override { return true; }
   virtual void initialise();
   virtual WrapperPtr addStone(const StonePtr& stone);
   virtual float fallStone(const StonePtr& stone, float animatorAdvanceTime);

@@ -40,7 +40,7 @@ void SwapblockLayer::initialise() {
 const BaseCellLayer::EffectList* SwapblockLayer::getListView(game::GameCell* cell) {
   _tempList.clear();
   for (const ViewPtr& view : _swapViews)
-    if (view->cell == cell) _tempList.push_back(CellEffectEntry{view});
+    if (view->cell == cell) _tempList.push_back(EffectData{cell, view, false});
   return &_tempList;
 }
 

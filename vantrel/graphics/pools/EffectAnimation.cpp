@@ -10,16 +10,24 @@
 
 namespace vantrel::graphics::pools {
 
-EffectAnimation::EffectAnimation(std::string id) : _id(std::move(id)) { name(_id); }
+// The listener is made once: making one allocates, and a clip plays many times.
+EffectAnimation::EffectAnimation(std::string id)
+    : _id(std::move(id)), _onCompleteAction(this, &EffectAnimation::onComplete) {
+  name(_id);
+}
 
 EffectAnimation::~EffectAnimation() {
   if (_listening && _holder && _holder->armature())
     _holder->armature()->removeEventListener(rig::events::AnimationEvent::COMPLETE, completeListener());
 }
 
-lumen::events::EventListener EffectAnimation::completeListener() {
-  return lumen::events::EventListener(this, &EffectAnimation::onComplete);
+void EffectAnimation::update(const std::string& id) {
+  if (_active || id == _id) return;
+  _id = id;
+  name(_id);
 }
+
+const lumen::events::EventListener& EffectAnimation::completeListener() const { return _onCompleteAction; }
 
 void EffectAnimation::play() {
   if (!_holder) return;
@@ -43,7 +51,12 @@ float EffectAnimation::totalTime() const {
 }
 
 void EffectAnimation::onComplete(lumen::events::Event* /*event*/) {
-  if (!loop) clean();
+  if (!_active || loop) return;
+  // Its users hear the end while the clip still holds its armature and parent.
+  const std::shared_ptr<foundation::Object> self = weak_from_this().lock();
+  lumen::events::Event event(lumen::events::Event::COMPLETE);
+  dispatchEvent(&event);
+  clean();
 }
 
 void EffectAnimation::clean() {

@@ -18,6 +18,8 @@ class EffectAnimation : public lumen::display::Sprite {
   explicit EffectAnimation(std::string id);
   ~EffectAnimation() override;
 
+  // Re-targets a pooled clip to another effect id.
+  virtual void update(const std::string& id);
   // Starts the armature's default animation from the beginning and shows it.
   virtual void play();
   virtual void stop();
@@ -31,16 +33,20 @@ class EffectAnimation : public lumen::display::Sprite {
   const std::string& id() const { return _id; }
   bool active() const { return _active; }
   bool loop = false;
+  // Free for the owner (a prepare effect keeps its clip's cell key here).
+  int positionKey = 0;
 
  private:
   friend class EffectsPool;
   void onComplete(lumen::events::Event* event);
-  lumen::events::EventListener completeListener();
+  const lumen::events::EventListener& completeListener() const;
 
   std::string _id;
   std::shared_ptr<ArmaturePoolObject> _holder;
   bool _active = false;
   bool _listening = false;
+  bool _pooled = false;
+  lumen::events::EventListener _onCompleteAction;
 };
 
 }  // namespace vantrel::graphics::pools

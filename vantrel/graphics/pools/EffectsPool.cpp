@@ -1,17 +1,17 @@
 #include "vantrel/graphics/pools/EffectsPool.h"
 
-#include <algorithm>
-
 #include "foundation/Cc.h"
 #include "vantrel/graphics/pools/ArmaturePool.h"
 #include "vantrel/graphics/pools/ArmaturePoolObject.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
+#include "vantrel/graphics/pools/EffectMultipointAnimation.h"
 #include "vantrel/graphics/pools/PoolConfigItem.h"
 
 namespace vantrel::graphics::pools {
 
 std::map<std::string, std::vector<EffectsPool::ClipPtr>> EffectsPool::_pool;
-std::deque<std::string> EffectsPool::_queue;
+std::vector<EffectsPool::ClipPtr> EffectsPool::_commonPool;
+std::vector<std::string> EffectsPool::_queue;
 EffectsPool::ClassMap EffectsPool::_classMap;
 bool EffectsPool::_queueMade = false;
 int EffectsPool::_totalCount = 0;
@@ -34,9 +34,9 @@ void EffectsPool::init(std::shared_ptr<const PoolConfig> config, const ClassMap&
 
 void EffectsPool::warmUpNext(int count) {
   for (int built = 0; built < count && !_queue.empty(); ++built) {
-    std::string id = std::move(_queue.front());
-    _queue.pop_front();
-    _pool[id].push_back(std::make_shared<EffectAnimation>(id));
+    std::string id = std::move(_queue.back());
+    _queue.pop_back();
+    putToPool(createInstance(id));
     ++_warmedUpCount;
   }
 }
@@ -47,14 +47,16 @@ EffectsPool::ClipPtr EffectsPool::getFromPool(const std::string& id, bool loop) 
     Cc::errorch("EffectsPool", "No armature for the effect " + id);
     return nullptr;
   }
-  auto& list = _pool[id];
+  auto& list = getConcretePool(id);
   ClipPtr clip;
   if (list.empty()) {
-    clip = std::make_shared<EffectAnimation>(id);
+    clip = createInstance(id);
   } else {
     clip = std::move(list.back());
     list.pop_back();
+    clip->update(id);
   }
+  clip->_pooled = false;
   clip->resetToOrigin();
   clip->loop = loop;
   clip->_holder = std::move(holder);
@@ -63,14 +65,20 @@ EffectsPool::ClipPtr EffectsPool::getFromPool(const std::string& id, bool loop) 
 }
 
 void EffectsPool::putToPool(ClipPtr clip) {
-  if (!clip) return;
-  auto& list = _pool[clip->id()];
-  if (std::find(list.begin(), list.end(), clip) == list.end()) list.push_back(std::move(clip));
+  // The flag, not a search: the shared list holds hundreds of clips.
+  if (!clip || clip->_pooled) return;
+  clip->_pooled = true;
+  getConcretePool(clip->id()).push_back(std::move(clip));
 }
 
-std::size_t EffectsPool::idleCount(const std::string& id) {
-  auto it = _pool.find(id);
-  return it == _pool.end() ? 0 : it->second.size();
+std::vector<EffectsPool::ClipPtr>& EffectsPool::getConcretePool(const std::string& id) {
+  if (_classMap.find(id) == _classMap.end()) return _commonPool;
+  return _pool[id];
+}
+
+EffectsPool::ClipPtr EffectsPool::createInstance(const std::string& id) {
+  if (classNameOf(id) == "EffectMultipointAnimation") return std::make_shared<EffectMultipointAnimation>(id);
+  return std::make_shared<EffectAnimation>(id);
 }
 
 const std::string& EffectsPool::classNameOf(const std::string& id) {
@@ -81,6 +89,7 @@ const std::string& EffectsPool::classNameOf(const std::string& id) {
 
 void EffectsPool::reset() {
   _pool.clear();
+  _commonPool.clear();
   _queue.clear();
   _classMap.clear();
   _queueMade = false;

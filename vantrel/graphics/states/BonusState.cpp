@@ -24,6 +24,8 @@
 #include "vantrel/game/timeline/actions/GameEndAction.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 #include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
+#include "vantrel/graphics/FieldGlow.h"
+#include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/sound/SoundManager.h"
 
@@ -99,6 +101,10 @@ void BonusState::updateMovesCount() {
 
 void BonusState::start() {
   _bonusesGiven = false;
+  if (_fieldWrapper) {
+    _fieldWrapper->showGlow();
+    if (FieldGlow* glow = _fieldWrapper->fieldGlow()) glow->fade(0, 1, GLOW_TIME);
+  }
   // The glow fades in first.
   later(GLOW_TIME, [this] { doStart(); });
 }
@@ -149,10 +155,14 @@ void BonusState::destroyBonuses() {
                                                          nullptr, false);
   auto explode = std::make_shared<game::timeline::actions::ExplodeCombinationsAction>(
       game::timeline::actions::ExplodeCombinationsAction::CombinationList{combination}, false);
-  // The board's stones are held until the explosion holds them itself.
-  later(EXPLODE_DELAY, [this, explode, centre, stones] {
-    if (_gameTimeline) _gameTimeline->addAction(explode, 0);
-  });
+  // The combination names its stones without holding them: they are kept
+  // until the cycle they go off in has ended.
+  _gameTimeline->keepUntilCycleEnd(centre);
+  for (const GameStonePtr& stone : stones) _gameTimeline->keepUntilCycleEnd(stone);
+  // Filed as the model's own step, not as a play-out step: a step holds no
+  // cycle open, so this cycle would end before its explosion and the next
+  // pass would start while that explosion's cascade still ran.
+  _gameTimeline->addAction(explode, EXPLODE_DELAY);
 }
 
 void BonusState::onCascadeComplete(foundation::events::Event& /*event*/) {
@@ -233,7 +243,10 @@ void BonusState::timeLineComplete() {
 void BonusState::endState() {
   listen(false);
   // The glow fades out while the level ends.
+  if (_fieldWrapper)
+    if (FieldGlow* glow = _fieldWrapper->fieldGlow()) glow->fade(glow->alpha(), 0, GLOW_TIME);
   later(GLOW_TIME, [this] {
+    if (_fieldWrapper) _fieldWrapper->hideGlow();
     if (_gameTimeline) _gameTimeline->addAction(std::make_shared<game::timeline::actions::GameEndAction>(), 0);
   });
 }
@@ -253,7 +266,8 @@ INJECT_CLASS(BonusState, "com.tramlo.vantrel.graphics.states.BonusState", nullpt
              R"({"name":"_levelCounter","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
              R"({"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.GameField"},)"
              R"({"name":"_gameTimeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
-             R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"}]})")
+             R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+             R"({"name":"_fieldWrapper","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.FieldWrapper"}]})")
     .ctor<>()
     .field("_ed", &BonusState::_ed)
     .field("_table", &BonusState::_table)
@@ -261,6 +275,7 @@ INJECT_CLASS(BonusState, "com.tramlo.vantrel.graphics.states.BonusState", nullpt
     .field("_levelCounter", &BonusState::_levelCounter)
     .field("_field", &BonusState::_field)
     .field("_gameTimeline", &BonusState::_gameTimeline)
-    .field("_random", &BonusState::_random);
+    .field("_random", &BonusState::_random)
+    .field("_fieldWrapper", &BonusState::_fieldWrapper);
 
 }  // namespace vantrel::graphics::states

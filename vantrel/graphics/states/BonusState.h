@@ -26,6 +26,10 @@ namespace vantrel::game::timeline {
 class GameTimeline;
 }
 
+namespace vantrel::graphics {
+class FieldWrapper;
+}
+
 namespace vantrel::graphics::states {
 
 // The end-of-level play-out of a won level: every bonus left on the board
@@ -78,6 +82,8 @@ class BonusState : public foundation::Object, public IFieldWrapperState {
   game::GameField* _field = nullptr;
   game::timeline::GameTimeline* _gameTimeline = nullptr;
   game::generators::RandomGenerator* _random = nullptr;
+  // None on a headless board.
+  FieldWrapper* _fieldWrapper = nullptr;
 
  private:
   INJECT_DECLARE();

@@ -1,102 +1,213 @@
 #include "vantrel/graphics/wrapperAnimators/FallAnimator.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/PathItem.h"
 #include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/graphics/wrapperAnimators/BounceAnimator.h"
 
 namespace vantrel::graphics::wrapperAnimators {
 
-float FallAnimator::getFallDurationForStone(const game::GameStone& stone) {
+namespace {
+float sign(float v) { return v > 0 ? 1.f : (v < 0 ? -1.f : 0.f); }
+}  // namespace
+
+float FallAnimator::speedForIteration(int spawnIteration) {
   float speed = START_SPEED;
-  // Past the top speed every step takes the same time, so stop counting.
-  for (int i = 1; i < stone.spawnIteration && speed <= MAX_SPEED; ++i) speed += GRAVITY * (CELL_SIZE / speed);
-  if (speed > MAX_SPEED) return CELL_SIZE / MAX_SPEED;
-  return CELL_SIZE / speed;
+  // Past the top speed every cell takes the same time, so stop counting.
+  for (int i = 1; i < spawnIteration && speed <= MAX_SPEED; ++i) speed += GRAVITY * (CELL_SIZE / speed);
+  return speed > MAX_SPEED ? MAX_SPEED : speed;
+}
+
+float FallAnimator::getFallDurationForStone(const game::GameStone& stone) {
+  return CELL_SIZE / speedForIteration(stone.spawnIteration);
+}
+
+float FallAnimator::sqrDistance(float x1, float y1, float x2, float y2) {
+  return (x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2);
 }
 
 void FallAnimator::initFall(StoneWrapper* wrapper, const std::vector<std::shared_ptr<game::PathItem>>& path,
                             float advanceTime) {
+  _progress = 0;
+  _currentTime = advanceTime;
   _wrapper = wrapper;
-  _steps.clear();
   _speed = START_SPEED;
-  _totalTime = 0;
-  _time = advanceTime > 0 ? advanceTime : 0;
-  _teleportStep = -1;
+  _gravity = GRAVITY;
+  _points.clear();
+  _curPoint = -1;
   append(path);
+  if (_points.size() == 1 && wrapper) {
+    Point start;
+    if (const auto& stone = wrapper->stone()) {
+      start.posX = stone->posX();
+      start.posY = stone->posY();
+    }
+    start.visible = _points.front().visible;
+    start.x = wrapper->x();
+    start.y = wrapper->y();
+    _points.insert(_points.begin(), start);
+  }
+  if (wrapper && wrapper->stone()) _speed = speedForIteration(wrapper->stone()->spawnIteration);
+  calcTotalTime();
 }
 
-void FallAnimator::continueFall(const std::vector<std::shared_ptr<game::PathItem>>& path) { append(path); }
+void FallAnimator::continueFall(const std::vector<std::shared_ptr<game::PathItem>>& path) {
+  append(path);
+  calcTotalTime();
+}
 
 void FallAnimator::append(const std::vector<std::shared_ptr<game::PathItem>>& path) {
   for (const auto& item : path) {
     if (!item) continue;
-    Step step{item->x, item->y, item->visible, item->teleport, item->teleportInDirection,
-              item->teleportOutDirection, item->posX, item->posY, _totalTime, 0};
-    if (!_steps.empty()) {
-      const Step& last = _steps.back();
-      // A teleport jumps; it takes the time of one cell.
-      const float cells = step.teleport ? 1.f : std::hypot(step.x - last.x, step.y - last.y) / CELL_SIZE;
-      const float speed = _speed > MAX_SPEED ? MAX_SPEED : _speed;
-      step.duration = cells * CELL_SIZE / speed;
-      _speed += GRAVITY * (CELL_SIZE / speed) * cells;
-      _totalTime += step.duration;
+    Point point;
+    point.posX = item->posX;
+    point.posY = item->posY;
+    point.x = item->x;
+    point.y = item->y;
+    point.alpha = item->alpha;
+    point.visible = item->visible;
+    point.fallThu = item->fallThu;
+    point.teleport = item->teleport;
+    point.teleportIn = item->teleportInDirection;
+    point.teleportOut = item->teleportOutDirection;
+    _points.push_back(point);
+  }
+}
+
+void FallAnimator::calcTotalTime() {
+  float v = _speed;
+  float total = 0;
+  const std::size_t n = _points.size();
+  std::size_t i = 1;
+  while (i < n) {
+    Point& p = _points[i - 1];
+    Point& q = _points[i];
+    p.timeStart = total;
+    const float t = CELL_SIZE / v;
+    if (q.fallThu && i + 2 < n) {
+      // Half a cell to the near edge of the gap, across it at once, half a
+      // cell out of the far edge: one cell's time in all.
+      Point& e = _points[i + 1];
+      Point& r = _points[i + 2];
+      p.duration = t / 2;
+      total += t / 2;
+      q.timeStart = total;
+      q.duration = 0;
+      q.alpha = FALL_THRU_ALPHA;
+      q.x = 32.f * static_cast<float>(q.posX + p.posX + 1);
+      q.y = 32.f * static_cast<float>(q.posY + p.posY + 1);
+      e.timeStart = total;
+      e.duration = t / 2;
+      e.alpha = FALL_THRU_ALPHA;
+      e.x = 32.f * static_cast<float>(e.posX + r.posX + 1);
+      e.y = 32.f * static_cast<float>(e.posY + r.posY + 1);
+      total += t / 2;
+      r.timeStart = total;
+      v = std::min(v + t * _gravity, MAX_SPEED);
+      i += 3;
+    } else if (q.teleport) {
+      // Into the teleport's exit without time and without speeding up.
+      p.duration = 0;
+      ++i;
+    } else {
+      p.duration = t;
+      total += t;
+      v = std::min(v + t * _gravity, MAX_SPEED);
+      ++i;
     }
-    _steps.push_back(step);
+  }
+  _totalTime = total;
+  _animateBounce = false;
+  _bounceX = _bounceY = 0;
+  if (n >= 2) {
+    const Point& a = _points[n - 2];
+    const Point& b = _points[n - 1];
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    if (dx == 0 || dy == 0) {
+      _animateBounce = true;
+      _bounceX = sign(dx) * bounceHeight;
+      _bounceY = sign(dy) * bounceHeight;
+    }
   }
 }
 
 void FallAnimator::play() {
   if (playing()) return;
   joinClock();
-  showAt(_time);
+}
+
+void FallAnimator::progress(float value) {
+  _progress = value;
+  processPoint(value);
+}
+
+void FallAnimator::processPoint(float value) {
+  if (!_wrapper || _points.size() < 2) return;
+  const float elapsed = _totalTime * value;
+  std::size_t i = _points.size() - 1;
+  while (i > 1 && _points[i - 1].timeStart > elapsed) --i;
+  const int targetIndex = static_cast<int>(i - 1);
+  const Point& target = _points[i - 1];
+  const Point& next = _points[i];
+  const float f = target.duration > 0 ? (elapsed - target.timeStart) / target.duration : 1.f;
+  if (targetIndex != _curPoint) {
+    _wrapper->alpha(target.alpha);
+    if (_animateTeleport) {
+      _wrapper->completeTeleportEffect();
+      _animateTeleport = false;
+    }
+    if (target.teleport) {
+      game::PathItem item;
+      item.posX = target.posX;
+      item.posY = target.posY;
+      item.x = target.x;
+      item.y = target.y;
+      item.teleport = true;
+      item.teleportInDirection = target.teleportIn;
+      item.teleportOutDirection = target.teleportOut;
+      _wrapper->createFakeTeleportView(item, true);
+      _animateTeleport = true;
+    }
+    _wrapper->updateMirrored();
+    _curPoint = targetIndex;
+  }
+  if (_animateTeleport) _wrapper->teleportEffect(f);
+  _wrapper->x(target.x + f * (next.x - target.x));
+  _wrapper->y(target.y + f * (next.y - target.y));
+  if (next.alpha != target.alpha) _wrapper->alpha(target.alpha + f * (next.alpha - target.alpha));
+  if (next.x != target.x || next.y != target.y) _wrapper->setVisibleEx(target.visible || next.visible);
 }
 
 void FallAnimator::advanceTime(float time) {
   if (!playing()) return;
-  _time += time;
-  if (_time >= _totalTime) {
-    finish();
+  _currentTime += time;
+  const float r = _totalTime > 0 ? _currentTime / _totalTime : 1.f;
+  if (r < 1) {
+    progress(r);
     return;
   }
-  showAt(_time);
+  StoneWrapper* wrapper = _wrapper;
+  if (_animateBounce && wrapper && !_points.empty()) {
+    auto bounce = BounceAnimator::borrowObject();
+    bounce->init(wrapper, _points.back().x, _points.back().y, _bounceX, _bounceY);
+    // Finishes this fall, which puts the view on the last point.
+    wrapper->currentAnimator(bounce);
+    bounce->play();
+  } else if (wrapper && wrapper->currentAnimator() == this) {
+    wrapper->currentAnimator(nullptr);
+  } else {
+    finish();
+  }
 }
 
-void FallAnimator::showAt(float time) {
-  if (!_wrapper || _steps.empty()) return;
-  std::size_t i = 1;
-  while (i < _steps.size() && _steps[i].start + _steps[i].duration <= time) ++i;
-  if (i >= _steps.size()) {
-    const Step& end = _steps.back();
-    _wrapper->x(end.x);
-    _wrapper->y(end.y);
-    _wrapper->setVisibleEx(end.visible);
-    return;
-  }
-  const Step& from = _steps[i - 1];
-  const Step& to = _steps[i];
-  const float p = to.duration > 0 ? (time - to.start) / to.duration : 1.f;
-  if (_teleportStep >= 0 && static_cast<std::size_t>(_teleportStep) != i) {
-    _wrapper->completeTeleportEffect();
-    _teleportStep = -1;
-  }
-  if (to.teleport) {
-    if (_teleportStep < 0) {
-      game::PathItem target;
-      target.x = to.x;
-      target.y = to.y;
-      target.teleportInDirection = to.teleportIn;
-      target.teleportOutDirection = to.teleportOut;
-      _wrapper->createFakeTeleportView(target, true);
-      _teleportStep = static_cast<int>(i);
-    }
-    _wrapper->teleportEffect(p);
-    return;
-  }
-  _wrapper->x(from.x + (to.x - from.x) * p);
-  _wrapper->y(from.y + (to.y - from.y) * p);
-  _wrapper->setVisibleEx(from.visible || to.visible);
+void FallAnimator::setBounceProgress(float value) {
+  if (!_wrapper || _points.empty()) return;
+  const float k = BounceAnimator::curve(value);
+  _wrapper->x(_points.back().x + k * _bounceX);
+  _wrapper->y(_points.back().y + k * _bounceY);
 }
 
 void FallAnimator::finish() {
@@ -104,18 +215,30 @@ void FallAnimator::finish() {
   auto self = shared_from_this();
   stop();
   StoneWrapper* wrapper = _wrapper;
-  _wrapper = nullptr;
   if (wrapper) {
-    if (_teleportStep >= 0) wrapper->completeTeleportEffect();
-    if (!_steps.empty()) {
-      wrapper->x(_steps.back().x);
-      wrapper->y(_steps.back().y);
-      wrapper->setVisibleEx(_steps.back().visible);
+    if (!_points.empty()) {
+      const Point& end = _points.back();
+      wrapper->x(end.x);
+      wrapper->y(end.y);
+      wrapper->alpha(end.alpha);
+      wrapper->setVisibleEx(end.visible);
     }
+    if (_animateTeleport) wrapper->completeTeleportEffect();
     wrapper->releaseAnimator(this);
   }
-  _teleportStep = -1;
+  reset();
   toPool();
+}
+
+void FallAnimator::reset() {
+  _points.clear();
+  _wrapper = nullptr;
+  _curPoint = -1;
+  _animateTeleport = false;
+  _animateBounce = false;
+  _progress = 0;
+  _currentTime = 0;
+  _totalTime = 0;
 }
 
 }  // namespace vantrel::graphics::wrapperAnimators

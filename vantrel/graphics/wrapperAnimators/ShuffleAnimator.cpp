@@ -53,33 +53,21 @@ void ShuffleAnimator::calculateBezierPoints(const foundation::geom::Point& cente
     _points[_pointCount++] = foundation::geom::Point(centerPoint.x + SHUFFLE_RADIUS * std::cos(a) + dx,
                                                      centerPoint.y + SHUFFLE_RADIUS * std::sin(a) + dy);
   }
-  // Shares by chord length, so that the speed along the ring stays even.
-  float total = 0;
-  _shares[0] = 0;
-  for (std::size_t i = 1; i < _pointCount; ++i) {
-    total += std::hypot(_points[i].x - _points[i - 1].x, _points[i].y - _points[i - 1].y);
-    _shares[i] = total;
+  if (_knots.capacity() < MAX_POINTS) {
+    // The spline's storage grows to its largest once, so that a warm
+    // animator never allocates, whatever its ring's length.
+    _knots.assign(MAX_POINTS, startPoint);
+    for (std::size_t i = 0; i < MAX_POINTS; ++i) _knots[i].x += static_cast<float>(i);
+    _path.initFromPoints(_knots);
   }
-  for (std::size_t i = 1; i < _pointCount; ++i) _shares[i] = total > 0 ? _shares[i] / total : 1;
+  _knots.clear();
+  for (std::size_t i = 0; i < _pointCount; ++i) _knots.push_back(_points[i]);
+  _path.initFromPoints(_knots);
 }
 
-// A Catmull-Rom curve through the points: smooth, and through every one.
-foundation::geom::Point ShuffleAnimator::pointAt(float share) const {
-  if (_pointCount < 2 || share <= 0) return _points[0];
-  if (share >= 1) return _points[_pointCount - 1];
-  std::size_t i = 1;
-  while (i < _pointCount - 1 && _shares[i] < share) ++i;
-  const float span = _shares[i] - _shares[i - 1];
-  const float u = span > 0 ? (share - _shares[i - 1]) / span : 1;
-  const auto& p1 = _points[i - 1];
-  const auto& p2 = _points[i];
-  const auto& p0 = i >= 2 ? _points[i - 2] : p1;
-  const auto& p3 = i + 1 < _pointCount ? _points[i + 1] : p2;
-  const float u2 = u * u, u3 = u2 * u;
-  auto blend = [&](float a, float b, float c, float d) {
-    return 0.5f * (2 * b + (c - a) * u + (2 * a - 5 * b + 4 * c - d) * u2 + (3 * b - a - c + d) * u3);
-  };
-  return foundation::geom::Point(blend(p0.x, p1.x, p2.x, p3.x), blend(p0.y, p1.y, p2.y, p3.y));
+foundation::geom::Point ShuffleAnimator::pointAt(float share) {
+  if (_pointCount < 2) return _points[0];
+  return _path.getSuperPoint(share);
 }
 
 void ShuffleAnimator::progress(float value) {

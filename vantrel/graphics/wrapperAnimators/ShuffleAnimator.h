@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/geom/Point.h"
+#include "vantrel/graphics/wrapperAnimators/BezierAnimator.h"
 #include "vantrel/graphics/wrapperAnimators/PooledAnimator.h"
 
 namespace vantrel::graphics {
@@ -12,9 +13,11 @@ class StoneWrapper;
 namespace vantrel::graphics::wrapperAnimators {
 
 // Swirls a stone's view about twice round the board's centre on a jittered
-// ring while the board is shuffled, shrinking it to `scale` over the first
-// 30 % and turning it along its way; the shuffle's way back then takes it
-// home. Interrupted, the view goes straight to its cell. Pooled.
+// ring while the board is shuffled, along the smooth spline through the
+// ring's points, shrinking it to `scale` over the first 30 % and turning it
+// along its way; the shuffle's way back then takes it home. Interrupted,
+// the view goes straight to its cell. Pooled: a warm animator reuses its
+// spline's storage.
 class ShuffleAnimator : public PooledAnimator<ShuffleAnimator> {
  public:
   static constexpr float SHUFFLE_RADIUS = 50;
@@ -45,13 +48,14 @@ class ShuffleAnimator : public PooledAnimator<ShuffleAnimator> {
 
  private:
   void calculateBezierPoints(const foundation::geom::Point& centerPoint, const foundation::geom::Point& startPoint);
-  foundation::geom::Point pointAt(float share) const;
+  foundation::geom::Point pointAt(float share);
 
   StoneWrapper* _wrapper = nullptr;
   std::array<foundation::geom::Point, MAX_POINTS> _points{};
-  // Share of the path's length at each point.
-  std::array<float, MAX_POINTS> _shares{};
   std::size_t _pointCount = 0;
+  // The spline through the points; it moves nothing itself.
+  BezierAnimator _path{nullptr};
+  BezierAnimator::Points _knots;
   foundation::geom::Point _home;
   foundation::geom::Point _last;
   float _scale = 1;

@@ -18,6 +18,8 @@ void StoneMoveAnimator::init(StoneWrapper* wrapper, const Pose& from) {
   _legCount = 0;
   _time = 0;
   _toDefaultLayer = false;
+  _onComplete = nullptr;
+  _atSecondLeg = nullptr;
 }
 
 void StoneMoveAnimator::addLeg(const Pose& to, float duration, Ease ease) {
@@ -49,7 +51,13 @@ void StoneMoveAnimator::play() {
 
 void StoneMoveAnimator::advanceTime(float time) {
   if (!playing()) return;
+  const float before = _time;
   _time += time;
+  if (_atSecondLeg && _legCount == MAX_LEGS && before < _legs[0].duration && _time >= _legs[0].duration) {
+    auto hook = _atSecondLeg;
+    _atSecondLeg = nullptr;
+    hook();
+  }
   if (_time >= totalTime()) {
     finish();
     return;
@@ -95,7 +103,11 @@ void StoneMoveAnimator::finish() {
     wrapper->releaseAnimator(this);
     if (_toDefaultLayer && wrapper->layer()) wrapper->layer()->wrapperToDefault(wrapper);
   }
+  auto done = std::move(_onComplete);
+  _onComplete = nullptr;
+  _atSecondLeg = nullptr;
   toPool();
+  if (done) done();
 }
 
 }  // namespace vantrel::graphics::wrapperAnimators

@@ -1,7 +1,9 @@
 #pragma once
+
 #include <array>
 #include <memory>
 
+#include "foundation/Callback.h"
 #include "vantrel/graphics/wrapperAnimators/PooledAnimator.h"
 
 namespace vantrel::graphics {
@@ -27,6 +29,12 @@ class StoneMoveAnimator : public PooledAnimator<StoneMoveAnimator> {
   void addLeg(const Pose& to, float duration, Ease ease);
   // At the end the view goes back into its default sub-layer.
   void toDefaultLayerAtEnd() { _toDefaultLayer = true; }
+  // Called once the view is where the move ends (also when the move is cut
+  // short, which puts it there).
+  void onComplete(foundation::Callback<void()> callback) { _onComplete = std::move(callback); }
+  // A plain function called when the second leg starts (a sound): no
+  // closure, so a warm animator still allocates nothing.
+  void atSecondLeg(void (*hook)()) { _atSecondLeg = hook; }
   // Makes itself the view's current animator (finishing the one before) and
   // joins the display clock; legs of no length end at once.
   void play();
@@ -56,6 +64,8 @@ class StoneMoveAnimator : public PooledAnimator<StoneMoveAnimator> {
   int _legCount = 0;
   float _time = 0;
   bool _toDefaultLayer = false;
+  foundation::Callback<void()> _onComplete;
+  void (*_atSecondLeg)() = nullptr;
 };
 
 }  // namespace vantrel::graphics::wrapperAnimators

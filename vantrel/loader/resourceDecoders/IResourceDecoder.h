@@ -19,6 +19,9 @@ class IResourceDecoder {
   virtual bool isInstantCompletion() const = 0;
   virtual bool isCompleted() const = 0;
   virtual foundation::events::IEventDispatcher* getEventDispatcher() = 0;
+  // Why the last decode refused what it was given; empty when it took it.
+  // Outside data ends here, logged, instead of unwinding through the loader.
+  virtual std::string lastError() const { return {}; }
 };
 
 }  // namespace vantrel::loader::resourceDecoders

@@ -11,7 +11,6 @@
 
 namespace vantrel::loader::resourceDecoders {
 
-
 LanguageDecoder::LanguageDecoder(foundation::events::IEventDispatcher* eventDispatcher)
     : _eventDispatcher(eventDispatcher) {}
 

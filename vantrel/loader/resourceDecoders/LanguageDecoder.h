@@ -14,11 +14,9 @@ class LanguageDecoder : public ResourceDecoderBase {
   // A bad archive or file is logged and leaves the language as it was; no
   // "lang_changed" then, and lastError() says why.
   void decode(const foundation::Value& item, const std::string& libId) override;
-  const std::string& lastError() const { return _lastError; }
 
  private:
   foundation::events::IEventDispatcher* _eventDispatcher;
-  std::string _lastError;
 };
 
 }  // namespace vantrel::loader::resourceDecoders

@@ -1,6 +1,7 @@
 #include "vantrel/loader/resourceDecoders/VersionDecoder.h"
 
 #include <exception>
+#include <string>
 
 #include "foundation/Cc.h"
 #include "foundation/misc/JsonExtension.h"
@@ -16,6 +17,9 @@ void VersionDecoder::decode(const foundation::Value& item, const std::string& li
     Cc::errorch("CoreResourceLoader", "Version manifest ", libId, " unreadable: ", e.what());
   }
   ApplicationConfig::getInstance()->versionsFactory().setConfiguration(map);
+  if (map.isMap())
+    Cc::logch("CoreResourceLoader", "Version manifest " + libId + ": " + std::to_string(map.asMap().keys().size()) +
+                                        " libraries");
 }
 
 }  // namespace vantrel::loader::resourceDecoders

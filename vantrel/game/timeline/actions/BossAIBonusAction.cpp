@@ -75,7 +75,8 @@ void BossAIBonusAction::execute() {
   timeline.addAction(std::make_shared<view::FieldGlowAction>(false), 0);
   if (combination) {
     resetChecker();
-    if (factory->hintsManager) factory->hintsManager->stopAnalyzeCombinations();
+    // Reset here, not by the hint view, so a board without views does it too.
+    if (factory->hintsManager) factory->hintsManager->resetAnalizeCombinations();
     timeline.addAction(std::make_shared<view::ToggleHintsLayerAction>(false, true), 0);
     if (factory->ed) {
       events::HeroEvent hero(events::HeroEvent::PLAY, hero::HeroState::SPAWN_BONUS);

@@ -26,7 +26,7 @@ void BossAISwapAction::execute() {
   timeline.addAction(std::make_shared<view::UpdateStonesAction>(view::UpdateStonesAction::StoneList{_stone1, _stone2}), 0);
   _combinations = field.findCombinations({_stone1, _stone2});
 
-  std::shared_ptr<view::BaseActionView> swapView;
+  std::shared_ptr<view::BaseSwapViewAction> swapView;
   // The swapped stone that is not the combination's centre merges into it.
   const auto mergeOf = [this](const Combination& combination) {
     return combination.stone() == _stone1.get() ? _stone2 : _stone1;
@@ -49,7 +49,7 @@ void BossAISwapAction::execute() {
   }
   if (!swapView) swapView = std::make_shared<view::RegularSwapViewAction>(_stone1, _stone2, SWAP_VIEW_DURATION);
   timeline.addAction(swapView, 0);
-  startExplosions(swapView->getDuration());
+  startExplosions(swapView->getDurration());
 }
 
 void BossAISwapAction::startExplosions(float delay) { explodeCombinations(_combinations, delay); }

@@ -129,6 +129,14 @@ void ExplodeAction::initComplete() {
     child->addDelaySec(effects->getChildExplodeDelay(*_explosion, *child));
 }
 
+// The break times of the blockers hit, the same with and without a view.
+void ExplodeAction::setPrepareDelay() {
+  Explosion& explosion = *_explosion;
+  if (!explosion.prepareEffects()) return;
+  if (graphics::EffectsConfiguration* effects = factory->effectsConfiguration.get())
+    explosion.prepeareDelay(effects->getPrepareEffectDelay(explosion));
+}
+
 float ExplodeAction::offset() const {
   graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
   if (effects == nullptr || !_explosion) return 0;
@@ -227,6 +235,7 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
     if (effect == StoneEffect::KEY || effect == StoneEffect::ENERGY)
       timeline.addAction(makeRecycled<TweenExplodeStartAction>(_explosion), 0);
     factory->exploder->explodeStone(_explosion, root);
+    setPrepareDelay();
     return false;
   }
   // The controllers of one stone kind return at once for another: they are
@@ -259,6 +268,7 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   factory->barrierExploder->update(_explosion);
   factory->columnController->update(explosion);
   factory->exploder->explodeStone(_explosion, root);
+  setPrepareDelay();
   factory->mirrorController->updateStone(stone, false);
   factory->motionController->update(explosion);
   controllers::InkController& ink = *factory->inkController;

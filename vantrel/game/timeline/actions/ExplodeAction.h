@@ -42,6 +42,7 @@ class ExplodeAction : public BaseAction {
 
  private:
   void holdAncestors();
+  void setPrepareDelay();
 };
 
 }  // namespace vantrel::game::timeline::actions

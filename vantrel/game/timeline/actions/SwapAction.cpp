@@ -170,7 +170,7 @@ void SwapAction::swap(const CombinationList& combinations) {
     GameStonePtr merge = mergeStoneOf(*centered);
     centered->mergeStone(merge.get());
     auto view = std::make_shared<view::MergeSwapViewAction>(centered->stone()->sharedFromThis<GameStone>(), merge);
-    startExplosions(view->getDuration(), explode);
+    startExplosions(view->getDurration(), explode);
     timeline.addAction(view, 0);
     return;
   }
@@ -189,7 +189,7 @@ void SwapAction::swap(const CombinationList& combinations) {
   }
   auto view = std::make_shared<view::RegularSwapViewAction>(_stone1, _stone2, SWAP_DURATION);
   timeline.addAction(view, 0);
-  startExplosions(view->getDuration(), explode);
+  startExplosions(view->getDurration(), explode);
 }
 
 void SwapAction::startExplosions(float delay, std::shared_ptr<ExplodeCombinationsAction> explode) {
@@ -199,17 +199,27 @@ void SwapAction::startExplosions(float delay, std::shared_ptr<ExplodeCombination
     list.push(foundation::Value(std::static_pointer_cast<foundation::Object>(combination)));
   analytics::M3AnalyticsEvent event(analytics::M3AnalyticsEvent::COMBINATIONS_TO_ANALITICS, list);
   factory->ed->dispatchEvent(event);
-  factory->timeline->addAction(std::move(explode), delay);
+  GameTimeline& timeline = *factory->timeline;
+  // A swap made outside the timeline's step (a drag) would run explosions
+  // due now at once, and with them whatever they file for now, ahead of
+  // the explosions still waiting for their turn. They run in the next step
+  // instead, as a replayed swap's (played inside a step) and the board
+  // copy's trial do, so that all three explode the same stones.
+  if (delay == 0 && !timeline.isInTickProcess()) {
+    timeline.addActionToFrame(std::move(explode), timeline.currentFrame());
+    return;
+  }
+  timeline.addAction(std::move(explode), delay);
 }
 
-void SwapAction::dummySwap(std::shared_ptr<view::BaseActionView> view) {
+void SwapAction::dummySwap(std::shared_ptr<view::BaseSwapViewAction> view) {
   for (GameStone* stone : {_stone1.get(), _stone2.get()}) {
     stone->lockFall = true;
     stone->lockCombination = true;
   }
   GameTimeline& timeline = *factory->timeline;
   timeline.addAction(view, 0);
-  const float duration = view->getDuration();
+  const float duration = view->getDurration();
   timeline.addAction(std::make_shared<view::DeactivateFieldAction>(SWAP_LOCK), 0);
   timeline.addAction(std::make_shared<view::ActivateFieldAction>(SWAP_LOCK), duration);
   timeline.addAction(std::make_shared<UnlockStonesAction>(UnlockStonesAction::StoneList{_stone1, _stone2}), duration);

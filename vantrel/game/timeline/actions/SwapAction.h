@@ -15,6 +15,7 @@ namespace vantrel::game::timeline::actions {
 class ExplodeCombinationsAction;
 namespace view {
 class BaseActionView;
+class BaseSwapViewAction;
 }
 
 // One swap of the player's stone with its neighbour in the move's
@@ -34,7 +35,7 @@ class SwapAction : public BaseAction {
   void execute() override;
 
   virtual void swapRegular();
-  virtual void dummySwap(std::shared_ptr<view::BaseActionView> view);
+  virtual void dummySwap(std::shared_ptr<view::BaseSwapViewAction> view);
   virtual void swapIceCream();
   virtual void swap(const CombinationList& combinations);
   virtual void startExplosions(float delay, std::shared_ptr<ExplodeCombinationsAction> explode);

@@ -14,6 +14,7 @@
 #include "vantrel/game/timeline/replay/ReplayPlayer.h"
 #include "vantrel/game/timeline/replay/ReplayPlayerAction.h"
 #include "vantrel/state/LevelState.h"
+#include "vantrel/state/StateManager.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
 namespace vantrel::game::timeline::replay {
@@ -89,7 +90,7 @@ void ClientReplayPlayer::onGameStart(foundation::events::Event& /*event*/) {
 }
 
 void ClientReplayPlayer::start() {
-  auto level = _stateManager ? std::dynamic_pointer_cast<state::LevelState>(_stateManager->currentState) : nullptr;
+  auto level = _stateManager ? std::dynamic_pointer_cast<state::LevelState>(_stateManager->currentState()) : nullptr;
   inject::Injector* injector = level ? level->injector() : nullptr;
   if (!injector) {
     Cc::log("ReplayPlayer: no level is playing");

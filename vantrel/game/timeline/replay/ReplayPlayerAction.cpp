@@ -143,7 +143,10 @@ void ReplayPlayerAction::boosterStart(const std::string& code) {
 
 void ReplayPlayerAction::boosterAct(int x, int y) {
   GameCell* cell = factory->field->getCell(x, y);
-  const foundation::geom::Point point = factory->cellsLayer->getPoint(x, y);
+  // A board without its cell views taps the cell's centre.
+  const foundation::geom::Point point =
+      factory->cellsLayer ? factory->cellsLayer->getPoint(x, y)
+                          : foundation::geom::Point(static_cast<float>(x * 64 + 32), static_cast<float>(y * 64 + 32));
   graphics::events::InteractiveStoneMouseEvent event(graphics::events::InteractiveStoneMouseEvent::RAW_CLICK_EVENT,
                                                      point, cell);
   dispatch(factory, event);

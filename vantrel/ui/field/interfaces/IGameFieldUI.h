@@ -1,12 +1,23 @@
 #pragma once
+#include <memory>
 
 namespace vantrel::tutorial {
 class HelpersHand;
 }
 
+namespace vantrel::game::requirements {
+class LevelRequirement;
+}
+
 namespace vantrel::ui::field::interfaces {
 
+class IBalconyContainerUI;
+class IBoostersPanel;
+class IComboPointPanel;
+class IHeroContainer;
 class IMovesPanel;
+class IRequirementsPanel;
+class IRequirementsPanelBossFight;
 
 // The board screen around the board; so far what the level's commands use.
 class IGameFieldUI {
@@ -14,8 +25,23 @@ class IGameFieldUI {
   virtual ~IGameFieldUI() = default;
   // None while the screen has no moves panel.
   virtual IMovesPanel* movesPanel() const = 0;
+  // The goal panel; none while the screen has none.
+  virtual IRequirementsPanel* requirements() const { return nullptr; }
   // The pointing hand over the board; none while the screen has none.
   virtual tutorial::HelpersHand* helpersHand() const { return nullptr; }
+  // The booster buttons; none while the screen has none.
+  virtual IBoostersPanel* boostersPanel() const { return nullptr; }
+  // The boss screen's counters of the player's goals; none on other screens.
+  virtual IRequirementsPanelBossFight* bossPanel() const { return nullptr; }
+  // The goal panel redraws the counter of that goal.
+  virtual void updateByRequirement(const std::shared_ptr<game::requirements::LevelRequirement>& /*requirement*/) {}
+  // Every goal counter redraws.
+  virtual void updateCounters() {}
+  // Where the opponent's bonus rockets leave from; each none while the
+  // screen has none.
+  virtual IBalconyContainerUI* balconyContainer() const { return nullptr; }
+  virtual IComboPointPanel* comboPointPanel() const { return nullptr; }
+  virtual IHeroContainer* heroContainer() const { return nullptr; }
 };
 
 }  // namespace vantrel::ui::field::interfaces

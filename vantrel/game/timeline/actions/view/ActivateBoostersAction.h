@@ -8,6 +8,8 @@ class ActivateBoostersAction : public BaseActionView {
  public:
   ActivateBoostersAction();
   ~ActivateBoostersAction() override;
+
+  void execute() override;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,6 +1,7 @@
 #include "vantrel/game/timeline/actions/view/ActivateFieldAction.h"
 
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/view/BoosterButtons.h"
 #include "vantrel/graphics/InteractionController.h"
 
 namespace vantrel::game::timeline::actions::view {
@@ -9,8 +10,7 @@ ActivateFieldAction::ActivateFieldAction(std::string unlockFlag) : _unlockFlag(s
 ActivateFieldAction::~ActivateFieldAction() = default;
 
 void ActivateFieldAction::execute() {
-  // The booster buttons come back with the board panel; until then only the
-  // board's input locks are lifted.
+  if (_unlockFlag == FORCE_ALL) enableBoosterButtons(factory);
   if (factory && factory->interactionController) factory->interactionController->unlock(_unlockFlag);
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <string>
+
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game::timeline::actions::view {
@@ -13,7 +16,8 @@ class BaseActionView : public BaseAction {
   bool isView() const override { return true; }
   // Seconds the picture takes; model actions schedule their next step after it.
   virtual float getDuration() const { return 0; }
-  virtual void playSound() {}
+  // Once, through the application's sound manager (none: silent).
+  virtual void playSound(const std::string& id) const;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -19,19 +19,22 @@ foundation::geom::Point BaseSwapViewAction::centreOf(const GameStone& stone) con
 }
 
 void BaseSwapViewAction::moveStone(const GameStone& stone, const foundation::geom::Point& from,
-                                   const foundation::geom::Point& to, float duration) {
+                                   const foundation::geom::Point& to, float duration,
+                                   foundation::Callback<void()> onComplete) {
+  if (!factory || !factory->stonesLayer) return;
   graphics::StoneWrapper* wrapper = factory->stonesLayer->getStoneWrapper(&stone);
   if (!wrapper) return;
   auto animator = StoneMoveAnimator::borrowObject();
   animator->init(wrapper, StoneMoveAnimator::Pose{from.x, from.y, wrapper->scaleX(), wrapper->rotation()});
   animator->addLeg(StoneMoveAnimator::Pose{to.x, to.y, wrapper->scaleX(), wrapper->rotation()}, duration,
                    StoneMoveAnimator::Ease::QUAD_OUT);
+  if (onComplete) animator->onComplete(std::move(onComplete));
   animator->play();
 }
 
 void BaseSwapViewAction::moveStoneTwice(const GameStone& stone, const foundation::geom::Point& from,
                                         const foundation::geom::Point& via, const foundation::geom::Point& back,
-                                        float leg, bool linear) {
+                                        float leg, bool linear, void (*atSecondLeg)()) {
   graphics::StoneWrapper* wrapper = factory->stonesLayer->getStoneWrapper(&stone);
   if (!wrapper) return;
   const auto ease = linear ? StoneMoveAnimator::Ease::LINEAR : StoneMoveAnimator::Ease::QUAD_OUT;
@@ -40,6 +43,7 @@ void BaseSwapViewAction::moveStoneTwice(const GameStone& stone, const foundation
   animator->init(wrapper, StoneMoveAnimator::Pose{from.x, from.y, scale, rotation});
   animator->addLeg(StoneMoveAnimator::Pose{via.x, via.y, scale, rotation}, leg, ease);
   animator->addLeg(StoneMoveAnimator::Pose{back.x, back.y, scale, rotation}, leg, ease);
+  animator->atSecondLeg(atSecondLeg);
   animator->play();
 }
 

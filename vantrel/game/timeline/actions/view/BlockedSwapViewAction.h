@@ -19,7 +19,8 @@ class BlockedSwapViewAction : public BaseSwapViewAction {
   BlockedSwapViewAction(std::shared_ptr<GameStone> stone, const Direction* direction);
   ~BlockedSwapViewAction() override;
 
-  float getDuration() const override;
+  // Nothing waits for the nudge (it takes 2 × NUDGE_TIME on screen).
+  float getDurration() const override { return 0; }
   void execute() override;
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
   const Direction* direction() const { return _direction; }

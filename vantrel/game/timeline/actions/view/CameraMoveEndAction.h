@@ -3,8 +3,10 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-// Puts the board exactly on the current camera when the glide ends and tells
-// the level ("cameraMoveAnimationComplete"). The board view does the placing.
+// The glide is over: the board stands exactly on the current camera (even
+// when the glide was cut short), the masks follow, the flares resume, the
+// helper layers come back, a glow that was on is rebuilt and the level
+// hears "cameraMoveAnimationComplete".
 class CameraMoveEndAction : public BaseActionView {
  public:
   CameraMoveEndAction();

@@ -1,10 +1,17 @@
 #pragma once
+#include "foundation/geom/Point.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
+
+namespace vantrel::game {
+class GameField;
+}
 
 namespace vantrel::game::timeline::actions::view {
 
-// Starts gliding the board to the current camera over the move time and
-// tells the level ("cameraMoveAnimationStart"). The board view plays the glide.
+// The board glides to the current camera over the move time: the helper
+// layers are put away for the glide, the flares pause, the level hears
+// "cameraMoveAnimationStart" and the board view's animated offset is
+// tweened, linearly, to where the camera puts it.
 class CameraMoveStartAction : public BaseActionView {
  public:
   explicit CameraMoveStartAction(float moveTime);
@@ -15,6 +22,9 @@ class CameraMoveStartAction : public BaseActionView {
   void execute() override;
 
   float moveTime() const { return _moveTime; }
+  // The board view's offset that shows the current camera's section; (0, 0)
+  // without an active area or a camera.
+  static foundation::geom::Point target(const GameField& field);
 
  private:
   float _moveTime;

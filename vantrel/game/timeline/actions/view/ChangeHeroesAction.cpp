@@ -15,7 +15,7 @@ ChangeHeroesAction::~ChangeHeroesAction() = default;
 void ChangeHeroesAction::execute() {
   const bool opponent = _data->to == data::ChangeHeroesEventData::ANTAGONIST;
   const float time = factory->bossAIController ? factory->bossAIController->getTurnTime() : 1.5f;
-  if (factory->scoreLayer) factory->scoreLayer->showTurn(opponent ? BOSS_TURN : USER_TURN, time);
+  if (factory->scoreLayer) factory->scoreLayer->showTurn(opponent ? graphics::layers::ComplementData::BOSS_TURN : graphics::layers::ComplementData::USER_TURN, time);
   // The board screen's balcony and goal panel come with the screen.
   if (factory->ed && factory->ed->hasEventListener(CHANGE_HEROES)) {
     graphics::M3GameEvent event(CHANGE_HEROES, foundation::Value(std::static_pointer_cast<foundation::Object>(_data)));

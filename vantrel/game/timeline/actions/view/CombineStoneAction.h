@@ -15,6 +15,8 @@ class CombineStoneAction : public BaseActionView {
   explicit CombineStoneAction(std::shared_ptr<Explosion> explosion);
   ~CombineStoneAction() override;
 
+  void execute() override;
+
   const std::shared_ptr<Explosion>& explosion() const { return _explosion; }
 
  private:

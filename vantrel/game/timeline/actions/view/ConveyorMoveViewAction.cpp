@@ -2,26 +2,75 @@
 
 #include <algorithm>
 
+#include "display/tween/Tween.h"
+#include "display/tween/TweenTimeline.h"
+#include "display/tween/TweenVars.h"
+#include "display/tween/easing/Linear.h"
 #include "vantrel/game/core/controllers/conveyor/Conveyor.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/layers/conveyor/ConveyorLayer.h"
+#include "vantrel/graphics/wrapperAnimators/ContainerConveyorAnimator.h"
 
 namespace vantrel::game::timeline::actions::view {
 
-ConveyorMoveViewAction::ConveyorMoveViewAction(List moved) : _moved(std::move(moved)) {}
+namespace {
+std::weak_ptr<foundation::Object> boardOf(ActionsFactory* factory) {
+  if (!factory || !factory->fieldWrapper) return {};
+  return factory->fieldWrapper->sharedFromThis<foundation::Object>();
+}
+}  // namespace
+
+ConveyorMoveViewAction::ConveyorMoveViewAction(List moved)
+    : _moved(std::move(moved)),
+      _clonedViews(std::make_shared<graphics::wrapperAnimators::ConveyorAnimator::LockedViews>()) {}
 ConveyorMoveViewAction::~ConveyorMoveViewAction() = default;
 
 float ConveyorMoveViewAction::getDuration() const {
-  float longest = 0;
+  double longest = 0;
   for (const auto& conveyor : _moved)
-    if (conveyor) longest = std::max(longest, static_cast<float>(std::max(conveyor->steps, 1)) * STEP_TIME);
-  return longest;
+    if (conveyor) longest = std::max(longest, Animator::getTotalTime(*conveyor));
+  return static_cast<float>(longest);
 }
 
 void ConveyorMoveViewAction::execute() {
-  if (!factory || !factory->conveyorLayer) return;
-  for (const auto& conveyor : _moved)
-    if (conveyor) factory->conveyorLayer->play(conveyor->union_(), conveyor->steps);
+  if (!factory || _moved.empty()) return;
+  auto self = sharedFromThis<ConveyorMoveViewAction>();
+  auto timeline = tween::TweenTimeline::create();
+  _timeLine = timeline;
+  _board = boardOf(factory);
+  _onBoard = factory->fieldWrapper != nullptr;
+  for (const auto& conveyor : _moved) {
+    if (!conveyor) continue;
+    if (factory->conveyorLayer) factory->conveyorLayer->play(conveyor->union_(), conveyor->steps);
+    auto animator = std::make_shared<Animator>(conveyor, _clonedViews);
+    animator->fieldWrapper = factory->fieldWrapper;
+    animator->specialDropLayer = factory->specialDropLayer;
+    animator->stoneLayer = factory->stonesLayer;
+    animator->cellsLayer = factory->cellsLayer;
+    animator->field = factory->field;
+    animator->initialise();
+    _containers.push_back(animator);
+    auto vars = std::make_shared<tween::TweenVars>();
+    vars->prop("progress", 1).ease(tween::easing::Linear::easeNone);
+    vars->onComplete(foundation::Callback<void()>::lambda(
+        [self, animator] { self->completeContainerAnimator(animator); }));
+    timeline->insert(tween::Tween::to(animator, static_cast<float>(animator->getTime()), vars), 0);
+  }
+  timeline->eventCallback("onComplete", foundation::Callback<void()>::lambda([self] { self->completeTimeLine(); }));
+  timeline->play();
+  if (factory->fieldWrapper) factory->fieldWrapper->syncBlockersTables();
+}
+
+void ConveyorMoveViewAction::completeContainerAnimator(const std::shared_ptr<Animator>& animator) {
+  if (animator && !boardGone()) animator->complete();
+}
+
+void ConveyorMoveViewAction::completeTimeLine() {
+  _containers.clear();
+  _timeLine.reset();
+  if (boardGone()) return;
+  if (factory && factory->fieldWrapper) factory->fieldWrapper->udateFieldView();
 }
 
 }  // namespace vantrel::game::timeline::actions::view

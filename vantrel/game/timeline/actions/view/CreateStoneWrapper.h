@@ -15,6 +15,8 @@ class CreateStoneWrapper : public BaseActionView {
   explicit CreateStoneWrapper(std::shared_ptr<GameStone> stone);
   ~CreateStoneWrapper() override;
 
+  void execute() override;
+
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
 
  private:

@@ -8,6 +8,8 @@ class DeactivateBoostersAction : public BaseActionView {
  public:
   DeactivateBoostersAction();
   ~DeactivateBoostersAction() override;
+
+  void execute() override;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,6 +1,7 @@
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/view/BoosterButtons.h"
 #include "vantrel/graphics/InteractionController.h"
 
 namespace vantrel::game::timeline::actions::view {
@@ -10,6 +11,7 @@ DeactivateFieldAction::~DeactivateFieldAction() = default;
 
 void DeactivateFieldAction::execute() {
   if (factory && factory->interactionController) factory->interactionController->lock(_lockFlag);
+  disableBoosterButtons(factory);
 }
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -5,7 +5,7 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-// Locks board input under one key.
+// Locks board input under one key and turns the booster buttons off.
 class DeactivateFieldAction : public BaseActionView {
  public:
   explicit DeactivateFieldAction(std::string lockFlag);

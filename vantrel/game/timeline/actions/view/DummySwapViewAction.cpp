@@ -1,22 +1,29 @@
 #include "vantrel/game/timeline/actions/view/DummySwapViewAction.h"
 
+#include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/GameStone.h"
-#include "vantrel/graphics/layers/StoneLayer.h"
+#include "vantrel/sound/SoundManager.h"
+#include "vantrel/sound/Sounds.h"
 
 namespace vantrel::game::timeline::actions::view {
 
-DummySwapViewAction::DummySwapViewAction(std::shared_ptr<GameStone> stone1, std::shared_ptr<GameStone> stone2) : _stone1(std::move(stone1)), _stone2(std::move(stone2)) {}
+DummySwapViewAction::DummySwapViewAction(std::shared_ptr<GameStone> one, std::shared_ptr<GameStone> two)
+    : _one(std::move(one)), _two(std::move(two)) {}
+
 DummySwapViewAction::~DummySwapViewAction() = default;
 
-float DummySwapViewAction::getDuration() const { return 2 * SLIDE_TIME; }
+void DummySwapViewAction::swapBackSound() {
+  if (sound::SoundManager* sounds = domain::M3Repository::getInstance()->soundManager())
+    sounds->playSound(sound::Sounds::SWAP_BACK);
+}
 
-// The stones are still on their own cells: each view goes to the other's
-// cell and comes back.
+// Each view goes to the other's cell and comes back; the sound plays once,
+// with the first stone's turn.
 void DummySwapViewAction::execute() {
-  if (!hasViews() || !_stone1 || !_stone2) return;
-  const auto one = centreOf(*_stone1), two = centreOf(*_stone2);
-  moveStoneTwice(*_stone1, one, two, one, SLIDE_TIME);
-  moveStoneTwice(*_stone2, two, one, two, SLIDE_TIME);
+  if (!hasViews() || !_one || !_two) return;
+  const auto one = centreOf(*_one), two = centreOf(*_two);
+  moveStoneTwice(*_one, one, two, one, SLIDE_TIME, false, &DummySwapViewAction::swapBackSound);
+  moveStoneTwice(*_two, two, one, two, SLIDE_TIME);
 }
 
 }  // namespace vantrel::game::timeline::actions::view

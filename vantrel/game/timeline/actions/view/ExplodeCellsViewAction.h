@@ -4,6 +4,8 @@
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
+class ConcreteEffect;
+class GameCell;
 class Explosion;
 }
 
@@ -14,6 +16,10 @@ class ExplodeCellsViewAction : public BaseActionView {
  public:
   explicit ExplodeCellsViewAction(std::shared_ptr<Explosion> explosion);
   ~ExplodeCellsViewAction() override;
+
+  void execute() override;
+  // The level the hit took the cell's layer from (the model has lowered it).
+  static int levelBeforeHit(const ConcreteEffect* effect, const GameCell& cell);
 
   const std::shared_ptr<Explosion>& explosion() const { return _explosion; }
 

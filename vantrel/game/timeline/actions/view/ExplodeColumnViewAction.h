@@ -13,6 +13,8 @@ class ExplodeColumnViewAction : public BaseActionView {
   ExplodeColumnViewAction(GameCell* cell, int level);
   ~ExplodeColumnViewAction() override;
 
+  void execute() override;
+
   GameCell* cell() const { return _cell; }
   int level() const { return _level; }
 

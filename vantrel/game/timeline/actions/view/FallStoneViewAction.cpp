@@ -8,6 +8,7 @@
 #include "vantrel/game/PathItem.h"
 #include "vantrel/game/PathItemPool.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/graphics/layers/SpecialDropLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 
@@ -41,6 +42,10 @@ void FallStoneViewAction::showFall(const ActionsFactory* factory, const std::sha
     }
   }
 #endif
+  // From its start, not advanced by the timeline's frameTimeleft: started
+  // advanced, the views drifted out of step with the model's falls and a
+  // settled window showed stones the model no longer had.
+  if (factory->timeline) factory->timeline->recordView(typeid(FallStoneViewAction), stone.get());
   factory->stonesLayer->fallStone(stone, 0);
 }
 

@@ -3,11 +3,13 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-// Shows or hides the glow along the board's edges. The board view plays it.
+// Shows or hides the glow along the board's edges.
 class FieldGlowAction : public BaseActionView {
  public:
   explicit FieldGlowAction(bool show);
   ~FieldGlowAction() override;
+
+  void execute() override;
 
   bool show() const { return _show; }
 

@@ -15,6 +15,8 @@ class HintShowCombinationAction : public BaseActionView {
   explicit HintShowCombinationAction(std::shared_ptr<Combination> combination);
   ~HintShowCombinationAction() override;
 
+  void execute() override;
+
   const std::shared_ptr<Combination>& combination() const { return _combination; }
 
  private:

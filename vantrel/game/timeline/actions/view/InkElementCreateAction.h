@@ -15,6 +15,7 @@ class InkElementCreateAction : public BaseActionView {
   explicit InkElementCreateAction(std::vector<GameCell*> cells);
   ~InkElementCreateAction() override;
   // The ink element effect's duration in the effects configuration.
+  void execute() override;
   float getDuration() const override;
 
   const std::vector<GameCell*>& cells() const { return _cells; }

@@ -1,24 +1,25 @@
 #include "vantrel/game/timeline/actions/view/MergeSwapViewAction.h"
 
 #include "vantrel/game/GameStone.h"
-#include "vantrel/graphics/layers/StoneLayer.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
 
-MergeSwapViewAction::MergeSwapViewAction(std::shared_ptr<GameStone> stone, std::shared_ptr<GameStone> mergeStone) : _stone(std::move(stone)), _mergeStone(std::move(mergeStone)) {}
+MergeSwapViewAction::MergeSwapViewAction(std::shared_ptr<GameStone> one, std::shared_ptr<GameStone> two)
+    : _one(std::move(one)), _two(std::move(two)) {}
+
 MergeSwapViewAction::~MergeSwapViewAction() = default;
 
-float MergeSwapViewAction::getDuration() const { return SLIDE_TIME + MERGE_TIME; }
-
-// The stones exchange, then meet half-way; the first is drawn on top.
+// The model has exchanged the stones: they come from each other's cell to
+// their own, then meet half-way.
 void MergeSwapViewAction::execute() {
-  if (!hasViews() || !_stone || !_mergeStone) return;
-  factory->stonesLayer->wrapperToTop(factory->stonesLayer->getStoneWrapper(_stone.get()));
-  const auto one = centreOf(*_stone), two = centreOf(*_mergeStone);
+  if (!hasViews() || !_one || !_two) return;
+  if (auto* wrapper = factory->stonesLayer->getStoneWrapper(_one.get())) factory->stonesLayer->wrapperToTop(wrapper);
+  const auto one = centreOf(*_one), two = centreOf(*_two);
   const foundation::geom::Point middle((one.x + two.x) / 2, (one.y + two.y) / 2);
-  moveStoneTwice(*_stone, two, one, middle, SLIDE_TIME);
-  moveStoneTwice(*_mergeStone, one, two, middle, SLIDE_TIME);
+  moveStoneTwice(*_one, two, one, middle, SLIDE_TIME);
+  moveStoneTwice(*_two, one, two, middle, MERGE_TIME);
 }
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -5,9 +5,9 @@
 namespace vantrel::game::timeline::actions::view {
 
 void OneDummySwapViewAction::execute() {
-  if (!hasViews() || !stone1() || !stone2()) return;
-  const auto one = centreOf(*stone1()), two = centreOf(*stone2());
-  moveStoneTwice(*stone1(), one, two, one, SLIDE_TIME);
+  if (!hasViews() || !one() || !two()) return;
+  const auto from = centreOf(*one()), to = centreOf(*two());
+  moveStoneTwice(*one(), from, to, from, SLIDE_TIME);
 }
 
 }  // namespace vantrel::game::timeline::actions::view

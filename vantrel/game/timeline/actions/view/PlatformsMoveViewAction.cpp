@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
-#include "display/game/Delayed.h"
+#include <cmath>
+
 #include "display/tween/Tween.h"
+#include "display/tween/TweenTimeline.h"
 #include "display/tween/TweenVars.h"
+#include "display/tween/easing/Linear.h"
+#include "vantrel/graphics/FieldItemsVisibilityController.h"
+#include "vantrel/graphics/layers/ColumnLayer.h"
+#include "vantrel/graphics/wrapperAnimators/CellAnimator.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -25,30 +31,58 @@
 
 namespace vantrel::game::timeline::actions::view {
 
+namespace {
+std::weak_ptr<foundation::Object> boardOf(ActionsFactory* factory) {
+  if (!factory || !factory->fieldWrapper) return {};
+  return factory->fieldWrapper->sharedFromThis<foundation::Object>();
+}
+}  // namespace
+
 PlatformsMoveViewAction::PlatformsMoveViewAction(List moved) : _moved(std::move(moved)) {}
 PlatformsMoveViewAction::~PlatformsMoveViewAction() = default;
 
+PlatformsMoveViewAction::Route PlatformsMoveViewAction::getMoveList(std::size_t index, const Platform& platform) {
+  Route route;
+  const auto& previous = platform.previousPositions();
+  if (index < previous.size()) route.push_back(previous[index]);
+  for (const auto& step : platform.moveCandidates())
+    if (index < step.size()) route.push_back(step[index]);
+  return route;
+}
+
+float PlatformsMoveViewAction::calcDuration(const Platform& platform) {
+  if (!platform.data()) return 0;
+  double longest = 0;
+  for (std::size_t i = 0; i < platform.union_().size(); ++i)
+    longest = std::max(longest,
+                       std::sqrt(graphics::wrapperAnimators::CellAnimator::getTempDistance(getMoveList(i, platform))));
+  return static_cast<float>(longest * platform.data()->speedTime / 1000);
+}
+
 float PlatformsMoveViewAction::getDuration() const {
   float longest = 0;
-  for (const auto& platform : _moved) {
-    if (!platform || !platform->data()) continue;
-    const auto steps = static_cast<float>(std::max<std::size_t>(platform->moveCandidates().size(), 1));
-    longest = std::max(longest, steps * static_cast<float>(platform->data()->speedTime) / 1000.0f);
-  }
+  for (const auto& platform : _moved)
+    if (platform) longest = std::max(longest, calcDuration(*platform));
   return longest;
 }
 
-namespace {
-
-// Moves a view by the cell's travel over the move's time.
-void carry(lumen::display::DisplayObject* view, float dx, float dy, float duration) {
-  if (!view) return;
-  auto vars = std::make_shared<tween::TweenVars>();
-  vars->prop("x", view->x() + dx).prop("y", view->y() + dy);
-  tween::Tween::to(view->sharedFromThis<lumen::display::DisplayObject>(), duration, vars);
+std::vector<graphics::layers::BaseCellLayer*> PlatformsMoveViewAction::movedLayers(
+    const stonesComponents::PlatformData& data) const {
+  std::vector<graphics::layers::BaseCellLayer*> out;
+  if (!factory || !factory->fieldWrapper) return out;
+  std::vector<const void*> stay;
+  if (!data.moveDrop) stay.insert(stay.end(), {factory->specialDropLayer, factory->dropArrowLayer});
+  if (!data.moveTeleport && factory->teleportsLayer)
+    stay.insert(stay.end(), {factory->teleportsLayer->bottomLayer(), factory->teleportsLayer->topLayer()});
+  if (!data.moveRuneOut) stay.push_back(factory->runeEscapeLayer);
+  if (!data.moveColumn) stay.push_back(factory->columnLayer);
+  if (!data.moveClimbEnd) stay.push_back(factory->climbOutLayer);
+  for (graphics::layers::BaseCellLayer* layer : factory->fieldWrapper->cellLayers()) {
+    const void* self = layer;
+    if (std::find(stay.begin(), stay.end(), self) == stay.end()) out.push_back(layer);
+  }
+  return out;
 }
-
-}  // namespace
 
 void PlatformsMoveViewAction::moveCellItems() {
   if (!factory || !factory->fieldTable) return;
@@ -92,46 +126,58 @@ void PlatformsMoveViewAction::moveCellItems() {
 }
 
 void PlatformsMoveViewAction::execute() {
-  if (!factory) return;
+  if (!factory || _moved.empty()) return;
+  auto self = sharedFromThis<PlatformsMoveViewAction>();
   moveCellItems();
   graphics::layers::SwapblockLayer* swapblocks = factory->swapblockLayer;
-  graphics::layers::MotionLayer* motion = factory->motionLayer;
-  const float duration = getDuration();
   graphics::layers::SwapblockLayer::MovedCells cells;
   for (const auto& platform : _moved)
     if (platform)
       for (GameCell* cell : platform->union_()) cells.push_back(cell);
   if (swapblocks) swapblocks->hideMovedCorners(cells);
+  auto timeline = tween::TweenTimeline::create();
+  _timeLine = timeline;
+  _board = boardOf(factory);
+  _onBoard = factory->fieldWrapper != nullptr;
+  // The glow outlines the board as it stands: off while cells slide.
+  if (factory->fieldWrapper) {
+    _glowed = factory->fieldWrapper->glowShowed();
+    factory->fieldWrapper->hideGlow();
+  }
   for (const auto& platform : _moved) {
-    if (!platform) continue;
-    const auto& previous = platform->previousPositions();
+    if (!platform || !platform->data()) continue;
+    const std::vector<graphics::layers::BaseCellLayer*> layers = movedLayers(*platform->data());
+    const double speed = platform->data()->speedTime / 1000.0;
     const auto& union_ = platform->union_();
-    for (std::size_t i = 0; i < union_.size() && i < previous.size(); ++i) {
-      GameCell* cell = union_[i];
-      if (!cell || !previous[i]) continue;
-      const float dx = static_cast<float>((cell->posX() - previous[i]->x) * 64);
-      const float dy = static_cast<float>((cell->posY() - previous[i]->y) * 64);
-      if (dx == 0 && dy == 0) continue;
-      if (motion) carry(motion->viewOf(cell), dx, dy, duration);
-      if (swapblocks)
-        if (const auto* list = swapblocks->getListView(cell))
-          for (const auto& entry : *list) carry(entry.view.get(), dx, dy, duration);
+    for (std::size_t i = 0; i < union_.size(); ++i) {
+      if (!union_[i]) continue;
+      auto animator = std::make_shared<graphics::wrapperAnimators::CellAnimator>(
+          union_[i], getMoveList(i, *platform), platform->inTheta, factory->cellsLayer, factory->stonesLayer, layers,
+          factory->visibilityController);
+      animator->holdStoneView();
+      _animators.push_back(animator);
+      auto vars = std::make_shared<tween::TweenVars>();
+      vars->prop("progress", 1).ease(tween::easing::Linear::easeNone);
+      timeline->insert(
+          tween::Tween::to(animator, static_cast<float>(std::sqrt(animator->getDistance()) * speed), vars), 0);
     }
   }
-  // The level may end first: the board view is only reached while it lives.
-  std::weak_ptr<graphics::FieldWrapper> board =
-      factory->fieldWrapper ? factory->fieldWrapper->sharedFromThis<graphics::FieldWrapper>() : nullptr;
-  std::weak_ptr<graphics::layers::SwapblockLayer> walls =
-      swapblocks ? swapblocks->sharedFromThis<graphics::layers::SwapblockLayer>() : nullptr;
-  Delayed::call0(duration, Delayed::Callback0::lambda([board, walls] {
-                   if (auto live = board.lock()) {
-                     if (game::FieldTable* table = live->_table)
-                       for (int x = 0; x < table->width(); ++x)
-                         for (int y = 0; y < table->height(); ++y)
-                           if (GameCell* cell = table->getCell(x, y)) live->updateCell(cell);
-                   }
-                   if (auto live = walls.lock()) live->updateCells();
-                 }));
+  timeline->eventCallback("onComplete", foundation::Callback<void()>::lambda([self] { self->completeTimeLine(); }));
+  timeline->play();
+  if (factory->fieldWrapper) factory->fieldWrapper->syncBlockersTables();
+}
+
+void PlatformsMoveViewAction::completeTimeLine() {
+  const bool live = !boardGone();
+  for (const auto& animator : _animators)
+    if (live) animator->onComplete();
+  _animators.clear();
+  if (!factory || !live) return;
+  if (factory->swapblockLayer) factory->swapblockLayer->updateCells();
+  if (factory->specialDropLayer) factory->specialDropLayer->updateTable();
+  if (factory->fieldWrapper) factory->fieldWrapper->udateFieldView();
+  if (factory->visibilityController) factory->visibilityController->globalValidate();
+  if (_glowed && factory->fieldWrapper) factory->fieldWrapper->showGlow();
 }
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -17,6 +17,12 @@ class PlayAnimationAction : public BaseActionView {
   PlayAnimationAction(std::shared_ptr<GameStone> stone, std::string animation, float delay, bool singleInQueue);
   ~PlayAnimationAction() override;
 
+  void execute() override;
+  // The length the view answered when it ran; 0 until then.
+  float getDuration() const override { return _tempDuration; }
+  // As SetVisibleStoneAction's.
+  bool lockCycle() const override;
+
   const std::string& animation() const { return _animation; }
   bool singleInQueue() const { return _singleInQueue; }
   float delay() const { return _delay; }
@@ -26,6 +32,7 @@ class PlayAnimationAction : public BaseActionView {
   std::string _animation;
   float _delay;
   bool _singleInQueue;
+  float _tempDuration = 0;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -2,6 +2,7 @@
 
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/EffectsConfiguration.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
 
@@ -9,6 +10,10 @@ PlayConcrateEffectAction::PlayConcrateEffectAction(const ConcreteEffect* effect,
     : _effect(effect), _x(x), _y(y), _level(level) {}
 
 PlayConcrateEffectAction::~PlayConcrateEffectAction() = default;
+
+void PlayConcrateEffectAction::execute() {
+  if (factory && factory->effects && _effect) factory->effects->showConcreteEffect(_effect, _x, _y, _level);
+}
 
 float PlayConcrateEffectAction::getDuration() const {
   if (!factory || !factory->effectsConfiguration || !_effect) return 0;

@@ -12,6 +12,8 @@ class PlayConcrateEffectAction : public BaseActionView {
  public:
   PlayConcrateEffectAction(const ConcreteEffect* effect, int x, int y, int level);
   ~PlayConcrateEffectAction() override;
+
+  void execute() override;
   // The effect's duration in the effects configuration.
   float getDuration() const override;
 

@@ -5,11 +5,13 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-// Stands in for the board screen's hero animation (a hero state of HeroState).
+// The heroes beside the board play a state (one of HeroState).
 class PlayHeroAnimationAction : public BaseActionView {
  public:
   explicit PlayHeroAnimationAction(std::string heroState);
   ~PlayHeroAnimationAction() override;
+
+  void execute() override;
 
   const std::string& heroState() const { return _heroState; }
 

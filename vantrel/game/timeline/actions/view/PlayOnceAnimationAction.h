@@ -19,6 +19,8 @@ class PlayOnceAnimationAction : public BaseActionView {
   explicit PlayOnceAnimationAction(StoneList stones);
   ~PlayOnceAnimationAction() override;
 
+  void execute() override;
+
   const StoneList& stones() const { return _stones; }
 
  private:

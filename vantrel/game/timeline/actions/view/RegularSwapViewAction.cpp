@@ -1,21 +1,21 @@
 #include "vantrel/game/timeline/actions/view/RegularSwapViewAction.h"
 
 #include "vantrel/game/GameStone.h"
-#include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
 
-RegularSwapViewAction::RegularSwapViewAction(std::shared_ptr<GameStone> stone1, std::shared_ptr<GameStone> stone2, float duration) : _stone1(std::move(stone1)), _stone2(std::move(stone2)), _duration(duration) {}
-RegularSwapViewAction::~RegularSwapViewAction() = default;
+RegularSwapViewAction::RegularSwapViewAction(std::shared_ptr<GameStone> one, std::shared_ptr<GameStone> two,
+                                             float duration)
+    : _one(std::move(one)), _two(std::move(two)), _duration(duration) {}
 
-float RegularSwapViewAction::getDuration() const { return _duration; }
+RegularSwapViewAction::~RegularSwapViewAction() = default;
 
 // The model has exchanged the stones: each view comes from the other's cell.
 void RegularSwapViewAction::execute() {
-  if (!hasViews() || !_stone1 || !_stone2) return;
-  const auto one = centreOf(*_stone1), two = centreOf(*_stone2);
-  moveStone(*_stone1, two, one, _duration);
-  moveStone(*_stone2, one, two, _duration);
+  if (!hasViews() || !_one || !_two) return;
+  const auto one = centreOf(*_one), two = centreOf(*_two);
+  moveStone(*_one, two, one, _duration);
+  moveStone(*_two, one, two, _duration);
 }
 
 }  // namespace vantrel::game::timeline::actions::view

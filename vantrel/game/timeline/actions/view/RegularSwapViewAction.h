@@ -12,18 +12,18 @@ namespace vantrel::game::timeline::actions::view {
 // Both stones slide over each other in the given time.
 class RegularSwapViewAction : public BaseSwapViewAction {
  public:
-  RegularSwapViewAction(std::shared_ptr<GameStone> stone1, std::shared_ptr<GameStone> stone2, float duration);
+  RegularSwapViewAction(std::shared_ptr<GameStone> one, std::shared_ptr<GameStone> two, float duration);
   ~RegularSwapViewAction() override;
 
-  float getDuration() const override;
+  float getDurration() const override { return _duration; }
   void execute() override;
-  const std::shared_ptr<GameStone>& stone1() const { return _stone1; }
-  const std::shared_ptr<GameStone>& stone2() const { return _stone2; }
-  float duration() const { return _duration; }
+
+  const std::shared_ptr<GameStone>& one() const { return _one; }
+  const std::shared_ptr<GameStone>& two() const { return _two; }
 
  private:
-  std::shared_ptr<GameStone> _stone1;
-  std::shared_ptr<GameStone> _stone2;
+  std::shared_ptr<GameStone> _one;
+  std::shared_ptr<GameStone> _two;
   float _duration;
 };
 

@@ -15,6 +15,10 @@ class SetVisibleStoneAction : public BaseActionView {
   SetVisibleStoneAction(std::shared_ptr<GameStone> stone, bool visible);
   ~SetVisibleStoneAction() override;
 
+  void execute() override;
+  // Does not hold the cycle open in the old mechanics mode.
+  bool lockCycle() const override;
+
   bool visible() const { return _visible; }
 
  private:

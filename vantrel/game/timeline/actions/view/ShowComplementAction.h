@@ -9,6 +9,8 @@ class ShowComplementAction : public BaseActionView {
   ShowComplementAction();
   ~ShowComplementAction() override;
 
+  void execute() override;
+
   bool lockCycle() const override { return false; }
 };
 

@@ -15,6 +15,8 @@ class ShowExplosionScoreAction : public BaseActionView {
   explicit ShowExplosionScoreAction(std::shared_ptr<Explosion> explosion);
   ~ShowExplosionScoreAction() override;
 
+  void execute() override;
+
   const std::shared_ptr<Explosion>& explosion() const { return _explosion; }
 
  private:

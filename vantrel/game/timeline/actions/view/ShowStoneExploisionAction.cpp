@@ -3,6 +3,8 @@
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/graphics/ExploderView.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
@@ -10,11 +12,16 @@ namespace vantrel::game::timeline::actions::view {
 ShowStoneExploisionAction::ShowStoneExploisionAction(std::shared_ptr<Explosion> explosion) : _explosion(std::move(explosion)) {}
 ShowStoneExploisionAction::~ShowStoneExploisionAction() = default;
 
-// The stone's view plays its explosion, a level at a time, then goes.
+// The stone's blockers break, then its view explodes and its effect follows.
+// Without stone views there is nothing to show.
 void ShowStoneExploisionAction::execute() {
   if (!factory || !factory->stonesLayer || !factory->stonesLayer->hasViews() || !_explosion || !_explosion->stone())
     return;
-  factory->stonesLayer->explodeStone(_explosion->stone(), true);
+  if (factory->effects) factory->effects->showPrepareEffects(_explosion);
+  if (factory->exploderView)
+    factory->exploderView->explode(_explosion);
+  else
+    factory->stonesLayer->explodeStone(_explosion->stone(), true);
 }
 
 }  // namespace vantrel::game::timeline::actions::view

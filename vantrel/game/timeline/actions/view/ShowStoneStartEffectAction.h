@@ -15,6 +15,10 @@ class ShowStoneStartEffectAction : public BaseActionView {
   explicit ShowStoneStartEffectAction(std::shared_ptr<Explosion> explosion);
   ~ShowStoneStartEffectAction() override;
 
+  void execute() override;
+  // The start effect's duration in the effects configuration.
+  float getDuration() const override;
+
   const std::shared_ptr<Explosion>& explosion() const { return _explosion; }
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "vantrel/game/timeline/actions/view/BaseActionView.h"
+#include "vantrel/game/timeline/actions/view/ShowStoneStartEffectAction.h"
 
 namespace vantrel::game {
 class Explosion;
@@ -9,18 +9,17 @@ class Explosion;
 
 namespace vantrel::game::timeline::actions::view {
 
-// Shows a square target's start effect (the square flying to it).
-class SquareExplodeStartViewAction : public BaseActionView {
+// Shows a square target's start effect (the square flying to it); the
+// square's finish step waits for its duration.
+class SquareExplodeStartViewAction : public ShowStoneStartEffectAction {
  public:
   explicit SquareExplodeStartViewAction(std::shared_ptr<Explosion> explosion);
   ~SquareExplodeStartViewAction() override;
 
-  // The target's start-effect time; 0 before the action has its factory.
-  float getDuration() const override;
-  const std::shared_ptr<Explosion>& explosion() const { return _explosion; }
+  const std::shared_ptr<Explosion>& targetExplosion() const { return _targetExplosion; }
 
  private:
-  std::shared_ptr<Explosion> _explosion;
+  std::shared_ptr<Explosion> _targetExplosion;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,13 +1,13 @@
 #include "vantrel/game/timeline/actions/view/StartBoostersDropAction.h"
 
-#include "vantrel/game/Explosion.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/CancelBoostersAction.h"
-#include "vantrel/game/timeline/actions/DelayedAddExplodeAction.h"
-#include "vantrel/game/timeline/actions/FallStonesSetLockAction.h"
-#include "vantrel/game/timeline/actions/view/ActivateFieldAction.h"
+#include "vantrel/game/timeline/actions/StartBoostersReleaseAction.h"
+#include "vantrel/game/timeline/actions/view/DeactivateBoostersAction.h"
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
+#include "vantrel/game/timeline/actions/view/StartBoostersAnimation.h"
+#include "vantrel/graphics/hero/CharacterController.h"
 
 namespace vantrel::game::timeline::actions::view {
 
@@ -16,18 +16,20 @@ StartBoostersDropAction::~StartBoostersDropAction() = default;
 
 void StartBoostersDropAction::added() {
   // A booster in use gives way to the dropping start boosters.
-  if (factory && factory->timeline) factory->timeline->addAction(std::make_shared<CancelBoostersAction>(), 0);
+  if (!factory || !factory->timeline) return;
+  factory->timeline->addAction(std::make_shared<CancelBoostersAction>(), 0);
+  factory->timeline->addAction(std::make_shared<DeactivateBoostersAction>(), 0);
 }
 
 void StartBoostersDropAction::execute() {
   if (!factory || !factory->timeline) return;
-  GameTimeline& timeline = *factory->timeline;
-  timeline.addAction(std::make_shared<DeactivateFieldAction>("BOOSTER"), 0);
-  if (!timeline.cycleStarted()) timeline.startCycle(3);
-  for (const auto& list : _explosions)
-    for (const auto& explosion : list) timeline.addAction(std::make_shared<DelayedAddExplodeAction>(explosion, true), 0);
-  timeline.addAction(std::make_shared<ActivateFieldAction>("BOOSTER"), 0);
-  timeline.addAction(std::make_shared<FallStonesSetLockAction>(false), RELEASE_FALL_DELAY);
+  factory->timeline->addAction(std::make_shared<DeactivateFieldAction>(LOCK_KEY), 0);
+  if (_explosions.empty()) return;
+  // The board character leaves; the clip waits the time the model's
+  // release waits (the same static value), so no schedule depends on the view.
+  if (factory->character) factory->character->characterOut();
+  const float characterOut = StartBoostersReleaseAction::characterOutTime(factory);
+  factory->timeline->addAction(std::make_shared<StartBoostersAnimationStep1Action>(_explosions), characterOut);
 }
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -10,16 +10,15 @@ class Explosion;
 
 namespace vantrel::game::timeline::actions::view {
 
-// The start boosters drop onto the board: the board stays locked for the
-// boosters while they fall, then each explosion goes off, a game-start
-// cycle opens when none runs, the board unlocks and the fall is released
-// 0.35 s later. The drop animation belongs to the view; without one the
-// explosions go off at once.
+// The start boosters' picture as they drop: the booster in use gives way,
+// the booster buttons and the board are off, and the booster clip plays
+// (StartBoostersAnimationStep1Action..3). The explosions, the unlock and the
+// finish are the model's (StartBoostersReleaseAction), on the same fixed times.
 class StartBoostersDropAction : public BaseActionView {
  public:
   using ExplosionLists = std::vector<std::vector<std::shared_ptr<Explosion>>>;
 
-  static constexpr float RELEASE_FALL_DELAY = 0.35f;
+  static constexpr const char* LOCK_KEY = "BOOSTER";
 
   explicit StartBoostersDropAction(ExplosionLists explosions);
   ~StartBoostersDropAction() override;

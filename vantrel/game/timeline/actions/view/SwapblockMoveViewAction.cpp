@@ -2,53 +2,69 @@
 
 #include <algorithm>
 
-#include "vantrel/game/core/controllers/swapblock/Swapblock.h"
-#include "display/game/Delayed.h"
 #include "display/tween/Tween.h"
+#include "display/tween/TweenTimeline.h"
 #include "display/tween/TweenVars.h"
-#include "vantrel/game/GameCell.h"
-#include "vantrel/game/stonesComponents/SwapblockData.h"
+#include "display/tween/easing/Linear.h"
+#include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/graphics/FieldItemsVisibilityController.h"
+#include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/layers/SwapblockLayer.h"
 #include "vantrel/graphics/layers/SwapblockView.h"
+#include "vantrel/graphics/wrapperAnimators/SwapblockAnimator.h"
 
 namespace vantrel::game::timeline::actions::view {
+
+namespace {
+std::weak_ptr<foundation::Object> boardOf(ActionsFactory* factory) {
+  if (!factory || !factory->fieldWrapper) return {};
+  return factory->fieldWrapper->sharedFromThis<foundation::Object>();
+}
+}  // namespace
 
 SwapblockMoveViewAction::SwapblockMoveViewAction(List moved) : _moved(std::move(moved)) {}
 SwapblockMoveViewAction::~SwapblockMoveViewAction() = default;
 
 float SwapblockMoveViewAction::getDuration() const {
-  float longest = 0;
-  for (const auto& block : _moved) {
-    if (!block || !block->getData()) continue;
-    const auto steps = static_cast<float>(std::max(block->steps, 1));
-    longest = std::max(longest, steps * static_cast<float>(block->getData()->speedTime) / 1000.0f);
-  }
-  return longest;
+  double longest = 0;
+  for (const auto& block : _moved)
+    if (block) longest = std::max(longest, Animator::getTotalTime(*block));
+  return static_cast<float>(longest);
 }
 
 void SwapblockMoveViewAction::execute() {
   graphics::layers::SwapblockLayer* layer = factory ? factory->swapblockLayer : nullptr;
-  if (!layer) return;
+  if (!layer || _moved.empty()) return;
+  auto self = sharedFromThis<SwapblockMoveViewAction>();
+  auto timeline = tween::TweenTimeline::create();
+  _timeLine = timeline;
+  _board = boardOf(factory);
+  _onBoard = factory->fieldWrapper != nullptr;
   graphics::layers::SwapblockLayer::MovedCells cells;
-  for (const auto& block : _moved)
-    if (graphics::layers::SwapblockView* view = block ? layer->getSwapblockView(block.get()) : nullptr)
-      if (view->cell) cells.push_back(view->cell);
-  layer->hideMovedCorners(cells);
-  const float duration = getDuration();
   for (const auto& block : _moved) {
-    graphics::layers::SwapblockView* view = block ? layer->getSwapblockView(block.get()) : nullptr;
-    if (!view || !block->currentCell) continue;
+    if (!block) continue;
+    if (graphics::layers::SwapblockView* view = layer->getSwapblockView(block.get()))
+      if (view->cell) cells.push_back(view->cell);
+    auto animator = std::make_shared<Animator>(block, layer, factory->cellsLayer);
+    _animators.push_back(animator);
     auto vars = std::make_shared<tween::TweenVars>();
-    vars->prop("x", static_cast<float>(block->currentCell->posX() * 64 + 32))
-        .prop("y", static_cast<float>(block->currentCell->posY() * 64 + 32));
-    tween::Tween::to(view->sharedFromThis<graphics::layers::SwapblockView>(), duration, vars);
+    vars->prop("progress", 1).ease(tween::easing::Linear::easeNone);
+    timeline->insert(tween::Tween::to(animator, static_cast<float>(animator->getTime()), vars), 0);
   }
-  // The level may end first: the layer is only reached while it lives.
-  std::weak_ptr<graphics::layers::SwapblockLayer> done = layer->sharedFromThis<graphics::layers::SwapblockLayer>();
-  Delayed::call0(duration, Delayed::Callback0::lambda([done] {
-                   if (auto live = done.lock()) live->updateCells();
-                 }));
+  layer->hideMovedCorners(cells);
+  timeline->eventCallback("onComplete", foundation::Callback<void()>::lambda([self] { self->completeTimeLine(); }));
+  timeline->play();
+}
+
+void SwapblockMoveViewAction::completeTimeLine() {
+  const bool live = !boardGone();
+  for (const auto& animator : _animators)
+    if (live) animator->onComplete();
+  _animators.clear();
+  if (!factory || !live) return;
+  if (factory->swapblockLayer) factory->swapblockLayer->updateCells();
+  if (factory->visibilityController) factory->visibilityController->globalValidate();
 }
 
 }  // namespace vantrel::game::timeline::actions::view

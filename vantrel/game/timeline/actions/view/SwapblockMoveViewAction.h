@@ -7,13 +7,18 @@
 namespace vantrel::game::core::controllers::swapblock {
 class Swapblock;
 }
+namespace vantrel::graphics::wrapperAnimators {
+class SwapblockAnimator;
+}
 
 namespace vantrel::game::timeline::actions::view {
 
-// Plays the swap blocks' move on screen; the longest block's cells at its speedTime.
+// Plays the swap blocks' move on screen: each block's view slides along its
+// path, as long as the model reserved for the longest of them.
 class SwapblockMoveViewAction : public BaseActionView {
  public:
   using List = std::vector<std::shared_ptr<core::controllers::swapblock::Swapblock>>;
+  using Animator = graphics::wrapperAnimators::SwapblockAnimator;
 
   explicit SwapblockMoveViewAction(List moved);
   ~SwapblockMoveViewAction() override;
@@ -23,9 +28,18 @@ class SwapblockMoveViewAction : public BaseActionView {
   // and when the move is over the layer files them under those cells.
   void execute() override;
   const List& moved() const { return _moved; }
+  const std::vector<std::shared_ptr<Animator>>& animators() const { return _animators; }
 
  private:
+  void completeTimeLine();
+
   List _moved;
+  std::vector<std::shared_ptr<Animator>> _animators;
+  std::weak_ptr<foundation::Object> _timeLine;
+  // The level may end first: its board is only reached while it lives.
+  std::weak_ptr<foundation::Object> _board;
+  bool _onBoard = false;
+  bool boardGone() const { return _onBoard && _board.expired(); }
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,8 +1,29 @@
 #include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
 
+#include "vantrel/game/data/Position.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/view/StoneViews.h"
+#include "vantrel/graphics/FieldWrapper.h"
+
 namespace vantrel::game::timeline::actions::view {
 
-UpdateCellsAction::UpdateCellsAction(std::vector<GameCell*> cells) : _cells(std::move(cells)) {}
+UpdateCellsAction::UpdateCellsAction(std::vector<GameCell*> cells) {
+  _items.reserve(cells.size());
+  for (GameCell* cell : cells) _items.push_back(Item{cell, nullptr});
+}
+
+UpdateCellsAction::UpdateCellsAction(std::vector<Item> items) : _items(std::move(items)) {}
+
 UpdateCellsAction::~UpdateCellsAction() = default;
+
+void UpdateCellsAction::execute() {
+  if (!factory || !factory->fieldWrapper) return;
+  for (const Item& item : _items) {
+    GameCell* cell = item.cell;
+    // A place outside the table stands for no cell.
+    if (!cell && item.position) cell = cellAt(factory, item.position->x, item.position->y);
+    if (cell) factory->fieldWrapper->updateCell(cell);
+  }
+}
 
 }  // namespace vantrel::game::timeline::actions::view

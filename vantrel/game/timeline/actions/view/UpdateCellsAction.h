@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
@@ -6,20 +7,32 @@
 namespace vantrel::game {
 class GameCell;
 }
+namespace vantrel::game::data {
+class Position;
+}
 
 namespace vantrel::game::timeline::actions::view {
 
-// Redraws the cells' views (a puddle laid, a layer gone).
+// Redraws the cells' views (a puddle laid, a layer gone), in order.
 class UpdateCellsAction : public BaseActionView {
  public:
+  // A cell, or a place that stands for the cell there when it runs.
+  struct Item {
+    GameCell* cell = nullptr;
+    std::shared_ptr<data::Position> position;
+  };
+
   // Cells are the board's; the table outlives the level's actions.
   explicit UpdateCellsAction(std::vector<GameCell*> cells);
+  explicit UpdateCellsAction(std::vector<Item> items);
   ~UpdateCellsAction() override;
 
-  const std::vector<GameCell*>& cells() const { return _cells; }
+  void execute() override;
+
+  const std::vector<Item>& items() const { return _items; }
 
  private:
-  std::vector<GameCell*> _cells;
+  std::vector<Item> _items;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

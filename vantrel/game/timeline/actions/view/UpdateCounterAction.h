@@ -1,24 +1,27 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game::timeline::actions::view {
 
-// Refreshes the goal panel of a goal type (else subtype); on a boss panel
+// Refreshes the goal panel of a goal type (else subtype); on a boss screen
 // the shown counter of that goal moves by the count.
 class UpdateCounterAction : public BaseActionView {
  public:
-  explicit UpdateCounterAction(std::string key, std::optional<int> count = std::nullopt);
+  static constexpr const char* COLUMN = "column";
+
+  explicit UpdateCounterAction(std::string type, int count = 0);
   ~UpdateCounterAction() override;
 
-  const std::string& key() const { return _key; }
-  std::optional<int> count() const { return _count; }
+  void execute() override;
+
+  const std::string& key() const { return _type; }
+  int count() const { return _count; }
 
  private:
-  std::string _key;
-  std::optional<int> _count;
+  std::string _type;
+  int _count;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

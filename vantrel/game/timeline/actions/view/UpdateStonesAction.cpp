@@ -1,10 +1,30 @@
 #include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 
+#include "vantrel/game/timeline/actions/view/StoneViews.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/data/Position.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/graphics/FieldWrapper.h"
 
 namespace vantrel::game::timeline::actions::view {
 
-UpdateStonesAction::UpdateStonesAction(StoneList stones) : _stones(std::move(stones)) {}
+UpdateStonesAction::UpdateStonesAction(StoneList stones) {
+  _items.reserve(stones.size());
+  for (auto& stone : stones) _items.push_back(Item{std::move(stone), nullptr});
+}
+
+UpdateStonesAction::UpdateStonesAction(std::vector<Item> items) : _items(std::move(items)) {}
+
 UpdateStonesAction::~UpdateStonesAction() = default;
+
+void UpdateStonesAction::execute() {
+  if (!factory || !factory->fieldWrapper) return;
+  for (const Item& item : _items) {
+    const GameStone* stone = item.stone.get();
+    // An empty place stands for no stone.
+    if (!stone && item.position) stone = stoneAt(factory, item.position->x, item.position->y);
+    if (stone) factory->fieldWrapper->updateStone(stone);
+  }
+}
 
 }  // namespace vantrel::game::timeline::actions::view

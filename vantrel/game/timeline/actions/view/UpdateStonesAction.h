@@ -7,21 +7,32 @@
 namespace vantrel::game {
 class GameStone;
 }
+namespace vantrel::game::data {
+class Position;
+}
 
 namespace vantrel::game::timeline::actions::view {
 
-// Moves the stones' views to their model places and redraws them.
+// Redraws the stones' views (a changed kind, level, blockers or mark), in order.
 class UpdateStonesAction : public BaseActionView {
  public:
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
+  // A stone, or a place that stands for the stone there when it runs.
+  struct Item {
+    std::shared_ptr<GameStone> stone;
+    std::shared_ptr<data::Position> position;
+  };
 
   explicit UpdateStonesAction(StoneList stones);
+  explicit UpdateStonesAction(std::vector<Item> items);
   ~UpdateStonesAction() override;
 
-  const StoneList& stones() const { return _stones; }
+  void execute() override;
+
+  const std::vector<Item>& items() const { return _items; }
 
  private:
-  StoneList _stones;
+  std::vector<Item> _items;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,0 +1,37 @@
+#include "vantrel/graphics/effects/EffectColorChange.h"
+
+#include <algorithm>
+#include <string>
+
+#include "display/game/Delayed.h"
+#include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/pools/EffectAnimation.h"
+
+namespace vantrel::graphics::effects {
+
+namespace {
+using RedrawCall = foundation::Callback<void(game::GameCell*, layers::CellsLayer*)>;
+}
+
+EffectColorChange::EffectColorChange() = default;
+// The cells are the level's: nothing may be redrawn once it is gone.
+EffectColorChange::~EffectColorChange() {
+  game::Delayed::killCallsTo2(RedrawCall(this, &EffectColorChange::updateCellGFX));
+}
+
+void EffectColorChange::show(int pX, int pY, int level, const std::shared_ptr<game::Explosion>&,
+                             const game::Direction*) {
+  ClipPtr clip = showOnCells(pX, pY, CLIP + std::to_string(level), true, -1, true);
+  const float length = clip ? clip->totalTime() : 0.f;
+  if (game::GameCell* cell = cellAt(pX, pY))
+    game::Delayed::call2<game::GameCell*, layers::CellsLayer*>(std::max(0.f, length - REDRAW_ADVANCE),
+                                                               RedrawCall(this, &EffectColorChange::updateCellGFX),
+                                                               cell, _grid);
+  playSound("cell_color_create");
+}
+
+void EffectColorChange::updateCellGFX(game::GameCell* cell, layers::CellsLayer* grid) {
+  if (cell && grid) grid->updateCellGfx(cell);
+}
+
+}  // namespace vantrel::graphics::effects

@@ -1,0 +1,41 @@
+#include "vantrel/graphics/effects/EffectColumnDestroy.h"
+
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/graphics/layers/ColumnLayer.h"
+#include "vantrel/graphics/pools/EffectAnimation.h"
+
+namespace vantrel::graphics::effects {
+
+EffectColumnDestroy::EffectColumnDestroy() = default;
+EffectColumnDestroy::~EffectColumnDestroy() = default;
+
+void EffectColumnDestroy::show(int pX, int pY, int, const std::shared_ptr<game::Explosion>&, const game::Direction*) {
+  game::GameCell* at = cellAt(pX, pY);
+  const game::stonesComponents::ColumnData* column = at ? at->columnData.get() : nullptr;
+  if (!column) return;
+  layers::ColumnLayer* tiles = _columnLayer ? _columnLayer : columnLayer;
+  const float scale = column->direction == game::Direction::RIGHT ? -1.f : 1.f;
+  // A copy: removing tiles may touch the column's records.
+  const auto area = column->cellsArea;
+  for (std::size_t i = 0; i < area.size(); ++i) {
+    game::GameCell* cell = area[i];
+    if (!cell) continue;
+    ClipPtr clip = showOnCells(cell->posX(), cell->posY(),
+                               layers::ColumnLayer::getPartId(*column, static_cast<int>(i)) + REMOVE, true);
+    if (clip) clip->scaleX(scale);
+    if (tiles) tiles->removeView(cell);
+  }
+}
+
+INJECT_CLASS(EffectColumnDestroy, "com.tramlo.vantrel.graphics.effects.EffectColumnDestroy", nullptr,
+             R"({"vars":[{"name":"_columnLayer","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.layers.ColumnLayer"},)"
+             R"({"name":"_timeline","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"}]})")
+    .ctor<>()
+    .field("_columnLayer", &EffectColumnDestroy::_columnLayer)
+    .field("_timeline", &EffectColumnDestroy::_timeline);
+
+}  // namespace vantrel::graphics::effects

@@ -1,0 +1,87 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
+
+namespace vantrel::game {
+class GameField;
+class GameStone;
+}  // namespace vantrel::game
+namespace vantrel::game::selector {
+class IStoneSelector;
+}
+namespace vantrel::graphics {
+class StoneWrapper;
+}
+namespace vantrel::graphics::layers {
+class StoneLayer;
+}
+
+namespace vantrel::graphics::fish {
+
+// The idle life of one kind of special stone: a repeating timer on the tween
+// clock that, at each tick, lets one eligible stone of the kind play, those
+// not yet played in the current pass first. Which stone plays is drawn from
+// the general random source, so idle play never touches the level's
+// generator. The timer ends with the object.
+class FieldAnimations : public foundation::Object {
+ public:
+  using StoneList = std::vector<std::shared_ptr<game::GameStone>>;
+
+  static constexpr float DELAY_SEC = 3;
+  static constexpr int MAX_ANIMATED = 1;
+
+  FieldAnimations();
+  ~FieldAnimations() override;
+
+  // After injection: keeps the selector and starts the timer.
+  virtual void initilize();
+  // Cancels the pending tick and counts the full period again.
+  virtual void startTimer();
+  virtual void stopTimer();
+  // The tick.
+  virtual void showAnimation();
+  virtual void playEffect();
+  virtual bool availablePlay(game::GameStone* stone, StoneWrapper* wrapper);
+  virtual void playView(StoneWrapper* wrapper);
+  virtual void selectNoUsesStones();
+  virtual void updateAnimatedStones();
+  virtual std::shared_ptr<game::selector::IStoneSelector> getSelector();
+  virtual float getDelay() const { return DELAY_SEC; }
+
+  // Seen by the hint toggles' tests: whether a tick is pending, and how
+  // often the timer was started.
+  bool timerRunning = false;
+  int timerStarts = 0;
+
+  const StoneList& selected() const { return _selected; }
+  bool used(const game::GameStone* stone) const;
+
+  // Injected.
+  game::GameField* _field = nullptr;
+  layers::StoneLayer* _stoneLayer = nullptr;
+
+ protected:
+  // Neither falling nor held in a match.
+  static bool notLocked(const game::GameStone& stone);
+  // Schedules the tick after the given delay, the pending one cancelled.
+  void scheduleTick(float delay);
+  void cancelTick();
+
+  void markUsed(const std::shared_ptr<game::GameStone>& stone);
+
+  // The stones played in the current pass, held weakly: a stone that left
+  // the board never qualifies again, and a new stone at its address is new.
+  std::unordered_map<const game::GameStone*, std::weak_ptr<game::GameStone>> _stonesUses;
+  StoneList _stones;
+  StoneList _selected;
+  std::shared_ptr<game::selector::IStoneSelector> _selector;
+
+ private:
+  INJECT_DECLARE();
+};
+
+}  // namespace vantrel::graphics::fish

@@ -1,0 +1,104 @@
+#include "vantrel/graphics/wrapperAnimators/ContainerConveyorAnimator.h"
+
+#include <utility>
+
+#include "display/tween/PropertyTable.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/PathItem.h"
+#include "vantrel/game/PathItemPool.h"
+#include "vantrel/game/core/controllers/conveyor/Conveyor.h"
+#include "vantrel/game/stonesComponents/ConveyorData.h"
+#include "vantrel/graphics/FieldWrapper.h"
+#include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/graphics/gfx/Cell.h"
+#include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/layers/SpecialDropLayer.h"
+#include "vantrel/graphics/pools/EffectAnimation.h"
+
+namespace vantrel::graphics::wrapperAnimators {
+
+ContainerConveyorAnimator::ContainerConveyorAnimator(std::shared_ptr<Conveyor> conveyor,
+                                                     std::shared_ptr<ConveyorAnimator::LockedViews> clonedViews)
+    : _clonedViews(clonedViews ? std::move(clonedViews) : std::make_shared<ConveyorAnimator::LockedViews>()),
+      _conveyor(std::move(conveyor)) {}
+ContainerConveyorAnimator::~ContainerConveyorAnimator() = default;
+
+double ContainerConveyorAnimator::getTotalTime(const Conveyor& conveyor) {
+  const auto& cells = conveyor.union_();
+  if (cells.empty() || !cells.front() || !cells.front()->getStone()) return 0;
+  return ConveyorAnimator::getTempDistance(cells.front()->getStone()->conveurMove) * TIME;
+}
+
+double ContainerConveyorAnimator::getTime() const {
+  return _animators.empty() ? 0 : _animators.front()->getDistance() * TIME;
+}
+
+void ContainerConveyorAnimator::initialise() {
+  if (!_conveyor || !field) return;
+  const std::vector<layers::BaseCellLayer*> none;
+  const std::vector<layers::BaseCellLayer*>& layers = fieldWrapper ? fieldWrapper->conveyorLayers() : none;
+  std::vector<std::pair<game::GameCell*, game::GameCell*>> drops;
+  for (game::GameCell* cell : _conveyor->union_()) {
+    if (!cell || !cell->getStone()) continue;
+    const std::shared_ptr<game::GameStone> stone = cell->getStone();
+    if (stone->conveurMove.empty() || !stone->conveurMove.front()) continue;
+    const game::PathItem& first = *stone->conveurMove.front();
+    game::GameCell* oldCell = field->getCell(first.posX, first.posY);
+    game::GameCell* newCell = field->getCell(stone->posX(), stone->posY());
+    // The view that starts on the old cell ends on the new one.
+    if (cellsLayer && newCell)
+      if (gfx::Cell* view = cellsLayer->getCell(first.posX, first.posY)) cellsLayer->setCellColor(view, newCell);
+    auto animator = std::make_shared<ConveyorAnimator>(_conveyor.get(), stone.get(), newCell, stoneLayer, cellsLayer,
+                                                       specialDropLayer, layers, _clonedViews);
+    // The belt moves the stone view now: nothing else puts it on its cell
+    // meanwhile.
+    if (StoneWrapper* wrapper = animator->wrapper())
+      wrapper->currentAnimator(sharedFromThis<ContainerConveyorAnimator>());
+    _animators.push_back(animator);
+    _stonesToUpdate.push_back(stone);
+    if (oldCell && newCell) drops.emplace_back(oldCell, newCell);
+  }
+  if (specialDropLayer && _conveyor->data() && _conveyor->data()->moveDrop) specialDropLayer->swapCells(drops);
+}
+
+void ContainerConveyorAnimator::progress(double value) {
+  _progress = value;
+  processAnimations();
+}
+
+void ContainerConveyorAnimator::processAnimations() {
+  for (const auto& animator : _animators) animator->updateProgress(_progress);
+}
+
+void ContainerConveyorAnimator::complete() {
+  if (_completed) return;
+  _completed = true;
+  for (const auto& animator : _animators) {
+    animator->onComplete();
+    if (StoneWrapper* wrapper = animator->wrapper()) wrapper->releaseAnimator(this);
+  }
+  if (cellsLayer && field)
+    for (const auto& stone : _stonesToUpdate) {
+      if (stone->conveurMove.empty() || !stone->conveurMove.front()) continue;
+      const game::PathItem& first = *stone->conveurMove.front();
+      game::GameCell* now = field->getCell(stone->posX(), stone->posY());
+      if (!now || !now->isMirror()) continue;
+      gfx::Cell* to = cellsLayer->getCell(stone->posX(), stone->posY());
+      gfx::Cell* from = cellsLayer->getCell(first.posX, first.posY);
+      if (to && from) to->copyMirror(from->getMirror());
+    }
+  for (const auto& stone : _stonesToUpdate) {
+    game::PathItemPool::releasePathItems(stone->conveurMove);
+    stone->conveurMove.clear();
+    if (fieldWrapper && field)
+      if (game::GameCell* cell = field->getCell(stone->posX(), stone->posY())) fieldWrapper->updateCell(cell);
+  }
+}
+
+TWEEN_PROPERTIES(ContainerConveyorAnimator)
+    .prop("progress", [](ContainerConveyorAnimator& a) { return static_cast<float>(a.progress()); },
+          [](ContainerConveyorAnimator& a, float v) { a.progress(v); });
+
+}  // namespace vantrel::graphics::wrapperAnimators

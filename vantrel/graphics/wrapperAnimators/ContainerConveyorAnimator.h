@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "foundation/Object.h"
+#include "vantrel/graphics/wrapperAnimators/ConveyorAnimator.h"
+#include "vantrel/graphics/wrapperAnimators/IWrapperAnimator.h"
+
+namespace vantrel::game {
+class GameField;
+}
+namespace vantrel::graphics {
+class FieldWrapper;
+}
+
+namespace vantrel::graphics::wrapperAnimators {
+
+// One belt's move on screen: a ConveyorAnimator per belt cell, driven
+// together by a tween of `progress`. The model reserves getTotalTime for
+// the move; the tween runs getTime; both measure the same path.
+class ContainerConveyorAnimator : public foundation::Object, public IWrapperAnimator {
+ public:
+  using Conveyor = ConveyorAnimator::Conveyor;
+  // Seconds per unit of path.
+  static constexpr double TIME = 0.007;
+
+  ContainerConveyorAnimator(std::shared_ptr<Conveyor> conveyor,
+                            std::shared_ptr<ConveyorAnimator::LockedViews> clonedViews);
+  ~ContainerConveyorAnimator() override;
+
+  virtual double progress() const { return _progress; }
+  virtual void progress(double value);
+  void finish() override {}
+  // After the board's layers are set: one animator per belt cell.
+  virtual void initialise();
+  virtual double getTime() const;
+  // Puts the views back, carries cell mirrors along, releases the paths and
+  // redraws the moved stones' cells.
+  virtual void complete();
+  virtual void processAnimations();
+  static double getTotalTime(const Conveyor& conveyor);
+
+  const std::vector<std::shared_ptr<ConveyorAnimator>>& animators() const { return _animators; }
+
+  // Set by whoever builds the animator, before initialise.
+  FieldWrapper* fieldWrapper = nullptr;
+  layers::SpecialDropLayer* specialDropLayer = nullptr;
+  layers::StoneLayer* stoneLayer = nullptr;
+  layers::CellsLayer* cellsLayer = nullptr;
+  game::GameField* field = nullptr;
+
+ private:
+  std::shared_ptr<ConveyorAnimator::LockedViews> _clonedViews;
+  double _progress = 0;
+  std::shared_ptr<Conveyor> _conveyor;
+  std::vector<std::shared_ptr<ConveyorAnimator>> _animators;
+  std::vector<std::shared_ptr<game::GameStone>> _stonesToUpdate;
+  bool _completed = false;
+};
+
+}  // namespace vantrel::graphics::wrapperAnimators

@@ -1,0 +1,71 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "foundation/geom/Point.h"
+
+namespace lumen::display {
+class DisplayObject;
+class DisplayObjectContainer;
+}  // namespace lumen::display
+namespace vantrel::game {
+class PathItem;
+}
+namespace vantrel::graphics::layers {
+class BaseCellLayer;
+}
+
+namespace vantrel::graphics::wrapperAnimators {
+
+// Where a view that a conveyor, platform or swap block carries stood when
+// the move began, and what the animator may do with it.
+class ViewPoint : public foundation::geom::Point {
+ public:
+  ViewPoint(float x = 0, float y = 0, bool revert = false, bool rotate = false, bool changeVisible = true,
+            bool visible = true)
+      : foundation::geom::Point(x, y), revert(revert), rotate(rotate), changeVisible(changeVisible), visible(visible) {}
+
+  // Offset inside the start cell (conveyor views).
+  int dX = 0;
+  int dY = 0;
+  float dRotation = 0;
+  bool revert;
+  bool rotate;
+  layers::BaseCellLayer* layer = nullptr;
+  lumen::display::DisplayObjectContainer* parent = nullptr;
+  int childIndex = 0;
+  bool changeVisible;
+  bool visible;
+};
+
+// A carried view, watched rather than owned: a view that is gone is skipped.
+struct MovedView {
+  std::weak_ptr<lumen::display::DisplayObject> view;
+  ViewPoint point;
+};
+using MovedViews = std::map<lumen::display::DisplayObject*, MovedView>;
+
+// The straight legs of a move along path items: per leg its start's offset
+// from the path's first cell centre and its vector, in board units. Steps
+// that stay on a cell are skipped, and so is a step out of a portal item;
+// with `redirectPortals` a step into a portal item becomes the leg from the
+// portal's exit cell to the item after it (entering costs nothing), and the
+// leg's index is noted with its portal item.
+struct Segments {
+  std::vector<foundation::geom::Point> points;
+  std::vector<foundation::geom::Point> resolutions;
+  std::map<std::size_t, game::PathItem*> portals;
+
+  void build(const std::vector<std::shared_ptr<game::PathItem>>& path, bool redirectPortals);
+  std::size_t size() const { return resolutions.size(); }
+  // The sum of the legs' lengths.
+  double distance() const;
+  // The leg at p of the whole move (p = 1 stays in the last one) and u,
+  // the share of that leg; false without a leg.
+  bool at(double p, double nines, std::size_t& leg, double& u) const;
+  // The length of the same legs, in units, without building them.
+  static double length(const std::vector<std::shared_ptr<game::PathItem>>& path, bool redirectPortals);
+};
+
+}  // namespace vantrel::graphics::wrapperAnimators

@@ -1,0 +1,48 @@
+#pragma once
+#include "vantrel/state/LevelState.h"
+
+namespace vantrel::state {
+
+// The level state of ordinary levels: the goal dialog, its jingle and the
+// level music open the level; a win is presented (boss panels, the
+// triple-star animation) before the win dialog; leaving always goes to the map.
+class ExtendedLevelState : public LevelState {
+ public:
+  // How long a boss panel takes to slide away, and the board character's
+  // exit before the triple-star animation.
+  static constexpr float BOSS_PANEL_DELAY = 0.6f;
+  static constexpr float CHARACTER_OUT_DELAY = 1.1f;
+
+  using LevelState::LevelState;
+  ~ExtendedLevelState() override;
+
+  // --- overridden, in slot order ---
+  std::string stateName() const override;
+  void onLevelPreviewFinish(foundation::events::Event& event) override;
+  void dialogsOnStartClosed() override;
+  void playMusicAtTheBeginningState() override {}
+  void onLevelComplete(foundation::events::Event& event) override;
+  bool needOpenNextLevel() override { return false; }
+  virtual bool isTutorialState() const { return false; }
+  // Also drops a win presentation still waiting for its delay.
+  void stop() override;
+
+  // --- added, in slot order ---
+  virtual void showGameWinBossAnimation(const std::shared_ptr<foundation::Object>& params);
+  virtual void showGameTripleStarAnimation(const std::shared_ptr<foundation::Object>& params);
+  virtual void superOnLevelComplete();
+  virtual void playGameGoalSounds();
+  virtual void playMainTheme();
+  // Sends the board character out before the win presentation; the seconds to wait.
+  virtual float characterOut();
+
+ private:
+  void presentWin();
+
+  // The presentation chosen for the pending win: none, boss, triple star.
+  int _presentation = 0;
+
+  INJECT_DECLARE();
+};
+
+}  // namespace vantrel::state

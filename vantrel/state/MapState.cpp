@@ -1,0 +1,488 @@
+#include "vantrel/state/MapState.h"
+
+#include <algorithm>
+
+#include "display/display/BaseLayer.h"
+#include "display/display/Sprite.h"
+#include "display/events/TouchEvent.h"
+#include "foundation/Cc.h"
+#include "foundation/events/Event.h"
+#include "foundation/events/Listening.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "display/tween/RepeatTween.h"
+#include "display/tween/TweenVars.h"
+#include "display/game/Delayed.h"
+#include "vantrel/ApplicationConfig.h"
+#include "vantrel/app/ApplicationLayers.h"
+#include "vantrel/domain/LevelResultDO.h"
+#include "vantrel/domain/LocationData.h"
+#include "vantrel/domain/TimeUtil.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/domain/M3User.h"
+#include "vantrel/domain/UserEvent.h"
+#include "vantrel/domain/UserRecords.h"
+#include "vantrel/domain/UserRewardEvent.h"
+#include "vantrel/leaderboard/GameTopHelper.h"
+#include "vantrel/loader/AssetManager.h"
+#include "vantrel/loader/CoreLoader.h"
+#include "vantrel/location/LevelsManager.h"
+#include "vantrel/location/LocationDownloader.h"
+#include "vantrel/location/factory/LocationFactory.h"
+#include "vantrel/lumen/location/ILocation.h"
+#include "vantrel/lumen/location/LocationContainer.h"
+#include "vantrel/lumen/location/LocationRoadPoint.h"
+#include "vantrel/lumen/location/LocationUI.h"
+#include "vantrel/net/ApiConnector.h"
+#include "vantrel/services/BillingApi.h"
+#include "vantrel/services/SessionsCounter.h"
+#include "vantrel/social/SocialApi.h"
+#include "vantrel/social/SocialEvent.h"
+#include "vantrel/social/SocialUser.h"
+#include "vantrel/sound/SoundManager.h"
+#include "vantrel/state/GameStateData.h"
+#include "vantrel/state/M3StatesList.h"
+#include "vantrel/state/StateManager.h"
+#include "vantrel/state/UltimateStateLoader.h"
+#include "vantrel/tutorial/ITutorialManager.h"
+#include "vantrel/ui/components/scroll/UIScrollController.h"
+#include "vantrel/loader/CoreResourceLoader.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
+#include "vantrel/windows/dialogManager/blocker/BlockerLayerInvisible.h"
+#include "vantrel/windows/dialogManager/blocker/BlockerManager.h"
+
+namespace vantrel::state {
+
+
+using foundation::geom::Point;
+
+MapState::MapState() {
+  if (auto* layers = app::M3ApplicationLayers::getInstance()) _lumenContainer = layers->mapLayer.get();
+  _locationContainer = createLocationContainer();
+}
+
+MapState::~MapState() {
+  // A state dropped without stop (a load given up) must leave no listener.
+  if (_tick)
+    if (auto* ticker = Ticker::getInstance()) ticker->removeListenerSec1(_tick, true);
+  if (_locationContainer && !_locationContainer->disposed()) _locationContainer->dispose();
+}
+
+std::string MapState::stateName() const { return M3StatesList::MAP_STATE; }
+
+loader::CoreLoader* MapState::coreLoader() const { return loader::CoreLoader::getInstance(); }
+
+bool MapState::tutorialRuns() const {
+  auto* tutorial = _dialogManager ? _dialogManager->tutorialManager() : nullptr;
+  return tutorial && tutorial->tutorialStarted;
+}
+
+void MapState::initilizeLoad() {
+  _repository = domain::M3Repository::getInstance();
+  initLocationsData();
+}
+
+void MapState::initLocationsData() {
+  const std::int32_t id = _stateData && _stateData->location ? _stateData->location->location : 0;
+  if (_locationFactory) _locationsData = _locationFactory->getLocationGroupForLocationId(id);
+  // A group cannot hold a missing record; the factory answers empty records.
+  std::erase(_locationsData, nullptr);
+}
+
+void MapState::createLoadTasks(UltimateStateLoader& loader) { GameState::createLoadTasks(loader); }
+
+bool MapState::needLoad() {
+  loader::CoreLoader* core = coreLoader();
+  if (core && (!core->mapCoreReady() || !core->mapSoundReady())) return true;
+  if (core)
+    for (const auto& location : _locationsData)
+      if (core->needLoadLocationLevels(location->location)) return true;
+  if (!_locationFactory) return false;
+  return _locationFactory->getLocationZipInfo(_locationsData) != nullptr ||
+         _locationFactory->getBackTransitionsLocationsZipInfo(_locationsData) != nullptr;
+}
+
+std::shared_ptr<loader::CoreResourceLoader> MapState::load() {
+  loader::CoreLoader* core = coreLoader();
+  if (!core) return nullptr;
+  bool queued = false;
+  if (!core->mapSoundReady()) {
+    core->loadMapSound();
+    queued = true;
+  }
+  for (const auto& location : _locationsData) queued = core->loadLocationLevels(location->location) || queued;
+  if (_locationFactory) {
+    if (auto zip = _locationFactory->getLocationZipInfo(_locationsData)) {
+      core->loadMapDetails(zip);
+      queued = true;
+    }
+    if (auto back = _locationFactory->getBackTransitionsLocationsZipInfo(_locationsData)) {
+      core->loadMapDetails(back);
+      queued = true;
+    }
+  }
+  if (!queued || !core->loader()) return nullptr;
+  return core->loader()->sharedFromThis<loader::CoreResourceLoader>();
+}
+
+void MapState::lockStateAssets() {
+  if (_locationFactory) _locationFactory->lockLocationAssets(_locationsData);
+  for (const auto& location : _locationsData)
+    if (_levelsManager) loader::AssetManager::lockAsset(_levelsManager->getLibForLocation(location->location));
+  loader::AssetManager::lockAsset(loader::CoreLoader::SOUNDS_MAP_CORE);
+  if (_locationsDataToUnlock) unlockStateAssets();
+}
+
+void MapState::unlockStateAssets() {
+  Cc::logch(debugChannelName(), "unlockStateAssets");
+  if (!_locationsDataToUnlock) return;
+  const LocationGroup group = std::move(*_locationsDataToUnlock);
+  _locationsDataToUnlock.reset();
+  for (const auto& location : group) {
+    if (!_levelsManager) break;
+    const std::string lib = _levelsManager->getLibForLocation(location->location);
+    _levelsManager->removeLibForLocation(location->location);
+    loader::AssetManager::unlockAsset(lib);
+  }
+  if (_locationFactory) _locationFactory->unlockLocationAssets(group);
+  if (_location) {
+    _location->destroy();
+    _location.reset();
+  }
+  if (_locationContainer) _locationContainer->clear();
+  if (ApplicationConfig::isMobile()) {
+    if (loader::AssetManager::unlockAsset(loader::CoreLoader::SOUNDS_MAP_CORE))
+      if (auto* core = coreLoader()) core->unloadMapSound();
+  }
+}
+
+void MapState::initialize() {
+  lockClicks();
+  if (_soundManager) {
+    _soundManager->stopMusic("music_autogame", true);
+    _soundManager->stopMusic("music_gameplay", true);
+  }
+  services::SessionsCounter::appStarted();
+  if (_lumenContainer) _lumenContainer->addChild(_locationContainer);
+  _locationContainer->addEventListener(::lumen::events::TouchEvent::TOUCH,
+                                       ::lumen::events::EventListener(this, &MapState::onMouseClickLumen));
+  if (auto* api = social::SocialApi::getInstance()) _socialEvents = api->socialEvents();
+  foundation::events::setListening(_socialEvents, social::SocialEvent::UPDATE_AVATARS, true, this,
+                                   &MapState::onUpdateAvatarsAfterSync);
+  _currentAvatarLevel = 0;
+  _avatarsLayer = std::make_shared<::lumen::display::Sprite>();
+  _locationContainer->scrollContainer()->addChild(_avatarsLayer);
+  _bubbleContainer = std::make_shared<::lumen::display::Sprite>();
+  _locationContainer->scrollContainer()->addChild(_bubbleContainer);
+  _hintLayer = std::make_shared<::lumen::display::Sprite>();
+  _locationContainer->scrollContainer()->addChild(_hintLayer);
+  initUI();
+  if (!_repository) _repository = domain::M3Repository::getInstance();
+  _levelResult = _repository ? &_repository->levelResult() : nullptr;
+  initLocation();
+  updateAvatars();
+  _mainCharacterLayer = createMainCharacterLayer();
+  if (_mainCharacterLayer) _locationContainer->scrollContainer()->addChild(_mainCharacterLayer);
+  if (_locationDownloader) _locationDownloader->checkSilentDownload(_locationsData);
+  if (_stateData && _stateData->showStarsHint)
+    scrollAndShowStars(_stateData->location, false);
+  else
+    setMapPosition();
+  GameState::initialize();
+}
+
+void MapState::initUI() {
+  // A title makes its menu first; the base has none.
+}
+
+void MapState::initLocation() {
+  if (!_locationFactory || _locationsData.empty()) return;
+  _location = _locationFactory->createLocation(_locationsData, _levelsManager.get());
+  if (!_location) {
+    Cc::errorch(debugChannelName(), "No location view for the group");
+    return;
+  }
+  _location->setLocationMcTouchable(true, true);
+  if (auto* ui = _location->locationMc())
+    _locationContainer->setLocation(std::static_pointer_cast<lumen::location::LocationUI>(ui->sharedFromThis<::lumen::display::DisplayObject>()));
+}
+
+std::shared_ptr<lumen::location::LocationContainer> MapState::createLocationContainer() {
+  return std::make_shared<lumen::location::LocationContainer>();
+}
+
+void MapState::start() {
+  GameState::start();
+  _locationsDataToUnlock = _locationsData;
+  if (auto* controller = _locationContainer->scrollController()) controller->activate();
+  services::BillingApi::checkForNotFinishedPurchaes();
+  domain::M3User* user = _repository ? _repository->user() : nullptr;
+  if (user && user->chests() && user->chests()->available()) {
+    _tick = Ticker::callback([this](float seconds) { updateTime(seconds); });
+    if (auto* ticker = Ticker::getInstance()) ticker->addListenerSec1(_tick);
+  }
+  if (_repository && !_listeningRepository) {
+    foundation::events::setListening(_repository, domain::UserEvent::UNLIMITED_LIVES_EXPIRED, true, this,
+                                     &MapState::showUnlimitedExpiredHandler);
+    _listeningRepository = true;
+  }
+}
+
+void MapState::updateTime(float) {
+  domain::M3User* user = _repository ? _repository->user() : nullptr;
+  const auto chests = user ? user->chests() : nullptr;
+  if (chests && chests->available()) {
+    domain::TimeUtil* time = _repository->timeUtil();
+    const double now = time ? time->serverTimeMs() : domain::TimeUtil::localTime();
+    if (static_cast<long long>((chests->expires() - now) / 1000.0) > 0) return;
+  }
+  if (_tick) {
+    // Kept until the end of this call: the ticker holds it while it runs.
+    auto tick = _tick;
+    _tick.reset();
+    if (auto* ticker = Ticker::getInstance()) ticker->removeListenerSec1(tick, true);
+  }
+  if (chests && chests->data() && _location)
+    for (const auto& reward : *chests->data())
+      if (reward) _location->removeRewardEventLabel(reward->level);
+}
+
+void MapState::show() {
+  if (_soundManager) _soundManager->playMusic("music");
+  if (_repository && _repository->testMode) return;
+  if (_stateData && _stateData->showStarsHint) {
+    unlockCliks();
+    if (_dialogManager) _dialogManager->setWaitScreenVisible(false);
+    updateAvatar();
+    return;
+  }
+  startShowLocation();
+}
+
+void MapState::startShowLocation() {
+  if (_dialogManager) _dialogManager->setWaitScreenVisible(true, false, false);
+  showAvatar();
+}
+
+void MapState::showAvatar() { showDialogs(); }
+
+void MapState::showDialogs() {
+  if (_dialogManager) _dialogManager->setWaitScreenVisible(false);
+  unlockCliks();
+}
+
+void MapState::resize() {
+  _locationContainer->resize();
+  if (_starsHintLocation)
+    scrollAndShowStars(_starsHintLocation, false);
+  else
+    setMapPosition();
+  updateAvatarsPositions();
+}
+
+void MapState::scrollAndShowStars(const std::shared_ptr<domain::LocationData>& location, bool animate) {
+  _starsHintLocation = location;
+  if (!_location || !location) return;
+  if (_hintLayer) _location->showStarsHint(location, *_hintLayer);
+  if (auto point = getHolderPoint(location->levelBegin, false))
+    scrollMap(point->x, point->y, animate);
+  else
+    centeredMap(animate);
+}
+
+void MapState::showUI() {
+  if (_menu) _menu->visible(true);
+}
+void MapState::hideUI() {
+  if (_menu) _menu->visible(false);
+}
+
+void MapState::stop() {
+  _initialized = false;
+  removeStartDialogDelay();
+  if (_listeningTop) {
+    if (auto* top = leaderboard::GameTopHelper::getInstance())
+      foundation::events::setListening(top, foundation::events::Event::COMPLETE, false, this, &MapState::onGameTopComplete);
+    _listeningTop = false;
+  }
+  if (_tick) {
+    if (auto* ticker = Ticker::getInstance()) ticker->removeListenerSec1(_tick, true);
+    _tick.reset();
+  }
+  if (auto* controller = _locationContainer->scrollController()) controller->deactivate();
+  _locationContainer->removeEventListener(::lumen::events::TouchEvent::TOUCH,
+                                          ::lumen::events::EventListener(this, &MapState::onMouseClickLumen));
+  tween::RepeatTween::killTweensOf(_locationContainer);
+  _locationContainer->removeFromParent();
+  _locationContainer->dispose();
+  if (_menu) {
+    _menu->removeFromParent();
+    _menu->dispose();
+    _menu.reset();
+  }
+  unlockCliks();
+  if (_listeningRepository) {
+    foundation::events::setListening(_repository, domain::UserEvent::UNLIMITED_LIVES_EXPIRED, false, this,
+                                     &MapState::showUnlimitedExpiredHandler);
+    _listeningRepository = false;
+  }
+  if (_openedPoint) {
+    game::Delayed::killCallsTo(game::Delayed::Callback0(
+        static_cast<lumen::location::LocationRoadPoint*>(_openedPoint),
+        &lumen::location::LocationRoadPoint::setStateUnlockedAnimation));
+    _openedPoint = nullptr;
+  }
+  foundation::events::setListening(_socialEvents, social::SocialEvent::UPDATE_AVATARS, false, this,
+                                   &MapState::onUpdateAvatarsAfterSync);
+  _socialEvents = nullptr;
+  if (auto* ed = _repository ? _repository->eventDispatcher() : nullptr) {
+    foundation::events::Event event(MAP_STATE_STOP);
+    ed->dispatchEvent(event);
+  }
+}
+
+bool MapState::onEscapeButtonClicked() {
+  if (!ApplicationConfig::isMobile() || tutorialRuns() || clicksLocked()) return true;
+  if (auto* repository = app::Repository::getInstance())
+    if (auto* manager = repository->stateManager()) manager->manualStateRequest(M3StatesList::MAIN_MENU);
+  return true;
+}
+
+void MapState::onUpdateAvatarsAfterSync(foundation::events::Event&) { updateAvatars(); }
+
+void MapState::showUnlimitedExpiredHandler(foundation::events::Event&) {
+  net::ApiConnector* connector = net::ApiConnector::getInstance();
+  if (!connector || !connector->online() || tutorialRuns()) return;
+  if (_dialogManager) _dialogManager->createWindow(UNLIMITED_EXPIRED_DIALOG);
+}
+
+std::int32_t MapState::storyLineLocation() const {
+  const auto loc = location();
+  return loc ? loc->location : 0;
+}
+
+std::shared_ptr<domain::LocationData> MapState::location() const {
+  if (_locationsData.empty()) return nullptr;
+  domain::M3User* user = _repository ? _repository->user() : nullptr;
+  const std::int32_t last = user ? user->findLastLevel() : 0;
+  for (auto it = _locationsData.rbegin(); it != _locationsData.rend(); ++it)
+    if ((*it)->levelBegin <= last) return *it;
+  return _locationsData.front();
+}
+
+std::shared_ptr<domain::UserLocation> MapState::userLocation() const {
+  domain::M3User* user = _repository ? _repository->user() : nullptr;
+  const auto loc = location();
+  return user && loc ? user->findLocation(loc->location) : nullptr;
+}
+
+std::shared_ptr<domain::LocationData> MapState::focusedLocation() const {
+  if (!_location) return nullptr;
+  const auto& view = _locationContainer->scrollController()->currentPosition();
+  return _location->getCenteredLocation(view.x + view.width * 0.5f, view.y + view.height * 0.5f);
+}
+
+bool MapState::isBonus() const { return !_locationsData.empty() && _locationsData.front()->isBonus(); }
+
+std::string MapState::userId() const {
+  auto* repository = app::Repository::getInstance();
+  auto* user = repository ? repository->socialUser() : nullptr;
+  return user ? user->id : std::string();
+}
+
+std::shared_ptr<domain::UserLevel> MapState::findLevel(std::int32_t level) const {
+  domain::M3User* user = _repository ? _repository->user() : nullptr;
+  return user ? user->findLevel(level) : nullptr;
+}
+
+std::int32_t MapState::getCurrentLevel() const {
+  domain::M3User* user = _repository ? _repository->user() : nullptr;
+  if (!user || _locationsData.empty()) return 0;
+  const auto& first = _locationsData.front();
+  const auto& last = _locationsData.back();
+  const std::int32_t level = isBonus() ? user->findLastLevelOnLocation(first->location) : user->findLastLevel();
+  if (level >= first->levelBegin && level <= last->levelEnd) return level;
+  return user->findLastLevelOnLocation(last->location);
+}
+
+std::optional<Point> MapState::getHolderPoint(std::int32_t level, bool forAvatarHolder) const {
+  if (!_location) return std::nullopt;
+  ::lumen::display::Sprite* holder = _location->findHolder(level);
+  if (!holder || !holder->parent()) return std::nullopt;
+  Point point;
+  if (forAvatarHolder) {
+    point = Point(holder->x(), holder->y());
+  } else {
+    const auto bounds = holder->getBounds(holder->parent());
+    point = Point(bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f);
+  }
+  const Point global = holder->parent()->localToGlobal(point);
+  return _avatarsLayer ? _avatarsLayer->globalToLocal(global) : global;
+}
+
+void MapState::scrollMap(float x, float y, bool animate, std::optional<float> duration) {
+  _locationContainer->setScrollTo(x, y, animate, duration.value_or(0.8f));
+}
+
+void MapState::scrollMapToLevel(std::int32_t level) {
+  if (!_location) return;
+  if (auto point = getHolderPoint(level, false)) {
+    scrollMap(point->x, point->y, false);
+    return;
+  }
+  const Point& centre = _location->center();
+  scrollMap(centre.x, centre.y, false);
+}
+
+void MapState::centeredMap(bool animate) {
+  if (!_location) return;
+  if (auto point = getHolderPoint(getCurrentLevel(), false)) {
+    scrollMap(point->x, point->y, animate);
+    return;
+  }
+  const Point& centre = _location->center();
+  scrollMap(centre.x, centre.y, animate);
+}
+
+void MapState::setMapPosition() {
+  const auto ended = _levelResult ? _levelResult->endedLevel() : nullptr;
+  const auto first = _location ? _location->location() : nullptr;
+  if (ended && ended->level() > 0 && first && ended->level() >= first->levelBegin)
+    scrollMapToLevel(ended->level());
+  else
+    centeredMap(false);
+}
+
+void MapState::zoomLocation(float zoom, bool animate) {
+  if (!animate) {
+    _locationContainer->zoom(zoom);
+    return;
+  }
+  auto vars = std::make_shared<tween::TweenVars>();
+  vars->prop("zoom", zoom);
+  tween::RepeatTween::to(_locationContainer, 1.0f, vars);
+}
+
+void MapState::lockClicks() {
+  if (_blocker) return;
+  Cc::logch("lock", "map_state");
+  if (auto* layers = app::ApplicationLayers::getInstance())
+    if (layers->clickBlocker) _blocker = layers->clickBlocker->createTransparentBlocker();
+}
+
+void MapState::unlockCliks() {
+  if (!_blocker) return;
+  Cc::logch("unlock", "map_state");
+  _blocker->destroy();
+  _blocker.reset();
+}
+
+INJECT_CLASS(MapState, "com.tramlo.vantrel.state.MapState", "com.tramlo.vantrel.state.GameState",
+             R"({"vars":[{"name":"_locationFactory","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.location.factory.LocationFactory"},)"
+             R"({"name":"_levelsManager","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.location.LevelsManager"},)"
+             R"({"name":"_locationDownloader","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.location.LocationDownloader"}]})")
+    .ctor<>()
+    .field("_locationFactory", &MapState::_locationFactory)
+    .field("_levelsManager", &MapState::_levelsManager)
+    .field("_locationDownloader", &MapState::_locationDownloader);
+
+}  // namespace vantrel::state

@@ -1,0 +1,167 @@
+#pragma once
+#include "vantrel/lumen/LumenNamespace.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/geom/Point.h"
+#include "vantrel/Ticker.h"
+#include "vantrel/state/GameState.h"
+
+namespace foundation::events {
+class Event;
+}
+namespace lumen::display {
+class Sprite;
+}
+namespace lumen::events {
+class Event;
+}
+namespace vantrel::domain {
+class LevelResultDO;
+class LocationData;
+class M3Repository;
+class UserLevel;
+class UserLocation;
+}  // namespace vantrel::domain
+namespace vantrel::loader {
+class CoreLoaderBase;
+class CoreLoader;
+}  // namespace vantrel::loader
+namespace vantrel::location {
+class LevelsManager;
+class LocationDownloader;
+}  // namespace vantrel::location
+namespace vantrel::location::factory {
+class LocationFactory;
+}
+namespace vantrel::lumen::location {
+class ILocation;
+class LocationContainer;
+class LocationRoadPoint;
+}  // namespace vantrel::lumen::location
+namespace vantrel::windows::dialogManager::blocker {
+class BlockerLayerInvisible;
+}
+
+namespace vantrel::state {
+
+// The world map between levels: one location group as a location view in
+// a scrolling location container, with layers above it for avatars,
+// bubbles and hints. Locks the group's bundles for its visit and releases
+// them when the next state takes over.
+class MapState : public GameState {
+ public:
+  using LocationGroup = std::vector<std::shared_ptr<domain::LocationData>>;
+  static constexpr const char* MAP_STATE_STOP = "mapStateStop";
+  static constexpr const char* UNLIMITED_EXPIRED_DIALOG = "UnlimitedLifeExpiredDialog";
+
+  MapState();
+  ~MapState() override;
+
+  std::string stateName() const override;
+  ::lumen::display::DisplayObjectContainer* container() const override { return _lumenContainer; }
+  void initilizeLoad() override;
+  void createLoadTasks(UltimateStateLoader& loader) override;
+  bool needLoad() override;
+  std::shared_ptr<loader::CoreResourceLoader> load() override;
+  void lockStateAssets() override;
+  void unlockStateAssets() override;
+  void initialize() override;
+  void start() override;
+  void show() override;
+  void resize() override;
+  void showUI() override;
+  void hideUI() override;
+  void stop() override;
+  bool onEscapeButtonClicked() override;
+
+  virtual void initLocationsData();
+  virtual void initLocation();
+  virtual void initUI();
+  virtual std::shared_ptr<lumen::location::LocationContainer> createLocationContainer();
+  virtual std::shared_ptr<::lumen::display::Sprite> createMainCharacterLayer() { return nullptr; }
+  virtual void startShowLocation();
+  // The presentation after a level ends here: the wait screen goes and
+  // clicks open. A title adds its dialogs.
+  virtual void showAvatar();
+  virtual void showDialogs();
+  virtual void updateAvatars() {}
+  virtual void updateAvatar() {}
+  virtual void updateAvatarsPositions() {}
+  virtual void scrollAndShowStars(const std::shared_ptr<domain::LocationData>& location, bool animate);
+  virtual void onMouseClickLumen(::lumen::events::Event* /*event*/) {}
+  virtual void onUpdateAvatarsAfterSync(foundation::events::Event& event);
+  virtual void onGameTopComplete(foundation::events::Event& /*event*/) {}
+  virtual void showUnlimitedExpiredHandler(foundation::events::Event& event);
+  virtual void updateTime(float seconds);
+  virtual void removeStartDialogDelay() {}
+  virtual void scheduleComingSoon() { _comingSoonScheduled = true; }
+  virtual std::int32_t storyLineLocation() const;
+
+  // Queries of the other map parts.
+  std::shared_ptr<domain::LocationData> location() const;
+  std::shared_ptr<domain::UserLocation> userLocation() const;
+  std::shared_ptr<domain::LocationData> focusedLocation() const;
+  bool isBonus() const;
+  std::string userId() const;
+  std::shared_ptr<domain::UserLevel> findLevel(std::int32_t level) const;
+  std::int32_t getCurrentLevel() const;
+  std::optional<foundation::geom::Point> getHolderPoint(std::int32_t level, bool forAvatarHolder) const;
+
+  void scrollMap(float x, float y, bool animate, std::optional<float> duration = std::nullopt);
+  void scrollMapToLevel(std::int32_t level);
+  void centeredMap(bool animate);
+  void setMapPosition();
+  void zoomLocation(float zoom, bool animate);
+  void lockClicks();
+  void unlockCliks();
+  bool clicksLocked() const { return _blocker != nullptr; }
+
+  const LocationGroup& locationsData() const { return _locationsData; }
+  lumen::location::ILocation* locationView() const { return _location.get(); }
+  lumen::location::LocationContainer* locationContainer() const { return _locationContainer.get(); }
+  ::lumen::display::Sprite* avatarsLayer() const { return _avatarsLayer.get(); }
+  ::lumen::display::Sprite* hintLayer() const { return _hintLayer.get(); }
+  bool timerRunning() const { return _tick != nullptr; }
+  bool comingSoonScheduled() const { return _comingSoonScheduled; }
+
+  // Injected.
+  std::shared_ptr<location::factory::LocationFactory> _locationFactory;
+  std::shared_ptr<location::LevelsManager> _levelsManager;
+  std::shared_ptr<location::LocationDownloader> _locationDownloader;
+
+ protected:
+  bool tutorialRuns() const;
+  loader::CoreLoader* coreLoader() const;
+
+  ::lumen::display::DisplayObjectContainer* _lumenContainer = nullptr;
+  std::shared_ptr<lumen::location::LocationContainer> _locationContainer;
+  std::shared_ptr<lumen::location::ILocation> _location;
+  LocationGroup _locationsData;
+  std::optional<LocationGroup> _locationsDataToUnlock;
+  domain::M3Repository* _repository = nullptr;
+  domain::LevelResultDO* _levelResult = nullptr;
+  std::shared_ptr<::lumen::display::Sprite> _menu;
+  std::shared_ptr<::lumen::display::Sprite> _avatarsLayer;
+  std::shared_ptr<::lumen::display::Sprite> _bubbleContainer;
+  std::shared_ptr<::lumen::display::Sprite> _hintLayer;
+  std::shared_ptr<::lumen::display::Sprite> _mainCharacterLayer;
+  std::shared_ptr<windows::dialogManager::blocker::BlockerLayerInvisible> _blocker;
+  std::shared_ptr<domain::LocationData> _starsHintLocation;
+  // The level point whose unlock waits for its delayed animation.
+  lumen::location::LocationRoadPoint* _openedPoint = nullptr;
+  Ticker::Callback _tick;
+  foundation::events::EventDispatcher* _socialEvents = nullptr;
+  std::int32_t _currentAvatarLevel = 0;
+  bool _comingSoonScheduled = false;
+  bool _listeningRepository = false;
+  bool _listeningTop = false;
+
+ private:
+  INJECT_DECLARE();
+};
+
+}  // namespace vantrel::state

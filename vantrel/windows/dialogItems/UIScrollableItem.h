@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+
+#include "vantrel/ui/constructor/UIOrientation.h"
+#include "vantrel/ui/components/scroll/IScrollableItem.h"
+
+namespace vantrel::windows::dialogItems {
+
+// A tile of a grid list. Built from a template, its variant picked by screen shape. Subclasses space their tiles
+// with the paddings and build or drop heavy content in show and hide.
+class UIScrollableItem : public ui::constructor::UIOrientation, public ui::components::scroll::IScrollableItem {
+ public:
+  INJECT_DECLARE();
+
+  void setTileSize(float width, float height) override { _tileBounds.emplace(0, 0, width, height); }
+  std::optional<foundation::geom::Rectangle>& tileBounds() override { return _tileBounds; }
+  void show() override { visible(true); }
+  void hide() override { visible(false); }
+  float getGridPaddingX() override { return 0; }
+  float getGridPaddingY() override { return 0; }
+  lumen::display::DisplayObject& tileObject() override { return *this; }
+
+ protected:
+  std::optional<foundation::geom::Rectangle> _tileBounds;
+};
+
+}  // namespace vantrel::windows::dialogItems
