@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "display/tween/RepeatTween.h"
 #include "pollek/graphics/PollekStoneAssets.h"
 #include "pollek/graphics/PollekStoneViewClassMap.h"
 #include "vantrel/graphics/GraphicsFactory.h"
 #include "vantrel/graphics/StoneViewFactory.h"
+#include "vantrel/graphics/layers/ParticleSystems.h"
 #include "vantrel/graphics/pools/ArmaturePool.h"
 #include "vantrel/graphics/pools/EffectsPool.h"
 #include "vantrel/graphics/wrapperAnimators/FallAnimator.h"
@@ -20,6 +22,7 @@ namespace m3 {
 
 namespace fs = std::filesystem;
 using vantrel::graphics::pools::ArmaturePool;
+using vantrel::graphics::pools::EffectsPool;
 
 BoardGraphics::BoardGraphics(const std::string& contentDir) {
   const fs::path folder = fs::path(contentDir) / "skeletons";
@@ -43,13 +46,20 @@ BoardGraphics::BoardGraphics(const std::string& contentDir) {
   _assets = vantrel::graphics::StoneAssets::create<pollek::graphics::PollekStoneAssets>();
   _classMap = std::make_unique<pollek::graphics::PollekStoneViewClassMap>();
   vantrel::graphics::StoneViewFactory::initialize(*_classMap);
+  // The level's load tasks in the game; here at once, before the first frame.
+  EffectsPool::init(_assets->poolConfig(), _assets->effectsClassMap());
   ArmaturePool::init(_assets->poolConfig());
   while (!ArmaturePool::ready()) ArmaturePool::warmUpNext(ArmaturePool::WARM_UP_PER_FRAME);
+  while (!EffectsPool::ready()) EffectsPool::warmUpNext(EffectsPool::WARM_UP_PER_FRAME);
+  vantrel::graphics::layers::ParticleSystems::setResourceFolder(contentDir);
 }
 
 BoardGraphics::~BoardGraphics() {
+  // Flights still under way hold pooled clips: they go while the pools stand.
+  tween::RepeatTween::killAll();
+  vantrel::graphics::layers::ParticleSystems::setResourceFolder("");
   vantrel::graphics::wrapperAnimators::FallAnimator::resetPool();
-  vantrel::graphics::pools::EffectsPool::reset();
+  EffectsPool::reset();
   ArmaturePool::reset();
   vantrel::graphics::GraphicsFactory::reset();
   vantrel::graphics::StoneViewFactory::reset();

@@ -11,10 +11,15 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/selector/Area.h"
+#include "vantrel/game/timeline/actions/view/FlowersViewCreateAction.h"
 #include "vantrel/graphics/FieldWrapper.h"
+#include "vantrel/graphics/states/PlayState.h"
 #include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/graphics/gfx/BaseStoneGfx.h"
+#include "vantrel/graphics/gfx/PlayAnimationData.h"
 #include "vantrel/graphics/layers/BackgroundLayer.h"
 #include "vantrel/graphics/layers/ClipMaskLayer.h"
+#include "vantrel/graphics/layers/HintsLayer.h"
 #include "vantrel/graphics/layers/MaskLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 
@@ -27,6 +32,8 @@ BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContaine
   _stones = game.injector->getInstance<StoneLayer>();
   _board = game.injector->getInstance<vantrel::graphics::FieldWrapper>();
   _board->initialize();
+  // Play runs from here, as in a level: the flare timer with it.
+  _board->start();
   _originX = x;
   _originY = y;
   _clip = std::make_shared<lumen::display::Sprite>();
@@ -38,17 +45,6 @@ BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContaine
   }
   _board->x(_originX);
   _board->y(_originY);
-  // The background and the masks are laid out for the section; every
-  // other layer holds the whole board and moves under them.
-  std::unordered_set<const lumen::display::DisplayObject*> fixed;
-  fixed.insert(static_cast<const lumen::display::DisplayObject*>(_board->_backgroundLayer));
-  fixed.insert(static_cast<const lumen::display::DisplayObject*>(_board->_clipMaskLayer));
-  if (_board->_maskLayer) {
-    fixed.insert(_board->_maskLayer->layerBack.get());
-    fixed.insert(_board->_maskLayer->layerFront.get());
-  }
-  for (lumen::display::DisplayObject* layer : _board->layerStack())
-    if (!fixed.count(layer)) _moving.push_back(layer);
   _glide = CAMERA_MOVE_TIME;
   place(-static_cast<float>(_sectionX * CELL), -static_cast<float>(_sectionY * CELL));
   clipToSection();
@@ -61,10 +57,30 @@ BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContaine
       _drawn.push_back(cell ? CellLook::of(*cell) : CellLook{});
     }
   sync();
+  // The level state's start lets the flowers open their petals; here the
+  // board's flowers do so once their views stand.
+  for (const auto& [stone, wrapper] : _stones->wrappers())
+    if (stone && wrapper && wrapper->view() && stone->stoneType() == vantrel::game::StoneType::FLOWER)
+      wrapper->view()->playAnimation(vantrel::graphics::gfx::PlayAnimationData(
+          "create", vantrel::game::timeline::actions::view::FlowersViewCreateAction::CREATE_DELAY));
+}
+
+void BoardScene::enterPlay() {
+  // Past the build the flag only keeps the views' hints off; the model
+  // took the seed when the board was built.
+  _game.field->replay = false;
+  _board->setState(vantrel::graphics::states::PlayState::NAME);
+  // The game's start asked for the hints while the board was still a replay.
+  auto hints = _game.injector->getInstance<vantrel::graphics::layers::HintsLayer>();
+  if (hints && hints->timerRunning) hints->startTimer(hints->timerDelay);
 }
 
 BoardScene::~BoardScene() {
+  // Taken down as the level ends: the stone views give their armatures back
+  // to the pools before the board's display tree goes.
+  _board->stop();
   _board->removeFromParent(false);
+  _board->dispose();
   _clip->removeFromParent(false);
 }
 
@@ -85,10 +101,12 @@ void BoardScene::clipToSection() {
 void BoardScene::place(float x, float y) {
   _layerX = x;
   _layerY = y;
-  for (lumen::display::DisplayObject* layer : _moving) {
-    layer->x(x);
-    layer->y(y);
-  }
+  // The board view moves the layers that follow the camera (the background,
+  // the masks, the clip and the scores stay) and tells the clipping which
+  // cells now show.
+  _board->onMoveFieldNextStepStarring(foundation::geom::Point(x, y));
+  _board->fieldAnimationX(x);
+  _board->fieldAnimationY(y);
 }
 
 void BoardScene::followCamera(float elapsed) {

@@ -51,6 +51,10 @@ class BoardScene {
   void sync(float elapsed = 1.0f / 60.0f);
   // Whether a stone view still moves (a fall, a swap) towards its cell.
   bool animating() const;
+  // Opens the board to a player, as the level state does: the play view
+  // state, in which the idle hints show. The seeded board is built as a
+  // replay, which keeps hints off; a replay played back must not call this.
+  void enterPlay();
   vantrel::graphics::FieldWrapper& board() const { return *_board; }
   vantrel::graphics::layers::StoneLayer& stones() const { return *_stones; }
 
@@ -61,8 +65,7 @@ class BoardScene {
   // The section the board shows or glides to, and the glide's start.
   int _sectionX = 0, _sectionY = 0;
   float _fromX = 0, _fromY = 0, _glide = 0;
-  // The layers that move with the camera, and where they stand.
-  std::vector<lumen::display::DisplayObject*> _moving;
+  // Where the layers that move with the camera stand.
   float _layerX = 0, _layerY = 0;
   void place(float x, float y);
   void followCamera(float elapsed);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <charconv>
 #include <cstdlib>
@@ -308,8 +309,9 @@ void Cli::printUsage(std::ostream& out) {
 bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
   if (command == "play") {
     out << "Usage: m3 play [LEVEL] [--seed S] [--moves auto|hint|FILE] [--frame-time S]\n"
-           "               [--boosters LIST] [--out FILE] [--quiet]\n"
-           "       m3 play [LEVEL] [--seed S] --window [--frames N] [--screenshot FILE]\n"
+           "               [--boosters LIST] [--swap-booster N] [--out FILE] [--quiet]\n"
+           "       m3 play [LEVEL] [--seed S] --window [--window-size WxH] [--frames N]\n"
+           "               [--screenshot FILE] [--boosters LIST] [--out FILE]\n"
            "\n"
            "Plays LEVEL (default 1) of the demo pack headless to its end, won or lost,\n"
            "the bonus play-out included, and writes the replay text of the game.\n"
@@ -331,6 +333,8 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
            "                   (comma-separated: makeSuper, makeIceCream, explodeSquare;\n"
            "                   a level that names none offers all three); the replay\n"
            "                   records the choice\n"
+           "  --swap-booster N  before move N (from 1) the swap booster exchanges two\n"
+           "                   stones the seeded player picks; the replay records it\n"
            "  --out FILE       write the replay to FILE (a regular file: a folder, FIFO\n"
            "                   or device is refused; a symbolic link is followed and\n"
            "                   stays; the rights of a file replaced stay). Default: a\n"
@@ -349,7 +353,12 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
            "                   than 20 units towards a neighbour, or click a stone and\n"
            "                   then a neighbour, to swap them; close the window to stop.\n"
            "                   Without a display it says so (exit code 1)\n"
+           "  --window-size WxH  with --window: the window's width and height in pixels,\n"
+           "                   each 64 to 8192 (default: the board's section with a\n"
+           "                   margin); the board is scaled to fit and centred\n"
            "  --frames N       with --window: stop after N frames\n"
+           "  --out FILE       with --window: the game's replay text goes to FILE when\n"
+           "                   the window closes\n"
            "  --screenshot FILE  with --window: save the last frame as PNG (stops after\n"
            "                   3 frames unless --frames says otherwise)\n";
     return true;
@@ -444,7 +453,8 @@ int Cli::run(const std::vector<std::string>& args) {
   bool holdChain = false;
   bool contentGiven = false;
   bool autoMoves = false;
-  std::optional<std::string> framesText, screenshot;
+  bool fixedFrames = false;
+  std::optional<std::string> framesText, screenshot, burstShot, bonusShots, windowSize, swapBooster;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "-h" || arg == "--help") {
@@ -474,9 +484,31 @@ int Cli::run(const std::vector<std::string>& args) {
       autoMoves = true;
       continue;
     }
-    if (arg == "--frames" || arg == "--screenshot") {
+    // Hidden: frames of 1/60 s drawn without waiting, for the window's tests.
+    if (arg == "--fixed-frames") {
+      fixedFrames = true;
+      continue;
+    }
+    // Hidden: the picture of the first seeded move's bursts, for its test.
+    if (arg == "--burst-shot") {
       if (i + 1 >= args.size()) return usageError("option '" + arg + "' needs a value");
-      (arg == "--frames" ? framesText : screenshot) = args[++i];
+      burstShot = args[++i];
+      continue;
+    }
+    // Hidden: two pictures each of the first line and bomb bursts, for their test.
+    if (arg == "--bonus-shots") {
+      if (i + 1 >= args.size()) return usageError("option '" + arg + "' needs a value");
+      bonusShots = args[++i];
+      continue;
+    }
+    if (arg == "--swap-booster") {
+      if (i + 1 >= args.size()) return usageError("option '" + arg + "' needs a value");
+      swapBooster = args[++i];
+      continue;
+    }
+    if (arg == "--frames" || arg == "--screenshot" || arg == "--window-size") {
+      if (i + 1 >= args.size()) return usageError("option '" + arg + "' needs a value");
+      (arg == "--frames" ? framesText : arg == "--screenshot" ? screenshot : windowSize) = args[++i];
       continue;
     }
     bool matched = false;
@@ -527,9 +559,16 @@ int Cli::run(const std::vector<std::string>& args) {
   if ((window || framesText || screenshot) && command != "play")
     return usageError("--window, --frames and --screenshot belong to the play command");
   if ((framesText || screenshot) && !window) return usageError("--frames and --screenshot need --window");
+  if (windowSize && !window) return usageError("--window-size needs --window");
   if (holdChain && !window) return usageError("--hold-chain needs --window");
   if (autoMoves && !window) return usageError("--auto-moves needs --window");
-  if (window && (moves || out || quiet)) return usageError("--moves, --out and --quiet belong to headless play");
+  if (fixedFrames && !window) return usageError("--fixed-frames needs --window");
+  if (burstShot && (!window || !screenshot)) return usageError("--burst-shot needs --window and --screenshot");
+  if (bonusShots && (!window || !screenshot || !autoMoves))
+    return usageError("--bonus-shots needs --window, --screenshot and --auto-moves");
+  if (window && (moves || quiet)) return usageError("--moves and --quiet belong to headless play");
+  if (swapBooster && command != "play") return usageError("--swap-booster belongs to the play command");
+  if (swapBooster && window && !autoMoves) return usageError("--swap-booster in the window needs --auto-moves");
   if (out && out->empty()) return usageError("--out needs a file name");
   if (out && out->back() == '/')
     return usageError("--out '" + *out + "' ends in '/': it names the replay's file, not a folder");
@@ -542,7 +581,7 @@ int Cli::run(const std::vector<std::string>& args) {
       return badInput("cannot read the pack folder '" + _contentDir + "': " + std::strerror(errno));
     if (!S_ISDIR(info.st_mode)) return badInput("cannot read the pack folder '" + _contentDir + "': it is not a folder");
   }
-  if (boosters && (command != "play" || window)) return usageError("--boosters belongs to headless play");
+  if (boosters && command != "play") return usageError("--boosters belongs to the play command");
   if (command == "levels") {
     if (words.size() > 1) return usageError("levels takes no arguments");
     if (seed) return usageError("--seed belongs to the board and play commands");
@@ -558,6 +597,36 @@ int Cli::run(const std::vector<std::string>& args) {
     options.window = window;
     options.holdChain = holdChain;
     options.autoMoves = autoMoves;
+    options.fixedFrames = fixedFrames;
+    if (burstShot) {
+      const std::optional<std::int32_t> n = positive(*burstShot);
+      if (!n) return usageError("--burst-shot must be a number from 1 to 2147483647, not '" + *burstShot + "'");
+      options.burstShot = *n;
+    }
+    if (bonusShots) {
+      const std::size_t comma = bonusShots->find(',');
+      const std::optional<std::int32_t> first =
+          comma == std::string::npos ? std::nullopt : positive(bonusShots->substr(0, comma));
+      const std::optional<std::int32_t> second =
+          comma == std::string::npos ? std::nullopt : positive(bonusShots->substr(comma + 1));
+      if (!first || !second || *first >= *second)
+        return usageError("--bonus-shots must be two rising frame steps such as 2,20, not '" + *bonusShots + "'");
+      options.bonusShots = {*first, *second};
+    }
+    if (swapBooster) {
+      const std::optional<std::int32_t> n = positive(*swapBooster);
+      if (!n) return usageError("--swap-booster must be a move number from 1 to 2147483647, not '" + *swapBooster + "'");
+      options.swapBooster = *n;
+    }
+    if (windowSize) {
+      int w = 0, h = 0;
+      char tail = 0;
+      if (std::sscanf(windowSize->c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 8192 ||
+          h > 8192 || !std::isdigit(static_cast<unsigned char>((*windowSize)[0])))
+        return usageError("--window-size must be WIDTHxHEIGHT in pixels, each 64 to 8192, not '" + *windowSize + "'");
+      options.width = w;
+      options.height = h;
+    }
     if (framesText) {
       const std::optional<std::int32_t> n = positive(*framesText);
       if (!n) return usageError("--frames must be a number from 1 to 2147483647, not '" + *framesText + "'");
@@ -778,6 +847,14 @@ int Cli::play(const PlayOptions& options) {
     window.screenshot = options.screenshot;
     window.holdChain = options.holdChain;
     window.autoMoves = options.autoMoves;
+    window.burstShot = options.burstShot;
+    window.bonusShots = options.bonusShots;
+    window.width = options.width;
+    window.height = options.height;
+    window.boosters = options.boosters;
+    window.swapBooster = options.swapBooster;
+    window.fixedFrames = options.fixedFrames;
+    if (options.out) window.replayOut = *options.out;
     return windowRunner()(window, _out, _err);
   }
   const bool automatic = options.moves == "auto";
@@ -846,7 +923,16 @@ int Cli::play(const PlayOptions& options) {
     choice.initSeed(seed);
     std::size_t next = 0;
     int refusedMoves = 0;
+    bool swapped = options.swapBooster == 0;
     while (game.status() == 0) {
+      if (!swapped && game.movesUsed() + 1 >= options.swapBooster) {
+        swapped = true;
+        if (game.useSwapBooster(choice)) {
+          watch.played("swap booster");
+          if (!watch.settle()) return failed(stuck);
+          continue;
+        }
+      }
       if (hinted) {
         if (!game.playHintMove(choice))
           return failed("level " + std::to_string(*number) + " with seed " + std::to_string(seed) +

@@ -75,6 +75,23 @@ class Cli {
     // headless auto play makes them, with a screenshot and the board's text
     // after each settled move.
     bool autoMoves = false;
+    // Hidden: the picture of the first seeded move's bursts is saved on the
+    // burstShot-th frame that shows them (0: none).
+    int burstShot = 0;
+    // Hidden: with autoMoves, the first line and the first bomb burst are
+    // each saved at these two frame steps after they show (empty: none).
+    std::vector<int> bonusShots;
+    // The window's size in pixels (0: the camera's section with a margin);
+    // the board is scaled to fit it and centred.
+    int width = 0, height = 0;
+    // Start boosters chosen before the level.
+    std::vector<std::string> boosters;
+    // With autoMoves: the swap booster is used before this move (from 1; 0: never).
+    int swapBooster = 0;
+    // Hidden, for tests: every frame is 1/60 s of play, drawn without waiting.
+    bool fixedFrames = false;
+    // Where the game's replay text goes when the window closes (empty: nowhere).
+    std::string replayOut;
   };
   using WindowRunner = int (*)(const WindowOptions& options, std::ostream& out, std::ostream& err);
   static void setWindowRunner(WindowRunner runner);
@@ -100,6 +117,16 @@ class Cli {
     // Start boosters chosen before the level.
     std::vector<std::string> boosters;
     bool autoMoves = false;
+    // Hidden: the picture of the first seeded move's bursts is saved on the
+    // burstShot-th frame that shows them (0: none).
+    int burstShot = 0;
+    // Hidden: with autoMoves, the first line and the first bomb burst are
+    // each saved at these two frame steps after they show (empty: none).
+    std::vector<int> bonusShots;
+    int width = 0, height = 0;
+    // The swap booster is used before this move (from 1; 0: never).
+    int swapBooster = 0;
+    bool fixedFrames = false;
   };
   int play(const PlayOptions& options);
   int replay(const std::string& file, bool quiet);

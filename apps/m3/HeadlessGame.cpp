@@ -14,6 +14,7 @@
 #include "inject/reflection/ClassOf.h"
 #include "pollek/game/PollekLevelWiring.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/state/LevelState.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
@@ -38,6 +39,9 @@
 #include "vantrel/game/timeline/replay/ReplayPlayer.h"
 #include "vantrel/graphics/InteractionController.h"
 #include "vantrel/graphics/events/DragEvent.h"
+#include "vantrel/graphics/events/InteractiveStoneMouseEvent.h"
+#include "vantrel/booster/BonusSwapHandler.h"
+#include "vantrel/game/selector/SelectType.h"
 
 namespace m3 {
 
@@ -47,19 +51,7 @@ void HeadlessGame::prepare(vantrel::DataSources& level) {
   addDropArrows(level);
 }
 
-void HeadlessGame::addDropArrows(vantrel::DataSources& level) {
-  const auto& cells = level.levelData();
-  if (!cells) return;
-  std::map<int, vantrel::dataSourcesObjs::FieldCellDataSource*> top;
-  for (const auto& cell : *cells) {
-    if (!cell || !cell->cfg.isMap()) continue;
-    if (cell->cfg.has(FieldTable::DROP_ARROW)) return;
-    if (cell->cfg["unused"].toBool() || cell->cfg["isNull"].toInt() == 1) continue;
-    auto& best = top[cell->posX];
-    if (!best || cell->posY < best->posY) best = cell.get();
-  }
-  for (auto& [column, cell] : top) cell->cfg.asMap().set(FieldTable::DROP_ARROW, foundation::Value(std::string("1")));
-}
+void HeadlessGame::addDropArrows(vantrel::DataSources& level) { vantrel::state::LevelState::addDropArrows(level); }
 
 HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t number, std::int32_t seed,
                            const Before& before)
@@ -93,6 +85,7 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
   _hints = i.getInstance<unitTest::behaviorPatterns::HintsManager>();
   _opponent = i.getInstance<unitTest::behaviorPatterns::BossAIHintManager>();
   _hints->dispatcher->addEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE, _onHint);
+  swapBooster = std::make_unique<vantrel::booster::BonusSwapHandler>(*factory);
   timeline->startGame();
   // The board opens for input as the level state opens it once the start
   // dialogs are closed.
@@ -112,6 +105,7 @@ HeadlessGame::LiveCount::LiveCount() {
 HeadlessGame::LiveCount::~LiveCount() { --_live; }
 
 HeadlessGame::~HeadlessGame() {
+  swapBooster.reset();
   dispatcher->removeEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->removeEventListener("continueGame", _onContinue);
   _hints->dispatcher->removeEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE,
@@ -257,6 +251,36 @@ bool HeadlessGame::playRandomMove(generators::RandomGenerator& choice) {
   if (moves.empty()) return false;
   const auto& move = moves[static_cast<std::size_t>(choice.nextInt(static_cast<int>(moves.size())))];
   drag(move->stone()->sharedFromThis<GameStone>(), move->direction());
+  return true;
+}
+
+bool HeadlessGame::useSwapBooster(generators::RandomGenerator& choice) {
+  std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
+  for (int y = 0; y < field->height(); ++y)
+    for (int x = 0; x < field->width(); ++x)
+      if (field->getCell(x, y))
+        if (const GameStonePtr& stone = field->getStone(x, y)) lastMoves.emplace_back(stone.get(), stone->lastMove);
+  CombinationList moves = possibleMoves();
+  for (const auto& [stone, last] : lastMoves) stone->lastMove = last;
+  if (moves.empty()) return false;
+  // Two stones that a swap would match, so that the booster's explosions play.
+  const auto& move = moves[static_cast<std::size_t>(choice.nextInt(static_cast<int>(moves.size())))];
+  const GameStone& one = *move->stone();
+  const GameStonePtr& two = field->getStoneNear(one.posX(), one.posY(), move->direction(),
+                                                vantrel::game::selector::SelectType::ACTIVE_FIELD);
+  if (!two) return false;
+  // As the booster panel and the board's taps send them.
+  vantrel::graphics::events::BoosterEvent chosen(vantrel::graphics::events::BoosterEvent::BOOSTER,
+                                                 vantrel::booster::BonusSwapHandler::BOOSTER_NAME);
+  dispatcher->dispatchEvent(chosen);
+  for (const GameStone* stone : {&one, static_cast<const GameStone*>(two.get())}) {
+    vantrel::graphics::events::InteractiveStoneMouseEvent tap(
+        vantrel::graphics::events::InteractiveStoneMouseEvent::RAW_CLICK_EVENT,
+        foundation::geom::Point(static_cast<float>(stone->posX() * 64 + 32), static_cast<float>(stone->posY() * 64 + 32)),
+        field->getCell(stone->posX(), stone->posY()));
+    dispatcher->dispatchEvent(tap);
+  }
+  _lastDrag = {one.posX(), one.posY(), move->direction(), false};
   return true;
 }
 

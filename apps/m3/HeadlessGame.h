@@ -17,6 +17,9 @@ class Juggler;
 namespace tween::core {
 class LumenRootUpdater;
 }
+namespace vantrel::booster {
+class BonusSwapHandler;
+}
 namespace vantrel {
 class DataSources;
 class FieldBuilderDO;
@@ -106,6 +109,10 @@ class HeadlessGame : public vantrel::WiredLevel {
   // analysis result, or a chain move a drag cannot make) the seeded
   // player's pick stands in. False when neither can move.
   bool playHintMove(vantrel::game::generators::RandomGenerator& choice);
+  // The swap booster on two stones the seeded player picks among those a
+  // move would swap (so that they match), chosen and tapped as the board
+  // screen sends it; false when no move is possible.
+  bool useSwapBooster(vantrel::game::generators::RandomGenerator& choice);
   CombinationList possibleMoves() const;
   // 0 while the level runs, 1 won, -1 lost.
   int status();
@@ -132,6 +139,8 @@ class HeadlessGame : public vantrel::WiredLevel {
   // The board and the score at every cascade end, in order.
   std::vector<std::uint64_t> cascadeHashes;
   std::vector<int> cascadeScores;
+  // The swap booster's handler (the board screen's, which headless play lacks).
+  std::unique_ptr<vantrel::booster::BonusSwapHandler> swapBooster;
   // Called at every cascade end, after the two lists grew.
   std::function<void()> onCascadeEnd;
 

@@ -6,7 +6,8 @@
 #include "vantrel/game/timeline/replay/ClientReplayPlayer.h"
 #include "vantrel/game/timeline/replay/ReplayPlayer.h"
 #include "vantrel/graphics/M3GameEvent.h"
-#include "vantrel/state/LevelState.h"
+#include "vantrel/state/ExtendedLevelState.h"
+#include "vantrel/state/StateManager.h"
 
 namespace m3 {
 
@@ -39,7 +40,7 @@ HeadlessReplay::HeadlessReplay(const vantrel::DataSources& level, const std::str
                                             input.reload = request.reload;
                                           });
     _builtHeader = HeadlessGame::replayText();
-    _states->currentState = std::make_shared<vantrel::state::LevelState>(request.level, game->injector);
+    _states->currentState(std::make_shared<vantrel::state::ExtendedLevelState>(request.level, game->injector));
     if (opened && !opened(*game, _builtHeader)) return;
     // The level's start reaches the shell as the game's does.
     vantrel::graphics::M3GameEvent started(vantrel::graphics::M3GameEvent::GAME_START);
@@ -53,7 +54,7 @@ bool HeadlessReplay::started() const { return _client->player() != nullptr; }
 HeadlessReplay::~HeadlessReplay() {
   foundation::events::Event leaving("request_state");
   _shared->dispatchEvent(leaving);
-  _states->currentState = nullptr;
+  _states->currentState(nullptr);
   game.reset();
 }
 

@@ -2,6 +2,7 @@
 // class name) and its application class with its configuration.
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -9,44 +10,44 @@
 #include "display/display/Quad.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
+#include "pollek/loader/PollekCoreLoader.h"
+#include "pollek/location/factory/PollekLocationFactory.h"
+#include "pollek/states/PollekMapState.h"
+#include "pollek/sound/PollekSoundManager.h"
+#include "pollek/states/PollekLevelState.h"
+#include "pollek/ui/PollekBitmapFontsManager.h"
+#include "pollek/windows/PollekDialogManager.h"
 #include "vantrel/EmbedManager.h"
 #include "vantrel/app/AppBase.h"
 #include "vantrel/app/BasePreloader.h"
 #include "vantrel/app/GameConfigurationBase.h"
 #include "vantrel/app/GameInitScenario.h"
+#include "vantrel/app/Repository.h"
+#include "vantrel/loader/CoreLoaderBase.h"
+#include "vantrel/location/LevelsManager.h"
+#include "vantrel/location/LocationDownloader.h"
+#include "vantrel/location/factory/LocationFactory.h"
+#include "vantrel/state/M3StateManager.h"
+#include "vantrel/state/M3StatesList.h"
+#include "vantrel/state/MainMenuState.h"
+#include "vantrel/state/StateManager.h"
+#include "vantrel/state/loadViews/FirstLoadView.h"
+#include "vantrel/state/loadViews/StateLoadView.h"
+#include "StartCurtain.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
 namespace m3start {
 
+// The level packs of the run's content, registered as the loader registers
+// downloaded bundles; none: an empty levels manager.
+inline std::shared_ptr<vantrel::location::LevelsManager>& startLevels() {
+  static std::shared_ptr<vantrel::location::LevelsManager> levels;
+  return levels;
+}
+
 constexpr const char* MAIN_CLASS = "com.tramlo.pollek.Pollek";
-
-class StartBar : public vantrel::app::BaseProgressBar {
- public:
-  static constexpr float WIDTH = 300;
-  static constexpr float HEIGHT = 24;
-  static constexpr std::uint32_t FILL = 0xf0a020;
-  StartBar() {
-    if (auto texture = vantrel::EmbedManager::getTexture("Textures/preloader/bar"))
-      addChild(std::make_shared<lumen::display::Image>(texture));
-    else
-      addChild(std::make_shared<lumen::display::Quad>(WIDTH, HEIGHT, 0xebe1d2));
-    _fill = std::make_shared<lumen::display::Quad>(1, HEIGHT - 8, FILL);
-    _fill->x(4);
-    _fill->y(4);
-    _fill->visible(false);
-    addChild(_fill);
-  }
-
- protected:
-  void updateProgress() override {
-    _fill->visible(_progress > 0);
-    _fill->setSizeQuad(std::max(1.0f, static_cast<float>((WIDTH - 8) * _progress)), HEIGHT - 8);
-  }
-
- private:
-  std::shared_ptr<lumen::display::Quad> _fill;
-};
 
 class StartPreloader : public vantrel::app::BasePreloader {
  public:
@@ -68,15 +69,74 @@ class StartPreloader : public vantrel::app::BasePreloader {
   }
 };
 
-// The title binds its dialog manager and core loader.
+// The title's main menu: the preloader's gradient behind a menu panel.
+class StartMainMenuState : public vantrel::state::MainMenuState {
+ public:
+  static constexpr float PANEL_WIDTH = 360;
+  static constexpr float PANEL_HEIGHT = 240;
+  static constexpr std::uint32_t PANEL = 0x2f8f4f;
+  void initBack() override {
+    auto texture = vantrel::EmbedManager::getTexture("Textures/preloader/back");
+    if (!texture || !_lumenContainer) return;
+    _back = std::make_shared<lumen::display::Image>(texture);
+    _lumenContainer->addChild(_back);
+  }
+  void initUI() override {
+    if (!_lumenContainer) return;
+    _menu = std::make_shared<lumen::display::Sprite>();
+    _menu->addChild(std::make_shared<lumen::display::Quad>(PANEL_WIDTH, PANEL_HEIGHT, PANEL));
+    _lumenContainer->addChild(_menu);
+  }
+  void resize() override {
+    MainMenuState::resize();
+    auto* repository = vantrel::app::Repository::getInstance();
+    if (!_menu || !repository) return;
+    _menu->x(std::floor((repository->stageWidth() - PANEL_WIDTH) * 0.5f));
+    _menu->y(std::floor((repository->stageHeight() - PANEL_HEIGHT) * 0.5f));
+  }
+};
+
+// The title's state manager: the first state behind the preloader, later
+// ones behind the curtain; the main menu is where a failed switch lands.
+class StartStateManager : public vantrel::state::M3StateManager {
+ public:
+  std::shared_ptr<vantrel::state::loadViews::ILoadView> createLoadingViewInternal(
+      const std::shared_ptr<vantrel::state::GameState>& oldState,
+      const std::shared_ptr<vantrel::state::GameState>&) override {
+    if (!oldState) return std::make_shared<vantrel::state::loadViews::FirstLoadView>();
+    // The curtain plays its sound through the game's sound manager.
+    if (!vantrel::state::loadViews::BaseStateLoadViewAnimation::instance())
+      StartCurtain::getInstance()->soundManager(_injector->getInstance<vantrel::sound::SoundManager>());
+    return std::make_shared<StartCurtainLoadView>();
+  }
+  std::string getDefaultStateName() const override { return vantrel::state::M3StatesList::MAIN_MENU; }
+};
+
+// The title binds its dialog manager, core loader, sound manager and state
+// manager, and what its catalogue is given: the title's fonts, a levels
+// manager (no game constants before the map) and the map's location factory.
 class StartConfiguration : public vantrel::app::M3GameConfigurationBase {
  public:
   void internalConfigureCoreClasses() override {
     M3GameConfigurationBase::internalConfigureCoreClasses();
     using inject::reflection::classOf;
+    auto fonts = std::make_shared<pollek::ui::PollekBitmapFontsManager>();
+    vantrel::ui::BitmapFontsManager::setInstance(fonts);
+    injector->map(classOf<vantrel::ui::BitmapFontsManager>())
+        .toValue(foundation::Value(std::shared_ptr<vantrel::ui::BitmapFontsManager>(fonts)));
+    auto levels = startLevels() ? startLevels() : std::make_shared<vantrel::location::LevelsManager>();
+    injector->map(classOf<vantrel::location::LevelsManager>()).toValue(foundation::Value(levels));
+    injector->map(classOf<vantrel::location::factory::LocationFactory>())
+        .toSingleton(classOf<pollek::location::factory::PollekLocationFactory>());
+    // The map's background download of the next locations' bundles.
+    injector->map(classOf<vantrel::location::LocationDownloader>())
+        .toSingleton(classOf<vantrel::location::LocationDownloader>());
     injector->map(classOf<vantrel::windows::dialogManager::DialogManager>())
-        .toSingleton(classOf<vantrel::windows::dialogManager::DialogManager>());
+        .toSingleton(classOf<pollek::windows::PollekDialogManager>());
     injector->map(classOf<vantrel::app::CoreLoaderBase>()).toSingleton(classOf<vantrel::app::CoreLoaderBase>());
+    injector->map(classOf<vantrel::sound::SoundManager>()).toSingleton(classOf<pollek::sound::PollekSoundManager>());
+    injector->map(classOf<vantrel::loader::CoreLoaderBase>()).toSingleton(classOf<pollek::loader::PollekCoreLoader>());
+    injector->map(classOf<vantrel::state::StateManager>()).toSingleton(classOf<StartStateManager>());
   }
 };
 
@@ -85,6 +145,22 @@ class StartApplication : public vantrel::app::M3AppBase {
   std::shared_ptr<vantrel::app::GameConfigurationBase> createConfigurator() override {
     return std::make_shared<StartConfiguration>();
   }
+  void populateGameStates() override {
+    _stateManager->addState(inject::reflection::classOf<StartMainMenuState>(), vantrel::state::M3StatesList::MAIN_MENU);
+    _stateManager->addState(inject::reflection::classOf<pollek::states::PollekMapState>(),
+                            vantrel::state::M3StatesList::MAP_STATE);
+    _stateManager->addState(inject::reflection::classOf<pollek::states::PollekLevelState>(),
+                            vantrel::state::M3StatesList::LEVEL_STATE);
+  }
 };
+
+// One include per program: the title's classes are registered here.
+INJECT_EXTERNAL_CLASS(StartMainMenuState, "m3start.StartMainMenuState", "com.tramlo.vantrel.state.MainMenuState",
+                      nullptr)
+    .ctor<>();
+INJECT_EXTERNAL_CLASS(StartCurtainLoadView, "m3start.StartCurtainLoadView", nullptr, nullptr).ctor<>();
+INJECT_EXTERNAL_CLASS(StartStateManager, "m3start.StartStateManager", "com.tramlo.vantrel.state.M3StateManager",
+                      nullptr)
+    .ctor<>();
 
 }  // namespace m3start

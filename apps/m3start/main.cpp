@@ -1,15 +1,20 @@
 // m3start: starts the game through the host component, in a window (SDL2 and
 // OpenGL) or on the headless back-end, up to its first state.
+#include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "StartBoardGraphics.h"
+#include "apps/m3/ContentPack.h"
 #include "StartTitle.h"
 #include "display/tween/Tween.h"
 #include "foundation/errors/Error.h"
+#include "host/audio/AudioDevice.h"
 #include "host/engine/Application.h"
 #include "host/engine/Camera.h"
 #include "host/engine/DrawCall.h"
@@ -18,10 +23,41 @@
 #include "host/engine/Texture.h"
 #include "host/headless/HeadlessEngine.h"
 #include "host/system/BuiltinResources.h"
+#include "foundation/Cc.h"
+#include "vantrel/lumen/location/LocationContainer.h"
+#include "vantrel/state/MapState.h"
 #include "host/system/DataFolder.h"
+#include "host/system/SupportLogArchive.h"
+#include "vantrel/ApplicationConfig.h"
 #include "vantrel/app/InternetExtension.h"
 #include "vantrel/app/Repository.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/domain/M3User.h"
 #include "vantrel/domain/SingletonManager.h"
+#include "vantrel/location/LocationManager.h"
+#include "vantrel/state/GameState.h"
+#include "vantrel/state/GameStateData.h"
+#include "vantrel/state/M3StatesList.h"
+#include "vantrel/state/StateManager.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "host/engine/Input.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/graphics/FieldWrapper.h"
+#include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
+#include "vantrel/graphics/layers/FlareLayer.h"
+#include "vantrel/graphics/layers/InteractiveStoneLayer.h"
+#include "vantrel/state/LevelState.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include <algorithm>
+#include <cmath>
+#include <vector>
 #if defined(M3_WITH_WINDOW)
 #include "host/gl/GlEngine.h"
 #endif
@@ -31,13 +67,49 @@ namespace {
 const char* USAGE =
     "usage: m3start [--headless] [--width W] [--height H] [--frames N] [--shot-frame K]\n"
     "               [--screenshot PNG] [--draws TXT] [--content DIR] [--data DIR]\n"
-    "               [--ping-url URL]\n"
+    "               [--ping-url URL] [--api-url URL] [--shot-after-start K]\n"
+    "               [--switch-after N] [--shot-curtain] [--map-after N] [--map-location ID]\n"
+    "               [--map-stars S,S,..] [--resize-after N WxH] [--map-drag N DY]\n"
+    "               [--level N] [--drag-move] [--restarts N] [--step-shot S]...\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
-    "  --shot-frame K    the frame to save (window: --screenshot; headless: --draws)\n"
+    "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
+    "                    its draw calls, in a window too)\n"
     "  --content DIR     the demo pack (default: the build's)\n"
     "  --data DIR        the data folder for saved replies and settings (default:\n"
     "                    $XDG_DATA_HOME/m3, else $HOME/.local/share/m3)\n"
-    "  --ping-url URL    the internet check's address instead of the configuration's\n";
+    "  --ping-url URL    the internet check's address instead of the configuration's\n"
+    "  --api-url URL     the game server's address instead of the configuration's\n"
+    "  --shot-after-start K  save the frame K frames after the first state started\n"
+    "                    instead of --shot-frame\n"
+    "  --switch-after N  N frames after the first state started, request it again\n"
+    "                    (a switch behind the curtain)\n"
+    "  --map-after N     N frames after the first state started, open the map\n"
+    "                    (--shot-after-start then counts from the map's start)\n"
+    "  --map-location ID the location the map opens on (default 1)\n"
+    "  --map-stars LIST  the map opens on a player who won levels 1.. with these\n"
+    "                    stars (0..3 each, in memory only)\n"
+    "  --resize-after N WxH  N frames after the map started, resize the window\n"
+    "  --map-drag N DY   N frames after the map started, drag the pointer from the\n"
+    "                    middle DY pixels down over 10 frames; the map's scroll\n"
+    "                    position is printed with the shot\n"
+    "  --shot-curtain    save the first frame drawn with the curtain closed instead\n"
+    "                    of --shot-frame\n"
+    "  --level N         once the first state has started, open level N; then\n"
+    "                    --shot-after-start counts from the level's start, and\n"
+    "                    the level's board is printed when it starts and when shot\n"
+    "  --drag-move       with --level: 20 frames after the level started a click\n"
+    "                    in the window's corner (the goal dialog closes on a touch),\n"
+    "                    60 frames later a drag of the first possible move; the\n"
+    "                    shot is taken once the move has settled (a second of\n"
+    "                    quiet frames, no sooner than --shot-after-start)\n"
+    "  --step-shot S     with --drag-move: also save a shot (beside --screenshot,\n"
+    "                    \"-stepS\" added to its name) and print the board at the\n"
+    "                    first frame S timeline steps after the move's cycle began;\n"
+    "                    repeatable, in rising order\n"
+    "  --restarts N      with --level: restart the level N times (30 frames after\n"
+    "                    each start) before anything else\n"
+    "  A run that waits for its shot ends once it is saved and no switch is under\n"
+    "  way. Headless runs list the sounds played (the recording back-end).\n";
 
 struct Options {
   bool headless = false;
@@ -49,8 +121,162 @@ struct Options {
   std::string draws;
   std::string content;
   std::string pingUrl;
+  std::string apiUrl;
   std::string data;
+  long shotAfterStart = -1;
+  long switchAfter = -1;
+  long mapAfter = -1;
+  int mapLocation = 1;
+  // Stars of the levels won from level 1 on, "3,1,2": the player the map
+  // opens on (in memory only; nothing is saved).
+  std::string mapStars;
+  long resizeAfter = -1;
+  int resizeWidth = 0, resizeHeight = 0;
+  long mapDragAfter = -1;
+  long mapDragBy = 0;
+  bool shotCurtain = false;
+  long level = -1;
+  bool dragMove = false;
+  long restarts = 0;
+  // Timeline steps after the dragged move's cycle began, in rising order.
+  std::vector<long> stepShots;
 };
+
+// The window back-end keeps its SDL window to itself; a scripted resize
+// reaches it through the library it opened. False without a window.
+bool resizeWindow(int w, int h) {
+  void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  if (!sdl) return false;
+  auto current = reinterpret_cast<void* (*)()>(dlsym(sdl, "SDL_GL_GetCurrentWindow"));
+  auto setSize = reinterpret_cast<void (*)(void*, int, int)>(dlsym(sdl, "SDL_SetWindowSize"));
+  void* window = current ? current() : nullptr;
+  if (!window || !setSize) return false;
+  setSize(window, w, h);
+  return true;
+}
+
+// "--map-stars": digits 0..3 separated by commas.
+bool validStars(const std::string& list) {
+  bool digit = false;
+  for (char c : list) {
+    if (c >= '0' && c <= '3' && !digit) digit = true;
+    else if (c == ',' && digit) digit = false;
+    else return false;
+  }
+  return digit;
+}
+
+// Levels 1.. won with the stars given, the next one open and not yet won.
+void wonLevels(const std::string& stars) {
+  auto* user = vantrel::domain::M3Repository::getInstance()->user();
+  if (!user) return;
+  foundation::Value levels = foundation::Value::array();
+  int level = 1;
+  auto add = [&](int star, bool completed) {
+    levels.asArray().push_back(foundation::Value::map(
+        {{"level", foundation::Value(level++)}, {"star", foundation::Value(star)}, {"completed", foundation::Value(completed ? 1 : 0)}}));
+  };
+  for (std::size_t i = 0; i < stars.size(); i += 2) add(stars[i] - '0', true);
+  add(0, false);
+  user->parseLevels(levels);
+}
+
+// The file a shot at a timeline step goes to: beside the settled one.
+std::string stepShotPath(const std::string& screenshot, long step) {
+  const std::filesystem::path path(screenshot);
+  return (path.parent_path() / (path.stem().string() + "-step" + std::to_string(step) + path.extension().string()))
+      .string();
+}
+
+// The content pack the run reads: the given one, else the build's.
+std::string contentFolder(const Options& options) {
+#if defined(M3_CONTENT_DIR)
+  return options.content.empty() ? std::string(M3_CONTENT_DIR) : options.content;
+#else
+  return options.content;
+#endif
+}
+
+// The level state when it runs, started.
+vantrel::state::LevelState* startedLevel() {
+  auto* repository = vantrel::app::Repository::getInstance();
+  auto* manager = repository ? repository->stateManager() : nullptr;
+  if (!manager || !manager->isStateStarted()) return nullptr;
+  auto* level = dynamic_cast<vantrel::state::LevelState*>(manager->currentState().get());
+  return level && level->initialized() ? level : nullptr;
+}
+
+// One step of a finger's path: down, moves, up.
+struct PointerStep {
+  int kind;  // 0 down, 1 move, 2 up
+  float x, y;
+};
+
+// The pointer's path of one drag from the first possible move's stone onto
+// its neighbour, a step every other frame as a finger makes it.
+std::vector<PointerStep> dragFirstMove(vantrel::state::LevelState& level) {
+  const auto& field = level.field();
+  auto* view = level.getGameField();
+  if (!field || !view) return {};
+  auto moves = field->findPossibleCombination(vantrel::game::directionRules::RULE_EQUAL_TYPE::instance);
+  for (const auto& move : moves) {
+    if (!move || !move->stone() || !move->direction() || move->swipe()) continue;
+    const int x = move->stone()->posX(), y = move->stone()->posY();
+    const auto* d = move->direction();
+    const auto from = view->localToGlobal(foundation::geom::Point(64.0f * x + 32, 64.0f * y + 32));
+    const auto to = view->localToGlobal(foundation::geom::Point(64.0f * (x + d->x()) + 32, 64.0f * (y + d->y()) + 32));
+    std::cout << "drag: " << x << " " << y << " " << d->x() << " " << d->y() << "\n";
+    return {{0, from.x, from.y},
+            {1, from.x + (to.x - from.x) / 4, from.y + (to.y - from.y) / 4},
+            {1, (from.x + to.x) / 2, (from.y + to.y) / 2},
+            {1, to.x, to.y},
+            {2, to.x, to.y}};
+  }
+  std::cout << "drag: none\n";
+  return {};
+}
+
+// Whether a stone's picture sits whole and still in its own cell: not
+// exploding, faded, scaled, on its way (a swap, a fall) or under a flare.
+bool restsInItsCell(vantrel::graphics::FieldWrapper& view, const vantrel::game::GameStone& stone) {
+  auto* layer = view.stoneLayer();
+  auto* wrapper = layer ? layer->getStoneWrapper(&stone) : nullptr;
+  if (!wrapper || wrapper->isDisposed() || wrapper->explodePending() || !wrapper->visible()) return false;
+  auto near = [](float a, float b) { return std::abs(a - b) < 0.5f; };
+  // A blink of the idle flares lies over it.
+  if (auto* flares = view.flareLayer())
+    for (int i = 0; i < flares->numChildren(); ++i)
+      if (auto* flare = flares->getChildAt(i);
+          flare && near(flare->x(), 64.0f * stone.posX() + 32) && near(flare->y(), 64.0f * stone.posY() + 32))
+        return false;
+  return near(wrapper->x(), 64.0f * stone.posX() + 32) && near(wrapper->y(), 64.0f * stone.posY() + 32) &&
+         wrapper->alpha() > 0.99f && near(wrapper->scaleX() * 64, 64) && near(wrapper->scaleY() * 64, 64) &&
+         near(wrapper->rotation() * 64, 0);
+}
+
+// The model's board, a row a line: the kind's name of each stone ("." for
+// none, "#" for no cell) and, per cell, where its centre is on the screen.
+void printBoard(vantrel::state::LevelState& level, const char* when) {
+  const auto& field = level.field();
+  auto* view = level.getGameField();
+  if (!field || !view) return;
+  std::cout << "board " << when << ": " << field->width() << "x" << field->height() << "\n";
+  if (auto* layer = dynamic_cast<vantrel::graphics::layers::InteractiveStoneLayer*>(view->stoneLayer()))
+    if (auto* selected = layer->selected()) std::cout << "selected " << selected->posX() << " " << selected->posY() << "\n";
+  for (int y = 0; y < field->height(); ++y) {
+    for (int x = 0; x < field->width(); ++x) {
+      auto* cell = field->getCell(x, y);
+      const auto& stone = cell && !cell->isNull ? field->getStone(x, y) : nullptr;
+      const auto centre = view->localToGlobal(foundation::geom::Point(64.0f * x + 32, 64.0f * y + 32));
+      // A stone with an effect is drawn with it: "kind+effect".
+      std::string kind = !cell || cell->isNull ? "#" : stone ? std::string(stone->stoneType()->name()) : ".";
+      if (stone && stone->effect() && stone->effect() != vantrel::game::StoneEffect::NONE)
+        kind += "+" + std::string(stone->effect()->name());
+      std::cout << "cell " << x << " " << y << " " << kind << " " << static_cast<int>(centre.x) << " " << static_cast<int>(centre.y) << " "
+                << (stone && restsInItsCell(*view, *stone) ? 1 : 0) << "\n";
+    }
+  }
+}
 
 // One run of the host component: made on the scene, started, and torn down
 // with every singleton for a reload.
@@ -58,17 +284,33 @@ struct Run {
   std::shared_ptr<host::engine::SceneObject> object;
   m3start::StartPreloader* preloader = nullptr;
 
+  std::unique_ptr<m3start::StartBoardGraphics> graphics;
+  std::unique_ptr<m3::ContentPack> pack;
+
   void start(const Options& options) {
+    graphics = std::make_unique<m3start::StartBoardGraphics>();
+    graphics->install(contentFolder(options));
+    try {
+      pack = std::make_unique<m3::ContentPack>(contentFolder(options));
+      m3start::startLevels() = pack->manager().sharedFromThis<vantrel::location::LevelsManager>();
+    } catch (const std::exception& e) {
+      std::cerr << "m3start: no level packs: " << e.what() << "\n";
+    }
     object = host::engine::SceneObject::create("EntryPoint");
     preloader = object->addComponent<m3start::StartPreloader>();
     preloader->start();
     if (!options.pingUrl.empty()) vantrel::app::InternetExtension::PING_URL = options.pingUrl;
+    if (!options.apiUrl.empty()) vantrel::ApplicationConfig::getInstance()->updateParameterValue("apiHost", options.apiUrl);
   }
   void stop() {
     if (object) object->destroy();
     object.reset();
     preloader = nullptr;
     vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
+    graphics.reset();
+    m3start::startLevels().reset();
+    pack.reset();
+    vantrel::ui::BitmapFontsManager::setInstance(nullptr);
     vantrel::app::NativePreloader::rootStage.reset();
     tween::Tween::destroy();
   }
@@ -84,8 +326,85 @@ void writeDraws(const std::string& path, const std::vector<host::engine::DrawCal
   }
 }
 
+// Where the map's location stands in its container, when the map is on.
+void printMapScroll() {
+  auto* repository = vantrel::app::Repository::getInstance();
+  auto* manager = repository ? repository->stateManager() : nullptr;
+  auto* map = manager ? dynamic_cast<vantrel::state::MapState*>(manager->currentState().get()) : nullptr;
+  auto* container = map ? map->locationContainer() : nullptr;
+  auto* scroll = container ? container->scrollContainer() : nullptr;
+  if (scroll) std::cout << "map scroll: " << scroll->x() << " " << scroll->y() << "\n";
+}
+
+bool curtainClosed() {
+  auto* curtain = dynamic_cast<m3start::StartCurtain*>(vantrel::state::loadViews::BaseStateLoadViewAnimation::instance());
+  return curtain && curtain->closed();
+}
+
+// Which frame is saved: a fixed one, one counted from the first state's
+// start, or the first drawn with the curtain closed. A run that waits for
+// its shot ends once it is saved and no switch is under way.
+struct Shot {
+  const Options& options;
+  long startedAt = -1;
+  // With --map-after, the frame the map started at: the shot counts from it.
+  long mapStartedAt = -1;
+  long takenAt = -1;
+  // With --level: when the first state started (the level is asked for then).
+  long firstStartedAt = -1;
+
+  bool waited() const { return options.shotAfterStart >= 0 || options.shotCurtain || options.dragMove; }
+  // Before frame `drawn`: whether it may be the one (it is read back then).
+  bool candidate(long drawn) const {
+    if (takenAt >= 0) return false;
+    if (options.shotCurtain) return true;
+    if (options.dragMove) return settledAt >= 0 && drawn == settledAt + 1;
+    const long from = options.mapAfter >= 0 ? mapStartedAt : startedAt;
+    if (options.shotAfterStart >= 0) return from >= 0 && drawn == from + options.shotAfterStart;
+    return drawn == options.shotFrame;
+  }
+  // With --drag-move: the frame after which the dragged move has settled.
+  long settledAt = -1;
+  long quietFrames = 0;
+  // With --step-shot: once the drag is under way, the timeline step the
+  // move's cycle was first seen at and the next shot to take.
+  bool dragged = false;
+  long cycleFrom = -1;
+  std::size_t nextStep = 0;
+  bool watchesSteps() const { return dragged && nextStep < options.stepShots.size(); }
+  // After a frame: the step of the shot due with it, else -1.
+  long stepDue() {
+    if (!watchesSteps()) return -1;
+    auto* level = startedLevel();
+    auto* timeline = level ? level->timeline() : nullptr;
+    if (!timeline) return -1;
+    if (cycleFrom < 0) {
+      if (!timeline->cycleStarted()) return -1;
+      cycleFrom = timeline->currentFrame();
+    }
+    const long at = timeline->currentFrame() - cycleFrom;
+    const long wanted = options.stepShots[nextStep];
+    if (at < wanted) return -1;
+    ++nextStep;
+    std::cout << "step " << wanted << ": timeline step " << at << "\n";
+    return wanted;
+  }
+  // After it is drawn: whether it is the one.
+  bool take(long drawn) {
+    if (!candidate(drawn) || (options.shotCurtain && !curtainClosed())) return false;
+    takenAt = drawn;
+    return true;
+  }
+  bool over(long drawn) const {
+    if (!waited() || takenAt < 0 || drawn < takenAt + 2) return false;
+    auto* repository = vantrel::app::Repository::getInstance();
+    auto* manager = repository ? repository->stateManager() : nullptr;
+    return !manager || manager->isStateStarted();
+  }
+};
+
 template <class Engine, class Step>
-int loop(Engine& engine, const Options& options, Step step) {
+int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
   bool reload = false;
   vantrel::app::Repository::setApplicationRestart([&reload] { reload = true; });
   Run run;
@@ -97,9 +416,83 @@ int loop(Engine& engine, const Options& options, Step step) {
     return 3;
   }
   long drawn = 0;
-  while (options.frames == 0 || drawn < options.frames) {
+  std::vector<PointerStep> path;
+  long restartsLeft = options.restarts;
+  // The level state a restart replaces: its successor is the next start.
+  const vantrel::state::LevelState* restarted = nullptr;
+  while ((options.frames == 0 || drawn < options.frames) && !shot.over(drawn)) {
     if (!step(drawn)) break;
     ++drawn;
+    auto* repository = vantrel::app::Repository::getInstance();
+    if (options.level < 0) {
+      if (shot.startedAt < 0 && repository && repository->gameStarted()) shot.startedAt = drawn;
+      if (options.mapAfter >= 0 && shot.mapStartedAt < 0 && repository && repository->stateManager())
+        if (auto* current = repository->stateManager()->currentState().get();
+            current && current->stateName() == vantrel::state::M3StatesList::MAP_STATE && current->initialized())
+          shot.mapStartedAt = drawn;
+      if (options.resizeAfter >= 0 && shot.mapStartedAt >= 0 && drawn == shot.mapStartedAt + options.resizeAfter &&
+          !resizeWindow(options.resizeWidth, options.resizeHeight))
+        std::cerr << "m3start: the window cannot be resized\n";
+      if (options.mapDragAfter >= 0 && shot.mapStartedAt >= 0) {
+        // Down in the middle, ten moves of a tenth each, up where it ended.
+        const long at = drawn - (shot.mapStartedAt + options.mapDragAfter);
+        const float x = options.width / 2.f, y = options.height / 2.f;
+        const float by = static_cast<float>(options.mapDragBy);
+        if (at == 0) engine.input().queuePointerDown(x, y);
+        if (at >= 1 && at <= 10) engine.input().queuePointerMove(x, y + by * static_cast<float>(at) / 10);
+        if (at == 11) engine.input().queuePointerUp(x, y + by);
+      }
+    } else if (shot.firstStartedAt < 0 && repository && repository->gameStarted()) {
+      shot.firstStartedAt = drawn;
+      if (auto* manager = repository->stateManager()) {
+        vantrel::domain::M3Repository::getInstance()->selectedLevel("lvl" + std::to_string(options.level));
+        manager->manualStateRequest(vantrel::state::M3StatesList::LEVEL_STATE);
+      }
+    } else if (restartsLeft > 0 && shot.startedAt >= 0 && drawn == shot.startedAt + 30) {
+      if (auto* level = startedLevel()) {
+        restarted = level;
+        --restartsLeft;
+        shot.startedAt = -1;
+        level->replayState();
+      }
+    } else if (options.dragMove && shot.startedAt >= 0 && drawn == shot.startedAt + 20 && restartsLeft == 0) {
+      engine.input().queuePointerDown(2, 2);
+      engine.input().queuePointerUp(2, 2);
+    } else if (options.dragMove && shot.startedAt >= 0 && drawn == shot.startedAt + 80 && restartsLeft == 0) {
+      if (auto* level = startedLevel()) path = dragFirstMove(*level);
+      shot.dragged = !path.empty();
+    } else if (options.dragMove && path.empty() && shot.startedAt >= 0 && drawn > shot.startedAt + 90 &&
+               shot.settledAt < 0) {
+      // Settled: no cycle, nothing filed, for a second of frames (the last
+      // views land), and no sooner than --shot-after-start frames after the start.
+      auto* level = startedLevel();
+      auto* timeline = level ? level->timeline() : nullptr;
+      const bool quiet = timeline && !timeline->cycleStarted() && timeline->isTimelineEmpty();
+      shot.quietFrames = quiet ? shot.quietFrames + 1 : 0;
+      if (shot.quietFrames >= 60 && drawn >= shot.startedAt + std::max(0L, options.shotAfterStart)) shot.settledAt = drawn;
+    } else if (!path.empty() && drawn % 2 == 0) {
+      const PointerStep step = path.front();
+      path.erase(path.begin());
+      if (step.kind == 0) engine.input().queuePointerDown(step.x, step.y);
+      if (step.kind == 1) engine.input().queuePointerMove(step.x, step.y);
+      if (step.kind == 2) engine.input().queuePointerUp(step.x, step.y);
+    } else if (shot.startedAt < 0 && shot.firstStartedAt >= 0) {
+      if (auto* level = startedLevel(); level && level != restarted) {
+        shot.startedAt = drawn;
+        std::cout << "level started: lvl" << level->getLevel() << "\n";
+        printBoard(*level, "at start");
+      }
+    }
+    if (options.switchAfter >= 0 && shot.startedAt >= 0 && drawn == shot.startedAt + options.switchAfter)
+      if (auto* manager = repository->stateManager(); manager && manager->currentState())
+        manager->manualStateRequest(manager->currentState()->stateName());
+    if (options.mapAfter >= 0 && shot.startedAt >= 0 && drawn == shot.startedAt + options.mapAfter)
+      if (auto* manager = repository->stateManager()) {
+        auto data = std::make_shared<vantrel::state::GameStateData>();
+        data->location = vantrel::location::LocationManager::getLocationById(options.mapLocation);
+        if (!options.mapStars.empty()) wonLevels(options.mapStars);
+        manager->manualStateRequest(vantrel::state::M3StatesList::MAP_STATE, data);
+      }
     if (host::engine::Application::quitRequested()) break;
     if (reload) {
       // The first scene again, after every singleton is gone.
@@ -144,7 +537,29 @@ int main(int argc, char** argv) {
     else if (arg == "--draws") ok = value(options.draws);
     else if (arg == "--content") ok = value(options.content);
     else if (arg == "--ping-url") ok = value(options.pingUrl);
+    else if (arg == "--api-url") ok = value(options.apiUrl);
     else if (arg == "--data") ok = value(options.data) && !options.data.empty();
+    else if (arg == "--shot-after-start") ok = value(options.shotAfterStart) && options.shotAfterStart >= 0;
+    else if (arg == "--switch-after") ok = value(options.switchAfter) && options.switchAfter >= 0;
+    else if (arg == "--shot-curtain") options.shotCurtain = true;
+    else if (arg == "--map-after") ok = value(options.mapAfter) && options.mapAfter >= 0;
+    else if (arg == "--map-location") ok = value(options.mapLocation);
+    else if (arg == "--resize-after") {
+      std::string size;
+      ok = value(options.resizeAfter) && options.resizeAfter >= 0 && value(size) &&
+           std::sscanf(size.c_str(), "%dx%d", &options.resizeWidth, &options.resizeHeight) == 2 &&
+           options.resizeWidth > 0 && options.resizeHeight > 0;
+    } else if (arg == "--map-drag") {
+      ok = value(options.mapDragAfter) && options.mapDragAfter >= 0 && value(options.mapDragBy);
+    } else if (arg == "--map-stars") ok = value(options.mapStars) && validStars(options.mapStars);
+    else if (arg == "--level") ok = value(options.level) && options.level > 0;
+    else if (arg == "--drag-move") options.dragMove = true;
+    else if (arg == "--restarts") ok = value(options.restarts) && options.restarts >= 0;
+    else if (arg == "--step-shot") {
+      long step = -1;
+      ok = value(step) && step >= 0 && (options.stepShots.empty() || step > options.stepShots.back());
+      if (ok) options.stepShots.push_back(step);
+    }
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -153,6 +568,12 @@ int main(int argc, char** argv) {
   }
   if (!options.content.empty()) host::system::BuiltinResources::setFolder(options.content);
   if (!options.data.empty()) host::system::DataFolder::setInternalPath(std::filesystem::absolute(options.data).string());
+  // The log files of this run and the one before, which the log uploads zip.
+  host::system::FileLog fileLog(host::system::DataFolder::internalPath() + "/logs");
+  Cc::setLogSink(&fileLog);
+  struct DetachLog {
+    ~DetachLog() { Cc::setLogSink(nullptr); }
+  } detachLog;
   vantrel::app::BasePreloader::registerMainClass(
       m3start::MAIN_CLASS, [] { return vantrel::app::AppBase::create<m3start::StartApplication>(); });
 
@@ -162,21 +583,52 @@ int main(int argc, char** argv) {
       engineOptions.width = options.width;
       engineOptions.height = options.height;
       host::headless::HeadlessEngine engine(engineOptions);
-      return loop(engine, options, [&](long drawn) {
+      Shot shot{options};
+      const int rc = loop(engine, options, shot, [&](long drawn) {
         engine.step(1.0 / host::engine::Application::targetFrameRate());
-        if (drawn == options.shotFrame && !options.draws.empty()) writeDraws(options.draws, engine.drawCalls());
+        if (!options.draws.empty() && shot.take(drawn)) {
+          writeDraws(options.draws, engine.drawCalls());
+          printMapScroll();
+          if (auto* level = startedLevel()) printBoard(*level, "at shot");
+        }
+        if (const long step = shot.stepDue(); step >= 0)
+          if (auto* level = startedLevel()) printBoard(*level, ("at step " + std::to_string(step)).c_str());
         return true;
       });
+      std::cout << "sounds:";
+      for (const auto& event : host::audio::AudioDevice::recorded()) std::cout << " " << event.clip;
+      std::cout << "\n";
+      return rc;
     }
 #if defined(M3_WITH_WINDOW)
     host::gl::GlEngine engine({options.width, options.height, "m3", true, true});
-    return loop(engine, options, [&](long drawn) {
-      if (drawn == options.shotFrame) engine.captureNextFrame();
+    // Heard where a device opens; otherwise one log line and silence.
+    host::audio::AudioDevice::openDefault();
+    struct CloseAudio {
+      ~CloseAudio() { host::audio::AudioDevice::close(); }
+    } closeAudio;
+    Shot shot{options};
+    return loop(engine, options, shot, [&](long drawn) {
+      // Waiting for the curtain, every frame is read back until it shows.
+      // From the drag to the settled shot every frame is one step of the
+      // clock: a slow display would otherwise skip the steps asked for, and
+      // its quiet second would outlast the idle hint's delay.
+      engine.fixedFrame(shot.dragged && shot.takenAt < 0 ? 1.0 / host::engine::Application::targetFrameRate() : 0);
+      if (shot.candidate(drawn) || shot.watchesSteps()) engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
-      if (drawn == options.shotFrame && !options.screenshot.empty()) {
+      if ((!options.screenshot.empty() || !options.draws.empty()) && shot.take(drawn)) {
+        if (auto* level = startedLevel()) printBoard(*level, "at shot");
+        printMapScroll();
+        if (!options.draws.empty()) writeDraws(options.draws, engine.drawCalls());
         std::string error;
-        if (!host::engine::Png::write(options.screenshot, engine.capturedFrame(), &error))
+        if (!options.screenshot.empty() && !host::engine::Png::write(options.screenshot, engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (const long step = shot.stepDue(); step >= 0 && !options.screenshot.empty()) {
+        if (auto* level = startedLevel()) printBoard(*level, ("at step " + std::to_string(step)).c_str());
+        std::string error;
+        if (!host::engine::Png::write(stepShotPath(options.screenshot, step), engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       return true;

@@ -31,23 +31,17 @@
 #include "Dxt5Encoder.h"
 #include "FontBaker.h"
 
+#include "ToolFiles.h"
+
 namespace fs = std::filesystem;
 using namespace display_content;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using content::readFile;
+using content::writeFile;
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
+
 
 void writePng(const fs::path& path, int w, int h, const std::vector<std::uint8_t>& rgba) {
   fs::create_directories(path.parent_path());

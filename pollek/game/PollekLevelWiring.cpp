@@ -7,6 +7,8 @@
 #include "pollek/game/PollekStoneGenerator.h"
 #include "pollek/graphics/layers/PollekkFieldBorder.h"
 #include "pollek/graphics/layers/PollekDropArrowLayer.h"
+#include "pollek/graphics/layers/PollekHintsLayer.h"
+#include "pollek/graphics/layers/PollekScoreLayer.h"
 #include "pollek/graphics/specialDrop/PollekSpecialDropArrowFactory.h"
 
 namespace pollek::game {
@@ -21,6 +23,8 @@ PollekLevelWiring::PollekLevelWiring() {
   // Special drop views and drop arrows.
   specialDropArrowFactory = classOf<graphics::specialDrop::PollekSpecialDropArrowFactory>();
   dropArrowLayer = classOf<graphics::layers::PollekDropArrowLayer>();
+  hintsLayer = classOf<graphics::layers::PollekHintsLayer>();
+  scoreLayer = classOf<graphics::layers::PollekScoreLayer>();
 }
 
 }  // namespace pollek::game

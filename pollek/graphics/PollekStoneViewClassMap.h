@@ -1,10 +1,15 @@
 #pragma once
 #include "vantrel/graphics/StoneViewClassMap.h"
 
+namespace vantrel::game {
+class StoneType;
+}
+
 namespace pollek::graphics {
 
-// The title's visual classes by stone kind. So far every regular colour
-// shows the plain pooled-armature visual; the motion views by kind.
+// The title's visual classes by stone kind: the colours show the plain
+// pooled-armature visual, every other drawn kind its own; the motion views
+// by kind. A kind without an entry gets the plain visual.
 class PollekStoneViewClassMap : public vantrel::graphics::StoneViewClassMap {
  public:
   const ClassMap& classMap() override;

@@ -6,28 +6,45 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "apps/m3/BoardGraphics.h"
 #include "apps/m3/BoardText.h"
 #include "apps/m3/BoardScene.h"
 #include "apps/m3/ContentPack.h"
 #include "apps/m3/HeadlessGame.h"
+#include "apps/m3/HeadlessLevel.h"
+#include "apps/m3/HeadlessReplay.h"
+#include "apps/m3/ReplayFile.h"
+#include "vantrel/dataSourcesObjs/StartBoosterDataSource.h"
 #include "display/core/Lumen.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "host/engine/Random.h"
+#include "display/display/BaseLayer.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
+#include "host/audio/AudioDevice.h"
 #include "host/engine/DrawCall.h"
 #include "host/engine/Png.h"
 #include "host/engine/Time.h"
+#include "inject/Injector.h"
 #include "host/gl/GlEngine.h"
+#include "pollek/sound/PollekSoundManager.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/loader/resourceDecoders/SoundDecoder.h"
+#include "vantrel/sound/BuiltinSoundLoader.h"
+#include "vantrel/game/CellColor.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/SwipeController.h"
 #include "vantrel/game/selector/Area.h"
+#include "vantrel/graphics/effects/EffectStoneExplosion.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
+#include "vantrel/graphics/pools/EffectAnimation.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -38,6 +55,28 @@ namespace m3 {
 namespace {
 constexpr int MARGIN = 32;
 constexpr int MIN_SIDE = 480;
+
+// The model's cell layers, one line a cell that holds any ("items x,y:" then
+// the layers), for checks of what the cells show under and around stones.
+std::string cellItems(const vantrel::game::GameField& field) {
+  std::string text;
+  for (int y = 0; y < field.height(); ++y)
+    for (int x = 0; x < field.width(); ++x) {
+      const vantrel::game::GameCell* cell = field.getCell(x, y);
+      if (!cell || cell->isNull) continue;
+      std::string line;
+      if (cell->iceLevel) line += " ice=" + std::to_string(cell->iceLevel);
+      if (cell->inkLevel) line += " ink=" + std::to_string(static_cast<int>(cell->inkLevel));
+      if (cell->puddleLevel) line += " puddle=" + std::to_string(cell->puddleLevel);
+      if (cell->cellColor) line += " colour=" + std::string(cell->cellColor->nameColor());
+      if (cell->mirror) line += " mirror";
+      if (cell->isRuneEscape) line += " rune";
+      if (cell->clinchId) line += " clinch=" + std::to_string(cell->clinchId);
+      if (cell->isPlatform()) line += " platform";
+      if (!line.empty()) text += "items " + std::to_string(x) + "," + std::to_string(y) + ":" + line + "\n";
+    }
+  return text;
+}
 
 char kindLetter(const vantrel::game::StoneType* type) {
   using vantrel::game::StoneType;
@@ -51,13 +90,15 @@ char kindLetter(const vantrel::game::StoneType* type) {
 }
 // Where the picture after a settled move of --auto-moves goes: beside the
 // screenshot, "shot.png" giving "shot.move3.png".
-std::string moveShot(const std::string& screenshot, int move) {
+std::string shotNamed(const std::string& screenshot, const std::string& tag) {
   const std::size_t dot = screenshot.rfind('.');
   const std::size_t slash = screenshot.rfind('/');
   const bool suffix = dot != std::string::npos && (slash == std::string::npos || dot > slash);
   const std::string stem = suffix ? screenshot.substr(0, dot) : screenshot;
-  return stem + ".move" + std::to_string(move) + (suffix ? screenshot.substr(dot) : ".png");
+  return stem + "." + tag + (suffix ? screenshot.substr(dot) : ".png");
 }
+
+std::string moveShot(const std::string& screenshot, int move) { return shotNamed(screenshot, "move" + std::to_string(move)); }
 
 // How long --auto-moves waits for the views to land once the model rests.
 constexpr int SETTLE_FRAMES = 60;
@@ -106,6 +147,54 @@ void holdChain(HeadlessGame& game, std::ostream& out) {
   out << "chain: none\n";
 }
 
+// The clips on the stone effects whose ids start with the prefix.
+std::vector<const vantrel::graphics::pools::EffectAnimation*> clipsOf(HeadlessGame& game, const std::string& prefix) {
+  std::vector<const vantrel::graphics::pools::EffectAnimation*> found;
+  auto effects = game.injector->getInstance<vantrel::graphics::layers::EffectsLayer>();
+  lumen::display::BaseLayer* layer = effects ? effects->stoneEffects() : nullptr;
+  for (int i = 0; layer && i < layer->numChildren(); ++i) {
+    auto* clip = dynamic_cast<vantrel::graphics::pools::EffectAnimation*>(layer->getChildAt(i));
+    if (clip && clip->id().rfind(prefix, 0) == 0) found.push_back(clip);
+  }
+  return found;
+}
+
+// Burst clips of matched stones on the stone effects.
+std::vector<const vantrel::graphics::pools::EffectAnimation*> burstsOf(HeadlessGame& game) {
+  return clipsOf(game, vantrel::graphics::effects::EffectStoneExplosion::CLIP + std::string("_"));
+}
+
+// --bonus-shots: a bonus burst kind, the frame its first clip showed (-1:
+// not yet) and how many of its pictures are saved.
+struct BonusShot {
+  const char* kind;
+  long first = -1;
+  std::size_t saved = 0;
+};
+
+void listBonusClips(HeadlessGame& game, const BonusShot& shot, std::ostream& out) {
+  for (const auto* clip : clipsOf(game, std::string(shot.kind) + "_"))
+    out << "  clip " << clip->id() << " at " << static_cast<int>(clip->x()) / 64 << ","
+        << static_cast<int>(clip->y()) / 64 << " rotation " << clip->rotation() << "\n";
+}
+
+bool showsBursts(HeadlessGame& game) { return !burstsOf(game).empty(); }
+
+// Saves the frame just drawn and lists the bursts it shows: one line per
+// burst clip on the stone effects, its cell and colour.
+void showBursts(HeadlessGame& game, host::gl::GlEngine& engine, const std::string& path, std::ostream& out,
+                std::ostream& err) {
+  std::string error;
+  if (engine.capturedFrame().rgba.empty() || !host::engine::Png::write(path, engine.capturedFrame(), &error))
+    err << "m3: " << path << " not written" << (error.empty() ? "" : ": " + error) << "\n";
+  else
+    out << "burst shot: " << path << "\n";
+  const std::size_t prefix = std::string(vantrel::graphics::effects::EffectStoneExplosion::CLIP).size() + 1;
+  for (const auto* clip : burstsOf(game))
+    out << "burst at " << static_cast<int>(clip->x()) / 64 << "," << static_cast<int>(clip->y()) / 64 << ": "
+        << clip->id().substr(prefix) << "\n";
+}
+
 }  // namespace
 
 int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ostream& err) {
@@ -120,17 +209,33 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     return Cli::FAILED;
   }
   HeadlessGame::prepare(*level);
+  foundation::Value chosen = foundation::Value::map();
+  for (const std::string& name : options.boosters) {
+    if (!HeadlessLevel::startBoostersOf(*level)->isAvailable(name)) {
+      err << "m3: level " << options.level << " does not offer the start booster " << name << "\n";
+      return Cli::USAGE;
+    }
+    chosen.set(name, true);
+  }
+  // Chosen for this game only, as headless play chooses them.
+  const ChosenStartBoosters chosenBoosters(chosen);
   // The window holds the camera's section of the board, which is the whole
   // board on most levels.
   const auto& size = level->levelSize();
   const int columns = size ? std::clamp(size->activeWidth, 1, size->width) : 1;
   const int rows = size ? std::clamp(size->activeHeight, 1, size->height) : 1;
-  const int width = std::max(MIN_SIDE, columns * BoardScene::CELL + 2 * MARGIN);
-  const int height = std::max(MIN_SIDE, rows * BoardScene::CELL + 2 * MARGIN);
+  const int sceneWidth = std::max(MIN_SIDE, columns * BoardScene::CELL + 2 * MARGIN);
+  const int sceneHeight = std::max(MIN_SIDE, rows * BoardScene::CELL + 2 * MARGIN);
+  // A window of another size shows the same scene scaled to fit, centred.
+  const int width = options.width > 0 ? options.width : sceneWidth;
+  const int height = options.height > 0 ? options.height : sceneHeight;
+  const float sceneScale = std::min(static_cast<float>(width) / static_cast<float>(sceneWidth),
+                                    static_cast<float>(height) / static_cast<float>(sceneHeight));
 
   std::unique_ptr<host::gl::GlEngine> engine;
   try {
-    engine = std::make_unique<host::gl::GlEngine>(host::gl::GlEngine::Options{width, height, "m3", true, true});
+    engine = std::make_unique<host::gl::GlEngine>(host::gl::GlEngine::Options{width, height, "m3", !options.fixedFrames, true,
+                                                                         options.fixedFrames ? 1.0 / 60.0 : 0.0});
   } catch (const std::exception& e) {
     err << "m3: " << e.what() << "\n";
     return Cli::FAILED;
@@ -141,6 +246,26 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
   auto lumen = std::make_shared<lumen::core::Lumen>(root);
   lumen->stage()->stageWidth = static_cast<float>(width);
   lumen->stage()->stageHeight = static_cast<float>(height);
+  // The board's sounds: heard where a device opens, else one log line and
+  // silence. Headless play keeps the repository's silent manager.
+  host::audio::AudioDevice::openDefault();
+  vantrel::sound::BuiltinSoundLoader boardSounds(false);
+  vantrel::sound::SoundManager::setSoundLoader(&boardSounds);
+  boardSounds.loadPack(vantrel::sound::BuiltinSoundLoader::SOUNDS_FIELD_CORE);
+  auto* repository = vantrel::domain::M3Repository::getInstance();
+  auto sounds = std::make_shared<pollek::sound::PollekSoundManager>();
+  sounds->init();
+  repository->soundManager(sounds);
+  struct SoundsOff {
+    vantrel::domain::M3Repository* repository;
+    vantrel::sound::BuiltinSoundLoader& pack;
+    ~SoundsOff() {
+      repository->soundManager(nullptr);
+      vantrel::sound::SoundManager::setSoundLoader(nullptr);
+      pack.decoder().clearSoundLib(vantrel::sound::BuiltinSoundLoader::SOUNDS_FIELD_CORE);
+      host::audio::AudioDevice::close();
+    }
+  } soundsOff{repository, boardSounds};
   try {
     BoardGraphics graphics(options.contentDir);
     // The draws outside the level's replay repeat with the seed, as in
@@ -148,8 +273,16 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(options.seed));
     host::engine::Random::seed(static_cast<std::uint32_t>(options.seed));
     HeadlessGame game(*level, options.level, options.seed);
-    BoardScene scene(game, *root, static_cast<float>((width - columns * BoardScene::CELL) / 2),
-                     static_cast<float>((height - rows * BoardScene::CELL) / 2));
+    auto sceneHolder = std::make_shared<lumen::display::Sprite>();
+    sceneHolder->scaleX(sceneScale);
+    sceneHolder->scaleY(sceneScale);
+    sceneHolder->x((static_cast<float>(width) - sceneScale * static_cast<float>(sceneWidth)) / 2);
+    sceneHolder->y((static_cast<float>(height) - sceneScale * static_cast<float>(sceneHeight)) / 2);
+    root->addChild(sceneHolder);
+    BoardScene scene(game, *sceneHolder, static_cast<float>((sceneWidth - columns * BoardScene::CELL) / 2),
+                     static_cast<float>((sceneHeight - rows * BoardScene::CELL) / 2));
+    // A player's game: the idle hints show (they are views only).
+    scene.enterPlay();
     out << "Level " << options.level << " (location " << location << "), seed " << options.seed
         << ": drag a stone onto a neighbour, or click one and then a neighbour; close the window to stop.\n";
     // The moves used when the level's end was decided, as headless play
@@ -168,9 +301,21 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     choice.initSeed(options.seed);
     int moves = 0;
     bool shotPending = false, finished = false;
+    bool swapped = options.swapBooster == 0;
     int idleFrames = 0;
+    // --burst-shot: the frames after the first move that showed its bursts
+    // (-1 once the picture is saved).
+    long burstFrame = 0;
+    bool burstMoved = false;
+    BonusShot bonusShots[] = {{"lineExplosion"}, {"bombExplosion"}};
     while ((options.frames == 0 || drawn < options.frames) && !finished) {
       if (!options.screenshot.empty() && drawn + 1 == options.frames) engine->captureNextFrame();
+      // Every frame is kept after the move until the bursts have shown.
+      if (burstMoved && burstFrame >= 0) engine->captureNextFrame();
+      for (const BonusShot& shot : bonusShots)
+        if (shot.first >= 0 && shot.saved < options.bonusShots.size() &&
+            drawn + 1 == shot.first + options.bonusShots[shot.saved])
+          engine->captureNextFrame();
       if (!engine->frame()) break;
       scene.sync(engine->time().deltaTime());
       ++drawn;
@@ -178,6 +323,32 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
         chainHeld = true;
         out << "chain at frame " << drawn << "\n";
         holdChain(game, out);
+      }
+      for (BonusShot& shot : bonusShots) {
+        if (options.bonusShots.empty()) break;
+        if (shot.first < 0) {
+          if (clipsOf(game, std::string(shot.kind) + "_").empty()) continue;
+          shot.first = drawn;
+          out << "bonus burst " << shot.kind << " at frame " << drawn << "\n";
+          listBonusClips(game, shot, out);
+        } else if (shot.saved < options.bonusShots.size() && drawn == shot.first + options.bonusShots[shot.saved]) {
+          const int step = options.bonusShots[shot.saved++];
+          const std::string path = shotNamed(options.screenshot, std::string(shot.kind) + ".step" + std::to_string(step));
+          std::string error;
+          if (engine->capturedFrame().rgba.empty() || !host::engine::Png::write(path, engine->capturedFrame(), &error))
+            err << "m3: " << path << " not written" << (error.empty() ? "" : ": " + error) << "\n";
+          else
+            out << "bonus shot " << shot.kind << " step " << step << ": " << path << "\n";
+          listBonusClips(game, shot, out);
+        }
+      }
+      if (burstMoved && burstFrame >= 0 && showsBursts(game) && ++burstFrame == options.burstShot) {
+        showBursts(game, *engine, moveShot(options.screenshot, 1), out, err);
+        burstFrame = -1;
+      }
+      if (options.burstShot > 0 && !burstMoved && drawn >= HOLD_CHAIN_FRAME && !game.busy()) {
+        burstMoved = game.playRandomMove(choice);
+        if (burstMoved) out << "burst move at frame " << drawn << "\n";
       }
       if (status == 0 && !game.busy() && (status = game.status()) != 0)
         out << "Result: " << (status > 0 ? "won" : "lost") << ", score " << game.scores() << ", "
@@ -199,6 +370,13 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
           finished = true;
           continue;
         }
+        if (!swapped && game.movesUsed() + 1 >= options.swapBooster) {
+          swapped = true;
+          if (game.useSwapBooster(choice)) {
+            out << "swap booster at " << game.lastDrag().column << "," << game.lastDrag().row << "\n";
+            continue;
+          }
+        }
         if (!game.playRandomMove(choice)) {
           out << "no move is possible\n";
           finished = true;
@@ -207,17 +385,38 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
         ++moves;
         continue;
       }
-      out << "settled after move " << moves << ":\n" << BoardText::render(*game.field, false);
+      out << "settled after move " << moves << ":\n" << BoardText::render(*game.field, false) << cellItems(*game.field);
       if (!options.screenshot.empty()) {
         engine->captureNextFrame();
         shotPending = true;
-      } else if (status != 0 || !game.playRandomMove(choice)) {
+      } else if (status != 0) {
+        finished = true;
+      } else if (!swapped && game.movesUsed() + 1 >= options.swapBooster) {
+        swapped = true;
+        if (game.useSwapBooster(choice))
+          out << "swap booster at " << game.lastDrag().column << "," << game.lastDrag().row << "\n";
+        else
+          finished = !game.playRandomMove(choice);
+      } else if (!game.playRandomMove(choice)) {
         finished = true;
       } else {
         ++moves;
       }
     }
+    if (!options.replayOut.empty()) {
+      std::string problem;
+      const auto file = ReplayFile::claim(options.replayOut, ReplayFile::Taken::Fail, problem);
+      const std::optional<std::string> failed =
+          file ? file->commit(HeadlessGame::replayText()) : std::optional<std::string>(problem);
+      if (failed) {
+        err << "m3: the replay is not written: " << *failed << "\n";
+        code = Cli::FAILED;
+      } else {
+        out << "Replay: " << options.replayOut << "\n";
+      }
+    }
     out << "frames: " << drawn << "\ndraw calls: " << engine->drawCalls().size() << "\n";
+    out << "window: " << width << "x" << height << ", board scale " << sceneScale << "\n";
     // What the last frame shows, for whoever checks the picture: one line
     // per row, '#' a hole, the regular kinds by initial, '.' anything else.
     // The camera's section the window shows: its first column and row, and

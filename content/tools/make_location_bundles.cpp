@@ -1,0 +1,168 @@
+// make_location_bundles: draws the map's location bundles.
+//
+//   make_location_bundles SOURCE_FILE OUT_DIR
+//
+// SOURCE_FILE (content/locations/locations.json) lists the locations: id,
+// first and last level, the size of the picture, three colours and the level
+// of the chest. Each bundle lands at OUT_DIR/lumenLocations/location<id>/
+// location<id>.zip and holds "ui.json" (the template: the picture "back",
+// a holder "lvl<n>" and a checkpoint "mainCharacterCheckpoint<n>" per level
+// on a winding road, a "pivot", the chest elements and a click shape) and
+// "back.png" (the ground, the road and a few trees). Every zip is opened
+// again and its template parsed before the tool succeeds.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ToolFiles.h"
+#include "foundation/Value.h"
+#include "foundation/misc/JsonCodec.h"
+#include "host/engine/Png.h"
+#include "vantrel/loader/ZipAssetWrapper.h"
+#include "vantrel/location/LevelBundleWriter.h"
+#include "vantrel/ui/constructor/TemplateData.h"
+
+namespace fs = std::filesystem;
+using foundation::Value;
+
+namespace {
+
+struct Rgb {
+  float r, g, b;
+};
+
+Rgb parseColour(const std::string& text) {
+  if (text.size() != 7 || text[0] != '#') throw std::runtime_error("bad colour " + text);
+  const auto v = std::stoul(text.substr(1), nullptr, 16);
+  return {((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f};
+}
+
+struct Place {
+  float x, y;
+};
+
+// The road climbs from the bottom to the top in a wave; levels sit on it
+// at even steps, the first at the bottom.
+std::vector<Place> roadPlaces(int count, float width, float height) {
+  std::vector<Place> places;
+  const float top = 160, bottom = height - 140;
+  for (int i = 0; i < count; ++i) {
+    const float t = count == 1 ? 0.f : static_cast<float>(i) / static_cast<float>(count - 1);
+    const float y = bottom - t * (bottom - top);
+    const float x = width * 0.5f + width * 0.28f * std::sin(t * 3.14159f * 2.5f);
+    places.push_back({std::round(x), std::round(y)});
+  }
+  return places;
+}
+
+std::vector<std::uint8_t> drawBack(int w, int h, Rgb ground, Rgb far, Rgb road, const std::vector<Place>& places) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+  auto put = [&](int x, int y, Rgb c) {
+    auto* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+    p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.f, 1.f) * 255);
+    p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.f, 1.f) * 255);
+    p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.f, 1.f) * 255);
+    p[3] = 255;
+  };
+  for (int y = 0; y < h; ++y) {
+    const float t = static_cast<float>(y) / static_cast<float>(h);
+    const Rgb c{far.r + (ground.r - far.r) * t, far.g + (ground.g - far.g) * t, far.b + (ground.b - far.b) * t};
+    for (int x = 0; x < w; ++x) put(x, y, c);
+  }
+  // The road: thick segments between the level places.
+  auto disc = [&](float cx, float cy, float radius, Rgb c) {
+    for (int y = std::max(0, static_cast<int>(cy - radius)); y < std::min(h, static_cast<int>(cy + radius) + 1); ++y)
+      for (int x = std::max(0, static_cast<int>(cx - radius)); x < std::min(w, static_cast<int>(cx + radius) + 1); ++x)
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius) put(x, y, c);
+  };
+  for (std::size_t i = 0; i + 1 < places.size(); ++i)
+    for (int s = 0; s <= 40; ++s) {
+      const float t = static_cast<float>(s) / 40.f;
+      disc(places[i].x + (places[i + 1].x - places[i].x) * t, places[i].y + (places[i + 1].y - places[i].y) * t, 18,
+           road);
+    }
+  // Trees in fixed spots beside the road, darker than the ground.
+  const Rgb tree{ground.r * 0.55f, ground.g * 0.7f, ground.b * 0.55f};
+  for (int i = 0; i < 12; ++i) {
+    const float ty = 90.f + static_cast<float>(i) * (static_cast<float>(h) - 180.f) / 11.f;
+    const float tx = (i % 2 == 0) ? 60.f + static_cast<float>(i % 3) * 12.f : static_cast<float>(w) - 60.f - static_cast<float>(i % 4) * 10.f;
+    disc(tx, ty, 26, tree);
+  }
+  return rgba;
+}
+
+Value sprite(const std::string& name, float x, float y, Value children = Value()) {
+  Value layer = Value::map({{"type", Value("sprite")}, {"instanceName", Value(name)}, {"x", Value(x)}, {"y", Value(y)}});
+  if (!children.isNone()) layer.set("layers", children);
+  return layer;
+}
+
+std::string templateFor(const Value& loc, const std::vector<Place>& places) {
+  const int first = static_cast<int>(loc["levelBegin"].asNumber());
+  const float w = static_cast<float>(loc["width"].asNumber());
+  const float h = static_cast<float>(loc["height"].asNumber());
+  Value layers = Value::array();
+  layers.push(Value::map({{"type", Value("image")}, {"instanceName", Value("back")}, {"textureName", Value("back")}}));
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const std::string level = std::to_string(first + static_cast<int>(i));
+    layers.push(sprite("mainCharacterCheckpoint" + level, places[i].x, places[i].y + 40));
+    // The label's top-left corner is its holder's place: centred on the road.
+    layers.push(sprite("lvl" + level, places[i].x - 30, places[i].y - 30));
+  }
+  layers.push(sprite("pivot", w * 0.5f, h * 0.5f));
+  const Place last = places.back();
+  layers.push(sprite("chestConteiner", std::min(w - 80, last.x + 90), last.y - 20));
+  layers.push(sprite("bonusChest", 40, 60));
+  layers.push(sprite("bonusCharacterClick1", w - 140, 40,
+                     Value::array({Value::map({{"type", Value("shape")}, {"width", Value(100)}, {"height", Value(100)}})})));
+  Value root = Value::map({{"width", Value(w)}, {"height", Value(h)}, {"layers", layers}});
+  const auto text = vantrel::misc::JsonCodec::jsonEncode(root);
+  if (!text) throw std::runtime_error("cannot write a template");
+  return *text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: make_location_bundles SOURCE_FILE OUT_DIR\n";
+    return 2;
+  }
+  try {
+    const fs::path out = argv[2];
+    const Value list = vantrel::misc::JsonCodec::jsonDecode(content::readFile(argv[1]));
+    if (!list.isArray()) throw std::runtime_error(std::string(argv[1]) + ": not a list");
+    for (const Value& loc : list.asArray()) {
+      const int id = static_cast<int>(loc["id"].asNumber());
+      const int first = static_cast<int>(loc["levelBegin"].asNumber());
+      const int last = static_cast<int>(loc["levelEnd"].asNumber());
+      const int w = static_cast<int>(loc["width"].asNumber()), h = static_cast<int>(loc["height"].asNumber());
+      const auto places = roadPlaces(last - first + 1, static_cast<float>(w), static_cast<float>(h));
+      const auto rgba = drawBack(w, h, parseColour(loc["ground"].asString()), parseColour(loc["far"].asString()),
+                                 parseColour(loc["road"].asString()), places);
+      const auto png = host::engine::Png::encode({w, h, rgba});
+      vantrel::location::LevelBundleWriter zip("");
+      const std::string json = templateFor(loc, places);
+      zip.addEntry("ui.json", json);
+      zip.addEntry("back.png", std::string(png.begin(), png.end()));
+      const std::string name = "location" + std::to_string(id);
+      const fs::path target = out / "lumenLocations" / name / (name + ".zip");
+      content::writeFile(target, zip.bytes());
+
+      vantrel::loader::ZipAssetWrapper readBack(content::readFile(target));
+      if (readBack.getText("ui.json") != json) throw std::runtime_error(target.string() + ": ui.json reads back wrong");
+      vantrel::ui::constructor::TemplateData check("", name);
+      check.initilizeFromJson(json);
+      std::cout << "make_location_bundles: " << target.string() << " (" << places.size() << " levels)\n";
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "make_location_bundles: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,28 @@
+#include "pollek/graphics/layers/PollekHintsLayer.h"
+
+#include "display/game/Delayed.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/LevelCounter.h"
+
+namespace pollek::graphics::layers {
+
+PollekHintsLayer::PollekHintsLayer() = default;
+PollekHintsLayer::~PollekHintsLayer() = default;
+
+void PollekHintsLayer::startTimer(double delay) {
+  HintsLayerParticled::startTimer(delay);
+  using vantrel::game::LevelCounter;
+  const vantrel::game::Delayed::Callback0 hint(static_cast<HintsLayerParticled*>(this),
+                                                &HintsLayerParticled::showRequirementHint);
+  vantrel::game::Delayed::killCallsTo(hint);
+  if ((_field && _field->replay) || _lock || !_counter) return;
+  const std::int32_t left = _counter->getValue(LevelCounter::HAS_MOVES) - _counter->getValue(LevelCounter::MOVE_COUNT);
+  if (left <= REQUIREMENT_MOVES && isLastRequirements()) vantrel::game::Delayed::call0(REQUIREMENT_DELAY, hint);
+}
+
+INJECT_EXTERNAL_CLASS(PollekHintsLayer, "com.tramlo.pollek.graphics.layers.PollekHintsLayer",
+                      "com.tramlo.vantrel.graphics.layers.HintsLayerParticled", nullptr)
+    .ctor<>();
+
+}  // namespace pollek::graphics::layers

@@ -1,0 +1,94 @@
+#include "pollek/windows/PollekDialogManager.h"
+
+#include "display/display/DisplayObject.h"
+#include "display/game/Delayed.h"
+#include "display/tween/Tween.h"
+#include "display/tween/TweenVars.h"
+#include "display/tween/easing/Back.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "pollek/windows/PollekLevelDialog.h"
+#include "pollek/windows/PollekTemplateDialog.h"
+#include "vantrel/windows/base/DialogWindowLumen.h"
+#include "vantrel/windows/dialogManager/DialogList.h"
+
+namespace pollek::windows {
+
+using vantrel::windows::dialogManager::CommonDialogList;
+using vantrel::windows::dialogManager::DialogList;
+using vantrel::windows::dialogManager::IDialogWindow;
+
+namespace {
+
+// The window's canvas: its "PopupCanvas", else the window itself.
+lumen::display::DisplayObject* canvasOf(IDialogWindow& window) {
+  if (auto* lumenWindow = dynamic_cast<vantrel::windows::base::DialogWindowLumen*>(&window)) return lumenWindow->canvas();
+  return window.getDialogContainer();
+}
+
+std::shared_ptr<lumen::display::DisplayObject> shared(lumen::display::DisplayObject* object) {
+  return object->sharedFromThis<lumen::display::DisplayObject>();
+}
+
+template <class Window>
+vantrel::windows::dialogManager::DialogManagerHelper::WindowFactory made(std::string templateName) {
+  return [templateName] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<Window>(templateName)); };
+}
+
+}  // namespace
+
+void PollekDialogManagerHelper::registerDialogs() {
+  // Windows built from the demo dialog templates; the other names of the
+  // game are registered as their windows are made.
+  registerDialog(DialogList::GAME_GOAL, made<PollekGoalPreviewDialog>("gameGoalDialog.json"));
+  registerDialog(DialogList::GAME_START, made<PollekTemplateDialog>("levelStartDialog"));
+  registerDialog(DialogList::GAME_START_HARD, made<PollekTemplateDialog>("levelStartDialog"));
+  registerDialog(DialogList::GAME_START_BOSS, made<PollekTemplateDialog>("levelStartDialog"));
+  registerDialog(DialogList::GAME_PAUSE, made<PollekTemplateDialog>("pauseDialog"));
+  registerDialog(CommonDialogList::ALERT_DIALOG, made<PollekTemplateDialog>("alertDialog"));
+  // Stand-ins for the level dialogs until their own windows are made.
+  for (const char* name : PollekDialogManagerHelper::LEVEL_DIALOGS)
+    registerDialog(name, [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<PollekLevelDialog>()); });
+}
+
+void PollekDialogManager::initHelper() { _lumenHelper = std::make_unique<PollekDialogManagerHelper>(this); }
+
+PollekDialogManager::TweenPtr PollekDialogManager::createOpenTween(IDialogWindow& window,
+                                                                  foundation::Callback<void()> onComplete) {
+  // Bound to the window, so that its disposal cancels it.
+  const vantrel::game::Delayed::Callback0 idle(&window, &IDialogWindow::playIdleTween);
+  const float length = window.playOpenTween();
+  if (length > 0) {
+    vantrel::game::Delayed::call0(length, onComplete);
+    vantrel::game::Delayed::call0(length, idle);
+    return nullptr;
+  }
+  auto* canvas = canvasOf(window);
+  const float scale = canvas->scaleX();
+  canvas->scaleX(SCALE_FROM);
+  canvas->scaleY(SCALE_FROM);
+  canvas->alpha(0.2f);
+  auto vars = std::make_shared<tween::TweenVars>();
+  vars->prop("scaleX", scale).prop("scaleY", scale).prop("alpha", 1).ease(tween::easing::Back::easeOut).onComplete(onComplete);
+  auto tween = tween::Tween::to(shared(canvas), DURATION_OPEN, vars);
+  vantrel::game::Delayed::call0(DURATION_OPEN, idle);
+  return tween;
+}
+
+PollekDialogManager::TweenPtr PollekDialogManager::createCloseTween(IDialogWindow& window,
+                                                                   foundation::Callback<void()> onComplete) {
+  const float length = window.playCloseTween();
+  if (length > 0) {
+    vantrel::game::Delayed::call0(length, onComplete);
+    return nullptr;
+  }
+  auto* canvas = canvasOf(window);
+  auto vars = std::make_shared<tween::TweenVars>();
+  vars->prop("scaleX", SCALE_FROM).prop("scaleY", SCALE_FROM).prop("alpha", 0.2f).ease(tween::easing::Back::easeIn).onComplete(onComplete);
+  return tween::Tween::to(shared(canvas), DURATION_CLOSE, vars);
+}
+
+INJECT_CLASS(PollekDialogManager, "com.tramlo.pollek.windows.PollekDialogManager",
+             "com.tramlo.vantrel.windows.dialogManager.DialogManager", "{}")
+    .ctor<>();
+
+}  // namespace pollek::windows

@@ -1,0 +1,33 @@
+#include "pollek/windows/PollekLevelDialog.h"
+
+#include "vantrel/windows/dialogManager/DialogWindowParams.h"
+#include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
+
+namespace pollek::windows {
+
+void runDialogCallback(vantrel::windows::dialogManager::DialogWindowParams* params, bool& called) {
+  if (called || !params) return;
+  called = true;
+  using vantrel::windows::dialogManager::dialogWindowParams::AnimationDialogParams;
+  if (auto* animation = dynamic_cast<AnimationDialogParams*>(params); animation && animation->callback1) {
+    auto callback = animation->callback1;
+    callback(animation->param);
+    return;
+  }
+  if (params->callback) {
+    auto callback = params->callback;
+    callback();
+  }
+}
+
+PollekLevelDialog::PollekLevelDialog() : PollekTemplateDialog("alertDialog") {}
+
+void PollekLevelDialog::dispose() {
+  // The window is gone from the manager by now: a callback that opens the
+  // next dialog finds the stack free.
+  auto* p = params();
+  PollekTemplateDialog::dispose();
+  runDialogCallback(p, _called);
+}
+
+}  // namespace pollek::windows
