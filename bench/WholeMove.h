@@ -6,15 +6,22 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <vector>
 
 #include "pollek/support/PlayedLevel.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 
 namespace benchsupport {
+
+// Set by a benchmark that counts the program's allocations: each move's
+// count is then reported (allocs/move, and the moves that allocated).
+inline const std::atomic<long>* countedAllocations = nullptr;
 
 // The calling thread's CPU time, as the benchmark's own CPU column counts it.
 inline double threadSeconds() {
@@ -31,6 +38,9 @@ inline void wholeMoves(benchmark::State& state, const vantrel::DataSources& leve
   std::unique_ptr<PlayedLevel> played;
   int seed = 1;
   long frames = 0;
+  std::uint64_t walked = 0;
+  long allocations = 0;
+  long allocatingMoves = 0;
   std::vector<double> moveTimes;
   moveTimes.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
@@ -47,16 +57,30 @@ inline void wholeMoves(benchmark::State& state, const vantrel::DataSources& leve
     const Direction* direction = move->direction();
     moves.clear();
     const int before = played->timeline->currentFrame();
+    const std::uint64_t walkedBefore = played->timeline->framesWalked();
     state.ResumeTiming();
+    const long allocationsBefore = countedAllocations ? countedAllocations->load() : 0;
     const double start = threadSeconds();
     played->drag(stone, direction);
     played->settle();
     benchmark::DoNotOptimize(played->field.get());
     moveTimes.push_back(threadSeconds() - start);
+    if (countedAllocations) {
+      const long made = countedAllocations->load() - allocationsBefore;
+      allocations += made;
+      allocatingMoves += made > 0 ? 1 : 0;
+    }
     frames += played->timeline->currentFrame() - before;
+    walked += played->timeline->framesWalked() - walkedBefore;
   }
   state.counters["frames/move"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  // The frames that walked the each-frame list (the rest only counted).
+  state.counters["walked/move"] = benchmark::Counter(static_cast<double>(walked), benchmark::Counter::kAvgIterations);
   state.counters["boards"] = seed - 1;
+  if (countedAllocations) {
+    state.counters["allocs/move"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocating_moves"] = static_cast<double>(allocatingMoves);
+  }
   if (!moveTimes.empty()) {
     std::sort(moveTimes.begin(), moveTimes.end());
     const auto at = [&](double share) {
@@ -64,6 +88,17 @@ inline void wholeMoves(benchmark::State& state, const vantrel::DataSources& leve
     };
     state.counters["median_us"] = at(0.5);
     state.counters["p90_us"] = at(0.9);
+  }
+}
+
+// Registers `run` once for each 9x9 demo level (its number the argument),
+// 2000 moves each.
+inline void registerNineByNine(const char* name, void (*run)(benchmark::State&)) {
+  for (const int number : playtest::demoLevelNumbers()) {
+    const auto level = playtest::demoLevel(number);
+    const auto& size = level->levelSize();
+    if (!size || size->width != 9 || size->height != 9) continue;
+    benchmark::RegisterBenchmark(name, run)->Arg(number)->Unit(benchmark::kMicrosecond)->Iterations(2000);
   }
 }
 

@@ -14,46 +14,10 @@
 #include "vantrel/DataSources.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
 
-namespace {
-
-using namespace playtest;
-
-void BM_WholeMove(benchmark::State& state) {
+static void BM_WholeMove(benchmark::State& state) {
   const int number = static_cast<int>(state.range(0));
-  benchsupport::wholeMoves(state, *demoLevel(number), number);
+  benchsupport::wholeMoves(state, *playtest::demoLevel(number), number);
 }
-BENCHMARK(BM_WholeMove)->Arg(4)->Arg(6)->Arg(8)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-// Ghosts, horns and glass: the 9x9 mechanics level of location 4.
-BENCHMARK(BM_WholeMove)->Arg(28)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-
-}  // namespace
-
-namespace {
-
-// Chests and cell colours: the 9x9 level 20 (chests that drop bonuses and
-// light, coloured cells painted by every explosion).
-BENCHMARK(BM_WholeMove)->Name("BM_WholeMove/chests_colours")->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-
-}  // namespace
-
-// Motion lines: level 29 (9x9, a motion road with turns and a finish, energy
-// stones) beside the plain 9x9 levels above.
-namespace {
-BENCHMARK(BM_WholeMove)->Name("BM_WholeMove_motion")->Arg(29)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-}  // namespace
-
-// Ink, inkwells, sand and water: the 9x9 levels 47 (inkwells splashing), 49
-// (sand spreading) and 52 (water spreading and thickening over ink).
-namespace {
-BENCHMARK(BM_WholeMove)->Name("BM_WholeMove_spreading")->Arg(47)->Arg(49)->Arg(52)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-}  // namespace
-
-// Chests, ghosts and coloured cells together: level 69 (9x9, two chests that
-// drop ghosts, light and a bomb, ghosts that move every two moves, lit and
-// dark cells).
-namespace {
-BENCHMARK(BM_WholeMove)->Name("BM_WholeMove/chests_ghosts_colours")->Arg(69)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-}  // namespace
 
 // The largest board a level may describe, every cell a random stone, with
 // the largest active area and a camera on each screen of it: a move there
@@ -90,3 +54,14 @@ void BM_WholeMove_largestBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeMove_largestBoard)->Unit(benchmark::kMillisecond)->Iterations(100);
 }  // namespace
+
+// Every 9x9 demo level, found by its size (so a new one is timed too), once
+// the libraries' own start-up has run.
+int main(int argc, char** argv) {
+  benchsupport::registerNineByNine("BM_WholeMove", BM_WholeMove);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -97,4 +97,43 @@ void BM_RecordsInOneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordsInOneFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Frames in which nothing has work: between cycles, and inside a cycle
+// after a walk that did nothing (a cascade waiting for its views). Played
+// one by one (playNextFrame), by the display clock's call (advanceTime, a
+// frame of 0.01 s each) and passed in bulk (passIdleFrames, 1/60 s display
+// frames): the time per game frame.
+enum EmptyWay { ONE_BY_ONE, CLOCK, BULK };
+
+void BM_EmptyFrame(benchmark::State& state) {
+  const bool inCycle = state.range(0) != 0;
+  const auto way = static_cast<EmptyWay>(state.range(1));
+  auto timeline = std::make_shared<GameTimeline>();
+  timeline->startGame();
+  if (inCycle) {
+    timeline->startCycle(0);
+    // The walk that finds nothing to do.
+    timeline->playNextFrame();
+  }
+  const int before = timeline->currentFrame();
+  for (auto _ : state) {
+    switch (way) {
+      case ONE_BY_ONE:
+        timeline->playNextFrame();
+        break;
+      case CLOCK:
+        timeline->advanceTime(0.01f);
+        break;
+      case BULK:
+        timeline->passIdleFrames(1.0f / 60, 60);
+        break;
+    }
+  }
+  const double frames = timeline->currentFrame() - before;
+  if (frames > 0) state.counters["ns/frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["frames/iteration"] = frames / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EmptyFrame)
+    ->ArgsProduct({{0, 1}, {ONE_BY_ONE, CLOCK, BULK}})
+    ->ArgNames({"cycle", "way"});
+
 }  // namespace

@@ -146,8 +146,12 @@ void expectMatchesSource(const RigData& data, const SourceNode& skeleton) {
           EXPECT_EQ(tt.frame(k)->position, position) << kat;
           position += tt.frame(k)->duration;
           EXPECT_EQ(st.frame(k)->displayIndex, key.number("displayIndex", 0)) << kat;
-          if (key.get("aM")) {
+          if (key.get("aM") || key.get("rM") || key.get("gM") || key.get("bM")) {
+            ASSERT_TRUE(st.frame(k)->color) << kat;
             EXPECT_FLOAT_EQ(st.frame(k)->color->alphaMultiplier, static_cast<float>(key.number("aM", 100) / 100)) << kat;
+            EXPECT_FLOAT_EQ(st.frame(k)->color->redMultiplier, static_cast<float>(key.number("rM", 100) / 100)) << kat;
+            EXPECT_FLOAT_EQ(st.frame(k)->color->greenMultiplier, static_cast<float>(key.number("gM", 100) / 100)) << kat;
+            EXPECT_FLOAT_EQ(st.frame(k)->color->blueMultiplier, static_cast<float>(key.number("bM", 100) / 100)) << kat;
           } else {
             EXPECT_FALSE(st.frame(k)->color) << kat;
           }

@@ -73,7 +73,7 @@ TEST(M3Command, ExitCodesAndMessages) {
       {{"board", "1", "--seed", "2147483648"}, Cli::USAGE, "--seed must be a number"},
       {{"board", "1", "--seed", "-4"}, Cli::USAGE, "--seed must be a number"},
       {{"board", "99"}, Cli::USAGE, "m3: level 99 is not in the demo pack\n", false},
-      {{"board", "100001"}, Cli::USAGE, "level 100001 is not in the demo pack", false},
+      {{"board", "100004"}, Cli::USAGE, "level 100004 is not in the demo pack", false},
       {{"play", "999"}, Cli::USAGE, "m3: level 999 is not in the demo pack\n", false},
       {{"play", "abc"}, Cli::USAGE, "m3: LEVEL must be a level number, not 'abc'"},
       {{"play", "-1"}, Cli::USAGE, "m3: LEVEL must be a level number, not '-1'"},

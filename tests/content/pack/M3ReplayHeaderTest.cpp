@@ -126,6 +126,20 @@ TEST(M3Replay, StartBoostersChosenForPlayAreRecordedAndReplayed) {
   EXPECT_FALSE(fs::exists(scratch.path / "no"));
 }
 
+// The won level's bonuses go off next to a chest whose wait then starts a
+// cycle of its own: the play-out's next pass must not start a second one
+// while the explosion's cascade still runs.
+TEST(M3Replay, AWonLevelWithAChestPlaysItsBonusesOutToTheEnd) {
+  Scratch scratch;
+  const std::string file = (scratch.path / "chest").string();
+  const Outcome play = m3({"play", "17", "--seed", "16", "--boosters", "makeIceCream", "--quiet", "--out", file});
+  ASSERT_EQ(play.code, Cli::OK) << play.err;
+  EXPECT_TRUE(resultLine(play.out).starts_with("Result: won")) << play.out;
+  const Outcome again = m3({"replay", file, "--quiet"});
+  EXPECT_EQ(again.code, Cli::OK) << again.err;
+  EXPECT_EQ(resultLine(again.out), resultLine(play.out));
+}
+
 TEST(M3Replay, AGameWithConsoleCheatsReplaysButIsNoCleanResult) {
   Scratch scratch;
   m3::ContentPack pack(M3_TEST_CONTENT_DIR);

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "foundation/Cc.h"
 #include "foundation/ILogSink.h"
+#include "foundation/LogWatch.h"
 #include "foundation/MemoryLog.h"
 
 using foundation::ConsoleLevel;
@@ -175,4 +177,17 @@ TEST(CcLine, WithoutAttachmentsLinesStayInTheMemoryLog) {
   EXPECT_FALSE(Cc::getAllLogBinary(false, false).has_value());
   memory.push("raw entry");
   EXPECT_EQ(memory.lines().back(), "raw entry\n");
+}
+
+TEST(CcWatch, TheWatcherSeesEveryLineButMutedOnesAndTheSuiteFailsOnASecret) {
+  std::vector<std::string> seen;
+  auto suite = foundation::setLogWatcher([&seen](const std::string& line) { seen.push_back(line); });
+  Cc::warnch("Net", "retry", 2);
+  Cc::setMuted(true);
+  Cc::log("not logged");
+  Cc::setMuted(false);
+  foundation::setLogWatcher(suite);
+  EXPECT_EQ(seen, std::vector<std::string>{"[Net]retry 2 \n"});
+  ASSERT_TRUE(suite) << "every test program watches the log";
+  EXPECT_NONFATAL_FAILURE(Cc::logch("Net", "token=tok-SECRET"), "a secret reached the log");
 }

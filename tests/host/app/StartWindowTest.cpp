@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -80,8 +82,52 @@ constexpr int BAR_X = static_cast<int>(276 * S);
 constexpr int BAR_Y = static_cast<int>(590 * S);
 constexpr std::uint32_t TRACK = 0xebe1d2;
 constexpr std::uint32_t FILL = 0xf0a020;
+constexpr std::uint32_t MENU_PANEL = 0x2f8f4f;
+
 
 std::string shotPath(const char* name) { return std::string(M3_TEST_SHOT_DIR) + "/" + name; }
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The program's log lines on its error stream, for the children of one test.
+struct LogToStderr {
+  LogToStderr() { setenv("M3_LOG_STDERR", "1", 1); }
+  ~LogToStderr() { unsetenv("M3_LOG_STDERR"); }
+};
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The drapes' shading keeps their red well above the other two channels
+// (nothing else on these screens is red); the fringes are a light gold.
+bool drape(std::uint32_t rgb) {
+  const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+  return r > g + 50 && r > b + 20;
+}
+bool fringe(std::uint32_t rgb) {
+  const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+  return r > 170 && g > 130 && g > b + 40;
+}
+
+// A run of m3start in a window until its waited-for shot is saved.
+std::optional<windowtest::Image> windowRun(const std::string& display, const std::string& ping,
+                                           std::vector<std::string> args, const char* name, const std::string& log) {
+  const std::string path = shotPath(name);
+  std::remove(path.c_str());
+  std::vector<std::string> all = {"--width", std::to_string(W), "--height", std::to_string(H), "--frames", "5000",
+                                  "--screenshot", path, "--ping-url", ping};
+  all.insert(all.end(), args.begin(), args.end());
+  EXPECT_EQ(windowtest::runDemo(display, all, 90, true, log, M3_TEST_M3START), 0) << readText(log);
+  return windowtest::readPng(path);
+}
 
 std::optional<windowtest::Image> windowShot(const std::string& display, const std::string& ping, int frame,
                                             const char* name) {
@@ -130,18 +176,69 @@ TEST(StartWindow, ThePreloaderCoversTheWindowAndItsBarFillsDuringTheInternetChec
   EXPECT_GE(ping.requests(), 2);
 }
 
-TEST(StartWindow, AnAnsweredCheckStartsTheGameAndTheFirstStateRemovesThePreloader) {
+TEST(StartWindow, AnAnsweredCheckOpensTheMainMenuBehindThePreloader) {
   windowtest::Child server;
   const auto display = windowtest::startXvfb(server);
   if (!display) GTEST_SKIP() << "no Xvfb";
   std::filesystem::create_directories(M3_TEST_SHOT_DIR);
   PingServer ping(true);
-  const auto shot = windowShot(*display, ping.url(), 40, "start-first-state.png");
+  LogToStderr logging;
+  const std::string log = shotPath("start-main-menu.log");
+  const auto shot = windowRun(*display, ping.url(), {"--shot-after-start", "5"}, "start-main-menu.png", log);
   ASSERT_TRUE(shot);
-  // The stage colour where the preloader stood.
-  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*shot, W / 2, H / 2), 0x102030, 8))
+  // The menu panel in the middle of the window, the gradient around it.
+  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*shot, W / 2, H / 2), MENU_PANEL, 8))
       << std::hex << windowtest::rgbAt(*shot, W / 2, H / 2);
-  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*shot, BAR_X + 40, BAR_Y + 10), 0x102030, 8));
+  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*shot, 2, 2), 0x149690, 30))
+      << std::hex << windowtest::rgbAt(*shot, 2, 2);
+  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*shot, 2, H - 3), 0x1e2864, 30));
+  // The preloader's bar is gone.
+  const int midY = BAR_Y + static_cast<int>(12 * S);
+  for (int x : {BAR_X + 8, BAR_X + 40, BAR_X + 250}) {
+    EXPECT_FALSE(windowtest::near(windowtest::rgbAt(*shot, x, midY), TRACK, 30)) << x;
+    EXPECT_FALSE(windowtest::near(windowtest::rgbAt(*shot, x, midY), FILL, 30)) << x;
+  }
+  // The catalogue loaded the title's libraries as the first state's tasks,
+  // and the state's view took the preloader's bar over half way.
+  const std::string text = readText(log);
+  for (const char* line : {"Started LoadAdditionalData", "addAssetsFromAsset STATE_LOADER",
+                           "completeLoad LoadAdditionalData", "completeAll main_menu_state"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  const auto at = text.find("takes the progress bar over at ");
+  ASSERT_NE(at, std::string::npos) << text;
+  const int percent = std::atoi(text.c_str() + at + std::strlen("takes the progress bar over at "));
+  EXPECT_GE(percent, 51);
+  EXPECT_LE(percent, 100);
+  EXPECT_LT(at, text.find("completeLoad LoadAdditionalData"));
+}
+
+TEST(StartWindow, ASwitchAfterTheMainMenuClosesTheCurtainOverTheScreen) {
+  windowtest::Child server;
+  const auto display = windowtest::startXvfb(server);
+  if (!display) GTEST_SKIP() << "no Xvfb";
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  PingServer ping(true);
+  LogToStderr logging;
+  const std::string log = shotPath("start-curtain.log");
+  const auto shot =
+      windowRun(*display, ping.url(), {"--switch-after", "10", "--shot-curtain"}, "start-curtain.png", log);
+  ASSERT_TRUE(shot);
+  // The drapes cover the window edge to edge, the menu and the gradient
+  // behind them; the fringes meet in the middle.
+  for (auto [x, y] : {std::pair{2, 2}, {W - 3, 2}, {2, H - 3}, {W - 3, H - 3}, {W / 4, H / 2}, {3 * W / 4, H / 2}})
+    EXPECT_TRUE(drape(windowtest::rgbAt(*shot, x, y))) << std::hex << windowtest::rgbAt(*shot, x, y) << " at "
+                                                       << std::dec << x << "," << y;
+  EXPECT_FALSE(windowtest::near(windowtest::rgbAt(*shot, W / 2 - 100, H / 2), MENU_PANEL, 30));
+  EXPECT_TRUE(fringe(windowtest::rgbAt(*shot, W / 2 - 12, H / 4)))
+      << std::hex << windowtest::rgbAt(*shot, W / 2 - 12, H / 4);
+  // The curtain's own bar, in the middle near the bottom.
+  EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*shot, W / 2 - 100, H - 60), TRACK, 30))
+      << std::hex << windowtest::rgbAt(*shot, W / 2 - 100, H - 60);
+  // The running state was loaded again, behind the curtain.
+  const std::string text = readText(log);
+  EXPECT_NE(text.find("State is running"), std::string::npos);
+  EXPECT_EQ(count(text, "completeAll main_menu_state"), 2) << text;
+  EXPECT_NE(text.find("Started LoadFinish"), std::string::npos);
 }
 
 TEST(StartHeadless, ThePreloaderFrameRecordsItsDrawCalls) {
@@ -161,6 +258,31 @@ TEST(StartHeadless, ThePreloaderFrameRecordsItsDrawCalls) {
             "Lumen/Sprite renderers 1 vertices 4 texture 256x192\n"
             "Lumen/Sprite renderers 1 vertices 4 texture 300x24\n"
             "Lumen/Sprite renderers 1 vertices 4\n");
+}
+
+TEST(StartHeadless, ASwitchAfterTheMainMenuPlaysTheCurtainWithItsSound) {
+  PingServer ping(true);
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  const std::string draws = shotPath("start-headless-curtain.txt");
+  const std::string out = shotPath("start-headless-curtain.out");
+  std::remove(draws.c_str());
+  const int rc = windowtest::runDemo("", {"--headless", "--frames", "0", "--switch-after", "10", "--shot-curtain",
+                                          "--draws", draws, "--ping-url", ping.url()},
+                                     90, true, out, M3_TEST_M3START);
+  ASSERT_EQ(rc, 0) << readText(out);
+  // Over the main menu (gradient, panel): the two drapes and fringes in one
+  // batch of the curtain's atlas, and its bar.
+  EXPECT_EQ(readText(draws),
+            "draws 4\n"
+            "Lumen/Sprite renderers 1 vertices 4 texture 256x192\n"
+            "Lumen/Sprite renderers 1 vertices 4\n"
+            "Lumen/Sprite renderers 4 vertices 16 texture 128x128\n"
+            "Lumen/Sprite renderers 1 vertices 4 texture 300x24\n");
+  // The run ends with the switch done: the sound played as the curtain
+  // closed and as it opened, and the menu alone is drawn again.
+  const std::string text = readText(out);
+  EXPECT_NE(text.find("sounds: curtain_short.mp3 curtain_short.mp3\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("draw calls: 2\n"), std::string::npos) << text;
 }
 
 TEST(StartHeadless, WithoutABuiltInCopyTheProgramSaysSoAndFails) {

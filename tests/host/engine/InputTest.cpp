@@ -111,3 +111,47 @@ TEST(Random, SeededSequencesRepeatAndStayInRange) {
     EXPECT_LE(v, 1.0f);
   }
 }
+
+TEST(Input, WheelNotchesTextAndKeysArriveInTheirFrameInOrder) {
+  HeadlessEngine engine(HeadlessEngine::Options{200, 100, 96, true});
+  KeyEvent enter;
+  enter.keyCode = Input::KEY_ENTER;
+  engine.wheel(-1);
+  engine.typeText("ab");
+  engine.key(enter);
+  engine.compose("c");
+  engine.wheel(2);
+  engine.pointerDown(5, 5);
+  engine.typeText("next frame");
+  engine.step();
+  const Input& in = engine.input();
+  EXPECT_EQ(in.wheelDeltas(), (std::vector<int>{-1, 2}));
+  using Kind = Input::TextEvent::Kind;
+  ASSERT_EQ(in.textEvents().size(), 3u);
+  EXPECT_EQ(in.textEvents()[0].kind, Kind::Text);
+  EXPECT_EQ(in.textEvents()[0].text, "ab");
+  EXPECT_EQ(in.textEvents()[1].kind, Kind::Key);
+  EXPECT_EQ(in.textEvents()[1].key.keyCode, Input::KEY_ENTER);
+  EXPECT_EQ(in.textEvents()[2].kind, Kind::Composition);
+  EXPECT_EQ(in.keyEvents().size(), 1u);
+  engine.step();
+  EXPECT_TRUE(in.wheelDeltas().empty());
+  ASSERT_EQ(in.textEvents().size(), 1u);
+  EXPECT_EQ(in.textEvents()[0].text, "next frame");
+  engine.step();
+  EXPECT_TRUE(in.textEvents().empty());
+}
+
+TEST(Input, TheTextEntrySwitchesThroughTheBackEndsHook) {
+  HeadlessEngine engine;
+  std::vector<std::pair<bool, int>> calls;
+  engine.input().setTextEntryHook([&](bool on, const Input::TextEntryRect& r) { calls.emplace_back(on, r.x); });
+  engine.input().stopTextEntry();
+  engine.input().startTextEntry({7, 8, 9, 10});
+  EXPECT_TRUE(engine.input().textEntryActive());
+  EXPECT_EQ(engine.input().textEntryRect().height, 10);
+  engine.input().stopTextEntry();
+  engine.input().stopTextEntry();
+  EXPECT_EQ(calls, (std::vector<std::pair<bool, int>>{{true, 7}, {false, 7}}));
+  engine.input().setTextEntryHook(nullptr);
+}

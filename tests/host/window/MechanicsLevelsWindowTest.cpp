@@ -41,13 +41,13 @@ constexpr std::uint32_t FRAME = 0xF7F0E1;
 const std::pair<char, std::uint32_t> STONE_BODIES[] = {{'R', 0xEC7469}, {'O', 0xF4A95E}, {'Y', 0xF5DB5F},
                                                        {'G', 0x79CA76}, {'B', 0x6C9FE8}, {'P', 0xB37BE0}};
 
-// The levels of locations 3 and on: those that hold a mechanic beyond plain
-// stones, ice and holes.
+// The levels of main locations 3 and on: those that hold a mechanic beyond
+// plain stones, ice and holes (bonus locations, 1001 and on, are not among them).
 std::vector<int> mechanicsLevels() {
   std::vector<int> out;
   for (const auto& location : fs::directory_iterator(fs::path(M3_SOURCE_DIR) / "content" / "levels")) {
     const std::string name = location.path().filename().string();
-    if (name.rfind("location_", 0) != 0 || std::stoi(name.substr(9)) < 3) continue;
+    if (name.rfind("location_", 0) != 0 || std::stoi(name.substr(9)) < 3 || std::stoi(name.substr(9)) > 1000) continue;
     for (const auto& file : fs::directory_iterator(location.path())) {
       const std::string level = file.path().stem().string();
       if (level.rfind("level_", 0) == 0) out.push_back(std::stoi(level.substr(6)));

@@ -39,7 +39,7 @@ struct Probe {
 const Probe PROBES[] = {
     {"chest", 0, 14, 0xA07851},   // the brown box below its gold band
     {"ghost", 0, 0, 0xEEF2FA},    // the pale drop between its eyes
-    {"flower", 0, -16, 0xFF92D0},  // the upper petal
+    {"flower", -12, -12, 0xFFBDE4},  // the pink disc between the petals
     {"flower", 0, 0, 0xC36A9F},    // the dark heart
     {"net", 26, 0, 0xDEDEDE},      // the net's ring, right of the stone
 };

@@ -8,12 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -74,12 +78,35 @@ inline std::optional<std::string> startXvfb(Child& server) {
   return ":" + number;
 }
 
+// The data folder each started program was given, removed once it ended.
+struct DataFolders {
+  std::mutex lock;
+  std::map<pid_t, std::string> byProgram;
+  static DataFolders& get() {
+    static DataFolders folders;
+    return folders;
+  }
+};
+
 // Starts the program with a display and the leak-check settings for it,
-// its standard output (and with `quiet` its errors too) in `output`.
+// its standard output (and with `quiet` its errors too) in `output`. A run
+// given no --data gets a fresh data folder of its own: parallel tests never
+// share saved settings, and none is left in the home folder.
 inline pid_t startProgram(const std::string& display, const char* program, const std::vector<std::string>& args,
                           const std::string& output = "/dev/null", bool quiet = true) {
+  std::string data;
+  if (std::find(args.begin(), args.end(), "--data") == args.end()) {
+    char pattern[] = "/tmp/m3-test-data-XXXXXX";
+    if (mkdtemp(pattern)) data = pattern;
+  }
   const pid_t pid = fork();
+  if (pid < 0 && !data.empty()) std::filesystem::remove_all(data);
+  if (pid > 0 && !data.empty()) {
+    std::lock_guard<std::mutex> hold(DataFolders::get().lock);
+    DataFolders::get().byProgram[pid] = data;
+  }
   if (pid == 0) {
+    if (!data.empty()) setenv("XDG_DATA_HOME", data.c_str(), 1);
     const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, 1);
     if (quiet) dup2(out, 2);
@@ -115,6 +142,15 @@ inline int waitForProgram(pid_t pid, int timeoutSeconds) {
       return -1;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  {
+    auto& folders = DataFolders::get();
+    std::lock_guard<std::mutex> hold(folders.lock);
+    if (auto at = folders.byProgram.find(pid); at != folders.byProgram.end()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(at->second, ignored);
+      folders.byProgram.erase(at);
+    }
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

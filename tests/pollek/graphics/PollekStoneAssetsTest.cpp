@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "animation/core/BaseArmature.h"
 #include "animation/objects/ArmatureData.h"
 #include "animation/support/RigBundle.h"
+#include "display/display/Image.h"
+#include "display/textures/LumenTexture.h"
+#include "display/textures/NativeTextureWrapper.h"
 #include "display/animation/Juggler.h"
 #include "display/tween/Tween.h"
 #include "host/headless/HeadlessEngine.h"
+#include "host/engine/Texture.h"
 #include "host/system/EmbeddedTexts.h"
 #include "pollek/graphics/PollekStoneAssets.h"
 #include "pollek/graphics/PollekStoneViewClassMap.h"
@@ -18,7 +25,11 @@
 #include "vantrel/graphics/GraphicsFactory.h"
 #include "vantrel/graphics/ScoreTextPool.h"
 #include "vantrel/graphics/StoneViewFactory.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/graphics/gfx/MechanicStoneGfx.h"
+#include "vantrel/graphics/gfx/PlayAnimationData.h"
 #include "vantrel/graphics/gfx/SimpleStoneGfx.h"
+#include "vantrel/graphics/gfx/SuperGfx.h"
 #include "vantrel/graphics/pools/ArmaturePool.h"
 #include "vantrel/graphics/pools/EffectsPool.h"
 #include "vantrel/graphics/pools/ArmaturePoolObject.h"
@@ -74,6 +85,12 @@ TEST_F(PollekStoneAssetsTest, ThePoolConfigurationComesFromTheBuiltInTextsOnce) 
                          "stoneSelection"})
     EXPECT_TRUE(config->exists(id)) << id;
   EXPECT_TRUE(config->find("lineExplosion")->isEffect);
+  for (const char* colour : {"red", "orange", "yellow", "green", "blue", "purple", "pink"})
+    for (const char* burst : {"lineExplosion_", "bombExplosion_", "superBombExplosion_"}) {
+      const std::string id = std::string(burst) + colour;
+      ASSERT_TRUE(config->exists(id)) << id;
+      EXPECT_TRUE(config->find(id)->isEffect) << id;
+    }
   EXPECT_TRUE(config->find("stoneSelection")->isCachedMesh);
 }
 
@@ -103,8 +120,20 @@ TEST_F(PollekStoneAssetsTest, DemoBundleWarmsEveryConfiguredArmatureAndShowsASto
   EXPECT_EQ(vantrel::graphics::ScoreTextPool::idleCount(), 80u);
   // The two explosions (4 + 2 clips), each of the 48 column tiles (1 clip),
   // the chain drag's line and selection (12 + 2), the climb-out exits (4),
-  // and the belts, swap-block walls and motion clips (143) are effects.
-  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 72 + 143);
+  // the belts, swap-block walls and motion clips (143), the teleports' front
+  // halves (2 + 2), the chest items (4 + 4 + 4 + 2 + 2), the seven colours'
+  // flash beams (2 each) and the ink drop (3) are effects.
+  // ... and the bursts of matched stones, nine a colour, the sixteen
+  // blocker breaks (2 each), the stone blink (3) and the friend-help bubble,
+  // and each colour's bonus bursts: four line, two bomb and one big bomb clip.
+  // The cell items (seven, 2 each), the cell effects' bursts (28) and each
+  // of the twelve column parts' three breaks and removal (1 each). The special
+  // stones' clips: eight ice-cream balls (1 each) and two wave balls (4), the horn's
+  // wave (4), the paw (6), the rocket and its burst (4 each), the sword (1) and
+  // the star (4).
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(),
+            72 + 143 + 4 + 16 + 14 + 3 + 7 * 9 + 16 * 2 + 3 + 1 + 7 * (4 + 2 + 1) + 7 * 2 + 28 + 12 * 4 +
+                (8 + 2 * 4 + 4 + 6 + 4 + 4 + 1 + 4));
   const int total = ArmaturePool::totalCount();
   EXPECT_GT(total, ArmaturePool::WARM_UP_PER_FRAME);
   int frames = 0;
@@ -122,11 +151,108 @@ TEST_F(PollekStoneAssetsTest, DemoBundleWarmsEveryConfiguredArmatureAndShowsASto
   auto view = vantrel::graphics::StoneViewFactory::getView(vantrel::game::StoneType::RED);
   ASSERT_TRUE(vantrel::graphics::StoneViewFactory::isCompatible(view.get(), vantrel::game::StoneType::RED));
   vantrel::graphics::StoneViewFactory::update(*view, stone, *assets);
+  view->beginCreate();
   auto* simple = dynamic_cast<vantrel::graphics::gfx::SimpleStoneGfx*>(view.get());
   ASSERT_NE(simple, nullptr);
   ASSERT_NE(simple->armatureObject(), nullptr);
   EXPECT_EQ(simple->armatureObject()->armature()->armatureData()->name, "red");
   view->dispose();
+}
+
+// Every kind the title names shows its own visual with the demo art (a copy
+// is the same class), and a kind the table lacks gets the plain visual.
+TEST_F(PollekStoneAssetsTest, EachKindOfTheTitlesTableShowsItsVisualWithTheDemoArt) {
+  using vantrel::game::StoneEffect;
+  using vantrel::game::StoneType;
+  namespace gfx = vantrel::graphics::gfx;
+  loadDemoBundle();
+  auto assets = vantrel::graphics::StoneAssets::create<pollek::graphics::PollekStoneAssets>();
+  assets->configure();
+  while (!ArmaturePool::ready()) ArmaturePool::warmUpNext(ArmaturePool::WARM_UP_PER_FRAME);
+  pollek::graphics::PollekStoneViewClassMap classMap;
+  vantrel::graphics::StoneViewFactory::initialize(classMap);
+  struct Case {
+    const StoneType* type;
+    const StoneEffect* effect;
+    const char* visual;
+    const char* armature;  // "" draws none
+    const char* animation;
+    int level = 0;  // 0 keeps the new stone's own
+  };
+  const Case cases[] = {
+      {StoneType::PINK, StoneEffect::NONE, "SimpleStoneGfx", "pink", "idle"},
+      {StoneType::PINK, StoneEffect::BOMB, "SimpleStoneGfx", "pink_effect_bomb", "idle"},
+      {StoneType::SUPER, StoneEffect::NONE, "AnimatedSuperGfx", "super", "idle"},
+      {StoneType::SWIPE, StoneEffect::NONE, "SwipeGfx", "swipe", gfx::SwipeGfx::SWIPE_IDLE},
+      {StoneType::EMPTY_COLUMN, StoneEffect::NONE, "EmptyColumnGfx", "", ""},
+      {StoneType::CHEST, StoneEffect::NONE, "PollekChestGfx", "chest", "chestLvl1"},
+      {StoneType::RANDOM, StoneEffect::NONE, "SimpleStoneGfx", "empty_column", "idle"},
+      {StoneType::CRAFT, StoneEffect::NONE, "CraftGfx", "m_craft", "craftLvl2", 2},
+      {StoneType::BLOCKER_MOVED, StoneEffect::NONE, "CraftGfx", "m_craft", "craftLvl1", 1},
+      {StoneType::FISH, StoneEffect::NONE, "FishGfx", "m_fish", "iceCubeLvl4", 4},
+      {StoneType::HORN, StoneEffect::NONE, "HornGfx", "m_horn", "ruporLvl1", 1},
+      {StoneType::INKWELL, StoneEffect::NONE, "InkwellGfx", "m_inkwell", "inkwellLvl3", 3},
+      {StoneType::MILK, StoneEffect::NONE, "PollekMilkGfx", "m_milk", "MagicBallIdleLvl2", 2},
+      {StoneType::ICE_CREAM, StoneEffect::NONE, "PollekIceCreamGfx", "ice_cream", "iceCreamStone"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type->name()) + " " + c.visual);
+    vantrel::game::GameStone stone(c.type, 0, 0);
+    stone.effect(c.effect);
+    if (c.level) stone.setLevel(c.level);
+    auto view = vantrel::graphics::StoneViewFactory::getView(c.type);
+    const auto* mapped = vantrel::graphics::StoneViewFactory::getStoneClass(c.type);
+    EXPECT_EQ(mapped ? mapped->name : std::string("SimpleStoneGfx"), c.visual);
+    vantrel::graphics::StoneViewFactory::update(*view, stone, *assets);
+    view->beginCreate();
+    auto* shown = dynamic_cast<gfx::ArmatureGfx*>(view.get());
+    ASSERT_NE(shown, nullptr);
+    if (*c.armature) {
+      ASSERT_NE(shown->armatureObject(), nullptr);
+      EXPECT_EQ(shown->armatureObject()->armature()->armatureData()->name, c.armature);
+      EXPECT_EQ(shown->currentAnimation(), c.animation);
+      auto copy = view->clone();
+      ASSERT_NE(copy, nullptr);
+      EXPECT_EQ(typeid(*copy), typeid(*view));
+      copy->dispose();
+    } else {
+      EXPECT_EQ(shown->armatureObject(), nullptr);
+    }
+    view->dispose();
+  }
+
+  // The factory hands the magic ball its stone's friend picture.
+  {
+    vantrel::game::GameStone ball(StoneType::MILK, 0, 0);
+    ball.setLevel(2);
+    ball.friend_ = lumen::textures::LumenTexture::fromBitmapData(lumen::textures::NativeTextureWrapper::getTextureWrapper(
+        host::engine::Texture::fromPixels(50, 50, std::vector<std::uint8_t>(50 * 50 * 4, 255))));
+    auto view = vantrel::graphics::StoneViewFactory::getView(StoneType::MILK);
+    vantrel::graphics::StoneViewFactory::update(*view, ball, *assets);
+    view->beginCreate();
+    auto* milk = dynamic_cast<gfx::MilkGfx*>(view.get());
+    ASSERT_NE(milk, nullptr);
+    ASSERT_NE(milk->friendImage(), nullptr);
+    EXPECT_EQ(milk->friendImage()->texture(), ball.friend_.get());
+    view->dispose();
+  }
+
+  // The super stone's idle sends "Active"; the swipe stone sinks while held
+  // and has a destroy animation of its own.
+  auto super = std::make_shared<gfx::AnimatedSuperGfx>();
+  super->beginCreate();
+  super->playAnimation(gfx::PlayAnimationData("Active", 0));
+  EXPECT_EQ(super->currentAnimation(), "superActive");
+  super->dispose();
+  auto swipe = std::make_shared<gfx::SwipeGfx>();
+  swipe->beginCreate();
+  swipe->setCapture(true);
+  EXPECT_EQ(swipe->currentAnimation(), gfx::SwipeGfx::SWIPE_DOWN);
+  swipe->explode();
+  EXPECT_EQ(swipe->currentAnimation(), gfx::SwipeGfx::SWIPE_DESTROY);
+  EXPECT_GT(swipe->explodeDuration(), 0.f);
+  swipe->dispose();
+  EXPECT_TRUE(ArmaturePool::failedIds().empty());
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ struct Outcome {
   // Those after which a search of the board kept before the frame (the
   // shuffle's, which the hints take) was still taken as current.
   int staleSearches = 0;
+  // Ends of the bonuses' explosion cycles, and those that came before the
+  // explosion, 0.3 s after the cycle opened, could have gone off.
+  int bonusCycleEnds = 0;
+  int bonusCyclesEndedEarly = 0;
 };
 
 // Level 2 with its red goal at 3: a few moves win it.
@@ -51,12 +55,20 @@ Outcome winAndPlayOut(int seed) {
     if (goal->getType() == "stone") goal->count = 3;
   PlayedLevel played(*level, 2, seed);
   Outcome out;
+  int bonusCycleSeen = -1;
   auto count = foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
     if (e.type() == "levelComplete") ++out.completes;
     if (e.type() == "updateMovesCount" && played.status() == 1) ++out.movesUpdates;
+    if (e.type() == "CASCADE_COMPLETE" && played.status() == 1 && played.timeline->currentMode() == 4) {
+      ++out.bonusCycleEnds;
+      // Seen open at most one display frame after it opened.
+      if (bonusCycleSeen < 0 || played.timeline->currentFrame() - bonusCycleSeen < 28) ++out.bonusCyclesEndedEarly;
+      bonusCycleSeen = -1;
+    }
   });
   played.dispatcher->addEventListener("levelComplete", count);
   played.dispatcher->addEventListener("updateMovesCount", count);
+  played.dispatcher->addEventListener("CASCADE_COMPLETE", count);
   generators::RandomGenerator choice;
   choice.initSeed(seed);
   played.settle();
@@ -86,6 +98,8 @@ Outcome winAndPlayOut(int seed) {
   keepSearch();
   std::uint64_t changes = played.timeline->modelChanges();
   played.stepEach([&] {
+    if (bonusCycleSeen < 0 && played.timeline->cycleStarted() && played.timeline->currentMode() == 4)
+      bonusCycleSeen = played.timeline->currentFrame();
     const bool changed = played.hash() != board;
     if (changed && played.timeline->modelChanges() == changes) ++out.unseenChanges;
     controllers::ShuffleController::CombinationList kept;
@@ -99,6 +113,7 @@ Outcome winAndPlayOut(int seed) {
   out.board = played.hash();
   played.dispatcher->removeEventListener("levelComplete", count);
   played.dispatcher->removeEventListener("updateMovesCount", count);
+  played.dispatcher->removeEventListener("CASCADE_COMPLETE", count);
   return out;
 }
 
@@ -116,6 +131,10 @@ TEST(BonusState, AWonLevelTurnsItsMovesIntoBonusesAndEndsWithTheStepScores) {
   EXPECT_GE(won.finalScore - won.scoreAtWin, won.movesLeftAtWin * won.step);
   EXPECT_EQ(won.unseenChanges, 0);
   EXPECT_EQ(won.staleSearches, 0);
+  // The line bonuses the stars made go off in a cycle of their own, which
+  // ends only once their explosion's cascade has.
+  EXPECT_GE(won.bonusCycleEnds, 1);
+  EXPECT_EQ(won.bonusCyclesEndedEarly, 0);
   const Outcome again = winAndPlayOut(31);
   EXPECT_EQ(again.finalScore, won.finalScore) << "the same seed, the same play-out";
   EXPECT_EQ(again.board, won.board);

@@ -76,7 +76,7 @@ TEST(Location8Play, PlaysTwiceAndReplaysAlikeAndEachMechanicActs) {
          EXPECT_GT(w.climbersSeen, 0);
          EXPECT_GT(w.count([](const GameStone& s) { return s.penalti > 0; }), 0) << "a climber flew off at a cost";
        }},
-      {56, 2, 15, [](const Watch& w) {
+      {56, 3, 15, [](const Watch& w) {
          EXPECT_GT(w.count([](const GameStone& s) { return s.penalti > 0; }), 0) << "a climber flew off at a cost";
        }},
       {57, 7, 10, [](const Watch& w) {

@@ -130,14 +130,19 @@ TEST(MovingPartsLevels, OneTriggerDrivesThePlatformAndTheConveyor) {
   data->id = 5;
   vantrel::graphics::M3GameEvent event("destroyedTrigerStone", foundation::Value(data));
   level.played.dispatcher->dispatchEvent(event);
+  ASSERT_EQ(level.conveyors().getConveyors().size(), 1u);
+  // The belt's stones before the move (the view hands their paths back to
+  // the pool when it has shown the move).
+  std::vector<const GameStone*> before;
+  for (GameCell* cell : level.conveyors().getConveyors()[0]->union_()) before.push_back(cell->getStone().get());
   // Any explosion arms the moving mechanics once a trigger has gone off.
   level.boosterHit(8, 8);
   ASSERT_EQ(level.platforms().platforms().size(), 1u);
   EXPECT_EQ(level.platforms().platforms()[0]->currentIndex(), 1);
-  ASSERT_EQ(level.conveyors().getConveyors().size(), 1u);
   int carried = 0;
+  std::size_t i = 0;
   for (GameCell* cell : level.conveyors().getConveyors()[0]->union_())
-    if (cell->getStone() && !cell->getStone()->conveurMove.empty()) ++carried;
+    if (cell->getStone() && cell->getStone().get() != before[i++]) ++carried;
   EXPECT_GE(carried, 1);
 }
 

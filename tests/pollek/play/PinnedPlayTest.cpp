@@ -71,7 +71,9 @@ TEST(PinnedPlay, FiveSeededMovesOnLevelOneGiveTheseBoardsScoresAndReplay) {
   EXPECT_EQ(game.scores, (std::vector<int>{0, 240, 1200, 1260, 1500}));
   // Each move comes a frame or two later than without hints: the settle
   // waits for the hint analysis' first candidate to leave the timeline.
-  EXPECT_EQ(game.text, "1,0,4242,0,0,0,0,0,0,-1;1,2,2,3,1,19,0;1,2,5,1,1,147,1;1,3,5,1,1,334,2;1,0,3,4,1,507,3;1,5,2,4,1,608,4");
+  // A square flies to its target for 1.7 s in the third move's cascade: the
+  // later moves start that much later.
+  EXPECT_EQ(game.text, "1,0,4242,0,0,0,0,0,0,-1;1,2,2,3,1,19,0;1,2,5,1,1,147,1;1,3,5,1,1,334,2;1,0,3,4,1,653,3;1,5,2,4,1,754,4");
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(Cascade, ABonusMadeByTheSwapFiresWhenTheRefillLinesUpWithIt) {
                         "BYRY/YBRB/BYRG/GBRY/",  // swapped: four red in column 2
                         "BYRY/YBRB/BYrG/GBRY/",  // the bonus where the swap ended
                         "BYBY/YBRB/BYRG/GBrY/",  // fallen; the refill lines up with it
-                        "POKP/BYOY/YBKB/BYBG/",  // fired: its line and the bottom row gone
+                        "POKK/BYOY/YBPB/BYBG/",  // fired: its line and the bottom row gone
                     }));
   EXPECT_EQ(bonuses, (std::vector<const StoneEffect*>{StoneEffect::HORIZONTAL, StoneEffect::HORIZONTAL}));
   EXPECT_EQ(level.generator->dealt, 9);

@@ -30,8 +30,10 @@
 #include "vantrel/game/events/HeroEvent.h"
 #include "vantrel/game/fuuu/FuuuChecker.h"
 #include "vantrel/net/ApiConnector.h"
-#include "vantrel/state/LevelState.h"
+#include "vantrel/state/ExtendedLevelState.h"
+#include "vantrel/state/StateManager.h"
 #include "vantrel/windows/LevelLoseWindowParams.h"
+#include "support/RecordingDialogManager.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
 namespace actionstest {
@@ -73,7 +75,7 @@ TEST(InteractionCommand, UnlockTakesTheEventsNumberAndFreesTheFriendHelpOnlyWith
     M3GameEvent event("unlockHints", c.data);
     h.command.event = &event;
     h.command.unlockHints();
-    EXPECT_FALSE(h.hints->locked);
+    EXPECT_FALSE(h.hints->locked());
     EXPECT_EQ(h.hints->unlockDelay, c.delay);
     EXPECT_EQ(h.friendHelp->locked, c.friendLocked);
   }
@@ -88,10 +90,10 @@ TEST(InteractionCommand, StoppingHintsStopsTheHelpTimersAndRestartsTheIdleCountd
   EXPECT_FALSE(h.friendHelp->timerRunning || h.glow->timerRunning);
   EXPECT_TRUE(h.squares->timerRunning && h.supers->timerRunning && h.sand->timerRunning);
   EXPECT_EQ(h.idleRestarts(), 6);
-  EXPECT_FALSE(h.hints->locked || h.friendHelp->locked);
+  EXPECT_FALSE(h.hints->locked() || h.friendHelp->locked);
   h.command.lockHints();
   EXPECT_EQ(h.idleRestarts(), 9);
-  EXPECT_TRUE(h.hints->locked && h.friendHelp->locked);
+  EXPECT_TRUE(h.hints->locked() && h.friendHelp->locked);
 }
 
 TEST(ContinueGameCommand, UnlocksTheBoardOnlyWhenNoCycleRuns) {
@@ -162,7 +164,7 @@ struct Lose {
   Lose() {
     levelInjector->map<fuuu::FuuuChecker>().toValue(
         foundation::Value(std::static_pointer_cast<foundation::Object>(std::make_shared<NearMiss>())));
-    states->currentState = std::make_shared<vantrel::state::LevelState>(14, levelInjector);
+    states->currentState(std::make_shared<vantrel::state::ExtendedLevelState>(14, levelInjector));
     command = std::make_shared<vantrel::game::commands::GameLoseCommand>();
     command->_ed = dispatcher.get();
     command->_dialogManager = dialogs;
@@ -178,8 +180,8 @@ struct Lose {
   std::shared_ptr<inject::Injector> levelInjector = std::make_shared<inject::Injector>();
   std::shared_ptr<foundation::events::EventDispatcher> dispatcher =
       std::make_shared<foundation::events::EventDispatcher>();
-  std::shared_ptr<vantrel::windows::dialogManager::DialogManager> dialogs =
-      std::make_shared<vantrel::windows::dialogManager::DialogManager>();
+  std::shared_ptr<testsupport::RecordingDialogManager> dialogs =
+      std::make_shared<testsupport::RecordingDialogManager>();
   std::shared_ptr<vantrel::state::StateManager> states = std::make_shared<vantrel::state::StateManager>();
   std::shared_ptr<vantrel::net::ApiConnector> api = std::make_shared<vantrel::net::ApiConnector>();
   std::shared_ptr<vantrel::game::commands::GameLoseCommand> command;
@@ -207,13 +209,15 @@ TEST(GameLoseCommand, ReportsTheLossAndOpensTheLostDialogWhenTheServerAnswers) {
   EXPECT_EQ(lose.failData.toBool(), true) << "the near-miss answer goes with the failure";
   EXPECT_TRUE(lose.dialogs->waitScreenVisible && lose.dialogs->waitScreenLoader);
   ASSERT_EQ(lose.api->queued().size(), 1u);
-  const auto& call = *lose.api->queued()[0].method;
-  EXPECT_EQ(call.name, "level.end");
-  EXPECT_EQ(call.params["level"].toInt(), 14);
-  EXPECT_EQ(call.params["score"].toInt(), 0);
-  EXPECT_EQ(call.params["stars"].toInt(), 0);
-  EXPECT_EQ(call.params["completed"].toInt(), 0);
-  EXPECT_EQ(call.params["testAB"].toInt(), 3);
+  const std::shared_ptr<vantrel::net::Method> call = lose.api->queued()[0].method;
+  EXPECT_EQ(call->method(), "level.end");
+  foundation::Value params = foundation::Value::map();
+  call->addParamsIntoDictionary(params);
+  EXPECT_EQ(params["lv"].toInt(), 14);
+  EXPECT_EQ(params["scores"].toInt(), 0);
+  EXPECT_EQ(params["star"].toInt(), 0);
+  EXPECT_TRUE(params["completed"].isBool() && !params["completed"].toBool());
+  EXPECT_EQ(params["testAB"].toInt(), 3);
   lose.command.reset();  // the command map lets go; the pending reply keeps it
   lose.api->answer(foundation::Value::map(
       {{"response", foundation::Value::map({{"ended", foundation::Value::map({{"level", 14}})}})}}));
@@ -225,7 +229,7 @@ TEST(GameLoseCommand, ReportsTheLossAndOpensTheLostDialogWhenTheServerAnswers) {
   EXPECT_EQ(lose.heard.back(), "loseCommandComplete");
   ASSERT_TRUE(lose.params);
   EXPECT_FALSE(lose.params->sendEndLevel);
-  EXPECT_EQ(lose.params->state, lose.states->currentState);
+  EXPECT_EQ(lose.params->state, lose.states->currentState());
   vantrel::ApplicationConfig::getInstance()->testAB(0);
 }
 
@@ -243,7 +247,7 @@ TEST(GameLoseCommand, AReplyWithoutResponseStillOpensTheDialogAndChangesNothing)
 
 TEST(GameLoseCommand, OutsideTheLevelStateNothingHappens) {
   Lose lose;
-  lose.states->currentState = std::make_shared<vantrel::state::GameState>();
+  lose.states->currentState(std::make_shared<vantrel::state::GameState>());
   lose.command->execute();
   EXPECT_TRUE(lose.heard.empty());
   EXPECT_TRUE(lose.api->queued().empty());

@@ -213,7 +213,7 @@ TEST(SwapAction, IntoAnEmptyCellOnlyTheFirstStoneSlidesThereAndBack) {
 namespace actionstest {
 namespace {
 
-TEST(SwapAction, AnIceCreamRollExplodesAtOnceFromWhereItStood) {
+TEST(SwapAction, AnIceCreamRollExplodesInTheNextStepFromWhereItStood) {
   Level level = drawn();
   GameStonePtr iceCream = level.stone(2, 0);
   GameStonePtr partner = level.stone(3, 0);
@@ -225,11 +225,68 @@ TEST(SwapAction, AnIceCreamRollExplodesAtOnceFromWhereItStood) {
   ASSERT_NE(rolled, nullptr);
   EXPECT_TRUE(level.timeline->cycleStarted());
   // No swap view: the stones are back in their places and the explosion
-  // trees are built in the same step.
+  // trees are built in the timeline's next step, with no wait.
   EXPECT_EQ(level.stone(2, 0), iceCream);
   EXPECT_EQ(level.stone(3, 0), partner);
+  EXPECT_TRUE(iceCream->skipInBonusSelector);
+  EXPECT_TRUE(iceCream->lockFall);
+  level.play(1);
   EXPECT_FALSE(iceCream->skipInBonusSelector);
   EXPECT_TRUE(iceCream->lockFall);
+}
+
+}  // namespace
+}  // namespace actionstest
+
+namespace actionstest {
+namespace {
+
+// The ice cream at (1,5) rolls up over columns 0 to 2 and hits a square at
+// (0,3) and a bomb at (2,1). The only bonus the square may pick is the line
+// at (3,0), inside the bomb's reach: which of the two takes it depends on
+// whether the bomb's hits are filed before the square chooses.
+struct RollOverSquareAndBomb {
+  RollOverSquareAndBomb()
+      : level({"RGBRGB", "GBYGBY", "BYRBYR", "YRGYRG", "RGBRGB", "GBYGBY"}) {
+    level.stone(1, 5)->updateStoneEffect(StoneEffect::ICE_CREAM);
+    level.stone(0, 3)->updateStoneEffect(StoneEffect::SQUARE);
+    level.stone(2, 1)->updateStoneEffect(StoneEffect::BOMB);
+    level.stone(3, 0)->updateStoneEffect(StoneEffect::HORIZONTAL);
+  }
+  // What each place holds once the move has settled.
+  std::vector<std::string> settled() {
+    for (int i = 0; i < 1000 && level.timeline->cycleStarted(); ++i) level.play(1);
+    EXPECT_FALSE(level.timeline->cycleStarted());
+    std::vector<std::string> places;
+    for (int y = 0; y < level.field->height(); ++y)
+      for (int x = 0; x < level.field->width(); ++x) {
+        const GameStonePtr& stone = level.stone(x, y);
+        places.push_back(stone ? std::string(stone->stoneType()->name()) + "/" +
+                                     std::string(stone->effect() ? stone->effect()->name() : "-")
+                               : "");
+      }
+    places.push_back("dealt " + std::to_string(level.generator->dealt));
+    return places;
+  }
+  Level level;
+};
+
+TEST(SwapAction, ARollMadeOutsideAStepExplodesAsTheSameRollPlayedInsideOne) {
+  // A drag: the swap runs at once, outside the timeline's step.
+  RollOverSquareAndBomb dragged;
+  const GameStonePtr draggedSquare = dragged.level.stone(0, 3);
+  swap(dragged.level, 1, 5, Direction::TOP);
+  EXPECT_FALSE(draggedSquare->isDestroyed()) << "nothing explodes before the step";
+  // A replayed move: the swap is played inside a step.
+  RollOverSquareAndBomb replayed;
+  const GameStonePtr replayedSquare = replayed.level.stone(0, 3);
+  replayed.level.timeline->addActionToFrame(
+      std::make_shared<SwapAction>(replayed.level.stone(1, 5), Direction::TOP), replayed.level.timeline->currentFrame());
+  replayed.level.play(1);
+  EXPECT_EQ(dragged.settled(), replayed.settled());
+  // The roll's children wait for the ball, so the square goes some steps later.
+  EXPECT_TRUE(draggedSquare->isDestroyed());
+  EXPECT_TRUE(replayedSquare->isDestroyed());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The shuffle swirls the views round the board's centre and flies them home;
-// an exploding view plays its armature's explosion, then leaves.
+// an exploding plain view leaves at once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,7 +93,9 @@ TEST_F(ShuffleTest, ASwirlCutShortLeavesTheViewOnItsCell) {
 
 class ExplosionTest : public AnimatorsTest {};
 
-TEST_F(ExplosionTest, ADestroyedStonePlaysItsExplosionThenItsViewGoes) {
+// A plain stone has no destroy animation of its own (its explosion effect
+// draws it), so it reports no time and is done at once.
+TEST_F(ExplosionTest, ADestroyedPlainStoneGoesAtOnceAndGivesItsArmatureBack) {
   viewsOf({"RB"});
   auto* visual = dynamic_cast<SimpleStoneGfx*>(view(0, 0).view().get());
   ASSERT_NE(visual, nullptr);
@@ -101,32 +103,24 @@ TEST_F(ExplosionTest, ADestroyedStonePlaysItsExplosionThenItsViewGoes) {
   const std::size_t idle = ArmaturePool::getConcretePool("red").size();
   auto shown = layer->getStoneWrapper(stone(0, 0).get())->sharedFromThis<StoneWrapper>();
   stone(0, 0)->setLevel(0);
-  // 12 frames at 24 per second.
-  EXPECT_NEAR(layer->explodeStone(stone(0, 0), false), 0.5f, 1e-4);
-  EXPECT_EQ(armature->armature()->animation()->lastAnimationState()->name(), "explode");
-  // Off the layer's table at once, on screen until the explosion has played.
+  EXPECT_EQ(layer->explodeStone(stone(0, 0), false), 0);
   EXPECT_EQ(layer->getStoneWrapper(stone(0, 0).get()), nullptr);
-  EXPECT_NE(shown->parent(), nullptr);
-  step(0.1f, 4);
-  EXPECT_NE(shown->parent(), nullptr);
-  step(0.1f, 2);
   EXPECT_EQ(shown->parent(), nullptr);
   EXPECT_EQ(ArmaturePool::getConcretePool("red").size(), idle + 1);
   EXPECT_EQ(armature->parent(), nullptr);
 }
 
-TEST_F(ExplosionTest, AStoneThatStaysShowsItselfAgainAfterItsExplosion) {
+TEST_F(ExplosionTest, AStoneThatStaysKeepsItsPicture) {
   viewsOf({"RB"});
   auto* visual = dynamic_cast<SimpleStoneGfx*>(view(1, 0).view().get());
   ASSERT_NE(visual, nullptr);
-  EXPECT_NEAR(layer->explodeStone(stone(1, 0), true), 0.5f, 1e-4);
-  step(0.1f, 6);
+  auto* armature = visual->armatureObject();
+  EXPECT_EQ(layer->explodeStone(stone(1, 0), true), 0);
   StoneWrapper* stays = layer->getStoneWrapper(stone(1, 0).get());
   ASSERT_NE(stays, nullptr);
   ASSERT_EQ(stays->view().get(), visual);
-  const auto* state = visual->armatureObject()->armature()->animation()->lastAnimationState();
-  EXPECT_NE(state->name(), "explode");
-  EXPECT_FLOAT_EQ(visual->armatureObject()->scaleX(), 1);
+  EXPECT_EQ(visual->armatureObject(), armature);
+  EXPECT_EQ(armature->parent(), visual);
 }
 
 }  // namespace

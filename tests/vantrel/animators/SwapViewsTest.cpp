@@ -7,12 +7,15 @@
 #include <memory>
 
 #include "vantrel/animators/AnimatorsFixture.h"
+#include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/Direction.h"
+#include "vantrel/game/timeline/actions/view/MoveStoneSwapActionView.h"
 #include "vantrel/game/timeline/actions/view/BlockedSwapViewAction.h"
 #include "vantrel/game/timeline/actions/view/DummySwapViewAction.h"
 #include "vantrel/game/timeline/actions/view/MergeSwapViewAction.h"
 #include "vantrel/game/timeline/actions/view/OneDummySwapViewAction.h"
 #include "vantrel/game/timeline/actions/view/RegularSwapViewAction.h"
+#include "vantrel/sound/SoundManager.h"
 
 namespace animatortest {
 namespace {
@@ -114,6 +117,95 @@ TEST_F(SwapViewsTest, WithoutStoneViewsNothingMoves) {
   run(swap);
   EXPECT_EQ(StoneMoveAnimator::poolSize(), 0u);
   EXPECT_TRUE(headless.wrappers().empty());
+}
+
+
+// What the swaps' creators wait for: the swap family's own length, while the
+// base's measure stays 0.
+TEST_F(SwapViewsTest, TheSwapLengthsAreTheirDurrationsNotTheirDurations) {
+  const struct {
+    const char* name;
+    std::shared_ptr<BaseSwapViewAction> action;
+    float durration;
+  } cases[] = {
+      {"regular", std::make_shared<RegularSwapViewAction>(nullptr, nullptr, 1.8f), 1.8f},
+      {"dummy", std::make_shared<DummySwapViewAction>(nullptr, nullptr), 0.6f},
+      {"one dummy", std::make_shared<OneDummySwapViewAction>(nullptr, nullptr), 0.6f},
+      {"merge", std::make_shared<MergeSwapViewAction>(nullptr, nullptr), 0.6f},
+      {"blocked", std::make_shared<BlockedSwapViewAction>(nullptr, Direction::LEFT), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FLOAT_EQ(c.action->getDurration(), c.durration);
+    EXPECT_FLOAT_EQ(c.action->getDuration(), 0);
+  }
+}
+
+class CountingSounds : public vantrel::sound::SoundManager {
+ public:
+  void playSound(const std::string& id) override { played.push_back(id); }
+  std::vector<std::string> played;
+};
+
+class SwapSoundsTest : public SwapViewsTest {
+ protected:
+  void SetUp() override {
+    SwapViewsTest::SetUp();
+    vantrel::domain::M3Repository::getInstance()->soundManager(sounds);
+  }
+  void TearDown() override {
+    vantrel::domain::M3Repository::getInstance()->soundManager(nullptr);
+    SwapViewsTest::TearDown();
+  }
+  std::shared_ptr<CountingSounds> sounds = std::make_shared<CountingSounds>();
+};
+
+TEST_F(SwapSoundsTest, ADummySwapSoundsOnceAsItTurnsAndAOneDummySwapNever) {
+  viewsOf({"RB"});
+  DummySwapViewAction dummy(stoneAt(0), stoneAt(1));
+  run(dummy);
+  step(0.01f, 29);
+  EXPECT_TRUE(sounds->played.empty());
+  step(0.01f, 2);
+  EXPECT_EQ(sounds->played, std::vector<std::string>{"13_swap_back"});
+  step(0.01f, 40);
+  EXPECT_EQ(sounds->played.size(), 1u);
+  EXPECT_FLOAT_EQ(view(0, 0).x(), centre(0));
+  EXPECT_FLOAT_EQ(view(1, 0).x(), centre(1));
+
+  OneDummySwapViewAction one(stoneAt(0), stoneAt(1));
+  run(one);
+  step(0.05f, 14);
+  EXPECT_EQ(sounds->played.size(), 1u);
+  EXPECT_FLOAT_EQ(view(1, 0).x(), centre(1)) << "the second stone never moved";
+}
+
+TEST_F(SwapViewsTest, OneStoneMovesBetweenItsPointsAndCallsBackOnArrival) {
+  viewsOf({"RB"});
+  const foundation::geom::Point from(10, 20), to(100, 40);
+  MoveStoneSwapActionView move(stoneAt(0), from, to, 0.2f);
+  run(move);
+  EXPECT_FLOAT_EQ(view(0, 0).x(), 10);
+  step(0.05f, 5);
+  EXPECT_FLOAT_EQ(view(0, 0).x(), 100);
+  EXPECT_FLOAT_EQ(view(0, 0).y(), 40);
+
+  int arrived = 0;
+  RegularSwapViewAction mover(stoneAt(0), stoneAt(1), 0);
+  mover.factory = &level;
+  auto done = foundation::Callback<void()>::lambda([&arrived] { ++arrived; });
+  mover.moveStone(*stoneAt(1), from, to, 0.1f, done);
+  step(0.05f);
+  EXPECT_EQ(arrived, 0);
+  step(0.06f);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_FLOAT_EQ(view(1, 0).x(), 100);
+
+  // No view: nothing moves and nothing is called.
+  auto stranger = std::make_shared<vantrel::game::GameStone>(vantrel::game::StoneType::RED, 5, 0);
+  mover.moveStone(*stranger, from, to, 0.1f, done);
+  step(0.2f);
+  EXPECT_EQ(arrived, 1);
 }
 
 }  // namespace

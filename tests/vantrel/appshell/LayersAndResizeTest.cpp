@@ -86,7 +86,7 @@ TEST_F(LayersTest, TheMatch3StackKeepsItsOrderAndIsMadeOnce) {
   EXPECT_EQ(ApplicationLayers::getInstance(), layers);
   EXPECT_EQ(layers->name(), "ApplicationLayers");
   const std::vector<std::string> order = {"",           "LayerMap",          "LayerTree",
-                                          "LayerUI",    "LayerTutorialView", "",
+                                          "LayerUI",    "LayerTutorialView", "LayerDialogOverlay",
                                           "LayerDialogs", "LayerTutorialViewTop", "LayerStateLoader",
                                           "LayerDialogsTop", "LayerAccrualEffects", "LayerHints"};
   EXPECT_EQ(childNames(*layers), order);
@@ -98,7 +98,7 @@ TEST_F(LayersTest, TheMatch3StackKeepsItsOrderAndIsMadeOnce) {
 
 TEST_F(LayersTest, APlainStackIsNotAMatch3One) {
   auto plain = ApplicationLayers::create();
-  EXPECT_EQ(childNames(*plain), (std::vector<std::string>{"LayerUI", "", "LayerDialogs", "LayerStateLoader",
+  EXPECT_EQ(childNames(*plain), (std::vector<std::string>{"LayerUI", "LayerDialogOverlay", "LayerDialogs", "LayerStateLoader",
                                                            "LayerDialogsTop", "LayerHints"}));
   EXPECT_EQ(M3ApplicationLayers::getInstance(), nullptr);
 }

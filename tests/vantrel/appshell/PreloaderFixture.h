@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display/display/Quad.h"
+#include "display/tween/Tween.h"
 #include "foundation/MemoryLog.h"
 #include "host/engine/SceneObject.h"
 #include "host/headless/HeadlessEngine.h"
@@ -125,6 +126,8 @@ struct PreloaderTest : ::testing::Test {
     engine.reset();
     vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
     vantrel::app::NativePreloader::rootStage.reset();
+    // A state's start leaves calls on the tween clock of this test's engine.
+    tween::Tween::destroy();
     vantrel::app::BasePreloader::clearMainClasses();
     vantrel::app::InternetExtension::setPinger(nullptr);
     host::system::Clock::setFake(nullptr);

@@ -12,6 +12,8 @@
 #include "host/engine/Input.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/PlatformInfo.h"
+#include "vantrel/loader/nativeLoaders/NetworkLoadingItem.h"
+#include "vantrel/services/CoroutineScheduler.h"
 
 using apptest::PreloaderTest;
 using apptest::signed_;
@@ -110,6 +112,25 @@ TEST_F(PreloaderTest, NoBuiltInCopyStopsTheStart) {
   }
   EXPECT_EQ(preloader->lumen(), nullptr);
   EXPECT_NO_THROW(frames(2));  // the frame poll does nothing without a display list
+}
+
+TEST_F(PreloaderTest, LoadRoutinesStepEveryFrameFromTheStartUntilTheHostComponentGoes) {
+  using vantrel::services::CoroutineScheduler;
+  builtIn(signed_(BUILT_IN));
+  start();
+  // An empty server version in the configuration is sent as this.
+  EXPECT_EQ(vantrel::loader::nativeLoaders::NetworkLoadingItem::SERVER_VERSION, "unkwnown");
+  int steps = 0;
+  CoroutineScheduler::StartCoroutine([&]() -> std::optional<vantrel::services::Yield> {
+    ++steps;
+    return vantrel::services::Yield::waitSeconds(0.01);
+  });
+  frames(5);
+  EXPECT_EQ(steps, 5);
+  object->destroy();
+  object.reset();
+  EXPECT_FALSE(CoroutineScheduler::instance().HasCoroutines());
+  vantrel::loader::nativeLoaders::NetworkLoadingItem::SERVER_VERSION = "unknown";
 }
 
 TEST_F(PreloaderTest, TheMainClassIsCreatedOnceOnTheFirstCheckResult) {

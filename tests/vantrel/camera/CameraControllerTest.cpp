@@ -5,7 +5,9 @@
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/camera/modes/CameraMode.h"
 #include "vantrel/game/data/Position.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+#include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 
 namespace cameratest {
 namespace {
@@ -106,7 +108,20 @@ TEST(CameraController, AMoveIsArmedByAnExplosionAndMadeAtTheCascadeEnd) {
 
   level.journal.clear();
   level.timeline->scheduled.clear();
+  // The hint analysis starts afresh here, on the model's side: the hint view
+  // never runs on a headless board.
+  struct CountingHints : vantrel::game::unitTest::behaviorPatterns::HintsManager {
+    void resetAnalizeCombinations() override { ++resets; }
+    int resets = 0;
+  };
+  auto hints = std::make_shared<CountingHints>();
+  vantrel::game::timeline::ActionsFactory actions;
+  actions.hintsManager = hints.get();
+  auto* wired = level.timeline->factory;
+  level.timeline->factory = &actions;
   EXPECT_EQ(c.executeCycleEndMechanic(), "BREAK");
+  EXPECT_EQ(hints->resets, 1);
+  level.timeline->factory = wired;
   EXPECT_FALSE(c.armed());
   EXPECT_FALSE(c.cameraBeChenged());
   EXPECT_EQ(level.currentIndex(), 2);

@@ -32,7 +32,7 @@ TEST_F(CellLayersTest, TheStackHoldsTheLayersInDrawingOrderUnderTheirNames) {
   auto board = show({"RGB", "YOP"});
   EXPECT_EQ(names(board->wrapper->layerStack()),
             "layer_field_backgound layer_field_mask_back layer_field_cells layer_field_platform "
-            "layer_field_cells_base layer_field_ink layer_field_ice layer_field_puddle layer_field_mask_front "
+            "layer_field_cells_base layer_field_ice layer_field_puddle layer_field_ink layer_field_mask_front "
             "layer_field_clip");
   EXPECT_EQ(board->cells->cellsStuffLayer()->name(), "layer_field_cells_stuff");
   // The display order is the stack's: each layer above the ones before it.
@@ -190,6 +190,10 @@ TEST_F(CellLayersTest, BottomLayersKeepOneViewPerCellAndLoseItToItsLastHit) {
   EXPECT_EQ(view->skin(), "ice_2");
   EXPECT_FLOAT_EQ(view->x(), 32);
   EXPECT_TRUE(board->ice->hasAnyClipVisibleItem());
+  // A view steps down only once the model's ice is below it.
+  EXPECT_FALSE(board->ice->explodeCell(nullptr, cell));
+  EXPECT_EQ(view->skin(), "ice_2");
+  cell->iceLevel = 0;
   EXPECT_FALSE(board->ice->explodeCell(nullptr, cell));
   EXPECT_EQ(view->skin(), "ice_1");
   EXPECT_TRUE(board->ice->explodeCell(nullptr, cell));
@@ -209,19 +213,19 @@ TEST_F(CellLayersTest, BottomLayersKeepOneViewPerCellAndLoseItToItsLastHit) {
   EXPECT_EQ(board->ice->getView(0, 0), nullptr);
   cell->isNull = false;
 
-  // A puddle goes with one hit; a platform never does.
-  cell->puddleLevel = 3;
+  // A dried puddle goes with its hit; a platform never does.
+  cell->puddleLevel = 1;
   cell->platformUnion = true;
   board->wrapper->updateCell(cell);
   ASSERT_NE(board->puddle->getView(0, 0), nullptr);
   ASSERT_NE(board->platforms->getView(0, 0), nullptr);
+  cell->puddleLevel = 0;
   EXPECT_TRUE(board->puddle->explodeCell(nullptr, cell));
   EXPECT_EQ(board->puddle->getView(0, 0), nullptr);
   EXPECT_FALSE(board->platforms->explodeCell(nullptr, cell));
   EXPECT_NE(board->platforms->getView(0, 0), nullptr);
-  auto copy = board->platforms->getClone(board->platforms->getView(0, 0));
-  ASSERT_NE(copy, nullptr);
-  EXPECT_NE(copy.get(), board->platforms->getView(0, 0));
+  // A platform view is never copied: the platform carries its own.
+  EXPECT_EQ(board->platforms->getClone(board->platforms->getView(0, 0)), nullptr);
 }
 
 TEST_F(CellLayersTest, PlatformViewsOnlyForPlainPlatformCells) {

@@ -177,7 +177,8 @@ class StoneStandIn : public FieldWrapper {
 TEST_F(CellLayersTest, AHoleCoversWhatPassesUnderItAndTheOutsideIsClipped) {
   auto board = std::make_unique<Board>(fixture::board({"RGB", "Y#P", "OGR"}));
   auto wrapper = std::make_shared<StoneStandIn>();
-  board->wrapper->dispose();
+  // The fixture's board view hands its layers on (its disposal would take
+  // them down with it).
   board->wrapper = wrapper;
   board->background->_wrapper = wrapper.get();
   board->mask->_wrapper = wrapper.get();

@@ -39,6 +39,8 @@
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/controllers/StartBoostersController.h"
 #include "vantrel/state/LevelState.h"
+#include "vantrel/state/StateManager.h"
+#include "support/RecordingDialogManager.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/game/controllers/SwipeController.h"
 #include "vantrel/graphics/M3GameEvent.h"
@@ -145,7 +147,7 @@ struct FakeConfiguration : foundation::Object, vantrel::IGameConfiguration {
     i.map<vantrel::game::LevelCompleteController>().toValue(
         value(std::make_shared<vantrel::game::LevelCompleteController>()));
     i.map<vantrel::windows::dialogManager::DialogManager>().toValue(
-        value(std::make_shared<vantrel::windows::dialogManager::DialogManager>()));
+        value(std::make_shared<testsupport::RecordingDialogManager>()));
     i.map<vantrel::state::StateManager>().toValue(value(std::make_shared<vantrel::state::StateManager>()));
     i.map<vantrel::game::controllers::StartBoostersController>().toValue(
         value(std::make_shared<vantrel::game::controllers::StartBoostersController>()));

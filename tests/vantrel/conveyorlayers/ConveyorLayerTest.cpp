@@ -224,12 +224,11 @@ TEST_F(ConveyorLayerTest, CleaningATileEmptiesItsSlotsAndGivesItsClipAndLampsBac
   belt();
   ConveyorTile* tile = layer->tileOf(cell(0, 0));
   auto* skeleton = vantrel::graphics::layers::fastArmatureOf(tile->item().get());
-  const std::size_t idleLamps = vantrel::graphics::pools::EffectsPool::idleCount(ConveyorTile::CONVEYOR_LIGHT);
-  const std::size_t idleTiles = vantrel::graphics::pools::EffectsPool::idleCount("conveyor_RIGHT");
+  // Lamps and tiles have no clip class of their own: they share one idle list.
+  const std::size_t idle = vantrel::graphics::pools::EffectsPool::idleCount(ConveyorTile::CONVEYOR_LIGHT);
   tile->clean();
   EXPECT_EQ(skeleton->getBone("1")->slot()->display(), nullptr);
-  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::idleCount(ConveyorTile::CONVEYOR_LIGHT), idleLamps + 8);
-  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::idleCount("conveyor_RIGHT"), idleTiles + 1);
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::idleCount("conveyor_RIGHT"), idle + 8 + 1);
   EXPECT_TRUE(tile->lamps().empty());
 }
 

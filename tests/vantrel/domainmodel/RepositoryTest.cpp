@@ -25,8 +25,10 @@
 #include "vantrel/net/ApiNode.h"
 #include "vantrel/services/SupportServices.h"
 #include "vantrel/social/SocialUser.h"
-#include "vantrel/state/LevelState.h"
+#include "vantrel/state/ExtendedLevelState.h"
+#include "vantrel/state/StateManager.h"
 #include "vantrel/windows/WindowParams.h"
+#include "support/RecordingDialogManager.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
 using foundation::Value;
@@ -34,7 +36,7 @@ using vantrel::location::LocationManager;
 using vantrel::net::ApiNode;
 using vantrel::services::ConnectDialog;
 using vantrel::services::SupportUtil;
-using vantrel::windows::dialogManager::DialogManager;
+using DialogManager = testsupport::RecordingDialogManager;
 using namespace vantrel::domain;
 
 namespace {
@@ -170,7 +172,7 @@ TEST_F(RepositoryTest, GameSpeedAspectAndUpdatePopup) {
   const auto update = std::dynamic_pointer_cast<vantrel::windows::GameUpdateParams>(dialogs->requests[0].params);
   EXPECT_EQ(update->title, "softUpdate_title_client_reload");
   EXPECT_EQ(update->message, "softUpdate_message_client_reload");
-  EXPECT_TRUE(update->forced);
+  EXPECT_TRUE(update->forceUpdate);
   EXPECT_EQ(dialogs->closed, 1);
 }
 
@@ -219,9 +221,10 @@ TEST_F(RepositoryTest, SoftUpdateGateAndStaticReload) {
   EXPECT_TRUE(repository->isSoftUpdateWindowAllowedToShowNow());
   auto states = std::make_shared<vantrel::state::StateManager>();
   repository->stateManager(states);
-  states->currentState = std::make_shared<vantrel::state::LevelState>(3, nullptr);
+  auto level = std::make_shared<vantrel::state::ExtendedLevelState>(3, nullptr);
+  states->currentState(level);
   EXPECT_TRUE(repository->isSoftUpdateWindowAllowedToShowNow());
-  states->currentState->initialized = true;
+  level->initialized(true);
   EXPECT_FALSE(repository->isSoftUpdateWindowAllowedToShowNow());
   repository->selectedLevel("lvl3");
   EXPECT_EQ(json(repository->getAboutData())["state"].asString(), "level_state");

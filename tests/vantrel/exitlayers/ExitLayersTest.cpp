@@ -15,6 +15,7 @@
 #include "vantrel/graphics/layers/RuneEscapeLayer.h"
 #include "vantrel/graphics/layers/TeleportBaseLayer.h"
 #include "vantrel/graphics/layers/TeleportsLayer.h"
+#include "vantrel/graphics/pools/ArmaturePool.h"
 #include "vantrel/graphics/pools/ArmaturePoolObject.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
 #include "vantrel/graphics/pools/EffectsPool.h"
@@ -196,13 +197,18 @@ TEST_F(ExitLayersTest, BothEndsOfATeleportHaveABackAndAFrontPart) {
     const char* back;
     const char* front;
   };
-  for (const Expect& e : {Expect{1, 0, "teleportInBack", "teleportInFront"}, Expect{2, 2, "teleportOutBack", "teleportOutFront"}}) {
-    auto* back = dynamic_cast<EffectTeleportBase*>(bottom->getView(e.x, e.y));
+  for (const Expect& e : {Expect{1, 0, "teleportDownBack", "teleportDownFront"}, Expect{2, 2, "teleportUpBack", "teleportUpFront"}}) {
+    auto* back = dynamic_cast<vantrel::graphics::effects::EffectTeleportBackBase*>(bottom->getView(e.x, e.y));
     auto* front = dynamic_cast<EffectTeleportBase*>(top->getView(e.x, e.y));
     ASSERT_NE(back, nullptr) << e.back;
     ASSERT_NE(front, nullptr) << e.front;
-    EXPECT_EQ(back->holder()->key, e.back);
-    EXPECT_EQ(front->holder()->key, e.front);
+    // Behind the stones a pooled armature, in front a looping effect clip.
+    ASSERT_TRUE(back->armatureObject());
+    EXPECT_EQ(back->armatureObject()->key, e.back);
+    EXPECT_FALSE(back->effect());
+    ASSERT_TRUE(front->effect());
+    EXPECT_EQ(front->effect()->id(), e.front);
+    EXPECT_TRUE(front->effect()->loop);
     EXPECT_EQ(back->x(), e.x * 64 + 32);
     EXPECT_EQ(front->y(), e.y * 64 + 32);
     EXPECT_EQ(back->posX, e.x);
@@ -213,6 +219,25 @@ TEST_F(ExitLayersTest, BothEndsOfATeleportHaveABackAndAFrontPart) {
   EXPECT_EQ(bottom->numChildren(), 4);
   EXPECT_EQ(top->numChildren(), 4);
   EXPECT_TRUE(bottom->hasAnyClipAlphaItem());
+}
+
+TEST_F(ExitLayersTest, DisposedTeleportHalvesGiveTheirPicturesBack) {
+  using vantrel::graphics::pools::ArmaturePool;
+  const std::size_t armatures = ArmaturePool::getConcretePool("teleportUpBack").size();
+  const std::size_t clips = EffectsPool::idleCount("teleportUpFront");
+  auto back = std::make_shared<vantrel::graphics::effects::EffectTeleportOutBack>();
+  auto front = std::make_shared<vantrel::graphics::effects::EffectTeleportOutFront>();
+  EXPECT_FALSE(back->touchable);
+  EXPECT_EQ(ArmaturePool::getConcretePool("teleportUpBack").size(), armatures - 1);
+  EXPECT_EQ(EffectsPool::idleCount("teleportUpFront"), clips - 1);
+  front->dispose();
+  EXPECT_FALSE(front->effect());
+  EXPECT_EQ(front->numChildren(), 0);
+  EXPECT_EQ(EffectsPool::idleCount("teleportUpFront"), clips);
+  back->dispose();
+  EXPECT_FALSE(back->armatureObject());
+  EXPECT_EQ(back->numChildren(), 0);
+  EXPECT_EQ(ArmaturePool::getConcretePool("teleportUpBack").size(), armatures);
 }
 
 TEST_F(ExitLayersTest, ATeleportMovedByAPlatformIsFoundAtItsNewPlace) {
@@ -240,7 +265,7 @@ TEST_F(ExitLayersTest, ATeleportMovedByAPlatformIsFoundAtItsNewPlace) {
   teleports->bottomLayer()->removeView(entrance);
   EXPECT_EQ(teleports->bottomLayer()->getView(0, 2), nullptr);
   EXPECT_EQ(kept->parent(), nullptr);
-  EXPECT_NE(dynamic_cast<EffectTeleportBase*>(kept.get())->holder(), nullptr);
+  EXPECT_NE(dynamic_cast<vantrel::graphics::effects::EffectTeleportBackBase*>(kept.get())->armatureObject(), nullptr);
   kept->dispose();
   EXPECT_TRUE(teleports->bottomLayer()->hasAnyClipAlphaItem());
 }

@@ -1,4 +1,4 @@
-// Whole demo levels played frame by frame twice from the same seed: once as
+// Every demo level played frame by frame twice from the same seed: once as
 // the game plays them, once with the fall step's shortcuts off, so that every
 // step walks the board and searches. The boards after every frame, the
 // frames, the results and the replay texts are the same; and whenever no
@@ -125,10 +125,12 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int keptRest = 0;
   int marked = 0;
   const long fromFlags = FieldTable::landedFromFlags();
-  // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
-  for (int number : {6, 20, 28, 47, 69}) {
+  // Every demo level; a second seed on plain 9x9, chests and colours, ghosts
+  // and glass, ink, chests with ghosts.
+  for (int number : demoLevelNumbers()) {
     const auto level = demoLevel(number);
-    for (int seed = 1; seed <= 2; ++seed) {
+    const bool twice = number == 6 || number == 20 || number == 28 || number == 47 || number == 69;
+    for (int seed = 1; seed <= (twice ? 2 : 1); ++seed) {
       SCOPED_TRACE("level " + std::to_string(number) + " seed " + std::to_string(seed));
       const Played fast = play(*level, number, seed, true, 6);
       const Played full = play(*level, number, seed, false, 6);

@@ -1,4 +1,4 @@
-// Demo levels played frame by frame twice from the same seed: once as the
+// Every demo level played frame by frame twice from the same seed: once as the
 // game plays them, where a frame with nothing filed after a walk that moved
 // no count passes over the each-frame list, and once walking the list in
 // every frame. The boards after every frame, the frames, the results and the
@@ -43,10 +43,12 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool passQu
 
 TEST(QuietFrames, EveryFrameIsTheSameWithTheWalkInEachFrame) {
   std::uint64_t passed = 0;
-  // Plain 9x9, chests and colours, ghosts and glass, ink, chests with ghosts.
-  for (int number : {6, 20, 28, 47, 69}) {
+  // Every demo level; a second seed on plain 9x9, chests and colours, ghosts
+  // and glass, ink, chests with ghosts.
+  for (int number : demoLevelNumbers()) {
     const auto level = demoLevel(number);
-    for (int seed = 1; seed <= 2; ++seed) {
+    const bool twice = number == 6 || number == 20 || number == 28 || number == 47 || number == 69;
+    for (int seed = 1; seed <= (twice ? 2 : 1); ++seed) {
       SCOPED_TRACE("level " + std::to_string(number) + " seed " + std::to_string(seed));
       const Played quiet = play(*level, number, seed, true, 6);
       const Played walked = play(*level, number, seed, false, 6);

@@ -3,16 +3,21 @@
 #include "animation/core/BaseArmature.h"
 #include "animation/objects/ArmatureData.h"
 #include "display/display/Sprite.h"
+#include "display/events/Event.h"
+#include "display/events/EventDispatcher.h"
 #include "foundation/MemoryLog.h"
 #include "support/ErrorText.h"
 #include "vantrel/analytics/Analytics.h"
 #include "vantrel/game/Direction.h"
-#include "vantrel/state/tasks/WarmUpArmaturePool.h"
+#include "vantrel/state/loadTasks/LoadTaskEvent.h"
+#include "vantrel/state/loadTasks/WarmUpArmaturePool.h"
+#include "vantrel/state/loadTasks/WarmUpEffectPool.h"
 #include "vantrel/graphics/StoneAssets.h"
 #include "vantrel/graphics/pools/ArmaturePoolObject.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
 #include "vantrel/graphics/pools/PoolConfigItem.h"
 #include "vantrel/support/GraphicsFixture.h"
+#include "vantrel/appshell/PreloaderFixture.h"
 
 using vantrel::graphics::StoneAssets;
 using vantrel::graphics::pools::ArmaturePool;
@@ -187,6 +192,27 @@ TEST_F(ArmaturePoolTest, CachedMeshObjectsShareOneIdleListAndAreRebound) {
 
 namespace {
 
+using vantrel::state::loadTasks::LoadTaskEvent;
+
+// Counts a load task's progress reports and completions.
+struct TaskEvents {
+  explicit TaskEvents(const std::shared_ptr<vantrel::state::loadTasks::AbstractLoadTask>& task) : task(task) {
+    task->addEventListener(LoadTaskEvent::PROGRESS, onProgress);
+    task->addEventListener(LoadTaskEvent::COMPLETE, onComplete);
+  }
+  ~TaskEvents() {
+    task->removeEventListener(LoadTaskEvent::PROGRESS, onProgress);
+    task->removeEventListener(LoadTaskEvent::COMPLETE, onComplete);
+  }
+  std::shared_ptr<vantrel::state::loadTasks::AbstractLoadTask> task;
+  std::vector<double> progress;
+  int completed = 0;
+  foundation::events::EventListener onProgress =
+      foundation::events::EventListener::lambda([this](foundation::events::Event&) { progress.push_back(task->progress()); });
+  foundation::events::EventListener onComplete =
+      foundation::events::EventListener::lambda([this](foundation::events::Event&) { ++completed; });
+};
+
 class WarmUpTaskTest : public graphicstest::GraphicsTest {};
 
 TEST_F(WarmUpTaskTest, TheLoadTaskWarmsThirtyPerFrameThenReportsItsStep) {
@@ -195,24 +221,24 @@ TEST_F(WarmUpTaskTest, TheLoadTaskWarmsThirtyPerFrameThenReportsItsStep) {
   auto config = std::make_shared<PoolConfig>();
   assets.appendConfig(*config, R"({"gem": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 45}})");
   ArmaturePool::init(config);
-  std::vector<std::string> steps;
-  vantrel::analytics::Analytics::setDesignTracker(
-      [&](const std::string& event, double, const std::string&) { steps.push_back(event); });
-  int completed = 0;
-  vantrel::state::tasks::WarmUpArmaturePool task;
-  task.start(foundation::Callback<void()>::lambda([&] { ++completed; }));
-  EXPECT_EQ(task.progress(), 0);
+  // The step goes to the preloader's load statistics.
+  auto host = host::engine::SceneObject::create("Preloader");
+  auto* preloader = host->addComponent<apptest::TestPreloader>();
+  auto task = std::make_shared<vantrel::state::loadTasks::WarmUpArmaturePool>();
+  TaskEvents events(task);
+  task->load();
+  EXPECT_EQ(task->progress(), 0);
   step(0.016f);
   EXPECT_EQ(ArmaturePool::warmedUpCount(), 30);
-  EXPECT_NEAR(task.progress(), 30.0 / 45, 1e-9);
-  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(events.progress, (std::vector<double>{30.0 / 45}));
+  EXPECT_EQ(events.completed, 0);
   step(0.016f);
-  EXPECT_EQ(completed, 1);
-  EXPECT_TRUE(task.completed());
-  EXPECT_EQ(steps, (std::vector<std::string>{"PreloaderTaskWarmUpStonesPool"}));
+  EXPECT_EQ(events.completed, 1);
+  EXPECT_TRUE(task->completed());
+  EXPECT_EQ(preloader->milestones, (std::vector<std::string>{"PreloaderTaskWarmUpStonesPool"}));
   step(0.016f);
-  EXPECT_EQ(completed, 1);
-  vantrel::analytics::Analytics::setDesignTracker(nullptr);
+  EXPECT_EQ(events.completed, 1);
+  EXPECT_FALSE(task->needLoad()) << "a full pool is not warmed again";
 }
 
 }  // namespace
@@ -227,13 +253,13 @@ TEST_F(EffectsPoolTest, AClipPlaysOnceThenGoesBackWithItsArmature) {
   auto config = std::make_shared<PoolConfig>();
   assets.appendConfig(*config, R"({"gemPop": {"type": "fast", "armature": "gem", "animations": ["pop"], "count": 2, "isEffect": true},
                                    "gem": {"type": "fast", "armature": "gem", "count": 3}})");
-  vantrel::graphics::pools::EffectsPool::init(config, {{"gemPop", "EffectMultipointAnimation"}});
+  vantrel::graphics::pools::EffectsPool::init(config, {{"gemPop", "EffectAnimation"}});
   ArmaturePool::init(config);
   EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(), 2);
   vantrel::graphics::pools::EffectsPool::warmUpNext(vantrel::graphics::pools::EffectsPool::WARM_UP_PER_FRAME);
   ArmaturePool::warmUpNext(30);
   EXPECT_TRUE(vantrel::graphics::pools::EffectsPool::ready());
-  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::classNameOf("gemPop"), "EffectMultipointAnimation");
+  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::classNameOf("gemPop"), "EffectAnimation");
 
   auto holder = std::make_shared<lumen::display::Sprite>();
   auto clip = vantrel::graphics::pools::EffectsPool::getFromPool("gemPop");
@@ -243,7 +269,21 @@ TEST_F(EffectsPoolTest, AClipPlaysOnceThenGoesBackWithItsArmature) {
   EXPECT_NEAR(clip->totalTime(), 0.25f, 1e-4f);
   EXPECT_EQ(vantrel::graphics::pools::EffectsPool::idleCount("gemPop"), 1u);
   EXPECT_EQ(ArmaturePool::getConcretePool("gemPop").size(), 1u);
+  // Its end is told first, while it still stands in its parent; then it
+  // leaves and is going back.
+  std::vector<std::string> heard;
+  auto onComplete = lumen::events::EventListener::lambda([&](lumen::events::Event*) {
+    heard.push_back(clip->parent() == holder.get() && clip->armature() ? "complete in place" : "complete");
+  });
+  auto onPut = lumen::events::EventListener::lambda([&](lumen::events::Event*) {
+    heard.push_back(clip->parent() == nullptr && clip->armature() ? "putToPool detached" : "putToPool");
+  });
+  clip->addEventListener(lumen::events::Event::COMPLETE, onComplete);
+  clip->addEventListener(vantrel::graphics::pools::EffectAnimation::PUT_TO_POOL, onPut);
   step(0.1f, 4);
+  EXPECT_EQ(heard, (std::vector<std::string>{"complete in place", "putToPool detached"}));
+  clip->removeEventListener(lumen::events::Event::COMPLETE, onComplete);
+  clip->removeEventListener(vantrel::graphics::pools::EffectAnimation::PUT_TO_POOL, onPut);
   EXPECT_FALSE(clip->active());
   EXPECT_EQ(clip->parent(), nullptr);
   EXPECT_EQ(vantrel::graphics::pools::EffectsPool::idleCount("gemPop"), 2u);
@@ -251,11 +291,47 @@ TEST_F(EffectsPoolTest, AClipPlaysOnceThenGoesBackWithItsArmature) {
 
   // A looping clip stays until it is cleaned.
   auto looping = vantrel::graphics::pools::EffectsPool::getFromPool("gemPop", true);
+  int loopEnds = 0;
+  auto onLoopEnd = lumen::events::EventListener::lambda([&](lumen::events::Event*) { ++loopEnds; });
+  looping->addEventListener(lumen::events::Event::COMPLETE, onLoopEnd);
   step(0.1f, 6);
   EXPECT_TRUE(looping->active());
+  EXPECT_EQ(loopEnds, 0);
+  looping->removeEventListener(lumen::events::Event::COMPLETE, onLoopEnd);
   looping->clean();
   EXPECT_EQ(vantrel::graphics::pools::EffectsPool::idleCount("gemPop"), 2u);
   EXPECT_EQ(ArmaturePool::getConcretePool("gemPop").size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+class EffectsWarmUpTest : public graphicstest::GraphicsTest {};
+
+TEST_F(EffectsWarmUpTest, TheLoadTaskMakesSixtyClipsAFrameUntilThePoolIsReady) {
+  using vantrel::graphics::pools::EffectsPool;
+  StoneAssets assets;
+  auto config = std::make_shared<PoolConfig>();
+  assets.appendConfig(*config, R"({"gemPop": {"type": "fast", "armature": "gem", "animations": ["pop"], "count": 70, "isEffect": true}})");
+  EffectsPool::init(config, {});
+  auto task = std::make_shared<vantrel::state::loadTasks::WarmUpEffectPool>();
+  TaskEvents events(task);
+  task->load();
+  step(0.016f);
+  EXPECT_EQ(EffectsPool::warmedUpCount(), 60);
+  EXPECT_EQ(events.progress, (std::vector<double>{60.0 / 70}));
+  EXPECT_EQ(events.completed, 0);
+  step(0.016f);
+  EXPECT_EQ(events.completed, 1);
+  EXPECT_FALSE(task->needLoad());
+  EXPECT_EQ(EffectsPool::idleCount("gemPop"), 70u);
+  step(0.016f);
+  EXPECT_EQ(events.completed, 1);
+  auto again = std::make_shared<vantrel::state::loadTasks::WarmUpEffectPool>();
+  TaskEvents againEvents(again);
+  again->load();
+  EXPECT_EQ(againEvents.completed, 1) << "a ready pool completes at once";
 }
 
 }  // namespace

@@ -7,7 +7,13 @@
 #include "support/ErrorText.h"
 #include "vantrel/graphics/ScoreTextPool.h"
 #include "vantrel/graphics/StoneFriendManager.h"
+#include "display/textures/NativeTextureWrapper.h"
+#include "host/engine/Texture.h"
+#include "vantrel/app/Repository.h"
+#include "vantrel/domain/M3Repository.h"
 #include "vantrel/loader/AvatarCacheLoader.h"
+#include "vantrel/social/SocialApi.h"
+#include "vantrel/social/SocialUser.h"
 #include "vantrel/ui/BitmapFontsManager.h"
 #include "vantrel/ui/constructor/elements/UITextField.h"
 #include "vantrel/support/GraphicsFixture.h"
@@ -126,19 +132,28 @@ TEST_F(StoneFriendManagerTest, DefaultPicturesComeFromTheAtlasAndAvatarsFromTheC
   manager.initializeDefaultFriends();  // the kit's atlas holds none of them
   EXPECT_TRUE(manager.defaults().empty());
 
+  // Cached in this order: the player's own photo, the network's default
+  // avatar, then ten friends.
   auto* avatars = vantrel::loader::AvatarCacheLoader::getInstance();
-  const auto pictures = textures(12);
-  avatars->cached.clear();
-  avatars->cached.push_back({pictures[0], true, false});
-  avatars->cached.push_back({pictures[1], false, true});
-  for (int i = 2; i < 12; ++i) avatars->cached.push_back({pictures[i], false, false});
+  vantrel::domain::M3Repository::getInstance();
+  auto player = std::make_shared<vantrel::social::SocialUser>();
+  player->photo = "http://photos.test/player.png";
+  vantrel::app::Repository::getInstance()->setSocialUser(player);
+  std::vector<std::string> urls = {player->photo, vantrel::social::SocialApi::getInstance()->defaultAvatar()};
+  for (int i = 0; i < 10; ++i) urls.push_back("http://photos.test/" + std::to_string(i) + ".png");
+  const std::vector<std::uint8_t> white = {255, 255, 255, 255};
+  for (const std::string& url : urls) {
+    auto native = host::engine::Texture::fromPixels(1, 1, white, host::engine::Texture::RowOrder::TopRowFirst);
+    avatars->decode(foundation::Value(lumen::textures::NativeTextureWrapper::getTextureWrapper(native)), url);
+  }
   manager.initializeGameFriends();
   EXPECT_TRUE(manager.hasGameFriends());
   EXPECT_EQ(manager.friends().size(), 10u);
-  EXPECT_EQ(manager.friends().front(), pictures[2]);
+  EXPECT_EQ(manager.friends().front(), avatars->getCached(urls[2]));
   manager.resetGameFriends();
   EXPECT_FALSE(manager.hasGameFriends());
-  avatars->cached.clear();
+  avatars->destroy();
+  vantrel::app::Repository::getInstance()->setSocialUser(nullptr);
 }
 
 }  // namespace

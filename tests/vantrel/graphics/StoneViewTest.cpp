@@ -122,7 +122,9 @@ TEST_F(StoneViewFactoryTest, UpdateShowsThePooledArmatureTheStoneNames) {
   StoneAssets assets;
   auto config = std::make_shared<vantrel::graphics::pools::PoolConfig>();
   assets.appendConfig(*config, R"({"red": {"type": "fast", "armature": "gem", "animations": ["idle", "pop"], "count": 1},
-                                   "red_effect_bomb": {"type": "fast", "armature": "gem", "animations": ["pop"], "count": 1}})");
+                                   "red_effect_bomb": {"type": "fast", "armature": "gem", "animations": ["pop"], "count": 1},
+                                   "mark": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 1},
+                                   "effectMagicIdle": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 1}})");
   vantrel::graphics::pools::ArmaturePool::init(config);
   vantrel::graphics::pools::ArmaturePool::warmUpNext(30);
 
@@ -130,6 +132,7 @@ TEST_F(StoneViewFactoryTest, UpdateShowsThePooledArmatureTheStoneNames) {
   stone.mark = true;
   auto view = std::make_shared<SimpleStoneGfx>();
   StoneViewFactory::update(*view, stone, assets);
+  view->beginCreate();
   EXPECT_EQ(view->armatureId(), "red");
   EXPECT_FALSE(view->playing());
   EXPECT_TRUE(view->mark());
@@ -141,6 +144,7 @@ TEST_F(StoneViewFactoryTest, UpdateShowsThePooledArmatureTheStoneNames) {
   // A new effect takes the other id's armature and gives the first one back.
   stone.effect(StoneEffect::BOMB);
   StoneViewFactory::update(*view, stone, assets);
+  view->beginCreate();
   EXPECT_EQ(view->armatureId(), "red_effect_bomb");
   EXPECT_TRUE(view->playing());
   EXPECT_TRUE(view->bonus());

@@ -12,6 +12,7 @@
 #include "vantrel/game/core/controllers/conveyor/Conveyor.h"
 #include "vantrel/game/core/controllers/platform/Platform.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
+#include "vantrel/game/data/Position.h"
 #include "vantrel/game/stonesComponents/ConveyorData.h"
 #include "vantrel/game/stonesComponents/PlatformData.h"
 #include "vantrel/game/stonesComponents/SwapblockData.h"
@@ -48,9 +49,11 @@ TEST(MoveActionsTest, PlatformsHoldTheFallFromSchedulingUntilTheirViewIsDone) {
   Board board;
   auto platform = std::make_shared<core::controllers::platform::Platform>(
       board.field->getCell(0, 0),
-      std::make_shared<stonesComponents::PlatformData>(Value::map({{"speedTime", 100}})));
-  platform->addMoveCandidates({});
-  platform->addMoveCandidates({});
+      std::make_shared<stonesComponents::PlatformData>(Value::map({{"speedTime", 25}})));
+  // One cell to the right: sqrt(64) x 25 ms.
+  platform->addUnion(board.field->getCell(0, 0));
+  platform->setPreviousPositions({std::make_shared<data::Position>(0, 0)});
+  platform->addMoveCandidates({std::make_shared<data::Position>(1, 0)});
   PlatformsMoveAction::List moved{platform};
   const float d = view::PlatformsMoveViewAction(moved).getDuration();
   EXPECT_FLOAT_EQ(d, 0.2f);
@@ -65,26 +68,38 @@ TEST(MoveActionsTest, AConveyorUnlocksExactlyWithItsView) {
   Board board;
   auto belt = std::make_shared<core::controllers::conveyor::Conveyor>(
       board.field->getCell(0, 1), std::make_shared<stonesComponents::ConveyorData>());
-  belt->steps = 2;
+  belt->steps = 1;
+  belt->addUnion(board.field->getCell(0, 1));
+  // The first cell's stone came one cell along: 64 units at 7 ms.
+  auto& path = board.field->getStone(0, 1)->conveurMove;
+  path.push_back(PathItemPool::getItem(1, 1, true, false));
+  path.push_back(PathItemPool::getItem(0, 1, true, false));
   ConveyorMoveAction::List moved{belt};
   const float d = view::ConveyorMoveViewAction(moved).getDuration();
-  EXPECT_FLOAT_EQ(d, 0.5f);
+  EXPECT_FLOAT_EQ(d, 0.448f);
   board.timeline->addAction(std::make_shared<ConveyorMoveAction>(moved), 0);
   EXPECT_TRUE(board.fallLocked());
-  EXPECT_EQ(board.framesUntil([&] { return !board.fallLocked(); }), 1 + 50);
+  EXPECT_EQ(board.framesUntil([&] { return !board.fallLocked(); }), 1 + 44);
+  PathItemPool::releasePathItems(path);
+  path.clear();
 }
 
 TEST(MoveActionsTest, SwapLockComesBackWhenTheSwapBlockViewEnds) {
   Board board;
   auto block = std::make_shared<core::controllers::swapblock::Swapblock>(
-      std::make_shared<stonesComponents::SwapblockData>(Value::map({{"speedTime", 150}})));
-  block->steps = 2;
+      std::make_shared<stonesComponents::SwapblockData>(Value::map({{"speedTime", 25}})));
+  block->steps = 1;
+  // One cell: sqrt(64) x 25 ms.
+  block->path.push_back(PathItemPool::getItem(2, 2, true, false));
+  block->path.push_back(PathItemPool::getItem(3, 2, true, false));
   SwapblockMoveAction::List moved{block};
-  EXPECT_FLOAT_EQ(view::SwapblockMoveViewAction(moved).getDuration(), 0.3f);
+  EXPECT_FLOAT_EQ(view::SwapblockMoveViewAction(moved).getDuration(), 0.2f);
   board.factory->interactionController->lock("SWAPLOCK");
   board.timeline->addAction(std::make_shared<SwapblockMoveAction>(moved), 0);
   EXPECT_FALSE(board.fallLocked());
-  EXPECT_EQ(board.framesUntil([&] { return !board.factory->interactionController->isLocked("SWAPLOCK"); }), 1 + 30);
+  EXPECT_EQ(board.framesUntil([&] { return !board.factory->interactionController->isLocked("SWAPLOCK"); }), 1 + 20);
+  PathItemPool::releasePathItems(block->path);
+  block->path.clear();
 }
 
 TEST(MoveActionsTest, OnTheHeadlessCopyABeltsPathsGoBackToThePool) {

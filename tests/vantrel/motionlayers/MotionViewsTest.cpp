@@ -143,6 +143,10 @@ TEST_F(MotionViewTest, PortalsStandHalfACellTowardsTheirSide) {
   EXPECT_FLOAT_EQ(exit->x(), 64);
   EXPECT_FLOAT_EQ(exit->y(), 96);
   EXPECT_EQ(clipOf(*exit), "motion_portal_out");
+  // The effect's clip comes from the list its id draws from (shared with
+  // other ids, and warm when the graphics warmed it).
+  using vantrel::graphics::pools::EffectsPool;
+  const std::size_t idle = EffectsPool::idleCount("motion_portal_out_effect_5");
   exit->updateEffect("effect_motion_5");
   EXPECT_GT(exit->portalEffect(), 0);
   EXPECT_EQ(clipOf(*exit), "motion_portal_out_effect_5");
@@ -151,7 +155,7 @@ TEST_F(MotionViewTest, PortalsStandHalfACellTowardsTheirSide) {
   graphics.step(1.0f / 60, 60);
   EXPECT_EQ(clipOf(*exit), "motion_portal_out");
   EXPECT_EQ(exit->numChildren(), 1);
-  EXPECT_EQ(vantrel::graphics::pools::EffectsPool::idleCount("motion_portal_out_effect_5"), 1u);
+  EXPECT_EQ(EffectsPool::idleCount("motion_portal_out_effect_5"), idle == 0 ? 1 : idle);
   exit->dispose();
   EXPECT_EQ(exit->clip(), nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "vantrel/game/StoneType.h"
 #include "vantrel/graphics/gfx/BaseStoneGfx.h"
+#include "vantrel/graphics/gfx/ArmatureGfx.h"
 #include "vantrel/graphics/gfx/StoneBlockerGfx.h"
 #include "vantrel/graphics/gfx/blockers/SandGfx.h"
 #include "vantrel/graphics/layers/StoneBlockerLayer.h"
@@ -35,7 +36,8 @@ class BlockerOverlayTest : public StoneLayerTest {
     StoneLayerTest::SetUp();
     ASSERT_TRUE(factory->loadSkeletonFiles(M3_TEST_SKELETON_OUT, "stones"));
     auto config = std::make_shared<vantrel::graphics::pools::PoolConfig>();
-    std::string text = R"({"red": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 2})";
+    std::string text = R"({"red": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 2},
+                            "mark": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 1})";
     for (const char* id : kOverlays)
       text += std::string(",\"") + id + R"(": {"type": "fast", "armature": ")" + id + R"(", "count": 1})";
     assets.appendConfig(*config, text + "}");
@@ -99,7 +101,11 @@ TEST_F(BlockerOverlayTest, EachKindShowsItsArmatureAtTheStonesLevel) {
     EXPECT_EQ(shown->armature()->parent(), shown);
     EXPECT_EQ(shown->shownAnimation(), c.animation);
     EXPECT_EQ(shown->x(), 32);
-    EXPECT_EQ(view->view()->visible(), c.stoneShown);
+    // The blocker rule hides the stone's picture, not the visual.
+    auto* visual = dynamic_cast<vantrel::graphics::gfx::ArmatureGfx*>(view->view().get());
+    ASSERT_NE(visual, nullptr);
+    ASSERT_NE(visual->armatureObject(), nullptr);
+    EXPECT_EQ(visual->armatureObject()->visible(), c.stoneShown);
     layer.reset();
   }
 }

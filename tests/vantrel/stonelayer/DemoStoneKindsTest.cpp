@@ -17,12 +17,14 @@
 #include "animation/objects/ArmatureData.h"
 #include "animation/objects/RigData.h"
 #include "pollek/graphics/PollekStoneAssets.h"
+#include "pollek/graphics/PollekStoneViewClassMap.h"
 #include "pollek/support/PlayedLevel.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/graphics/gfx/StoneBlockerGfx.h"
+#include "vantrel/graphics/gfx/SuperGfx.h"
 #include "vantrel/graphics/pools/PoolConfigItem.h"
 #include "vantrel/loader/ExtLumenFactory.h"
 #include "host/headless/HeadlessEngine.h"
@@ -148,6 +150,30 @@ TEST_F(DemoStoneKinds, EveryStartStoneAndOverlayOfEveryDemoLevelHasItsArmature) 
   std::string list;
   for (const auto& [id, number] : missing) list += " " + id + " (level " + std::to_string(number) + ")";
   EXPECT_TRUE(missing.empty()) << "no armature for:" << list;
+}
+
+// A level-2 stone explodes in its "_big" picture: every stone id of the
+// pack that a plain visual draws has one, and the title's own visuals their
+// armatures and animations.
+TEST_F(DemoStoneKinds, EveryDrawnStoneHasItsBigPictureAndTheOwnVisualsTheirAnimations) {
+  std::vector<const StoneType*> kinds = StoneType::regularsTypes();
+  std::string missing;
+  for (const auto* type : kinds) {
+    const std::string id = assets->getName(type, vantrel::game::StoneEffect::NONE, 1);
+    if (!config->find(id)) continue;  // drawn by the stand-in without a picture
+    if (!armatureOf(id + "_big")) missing += " " + id + "_big";
+  }
+  EXPECT_EQ(missing, "");
+  const std::pair<const char*, std::vector<std::string>> own[] = {
+      {"super", {"idle", "superActive", vantrel::graphics::gfx::SuperGfx::DESTROY_ANIMATION}},
+      {"swipe",
+       {vantrel::graphics::gfx::SwipeGfx::SWIPE_IDLE, vantrel::graphics::gfx::SwipeGfx::SWIPE_DOWN,
+        vantrel::graphics::gfx::SwipeGfx::SWIPE_DESTROY}}};
+  for (const auto& [id, animations] : own) {
+    const auto* armature = armatureOf(id);
+    ASSERT_NE(armature, nullptr) << id;
+    for (const auto& animation : animations) EXPECT_TRUE(hasAnimation(*armature, animation)) << id << " " << animation;
+  }
 }
 
 }  // namespace

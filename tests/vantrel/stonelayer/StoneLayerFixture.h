@@ -34,7 +34,7 @@ class StoneLayerTest : public graphicstest::GraphicsTest {
     readyKit();
     auto config = std::make_shared<vantrel::graphics::pools::PoolConfig>();
     std::string text = "{";
-    for (const char* id : {"red", "blue", "green", "red_effect_vertical", "chest", "empty"})
+    for (const char* id : {"red", "blue", "green", "red_effect_vertical", "chest", "empty", "mark", "effectMagicIdle"})
       text += std::string(text.size() > 1 ? "," : "") + "\"" + id +
               R"(": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 2})";
     assets.appendConfig(*config, text + "}");

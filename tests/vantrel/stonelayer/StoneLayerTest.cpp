@@ -89,7 +89,7 @@ TEST_F(StoneLayerTest, AFallMovesTheViewAlongItsPathAndContinuesInTheSameAnimato
 
   // The next step of the same fall only adds its own time.
   red->spawnIteration = 2;
-  path(*red, {{0, 0}, {0, 1}, {0, 2}});
+  path(*red, {{0, 1}, {0, 2}});
   const float added = layer->fallStone(red, 0);
   EXPECT_EQ(view->currentAnimator(), animator);
   EXPECT_GT(added, 0);
@@ -98,8 +98,9 @@ TEST_F(StoneLayerTest, AFallMovesTheViewAlongItsPathAndContinuesInTheSameAnimato
   step(first + added);
   EXPECT_FLOAT_EQ(view->y(), 160);
   EXPECT_TRUE(view->visible());
-  EXPECT_EQ(view->currentAnimator(), nullptr);
   EXPECT_EQ(FallAnimator::poolSize(), 1u) << "the animator went back to its pool";
+  step(0.2f);
+  EXPECT_EQ(view->currentAnimator(), nullptr) << "and the settle after it";
 
   // A fall without a path is logged and goes on.
   const std::size_t mark = logMark();

@@ -9,6 +9,7 @@
 #include "vantrel/graphics/StoneViewClassMap.h"
 #include "vantrel/graphics/StoneViewFactory.h"
 #include "vantrel/graphics/gfx/SimpleStoneGfx.h"
+#include "vantrel/graphics/pools/ArmaturePoolObject.h"
 #include "vantrel/graphics/gfx/StoneBlockerGfx.h"
 #include "vantrel/graphics/layers/StoneBlockerLayer.h"
 #include "vantrel/stonelayer/StoneLayerFixture.h"
@@ -76,12 +77,13 @@ TEST_F(StoneWrapperTest, HighAmberHidesTheVisualButNotTheOverlay) {
   board({"B"});
   stone(0, 0)->amberLevel = 3;
   auto view = layer->addStone(stone(0, 0));
-  EXPECT_FALSE(view->view()->visible());
+  auto* picture = dynamic_cast<SimpleStoneGfx*>(view->view().get())->armatureObject();
+  EXPECT_FALSE(picture->visible());
   ASSERT_EQ(view->getBlockers().count(StoneBlockerGfx::STONE_BLOCKER_AMBER), 1u);
   EXPECT_TRUE(view->getBlockers().at(StoneBlockerGfx::STONE_BLOCKER_AMBER)->visible());
   stone(0, 0)->amberLevel = 2;
   layer->updateStone(stone(0, 0).get());
-  EXPECT_TRUE(view->view()->visible());
+  EXPECT_TRUE(picture->visible());
   EXPECT_EQ(view->blockersLevel(), 2);
 }
 

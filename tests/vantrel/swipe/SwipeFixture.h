@@ -104,7 +104,10 @@ class SwipeTest : public graphicstest::GraphicsTest {
     factory->readGfxObkect(animtest::bundleFromSource(kEffects));
     auto config = std::make_shared<vantrel::graphics::pools::PoolConfig>();
     std::string text = "{";
-    for (const char* id : {"red", "blue", "green", "yellow", "orange", "purple"})
+    // effectMagicIdle and red_effect_bomb: the looks of a stone the chain
+    // turns into a bonus.
+    for (const char* id : {"red", "blue", "green", "yellow", "orange", "purple", "effectMagicIdle",
+                           "red_effect_bomb"})
       text += std::string(text.size() > 1 ? "," : "") + "\"" + id +
               R"(": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 1})";
     text += R"(,"swipe_effect_swipe_line": {"type": "fast", "armature": "line", "animations": ["idle"], "count": 4, "isEffect": true})";

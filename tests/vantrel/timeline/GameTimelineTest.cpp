@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "display/animation/Juggler.h"
 #include "foundation/errors/IllegalOperationError.h"
@@ -51,23 +53,31 @@ TEST(GameTimelineClock, ElapsedTimeBecomesWholeFramesAndCarriesTheRest) {
 // counted off together: the same actions run in the same frames, the cycle
 // ends in the same frame and as many frames pass as quiet as frame by frame.
 TEST(GameTimelineClock, LongStepsPlayAsFrameByFrame) {
-  auto setUp = [](Board& board) {
-    board.timeline->startGame();
-    board.timeline->startCycle(0);
-    board.timeline->addActionToFrame(board.probe("near"), 5);
-    board.timeline->addActionToFrame(board.probe("far"), 300);
-  };
-  for (const float step : {0.01f, 0.37f, 5.0f}) {
-    Board clock;
-    setUp(clock);
-    for (int n = 0; n < 1000 && clock.timeline->currentFrame() < 400; ++n) clock.timeline->advanceTime(step);
-    Board frames;
-    setUp(frames);
-    frames.playTo(clock.timeline->currentFrame());
-    EXPECT_EQ(clock.journal, frames.journal) << step;
-    EXPECT_EQ(clock.timeline->quietFramesPassed(), frames.timeline->quietFramesPassed()) << step;
-    EXPECT_GT(clock.timeline->quietFramesPassed(), 200u) << step;
-    EXPECT_FALSE(clock.timeline->cycleStarted()) << step;
+  // Frames on both sides of the ring's length and its wrap, from the map and
+  // from the ring; in a cycle and between cycles.
+  for (const bool cycle : {true, false}) {
+    auto setUp = [cycle](Board& board) {
+      board.timeline->startGame();
+      if (cycle) board.timeline->startCycle(0);
+      for (const int frame : {5, 127, 128, 129, 256, 300, 555})
+        board.timeline->addActionToFrame(board.probe("at" + std::to_string(frame)), frame);
+    };
+    for (const float step : {0.01f, 0.37f, 1.28f, 5.0f}) {
+      Board clock;
+      setUp(clock);
+      for (int n = 0; n < 1000 && clock.timeline->currentFrame() < 700; ++n) clock.timeline->advanceTime(step);
+      Board frames;
+      setUp(frames);
+      frames.playTo(clock.timeline->currentFrame());
+      EXPECT_EQ(clock.journal, frames.journal) << step << " cycle " << cycle;
+      EXPECT_EQ(std::count_if(clock.journal.begin(), clock.journal.end(),
+                              [](const std::string& entry) { return entry.rfind("at", 0) == 0; }),
+                7)
+          << step << " cycle " << cycle;
+      EXPECT_EQ(clock.timeline->quietFramesPassed(), frames.timeline->quietFramesPassed()) << step;
+      if (cycle) EXPECT_GT(clock.timeline->quietFramesPassed(), 200u) << step;
+      EXPECT_FALSE(clock.timeline->cycleStarted()) << step;
+    }
   }
 }
 

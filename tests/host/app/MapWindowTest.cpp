@@ -1,0 +1,293 @@
+// The world map in m3start: opened from the main menu, in a real window
+// under a virtual X server (a player with stars; a resize from portrait to
+// landscape) and on the headless back-end.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#define M3_TEST_LUMEN_DEMO M3_TEST_M3START
+#include "host/window/WindowSupport.h"
+
+namespace {
+
+// Answers every request with 200 "ok": the preloader's internet check.
+class OkServer {
+ public:
+  OkServer() {
+    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    _port = ntohs(addr.sin_port);
+    ::listen(_fd, 8);
+    _thread = std::thread([this] {
+      for (;;) {
+        const int c = ::accept(_fd, nullptr, nullptr);
+        if (c < 0) return;
+        char buf[1024];
+        (void)::recv(c, buf, sizeof buf, 0);
+        const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        (void)::send(c, reply, sizeof reply - 1, 0);
+        ::close(c);
+      }
+    });
+  }
+  ~OkServer() {
+    ::shutdown(_fd, SHUT_RDWR);
+    ::close(_fd);
+    _thread.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/ping"; }
+
+ private:
+  int _fd = -1;
+  int _port = 0;
+  std::thread _thread;
+};
+
+std::string shot(const std::string& name) { return std::string(M3_TEST_SHOT_DIR) + "/" + name; }
+std::string text(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The map opens 5 frames after the main menu started; the frame 90 frames
+// after the map started (the curtain open again) is kept.
+std::vector<std::string> mapArgs(int w, int h, const std::string& ping) {
+  return {"--width", std::to_string(w), "--height", std::to_string(h), "--frames", "5000", "--ping-url", ping,
+          "--map-after", "5", "--shot-after-start", "90"};
+}
+
+// How many pixels pass the test.
+template <class Test>
+int countWhere(const windowtest::Image& image, Test test) {
+  int n = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) n += test(windowtest::rgbAt(image, x, y));
+  return n;
+}
+// The open label's blue badge and the locked label's grey one (both shaded).
+bool open(std::uint32_t rgb) {
+  const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+  return b > r + 60 && b > g + 20;
+}
+bool locked(std::uint32_t rgb) {
+  const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+  return std::abs(r - g) < 8 && std::abs(g - b) < 8 && r > 100 && r < 180;
+}
+bool ground(std::uint32_t rgb) {
+  const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+  return g > r + 25 && g > b + 25;
+}
+
+
+// The box around the pixels that pass the test; width 0 when none does.
+struct Box {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  int width() const { return right < left ? 0 : right - left + 1; }
+};
+template <class Test>
+Box boxWhere(const windowtest::Image& image, Test test) {
+  Box b;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (test(windowtest::rgbAt(image, x, y))) {
+        b.left = std::min(b.left, x);
+        b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y);
+        b.bottom = std::max(b.bottom, y);
+      }
+  return b;
+}
+
+bool star(std::uint32_t rgb) { return windowtest::near(rgb, 0xf6c945, 30); }
+bool white(std::uint32_t rgb) { return windowtest::near(rgb, 0xffffff, 40); }
+
+// The map's scroll position the program printed with its shot; none when it
+// printed none.
+std::optional<std::pair<float, float>> mapScroll(const std::string& log) {
+  const auto at = log.find("map scroll: ");
+  if (at == std::string::npos) return std::nullopt;
+  std::istringstream in(log.substr(at + 12));
+  float x = 0, y = 0;
+  if (!(in >> x >> y)) return std::nullopt;
+  return std::pair{x, y};
+}
+
+// One run of the map in a window of w x h; `extra` are further options.
+windowtest::Image mapInWindow(const std::string& name, int w, int h, std::vector<std::string> extra) {
+  windowtest::Child server;
+  const auto display = windowtest::startXvfb(server);
+  if (!display) return {};
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  OkServer ping;
+  setenv("M3_LOG_STDERR", "1", 1);
+  const std::string png = shot(name + ".png"), log = shot(name + ".log");
+  std::remove(png.c_str());
+  auto args = mapArgs(w, h, ping.url());
+  args.insert(args.end(), {"--screenshot", png});
+  args.insert(args.end(), extra.begin(), extra.end());
+  const int rc = windowtest::runDemo(*display, args, 120, true, log, M3_TEST_M3START);
+  unsetenv("M3_LOG_STDERR");
+  EXPECT_EQ(rc, 0) << text(log);
+  EXPECT_NE(text(log).find("completeAll map_state"), std::string::npos);
+  auto image = windowtest::readPng(png);
+  EXPECT_TRUE(image);
+  return image ? *image : windowtest::Image{};
+}
+
+// The location (640 x 1600) covers the window at the scale
+// max(w / 640, h / 1600): its ground at every corner and edge.
+void expectCovered(const windowtest::Image& image) {
+  const int w = image.width, h = image.height;
+  for (auto [x, y] : {std::pair{2, 2}, {w - 3, 2}, {2, h - 3}, {w - 3, h - 3}, {w / 2, 2}})
+    EXPECT_TRUE(ground(windowtest::rgbAt(image, x, y)))
+        << std::hex << windowtest::rgbAt(image, x, y) << std::dec << " at " << x << "," << y;
+}
+
+// A player who won levels 1-3 with 3, 2 and 1 stars: starred labels with
+// their numbers, the open level 4 and the locked rest.
+TEST(MapWindow, PortraitShowsStarredOpenAndLockedLabelsWithNumbers) {
+  const auto image = mapInWindow("map-stars-432x720", 432, 720, {"--map-stars", "3,2,1"});
+  if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
+  ASSERT_EQ(image.width, 432);
+  expectCovered(image);
+  EXPECT_GT(countWhere(image, star), 20);
+  EXPECT_GT(countWhere(image, locked), 0);
+  EXPECT_GT(countWhere(image, open), 0);
+  EXPECT_GT(countWhere(image, white), 8);
+}
+
+// Opened in portrait, turned to landscape: the fit follows the new size, and
+// the demo player's one open level shows its number on the badge's centre.
+TEST(MapWindow, ResizedFromPortraitToLandscapeTheMapRefits) {
+  const auto image = mapInWindow("map-resized-960x540", 432, 720, {"--resize-after", "20", "960x540"});
+  if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
+  ASSERT_EQ(image.width, 960);
+  ASSERT_EQ(image.height, 540);
+  expectCovered(image);
+  const float scale = std::max(960 / 640.f, 540 / 1600.f);
+  const Box badge = boxWhere(image, open);
+  EXPECT_NEAR(badge.width(), 60 * scale, 4);
+  EXPECT_GT(countWhere(image, locked), 0);
+  EXPECT_EQ(countWhere(image, star), 0);
+  // The number's white pixels inside the badge: centred on it.
+  Box number;
+  for (int y = badge.top; y <= badge.bottom; ++y)
+    for (int x = badge.left; x <= badge.right; ++x)
+      if (white(windowtest::rgbAt(image, x, y))) {
+        number.left = std::min(number.left, x);
+        number.right = std::max(number.right, x);
+        number.top = std::min(number.top, y);
+        number.bottom = std::max(number.bottom, y);
+      }
+  ASSERT_GT(number.width(), 0);
+  EXPECT_NEAR((number.left + number.right) / 2.f, (badge.left + badge.right) / 2.f, 6 * scale);
+  EXPECT_NEAR((number.top + number.bottom) / 2.f, (badge.top + badge.bottom) / 2.f, 6 * scale);
+}
+
+// A drag of the pointer down the window scrolls the map with it: the demo
+// player's map opens at its bottom end, and the location moves down by at
+// least the drag, never past its top end. The drag starts once the curtain
+// has opened again.
+TEST(MapWindow, ADragDownScrollsTheLocationDown) {
+  const std::vector<std::string> later = {"--shot-after-start", "120"};
+  const auto still = mapInWindow("map-still-432x720", 432, 720, later);
+  if (still.width == 0) GTEST_SKIP() << "no Xvfb or no image";
+  auto drag = later;
+  drag.insert(drag.end(), {"--map-drag", "60", "150"});
+  const auto dragged = mapInWindow("map-dragged-432x720", 432, 720, drag);
+  ASSERT_EQ(dragged.width, 432);
+  const auto before = mapScroll(text(shot("map-still-432x720.log")));
+  const auto after = mapScroll(text(shot("map-dragged-432x720.log")));
+  ASSERT_TRUE(before && after) << text(shot("map-dragged-432x720.log"));
+  EXPECT_FLOAT_EQ(after->first, before->first) << "a vertical drag leaves x alone";
+  EXPECT_LT(before->second, 0) << "the map opened away from its top end";
+  EXPECT_GT(after->second, before->second + 100) << "moved down with the pointer";
+  EXPECT_LE(after->second, 0.5f) << "not past the location's top end";
+  expectCovered(dragged);
+  // The picture moved: the same column differs between the two shots.
+  int differing = 0;
+  for (int y = 0; y < 720; y += 8)
+    differing += windowtest::rgbAt(still, 216, y) != windowtest::rgbAt(dragged, 216, y);
+  EXPECT_GT(differing, 10);
+}
+
+// The draw list of one frame of the map, as the program wrote it.
+struct DrawList {
+  int count = 0;
+  std::vector<std::string> lines;
+};
+DrawList drawList(const std::string& path) {
+  DrawList list;
+  std::istringstream in(text(path));
+  std::string line;
+  if (std::getline(in, line)) std::sscanf(line.c_str(), "draws %d", &list.count);
+  while (std::getline(in, line)) list.lines.push_back(line);
+  return list;
+}
+
+// The headless back-end makes no picture, so its frame is compared with the
+// window's by what both draw: the same draw calls, shaders, vertex counts and
+// textures, in the same order.
+TEST(MapHeadless, TheMapFrameDrawsWhatTheWindowDraws) {
+  const std::string windowDraws = shot("map-compare-window-draws.txt");
+  std::remove(windowDraws.c_str());
+  const auto image = mapInWindow("map-compare-432x720", 432, 720, {"--map-stars", "3,2,1", "--draws", windowDraws});
+  if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
+  OkServer ping;
+  const std::string headlessDraws = shot("map-compare-headless-draws.txt"), out = shot("map-compare-headless.out");
+  std::remove(headlessDraws.c_str());
+  auto args = mapArgs(432, 720, ping.url());
+  args.insert(args.begin(), "--headless");
+  args.insert(args.end(), {"--map-stars", "3,2,1", "--draws", headlessDraws});
+  *(std::find(args.begin(), args.end(), "--frames") + 1) = "0";
+  ASSERT_EQ(windowtest::runDemo("", args, 120, true, out, M3_TEST_M3START), 0) << text(out);
+  const DrawList window = drawList(windowDraws), headless = drawList(headlessDraws);
+  ASSERT_GT(window.count, 0) << text(windowDraws);
+  EXPECT_EQ(headless.count, window.count);
+  EXPECT_EQ(headless.lines, window.lines) << "window:\n" << text(windowDraws) << "headless:\n" << text(headlessDraws);
+  EXPECT_EQ(mapScroll(text(out)), mapScroll(text(shot("map-compare-432x720.log")))) << "the same place of the map";
+}
+
+TEST(MapHeadless, TheSameFrameDrawsTheLocationAndItsLabels) {
+  OkServer ping;
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  const std::string draws = shot("map-headless-draws.txt"), out = shot("map-headless.out");
+  std::remove(draws.c_str());
+  auto args = mapArgs(432, 720, ping.url());
+  args.insert(args.begin(), "--headless");
+  args.insert(args.end(), {"--draws", draws});
+  // Headless frames come as fast as they are drawn while the start waits in
+  // wall time: no frame budget, the run ends once its shot is saved.
+  *(std::find(args.begin(), args.end(), "--frames") + 1) = "0";
+  ASSERT_EQ(windowtest::runDemo("", args, 120, true, out, M3_TEST_M3START), 0) << text(out);
+  const std::string list = text(draws);
+  ASSERT_FALSE(list.empty()) << "no frame was saved\n" << text(out);
+  // The location's picture and the labels' atlas, as in the window.
+  EXPECT_NE(list.find("texture 640x1600"), std::string::npos) << list;
+  // The labels come from the common atlas, whatever size it has grown to.
+  const std::string location = "texture 640x1600";
+  bool other = false;
+  for (auto at = list.find("texture "); at != std::string::npos; at = list.find("texture ", at + 1))
+    other |= list.compare(at, location.size(), location) != 0;
+  EXPECT_TRUE(other) << list;
+}
+
+}  // namespace

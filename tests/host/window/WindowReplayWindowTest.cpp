@@ -1,0 +1,105 @@
+// A level played in the window and its replay text played back by
+// `m3 replay` headless reach the same board after every move and the same
+// result: with start boosters, and with the swap booster used.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/host/window/WindowSupport.h"
+
+namespace {
+
+using namespace windowtest;
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every board printed, in order: its column numbers and its rows.
+std::vector<std::string> boards(const std::string& out) {
+  std::vector<std::string> found;
+  for (std::size_t at = out.find("     0  1"); at != std::string::npos; at = out.find("     0  1", at)) {
+    std::size_t end = out.find('\n', at) + 1;
+    while (end + 3 < out.size() && out[end + 2] >= '0' && out[end + 2] <= '9') end = out.find('\n', end) + 1;
+    found.push_back(out.substr(at, end - at));
+    at = end;
+  }
+  return found;
+}
+
+// "won, score 123" and "N moves used" of the result line.
+std::string outcome(const std::string& out) {
+  const std::size_t at = out.rfind("Result: ");
+  if (at == std::string::npos) return "";
+  const std::string line = out.substr(at, out.find('\n', at) - at);
+  const std::size_t score = line.find(", ", line.find("score"));
+  const std::size_t moves = line.rfind(", ");
+  return line.substr(0, score) + line.substr(moves);
+}
+
+struct Case {
+  const char* name;
+  std::vector<std::string> extra;
+  bool swapBooster;
+};
+
+class WindowReplayWindow : public testing::TestWithParam<Case> {};
+
+TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
+  const Case& c = GetParam();
+  Child server;
+  const std::optional<std::string> display = startXvfb(server);
+  ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  const std::string stem = std::string(M3_TEST_SHOT_DIR) + "/window-replay-" + c.name;
+  const std::string replay = stem + ".txt", windowOut = stem + ".window.out", replayOut = stem + ".replay.out";
+  std::filesystem::remove(replay);
+  std::vector<std::string> args{"play",      "1",           "--seed",   "4",        "--window", "--window-size",
+                                "128x128",   "--auto-moves", "--fixed-frames", "--frames", "20000", "--out",
+                                replay};
+  args.insert(args.end(), c.extra.begin(), c.extra.end());
+  ASSERT_EQ(runDemo(*display, args, 120, false, windowOut, M3_TEST_M3), 0) << readText(windowOut);
+  ASSERT_EQ(runDemo(*display, {"replay", replay}, 60, false, replayOut, M3_TEST_M3), 0) << readText(replayOut);
+
+  const std::string window = readText(windowOut), headless = readText(replayOut);
+  ASSERT_NE(outcome(window), "") << window;
+  EXPECT_EQ(outcome(window), outcome(headless));
+  // The window shows the board once the model rests after each move; the
+  // replay at every cascade end, which may come more often: each board of
+  // the window is one of the replay's, in order. The window stops during
+  // the bonus play-out, so its boards count up to the move that decided
+  // the level; the result covers the rest.
+  const std::vector<std::string> shown = boards(window.substr(0, window.find("Result: "))),
+                                 replayed = boards(headless);
+  ASSERT_GE(shown.size(), 10u) << window;
+  std::size_t at = 0;
+  // The first board, before any move, has a replay board only when the
+  // start boosters played a cycle.
+  for (std::size_t i = 1; i < shown.size(); ++i) {
+    while (at < replayed.size() && replayed[at] != shown[i]) ++at;
+    ASSERT_LT(at, replayed.size()) << "board " << i << " of the window is not the replay's:\n" << shown[i];
+    ++at;
+  }
+  // What the case is about happened, and the replay holds it.
+  const std::string text = readText(replay);
+  if (c.swapBooster) {
+    EXPECT_NE(window.find("swap booster at "), std::string::npos) << window;
+    EXPECT_NE(text.find(";3,2,"), std::string::npos) << "the swap booster's record: " << text;
+  } else {
+    EXPECT_EQ(shown.front(), replayed.front()) << "the board after the start boosters";
+    EXPECT_EQ(text.substr(0, text.find(';')), "1,0,4,0,0,1,1,1,0,-1") << "the header's three start boosters";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, WindowReplayWindow,
+    testing::Values(Case{"StartBoosters", {"--boosters", "makeSuper,makeIceCream,explodeSquare"}, false},
+                    Case{"SwapBooster", {"--swap-booster", "2"}, true}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
