@@ -11,8 +11,9 @@ PACKAGES=(
   libpng-dev
   ccache libmimalloc-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-dejavu-core fonts-noto-core
-  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth
-  libcurl4-openssl-dev
+  libsdl2-dev libmpg123-dev libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth
+  libcurl4-openssl-dev libcpp-httplib-dev
+  libjpeg62-turbo-dev
 )
 
 missing=()
