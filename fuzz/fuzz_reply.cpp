@@ -27,6 +27,7 @@
 #include "vantrel/net/methods/LevelMethods.h"
 #include "vantrel/net/methods/MailMethods.h"
 #include "vantrel/net/methods/UserMethods.h"
+#include "vantrel/services/CoroutineScheduler.h"
 
 using vantrel::domain::LocalDataHelper;
 using vantrel::domain::LocalDataProcessor;
@@ -103,18 +104,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     connector->call(std::make_shared<methods::MethodClaimDailyBonusReward>(), count);
   }
   connector->flush();
-  // The request leaves through a network item the frame's routines would
-  // advance; the reply below is handed in directly, whatever it waits for.
-  for (int frame = 0; frame < 12; ++frame) connector->advanceTime(0.02f);
+  // The request leaves through a network item that the frame's routines
+  // advance; each frame here is a quarter second of game time so that the
+  // retries' waits run out within the loop.
+  auto& routines = vantrel::services::CoroutineScheduler::instance();
+  double time = routines.currentTime();
+  std::int64_t frame = routines.currentFrame();
+  for (int step = 0; step < 400 && connector->isWaiting(); ++step) {
+    connector->advanceTime(0.25f);
+    time += 0.25;
+    routines.update(++frame, time);
+  }
+  if (connector->isWaiting()) std::abort();
 
   bool object = false;
   try {
     object = vantrel::misc::JsonCodec::jsonDecode(g_body).isMap() && vantrel::misc::JsonCodec::lastDecodeSuccessful();
   } catch (const std::exception&) {
   }
-  // Which reply was saved is not checked here any more: the request now
-  // leaves through a network item this harness does not advance.
-  (void)object;
+  if (!object && LocalDataHelper::savedFileExists("config.game", LocalDataProcessor::DOMAIN_COMMANDS)) std::abort();
 
   connector->destroy();
   vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
