@@ -11,61 +11,22 @@
 
 #include <memory>
 
-#include "apps/m3/BoardGraphics.h"
-#include "apps/m3/BoardScene.h"
-#include "apps/m3/ContentPack.h"
-#include "apps/m3/HeadlessGame.h"
-#include "display/animation/Juggler.h"
-#include "display/core/Lumen.h"
-#include "display/display/Sprite.h"
+#include "bench/LevelScene.h"
 #include "display/particles/PDParticleSystemOptimized.h"
-#include "display/tween/Tween.h"
 #include "host/engine/DrawCall.h"
-#include "host/headless/HeadlessEngine.h"
-#include "inject/Injector.h"
 #include "tests/support/CountingAllocator.h"
-#include "vantrel/DataSources.h"
 #include "vantrel/graphics/FieldGlow.h"
 #include "vantrel/graphics/FieldWrapper.h"
 
 namespace {
 
-struct Scene {
-  Scene() {
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(&juggler);
-    graphics = std::make_unique<m3::BoardGraphics>(M3_BENCH_CONTENT_DIR);
-    m3::ContentPack pack(M3_BENCH_CONTENT_DIR);
-    source = pack.load(4);
-    m3::HeadlessGame::prepare(*source);
-    game = std::make_unique<m3::HeadlessGame>(*source, 4, 1);
-    scene = std::make_unique<m3::BoardScene>(*game, *root, 0.f, 0.f);
-    board = game->injector->getInstance<vantrel::graphics::FieldWrapper>();
+struct Scene : bench::LevelScene {
+  Scene() : LevelScene(4) {
+    board = get<vantrel::graphics::FieldWrapper>();
     for (int i = 0; i < 5; ++i) frame();
-  }
-  ~Scene() {
-    board.reset();
-    scene.reset();
-    game.reset();
-    tween::Tween::destroy();
-    graphics.reset();
-    lumen->dispose();
-    lumen::animation::Juggler::setCurrent(nullptr);
-  }
-  void frame() {
-    juggler.advanceTime(1.f / 60);
-    engine.step(1.0 / 60.0);
   }
   vantrel::graphics::FieldGlow& glow() { return *board->fieldGlow(); }
 
-  host::headless::HeadlessEngine engine;
-  std::shared_ptr<lumen::display::Sprite> root = std::make_shared<lumen::display::Sprite>();
-  std::shared_ptr<lumen::core::Lumen> lumen = std::make_shared<lumen::core::Lumen>(root);
-  lumen::animation::Juggler juggler;
-  std::unique_ptr<m3::BoardGraphics> graphics;
-  std::shared_ptr<vantrel::DataSources> source;
-  std::unique_ptr<m3::HeadlessGame> game;
-  std::unique_ptr<m3::BoardScene> scene;
   std::shared_ptr<vantrel::graphics::FieldWrapper> board;
 };
 

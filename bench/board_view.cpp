@@ -14,19 +14,9 @@
 
 #include <memory>
 
-#include "apps/m3/BoardGraphics.h"
-#include "apps/m3/BoardScene.h"
-#include "apps/m3/ContentPack.h"
-#include "apps/m3/HeadlessGame.h"
-#include "display/animation/Juggler.h"
-#include "display/core/Lumen.h"
-#include "display/display/Sprite.h"
-#include "display/tween/Tween.h"
+#include "bench/LevelScene.h"
 #include "host/engine/DrawCall.h"
-#include "host/headless/HeadlessEngine.h"
-#include "inject/Injector.h"
 #include "tests/support/CountingAllocator.h"
-#include "vantrel/DataSources.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/PathItemPool.h"
@@ -41,39 +31,14 @@
 
 namespace {
 
-struct Scene {
-  explicit Scene(int number) {
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(&juggler);
-    graphics = std::make_unique<m3::BoardGraphics>(M3_BENCH_CONTENT_DIR);
-    m3::ContentPack pack(M3_BENCH_CONTENT_DIR);
-    source = pack.load(number);
-    m3::HeadlessGame::prepare(*source);
-    game = std::make_unique<m3::HeadlessGame>(*source, number, 1);
-    scene = std::make_unique<m3::BoardScene>(*game, *root, 0.f, 0.f);
-    board = game->injector->getInstance<vantrel::graphics::FieldWrapper>();
-    stones = game->injector->getInstance<vantrel::graphics::layers::StoneLayer>();
+struct Scene : bench::LevelScene {
+  explicit Scene(int number) : LevelScene(number) {
+    board = get<vantrel::graphics::FieldWrapper>();
+    stones = get<vantrel::graphics::layers::StoneLayer>();
   }
-  ~Scene() {
-    board.reset();
-    stones.reset();
-    scene.reset();
-    game.reset();
-    tween::Tween::destroy();
-    graphics.reset();
-    lumen->dispose();
-    lumen::animation::Juggler::setCurrent(nullptr);
-  }
+  // The engine's frame alone: the stones' own animators, without the juggler.
   void frame() { engine.step(1.0 / 60.0); }
 
-  host::headless::HeadlessEngine engine;
-  std::shared_ptr<lumen::display::Sprite> root = std::make_shared<lumen::display::Sprite>();
-  std::shared_ptr<lumen::core::Lumen> lumen = std::make_shared<lumen::core::Lumen>(root);
-  lumen::animation::Juggler juggler;
-  std::unique_ptr<m3::BoardGraphics> graphics;
-  std::shared_ptr<vantrel::DataSources> source;
-  std::unique_ptr<m3::HeadlessGame> game;
-  std::unique_ptr<m3::BoardScene> scene;
   std::shared_ptr<vantrel::graphics::FieldWrapper> board;
   std::shared_ptr<vantrel::graphics::layers::StoneLayer> stones;
 };

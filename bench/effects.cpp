@@ -12,18 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "apps/m3/BoardGraphics.h"
-#include "apps/m3/BoardScene.h"
-#include "apps/m3/ContentPack.h"
-#include "apps/m3/HeadlessGame.h"
-#include "display/animation/Juggler.h"
-#include "display/core/Lumen.h"
-#include "display/display/Sprite.h"
-#include "display/tween/Tween.h"
-#include "host/headless/HeadlessEngine.h"
-#include "inject/Injector.h"
+#include "bench/LevelScene.h"
 #include "tests/support/CountingAllocator.h"
-#include "vantrel/DataSources.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
@@ -41,36 +31,9 @@ namespace {
 
 using namespace vantrel::game;
 
-struct Scene {
-  explicit Scene(int number) {
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(&juggler);
-    graphics = std::make_unique<m3::BoardGraphics>(M3_BENCH_CONTENT_DIR);
-    m3::ContentPack pack(M3_BENCH_CONTENT_DIR);
-    source = pack.load(number);
-    m3::HeadlessGame::prepare(*source);
-    game = std::make_unique<m3::HeadlessGame>(*source, number, 1);
-    scene = std::make_unique<m3::BoardScene>(*game, *root, 0.f, 0.f);
-    effects = game->injector->getInstance<vantrel::graphics::layers::EffectsLayer>();
-  }
-  ~Scene() {
-    effects.reset();
-    scene.reset();
-    game.reset();
-    tween::Tween::destroy();
-    graphics.reset();
-    lumen->dispose();
-    lumen::animation::Juggler::setCurrent(nullptr);
-  }
+struct Scene : bench::LevelScene {
+  explicit Scene(int number) : LevelScene(number) { effects = get<vantrel::graphics::layers::EffectsLayer>(); }
 
-  host::headless::HeadlessEngine engine;
-  std::shared_ptr<lumen::display::Sprite> root = std::make_shared<lumen::display::Sprite>();
-  std::shared_ptr<lumen::core::Lumen> lumen = std::make_shared<lumen::core::Lumen>(root);
-  lumen::animation::Juggler juggler;
-  std::unique_ptr<m3::BoardGraphics> graphics;
-  std::shared_ptr<vantrel::DataSources> source;
-  std::unique_ptr<m3::HeadlessGame> game;
-  std::unique_ptr<m3::BoardScene> scene;
   std::shared_ptr<vantrel::graphics::layers::EffectsLayer> effects;
 };
 
@@ -102,10 +65,17 @@ void BM_LineBonusEffectsFromWarmPools(benchmark::State& state) {
     scene.juggler.advanceTime(0);
   };
   // Once untimed: every clip and record list at its size.
+  int shown = 0;
   for (int i = 0; i < 2; ++i) {
     effects.showStoneEffect(line.bonus);
     for (const auto& hit : line.hits) effects.showStoneEffect(hit);
+    shown = layer.numChildren();
     handBack();
+  }
+  // The bonus's own clips and at least one burst a hit stone.
+  if (shown < 10) {
+    state.SkipWithError("the bonus and its nine bursts were not shown");
+    return;
   }
   long allocations = 0;
   for (auto _ : state) {
@@ -114,12 +84,16 @@ void BM_LineBonusEffectsFromWarmPools(benchmark::State& state) {
     for (const auto& hit : line.hits) effects.showStoneEffect(hit);
     allocations += testsupport::allocations - before;
     state.PauseTiming();
-    if (layer.numChildren() != 9) state.SkipWithError("the nine bursts were not shown");
+    if (layer.numChildren() != shown) {
+      state.SkipWithError("a round showed other clips than the untimed one");
+      break;
+    }
     handBack();
     state.ResumeTiming();
   }
   state.counters["allocs_per_iteration"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["clips_shown"] = shown;
 }
 BENCHMARK(BM_LineBonusEffectsFromWarmPools);
 

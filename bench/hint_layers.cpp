@@ -15,19 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/m3/BoardGraphics.h"
-#include "apps/m3/BoardScene.h"
-#include "apps/m3/ContentPack.h"
-#include "apps/m3/HeadlessGame.h"
-#include "display/animation/Juggler.h"
-#include "display/core/Lumen.h"
-#include "display/display/Sprite.h"
+#include "bench/LevelScene.h"
 #include "display/text/BitmapFont.h"
-#include "display/tween/Tween.h"
-#include "host/headless/HeadlessEngine.h"
-#include "inject/Injector.h"
 #include "tests/support/CountingAllocator.h"
-#include "vantrel/DataSources.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
@@ -53,30 +43,25 @@ class MiniFonts : public vantrel::ui::BitmapFontsManager {
 
 const std::vector<std::string> VALUES = {"60", "120", "180", "240", "360", "500", "1000", "1500"};
 
-struct Scene {
-  Scene() {
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(&juggler);
-    graphics = std::make_unique<m3::BoardGraphics>(M3_BENCH_CONTENT_DIR);
-    vantrel::ui::BitmapFontsManager::setInstance(std::make_shared<MiniFonts>());
-    ScoreTextPool::reset();
-    ScoreTextPool::Config warm;
-    for (const auto& value : VALUES) warm.emplace_back(value, 30);
-    ScoreTextPool::warmUp(warm);
-    m3::ContentPack pack(M3_BENCH_CONTENT_DIR);
-    source = pack.load(7);
-    m3::HeadlessGame::prepare(*source);
-    game = std::make_unique<m3::HeadlessGame>(*source, 7, 1);
-    scene = std::make_unique<m3::BoardScene>(*game, *root, 0.f, 0.f);
-    field = game->injector->getInstance<vantrel::game::GameField>();
-    scores = game->injector->getInstance<layers::ScoreLayer>();
-    hints = std::dynamic_pointer_cast<layers::HintsLayerParticled>(game->injector->getInstance<layers::HintsLayer>());
-    game->injector->getInstance<vantrel::graphics::FieldWrapper>()->setState("playState");
+struct Scene : bench::LevelScene {
+  Scene()
+      : LevelScene(7, [] {
+          vantrel::ui::BitmapFontsManager::setInstance(std::make_shared<MiniFonts>());
+          ScoreTextPool::reset();
+          ScoreTextPool::Config warm;
+          for (const auto& value : VALUES) warm.emplace_back(value, 30);
+          ScoreTextPool::warmUp(warm);
+        }) {
+    field = get<vantrel::game::GameField>();
+    scores = get<layers::ScoreLayer>();
+    hints = std::dynamic_pointer_cast<layers::HintsLayerParticled>(get<layers::HintsLayer>());
+    get<vantrel::graphics::FieldWrapper>()->setState("playState");
     field->replay = false;
     if (hints) hints->stopTimer();
     for (int i = 0; i < 5; ++i) frame();
   }
   ~Scene() {
+    // The level's score texts go back to the pool before the pool goes.
     hints.reset();
     scores.reset();
     field.reset();
@@ -85,13 +70,6 @@ struct Scene {
     tween::Tween::destroy();
     ScoreTextPool::reset();
     vantrel::ui::BitmapFontsManager::setInstance(nullptr);
-    graphics.reset();
-    lumen->dispose();
-    lumen::animation::Juggler::setCurrent(nullptr);
-  }
-  void frame() {
-    juggler.advanceTime(1.f / 60);
-    engine.step(1.0 / 60.0);
   }
   // 30 scores: ten explosions of three, on seeded stones.
   void cascade(std::mt19937& random) {
@@ -104,14 +82,6 @@ struct Scene {
     }
   }
 
-  host::headless::HeadlessEngine engine;
-  std::shared_ptr<lumen::display::Sprite> root = std::make_shared<lumen::display::Sprite>();
-  std::shared_ptr<lumen::core::Lumen> lumen = std::make_shared<lumen::core::Lumen>(root);
-  lumen::animation::Juggler juggler;
-  std::unique_ptr<m3::BoardGraphics> graphics;
-  std::shared_ptr<vantrel::DataSources> source;
-  std::unique_ptr<m3::HeadlessGame> game;
-  std::unique_ptr<m3::BoardScene> scene;
   std::shared_ptr<vantrel::game::GameField> field;
   std::shared_ptr<layers::ScoreLayer> scores;
   std::shared_ptr<layers::HintsLayerParticled> hints;

@@ -14,16 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "apps/m3/BoardGraphics.h"
-#include "apps/m3/BoardScene.h"
-#include "apps/m3/ContentPack.h"
-#include "apps/m3/HeadlessGame.h"
-#include "display/animation/Juggler.h"
-#include "display/core/Lumen.h"
-#include "display/display/Sprite.h"
-#include "display/tween/Tween.h"
-#include "host/headless/HeadlessEngine.h"
-#include "vantrel/DataSources.h"
+#include "bench/LevelScene.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/graphics/StoneAssets.h"
@@ -51,24 +42,7 @@ struct FrameTimes {
   }
 };
 
-struct Stage {
-  Stage() {
-    tween::Tween::destroy();
-    lumen::animation::Juggler::setCurrent(&juggler);
-    graphics = std::make_unique<m3::BoardGraphics>(M3_BENCH_CONTENT_DIR);
-  }
-  ~Stage() {
-    tween::Tween::destroy();
-    graphics.reset();
-    lumen->dispose();
-    lumen::animation::Juggler::setCurrent(nullptr);
-  }
-  host::headless::HeadlessEngine engine;
-  std::shared_ptr<lumen::display::Sprite> root = std::make_shared<lumen::display::Sprite>();
-  std::shared_ptr<lumen::core::Lumen> lumen = std::make_shared<lumen::core::Lumen>(root);
-  lumen::animation::Juggler juggler;
-  std::unique_ptr<m3::BoardGraphics> graphics;
-};
+using Stage = bench::GraphicsStage;
 
 void queueAgain(Stage& stage) {
   EffectsPool::reset();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "apps/DemoMain.h"
+#include "apps/DemoSdl.h"
 #include "display/core/Lumen.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Sprite.h"
@@ -98,35 +99,7 @@ class DemoScreen : public vantrel::ui::constructor::UIOrientation {
   }
 };
 
-// The window back-end opens SDL on its own and keeps its window to itself;
-// a scripted resize and tap reach that window through the library it opened.
-struct Sdl {
-  decltype(&::SDL_GL_GetCurrentWindow) currentWindow = nullptr;
-  decltype(&::SDL_SetWindowSize) setWindowSize = nullptr;
-  decltype(&::SDL_PushEvent) pushEvent = nullptr;
-  decltype(&::SDL_GetWindowID) windowId = nullptr;
-
-  bool open() {
-    void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-    if (!handle) return false;
-    currentWindow = reinterpret_cast<decltype(currentWindow)>(dlsym(handle, "SDL_GL_GetCurrentWindow"));
-    setWindowSize = reinterpret_cast<decltype(setWindowSize)>(dlsym(handle, "SDL_SetWindowSize"));
-    pushEvent = reinterpret_cast<decltype(pushEvent)>(dlsym(handle, "SDL_PushEvent"));
-    windowId = reinterpret_cast<decltype(windowId)>(dlsym(handle, "SDL_GetWindowID"));
-    return currentWindow && setWindowSize && pushEvent && windowId && currentWindow();
-  }
-  void button(Uint32 type, int x, int y) const {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = windowId(currentWindow());
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    pushEvent(&e);
-  }
-};
+using demo::Sdl;
 
 std::string packFile(const std::string& content, const std::string& name) {
   std::ifstream in(std::filesystem::path(content) / name, std::ios::binary);
@@ -251,7 +224,7 @@ int run(const Options& options) {
     if (!step()) return 0;
 
   if (options.resizeWidth) {
-    sdl.setWindowSize(sdl.currentWindow(), options.resizeWidth, options.resizeHeight);
+    sdl.resize(options.resizeWidth, options.resizeHeight);
     for (int i = 0; i < 100 && !(shownWidth == options.resizeWidth && shownHeight == options.resizeHeight); ++i)
       if (!step()) return 0;
     if (shownWidth != options.resizeWidth || shownHeight != options.resizeHeight) {
