@@ -29,17 +29,14 @@
 #include "vantrel/graphics/layers/HintsLayerParticled.h"
 #include "vantrel/graphics/layers/ScoreLayer.h"
 #include "vantrel/ui/BitmapFontsManager.h"
+#include "tests/support/DemoFonts.h"
 
 namespace {
 
 using vantrel::graphics::ScoreTextPool;
 namespace layers = vantrel::graphics::layers;
 
-class MiniFonts : public vantrel::ui::BitmapFontsManager {
- public:
-  std::string defaultFont() const override { return lumen::text::BitmapFont::MINI; }
-  std::string scoreTextFont() const override { return lumen::text::BitmapFont::MINI; }
-};
+using testsupport::MiniFonts;
 
 const std::vector<std::string> VALUES = {"60", "120", "180", "240", "360", "500", "1000", "1500"};
 

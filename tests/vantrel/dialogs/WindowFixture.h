@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "DialogFixture.h"
+#include "tests/support/DemoFonts.h"
 #include "foundation/Value.h"
 #include "pollek/windows/PollekDialogManager.h"
 #include "vantrel/app/GameResizer.h"
@@ -17,20 +18,9 @@
 
 namespace dialogtest {
 
-inline std::string packFile(const std::string& name) {
-  std::ifstream in(std::filesystem::path(M3_TEST_CONTENT_DIR) / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string packFile(const std::string& name) { return testsupport::packFile(M3_TEST_CONTENT_DIR, name); }
 
-// The fonts the demo templates ask for.
-class DemoFonts : public vantrel::ui::BitmapFontsManager {
- public:
-  void initFontsConfigs() override {
-    addFontConfig(std::make_shared<vantrel::ui::BitmapFontConfig>("DRAguSans-Bold", "DRAguSans-Bold", 18));
-    addFontConfig(std::make_shared<vantrel::ui::BitmapFontConfig>("FallbackFont", "Dynamic", 18));
-  }
-  void registerExtraFonts() override { registerFont("DRAguSans-Bold"); }
-};
+using testsupport::DemoFonts;
 
 // The title's dialog manager over the demo pack's dialog templates, atlas
 // and fonts, reachable through the repository as the windows reach it.

@@ -15,6 +15,7 @@
 #include "vantrel/social/SocialApi.h"
 #include "vantrel/social/SocialUser.h"
 #include "vantrel/ui/BitmapFontsManager.h"
+#include "tests/support/DemoFonts.h"
 #include "vantrel/ui/constructor/elements/UITextField.h"
 #include "vantrel/support/GraphicsFixture.h"
 
@@ -23,11 +24,7 @@ using vantrel::graphics::StoneFriendManager;
 
 namespace {
 
-class MiniFonts : public vantrel::ui::BitmapFontsManager {
- public:
-  std::string defaultFont() const override { return lumen::text::BitmapFont::MINI; }
-  std::string scoreTextFont() const override { return lumen::text::BitmapFont::MINI; }
-};
+using testsupport::MiniFonts;
 
 class ScoreTextPoolTest : public ::testing::Test {
  protected:

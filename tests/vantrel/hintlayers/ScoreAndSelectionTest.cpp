@@ -28,6 +28,7 @@
 #include "vantrel/graphics/pools/EffectAnimation.h"
 #include "vantrel/resources/T.h"
 #include "vantrel/ui/BitmapFontsManager.h"
+#include "tests/support/DemoFonts.h"
 #include "vantrel/ui/constructor/elements/UITextField.h"
 
 namespace {
@@ -61,11 +62,7 @@ class Praise : public pollek::graphics::layers::PollekScoreLayer {
   std::vector<std::string> cheers;
 };
 
-class MiniFonts : public vantrel::ui::BitmapFontsManager {
- public:
-  std::string defaultFont() const override { return lumen::text::BitmapFont::MINI; }
-  std::string scoreTextFont() const override { return lumen::text::BitmapFont::MINI; }
-};
+using testsupport::MiniFonts;
 
 struct Board {
   Board() : level(7, 1) {

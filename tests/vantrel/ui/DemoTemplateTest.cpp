@@ -14,6 +14,7 @@
 #include "foundation/Value.h"
 #include "foundation/events/Event.h"
 #include "pollek/ui/PollekBitmapFontsManager.h"
+#include "tests/support/DemoFonts.h"
 #include "vantrel/app/GameResizer.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/AssetsLibrary.h"
@@ -31,21 +32,9 @@ namespace {
 
 const char* const GAME_FIELD_UI = "lumenLibs/gameFieldUI.zip";
 
-std::string packFile(const std::string& name) {
-  std::ifstream in(std::filesystem::path(M3_TEST_CONTENT_DIR) / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string packFile(const std::string& name) { return testsupport::packFile(M3_TEST_CONTENT_DIR, name); }
 
-// The title's face and the display list's dynamic font, as the demo
-// templates ask for them.
-class DemoFonts : public vantrel::ui::BitmapFontsManager {
- public:
-  void initFontsConfigs() override {
-    addFontConfig(std::make_shared<vantrel::ui::BitmapFontConfig>("DRAguSans-Bold", "DRAguSans-Bold", 18));
-    addFontConfig(std::make_shared<vantrel::ui::BitmapFontConfig>("FallbackFont", "Dynamic", 18));
-  }
-  void registerExtraFonts() override { registerFont("DRAguSans-Bold"); }
-};
+using testsupport::DemoFonts;
 
 class DemoScreen : public UIOrientation {
  public:
