@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Chests, flowers, ghosts, ink elements, inkwells, climbers, belts, swap blocks.
                     Case{"Chests", {}, false, 13}, Case{"Flowers", {}, false, 21}, Case{"Ghosts", {}, false, 23},
                     Case{"InkElements", {}, false, 46}, Case{"Inkwells", {}, false, 47, 4, 3},
-                    Case{"Climbers", {}, false, 55}, Case{"Belts", {}, false, 66}, Case{"SwapBlocks", {}, false, 67}),
+                    Case{"Climbers", {}, false, 55}, Case{"Belts", {}, false, 68, 3}, Case{"SwapBlocks", {}, false, 67}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
