@@ -9,14 +9,11 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
-#include "vantrel/game/StoneType.h"
 #include "vantrel/game/selector/Area.h"
-#include "vantrel/game/timeline/actions/view/FlowersViewCreateAction.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/states/PlayState.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/gfx/BaseStoneGfx.h"
-#include "vantrel/graphics/gfx/PlayAnimationData.h"
 #include "vantrel/graphics/layers/BackgroundLayer.h"
 #include "vantrel/graphics/layers/ClipMaskLayer.h"
 #include "vantrel/graphics/layers/HintsLayer.h"
@@ -57,12 +54,9 @@ BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContaine
       _drawn.push_back(cell ? CellLook::of(*cell) : CellLook{});
     }
   sync();
-  // The level state's start lets the flowers open their petals; here the
-  // board's flowers do so once their views stand.
-  for (const auto& [stone, wrapper] : _stones->wrappers())
-    if (stone && wrapper && wrapper->view() && stone->stoneType() == vantrel::game::StoneType::FLOWER)
-      wrapper->view()->playAnimation(vantrel::graphics::gfx::PlayAnimationData(
-          "create", vantrel::game::timeline::actions::view::FlowersViewCreateAction::CREATE_DELAY));
+  // As the level state's start does: the board's flowers open their petals
+  // once their views stand.
+  _board->updateClipArea(false);
 }
 
 void BoardScene::enterPlay() {

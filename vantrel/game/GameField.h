@@ -160,6 +160,8 @@ class GameField : public foundation::Object {
   // The table itself, for loops that read many cells.
   FieldTable* table() const { return _fieldTable.get(); }
   AbstractStonePathfinder* stoneFallController() const { return _stoneFallController.get(); }
+  // The board view asks it to show flowers coming into view.
+  controllers::FlowerController* flowerController() const { return _flowerController.get(); }
   StoneList& selectStones(selector::IStoneSelector* condition, const selector::SelectType* selectType,
                           const selector::Area* area, StoneList& stones);
   CellList& selectCells(selector::cells::ICellSelector* condition, const selector::SelectType* selectType,

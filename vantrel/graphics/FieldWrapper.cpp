@@ -37,6 +37,7 @@
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
+#include "vantrel/game/controllers/FlowerController.h"
 #include "vantrel/game/selector/Area.h"
 #include "display/textures/LumenTexture.h"
 #include "vantrel/graphics/layers/BackgroundLayer.h"
@@ -426,6 +427,12 @@ bool FieldWrapper::hasHorisontalScroll() const {
   const game::selector::Area* area = activeArea();
   if (!_field || !area || !hasCameras(_cameraController, _field)) return false;
   return area->boundsX() - area->posX() < _field->width();
+}
+
+void FieldWrapper::updateClipArea(bool forceVisible) {
+  if (!_field) return;
+  if (game::controllers::FlowerController* flowers = _field->flowerController())
+    flowers->updateCrateFlowers(forceVisible);
 }
 
 void FieldWrapper::toogleVisibilityOfHelpersLayers(bool visible, bool skipFlowerCreate) {

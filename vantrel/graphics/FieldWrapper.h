@@ -221,7 +221,9 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   virtual std::shared_ptr<tween::TweenVars> moveFieldToVars(float x, float y);
   virtual void onMoveFieldNextStepStarring(const foundation::geom::Point& destination);
   // The flower crates for the camera's area (none yet: no flower views).
-  virtual void updateClipArea(bool forceVisible) { (void)forceVisible; }
+  // The flowers of the shown area open (unless forced visible, as a camera
+  // move shows them as they stand).
+  virtual void updateClipArea(bool forceVisible);
   // The combinations per move made, rounded; 0 before the first move.
   virtual int avgCombinations() const;
   int combinationsCount() const { return _combinationsCount; }

@@ -1,6 +1,7 @@
 // A level played in the window and its replay text played back by
 // `m3 replay` headless reach the same board after every move and the same
-// result: with start boosters, and with the swap booster used.
+// result: with start boosters, with the swap booster used, and on the
+// mechanics' demo levels, whose steps wait for pictures in the window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +47,10 @@ struct Case {
   const char* name;
   std::vector<std::string> extra;
   bool swapBooster;
+  int level = 1;
+  int seed = 4;
+  // Boards the window shows at the least (short levels end early).
+  std::size_t boards = 10;
 };
 
 class WindowReplayWindow : public testing::TestWithParam<Case> {};
@@ -59,11 +64,11 @@ TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
   const std::string stem = std::string(M3_TEST_SHOT_DIR) + "/window-replay-" + c.name;
   const std::string replay = stem + ".txt", windowOut = stem + ".window.out", replayOut = stem + ".replay.out";
   std::filesystem::remove(replay);
-  std::vector<std::string> args{"play",      "1",           "--seed",   "4",        "--window", "--window-size",
-                                "128x128",   "--auto-moves", "--fixed-frames", "--frames", "20000", "--out",
-                                replay};
+  std::vector<std::string> args{"play",          std::to_string(c.level), "--seed", std::to_string(c.seed), "--window",
+                                "--window-size", "128x128", "--auto-moves", "--fixed-frames", "--frames", "20000",
+                                "--out",         replay};
   args.insert(args.end(), c.extra.begin(), c.extra.end());
-  ASSERT_EQ(runDemo(*display, args, 120, false, windowOut, M3_TEST_M3), 0) << readText(windowOut);
+  ASSERT_EQ(runDemo(*display, args, 240, false, windowOut, M3_TEST_M3), 0) << readText(windowOut);
   ASSERT_EQ(runDemo(*display, {"replay", replay}, 60, false, replayOut, M3_TEST_M3), 0) << readText(replayOut);
 
   const std::string window = readText(windowOut), headless = readText(replayOut);
@@ -76,7 +81,7 @@ TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
   // the level; the result covers the rest.
   const std::vector<std::string> shown = boards(window.substr(0, window.find("Result: "))),
                                  replayed = boards(headless);
-  ASSERT_GE(shown.size(), 10u) << window;
+  ASSERT_GE(shown.size(), c.boards) << window;
   std::size_t at = 0;
   // The first board, before any move, has a replay board only when the
   // start boosters played a cycle.
@@ -90,7 +95,7 @@ TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
   if (c.swapBooster) {
     EXPECT_NE(window.find("swap booster at "), std::string::npos) << window;
     EXPECT_NE(text.find(";3,2,"), std::string::npos) << "the swap booster's record: " << text;
-  } else {
+  } else if (!c.extra.empty()) {
     EXPECT_EQ(shown.front(), replayed.front()) << "the board after the start boosters";
     EXPECT_EQ(text.substr(0, text.find(';')), "1,0,4,0,0,1,1,1,0,-1") << "the header's three start boosters";
   }
@@ -99,7 +104,11 @@ TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
 INSTANTIATE_TEST_SUITE_P(
     Games, WindowReplayWindow,
     testing::Values(Case{"StartBoosters", {"--boosters", "makeSuper,makeIceCream,explodeSquare"}, false},
-                    Case{"SwapBooster", {"--swap-booster", "2"}, true}),
+                    Case{"SwapBooster", {"--swap-booster", "2"}, true},
+                    // Chests, flowers, ghosts, ink elements, inkwells, climbers, belts, swap blocks.
+                    Case{"Chests", {}, false, 13}, Case{"Flowers", {}, false, 21}, Case{"Ghosts", {}, false, 23},
+                    Case{"InkElements", {}, false, 46}, Case{"Inkwells", {}, false, 47, 4, 3},
+                    Case{"Climbers", {}, false, 55}, Case{"Belts", {}, false, 68, 3}, Case{"SwapBlocks", {}, false, 67}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

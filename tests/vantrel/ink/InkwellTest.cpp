@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -188,8 +189,14 @@ TEST(Inkwells, TwoInkwellsShareTheChosenCellsInRunsOfCount) {
   ASSERT_EQ(unlock.size(), 1u);
   EXPECT_EQ(unlock[0]->unlockFlag(), "SPAWN_INK");
   EXPECT_EQ(timeline.count("UpdateCellsAction"), 4);
+  // Each drop flies for its own distance; the board opens when the longest has landed.
+  float longest = 0;
+  for (const auto& flight : flights) longest = std::max(longest, flight->getDuration());
+  EXPECT_GT(longest, 0.5f) << "the far corner is more than two cells and a half away";
+  const int frames = static_cast<int>(std::ceil(longest / 0.01f));
+  level.level.frames(frames - 2);
   EXPECT_TRUE(input.isLocked("SPAWN_INK")) << "until the longest flight has landed";
-  level.level.frames(50);
+  level.level.frames(3);
   EXPECT_FALSE(input.isLocked("SPAWN_INK"));
 }
 

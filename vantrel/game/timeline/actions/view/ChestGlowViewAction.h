@@ -1,29 +1,26 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
-class ConcreteEffect;
 class GameStone;
-}
-namespace vantrel::game::data {
-class ChestExplostionData;
 }
 
 namespace vantrel::game::timeline::actions::view {
 
-// Stands in for the board view's glow of a chest that is about to open.
+// The glow of a chest that is about to open; nothing for a chest without a view.
 class ChestGlowViewAction : public BaseActionView {
  public:
-  explicit ChestGlowViewAction(std::shared_ptr<GameStone> chest);
+  explicit ChestGlowViewAction(std::shared_ptr<GameStone> stone);
   ~ChestGlowViewAction() override;
 
-  const std::shared_ptr<GameStone>& chest() const { return _chest; }
+  void execute() override;
+
+  const std::shared_ptr<GameStone>& chest() const { return _stone; }
 
  private:
-  std::shared_ptr<GameStone> _chest;
+  std::shared_ptr<GameStone> _stone;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,11 +1,32 @@
 #include "vantrel/game/timeline/actions/view/ChestSpawnEndViewAction.h"
 
 #include "vantrel/game/GameStone.h"
-#include "vantrel/game/data/ChestExplostionData.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/view/FlowersViewCreateAction.h"
+#include "vantrel/game/timeline/actions/view/ShowEffectAnimationAction.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
 
-ChestSpawnEndViewAction::ChestSpawnEndViewAction(std::shared_ptr<GameStone> spawned, std::shared_ptr<GameStone> replaced) : _spawned(std::move(spawned)), _replaced(std::move(replaced)) {}
+ChestSpawnEndViewAction::ChestSpawnEndViewAction(std::shared_ptr<GameStone> spawedStone,
+                                                 std::shared_ptr<GameStone> oldStone)
+    : _spawedStone(std::move(spawedStone)), _oldStone(std::move(oldStone)) {}
 ChestSpawnEndViewAction::~ChestSpawnEndViewAction() = default;
+
+void ChestSpawnEndViewAction::execute() {
+  if (!factory || !_spawedStone || !_oldStone) return;
+  graphics::layers::StoneLayer* layer = factory->stonesLayer;
+  if (layer && layer->hasViews()) {
+    layer->removeWrapper(_oldStone.get(), true);
+    layer->findOrCreate(_spawedStone);
+  }
+  if (!factory->timeline) return;
+  factory->timeline->addAction(
+      std::make_shared<ShowEffectAnimationAction>(_oldStone->posX(), _oldStone->posY(), LANDING_EFFECT, 0.f), 0);
+  if (_spawedStone->stoneType() == StoneType::FLOWER)
+    factory->timeline->addAction(std::make_shared<FlowersViewCreateAction>(_spawedStone), 0);
+}
 
 }  // namespace vantrel::game::timeline::actions::view

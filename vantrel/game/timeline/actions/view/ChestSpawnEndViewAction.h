@@ -1,31 +1,31 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
-class ConcreteEffect;
 class GameStone;
-}
-namespace vantrel::game::data {
-class ChestExplostionData;
 }
 
 namespace vantrel::game::timeline::actions::view {
 
-// Stands in for the board view's landing of a chest's item on the replaced stone.
+// A chest's item lands: the replaced stone's view goes, the spawned stone
+// gets one, a burst marks the cell and a flower opens.
 class ChestSpawnEndViewAction : public BaseActionView {
  public:
-  ChestSpawnEndViewAction(std::shared_ptr<GameStone> spawned, std::shared_ptr<GameStone> replaced);
+  static constexpr const char* LANDING_EFFECT = "superGemExplosion";
+
+  ChestSpawnEndViewAction(std::shared_ptr<GameStone> spawedStone, std::shared_ptr<GameStone> oldStone);
   ~ChestSpawnEndViewAction() override;
 
-  const std::shared_ptr<GameStone>& spawned() const { return _spawned; }
-  const std::shared_ptr<GameStone>& replaced() const { return _replaced; }
+  void execute() override;
+
+  const std::shared_ptr<GameStone>& spawned() const { return _spawedStone; }
+  const std::shared_ptr<GameStone>& replaced() const { return _oldStone; }
 
  private:
-  std::shared_ptr<GameStone> _spawned;
-  std::shared_ptr<GameStone> _replaced;
+  std::shared_ptr<GameStone> _spawedStone;
+  std::shared_ptr<GameStone> _oldStone;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,26 +1,27 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
-namespace vantrel::game {
-class ConcreteEffect;
-class GameStone;
-}
 namespace vantrel::game::data {
 class ChestExplostionData;
 }
 
 namespace vantrel::game::timeline::actions::view {
 
-// Stands in for the board view's flight of a chest's item to its target (sound "key_fly").
+// A chest's item flies from the chest to its target cell ("key_fly"): hidden
+// while the chest opens, then out of its slot along a curve. The spawn step
+// puts the stone into the cell after DURATION, the flight's whole length.
 class ChestSpawnViewAction : public BaseActionView {
  public:
+  static constexpr float DURATION = 1.5f;
+  static constexpr const char* SOUND = "key_fly";
+
   explicit ChestSpawnViewAction(std::shared_ptr<data::ChestExplostionData> data);
   ~ChestSpawnViewAction() override;
-  static constexpr float DURATION = 1.5f;
+
   float getDuration() const override { return DURATION; }
+  void execute() override;
 
   const std::shared_ptr<data::ChestExplostionData>& data() const { return _data; }
 

@@ -9,7 +9,7 @@
 #include "vantrel/game/stonesComponents/FlowerColorsData.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/StoneWrapper.h"
-#include "vantrel/graphics/gfx/BaseStoneGfx.h"
+#include "vantrel/graphics/gfx/FlowerGfx.h"
 #include "vantrel/graphics/gfx/PlayAnimationData.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 
@@ -18,34 +18,36 @@ namespace vantrel::game::timeline::actions::view {
 FlowersViewCreateAction::FlowersViewCreateAction(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {}
 FlowersViewCreateAction::~FlowersViewCreateAction() = default;
 
-namespace {
-// The flower's view (made when the board has none yet, as at a level's
-// start), refreshed, shows its petals coming out after the delay.
-void playCreation(ActionsFactory& factory, const std::shared_ptr<GameStone>& flower, float delay) {
-  graphics::layers::StoneLayer* layer = factory.stonesLayer;
-  if (!layer || !layer->hasViews()) return;
-  auto wrapper = layer->findOrCreate(flower);
-  if (!wrapper) return;
-  wrapper->update();
-  if (wrapper->view()) wrapper->view()->playAnimation(graphics::gfx::PlayAnimationData("create", delay));
+selector::FLOWER_NO_CREATED& FlowersViewCreateAction::condition() {
+  static selector::FLOWER_NO_CREATED notCreated;
+  return notCreated;
 }
-}  // namespace
 
 void FlowersViewCreateAction::execute() {
   if (!factory) return;
   if (_stone) {
-    playCreation(*factory, _stone, 0);
+    play(_stone, 0);
     return;
   }
   if (!factory->field) return;
-  // The views play their creation; what the model keeps is the flag.
-  static selector::FLOWER_NO_CREATED notCreated;
   std::vector<std::shared_ptr<GameStone>> flowers;
-  factory->field->selectStones(&notCreated, selector::SelectType::ACTIVE_FIELD, nullptr, flowers);
-  for (const auto& flower : flowers) {
-    if (flower->flowerColors) flower->flowerColors->created = true;
-    playCreation(*factory, flower, CREATE_DELAY);
-  }
+  factory->field->selectStones(&condition(),
+                               selector::SelectType::ACTIVE_FIELD, nullptr, flowers);
+  for (const auto& flower : flowers) play(flower, CREATE_DELAY);
+}
+
+void FlowersViewCreateAction::play(const std::shared_ptr<GameStone>& stone, float delay) {
+  // The idle animations read the mark; it is the view's, not the model's.
+  if (stone->flowerColors) stone->flowerColors->created = true;
+  graphics::layers::StoneLayer* layer = factory->stonesLayer;
+  if (!layer || !layer->hasViews()) return;
+  // A flower that has no view yet (at a level's start the views come later)
+  // gets one, so that its opening is not lost.
+  auto wrapper = layer->findOrCreate(stone);
+  if (!wrapper) return;
+  wrapper->update();
+  if (auto* flower = dynamic_cast<graphics::gfx::FlowerGfx*>(wrapper->view().get()))
+    flower->playAnimation(graphics::gfx::PlayAnimationData(CREATE, delay));
 }
 
 }  // namespace vantrel::game::timeline::actions::view

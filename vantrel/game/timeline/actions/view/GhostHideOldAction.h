@@ -10,17 +10,26 @@ class GameStone;
 
 namespace vantrel::game::timeline::actions::view {
 
-// Plays the hide animation of the blanked ghosts and removes their views.
+// The ghosts the controller took off the board go back into their portals;
+// each view goes once its animation has played, unless its stone has become
+// a ghost again meanwhile.
 class GhostHideOldAction : public BaseActionView {
  public:
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
-  explicit GhostHideOldAction(StoneList stones);
+  explicit GhostHideOldAction(StoneList oldGhosts);
   ~GhostHideOldAction() override;
 
-  const StoneList& stones() const { return _stones; }
+  void execute() override;
+  const StoneList& stones() const { return _oldGhosts; }
 
  private:
-  StoneList _stones;
+  void gfxAnimateHide(const std::shared_ptr<GameStone>& stone);
+  void removeWrapper(std::shared_ptr<GameStone> stone);
+
+  StoneList _oldGhosts;
+  // The level may end first: its stone layer is only reached while it lives.
+  std::weak_ptr<foundation::Object> _layer;
+  bool _layerShared = false;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

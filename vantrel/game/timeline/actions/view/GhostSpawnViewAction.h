@@ -10,17 +10,19 @@ class GameStone;
 
 namespace vantrel::game::timeline::actions::view {
 
-// Redraws each new ghost and plays its appearance.
+// Each new ghost is drawn as free to match (the spawn step keeps it locked
+// for a moment, its picture should not show the lock) and comes out of its portal.
 class GhostSpawnViewAction : public BaseActionView {
  public:
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
-  explicit GhostSpawnViewAction(StoneList stones);
+  explicit GhostSpawnViewAction(StoneList newGhosts);
   ~GhostSpawnViewAction() override;
 
-  const StoneList& stones() const { return _stones; }
+  void execute() override;
+  const StoneList& stones() const { return _newGhosts; }
 
  private:
-  StoneList _stones;
+  StoneList _newGhosts;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

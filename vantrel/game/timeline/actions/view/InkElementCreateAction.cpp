@@ -1,21 +1,28 @@
 #include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
 
 #include "vantrel/game/ConcreteEffect.h"
-#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/EffectsConfiguration.h"
 #include "vantrel/graphics/layers/EffectsLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
 
-InkElementCreateAction::InkElementCreateAction(std::vector<GameCell*> cells) : _cells(std::move(cells)) {}
+InkElementCreateAction::InkElementCreateAction(std::vector<GameCell*> createList)
+    : _createList(std::move(createList)) {}
 InkElementCreateAction::~InkElementCreateAction() = default;
 
-// The ink element's creation effect on each of its cells.
 void InkElementCreateAction::execute() {
   if (!factory || !factory->effects) return;
-  for (GameCell* cell : _cells)
-    if (cell) factory->effects->showConcreteEffect(ConcreteEffect::INK_ELEMENT_CREATE, cell->posX(), cell->posY());
+  for (GameCell* cell : _createList)
+    if (cell) create(*cell);
+}
+
+void InkElementCreateAction::create(const GameCell& cell) {
+  const GameStone* stone = cell.getStone().get();
+  const int level = stone ? static_cast<int>(stone->inkElementLevel) : 1;
+  factory->effects->showConcreteEffect(ConcreteEffect::INK_ELEMENT_CREATE, cell.posX(), cell.posY(), level);
 }
 
 float InkElementCreateAction::getDuration() const {

@@ -9,19 +9,21 @@ class GameCell;
 
 namespace vantrel::game::timeline::actions::view {
 
-// Shows ink soaking into the stones of the cells.
+// Shows ink soaking into the stones of the cells, each at its stone's ink level.
 class InkElementCreateAction : public BaseActionView {
  public:
-  explicit InkElementCreateAction(std::vector<GameCell*> cells);
+  explicit InkElementCreateAction(std::vector<GameCell*> createList);
   ~InkElementCreateAction() override;
-  // The ink element effect's duration in the effects configuration.
   void execute() override;
+  // The ink element effect's duration in the level's effect table (0 without one).
   float getDuration() const override;
 
-  const std::vector<GameCell*>& cells() const { return _cells; }
+  const std::vector<GameCell*>& cells() const { return _createList; }
 
  private:
-  std::vector<GameCell*> _cells;
+  void create(const GameCell& cell);
+
+  std::vector<GameCell*> _createList;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -10,22 +10,25 @@ class GameStone;
 
 namespace vantrel::game::timeline::actions::view {
 
-// A drop of ink flying from an inkwell to a cell.
+// A drop of ink flying from an inkwell to a cell. The flight keeps one speed,
+// so its length follows from the two cells alone, headless too.
 class InkwellSpawnInkViewAction : public BaseActionView {
  public:
-  // Seconds of one flight; the splash's later steps wait for it.
-  static constexpr float FLIGHT_DURATION = 0.5f;
-
-  InkwellSpawnInkViewAction(std::shared_ptr<GameStone> inkwell, GameCell* cell);
+  InkwellSpawnInkViewAction(std::shared_ptr<GameStone> inkwell, GameCell* targetCell);
   ~InkwellSpawnInkViewAction() override;
-  float getDuration() const override { return FLIGHT_DURATION; }
+
+  void execute() override;
+  // The distance between the inkwell's cell and the target's, in pixels of
+  // 64 a cell, at the ink flight's seconds per pixel: 0.192 s a cell.
+  float getDuration() const override;
+  static float flightTime(int fromX, int fromY, int toX, int toY);
 
   const std::shared_ptr<GameStone>& inkwell() const { return _inkwell; }
-  GameCell* cell() const { return _cell; }
+  GameCell* cell() const { return _targetCell; }
 
  private:
   std::shared_ptr<GameStone> _inkwell;
-  GameCell* _cell;
+  GameCell* _targetCell;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

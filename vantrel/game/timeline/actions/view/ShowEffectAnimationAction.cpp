@@ -6,7 +6,7 @@
 #include "vantrel/graphics/layers/EffectMovedLayer.h"
 #include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
-#include "vantrel/graphics/pools/EffectsPool.h"
+#include "vantrel/graphics/layers/EffectClips.h"
 
 namespace vantrel::game::timeline::actions::view {
 
@@ -17,7 +17,7 @@ ShowEffectAnimationAction::~ShowEffectAnimationAction() = default;
 
 void ShowEffectAnimationAction::execute() {
   if (!factory || !factory->effects || !factory->effects->stoneEffects()) return;
-  auto clip = graphics::pools::EffectsPool::getFromPool(_assetId, false);
+  auto clip = graphics::layers::takeEffectClip(_assetId, false);
   if (!clip) return;
   const foundation::geom::Point at = graphics::layers::CellsLayer::getPointStatic(_posX, _posY);
   clip->x(at.x);
