@@ -1,6 +1,7 @@
 // A level played in the window and its replay text played back by
 // `m3 replay` headless reach the same board after every move and the same
-// result: with start boosters, and with the swap booster used.
+// result: with start boosters, with the swap booster used, and on the demo
+// levels whose motion stones pass portals and whose platforms move.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +47,9 @@ struct Case {
   const char* name;
   std::vector<std::string> extra;
   bool swapBooster;
+  const char* level = "1";
+  // The level's own start boosters are checked only where the case gives them.
+  bool startBoosters = true;
 };
 
 class WindowReplayWindow : public testing::TestWithParam<Case> {};
@@ -59,7 +63,7 @@ TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
   const std::string stem = std::string(M3_TEST_SHOT_DIR) + "/window-replay-" + c.name;
   const std::string replay = stem + ".txt", windowOut = stem + ".window.out", replayOut = stem + ".replay.out";
   std::filesystem::remove(replay);
-  std::vector<std::string> args{"play",      "1",           "--seed",   "4",        "--window", "--window-size",
+  std::vector<std::string> args{"play",      c.level,       "--seed",   "4",        "--window", "--window-size",
                                 "128x128",   "--auto-moves", "--fixed-frames", "--frames", "20000", "--out",
                                 replay};
   args.insert(args.end(), c.extra.begin(), c.extra.end());
@@ -90,7 +94,7 @@ TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
   if (c.swapBooster) {
     EXPECT_NE(window.find("swap booster at "), std::string::npos) << window;
     EXPECT_NE(text.find(";3,2,"), std::string::npos) << "the swap booster's record: " << text;
-  } else {
+  } else if (c.startBoosters) {
     EXPECT_EQ(shown.front(), replayed.front()) << "the board after the start boosters";
     EXPECT_EQ(text.substr(0, text.find(';')), "1,0,4,0,0,1,1,1,0,-1") << "the header's three start boosters";
   }
@@ -99,7 +103,8 @@ TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
 INSTANTIATE_TEST_SUITE_P(
     Games, WindowReplayWindow,
     testing::Values(Case{"StartBoosters", {"--boosters", "makeSuper,makeIceCream,explodeSquare"}, false},
-                    Case{"SwapBooster", {"--swap-booster", "2"}, true}),
+                    Case{"SwapBooster", {"--swap-booster", "2"}, true},
+                    Case{"MotionPortals", {}, false, "30", false}, Case{"Platforms", {}, false, "62", false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
