@@ -28,6 +28,8 @@
 #include "vantrel/game/timeline/actions/view/MotionPortalOutAction.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
+#include "vantrel/game/core/controllers/motion/MotionMove.h"
+#include "vantrel/stonelayer/StoneLayerFixture.h"
 #include "vantrel/support/BoardFixture.h"
 #include "vantrel/support/DemoBoardScene.h"
 
@@ -81,6 +83,77 @@ TEST(MotionStepViews, AStepWhoseCellsGiveNoDirectionIsLoggedAndPlayedAsTop) {
   EXPECT_EQ(animation, "TOP_start");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "Motion Move Dirrection error, SAVE Replay c1.posX: 2  c1.posY: 1  c2.posX: 2  c2.posY: 1 \n");
+}
+
+// A motion step on a stone layer: the motion stone's view slides to the next
+// cell and the stone there slides back; a step begun while the previous one
+// is still on its way starts where that one ends; an empty next cell has no
+// view to move.
+class MotionStepOnScreen : public stonelayertest::StoneLayerTest {
+ protected:
+  void SetUp() override {
+    StoneLayerTest::SetUp();
+    // The kit's pools again, with a motion stone's.
+    auto config = std::make_shared<vantrel::graphics::pools::PoolConfig>();
+    std::string text = "{";
+    for (const char* id : {"red", "blue", "empty", "motion", "motionRIGHT"})
+      text += std::string(text.size() > 1 ? "," : "") + "\"" + id +
+              R"(": {"type": "fast", "armature": "gem", "animations": ["idle"], "count": 2})";
+    assets.appendConfig(*config, text + "}");
+    vantrel::graphics::pools::ArmaturePool::init(config);
+    vantrel::graphics::pools::ArmaturePool::warmUpNext(100);
+    board({"RB."});
+    stone(0, 0)->stoneType(vantrel::game::StoneType::MOTION);
+    layer->addStone(stone(0, 0));
+    layer->addStone(stone(1, 0));
+    level.stonesLayer = layer.get();
+    level.fieldTable = table.get();
+    level.timeline = &timeline;
+    timeline.factory = &level;
+    move = std::make_shared<vantrel::game::core::controllers::motion::MotionMove>(stone(0, 0));
+    move->gameTimeline = &timeline;
+  }
+  void TearDown() override {
+    move.reset();
+    StoneLayerTest::TearDown();
+  }
+  void stepTo(int fromX, int toX, const std::shared_ptr<vantrel::game::GameStone>& next) {
+    auto swap = std::make_shared<MotionSwap>(table->getCell(fromX, 0), table->getCell(toX, 0), MotionSwap::MOVED);
+    auto view = std::make_shared<MotionMoveActionView>(move, swap, stone(0, 0), next);
+    view->factory = &level;
+    view->execute();
+  }
+  float x(int cellX) const { return layer->getStoneWrapper(stone(cellX, 0).get())->x(); }
+
+  vantrel::game::timeline::GameTimeline timeline;
+  vantrel::game::timeline::ActionsFactory level;
+  std::shared_ptr<vantrel::game::core::controllers::motion::MotionMove> move;
+};
+
+TEST_F(MotionStepOnScreen, TheStoneSlidesToTheNextCellAndThePassedStoneSlidesBack) {
+  auto* motion = layer->getStoneWrapper(stone(0, 0).get());
+  auto* passed = layer->getStoneWrapper(stone(1, 0).get());
+  stepTo(0, 1, stone(1, 0));
+  step(0.3f);
+  EXPECT_GT(motion->x(), 32.f);
+  EXPECT_LT(motion->x(), 96.f);
+  EXPECT_GT(passed->x(), 32.f);
+  EXPECT_LT(passed->x(), 96.f);
+  step(0.4f);
+  EXPECT_FLOAT_EQ(motion->x(), 96.f);
+  EXPECT_FLOAT_EQ(passed->x(), 32.f);
+}
+
+TEST_F(MotionStepOnScreen, AStepBegunMidwayStartsWhereThePreviousEndsAndAnEmptyCellStaysPut) {
+  auto* motion = layer->getStoneWrapper(stone(0, 0).get());
+  stepTo(0, 1, stone(1, 0));
+  step(0.2f);
+  ASSERT_LT(motion->x(), 96.f);
+  stepTo(1, 2, stone(2, 0));
+  EXPECT_FLOAT_EQ(motion->x(), 96.f) << "the previous step ended first";
+  EXPECT_EQ(layer->getStoneWrapper(stone(2, 0).get()), nullptr);
+  step(0.7f);
+  EXPECT_FLOAT_EQ(motion->x(), 160.f);
 }
 
 TEST(MotionPortalViews, TheEntryLastsItsWayAtAFixedSpeed) {
