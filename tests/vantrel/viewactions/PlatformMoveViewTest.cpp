@@ -18,7 +18,15 @@
 #include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/layers/BackgroundLayer.h"
+#include "vantrel/graphics/layers/ClimbOutLayer.h"
+#include "vantrel/graphics/layers/ColumnLayer.h"
+#include "vantrel/graphics/layers/DropArrowLayer.h"
+#include "vantrel/graphics/layers/RuneEscapeLayer.h"
+#include "vantrel/graphics/layers/SpecialDropLayer.h"
+#include "vantrel/graphics/layers/TeleportBaseLayer.h"
+#include "vantrel/graphics/layers/TeleportsLayer.h"
 #include "vantrel/graphics/layers/MaskLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 #include "vantrel/graphics/wrapperAnimators/CellAnimator.h"
@@ -69,6 +77,54 @@ TEST(PlatformMoveView, TheLengthGrowsWithTheSquareRootOfTheWayAndIsKnownBeforeIt
     EXPECT_NEAR(PlatformsMoveViewAction({platform}).getDuration(), c.seconds, 1e-5);
   }
   EXPECT_EQ(PlatformsMoveViewAction({}).getDuration(), 0.f);
+}
+
+// The layers whose items travel with a platform are those its flags name;
+// the others keep their items at their board positions.
+TEST(PlatformMoveView, ThePlatformsFlagsChooseTheLayersThatTravelWithIt) {
+  demoboard::Level level(62, 5);
+  ASSERT_TRUE(level.settle());
+  auto* factory = level.game->factory;
+  ASSERT_TRUE(factory->fieldWrapper);
+  const auto& all = factory->fieldWrapper->cellLayers();
+  using Layer = const vantrel::graphics::layers::BaseCellLayer*;
+  struct Kind {
+    const char* name;
+    std::vector<Layer> layers;
+    bool vantrel::game::stonesComponents::PlatformData::*flag;
+  };
+  std::vector<Kind> kinds{
+      {"drops", {factory->specialDropLayer, factory->dropArrowLayer}, &vantrel::game::stonesComponents::PlatformData::moveDrop},
+      {"columns", {factory->columnLayer}, &vantrel::game::stonesComponents::PlatformData::moveColumn},
+      {"rune exits", {factory->runeEscapeLayer}, &vantrel::game::stonesComponents::PlatformData::moveRuneOut},
+      {"climb exits", {factory->climbOutLayer}, &vantrel::game::stonesComponents::PlatformData::moveClimbEnd},
+  };
+  if (factory->teleportsLayer)
+    kinds.push_back({"teleports",
+                     {factory->teleportsLayer->bottomLayer(), factory->teleportsLayer->topLayer()},
+                     &vantrel::game::stonesComponents::PlatformData::moveTeleport});
+  PlatformsMoveViewAction action({});
+  action.factory = factory;
+  int checked = 0;
+  for (const Kind& kind : kinds)
+    for (bool travels : {false, true}) {
+      SCOPED_TRACE(std::string(kind.name) + (travels ? " travel" : " stay"));
+      vantrel::game::stonesComponents::PlatformData data(foundation::Value::map({}));
+      data.*kind.flag = travels;
+      const auto moved = action.movedLayers(data);
+      for (Layer layer : kind.layers) {
+        if (!layer || std::find(all.begin(), all.end(), layer) == all.end()) continue;
+        EXPECT_EQ(std::find(moved.begin(), moved.end(), layer) != moved.end(), travels);
+        ++checked;
+      }
+    }
+  EXPECT_GT(checked, 0);
+  // By default only the columns travel.
+  const auto byDefault = action.movedLayers(vantrel::game::stonesComponents::PlatformData(foundation::Value::map({})));
+  if (factory->columnLayer && std::find(all.begin(), all.end(), factory->columnLayer) != all.end())
+    EXPECT_NE(std::find(byDefault.begin(), byDefault.end(), factory->columnLayer), byDefault.end());
+  if (factory->dropArrowLayer && std::find(all.begin(), all.end(), factory->dropArrowLayer) != all.end())
+    EXPECT_EQ(std::find(byDefault.begin(), byDefault.end(), factory->dropArrowLayer), byDefault.end());
 }
 
 // Demo level 62's platforms played with the board on screen and the glow on.

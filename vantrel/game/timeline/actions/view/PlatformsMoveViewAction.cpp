@@ -27,6 +27,7 @@
 #include "vantrel/graphics/layers/RuneEscapeLayer.h"
 #include "vantrel/graphics/layers/SpecialDropLayer.h"
 #include "vantrel/graphics/layers/SwapblockLayer.h"
+#include "vantrel/graphics/layers/TeleportBaseLayer.h"
 #include "vantrel/graphics/layers/TeleportsLayer.h"
 #include "vantrel/graphics/layers/motion/MotionView.h"
 
@@ -71,17 +72,16 @@ std::vector<graphics::layers::BaseCellLayer*> PlatformsMoveViewAction::movedLaye
     const stonesComponents::PlatformData& data) const {
   std::vector<graphics::layers::BaseCellLayer*> out;
   if (!factory || !factory->fieldWrapper) return out;
-  std::vector<const void*> stay;
+  // Compared as cell layers: each kind is one by its first base.
+  std::vector<const graphics::layers::BaseCellLayer*> stay;
   if (!data.moveDrop) stay.insert(stay.end(), {factory->specialDropLayer, factory->dropArrowLayer});
   if (!data.moveTeleport && factory->teleportsLayer)
     stay.insert(stay.end(), {factory->teleportsLayer->bottomLayer(), factory->teleportsLayer->topLayer()});
   if (!data.moveRuneOut) stay.push_back(factory->runeEscapeLayer);
   if (!data.moveColumn) stay.push_back(factory->columnLayer);
   if (!data.moveClimbEnd) stay.push_back(factory->climbOutLayer);
-  for (graphics::layers::BaseCellLayer* layer : factory->fieldWrapper->cellLayers()) {
-    const void* self = layer;
-    if (std::find(stay.begin(), stay.end(), self) == stay.end()) out.push_back(layer);
-  }
+  for (graphics::layers::BaseCellLayer* layer : factory->fieldWrapper->cellLayers())
+    if (std::find(stay.begin(), stay.end(), layer) == stay.end()) out.push_back(layer);
   return out;
 }
 
