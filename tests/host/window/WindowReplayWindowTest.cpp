@@ -1,7 +1,8 @@
 // A level played in the window and its replay text played back by
 // `m3 replay` headless reach the same board after every move and the same
-// result: with start boosters, with the swap booster used, and on the
-// mechanics' demo levels, whose steps wait for pictures in the window.
+// result: with start boosters, with the swap booster used, on the
+// mechanics' demo levels, whose steps wait for pictures in the window, and
+// on the demo levels whose motion stones pass portals and whose platforms move.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Chests, flowers, ghosts, ink elements, inkwells, climbers, belts, swap blocks.
                     Case{"Chests", {}, false, 13}, Case{"Flowers", {}, false, 21}, Case{"Ghosts", {}, false, 23},
                     Case{"InkElements", {}, false, 46}, Case{"Inkwells", {}, false, 47, 4, 3},
-                    Case{"Climbers", {}, false, 55}, Case{"Belts", {}, false, 68, 3}, Case{"SwapBlocks", {}, false, 67}),
+                    Case{"Climbers", {}, false, 55}, Case{"Belts", {}, false, 68, 3}, Case{"SwapBlocks", {}, false, 67},
+                    Case{"MotionPortals", {}, false, 30}, Case{"Platforms", {}, false, 62}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

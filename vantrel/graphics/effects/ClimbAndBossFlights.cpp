@@ -285,7 +285,8 @@ Point EffectBossAIBonus::startPoint() const {
   if (!_gameFieldUi) return {};
   if (IBalconyContainerUI* balcony = _gameFieldUi->balconyContainer(); balcony && balcony->visible())
     return balcony->getHandPoint();
-  if (IComboPointPanel* combo = _gameFieldUi->comboPointPanel()) return combo->getProtagonistPoint();
+  if (IComboPointPanel* combo = _gameFieldUi->comboPointPanel())
+    if (const auto point = combo->getProtagonistPoint()) return *point;
   if (IHeroContainer* hero = _gameFieldUi->heroContainer())
     if (lumen::display::DisplayObject* stones = hero->stonesContainer()) return stones->localToGlobal(Point());
   return {};

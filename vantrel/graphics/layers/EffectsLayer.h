@@ -172,7 +172,7 @@ class EffectsLayer : private DisplayBackEnd, public foundation::Object {
   virtual void showEffectToBossPanel(const std::shared_ptr<FlyToPanelData>& /*data*/) {}
   virtual void showEffectToBossAIPanel(const std::shared_ptr<FlyToPanelData>& /*data*/) {}
   virtual void showDamageEffect(const foundation::geom::Point& /*point*/) {}
-  virtual void playBlinkEffect(const foundation::Value& /*param*/) {}
+  virtual void playBlinkEffect(const foundation::geom::Point& /*point*/) {}
   // The global centre of a stone's cell.
   virtual foundation::geom::Point globalCellCentre(int x, int y) const;
   // The flights on their way.

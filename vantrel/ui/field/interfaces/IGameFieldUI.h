@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
+
+#include "foundation/geom/Point.h"
 
 namespace vantrel::tutorial {
 class HelpersHand;
@@ -17,6 +20,7 @@ class IComboPointPanel;
 class IHeroContainer;
 class IMovesPanel;
 class IRequirementsPanel;
+class IRequirementsPanelBossAI;
 class IRequirementsPanelBossFight;
 
 // The board screen around the board; so far what the level's commands use.
@@ -33,6 +37,11 @@ class IGameFieldUI {
   virtual IBoostersPanel* boostersPanel() const { return nullptr; }
   // The boss screen's counters of the player's goals; none on other screens.
   virtual IRequirementsPanelBossFight* bossPanel() const { return nullptr; }
+  // The opponent screen's goal counters; none on other screens.
+  virtual IRequirementsPanelBossAI* bossAIPanel() const { return nullptr; }
+  // The screen point collected posters fly to; none while the screen's mode
+  // has no such target.
+  virtual std::optional<foundation::geom::Point> getTargetPointForPoster() const { return std::nullopt; }
   // The goal panel redraws the counter of that goal.
   virtual void updateByRequirement(const std::shared_ptr<game::requirements::LevelRequirement>& /*requirement*/) {}
   // Every goal counter redraws.

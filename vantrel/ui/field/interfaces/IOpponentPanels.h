@@ -1,8 +1,14 @@
 #pragma once
+#include <memory>
+#include <optional>
+
 #include "foundation/geom/Point.h"
 
 namespace lumen::display {
 class DisplayObject;
+}
+namespace vantrel::game::requirements {
+class LevelRequirement;
 }
 
 namespace vantrel::ui::field::interfaces {
@@ -20,8 +26,21 @@ class IBalconyContainerUI {
 class IComboPointPanel {
  public:
   virtual ~IComboPointPanel() = default;
-  // The opponent's figure on the panel, global.
-  virtual foundation::geom::Point getProtagonistPoint() const = 0;
+  // Where the player's and the opponent's combo counters stand, global;
+  // none while the panel shows no such counter.
+  virtual std::optional<foundation::geom::Point> getProtagonistPoint() const = 0;
+  virtual std::optional<foundation::geom::Point> getAntagonistPoint() const { return std::nullopt; }
+  // A combo point has landed on that side's counter.
+  virtual void playProtagonistComboAnimation() {}
+  virtual void playAntagonistComboAnimation() {}
+};
+
+// The opponent screen's goal counters.
+class IRequirementsPanelBossAI {
+ public:
+  virtual ~IRequirementsPanelBossAI() = default;
+  // Lowers the shown counter of the goal by one.
+  virtual void decreaseCounter(const std::shared_ptr<game::requirements::LevelRequirement>& requirement) = 0;
 };
 
 // The hero's container.

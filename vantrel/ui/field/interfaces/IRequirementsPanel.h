@@ -23,6 +23,8 @@ class IRequirementsPanel {
   virtual ~IRequirementsPanel() = default;
   // The item at a position (an IRequirementsPanelItem too), or none.
   virtual lumen::display::DisplayObject* getRequirementItem(int index) const = 0;
+  // Lowers the shown counter of the goal by one.
+  virtual void decreaseCounter(const std::shared_ptr<game::requirements::LevelRequirement>& /*requirement*/) {}
 };
 
 }  // namespace vantrel::ui::field::interfaces

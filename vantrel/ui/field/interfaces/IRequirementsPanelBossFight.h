@@ -14,6 +14,8 @@ class IRequirementsPanelBossFight {
   // Raises the shown counter of the goal by `count`.
   virtual void increaseCounter(const std::shared_ptr<game::requirements::LevelRequirement>& requirement,
                                int count) = 0;
+  // Lowers it by one.
+  virtual void decreaseCounter(const std::shared_ptr<game::requirements::LevelRequirement>& /*requirement*/) {}
 };
 
 }  // namespace vantrel::ui::field::interfaces

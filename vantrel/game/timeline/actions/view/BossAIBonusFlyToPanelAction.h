@@ -3,21 +3,26 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-// A combo point flies from a cell to the player's or the opponent's combo
-// panel. The board view plays it.
+// A combo point flies from the cell where it was won to the player's or the
+// opponent's counter on the combo panel, which plays its combo animation
+// when it lands. Nothing waits for it.
 class BossAIBonusFlyToPanelAction : public BaseActionView {
  public:
-  BossAIBonusFlyToPanelAction(int x, int y, bool user);
+  BossAIBonusFlyToPanelAction(int posX, int posY, bool userMarch);
   ~BossAIBonusFlyToPanelAction() override;
 
-  int x() const { return _x; }
-  int y() const { return _y; }
-  bool user() const { return _user; }
+  // A panel without a counter for that side flies nothing and plays no sound.
+  void execute() override;
+  void onComplete();
+
+  int x() const { return _posX; }
+  int y() const { return _posY; }
+  bool user() const { return _userMarch; }
 
  private:
-  int _x;
-  int _y;
-  bool _user;
+  int _posX;
+  int _posY;
+  bool _userMarch;
 };
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -1,10 +1,10 @@
 #include "vantrel/game/timeline/actions/view/MotionFinishViewAction.h"
 
 #include "vantrel/game/GameStone.h"
-#include "vantrel/game/Direction.h"
-#include "vantrel/game/GameCell.h"
+#include "vantrel/game/core/controllers/motion/MotionMove.h"
 #include "vantrel/game/stonesComponents/MotionSwap.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/view/StoneViews.h"
 #include "vantrel/graphics/layers/MotionLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
@@ -15,13 +15,12 @@ MotionFinishViewAction::MotionFinishViewAction(std::shared_ptr<stonesComponents:
 MotionFinishViewAction::~MotionFinishViewAction() = default;
 
 void MotionFinishViewAction::execute() {
-  if (!factory || !factory->motionLayer || !_swap) return;
-  GameCell* from = _swap->getCurrentCell();
-  GameCell* finish = _swap->getNextCell();
+  if (!factory || !factory->motionLayer || !_swap || !_stone) return;
+  GameCell* finish = cellAt(factory, _stone->posX(), _stone->posY());
   if (!finish) return;
-  const Direction* direction =
-      from ? Direction::getDirectionDiagonal(finish->posX() - from->posX(), finish->posY() - from->posY()) : nullptr;
-  factory->motionLayer->finishEffect(finish, direction);
+  factory->motionLayer->finishEffect(finish, core::controllers::motion::MotionMove::getDirection(*_swap, _diagonals));
 }
+
+bool MotionFinishViewAction::lockCycle() const { return locksCycleInMode(factory); }
 
 }  // namespace vantrel::game::timeline::actions::view

@@ -19,8 +19,10 @@ class MotionFinishViewAction : public BaseActionView {
                          bool diagonals);
   ~MotionFinishViewAction() override;
 
-  // The finish plays its effect for the arriving stone (when the board has views).
+  // The finish under the stone plays its effect in the step's direction
+  // (diagonal ones only for the lined moves).
   void execute() override;
+  bool lockCycle() const override;
   bool diagonals() const { return _diagonals; }
 
  private:

@@ -5,14 +5,16 @@
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
+class GameCell;
 class GameField;
 class GameStone;
 }  // namespace vantrel::game
 
 namespace vantrel::game::timeline::actions::view {
 
-// Shows a motion stone rising from the exit portal and opens the entries of
-// that portal pair for the next stone.
+// Shows a motion stone rising from the exit portal and opens the entry of
+// that portal pair for the next stone (that part is play: it runs whether or
+// not the stones have views).
 class MotionPortalOutAction : public BaseActionView {
  public:
   MotionPortalOutAction(std::shared_ptr<GameStone> motionStone, std::shared_ptr<GameStone> nextStone,
@@ -20,6 +22,11 @@ class MotionPortalOutAction : public BaseActionView {
   ~MotionPortalOutAction() override;
 
   void execute() override;
+  bool lockCycle() const override;
+  // The entry that belongs to a portal exit: the last cell of the board's
+  // selection order that is a portal entry of the exit's motion id; none
+  // when the exit has none.
+  GameCell* getPortalIn(const GameCell* portalOut) const;
   const foundation::geom::Point& margin() const { return _margin; }
 
  private:

@@ -20,12 +20,14 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/layers/ClimbOutLayer.h"
+#include "vantrel/graphics/layers/FieldBorder.h"
 #include "vantrel/graphics/layers/DropArrowLayer.h"
 #include "vantrel/graphics/layers/MotionCellLayer.h"
 #include "vantrel/graphics/layers/MotionLayer.h"
 #include "vantrel/graphics/layers/RuneEscapeLayer.h"
 #include "vantrel/graphics/layers/SpecialDropLayer.h"
 #include "vantrel/graphics/layers/SwapblockLayer.h"
+#include "vantrel/graphics/layers/TeleportBaseLayer.h"
 #include "vantrel/graphics/layers/TeleportsLayer.h"
 #include "vantrel/graphics/layers/motion/MotionView.h"
 
@@ -70,101 +72,115 @@ std::vector<graphics::layers::BaseCellLayer*> PlatformsMoveViewAction::movedLaye
     const stonesComponents::PlatformData& data) const {
   std::vector<graphics::layers::BaseCellLayer*> out;
   if (!factory || !factory->fieldWrapper) return out;
-  std::vector<const void*> stay;
+  // Compared as cell layers: each kind is one by its first base.
+  std::vector<const graphics::layers::BaseCellLayer*> stay;
   if (!data.moveDrop) stay.insert(stay.end(), {factory->specialDropLayer, factory->dropArrowLayer});
   if (!data.moveTeleport && factory->teleportsLayer)
     stay.insert(stay.end(), {factory->teleportsLayer->bottomLayer(), factory->teleportsLayer->topLayer()});
   if (!data.moveRuneOut) stay.push_back(factory->runeEscapeLayer);
   if (!data.moveColumn) stay.push_back(factory->columnLayer);
   if (!data.moveClimbEnd) stay.push_back(factory->climbOutLayer);
-  for (graphics::layers::BaseCellLayer* layer : factory->fieldWrapper->cellLayers()) {
-    const void* self = layer;
-    if (std::find(stay.begin(), stay.end(), self) == stay.end()) out.push_back(layer);
-  }
+  for (graphics::layers::BaseCellLayer* layer : factory->fieldWrapper->cellLayers())
+    if (std::find(stay.begin(), stay.end(), layer) == stay.end()) out.push_back(layer);
   return out;
 }
 
-void PlatformsMoveViewAction::moveCellItems() {
-  if (!factory || !factory->fieldTable) return;
-  // Special drops, drop arrows, exits and teleports.
-  graphics::layers::SpecialDropLayer* special = factory->specialDropLayer;
-  graphics::layers::DropArrowLayer* arrows = factory->dropArrowLayer;
-  graphics::layers::ClimbOutLayer* climbOut = factory->climbOutLayer;
-  graphics::layers::TeleportsLayer* teleports = factory->teleportsLayer;
-  graphics::layers::RuneEscapeLayer* runes = factory->runeEscapeLayer;
-  if (special) special->duplicateCells();
-  if (arrows) arrows->duplicateCells();
-  if (climbOut) climbOut->duplicateCells();
-  if (teleports) teleports->duplicateCells();
-  std::vector<GameCell*> runeRedraws;
-  for (const auto& platform : _moved) {
-    if (!platform || !platform->data()) continue;
-    const stonesComponents::PlatformData& data = *platform->data();
-    const auto& cells = platform->union_();
-    const auto& previous = platform->previousPositions();
-    for (std::size_t k = 0; k < cells.size() && k < previous.size(); ++k) {
-      GameCell* cell1 = cells[k];
-      GameCell* cell2 = factory->fieldTable->getCell(previous[k]->x, previous[k]->y);
-      if (!cell1 || !cell2 || cell1 == cell2) continue;
-      if (!data.moveDrop) {
-        if (special) special->swap(cell1, cell2);
-        if (arrows) arrows->swap(cell1, cell2);
-      }
-      if (!data.moveRuneOut && runes) {
-        runes->updateCellView(previous[k]->x, previous[k]->y, cell1->isRuneEscape, cell1->getDirection());
-        runeRedraws.push_back(cell2);
-      }
-      if (!data.moveTeleport && teleports) teleports->swap(cell1, cell2);
-      if (!data.moveClimbEnd && climbOut) climbOut->swap(cell1, cell2);
+void PlatformsMoveViewAction::updateUnionView(const Platform& platform) {
+  if (!factory || !factory->fieldTable || !platform.data()) return;
+  const stonesComponents::PlatformData& data = *platform.data();
+  const auto& cells = platform.union_();
+  const auto& previous = platform.previousPositions();
+  for (std::size_t i = 0; i < cells.size() && i < previous.size(); ++i) {
+    GameCell* moving = cells[i];
+    GameCell* resident = factory->fieldTable->getCell(previous[i]->x, previous[i]->y);
+    if (!moving || !resident || moving == resident) continue;
+    if (!data.moveDrop) {
+      if (factory->specialDropLayer) factory->specialDropLayer->swap(moving, resident);
+      if (factory->dropArrowLayer) factory->dropArrowLayer->swap(moving, resident);
     }
+    if (!data.moveRuneOut && factory->runeEscapeLayer)
+      factory->runeEscapeLayer->updateCellView(previous[i]->x, previous[i]->y, moving->isRuneEscape,
+                                               moving->getDirection());
+    if (!data.moveTeleport && factory->teleportsLayer) factory->teleportsLayer->swap(moving, resident);
+    if (!data.moveClimbEnd && factory->climbOutLayer) factory->climbOutLayer->swap(moving, resident);
+    if (data.moveColumn && factory->columnLayer) factory->columnLayer->updateCells(moving, resident);
   }
-  for (GameCell* cell : runeRedraws) runes->updateCellGraphics(cell);
-  if (special) special->updateTable();
-  if (arrows) arrows->updateTable();
-  if (teleports) teleports->updateTable();
-  if (climbOut) climbOut->updateTable();
+}
+
+void PlatformsMoveViewAction::updateCellView(const Platform& platform) {
+  if (!factory || !factory->fieldTable || !factory->runeEscapeLayer || !platform.data() ||
+      platform.data()->moveRuneOut)
+    return;
+  for (const auto& position : platform.previousPositions())
+    if (position)
+      if (GameCell* cell = factory->fieldTable->getCell(position->x, position->y))
+        factory->runeEscapeLayer->updateCellGraphics(cell);
+}
+
+void PlatformsMoveViewAction::moveTween(const Platform& platform) {
+  auto timeline = std::static_pointer_cast<tween::TweenTimeline>(_timeLine.lock());
+  if (!timeline || !platform.data()) return;
+  const std::vector<graphics::layers::BaseCellLayer*> layers = movedLayers(*platform.data());
+  const double speed = platform.data()->speedTime / 1000.0;
+  const auto& union_ = platform.union_();
+  for (std::size_t i = 0; i < union_.size(); ++i) {
+    if (!union_[i]) continue;
+    auto animator = std::make_shared<graphics::wrapperAnimators::CellAnimator>(
+        union_[i], getMoveList(i, platform), platform.inTheta, factory->cellsLayer, factory->stonesLayer, layers,
+        factory->visibilityController);
+    animator->holdStoneView();
+    _animators.push_back(animator);
+    auto vars = std::make_shared<tween::TweenVars>();
+    vars->prop("progress", 1).ease(tween::easing::Linear::easeNone);
+    timeline->insert(tween::Tween::to(animator, static_cast<float>(std::sqrt(animator->getDistance()) * speed), vars),
+                     0);
+  }
 }
 
 void PlatformsMoveViewAction::execute() {
   if (!factory || _moved.empty()) return;
   auto self = sharedFromThis<PlatformsMoveViewAction>();
-  moveCellItems();
-  graphics::layers::SwapblockLayer* swapblocks = factory->swapblockLayer;
-  graphics::layers::SwapblockLayer::MovedCells cells;
-  for (const auto& platform : _moved)
-    if (platform)
-      for (GameCell* cell : platform->union_()) cells.push_back(cell);
-  if (swapblocks) swapblocks->hideMovedCorners(cells);
+  _animators.clear();
   auto timeline = tween::TweenTimeline::create();
   _timeLine = timeline;
   _board = boardOf(factory);
-  _onBoard = factory->fieldWrapper != nullptr;
-  // The glow outlines the board as it stands: off while cells slide.
-  if (factory->fieldWrapper) {
-    _glowed = factory->fieldWrapper->glowShowed();
-    factory->fieldWrapper->hideGlow();
+  graphics::FieldWrapper* board = factory->fieldWrapper;
+  _onBoard = board != nullptr;
+  if (board) {
+    _glowed = board->glowShowed();
+    // The moving state: the frame's inside drawn at the back, the mask off
+    // and the back shown, and no glow outlining a board in motion.
+    if (board->_fieldBorder) board->_fieldBorder->drawAllInnerAtBack(true, false);
+    board->toogleVisibilityOfHelpersLayers(false);
+    board->updateClipArea(true);
+    board->hideGlow();
+  }
+  // The layers whose items may stay behind keep a copy of their tables.
+  if (factory->specialDropLayer) factory->specialDropLayer->duplicateCells();
+  if (factory->dropArrowLayer) factory->dropArrowLayer->duplicateCells();
+  if (factory->climbOutLayer) factory->climbOutLayer->duplicateCells();
+  if (factory->teleportsLayer) factory->teleportsLayer->duplicateCells();
+  if (factory->columnLayer) factory->columnLayer->duplicateCells();
+  if (factory->swapblockLayer) {
+    graphics::layers::SwapblockLayer::MovedCells cells;
+    for (const auto& platform : _moved)
+      if (platform)
+        for (GameCell* cell : platform->union_()) cells.push_back(cell);
+    factory->swapblockLayer->hideMovedCorners(cells);
   }
   for (const auto& platform : _moved) {
     if (!platform || !platform->data()) continue;
-    const std::vector<graphics::layers::BaseCellLayer*> layers = movedLayers(*platform->data());
-    const double speed = platform->data()->speedTime / 1000.0;
-    const auto& union_ = platform->union_();
-    for (std::size_t i = 0; i < union_.size(); ++i) {
-      if (!union_[i]) continue;
-      auto animator = std::make_shared<graphics::wrapperAnimators::CellAnimator>(
-          union_[i], getMoveList(i, *platform), platform->inTheta, factory->cellsLayer, factory->stonesLayer, layers,
-          factory->visibilityController);
-      animator->holdStoneView();
-      _animators.push_back(animator);
-      auto vars = std::make_shared<tween::TweenVars>();
-      vars->prop("progress", 1).ease(tween::easing::Linear::easeNone);
-      timeline->insert(
-          tween::Tween::to(animator, static_cast<float>(std::sqrt(animator->getDistance()) * speed), vars), 0);
-    }
+    updateUnionView(*platform);
+    moveTween(*platform);
+    updateCellView(*platform);
   }
+  if (factory->specialDropLayer) factory->specialDropLayer->updateTable();
+  if (factory->teleportsLayer) factory->teleportsLayer->updateTable();
+  if (factory->climbOutLayer) factory->climbOutLayer->updateTable();
+  if (factory->dropArrowLayer) factory->dropArrowLayer->updateTable();
   timeline->eventCallback("onComplete", foundation::Callback<void()>::lambda([self] { self->completeTimeLine(); }));
   timeline->play();
-  if (factory->fieldWrapper) factory->fieldWrapper->syncBlockersTables();
+  if (board) board->syncBlockersTables();
 }
 
 void PlatformsMoveViewAction::completeTimeLine() {
@@ -175,9 +191,14 @@ void PlatformsMoveViewAction::completeTimeLine() {
   if (!factory || !live) return;
   if (factory->swapblockLayer) factory->swapblockLayer->updateCells();
   if (factory->specialDropLayer) factory->specialDropLayer->updateTable();
-  if (factory->fieldWrapper) factory->fieldWrapper->udateFieldView();
+  graphics::FieldWrapper* board = factory->fieldWrapper;
+  if (board) {
+    board->udateFieldView();
+    if (board->_fieldBorder) board->_fieldBorder->drawAllInnerAtBack(false, false);
+    board->toogleVisibilityOfHelpersLayers(true);
+  }
   if (factory->visibilityController) factory->visibilityController->globalValidate();
-  if (_glowed && factory->fieldWrapper) factory->fieldWrapper->showGlow();
+  if (_glowed && board) board->showGlow();
 }
 
 }  // namespace vantrel::game::timeline::actions::view

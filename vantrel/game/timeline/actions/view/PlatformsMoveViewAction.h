@@ -23,8 +23,9 @@ class CellAnimator;
 namespace vantrel::game::timeline::actions::view {
 
 // Plays the platforms' move on screen: every moved cell's views slide (and
-// turn) along the cell's route. A route of d units takes sqrt(d) * speedTime
-// / 1000 s; the longest is the time the model reserves for the move.
+// turn) along the cell's route, while the items that stay on the board keep
+// their places. A route of d units takes sqrt(d) * speedTime / 1000 s; the
+// longest is the time the model reserves for the move.
 class PlatformsMoveViewAction : public BaseActionView {
  public:
   using Platform = core::controllers::platform::Platform;
@@ -34,12 +35,14 @@ class PlatformsMoveViewAction : public BaseActionView {
   explicit PlatformsMoveViewAction(List moved);
   ~PlatformsMoveViewAction() override;
 
+  // The longest slide of any moved cell; it reads only the platforms'
+  // routes and data, so the model asks it before the action runs. An empty
+  // list gives 0.
   float getDuration() const override;
-  // The layers of the board's special drops, drop arrows, exits and
-  // teleports follow the moved cells (or hand their items to the cells that
-  // arrive where a platform leaves them); the views of the motion and
-  // swap-block layers travel with the moved cells, and when the move is over
-  // every cell is redrawn and the swap blocks are filed under their cells.
+  // Puts the board view in its moving state (frame inside drawn at the
+  // back, mask off, glow off), lets the layers whose items stay on the board
+  // hand them over to the cells that arrive under them, then slides (and
+  // turns) every moved cell's views along its route at once.
   void execute() override;
   const List& moved() const { return _moved; }
   // Where union cell `index` stood, then where each step of the move put it.
@@ -48,12 +51,18 @@ class PlatformsMoveViewAction : public BaseActionView {
   static float calcDuration(const Platform& platform);
   // The board's cell layers less those whose items stay for this platform.
   std::vector<graphics::layers::BaseCellLayer*> movedLayers(const stonesComponents::PlatformData& data) const;
+  // The exchanges that keep the staying items at their board positions.
+  void updateUnionView(const Platform& platform);
+  // The rune exits at the platform's previous positions.
+  void updateCellView(const Platform& platform);
+  // One tween per union cell, all at time 0 of the timeline.
+  void moveTween(const Platform& platform);
+  // When the last slide ends: the views go back to their recorded state and
+  // the board view is redrawn for the new layout and left in its normal state.
+  void completeTimeLine();
   const std::vector<std::shared_ptr<graphics::wrapperAnimators::CellAnimator>>& animators() const { return _animators; }
 
  private:
-  void moveCellItems();
-  void completeTimeLine();
-
   List _moved;
   std::vector<std::shared_ptr<graphics::wrapperAnimators::CellAnimator>> _animators;
   std::weak_ptr<foundation::Object> _timeLine;

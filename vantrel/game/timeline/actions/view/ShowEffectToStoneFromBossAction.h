@@ -5,18 +5,27 @@
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
+class GameCell;
 class GameStone;
-}
+}  // namespace vantrel::game
 
 namespace vantrel::game::timeline::actions::view {
 
-// The boss's effect flies to the stones it changed; carries what the view shows.
+// The boss's pictures fly onto the stones it turned into blockers; each
+// stone and its cell are redrawn as its picture lands. The model turned them
+// already: nothing waits for the flights.
 class ShowEffectToStoneFromBossAction : public BaseActionView {
  public:
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
 
   explicit ShowEffectToStoneFromBossAction(StoneList stones);
   ~ShowEffectToStoneFromBossAction() override;
+
+  void execute() override;
+  // The stone and the cell its picture flew to (none off the board): both
+  // are redrawn, and the cell the stone stands on now when it has moved
+  // meanwhile; a flower gets its view made.
+  void updateSpawn(GameStone* stone, GameCell* cell);
 
   const StoneList& stones() const { return _stones; }
 
