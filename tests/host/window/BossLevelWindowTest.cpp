@@ -59,13 +59,14 @@ std::vector<Board> readBoards(const std::string& path) {
   return boards;
 }
 
-// The symbol whose body colour most points around the centre show, away
-// from the shine (upper left).
+// The symbol whose body colour most points around the centre show, in the
+// lower left quadrant: away from the shine (upper left), from the marks
+// (lower right) and from the boss's held blocker (right).
 char kindAt(const Image& image, int cx, int cy) {
   std::map<char, int> votes;
   for (int r : {4, 8, 12, 16})
     for (int step = 0; step <= 4; ++step) {
-      const double angle = step * M_PI / 8;
+      const double angle = M_PI / 2 + step * M_PI / 8;
       const std::uint32_t got = rgbAt(image, cx + static_cast<int>(std::lround(r * std::cos(angle))),
                                       cy + static_cast<int>(std::lround(r * std::sin(angle))));
       for (const auto& [symbol, body] : BODIES)
@@ -106,7 +107,10 @@ TEST(BossLevelWindow, TheBoardFollowsTheModelAndTheReplayEndsAlike) {
   ASSERT_GE(boards.size(), 3u) << window;
 
   int probed = 0, differ = 0;
-  for (const Board& board : boards) {
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    const Board& board = boards[i];
+    // The swap booster settles a second time within a move: the move's picture is the last board's.
+    if (i + 1 < boards.size() && boards[i + 1].move == board.move) continue;
     const std::string picture = shot.substr(0, shot.size() - 4) + ".move" + std::to_string(board.move) + ".png";
     const std::optional<Image> image = readPng(picture);
     ASSERT_TRUE(image) << "no picture at " << picture;

@@ -91,7 +91,10 @@ void PersonageBunusSwapAction::after(float seconds, Callback then) {
   // The steps hold the action: nothing else keeps it once its picture ran.
   std::shared_ptr<foundation::Object> self = shared_from_this();
   _elapsed += seconds;
-  Delayed::call0(seconds, Delayed::Callback0::lambda([self, then = std::move(then)] { then(); }));
+  Delayed::call0(seconds, Delayed::Callback0::lambda([this, self, then = std::move(then)] {
+    if (levelGone()) return destroy();
+    then();
+  }));
 }
 
 void PersonageBunusSwapAction::flyClip(const Point& to, float seconds, float delay, Callback then) {
@@ -100,7 +103,11 @@ void PersonageBunusSwapAction::flyClip(const Point& to, float seconds, float del
   vars->prop("x", to.x).prop("y", to.y);
   vars->setDelay(delay);
   std::shared_ptr<foundation::Object> self = shared_from_this();
-  if (then) vars->onComplete(tween::core::TweenCallback::lambda([self, then = std::move(then)] { then(); }));
+  if (then)
+    vars->onComplete(tween::core::TweenCallback::lambda([this, self, then = std::move(then)] {
+      if (levelGone()) return destroy();
+      then();
+    }));
   tween::Tween::to(_clip, seconds, vars);
 }
 
@@ -163,6 +170,7 @@ void PersonageBunusSwapAction::updateParametres() {
   _pointCenter = Point((_pointRigth.x + _pointLeft.x) * 0.5f, (_pointRigth.y + _pointLeft.y) * 0.5f);
   _pointEnd = Point(_pointCenter.x, _pointCenter.y + 1000);
   graphics::layers::StoneLayer* layer = factory ? factory->stonesLayer : nullptr;
+  if (layer) _levelView = layer->sharedFromThis<foundation::Object>();
   _wrapper1 = layer && _right ? layer->getStoneWrapper(_right.get()) : nullptr;
   _wrapper2 = layer && _left ? layer->getStoneWrapper(_left.get()) : nullptr;
 }
@@ -224,6 +232,8 @@ void PersonageBunusSwapAction::startEnd() {
   _landingTime = _elapsed + longer * share;
   after(longer * share, [this] { completeAnimation(); });
 }
+
+bool PersonageBunusSwapAction::levelGone() const { return _levelView.expired(); }
 
 void PersonageBunusSwapAction::completeAnimation() {
   if (_completed) return;

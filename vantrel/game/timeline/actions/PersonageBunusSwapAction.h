@@ -85,6 +85,8 @@ class PersonageBunusSwapAction : public BonusSwapAction {
   void play(const std::string& name);
   void flyClip(const Point& to, float seconds, float delay, Callback then);
   void after(float seconds, Callback then);
+  // The level was left while the picture played: its views are gone.
+  bool levelGone() const;
 
   lumen::display::DisplayObjectContainer* _conteiner = nullptr;
   std::shared_ptr<loader::RigAnimationClip> _clip;
@@ -100,6 +102,7 @@ class PersonageBunusSwapAction : public BonusSwapAction {
   float _elapsed = 0;
   float _landingTime = 0;
   bool _completed = false;
+  std::weak_ptr<foundation::Object> _levelView;
 };
 
 }  // namespace vantrel::game::timeline::actions
