@@ -105,8 +105,9 @@ TEST(BossLevelHeroes, TheBossPlaysItsStagesAndThePlayerHisOwnLabels) {
       if (label == "changeSTG12" || label == "changeSTG23") {
         stage = label == "changeSTG12" ? HeroState::STG2 : HeroState::STG3;
         // The change ends, and the boss idles in its new stage (unless the next change replaced it).
-        if (i + 1 < bossPlayed.size() && bossPlayed[i + 1] != "changeSTG23")
+        if (i + 1 < bossPlayed.size() && bossPlayed[i + 1] != "changeSTG23") {
           EXPECT_EQ(bossPlayed[i + 1], "characterPassiveIdle" + stage);
+        }
       } else if (label != "lastActionToWin" && label != "last5MovesLastActionToWin") {
         EXPECT_TRUE(endsWith(label, stage)) << label << " in " << stage;
       }
