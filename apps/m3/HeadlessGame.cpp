@@ -40,6 +40,7 @@
 #include "vantrel/graphics/InteractionController.h"
 #include "vantrel/graphics/events/DragEvent.h"
 #include "vantrel/graphics/events/InteractiveStoneMouseEvent.h"
+#include "pollek/booster/PollekBonusSwapHandler.h"
 #include "vantrel/booster/BonusSwapHandler.h"
 #include "vantrel/game/selector/SelectType.h"
 
@@ -85,7 +86,8 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
   _hints = i.getInstance<unitTest::behaviorPatterns::HintsManager>();
   _opponent = i.getInstance<unitTest::behaviorPatterns::BossAIHintManager>();
   _hints->dispatcher->addEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE, _onHint);
-  swapBooster = std::make_unique<vantrel::booster::BonusSwapHandler>(*factory);
+  // The title's handler: its character carries the stones.
+  swapBooster = std::make_unique<pollek::booster::PollekBonusSwapHandler>(*factory);
   timeline->startGame();
   // The board opens for input as the level state opens it once the start
   // dialogs are closed.

@@ -63,8 +63,13 @@ bool BonusSwapHandler::select(game::GameCell* cell) {
   _factory.timeline->addAction(std::make_shared<game::timeline::actions::view::DeactivateFieldAction>(
                                    BonusSwapAction::LOCK_KEY),
                                0);
-  _factory.timeline->addAction(std::make_shared<BonusSwapAction>(std::move(one), stone), 0);
+  _factory.timeline->addAction(createSwapAction(std::move(one), stone), 0);
   return true;
+}
+
+std::shared_ptr<BonusSwapAction> BonusSwapHandler::createSwapAction(std::shared_ptr<game::GameStone> one,
+                                                                   std::shared_ptr<game::GameStone> two) {
+  return std::make_shared<BonusSwapAction>(std::move(one), std::move(two));
 }
 
 void BonusSwapHandler::cancel() {

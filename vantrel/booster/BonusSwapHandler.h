@@ -10,6 +10,9 @@ class GameStone;
 namespace vantrel::game::timeline {
 class ActionsFactory;
 }
+namespace vantrel::game::timeline::actions {
+class BonusSwapAction;
+}
 
 namespace vantrel::booster {
 
@@ -24,7 +27,7 @@ class BonusSwapHandler {
   static constexpr const char* CLICK_SOUND = "7_boost_moove_click";
 
   explicit BonusSwapHandler(game::timeline::ActionsFactory& factory);
-  ~BonusSwapHandler();
+  virtual ~BonusSwapHandler();
   BonusSwapHandler(const BonusSwapHandler&) = delete;
   BonusSwapHandler& operator=(const BonusSwapHandler&) = delete;
 
@@ -36,6 +39,11 @@ class BonusSwapHandler {
 
   bool active() const { return _active; }
   const std::shared_ptr<game::GameStone>& first() const { return _first; }
+
+ protected:
+  // The action that carries out the swap of the two stones chosen, in the order chosen.
+  virtual std::shared_ptr<game::timeline::actions::BonusSwapAction> createSwapAction(
+      std::shared_ptr<game::GameStone> one, std::shared_ptr<game::GameStone> two);
 
  private:
   void mark(const game::GameStone& stone, bool on);

@@ -35,6 +35,7 @@
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/graphics/hero/CharacterController.h"
 #include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/state/StateDescription.h"
 #include "vantrel/location/LevelsManager.h"
 #include "vantrel/net/ApiConnector.h"
 #include "vantrel/sound/SoundManager.h"
@@ -305,7 +306,7 @@ TEST_F(LevelStateTest, AWinAtGoldSendsTheBoardCharacterOutBeforeTheTripleStars) 
   auto state = openLevel();
   std::vector<std::string> hero;
   auto listener = foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
-    hero.push_back(static_cast<vantrel::game::events::HeroEvent&>(e).heroState);
+    hero.push_back(static_cast<vantrel::game::events::HeroEvent&>(e).stateDescription()->animationToPlay);
   });
   auto ed = state->injector()->getInstance<foundation::events::IEventDispatcher>();
   ed->addEventListener(vantrel::game::events::HeroEvent::PLAY, listener);

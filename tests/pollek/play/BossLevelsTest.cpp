@@ -26,7 +26,7 @@ namespace {
 struct Played {
   Played(int number, int seed, int moves) : level(demoLevel(number)), game(*level, number, seed) {
     auto listener = foundation::events::EventListener::lambda([this](foundation::events::Event& e) {
-      if (static_cast<events::HeroEvent&>(e).heroState == hero::HeroState::SPAWN_BLOCKER) ++throws;
+      if (static_cast<events::HeroEvent&>(e).stateDescription() == hero::HeroState::SPAWN_BLOCKER) ++throws;
     });
     game.dispatcher->addEventListener(events::HeroEvent::PLAY, listener);
     game.settle();

@@ -12,6 +12,7 @@
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/controllers/StartBoostersController.h"
 #include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/state/StateDescription.h"
 #include "vantrel/game/stonesComponents/StartBoosterData.h"
 #include "vantrel/game/timeline/actions/view/StartBoostersAnimation.h"
 #include "vantrel/graphics/InteractionController.h"
@@ -170,7 +171,7 @@ struct ClipSteps {
   explicit ClipSteps(PlayedLevel& played) : played(played) {
     Data::onPlay() = [this, &played](const std::string& name) { steps.emplace_back(name, played.timeline->currentFrame()); };
     hero = foundation::events::EventListener::lambda([this](foundation::events::Event& e) {
-      steps.emplace_back(static_cast<vantrel::game::events::HeroEvent&>(e).heroState, this->played.timeline->currentFrame());
+      steps.emplace_back(static_cast<vantrel::game::events::HeroEvent&>(e).stateDescription()->animationToPlay, this->played.timeline->currentFrame());
     });
     played.dispatcher->addEventListener(vantrel::game::events::HeroEvent::PLAY, hero);
   }

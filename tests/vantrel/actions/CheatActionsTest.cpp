@@ -12,6 +12,7 @@
 #include "vantrel/game/controllers/SandController.h"
 #include "vantrel/game/core/controllers/bossFight/BossBlockerData.h"
 #include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/state/StateDescription.h"
 #include "vantrel/game/timeline/actions/SpawnBlockersAction.h"
 
 namespace actionstest {
@@ -115,7 +116,7 @@ TEST(SpawnBlockersAction, TheBossBlockerCoversTheStonesAndItsMechanicRecounts) {
     });
     std::vector<std::string> heard;
     auto listener = foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
-      if (auto* hero = dynamic_cast<vantrel::game::events::HeroEvent*>(&e)) heard.push_back(hero->heroState);
+      if (auto* hero = dynamic_cast<vantrel::game::events::HeroEvent*>(&e)) heard.push_back(hero->stateDescription()->animationToPlay);
     });
     level.wiring.dispatcher->addEventListener("play", listener);
     auto data = std::make_shared<core::controllers::bossFight::BossBlockerData>();

@@ -28,6 +28,7 @@
 #include "vantrel/domain/UserRecords.h"
 #include "vantrel/game/commands/GameLoseCommand.h"
 #include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/state/StateDescription.h"
 #include "vantrel/game/fuuu/FuuuChecker.h"
 #include "vantrel/net/ApiConnector.h"
 #include "vantrel/state/ExtendedLevelState.h"
@@ -191,7 +192,7 @@ struct Lose {
   foundation::events::EventListener listener =
       foundation::events::EventListener::lambda([this](foundation::events::Event& event) {
         if (auto* hero = dynamic_cast<vantrel::game::events::HeroEvent*>(&event)) {
-          heard.push_back("play:" + hero->heroState);
+          heard.push_back("play:" + hero->stateDescription()->animationToPlay);
           return;
         }
         heard.push_back(event.type());
@@ -205,7 +206,7 @@ TEST(GameLoseCommand, ReportsTheLossAndOpensTheLostDialogWhenTheServerAnswers) {
   vantrel::ApplicationConfig::getInstance()->testAB(3);
   Lose lose;
   lose.command->execute();
-  EXPECT_EQ(lose.heard, (std::vector<std::string>{"failLevel", "play:playerLose"}));
+  EXPECT_EQ(lose.heard, (std::vector<std::string>{"failLevel", "play:playerLoser"}));
   EXPECT_EQ(lose.failData.toBool(), true) << "the near-miss answer goes with the failure";
   EXPECT_TRUE(lose.dialogs->waitScreenVisible && lose.dialogs->waitScreenLoader);
   ASSERT_EQ(lose.api->queued().size(), 1u);

@@ -11,6 +11,7 @@
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/state/StateDescription.h"
 #include "vantrel/game/hero/HeroState.h"
 #include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
 #include "vantrel/game/timeline/actions/BossAIBonusAction.h"
@@ -134,7 +135,7 @@ TEST(BossBonus, TheBonusExplodesItsTargetsOrOnlyResetsTheHero) {
         for (int x = 0; x < 4; ++x) level.field->table()->putStone(x, y, std::make_shared<GameStone>(StoneType::LOCK, x, y));
     std::vector<std::string> heard;
     auto hero = foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
-      heard.push_back(static_cast<events::HeroEvent&>(e).heroState);
+      heard.push_back(static_cast<events::HeroEvent&>(e).stateDescription()->animationToPlay);
     });
     auto idle = foundation::events::EventListener::lambda([&](foundation::events::Event&) { heard.push_back("removeIdle"); });
     level.wiring.dispatcher->addEventListener(events::HeroEvent::PLAY, hero);
@@ -150,10 +151,10 @@ TEST(BossBonus, TheBonusExplodesItsTargetsOrOnlyResetsTheHero) {
       for (int x = 0; x < 4; ++x) exploded += level.stone(x, y)->isDestroyed() || level.stone(x, y)->lockFall;
     if (targets) {
       EXPECT_GE(exploded, 3);
-      EXPECT_EQ(heard, std::vector<std::string>{hero::HeroState::SPAWN_BONUS});
+      EXPECT_EQ(heard, std::vector<std::string>{hero::HeroState::SPAWN_BONUS->animationToPlay});
     } else {
       EXPECT_EQ(exploded, 0);
-      EXPECT_EQ(heard, (std::vector<std::string>{"removeIdle", hero::HeroState::IDLE}));
+      EXPECT_EQ(heard, (std::vector<std::string>{"removeIdle", hero::HeroState::IDLE->animationToPlay}));
     }
     level.wiring.dispatcher->removeEventListener(events::HeroEvent::PLAY, hero);
     level.wiring.dispatcher->removeEventListener("removeIdleForBonusSpawn", idle);

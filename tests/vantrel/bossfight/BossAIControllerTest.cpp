@@ -87,10 +87,10 @@ TEST(BossAI, TheThirdBonusLightsTheStackAndAPlainMoveResetsTheHero) {
   t.play("PP");
   EXPECT_TRUE(t.f.heroes.empty());
   t.play("P");
-  EXPECT_EQ(t.f.heroes, std::vector<std::string>{hero::HeroState::PREPARE_SPAWN_BONUS});
+  EXPECT_EQ(t.f.heroes, std::vector<const hero::state::StateDescription*>{hero::HeroState::PREPARE_SPAWN_BONUS});
   Turns plain({PLAYER_RED, BLUE_OPPONENT});
   plain.play("PPp");
-  EXPECT_EQ(plain.f.heroes, std::vector<std::string>{hero::HeroState::IDLE});
+  EXPECT_EQ(plain.f.heroes, std::vector<const hero::state::StateDescription*>{hero::HeroState::IDLE});
   EXPECT_TRUE(plain.f.level.field->bossAIMove);
 }
 

@@ -64,11 +64,11 @@ TEST(BossFight, CycleAndRandomModesHandTheDamageOnAfterTheCountdown) {
 }
 
 TEST(BossFight, StagesFollowTheDamageAndABigHitSendsBothChanges) {
-  const std::string STAGE_12 = hero::HeroState::CHANGE_STAGE_12;
-  const std::string STAGE_23 = hero::HeroState::CHANGE_STAGE_23;
+  const auto STAGE_12 = hero::HeroState::CHANGE_STAGE_12;
+  const auto STAGE_23 = hero::HeroState::CHANGE_STAGE_23;
   struct Case {
     std::vector<int> hits;
-    std::vector<std::string> heroes;
+    std::vector<const hero::state::StateDescription*> heroes;
   } cases[] = {
       {{29}, {}},
       {{30}, {STAGE_12}},

@@ -13,6 +13,7 @@
 #include "vantrel/game/core/controllers/bossFight/BossFightData.h"
 #include "vantrel/game/core/controllers/bossFight/BossFightSpawnBlockers.h"
 #include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/HeroState.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/support/MechanicsLevel.h"
 
@@ -72,10 +73,10 @@ struct Fight {
   }
 
   mechtest::Level level;
-  std::vector<std::string> heroes;
+  std::vector<const hero::state::StateDescription*> heroes;
   int updates = 0;
   foundation::events::EventListener heroListener = foundation::events::EventListener::lambda([this](foundation::events::Event& e) {
-    heroes.push_back(static_cast<events::HeroEvent&>(e).heroState);
+    heroes.push_back(static_cast<events::HeroEvent&>(e).stateDescription());
   });
   foundation::events::EventListener updateListener =
       foundation::events::EventListener::lambda([this](foundation::events::Event&) { ++updates; });

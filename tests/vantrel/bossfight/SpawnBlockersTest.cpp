@@ -43,7 +43,7 @@ std::string play(Fight& f, int moves, int bossHitBeforeMove = 0, int boosterBefo
       f.level.factory->ed->dispatchEvent(booster);
     }
     f.playerMove();
-    for (const std::string& hero : f.heroes) {
+    for (const hero::state::StateDescription* hero : f.heroes) {
       if (hero == hero::HeroState::PREPARE_SPAWN_BLOCKER) trace += 'a';
       if (hero == hero::HeroState::ABORT_SPAWN_BLOCKER) trace += 'x';
     }

@@ -8,6 +8,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/state/StateDescription.h"
 #include "vantrel/game/hero/HeroState.h"
 #include "vantrel/graphics/hero/CharacterController.h"
 
@@ -33,7 +34,7 @@ TEST(CharacterController, StepsOutAndInOnlyOnLevelsWithoutABoss) {
     foundation::events::EventDispatcher ed;
     std::vector<std::string> sent;
     auto listener = foundation::events::EventListener::lambda(
-        [&](foundation::events::Event& e) { sent.push_back(static_cast<HeroEvent&>(e).heroState); });
+        [&](foundation::events::Event& e) { sent.push_back(static_cast<HeroEvent&>(e).stateDescription()->animationToPlay); });
     ed.addEventListener(HeroEvent::PLAY, listener);
     vantrel::FieldBuilderDO level;
     level.gameModeBossFight = c.bossFight;

@@ -18,6 +18,7 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/Score.h"
 #include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/state/StateDescription.h"
 #include "vantrel/graphics/ScoreTextPool.h"
 #include "vantrel/graphics/events/InteractiveStoneMouseEvent.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
@@ -49,7 +50,7 @@ class Praise : public pollek::graphics::layers::PollekScoreLayer {
   ~Praise() override { events.removeEventListener(events::HeroEvent::PLAY, foundation::events::EventListener(this, &Praise::onHero)); }
   void playSound(const std::string& id) override { sounds.push_back(id); }
   void onHero(foundation::events::Event& event) {
-    if (auto* hero = dynamic_cast<events::HeroEvent*>(&event)) cheers.push_back(hero->heroState);
+    if (auto* hero = dynamic_cast<events::HeroEvent*>(&event)) cheers.push_back(hero->stateDescription()->animationToPlay);
   }
   std::vector<layers::ScoreLayer::Field*> texts() {
     std::vector<layers::ScoreLayer::Field*> list;

@@ -14,6 +14,7 @@
 #include "vantrel/game/data/Poster.h"
 #include "vantrel/game/events/ExploderEvent.h"
 #include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/HeroState.h"
 #include "vantrel/game/events/LevelCounterEvent.h"
 #include "vantrel/game/events/PosterEvent.h"
 #include "vantrel/graphics/M3GameEvent.h"
@@ -66,10 +67,11 @@ struct Sample<PosterEvent> {
 template <>
 struct Sample<HeroEvent> {
   static std::shared_ptr<HeroEvent> make() {
-    return std::make_shared<HeroEvent>(HeroEvent::PLAY, "spawnBlocker", foundation::Value(7));
+    return std::make_shared<HeroEvent>(HeroEvent::PLAY, vantrel::game::hero::HeroState::SPAWN_BLOCKER,
+                                       std::string(HeroEvent::ANTAGONIST));
   }
   static bool same(const HeroEvent& a, const HeroEvent& b) {
-    return a.heroState == b.heroState && a.data == b.data;
+    return a.stateDescription() == b.stateDescription() && a.playType() == b.playType();
   }
 };
 template <>

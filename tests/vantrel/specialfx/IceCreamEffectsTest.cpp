@@ -8,6 +8,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/state/StateDescription.h"
 
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameStone.h"
@@ -232,7 +233,7 @@ TEST_F(IceCreamEffects, TheDoubleClipWaitsForTheHeroToLeaveExceptOnBossLevels) {
     foundation::events::EventDispatcher ed;
     std::vector<std::string> sent;
     auto listener = foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
-      sent.push_back(static_cast<vantrel::game::events::HeroEvent&>(e).heroState);
+      sent.push_back(static_cast<vantrel::game::events::HeroEvent&>(e).stateDescription()->animationToPlay);
     });
     ed.addEventListener(vantrel::game::events::HeroEvent::PLAY, listener);
     vantrel::FieldBuilderDO level;

@@ -1,13 +1,16 @@
 #include "vantrel/game/events/HeroEvent.h"
 
+#include <utility>
+
 namespace vantrel::game::events {
 
-HeroEvent::HeroEvent(std::string type, std::string heroState_, foundation::Value data_)
-    : Event(std::move(type)), heroState(std::move(heroState_)), data(std::move(data_)) {}
+HeroEvent::HeroEvent(std::string type, const hero::state::StateDescription* stateDescription,
+                     std::optional<std::string> playType)
+    : Event(std::move(type)), _stateDescription(stateDescription), _playType(std::move(playType)) {}
 HeroEvent::~HeroEvent() = default;
 
 std::shared_ptr<foundation::events::Event> HeroEvent::clone() const {
-  return std::make_shared<HeroEvent>(_type, heroState, data);
+  return std::make_shared<HeroEvent>(_type, _stateDescription, _playType);
 }
 
 }  // namespace vantrel::game::events

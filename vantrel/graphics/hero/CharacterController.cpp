@@ -16,7 +16,7 @@ void CharacterController::postConstruct() {
   _noBossMode = !(_builderDO && (_builderDO->gameModeBossFight || _builderDO->gameModeBossAI));
 }
 
-float CharacterController::send(const char* state, float time) {
+float CharacterController::send(const game::hero::state::StateDescription* state, float time) {
   if (!_noBossMode) return 0;
   if (_ed) {
     game::events::HeroEvent event(game::events::HeroEvent::PLAY, state);

@@ -8,6 +8,9 @@ class IEventDispatcher;
 namespace vantrel {
 class FieldBuilderDO;
 }
+namespace vantrel::game::hero::state {
+class StateDescription;
+}
 
 namespace vantrel::graphics::hero {
 
@@ -34,7 +37,7 @@ class CharacterController : public foundation::Object {
 
  private:
   INJECT_DECLARE();
-  float send(const char* state, float time);
+  float send(const game::hero::state::StateDescription* state, float time);
 
   bool _noBossMode = true;
 };

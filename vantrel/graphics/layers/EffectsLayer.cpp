@@ -185,7 +185,8 @@ void EffectsLayer::onHeroAnimation(foundation::events::Event& event) {
   auto* hero = dynamic_cast<game::events::HeroEvent*>(&event);
   if (!hero) return;
   // Taking the held blocker is the boss spawn flight's; letting it go is here.
-  if (hero->heroState == game::hero::HeroState::IDLE || hero->heroState == game::hero::HeroState::ABORT_SPAWN_BLOCKER)
+  if (hero->stateDescription() == game::hero::HeroState::IDLE ||
+      hero->stateDescription() == game::hero::HeroState::ABORT_SPAWN_BLOCKER)
     removeIdleForBonusSpawn();
 }
 

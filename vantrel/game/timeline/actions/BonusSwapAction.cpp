@@ -31,6 +31,12 @@ void BonusSwapAction::makeAnimation() {
   GameTimeline* timeline = factory ? factory->timeline : nullptr;
   if (!timeline) return;
   timeline->addAction(std::make_shared<view::RegularSwapViewAction>(_stone1, _stone2, SWAP_TIME), 0);
+  scheduleSwapEnd();
+}
+
+void BonusSwapAction::scheduleSwapEnd() {
+  GameTimeline* timeline = factory ? factory->timeline : nullptr;
+  if (!timeline) return;
   // The step comes from the timeline, not from the picture's clock, so a
   // board with no view plays it at the same frame.
   timeline->addAction(std::make_shared<view::BonusSwapViewAction>(_stone1, _stone2), SWAP_TIME);

@@ -41,7 +41,10 @@ class BonusSwapAction : public BaseAction {
   const std::shared_ptr<GameStone>& stone1() const { return _stone1; }
   const std::shared_ptr<GameStone>& stone2() const { return _stone2; }
 
- private:
+ protected:
+  // The model's own end of the swap, SWAP_TIME from now whatever is shown.
+  void scheduleSwapEnd();
+
   std::shared_ptr<GameStone> _stone1;
   std::shared_ptr<GameStone> _stone2;
 };

@@ -76,7 +76,7 @@ void BossFightSpawnBlockers::cameraWasChanged() {
 
 std::string BossFightSpawnBlockers::internalExecuteCycleEndMechanic() { return cycleEnded(); }
 
-void BossFightSpawnBlockers::hero(const char* state) {
+void BossFightSpawnBlockers::hero(const hero::state::StateDescription* state) {
   events::HeroEvent event(events::HeroEvent::PLAY, state);
   if (_ed) _ed->dispatchEvent(event);
 }

@@ -16,6 +16,9 @@ class GameStone;
 class LevelCompleteController;
 class LevelCounter;
 }  // namespace vantrel::game
+namespace vantrel::game::hero::state {
+class StateDescription;
+}
 namespace vantrel::game::controllers {
 class FlowerController;
 class InkController;
@@ -96,7 +99,7 @@ class BossFightSpawnBlockers : public vantrel::game::controllers::CycleStartEndM
   INJECT_DECLARE();
 
   void chooseStones();
-  void hero(const char* state);
+  void hero(const hero::state::StateDescription* state);
   void listen(bool on);
 
   std::shared_ptr<requirements::BossSettings> _bossSettings;

@@ -6,7 +6,7 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-PlayHeroAnimationAction::PlayHeroAnimationAction(std::string heroState) : _heroState(std::move(heroState)) {}
+PlayHeroAnimationAction::PlayHeroAnimationAction(const hero::state::StateDescription* heroState) : _heroState(heroState) {}
 PlayHeroAnimationAction::~PlayHeroAnimationAction() = default;
 
 void PlayHeroAnimationAction::execute() {

@@ -1,0 +1,141 @@
+// A boss level in the window with the swap booster used by the title's
+// character: after every settled move each plain stone's picture shows what
+// the model holds there, and the window's replay text played headless ends
+// with the same result.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/host/window/WindowSupport.h"
+
+namespace {
+
+using namespace windowtest;
+
+// The body colours at a regular stone's centre, by the board text's symbol.
+const std::map<char, std::uint32_t> BODIES = {{'R', 0xEC7469}, {'O', 0xF4A95E}, {'Y', 0xF5DB5F},
+                                              {'G', 0x79CA76}, {'B', 0x6C9FE8}, {'P', 0xB37BE0}};
+
+struct Board {
+  int move = 0;
+  std::vector<std::string> symbols, marks;
+};
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<Board> readBoards(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<Board> boards;
+  bool inBoard = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("settled after move ", 0) == 0) {
+      boards.push_back({std::stoi(line.substr(19)), {}, {}});
+      inBoard = true;
+      continue;
+    }
+    if (!inBoard || line.size() < 5 || line[0] != ' ' || !std::isdigit(static_cast<unsigned char>(line[2]))) {
+      if (inBoard && !boards.back().symbols.empty()) inBoard = false;
+      continue;
+    }
+    std::string symbols, marks;
+    for (std::size_t at = 5; at < line.size(); at += 3) {
+      symbols += line[at];
+      marks += at + 1 < line.size() ? line[at + 1] : ' ';
+    }
+    boards.back().symbols.push_back(symbols);
+    boards.back().marks.push_back(marks);
+  }
+  return boards;
+}
+
+// The symbol whose body colour most points around the centre show, in the
+// lower left quadrant: away from the shine (upper left), from the marks
+// (lower right) and from the boss's held blocker (right).
+char kindAt(const Image& image, int cx, int cy) {
+  std::map<char, int> votes;
+  for (int r : {4, 8, 12, 16})
+    for (int step = 0; step <= 4; ++step) {
+      const double angle = M_PI / 2 + step * M_PI / 8;
+      const std::uint32_t got = rgbAt(image, cx + static_cast<int>(std::lround(r * std::cos(angle))),
+                                      cy + static_cast<int>(std::lround(r * std::sin(angle))));
+      for (const auto& [symbol, body] : BODIES)
+        if (near(got, body, 24)) ++votes[symbol];
+    }
+  char best = '?';
+  int most = 0;
+  for (const auto& [symbol, count] : votes)
+    if (count > most) most = count, best = symbol;
+  return best;
+}
+
+std::string resultLine(const std::string& out) {
+  const std::size_t at = out.rfind("Result: ");
+  return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
+}
+
+}  // namespace
+
+TEST(BossLevelWindow, TheBoardFollowsTheModelAndTheReplayEndsAlike) {
+  Child server;
+  const std::optional<std::string> display = startXvfb(server);
+  ASSERT_TRUE(display) << "Xvfb did not start (scripts/setup.sh installs it)";
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  const std::string shot = std::string(M3_TEST_SHOT_DIR) + "/boss-level-37.png";
+  const std::string out = shot + ".txt", replay = shot + ".replay.txt", replayOut = shot + ".replay.out";
+  std::remove(shot.c_str());
+  std::filesystem::remove(replay);
+  ASSERT_EQ(runDemo(*display,
+                    {"play", "37", "--seed", "3", "--window", "--auto-moves", "--frames", "20000", "--swap-booster", "2",
+                     "--screenshot", shot, "--out", replay},
+                    240, false, out, M3_TEST_M3),
+            0)
+      << readText(out);
+  const std::string window = readText(out);
+  EXPECT_NE(window.find("swap booster at "), std::string::npos) << window;
+  const std::vector<Board> boards = readBoards(out);
+  ASSERT_GE(boards.size(), 3u) << window;
+
+  int probed = 0, differ = 0;
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    const Board& board = boards[i];
+    // The swap booster settles a second time within a move: the move's picture is the last board's.
+    if (i + 1 < boards.size() && boards[i + 1].move == board.move) continue;
+    const std::string picture = shot.substr(0, shot.size() - 4) + ".move" + std::to_string(board.move) + ".png";
+    const std::optional<Image> image = readPng(picture);
+    ASSERT_TRUE(image) << "no picture at " << picture;
+    const int width = static_cast<int>(board.symbols.front().size()), height = static_cast<int>(board.symbols.size());
+    const int originX = (image->width - 64 * width) / 2, originY = (image->height - 64 * height) / 2;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width && x < static_cast<int>(board.symbols[y].size()); ++x) {
+        const char symbol = board.symbols[y][x];
+        // Plain regular stones only: blockers and bonuses draw over the body.
+        if (!BODIES.count(symbol) || board.marks[y][x] != ' ') continue;
+        ++probed;
+        const char seen = kindAt(*image, originX + 64 * x + 32, originY + 64 * y + 32);
+        if (seen != symbol) {
+          ++differ;
+          ADD_FAILURE() << "after move " << board.move << ", cell " << x << "," << y << ": model '" << symbol
+                        << "', picture '" << seen << "'";
+        }
+      }
+  }
+  EXPECT_GT(probed, 20 * static_cast<int>(boards.size())) << "too few plain stones probed";
+  EXPECT_EQ(differ, 0);
+
+  ASSERT_EQ(runDemo(*display, {"replay", replay}, 60, false, replayOut, M3_TEST_M3), 0) << readText(replayOut);
+  const std::string alone = resultLine(readText(replayOut)), shown = resultLine(window);
+  ASSERT_FALSE(shown.empty()) << window;
+  // The score and moves of the window's play, as the replay reaches them.
+  EXPECT_EQ(shown.substr(0, shown.find(',')), alone.substr(0, alone.find(','))) << shown << " / " << alone;
+}
