@@ -59,24 +59,20 @@ std::vector<Board> readBoards(const std::string& path) {
   return boards;
 }
 
-// The symbol whose body colour most points around the centre show, in the
-// lower left quadrant: away from the shine (upper left), from the marks
-// (lower right) and from the boss's held blocker (right).
-char kindAt(const Image& image, int cx, int cy) {
-  std::map<char, int> votes;
+// How many of 64 points on rings around the centre show the body colour of
+// `symbol`. The boss's held blocker and its throws cover parts of a stone,
+// the shine and the marks others; a stone of another kind shows none.
+int bodyPoints(const Image& image, int cx, int cy, char symbol) {
+  const std::uint32_t body = BODIES.at(symbol);
+  int count = 0;
   for (int r : {4, 8, 12, 16})
-    for (int step = 0; step <= 4; ++step) {
-      const double angle = M_PI / 2 + step * M_PI / 8;
+    for (int step = 0; step < 16; ++step) {
+      const double angle = step * M_PI / 8;
       const std::uint32_t got = rgbAt(image, cx + static_cast<int>(std::lround(r * std::cos(angle))),
                                       cy + static_cast<int>(std::lround(r * std::sin(angle))));
-      for (const auto& [symbol, body] : BODIES)
-        if (near(got, body, 24)) ++votes[symbol];
+      if (near(got, body, 24)) ++count;
     }
-  char best = '?';
-  int most = 0;
-  for (const auto& [symbol, count] : votes)
-    if (count > most) most = count, best = symbol;
-  return best;
+  return count;
 }
 
 std::string resultLine(const std::string& out) {
@@ -98,7 +94,7 @@ TEST(BossLevelWindow, TheBoardFollowsTheModelAndTheReplayEndsAlike) {
   ASSERT_EQ(runDemo(*display,
                     {"play", "37", "--seed", "3", "--window", "--auto-moves", "--frames", "20000", "--swap-booster", "2",
                      "--screenshot", shot, "--out", replay},
-                    240, false, out, M3_TEST_M3),
+                    110, false, out, M3_TEST_M3),
             0)
       << readText(out);
   const std::string window = readText(out);
@@ -122,11 +118,11 @@ TEST(BossLevelWindow, TheBoardFollowsTheModelAndTheReplayEndsAlike) {
         // Plain regular stones only: blockers and bonuses draw over the body.
         if (!BODIES.count(symbol) || board.marks[y][x] != ' ') continue;
         ++probed;
-        const char seen = kindAt(*image, originX + 64 * x + 32, originY + 64 * y + 32);
-        if (seen != symbol) {
+        const int seen = bodyPoints(*image, originX + 64 * x + 32, originY + 64 * y + 32, symbol);
+        if (seen < 8) {
           ++differ;
           ADD_FAILURE() << "after move " << board.move << ", cell " << x << "," << y << ": model '" << symbol
-                        << "', picture '" << seen << "'";
+                        << "', its colour at " << seen << " of 64 points";
         }
       }
   }

@@ -69,7 +69,7 @@ TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
                                 "--window-size", "128x128", "--auto-moves", "--fixed-frames", "--frames", "20000",
                                 "--out",         replay};
   args.insert(args.end(), c.extra.begin(), c.extra.end());
-  ASSERT_EQ(runDemo(*display, args, 240, false, windowOut, M3_TEST_M3), 0) << readText(windowOut);
+  ASSERT_EQ(runDemo(*display, args, 110, false, windowOut, M3_TEST_M3), 0) << readText(windowOut);
   ASSERT_EQ(runDemo(*display, {"replay", replay}, 60, false, replayOut, M3_TEST_M3), 0) << readText(replayOut);
 
   const std::string window = readText(windowOut), headless = readText(replayOut);
