@@ -1,18 +1,38 @@
 #include "display/animation/Juggler.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <typeinfo>
 
 #include "foundation/Cc.h"
 #include "foundation/Object.h"
+#include "display/animation/JugglerLifetime.h"
 #include "display/core/Lumen.h"
 
 namespace lumen::animation {
+
+namespace {
+// The lifetimes asked for, by live juggler. Never destroyed: a juggler that
+// is itself a static may go after any other static.
+std::map<const Juggler*, std::shared_ptr<const void>>& lifetimes() {
+  static auto* live = new std::map<const Juggler*, std::shared_ptr<const void>>();
+  return *live;
+}
+}  // namespace
+
+std::weak_ptr<const void> jugglerLifetime(const Juggler* juggler) {
+  if (juggler == nullptr) return {};
+  std::shared_ptr<const void>& life = lifetimes()[juggler];
+  if (!life) life = std::make_shared<char>(0);
+  return life;
+}
 
 Juggler::Juggler() { mObjects.reserve(512); }
 
 Juggler::~Juggler() {
   if (current() == this) setCurrent(nullptr);
+  lifetimes().erase(this);
 }
 
 void Juggler::add(IAnimatable* object) {

@@ -10,6 +10,11 @@
 #include "host/engine/RenderQueue.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/core/controllers/bossFight/BossAIController.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/view/CameraMoveEndAction.h"
+#include "vantrel/game/timeline/actions/view/CameraMoveStartAction.h"
 #include "vantrel/graphics/gfx/Cell.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/layers/FriendHelpHintObject.h"
@@ -106,6 +111,42 @@ TEST(BoardGlow, GoesOffWhilePlatformsMoveAndComesBackAfter) {
   level.settle();
   EXPECT_TRUE(glow->shown());
   EXPECT_TRUE(wrapper->glowShowed());
+}
+
+// On a level against the computer the player's stack of three bonuses
+// lights the board's edge until the stack is spent; a camera glide takes the
+// outline off and its end draws it again.
+TEST(BoardGlow, ShinesWhileTheStackOfBonusesAgainstTheOpponentIsReady) {
+  BoardWithView board(41);
+  auto& level = board.level;
+  auto* boss = level.game->factory->bossAIController;
+  ASSERT_TRUE(boss && boss->isBossLevel());
+  auto wrapper = level.get<vantrel::graphics::FieldWrapper>();
+  vantrel::graphics::FieldGlow* glow = wrapper->fieldGlow();
+  ASSERT_TRUE(glow);
+  boss->userMarchAction();
+  for (int bonus = 1; bonus <= 3; ++bonus) {
+    EXPECT_FALSE(glow->shown()) << "before bonus " << bonus;
+    boss->bonusCreated(2, 2);
+    level.game->displayFrame();
+  }
+  EXPECT_EQ(boss->count(), 3);
+  EXPECT_TRUE(glow->shown());
+  EXPECT_TRUE(wrapper->glowShowed());
+
+  namespace view = vantrel::game::timeline::actions::view;
+  auto& timeline = *level.game->timeline;
+  timeline.addAction(std::make_shared<view::CameraMoveStartAction>(0.1f), 0);
+  EXPECT_FALSE(glow->shown()) << "off for the glide";
+  EXPECT_TRUE(wrapper->glowShowed());
+  for (int i = 0; i < 10; ++i) level.game->displayFrame();
+  timeline.addAction(std::make_shared<view::CameraMoveEndAction>(), 0);
+  EXPECT_TRUE(glow->shown()) << "drawn again where the glide ended";
+
+  boss->resetBonuses();
+  level.game->displayFrame();
+  EXPECT_FALSE(glow->shown());
+  EXPECT_FALSE(wrapper->glowShowed());
 }
 
 TEST(Flares, ThreeStonesBlinkHalfASecondApartAndAStoneThatLeftDoesNot) {

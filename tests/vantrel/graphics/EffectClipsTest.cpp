@@ -154,6 +154,33 @@ TEST_F(EffectClipsTest, AMultipointClipDrawsItsOneArmatureAtEveryPoint) {
   clip->clean();
 }
 
+// A window's clock goes with its display list while the pooled clip it
+// played stays on a layer or in the pool: cleaning it, playing it on the
+// next clock and dropping it touch no clock that is gone.
+TEST_F(EffectClipsTest, AMultipointClipOutlivesTheClockItPlayedOn) {
+  auto stage = std::make_shared<lumen::display::Sprite>();
+  auto window = std::make_unique<lumen::animation::Juggler>();
+  lumen::animation::Juggler::setCurrent(window.get());
+  auto clip = std::dynamic_pointer_cast<EffectMultipointAnimation>(EffectsPool::getFromPool("gemTip", false));
+  ASSERT_NE(clip, nullptr);
+  stage->addChild(clip);
+  EXPECT_TRUE(window->contains(clip.get()));
+  window.reset();
+  lumen::animation::Juggler::setCurrent(&juggler);
+  stage->removeChildren(0, -1, true);
+  EXPECT_EQ(EffectsPool::getFromPool("gemTip", false), clip) << "back in the pool";
+  EXPECT_TRUE(juggler.contains(clip.get())) << "played again on the clock of the day";
+  clip->clean();
+  EXPECT_FALSE(juggler.contains(clip.get()));
+  window = std::make_unique<lumen::animation::Juggler>();
+  lumen::animation::Juggler::setCurrent(window.get());
+  auto again = EffectsPool::getFromPool("gemTip", false);
+  window.reset();
+  lumen::animation::Juggler::setCurrent(&juggler);
+  again.reset();
+  clip.reset();
+}
+
 TEST_F(EffectClipsTest, AMultipointClipOfAnArmatureWithoutOneMeshFailsAndLosesNothing) {
   EffectsPool::warmUpNext(100);
   const std::size_t idle = EffectsPool::idleCount("gemTipFast");

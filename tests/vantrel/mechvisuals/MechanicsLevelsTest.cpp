@@ -15,7 +15,11 @@
 #include "vantrel/graphics/gfx/MechanicStoneGfx.h"
 #include "vantrel/graphics/gfx/MotionGfx.h"
 #include "vantrel/graphics/gfx/RuneGfx.h"
+#include "vantrel/graphics/layers/EffectClips.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/graphics/pools/ArmaturePool.h"
+#include "vantrel/graphics/pools/EffectAnimation.h"
+#include "vantrel/graphics/pools/EffectsPool.h"
 #include "vantrel/graphics/pools/PoolConfigItem.h"
 #include "vantrel/support/DemoBoardScene.h"
 
@@ -138,6 +142,52 @@ TEST_P(MechanicsLevelPools, PlayedWithItsViewsItReturnsEveryArmature) {
   play(GetParam());
   const auto after = idleArmatures(assets);
   for (const auto& [id, idle] : before) EXPECT_EQ(after.at(id), idle) << id;
+}
+
+// The bonus play's clips still playing when the level goes (a burst played
+// once, a flight that loops, on the stone effects' sub-layer and above the
+// stones) go back to their pools with their armatures: a second level that
+// does the same finds the pools as the first left them.
+TEST(MechanicsLevelPoolsAtTheEnd, ClipsStillPlayingWhenTheLevelGoesGoBack) {
+  using vantrel::graphics::pools::EffectsPool;
+  demoboard::Graphics graphics;
+  auto& assets = graphics.graphics->assets();
+  const std::pair<const char*, bool> clips[] = {{"superstonesEffect", false}, {"doubleSuperGemExplosion", false},
+                                                {"boosterLollipop_red", false}, {"stoneSuperLeaf", true},
+                                                {"combo_balls", true},        {"boss_effect", true}};
+  auto play = [&] {
+    m3::ContentPack pack(M3_TEST_CONTENT_DIR);
+    auto source = pack.load(31);
+    m3::HeadlessGame::prepare(*source);
+    auto game = std::make_unique<m3::HeadlessGame>(*source, 31, 5);
+    auto scene = std::make_unique<m3::BoardScene>(*game, *graphics.root, 0.f, 0.f);
+    auto effects = game->injector->getInstance<vantrel::graphics::layers::EffectsLayer>();
+    ASSERT_TRUE(effects && effects->stoneEffects() && effects->overStoneEffects());
+    bool above = false;
+    for (const auto& [id, loop] : clips) {
+      auto clip = vantrel::graphics::layers::takeEffectClip(id, loop);
+      ASSERT_TRUE(clip) << id << " is in the pack";
+      if (above)
+        effects->overStoneEffects()->addChild(clip);
+      else
+        effects->stoneEffects()->addView(nullptr, clip, false, -1, false);
+      above = !above;
+    }
+    game->displayFrame();
+    scene.reset();
+    game.reset();
+    graphics.step(0.1f, 40);
+  };
+  auto idle = [&] {
+    auto counts = idleArmatures(assets);
+    for (const auto& [id, loop] : clips) counts[std::string("clip ") + id] = EffectsPool::idleCount(id);
+    return counts;
+  };
+  play();
+  const auto before = idle();
+  play();
+  const auto after = idle();
+  for (const auto& [id, count] : before) EXPECT_EQ(after.at(id), count) << id;
 }
 
 // Runes 15 and 33, ghosts and flowers 16, 21 and 23, motion lines 29 and

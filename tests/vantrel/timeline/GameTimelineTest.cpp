@@ -49,6 +49,38 @@ TEST(GameTimelineClock, ElapsedTimeBecomesWholeFramesAndCarriesTheRest) {
   EXPECT_NEAR(timeline.frameTimeleft(), 0.005f, 1e-6);
 }
 
+// The time the display clock is ahead of the frames: frameTimeAhead reads it
+// and leaves the clocks as they were, frameTimeleft brings a frame clock that
+// is ahead back to the display time; time given away to a trial move while
+// held is no longer ahead.
+TEST(GameTimelineClock, TimeAheadOfTheFramesIsReadWithoutTouchingTheClocks) {
+  GameTimeline read;
+  GameTimeline corrected;
+  for (GameTimeline* timeline : {&read, &corrected}) {
+    // Two frames played with no display time: the frames are 0.02 s ahead.
+    timeline->playNextFrame();
+    timeline->playNextFrame();
+    timeline->advanceTime(0.004f);
+  }
+  EXPECT_EQ(read.frameTimeAhead(), 0);
+  EXPECT_EQ(read.frameTimeAhead(), 0);
+  EXPECT_EQ(corrected.frameTimeleft(), 0);
+  for (GameTimeline* timeline : {&read, &corrected}) timeline->advanceTime(0.003f);
+  EXPECT_EQ(read.frameTimeAhead(), 0) << "the frames are still 0.013 s ahead";
+  EXPECT_NEAR(corrected.frameTimeAhead(), 0.003f, 1e-6) << "brought back to 0.004 s, then 0.003 s more";
+
+  Board board;
+  auto take = board.probe("take");
+  take->then = [&board] { board.timeline->hold(true); };
+  board.timeline->addActionToFrame(take, 1);
+  board.timeline->advanceTime(0.055f);
+  ASSERT_EQ(board.timeline->currentFrame(), 2) << "the rest of the step went to the trial move";
+  board.timeline->hold(false);
+  EXPECT_NEAR(board.timeline->frameTimeAhead(), 0, 1e-6);
+  board.timeline->advanceTime(0.003f);
+  EXPECT_NEAR(board.timeline->frameTimeAhead(), 0.003f, 1e-6);
+}
+
 // In long steps of the display clock the frames that would only count are
 // counted off together: the same actions run in the same frames, the cycle
 // ends in the same frame and as many frames pass as quiet as frame by frame.

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "tests/vantrel/support/DemoBoardScene.h"
+#include "vantrel/graphics/StoneWrapper.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
+#include "vantrel/graphics/wrapperAnimators/FallAnimator.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameField.h"
@@ -146,17 +149,18 @@ TEST(MoveViewRecords, ASwapWithoutAMatchShowsTheSwapAndBackAndNothingElse) {
   EXPECT_EQ(level.game->hash(), before);
 }
 
+// The first plain move the level offers.
+std::pair<GameStonePtr, const Direction*> plainMove(demoboard::Level& level) {
+  for (const auto& candidate : level.game->possibleMoves())
+    if (candidate->stone() && candidate->direction() && !candidate->isSuper())
+      return {candidate->stone()->sharedFromThis<GameStone>(), candidate->direction()};
+  return {nullptr, nullptr};
+}
+
 TEST(MoveViewRecords, AMatchShowsItsSwapItsExplosionsAndEachFallStepAsTheModelTakesThem) {
   demoboard::Level level(1, 7);
   ASSERT_TRUE(level.settle());
-  GameStonePtr stone;
-  const Direction* direction = nullptr;
-  for (const auto& candidate : level.game->possibleMoves())
-    if (candidate->stone() && candidate->direction() && !candidate->isSuper()) {
-      stone = candidate->stone()->sharedFromThis<GameStone>();
-      direction = candidate->direction();
-      break;
-    }
+  const auto [stone, direction] = plainMove(level);
   ASSERT_TRUE(stone) << "the demo level offers a plain move";
   RecordedMove move(level);
   const int dragged = move.timeline.currentFrame();
@@ -182,6 +186,72 @@ TEST(MoveViewRecords, AMatchShowsItsSwapItsExplosionsAndEachFallStepAsTheModelTa
   EXPECT_GT(firstExplosion, dragged) << "the model explodes once the swap view has played";
   EXPECT_GT(fallSteps, 0);
   EXPECT_EQ(countOf(move.records, typeid(view::DummySwapViewAction)), 0u);
+}
+
+// A fall step runs in a frame that the display clock has passed by the end of
+// its display frame: the view starts as far into its fall as the display is
+// past the frames, and keeps the model's time from there to its landing.
+TEST(MoveViewRecords, FallViewsStartAsFarIntoTheirFallAsTheDisplayIsAheadAndKeepTheModelsTime) {
+  using vantrel::graphics::wrapperAnimators::FallAnimator;
+  for (const int seed : {7, 3}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    demoboard::Level level(1, seed);
+    ASSERT_TRUE(level.settle());
+    const auto [stone, direction] = plainMove(level);
+    ASSERT_TRUE(stone);
+    RecordedMove move(level);
+    level.game->drag(stone, direction);
+    // Each fall on screen and the frame its first step ran in.
+    std::map<const GameStone*, std::pair<const FallAnimator*, int>> falls;
+    auto animatorOf = [&level](const GameStone* stone) {
+      vantrel::graphics::StoneWrapper* wrapper = level.scene->stones().getStoneWrapper(stone);
+      return wrapper ? dynamic_cast<const FallAnimator*>(wrapper->currentAnimator()) : nullptr;
+    };
+    int started = 0, advanced = 0, checked = 0;
+    for (int n = 0; n < 5000 && (level.game->busy() || level.game->analysing()); ++n) {
+      const std::size_t from = move.records.size();
+      // Two or three frames a display frame, and a rest carried.
+      level.game->displayFrame(0.025f);
+      for (std::size_t i = from; i < move.records.size(); ++i) {
+        const GameTimeline::ViewRecord& record = move.records[i];
+        if (*record.type != typeid(view::FallStoneViewAction)) continue;
+        const FallAnimator* animator = animatorOf(record.stone);
+        ASSERT_TRUE(animator) << "a fall view falls";
+        auto found = falls.find(record.stone);
+        if (found != falls.end() && found->second.first == animator) continue;  // a further step
+        falls[record.stone] = {animator, record.frame};
+        ++started;
+        advanced += animator->time() > 0 ? 1 : 0;
+      }
+      const float ahead = move.timeline.frameTimeAhead();
+      for (auto at = falls.begin(); at != falls.end();) {
+        const auto& [animator, frame] = at->second;
+        if (animatorOf(at->first) != animator) {
+          at = falls.erase(at);
+          continue;
+        }
+        // The display's time since the step's frame.
+        const float since = ahead + static_cast<float>(move.timeline.currentFrame() - frame) * 0.01f;
+        EXPECT_NEAR(animator->time(), since, 1e-4f) << "frame " << move.timeline.currentFrame();
+        ++checked;
+        ++at;
+      }
+    }
+    EXPECT_GT(started, 0);
+    EXPECT_GT(advanced, 0) << "some falls start inside a display frame";
+    EXPECT_GT(checked, started);
+    // Once the bounces are over, every view stands on its stone's cell.
+    for (int i = 0; i < 40; ++i) level.game->displayFrame(0.025f);
+    const auto& field = *level.game->field;
+    for (int y = 0; y < field.height(); ++y)
+      for (int x = 0; x < field.width(); ++x)
+        if (const GameStonePtr& stone = field.getCell(x, y) ? field.getStone(x, y) : nullptr)
+          if (vantrel::graphics::StoneWrapper* wrapper = level.scene->stones().getStoneWrapper(stone.get())) {
+            const auto centre = level.scene->stones().cellCentre(x, y);
+            EXPECT_EQ(wrapper->x(), centre.x) << x << "," << y;
+            EXPECT_EQ(wrapper->y(), centre.y) << x << "," << y;
+          }
+  }
 }
 
 }  // namespace

@@ -241,6 +241,9 @@ void GameTimeline::advanceTime(float time) {
     // this frame's time is the copy's, or the level's frames would depend
     // on the length of display frames.
     if (_held) {
+      // Given away, that time is no longer ahead of the frames: a view
+      // started later is not advanced by it.
+      _totalFramesTime += static_cast<double>(_frameTime) * (frames - i) + _prefFrameTimeLeft;
       _prefFrameTimeLeft = 0;
       return;
     }
@@ -336,12 +339,8 @@ bool GameTimeline::passesIdleFrame(float time) const {
 }
 
 float GameTimeline::frameTimeleft() {
-  const float ahead = static_cast<float>(_totalTime - _totalFramesTime);
-  if (ahead < 0) {
-    _totalFramesTime = _totalTime;
-    return 0;
-  }
-  return ahead;
+  if (_totalTime < _totalFramesTime) _totalFramesTime = _totalTime;
+  return frameTimeAhead();
 }
 
 void GameTimeline::initialize() {

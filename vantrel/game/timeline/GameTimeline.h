@@ -65,8 +65,17 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   bool passesIdleFrame(float time) const;
   virtual bool isGameStarted() const { return _gameStarted; }
   virtual float frameTime() const { return _frameTime; }
-  // How far the received game time is ahead of the frames played.
+  // How far the received game time is ahead of the frames played; 0 when
+  // the frames are ahead, and the frame clock is then brought back to the
+  // game time.
   virtual float frameTimeleft();
+  // frameTimeleft's answer without bringing the frame clock back: a view may
+  // ask it where the board has views, and the clocks stay as on a board
+  // without them.
+  float frameTimeAhead() const {
+    const float ahead = static_cast<float>(_totalTime - _totalFramesTime);
+    return ahead < 0 ? 0 : ahead;
+  }
   // Run once after injection: builds the each-frame list.
   virtual void initialize();
   // Fails with "Can't start game twice !" when called again.

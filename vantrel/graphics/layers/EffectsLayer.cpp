@@ -63,6 +63,20 @@ EffectsLayer::~EffectsLayer() {
   listen(false);
   cancelPending();
   stopFlights();
+  clearSubLayers();
+}
+
+void EffectsLayer::clearSubLayers() {
+  for (lumen::display::DisplayObjectContainer* layer :
+       {static_cast<lumen::display::DisplayObjectContainer*>(_cellEffects.get()),
+        static_cast<lumen::display::DisplayObjectContainer*>(_blockerEffects.get()),
+        static_cast<lumen::display::DisplayObjectContainer*>(_stoneEffects.get()),
+        static_cast<lumen::display::DisplayObjectContainer*>(_overStoneEffects.get()),
+        static_cast<lumen::display::DisplayObjectContainer*>(_posterEffects.get())}) {
+    if (!layer) continue;
+    for (int i = layer->numChildren() - 1; i >= 0; --i)
+      if (std::shared_ptr<lumen::display::DisplayObject> child = layer->removeChildAt(i, false)) child->dispose();
+  }
 }
 
 void EffectsLayer::cancelPending() {
@@ -91,6 +105,7 @@ void EffectsLayer::preDestroy() {
   cancelPending();
   stopFlights();
   removeIdleForBonusSpawn();
+  clearSubLayers();
   if (app::M3ApplicationLayers* application = app::M3ApplicationLayers::getInstance()) {
     if (lumen::display::BaseLayer* accruals = application->accrualEffectsLayer.get()) {
       while (accruals->numChildren() > 0) accruals->removeChildAt(0, true);

@@ -212,6 +212,9 @@ class EffectsLayer : private DisplayBackEnd, public foundation::Object {
  private:
   void listen(bool on);
   void cancelPending();
+  // Disposes what the sub-layers still hold (clips that loop, bursts cut
+  // short), which gives every effect clip back to its pool with its armature.
+  void clearSubLayers();
   // Ends every flight on its way, its clip given back, no callback.
   void stopFlights();
   int combo() const;

@@ -2,6 +2,7 @@
 
 #include "animation/core/BaseArmature.h"
 #include "display/animation/Juggler.h"
+#include "display/animation/JugglerLifetime.h"
 #include "display/display/BaseMeshSprite.h"
 #include "foundation/errors/Error.h"
 #include "host/engine/MeshFilter.h"
@@ -30,8 +31,9 @@ EffectMultipointAnimation::~EffectMultipointAnimation() {
 }
 
 void EffectMultipointAnimation::leaveJuggler() {
-  if (_juggler) _juggler->remove(this);
+  if (_juggler && !_jugglerLifetime.expired()) _juggler->remove(this);
   _juggler = nullptr;
+  _jugglerLifetime.reset();
 }
 
 void EffectMultipointAnimation::play() {
@@ -49,9 +51,13 @@ void EffectMultipointAnimation::play() {
   mMeshSprite->visible(false);
   mMesh = mMeshSprite->meshPtr();
   mMaterial = mMeshSprite->getMaterial();
+  if (_juggler && _jugglerLifetime.expired()) _juggler = nullptr;
   if (!_juggler) {
     _juggler = lumen::animation::Juggler::current();
-    if (_juggler) _juggler->add(this);
+    if (_juggler) {
+      _jugglerLifetime = lumen::animation::jugglerLifetime(_juggler);
+      _juggler->add(this);
+    }
   }
 }
 

@@ -69,7 +69,10 @@ class EffectMultipointAnimation : public EffectAnimation, public lumen::animatio
   std::shared_ptr<host::engine::Mesh> mMesh;
   std::shared_ptr<host::engine::Material> mMaterial;
   lumen::display::BaseMeshSprite* mMeshSprite = nullptr;
+  // The clock it joined on play, and that clock's lifetime: a pooled clip
+  // may still be on a layer, or in the pool, when a window's clock is gone.
   lumen::animation::Juggler* _juggler = nullptr;
+  std::weak_ptr<const void> _jugglerLifetime;
 };
 
 }  // namespace vantrel::graphics::pools

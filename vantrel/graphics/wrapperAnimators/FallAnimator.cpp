@@ -51,6 +51,9 @@ void FallAnimator::initFall(StoneWrapper* wrapper, const std::vector<std::shared
   }
   if (wrapper && wrapper->stone()) _speed = speedForIteration(wrapper->stone()->spawnIteration);
   calcTotalTime();
+  // Started late: shown where it is by now, not from its start until the
+  // clock's next pass (one past its end ends on that pass).
+  if (_currentTime > 0 && _currentTime < _totalTime) progress(_currentTime / _totalTime);
 }
 
 void FallAnimator::continueFall(const std::vector<std::shared_ptr<game::PathItem>>& path) {

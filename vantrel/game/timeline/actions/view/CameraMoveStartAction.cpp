@@ -8,6 +8,7 @@
 #include "vantrel/game/camera/CameraItem.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/graphics/FieldGlow.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/graphics/layers/FlareLayer.h"
@@ -32,6 +33,9 @@ void CameraMoveStartAction::execute() {
   if (board) {
     board->toogleVisibilityOfHelpersLayers(false);
     board->updateClipArea(true);
+    // The outline of the section being left: off for the glide, the flag
+    // kept, so that the move's end draws it round the new section.
+    if (graphics::FieldGlow* glow = board->fieldGlow()) glow->hideGlow();
   }
   if (factory->flare) factory->flare->stopTimer();
   if (factory->ed) {

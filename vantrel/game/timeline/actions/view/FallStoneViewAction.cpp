@@ -42,11 +42,16 @@ void FallStoneViewAction::showFall(const ActionsFactory* factory, const std::sha
     }
   }
 #endif
-  // From its start, not advanced by the timeline's frameTimeleft: started
-  // advanced, the views drifted out of step with the model's falls and a
-  // settled window showed stones the model no longer had.
-  if (factory->timeline) factory->timeline->recordView(typeid(FallStoneViewAction), stone.get());
-  factory->stonesLayer->fallStone(stone, 0);
+  // The step ran in a frame the display clock has already passed: the view
+  // starts that far into its fall, so that it keeps the model's time. Read
+  // without the correction frameTimeleft makes, which only boards with views
+  // would make.
+  float ahead = 0;
+  if (const GameTimeline* timeline = factory->timeline) {
+    timeline->recordView(typeid(FallStoneViewAction), stone.get());
+    ahead = timeline->frameTimeAhead();
+  }
+  factory->stonesLayer->fallStone(stone, ahead);
 }
 
 }  // namespace vantrel::game::timeline::actions::view
