@@ -2,7 +2,8 @@
 // `m3 replay` headless reach the same board after every move and the same
 // result: with start boosters, with the swap booster used, on the
 // mechanics' demo levels, whose steps wait for pictures in the window, and
-// on the demo levels whose motion stones pass portals and whose platforms move.
+// on the demo levels whose motion stones pass portals and whose platforms
+// move, and on a boss level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -110,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Chests", {}, false, 13}, Case{"Flowers", {}, false, 21}, Case{"Ghosts", {}, false, 23},
                     Case{"InkElements", {}, false, 46}, Case{"Inkwells", {}, false, 47, 4, 3},
                     Case{"Climbers", {}, false, 55}, Case{"Belts", {}, false, 68, 3}, Case{"SwapBlocks", {}, false, 67},
-                    Case{"MotionPortals", {}, false, 30}, Case{"Platforms", {}, false, 62}),
+                    Case{"MotionPortals", {}, false, 30}, Case{"Platforms", {}, false, 62},
+                    // The boss throws blockers onto stones and changes its stage.
+                    Case{"Boss", {}, false, 37, 3}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
