@@ -19,45 +19,9 @@ namespace {
 
 using namespace windowtest;
 
-// The body colours at a regular stone's centre, by the board text's symbol.
-const std::map<char, std::uint32_t> BODIES = {{'R', 0xEC7469}, {'O', 0xF4A95E}, {'Y', 0xF5DB5F},
-                                              {'G', 0x79CA76}, {'B', 0x6C9FE8}, {'P', 0xB37BE0}};
+const auto& BODIES = STONE_BODIES;
 constexpr std::uint32_t MARK = 0xFFFFFF;  // every bonus mark is white
 constexpr std::uint32_t ICE = 0xC2E9FF;   // the ice tile in a cell's corners
-
-// One settled board of the game as the model printed it: per row, per
-// cell, the stone's symbol and its mark.
-struct Board {
-  int move = 0;
-  std::vector<std::string> symbols, marks;
-};
-
-std::vector<Board> readBoards(const std::string& path, std::string& result) {
-  std::ifstream in(path);
-  std::vector<Board> boards;
-  bool inBoard = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("settled after move ", 0) == 0) {
-      boards.push_back({std::stoi(line.substr(19)), {}, {}});
-      inBoard = true;
-      continue;
-    }
-    if (line.rfind("Result: ", 0) == 0) result = line;
-    // "  3  G  O* R| ...": the row number, then three characters a cell.
-    if (!inBoard || line.size() < 5 || line[0] != ' ' || !std::isdigit(static_cast<unsigned char>(line[2]))) {
-      if (inBoard && !boards.back().symbols.empty()) inBoard = false;
-      continue;
-    }
-    std::string symbols, marks;
-    for (std::size_t at = 5; at < line.size(); at += 3) {
-      symbols += line[at];
-      marks += at + 1 < line.size() ? line[at + 1] : ' ';
-    }
-    boards.back().symbols.push_back(symbols);
-    boards.back().marks.push_back(marks);
-  }
-  return boards;
-}
 
 // What the picture of one cell shows, read at points away from the shine
 // (upper left): the lower right quadrant within 16 pixels of the centre
@@ -130,11 +94,11 @@ TEST(FollowModelWindow, EverySettledMoveShowsTheModelsStonesBonusesAndIce) {
             0)
       << "m3 play --window --auto-moves failed";
   std::string result;
-  const std::vector<Board> boards = readBoards(out, result);
+  const std::vector<SettledBoard> boards = readSettledBoards(out, &result);
   ASSERT_GE(boards.size(), 2u) << "no settled moves in " << out;
 
   int bonuses = 0, iced = 0, cells = 0;
-  for (const Board& board : boards) {
+  for (const SettledBoard& board : boards) {
     const std::string picture = shot.substr(0, shot.size() - 4) + ".move" + std::to_string(board.move) + ".png";
     const std::optional<Image> image = readPng(picture);
     ASSERT_TRUE(image) << "no picture at " << picture;

@@ -20,8 +20,7 @@ namespace {
 
 using namespace windowtest;
 
-const std::map<char, std::uint32_t> BODIES = {{'R', 0xEC7469}, {'O', 0xF4A95E}, {'Y', 0xF5DB5F},
-                                              {'G', 0x79CA76}, {'B', 0x6C9FE8}, {'P', 0xB37BE0}};
+const auto& BODIES = STONE_BODIES;
 
 // "settled after move N:" then the rows, three characters a cell.
 std::map<int, std::vector<std::string>> readBoards(const std::string& path) {

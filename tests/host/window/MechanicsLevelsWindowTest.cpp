@@ -117,11 +117,6 @@ void runAll(const std::string& display, std::vector<LevelRun>& runs) {
   }
 }
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The board's rows as the program printed them after its last frame.
 std::vector<std::string> cellRows(const std::string& text) {
   std::vector<std::string> rows;
@@ -184,7 +179,7 @@ TEST(MechanicsLevelsWindow, EveryMechanicsLevelIsDrawnWithItsFrameAndItsLayers) 
 
   for (const LevelRun& run : runs) {
     SCOPED_TRACE("level " + std::to_string(run.level) + " (" + run.output + ")");
-    const std::string text = readText(run.output);
+    const std::string text = windowtest::readText(run.output);
     ASSERT_EQ(run.code, 0) << text;
     // Cleanly: no sanitizer report, no error of the program.
     for (const char* bad : {"runtime error", "Sanitizer", "m3: ", "[ERROR]"})
@@ -218,11 +213,11 @@ TEST(MechanicsLevelsWindow, EveryMechanicsLevelIsDrawnWithItsFrameAndItsLayers) 
   // Level 35: some inner cell corner shows a poster's picture.
   const auto shot35 = std::find_if(runs.begin(), runs.end(), [](const LevelRun& r) { return r.level == 35; });
   ASSERT_NE(shot35, runs.end());
-  const std::vector<std::string> rows = cellRows(readText(shot35->output));
+  const std::vector<std::string> rows = cellRows(windowtest::readText(shot35->output));
   const std::optional<Image> image = readPng(shot35->shot);
   if (image && !rows.empty()) {
     const int columns = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
-    const windowtest::BoardPlace place = windowtest::boardPlace(readText(shot35->output), *image, columns, height);
+    const windowtest::BoardPlace place = windowtest::boardPlace(windowtest::readText(shot35->output), *image, columns, height);
     const int ox = place.originX, oy = place.originY;
     int pink = 0;
     for (int y = 1; y < height; ++y)

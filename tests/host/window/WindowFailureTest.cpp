@@ -28,11 +28,6 @@ using windowtest::startProgram;
 using windowtest::waitForProgram;
 using windowtest::startXvfb;
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // A TCP X display that takes connections and never says a word; closed
 // when it goes.
 struct SilentDisplay {
@@ -79,7 +74,7 @@ TEST(WindowFailure, AMissingOrSilentDisplayEndsAtOnceWithItsReason) {
       // The time limit only bounds a hang; the program is expected to end
       // within a few seconds (the silent display is waited for 2 s).
       EXPECT_EQ(runDemo(c.display, program.args, 30, true, out, program.path), 1) << where;
-      const std::string text = readText(out);
+      const std::string text = windowtest::readText(out);
       EXPECT_NE(text.find(std::string(program.name) + ": cannot open a window on DISPLAY=" + c.display + ": "),
                 std::string::npos)
           << where << ": " << text;
@@ -113,7 +108,7 @@ TEST(WindowFailure, AWindowClosedBeforeItsScreenshotSaysWhy) {
     for (const char* arg : {"--frames", "100000", "--screenshot"}) args.emplace_back(arg);
     args.push_back(shot);
     EXPECT_EQ(runAndClose(*display, program, args, out), 1) << program.name;
-    const std::string text = readText(out);
+    const std::string text = windowtest::readText(out);
     EXPECT_NE(text.find(std::string(program.name) + ": screenshot not written: the window was closed after "),
               std::string::npos)
         << program.name << ": " << text;

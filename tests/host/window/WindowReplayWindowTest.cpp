@@ -18,11 +18,6 @@ namespace {
 
 using namespace windowtest;
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // Every board printed, in order: its column numbers and its rows.
 std::vector<std::string> boards(const std::string& out) {
   std::vector<std::string> found;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -198,6 +199,52 @@ inline bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
   for (int shift : {16, 8, 0})
     if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > tolerance) return false;
   return true;
+}
+
+// A text file read whole; empty when unreadable.
+inline std::string readText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The body colour at a regular stone's centre, by the board text's symbol.
+inline const std::map<char, std::uint32_t> STONE_BODIES = {{'R', 0xEC7469}, {'O', 0xF4A95E}, {'Y', 0xF5DB5F},
+                                                           {'G', 0x79CA76}, {'B', 0x6C9FE8}, {'P', 0xB37BE0}};
+
+// One settled board of a game as m3 printed it: per row, per cell, the
+// stone's symbol and its mark.
+struct SettledBoard {
+  int move = 0;
+  std::vector<std::string> symbols, marks;
+};
+
+// Every "settled after move N:" board of m3's output in `path`, in order;
+// the "Result: " line goes to `result` when given.
+inline std::vector<SettledBoard> readSettledBoards(const std::string& path, std::string* result = nullptr) {
+  std::ifstream in(path);
+  std::vector<SettledBoard> boards;
+  bool inBoard = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("settled after move ", 0) == 0) {
+      boards.push_back({std::stoi(line.substr(19)), {}, {}});
+      inBoard = true;
+      continue;
+    }
+    if (result && line.rfind("Result: ", 0) == 0) *result = line;
+    // "  3  G  O* R| ...": the row number, then three characters a cell.
+    if (!inBoard || line.size() < 5 || line[0] != ' ' || !std::isdigit(static_cast<unsigned char>(line[2]))) {
+      if (inBoard && !boards.back().symbols.empty()) inBoard = false;
+      continue;
+    }
+    std::string symbols, marks;
+    for (std::size_t at = 5; at < line.size(); at += 3) {
+      symbols += line[at];
+      marks += at + 1 < line.size() ? line[at + 1] : ' ';
+    }
+    boards.back().symbols.push_back(symbols);
+    boards.back().marks.push_back(marks);
+  }
+  return boards;
 }
 
 }  // namespace windowtest
