@@ -88,7 +88,7 @@ class FlightsScreen : public RecordingScreen,
   vantrel::ui::field::interfaces::IRequirementsPanelBossAI* bossAIPanel() const override {
     return const_cast<CounterPanel*>(&_opponent);
   }
-  IComboPointPanel* comboPointPanel() const override { return const_cast<FlightsScreen*>(this); }
+  IComboPointPanel* comboPoint() const override { return const_cast<FlightsScreen*>(this); }
   std::optional<foundation::geom::Point> getTargetPointForPoster() const override { return posterTarget; }
   lumen::display::DisplayObject* getRequirementItem(int) const override { return nullptr; }
   void decreaseCounter(const std::shared_ptr<vantrel::game::requirements::LevelRequirement>& goal) override {

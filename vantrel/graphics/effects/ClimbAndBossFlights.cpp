@@ -283,9 +283,9 @@ void EffectBossAIBonus::preprocessing() {
 Point EffectBossAIBonus::startPoint() const {
   using namespace ui::field::interfaces;
   if (!_gameFieldUi) return {};
-  if (IBalconyContainerUI* balcony = _gameFieldUi->balconyContainer(); balcony && balcony->visible())
+  if (IBalconyContainerUI* balcony = _gameFieldUi->balcony(); balcony && balcony->visible())
     return balcony->getHandPoint();
-  if (IComboPointPanel* combo = _gameFieldUi->comboPointPanel())
+  if (IComboPointPanel* combo = _gameFieldUi->comboPoint())
     if (const auto point = combo->getProtagonistPoint()) return *point;
   if (IHeroContainer* hero = _gameFieldUi->heroContainer())
     if (lumen::display::DisplayObject* stones = hero->stonesContainer()) return stones->localToGlobal(Point());

@@ -14,7 +14,7 @@ BossAIBonusFlyToPanelAction::~BossAIBonusFlyToPanelAction() = default;
 
 void BossAIBonusFlyToPanelAction::execute() {
   if (!factory || !factory->gameFieldUI) return;
-  ui::field::interfaces::IComboPointPanel* panel = factory->gameFieldUI->comboPointPanel();
+  ui::field::interfaces::IComboPointPanel* panel = factory->gameFieldUI->comboPoint();
   if (!panel) return;
   const auto target = _userMarch ? panel->getProtagonistPoint() : panel->getAntagonistPoint();
   if (!target) return;
@@ -33,7 +33,7 @@ void BossAIBonusFlyToPanelAction::execute() {
 
 void BossAIBonusFlyToPanelAction::onComplete() {
   if (!factory || !factory->gameFieldUI) return;
-  ui::field::interfaces::IComboPointPanel* panel = factory->gameFieldUI->comboPointPanel();
+  ui::field::interfaces::IComboPointPanel* panel = factory->gameFieldUI->comboPoint();
   if (!panel) return;
   if (_userMarch)
     panel->playProtagonistComboAnimation();
