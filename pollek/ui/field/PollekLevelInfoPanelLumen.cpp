@@ -196,7 +196,6 @@ void PollekLevelInfoPanelLumen::updateMovesCount() {
   const bool plain = left > 5;
   if (_txtMoves) _txtMoves->visible(plain);
   if (_txtMovesRed) _txtMovesRed->visible(!plain);
-  if (_txtMovesRedCont) _txtMovesRedCont->visible(!plain);
   if (plain) {
     if (_txtMoves) _txtMoves->text(std::to_string(left));
   } else {

@@ -28,6 +28,7 @@ INJECT_CLASS(PollekRequirementsPanelItem, "com.tramlo.pollek.ui.field.PollekRequ
              "," ITEM_IG("_iconContainer", "ContainerItem", "lumen.display.DisplayObjectContainer")
              "," ITEM_IG("_checkContainer", "ItemDoneBg", "lumen.display.DisplayObject")
              "," ITEM_IG("_countContainer", "CountItemBg", "lumen.display.DisplayObject") "]}")
+    .ctor<std::shared_ptr<vantrel::game::requirements::LevelRequirement>, bool>()
     .field("_tfCount", &PollekRequirementsPanelItem::_tfCount)
     .field("_iconContainer", &PollekRequirementsPanelItem::_iconContainer)
     .field("_checkContainer", &PollekRequirementsPanelItem::_checkContainer)
