@@ -9,6 +9,8 @@
 
 namespace vantrel::social {
 
+class SocialUser;
+
 // What the resource code asks of the social network in use.
 class ISocialApi {
  public:
@@ -36,6 +38,10 @@ class ISocialApi {
   virtual foundation::events::EventDispatcher* socialEvents() { return nullptr; }
   virtual void login() {}
   virtual void logout() {}
+  // The records the network knows of these user ids; none by default.
+  virtual std::vector<std::shared_ptr<SocialUser>> getUsersInfo(const std::vector<std::string>& /*userIds*/) {
+    return {};
+  }
 
   // --- What the start-up asks of the network: login, install parameters,
   // permissions and billing. Defaults: a network with nothing to ask.

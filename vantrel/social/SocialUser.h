@@ -18,6 +18,8 @@ class SocialUser : public foundation::Object {
   std::string firstName;
   std::string lastName;
   std::string photo;
+  // The friend's score where a top list ranks by score.
+  int scores = 0;
   // False for the built-in administrator user, true for a real logged-in player.
   bool isActualUser() const { return _actualUser; }
   void isActualUser(bool value) { _actualUser = value; }

@@ -82,8 +82,8 @@ inline const std::vector<std::string>& clipIds() {
       "superGemExplosion",  "doubleSuperGemExplosion", "stoneSuperLeaf", "stoneSuperFlash_red",
       "stoneSuperFlash_blue", "boosterLollipop_red", "boosterLollipop_blue", "superstonesEffect",
       "red_square",         "red_effect_square", "red_effect_square_container", "red_horizontal",
-      "star",               "combo_balls",        "netLvl1",           "boss_effect",
-      "sandLvl1",           "red_line",           "mark"};
+      "star",               "combo_balls",        "netLvl",            "boss_effect",
+      "sandLvl",            "red_line",           "mark"};
   return ids;
 }
 

@@ -192,7 +192,7 @@ TEST_F(StarFlightsTest, AGoalItemFliesTheClipOfItsGoalFromItsCell) {
     const char* clip;
   } cases[] = {
       {"no goal", nullptr, "", "star"},
-      {"sand", goal("blocker", "destroySand"), "", "sandLvl1"},
+      {"sand", goal("blocker", "destroySand"), "", "sandLvl"},
       {"another blocker", goal("blocker", "destroyGlass"), "", "star"},
       {"a line bonus on a plain stone", goal("bonus", "line"), "line", "red_line"},
       {"marks", goal("mark", nullptr), "", "mark"},

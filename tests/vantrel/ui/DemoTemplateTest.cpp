@@ -22,6 +22,7 @@
 #include "vantrel/loader/resourceDecoders/GraphicsFactoryDecoder.h"
 #include "vantrel/loader/resourceDecoders/UITemplateDecoder.h"
 #include "vantrel/ui/constructor/UIOrientation.h"
+#include "vantrel/ui/field/ClimbTextEffect.h"
 #include "vantrel/ui/constructor/elements/UIButton.h"
 
 using vantrel::ui::constructor::TemplateData;
@@ -138,6 +139,21 @@ TEST_F(DemoTemplateTest, EveryDemoTemplateParses) {
       EXPECT_FALSE(t->layers.empty()) << file;
     }
   }
+}
+
+TEST_F(DemoTemplateTest, TheClimbLabelShowsTheMovesTakenInRed) {
+  vantrel::loader::resourceDecoders::UITemplateDecoder decoder;
+  decoder.decode(foundation::Value(packFile("lumenLibs/allDialogLumen.zip")), "lumenLibs/allDialogLumen.zip");
+  const auto mark = logMark();
+  for (int count : {3, 0, 12}) {
+    auto label = std::make_shared<vantrel::ui::field::ClimbTextEffect>(count);
+    auto* text = label->getTextField("ClimbTextEffect.txtLabel");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "-" + std::to_string(count));
+    EXPECT_EQ(text->color(), 0xff5252u);
+    label->dispose();
+  }
+  EXPECT_TRUE(logged(mark, "Climb label without its atlas")) << "the dialogs' atlas is not loaded here: text only";
 }
 
 // The title's own registry: every text of the demo screen takes its one
