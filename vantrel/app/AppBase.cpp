@@ -58,6 +58,7 @@
 #include "vantrel/state/M3StatesList.h"
 #include "vantrel/state/StateEventProxy.h"
 #include "vantrel/state/StateManager.h"
+#include "vantrel/ui/accrualsEffect/AccrualsEffect.h"
 #include "vantrel/windows/WindowParams.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
@@ -381,6 +382,7 @@ void M3AppBase::warmUp() {
   _injector->getTypeDescription(classOf<game::commands::SwipeCommand>());
   _injector->getTypeDescription(classOf<game::commands::UpdateMovesCountCommand>());
   _injector->getTypeDescription(classOf<analytics::commands::AnaliticsCombinationsCommand>());
+  ui::accrualsEffect::AccrualsEffect::init();
   _steps.push_back("warm-up");
 }
 
