@@ -6,17 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "DemoHeroes.h"
 #include "RecordingHeroView.h"
 #include "animation/core/BaseAnimation.h"
 #include "animation/fast/FastArmature.h"
-#include "animation/support/RigBundle.h"
 #include "foundation/events/EventDispatcher.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -30,7 +28,6 @@
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/AssetsLibrary.h"
-#include "vantrel/loader/ExtLumenFactory.h"
 #include "vantrel/ui/field/lumenImp/HeroContainer.h"
 #include "vantrel/ui/field/lumenImp/bossAI/BossAICharacterConianter.h"
 #include "vantrel/ui/field/lumenImp/bossAI/BossAIHeroContainer.h"
@@ -72,23 +69,11 @@ constexpr int PLAIN_LEVEL = 1;
 constexpr int BOSS_LEVEL = 37;
 constexpr int OPPONENT_LEVEL = 41;
 
-std::string demoHeroesSource() {
-  std::ifstream in(std::string(M3_SOURCE_DIR) + "/content/bundles/commonHeroes.rig", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // "COMMON" holds the demo pack's hero skeletons, as the game loads them.
 struct HeroHolders : ::testing::Test {
-  static void SetUpTestSuite() {
-    auto factory = std::make_shared<vantrel::loader::ExtLumenFactory>();
-    factory->readGfxObkect(animtest::bundleFromSource(demoHeroesSource()));
-    auto library = std::make_shared<vantrel::loader::AssetsLibrary>();
-    library->setFactory(factory);
-    vantrel::loader::AssetManager::addLibrary("COMMON", library);
-  }
-  static void TearDownTestSuite() { vantrel::loader::AssetManager::removeLibrary("COMMON"); }
+  static void SetUpTestSuite() { herotest::addDemoHeroes(); }
+  static void TearDownTestSuite() { herotest::removeDemoHeroes(); }
 
   void play(int number) {
     game.reset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "display/text/TextField.h"
@@ -60,7 +61,8 @@ void BossProgressBar::updateCounters() {
 int BossProgressBar::get_percents(int count, int need) const {
   // A goal of nothing is met from the start.
   if (need <= 0) return 0;
-  return 100 - static_cast<int>(std::floor(static_cast<double>(std::min(count, need)) / need * 100));
+  // Whole numbers: in doubles 58 / 100 * 100 floors to 57, a percent too many left.
+  return 100 - static_cast<int>(static_cast<std::int64_t>(std::max(0, std::min(count, need))) * 100 / need);
 }
 
 int BossProgressBar::count(int value) {
