@@ -2,7 +2,7 @@
 //
 //   make_bundles SOURCE_DIR OUT_DIR LIST_PART
 //
-// SOURCE_DIR is the content folder: bundles/*.rig (the common clips, the
+// SOURCE_DIR is the content folder: bundles/*.rig (the common clips and heroes, the
 // loading views' curtain and the UI and dialog atlases, drawn from their
 // image lines), bundles/fonts.txt (the fonts baked into "fontsAtlas"), skeletons/Explosions.rig (the board's
 // atlas). OUT_DIR must already hold the demo atlas (atlases/) and the demo
@@ -233,7 +233,11 @@ int main(int argc, char** argv) {
     const fs::path source = argv[1], out = argv[2];
     // The built-in copies are checked through the resource store itself.
     host::system::BuiltinResources::setFolder(out.string());
-    const auto common = skeletonFromSource(contenttools::readRigSourceFile((source / "bundles" / "common.rig").string()));
+    // The heroes beside the board have a file of their own, packed into the same library.
+    contenttools::SourceNode commonSource = contenttools::readRigSourceFile((source / "bundles" / "common.rig").string());
+    for (auto& node : contenttools::readRigSourceFile((source / "bundles" / "commonHeroes.rig").string()).children)
+      commonSource.children.push_back(std::move(node));
+    const auto common = skeletonFromSource(commonSource);
     const auto curtain =
         skeletonFromSource(contenttools::readRigSourceFile((source / "bundles" / "stateLoader.rig").string()));
     const auto ui = pageFromSource(contenttools::readRigSourceFile((source / "bundles" / "uiAtlas.rig").string()));

@@ -128,7 +128,11 @@ TEST_F(PackBundles, GraphicsBundlesHoldWhatTheirAssetLibrariesRead) {
     std::vector<std::string> armatures;
   };
   const std::vector<Case> cases = {
-      {"lumenLibs/common{gpu_format}.zip", {}, false, {"winStar", "rewardBadge", "sparkle"}},
+      {"lumenLibs/common{gpu_format}.zip",
+       {},
+       false,
+       {"winStar", "rewardBadge", "sparkle", "MainCharacter", "AntagonistCharacter", "BossIIProtagonistCharacter",
+        "BossIIAntagonistCharacter", "FightGlow"}},
       {"lumenLibs/stateLoader{gpu_format}.zip", {}, false, {"loaderAnim"}},
       {"libs/Gfx{gpu_format}.zip", {{"atlas1", "stone_red"}, {"atlas2", "cellA"}}, false, {"red"}},
       {"lumenLibs/uiAtlas{gpu_format}.zip", {{"atlas1", "button_green"}}, false, {}},

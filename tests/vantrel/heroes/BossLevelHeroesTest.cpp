@@ -21,12 +21,14 @@
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/AssetsLibrary.h"
 #include "vantrel/loader/ExtLumenFactory.h"
-#include "vantrel/ui/field/HeroContainer.h"
+#include "inject/Injector.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "pollek/ui/field/PollekHeroContainer.h"
 
 namespace {
 
 using vantrel::game::hero::HeroState;
-using vantrel::ui::field::HeroContainer;
+using pollek::ui::field::PollekHeroContainer;
 
 // Every label a character may play, 0.3 s each; the opponent's with each stage.
 std::string heroesKit() {
@@ -62,13 +64,29 @@ struct RecordingView : vantrel::graphics::hero::CharacterAnimationView {
   std::vector<std::string> played;
 };
 
-struct RecordingContainer : HeroContainer {
-  using HeroContainer::HeroContainer;
-  std::shared_ptr<vantrel::graphics::hero::CharacterAnimationView> createView() override {
+}  // namespace
+
+namespace heroestest {
+
+struct RecordingContainer : PollekHeroContainer {
+  INJECT_DECLARE();
+  std::shared_ptr<vantrel::graphics::hero::CharacterAnimationView> newCharacterView() override {
     return std::make_shared<RecordingView>();
   }
-  const std::vector<std::string>& played() const { return static_cast<RecordingView*>(heroView())->played; }
+  const std::vector<std::string>& played() const {
+    return static_cast<RecordingView*>(getCharacterAnimationView())->played;
+  }
+  vantrel::game::hero::Hero* hero() const { return heroController(); }
 };
+
+INJECT_CLASS(RecordingContainer, "test.heroes.RecordingContainer", "com.tramlo.pollek.ui.field.PollekHeroContainer", "{}")
+    .ctor<>();
+
+}  // namespace heroestest
+
+namespace {
+
+using heroestest::RecordingContainer;
 
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -85,11 +103,15 @@ TEST(BossLevelHeroes, TheBossPlaysItsStagesAndThePlayerHisOwnLabels) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     auto level = playtest::demoLevel(37);
     playtest::PlayedLevel game(*level, 37, seed);
-    auto player = std::make_shared<RecordingContainer>(game.dispatcher.get());
-    auto boss = std::make_shared<RecordingContainer>(game.dispatcher.get());
-    ASSERT_TRUE(player->showCharacter(HeroContainer::Character::PROTAGONIST));
-    ASSERT_TRUE(boss->showCharacter(HeroContainer::Character::ANTAGONIST));
-    EXPECT_EQ(player->stonesContainer(), player->heroView()->getStoneContainer());
+    // The board screen's holder of a boss level shows the boss; a second one is turned to the player.
+    auto player = std::make_shared<RecordingContainer>();
+    auto boss = std::make_shared<RecordingContainer>();
+    game.injector->injectInto(player);
+    game.injector->injectInto(boss);
+    ASSERT_EQ(boss->getCharacterAnimationView()->heroClassName(), "AntagonistCharacter");
+    player->changeHero("PROTAGONIST");
+    ASSERT_EQ(player->getCharacterAnimationView()->heroClassName(), "MainCharacter");
+    EXPECT_EQ(player->stonesContainer(), player->getCharacterAnimationView()->getStoneContainer());
     game.settle();
     vantrel::game::generators::RandomGenerator choice;
     choice.initSeed(seed);
