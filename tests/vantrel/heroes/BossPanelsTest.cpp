@@ -390,6 +390,8 @@ TEST_F(BossPanels, TheBossBarShowsWhatIsLeftOfTheBossThroughAPlayedLevel) {
       EXPECT_NEAR(bar->bar()->width(), barWidth(c.percents), 1e-3);
     }
   }
+  // A goal of nothing is met: no share left, no division by zero.
+  EXPECT_EQ(bar->get_percents(0, 0), 0);
   // In portrait the bar grows in height.
   repository->isPortrait(true);
   bar->count(0);
