@@ -22,7 +22,7 @@ class IBoostersPanel {
                                  const std::string& /*nextUnlock*/) {}
   virtual void enableButtons() {}
   virtual void disableButtons() {}
-  // The button's bounds, global; a 1 x 1 square at the origin when there is none.
+  // The button's bounds in its parent's coordinates; a 1 x 1 square at the origin when there is none.
   virtual foundation::geom::Rectangle getButtonRect(const std::string& /*boosterName*/) const {
     return foundation::geom::Rectangle(0, 0, 1, 1);
   }

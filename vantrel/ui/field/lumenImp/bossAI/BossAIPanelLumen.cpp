@@ -105,7 +105,7 @@ void BossAIPanelLumen::updateIconsReq() {
 }
 
 std::string BossAIPanelLumen::goalIconTexture(const game::requirements::LevelRequirement& goal) const {
-  return RequirementsIconsHelper::getNameFromRequirement(goal);
+  return RequirementsIconsHelper::getIcon(goal);
 }
 
 void BossAIPanelLumen::addIconToContainer(lumen::display::DisplayObjectContainer* container,
