@@ -464,8 +464,7 @@ void LevelState::initField() {
   // A level without a board screen: its commands find no panel.
   if (!_gameInjector->hasMapping(classOf<ui::field::interfaces::IGameFieldUI>()))
     _gameInjector->map<ui::field::interfaces::IGameFieldUI>().toValue(Value());
-  _uiObject = _gameInjector->getInstance(classOf<ui::field::interfaces::IGameFieldUI>()).asObject();
-  _ui = dynamic_cast<ui::field::interfaces::IGameFieldUI*>(_uiObject.get());
+  bindUI();
   _gameInjector->map<DataSources>().toValue(Value(std::static_pointer_cast<foundation::Object>(_dataSources)));
   if (auto* repository = domain::M3Repository::getInstance()) repository->currentLevel(_level);
   if (_stateData && _stateData->replaySeed != -1) {
@@ -508,7 +507,15 @@ void LevelState::initBack() {
   if (_fieldWrapper) _fieldWrapper->initBack();
 }
 
+void LevelState::bindUI() {
+  if (_ui || !_gameInjector || !_gameInjector->hasMapping(classOf<ui::field::interfaces::IGameFieldUI>())) return;
+  _uiObject = _gameInjector->getInstance(classOf<ui::field::interfaces::IGameFieldUI>()).asObject();
+  _ui = dynamic_cast<ui::field::interfaces::IGameFieldUI*>(_uiObject.get());
+}
+
 void LevelState::initLevelDependedUI() {
+  // A level built elsewhere brings its screen in its injector.
+  bindUI();
   if (_ui) {
     _ui->updateGameInjection(_gameInjector.get());
     _ui->updateGameMode();

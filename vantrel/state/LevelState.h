@@ -221,6 +221,8 @@ class LevelState : public GameState {
   ui::field::interfaces::IGameFieldUI* _ui = nullptr;
 
  private:
+  // Takes the board screen the level's injector maps, once.
+  void bindUI();
   void clearUI();
   void listenFacade(bool on);
   void onLoaderComplete(foundation::events::Event& event);
