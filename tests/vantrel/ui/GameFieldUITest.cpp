@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "display/tween/Tween.h"
 #include "foundation/Value.h"
 #include "foundation/events/EventDispatcher.h"
 #include "inject/Injector.h"
@@ -123,6 +124,8 @@ struct GameFieldUITest : uitest::UiTest {
   }
   void TearDown() override {
     screen->dispose();
+    // The slides' tweens and timers go with the test.
+    tween::Tween::destroy();
     UiTest::TearDown();
   }
   void build() {
