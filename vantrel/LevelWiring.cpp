@@ -26,6 +26,9 @@
 #include "vantrel/graphics/layers/HintsLayer.h"
 #include "vantrel/graphics/layers/ScoreLayer.h"
 #include "vantrel/graphics/specialDrop/SpecialDropArrowFactory.h"
+#include "host/engine/Engine.h"
+#include "inject/reflection/ClassRegistry.h"
+#include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 
 namespace vantrel {
 
@@ -66,6 +69,13 @@ void LevelWiring::mapInto(inject::Injector& level,
   // The board character, unless the game's configuration mapped its own.
   if (!level.hasMapping(classOf<graphics::hero::CharacterController>()))
     level.map<graphics::hero::CharacterController>().asSingleton();
+  // Made without its injections: the screen takes them from the level when
+  // the level state hands it the injector, after the board is built. A
+  // level built without a display has no screen.
+  if (gameFieldUI && host::engine::Engine::tryCurrent() &&
+      !level.hasMapping(classOf<ui::field::interfaces::IGameFieldUI>()))
+    level.map<ui::field::interfaces::IGameFieldUI>().toValue(
+        foundation::Value(inject::reflection::ClassRegistry::createInstance(gameFieldUI, {})));
   if (more) more(level);
 }
 

@@ -47,6 +47,10 @@ struct LevelWiring {
   // The board's hints and score layers (none: the board builder's).
   ClassRef hintsLayer = nullptr;
   ClassRef scoreLayer = nullptr;
+  // The board screen around the board (an IGameFieldUI), made here and
+  // injected by its level once the board stands; none: the level has no
+  // screen and its panels' callers find none.
+  ClassRef gameFieldUI = nullptr;
   // Further mappings (a test's stand-ins), made last.
   std::function<void(inject::Injector&)> more;
 

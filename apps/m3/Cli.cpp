@@ -312,6 +312,7 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
            "               [--boosters LIST] [--swap-booster N] [--out FILE] [--quiet]\n"
            "       m3 play [LEVEL] [--seed S] --window [--window-size WxH] [--frames N]\n"
            "               [--screenshot FILE] [--boosters LIST] [--out FILE]\n"
+           "               [--board-screen]\n"
            "\n"
            "Plays LEVEL (default 1) of the demo pack headless to its end, won or lost,\n"
            "the bonus play-out included, and writes the replay text of the game.\n"
@@ -356,6 +357,11 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
            "  --window-size WxH  with --window: the window's width and height in pixels,\n"
            "                   each 64 to 8192 (default: the board's section with a\n"
            "                   margin); the board is scaled to fit and centred\n"
+           "  --board-screen   with --window: the board screen stands around the board\n"
+           "                   (goals, moves, score, boosters, hero, settings; the\n"
+           "                   screen of a boss or opponent level for those), the\n"
+           "                   board on its field anchor; the window 1280x720 unless\n"
+           "                   --window-size says otherwise\n"
            "  --frames N       with --window: stop after N frames\n"
            "  --out FILE       with --window: the game's replay text goes to FILE when\n"
            "                   the window closes\n"
@@ -454,6 +460,7 @@ int Cli::run(const std::vector<std::string>& args) {
   bool contentGiven = false;
   bool autoMoves = false;
   bool fixedFrames = false;
+  bool boardScreen = false;
   std::optional<std::string> framesText, screenshot, burstShot, bonusShots, windowSize, swapBooster;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -472,6 +479,10 @@ int Cli::run(const std::vector<std::string>& args) {
     // The window's options.
     if (arg == "--window") {
       window = true;
+      continue;
+    }
+    if (arg == "--board-screen") {
+      boardScreen = true;
       continue;
     }
     // Hidden: a chain held in the window, for tests of its picture.
@@ -561,6 +572,7 @@ int Cli::run(const std::vector<std::string>& args) {
   if ((framesText || screenshot) && !window) return usageError("--frames and --screenshot need --window");
   if (windowSize && !window) return usageError("--window-size needs --window");
   if (holdChain && !window) return usageError("--hold-chain needs --window");
+  if (boardScreen && !window) return usageError("--board-screen needs --window");
   if (autoMoves && !window) return usageError("--auto-moves needs --window");
   if (fixedFrames && !window) return usageError("--fixed-frames needs --window");
   if (burstShot && (!window || !screenshot)) return usageError("--burst-shot needs --window and --screenshot");
@@ -598,6 +610,7 @@ int Cli::run(const std::vector<std::string>& args) {
     options.holdChain = holdChain;
     options.autoMoves = autoMoves;
     options.fixedFrames = fixedFrames;
+    options.boardScreen = boardScreen;
     if (burstShot) {
       const std::optional<std::int32_t> n = positive(*burstShot);
       if (!n) return usageError("--burst-shot must be a number from 1 to 2147483647, not '" + *burstShot + "'");
@@ -854,6 +867,7 @@ int Cli::play(const PlayOptions& options) {
     window.boosters = options.boosters;
     window.swapBooster = options.swapBooster;
     window.fixedFrames = options.fixedFrames;
+    window.boardScreen = options.boardScreen;
     if (options.out) window.replayOut = *options.out;
     return windowRunner()(window, _out, _err);
   }

@@ -92,6 +92,8 @@ class Cli {
     bool fixedFrames = false;
     // Where the game's replay text goes when the window closes (empty: nowhere).
     std::string replayOut;
+    // The title's board screen around the board (the window 1280 x 720 unless sized).
+    bool boardScreen = false;
   };
   using WindowRunner = int (*)(const WindowOptions& options, std::ostream& out, std::ostream& err);
   static void setWindowRunner(WindowRunner runner);
@@ -127,6 +129,7 @@ class Cli {
     // The swap booster is used before this move (from 1; 0: never).
     int swapBooster = 0;
     bool fixedFrames = false;
+    bool boardScreen = false;
   };
   int play(const PlayOptions& options);
   int replay(const std::string& file, bool quiet);

@@ -2,7 +2,9 @@
 
 #include "foundation/events/Event.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "inject/reflection/ClassOf.h"
 #include "pollek/game/PollekLevelWiring.h"
+#include "pollek/ui/field/PollekGameFieldUI.h"
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
@@ -11,7 +13,13 @@ namespace pollek::states {
 
 PollekLevelState::~PollekLevelState() = default;
 
-vantrel::LevelWiring PollekLevelState::levelWiring() const { return game::PollekLevelWiring(); }
+vantrel::LevelWiring PollekLevelState::levelWiring() const {
+  game::PollekLevelWiring wiring;
+  // A played level shows the title's board screen; headless runs of the
+  // same wiring have none.
+  wiring.gameFieldUI = inject::reflection::classOf<ui::field::PollekGameFieldUI>();
+  return wiring;
+}
 
 void PollekLevelState::showLooseDialog(foundation::events::Event& event) {
   if (!_dialogManager) return;

@@ -16,6 +16,10 @@
 #include "vantrel/graphics/hero/CharacterController.h"
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/state/M3StatesList.h"
+#include "vantrel/ui/constructor/elements/UIElement.h"
+#include "vantrel/ui/field/interfaces/IGameFieldUI.h"
+#include "vantrel/ui/field/interfaces/IOpponentPanels.h"
+#include "vantrel/ui/field/lumenImp/GameFieldUIAnimator.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 
@@ -81,9 +85,15 @@ void ExtendedLevelState::onLevelComplete(foundation::events::Event&) {
   float delay = 0;
   const bool bossAI = _builderDO && _builderDO->gameModeBossAI;
   const bool bossFight = _builderDO && _builderDO->gameModeBossFight;
-  // The board screen's panels are not built yet: the slides are only timed.
-  if (bossAI) delay += BOSS_PANEL_DELAY;
-  if (bossFight) delay += BOSS_PANEL_DELAY;
+  // The boss's panel slides away before the win is presented.
+  if (bossAI) {
+    slideOut(_ui ? dynamic_cast<ui::constructor::elements::UIElement*>(_ui->bossAIPanel()) : nullptr);
+    delay += BOSS_PANEL_DELAY;
+  }
+  if (bossFight) {
+    slideOut(_ui ? dynamic_cast<ui::constructor::elements::UIElement*>(_ui->heroContainer()) : nullptr);
+    delay += BOSS_PANEL_DELAY;
+  }
   if (!bossAI && !bossFight) {
     if (scores() < goldThreshold()) {
       _presentation = NONE;
@@ -99,6 +109,11 @@ void ExtendedLevelState::onLevelComplete(foundation::events::Event&) {
     _presentation = BOSS;
   }
   game::Delayed::call0(delay, game::Delayed::Callback0(this, &ExtendedLevelState::presentWin));
+}
+
+void ExtendedLevelState::slideOut(ui::constructor::elements::UIElement* panel) {
+  auto* slides = _ui ? _ui->animationController() : nullptr;
+  if (slides && panel) slides->animate(panel, 0, ui::field::lumenImp::GameFieldUIAnimator::OFFSET);
 }
 
 float ExtendedLevelState::characterOut() {

@@ -1,6 +1,10 @@
 #pragma once
 #include "vantrel/state/LevelState.h"
 
+namespace vantrel::ui::constructor::elements {
+class UIElement;
+}
+
 namespace vantrel::state {
 
 // The level state of ordinary levels: the goal dialog, its jingle and the
@@ -38,6 +42,8 @@ class ExtendedLevelState : public LevelState {
 
  private:
   void presentWin();
+  // Slides a panel of the board screen out towards its edge.
+  void slideOut(ui::constructor::elements::UIElement* panel);
 
   // The presentation chosen for the pending win: none, boss, triple star.
   int _presentation = 0;

@@ -46,7 +46,10 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 #include "vantrel/graphics/FieldWrapper.h"
+#include "vantrel/ui/field/interfaces/IBoostersPanel.h"
 #include "vantrel/ui/field/interfaces/IGameFieldUI.h"
+#include "vantrel/ui/field/interfaces/IRequirementsPanel.h"
+#include "vantrel/ui/field/interfaces/IScorePanel.h"
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/CoreLoader.h"
@@ -143,6 +146,7 @@ LevelState::~LevelState() {
       setListening(loader, Event::COMPLETE, false, this, &LevelState::onLoaderComplete);
   if (_gameConfig) {
     try {
+      clearUI();
       clearGameField();
       _gameConfig->dispose();
     } catch (...) {
@@ -457,10 +461,10 @@ void LevelState::initField() {
   _ed = _gameInjector->getInstance<foundation::events::IEventDispatcher>();
   auto shared = std::dynamic_pointer_cast<foundation::events::EventDispatcher>(_ed);
   levelWiring().mapInto(*_gameInjector, shared);
-  // The board screen is not built yet: its commands find no panel, as on a
-  // board without its screen.
+  // A level without a board screen: its commands find no panel.
   if (!_gameInjector->hasMapping(classOf<ui::field::interfaces::IGameFieldUI>()))
     _gameInjector->map<ui::field::interfaces::IGameFieldUI>().toValue(Value());
+  bindUI();
   _gameInjector->map<DataSources>().toValue(Value(std::static_pointer_cast<foundation::Object>(_dataSources)));
   if (auto* repository = domain::M3Repository::getInstance()) repository->currentLevel(_level);
   if (_stateData && _stateData->replaySeed != -1) {
@@ -503,8 +507,27 @@ void LevelState::initBack() {
   if (_fieldWrapper) _fieldWrapper->initBack();
 }
 
+void LevelState::bindUI() {
+  if (_ui || !_gameInjector || !_gameInjector->hasMapping(classOf<ui::field::interfaces::IGameFieldUI>())) return;
+  _uiObject = _gameInjector->getInstance(classOf<ui::field::interfaces::IGameFieldUI>()).asObject();
+  _ui = dynamic_cast<ui::field::interfaces::IGameFieldUI*>(_uiObject.get());
+}
+
 void LevelState::initLevelDependedUI() {
+  // A level built elsewhere brings its screen in its injector.
+  bindUI();
+  if (_ui) {
+    _ui->updateGameInjection(_gameInjector.get());
+    _ui->updateGameMode();
+  }
   if (_dataSources) updateRequirements(_dataSources->requirements(), _counter);
+  if (!_ui) return;
+  if (auto* goals = _ui->requirements()) goals->lvlNum(std::to_string(_level));
+  // No booster is locked for a level yet; the panel shows all it offers.
+  if (auto* boosters = _ui->boostersPanel()) boosters->setLockedBoosters({}, "");
+  if (auto* score = _ui->scoresPanel()) score->setMedalScores(_dataSources ? _dataSources->starsData() : nullptr);
+  _ui->updateCounters();
+  if (auto* goals = _ui->requirements()) goals->startAnimation();
 }
 
 void LevelState::updateRequirements(const std::vector<std::shared_ptr<game::requirements::LevelRequirement>>& goals,
@@ -523,9 +546,12 @@ void LevelState::updateRequirements(const std::vector<std::shared_ptr<game::requ
     } else if (type == "moves" && counter) {
       counter->setCounterValue(game::LevelCounter::HAS_MOVES, goal->getCount());
       counter->mode(game::LevelCounter::MODE_MOVES);
+    } else if (type == "scores" && _ui) {
+      if (auto* score = _ui->scoresPanel()) score->maxScores(goal->getCount());
     }
   }
   if (_field) _field->setRequirements(onBoard);
+  if (_ui) _ui->updateAllCounters(onBoard);
   Cc::logch(debugChannelName(), ">> update requirements; added:", onBoard.size(), "/", goals.size());
 }
 
@@ -586,7 +612,10 @@ void LevelState::addStateInformationForAnalytics(Value& params) {
 
 // --------------------------------------------------------------------- play
 
-void LevelState::onPlayerMoveEnd(Event&) { Cc::logch(debugChannelName(), "player move ended"); }
+void LevelState::onPlayerMoveEnd(Event&) {
+  Cc::logch(debugChannelName(), "player move ended");
+  if (_ui) _ui->onEndMove(_counter, _field && _field->actionSuccess());
+}
 void LevelState::onScoresChange(Event&) {}
 void LevelState::onBonusCleanCycleEnd(Event&) { Cc::logch(debugChannelName(), "onBonusCleanCycleEnd"); }
 void LevelState::onExplosion(Event&) { Cc::logch(debugChannelName(), "explosion"); }
@@ -765,6 +794,16 @@ void LevelState::clearGameField() {
   }
 }
 
+void LevelState::clearUI() {
+  if (_ui) {
+    _ui->clearContainer();
+    // The screen is a display object; its disposal takes its tree down.
+    if (auto* view = dynamic_cast<lumen::display::DisplayObject*>(_uiObject.get())) view->dispose();
+  }
+  _ui = nullptr;
+  _uiObject.reset();
+}
+
 void LevelState::stop() {
   GameState::stop();
   pause();
@@ -774,6 +813,7 @@ void LevelState::stop() {
     if (auto* repository = domain::M3Repository::getInstance())
       setListening(repository, "closeLevelClick", false, this, &LevelState::onCloseClick);
   }
+  clearUI();
   clearGameField();
   if (_gameConfig) {
     _gameConfig->dispose();

@@ -58,6 +58,9 @@ class CoreLoaderBase;
 namespace vantrel::net {
 class MethodQueueNode;
 }
+namespace vantrel::ui::field::interfaces {
+class IGameFieldUI;
+}
 
 namespace vantrel::state {
 
@@ -139,6 +142,8 @@ class LevelState : public GameState {
   virtual std::int32_t getLevel() const { return _level; }
   virtual game::LevelCounter* getCounter() const { return _counter; }
   virtual graphics::FieldWrapper* getGameField() const { return _fieldWrapper.get(); }
+  // The board screen while the level exists; none when the level has none.
+  virtual ui::field::interfaces::IGameFieldUI* getUI() const { return _ui; }
   virtual std::shared_ptr<domain::UserLevel> currentUserLevel() const;
   // The level's injector while its context exists, else none.
   virtual inject::Injector* injector() const;
@@ -211,8 +216,14 @@ class LevelState : public GameState {
   double _startTime = 0;
   std::string _refusal;
   int _lastStar = 0;
+  // The board screen the level's injector maps, and its owner.
+  std::shared_ptr<foundation::Object> _uiObject;
+  ui::field::interfaces::IGameFieldUI* _ui = nullptr;
 
  private:
+  // Takes the board screen the level's injector maps, once.
+  void bindUI();
+  void clearUI();
   void listenFacade(bool on);
   void onLoaderComplete(foundation::events::Event& event);
   void createLoseWindowLater(int status);

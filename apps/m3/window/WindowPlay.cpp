@@ -11,6 +11,7 @@
 #include "apps/m3/BoardGraphics.h"
 #include "apps/m3/BoardText.h"
 #include "apps/m3/BoardScene.h"
+#include "apps/m3/BoardScreenScene.h"
 #include "apps/m3/ContentPack.h"
 #include "apps/m3/HeadlessGame.h"
 #include "apps/m3/HeadlessLevel.h"
@@ -31,6 +32,7 @@
 #include "host/gl/GlEngine.h"
 #include "pollek/sound/PollekSoundManager.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/app/GameResizer.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/loader/resourceDecoders/SoundDecoder.h"
 #include "vantrel/sound/BuiltinSoundLoader.h"
@@ -224,8 +226,11 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
   const auto& size = level->levelSize();
   const int columns = size ? std::clamp(size->activeWidth, 1, size->width) : 1;
   const int rows = size ? std::clamp(size->activeHeight, 1, size->height) : 1;
-  const int sceneWidth = std::max(MIN_SIDE, columns * BoardScene::CELL + 2 * MARGIN);
-  const int sceneHeight = std::max(MIN_SIDE, rows * BoardScene::CELL + 2 * MARGIN);
+  // With the board screen the scene is the screens' design size.
+  const int sceneWidth = options.boardScreen ? BoardScreenScene::WIDTH
+                                             : std::max(MIN_SIDE, columns * BoardScene::CELL + 2 * MARGIN);
+  const int sceneHeight = options.boardScreen ? BoardScreenScene::HEIGHT
+                                              : std::max(MIN_SIDE, rows * BoardScene::CELL + 2 * MARGIN);
   // A window of another size shows the same scene scaled to fit, centred.
   const int width = options.width > 0 ? options.width : sceneWidth;
   const int height = options.height > 0 ? options.height : sceneHeight;
@@ -266,7 +271,18 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       host::audio::AudioDevice::close();
     }
   } soundsOff{repository, boardSounds};
+  // The board screen outlives the game it shows.
+  std::unique_ptr<BoardScreenScene> boardScreen;
   try {
+    if (options.boardScreen) {
+      // The screens scale to the stage, which is the window.
+      repository->setStage(lumen->stage());
+      repository->resizer()->resize(width, height);
+      boardScreen = std::make_unique<BoardScreenScene>(options.contentDir);
+      for (int i = 0; i < 300 && !BoardScreenScene::ready(); ++i)
+        if (!engine->frame()) break;
+      if (!BoardScreenScene::ready()) throw std::runtime_error("the board screen's atlas or fonts did not load");
+    }
     BoardGraphics graphics(options.contentDir);
     // The draws outside the level's replay repeat with the seed, as in
     // headless play.
@@ -279,8 +295,25 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     sceneHolder->x((static_cast<float>(width) - sceneScale * static_cast<float>(sceneWidth)) / 2);
     sceneHolder->y((static_cast<float>(height) - sceneScale * static_cast<float>(sceneHeight)) / 2);
     root->addChild(sceneHolder);
-    BoardScene scene(game, *sceneHolder, static_cast<float>((sceneWidth - columns * BoardScene::CELL) / 2),
-                     static_cast<float>((sceneHeight - rows * BoardScene::CELL) / 2));
+    float originX = static_cast<float>((sceneWidth - columns * BoardScene::CELL) / 2);
+    float originY = static_cast<float>((sceneHeight - rows * BoardScene::CELL) / 2);
+    if (boardScreen) {
+      // The board's section centred on the screen's field anchor, shrunk
+      // where the screen leaves it less room.
+      boardScreen->open(game, *root);
+      const auto anchor = boardScreen->anchor();
+      const float room = 2 * (std::min(anchor.y, static_cast<float>(height) - anchor.y) - MARGIN / 4);
+      const float s = std::min({boardScreen->anchorScale(), room / static_cast<float>(rows * BoardScene::CELL),
+                                static_cast<float>(width) / 2 / static_cast<float>(columns * BoardScene::CELL)});
+      sceneHolder->scaleX(s);
+      sceneHolder->scaleY(s);
+      sceneHolder->x(anchor.x - s * static_cast<float>(columns * BoardScene::CELL) / 2);
+      sceneHolder->y(anchor.y - s * static_cast<float>(rows * BoardScene::CELL) / 2);
+      originX = originY = 0;
+      out << "board origin: " << static_cast<int>(sceneHolder->x()) << "," << static_cast<int>(sceneHolder->y())
+          << " scale " << s << "\n";
+    }
+    BoardScene scene(game, *sceneHolder, originX, originY);
     // A player's game: the idle hints show (they are views only).
     scene.enterPlay();
     out << "Level " << options.level << " (location " << location << "), seed " << options.seed
@@ -417,6 +450,10 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     }
     out << "frames: " << drawn << "\ndraw calls: " << engine->drawCalls().size() << "\n";
     out << "window: " << width << "x" << height << ", board scale " << sceneScale << "\n";
+    if (boardScreen) {
+      boardScreen->describe(out);
+      boardScreen->close();
+    }
     // What the last frame shows, for whoever checks the picture: one line
     // per row, '#' a hole, the regular kinds by initial, '.' anything else.
     // The camera's section the window shows: its first column and row, and
@@ -466,6 +503,8 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     err << "m3: level " << options.level << " cannot be shown: " << e.what() << "\n";
     code = Cli::FAILED;
   }
+  boardScreen.reset();
+  if (options.boardScreen) repository->setStage(nullptr);
   lumen->dispose();
   return code;
 }

@@ -1,0 +1,62 @@
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/geom/Point.h"
+
+namespace inject {
+class Injector;
+}
+namespace lumen::display {
+class DisplayObjectContainer;
+}
+namespace pollek::ui::field {
+class PollekGameFieldUI;
+}
+
+namespace m3 {
+
+class HeadlessGame;
+
+// The title's board screen around a played level's board in the window: the
+// pack's screens, fonts and UI atlas, the screen of the level's mode over the
+// board, told of each move's end. The window places the board on the
+// screen's field anchor itself (its board scene clips the camera's section),
+// so the screen is given no board view to move.
+class BoardScreenScene {
+ public:
+  // The design size of the landscape screens, the window's default.
+  static constexpr int WIDTH = 1280, HEIGHT = 720;
+
+  // Decodes the pack's UI libraries; throws std::runtime_error when a file
+  // cannot be read. They are ready after some frames (ready()).
+  explicit BoardScreenScene(const std::string& contentDir);
+  ~BoardScreenScene();
+  BoardScreenScene(const BoardScreenScene&) = delete;
+  BoardScreenScene& operator=(const BoardScreenScene&) = delete;
+
+  static bool ready();
+  // Builds the screen of the game's mode on `parent` (the stage's size is
+  // the repository's) and follows the ends of the game's moves until close();
+  // the scene outlives the game.
+  void open(HeadlessGame& game, lumen::display::DisplayObjectContainer& parent);
+  // Stops following the game's moves; before the game goes.
+  void close();
+  // The field anchor in the parent's coordinates, and the board's scale there.
+  foundation::geom::Point anchor() const;
+  float anchorScale() const;
+  // The template shown and the bounds of each panel it built, one a line.
+  void describe(std::ostream& out) const;
+
+ private:
+  void onMoveEnd(foundation::events::Event& event);
+
+  HeadlessGame* _game = nullptr;
+  std::unique_ptr<inject::Injector> _injector;
+  std::shared_ptr<pollek::ui::field::PollekGameFieldUI> _screen;
+  foundation::events::EventListener _moveEnd;
+};
+
+}  // namespace m3

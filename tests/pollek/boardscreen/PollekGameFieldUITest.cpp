@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Value.h"
+#include "foundation/events/Event.h"
+#include "foundation/events/EventDispatcher.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "pollek/ui/field/PollekGameFieldUI.h"
+#include "pollek/ui/field/SettingsButton.h"
+#include "pollek/ui/field/TutorialSkipBtn.h"
+#include "tests/support/DemoFonts.h"
+#include "tests/vantrel/ui/UiFixture.h"
+#include "vantrel/ApplicationConfig.h"
+#include "vantrel/DataSources.h"
+#include "vantrel/app/GameResizer.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/game/core/controllers/bossFight/BossAIController.h"
+#include "vantrel/game/core/controllers/bossFight/BossFightController.h"
+#include "vantrel/loader/AssetManager.h"
+#include "vantrel/loader/AssetsLibrary.h"
+#include "vantrel/loader/resourceDecoders/FontsDecoder.h"
+#include "vantrel/loader/resourceDecoders/GraphicsFactoryDecoder.h"
+#include "vantrel/loader/resourceDecoders/UITemplateDecoder.h"
+#include "vantrel/ui/constructor/TemplateData.h"
+#include "vantrel/ui/field/GameFieldUITempPlaceHolder.h"
+#include "vantrel/ui/field/events/GameFieldUIEvent.h"
+#include "vantrel/ui/field/lumenImp/GameFieldUIAnimator.h"
+
+namespace {
+
+using foundation::Value;
+using pollek::ui::field::PollekGameFieldUI;
+namespace boss = vantrel::game::core::controllers::bossFight;
+
+const char* const UI = "lumenLibs/gameFieldUI.zip";
+
+struct Boss : boss::BossFightController {
+  bool on = false;
+  bool isBossLevel() const override { return on; }
+};
+struct Opponent : boss::BossAIController {
+  bool on = false;
+  bool isBossLevel() const override { return on; }
+};
+
+// The title's board screen on the demo pack's templates, atlas and fonts.
+struct PollekGameFieldUITest : uitest::UiTest {
+  std::shared_ptr<foundation::events::EventDispatcher> bus = std::make_shared<foundation::events::EventDispatcher>();
+  std::shared_ptr<Boss> bossFight = std::make_shared<Boss>();
+  std::shared_ptr<Opponent> opponent = std::make_shared<Opponent>();
+  std::shared_ptr<vantrel::DataSources> level = std::make_shared<vantrel::DataSources>();
+  inject::Injector injector;
+
+  void SetUp() override {
+    UiTest::SetUp();
+    vantrel::ui::BitmapFontsManager::setInstance(std::make_shared<testsupport::DemoFonts>());
+    vantrel::loader::resourceDecoders::UITemplateDecoder templates;
+    templates.decode(Value(pack(UI)), UI);
+    vantrel::loader::resourceDecoders::FontsDecoder fonts;
+    fonts.decode(Value(pack("lumenLibs/fonts.zip")), "lumenLibs/fonts.zip");
+    vantrel::loader::resourceDecoders::GraphicsFactoryDecoder graphics;
+    graphics.decode(Value(pack("lumenLibs/uiAtlas.zip")), "UI_ATLAS");
+    for (int i = 0; i < 20 && !atlasReady(); ++i) scene.frame();
+    auto object = [](auto p) { return Value(std::static_pointer_cast<foundation::Object>(p)); };
+    injector.map<foundation::events::IEventDispatcher>().toValue(object(bus));
+    injector.map<boss::BossFightController>().toValue(object(bossFight));
+    injector.map<boss::BossAIController>().toValue(object(opponent));
+    injector.map<vantrel::DataSources>().toValue(object(level));
+  }
+  void TearDown() override {
+    vantrel::loader::AssetManager::reset();
+    UiTest::TearDown();
+  }
+  static std::string pack(const std::string& name) { return testsupport::packFile(M3_TEST_CONTENT_DIR, name); }
+  static bool atlasReady() {
+    auto library = vantrel::loader::AssetManager::getByName("UI_ATLAS");
+    return library && library->isReady();
+  }
+  void hard(bool on) {
+    level->parseData(std::string(R"({"schema":{"width":1,"height":1,"cells":[{"x":0,"y":0,"cfg":{}}]},)"
+                                 R"("balance":{},"requirements":[],"hardLevel":)") +
+                     (on ? "1}" : "0}"));
+  }
+  std::shared_ptr<PollekGameFieldUI> open() {
+    auto screen = std::make_shared<PollekGameFieldUI>();
+    scene.root->addChild(screen);
+    screen->updateGameInjection(&injector);
+    screen->updateGameMode();
+    return screen;
+  }
+  void resize(int w, int h) {
+    stage(w, h);
+    foundation::events::Event event(vantrel::app::GameResizer::GAME_RESIZE_EVENT);
+    repository->resizer()->dispatchEvent(event);
+    scene.frame();
+  }
+};
+
+TEST_F(PollekGameFieldUITest, EachModeAndScreenShapeBuildsItsTemplateWithItsPanels) {
+  ASSERT_TRUE(atlasReady());
+  struct Mode {
+    bool hard, boss, opponent;
+    const char* prefix;
+    const char* panel;  // the element the mode's poster target needs
+  };
+  struct Shape {
+    bool mobile;
+    int w, h;
+    const char* suffix;
+  };
+  const std::vector<Mode> modes = {{false, false, false, "gameFieldUI_", "LevelProgress"},
+                                   {true, false, false, "gameFieldUI_", "LevelProgress"},
+                                   {false, true, false, "gameFieldBossUI_", "CharacterContainer"},
+                                   {false, false, true, "gameFieldBossAIUI_", "FightProgress"}};
+  const std::vector<Shape> shapes = {{true, 1024, 768, "landscape"}, {true, 1280, 800, "landscape"},
+                                     {true, 768, 1024, "portrait"},  {true, 800, 1280, "portrait"},
+                                     {false, 1280, 720, "social"},   {false, 720, 1280, "social"}};
+  for (const Mode& mode : modes)
+    for (const Shape& shape : shapes) {
+      hard(mode.hard);
+      bossFight->on = mode.boss;
+      opponent->on = mode.opponent;
+      vantrel::ApplicationConfig::setMobileCanvas(shape.mobile);
+      stage(shape.w, shape.h);
+      const auto mark = logMark();
+      auto screen = open();
+      const std::string expected = std::string(mode.prefix) + shape.suffix + ".json";
+      const std::string which = expected + " at " + std::to_string(shape.w) + "x" + std::to_string(shape.h);
+      ASSERT_NE(screen->currentTemplate(), nullptr) << which;
+      EXPECT_EQ(screen->currentTemplate()->name(), expected) << which;
+      EXPECT_FALSE(logged(mark, "No texture")) << which;
+      EXPECT_FALSE(logged(mark, "refused")) << which;
+      EXPECT_NE(screen->fieldAnchor(), nullptr) << which;
+      EXPECT_NE(screen->getElement(mode.panel), nullptr) << which;
+      EXPECT_NE(screen->boostersPanelElement(), nullptr) << which;
+      EXPECT_NE(dynamic_cast<pollek::ui::field::SettingsButton*>(screen->settingsElement()), nullptr) << which;
+      EXPECT_EQ(screen->settingPanel(), dynamic_cast<pollek::ui::field::SettingsButton*>(screen->settingsElement()));
+      EXPECT_NE(screen->tutorialSkip(), nullptr) << which;
+      EXPECT_EQ(screen->bossProgressbarElement() != nullptr, mode.boss) << which;
+      EXPECT_TRUE(screen->animationController()->inited);
+      EXPECT_NE(screen->helpersHand(), nullptr);
+      screen->dispose();
+      EXPECT_EQ(screen->parent(), nullptr);
+    }
+}
+
+TEST_F(PollekGameFieldUITest, ShowAndHideAreSkippedWhenAskedTwice) {
+  auto screen = open();
+  std::vector<std::string> heard;
+  auto listener = foundation::events::EventListener::lambda([&](foundation::events::Event& e) { heard.push_back(e.type()); });
+  using vantrel::ui::field::events::GameFieldUIEvent;
+  screen->dispatcher()->addEventListener(GameFieldUIEvent::SHOW_COMPLETE, listener);
+  screen->dispatcher()->addEventListener(GameFieldUIEvent::HIDE_COMPLETE, listener);
+  screen->showUI();
+  screen->showUI();
+  screen->hideUI(false);
+  EXPECT_FALSE(screen->visible());
+  screen->hideUI();
+  screen->showUI();
+  EXPECT_TRUE(screen->visible());
+  EXPECT_EQ(heard, (std::vector<std::string>{"show_complete", "hide_complete", "show_complete"}));
+  screen->dispose();
+}
+
+TEST_F(PollekGameFieldUITest, PanelsMissingFromTheTemplateAnswerNoneOrTheStandByPanel) {
+  auto screen = std::make_shared<PollekGameFieldUI>();
+  EXPECT_FALSE(screen->getTargetPointForPoster()) << "no target before the mode is known";
+  // A library whose screen holds the board anchor and nothing else.
+  const std::string bare =
+      R"({"width":1280,"height":720,"layers":[{"type":"sprite","instanceName":"ContainerGamefield_CC","layers":[]}]})";
+  vantrel::ui::UITemplateManager::getInstance()->destroy();
+  library({{"gameFieldUI_social.json", bare}, {"gameFieldUI_landscape.json", bare}, {"gameFieldUI_portrait.json", bare},
+           {"gameFieldBossUI_social.json", bare}, {"gameFieldBossUI_landscape.json", bare},
+           {"gameFieldBossUI_portrait.json", bare}},
+          UI);
+  screen->updateGameInjection(&injector);
+  screen->updateGameMode();
+  auto* stand = screen->placeHolder();
+  EXPECT_EQ(screen->requirements(), stand);
+  EXPECT_EQ(screen->heroContainer(), stand);
+  EXPECT_EQ(screen->movesPanel(), nullptr);
+  EXPECT_EQ(screen->scoresPanel(), nullptr);
+  EXPECT_EQ(screen->boostersPanel(), nullptr);
+  EXPECT_EQ(screen->bossAIPanel(), nullptr);
+  EXPECT_EQ(screen->balcony(), nullptr);
+  EXPECT_EQ(screen->comboPoint(), nullptr);
+  EXPECT_EQ(screen->bossProgressbar(), nullptr);
+  EXPECT_EQ(screen->bossPanel(), stand) << "the title has no boss goal panel of its own";
+  ASSERT_TRUE(screen->getTargetPointForPoster()) << "a normal level's posters fly to the goals";
+  // A boss level's posters need the hero's stones; the stand-by hero has none.
+  bossFight->on = true;
+  screen->updateGameMode();
+  EXPECT_EQ(screen->currentMode(), "bossFight");
+  EXPECT_FALSE(screen->getTargetPointForPoster());
+  screen->updateCounters();
+  screen->updateAllCounters({});
+  screen->dispose();
+}
+
+TEST_F(PollekGameFieldUITest, TheSettingsButtonAsksForThePauseAndTheSkipButtonRunsItsOfferOnce) {
+  auto screen = open();
+  auto* settings = dynamic_cast<pollek::ui::field::SettingsButton*>(screen->settingsElement());
+  auto* skip = dynamic_cast<pollek::ui::field::TutorialSkipBtn*>(screen->tutorialSkipElement());
+  ASSERT_TRUE(settings && skip);
+  int asked = 0;
+  auto listener = foundation::events::EventListener::lambda([&](foundation::events::Event&) { ++asked; });
+  auto* repository = vantrel::domain::M3Repository::getInstance();
+  repository->addEventListener("closeLevelClick", listener);
+  settings->triggered();
+  EXPECT_TRUE(screen->settingPanel()->click());
+  EXPECT_EQ(asked, 2);
+  repository->removeEventListener("closeLevelClick", listener);
+
+  EXPECT_FALSE(skip->visible()) << "hidden until a skip is offered";
+  int skipped = 0;
+  screen->tutorialSkip()->showSkip([&] { ++skipped; });
+  EXPECT_TRUE(skip->visible());
+  skip->triggered();
+  skip->triggered();
+  EXPECT_EQ(skipped, 1);
+  EXPECT_FALSE(skip->visible());
+  screen->dispose();
+}
+
+}  // namespace
