@@ -1,9 +1,7 @@
 #pragma once
 // The classes the title's board screen builds its panel elements as, and
-// the calls it makes on panels that no panel interface carries. Panels whose
-// class is not written yet are built as plain sprites, which answer no panel
-// interface, so their getters answer none (or the stand-by object). Binding
-// a panel class: name it here and fill its calls below.
+// the calls it makes on panels that no panel interface carries. A title that
+// builds a panel as another class names it here.
 #include <memory>
 
 #include "vantrel/ui/field/interfaces/IRequirementsPanel.h"
@@ -13,15 +11,15 @@ class DisplayObject;
 }
 
 // Goals, moves and score in one panel ("LevelProgress").
-#define POLLEK_LEVEL_INFO_PANEL_CLASS "lumen.display.Sprite"
+#define POLLEK_LEVEL_INFO_PANEL_CLASS "com.tramlo.pollek.ui.field.PollekLevelInfoPanelLumen"
 // The opponent's goals, its balcony and the combo points ("FightProgress").
-#define POLLEK_BOSS_AI_PANEL_CLASS "lumen.display.Sprite"
+#define POLLEK_BOSS_AI_PANEL_CLASS "com.tramlo.vantrel.ui.field.lumenImp.bossAI.BossAIPanelLumen"
 // The booster buttons ("BoostersBlock").
-#define POLLEK_BOOSTERS_PANEL_CLASS "lumen.display.Sprite"
+#define POLLEK_BOOSTERS_PANEL_CLASS "com.tramlo.vantrel.booster.BoostersPanel"
 // The hero beside the board ("CharacterContainer").
-#define POLLEK_HERO_CONTAINER_CLASS "lumen.display.Sprite"
+#define POLLEK_HERO_CONTAINER_CLASS "com.tramlo.pollek.ui.field.PollekHeroContainer"
 // The boss's health bar ("BossProgressBar").
-#define POLLEK_BOSS_PROGRESS_BAR_CLASS "lumen.display.Sprite"
+#define POLLEK_BOSS_PROGRESS_BAR_CLASS "com.tramlo.vantrel.ui.field.lumenImp.BossProgressBar"
 #define POLLEK_SETTINGS_BUTTON_CLASS "com.tramlo.pollek.ui.field.SettingsButton"
 #define POLLEK_TUTORIAL_SKIP_CLASS "com.tramlo.pollek.ui.field.TutorialSkipBtn"
 
