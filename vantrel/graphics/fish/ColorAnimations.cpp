@@ -58,17 +58,27 @@ void ColorAnimations::showAnimation() {
 }
 
 void ColorAnimations::selectNoUsesStones(const StoneList& candidates, StoneList& selection) {
-  StoneList left;
+  // A stone that is gone can never be a candidate again, so it is forgotten
+  // here: the pass would otherwise hold every stone it ever flashed, and
+  // each tick would compare every candidate with all of them (the board's
+  // selection lists no null stone, the only one a gone stone could match).
+  std::erase_if(_stonesUses, [](const std::weak_ptr<game::GameStone>& held) { return held.expired(); });
+  _used.clear();
+  for (const auto& held : _stonesUses) _used.push_back(held.lock().get());
+  std::sort(_used.begin(), _used.end());
+  _left.clear();
   for (const auto& stone : candidates) {
-    const bool used = std::any_of(_stonesUses.begin(), _stonesUses.end(),
-                                  [&](const std::weak_ptr<game::GameStone>& held) { return held.lock() == stone; });
-    if (!used) left.push_back(stone);
+    const bool used = std::binary_search(_used.begin(), _used.end(), stone.get());
+    if (!used) _left.push_back(stone);
   }
-  if (left.empty()) {
+  if (_left.empty()) {
     _stonesUses.clear();
     return;
   }
-  misc::ArrayUtils::fillRandomVec(left, selection, MAX_ANIMATED);
+  misc::ArrayUtils::fillRandomVec(_left, selection, MAX_ANIMATED);
+  // Held no longer than the old local list was: a stone's end runs its
+  // board bookkeeping.
+  _left.clear();
 }
 
 std::shared_ptr<game::selector::IStoneSelector> ColorAnimations::getSelector() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,8 @@ class ColorAnimations : public foundation::Object {
 
   bool timerRunning = false;
   const StoneList& selected() const { return _selected; }
+  // The stones flashed in the current pass that are still alive.
+  std::size_t heldUses() const { return _stonesUses.size(); }
 
   // Injected.
   game::GameField* _field = nullptr;
@@ -54,6 +57,10 @@ class ColorAnimations : public foundation::Object {
   std::vector<std::weak_ptr<game::GameStone>> _stonesUses;
   StoneList _selected;
   StoneList _stones;
+  // Working lists of selectNoUsesStones, kept so that a tick allocates
+  // nothing once they have grown.
+  std::vector<const game::GameStone*> _used;
+  StoneList _left;
   std::shared_ptr<game::selector::IStoneSelector> _selector;
 };
 
