@@ -90,6 +90,8 @@ class Cli {
     int swapBooster = 0;
     // Hidden, for tests: every frame is 1/60 s of play, drawn without waiting.
     bool fixedFrames = false;
+    // Hidden, for tests, with fixedFrames: only every drawEvery-th frame is drawn.
+    int drawEvery = 1;
     // Where the game's replay text goes when the window closes (empty: nowhere).
     std::string replayOut;
   };
@@ -127,6 +129,7 @@ class Cli {
     // The swap booster is used before this move (from 1; 0: never).
     int swapBooster = 0;
     bool fixedFrames = false;
+    int drawEvery = 1;
   };
   int play(const PlayOptions& options);
   int replay(const std::string& file, bool quiet);

@@ -339,7 +339,7 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
   std::unique_ptr<host::gl::GlEngine> engine;
   try {
     engine = std::make_unique<host::gl::GlEngine>(host::gl::GlEngine::Options{width, height, "m3", !options.fixedFrames, true,
-                                                                         options.fixedFrames ? 1.0 / 60.0 : 0.0});
+                                                                         options.fixedFrames ? 1.0 / 60.0 : 0.0, options.drawEvery});
   } catch (const std::exception& e) {
     err << "m3: " << e.what() << "\n";
     return Cli::FAILED;
