@@ -48,6 +48,7 @@
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
+#include "vantrel/graphics/wrapperAnimators/BezierAnimator.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -204,8 +205,10 @@ void showBursts(HeadlessGame& game, host::gl::GlEngine& engine, const std::strin
 class BossThrows {
  public:
   using EffectsLayer = vantrel::graphics::layers::EffectsLayer;
-  // How many frames into a throw its picture is taken.
-  static constexpr int SHOT_FRAME = 30;
+  // How far into a throw its picture is taken, in seconds of play: the
+  // shortest throw lasts 0.67 s, and the frame drawn next may come up to
+  // 0.25 s later.
+  static constexpr float SHOT_TIME = 0.35f;
 
   explicit BossThrows(HeadlessGame& game)
       : _effects(game.injector->getInstance<EffectsLayer>()),
@@ -213,7 +216,7 @@ class BossThrows {
 
   // After each frame drawn. Asks for the next frame to be captured when the
   // throw's picture is due then.
-  void follow(host::gl::GlEngine& engine, bool pictures, std::ostream& out) {
+  void follow(host::gl::GlEngine& engine, bool pictures, float elapsed, std::ostream& out) {
     if (!_effects) return;
     const auto& flights = _effects->currentAnimations();
     const bool holds = _effects->bossBlockerObject() != nullptr;
@@ -226,8 +229,9 @@ class BossThrows {
         ++_throws;
         out << "boss throw " << _throws << ": " << thrown.size() << " blockers from " << _hand.x << "," << _hand.y
             << "\n";
-        for (const auto& flight : thrown) _flying.push_back({flight, {}});
-        _shotIn = pictures ? SHOT_FRAME : -1;
+        for (const auto& flight : thrown) _flying.push_back({flight, target(*flight)});
+        _shotIn = pictures ? SHOT_TIME : -1;
+        elapsed = 0;
       }
     }
     _held = holds;
@@ -236,19 +240,23 @@ class BossThrows {
     for (const auto& flight : flights) _seen.insert(flight.get());
     for (auto it = _flying.begin(); it != _flying.end();) {
       if (_seen.count(it->flight.get()) && it->flight->clip) {
-        it->last = pixel(it->flight->clip.get());
         ++it;
         continue;
       }
-      out << "boss blocker landed at cell " << cellOf(it->last) << "\n";
+      out << "boss blocker landed at cell " << cellOf(it->target) << "\n";
       it = _flying.erase(it);
     }
-    if (_shotIn > 0 && --_shotIn == 0) engine.captureNextFrame();
+    if (_shotIn > 0 && (_shotIn -= elapsed) <= 0) {
+      _shotIn = 0;
+      _shotAsked = true;
+      engine.captureNextFrame();
+    }
   }
   // After the frame asked for was drawn: its picture and where each blocker flies.
-  bool shotDue() const { return _shotIn == 0; }
+  bool shotDue() const { return _shotAsked; }
   void saveShot(host::gl::GlEngine& engine, const std::string& screenshot, std::ostream& out, std::ostream& err) {
     _shotIn = -1;
+    _shotAsked = false;
     const std::string path = shotNamed(screenshot, "throw" + std::to_string(_throws));
     std::string error;
     if (engine.capturedFrame().rgba.empty() || !host::engine::Png::write(path, engine.capturedFrame(), &error)) {
@@ -274,16 +282,20 @@ class BossThrows {
   };
   struct Flying {
     EffectsLayer::FlightPtr flight;
-    Point last;
+    foundation::geom::Point target;  // global
   };
+  // Where the flight's curve ends.
+  static foundation::geom::Point target(EffectsLayer::StarFlight& flight) {
+    const foundation::geom::Point end = flight.animator ? flight.animator->getSuperPoint(1.f) : flight.start;
+    return flight.parent ? flight.parent->localToGlobal(end) : end;
+  }
   static Point pixel(lumen::display::DisplayObject* clip) {
     const foundation::geom::Point at = clip->localToGlobal(foundation::geom::Point());
     return {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
   }
-  std::string cellOf(const Point& at) const {
+  std::string cellOf(const foundation::geom::Point& at) const {
     if (!_cells) return "?";
-    const foundation::geom::Point local =
-        _cells->globalToLocal(foundation::geom::Point(static_cast<float>(at.x), static_cast<float>(at.y)));
+    const foundation::geom::Point local = _cells->globalToLocal(at);
     const int size = vantrel::graphics::layers::CellsLayer::CELL_SIZE;
     return std::to_string(static_cast<int>(std::floor(local.x / size))) + "," +
            std::to_string(static_cast<int>(std::floor(local.y / size)));
@@ -294,7 +306,9 @@ class BossThrows {
   bool _held = false;
   Point _hand;
   int _throws = 0;
-  int _shotIn = -1;
+  // Seconds until the throw's picture (below 0: none due).
+  float _shotIn = -1;
+  bool _shotAsked = false;
   std::unordered_set<const EffectsLayer::StarFlight*> _seen;
   std::vector<Flying> _flying;
 };
@@ -425,7 +439,7 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       scene.sync(engine->time().deltaTime());
       ++drawn;
       if (throws.shotDue()) throws.saveShot(*engine, options.screenshot, out, err);
-      throws.follow(*engine, options.autoMoves && !options.screenshot.empty(), out);
+      throws.follow(*engine, options.autoMoves && !options.screenshot.empty(), engine->time().deltaTime(), out);
       if (options.holdChain && !chainHeld && drawn >= HOLD_CHAIN_FRAME && !game.busy()) {
         chainHeld = true;
         out << "chain at frame " << drawn << "\n";

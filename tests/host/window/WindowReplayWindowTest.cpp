@@ -62,9 +62,17 @@ TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
   const std::string stem = std::string(M3_TEST_SHOT_DIR) + "/window-replay-" + c.name;
   const std::string replay = stem + ".txt", windowOut = stem + ".window.out", replayOut = stem + ".replay.out";
   std::filesystem::remove(replay);
-  std::vector<std::string> args{"play",          std::to_string(c.level), "--seed", std::to_string(c.seed), "--window",
-                                "--window-size", "128x128", "--auto-moves", "--fixed-frames", "--frames", "20000",
-                                "--out",         replay};
+  // Nothing here looks at the pictures: the window draws one frame in ten
+  // and runs every frame's steps, which keeps the longest games inside the
+  // suite's time.
+  std::vector<std::string> args{"play",         std::to_string(c.level),
+                                "--seed",       std::to_string(c.seed),
+                                "--window",     "--window-size",
+                                "128x128",      "--auto-moves",
+                                "--fixed-frames", "--draw-every",
+                                "10",           "--frames",
+                                "30000",        "--out",
+                                replay};
   args.insert(args.end(), c.extra.begin(), c.extra.end());
   ASSERT_EQ(runDemo(*display, args, 110, false, windowOut, M3_TEST_M3), 0) << readText(windowOut);
   ASSERT_EQ(runDemo(*display, {"replay", replay}, 60, false, replayOut, M3_TEST_M3), 0) << readText(replayOut);
@@ -119,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"HauntedGreenhouse", {}, false, 28}, Case{"MotionRoad", {}, false, 29},
                     Case{"MotionTallPortal", {}, false, 31}, Case{"MotionCrossingRoads", {}, false, 32},
                     Case{"InkSoaks", {}, false, 45}, Case{"InkwellsTakeKeys", {}, false, 48},
-                    Case{"ClimberRoads", {}, false, 56}, Case{"PlatformsWithoutCollision", {}, false, 61},
+                    Case{"ClimberRoads", {}, false, 56}, Case{"BeltThroughPortals", {}, false, 66, 2}, Case{"PlatformsWithoutCollision", {}, false, 61},
                     Case{"CollidingPlatforms", {}, false, 63}, Case{"PlatformsOnMatches", {}, false, 64},
                     Case{"PlatformsOnMatchesAndPairs", {}, false, 65}, Case{"SpecialDropsAndTeleport", {}, false, 73},
                     // The other boss fights and the levels against the computer opponent.
