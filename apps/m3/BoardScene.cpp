@@ -18,11 +18,26 @@
 #include "vantrel/graphics/layers/ClipMaskLayer.h"
 #include "vantrel/graphics/layers/HintsLayer.h"
 #include "vantrel/graphics/layers/MaskLayer.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
+#include "vantrel/app/ApplicationLayers.h"
+#include "vantrel/ui/field/interfaces/IGameFieldUI.h"
+#include "vantrel/ui/field/interfaces/IOpponentPanels.h"
 
 namespace m3 {
 
 using vantrel::graphics::layers::StoneLayer;
+
+struct BoardScene::Side : vantrel::ui::field::interfaces::IGameFieldUI,
+                          vantrel::ui::field::interfaces::IHeroContainer {
+  explicit Side(lumen::display::Sprite* hand) : hand(hand) {}
+  vantrel::ui::field::interfaces::IMovesPanel* movesPanel() const override { return nullptr; }
+  vantrel::ui::field::interfaces::IHeroContainer* heroContainer() const override {
+    return const_cast<Side*>(this);
+  }
+  lumen::display::DisplayObject* stonesContainer() const override { return hand; }
+  lumen::display::Sprite* hand;
+};
 
 BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContainer& parent, float x, float y)
     : _game(game) {
@@ -36,12 +51,25 @@ BoardScene::BoardScene(HeadlessGame& game, lumen::display::DisplayObjectContaine
   _clip = std::make_shared<lumen::display::Sprite>();
   _clip->addChild(_board);
   parent.addChild(_clip);
+  _parent = &parent;
+  // The flights to and from the board's surroundings draw above it.
+  if (auto* application = vantrel::app::M3ApplicationLayers::getInstance())
+    if (application->accrualEffectsLayer) parent.addChild(application->accrualEffectsLayer);
+  _hand = std::make_shared<lumen::display::Sprite>();
+  parent.addChild(_hand);
+  _side = std::make_unique<Side>(_hand.get());
+  _effects = game.injector->getInstance<vantrel::graphics::layers::EffectsLayer>();
+  if (_effects) _effects->gameFieldUi(_side.get());
   if (const auto& area = game.field->activeArea()) {
     _sectionX = area->posX();
     _sectionY = area->posY();
   }
   _board->x(_originX);
   _board->y(_originY);
+  const auto& shown = game.field->activeArea();
+  const int shownColumns = shown ? shown->width() : game.field->width();
+  _hand->x(_originX + static_cast<float>(shownColumns * CELL + FRAME_ROOM / 2));
+  _hand->y(_originY - static_cast<float>(FRAME_ROOM / 2));
   _glide = CAMERA_MOVE_TIME;
   place(-static_cast<float>(_sectionX * CELL), -static_cast<float>(_sectionY * CELL));
   clipToSection();
@@ -70,6 +98,15 @@ void BoardScene::enterPlay() {
 }
 
 BoardScene::~BoardScene() {
+  if (_effects) {
+    // A blocker still in the hand goes back before the hand does.
+    _effects->removeIdleForBonusSpawn();
+    _effects->gameFieldUi(nullptr);
+  }
+  _hand->removeFromParent(false);
+  if (auto* application = vantrel::app::M3ApplicationLayers::getInstance())
+    if (application->accrualEffectsLayer && application->accrualEffectsLayer->parent() == _parent)
+      application->accrualEffectsLayer->removeFromParent(false);
   // Taken down as the level ends: the stone views give their armatures back
   // to the pools before the board's display tree goes.
   _board->stop();
@@ -145,6 +182,7 @@ void BoardScene::redrawChangedCells() {
 }
 
 bool BoardScene::animating() const {
+  if (_effects && !_effects->currentAnimations().empty()) return true;
   for (const auto& [stone, view] : _stones->wrappers())
     if (view && view->currentAnimator()) return true;
   return false;

@@ -17,6 +17,7 @@ namespace vantrel::graphics {
 class FieldWrapper;
 }
 namespace vantrel::graphics::layers {
+class EffectsLayer;
 class StoneLayer;
 }
 
@@ -33,7 +34,8 @@ class HeadlessGame;
 // section only the section shows, at (x, y) of the parent, clipped to it
 // (the board's frame stays where the section meets the board's edge); when
 // the camera moves, the board glides to the new section in the camera
-// move's time.
+// move's time. The flights between the board and what stands beside it
+// show over the board; the boss's hand is at the frame's top-right corner.
 class BoardScene {
  public:
   static constexpr int CELL = 64;
@@ -49,8 +51,12 @@ class BoardScene {
 
   // `elapsed`: the seconds since the last call, for the camera glide.
   void sync(float elapsed = 1.0f / 60.0f);
-  // Whether a stone view still moves (a fall, a swap) towards its cell.
+  // Whether a stone view still moves (a fall, a swap) towards its cell, or
+  // a flight is on its way.
   bool animating() const;
+  // Where the boss holds the blocker it is about to throw, in the parent's
+  // coordinates.
+  lumen::display::Sprite& bossHand() const { return *_hand; }
   // Opens the board to a player, as the level state does: the play view
   // state, in which the idle hints show. The seeded board is built as a
   // replay, which keeps hints off; a replay played back must not call this.
@@ -72,6 +78,12 @@ class BoardScene {
   void clipToSection();
   std::shared_ptr<vantrel::graphics::FieldWrapper> _board;
   std::shared_ptr<vantrel::graphics::layers::StoneLayer> _stones;
+  std::shared_ptr<vantrel::graphics::layers::EffectsLayer> _effects;
+  // The board screen's least stand-in: the boss's hand.
+  struct Side;
+  std::unique_ptr<Side> _side;
+  std::shared_ptr<lumen::display::Sprite> _hand;
+  lumen::display::DisplayObjectContainer* _parent = nullptr;
   std::unordered_set<const vantrel::game::GameStone*> _onBoard;
   std::vector<const vantrel::game::GameStone*> _gone;
   // What each cell's views were last drawn from: the layers the level's

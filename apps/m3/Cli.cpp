@@ -461,6 +461,7 @@ int Cli::run(const std::vector<std::string>& args) {
   bool autoMoves = false;
   bool fixedFrames = false;
   bool boardScreen = false;
+  std::optional<std::string> drawEvery;
   std::optional<std::string> framesText, screenshot, burstShot, bonusShots, windowSize, swapBooster;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -498,6 +499,13 @@ int Cli::run(const std::vector<std::string>& args) {
     // Hidden: frames of 1/60 s drawn without waiting, for the window's tests.
     if (arg == "--fixed-frames") {
       fixedFrames = true;
+      continue;
+    }
+    // Hidden: with --fixed-frames, only every N-th frame drawn, for tests that
+    // compare a whole game and probe no picture.
+    if (arg == "--draw-every") {
+      if (i + 1 >= args.size()) return usageError("option '" + arg + "' needs a value");
+      drawEvery = args[++i];
       continue;
     }
     // Hidden: the picture of the first seeded move's bursts, for its test.
@@ -575,6 +583,7 @@ int Cli::run(const std::vector<std::string>& args) {
   if (boardScreen && !window) return usageError("--board-screen needs --window");
   if (autoMoves && !window) return usageError("--auto-moves needs --window");
   if (fixedFrames && !window) return usageError("--fixed-frames needs --window");
+  if (drawEvery && !fixedFrames) return usageError("--draw-every needs --fixed-frames");
   if (burstShot && (!window || !screenshot)) return usageError("--burst-shot needs --window and --screenshot");
   if (bonusShots && (!window || !screenshot || !autoMoves))
     return usageError("--bonus-shots needs --window, --screenshot and --auto-moves");
@@ -611,6 +620,11 @@ int Cli::run(const std::vector<std::string>& args) {
     options.autoMoves = autoMoves;
     options.fixedFrames = fixedFrames;
     options.boardScreen = boardScreen;
+    if (drawEvery) {
+      const std::optional<std::int32_t> n = positive(*drawEvery);
+      if (!n) return usageError("--draw-every must be a number from 1 to 2147483647, not '" + *drawEvery + "'");
+      options.drawEvery = *n;
+    }
     if (burstShot) {
       const std::optional<std::int32_t> n = positive(*burstShot);
       if (!n) return usageError("--burst-shot must be a number from 1 to 2147483647, not '" + *burstShot + "'");
@@ -868,6 +882,7 @@ int Cli::play(const PlayOptions& options) {
     window.swapBooster = options.swapBooster;
     window.fixedFrames = options.fixedFrames;
     window.boardScreen = options.boardScreen;
+    window.drawEvery = options.drawEvery;
     if (options.out) window.replayOut = *options.out;
     return windowRunner()(window, _out, _err);
   }

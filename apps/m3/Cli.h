@@ -90,6 +90,8 @@ class Cli {
     int swapBooster = 0;
     // Hidden, for tests: every frame is 1/60 s of play, drawn without waiting.
     bool fixedFrames = false;
+    // Hidden, for tests, with fixedFrames: only every drawEvery-th frame is drawn.
+    int drawEvery = 1;
     // Where the game's replay text goes when the window closes (empty: nowhere).
     std::string replayOut;
     // The title's board screen around the board (the window 1280 x 720 unless sized).
@@ -130,6 +132,7 @@ class Cli {
     int swapBooster = 0;
     bool fixedFrames = false;
     bool boardScreen = false;
+    int drawEvery = 1;
   };
   int play(const PlayOptions& options);
   int replay(const std::string& file, bool quiet);

@@ -49,10 +49,10 @@ Engine& Engine::current() {
 
 const std::vector<DrawCall>& Engine::drawCalls() const { return _queue->drawCalls(); }
 
-void Engine::runFrame() {
+void Engine::runFrame(bool buildQueue) {
   _input->beginFrame(_screen->height());
   _scene->runFrameSteps();
-  _queue->build(*_scene);
+  if (buildQueue) _queue->build(*_scene);
 }
 
 void Engine::renderScene(int width, int height, std::vector<std::uint8_t>& rgba) {

@@ -53,8 +53,9 @@ class Engine {
  protected:
   Engine();
   // One frame after the back-end has advanced the clock and queued input:
-  // input, update step, late step, draw list. Back-ends draw queue() after.
-  void runFrame();
+  // input, update step, late step, draw list. Back-ends draw queue() after;
+  // a frame that will not be drawn skips the draw list.
+  void runFrame(bool buildQueue = true);
   RenderQueue& queue() { return *_queue; }
   // Frees a native texture of this back-end.
   virtual void releaseTexture(std::uint32_t handle) = 0;

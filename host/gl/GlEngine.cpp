@@ -304,7 +304,11 @@ bool GlEngine::frame() {
   const double delta = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
   _lastCounter = now;
   time().advance(_options.fixedFrame > 0 ? _options.fixedFrame : std::min(delta, engine::Time::MAX_DELTA));
-  runFrame();
+  const bool draw = _capture || _options.fixedFrame <= 0 || _options.drawEvery <= 1 ||
+                    _framesRun % _options.drawEvery == 0;
+  ++_framesRun;
+  runFrame(draw);
+  if (!draw) return true;
 
   SDL_GL_MakeCurrent(win(_window), _context);
   _renderer->draw(queue(), screen().width(), screen().height(), _clear, serial());

@@ -38,6 +38,10 @@ class GlEngine : public engine::Engine {
     // Above 0: every frame advances the clock by this many seconds and none
     // waits for the pace (tests that drive the window by frames, not time).
     double fixedFrame = 0;
+    // Above 1, with fixedFrame: only every drawEvery-th frame (and a frame
+    // to capture) is drawn; the others run their steps alone (tests that
+    // compare a long play, not its pictures).
+    int drawEvery = 1;
   };
 
   // Throws GlError with SDL's reason when no window or context can be made.
@@ -86,6 +90,7 @@ class GlEngine : public engine::Engine {
   std::uint64_t _lastCounter = 0;
   std::uint64_t _drawnRevision = ~0ull;
   long _framesDrawn = 0;
+  long _framesRun = 0;
   long _idleWaits = 0;
   bool _dxt5 = false;
   bool _capture = false;

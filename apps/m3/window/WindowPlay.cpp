@@ -1,7 +1,9 @@
 #include "apps/m3/window/WindowPlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -45,8 +47,10 @@
 #include "vantrel/game/controllers/SwipeController.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/graphics/effects/EffectStoneExplosion.h"
+#include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
+#include "vantrel/graphics/wrapperAnimators/BezierAnimator.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -197,6 +201,120 @@ void showBursts(HeadlessGame& game, host::gl::GlEngine& engine, const std::strin
         << clip->id().substr(prefix) << "\n";
 }
 
+// The boss's throws as the window shows them: the flights that took the
+// blocker from the boss's hand, a picture of each throw on its way (with
+// --screenshot) and the cells the blockers land on.
+class BossThrows {
+ public:
+  using EffectsLayer = vantrel::graphics::layers::EffectsLayer;
+  // How far into a throw its picture is taken, in seconds of play: the
+  // shortest throw lasts 0.67 s, and the frame drawn next may come up to
+  // 0.25 s later.
+  static constexpr float SHOT_TIME = 0.35f;
+
+  explicit BossThrows(HeadlessGame& game)
+      : _effects(game.injector->getInstance<EffectsLayer>()),
+        _cells(game.injector->getInstance<vantrel::graphics::layers::CellsLayer>()) {}
+
+  // After each frame drawn. Asks for the next frame to be captured when the
+  // throw's picture is due then.
+  void follow(host::gl::GlEngine& engine, bool pictures, float elapsed, std::ostream& out) {
+    if (!_effects) return;
+    const auto& flights = _effects->currentAnimations();
+    const bool holds = _effects->bossBlockerObject() != nullptr;
+    if (_held && !holds) {
+      // The flights that are new since the last frame took the held blocker.
+      std::vector<EffectsLayer::FlightPtr> thrown;
+      for (const auto& flight : flights)
+        if (!_seen.count(flight.get())) thrown.push_back(flight);
+      if (!thrown.empty()) {
+        ++_throws;
+        out << "boss throw " << _throws << ": " << thrown.size() << " blockers from " << _hand.x << "," << _hand.y
+            << "\n";
+        for (const auto& flight : thrown) _flying.push_back({flight, target(*flight)});
+        _shotIn = pictures ? SHOT_TIME : -1;
+        elapsed = 0;
+      }
+    }
+    _held = holds;
+    if (holds) _hand = pixel(_effects->bossBlockerObject());
+    _seen.clear();
+    for (const auto& flight : flights) _seen.insert(flight.get());
+    for (auto it = _flying.begin(); it != _flying.end();) {
+      if (_seen.count(it->flight.get()) && it->flight->clip) {
+        ++it;
+        continue;
+      }
+      out << "boss blocker landed at cell " << cellOf(it->target) << "\n";
+      it = _flying.erase(it);
+    }
+    if (_shotIn > 0 && (_shotIn -= elapsed) <= 0) {
+      _shotIn = 0;
+      _shotAsked = true;
+      engine.captureNextFrame();
+    }
+  }
+  // After the frame asked for was drawn: its picture and where each blocker flies.
+  bool shotDue() const { return _shotAsked; }
+  void saveShot(host::gl::GlEngine& engine, const std::string& screenshot, std::ostream& out, std::ostream& err) {
+    _shotIn = -1;
+    _shotAsked = false;
+    const std::string path = shotNamed(screenshot, "throw" + std::to_string(_throws));
+    std::string error;
+    if (engine.capturedFrame().rgba.empty() || !host::engine::Png::write(path, engine.capturedFrame(), &error)) {
+      err << "m3: " << path << " not written" << (error.empty() ? "" : ": " + error) << "\n";
+      return;
+    }
+    out << "throw shot: " << path << "\n";
+    for (const Flying& flying : _flying)
+      if (flying.flight->clip) {
+        const Point at = pixel(flying.flight->clip.get());
+        out << "flying at " << at.x << "," << at.y << " scale " << flying.flight->clip->scaleX() << "\n";
+      }
+  }
+  // Where the blocker in the boss's hand shows, for the settled board's text.
+  void describeHand(std::ostream& out) const {
+    if (_effects && _effects->bossBlockerObject())
+      out << "held blocker at " << _hand.x << "," << _hand.y << "\n";
+  }
+
+ private:
+  struct Point {
+    int x = 0, y = 0;
+  };
+  struct Flying {
+    EffectsLayer::FlightPtr flight;
+    foundation::geom::Point target;  // global
+  };
+  // Where the flight's curve ends.
+  static foundation::geom::Point target(EffectsLayer::StarFlight& flight) {
+    const foundation::geom::Point end = flight.animator ? flight.animator->getSuperPoint(1.f) : flight.start;
+    return flight.parent ? flight.parent->localToGlobal(end) : end;
+  }
+  static Point pixel(lumen::display::DisplayObject* clip) {
+    const foundation::geom::Point at = clip->localToGlobal(foundation::geom::Point());
+    return {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
+  }
+  std::string cellOf(const foundation::geom::Point& at) const {
+    if (!_cells) return "?";
+    const foundation::geom::Point local = _cells->globalToLocal(at);
+    const int size = vantrel::graphics::layers::CellsLayer::CELL_SIZE;
+    return std::to_string(static_cast<int>(std::floor(local.x / size))) + "," +
+           std::to_string(static_cast<int>(std::floor(local.y / size)));
+  }
+
+  std::shared_ptr<EffectsLayer> _effects;
+  std::shared_ptr<vantrel::graphics::layers::CellsLayer> _cells;
+  bool _held = false;
+  Point _hand;
+  int _throws = 0;
+  // Seconds until the throw's picture (below 0: none due).
+  float _shotIn = -1;
+  bool _shotAsked = false;
+  std::unordered_set<const EffectsLayer::StarFlight*> _seen;
+  std::vector<Flying> _flying;
+};
+
 }  // namespace
 
 int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ostream& err) {
@@ -240,7 +358,7 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
   std::unique_ptr<host::gl::GlEngine> engine;
   try {
     engine = std::make_unique<host::gl::GlEngine>(host::gl::GlEngine::Options{width, height, "m3", !options.fixedFrames, true,
-                                                                         options.fixedFrames ? 1.0 / 60.0 : 0.0});
+                                                                         options.fixedFrames ? 1.0 / 60.0 : 0.0, options.drawEvery});
   } catch (const std::exception& e) {
     err << "m3: " << e.what() << "\n";
     return Cli::FAILED;
@@ -341,6 +459,7 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     long burstFrame = 0;
     bool burstMoved = false;
     BonusShot bonusShots[] = {{"lineExplosion"}, {"bombExplosion"}};
+    BossThrows throws(game);
     while ((options.frames == 0 || drawn < options.frames) && !finished) {
       if (!options.screenshot.empty() && drawn + 1 == options.frames) engine->captureNextFrame();
       // Every frame is kept after the move until the bursts have shown.
@@ -352,6 +471,8 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       if (!engine->frame()) break;
       scene.sync(engine->time().deltaTime());
       ++drawn;
+      if (throws.shotDue()) throws.saveShot(*engine, options.screenshot, out, err);
+      throws.follow(*engine, options.autoMoves && !options.screenshot.empty(), engine->time().deltaTime(), out);
       if (options.holdChain && !chainHeld && drawn >= HOLD_CHAIN_FRAME && !game.busy()) {
         chainHeld = true;
         out << "chain at frame " << drawn << "\n";
@@ -419,6 +540,7 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
         continue;
       }
       out << "settled after move " << moves << ":\n" << BoardText::render(*game.field, false) << cellItems(*game.field);
+      throws.describeHand(out);
       if (!options.screenshot.empty()) {
         engine->captureNextFrame();
         shotPending = true;

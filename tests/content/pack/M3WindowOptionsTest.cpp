@@ -44,6 +44,8 @@ TEST(M3WindowOptions, WrongCombinationsAreUsageErrors) {
        "--bonus-shots must be two rising frame steps"},
       {{"play", "1", "--window", "--auto-moves", "--screenshot", "x.png", "--bonus-shots", "0,5"}, Cli::USAGE,
        "--bonus-shots must be two rising frame steps"},
+      {{"play", "1", "--window", "--draw-every", "5"}, Cli::USAGE, "--draw-every needs --fixed-frames"},
+      {{"play", "1", "--window", "--fixed-frames", "--draw-every", "0"}, Cli::USAGE, "--draw-every must be a number"},
       {{"play", "1", "--window"}, Cli::FAILED, "this build of m3 has no window back-end"},
       {{"play", "1", "--window", "--window-size", "720x1280"}, Cli::FAILED, "this build of m3 has no window back-end"},
   };

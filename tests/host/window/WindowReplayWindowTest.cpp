@@ -3,7 +3,8 @@
 // result: with start boosters, with the swap booster used, on the
 // mechanics' demo levels, whose steps wait for pictures in the window, and
 // on the demo levels whose motion stones pass portals and whose platforms
-// move, and on a boss level.
+// move, and on the boss levels: every demo level of those mechanics and
+// every boss demo level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,9 +62,17 @@ TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
   const std::string stem = std::string(M3_TEST_SHOT_DIR) + "/window-replay-" + c.name;
   const std::string replay = stem + ".txt", windowOut = stem + ".window.out", replayOut = stem + ".replay.out";
   std::filesystem::remove(replay);
-  std::vector<std::string> args{"play",          std::to_string(c.level), "--seed", std::to_string(c.seed), "--window",
-                                "--window-size", "128x128", "--auto-moves", "--fixed-frames", "--frames", "20000",
-                                "--out",         replay};
+  // Nothing here looks at the pictures: the window draws one frame in ten
+  // and runs every frame's steps, which keeps the longest games inside the
+  // suite's time.
+  std::vector<std::string> args{"play",         std::to_string(c.level),
+                                "--seed",       std::to_string(c.seed),
+                                "--window",     "--window-size",
+                                "128x128",      "--auto-moves",
+                                "--fixed-frames", "--draw-every",
+                                "10",           "--frames",
+                                "30000",        "--out",
+                                replay};
   args.insert(args.end(), c.extra.begin(), c.extra.end());
   ASSERT_EQ(runDemo(*display, args, 110, false, windowOut, M3_TEST_M3), 0) << readText(windowOut);
   ASSERT_EQ(runDemo(*display, {"replay", replay}, 60, false, replayOut, M3_TEST_M3), 0) << readText(replayOut);
@@ -108,7 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Climbers", {}, false, 55}, Case{"Belts", {}, false, 68, 3}, Case{"SwapBlocks", {}, false, 67},
                     Case{"MotionPortals", {}, false, 30}, Case{"Platforms", {}, false, 62},
                     // The boss throws blockers onto stones and changes its stage.
-                    Case{"Boss", {}, false, 37, 3}),
+                    Case{"Boss", {}, false, 37, 3},
+                    // Every other demo level of those mechanics, each its own entry of the suite.
+                    Case{"ChestsOfBonuses", {}, false, 14}, Case{"ChestsOfRunes", {}, false, 15},
+                    Case{"ChestsOfGhostsAndFlowers", {}, false, 16}, Case{"ChestsOfLight", {}, false, 17},
+                    Case{"ChestInTheDark", {}, false, 19}, Case{"ChestsOverALitBoard", {}, false, 20},
+                    Case{"ChestsGhostsAndColours", {}, false, 69}, Case{"OpenPetals", {}, false, 22},
+                    Case{"RestlessGhosts", {}, false, 24}, Case{"TallHaunt", {}, false, 25},
+                    Case{"HauntedGreenhouse", {}, false, 28}, Case{"MotionRoad", {}, false, 29},
+                    Case{"MotionTallPortal", {}, false, 31}, Case{"MotionCrossingRoads", {}, false, 32},
+                    Case{"InkSoaks", {}, false, 45}, Case{"InkwellsTakeKeys", {}, false, 48},
+                    Case{"ClimberRoads", {}, false, 56}, Case{"BeltThroughPortals", {}, false, 66, 2}, Case{"PlatformsWithoutCollision", {}, false, 61},
+                    Case{"CollidingPlatforms", {}, false, 63}, Case{"PlatformsOnMatches", {}, false, 64},
+                    Case{"PlatformsOnMatchesAndPairs", {}, false, 65}, Case{"SpecialDropsAndTeleport", {}, false, 73},
+                    // The other boss fights and the levels against the computer opponent.
+                    Case{"BossCycleAmber", {}, false, 38}, Case{"BossRandomIce", {}, false, 39},
+                    Case{"BossSand", {}, false, 40}, Case{"OpponentQueueWater", {}, false, 41},
+                    Case{"OpponentWeightedInk", {}, false, 42, 4, 5}, Case{"OpponentColoursInkwells", {}, false, 43, 4, 5},
+                    Case{"OpponentStillFlowers", {}, false, 44}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

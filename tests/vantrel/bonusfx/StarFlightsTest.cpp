@@ -16,6 +16,11 @@
 #include "vantrel/graphics/FlyToPanelData.h"
 #include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/ui/accrualsEffect/AccrualsEffect.h"
+#include "display/display/Sprite.h"
+#include "vantrel/game/events/HeroEvent.h"
+#include "vantrel/game/hero/HeroState.h"
+#include "vantrel/ui/field/interfaces/IGameFieldUI.h"
+#include "vantrel/ui/field/interfaces/IOpponentPanels.h"
 
 namespace bonusfxtest {
 namespace {
@@ -159,6 +164,70 @@ TEST_F(StarFlightsTest, TheBossThrowsTheHeldBlockerAndFreshOnesTogether) {
     EXPECT_EQ(landed[i].second, field->getCell(stones[i]->posX(), stones[i]->posY()));
   }
   EXPECT_EQ(idle("boss_effect"), idleBefore);
+}
+
+TEST_F(StarFlightsTest, TheBosssAnnouncementPutsTheBlockerInItsHandUntilItsIdleOrTheThrow) {
+  using vantrel::game::hero::HeroState;
+  struct Hand : vantrel::ui::field::interfaces::IHeroContainer {
+    lumen::display::DisplayObject* stonesContainer() const override { return stones.get(); }
+    std::shared_ptr<lumen::display::Sprite> stones = std::make_shared<lumen::display::Sprite>();
+  };
+  struct Screen : vantrel::ui::field::interfaces::IGameFieldUI {
+    vantrel::ui::field::interfaces::IMovesPanel* movesPanel() const override { return nullptr; }
+    vantrel::ui::field::interfaces::IHeroContainer* heroContainer() const override { return withHand ? &hand : nullptr; }
+    mutable Hand hand;
+    bool withHand = true;
+  } screen;
+  screen.hand.stones->x(300);
+  screen.hand.stones->y(40);
+  layer->gameFieldUi(&screen);
+  auto play = [&](const vantrel::game::hero::state::StateDescription* state) {
+    vantrel::game::events::HeroEvent event(vantrel::game::events::HeroEvent::PLAY, state);
+    layer->onHeroAnimation(event);
+  };
+  // Without the spawner's data the clip is the plain boss effect.
+  const std::size_t idleBefore = idle("boss_effect");
+  play(HeroState::PREPARE_SPAWN_BLOCKER);
+  lumen::display::DisplayObject* first = layer->bossBlockerObject();
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(screen.hand.stones->numChildren(), 1);
+  EXPECT_EQ(screen.hand.stones->getChildAt(0), first);
+  EXPECT_FLOAT_EQ(first->scaleX(), 0.5f);
+  EXPECT_EQ(idle("boss_effect"), idleBefore - 1);
+  play(HeroState::BLOCKER_IDLE);
+  EXPECT_EQ(layer->bossBlockerObject(), first) << "the boss's other states leave it in the hand";
+  play(HeroState::PREPARE_SPAWN_BLOCKER);
+  EXPECT_EQ(screen.hand.stones->numChildren(), 1) << "a second announcement replaces the first";
+  EXPECT_EQ(idle("boss_effect"), idleBefore - 1);
+  for (const auto* state : {HeroState::IDLE, HeroState::ABORT_SPAWN_BLOCKER}) {
+    play(HeroState::PREPARE_SPAWN_BLOCKER);
+    play(state);
+    EXPECT_EQ(layer->bossBlockerObject(), nullptr);
+    EXPECT_EQ(screen.hand.stones->numChildren(), 0);
+    EXPECT_EQ(idle("boss_effect"), idleBefore) << "back in the pool";
+  }
+
+  // The throw starts from the hand; a screen without one keeps the clip unparented.
+  board({"RRRR", "RRRR"});
+  const auto* setter = inject::reflection::classOf<EffectsLayer>()->findSetter("_field");
+  (*setter)(*layer, foundation::Value(std::static_pointer_cast<foundation::Object>(field)));
+  play(HeroState::PREPARE_SPAWN_BLOCKER);
+  lumen::display::DisplayObject* held = layer->bossBlockerObject();
+  int landed = 0;
+  layer->showEffectToStoneFromBoss({field->getStone(1, 1)}, [&](vantrel::game::GameStone*, vantrel::game::GameCell*) { ++landed; });
+  ASSERT_EQ(layer->currentAnimations().size(), 1u);
+  EXPECT_EQ(layer->currentAnimations().front()->clip.get(), held);
+  EXPECT_FLOAT_EQ(layer->currentAnimations().front()->start.x, 300);
+  EXPECT_FLOAT_EQ(layer->currentAnimations().front()->start.y, 40);
+  run(1.6f / 1.5f + FRAME);
+  EXPECT_EQ(landed, 1);
+  screen.withHand = false;
+  play(HeroState::PREPARE_SPAWN_BLOCKER);
+  ASSERT_NE(layer->bossBlockerObject(), nullptr);
+  EXPECT_EQ(layer->bossBlockerObject()->parent(), nullptr);
+  layer->preDestroy();
+  EXPECT_EQ(idle("boss_effect"), idleBefore);
+  layer->gameFieldUi(nullptr);
 }
 
 TEST_F(StarFlightsTest, TheLevelsEndStopsTheFlightsAndGivesTheirClipsBack) {

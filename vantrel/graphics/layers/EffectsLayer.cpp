@@ -37,6 +37,7 @@
 #include "vantrel/graphics/pools/EffectAnimation.h"
 #include "vantrel/graphics/tweens/TweenInk.h"
 #include "vantrel/ui/field/interfaces/IGameFieldUI.h"
+#include "vantrel/ui/field/interfaces/IOpponentPanels.h"
 
 namespace vantrel::graphics::layers {
 
@@ -199,10 +200,26 @@ void EffectsLayer::removeIdleForBonusSpawn() {
 void EffectsLayer::onHeroAnimation(foundation::events::Event& event) {
   auto* hero = dynamic_cast<game::events::HeroEvent*>(&event);
   if (!hero) return;
-  // Taking the held blocker is the boss spawn flight's; letting it go is here.
-  if (hero->stateDescription() == game::hero::HeroState::IDLE ||
-      hero->stateDescription() == game::hero::HeroState::ABORT_SPAWN_BLOCKER)
+  const auto* state = hero->stateDescription();
+  if (state == game::hero::HeroState::PREPARE_SPAWN_BLOCKER) {
+    // The boss shows in its hand what it is about to throw; the spawn
+    // flight takes it from there. A second announcement replaces the first.
     removeIdleForBonusSpawn();
+    if (_destroyed) return;
+    DisplayPtr clip = getFlyForBossSpawn(_spawner ? _spawner->getBlockerData().get() : nullptr);
+    if (!clip) return;
+    clip->scaleX(scaleBossSpawn());
+    clip->scaleY(scaleBossSpawn());
+    clip->x(0);
+    clip->y(0);
+    _bossBlockerObject = clip;
+    ui::field::interfaces::IHeroContainer* heroContainer = _ui ? _ui->heroContainer() : nullptr;
+    if (auto* hand = dynamic_cast<lumen::display::DisplayObjectContainer*>(
+            heroContainer ? heroContainer->stonesContainer() : nullptr))
+      hand->addChild(clip);
+  } else if (state == game::hero::HeroState::IDLE || state == game::hero::HeroState::ABORT_SPAWN_BLOCKER) {
+    removeIdleForBonusSpawn();
+  }
 }
 
 float EffectsLayer::showInkEffectToCell(const foundation::geom::Point& startPoint, const game::GameCell& cell) {

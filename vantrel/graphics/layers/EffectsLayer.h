@@ -101,6 +101,9 @@ class EffectsLayer : private DisplayBackEnd, public foundation::Object {
   virtual void showStoneEffect(const ExplosionPtr& explosion);
   virtual void showConcreteEffect(const game::ConcreteEffect* concreteEffect, int pX, int pY, int level = 1,
                                   const game::Direction* direction = nullptr);
+  // The boss's announcement of a throw puts the blocker it will throw in its
+  // hand (the hero container's stones container) until the spawn flight
+  // takes it; its idle or a called-off throw gives it back.
   virtual void onHeroAnimation(foundation::events::Event& event);
 
   // Cell, blocker and stone effects remember each view's cell, so that
@@ -190,6 +193,9 @@ class EffectsLayer : private DisplayBackEnd, public foundation::Object {
   // Empties the whole stone-effect sub-layer, markers and all.
   virtual void cleanHighlightSpawnTargetMarker();
 
+  // The board screen around the board, where the boss's hand is; a board
+  // shown without the level state's screen gives its own.
+  void gameFieldUi(ui::field::interfaces::IGameFieldUI* ui) { _ui = ui; }
   lumen::display::DisplayObject* bossBlockerObject() const { return _bossBlockerObject.get(); }
   void bossBlockerObject(std::shared_ptr<lumen::display::DisplayObject> value) { _bossBlockerObject = std::move(value); }
 
