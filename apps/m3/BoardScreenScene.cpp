@@ -15,6 +15,7 @@
 #include "inject/mapping/InjectionMapping.h"
 #include "pollek/ui/PollekBitmapFontsManager.h"
 #include "pollek/ui/field/PollekGameFieldUI.h"
+#include "vantrel/FieldBuilderDO.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/M3GameEvent.h"
@@ -66,12 +67,17 @@ void BoardScreenScene::close() {
     foundation::events::setListening(_game->dispatcher.get(), vantrel::graphics::M3GameEvent::MOVE_END, false, this,
                                      &BoardScreenScene::onMoveEnd);
   _game = nullptr;
+  // The panels listen on the game's bus: they go before the game does.
+  if (_screen) {
+    _screen->removeFromParent(false);
+    _screen->dispose();
+  }
+  _screen.reset();
+  _injector.reset();
 }
 
 BoardScreenScene::~BoardScreenScene() {
-  if (_screen) _screen->dispose();
-  _screen.reset();
-  _injector.reset();
+  close();
   vantrel::loader::AssetManager::removeLibrary(vantrel::loader::CoreLoaderBase::UI_ATLAS);
   vantrel::ui::UITemplateManager::getInstance()->destroy();
   vantrel::ui::BitmapFontsManager::setInstance(nullptr);
@@ -88,6 +94,7 @@ void BoardScreenScene::open(HeadlessGame& game, lumen::display::DisplayObjectCon
   _injector = std::make_unique<inject::Injector>();
   _injector->parentInjector(game.injector.get());
   _injector->map<vantrel::graphics::FieldWrapper>().toValue(foundation::Value());
+  if (game.input) _injector->map<vantrel::FieldBuilderDO>().toValue(foundation::Value(game.input));
   _screen = std::make_shared<pollek::ui::field::PollekGameFieldUI>();
   parent.addChild(_screen);
   _screen->updateGameInjection(_injector.get());

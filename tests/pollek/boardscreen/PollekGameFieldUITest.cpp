@@ -70,6 +70,8 @@ struct PollekGameFieldUITest : uitest::UiTest {
     injector.map<boss::BossFightController>().toValue(object(bossFight));
     injector.map<boss::BossAIController>().toValue(object(opponent));
     injector.map<vantrel::DataSources>().toValue(object(level));
+    // The level injector answers itself, as the panels that inject their own parts expect.
+    injector.map<inject::Injector>().toValue(Value(std::shared_ptr<inject::Injector>(&injector, [](auto*) {})));
   }
   void TearDown() override {
     vantrel::loader::AssetManager::reset();

@@ -79,7 +79,7 @@ TEST(BossThrowView, TheHeldBlockerIsHandedToTheFlightAndLandsOnAStoneTheBossTurn
       EXPECT_FLOAT_EQ(now->scaleX(), 0.5f);
       auto* clip = dynamic_cast<vantrel::graphics::pools::EffectAnimation*>(now);
       ASSERT_NE(clip, nullptr);
-      EXPECT_EQ(clip->id(), "netLvl1") << "the net that level 37 throws";
+      EXPECT_EQ(clip->id(), "netLvl") << "the net that level 37 throws, from the nets' own pool";
     }
     if (held && !now) {
       std::vector<EffectsLayer::FlightPtr> thrown;

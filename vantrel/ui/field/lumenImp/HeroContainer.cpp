@@ -24,7 +24,7 @@ namespace vantrel::ui::field::lumenImp {
 
 INJECT_CLASS(HeroContainer, "com.tramlo.vantrel.ui.field.lumenImp.HeroContainer",
              "com.tramlo.vantrel.ui.constructor.elements.UIElement",
-             R"({"vars":[{"name":"_pBuilderDO","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.FieldBuilderDO"},)"
+             R"({"vars":[{"name":"_pBuilderDO","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.FieldBuilderDO"},)"
              R"({"name":"_levelCounter","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
              R"({"name":"_ed","metadata":[{"name":"I","value":[]}],"type":"foundation.events.IEventDispatcher"},)"
              R"({"name":"_containerPerson","metadata":[{"name":"IG","value":[{"key":"name","value":"ContainerPerson"}]}],"type":"lumen.display.Sprite"}],)"

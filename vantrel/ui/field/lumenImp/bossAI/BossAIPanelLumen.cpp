@@ -34,7 +34,7 @@ namespace vantrel::ui::field::lumenImp::bossAI {
 
 INJECT_CLASS(BossAIPanelLumen, BOSS_AI_NS "BossAIPanelLumen", "com.tramlo.vantrel.ui.constructor.elements.UIElement",
              R"({"vars":[)" PANEL_I("_bossFightAI", "com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController")
-             "," PANEL_I("_field", "com.tramlo.vantrel.game.GameField")
+             "," R"({"name":"_field","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.GameField"})"
              "," PANEL_I("_gameInjector", "inject.Injector")
              "," PANEL_I("_ed", "foundation.events.IEventDispatcher")
              "," PANEL_IG("_playerRequirementTextField", "goalElement_player.tfCount", "lumen.text.TextField")
