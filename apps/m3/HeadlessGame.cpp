@@ -40,7 +40,7 @@
 #include "vantrel/graphics/InteractionController.h"
 #include "vantrel/graphics/events/DragEvent.h"
 #include "vantrel/graphics/events/InteractiveStoneMouseEvent.h"
-#include "pollek/booster/PollekBonusSwapHandler.h"
+#include "pollek/booster/PollekBoosterController.h"
 #include "vantrel/booster/BonusSwapHandler.h"
 #include "vantrel/game/selector/SelectType.h"
 
@@ -61,6 +61,9 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
   _juggler = lumen::animation::Juggler::current();
   inject::Injector& i = *injector;
   if (before) before(*input);
+  boosters = std::make_shared<pollek::booster::PollekBoosterController>();
+  i.map<vantrel::booster::BoosterController>().toValue(
+      foundation::Value(std::static_pointer_cast<foundation::Object>(boosters)));
   build(input);
   timeline = i.getInstance<timeline::GameTimeline>().get();
   factory = i.getInstance<timeline::ActionsFactory>().get();
@@ -86,8 +89,9 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
   _hints = i.getInstance<unitTest::behaviorPatterns::HintsManager>();
   _opponent = i.getInstance<unitTest::behaviorPatterns::BossAIHintManager>();
   _hints->dispatcher->addEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE, _onHint);
-  // The title's handler: its character carries the stones.
-  swapBooster = std::make_unique<pollek::booster::PollekBonusSwapHandler>(*factory);
+  boosters->setup(*factory);
+  boosters->testBooster(std::string(vantrel::booster::BoosterController::TEST_BOOSTER));
+  boosters->initialise();
   timeline->startGame();
   // The board opens for input as the level state opens it once the start
   // dialogs are closed.
@@ -107,7 +111,8 @@ HeadlessGame::LiveCount::LiveCount() {
 HeadlessGame::LiveCount::~LiveCount() { --_live; }
 
 HeadlessGame::~HeadlessGame() {
-  swapBooster.reset();
+  boosters->useCancel();
+  boosters->preDestroy();
   dispatcher->removeEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->removeEventListener("continueGame", _onContinue);
   _hints->dispatcher->removeEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE,
