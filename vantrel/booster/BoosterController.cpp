@@ -185,7 +185,8 @@ void BoosterController::useStart(const std::string& booster) {
   const bool movesBooster = booster == "bonusMoves" || booster == "bonusAskedMoves";
   graphics::FieldWrapper* wrapper = _factory ? _factory->fieldWrapper : nullptr;
   // A board without its view states always plays.
-  if (wrapper && wrapper->currentState() && wrapper->currentStateName() != "playState" && !movesBooster) return;
+  const std::string state = wrapper ? wrapper->currentStateName() : std::string();
+  if (!state.empty() && state != "playState" && !movesBooster) return;
   if (isHandler()) {
     game::timeline::ReplayRecorder::getInstance()->boosterStart(booster);
     cancelUseBooster();
