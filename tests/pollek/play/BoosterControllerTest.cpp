@@ -24,6 +24,8 @@
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/InteractionController.h"
 #include "vantrel/graphics/M3GameEvent.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
+#include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/graphics/events/InteractiveStoneMouseEvent.h"
 #include "vantrel/net/methods/LevelMethods.h"
 #include "vantrel/ui/field/interfaces/IBoostersPanel.h"
@@ -360,6 +362,124 @@ TEST(BoosterController, StartBoostersAreRequestedInTheOrderChosenAndBookedByArri
   EXPECT_EQ(b.played.counter->getValue("makeIceCream"), 1);
   EXPECT_EQ(b.seen(vantrel::domain::UIEvent::FREEZE_PANELS), 1);
   EXPECT_EQ(b.seen(vantrel::domain::UIEvent::UNFREEZE_PANELS), 0) << "frozen until the next unfreeze of any sender";
+}
+
+// The effects the board view was asked to show.
+struct ShownEffects : vantrel::graphics::layers::EffectsLayer {
+  void showConcreteEffect(const ConcreteEffect* effect, int x, int y, int, const Direction*) override {
+    shown.push_back(std::string(effect->name()) + " at " + std::to_string(x) + "," + std::to_string(y));
+  }
+  std::vector<std::string> shown;
+};
+
+bool onBoard(GameField& field, const GameStonePtr& stone) {
+  for (int y = 0; y < field.height(); ++y)
+    for (int x = 0; x < field.width(); ++x)
+      if (field.getStone(x, y) == stone) return true;
+  return false;
+}
+
+TEST(BoosterHandlers, EachBoardBoosterTakesTheStonesItNames) {
+  struct Case {
+    const char* booster;
+    // The stones the booster on (x, y) must take off the board.
+    std::function<bool(const GameStone& target, const GameStone& other)> takes;
+    const char* effect;  // the effect the view shows on the target ("" for none)
+  };
+  const Case cases[] = {
+      {"paw", [](const GameStone& t, const GameStone& o) { return o.posX() == t.posX() || o.posY() == t.posY(); }, ""},
+      {"lollipop",
+       [](const GameStone& t, const GameStone& o) { return o.stoneType() == t.stoneType() && o.notBlocked(); }, ""},
+      {"wand", [](const GameStone& t, const GameStone& o) { return &o == &t; }, "wand"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.booster);
+    Boosted b;
+    ShownEffects effects;
+    auto* views = b.played.factory->effects;
+    b.played.factory->effects = &effects;
+    auto [x, y] = middle(*b.played.field);
+    const GameStonePtr target = b.played.field->getStone(x, y);
+    std::vector<GameStonePtr> taken;
+    for (int yy = 0; yy < b.played.field->height(); ++yy)
+      for (int xx = 0; xx < b.played.field->width(); ++xx)
+        if (const GameStonePtr& s = b.played.field->getStone(xx, yy); s && c.takes(*target, *s)) taken.push_back(s);
+    ASSERT_GT(taken.size(), 0u);
+    const std::string before = m3::HeadlessGame::replayText();
+    b.press(c.booster);
+    b.tap(x, y);
+    EXPECT_EQ(Boosted::records(before, "4"), 1) << "the tap is recorded for the replay";
+    b.answer(Boosted::changed());
+    b.played.settle();
+    b.played.factory->effects = views;
+    for (const GameStonePtr& s : taken) EXPECT_FALSE(onBoard(*b.played.field, s)) << s->posX() << "," << s->posY();
+    EXPECT_FALSE(b.played.cascadeHashes.empty()) << "a booster cycle ran";
+    EXPECT_EQ(b.played.movesUsed(), 0);
+    EXPECT_FALSE(b.controller().isHandler());
+    EXPECT_FALSE(b.played.factory->interactionController->isLocked());
+    const std::vector<std::string> shown =
+        *c.effect ? std::vector<std::string>{std::string(c.effect) + " at " + std::to_string(x) + "," + std::to_string(y)}
+                  : std::vector<std::string>{};
+    EXPECT_EQ(effects.shown, shown);
+  }
+}
+
+TEST(BoosterHandlers, ATapTheBoosterRefusesKeepsItWaiting) {
+  struct Case {
+    const char* booster;
+    std::function<void(GameStone&)> spoil;
+    int recorded;  // the lollipop records even a refused tap, the wand does not
+  };
+  const Case cases[] = {
+      {"lollipop", [](GameStone& s) { s.sandLevel = 1; }, 1},
+      {"lollipop", [](GameStone& s) { s.amberLevel = 1; }, 1},
+      {"lollipop", [](GameStone& s) { s.inkElementLevel = 2; }, 1},
+      {"wand", [](GameStone& s) { s.effect(StoneEffect::CLEW); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.booster);
+    Boosted b;
+    auto [x, y] = middle(*b.played.field);
+    GameStone& spoilt = *b.played.field->getStone(x, y);
+    c.spoil(spoilt);
+    const std::string before = m3::HeadlessGame::replayText();
+    b.press(c.booster);
+    b.tap(x, y);
+    EXPECT_EQ(Boosted::records(before, "4"), c.recorded);
+    EXPECT_TRUE(b.sent.empty());
+    EXPECT_EQ(b.inUse(), c.booster) << "still waiting for a stone it takes";
+    b.controller().useCancel();
+    EXPECT_FALSE(b.controller().isHandler());
+  }
+}
+
+TEST(BoosterHandlers, ExtraMovesAddTheShopItemsMovesOrTheGamesOwn) {
+  struct Case {
+    const char* booster;
+    Value item;  // the shop item that bought them, none for none
+    int added;
+  };
+  const Case cases[] = {
+      {"bonusMoves", Value(), 5},
+      {"bonusMoves", Value::map({{"id", "m7"}, {"rewards", Value::array({Value::map({{"name", "bonusMoves"}, {"movesCount", 7}})})}}), 7},
+      {"bonusMoves", Value::map({{"id", "m0"}, {"rewards", Value::array({Value::map({{"name", "bonusMoves"}, {"movesCount", 0}})})}}), 5},
+      {"bonusAskedMoves", Value(), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.booster) + " " + (c.item.isNone() ? "" : c.item["id"].toString()));
+    Boosted b;
+    b.setCount(c.booster, 1);
+    b.played.factory->interactionController->lock("BOSS_AI");
+    const int moves = b.played.counter->getValue(LevelCounter::HAS_MOVES);
+    b.press(c.booster, c.item.isNone() ? nullptr : std::make_shared<vantrel::domain::BillingItem>(c.item));
+    ASSERT_EQ(b.sent.size(), 1u) << "no target to wait for";
+    b.answer(Boosted::changed(Value::map({{c.booster, 0}})));
+    EXPECT_EQ(b.played.counter->getValue(LevelCounter::HAS_MOVES), moves + c.added);
+    EXPECT_EQ(b.count(c.booster), 0);
+    EXPECT_FALSE(b.controller().isHandler());
+    EXPECT_FALSE(b.played.factory->interactionController->isLocked()) << "every lock lifted";
+    EXPECT_TRUE(b.panel.buttonsOn());
+  }
 }
 
 }  // namespace
