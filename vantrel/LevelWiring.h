@@ -47,6 +47,8 @@ struct LevelWiring {
   // The board's hints and score layers (none: the board builder's).
   ClassRef hintsLayer = nullptr;
   ClassRef scoreLayer = nullptr;
+  // The level's booster controller (none: the level has none).
+  ClassRef boosterController = nullptr;
   // Further mappings (a test's stand-ins), made last.
   std::function<void(inject::Injector&)> more;
 

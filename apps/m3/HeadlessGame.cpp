@@ -61,9 +61,6 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
   _juggler = lumen::animation::Juggler::current();
   inject::Injector& i = *injector;
   if (before) before(*input);
-  boosters = std::make_shared<pollek::booster::PollekBoosterController>();
-  i.map<vantrel::booster::BoosterController>().toValue(
-      foundation::Value(std::static_pointer_cast<foundation::Object>(boosters)));
   build(input);
   timeline = i.getInstance<timeline::GameTimeline>().get();
   factory = i.getInstance<timeline::ActionsFactory>().get();
@@ -89,6 +86,9 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
   _hints = i.getInstance<unitTest::behaviorPatterns::HintsManager>();
   _opponent = i.getInstance<unitTest::behaviorPatterns::BossAIHintManager>();
   _hints->dispatcher->addEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE, _onHint);
+  // The wiring's: the level's injector made it, or makes it now.
+  boosters = std::dynamic_pointer_cast<pollek::booster::PollekBoosterController>(
+      i.getInstance<vantrel::booster::BoosterController>());
   boosters->setup(*factory);
   boosters->testBooster(std::string(vantrel::booster::BoosterController::TEST_BOOSTER));
   boosters->initialise();

@@ -139,8 +139,8 @@ class HeadlessGame : public vantrel::WiredLevel {
   // The board and the score at every cascade end, in order.
   std::vector<std::uint64_t> cascadeHashes;
   std::vector<int> cascadeScores;
-  // The level's booster controller with the title's handlers, mapped in the
-  // level's injector. In test mode ("test"), as a replayed level runs it: no
+  // The level's booster controller with the title's handlers (the wiring's).
+  // In test mode ("test"), as a replayed level runs it: no
   // counts and no server; a caller may clear it and give it a sender.
   std::shared_ptr<pollek::booster::PollekBoosterController> boosters;
   // Called at every cascade end, after the two lists grew.

@@ -104,6 +104,7 @@ void BoosterController::setup(game::timeline::ActionsFactory& factory) {
 }
 
 void BoosterController::initialise() {
+  if (!_ed && _factory) _ed = _factory->ed;
   initBoosters();
   if (_ed && !_listening) {
     _ed->addEventListener(windows::dialogManager::DialogEvent::OPEN_DIALOG, _onOpenDialog);
@@ -470,6 +471,15 @@ void BoosterController::playSound(const std::string& id) {
     if (auto* sounds = repo->soundManager()) sounds->playSound(id);
 }
 
-INJECT_EXTERNAL_CLASS(BoosterController, "com.tramlo.vantrel.booster.BoosterController", nullptr, nullptr).ctor<>();
+INJECT_CLASS(BoosterController, "com.tramlo.vantrel.booster.BoosterController", nullptr,
+             R"({"vars":[{"name":"_ed","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"foundation.events.IEventDispatcher"},)"
+             R"({"name":"_factory","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.timeline.ActionsFactory"}],)"
+             R"("methods":[{"name":"initialise","metadata":[{"name":"PC","value":[]}],"type":null},)"
+             R"({"name":"preDestroy","metadata":[{"name":"PD","value":[]}],"type":null}]})")
+    .ctor<>()
+    .field("_ed", &BoosterController::_ed)
+    .field("_factory", &BoosterController::_factory)
+    .method("initialise", &BoosterController::initialise)
+    .method("preDestroy", &BoosterController::preDestroy);
 
 }  // namespace vantrel::booster

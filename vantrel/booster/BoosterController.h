@@ -9,6 +9,7 @@
 
 #include "foundation/Object.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "inject/reflection/InjectDeclare.h"
 #include "vantrel/net/Method.h"
 
 namespace vantrel::game::timeline {
@@ -50,7 +51,8 @@ class BoosterController : public foundation::Object {
   ~BoosterController() override;
 
   // What the level gives the controller: its dispatcher, board, views,
-  // timeline, counters and the board screen (through its factory).
+  // timeline, counters and the board screen (through its factory). The
+  // level's injector gives the same two.
   virtual void setup(game::timeline::ActionsFactory& factory);
   // Registers the handlers and listens to "booster", "openDialog" and "closeDialog".
   virtual void initialise();
@@ -97,6 +99,7 @@ class BoosterController : public foundation::Object {
   int simplificationIndex() const { return _simplificationIndex; }
 
  protected:
+  INJECT_DECLARE();
   // Abstract here: the title registers its handlers.
   virtual void initBoosters();
   virtual void openDialogHandler(foundation::events::Event& event);

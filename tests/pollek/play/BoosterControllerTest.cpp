@@ -335,6 +335,20 @@ TEST(BoosterController, TheReplyDecidesTheUseAndARefusedOneGivesTheButtonsBack) 
   }
 }
 
+TEST(BoosterController, TheLevelsInjectorMakesTheTitlesControllerWithItsBoardAndHandlers) {
+  Boosted b;
+  auto made = b.played.injector->instantiateUnmapped<pollek::booster::PollekBoosterController>();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->factory(), b.played.factory);
+  for (const char* name : {"wand", "bonusMoves", "move", "lollipop", "bonusAskedMoves", "paw"})
+    EXPECT_NE(made->getHandlerById(name), nullptr) << name;
+  for (const char* name : {"makeSuper", "makeIceCream", "explodeSquare", "bonus_moves_wand"})
+    EXPECT_EQ(made->getHandlerById(name), nullptr) << name;
+  EXPECT_EQ(b.played.injector->getInstance<vantrel::booster::BoosterController>().get(), b.played.boosters.get())
+      << "one controller per level";
+  made->preDestroy();
+}
+
 TEST(BoosterController, StartBoostersAreRequestedInTheOrderChosenAndBookedByArrival) {
   Boosted b;
   M3Repository* repository = M3Repository::getInstance();
