@@ -496,5 +496,33 @@ TEST(BoosterHandlers, ExtraMovesAddTheShopItemsMovesOrTheGamesOwn) {
   }
 }
 
+TEST(BoosterController, InTestModeABoosterCostsNothingAndAsksNoServer) {
+  Boosted b;
+  b.controller().testBooster(std::string(vantrel::booster::BoosterController::TEST_BOOSTER));
+  b.setCount("wand", 0);
+  auto [x, y] = middle(*b.played.field);
+  const GameStonePtr target = b.played.field->getStone(x, y);
+  b.press("wand");
+  EXPECT_EQ(b.inUse(), "wand") << "no count needed";
+  b.tap(x, y);
+  b.played.settle();
+  EXPECT_FALSE(onBoard(*b.played.field, target));
+  EXPECT_FALSE(b.controller().isHandler());
+  EXPECT_TRUE(b.sent.empty());
+  EXPECT_EQ(b.count("wand"), 0);
+  EXPECT_EQ(b.played.counter->getValue("wand"), 0);
+  EXPECT_EQ(b.statistics.boosterUses("wand"), 0);
+  EXPECT_EQ(b.seen(vantrel::domain::UIEvent::FREEZE_PANELS), 0);
+  EXPECT_EQ(b.seen(vantrel::domain::UIEvent::UNFREEZE_PANELS), 0);
+  EXPECT_EQ(b.seen(vantrel::graphics::M3GameEvent::APPLY_BOOSTER), 1);
+  int applied = 0;
+  auto onApplied = foundation::events::EventListener::lambda([&](foundation::events::Event&) { ++applied; });
+  b.played.dispatcher->addEventListener(vantrel::graphics::M3GameEvent::APPLY_START_BOOSTERS, onApplied);
+  b.controller().useStartBoosters();
+  b.played.dispatcher->removeEventListener(vantrel::graphics::M3GameEvent::APPLY_START_BOOSTERS, onApplied);
+  EXPECT_EQ(applied, 1) << "start boosters at once";
+  EXPECT_TRUE(b.sent.empty());
+}
+
 }  // namespace
 }  // namespace playtest

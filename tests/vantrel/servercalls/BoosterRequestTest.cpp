@@ -1,9 +1,6 @@
-// The booster controller's "level.booster" through the connector: answered
-// by the local store offline on a mobile build and by the game server
-// online in a browser build; the reply's
-// counts reach the player's record, a refusal cancels the use.
-#include <atomic>
-
+// The booster controller's "level.booster" through the connector of a
+// mobile build: answered from the local store off- and online, the reply's
+// counts reach the player's record and the booster is applied.
 #include "ServerCallsFixture.h"
 #include "vantrel/booster/BonusHandler.h"
 #include "vantrel/booster/BoosterController.h"
@@ -40,27 +37,16 @@ TEST_F(BoosterRequest, TheConnectorCarriesTheRequestOfflineAndOnline) {
   const struct Row {
     const char* what;
     bool online;
-    bool refuse;
     int handled;
     int wandsLeft;  // the player's record after the reply
   } rows[] = {
-      {"offline the local store spends it", false, false, 1, 1},
-      {"online the server spends it", true, false, 1, 0},
-      {"online the server refuses it: the counts stay", true, true, 0, 2},
-  };
-  std::atomic<bool> refusing = false;
-  rules = [&refusing](const std::string& call, const Value& params) {
-    if (call != "level.booster") return Value();
-    if (refusing) return Value::map({{"response", Value::map({{"boosters", Value::map({{"wand", 0}})}})}});
-    EXPECT_EQ(params["booster"].toString(), "wand");
-    return Value::map({{"response", Value::map({{"changed", true}, {"boosters", Value::map({{"wand", 0}})}})}});
+      {"offline the local store spends it", false, 1, 1},
+      {"online too, the call parked for the server", true, 1, 0},
   };
   repository->currentLevel(2);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    setMobile(!row.online);
     if (connector->online() != row.online) goOnline(row.online);
-    refusing = row.refuse;
     repository->user()->boosters()->setCount("wand", 2);
     foundation::events::EventDispatcher dispatcher;
     Controller controller(dispatcher);
@@ -73,7 +59,6 @@ TEST_F(BoosterRequest, TheConnectorCarriesTheRequestOfflineAndOnline) {
     EXPECT_EQ(repository->user()->boosters()->getCount("wand"), row.wandsLeft);
     controller.preDestroy();
   }
-  rules = nullptr;
 }
 
 }  // namespace
