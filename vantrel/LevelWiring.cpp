@@ -1,5 +1,7 @@
 #include "vantrel/LevelWiring.h"
 
+#include "vantrel/booster/BoosterController.h"
+
 #include "foundation/Value.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/IEventDispatcher.h"
@@ -66,6 +68,7 @@ void LevelWiring::mapInto(inject::Injector& level,
   if (dropArrowLayer) level.map<graphics::layers::DropArrowLayer>().toType(dropArrowLayer);
   if (hintsLayer) level.map<graphics::layers::HintsLayer>().toType(hintsLayer);
   if (scoreLayer) level.map<graphics::layers::ScoreLayer>().toType(scoreLayer);
+  if (boosterController) level.map<booster::BoosterController>().toSingleton(boosterController);
   // The board character, unless the game's configuration mapped its own.
   if (!level.hasMapping(classOf<graphics::hero::CharacterController>()))
     level.map<graphics::hero::CharacterController>().asSingleton();

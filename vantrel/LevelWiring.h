@@ -51,6 +51,8 @@ struct LevelWiring {
   // injected by its level once the board stands; none: the level has no
   // screen and its panels' callers find none.
   ClassRef gameFieldUI = nullptr;
+  // The level's booster controller (none: the level has none).
+  ClassRef boosterController = nullptr;
   // Further mappings (a test's stand-ins), made last.
   std::function<void(inject::Injector&)> more;
 

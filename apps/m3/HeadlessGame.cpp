@@ -40,7 +40,7 @@
 #include "vantrel/graphics/InteractionController.h"
 #include "vantrel/graphics/events/DragEvent.h"
 #include "vantrel/graphics/events/InteractiveStoneMouseEvent.h"
-#include "pollek/booster/PollekBonusSwapHandler.h"
+#include "pollek/booster/PollekBoosterController.h"
 #include "vantrel/booster/BonusSwapHandler.h"
 #include "vantrel/game/selector/SelectType.h"
 
@@ -86,8 +86,12 @@ HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t numbe
   _hints = i.getInstance<unitTest::behaviorPatterns::HintsManager>();
   _opponent = i.getInstance<unitTest::behaviorPatterns::BossAIHintManager>();
   _hints->dispatcher->addEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE, _onHint);
-  // The title's handler: its character carries the stones.
-  swapBooster = std::make_unique<pollek::booster::PollekBonusSwapHandler>(*factory);
+  // The wiring's: the level's injector made it, or makes it now.
+  boosters = std::dynamic_pointer_cast<pollek::booster::PollekBoosterController>(
+      i.getInstance<vantrel::booster::BoosterController>());
+  boosters->setup(*factory);
+  boosters->testBooster(std::string(vantrel::booster::BoosterController::TEST_BOOSTER));
+  boosters->initialise();
   timeline->startGame();
   // The board opens for input as the level state opens it once the start
   // dialogs are closed.
@@ -107,7 +111,8 @@ HeadlessGame::LiveCount::LiveCount() {
 HeadlessGame::LiveCount::~LiveCount() { --_live; }
 
 HeadlessGame::~HeadlessGame() {
-  swapBooster.reset();
+  boosters->useCancel();
+  boosters->preDestroy();
   dispatcher->removeEventListener("CASCADE_COMPLETE", _onCascade);
   dispatcher->removeEventListener("continueGame", _onContinue);
   _hints->dispatcher->removeEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE,

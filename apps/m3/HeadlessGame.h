@@ -17,8 +17,8 @@ class Juggler;
 namespace tween::core {
 class LumenRootUpdater;
 }
-namespace vantrel::booster {
-class BonusSwapHandler;
+namespace pollek::booster {
+class PollekBoosterController;
 }
 namespace vantrel {
 class DataSources;
@@ -139,8 +139,10 @@ class HeadlessGame : public vantrel::WiredLevel {
   // The board and the score at every cascade end, in order.
   std::vector<std::uint64_t> cascadeHashes;
   std::vector<int> cascadeScores;
-  // The swap booster's handler (the board screen's, which headless play lacks).
-  std::unique_ptr<vantrel::booster::BonusSwapHandler> swapBooster;
+  // The level's booster controller with the title's handlers (the wiring's).
+  // In test mode ("test"), as a replayed level runs it: no
+  // counts and no server; a caller may clear it and give it a sender.
+  std::shared_ptr<pollek::booster::PollekBoosterController> boosters;
   // Called at every cascade end, after the two lists grew.
   std::function<void()> onCascadeEnd;
 

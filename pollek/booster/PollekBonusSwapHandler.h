@@ -6,7 +6,7 @@ namespace pollek::booster {
 // The title's swap booster: its character carries the two stones.
 class PollekBonusSwapHandler : public vantrel::booster::BonusSwapHandler {
  public:
-  using BonusSwapHandler::BonusSwapHandler;
+  std::string getSound() const override { return "swap_booster"; }
   ~PollekBonusSwapHandler() override;
 
  protected:

@@ -1,6 +1,7 @@
 #include "pollek/game/PollekLevelWiring.h"
 
 #include "inject/reflection/ClassOf.h"
+#include "pollek/booster/PollekBoosterController.h"
 #include "pollek/game/PollekBonusCollector.h"
 #include "pollek/game/PollekCombinationFinder.h"
 #include "pollek/game/PollekScoreController.h"
@@ -25,6 +26,7 @@ PollekLevelWiring::PollekLevelWiring() {
   dropArrowLayer = classOf<graphics::layers::PollekDropArrowLayer>();
   hintsLayer = classOf<graphics::layers::PollekHintsLayer>();
   scoreLayer = classOf<graphics::layers::PollekScoreLayer>();
+  boosterController = classOf<pollek::booster::PollekBoosterController>();
 }
 
 }  // namespace pollek::game

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "foundation/Object.h"
 
 namespace vantrel::analytics {
@@ -8,6 +12,16 @@ class AmplitudeLevelStatistic : public foundation::Object {
  public:
   AmplitudeLevelStatistic();
   ~AmplitudeLevelStatistic() override;
+
+  // Counts a booster spent in the level; the goal progress of the first use is kept.
+  virtual void boosterUse(const std::string& booster, double progress);
+  int boosterUses(const std::string& booster) const;
+  // -1 until the first booster.
+  double firstBoosterProgress() const { return _firstBoosterProgress; }
+
+ private:
+  std::vector<std::pair<std::string, int>> _boosterUses;
+  double _firstBoosterProgress = -1;
 };
 
 }  // namespace vantrel::analytics

@@ -25,6 +25,8 @@ class CategoryLevels {
   static inline int squaresCount = 0;
   // The combinations being cleaned come straight from the player's move.
   static inline bool superComboUserMove = false;
+  // A booster was spent in the level.
+  static inline bool boosterUsed = false;
   // Goal progress of the level, 0..1.
   static inline double progress = 0;
   static inline bool isBossAI = false;

@@ -13,6 +13,8 @@ class M3AnalyticsEvent : public foundation::events::Event {
  public:
   static constexpr const char* COMBINATIONS_TO_ANALITICS = "combinationsToAnalitics";
   static constexpr const char* FAIL_LEVEL = "failLevel";
+  // A booster the server agreed to spend, start boosters included (data: its name).
+  static constexpr const char* BOOSTER_USE = "boosterUse";
 
   explicit M3AnalyticsEvent(std::string type, foundation::Value data = foundation::Value());
   ~M3AnalyticsEvent() override;

@@ -1,6 +1,10 @@
 #include "vantrel/booster/BonusSwapHandler.h"
 
+#include <utility>
+
+#include "foundation/Cc.h"
 #include "display/display/Sprite.h"
+#include "vantrel/booster/BoosterController.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
@@ -9,6 +13,7 @@
 #include "vantrel/game/timeline/actions/BonusSwapAction.h"
 #include "vantrel/game/timeline/actions/view/ActivateFieldAction.h"
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
+#include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/events/InteractiveStoneMouseEvent.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
@@ -16,55 +21,65 @@
 namespace vantrel::booster {
 
 using game::timeline::actions::BonusSwapAction;
-using graphics::events::BoosterEvent;
 using graphics::events::InteractiveStoneMouseEvent;
 
-BonusSwapHandler::BonusSwapHandler(game::timeline::ActionsFactory& factory) : _factory(factory) {
-  _onBooster = foundation::events::EventListener::lambda([this](foundation::events::Event& event) {
-    auto* chosen = dynamic_cast<BoosterEvent*>(&event);
-    if (chosen && chosen->boosterName == BOOSTER_NAME) start();
-  });
-  _onClick = foundation::events::EventListener::lambda([this](foundation::events::Event& event) {
-    if (auto* click = dynamic_cast<InteractiveStoneMouseEvent*>(&event)) select(click->cell);
-  });
-  if (_factory.ed) {
-    _factory.ed->addEventListener(BoosterEvent::BOOSTER, _onBooster);
-    _factory.ed->addEventListener(InteractiveStoneMouseEvent::CLICK_EVENT, _onClick);
-  }
+BonusSwapHandler::BonusSwapHandler() {
+  _onClick = foundation::events::EventListener::lambda([this](foundation::events::Event& e) { stoneClickHandler(e); });
 }
 
-BonusSwapHandler::~BonusSwapHandler() {
-  if (_factory.ed) {
-    _factory.ed->removeEventListener(BoosterEvent::BOOSTER, _onBooster);
-    _factory.ed->removeEventListener(InteractiveStoneMouseEvent::CLICK_EVENT, _onClick);
-  }
+BonusSwapHandler::~BonusSwapHandler() { subscribe(false); }
+
+void BonusSwapHandler::subscribe(bool on) {
+  if (on == _subscribed) return;
+  listenTaps(InteractiveStoneMouseEvent::RAW_CLICK_EVENT, _onClick, on);
+  _subscribed = on;
 }
 
-void BonusSwapHandler::start() {
-  if (_active) return;
-  _active = true;
-  _first.reset();
-  game::timeline::ReplayRecorder::getInstance()->boosterStart(BOOSTER_NAME);
-}
-
-bool BonusSwapHandler::select(game::GameCell* cell) {
-  if (!_active || !cell || !_factory.timeline) return false;
-  const game::GameStonePtr stone = cell->getStone();
-  if (!stone || !stone->isMovable() || stone == _first) return false;
-  game::timeline::ReplayRecorder::getInstance()->boosterActivate(*stone);
-  if (!_first) {
-    _first = stone;
-    mark(*stone, true);
-    return true;
-  }
-  _active = false;
-  std::shared_ptr<game::GameStone> one = std::move(_first);
-  _first.reset();
-  _factory.timeline->addAction(std::make_shared<game::timeline::actions::view::DeactivateFieldAction>(
-                                   BonusSwapAction::LOCK_KEY),
-                               0);
-  _factory.timeline->addAction(createSwapAction(std::move(one), stone), 0);
+bool BonusSwapHandler::prepare(BoosterController& controller) {
+  if (_fieldWrapper) _fieldWrapper->unselectStones();
+  subscribe(true);
+  BonusHandler::prepare(controller);
   return true;
+}
+
+void BonusSwapHandler::stoneClickHandler(foundation::events::Event& event) {
+  auto* tap = dynamic_cast<InteractiveStoneMouseEvent*>(&event);
+  if (!tap || !tap->cell || !_controller) return;
+  const std::shared_ptr<game::GameStone> stone = tap->cell->getStone();
+  if (!stone || !stone->isMovable()) return;
+  if (!_firstStone) {
+    game::timeline::ReplayRecorder::getInstance()->boosterActivate(*stone);
+    _firstStone = stone;
+    playSound(CLICK_SOUND);
+    addAnimationToWrapper(*stone, FIRST);
+  } else if (stone != _firstStone) {
+    if (_factory && _factory->timeline)
+      _factory->timeline->addAction(
+          std::make_shared<game::timeline::actions::view::DeactivateFieldAction>(BonusSwapAction::LOCK_KEY), 0);
+    _secondStone = stone;
+    game::timeline::ReplayRecorder::getInstance()->boosterActivate(*stone);
+    subscribe(false);
+    _controller->useApply();
+  }
+  Cc::warnch("BonusSwapHandler", "onActivateBooster");
+}
+
+void BonusSwapHandler::handle() {
+  BoosterController* controller = _controller;
+  std::shared_ptr<game::GameStone> one = std::move(_firstStone), two = std::move(_secondStone);
+  _firstStone.reset();
+  _secondStone.reset();
+  if (one && two) {
+    addAction(one, two);
+    playSound(getSound());
+    addAnimationToWrapper(*two, SECOND);
+  }
+  if (controller) controller->useEnd();
+  clearSelected();
+}
+
+void BonusSwapHandler::addAction(std::shared_ptr<game::GameStone> one, std::shared_ptr<game::GameStone> two) {
+  if (_factory && _factory->timeline) _factory->timeline->addAction(createSwapAction(std::move(one), std::move(two)), 0);
 }
 
 std::shared_ptr<BonusSwapAction> BonusSwapHandler::createSwapAction(std::shared_ptr<game::GameStone> one,
@@ -73,28 +88,37 @@ std::shared_ptr<BonusSwapAction> BonusSwapHandler::createSwapAction(std::shared_
 }
 
 void BonusSwapHandler::cancel() {
-  if (_first) mark(*_first, false);
-  _first.reset();
-  _active = false;
-  if (_factory.timeline)
-    _factory.timeline->addAction(
+  if (_firstStone) unmark(*_firstStone);
+  if (_factory && _factory->timeline)
+    _factory->timeline->addAction(
         std::make_shared<game::timeline::actions::view::ActivateFieldAction>(BonusSwapAction::LOCK_KEY), 0);
+  subscribe(false);
+  clearSelected();
+  if (_controller) _controller->useEnd();
+  if (_fieldWrapper) _fieldWrapper->unselectStones();
+  _firstStone.reset();
+  _secondStone.reset();
 }
 
-void BonusSwapHandler::mark(const game::GameStone& stone, bool on) {
-  graphics::layers::StoneLayer* layer = _factory.stonesLayer;
+void BonusSwapHandler::addAnimationToWrapper(const game::GameStone& stone, int id) {
+  // The first stone carries the mark; the swap action removes it.
+  if (id != FIRST) return;
+  graphics::layers::StoneLayer* layer = _factory ? _factory->stonesLayer : nullptr;
   graphics::StoneWrapper* view = layer ? layer->getStoneWrapper(&stone) : nullptr;
   if (!view) return;
-  if (!on) {
-    if (auto* old = view->getChildByName(BonusSwapAction::BOOSTER_MARK_NAME)) view->removeChild(old, true);
-    layer->wrapperToDefault(view);
-    return;
-  }
-  if (view->getChildByName(BonusSwapAction::BOOSTER_MARK_NAME)) return;
-  auto selection = std::make_shared<lumen::display::Sprite>();
-  selection->name(BonusSwapAction::BOOSTER_MARK_NAME);
-  view->addChild(selection);
   layer->wrapperToTop(view);
+  if (view->getChildByName(BonusSwapAction::BOOSTER_MARK_NAME)) return;
+  auto mark = std::make_shared<lumen::display::Sprite>();
+  mark->name(BonusSwapAction::BOOSTER_MARK_NAME);
+  view->addChild(mark);
+}
+
+void BonusSwapHandler::unmark(const game::GameStone& stone) {
+  graphics::layers::StoneLayer* layer = _factory ? _factory->stonesLayer : nullptr;
+  graphics::StoneWrapper* view = layer ? layer->getStoneWrapper(&stone) : nullptr;
+  if (!view) return;
+  if (auto* old = view->getChildByName(BonusSwapAction::BOOSTER_MARK_NAME)) view->removeChild(old, true);
+  layer->wrapperToDefault(view);
 }
 
 }  // namespace vantrel::booster

@@ -1,14 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "foundation/events/IEventDispatcher.h"
+#include "vantrel/booster/BonusHandler.h"
 
 namespace vantrel::game {
-class GameCell;
 class GameStone;
-}  // namespace vantrel::game
-namespace vantrel::game::timeline {
-class ActionsFactory;
 }
 namespace vantrel::game::timeline::actions {
 class BonusSwapAction;
@@ -16,42 +14,47 @@ class BonusSwapAction;
 
 namespace vantrel::booster {
 
-// The swap booster's handler: chosen on the booster panel ("booster" with
-// the name "move"), it takes two taps on movable stones; the first is
-// marked, the second locks the board under "BOOSTER" and hands both to
-// BonusSwapAction. The choice and each accepted tap are recorded for the
-// replay, which plays them back through the same events.
-class BonusSwapHandler {
+// The swap booster ("move"): two taps ("rawClickEvent") on movable stones,
+// anywhere on the board. The first is marked; the second locks the board
+// under "BOOSTER" and spends the booster; once the server agreed both go
+// to BonusSwapAction. Each tap taken is recorded for the replay, which
+// plays it back through the same events.
+class BonusSwapHandler : public BonusHandler {
  public:
   static constexpr const char* BOOSTER_NAME = "move";
   static constexpr const char* CLICK_SOUND = "7_boost_moove_click";
+  static constexpr int FIRST = 1;
+  static constexpr int SECOND = 2;
 
-  explicit BonusSwapHandler(game::timeline::ActionsFactory& factory);
-  virtual ~BonusSwapHandler();
+  BonusSwapHandler();
+  ~BonusSwapHandler() override;
   BonusSwapHandler(const BonusSwapHandler&) = delete;
   BonusSwapHandler& operator=(const BonusSwapHandler&) = delete;
 
-  void start();
-  // False for a tap it does not take (no booster chosen, no movable stone).
-  bool select(game::GameCell* cell);
-  // The mark goes and the board unlocks.
-  void cancel();
+  std::optional<std::string> cursor() const override { return std::string("CursorSwap"); }
+  bool prepare(BoosterController& controller) override;
+  void handle() override;
+  void cancel() override;
+  virtual void stoneClickHandler(foundation::events::Event& event);
+  virtual std::string getSound() const { return "8_boost_moove_action"; }
 
-  bool active() const { return _active; }
-  const std::shared_ptr<game::GameStone>& first() const { return _first; }
+  const std::shared_ptr<game::GameStone>& first() const { return _firstStone; }
+  const std::shared_ptr<game::GameStone>& second() const { return _secondStone; }
 
  protected:
+  virtual void addAnimationToWrapper(const game::GameStone& stone, int id);
+  virtual void addAction(std::shared_ptr<game::GameStone> one, std::shared_ptr<game::GameStone> two);
   // The action that carries out the swap of the two stones chosen, in the order chosen.
   virtual std::shared_ptr<game::timeline::actions::BonusSwapAction> createSwapAction(
       std::shared_ptr<game::GameStone> one, std::shared_ptr<game::GameStone> two);
 
  private:
-  void mark(const game::GameStone& stone, bool on);
+  void subscribe(bool on);
+  void unmark(const game::GameStone& stone);
 
-  game::timeline::ActionsFactory& _factory;
-  bool _active = false;
-  std::shared_ptr<game::GameStone> _first;
-  foundation::events::EventListener _onBooster;
+  std::shared_ptr<game::GameStone> _firstStone;
+  std::shared_ptr<game::GameStone> _secondStone;
+  bool _subscribed = false;
   foundation::events::EventListener _onClick;
 };
 

@@ -71,8 +71,19 @@ TEST(StartBoostersController, ALaterFirstMoveWaitsForTheCycleThatReachesIt) {
   auto level = demoLevel(6);
   PlayedLevel played(*level, 6, 4, [](vantrel::FieldBuilderDO& input) { input.boosters = boosters(2, 2); });
   // A booster chosen on the board screen and not yet applied.
-  auto screen = std::make_shared<vantrel::booster::BoosterController>();
-  screen->isHandler = true;
+  struct InUse : vantrel::booster::BoosterController {
+    bool isHandler() const override { return inUse; }
+    void useCancel() override {
+      if (!inUse) return;
+      inUse = false;
+      ++cancels;
+    }
+    void useStartBoosters() override { ++startBoostersUsed; }
+    bool inUse = true;
+    int cancels = 0;
+    int startBoostersUsed = 0;
+  };
+  auto screen = std::make_shared<InUse>();
   played.injector->map<vantrel::booster::BoosterController>().toValue(
       Value(std::static_pointer_cast<foundation::Object>(screen)));
   played.settle();

@@ -16,7 +16,9 @@ BoosterEvent::BoosterEvent(std::string type, std::string boosterName_)
 BoosterEvent::~BoosterEvent() = default;
 
 std::shared_ptr<foundation::events::Event> BoosterEvent::clone() const {
-  return std::make_shared<BoosterEvent>(_type, boosterName);
+  auto copy = std::make_shared<BoosterEvent>(_type, boosterName);
+  copy->associatedBillingItem = associatedBillingItem;
+  return copy;
 }
 
 }  // namespace vantrel::graphics::events

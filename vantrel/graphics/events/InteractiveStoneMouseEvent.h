@@ -7,6 +7,9 @@
 namespace vantrel::game {
 class GameCell;
 }
+namespace vantrel::domain {
+class BillingItem;
+}
 
 namespace vantrel::graphics::events {
 
@@ -46,6 +49,8 @@ class BoosterEvent : public foundation::events::Event {
   std::shared_ptr<foundation::events::Event> clone() const override;
 
   std::string boosterName;
+  // The shop item whose purchase led to this press, or none.
+  std::shared_ptr<domain::BillingItem> associatedBillingItem;
 };
 
 }  // namespace vantrel::graphics::events

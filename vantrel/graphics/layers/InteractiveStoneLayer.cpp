@@ -65,7 +65,7 @@ void InteractiveStoneLayer::onStageTouch(lumen::events::Event* event) {
   if (!touch && !touchEvent->touches().empty() && !touchEvent->touches().front()->target())
     touch = touchEvent->touches().front().get();
   if (!touch) return;
-  if (_lockTouch && !(_boosterController && _boosterController->isHandler)) return;
+  if (_lockTouch && !(_boosterController && _boosterController->isHandler())) return;
   auto seen = _timestamp.find(touch->phase());
   if (seen != _timestamp.end() && seen->second == touch->timestamp()) return;
   _timestamp[touch->phase()] = touch->timestamp();
