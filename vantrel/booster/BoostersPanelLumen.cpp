@@ -1,5 +1,7 @@
 #include "vantrel/booster/BoostersPanelLumen.h"
 
+#include "vantrel/booster/BoosterEvent.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -127,7 +129,7 @@ void BoostersPanelLumen::sendBoosterEvent(const std::string& boosterName) {
     Cc::warnch(LOG_CHANNEL, "No event bus for the booster " + boosterName);
     return;
   }
-  domain::UIEvent event(BOOSTER, boosterName.empty() ? foundation::Value() : foundation::Value(boosterName));
+  BoosterEvent event(BoosterEvent::BOOSTER, boosterName);
   _ed->dispatchEvent(event);
 }
 

@@ -21,6 +21,7 @@
 #include "vantrel/DataSources.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
+#include "vantrel/booster/BoosterController.h"
 #include "vantrel/LevelWiring.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/configurations/IGameConstants.h"
@@ -525,6 +526,8 @@ void LevelState::initLevelDependedUI() {
   if (auto* goals = _ui->requirements()) goals->lvlNum(std::to_string(_level));
   // No booster is locked for a level yet; the panel shows all it offers.
   if (auto* boosters = _ui->boostersPanel()) boosters->setLockedBoosters({}, "");
+  if (_gameInjector->hasMapping(classOf<booster::BoosterController>()))
+    _gameInjector->getInstance<booster::BoosterController>()->boostersUI(_ui->boostersPanel());
   if (auto* score = _ui->scoresPanel()) score->setMedalScores(_dataSources ? _dataSources->starsData() : nullptr);
   _ui->updateCounters();
   if (auto* goals = _ui->requirements()) goals->startAnimation();

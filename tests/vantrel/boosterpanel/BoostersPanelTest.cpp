@@ -23,6 +23,7 @@
 #include "inject/reflection/ClassOf.h"
 #include "vantrel/booster/BoosterButton.h"
 #include "vantrel/booster/BoosterData.h"
+#include "vantrel/booster/BoosterEvent.h"
 #include "vantrel/booster/BoostersPanel.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
@@ -118,8 +119,8 @@ struct BoostersPanelTest : widgetstest::WidgetsTest {
     m3 = M3Repository::getInstance();
     m3->setUser(foundation::Value::map({{"boosters", foundation::Value::map()}}));
     bus->addEventListener(BoostersPanel::BOOSTER, foundation::events::EventListener::lambda([this](foundation::events::Event& e) {
-                            auto& request = dynamic_cast<vantrel::domain::UIEvent&>(e);
-                            requests.push_back(request.data.isString() ? request.data.asString() : "<none>");
+                            auto& request = dynamic_cast<vantrel::booster::BoosterEvent&>(e);
+                            requests.push_back(request.boosterName.empty() ? "<none>" : request.boosterName);
                           }));
     auto library = std::make_shared<vantrel::loader::AssetsLibrary>();
     library->setFactory(commonClips());
