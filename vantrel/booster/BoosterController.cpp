@@ -287,7 +287,12 @@ void BoosterController::call(std::shared_ptr<net::Method> method, net::ResponseC
 
 void BoosterController::testResponse() {
   if (!isHandler()) return;
+  applyAccepted();
+}
+
+void BoosterController::applyAccepted() {
   std::shared_ptr<IBoosterHandler> handler = _handler;
+  // Read before handle: the extra-moves handlers end the use inside it.
   const std::string name = handler->boosterName();
   simplify();
   graphics::M3GameEvent prepare(graphics::M3GameEvent::PREPARE_APPLY_BOOSTER, Value(name));
@@ -307,15 +312,7 @@ void BoosterController::onResponse(const net::ServerResponse& data) {
   Cc::logch(LOG, "[apply] received response");
   const Value response = data.isMap() && data.has("response") && data["response"].isMap() ? data["response"] : Value();
   if (isHandler() && processingResponse(response, _currentBooster.value_or(""))) {
-    std::shared_ptr<IBoosterHandler> handler = _handler;
-    // Read before handle: the extra-moves handlers end the use inside it.
-    const std::string name = handler->boosterName();
-    simplify();
-    graphics::M3GameEvent prepare(graphics::M3GameEvent::PREPARE_APPLY_BOOSTER, Value(name));
-    if (_ed) _ed->dispatchEvent(prepare);
-    handler->handle();
-    graphics::M3GameEvent applied(graphics::M3GameEvent::APPLY_BOOSTER, Value(name));
-    if (_ed) _ed->dispatchEvent(applied);
+    applyAccepted();
     analytics::CategoryLevels::boosterUsed = true;
   } else {
     Cc::errorch(LOG, "[apply] booster not used!");

@@ -109,6 +109,8 @@ class BoosterController : public foundation::Object {
   // allows it. Decided from the level's own data, so that a replay of the
   // level eases it at the same point.
   virtual void simplify();
+  // The server (or test mode) accepted the booster in use: the handler applies it.
+  void applyAccepted();
   void playSound(const std::string& id);
   void call(std::shared_ptr<net::Method> method, net::ResponseCallback callback);
 
