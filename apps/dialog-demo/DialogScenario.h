@@ -2,16 +2,13 @@
 // The dialog demo's script, shared by the window program and its headless
 // twin: a test screen, two queued demo dialogs over the shared dim, then the
 // blur blocker over the bare screen.
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "apps/DemoPack.h"
 #include "display/display/Quad.h"
 #include "display/display/Stage.h"
 #include "display/display/Sprite.h"
@@ -123,11 +120,7 @@ class Scenario {
   std::shared_ptr<vantrel::app::ApplicationLayers> layers;
 
  private:
-  std::string packFile(const std::string& name) const {
-    std::ifstream in(std::filesystem::path(_content) / name, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + (std::filesystem::path(_content) / name).string());
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string packFile(const std::string& name) const { return demo::packFile(_content, name); }
   static bool ready() {
     auto library = vantrel::loader::AssetManager::getByName("DIALOG_ATLAS");
     return library && library->isReady() && lumen::text::TextField::getBitmapFont("DRAguSans-Bold") != nullptr;

@@ -1,11 +1,8 @@
 #include "apps/m3/BoardScreenScene.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
-#include <stdexcept>
 
+#include "apps/DemoPack.h"
 #include "apps/m3/HeadlessGame.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "display/text/TextField.h"
@@ -32,28 +29,14 @@
 namespace m3 {
 
 namespace {
+using demo::packFile;
 const char* const FONTS = "lumenLibs/fonts.zip";
 const char* const ATLAS_FILE = "lumenLibs/uiAtlas.zip";
-
-std::string packFile(const std::string& content, const std::string& name) {
-  std::ifstream in(std::filesystem::path(content) / name, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + (std::filesystem::path(content) / name).string());
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The title's fonts, and the dynamic font for texts the bitmap font lacks.
-class ScreenFonts : public pollek::ui::PollekBitmapFontsManager {
- public:
-  void initFontsConfigs() override {
-    PollekBitmapFontsManager::initFontsConfigs();
-    addFontConfig(std::make_shared<vantrel::ui::BitmapFontConfig>("FallbackFont", "Dynamic", 18));
-  }
-};
 }  // namespace
 
 BoardScreenScene::BoardScreenScene(const std::string& contentDir) {
   using vantrel::loader::CoreLoaderBase;
-  vantrel::ui::BitmapFontsManager::setInstance(std::make_shared<ScreenFonts>());
+  vantrel::ui::BitmapFontsManager::setInstance(std::make_shared<demo::PackFonts>());
   vantrel::loader::resourceDecoders::UITemplateDecoder templates;
   templates.decode(foundation::Value(packFile(contentDir, CoreLoaderBase::UI)), CoreLoaderBase::UI);
   vantrel::loader::resourceDecoders::FontsDecoder fonts;

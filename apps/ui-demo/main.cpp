@@ -7,16 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "apps/DemoMain.h"
+#include "apps/DemoPack.h"
 #include "apps/DemoSdl.h"
 #include "display/core/Lumen.h"
 #include "display/display/DisplayObject.h"
@@ -79,15 +76,7 @@ const char* const LAYERS[] = {"Back",       "tfTitle", "tfDynamic",     "Star", 
                               "ButtonQuit", "OnlyLandscape", "OnlyPortrait", "animationwinStar"};
 const char* const BUTTONS[] = {"ButtonPlay", "ButtonQuit"};
 
-// The title's fonts, and the dynamic font for the face the pack's screens use
-// for texts the bitmap font cannot show.
-class DemoFonts : public pollek::ui::PollekBitmapFontsManager {
- public:
-  void initFontsConfigs() override {
-    PollekBitmapFontsManager::initFontsConfigs();
-    addFontConfig(std::make_shared<vantrel::ui::BitmapFontConfig>("FallbackFont", "Dynamic", 18));
-  }
-};
+using demo::packFile;
 
 class DemoScreen : public vantrel::ui::constructor::UIOrientation {
  public:
@@ -101,11 +90,6 @@ class DemoScreen : public vantrel::ui::constructor::UIOrientation {
 
 using demo::Sdl;
 
-std::string packFile(const std::string& content, const std::string& name) {
-  std::ifstream in(std::filesystem::path(content) / name, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + (std::filesystem::path(content) / name).string());
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool atlasReady() {
   auto library = vantrel::loader::AssetManager::getByName("UI_ATLAS");
@@ -135,7 +119,7 @@ int run(const Options& options) {
   vantrel::domain::M3Repository::getInstance();
   vantrel::app::Repository* repository = vantrel::app::Repository::getInstance();
   repository->setStage(lumen->stage());
-  vantrel::ui::BitmapFontsManager::setInstance(std::make_shared<DemoFonts>());
+  vantrel::ui::BitmapFontsManager::setInstance(std::make_shared<demo::PackFonts>());
 
   vantrel::loader::resourceDecoders::UITemplateDecoder templates;
   templates.decode(foundation::Value(packFile(options.content, LIBRARY)), LIBRARY);
