@@ -38,6 +38,8 @@ class ISocialApi {
   virtual foundation::events::EventDispatcher* socialEvents() { return nullptr; }
   virtual void login() {}
   virtual void logout() {}
+  // Whether the player has friends at this network; none by default.
+  virtual bool haveFriends() const { return false; }
   // The records the network knows of these user ids; none by default.
   virtual std::vector<std::shared_ptr<SocialUser>> getUsersInfo(const std::vector<std::string>& /*userIds*/) {
     return {};

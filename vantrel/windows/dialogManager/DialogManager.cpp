@@ -12,6 +12,7 @@
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassRegistry.h"
+#include "vantrel/analytics/CategoryInterface.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/tutorial/ITutorialManager.h"
@@ -20,8 +21,24 @@
 
 namespace vantrel::windows::dialogManager {
 
-DialogManager::DialogManager() = default;
+namespace {
+// The manager whose newest window names the dialog of interface events.
+DialogManager* analyticsOwner = nullptr;
+}  // namespace
+
+DialogManager::DialogManager() {
+  analyticsOwner = this;
+  analytics::CategoryInterface::setKeySource([] {
+    IDialogWindow* window = analyticsOwner ? analyticsOwner->currentWindow() : nullptr;
+    return window ? window->getAnalyticsKey() : std::string();
+  });
+}
+
 DialogManager::~DialogManager() {
+  if (analyticsOwner == this) {
+    analyticsOwner = nullptr;
+    analytics::CategoryInterface::setKeySource(nullptr);
+  }
   // Windows still open must not call back into a manager that is gone.
   for (const auto& entry : _windowStack) entry.window->setDialogManager(nullptr);
 }
