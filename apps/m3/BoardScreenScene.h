@@ -2,12 +2,17 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/geom/Point.h"
 
 namespace inject {
 class Injector;
+}
+namespace vantrel {
+class DataSources;
 }
 namespace lumen::display {
 class DisplayObjectContainer;
@@ -39,16 +44,26 @@ class BoardScreenScene {
 
   static bool ready();
   // Builds the screen of the game's mode on `parent` (the stage's size is
-  // the repository's) and follows the ends of the game's moves until close();
-  // the scene outlives the game.
-  void open(HeadlessGame& game, lumen::display::DisplayObjectContainer& parent);
+  // the repository's), fills it as the level state does from the level
+  // (`level` and `number`; none: no goals, stars or number), and follows the
+  // ends of the game's moves until close(); the scene outlives the game.
+  // The booster panel's presses are spent for real: a player who holds
+  // none of a board booster gets STOCK of it, and each "level.booster" is
+  // answered on the spot as the game server would, one booster fewer.
+  void open(HeadlessGame& game, lumen::display::DisplayObjectContainer& parent,
+            const vantrel::DataSources* level = nullptr, int number = 0);
+  static constexpr int STOCK = 3;
   // Stops following the game's moves; before the game goes.
   void close();
   // The field anchor in the parent's coordinates, and the board's scale there.
   foundation::geom::Point anchor() const;
   float anchorScale() const;
-  // The template shown and the bounds of each panel it built, one a line.
+  // The template shown and the bounds of each panel it built, one a line,
+  // then the count each booster button shows.
   void describe(std::ostream& out) const;
+  pollek::ui::field::PollekGameFieldUI* screen() const { return _screen.get(); }
+  // The count the booster's button shows; -1 without the button.
+  int shownCount(const std::string& booster) const;
 
  private:
   void onMoveEnd(foundation::events::Event& event);
@@ -57,6 +72,9 @@ class BoardScreenScene {
   std::unique_ptr<inject::Injector> _injector;
   std::shared_ptr<pollek::ui::field::PollekGameFieldUI> _screen;
   foundation::events::EventListener _moveEnd;
+  // The boosters the player was given, with the counts it held.
+  std::vector<std::pair<std::string, int>> _given;
+  bool _gaveUser = false;
 };
 
 }  // namespace m3

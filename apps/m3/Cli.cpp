@@ -457,6 +457,7 @@ int Cli::run(const std::vector<std::string>& args) {
   bool help = false;
   bool window = false;
   bool holdChain = false;
+  bool wandTap = false;
   bool contentGiven = false;
   bool autoMoves = false;
   bool fixedFrames = false;
@@ -484,6 +485,11 @@ int Cli::run(const std::vector<std::string>& args) {
     }
     if (arg == "--board-screen") {
       boardScreen = true;
+      continue;
+    }
+    // Hidden: the wand used by mouse on the board screen, for the window's tests.
+    if (arg == "--wand-tap") {
+      wandTap = true;
       continue;
     }
     // Hidden: a chain held in the window, for tests of its picture.
@@ -581,6 +587,7 @@ int Cli::run(const std::vector<std::string>& args) {
   if (windowSize && !window) return usageError("--window-size needs --window");
   if (holdChain && !window) return usageError("--hold-chain needs --window");
   if (boardScreen && !window) return usageError("--board-screen needs --window");
+  if (wandTap && !boardScreen) return usageError("--wand-tap needs --window and --board-screen");
   if (autoMoves && !window) return usageError("--auto-moves needs --window");
   if (fixedFrames && !window) return usageError("--fixed-frames needs --window");
   if (drawEvery && !fixedFrames) return usageError("--draw-every needs --fixed-frames");
@@ -617,6 +624,7 @@ int Cli::run(const std::vector<std::string>& args) {
     PlayOptions options;
     options.window = window;
     options.holdChain = holdChain;
+    options.wandTap = wandTap;
     options.autoMoves = autoMoves;
     options.fixedFrames = fixedFrames;
     options.boardScreen = boardScreen;
@@ -873,6 +881,7 @@ int Cli::play(const PlayOptions& options) {
     window.frames = options.frames;
     window.screenshot = options.screenshot;
     window.holdChain = options.holdChain;
+    window.wandTap = options.wandTap;
     window.autoMoves = options.autoMoves;
     window.burstShot = options.burstShot;
     window.bonusShots = options.bonusShots;

@@ -96,6 +96,9 @@ class Cli {
     std::string replayOut;
     // The title's board screen around the board (the window 1280 x 720 unless sized).
     bool boardScreen = false;
+    // Hidden, for tests, with boardScreen: once the board rests, the wand
+    // button is pressed and a stone tapped by mouse events sent to the window.
+    bool wandTap = false;
   };
   using WindowRunner = int (*)(const WindowOptions& options, std::ostream& out, std::ostream& err);
   static void setWindowRunner(WindowRunner runner);
@@ -118,6 +121,7 @@ class Cli {
     long frames = 0;
     std::string screenshot;
     bool holdChain = false;
+    bool wandTap = false;
     // Start boosters chosen before the level.
     std::vector<std::string> boosters;
     bool autoMoves = false;

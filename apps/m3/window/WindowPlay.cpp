@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/DemoSdl.h"
 #include "apps/m3/BoardGraphics.h"
 #include "apps/m3/BoardText.h"
 #include "apps/m3/BoardScene.h"
@@ -55,6 +56,10 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/dataSourcesObjs/LevelSizeDataSource.h"
+#include "pollek/booster/PollekBoosterController.h"
+#include "pollek/ui/field/PollekGameFieldUI.h"
+#include "vantrel/booster/BoosterButton.h"
+#include "vantrel/ui/field/interfaces/IBoostersPanel.h"
 
 namespace m3 {
 
@@ -112,6 +117,149 @@ constexpr int SETTLE_FRAMES = 60;
 // The first frame at which --hold-chain may take its chain, once the board
 // has settled.
 constexpr long HOLD_CHAIN_FRAME = 30;
+
+// --wand-tap: once the board rests, the wand's button is pressed and a stone
+// tapped by mouse events sent to the window, as a player clicks them; the
+// frames before the press and after the wand's work are saved beside the
+// screenshot, and what happened is printed for whoever checks them.
+class WandTap {
+ public:
+  WandTap(HeadlessGame& game, BoardScreenScene& screen, lumen::display::DisplayObject& board, std::ostream& out)
+      : _game(game), _screen(screen), _board(board), _out(out) {}
+
+  bool done() const { return _step == Step::Done; }
+  // Before the frame: whether this frame is to be captured.
+  bool captureDue() const { return _step == Step::ShootBefore || _step == Step::ShootAfter; }
+  // After the frame.
+  void follow(long drawn, bool settled, const host::gl::GlEngine& engine, const std::string& screenshot,
+              std::ostream& err) {
+    switch (_step) {
+      case Step::Waiting:
+        if (drawn >= HOLD_CHAIN_FRAME && settled) _step = Step::ShootBefore;
+        break;
+      case Step::ShootBefore: {
+        save(engine, shotNamed(screenshot, "wand-before"), err);
+        _out << "wand count before: " << _screen.shownCount("wand") << "\n";
+        if (!_sdl.open()) {
+          _out << "wand: the window's SDL cannot be reached\n";
+          _step = Step::Done;
+          break;
+        }
+        auto* panel = _screen.screen() ? _screen.screen()->boostersPanel() : nullptr;
+        auto* button = panel ? panel->getBoosterButton("wand") : nullptr;
+        if (!button || !_board.stage()) {
+          _out << "wand: no button\n";
+          _step = Step::Done;
+          break;
+        }
+        const auto box = button->getBounds(_board.stage());
+        click(box.x + box.width / 2, box.y + box.height / 2);
+        _out << "wand button at " << static_cast<int>(box.x + box.width / 2) << ","
+             << static_cast<int>(box.y + box.height / 2) << "\n";
+        _since = drawn;
+        _step = Step::Pressed;
+        break;
+      }
+      case Step::Pressed:
+        if (_game.boosters && _game.boosters->isHandler()) {
+          tapStone();
+          _since = drawn;
+          _step = _stone ? Step::Tapped : Step::Done;
+        } else if (drawn - _since > 120) {
+          _out << "wand not chosen\n";
+          _step = Step::Done;
+        }
+        break;
+      case Step::Tapped:
+        if (!_game.boosters->isHandler() && settled) {
+          _step = Step::ShootAfter;
+        } else if (drawn - _since > 1200) {
+          _out << "wand not used\n";
+          _step = Step::Done;
+        }
+        break;
+      case Step::ShootAfter: {
+        save(engine, shotNamed(screenshot, "wand-after"), err);
+        bool gone = true;
+        for (int y = 0; y < _game.field->height(); ++y)
+          for (int x = 0; x < _game.field->width(); ++x)
+            if (_game.field->getStone(x, y) == _stone) gone = false;
+        _out << "wand used: stone " << (gone ? "gone" : "still there") << ", count after: " << _screen.shownCount("wand")
+             << ", moves used " << _game.movesUsed() << "\n"
+             << BoardText::render(*_game.field, false);
+        _step = Step::Done;
+        break;
+      }
+      case Step::Done:
+        break;
+    }
+  }
+
+ private:
+  enum class Step { Waiting, ShootBefore, Pressed, Tapped, ShootAfter, Done };
+
+  void click(float x, float y) const {
+    const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+    _sdl.motion(px, py, false);
+    _sdl.button(SDL_MOUSEBUTTONDOWN, px, py);
+    _sdl.button(SDL_MOUSEBUTTONUP, px, py);
+  }
+  // A plain stone near the middle whose neighbour above is of another kind,
+  // so that the picture shows the cell change when it falls in.
+  void tapStone() {
+    using vantrel::game::StoneEffect;
+    auto& field = *_game.field;
+    const auto& area = field.activeArea();
+    const int sx = area ? area->posX() : 0, sy = area ? area->posY() : 0;
+    const int w = area ? area->width() : field.width(), h = area ? area->height() : field.height();
+    auto plain = [&](int x, int y) -> const vantrel::game::GameStonePtr* {
+      if (x < sx || y < sy || x >= sx + w || y >= sy + h) return nullptr;
+      const auto& stone = field.getStone(x, y);
+      if (!stone || !stone->stoneType()->regular || !stone->isMovable() || !stone->notBlocked() ||
+          (stone->effect() && stone->effect() != StoneEffect::NONE))
+        return nullptr;
+      return &stone;
+    };
+    for (int d = 0; d < std::max(w, h) && !_stone; ++d)
+      for (int y = sy + h / 2 - d; y <= sy + h / 2 + d && !_stone; ++y)
+        for (int x = sx + w / 2 - d; x <= sx + w / 2 + d && !_stone; ++x) {
+          const auto* stone = plain(x, y);
+          const auto* above = plain(x, y - 1);
+          if (stone && above && (*above)->stoneType() != (*stone)->stoneType()) {
+            _stone = *stone;
+            _column = x;
+            _row = y;
+          }
+        }
+    if (!_stone) {
+      _out << "wand: no stone to tap\n";
+      return;
+    }
+    const float cell = static_cast<float>(BoardScene::CELL);
+    const auto at = _board.localToGlobal(
+        foundation::geom::Point((static_cast<float>(_column - sx) + 0.5f) * cell, (static_cast<float>(_row - sy) + 0.5f) * cell));
+    click(at.x, at.y);
+    _out << "wand at " << _column << "," << _row << ": " << _stone->stoneType()->name() << " (" << static_cast<int>(at.x)
+         << "," << static_cast<int>(at.y) << ")\n";
+  }
+  void save(const host::gl::GlEngine& engine, const std::string& path, std::ostream& err) const {
+    std::string error;
+    if (engine.capturedFrame().rgba.empty() || !host::engine::Png::write(path, engine.capturedFrame(), &error))
+      err << "m3: " << path << " not written" << (error.empty() ? "" : ": " + error) << "\n";
+    else
+      _out << "wand shot: " << path << "\n";
+  }
+
+  HeadlessGame& _game;
+  BoardScreenScene& _screen;
+  lumen::display::DisplayObject& _board;
+  std::ostream& _out;
+  demo::Sdl _sdl;
+  Step _step = Step::Waiting;
+  long _since = 0;
+  vantrel::game::GameStonePtr _stone;
+  int _column = -1, _row = -1;
+};
 
 // Starts a chain drag on the first stone that has like neighbours and runs
 // it over up to three of them, as a finger would, and leaves it held; prints
@@ -418,7 +566,7 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     if (boardScreen) {
       // The board's section centred on the screen's field anchor, shrunk
       // where the screen leaves it less room.
-      boardScreen->open(game, *root);
+      boardScreen->open(game, *root, level.get(), options.level);
       const auto anchor = boardScreen->anchor();
       const float room = 2 * (std::min(anchor.y, static_cast<float>(height) - anchor.y) - MARGIN / 4);
       const float s = std::min({boardScreen->anchorScale(), room / static_cast<float>(rows * BoardScene::CELL),
@@ -460,6 +608,8 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     bool burstMoved = false;
     BonusShot bonusShots[] = {{"lineExplosion"}, {"bombExplosion"}};
     BossThrows throws(game);
+    std::unique_ptr<WandTap> wandTap;
+    if (options.wandTap && boardScreen) wandTap = std::make_unique<WandTap>(game, *boardScreen, *sceneHolder, out);
     while ((options.frames == 0 || drawn < options.frames) && !finished) {
       if (!options.screenshot.empty() && drawn + 1 == options.frames) engine->captureNextFrame();
       // Every frame is kept after the move until the bursts have shown.
@@ -468,9 +618,12 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
         if (shot.first >= 0 && shot.saved < options.bonusShots.size() &&
             drawn + 1 == shot.first + options.bonusShots[shot.saved])
           engine->captureNextFrame();
+      if (wandTap && wandTap->captureDue()) engine->captureNextFrame();
       if (!engine->frame()) break;
       scene.sync(engine->time().deltaTime());
       ++drawn;
+      if (wandTap && !wandTap->done())
+        wandTap->follow(drawn, !game.busy() && !scene.animating(), *engine, options.screenshot, err);
       if (throws.shotDue()) throws.saveShot(*engine, options.screenshot, out, err);
       throws.follow(*engine, options.autoMoves && !options.screenshot.empty(), engine->time().deltaTime(), out);
       if (options.holdChain && !chainHeld && drawn >= HOLD_CHAIN_FRAME && !game.busy()) {
@@ -509,7 +662,8 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
             << (used < 0 ? game.movesUsed() : used) << " moves used\n";
       // Settled: the model idle and every view landed on its cell (or, should
       // one never land, a second after the model came to rest).
-      if (!options.autoMoves || game.busy()) {
+      // The seeded player waits for the wand's taps to be done.
+      if (!options.autoMoves || game.busy() || (wandTap && !wandTap->done())) {
         idleFrames = 0;
         continue;
       }

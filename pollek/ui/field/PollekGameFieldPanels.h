@@ -10,10 +10,8 @@ namespace lumen::display {
 class DisplayObject;
 }
 
-// Goals, moves and score in one panel ("LevelProgress"). Built as a plain
-// sprite until the board screen's templates are laid out for the level info
-// panel, which moves its score block by the goals' background height.
-#define POLLEK_LEVEL_INFO_PANEL_CLASS "lumen.display.Sprite"
+// Goals, moves and score in one panel ("LevelProgress").
+#define POLLEK_LEVEL_INFO_PANEL_CLASS "com.tramlo.pollek.ui.field.PollekLevelInfoPanelLumen"
 // The opponent's goals, its balcony and the combo points ("FightProgress").
 #define POLLEK_BOSS_AI_PANEL_CLASS "com.tramlo.vantrel.ui.field.lumenImp.bossAI.BossAIPanelLumen"
 // The booster buttons ("BoostersBlock").

@@ -10,6 +10,10 @@
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "pollek/ui/field/PollekGameFieldUI.h"
+#include "pollek/ui/field/PollekLevelInfoPanelLumen.h"
+#include "pollek/ui/field/PollekRequirementsPanelItem.h"
+#include "display/text/TextField.h"
+#include "vantrel/ui/constructor/elements/UIProgressBar.h"
 #include "pollek/ui/field/SettingsButton.h"
 #include "pollek/ui/field/TutorialSkipBtn.h"
 #include "tests/support/DemoFonts.h"
@@ -20,6 +24,7 @@
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/core/controllers/bossFight/BossAIController.h"
 #include "vantrel/game/core/controllers/bossFight/BossFightController.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/AssetsLibrary.h"
 #include "vantrel/loader/resourceDecoders/FontsDecoder.h"
@@ -139,6 +144,12 @@ TEST_F(PollekGameFieldUITest, EachModeAndScreenShapeBuildsItsTemplateWithItsPane
       EXPECT_NE(screen->fieldAnchor(), nullptr) << which;
       EXPECT_NE(screen->getElement(mode.panel), nullptr) << which;
       EXPECT_NE(screen->boostersPanelElement(), nullptr) << which;
+      // One level info panel answers the goals, the moves and the score.
+      auto* info = dynamic_cast<pollek::ui::field::PollekLevelInfoPanelLumen*>(screen->levelProgressPanel());
+      ASSERT_NE(info, nullptr) << which;
+      EXPECT_EQ(screen->requirements(), info) << which;
+      EXPECT_EQ(screen->movesPanel(), info) << which;
+      EXPECT_EQ(screen->scoresPanel(), info) << which;
       EXPECT_NE(dynamic_cast<pollek::ui::field::SettingsButton*>(screen->settingsElement()), nullptr) << which;
       EXPECT_EQ(screen->settingPanel(), dynamic_cast<pollek::ui::field::SettingsButton*>(screen->settingsElement()));
       EXPECT_NE(screen->tutorialSkip(), nullptr) << which;
@@ -147,6 +158,58 @@ TEST_F(PollekGameFieldUITest, EachModeAndScreenShapeBuildsItsTemplateWithItsPane
       EXPECT_NE(screen->helpersHand(), nullptr);
       screen->dispose();
       EXPECT_EQ(screen->parent(), nullptr);
+    }
+}
+
+// On a landscape screen the level info panel grows the goals' plate by the
+// number of goal items and moves the score block below it: the demo screens
+// keep the block under the level caption, clear of the goals and on screen,
+// from no goal item to four.
+TEST_F(PollekGameFieldUITest, TheScoreBlockStaysInViewBelowTheGoalsForEveryGoalCount) {
+  ASSERT_TRUE(atlasReady());
+  struct Shape {
+    bool mobile, boss;
+    int w, h;
+  };
+  const Shape shapes[] = {{false, false, 1280, 720}, {true, false, 1280, 800}, {false, true, 1280, 720}, {true, true, 1024, 768}};
+  const char* const stones[] = {"red", "blue", "green", "yellow"};
+  for (const Shape& shape : shapes)
+    for (int n = 0; n <= 4; ++n) {
+      bossFight->on = shape.boss;
+      vantrel::ApplicationConfig::setMobileCanvas(shape.mobile);
+      stage(shape.w, shape.h);
+      auto screen = open();
+      const std::string which = screen->currentTemplate()->name() + " with " + std::to_string(n) + " goals";
+      vantrel::ui::field::interfaces::RequirementList goals;
+      for (int i = 0; i < n; ++i) {
+        auto goal = std::make_shared<vantrel::game::requirements::LevelRequirement>();
+        goal->type = "stone";
+        goal->count = 10;
+        goal->stone = stones[i];
+        goals.push_back(goal);
+      }
+      screen->updateAllCounters(goals);
+      auto* info = dynamic_cast<pollek::ui::field::PollekLevelInfoPanelLumen*>(screen->levelProgressPanel());
+      ASSERT_NE(info, nullptr) << which;
+      ASSERT_EQ(info->requirementItems().size(), static_cast<std::size_t>(n)) << which;
+      auto* root = scene.root.get();
+      const auto block = info->_progressElements->getBounds(root), caption = info->_txtLevelLabel->getBounds(root),
+                 plate = info->_background->getBounds(root), bar = info->_progressBar->getBounds(root);
+      EXPECT_GE(block.y, caption.y + caption.height) << which << ": the block stays under the caption";
+      EXPECT_LE(block.y + block.height, static_cast<float>(shape.h)) << which << ": and on screen";
+      EXPECT_LE(bar.y + bar.height, static_cast<float>(shape.h)) << which;
+      EXPECT_GE(bar.y, caption.y + caption.height) << which << ": the star bar moves with the block";
+      if (n == 0) {
+        EXPECT_LT(plate.height, 1) << which << ": no goals, no plate";
+      } else {
+        EXPECT_GE(block.y + 4, plate.y + plate.height) << which << ": the block stands below the goals' plate";
+      }
+      for (const auto& item : info->requirementItems()) {
+        const auto box = item->getBounds(root);
+        EXPECT_GE(box.y, plate.y) << which;
+        EXPECT_LE(box.y + box.height, plate.y + plate.height) << which << ": each goal on its plate";
+      }
+      screen->dispose();
     }
 }
 
