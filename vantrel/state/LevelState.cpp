@@ -524,10 +524,21 @@ void LevelState::initLevelDependedUI() {
   if (_dataSources) updateRequirements(_dataSources->requirements(), _counter);
   if (!_ui) return;
   if (auto* goals = _ui->requirements()) goals->lvlNum(std::to_string(_level));
-  // No booster is locked for a level yet; the panel shows all it offers.
-  if (auto* boosters = _ui->boostersPanel()) boosters->setLockedBoosters({}, "");
-  if (_gameInjector->hasMapping(classOf<booster::BoosterController>()))
-    _gameInjector->getInstance<booster::BoosterController>()->boostersUI(_ui->boostersPanel());
+  // The boosters whose unlock level the player has not completed, and the next to unlock.
+  if (auto* boosters = _ui->boostersPanel()) {
+    auto* repository = domain::M3Repository::getInstance();
+    if (repository && repository->user())
+      boosters->setLockedBoosters(repository->getLockBoosters(), repository->getNextUnLockBooster().value_or(""));
+    else
+      boosters->setLockedBoosters({}, "");
+  }
+  if (_gameInjector->hasMapping(classOf<booster::BoosterController>())) {
+    auto controller = _gameInjector->getInstance<booster::BoosterController>();
+    controller->boostersUI(_ui->boostersPanel());
+    // A replay spends no booster and asks no server.
+    if (_stateData && _stateData->replaySeed != -1)
+      controller->testBooster(std::string(booster::BoosterController::TEST_BOOSTER));
+  }
   if (auto* score = _ui->scoresPanel()) score->setMedalScores(_dataSources ? _dataSources->starsData() : nullptr);
   _ui->updateCounters();
   if (auto* goals = _ui->requirements()) goals->startAnimation();

@@ -3,7 +3,9 @@
 // and let go at the stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,11 @@
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/booster/BoosterController.h"
+#include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/state/GameStateData.h"
 #include "vantrel/state/LevelState.h"
 #include "vantrel/ui/field/GameFieldUITempPlaceHolder.h"
 #include "vantrel/ui/field/interfaces/IGameFieldUI.h"
@@ -85,6 +90,41 @@ TEST(LevelStateScreen, TheLevelTellsItsScreenOfTheLevelInOrderThenOfEachMoveAndL
   state->stop();
   EXPECT_EQ(screen->calls, std::vector<std::string>{"clear"});
   EXPECT_EQ(state->getUI(), nullptr);
+}
+
+// The boosters panel hears which boosters the player has not unlocked yet
+// and the next to unlock; the booster controller takes the panel and, on a
+// replayed level, the test booster, so that the replay spends nothing.
+TEST(LevelStateScreen, TheLevelLocksTheBoostersNotYetUnlockedAndReplaysInTestMode) {
+  struct Controller : vantrel::booster::BoosterController {
+    void initBoosters() override {}
+  };
+  auto* repository = vantrel::domain::M3Repository::getInstance();
+  repository->setBoostersAvailability(Value::map({{"paw", 5}, {"lollipop", 30}, {"wand", 0}}));
+  for (const int replaySeed : {-1, 7}) {
+    SCOPED_TRACE(replaySeed);
+    auto injector = std::make_shared<inject::Injector>();
+    auto screen = std::make_shared<Screen>();
+    auto controller = std::make_shared<Controller>();
+    injector->map<ifc::IGameFieldUI>().toValue(Value(std::static_pointer_cast<foundation::Object>(screen)));
+    injector->map<vantrel::booster::BoosterController>().toValue(
+        Value(std::static_pointer_cast<foundation::Object>(controller)));
+    auto level = std::make_shared<vantrel::DataSources>();
+    level->parseData(R"({"schema":{"width":1,"height":1,"cells":[{"x":0,"y":0,"cfg":{}}]},"balance":{},)"
+                     R"("requirements":[{"type":"moves","count":20}]})");
+    auto state = std::make_shared<vantrel::state::LevelState>(2, injector);
+    state->dataSources(level);
+    auto data = std::make_shared<vantrel::state::GameStateData>();
+    data->replaySeed = replaySeed;
+    state->setData(data);
+    state->initLevelDependedUI();
+    EXPECT_NE(std::find(screen->calls.begin(), screen->calls.end(), "locked 2 next 'paw'"), screen->calls.end())
+        << "paw and lollipop wait for their levels; paw comes first";
+    EXPECT_EQ(controller->boostersUI(), screen.get());
+    EXPECT_EQ(controller->testBooster(), replaySeed == -1 ? std::nullopt : std::optional<std::string>("test"));
+    state->stop();
+  }
+  repository->setBoostersAvailability(Value());
 }
 
 }  // namespace
