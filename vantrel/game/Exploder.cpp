@@ -1,9 +1,13 @@
 #include "vantrel/game/Exploder.h"
 
+#include "foundation/events/IEventDispatcher.h"
+#include "vantrel/game/events/ExploderEvent.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/events/IEventDispatcher.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -25,6 +29,7 @@
 #include "vantrel/game/controllers/CraftController.h"
 #include "vantrel/game/controllers/InkController.h"
 #include "vantrel/game/controllers/SandController.h"
+#include "vantrel/game/events/ExploderEvent.h"
 #include "vantrel/game/controllers/WaterController.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
@@ -142,6 +147,15 @@ Exploder::ExplosionPtr Exploder::explodeCombination(Combination& combination) {
 void Exploder::explodeCombinations(const CombinationList& combinations) {
   ExplosionList roots = createExplosions(combinations);
   createExplodeActionsRecurcive(roots, 0);
+  // The board's explosions are shown: the heroes beside it take it as the
+  // player being active. Built only for a listener, and it changes nothing
+  // of the game.
+  foundation::events::IEventDispatcher* ed = _asctionsFactory ? _asctionsFactory->ed : nullptr;
+  if (ed && ed->hasEventListener(events::ExploderEvent::EXPLOSION_VIEW)) {
+    events::ExploderEvent shown(events::ExploderEvent::EXPLOSION_VIEW, std::make_shared<ExplosionList>(roots),
+                                std::make_shared<CombinationList>(combinations));
+    ed->dispatchEvent(shown);
+  }
   RootLists::give(roots);
 }
 

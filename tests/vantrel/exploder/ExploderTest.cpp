@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "vantrel/exploder/ExploderFixture.h"
+#include "foundation/events/EventDispatcher.h"
+#include "vantrel/game/events/ExploderEvent.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/PrepareEffect.h"
@@ -33,6 +35,30 @@ TEST(ExplodeCombinations, ThreeInARowIsARootWithTwoChildrenScheduledChildrenFirs
   ASSERT_TRUE(root);
   EXPECT_EQ(fixture::positions(root->explosion()->explosions()), "0,0 2,0");
   for (const auto& child : root->explosion()->explosions()) EXPECT_EQ(child->parentExplosion.lock(), root->explosion());
+}
+
+// The heroes beside the board hear that explosions are shown, with the
+// explosions and the combinations that made them; without a listener no
+// event is built.
+TEST(ExplodeCombinations, ShownExplosionsAreToldOnTheLevelsBusOncePerCall) {
+  ExploderLevel level;
+  level.draw({"RRR", "GGG"});
+  foundation::events::EventDispatcher bus;
+  level.factory->ed = &bus;
+  level.exploder->explodeCombinations({line(level, {1, 0}, {{0, 0}, {2, 0}})});
+  std::vector<std::string> heard;
+  auto listener = foundation::events::EventListener::lambda([&](foundation::events::Event& event) {
+    auto* shown = dynamic_cast<events::ExploderEvent*>(&event);
+    ASSERT_TRUE(shown && shown->explosions() && shown->combinations());
+    std::string roots;
+    roots = fixture::positions(*shown->explosions());
+    heard.push_back(roots + "; combinations " + std::to_string(shown->combinations()->size()));
+  });
+  bus.addEventListener(events::ExploderEvent::EXPLOSION_VIEW, listener);
+  level.exploder->explodeCombinations({line(level, {1, 1}, {{0, 1}, {2, 1}})});
+  EXPECT_EQ(heard, std::vector<std::string>{"1,1; combinations 1"});
+  bus.removeEventListener(events::ExploderEvent::EXPLOSION_VIEW, listener);
+  level.factory->ed = nullptr;
 }
 
 TEST(ExplodeCombinations, ChildrenCountFromTheirParentsTimePlusTheConfiguredDelays) {
