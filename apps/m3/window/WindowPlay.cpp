@@ -124,21 +124,23 @@ constexpr long HOLD_CHAIN_FRAME = 30;
 // screenshot, and what happened is printed for whoever checks them.
 class WandTap {
  public:
-  WandTap(HeadlessGame& game, BoardScreenScene& screen, lumen::display::DisplayObject& board, std::ostream& out)
-      : _game(game), _screen(screen), _board(board), _out(out) {}
+  WandTap(HeadlessGame& game, BoardScreenScene& screen, lumen::display::DisplayObject& board, std::string screenshot,
+          std::ostream& out)
+      : _game(game), _screen(screen), _board(board), _screenshot(std::move(screenshot)), _out(out) {}
 
   bool done() const { return _step == Step::Done; }
   // Before the frame: whether this frame is to be captured.
-  bool captureDue() const { return _step == Step::ShootBefore || _step == Step::ShootAfter; }
+  bool captureDue() const {
+    return !_screenshot.empty() && (_step == Step::ShootBefore || _step == Step::ShootAfter);
+  }
   // After the frame.
-  void follow(long drawn, bool settled, const host::gl::GlEngine& engine, const std::string& screenshot,
-              std::ostream& err) {
+  void follow(long drawn, bool settled, const host::gl::GlEngine& engine, std::ostream& err) {
     switch (_step) {
       case Step::Waiting:
         if (drawn >= HOLD_CHAIN_FRAME && settled) _step = Step::ShootBefore;
         break;
       case Step::ShootBefore: {
-        save(engine, shotNamed(screenshot, "wand-before"), err);
+        save(engine, "wand-before", err);
         _out << "wand count before: " << _screen.shownCount("wand") << "\n";
         if (!_sdl.open()) {
           _out << "wand: the window's SDL cannot be reached\n";
@@ -179,7 +181,7 @@ class WandTap {
         }
         break;
       case Step::ShootAfter: {
-        save(engine, shotNamed(screenshot, "wand-after"), err);
+        save(engine, "wand-after", err);
         bool gone = true;
         for (int y = 0; y < _game.field->height(); ++y)
           for (int x = 0; x < _game.field->width(); ++x)
@@ -242,7 +244,9 @@ class WandTap {
     _out << "wand at " << _column << "," << _row << ": " << _stone->stoneType()->name() << " (" << static_cast<int>(at.x)
          << "," << static_cast<int>(at.y) << ")\n";
   }
-  void save(const host::gl::GlEngine& engine, const std::string& path, std::ostream& err) const {
+  void save(const host::gl::GlEngine& engine, const std::string& tag, std::ostream& err) const {
+    if (_screenshot.empty()) return;
+    const std::string path = shotNamed(_screenshot, tag);
     std::string error;
     if (engine.capturedFrame().rgba.empty() || !host::engine::Png::write(path, engine.capturedFrame(), &error))
       err << "m3: " << path << " not written" << (error.empty() ? "" : ": " + error) << "\n";
@@ -253,6 +257,7 @@ class WandTap {
   HeadlessGame& _game;
   BoardScreenScene& _screen;
   lumen::display::DisplayObject& _board;
+  const std::string _screenshot;
   std::ostream& _out;
   demo::Sdl _sdl;
   Step _step = Step::Waiting;
@@ -609,7 +614,7 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
     BonusShot bonusShots[] = {{"lineExplosion"}, {"bombExplosion"}};
     BossThrows throws(game);
     std::unique_ptr<WandTap> wandTap;
-    if (options.wandTap && boardScreen) wandTap = std::make_unique<WandTap>(game, *boardScreen, *sceneHolder, out);
+    if (options.wandTap && boardScreen) wandTap = std::make_unique<WandTap>(game, *boardScreen, *sceneHolder, options.screenshot, out);
     while ((options.frames == 0 || drawn < options.frames) && !finished) {
       if (!options.screenshot.empty() && drawn + 1 == options.frames) engine->captureNextFrame();
       // Every frame is kept after the move until the bursts have shown.
@@ -623,7 +628,7 @@ int runWindowPlay(const Cli::WindowOptions& options, std::ostream& out, std::ost
       scene.sync(engine->time().deltaTime());
       ++drawn;
       if (wandTap && !wandTap->done())
-        wandTap->follow(drawn, !game.busy() && !scene.animating(), *engine, options.screenshot, err);
+        wandTap->follow(drawn, !game.busy() && !scene.animating(), *engine, err);
       if (throws.shotDue()) throws.saveShot(*engine, options.screenshot, out, err);
       throws.follow(*engine, options.autoMoves && !options.screenshot.empty(), engine->time().deltaTime(), out);
       if (options.holdChain && !chainHeld && drawn >= HOLD_CHAIN_FRAME && !game.busy()) {

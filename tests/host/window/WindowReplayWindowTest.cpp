@@ -1,6 +1,7 @@
 // A level played in the window and its replay text played back by
 // `m3 replay` headless reach the same board after every move and the same
-// result: with start boosters, with the swap booster used, on the
+// result: with start boosters, with the swap booster used, with the wand
+// used by mouse on the board screen (spent as the game server spends it), on the
 // mechanics' demo levels, whose steps wait for pictures in the window, and
 // on the demo levels whose motion stones pass portals and whose platforms
 // move, and on the boss levels: every demo level of those mechanics and
@@ -49,6 +50,8 @@ struct Case {
   int seed = 4;
   // Boards the window shows at the least (short levels end early).
   std::size_t boards = 10;
+  // A line the window prints when what the case is about happened.
+  const char* shows = nullptr;
 };
 
 class WindowReplayWindow : public testing::TestWithParam<Case> {};
@@ -101,6 +104,8 @@ TEST_P(WindowReplayWindow, TheReplayPlaysTheWindowsGameMoveByMove) {
   if (c.swapBooster) {
     EXPECT_NE(window.find("swap booster at "), std::string::npos) << window;
     EXPECT_NE(text.find(";3,2,"), std::string::npos) << "the swap booster's record: " << text;
+  } else if (c.shows) {
+    EXPECT_NE(window.find(c.shows), std::string::npos) << window;
   } else if (!c.extra.empty()) {
     EXPECT_EQ(shown.front(), replayed.front()) << "the board after the start boosters";
     EXPECT_EQ(text.substr(0, text.find(';')), "1,0,4,0,0,1,1,1,0,-1") << "the header's three start boosters";
@@ -111,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
     Games, WindowReplayWindow,
     testing::Values(Case{"StartBoosters", {"--boosters", "makeSuper,makeIceCream,explodeSquare"}, false},
                     Case{"SwapBooster", {"--swap-booster", "2"}, true},
+                    Case{"WandByMouse",
+                         {"--board-screen", "--wand-tap", "--window-size", "1280x720"},
+                         false, 1, 4, 10, "wand used: stone gone, count after: 2"},
                     // Chests, flowers, ghosts, ink elements, inkwells, climbers, belts, swap blocks.
                     Case{"Chests", {}, false, 13}, Case{"Flowers", {}, false, 21}, Case{"Ghosts", {}, false, 23},
                     Case{"InkElements", {}, false, 46}, Case{"Inkwells", {}, false, 47, 4, 3},
