@@ -28,6 +28,7 @@ TEST(M3WindowOptions, WrongCombinationsAreUsageErrors) {
       {{"play", "1", "--window", "--frames"}, Cli::USAGE, "needs a value"},
       {{"play", "1", "--window-size", "800x600"}, Cli::USAGE, "--window-size needs --window"},
       {{"play", "1", "--board-screen"}, Cli::USAGE, "--board-screen needs --window"},
+      {{"play", "1", "--window", "--wand-tap"}, Cli::USAGE, "--wand-tap needs --window and --board-screen"},
       {{"play", "1", "--window", "--window-size", "800"}, Cli::USAGE, "--window-size must be WIDTHxHEIGHT"},
       {{"play", "1", "--window", "--window-size", "800x600x2"}, Cli::USAGE, "--window-size must be WIDTHxHEIGHT"},
       {{"play", "1", "--window", "--window-size", "63x600"}, Cli::USAGE, "--window-size must be WIDTHxHEIGHT"},
