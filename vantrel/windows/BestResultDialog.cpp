@@ -5,6 +5,7 @@
 #include "display/display/DisplayObjectContainer.h"
 #include "display/events/Event.h"
 #include "display/misc/TextStyleHelper.h"
+#include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
 #include "foundation/Cc.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -153,12 +154,19 @@ void BestResultDialog::setAnimIcon(loader::RigAnimationClip& clip, const std::sh
 
 namespace {
 
+std::string defaultFont() {
+  try {
+    if (auto* fonts = ui::BitmapFontsManager::getInstance()) return fonts->defaultFont();
+  } catch (const std::exception& error) {
+    Cc::warnch(CHANNEL, std::string("No default font: ") + error.what());
+  }
+  return lumen::text::BitmapFont::MINI;
+}
+
 std::shared_ptr<lumen::text::TextField> columnText(int width, int height, const std::string& text, float size,
                                                    std::uint32_t color) {
   try {
-    auto* fonts = ui::BitmapFontsManager::getInstance();
-    auto field = std::make_shared<lumen::text::TextField>(width, height, text, fonts ? fonts->defaultFont() : "mini", size,
-                                                          color, false);
+    auto field = std::make_shared<lumen::text::TextField>(width, height, text, defaultFont(), size, color, false);
     field->autoScale(true);
     field->pivotX(0);
     field->pivotY(0);
