@@ -6,6 +6,7 @@
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Back.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "pollek/windows/PollekBestResultDialog.h"
 #include "pollek/windows/PollekLevelDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
 #include "vantrel/windows/base/DialogWindowLumen.h"
@@ -45,6 +46,7 @@ void PollekDialogManagerHelper::registerDialogs() {
   registerDialog(DialogList::GAME_START_BOSS, made<PollekTemplateDialog>("levelStartDialog"));
   registerDialog(DialogList::GAME_PAUSE, made<PollekTemplateDialog>("pauseDialog"));
   registerDialog(CommonDialogList::ALERT_DIALOG, made<PollekTemplateDialog>("alertDialog"));
+  registerDialog<PollekBestResultDialog>(DialogList::BEST_RESULT_DIALOG);
   // Stand-ins for the level dialogs until their own windows are made.
   for (const char* name : PollekDialogManagerHelper::LEVEL_DIALOGS)
     registerDialog(name, [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<PollekLevelDialog>()); });

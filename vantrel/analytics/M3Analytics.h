@@ -9,6 +9,8 @@ class M3Analytics {
  public:
   // "Group" + the A/B group + ":Level_" + the level, at least three digits.
   static std::string areaLevel(std::int32_t level);
+  // The area of the level chosen on the map (M3Repository::selectedLevel).
+  static std::string areaSelectedLv();
 };
 
 }  // namespace vantrel::analytics

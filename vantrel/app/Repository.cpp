@@ -16,6 +16,7 @@
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/PlatformInfo.h"
 #include "vantrel/analytics/Analytics.h"
+#include "vantrel/gifts/GiftHelper.h"
 #include "vantrel/analytics/SessionManager.h"
 #include "vantrel/domain/BillingItemManager.h"
 #include "vantrel/domain/GameConfig.h"
@@ -76,6 +77,11 @@ void Repository::init() {
 social::SocialNetworkConnectManager* Repository::socNetConnectManager() {
   if (!_socNetConnectManager) _socNetConnectManager = std::make_shared<social::SocialNetworkConnectManager>();
   return _socNetConnectManager.get();
+}
+
+gifts::GiftHelper* Repository::giftHelper() {
+  if (!_giftHelper) _giftHelper = std::make_shared<gifts::GiftHelper>();
+  return _giftHelper.get();
 }
 
 GameResizer* Repository::resizer() {

@@ -21,6 +21,9 @@ class GameConfig;
 class TimeUtil;
 class User;
 }  // namespace vantrel::domain
+namespace vantrel::gifts {
+class GiftHelper;
+}
 namespace vantrel::net {
 class ApiNode;
 }
@@ -125,6 +128,9 @@ class Repository : public foundation::events::EventDispatcher, public domain::IS
   void socNetConnectManager(std::shared_ptr<social::SocialNetworkConnectManager> value) {
     _socNetConnectManager = std::move(value);
   }
+  // Gifts and requests between friends; made on first use.
+  virtual gifts::GiftHelper* giftHelper();
+  void giftHelper(std::shared_ptr<gifts::GiftHelper> value) { _giftHelper = std::move(value); }
 
   void setUser(const foundation::Value& data);
   void stateManager(std::shared_ptr<state::StateManager> value) { _stateManager = std::move(value); }
@@ -164,6 +170,7 @@ class Repository : public foundation::events::EventDispatcher, public domain::IS
   std::shared_ptr<foundation::events::EventDispatcher> _eventDispatcher;
   std::shared_ptr<social::SocialUser> _socialUser;
   std::shared_ptr<social::SocialNetworkConnectManager> _socNetConnectManager;
+  std::shared_ptr<gifts::GiftHelper> _giftHelper;
   std::shared_ptr<domain::TimeUtil> _timeUtil;
   std::shared_ptr<services::VideoAdManager> _adManager;
   int _stageWidth = 0;

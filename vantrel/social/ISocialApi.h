@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 
 namespace vantrel::social {
 
+class PostingTranslation;
+class SocialRequest;
 class SocialUser;
 
 // What the resource code asks of the social network in use.
@@ -44,6 +47,25 @@ class ISocialApi {
   virtual std::vector<std::shared_ptr<SocialUser>> getUsersInfo(const std::vector<std::string>& /*userIds*/) {
     return {};
   }
+
+  // --- Friends, requests and wall posts, as the level dialogs use them.
+  // Defaults: a network without friends, whose requests and posts fail.
+  static constexpr const char* POST_SUCCESS = "postSuccess";
+  static constexpr const char* POST_CANCELED = "postCanceled";
+  using RequestCallback = std::function<void(std::shared_ptr<SocialRequest>)>;
+  using PostCallback = std::function<void(const std::string& result)>;
+  // The friend's record; none when the id is not a known friend.
+  virtual std::shared_ptr<SocialUser> getFriendInfo(const std::string& /*socialId*/) { return nullptr; }
+  // Every friend, in the network's order.
+  virtual std::vector<std::shared_ptr<SocialUser>> getFriends() { return {}; }
+  // Sends a request to the friends; the callback hears the request with
+  // its result once the network answered (maybe never).
+  virtual void sendRequest(std::shared_ptr<SocialRequest> request, bool forceRequestBox, RequestCallback callback);
+  // Posts to the player's wall; the callback gets POST_SUCCESS or POST_CANCELED.
+  virtual void postWall(const PostingTranslation& text, const std::string& attachment, PostCallback callback);
+  // Opens the network's own friends list dialog.
+  virtual void openFriendsListDialog(const std::vector<std::string>& /*preselected*/) {}
+  // --- end of friends, requests and posts.
 
   // --- What the start-up asks of the network: login, install parameters,
   // permissions and billing. Defaults: a network with nothing to ask.

@@ -2,6 +2,8 @@
 
 #include "host/services/StoreServices.h"
 #include "vantrel/services/SupportServices.h"
+#include "vantrel/social/PostingTranslation.h"
+#include "vantrel/social/SocialRequest.h"
 
 namespace vantrel::social {
 
@@ -13,6 +15,17 @@ std::shared_ptr<ISocialApi>& current() {
 }
 
 }  // namespace
+
+void ISocialApi::sendRequest(std::shared_ptr<SocialRequest> request, bool, RequestCallback callback) {
+  // No network to ask: the request fails at once.
+  if (!request) request = std::make_shared<SocialRequest>();
+  request->result = SocialResult::FAIL;
+  if (callback) callback(request);
+}
+
+void ISocialApi::postWall(const PostingTranslation&, const std::string&, PostCallback callback) {
+  if (callback) callback(POST_CANCELED);
+}
 
 void OfflineSocialApi::initBilling() {
   host::services::StoreServices::startBilling();

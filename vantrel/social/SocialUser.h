@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "foundation/Object.h"
 
@@ -20,6 +21,15 @@ class SocialUser : public foundation::Object {
   std::string photo;
   // The friend's score where a top list ranks by score.
   int scores = 0;
+  // The user plays the game.
+  bool inGame = false;
+  // The new-payer promotion may be offered.
+  bool isEligiblePromo = false;
+  // The network id under the name the dialogs use.
+  const std::string& userId() const { return id; }
+  void userId(std::string value) { id = std::move(value); }
+  // The first name, translated when it is a text key.
+  std::string getName() const;
   // False for the built-in administrator user, true for a real logged-in player.
   bool isActualUser() const { return _actualUser; }
   void isActualUser(bool value) { _actualUser = value; }

@@ -8,6 +8,10 @@
 #include "display/textures/NativeTextureWrapper.h"
 #include "host/engine/Texture.h"
 #include "vantrel/loader/AvatarCacheLoader.h"
+#include "display/display/Image.h"
+#include "vantrel/social/SimulatedSocialApi.h"
+#include "vantrel/social/SocialApi.h"
+#include "vantrel/ui/map/AvatarLoader.h"
 
 namespace {
 
@@ -190,5 +194,70 @@ TEST_F(AvatarCacheTest, UnloadFromCacheForgetsOnePhotoAndGetAvatarsSkipsTheDefau
   EXPECT_EQ(avatars->countInCache(), 2u);
   EXPECT_FALSE(avatars->getCached(photo("a.png")));
 }
+
+}  // namespace
+
+namespace {
+
+// A network whose default avatar is a photo of the test server.
+// Runs the loader while one of the avatars' photos is still on its way.
+#define SETTLE(...)                                                              \
+  for (int round = 0; round < 4; ++round) {                                      \
+    bool waiting = false;                                                        \
+    for (const std::string& url : {__VA_ARGS__}) waiting |= avatars->isPending(url); \
+    if (!waiting) break;                                                         \
+    run();                                                                       \
+  }
+
+class DefaultPhotoNetwork : public vantrel::social::SimulatedSocialApi {
+ public:
+  explicit DefaultPhotoNetwork(std::string url) : _url(std::move(url)) {}
+  std::string defaultAvatar() const override { return _url; }
+
+ private:
+  std::string _url;
+};
+
+TEST_F(AvatarCacheTest, AnAvatarShowsItsPhotoAtItsSizeElseTheNetworksDefaultElseTheNoConnectionIcon) {
+  vantrel::social::SocialApi::setInstance(std::make_shared<DefaultPhotoNetwork>(photo("b.png")));
+  struct Offline {
+    ~Offline() { vantrel::social::SocialApi::setInstance(nullptr); }
+  } offline;
+  struct Case {
+    const char* name;
+    std::string url;
+    std::string shown;
+  } cases[] = {
+      {"its photo", photo("a.png"), photo("a.png")},
+      {"a missing photo: the default", photo("gone.png"), photo("b.png")},
+      {"not a web address: the default", "file:///etc/passwd", photo("b.png")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int completions = 0;
+    auto avatar = std::make_shared<vantrel::ui::map::AvatarLoader>(c.url, 100, 100, [&] { ++completions; });
+    SETTLE(c.url, photo("b.png"));
+    EXPECT_EQ(avatar->shown(), c.shown);
+    EXPECT_EQ(completions, 1);
+    ASSERT_NE(avatar->picture(), nullptr);
+    EXPECT_FLOAT_EQ(avatar->picture()->width(), 100);
+    EXPECT_FLOAT_EQ(avatar->picture()->height(), 100);
+    avatar->dispose();
+  }
+  // Without a default that loads, the icon stands in; a disposed avatar hears nothing more.
+  server->answer("photos/b.png", {404, "", "text/plain"});
+  avatars->unloadAll();
+  int completions = 0;
+  auto avatar = std::make_shared<vantrel::ui::map::AvatarLoader>(photo("gone.png"), 50, 50, [&] { ++completions; });
+  SETTLE(photo("gone.png"), photo("b.png"));
+  EXPECT_EQ(avatar->shown(), vantrel::ui::map::AvatarLoader::NO_CONNECTION_TEXTURE);
+  EXPECT_EQ(completions, 1);
+  auto late = std::make_shared<vantrel::ui::map::AvatarLoader>(photo("a.png"), 50, 50, [&] { ++completions; });
+  late->dispose();
+  SETTLE(photo("a.png"));
+  EXPECT_EQ(completions, 1);
+}
+
+#undef SETTLE
 
 }  // namespace

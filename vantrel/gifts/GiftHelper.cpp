@@ -1,0 +1,133 @@
+#include "vantrel/gifts/GiftHelper.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/Cc.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/net/ApiConnector.h"
+#include "vantrel/net/Methods.h"
+#include "vantrel/services/SupportServices.h"
+#include "vantrel/social/ISocialApi.h"
+#include "vantrel/social/SocialApi.h"
+#include "vantrel/social/SocialRequest.h"
+#include "vantrel/social/SocialUser.h"
+#include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
+
+namespace vantrel::gifts {
+
+using foundation::Value;
+
+GiftHelper::Lifeline GiftHelper::lifeline() {
+  std::weak_ptr<foundation::Object> self = weak_from_this();
+  return {self, !self.expired()};
+}
+
+INJECT_CLASS(GiftHelper, "com.tramlo.vantrel.gifts.GiftHelper", nullptr, nullptr).ctor<>();
+
+GiftHelper::GiftHelper() = default;
+GiftHelper::~GiftHelper() = default;
+
+template <class T>
+void GiftHelper::drop(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+void GiftHelper::sendGiftToFriend(const std::vector<std::string>& socialIds, const std::string& giftId,
+                                  std::optional<int> count, GiftCallback callback) {
+  auto gift = std::make_shared<SendGift>();
+  gift->socialIds = socialIds;
+  gift->giftId = giftId;
+  gift->count = count.value_or(1);
+  gift->callback = std::move(callback);
+  _gifts.push_back(gift);
+  auto* social = social::SocialApi::getInstance();
+  const std::string network = social ? social->networkCode() : std::string();
+  std::string friends;
+  for (const auto& id : socialIds) friends += (friends.empty() ? "" : ",") + id;
+  auto method = net::Methods::makeMailSendGift(network, friends, giftId, gift->count);
+  auto onReply = [this, life = lifeline(), gift](const Value& reply) {
+    if (!life.alive()) return;
+    drop(_gifts, gift);
+    if (reply.has("error")) {
+      // Not sent: the sender keeps its offer up.
+      Cc::warnch("GiftHelper", "gift " + gift->giftId + " not sent: " + reply["error"].toString());
+      return;
+    }
+    if (gift->callback) gift->callback();
+  };
+  if (_serverCall) {
+    _serverCall(method, onReply);
+    return;
+  }
+  net::ApiConnector::getInstance()->call(method, onReply);
+}
+
+void GiftHelper::requestToFriend(const std::string& socialId, const std::string& message, const std::string& requestKey,
+                                 const std::string& reference, bool forceRequestBox, RequestCallback callback,
+                                 Value callbackData) {
+  auto pending = std::make_shared<FriendRequest>();
+  pending->socialId = socialId;
+  pending->message = message;
+  pending->requestKey = requestKey;
+  pending->reference = reference;
+  pending->callback = std::move(callback);
+  pending->callbackData = std::move(callbackData);
+  sendRequest(pending, {socialId}, forceRequestBox);
+}
+
+void GiftHelper::sendRequest(const std::shared_ptr<FriendRequest>& pending, std::vector<std::string> to,
+                             bool forceRequestBox) {
+  _requests.push_back(pending);
+  auto request = std::make_shared<social::SocialRequest>(std::move(to), pending->message, pending->requestKey,
+                                                         pending->reference);
+  auto* social = social::SocialApi::getInstance();
+  auto done = [this, life = lifeline(), pending](std::shared_ptr<social::SocialRequest> answered) {
+    if (!life.alive()) return;
+    drop(_requests, pending);
+    if (pending->callback) pending->callback(std::move(answered));
+  };
+  if (!social) {
+    done(request);
+    return;
+  }
+  social->sendRequest(request, forceRequestBox, std::move(done));
+}
+
+void GiftHelper::randomRequest(const std::string& reference, const std::string& message, RequestCallback callback) {
+  if (services::ConnectDialog::showIfOffline()) return;
+  auto* social = social::SocialApi::getInstance();
+  std::vector<std::string> inGame, all;
+  if (social)
+    for (const auto& user : social->getFriends()) {
+      if (!user) continue;
+      if (user->inGame) inGame.push_back(user->id);
+      if (all.size() < RANDOM_REQUEST_POOL) all.push_back(user->id);
+    }
+  const auto& pool = inGame.empty() ? all : inGame;
+  if (pool.empty()) {
+    auto failed = std::make_shared<social::SocialRequest>();
+    failed->reference = reference;
+    failed->message = message;
+    if (callback) callback(failed);
+    return;
+  }
+  const std::size_t index = (_choose ? _choose(pool.size()) : _nextChoice++) % pool.size();
+  auto pending = std::make_shared<FriendRequest>();
+  pending->socialId = pool[index];
+  pending->message = message;
+  pending->reference = reference;
+  pending->callback = std::move(callback);
+  sendRequest(pending, {pool[index]}, false);
+}
+
+void GiftHelper::openFriendListDialog(FriendsListParamsPtr params) {
+  _friendsListParams = std::move(params);
+  std::vector<std::string> preselected;
+  if (_friendsListParams)
+    for (const auto& user : _friendsListParams->select)
+      if (user) preselected.push_back(user->id);
+  if (auto* social = social::SocialApi::getInstance()) social->openFriendsListDialog(preselected);
+}
+
+}  // namespace vantrel::gifts
