@@ -89,7 +89,7 @@ void ItemCount::placeIcon(const std::shared_ptr<lumen::textures::LumenTexture>& 
 }
 
 void ItemCount::updateIcon(const std::string& iconName) {
-  auto texture = _atlases ? _atlases->getTexture(iconName, true) : nullptr;
+  auto texture = _atlases ? _atlases->getTexture(rewardIcon(iconName), true) : nullptr;
   if (!texture) Cc::errorch("UI", ICON_NOT_FOUND + iconName);
   placeIcon(texture);
 }

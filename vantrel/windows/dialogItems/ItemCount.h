@@ -42,6 +42,8 @@ class ItemCount : public ui::constructor::UIConstructor {
 
   // The display kind a count of that icon gets for the asked type.
   static std::string displayKind(const std::string& iconName, const std::string& type);
+  // The texture of a reward's icon in the dialogs' atlas.
+  static std::string rewardIcon(const std::string& rewardName) { return "reward_" + rewardName; }
   // The count as the kind shows it; a life duration is in minutes ("1:05").
   static std::string countText(int count, const std::string& kind);
 
