@@ -262,7 +262,17 @@ TEST_F(AskBlockTest, OnAMobileBuildWithoutALoginThePressGoesToTheConnectButton) 
   auto block = ask();
   EXPECT_TRUE(block->_buttonFBConnect->visible());
   EXPECT_FALSE(block->_buttonBuy->visible());
+  auto connects = [this](std::size_t mark) {
+    int n = 0;
+    for (const auto& line : scene.logSince(mark)) n += line.find("Create window SocialNetworkConnectDialog") != std::string::npos;
+    return n;
+  };
+  auto mark = logMark();
   tap(block->_buttonFBConnect.get());
+  EXPECT_EQ(connects(mark), 1) << "one tap, one login";
+  mark = logMark();
+  tap(block->_tfMovesCount.get());
+  EXPECT_EQ(connects(mark), 1) << "a press elsewhere on the block goes to the connect button";
   EXPECT_TRUE(requests->sent.empty()) << "no friend is asked before the login";
   EXPECT_TRUE(presses.empty());
   try {
