@@ -12,7 +12,11 @@
 #include "display/display/Image.h"
 #include "display/text/TextField.h"
 #include "foundation/Value.h"
+#include "support/SimulatedSocialNetwork.h"
 #include "vantrel/PlatformInfo.h"
+#include "vantrel/app/InternetExtension.h"
+#include "vantrel/social/SocialApi.h"
+#include "vantrel/social/SocialNetworkConnectManager.h"
 #include "vantrel/domain/BillingItemManager.h"
 #include "vantrel/domain/M3GameConfig.h"
 #include "vantrel/domain/M3Repository.h"
@@ -259,6 +263,9 @@ TEST_F(AskBlockTest, WithoutItsRequestsAPressIsLoggedAndTheBlockStaysUsable) {
 TEST_F(AskBlockTest, OnAMobileBuildWithoutALoginThePressGoesToTheConnectButton) {
   const std::string runType = vantrel::PlatformInfo::getAppType();
   vantrel::PlatformInfo::setGameRunType("mobile");
+  auto network = std::make_shared<socialtest::SimulatedSocialNetwork>("FB");
+  vantrel::social::SocialApi::setInstance(network);
+  vantrel::app::InternetExtension::setConnectionAvaliable(true);
   auto block = ask();
   EXPECT_TRUE(block->_buttonFBConnect->visible());
   EXPECT_FALSE(block->_buttonBuy->visible());
@@ -275,6 +282,15 @@ TEST_F(AskBlockTest, OnAMobileBuildWithoutALoginThePressGoesToTheConnectButton) 
   EXPECT_EQ(connects(mark), 1) << "a press elsewhere on the block goes to the connect button";
   EXPECT_TRUE(requests->sent.empty()) << "no friend is asked before the login";
   EXPECT_TRUE(presses.empty());
+  EXPECT_GE(network->logins, 1);
+  repository->socNetConnectManager()->onConnectDialogClosed();
+  EXPECT_FALSE(block->_buttonFBConnect->visible()) << "the block looked at the login again";
+  EXPECT_TRUE(block->_buttonBuy->visible());
+  // The connect button listens to the network until it is disposed.
+  block->dispose();
+  std::erase(blocks, block);
+  vantrel::social::SocialApi::setInstance(nullptr);
+  vantrel::app::InternetExtension::setConnectionAvaliable(false);
   try {
     vantrel::PlatformInfo::setGameRunType(runType);
   } catch (const std::exception&) {
