@@ -7,8 +7,11 @@
 #include "display/tween/easing/Back.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/windows/PollekBestResultDialog.h"
+#include "pollek/windows/PollekGameGoalDialog.h"
 #include "pollek/windows/PollekLevelDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
+#include "vantrel/windows/HelpDialog.h"
+#include "vantrel/windows/LooseLifeDialog.h"
 #include "vantrel/windows/base/DialogWindowLumen.h"
 #include "vantrel/windows/dialogManager/DialogList.h"
 
@@ -40,7 +43,7 @@ vantrel::windows::dialogManager::DialogManagerHelper::WindowFactory made(std::st
 void PollekDialogManagerHelper::registerDialogs() {
   // Windows built from the demo dialog templates; the other names of the
   // game are registered as their windows are made.
-  registerDialog(DialogList::GAME_GOAL, made<PollekGoalPreviewDialog>("gameGoalDialog.json"));
+  registerDialog<PollekGameGoalDialog>(DialogList::GAME_GOAL);
   registerDialog(DialogList::GAME_START, made<PollekTemplateDialog>("levelStartDialog"));
   registerDialog(DialogList::GAME_START_HARD, made<PollekTemplateDialog>("levelStartDialog"));
   registerDialog(DialogList::GAME_START_BOSS, made<PollekTemplateDialog>("levelStartDialog"));
@@ -50,6 +53,9 @@ void PollekDialogManagerHelper::registerDialogs() {
   // Stand-ins for the level dialogs until their own windows are made.
   for (const char* name : PollekDialogManagerHelper::LEVEL_DIALOGS)
     registerDialog(name, [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<PollekLevelDialog>()); });
+  // The help preview and the life-lost moment.
+  registerDialog<vantrel::windows::HelpDialog>(DialogList::GAME_HELP);
+  registerDialog<vantrel::windows::LooseLifeDialog>(DialogList::LOOSE_LIFE_DIALOG);
 }
 
 void PollekDialogManager::initHelper() { _lumenHelper = std::make_unique<PollekDialogManagerHelper>(this); }

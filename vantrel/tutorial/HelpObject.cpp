@@ -1,5 +1,6 @@
 #include "vantrel/tutorial/HelpObject.h"
 
+#include <map>
 #include <utility>
 
 namespace vantrel::tutorial {
@@ -7,6 +8,11 @@ namespace vantrel::tutorial {
 namespace {
 
 const HelpObject kNone(0, HelpObject::SIZE_3, "None", "none");
+
+std::map<int, std::shared_ptr<const HelpObject>>& catalogue() {
+  static std::map<int, std::shared_ptr<const HelpObject>> items;
+  return items;
+}
 
 }  // namespace
 
@@ -19,5 +25,20 @@ HelpObject::HelpObject(int id, int fieldSize, std::string label, std::string gfx
       gfxAramature("_" + this->gfxAnimation), commonAnimation(std::move(commonAnimation)),
       commonArmature(this->commonAnimation ? std::optional<std::string>("_" + *this->commonAnimation)
                                            : std::nullopt) {}
+
+const HelpObject* HelpObject::getStartingHelpObjectById(int id) {
+  auto found = catalogue().find(id);
+  return found == catalogue().end() ? NONE : found->second.get();
+}
+
+void HelpObject::addStartingHelpObject(std::shared_ptr<const HelpObject> item) {
+  if (!item) {
+    clearStartingHelpObjects();
+    return;
+  }
+  catalogue()[item->id] = std::move(item);
+}
+
+void HelpObject::clearStartingHelpObjects() { catalogue().clear(); }
 
 }  // namespace vantrel::tutorial

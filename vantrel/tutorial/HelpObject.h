@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,14 @@ class HelpObject {
   HelpObject(int id, int fieldSize, std::string label, std::string gfxAnimation,
              std::optional<std::string> commonAnimation = std::nullopt);
   HelpObject(const HelpObject&) = delete;
+
+  // The starting help item of that id; NONE for an id the catalogue lacks.
+  static const HelpObject* getStartingHelpObjectById(int id);
+  // Adds an item to the starting help catalogue (a later one of the same id
+  // replaces it); none empties the catalogue.
+  static void addStartingHelpObject(std::shared_ptr<const HelpObject> item);
+  static void clearStartingHelpObjects();
+
   HelpObject& operator=(const HelpObject&) = delete;
 
   const int id;

@@ -280,7 +280,9 @@ TEST_F(WindowsTest, BillingWindowsWaitForBillingBehindTheWaitScreen) {
 }
 
 TEST_F(WindowsTest, TheGoalPreviewClosesOnTheFirstTouchAfterItOpened) {
-  manager->createWindow(DialogList::GAME_GOAL);
+  manager->createWindow(DialogList::GAME_GOAL,
+                        std::make_shared<vantrel::windows::dialogManager::dialogWindowParams::GameGoalWindowParams>(
+                            nullptr, vantrel::windows::dialogManager::dialogWindowParams::Requirements{}));
   auto* goal = current<vantrel::windows::base::DialogWindowClickAreaClose>();
   ASSERT_NE(goal, nullptr);
   scene.engine.pointerDown(10, 10);
