@@ -7,6 +7,7 @@
 #include "display/tween/easing/Back.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/windows/PollekLevelDialog.h"
+#include "pollek/windows/PollekLevelStartDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
 #include "vantrel/windows/base/DialogWindowLumen.h"
 #include "vantrel/windows/dialogManager/DialogList.h"
@@ -40,9 +41,9 @@ void PollekDialogManagerHelper::registerDialogs() {
   // Windows built from the demo dialog templates; the other names of the
   // game are registered as their windows are made.
   registerDialog(DialogList::GAME_GOAL, made<PollekGoalPreviewDialog>("gameGoalDialog.json"));
-  registerDialog(DialogList::GAME_START, made<PollekTemplateDialog>("levelStartDialog"));
-  registerDialog(DialogList::GAME_START_HARD, made<PollekTemplateDialog>("levelStartDialog"));
-  registerDialog(DialogList::GAME_START_BOSS, made<PollekTemplateDialog>("levelStartDialog"));
+  registerDialog<PollekLevelStartDialog>(DialogList::GAME_START);
+  registerDialog<PollekLevelStartHardDialog>(DialogList::GAME_START_HARD);
+  registerDialog<PollekLevelStartBossDialog>(DialogList::GAME_START_BOSS);
   registerDialog(DialogList::GAME_PAUSE, made<PollekTemplateDialog>("pauseDialog"));
   registerDialog(CommonDialogList::ALERT_DIALOG, made<PollekTemplateDialog>("alertDialog"));
   // Stand-ins for the level dialogs until their own windows are made.
