@@ -30,7 +30,9 @@
 #include "vantrel/ui/UITemplateManager.h"
 #include "vantrel/ui/constructor/elements/UIButton.h"
 #include "vantrel/ui/field/lumenImp/items/StartBoosterTile.h"
+#include "vantrel/ui/field/lumenImp/RequirementsIconsHelper.h"
 #include "vantrel/windows/FriendsTopPanel.h"
+#include "vantrel/windows/dialogItems/RequirementCount.h"
 #include "vantrel/windows/dialogManager/DialogList.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
@@ -166,7 +168,20 @@ void LevelStartDialog::setTranslations() {
   if (_tfSelectBooster) _tfSelectBooster->text(resources::T::domainText("common", "selectBoosters"));
 }
 
-void LevelStartDialog::addIconToContainer() {}
+void LevelStartDialog::addIconToContainer() {
+  if (!_containerGoalsItems) return;
+  int placed = 0;
+  for (const auto& goal : _requirements) {
+    if (goal->getType() == "moves") continue;
+    auto item = std::make_shared<dialogItems::RequirementItemWithBack>();
+    item->setContent(goal->getStartCount(), ui::field::lumenImp::RequirementsIconsHelper::getIcon(*goal), "");
+    item->x(static_cast<float>(placed) * (item->width() + 10));
+    _containerGoalsItems->addChild(item);
+    ++placed;
+  }
+  // The row stays centred on the container's place in the template.
+  _containerGoalsItems->alignPivot("center", "center");
+}
 
 void LevelStartDialog::setFriendsTop(int bestScore) {
   _topPanel = createFriendsTop();

@@ -2,10 +2,13 @@
 
 #include "LevelStartFixture.h"
 #include "display/display/DisplayObjectContainer.h"
+#include "display/text/TextField.h"
 #include "vantrel/analytics/M3AnalyticsEvent.h"
 #include "vantrel/domain/M3User.h"
 #include "vantrel/windows/FriendsTopPanel.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/windows/LevelStartDialog.h"
+#include "vantrel/windows/dialogItems/RequirementCount.h"
 #include "vantrel/windows/dialogManager/DialogList.h"
 
 namespace {
@@ -77,6 +80,47 @@ TEST_F(LevelStartDialogTest, FillsItselfFromThePlayersRecordOfTheLevel) {
     run(0.4);
     EXPECT_EQ(starsShown(*dialog), c.stars);
     EXPECT_EQ(top->openAnimationsCompleted, 1);
+    manager->closeAll();
+    run(0.5);
+  }
+}
+
+TEST_F(LevelStartDialogTest, ShowsEveryGoalButMovesInARowCentredOnItsPlace) {
+  using vantrel::windows::dialogItems::RequirementItemWithBack;
+  struct Case {
+    const char* goals;
+    std::vector<std::string> counts;
+  };
+  const Case cases[] = {
+      {R"([{"type":"stone","stone":"red","count":20},{"type":"moves","count":25},{"type":"stone","stone":"blue","count":15}])",
+       {"x20", "x15"}},
+      {R"([{"type":"moves","count":25}])", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.goals);
+    dialogtest::P::Requirements goals;
+    const foundation::Value list = dialogtest::json(c.goals);
+    for (const auto& goal : list.asArray())
+      goals.push_back(std::make_shared<vantrel::game::requirements::LevelRequirement>(goal));
+    manager->createWindow(DialogList::GAME_START, params(2, goals));
+    auto* dialog = current<LevelStartDialog>();
+    ASSERT_NE(dialog, nullptr);
+    auto* row = dialog->_containerGoalsItems.get();
+    ASSERT_EQ(row->numChildren(), static_cast<int>(c.counts.size()));
+    for (int i = 0; i < row->numChildren(); ++i) {
+      auto* item = dynamic_cast<RequirementItemWithBack*>(row->getChildAt(i));
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->getTextField("tfCount")->text(), c.counts[i]);
+      if (i > 0) EXPECT_NEAR(item->x() - row->getChildAt(i - 1)->x(), item->width() + 10, 0.01);
+    }
+    if (row->numChildren() > 0) {
+      EXPECT_EQ(dynamic_cast<RequirementItemWithBack*>(row->getChildAt(0))->iconName(), "requirementIconRed");
+      // Centred on the container's own place.
+      foundation::geom::Rectangle bounds;
+      row->getBounds(row, bounds);
+      EXPECT_NEAR(bounds.x + bounds.width / 2, 0, 0.5);
+      EXPECT_NEAR(bounds.y + bounds.height / 2, 0, 0.5);
+    }
     manager->closeAll();
     run(0.5);
   }

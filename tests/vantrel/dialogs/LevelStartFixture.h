@@ -48,7 +48,10 @@ struct LevelStartTest : WindowTest {
     WindowTest::SetUp();
     vantrel::loader::resourceDecoders::GraphicsFactoryDecoder common;
     common.decode(foundation::Value(packFile("lumenLibs/common.zip")), "COMMON");
-    for (int i = 0; i < 20 && !ready("COMMON"); ++i) scene.frame();
+    // The goals' icons come from the board screen's atlas.
+    vantrel::loader::resourceDecoders::GraphicsFactoryDecoder ui;
+    ui.decode(foundation::Value(packFile("lumenLibs/uiAtlas.zip")), "UI_ATLAS");
+    for (int i = 0; i < 20 && !(ready("COMMON") && ready("UI_ATLAS")); ++i) scene.frame();
     m3 = vantrel::domain::M3Repository::getInstance();
     user(R"({"lives":{"lives":5},"boosters":{"makeSuper":2,"makeIceCream":0,"explodeSquare":1},
              "levels":[{"level":1,"star":3,"completed":1,"scores":900},{"level":2,"star":2,"completed":1,"scores":500}]})");
