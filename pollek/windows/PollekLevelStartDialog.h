@@ -27,12 +27,13 @@ class PollekLevelStartDialog : public vantrel::windows::LevelStartDialog {
   virtual void onBoosterSelectionChanged(vantrel::ui::field::lumenImp::items::StartBoosterTile*) {}
 
   ui::field::items::PollekStartBooosterUI* chooser() const { return _chooser.get(); }
+  // The kind of friends' top this dialog makes.
+  virtual int topKind() const;
 
   // Bound from the template.
   std::shared_ptr<ui::field::items::PollekStartBoosterTile> _boosterTile1, _boosterTile2, _boosterTile3;
 
  protected:
-  virtual int topKind() const;
 
   std::shared_ptr<ui::field::items::PollekStartBooosterUI> _chooser;
 };
@@ -40,16 +41,12 @@ class PollekLevelStartDialog : public vantrel::windows::LevelStartDialog {
 class PollekLevelStartHardDialog : public PollekLevelStartDialog {
  public:
   INJECT_DECLARE();
-
- protected:
   int topKind() const override;
 };
 
 class PollekLevelStartBossDialog : public PollekLevelStartDialog {
  public:
   INJECT_DECLARE();
-
- protected:
   int topKind() const override;
 };
 

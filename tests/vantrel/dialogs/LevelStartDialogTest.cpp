@@ -3,6 +3,8 @@
 #include "LevelStartFixture.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "display/text/TextField.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "pollek/windows/PollekLevelStartDialog.h"
 #include "vantrel/analytics/M3AnalyticsEvent.h"
 #include "vantrel/domain/M3User.h"
 #include "vantrel/windows/FriendsTopPanel.h"
@@ -17,9 +19,46 @@ using dialogtest::P::BoosterBuyWindowParams;
 using vantrel::windows::LevelStartDialog;
 using vantrel::windows::dialogManager::DialogList;
 
+// A friends' top that remembers what it was asked.
+class RecordingTop : public vantrel::windows::FriendsTopPanel {
+ public:
+  using FriendsTopPanel::FriendsTopPanel;
+  void initFriends(int level) override {
+    asked.push_back(level);
+    FriendsTopPanel::initFriends(level);
+  }
+  void onOpenAnimationCompleted() override {
+    ++slidIn;
+    FriendsTopPanel::onOpenAnimationCompleted();
+  }
+  std::vector<int> asked;
+  int slidIn = 0;
+};
+
+// The title's start dialog with a recording top.
+class RecordingTopStartDialog : public pollek::windows::PollekLevelStartDialog {
+ public:
+  INJECT_DECLARE();
+  std::shared_ptr<vantrel::windows::FriendsTopPanel> createFriendsTop() override {
+    top = std::make_shared<RecordingTop>(topKind());
+    return top;
+  }
+  std::shared_ptr<RecordingTop> top;
+};
+
+INJECT_CLASS(RecordingTopStartDialog, "tests.RecordingTopStartDialog", "com.tramlo.pollek.windows.PollekLevelStartDialog",
+             "{}")
+    .ctor<>();
+
 struct LevelStartDialogTest : dialogtest::LevelStartTest {
-  LevelStartDialog* open(int level) {
-    manager->createWindow(DialogList::GAME_START, params(level));
+  void SetUp() override {
+    LevelStartTest::SetUp();
+    manager->helper().registerDialog("RecordingTopStart", [] {
+      return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<RecordingTopStartDialog>());
+    });
+  }
+  LevelStartDialog* open(int level, const char* name = DialogList::GAME_START) {
+    manager->createWindow(name, params(level));
     return current<LevelStartDialog>();
   }
   int starsShown(LevelStartDialog& dialog) const {
@@ -51,9 +90,8 @@ TEST_F(LevelStartDialogTest, FillsItselfFromThePlayersRecordOfTheLevel) {
     SCOPED_TRACE(c.level);
     network->friends = c.friends;
     analytics->designs.clear();
-    auto* dialog = open(c.level);
+    auto* dialog = dynamic_cast<RecordingTopStartDialog*>(open(c.level, "RecordingTopStart"));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getName(), "GameStartTemplate");
     EXPECT_EQ(dialog->getAnalyticsKey(), "LevelStart");
     EXPECT_EQ(dialog->levelLabel(), c.label);
     if (*c.levelOpen) {
@@ -64,11 +102,11 @@ TEST_F(LevelStartDialogTest, FillsItselfFromThePlayersRecordOfTheLevel) {
     } else {
       EXPECT_TRUE(analytics->designs.empty());
     }
-    auto* top = dialog->topPanel();
+    auto* top = dialog->top.get();
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->type(), vantrel::windows::FriendsTopPanel::TYPE_DEFAULT);
+    EXPECT_EQ(dialog->topPanel(), top);
     EXPECT_EQ(top->parent(), dialog->_containerTopList.get());
-    EXPECT_EQ(top->level() == c.level, c.topAsked);
+    EXPECT_EQ(top->asked, c.topAsked ? std::vector<int>{c.level} : std::vector<int>{});
     // Stars one by one at 0.1 s, 0.35 s and 0.6 s; the top slides in after 0.2 s.
     run(0.05);
     EXPECT_EQ(starsShown(*dialog), 0);
@@ -79,7 +117,7 @@ TEST_F(LevelStartDialogTest, FillsItselfFromThePlayersRecordOfTheLevel) {
     EXPECT_EQ(starsShown(*dialog), std::min(c.stars, 2));
     run(0.4);
     EXPECT_EQ(starsShown(*dialog), c.stars);
-    EXPECT_EQ(top->openAnimationsCompleted, 1);
+    EXPECT_EQ(top->slidIn, 1);
     manager->closeAll();
     run(0.5);
   }
@@ -193,13 +231,13 @@ TEST_F(LevelStartDialogTest, CloseButtonAndBackKeyCloseWithoutStartingAndPending
     EXPECT_TRUE(states->requests.empty());
   }
   // Disposed before its stars and the slide-in were due: none of them runs.
-  auto* dialog = open(1);
+  auto* dialog = dynamic_cast<RecordingTopStartDialog*>(open(1, "RecordingTopStart"));
   ASSERT_NE(dialog, nullptr);
-  auto held = dialog->sharedFromThis<LevelStartDialog>();
-  auto* top = held->topPanel();
+  auto held = dialog->sharedFromThis<RecordingTopStartDialog>();
+  auto top = held->top;
   held->dispose();
   run(0.8);
-  EXPECT_EQ(top->openAnimationsCompleted, 0);
+  EXPECT_EQ(top->slidIn, 0);
   EXPECT_EQ(starsShown(*held), 0);
 }
 
@@ -219,17 +257,19 @@ TEST_F(LevelStartDialogTest, ARecordOfAnotherKindIsRefusedAndAMissingStarPlaceIs
   EXPECT_TRUE(logged(mark, "Can't find container 'Star_4'"));
 }
 
-TEST_F(LevelStartDialogTest, TheHardAndBossDialogsCarryTheirKindOfTop) {
-  const std::pair<const char*, int> cases[] = {{DialogList::GAME_START_HARD, vantrel::windows::FriendsTopPanel::TYPE_HARD},
+TEST_F(LevelStartDialogTest, TheTitlesThreeStartDialogsCarryTheirKindOfTop) {
+  const std::pair<const char*, int> cases[] = {{DialogList::GAME_START, vantrel::windows::FriendsTopPanel::TYPE_DEFAULT},
+                                               {DialogList::GAME_START_HARD, vantrel::windows::FriendsTopPanel::TYPE_HARD},
                                                {DialogList::GAME_START_BOSS, vantrel::windows::FriendsTopPanel::TYPE_BOSS}};
   for (const auto& [name, kind] : cases) {
     SCOPED_TRACE(name);
     manager->createWindow(name, params(2));
-    auto* dialog = current<LevelStartDialog>();
+    auto* dialog = current<pollek::windows::PollekLevelStartDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getName(), name);
+    EXPECT_EQ(dialog->getAnalyticsKey(), "LevelStart");
     ASSERT_NE(dialog->topPanel(), nullptr);
-    EXPECT_EQ(dialog->topPanel()->type(), kind);
+    EXPECT_EQ(dialog->topKind(), kind);
     manager->closeAll();
     run(0.5);
   }
