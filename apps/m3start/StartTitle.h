@@ -12,6 +12,7 @@
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
+#include "pollek/configurations/PollekGameConstants.h"
 #include "pollek/loader/PollekCoreLoader.h"
 #include "pollek/location/factory/PollekLocationFactory.h"
 #include "pollek/states/PollekMapState.h"
@@ -25,6 +26,8 @@
 #include "vantrel/app/GameConfigurationBase.h"
 #include "vantrel/app/GameInitScenario.h"
 #include "vantrel/app/Repository.h"
+#include "vantrel/configurations/IGameConstants.h"
+#include "vantrel/dataSourcesObjs/StartBoosterDataSource.h"
 #include "vantrel/loader/CoreLoaderBase.h"
 #include "vantrel/location/LevelsManager.h"
 #include "vantrel/location/LocationDownloader.h"
@@ -112,9 +115,19 @@ class StartStateManager : public vantrel::state::M3StateManager {
   std::string getDefaultStateName() const override { return vantrel::state::M3StatesList::MAIN_MENU; }
 };
 
+// What the level state reads of the title's constants: the start boosters of
+// a level whose data name none, so that those chosen before it are placed.
+class StartGameConstants : public vantrel::configurations::IGameConstants, public foundation::Object {
+ public:
+  std::shared_ptr<vantrel::dataSourcesObjs::StartBoosterDataSource> startBoosters() const override {
+    return pollek::configurations::PollekGameConstants::defaultStartBoosters();
+  }
+};
+
 // The title binds its dialog manager, core loader, sound manager and state
-// manager, and what its catalogue is given: the title's fonts, a levels
-// manager (no game constants before the map) and the map's location factory.
+// manager, the game constants the level state reads, and what its catalogue
+// is given: the title's fonts, a levels manager (no game constants before
+// the map) and the map's location factory.
 class StartConfiguration : public vantrel::app::M3GameConfigurationBase {
  public:
   void internalConfigureCoreClasses() override {
@@ -137,6 +150,8 @@ class StartConfiguration : public vantrel::app::M3GameConfigurationBase {
     injector->map(classOf<vantrel::sound::SoundManager>()).toSingleton(classOf<pollek::sound::PollekSoundManager>());
     injector->map(classOf<vantrel::loader::CoreLoaderBase>()).toSingleton(classOf<pollek::loader::PollekCoreLoader>());
     injector->map(classOf<vantrel::state::StateManager>()).toSingleton(classOf<StartStateManager>());
+    injector->map<vantrel::configurations::IGameConstants>().toValue(
+        foundation::Value(std::make_shared<StartGameConstants>()));
   }
 };
 

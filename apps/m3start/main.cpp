@@ -10,6 +10,7 @@
 #include <string>
 
 #include "StartBoardGraphics.h"
+#include "StartDialogScript.h"
 #include "apps/m3/ContentPack.h"
 #include "StartTitle.h"
 #include "display/tween/Tween.h"
@@ -19,6 +20,7 @@
 #include "host/engine/Camera.h"
 #include "host/engine/DrawCall.h"
 #include "host/engine/Png.h"
+#include "host/engine/Screenshot.h"
 #include "host/engine/SceneObject.h"
 #include "host/engine/Texture.h"
 #include "host/headless/HeadlessEngine.h"
@@ -71,6 +73,7 @@ const char* USAGE =
     "               [--switch-after N] [--shot-curtain] [--map-after N] [--map-location ID]\n"
     "               [--map-stars S,S,..] [--resize-after N WxH] [--map-drag N DY]\n"
     "               [--level N] [--drag-move] [--restarts N] [--step-shot S]...\n"
+    "               [--start-dialog BOOSTER]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -108,6 +111,12 @@ const char* USAGE =
     "                    repeatable, in rising order\n"
     "  --restarts N      with --level: restart the level N times (30 frames after\n"
     "                    each start) before anything else\n"
+    "  --start-dialog BOOSTER  with --level: open the level through its start\n"
+    "                    dialog as the map does, with one BOOSTER in hand: tap its\n"
+    "                    tile, save the dialog beside --screenshot (\"-dialog\"\n"
+    "                    added), tap Play; the run ends once the level's start\n"
+    "                    boosters have flown in (positions are printed);\n"
+    "                    --map-stars sets the player's stars first\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -140,6 +149,8 @@ struct Options {
   long restarts = 0;
   // Timeline steps after the dragged move's cycle began, in rising order.
   std::vector<long> stepShots;
+  // With --level: the start booster chosen in the level's start dialog.
+  std::string startDialog;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -186,6 +197,30 @@ std::string stepShotPath(const std::string& screenshot, long step) {
   const std::filesystem::path path(screenshot);
   return (path.parent_path() / (path.stem().string() + "-step" + std::to_string(step) + path.extension().string()))
       .string();
+}
+
+// The headless back-end's picture of the scene as drawn now (every drawn
+// object's box in its colour).
+host::engine::Png::Image headlessPicture() {
+  host::engine::Png::Image image;
+  auto texture = host::engine::makeScreenshot();
+  if (!texture) return image;
+  image.width = texture->width();
+  image.height = texture->height();
+  // The texture keeps its bottom row first.
+  const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+  image.rgba.resize(row * static_cast<std::size_t>(image.height));
+  for (int y = 0; y < image.height; ++y)
+    std::copy_n(texture->data().data() + row * static_cast<std::size_t>(image.height - 1 - y), row,
+                image.rgba.data() + row * static_cast<std::size_t>(y));
+  return image;
+}
+
+// The dialog's shot of --start-dialog: beside --screenshot, "-dialog" added.
+std::string dialogShotPath(const std::string& screenshot) {
+  if (screenshot.empty()) return "";
+  const std::filesystem::path path(screenshot);
+  return (path.parent_path() / (path.stem().string() + "-dialog" + path.extension().string())).string();
 }
 
 // The content pack the run reads: the given one, else the build's.
@@ -395,7 +430,11 @@ struct Shot {
     takenAt = drawn;
     return true;
   }
+  // With --start-dialog.
+  std::unique_ptr<m3start::StartDialogScript> script;
+
   bool over(long drawn) const {
+    if (script) return script->done(drawn);
     if (!waited() || takenAt < 0 || drawn < takenAt + 2) return false;
     auto* repository = vantrel::app::Repository::getInstance();
     auto* manager = repository ? repository->stateManager() : nullptr;
@@ -444,7 +483,17 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       }
     } else if (shot.firstStartedAt < 0 && repository && repository->gameStarted()) {
       shot.firstStartedAt = drawn;
-      if (auto* manager = repository->stateManager()) {
+      if (shot.script) {
+        bool opened = false;
+        // The player the dialog shows the level's stars of.
+        if (!options.mapStars.empty()) wonLevels(options.mapStars);
+        try {
+          opened = run.pack && shot.script->open(*run.pack, static_cast<int>(options.level), std::cout);
+        } catch (const std::exception& e) {
+          std::cout << "start dialog: failed: " << e.what() << std::endl;
+        }
+        if (!opened) break;
+      } else if (auto* manager = repository->stateManager()) {
         vantrel::domain::M3Repository::getInstance()->selectedLevel("lvl" + std::to_string(options.level));
         manager->manualStateRequest(vantrel::state::M3StatesList::LEVEL_STATE);
       }
@@ -481,6 +530,14 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         shot.startedAt = drawn;
         std::cout << "level started: lvl" << level->getLevel() << "\n";
         printBoard(*level, "at start");
+      }
+    }
+    if (shot.script) {
+      try {
+        shot.script->step(drawn, engine.input(), std::cout);
+      } catch (const std::exception& e) {
+        std::cout << "start dialog: failed: " << e.what() << std::endl;
+        break;
       }
     }
     if (options.switchAfter >= 0 && shot.startedAt >= 0 && drawn == shot.startedAt + options.switchAfter)
@@ -554,6 +611,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--map-stars") ok = value(options.mapStars) && validStars(options.mapStars);
     else if (arg == "--level") ok = value(options.level) && options.level > 0;
     else if (arg == "--drag-move") options.dragMove = true;
+    else if (arg == "--start-dialog") ok = value(options.startDialog) && !options.startDialog.empty();
     else if (arg == "--restarts") ok = value(options.restarts) && options.restarts >= 0;
     else if (arg == "--step-shot") {
       long step = -1;
@@ -565,6 +623,10 @@ int main(int argc, char** argv) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
       return 2;
     }
+  }
+  if (!options.startDialog.empty() && options.level < 0) {
+    std::cerr << "m3start: --start-dialog needs --level\n" << USAGE;
+    return 2;
   }
   if (!options.content.empty()) host::system::BuiltinResources::setFolder(options.content);
   if (!options.data.empty()) host::system::DataFolder::setInternalPath(std::filesystem::absolute(options.data).string());
@@ -584,6 +646,8 @@ int main(int argc, char** argv) {
       engineOptions.height = options.height;
       host::headless::HeadlessEngine engine(engineOptions);
       Shot shot{options};
+      if (!options.startDialog.empty())
+        shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
       const int rc = loop(engine, options, shot, [&](long drawn) {
         engine.step(1.0 / host::engine::Application::targetFrameRate());
         if (!options.draws.empty() && shot.take(drawn)) {
@@ -593,6 +657,11 @@ int main(int argc, char** argv) {
         }
         if (const long step = shot.stepDue(); step >= 0)
           if (auto* level = startedLevel()) printBoard(*level, ("at step " + std::to_string(step)).c_str());
+        if (shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty()) {
+          std::string error;
+          if (!host::engine::Png::write(shot.script->shotPath(), headlessPicture(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
         return true;
       });
       std::cout << "sounds:";
@@ -608,13 +677,16 @@ int main(int argc, char** argv) {
       ~CloseAudio() { host::audio::AudioDevice::close(); }
     } closeAudio;
     Shot shot{options};
+    if (!options.startDialog.empty())
+      shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
     return loop(engine, options, shot, [&](long drawn) {
       // Waiting for the curtain, every frame is read back until it shows.
       // From the drag to the settled shot every frame is one step of the
       // clock: a slow display would otherwise skip the steps asked for, and
       // its quiet second would outlast the idle hint's delay.
       engine.fixedFrame(shot.dragged && shot.takenAt < 0 ? 1.0 / host::engine::Application::targetFrameRate() : 0);
-      if (shot.candidate(drawn) || shot.watchesSteps()) engine.captureNextFrame();
+      const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
+      if (shot.candidate(drawn) || shot.watchesSteps() || dialogShot) engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
       if ((!options.screenshot.empty() || !options.draws.empty()) && shot.take(drawn)) {
@@ -623,6 +695,11 @@ int main(int argc, char** argv) {
         if (!options.draws.empty()) writeDraws(options.draws, engine.drawCalls());
         std::string error;
         if (!options.screenshot.empty() && !host::engine::Png::write(options.screenshot, engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (dialogShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.script->shotPath(), engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       if (const long step = shot.stepDue(); step >= 0 && !options.screenshot.empty()) {

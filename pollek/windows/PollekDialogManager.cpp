@@ -9,6 +9,7 @@
 #include "pollek/windows/PollekBestResultDialog.h"
 #include "pollek/windows/PollekGameGoalDialog.h"
 #include "pollek/windows/PollekLevelDialog.h"
+#include "pollek/windows/PollekLevelStartDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
 #include "vantrel/windows/HelpDialog.h"
 #include "vantrel/windows/LooseLifeDialog.h"
@@ -44,9 +45,9 @@ void PollekDialogManagerHelper::registerDialogs() {
   // Windows built from the demo dialog templates; the other names of the
   // game are registered as their windows are made.
   registerDialog<PollekGameGoalDialog>(DialogList::GAME_GOAL);
-  registerDialog(DialogList::GAME_START, made<PollekTemplateDialog>("levelStartDialog"));
-  registerDialog(DialogList::GAME_START_HARD, made<PollekTemplateDialog>("levelStartDialog"));
-  registerDialog(DialogList::GAME_START_BOSS, made<PollekTemplateDialog>("levelStartDialog"));
+  registerDialog<PollekLevelStartDialog>(DialogList::GAME_START);
+  registerDialog<PollekLevelStartHardDialog>(DialogList::GAME_START_HARD);
+  registerDialog<PollekLevelStartBossDialog>(DialogList::GAME_START_BOSS);
   registerDialog(DialogList::GAME_PAUSE, made<PollekTemplateDialog>("pauseDialog"));
   registerDialog(CommonDialogList::ALERT_DIALOG, made<PollekTemplateDialog>("alertDialog"));
   registerDialog<PollekBestResultDialog>(DialogList::BEST_RESULT_DIALOG);

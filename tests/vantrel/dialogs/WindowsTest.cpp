@@ -49,6 +49,10 @@ struct WindowsTest : dialogtest::WindowTest {
       return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<InlineDialog>(templateData));
     });
   }
+  static std::shared_ptr<vantrel::windows::dialogManager::dialogWindowParams::LevelStartWindowParams> levelStart() {
+    return std::make_shared<vantrel::windows::dialogManager::dialogWindowParams::LevelStartWindowParams>(
+        nullptr, 12, nullptr, vantrel::windows::dialogManager::dialogWindowParams::Requirements{}, "");
+  }
   vantrel::windows::dialogManager::blocker::BlockerLayerAlpha* dim() const {
     return layers->clickBlocker->currentVisibleBlocker();
   }
@@ -56,7 +60,7 @@ struct WindowsTest : dialogtest::WindowTest {
 
 TEST_F(WindowsTest, DemoDialogsOpenWithTheirTemplateAnimationsAndCloseToTheNextRequest) {
   manager->createWindow(DialogList::GAME_PAUSE);
-  manager->createWindow(DialogList::GAME_START);
+  manager->createWindow(DialogList::GAME_START, levelStart());
   auto* pause = current<PollekTemplateDialog>();
   ASSERT_NE(pause, nullptr);
   EXPECT_EQ(pause->getName(), "GamePauseTemplate");
@@ -80,7 +84,7 @@ TEST_F(WindowsTest, DemoDialogsOpenWithTheirTemplateAnimationsAndCloseToTheNextR
   EXPECT_EQ(pause->pressed(), "ButtonExit");
   EXPECT_EQ(journalText(), "");
   run(0.3);
-  auto* start = current<PollekTemplateDialog>();
+  auto* start = current();
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->getName(), "GameStartTemplate");
   // The same dimming blocker, never faded out between the two.
@@ -89,7 +93,7 @@ TEST_F(WindowsTest, DemoDialogsOpenWithTheirTemplateAnimationsAndCloseToTheNextR
   // Opened, the start dialog's star runs its idle animation again and again.
   run(0.4);
   ASSERT_TRUE(start->opened());
-  auto* star = start->getElement("PopupCanvas.star1");
+  auto* star = start->getElement("PopupCanvas.Star_2");
   ASSERT_NE(star, nullptr);
   float largest = 0;
   for (int i = 0; i < 150; ++i) {
@@ -113,7 +117,7 @@ TEST_F(WindowsTest, DemoDialogsPickTheirVariantByScreenShapeInBothBuilds) {
     SCOPED_TRACE(std::string(c.runType) + " " + c.variant);
     vantrel::ApplicationConfig::getInstance()->applicationType(c.runType);
     stage(c.width, c.height);
-    manager->createWindow(DialogList::GAME_START);
+    manager->createWindow(DialogList::GAME_START, levelStart());
     auto* window = current();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->currentTemplate()->name(), c.variant);

@@ -1,0 +1,196 @@
+#pragma once
+// m3start --start-dialog: a level opened as the map opens it, through its
+// start dialog, played by taps: one start booster chosen on its tile, a shot
+// of the dialog, Play; then the level runs until its start boosters fly in.
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "apps/m3/ContentPack.h"
+#include "apps/m3/HeadlessLevel.h"
+#include "display/display/DisplayObjectContainer.h"
+#include "display/display/Stage.h"
+#include "host/engine/Input.h"
+#include "vantrel/DataSources.h"
+#include "vantrel/app/Repository.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/domain/M3User.h"
+#include "vantrel/domain/UserRecords.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/graphics/wrapperAnimators/StartBoosterAnimationWrapper.h"
+#include "vantrel/state/LevelState.h"
+#include "vantrel/state/StateManager.h"
+#include "vantrel/ui/constructor/elements/UIButton.h"
+#include "vantrel/ui/field/lumenImp/items/StartBoosterTile.h"
+#include "vantrel/windows/LevelStartDialog.h"
+#include "vantrel/windows/dialogManager/DialogList.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
+#include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
+
+namespace m3start {
+
+class StartDialogScript {
+ public:
+  StartDialogScript(std::string booster, std::string shotPath)
+      : _booster(std::move(booster)), _shotPath(std::move(shotPath)) {}
+
+  // Opens the level's start dialog as the map does, with one of the chosen
+  // booster in the player's hands; false (printed) when the level cannot be read.
+  bool open(const m3::ContentPack& pack, int level, std::ostream& out) {
+    std::shared_ptr<vantrel::DataSources> data;
+    try {
+      data = pack.load(level);
+    } catch (const std::exception& e) {
+      out << "start dialog: level " << level << " not read: " << e.what() << std::endl;
+      return false;
+    }
+    auto* repository = vantrel::domain::M3Repository::getInstance();
+    auto* manager = repository->dialogManager();
+    if (!manager) {
+      out << "start dialog: no dialog manager" << std::endl;
+      return false;
+    }
+    repository->selectedLevel("lvl" + std::to_string(level));
+    if (auto* user = repository->user(); user && user->boosters())
+      user->boosters()->setCount(_booster, std::max(1, user->boosters()->getCount(_booster)));
+    const auto requirements = data->requirements();
+    vantrel::windows::dialogManager::dialogWindowParams::Requirements goals(requirements.begin(), requirements.end());
+    manager->createWindow(vantrel::windows::dialogManager::DialogList::GAME_START,
+                          std::make_shared<vantrel::windows::dialogManager::dialogWindowParams::LevelStartWindowParams>(
+                              nullptr, level, m3::HeadlessLevel::startBoostersOf(*data), goals, ""));
+    _phase = Phase::Opening;
+    return true;
+  }
+
+  // After each frame: reads the dialog and the level and queues the taps.
+  void step(long drawn, host::engine::Input& input, std::ostream& out) {
+    switch (_phase) {
+      case Phase::Idle:
+      case Phase::Done: return;
+      case Phase::Opening: {
+        auto* dialog = currentDialog();
+        if (!dialog || !dialog->opened()) return;
+        out << "start dialog: " << dialog->getName() << " level " << dialog->level() << "\n";
+        print(out, "dialog", dialog->canvas());
+        for (int i = 1; i <= 3; ++i)
+          print(out, "star " + std::to_string(i), dialog->getElement("PopupCanvas.Star_" + std::to_string(i)));
+        if (auto* goals = dialog->_containerGoalsItems.get())
+          for (int i = 0; i < goals->numChildren(); ++i) print(out, "goal " + std::to_string(i + 1), goals->getChildAt(i));
+        auto* tile = dialog->getBoosterTile(_booster);
+        if (!tile) {
+          out << "start dialog: no tile for " << _booster << "\n";
+          _phase = Phase::Done;
+          return;
+        }
+        print(out, "tile " + _booster, tile);
+        tap(tile, drawn);
+        _phase = Phase::Choosing;
+        return;
+      }
+      case Phase::Choosing:
+        if (!runTap(drawn, input)) return;
+        if (auto* tile = currentDialog() ? currentDialog()->getBoosterTile(_booster) : nullptr)
+          out << "tile " << _booster << " selected " << (tile->selected() ? 1 : 0) << "\n";
+        out << "chosen:" << chosenText() << "\n";
+        // The stars have landed by then.
+        _shotAt = drawn + 40;
+        _phase = Phase::Shot;
+        return;
+      case Phase::Shot:
+        if (drawn <= _shotAt) return;
+        if (!_shotPath.empty()) out << "dialog shot: " << _shotPath << "\n";
+        if (auto* dialog = currentDialog()) tap(dialog->_buttonPlay.get(), drawn);
+        _phase = Phase::Play;
+        return;
+      case Phase::Play:
+        runTap(drawn, input);
+        if (!startedLevel()) return;
+        out << "level started with:" << chosenText() << "\n";
+        _startedAt = drawn;
+        _phase = Phase::Flying;
+        return;
+      case Phase::Flying:
+        // The goal preview closes on a touch.
+        if (drawn == _startedAt + 20) {
+          input.queuePointerDown(2, 2);
+          input.queuePointerUp(2, 2);
+        }
+        if (auto* clip = find(vantrel::app::Repository::getInstance()->stage())) {
+          print(out, "start boosters flying", clip);
+          _flownAt = drawn;
+          _phase = Phase::Done;
+        }
+        return;
+    }
+  }
+
+  // Before frame `drawn` is drawn: whether it is the dialog's shot.
+  bool shotDue(long drawn) const { return _phase == Phase::Shot && drawn == _shotAt; }
+  const std::string& shotPath() const { return _shotPath; }
+  // The run may end: the boosters flew in a while ago, or the script gave up.
+  bool done(long drawn) const { return _phase == Phase::Done && (_flownAt < 0 || drawn > _flownAt + 30); }
+
+ private:
+  enum class Phase { Idle, Opening, Choosing, Shot, Play, Flying, Done };
+
+  static vantrel::windows::LevelStartDialog* currentDialog() {
+    auto* manager = vantrel::app::Repository::getInstance()->dialogManager();
+    return manager ? dynamic_cast<vantrel::windows::LevelStartDialog*>(manager->currentWindow()) : nullptr;
+  }
+  static vantrel::state::LevelState* startedLevel() {
+    auto* states = vantrel::app::Repository::getInstance()->stateManager();
+    if (!states || !states->isStateStarted()) return nullptr;
+    auto* level = dynamic_cast<vantrel::state::LevelState*>(states->currentState().get());
+    return level && level->initialized() ? level : nullptr;
+  }
+  static std::string chosenText() {
+    std::string text;
+    const auto& chosen = vantrel::domain::M3Repository::getInstance()->selectedStartBoosters;
+    if (chosen.isMap())
+      for (const auto& name : chosen.asMap().keys()) text += " " + name;
+    return text;
+  }
+  // The start boosters' clip, wherever the level put it.
+  static lumen::display::DisplayObject* find(lumen::display::DisplayObject* object) {
+    if (!object) return nullptr;
+    if (dynamic_cast<vantrel::graphics::wrapperAnimators::StartBoosterAnimationWrapper*>(object)) return object;
+    if (auto* container = dynamic_cast<lumen::display::DisplayObjectContainer*>(object))
+      for (int i = 0; i < container->numChildren(); ++i)
+        if (auto* found = find(container->getChildAt(i))) return found;
+    return nullptr;
+  }
+  static void print(std::ostream& out, const std::string& what, lumen::display::DisplayObject* object) {
+    if (!object || !object->stage()) {
+      out << what << ": none\n";
+      return;
+    }
+    const auto b = object->getBounds(object->stage());
+    out << what << ": " << static_cast<int>(b.x) << " " << static_cast<int>(b.y) << " " << static_cast<int>(b.width)
+        << " " << static_cast<int>(b.height) << "\n";
+  }
+  // A press at the element's centre now and its release two frames later.
+  void tap(lumen::display::DisplayObject* element, long drawn) {
+    _tapFrom = -1;
+    if (!element || !element->stage()) return;
+    const auto b = element->getBounds(element->stage());
+    _tapX = b.x + b.width / 2;
+    _tapY = b.y + b.height / 2;
+    _tapFrom = drawn;
+  }
+  // Plays the pending tap; true once it has ended (a few frames after the release).
+  bool runTap(long drawn, host::engine::Input& input) {
+    if (_tapFrom < 0) return true;
+    if (drawn == _tapFrom + 1) input.queuePointerDown(_tapX, _tapY);
+    if (drawn == _tapFrom + 3) input.queuePointerUp(_tapX, _tapY);
+    if (drawn < _tapFrom + 8) return false;
+    _tapFrom = -1;
+    return true;
+  }
+
+  std::string _booster, _shotPath;
+  Phase _phase = Phase::Idle;
+  long _shotAt = -1, _startedAt = -1, _flownAt = -1, _tapFrom = -1;
+  float _tapX = 0, _tapY = 0;
+};
+
+}  // namespace m3start
