@@ -6,7 +6,11 @@
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Back.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "pollek/windows/PollekGamePauseDialog.h"
 #include "pollek/windows/PollekLevelDialog.h"
+#include "pollek/windows/PollekLevelWinBossDialog.h"
+#include "pollek/windows/PollekLevelWinDialog.h"
+#include "pollek/windows/PollekLevelWinHardDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
 #include "vantrel/windows/base/DialogWindowLumen.h"
 #include "vantrel/windows/dialogManager/DialogList.h"
@@ -34,6 +38,11 @@ vantrel::windows::dialogManager::DialogManagerHelper::WindowFactory made(std::st
   return [templateName] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<Window>(templateName)); };
 }
 
+template <class Window>
+vantrel::windows::dialogManager::DialogManagerHelper::WindowFactory windowOf() {
+  return [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<Window>()); };
+}
+
 }  // namespace
 
 void PollekDialogManagerHelper::registerDialogs() {
@@ -43,11 +52,15 @@ void PollekDialogManagerHelper::registerDialogs() {
   registerDialog(DialogList::GAME_START, made<PollekTemplateDialog>("levelStartDialog"));
   registerDialog(DialogList::GAME_START_HARD, made<PollekTemplateDialog>("levelStartDialog"));
   registerDialog(DialogList::GAME_START_BOSS, made<PollekTemplateDialog>("levelStartDialog"));
-  registerDialog(DialogList::GAME_PAUSE, made<PollekTemplateDialog>("pauseDialog"));
   registerDialog(CommonDialogList::ALERT_DIALOG, made<PollekTemplateDialog>("alertDialog"));
   // Stand-ins for the level dialogs until their own windows are made.
   for (const char* name : PollekDialogManagerHelper::LEVEL_DIALOGS)
     registerDialog(name, [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<PollekLevelDialog>()); });
+  // The pause and win dialogs.
+  registerDialog(DialogList::GAME_PAUSE, windowOf<PollekGamePauseDialog>());
+  registerDialog(DialogList::GAME_WIN, windowOf<PollekLevelWinDialog>());
+  registerDialog(DialogList::GAME_WIN_HARD, windowOf<PollekLevelWinHardDialog>());
+  registerDialog(DialogList::GAME_WIN_BOSS, windowOf<PollekLevelWinBossDialog>());
 }
 
 void PollekDialogManager::initHelper() { _lumenHelper = std::make_unique<PollekDialogManagerHelper>(this); }

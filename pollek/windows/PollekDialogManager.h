@@ -17,9 +17,8 @@ class PollekDialogManagerHelper : public vantrel::windows::dialogManager::Dialog
  public:
   // The level's end dialogs and win animations, shown by stand-ins.
   static constexpr const char* LEVEL_DIALOGS[] = {
-      "GameLoseTemplate",    "GameWinTemplate",  "GameWinHardTemplate", "GameWinBossTemplate",
-      "RetryDialog",         "RetryDialogHard",  "RetryDialogBoss",     "LooseLifeTemplate",
-      "PopupAnimationTripleStar", "GameWinBossAnimationTemplate"};
+      "GameLoseTemplate",    "RetryDialog",         "RetryDialogHard",  "RetryDialogBoss",
+      "LooseLifeTemplate",   "PopupAnimationTripleStar", "GameWinBossAnimationTemplate"};
 
   using DialogManagerHelper::DialogManagerHelper;
   void registerDialogs() override;
