@@ -107,6 +107,9 @@ void LevelWinDialog::onUIInitialized() {
   if (auto* title = getTextField("PopupCanvas.tfTitle")) title->text(text("txtTitle"));
   if (auto* scoreTitle = getTextField("PopupCanvas.tfScoreTitle")) scoreTitle->text(upper(text("txtDoneMessage")));
   if (auto* play = getTextField("PopupCanvas.ButtonPlay.tfLabel")) play->text(text("btnOk"));
+  // A star place shows its full star only once won.
+  for (int i = 1; i <= 3; ++i)
+    if (auto* full = getElement("PopupCanvas.Star_" + std::to_string(i) + ".StarFull")) full->visible(false);
 }
 
 void LevelWinDialog::listenButtons(bool on) {
@@ -320,7 +323,7 @@ bool LevelWinDialog::checkDate(const std::string& socialId) {
 }
 
 void LevelWinDialog::onPlayClick(lumen::events::Event*) {
-  if (closed() || !_isDialogReady) return;
+  if (closed() || _leaving || !_isDialogReady) return;
   if (auto* play = getElement(BUTTON_PLAY))
     play->removeEventListener("triggered", lumen::events::EventListener(this, &LevelWinDialog::onPlayClick));
   analytics::CategoryInterface::buttonClickDialog("btnOk", _area);
@@ -328,13 +331,15 @@ void LevelWinDialog::onPlayClick(lumen::events::Event*) {
 }
 
 void LevelWinDialog::onCloseClick(lumen::events::Event*) {
-  if (closed()) return;
+  // Leaving takes the panel's slide before the window closes: a second
+  // press in between must not leave the level twice.
+  if (closed() || _leaving) return;
   analytics::CategoryInterface::buttonClickDialog("btnClose", _area);
   onClose();
 }
 
 void LevelWinDialog::onShareClick(lumen::events::Event*) {
-  if (closed() || !_isDialogReady) return;
+  if (closed() || _leaving || !_isDialogReady) return;
   if (auto* share = getElement(BUTTON_SHARE))
     share->removeEventListener("triggered", lumen::events::EventListener(this, &LevelWinDialog::onShareClick));
   analytics::CategoryInterface::buttonClickDialog("btnShare", _area);
@@ -352,7 +357,8 @@ void LevelWinDialog::cancelPending() {
 }
 
 void LevelWinDialog::onClose() {
-  if (!_isDialogReady || closed()) return;
+  if (!_isDialogReady || closed() || _leaving) return;
+  _leaving = true;
   listenButtons(false);
   cancelPending();
   if (auto* repository = app::Repository::getInstance()) repository->dispatchUserUpdate();

@@ -125,6 +125,7 @@ class LevelWinDialog : public base::DialogWindowWithTopList {
   static TopSource& topSource();
   static RewardFlights& rewardFlights();
   bool _uiInitialized = false;
+  bool _leaving = false;
   bool _listening = false;
   bool _disposed = false;
 };
