@@ -42,6 +42,9 @@ class PlayedLevel : public vantrel::state::ExtendedLevelState {
     counter.setCounterValue(vantrel::game::LevelCounter::SCORES, score);
     _counter = &counter;
   }
+  void dialogs(std::shared_ptr<vantrel::windows::dialogManager::DialogManager> manager) {
+    _dialogManager = std::move(manager);
+  }
   void resume() override { ++resumed; }
   void finishState() override { ++finished; }
 

@@ -164,6 +164,29 @@ TEST_F(WinDialog, TheDialogShowsTheLevelEndReplyStarsAndScoreThenLeavesTheLevel)
   }
 }
 
+// The level state's own win: one level end reaches the server, and the win
+// dialog it opens shows that reply.
+TEST_F(WinDialog, TheLevelStatesWinOpensTheDialogOnItsOwnLevelEnd) {
+  goOnline(true);
+  beginLevel(2);
+  const std::size_t heardBefore = levelEnds();
+  auto level = std::make_shared<PlayedLevel>(2, 900);
+  level->dialogs(manager);
+  level->superOnLevelComplete();
+  run(0.05);
+  auto* dialog = current<LevelWinDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getName(), "GameWinTemplate");
+  ASSERT_TRUE(runUntil([&] { return dialog->isDialogReady(); }));
+  EXPECT_EQ(dialog->finalScore(), 900);
+  EXPECT_EQ(dialog->star(), level->lastStar());
+  connector->flush();
+  pump([&] { return idle() && connector->parked().empty(); });
+  EXPECT_EQ(levelEnds(), heardBefore + 1) << heard();
+  auto* user = vantrel::domain::M3Repository::getInstance()->user();
+  EXPECT_EQ(user->findLevel(2)->scores(), 900);
+}
+
 // Close, the back key and Play each report their button and leave the level
 // once; presses before the reply only report.
 TEST_F(WinDialog, EveryButtonReportsItselfAndLeavesTheLevelOnce) {
