@@ -78,7 +78,9 @@ class Scenario {
     manager->initWaitView();
     using vantrel::windows::dialogManager::CommonDialogList;
     using vantrel::windows::dialogManager::DialogList;
-    manager->createWindow(DialogList::GAME_PAUSE);
+    // The pause dialog over no level: it only continues or closes.
+    manager->createWindow(DialogList::GAME_PAUSE,
+                          std::make_shared<vantrel::windows::dialogManager::dialogWindowParams::GamePauseWindowParams>(nullptr, nullptr));
     auto alert = std::make_shared<vantrel::windows::dialogManager::dialogWindowParams::AlertDialogParams>();
     alert->title = "Second";
     alert->message = "Opened when the first closed";

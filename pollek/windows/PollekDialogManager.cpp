@@ -8,8 +8,12 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/windows/PollekBestResultDialog.h"
 #include "pollek/windows/PollekGameGoalDialog.h"
+#include "pollek/windows/PollekGamePauseDialog.h"
 #include "pollek/windows/PollekLevelDialog.h"
 #include "pollek/windows/PollekLevelStartDialog.h"
+#include "pollek/windows/PollekLevelWinBossDialog.h"
+#include "pollek/windows/PollekLevelWinDialog.h"
+#include "pollek/windows/PollekLevelWinHardDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
 #include "vantrel/windows/HelpDialog.h"
 #include "vantrel/windows/LooseLifeDialog.h"
@@ -39,6 +43,11 @@ vantrel::windows::dialogManager::DialogManagerHelper::WindowFactory made(std::st
   return [templateName] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<Window>(templateName)); };
 }
 
+template <class Window>
+vantrel::windows::dialogManager::DialogManagerHelper::WindowFactory windowOf() {
+  return [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<Window>()); };
+}
+
 }  // namespace
 
 void PollekDialogManagerHelper::registerDialogs() {
@@ -48,7 +57,6 @@ void PollekDialogManagerHelper::registerDialogs() {
   registerDialog<PollekLevelStartDialog>(DialogList::GAME_START);
   registerDialog<PollekLevelStartHardDialog>(DialogList::GAME_START_HARD);
   registerDialog<PollekLevelStartBossDialog>(DialogList::GAME_START_BOSS);
-  registerDialog(DialogList::GAME_PAUSE, made<PollekTemplateDialog>("pauseDialog"));
   registerDialog(CommonDialogList::ALERT_DIALOG, made<PollekTemplateDialog>("alertDialog"));
   registerDialog<PollekBestResultDialog>(DialogList::BEST_RESULT_DIALOG);
   // Stand-ins for the level dialogs until their own windows are made.
@@ -57,6 +65,11 @@ void PollekDialogManagerHelper::registerDialogs() {
   // The help preview and the life-lost moment.
   registerDialog<vantrel::windows::HelpDialog>(DialogList::GAME_HELP);
   registerDialog<vantrel::windows::LooseLifeDialog>(DialogList::LOOSE_LIFE_DIALOG);
+  // The pause and win dialogs.
+  registerDialog(DialogList::GAME_PAUSE, windowOf<PollekGamePauseDialog>());
+  registerDialog(DialogList::GAME_WIN, windowOf<PollekLevelWinDialog>());
+  registerDialog(DialogList::GAME_WIN_HARD, windowOf<PollekLevelWinHardDialog>());
+  registerDialog(DialogList::GAME_WIN_BOSS, windowOf<PollekLevelWinBossDialog>());
 }
 
 void PollekDialogManager::initHelper() { _lumenHelper = std::make_unique<PollekDialogManagerHelper>(this); }

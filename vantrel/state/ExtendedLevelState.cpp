@@ -82,6 +82,9 @@ void ExtendedLevelState::dialogsOnStartClosed() {
 }
 
 void ExtendedLevelState::onLevelComplete(foundation::events::Event&) {
+  // The win is saved before it is presented: a kill during the presentation
+  // must not cost it, nor the life "level.begin" reserved.
+  reportWin();
   float delay = 0;
   const bool bossAI = _builderDO && _builderDO->gameModeBossAI;
   const bool bossFight = _builderDO && _builderDO->gameModeBossFight;

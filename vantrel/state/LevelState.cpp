@@ -58,6 +58,7 @@
 #include "vantrel/location/LevelsManager.h"
 #include "vantrel/location/LocationManager.h"
 #include "vantrel/net/ApiConnector.h"
+#include "vantrel/net/Methods.h"
 #include "vantrel/net/methods/LevelMethods.h"
 #include "vantrel/state/GameStateData.h"
 #include "vantrel/state/M3StatesList.h"
@@ -691,18 +692,63 @@ int LevelState::goldThreshold() const {
 
 int LevelState::scores() const { return _counter ? _counter->getValue(game::LevelCounter::SCORES) : 0; }
 
+int LevelState::winStar() const {
+  const auto stars = _dataSources ? _dataSources->starsData() : nullptr;
+  const auto* star = game::data::StarLevel::getStar(scores(), stars ? stars->gold : 0, stars ? stars->silver : 0,
+                                                    stars ? stars->bronze : 0);
+  return star ? star->value() : 0;
+}
+
+void LevelState::reportWin() {
+  if (!_levelEndSent) sendLevelEnd(scores(), winStar());
+}
+
+void LevelState::sendLevelEnd(int score, int star) {
+  if (_levelEndSent) return;
+  _levelEndSent = true;
+  auto* connector = net::ApiConnector::getInstance();
+  if (!connector) {
+    onLevelEndReply(Value());
+    return;
+  }
+  Cc::logch(debugChannelName(), "level end sent with the win:", score, "star", star);
+  std::weak_ptr<LevelState> self = sharedFromThis<LevelState>();
+  // A local answer comes back inside the call: the flag is set first.
+  connector->call(net::Methods::makeLevelEnd(_level, score, star, true, ApplicationConfig::getInstance()->testAB()),
+                  [self](const net::ServerResponse& reply) {
+                    if (auto state = self.lock()) state->onLevelEndReply(reply);
+                  });
+}
+
+void LevelState::onLevelEndReply(const Value& reply) {
+  _levelEndAnswered = true;
+  _levelEndReply = reply;
+  auto waiters = std::move(_levelEndWaiters);
+  _levelEndWaiters.clear();
+  for (auto& waiter : waiters)
+    if (waiter) waiter(_levelEndReply);
+}
+
+void LevelState::whenLevelEnded(std::function<void(const Value&)> callback) {
+  if (!callback) return;
+  if (_levelEndAnswered) {
+    callback(_levelEndReply);
+    return;
+  }
+  _levelEndWaiters.push_back(std::move(callback));
+}
+
 void LevelState::onLevelComplete(Event&) {
   Cc::logch(debugChannelName(), "level completed");
   pause();
+  reportWin();
   const auto stars = _dataSources ? _dataSources->starsData() : nullptr;
   const int score = scores();
   if (!_dialogManager) return;
   _dialogManager->closeWindow("GamePauseTemplate");
   const std::string win = getWinDialogName();
   if (_dialogManager->isWindowOpened(win)) return;
-  const auto* star = game::data::StarLevel::getStar(score, stars ? stars->gold : 0, stars ? stars->silver : 0,
-                                                    stars ? stars->bronze : 0);
-  _lastStar = star ? star->value() : 0;
+  _lastStar = winStar();
   Value starsData = Value::map({{"bronze", stars ? stars->bronze : 0},
                                 {"silver", stars ? stars->silver : 0},
                                 {"gold", stars ? stars->gold : 0},

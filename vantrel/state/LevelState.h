@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,18 @@ class LevelState : public GameState {
   virtual std::string getLifeLoseDialogName() const;
   virtual void disableGameLoose();
 
+  // The level's end as the server hears it, sent as soon as the level is won
+  // (its local answer saves the win at once); the win dialog shows the reply.
+  // Once per level; the score and stars are those of the win.
+  virtual void sendLevelEnd(int score, int star);
+  bool levelEndSent() const { return _levelEndSent; }
+  // The reply to that call: now when it has come, else when it comes.
+  void whenLevelEnded(std::function<void(const foundation::Value&)> callback);
+  bool levelEndAnswered() const { return _levelEndAnswered; }
+  // The application's shared dispatcher the level's commands listen on;
+  // none before the level is built.
+  foundation::events::IEventDispatcher* eventDispatcher() const { return _ed.get(); }
+
   // What the title maps into each level's injector before the board is
   // built (its finder, collector, generator...): the engine's own classes here.
   virtual LevelWiring levelWiring() const;
@@ -188,6 +201,10 @@ class LevelState : public GameState {
   void requestMap(bool reload);
   int goldThreshold() const;
   int scores() const;
+  // The stars the score earns.
+  int winStar() const;
+  // Sends the level's end for the win, once.
+  void reportWin();
   // The match-3 catalogue, when the injected one is one.
   loader::CoreLoader* coreLoader() const;
   std::shared_ptr<game::fuuu::FuuuChecker> fuuuChecker() const;
@@ -234,6 +251,12 @@ class LevelState : public GameState {
   bool _levelFailListening = false;
   // The status of the pending lose window.
   int _loseStatus = 0;
+  // The level's end sent on the win, its reply and who waits for it.
+  void onLevelEndReply(const foundation::Value& reply);
+  bool _levelEndSent = false;
+  bool _levelEndAnswered = false;
+  foundation::Value _levelEndReply;
+  std::vector<std::function<void(const foundation::Value&)>> _levelEndWaiters;
 
   INJECT_DECLARE();
 };

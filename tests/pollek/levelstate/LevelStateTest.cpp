@@ -280,6 +280,16 @@ TEST_F(LevelStateTest, AWinAtGoldShowsTheTripleStarsFirstOneBelowOpensTheWinDial
     const int gold = state->dataSources()->starsData()->gold;
     state->getCounter()->setCounterValue(vantrel::game::LevelCounter::SCORES, gold - below);
     gameEvent("levelComplete");
+    // The win is reported at once, before any presentation or dialog.
+    const auto queued = connector()->queued();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].method->method(), "level.end");
+    Value params = Value::map();
+    queued[0].method->addParamsIntoDictionary(params);
+    EXPECT_EQ(params["scores"].toInt(), gold - below);
+    EXPECT_EQ(params["star"].toInt(), below ? 2 : 3);
+    EXPECT_TRUE(params["completed"].toBool());
+    drain();
     if (below) {
       EXPECT_EQ(requested(), (Requests{"GameWinTemplate"}));
       EXPECT_TRUE(dialogs->requests[0].top);

@@ -6,6 +6,7 @@
 #include "display/text/TextField.h"
 #include "display/tween/RepeatTimeline.h"
 #include "pollek/windows/PollekTemplateDialog.h"
+#include "vantrel/windows/gamePauseDialog/GamePauseDialog.h"
 #include "vantrel/services/SupportServices.h"
 #include "vantrel/windows/FriendsTopPanel.h"
 #include "vantrel/windows/base/DialogWindowClickAreaClose.h"
@@ -59,9 +60,10 @@ struct WindowsTest : dialogtest::WindowTest {
 };
 
 TEST_F(WindowsTest, DemoDialogsOpenWithTheirTemplateAnimationsAndCloseToTheNextRequest) {
-  manager->createWindow(DialogList::GAME_PAUSE);
+  manager->createWindow(DialogList::GAME_PAUSE,
+                        std::make_shared<vantrel::windows::dialogManager::dialogWindowParams::GamePauseWindowParams>(nullptr, nullptr));
   manager->createWindow(DialogList::GAME_START, levelStart());
-  auto* pause = current<PollekTemplateDialog>();
+  auto* pause = current<vantrel::windows::gamePauseDialog::GamePauseDialog>();
   ASSERT_NE(pause, nullptr);
   EXPECT_EQ(pause->getName(), "GamePauseTemplate");
   EXPECT_EQ(pause->currentTemplate()->name(), "pauseDialog_landscape.json");
@@ -75,13 +77,12 @@ TEST_F(WindowsTest, DemoDialogsOpenWithTheirTemplateAnimationsAndCloseToTheNextR
   EXPECT_FLOAT_EQ(pause->canvas()->scaleX(), 1);
   EXPECT_NEAR(dim()->background()->alpha(), 0.7f, 1e-3);
 
-  tap(pause->getElement("PopupCanvas.ButtonExit"));
+  tap(pause->getElement("PopupCanvas.ButtonClose"));
   EXPECT_TRUE(pause->closed());
-  EXPECT_EQ(pause->pressed(), "ButtonExit");
   // Presses after the close began are ignored.
   journal.clear();
-  tap(pause->getElement("PopupCanvas.ButtonResume"));
-  EXPECT_EQ(pause->pressed(), "ButtonExit");
+  tap(pause->getElement("PopupCanvas.ButtonExit"));
+  EXPECT_FALSE(pause->exitLocked());
   EXPECT_EQ(journalText(), "");
   run(0.3);
   auto* start = current();

@@ -1,0 +1,7 @@
+#include "pollek/windows/PollekLevelWinDialog.h"
+
+namespace pollek::windows {
+
+PollekLevelWinDialog::PollekLevelWinDialog() : LevelWinDialog(TEMPLATE_NAME_LANDSCAPE, TEMPLATE_NAME_PORTRAIT) {}
+
+}  // namespace pollek::windows
