@@ -6,6 +6,7 @@
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Back.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "pollek/windows/PollekBoosterBuyDialog.h"
 #include "pollek/windows/PollekLevelDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
 #include "vantrel/windows/base/DialogWindowLumen.h"
@@ -48,6 +49,8 @@ void PollekDialogManagerHelper::registerDialogs() {
   // Stand-ins for the level dialogs until their own windows are made.
   for (const char* name : PollekDialogManagerHelper::LEVEL_DIALOGS)
     registerDialog(name, [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<PollekLevelDialog>()); });
+  registerDialog(DialogList::BOOSTER_SHOP,
+                 [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<PollekBoosterBuyDialog>()); });
 }
 
 void PollekDialogManager::initHelper() { _lumenHelper = std::make_unique<PollekDialogManagerHelper>(this); }
