@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/misc/JsonCodec.h"
+#include "host/headless/HeadlessEngine.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "support/RecordingAnalytics.h"
@@ -22,7 +23,9 @@
 #include "vantrel/domain/UserEvent.h"
 #include "vantrel/game/fuuu/FuuuChecker.h"
 #include "vantrel/services/BillingApi.h"
+#include "vantrel/domain/LocationData.h"
 #include "vantrel/state/LevelState.h"
+#include "vantrel/state/MapState.h"
 
 namespace {
 
@@ -57,6 +60,12 @@ class PausedLevel : public vantrel::state::LevelState {
   using LevelState::LevelState;
   void resume() override { ++resumed; }
   int resumed = 0;
+};
+
+// The map showing one location.
+class MapAt : public vantrel::state::MapState {
+ public:
+  explicit MapAt(int location) { _locationsData = {std::make_shared<vantrel::domain::LocationData>(location, 1, 10)}; }
 };
 
 class NearMiss : public vantrel::game::fuuu::FuuuChecker {
@@ -104,6 +113,8 @@ class BuyBoosters : public ::testing::Test {
     BuyBoostersController::getInstance()->buyBooster(item(id), std::move(state), [this] { ++bought; }, billing, video);
   }
 
+  // The map state is made on an engine.
+  host::headless::HeadlessEngine engine;
   vantrel::domain::M3Repository* repository = nullptr;
   std::shared_ptr<testsupport::RecordingDialogManager> dialogs;
   std::shared_ptr<ScriptedBilling> billing = std::make_shared<ScriptedBilling>();
@@ -134,7 +145,9 @@ TEST_F(BuyBoosters, TooFewCoinsForACoinItemAreBookedBeforeThePurchase) {
     buy(row.item, level, row.video);
     EXPECT_EQ(billing->asked, std::vector<std::string>{row.asked});
     EXPECT_EQ(analytics.has("Purchases:Boost:Billing"), row.booked);
-    if (row.booked) EXPECT_EQ(analytics.designs[0].area, "Group2:Level_007");
+    if (row.booked) {
+      EXPECT_EQ(analytics.designs[0].area, "Group2:Level_007");
+    }
     EXPECT_EQ(vantrel::analytics::CategoryPayments::ITEM_TYPE, "Boost");
     EXPECT_EQ(vantrel::analytics::CategoryBooster::boosterNameForBuy, row.item);
   }
@@ -174,6 +187,15 @@ TEST_F(BuyBoosters, AGrantedPurchaseBooksItsRewardsCallsBackAndResumesTheLevel) 
   EXPECT_EQ(vantrel::analytics::CategoryLevels::buyedBoosters.size(), 2u);
   EXPECT_EQ(statistic->boosterBuys("pack"), 1);
   EXPECT_EQ(vantrel::analytics::CategoryBooster::area, "Group2:Level_007") << "no state leaves the area as it was";
+
+  // On the map: the location's area, no level statistics, the callback.
+  buy("dear", std::make_shared<MapAt>(12));
+  EXPECT_EQ(vantrel::analytics::CategoryBooster::area, "Location_012");
+  EXPECT_EQ(analytics.designs.back().area, "Location_012");
+  billing->success();
+  EXPECT_EQ(bought, 4);
+  EXPECT_EQ(vantrel::analytics::CategoryLevels::buyedBoosters.size(), 2u);
+  EXPECT_EQ(statistic->boosterBuys("dear"), 1);
 }
 
 TEST_F(BuyBoosters, EveryFailureResumesTheLevelAndUnfreezesThePanels) {

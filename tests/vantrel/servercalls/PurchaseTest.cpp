@@ -211,6 +211,17 @@ TEST_F(Purchases, AStorePaymentIsGrantedOnlyWhenTheServerAcceptsItsReceipt) {
   }
   EXPECT_EQ(SimulatedBilling::instance().starts(), 1) << "billing started once, on the first payment";
 
+  // A payment the player takes time over is answered when it ends.
+  journal.clear();
+  SimulatedBilling::instance().nextPurchase(StorePurchase::Outcome::Cancelled);
+  SimulatedBilling::instance().holdPurchases(true);
+  api->buy(BillingItemManager::getItemById("gems_pack"), success(), fail());
+  EXPECT_TRUE(journal.empty());
+  ASSERT_TRUE(SimulatedBilling::instance().answerPurchase());
+  EXPECT_EQ(journalText(), "fail cancel");
+  EXPECT_FALSE(SimulatedBilling::instance().answerPurchase());
+  SimulatedBilling::instance().holdPurchases(false);
+
   // A product the store does not sell fails without a charge.
   journal.clear();
   host::system::StoreProducts::clear();
