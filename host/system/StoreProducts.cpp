@@ -29,4 +29,16 @@ void StoreProducts::simulate(const std::string& productId, std::optional<StorePr
   else products().erase(productId);
 }
 
+std::vector<std::string> StoreProducts::productIds() {
+  std::lock_guard<std::mutex> guard(lock());
+  std::vector<std::string> ids;
+  for (const auto& [id, meta] : products()) ids.push_back(id);
+  return ids;
+}
+
+void StoreProducts::clear() {
+  std::lock_guard<std::mutex> guard(lock());
+  products().clear();
+}
+
 }  // namespace host::system

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace host::system {
 
@@ -18,6 +19,10 @@ class StoreProducts {
   static std::optional<StoreProductMeta> metadata(const std::string& productId);
   // None removes the product.
   static void simulate(const std::string& productId, std::optional<StoreProductMeta> meta);
+  // The catalogue: every product the store sells, by id.
+  static std::vector<std::string> productIds();
+  // Empties the catalogue.
+  static void clear();
 };
 
 }  // namespace host::system

@@ -9,6 +9,7 @@
 #include "pollek/windows/PollekBestResultDialog.h"
 #include "pollek/windows/PollekGameGoalDialog.h"
 #include "pollek/windows/PollekGamePauseDialog.h"
+#include "pollek/windows/PollekBoosterBuyDialog.h"
 #include "pollek/windows/PollekLevelDialog.h"
 #include "pollek/windows/PollekLevelStartDialog.h"
 #include "pollek/windows/PollekLevelWinBossDialog.h"
@@ -70,6 +71,8 @@ void PollekDialogManagerHelper::registerDialogs() {
   registerDialog(DialogList::GAME_WIN, windowOf<PollekLevelWinDialog>());
   registerDialog(DialogList::GAME_WIN_HARD, windowOf<PollekLevelWinHardDialog>());
   registerDialog(DialogList::GAME_WIN_BOSS, windowOf<PollekLevelWinBossDialog>());
+  registerDialog(DialogList::BOOSTER_SHOP,
+                 [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<PollekBoosterBuyDialog>()); });
 }
 
 void PollekDialogManager::initHelper() { _lumenHelper = std::make_unique<PollekDialogManagerHelper>(this); }

@@ -23,6 +23,23 @@ int AmplitudeLevelStatistic::boosterUses(const std::string& booster) const {
   return 0;
 }
 
+void AmplitudeLevelStatistic::boosterBuy(const std::string& booster, int coins, double progress) {
+  if (_boosterBuys.empty()) _firstBuyProgress = progress;
+  _boughtCoins += coins;
+  for (auto& [name, count] : _boosterBuys)
+    if (name == booster) {
+      ++count;
+      return;
+    }
+  _boosterBuys.emplace_back(booster, 1);
+}
+
+int AmplitudeLevelStatistic::boosterBuys(const std::string& booster) const {
+  for (const auto& [name, count] : _boosterBuys)
+    if (name == booster) return count;
+  return 0;
+}
+
 INJECT_EXTERNAL_CLASS(AmplitudeLevelStatistic, "com.tramlo.vantrel.analytics.AmplitudeLevelStatistic", nullptr, nullptr).ctor<>();
 
 }  // namespace vantrel::analytics

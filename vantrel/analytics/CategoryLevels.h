@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrel::game {
@@ -48,6 +50,20 @@ class CategoryLevels {
   // Cameras of the level and the index of the current one (-1: none).
   static inline int camerasCount = 0;
   static inline int currentCamera = 0;
+
+  // Something was paid for in the level.
+  static inline bool paymentUsed = false;
+  // One bought booster of the level: its near-miss flag and the goal
+  // progress at the purchase.
+  struct BuyedBooster {
+    std::string booster;
+    bool isFuuu = false;
+    double progress = 0;
+  };
+  static inline std::vector<BuyedBooster> buyedBoosters;
+  static void addBuyedBooster(const std::string& booster, bool isFuuu) {
+    buyedBoosters.push_back({booster, isFuuu, progress});
+  }
 
   static void setAvailableBonusCombinations(const CombinationList* combinations, game::BonusCollector* collector);
   static void addAvailableMovesList(const CombinationList* combinations);

@@ -11,6 +11,8 @@ class M3Analytics {
   static std::string areaLevel(std::int32_t level);
   // The area of the level chosen on the map (M3Repository::selectedLevel).
   static std::string areaSelectedLv();
+  // "Location_" + the location, at least three digits.
+  static std::string areaLocation(std::int32_t location);
 };
 
 }  // namespace vantrel::analytics

@@ -16,7 +16,24 @@ BillingItem::BillingItem(foundation::Value data) : _data(std::move(data)) {
   _id = id.isString() ? id.asString() : id.isNumber() ? id.toString() : std::string();
 }
 
-double BillingItem::price() const { return _data["price"].toNumber(0); }
+double BillingItem::price() const {
+  const double real = realPrice();
+  if (real >= 1) return real;
+  if (!_data.has("price") && _data.has("priceCoins")) return _data["priceCoins"].toNumber(0);
+  return _data["price"].toNumber(0);
+}
+
+double BillingItem::realPrice() const {
+  for (const char* key : {"priceFb", "priceYm", "priceVk", "priceOk"})
+    if (const double value = _data[key].toNumber(0); value >= 1) return value;
+  return 0;
+}
+
+RewardPtr BillingItem::getReward(const std::string& name) const {
+  for (const RewardPtr& reward : rewards())
+    if (reward && reward->name() == name) return reward;
+  return nullptr;
+}
 
 RewardList BillingItem::rewards() const {
   const foundation::Value& rewards = _data["rewards"];
@@ -48,6 +65,12 @@ std::shared_ptr<BillingItem> BillingItemManager::getUnlimitedLivesOffer(std::int
     for (const RewardPtr& reward : item->rewards())
       if (reward->name() == Reward::TH_UNLIM_LIFE) return item;
   return nullptr;
+}
+
+std::vector<std::shared_ptr<BillingItem>> BillingItemManager::getItems() {
+  std::vector<std::shared_ptr<BillingItem>> list;
+  for (const auto& [id, item] : items()) list.push_back(item);
+  return list;
 }
 
 void BillingItemManager::clear() { items().clear(); }

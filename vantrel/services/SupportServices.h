@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/system/SimulatedBilling.h"
+#include "host/system/SimulatedRewardedVideo.h"
 
 namespace vantrel::net {
 class ApiNode;
@@ -121,14 +122,22 @@ class ConnectDialog {
   }
 };
 
-// Stands in for the rewarded-video adverts: whether a video is ready.
+// The rewarded-video adverts, over the build's one simulated provider.
 class VideoAdManager {
  public:
-  static bool& available() {
-    static bool value = false;
-    return value;
-  }
+  // Whether the provider has a video ready; tests set it.
+  static bool& available() { return host::system::SimulatedRewardedVideo::instance().ready(); }
   bool isAvaliable() const { return available(); }
+  // Shows a video: `done` learns whether it was watched to the end, the
+  // provider's name and the transaction the server is asked to confirm.
+  using Shown = std::function<void(bool completed, const std::string& provider, const std::string& transactionId)>;
+  void showVideo(Shown done) const {
+    auto& provider = host::system::SimulatedRewardedVideo::instance();
+    const std::string name = provider.provider();
+    provider.show([done = std::move(done), name](host::system::SimulatedRewardedVideo::Ending ending, const std::string& id) {
+      if (done) done(ending == host::system::SimulatedRewardedVideo::Ending::Completed, name, id);
+    });
+  }
 };
 
 // Stands in for the social layer: whether its network sells coins and
