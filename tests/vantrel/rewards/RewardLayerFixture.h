@@ -137,6 +137,10 @@ struct RewardLayerTest : widgetstest::WidgetsTest {
                                      [this](foundation::events::Event& e) { events.push_back(e.type()); }));
     layers = vantrel::app::ApplicationLayers::create();
     scene.root->addChild(layers);
+    loadAssets();
+  }
+  // Small atlases of the test's own and the pack's common clips.
+  virtual void loadAssets() {
     atlas("UI_ATLAS", R"(<SubTexture name="icon_heart" x="0" y="0" width="40" height="40"/>)"
                       R"(<SubTexture name="icon_coin" x="0" y="0" width="40" height="40"/>)");
     atlas("DIALOG_ATLAS", R"(<SubTexture name="coin_one" x="0" y="0" width="20" height="20"/>)"
@@ -154,7 +158,7 @@ struct RewardLayerTest : widgetstest::WidgetsTest {
     }
     overlay.reset();
     layers->removeFromParent();
-    for (const char* name : {"UI_ATLAS", "DIALOG_ATLAS", "COMMON"}) vantrel::loader::AssetManager::removeLibrary(name);
+    vantrel::loader::AssetManager::reset();
     m3->soundManager(nullptr);
     m3->dialogManager(nullptr);
     WidgetsTest::TearDown();
@@ -178,6 +182,9 @@ struct RewardLayerTest : widgetstest::WidgetsTest {
              {RewardWithBoostersEffectsLayer::TEMPLATE_BOOSTER_CREAM, RT_BUTTON},
              {RewardWithBoostersEffectsLayer::TEMPLATE_BOOSTER_SQUARE, RT_BUTTON}},
             RewardEffectsLayer::TEMPLATE_LIBRARY);
+    make();
+  }
+  void make() {
     overlay = std::make_shared<RewardWithBoostersEffectsLayer>();
     overlay->postConstruct();
     overlay->addEventListener(RewardEffectsLayer::COMPLETE, lumen::events::EventListener::lambda([this](lumen::events::Event*) {

@@ -117,8 +117,8 @@ TEST_F(RewardLayerTest, EachRewardFliesItsIconsToItsTarget) {
     overlay->showRewards({reward(c.name, c.count, item(600, 300))});
     EXPECT_EQ(overlay->flyingIcons(), c.icons);
     if (c.icons > 0) {
-      // Every icon lies on the path's start, the item's centre.
-      auto* icon = overlay->getChildAt(overlay->numChildren() - 1 - 6);
+      // The first icon lies on top, at the path's start: the item's centre.
+      auto* icon = overlay->getChildAt(overlay->numChildren() - 1);
       const auto at = icon->localToGlobal(foundation::geom::Point(0, 0));
       EXPECT_NEAR(at.x, 640, 1);
       EXPECT_NEAR(at.y, 340, 1);

@@ -265,8 +265,11 @@ bool RewardEffectsLayer::flyReward(const RewardPtr& reward, int insertAt, float&
   domain::M3Repository* repository = domain::M3Repository::getInstance();
   ui::IRewardsIconHelper* icons = repository ? repository->rewardIconHelper() : nullptr;
   const std::string textureName = icons ? icons->getIcon(iconName) : iconName;
-  if (_iconsAtlases) texture = _iconsAtlases->getTexture(textureName);
-  if (!texture) texture = EmbedManager::getMissingTexture();
+  if (_iconsAtlases) texture = _iconsAtlases->getTexture(textureName, true);
+  if (!texture) {
+    Cc::errorch(LOG_CHANNEL, "No reward icon " + textureName);
+    texture = EmbedManager::getMissingTexture();
+  }
   const float textureHeight = texture && texture->height() > 0 ? texture->height() : 1;
 
   // A negative count is taken as none: one icon, nothing taken off.
