@@ -12,6 +12,7 @@
 #include "vantrel/domain/DowntimeController.h"
 #include "vantrel/domain/mails/MailManager.h"
 #include "vantrel/graphics/hero/CharacterController.h"
+#include "vantrel/graphics/layers/RewardWithBoostersEffectsLayer.h"
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
@@ -71,7 +72,11 @@ void M3GameConfigurationBase::internalConfigureMatch3LogicClasses() {
   if (_gameInjector) _gameInjector->map(classOf<graphics::hero::CharacterController>()).asSingleton();
 }
 
-void M3GameConfigurationBase::internalConfigureUIClasses() {}
+void M3GameConfigurationBase::internalConfigureUIClasses() {
+  // One overlay for the whole run: every dialog that shows rewards gets it.
+  injector->map(classOf<graphics::layers::RewardEffectsLayer>())
+      .toSingleton(classOf<graphics::layers::RewardWithBoostersEffectsLayer>());
+}
 
 INJECT_CLASS(GameConfigurationBase, "com.tramlo.vantrel.app.GameConfigurationBase", nullptr,
              R"({"vars":[{"name":"injector","metadata":[{"name":"I","value":[]}],"type":"inject.Injector"}]})")

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "vantrel/graphics/layers/IRewardPanel.h"
 #include "vantrel/ui/constructor/elements/UIButton.h"
 
 namespace lumen::display {
@@ -15,7 +16,7 @@ namespace vantrel::booster {
 
 // The template button of one booster: the icon with its count badge or add
 // badge, the selection glow and, while selected, the looping glow clip.
-class BoosterButton : public ui::constructor::elements::UIButton {
+class BoosterButton : public ui::constructor::elements::UIButton, public graphics::layers::IRewardPanel {
  public:
   INJECT_DECLARE();
   static constexpr const char* ANIMATION_NAME = "AnimBoosterGlow";
@@ -34,7 +35,7 @@ class BoosterButton : public ui::constructor::elements::UIButton {
   virtual void setSelected(bool value);
   // The icon rewards fly to: the content's first child named like
   // "BoosterIcon…", else the content itself.
-  virtual lumen::display::DisplayObject* getTargetIcon();
+  lumen::display::DisplayObject* getTargetIcon() override;
 
   // Buttons built by a screen are not injected: the first build sets them up.
   void onUIInitialized() override;

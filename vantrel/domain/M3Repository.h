@@ -14,6 +14,9 @@ class StoneFriendManager;
 namespace vantrel::sound {
 class SoundManager;
 }
+namespace vantrel::ui {
+class IRewardsIconHelper;
+}
 
 namespace vantrel::domain {
 
@@ -74,6 +77,9 @@ class M3Repository : public app::Repository {
   sound::SoundManager* soundManager() const { return _soundManager.get(); }
   // Null puts a silent manager back.
   void soundManager(std::shared_ptr<sound::SoundManager> value);
+  // The title's reward icons; none until a title sets them.
+  ui::IRewardsIconHelper* rewardIconHelper() const { return _rewardIconHelper.get(); }
+  void rewardIconHelper(std::shared_ptr<ui::IRewardsIconHelper> value) { _rewardIconHelper = std::move(value); }
   std::int32_t prefailOpeningCount() const { return _prefailOpeningCount; }
   void prefailOpeningCount(std::int32_t v) { _prefailOpeningCount = v; }
   std::int32_t buyLivesOpeningCount() const { return _buyLivesOpeningCount; }
@@ -101,6 +107,7 @@ class M3Repository : public app::Repository {
   std::shared_ptr<LocationData> _location;
   std::shared_ptr<graphics::StoneFriendManager> _stoneFriendManager;
   std::shared_ptr<sound::SoundManager> _soundManager;
+  std::shared_ptr<ui::IRewardsIconHelper> _rewardIconHelper;
   bool _showMarkForCell = false;
   std::int32_t _prefailOpeningCount = 0;
   std::int32_t _buyLivesOpeningCount = 0;
