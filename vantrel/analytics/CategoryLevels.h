@@ -49,6 +49,10 @@ class CategoryLevels {
   static inline int camerasCount = 0;
   static inline int currentCamera = 0;
 
+  // Level attempts since the game started, and levels opened in this run.
+  static inline int attemptsBySession = 0;
+  static inline int LEVELS_OPENED = 0;
+
   static void setAvailableBonusCombinations(const CombinationList* combinations, game::BonusCollector* collector);
   static void addAvailableMovesList(const CombinationList* combinations);
 };

@@ -4,10 +4,18 @@
 
 namespace vantrel::analytics {
 
-std::string M3Analytics::areaLevel(std::int32_t level) {
-  std::string number = std::to_string(level);
+namespace {
+std::string threeDigits(std::int32_t value) {
+  std::string number = std::to_string(value);
   if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-  return "Group" + std::to_string(ApplicationConfig::getInstance()->testAB()) + ":Level_" + number;
+  return number;
 }
+}  // namespace
+
+std::string M3Analytics::areaLevel(std::int32_t level) {
+  return "Group" + std::to_string(ApplicationConfig::getInstance()->testAB()) + ":Level_" + threeDigits(level);
+}
+
+std::string M3Analytics::areaLocation(std::int32_t location) { return "Location_" + threeDigits(location); }
 
 }  // namespace vantrel::analytics
