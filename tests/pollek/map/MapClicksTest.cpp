@@ -227,7 +227,9 @@ TEST_F(MapClicksTest, NoStartDialogWhileATutorialRunsAndNoneAfterTheLastLevelOfT
   // delay, and the level result stays for a later pass.
   Value won = Value::array({});
   for (int n = 1; n <= 12; ++n) won.asArray().push_back(level(n, 3));
-  livingPlayer(won);
+  livingPlayer(won, 5,
+               Value::map({{"locations", Value::array({Value::map({{"location", Value(1)}}),
+                                                        Value::map({{"location", Value(2)}})})}}));
   demoBundle(2);
   repository->levelResult().result(std::string(vantrel::domain::LevelResultDO::WIN_RESULT));
   repository->levelResult().endedLevel(repository->user()->findLevel(12));

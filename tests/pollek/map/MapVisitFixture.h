@@ -160,7 +160,8 @@ struct MapVisit : MapScene {
     auto data = Value::map({{"levels", levelsPlayed},
                             {"locations", Value::array({Value::map({{"location", Value(1)}})})},
                             {"lives", Value::map({{"lives", Value(lives)}, {"maxLives", Value(5)}})},
-                            {"showStoryline", Value(false)}});
+                            {"showStoryline", Value(false)},
+                            {"hasLinkedAccount", Value(false)}});
     for (const auto& [key, value] : extra.asMap()) data.asMap()[key] = value;
     repository->user()->parse(data);
   }
