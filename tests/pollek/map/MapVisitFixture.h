@@ -133,12 +133,12 @@ struct MapVisit : MapScene {
   }
 
   // The manager's order: load, lock, switch (initialize), show, start.
-  VisitedMap& visit(int locationId = 1) {
+  VisitedMap& visit(int locationId = 1, std::shared_ptr<VisitedMap> state = nullptr) {
     // The last visit's end released the bundle.
     const std::string bundle =
         "lumenLocations/location" + std::to_string(locationId) + "/location" + std::to_string(locationId) + ".zip";
     if (!vantrel::loader::AssetManager::getByName(bundle)) demoBundle(locationId);
-    map = std::make_shared<VisitedMap>();
+    map = state ? std::move(state) : std::make_shared<VisitedMap>();
     map->dialogs(dialogs);
     map->_locationFactory = factory;
     map->_levelsManager = levels;
