@@ -279,11 +279,13 @@ void MapStateDialogsHelper::showScenarioDialog() {
   std::int32_t level = 0;
   domain::StorylineItemPtr item;
   if (result() == domain::LevelResultDO::WIN_RESULT && ended && ended->completedFirstTime()) {
+    // A first win that names no opened level is a result the map cannot
+    // place in the story: no story for it.
+    const auto opened = _levelResult->openedLevel();
+    if (!opened) return;
     level = ended->level();
     item = story->getLevelCompleteScenario(level);
-    // A first win that names no opened level has no level to introduce.
-    const auto opened = _levelResult->openedLevel();
-    if (!item && onLastOpened && opened) {
+    if (!item && onLastOpened) {
       level = opened->level();
       item = story->getLevelSelectScenario(level);
     }

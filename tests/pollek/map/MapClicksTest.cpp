@@ -10,6 +10,9 @@
 #include "pollek/map/MapVisitFixture.h"
 #include "vantrel/domain/BillingItemManager.h"
 #include "vantrel/domain/TimeUtil.h"
+#include "vantrel/analytics/CategoryInterface.h"
+#include "vantrel/analytics/M3Analytics.h"
+#include "vantrel/state/StateEvent.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 
 namespace maptest {
@@ -248,6 +251,44 @@ TEST_F(MapClicksTest, LeavingTheMapDropsTheWaitingStartDialog) {
   dialogs->requests.clear();
   run(4);
   EXPECT_TRUE(requested().empty());
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+TEST_F(MapClicksTest, StoriesBonusViewsAndADirectStart) {
+  played();
+  visit();
+  dialogs->requests.clear();
+  testsupport::RecordingAnalytics analytics;
+  // No story line for the location: nothing, no event.
+  map->showStroryOnClick(1);
+  EXPECT_TRUE(requested().empty());
+  EXPECT_TRUE(analytics.designs.empty());
+  // A press on a map screen carries the map's prefix; a location's area its id in three digits.
+  vantrel::analytics::CategoryInterface::buttonClickState("Cat:" + vantrel::analytics::M3Analytics::areaLocation(7));
+  ASSERT_EQ(analytics.designs.size(), 1u);
+  EXPECT_EQ(analytics.designs[0].event, "Interface:Map:Cat:Location_007");
+  EXPECT_EQ(vantrel::analytics::CategoryInterface::statePrefix("level_state"), "Interface:WhilePlaying:");
+  EXPECT_EQ(vantrel::analytics::CategoryInterface::statePrefix("menu"), "Interface:UNKNOWN_STATE:");
+
+  EXPECT_EQ(map->getBonusStateView(1001), nullptr);
+  auto click = std::make_shared<lumen::display::Sprite>();
+  click->name("bonusClick1001");
+  map->locationContainer()->getLocation()->addChild(click);
+  EXPECT_EQ(map->getBonusStateView(1001), click.get());
+
+  std::vector<std::string> asked;
+  map->addEventListener(vantrel::state::StateEvent::REQUEST_STATE,
+                        foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
+                          asked.push_back(static_cast<vantrel::state::StateEvent&>(e).stateId());
+                        }));
+  map->startSelectedLevel();
+  EXPECT_TRUE(map->clicksLocked());
+  EXPECT_EQ(asked, std::vector<std::string>{"level_state"});
 }
 
 }  // namespace
