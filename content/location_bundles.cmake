@@ -17,10 +17,11 @@ add_custom_command(
 add_custom_target(content_map_locations ALL DEPENDS ${M3_LOCATION_BUNDLE_FILES})
 add_dependencies(content_pack content_map_locations)
 
-# The map's tests load the demo pack's location bundles and common clips.
+# The map's tests load the demo pack's location bundles and common clips,
+# and the bonus location panels their templates.
 if(M3_TESTS AND TARGET test_pollek_map)
   target_compile_definitions(test_pollek_map PRIVATE M3_TEST_CONTENT_DIR="${M3_CONTENT_OUT}")
-  add_dependencies(test_pollek_map content_map_locations content_bundles)
+  add_dependencies(test_pollek_map content_map_locations content_bundles content_templates)
 endif()
 if(M3_TESTS AND TARGET test_pollek_map)
   target_sources(test_pollek_map PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/RecordingDialogManager.cpp)

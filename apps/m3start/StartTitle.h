@@ -16,6 +16,7 @@
 #include "pollek/loader/PollekCoreLoader.h"
 #include "pollek/location/factory/PollekLocationFactory.h"
 #include "pollek/states/PollekMapState.h"
+#include "vantrel/state/MapStateDialogsHelper.h"
 #include "pollek/sound/PollekSoundManager.h"
 #include "pollek/states/PollekLevelState.h"
 #include "pollek/ui/PollekBitmapFontsManager.h"
@@ -141,6 +142,9 @@ class StartConfiguration : public vantrel::app::M3GameConfigurationBase {
     injector->map(classOf<vantrel::location::LevelsManager>()).toValue(foundation::Value(levels));
     injector->map(classOf<vantrel::location::factory::LocationFactory>())
         .toSingleton(classOf<pollek::location::factory::PollekLocationFactory>());
+    // The map's dialog order and its start dialog: one for the whole run.
+    injector->map(classOf<vantrel::state::MapStateDialogsHelper>())
+        .toSingleton(classOf<vantrel::state::MapStateDialogsHelper>());
     // The map's background download of the next locations' bundles.
     injector->map(classOf<vantrel::location::LocationDownloader>())
         .toSingleton(classOf<vantrel::location::LocationDownloader>());

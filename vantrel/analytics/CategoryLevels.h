@@ -64,6 +64,9 @@ class CategoryLevels {
   static void addBuyedBooster(const std::string& booster, bool isFuuu) {
     buyedBoosters.push_back({booster, isFuuu, progress});
   }
+  // Level attempts since the game started, and levels opened in this run.
+  static inline int attemptsBySession = 0;
+  static inline int LEVELS_OPENED = 0;
 
   static void setAvailableBonusCombinations(const CombinationList* combinations, game::BonusCollector* collector);
   static void addAvailableMovesList(const CombinationList* combinations);

@@ -25,6 +25,7 @@ std::string M3Analytics::areaSelectedLv() {
     if (c >= '0' && c <= '9') level = level * 10 + (c - '0');
   return areaLevel(level);
 }
+
 std::string M3Analytics::areaLocation(std::int32_t location) { return "Location_" + threeDigits(location); }
 
 }  // namespace vantrel::analytics

@@ -5,14 +5,26 @@
 #include "display/display/BaseLayer.h"
 #include "display/display/Sprite.h"
 #include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
 #include "foundation/Cc.h"
 #include "foundation/events/Event.h"
 #include "foundation/events/Listening.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "display/tween/RepeatTween.h"
+#include "display/tween/RepeatTweenVars.h"
 #include "display/tween/TweenVars.h"
 #include "display/game/Delayed.h"
 #include "vantrel/ApplicationConfig.h"
+#include "vantrel/analytics/Analytics.h"
+#include "vantrel/analytics/CategoryInterface.h"
+#include "vantrel/analytics/CategoryLevels.h"
+#include "vantrel/analytics/M3Analytics.h"
+#include "vantrel/domain/M3GameConfig.h"
+#include "vantrel/domain/StorylineItem.h"
+#include "vantrel/location/LocationManager.h"
+#include "vantrel/state/StateEvent.h"
+#include "vantrel/ui/map/AvatarHolder.h"
+#include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/domain/LevelResultDO.h"
 #include "vantrel/domain/LocationData.h"
@@ -41,6 +53,7 @@
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/state/GameStateData.h"
 #include "vantrel/state/M3StatesList.h"
+#include "vantrel/state/MapStateDialogsHelper.h"
 #include "vantrel/state/StateManager.h"
 #include "vantrel/state/UltimateStateLoader.h"
 #include "vantrel/tutorial/ITutorialManager.h"
@@ -263,11 +276,17 @@ void MapState::startShowLocation() {
   showAvatar();
 }
 
-void MapState::showAvatar() { showDialogs(); }
+void MapState::showAvatar() {
+  Cc::logch(debugChannelName(), "showAvatar");
+  updateAvatar();
+  showProgress([this] { onCompleteProgress(); });
+}
 
 void MapState::showDialogs() {
+  Cc::logch(debugChannelName(), "showDialogs");
   if (_dialogManager) _dialogManager->setWaitScreenVisible(false);
   unlockCliks();
+  if (_mapStateDialogsHelper) _mapStateDialogsHelper->showDialogs();
 }
 
 void MapState::resize() {
@@ -283,10 +302,25 @@ void MapState::scrollAndShowStars(const std::shared_ptr<domain::LocationData>& l
   _starsHintLocation = location;
   if (!_location || !location) return;
   if (_hintLayer) _location->showStarsHint(location, *_hintLayer);
-  if (auto point = getHolderPoint(location->levelBegin, false))
+  // Aim between the first level still short of three stars and two levels
+  // beyond it, so that the levels the hint points at are in view.
+  std::int32_t first = location->levelEnd;
+  for (std::int32_t level = location->levelBegin; level <= location->levelEnd; ++level) {
+    const auto played = findLevel(level);
+    if (!played || played->star() < 3) {
+      first = level;
+      break;
+    }
+  }
+  std::int32_t last = location->levelEnd;
+  if (first != location->levelEnd && first == getCurrentLevel() && first <= location->levelEnd - 2) last = first + 2;
+  const std::int32_t target = first + static_cast<std::int32_t>((last - first) * 0.5);
+  if (auto point = getHolderPoint(target, false)) {
     scrollMap(point->x, point->y, animate);
-  else
-    centeredMap(animate);
+    return;
+  }
+  const Point& centre = _location->center();
+  scrollMap(centre.x, centre.y, animate);
 }
 
 void MapState::showUI() {
@@ -476,13 +510,343 @@ void MapState::unlockCliks() {
   _blocker.reset();
 }
 
+// --- Taps on the map.
+
+namespace {
+
+// The number at the start of the name after the prefix; none without one.
+std::optional<std::int32_t> numberAfter(const std::string& name, std::size_t prefix) {
+  if (name.size() <= prefix) return std::nullopt;
+  std::int64_t value = 0;
+  std::size_t i = prefix;
+  for (; i < name.size() && i < prefix + 9 && name[i] >= '0' && name[i] <= '9'; ++i) value = value * 10 + (name[i] - '0');
+  if (i == prefix) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+void MapState::onMouseClickLumen(::lumen::events::Event* event) {
+  auto* touchEvent = dynamic_cast<::lumen::events::TouchEvent*>(event);
+  if (!touchEvent) return;
+  auto* target = dynamic_cast<::lumen::display::DisplayObject*>(touchEvent->target());
+  if (!target) return;
+  auto* controller = _locationContainer->scrollController();
+  if (touchEvent->getTouch(target, ::lumen::events::TouchPhase::ENDED) && !(controller && controller->moved())) {
+    // An unnamed target is no click area and no press worth noting.
+    if (target->name().empty()) return;
+    Cc::logch(debugChannelName(), "mouse click " + target->name());
+    processLocationClick(target);
+  }
+  if (_mapStateDialogsHelper) _mapStateDialogsHelper->restartStartDialogDelay(touchEvent->getTouch(target));
+}
+
+void MapState::processLocationClick(::lumen::display::DisplayObject* target) {
+  if (!target) return;
+  const std::string& name = target->name();
+  // A name without a number names no level: no level 0 is looked up.
+  if (name.rfind("event", 0) == 0) {
+    if (const auto level = numberAfter(name, 9)) openRewardEventDialog(target, *level);
+  } else if (name.rfind("lvl", 0) == 0) {
+    if (const auto level = numberAfter(name, 3)) openLevel(target, *level);
+  }
+  if (name == "bonusChest" || name == "chestConteiner" || name.rfind("bonusCharacterClick", 0) == 0)
+    if (_mapStateDialogsHelper) _mapStateDialogsHelper->openChestPresentDialog(name);
+}
+
+void MapState::openLevel(::lumen::display::DisplayObject* target, std::int32_t level) {
+  auto* point = dynamic_cast<lumen::location::LocationRoadPoint*>(target);
+  if (point && point->isLocked()) {
+    analytics::Analytics::trackDesign("Interface:MapIcons:LevelLocked", 1, analytics::M3Analytics::areaLevel(level));
+    return;
+  }
+  openGameStartDialog(foundation::Value::array({foundation::Value(level)}));
+  playClickSound();
+}
+
+void MapState::openRewardEventDialog(::lumen::display::DisplayObject* target, std::int32_t level) {
+  domain::M3User* user = _repository ? _repository->user() : nullptr;
+  const auto chests = user ? user->chests() : nullptr;
+  if (const auto reward = chests ? chests->getRewardForLevel(level) : nullptr) {
+    reward->chest = true;
+    if (_dialogManager)
+      _dialogManager->createWindow(
+          chests->eventWindowName(),
+          std::make_shared<windows::dialogManager::dialogWindowParams::EventWindowParams>(reward, false));
+  }
+  openLevel(target, level);
+}
+
+void MapState::openGameStartDialog(const foundation::Value& params) {
+  if (_mapStateDialogsHelper) _mapStateDialogsHelper->openGameStartDialog(params);
+}
+
+void MapState::playClickSound() {
+  if (_soundManager) _soundManager->playSound("click");
+}
+
+void MapState::showStroryOnClick(std::int32_t locationId) {
+  auto* config = _repository ? _repository->gameConfig() : nullptr;
+  const auto& story = config ? config->storyTexts() : nullptr;
+  if (!story || !location::LocationManager::getLocationById(locationId)) return;
+  const auto line = story->getStoryLine(locationId);
+  if (!line || line->empty()) return;
+  analytics::CategoryInterface::buttonClickState("Cat:" + analytics::M3Analytics::areaLocation(locationId));
+  std::vector<foundation::Value> items;
+  for (const auto& item : *line) items.emplace_back(item);
+  domain::M3User* user = _repository->user();
+  showScenarioDialog(user ? user->findLastLevelOnLocation(locationId) : 0, items, nullptr);
+}
+
+void MapState::showScenarioDialog(std::int32_t level, const std::vector<foundation::Value>& items,
+                                  std::shared_ptr<foundation::Object> item) {
+  if (_dialogManager)
+    _dialogManager->createWindow("StorylineDialog",
+                                 std::make_shared<windows::dialogManager::dialogWindowParams::StorylineWindowParams>(
+                                     items, level, std::move(item)));
+}
+
+void MapState::startSelectedLevel() {
+  lockClicks();
+  StateEvent event(StateEvent::REQUEST_STATE, M3StatesList::LEVEL_STATE);
+  dispatchEvent(event);
+}
+
+::lumen::display::DisplayObject* MapState::getBonusStateView(std::int32_t locationId) const {
+  auto* ui = _locationContainer->getLocation();
+  if (!ui) return nullptr;
+  const std::string name = "bonusClick" + std::to_string(locationId);
+  for (int i = 0; i < ui->numChildren(); ++i)
+    if (auto* child = ui->getChildAt(i); child && child->name() == name) return child;
+  return nullptr;
+}
+
+void MapState::removeStartDialogDelay() {
+  if (_mapStateDialogsHelper) _mapStateDialogsHelper->removeStartDialogDelay();
+}
+
+void MapState::scheduleComingSoon() {
+  _comingSoonScheduled = true;
+  if (_mapStateDialogsHelper) _mapStateDialogsHelper->scheduleComingSoon();
+}
+
+// --- The playback after a level.
+
+void MapState::showProgress(Callback callback) {
+  const auto result = _levelResult ? _levelResult->result() : std::nullopt;
+  if (result != domain::LevelResultDO::WIN_RESULT) {
+    if (callback) callback();
+    return;
+  }
+  const auto opened = _levelResult->openedLevel();
+  const auto ended = _levelResult->endedLevel();
+  if (!opened || !ended) Cc::error(BAD_RESULT);
+  showLevelOpen(opened);
+  showLevelUpdate(ended, std::move(callback));
+}
+
+void MapState::showLevelOpen(const std::shared_ptr<domain::UserLevel>& level) {
+  if (!level || level->completed()) return;
+  ++analytics::CategoryLevels::LEVELS_OPENED;
+  analytics::Analytics::trackDesign("Progress:OpenLevelsPerSession", analytics::CategoryLevels::LEVELS_OPENED,
+                                    analytics::M3Analytics::areaLevel(level->level()));
+  auto* point = _location ? _location->findLabelOrEvent(level->level()) : nullptr;
+  if (!point) return;
+  if (_openedPoint)
+    game::Delayed::killCallsTo(game::Delayed::Callback0(_openedPoint, &lumen::location::LocationRoadPoint::setStateUnlockedAnimation));
+  _openedPoint = point;
+  game::Delayed::call0(0.5f, game::Delayed::Callback0(point, &lumen::location::LocationRoadPoint::setStateUnlockedAnimation));
+  point->setText(level->name());
+  playUnlockLevelSound();
+}
+
+void MapState::showLevelUpdate(const std::shared_ptr<domain::UserLevel>& level, Callback callback) {
+  if (!level) {
+    if (callback) callback();
+    return;
+  }
+  showLevelUpdateLocation(level, std::move(callback));
+}
+
+void MapState::showLevelUpdateLocation(const std::shared_ptr<domain::UserLevel>& level, Callback callback) {
+  _userLevel = level;
+  _callback = std::move(callback);
+  const int stars = level->star();
+  if (stars > 0 && _location) _location->removeRewardEventLabel(level->level(), true);
+  auto* label = _location ? _location->findLabel(level->level()) : nullptr;
+  if (label && stars > 0) {
+    preHideRewardClipBeforeAnimatedShow();
+    label->setStateStar(stars, true, [this] { onStarsAnimationCompleted(); });
+    playShowStarsSound(stars, level->completedCnt());
+    return;
+  }
+  if (label) label->setStateStar(0, false);
+  auto next = std::move(_callback);
+  _callback = nullptr;
+  if (next) next();
+}
+
+void MapState::preHideRewardClipBeforeAnimatedShow() {
+  if (_location && _userLevel) _location->showReward(getNewRewardItemName(_userLevel), false, false);
+}
+
+void MapState::onStarsAnimationCompleted() {
+  const auto level = _userLevel;
+  if (level && level->level() > 0)
+    if (auto* label = _location ? _location->findLabel(level->level()) : nullptr) label->setStateStar(level->star(), false);
+  auto callback = std::move(_callback);
+  _callback = nullptr;
+  onCompleteLevelPointUpdate(level, std::move(callback));
+}
+
+void MapState::onCompleteLevelPointUpdate(const std::shared_ptr<domain::UserLevel>& level, Callback callback) {
+  showRewardClip(level ? getNewRewardItemName(level) : std::string(), true, std::move(callback));
+}
+
+std::string MapState::getNewRewardItemName(const std::shared_ptr<domain::UserLevel>& level) const {
+  const std::string key = level ? std::to_string(level->level()) : std::string();
+  const auto loc = location();
+  if (!loc) return key;
+  const foundation::Value& rewards = loc->mapRewards();
+  if (!rewards.isMap()) return key;
+  const foundation::Value& entry = rewards[key];
+  if (entry.isMap() && entry["newItem"].isString()) return entry["newItem"].asString();
+  return key;
+}
+
+void MapState::playShowStarsSound(int stars, int completedCount) {
+  if (_soundManager) _soundManager->playJingle(stars >= 3 && completedCount == 1 ? "star" : "win");
+}
+
+void MapState::showRewardClip(const std::string& id, bool addAnimation, Callback callback) {
+  if (_location && !id.empty()) _location->showReward(id, true, addAnimation);
+  if (callback) callback();
+}
+
+void MapState::onCompleteProgress() {
+  Cc::logch(debugChannelName(), "onCompleteProgress");
+  domain::M3User* user = _repository ? _repository->user() : nullptr;
+  const auto loc = location();
+  const std::int32_t last = user && loc ? user->findLastLevelOnLocation(loc->location) : 0;
+  const auto ended = _levelResult ? _levelResult->endedLevel() : nullptr;
+  if (ended && last != 0 && last == ended->level() + 1) {
+    auto* avatar = _avatarsLayer ? dynamic_cast<ui::map::AvatarHolder*>(_avatarsLayer->getChildByName(userId())) : nullptr;
+    const auto point = getHolderPoint(last, true);
+    if (avatar && point) {
+      avatar->moveTo(point->x, point->y, 2.0f,
+                     [this](const foundation::Value& levels) { avatarMovementComplete(levels); },
+                     foundation::Value::array({foundation::Value(ended->level()), foundation::Value(last)}));
+      return;
+    }
+  }
+  onCompleteAvatar();
+}
+
+void MapState::avatarMovementComplete(const foundation::Value& levels) {
+  const std::int32_t from = levels.isArray() && levels.size() > 0 ? levels[std::size_t{0}].asInt() : 0;
+  const std::int32_t to = levels.isArray() && levels.size() > 1 ? levels[std::size_t{1}].asInt() : 0;
+  if (auto* label = _location ? _location->findLabel(from) : nullptr)
+    game::Delayed::killTweensOf(label->sharedFromThis<::lumen::display::DisplayObject>());
+  auto* next = _location ? _location->findLabel(to) : nullptr;
+  if (!next) {
+    onCompleteAvatar();
+    return;
+  }
+  auto vars = std::make_shared<tween::RepeatTweenVars>();
+  vars->prop("scaleX", 1).prop("scaleY", 1);
+  vars->yoyo(true);
+  vars->onComplete(tween::core::TweenCallback::lambda([this] { onCompleteAvatar(); }));
+  tween::RepeatTween::to(next->sharedFromThis<::lumen::display::DisplayObject>(), 0.5f, vars);
+}
+
+void MapState::onCompleteAvatar() {
+  Cc::logch(debugChannelName(), "onCompleteAvatar");
+  checkNeedOpenChest();
+}
+
+void MapState::checkNeedOpenChest() {
+  domain::M3User* user = _repository ? _repository->user() : nullptr;
+  const auto offers = user ? user->specialOffer() : nullptr;
+  if (offers && _location)
+    for (const auto& action : offers->data()) {
+      if (!action) continue;
+      const foundation::Value special = action->data["isSpecialOffer"];
+      if (special.isBool() ? special.asBool() : (special.isNumber() && special.asNumber() != 0)) continue;
+      const foundation::Value type = action->data["actionType"];
+      if (type.isString() && type.asString() == "Level1000Completed") {
+        Cc::logch(debugChannelName(), "locationView.playChestOpenAnimation");
+        _location->playChestOpenAnimation([this] { checkNeedPlayFireworks(); });
+        return;
+      }
+    }
+  checkNeedPlayFireworks();
+}
+
+void MapState::checkNeedPlayFireworks() {
+  const auto loc = location();
+  if (!loc || !checkCompleteLocation(loc->levelEnd)) {
+    showDialogs();
+    return;
+  }
+  fireworkPlay([this] { showDialogs(); }, loc->isBonus());
+  if (!loc->isBonus())
+    analytics::Analytics::trackDesign("Progress:Location:Open", loc->location + 1,
+                                      analytics::M3Analytics::areaLocation(loc->location + 1));
+}
+
+bool MapState::checkCompleteLocation(std::int32_t level) const {
+  if (!_levelResult) return false;
+  const auto ended = _levelResult->endedLevel();
+  return ended && ended->completedFirstTime() && ended->level() == level &&
+         _levelResult->result() == domain::LevelResultDO::WIN_RESULT && !_levelResult->locationCompleteShown();
+}
+
+void MapState::fireworkPlay(Callback callback, bool bonusLocation) {
+  Cc::logch(debugChannelName(), "fireworkPlay");
+  if (_location)
+    _location->playFinishLocationAnimation(std::move(callback), bonusLocation);
+  else if (callback)
+    callback();
+}
+
+void MapState::locationCompleteDialogCallback() {
+  if (const auto loc = location(); loc && loc->location == 2) completeFirstLocationCallback();
+}
+
+void MapState::goToParentLocation() {
+  const auto loc = location();
+  auto* repository = app::Repository::getInstance();
+  auto* manager = repository ? repository->stateManager() : nullptr;
+  if (!loc || !manager) return;
+  auto data = std::make_shared<GameStateData>();
+  data->location = location::LocationManager::getLocationById(loc->parentLocation());
+  manager->manualStateRequest(M3StatesList::MAP_STATE, data);
+}
+
+void MapState::showEarnStars(const std::shared_ptr<domain::LocationData>& record) {
+  if (!record) return;
+  if (std::find(_locationsData.begin(), _locationsData.end(), record) != _locationsData.end()) {
+    if (!record->isBonus()) scrollAndShowStars(record, true);
+    return;
+  }
+  auto* repository = app::Repository::getInstance();
+  auto* manager = repository ? repository->stateManager() : nullptr;
+  if (!manager) return;
+  auto data = std::make_shared<GameStateData>();
+  data->location = record;
+  data->showStarsHint = !record->isBonus();
+  manager->manualStateRequest(M3StatesList::MAP_STATE, data);
+}
+
 INJECT_CLASS(MapState, "com.tramlo.vantrel.state.MapState", "com.tramlo.vantrel.state.GameState",
              R"({"vars":[{"name":"_locationFactory","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.location.factory.LocationFactory"},)"
              R"({"name":"_levelsManager","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.location.LevelsManager"},)"
-             R"({"name":"_locationDownloader","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.location.LocationDownloader"}]})")
+             R"({"name":"_locationDownloader","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.location.LocationDownloader"},)"
+             R"({"name":"_mapStateDialogsHelper","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.state.MapStateDialogsHelper"}]})")
     .ctor<>()
     .field("_locationFactory", &MapState::_locationFactory)
     .field("_levelsManager", &MapState::_levelsManager)
-    .field("_locationDownloader", &MapState::_locationDownloader);
+    .field("_locationDownloader", &MapState::_locationDownloader)
+    .field("_mapStateDialogsHelper", &MapState::_mapStateDialogsHelper);
 
 }  // namespace vantrel::state

@@ -1,6 +1,7 @@
 #pragma once
 #include "vantrel/lumen/LumenNamespace.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@ class Sprite;
 }
 namespace lumen::events {
 class Event;
+}
+namespace lumen::display {
+class DisplayObject;
+}
+namespace foundation {
+class Value;
 }
 namespace vantrel::domain {
 class LevelResultDO;
@@ -42,6 +49,9 @@ class ILocation;
 class LocationContainer;
 class LocationRoadPoint;
 }  // namespace vantrel::lumen::location
+namespace vantrel::state {
+class MapStateDialogsHelper;
+}
 namespace vantrel::windows::dialogManager::blocker {
 class BlockerLayerInvisible;
 }
@@ -57,6 +67,7 @@ class MapState : public GameState {
   using LocationGroup = std::vector<std::shared_ptr<domain::LocationData>>;
   static constexpr const char* MAP_STATE_STOP = "mapStateStop";
   static constexpr const char* UNLIMITED_EXPIRED_DIALOG = "UnlimitedLifeExpiredDialog";
+  static constexpr const char* BAD_RESULT = "ACHTUNG!!! levelResult has bad params!";
 
   MapState();
   ~MapState() override;
@@ -92,13 +103,51 @@ class MapState : public GameState {
   virtual void updateAvatar() {}
   virtual void updateAvatarsPositions() {}
   virtual void scrollAndShowStars(const std::shared_ptr<domain::LocationData>& location, bool animate);
-  virtual void onMouseClickLumen(::lumen::events::Event* /*event*/) {}
+  virtual void onMouseClickLumen(::lumen::events::Event* event);
   virtual void onUpdateAvatarsAfterSync(foundation::events::Event& event);
   virtual void onGameTopComplete(foundation::events::Event& /*event*/) {}
   virtual void showUnlimitedExpiredHandler(foundation::events::Event& event);
   virtual void updateTime(float seconds);
-  virtual void removeStartDialogDelay() {}
-  virtual void scheduleComingSoon() { _comingSoonScheduled = true; }
+  virtual void removeStartDialogDelay();
+  virtual void scheduleComingSoon();
+
+  // Taps: by the name of the display object tapped.
+  virtual void processLocationClick(::lumen::display::DisplayObject* target);
+  virtual void openLevel(::lumen::display::DisplayObject* target, std::int32_t level);
+  virtual void openRewardEventDialog(::lumen::display::DisplayObject* target, std::int32_t level);
+  virtual void openGameStartDialog(const foundation::Value& params);
+  virtual void playClickSound();
+  virtual void showStroryOnClick(std::int32_t locationId);
+  virtual void showScenarioDialog(std::int32_t level, const std::vector<foundation::Value>& items,
+                                  std::shared_ptr<foundation::Object> item);
+  virtual void startSelectedLevel();
+  virtual ::lumen::display::DisplayObject* getBonusStateView(std::int32_t locationId) const;
+
+  // The playback after a level, one step calling the next.
+  using Callback = std::function<void()>;
+  virtual void showProgress(Callback callback);
+  virtual void showLevelOpen(const std::shared_ptr<domain::UserLevel>& level);
+  virtual void playUnlockLevelSound() {}
+  virtual void showLevelUpdate(const std::shared_ptr<domain::UserLevel>& level, Callback callback);
+  virtual void showLevelUpdateLocation(const std::shared_ptr<domain::UserLevel>& level, Callback callback);
+  virtual void onStarsAnimationCompleted();
+  virtual void preHideRewardClipBeforeAnimatedShow();
+  virtual void onCompleteLevelPointUpdate(const std::shared_ptr<domain::UserLevel>& level, Callback callback);
+  virtual std::string getNewRewardItemName(const std::shared_ptr<domain::UserLevel>& level) const;
+  virtual void playShowStarsSound(int stars, int completedCount);
+  virtual void showRewardClip(const std::string& id, bool addAnimation = true, Callback callback = nullptr);
+  virtual void onCompleteProgress();
+  virtual void avatarMovementComplete(const foundation::Value& levels);
+  virtual void onCompleteAvatar();
+  virtual void checkNeedOpenChest();
+  virtual void checkNeedPlayFireworks();
+  virtual bool checkCompleteLocation(std::int32_t level) const;
+  virtual void fireworkPlay(Callback callback, bool bonusLocation);
+  virtual void locationCompleteDialogCallback();
+  virtual void locationCompleteDialogCloseCallback() {}
+  virtual void completeFirstLocationCallback() {}
+  virtual void goToParentLocation();
+  virtual void showEarnStars(const std::shared_ptr<domain::LocationData>& location);
   virtual std::int32_t storyLineLocation() const;
 
   // Queries of the other map parts.
@@ -132,6 +181,7 @@ class MapState : public GameState {
   std::shared_ptr<location::factory::LocationFactory> _locationFactory;
   std::shared_ptr<location::LevelsManager> _levelsManager;
   std::shared_ptr<location::LocationDownloader> _locationDownloader;
+  std::shared_ptr<MapStateDialogsHelper> _mapStateDialogsHelper;
 
  protected:
   bool tutorialRuns() const;
@@ -157,6 +207,8 @@ class MapState : public GameState {
   foundation::events::EventDispatcher* _socialEvents = nullptr;
   std::int32_t _currentAvatarLevel = 0;
   bool _comingSoonScheduled = false;
+  std::shared_ptr<domain::UserLevel> _userLevel;
+  Callback _callback;
   bool _listeningRepository = false;
   bool _listeningTop = false;
 

@@ -2,12 +2,14 @@
 #include "vantrel/lumen/LumenNamespace.h"
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/geom/Point.h"
+#include "vantrel/lumen/location/LocationBonusWrapper.h"
 
 namespace lumen::display {
 class DisplayObject;
@@ -42,19 +44,24 @@ class ILocation {
   virtual const LocationList& locations() const = 0;
   virtual const foundation::geom::Point& center() const = 0;
   virtual void playBonusChestIdleAnimation() = 0;
-  virtual void playBonusChestOpenAnimation(Callback callback) = 0;
+  // A callback given here replaces the one the finish animation keeps.
+  virtual void playBonusChestOpenAnimation(Callback callback = nullptr) = 0;
   virtual void playChestOpenAnimation(Callback callback) = 0;
-  virtual void playFinishLocationAnimation(Callback callback) = 0;
-  virtual std::vector<::lumen::display::DisplayObject*> getRewards() = 0;
-  virtual void showReward(std::int32_t level, Callback callback) = 0;
-  virtual ::lumen::display::DisplayObject* getRewardClip(std::int32_t level) = 0;
+  // The bonus chest and then the fireworks on a bonus location, the
+  // fireworks alone otherwise; the callback runs when they are over.
+  virtual void playFinishLocationAnimation(Callback callback, bool bonusLocation = false) = 0;
+  // Level number (in decimal) to its reward elements.
+  virtual std::map<std::string, RewardMapItem> getRewards() = 0;
+  // An id is a level number, or a level number followed by "_old".
+  virtual void showReward(const std::string& id, bool visible, bool animate) = 0;
+  virtual ::lumen::display::DisplayObject* getRewardClip(const std::string& name) = 0;
   virtual ::lumen::display::Sprite* findHolder(std::int32_t level) const = 0;
   virtual LocationRoadPoint* findLabel(std::int32_t level) const = 0;
   virtual EventRoadPoint* findLabelEvent(std::int32_t level) const = 0;
   virtual LocationRoadPoint* findLabelOrEvent(std::int32_t level) const = 0;
   virtual void removeRewardEventLabel(std::int32_t level, bool force = false) = 0;
   virtual ::lumen::display::Sprite* findMainCharacterCheckpointHolder(std::int32_t level) const = 0;
-  virtual void playFireworks(Callback callback) = 0;
+  virtual void playFireworks(Callback callback = nullptr) = 0;
   virtual void destroy() = 0;
   virtual void showStarsHint(const std::shared_ptr<domain::LocationData>& location,
                              ::lumen::display::DisplayObjectContainer& hintLayer) = 0;

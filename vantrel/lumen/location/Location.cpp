@@ -3,8 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "display/display/Sprite.h"
+#include "display/game/Delayed.h"
+#include "display/tween/RepeatTween.h"
+#include "display/tween/TweenVars.h"
+#include "display/tween/easing/Quad.h"
+#include "foundation/errors/Error.h"
+#include "vantrel/app/BasePreloader.h"
+#include "vantrel/lumen/location/LocationBonusWrapper.h"
+#include "vantrel/sound/SoundManager.h"
 #include "foundation/Cc.h"
 #include "vantrel/domain/LevelResultDO.h"
 #include "vantrel/domain/LocationData.h"
@@ -16,6 +25,7 @@
 #include "vantrel/loader/AssetsLibrary.h"
 #include "vantrel/loader/RigAnimationClip.h"
 #include "vantrel/location/LevelsManager.h"
+#include "vantrel/location/LocationManager.h"
 #include "vantrel/lumen/location/EventRoadPoint.h"
 #include "vantrel/lumen/location/LocationRoadPoint.h"
 #include "vantrel/lumen/location/LocationUI.h"
@@ -248,6 +258,7 @@ void Location::destroy() {
     _fireworksLayer->dispose();
     _fireworksLayer.reset();
   }
+  game::Delayed::killCallsTo(game::Delayed::Callback0(this, &Location::startOneFirework));
   _fireworksCallback = nullptr;
   _endingPlayChestOpenAnimation = nullptr;
   for (const auto& label : _levelPoints)
@@ -321,33 +332,240 @@ int Location::getCurrentStarsByLocation(const domain::LocationData& record) cons
   return stars;
 }
 
-// The chest and firework presentations are a title's; the base ends them at once.
-void Location::playFinishLocationAnimation(Callback callback) {
-  if (callback) callback();
+namespace {
+
+template <class Clip>
+std::shared_ptr<Clip> commonClip(const std::string& skeleton, bool isMesh) {
+  auto common = loader::AssetManager::getByName("COMMON");
+  if (!common) return nullptr;
+  return std::dynamic_pointer_cast<Clip>(
+      common->createRigAnimationClip(skeleton, [] { return std::make_shared<Clip>(); }, {}, {}, isMesh));
 }
-void Location::playBonusChestOpenAnimation(Callback callback) {
-  if (callback) callback();
+
+float uniform(float low, float high) {
+  static std::mt19937 engine{std::random_device{}()};
+  return std::uniform_real_distribution<float>(low, high)(engine);
 }
-void Location::playBonusChestEmptyAnimation(Callback callback) {
-  if (callback) callback();
+
+}  // namespace
+
+void LocationRewardItem::play() {
+  if (_name.empty()) throw foundation::errors::Error("'name' is undefined! call setName() first");
+  gotoAndPlay(_name, 0);
 }
-void Location::playChestOpenAnimation(Callback callback) {
-  if (callback) callback();
+
+void Location::createChest() {
+  auto* element = _locationMc ? dynamic_cast<Sprite*>(_locationMc->getChildByName(CHEST_CONTAINER)) : nullptr;
+  if (!element) return;
+  _chestWrapper = commonClip<LocationBonusWrapper>("BonusChest", true);
+  if (!_chestWrapper) {
+    Cc::errorch("Location", "No BonusChest armature for the chest");
+    return;
+  }
+  _chestWrapper->name(CHEST_CONTAINER);
+  _chestWrapper->setClickable(true);
+  element->touchable = true;
+  element->addChild(_chestWrapper);
+  domain::M3User* user = currentUser(_repository);
+  const auto* result = _repository ? &_repository->levelResult() : nullptr;
+  const auto ended = result ? result->endedLevel() : nullptr;
+  // Right after level 1000's first win the chest still waits to be opened.
+  const bool justWon = ended && ended->level() == 1000 && ended->completedFirstTime();
+  if (user && user->isCompleteConcreteLevel(1000) && !justWon) {
+    disableChestClick();
+    _chestWrapper->setStateBonusChestEmpty();
+  } else {
+    _chestWrapper->setStateBonusChestIdle();
+  }
 }
-void Location::playChestEmptyAnimation(Callback callback) {
-  if (callback) callback();
+
+void Location::createBonusChest() {
+  if (!_locationMc) return;
+  auto* element = dynamic_cast<Sprite*>(_locationMc->getChildByName(BONUS_CHEST));
+  if (!element) element = dynamic_cast<Sprite*>(_locationMc->getChildByName(BONUS_CHEST_ANIM));
+  if (!element) return;
+  element->name(BONUS_CHEST);
+  if (auto* wrapper = dynamic_cast<LocationBonusWrapper*>(element)) {
+    _bonusWrapper = wrapper->sharedFromThis<LocationBonusWrapper>();
+  } else {
+    _bonusWrapper = commonClip<LocationBonusWrapper>("BonusChest", false);
+    if (!_bonusWrapper) {
+      Cc::errorch("Location", "No BonusChest armature for the bonus chest");
+      return;
+    }
+    _bonusWrapper->name(BONUS_CHEST);
+    element->addChild(_bonusWrapper);
+  }
+  _bonusWrapper->setClickable(true);
+  element->touchable = true;
+  const auto* result = _repository ? &_repository->levelResult() : nullptr;
+  const auto ended = result ? result->endedLevel() : nullptr;
+  domain::M3User* user = currentUser(_repository);
+  const auto first = location();
+  if (ended && ended->completedFirstTime()) {
+    _bonusWrapper->setStateBonusChestIdle();
+  } else if (user && first && vantrel::location::LocationManager::getLocationById(first->location) &&
+             user->isCompleteEndLevelOnLocation(first->location)) {
+    disableBonusChestClick();
+    _bonusWrapper->setStateBonusChestEmpty();
+  } else {
+    _bonusWrapper->setStateBonusChestIdle();
+  }
 }
-void Location::playFireworks(Callback callback) {
+
+void Location::disableChestClick() {
+  if (_chestWrapper) _chestWrapper->setClickable(false);
+  if (auto* element = _locationMc ? _locationMc->getChildByName(CHEST_CONTAINER) : nullptr) element->touchable = false;
+}
+
+void Location::disableBonusChestClick() {
+  if (_bonusWrapper) _bonusWrapper->setClickable(false);
+  if (auto* element = _locationMc ? _locationMc->getChildByName(BONUS_CHEST) : nullptr) element->touchable = false;
+}
+
+void Location::playBonusChestIdleAnimation() {
+  if (_bonusWrapper) _bonusWrapper->setStateBonusChestIdle();
+}
+
+void Location::playFinishLocationAnimation(Callback callback, bool bonusLocation) {
   _fireworksCallback = std::move(callback);
-  endFireworks();
+  if (bonusLocation)
+    playBonusChestOpenAnimation();
+  else
+    playFireworks();
 }
+
+void Location::playBonusChestOpenAnimation(Callback callback) {
+  if (callback) _fireworksCallback = std::move(callback);
+  // A bonus location without its chest still gets its fireworks.
+  if (!_bonusWrapper) {
+    playFireworks();
+    return;
+  }
+  disableBonusChestClick();
+  _bonusWrapper->setStateBonusChestOpen([this] { playBonusChestEmptyAnimation(); });
+}
+
+void Location::playBonusChestEmptyAnimation() {
+  if (_bonusWrapper) _bonusWrapper->setStateBonusChestEmpty();
+  playFireworks();
+}
+
+void Location::playChestOpenAnimation(Callback callback) {
+  if (!_chestWrapper) {
+    if (callback) callback();
+    return;
+  }
+  disableChestClick();
+  _endingPlayChestOpenAnimation = std::move(callback);
+  _chestWrapper->setStateBonusChestOpen([this] { playChestEmptyAnimation(); });
+}
+
+void Location::playChestEmptyAnimation() {
+  if (_chestWrapper) _chestWrapper->setStateBonusChestEmpty();
+  auto callback = std::move(_endingPlayChestOpenAnimation);
+  _endingPlayChestOpenAnimation = nullptr;
+  if (callback) callback();
+}
+
+void Location::playFireworks(Callback callback) {
+  if (callback) _fireworksCallback = std::move(callback);
+  _countFireworks = 0;
+  for (int i = 0; i < FIREWORKS_AMOUNT; ++i)
+    game::Delayed::call0(static_cast<float>(i) * uniform(0.1f, 0.4f), game::Delayed::Callback0(this, &Location::startOneFirework));
+}
+
+void Location::startOneFirework() {
+  const int n = ++_countFireworks;
+  auto firework = commonClip<loader::RigAnimationClip>(FIREWORK, false);
+  if (!firework || !_fireworksLayer) {
+    // Without the clip the firework is over at once, so the count still
+    // comes back to 0.
+    endFireworks();
+    return;
+  }
+  const auto width = static_cast<float>(app::BasePreloader::SWF_WIDTH);
+  const auto height = static_cast<float>(app::BasePreloader::SWF_HEIGHT);
+  const Point topLeft = _fireworksLayer->globalToLocal(Point(FIREWORKS_AREA_PADDING, FIREWORKS_AREA_PADDING));
+  const Point bottomRight =
+      _fireworksLayer->globalToLocal(Point(width - FIREWORKS_AREA_PADDING, height - FIREWORKS_AREA_PADDING));
+  firework->x(topLeft.x + static_cast<float>(n) * (bottomRight.x - topLeft.x) / FIREWORKS_AMOUNT);
+  firework->y(uniform(topLeft.y, bottomRight.y));
+  const float scale = uniform(0.3f, 1.0f);
+  firework->scaleX(scale);
+  firework->scaleY(scale);
+  _fireworksLayer->addChild(firework);
+  firework->gotoAndPlay("default", 1, [this] { endFireworks(); });
+  if (auto* sounds = _repository ? _repository->soundManager() : nullptr) sounds->playSound("firework");
+}
+
 void Location::endFireworks() {
+  --_countFireworks;
+  if (_countFireworks != 0 || !_fireworksCallback) return;
   auto callback = std::move(_fireworksCallback);
   _fireworksCallback = nullptr;
-  if (callback) callback();
+  callback();
 }
-void Location::showReward(std::int32_t, Callback callback) {
-  if (callback) callback();
+
+std::map<std::string, RewardMapItem> Location::getRewards() {
+  std::map<std::string, RewardMapItem> rewards;
+  if (!_locationMc) return rewards;
+  for (const auto& record : _locations)
+    for (std::int32_t level = record->levelBegin; level <= record->levelEnd; ++level) {
+      const std::string id = std::to_string(level);
+      const bool hasNew = getRewardClip("reward_" + id) != nullptr;
+      const bool hasOld = getRewardClip("reward_" + id + "_old") != nullptr;
+      if (!hasNew && !hasOld) continue;
+      RewardMapItem item;
+      if (hasNew) item.newItem = id;
+      if (hasOld) item.oldItem = id + "_old";
+      rewards[id] = item;
+    }
+  return rewards;
+}
+
+DisplayObject* Location::getRewardClip(const std::string& name) {
+  return _locationMc ? _locationMc->getChildByName(name) : nullptr;
+}
+
+void Location::showReward(const std::string& id, bool visible, bool animate) {
+  DisplayObject* element = getRewardClip("reward_" + id);
+  if (!element) return;
+  if (visible)
+    showRewardClip(*element, animate);
+  else
+    hideRewardClip(*element, animate);
+}
+
+void Location::showRewardClip(DisplayObject& element, bool animated) {
+  element.visible(true);
+  if (!animated) {
+    element.alpha(1);
+    return;
+  }
+  element.alpha(0);
+  auto vars = std::make_shared<tween::TweenVars>();
+  vars->prop("alpha", 1).ease(tween::easing::Quad::easeOut);
+  tween::RepeatTween::to(&element, 1.5f, vars);
+}
+
+void Location::hideRewardClip(DisplayObject& element, bool animated) {
+  element.alpha(1);
+  if (!animated) {
+    element.visible(false);
+    return;
+  }
+  element.visible(true);
+  auto vars = std::make_shared<tween::TweenVars>();
+  vars->prop("alpha", 0).ease(tween::easing::Quad::easeOut);
+  vars->onComplete(tween::core::TweenCallback::lambda([this, target = &element] { completeScale(target); }));
+  tween::RepeatTween::to(&element, 0.8f, vars);
+}
+
+void Location::completeScale(DisplayObject* element) {
+  if (!element) return;
+  element->alpha(1);
+  element->visible(false);
 }
 
 }  // namespace vantrel::lumen::location

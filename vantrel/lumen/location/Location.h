@@ -37,6 +37,14 @@ class Location : public ILocation {
   // Label bounds reach this far above the label, so that a label just
   // below the view's top edge is still drawn.
   static constexpr float LABEL_TOP_REACH = 50;
+  static constexpr const char* BONUS_CHEST = "bonusChest";
+  static constexpr const char* BONUS_CHEST_ANIM = "animation_BonusChest";
+  static constexpr const char* CHEST_CONTAINER = "chestConteiner";
+  static constexpr const char* FIREWORK = "salute";
+  static constexpr int FIREWORKS_AMOUNT = 7;
+  static constexpr float FIREWORKS_AREA_PADDING = 160;
+  // Fireworks running, one count for every view.
+  static inline int _countFireworks = 0;
 
   Location(std::shared_ptr<loader::AssetsLibrary> graphics,
            std::shared_ptr<vantrel::location::LocationConfiguration> config, LocationList locations,
@@ -51,26 +59,26 @@ class Location : public ILocation {
   virtual void calculateCenterPoint();
   virtual void preInitLocation() {}
   virtual void initDefaultLabelsState();
-  virtual void createBonusChest() {}
-  virtual void createChest() {}
-  virtual void disableBonusChestClick() {}
-  virtual void disableChestClick() {}
-  void playBonusChestIdleAnimation() override {}
-  void playFinishLocationAnimation(Callback callback) override;
-  void playBonusChestOpenAnimation(Callback callback) override;
-  virtual void playBonusChestEmptyAnimation(Callback callback);
+  virtual void createBonusChest();
+  virtual void createChest();
+  virtual void disableBonusChestClick();
+  virtual void disableChestClick();
+  void playBonusChestIdleAnimation() override;
+  void playFinishLocationAnimation(Callback callback, bool bonusLocation = false) override;
+  void playBonusChestOpenAnimation(Callback callback = nullptr) override;
+  virtual void playBonusChestEmptyAnimation();
   void playChestOpenAnimation(Callback callback) override;
-  virtual void playChestEmptyAnimation(Callback callback);
-  void playFireworks(Callback callback) override;
-  virtual void startOneFirework() {}
+  virtual void playChestEmptyAnimation();
+  void playFireworks(Callback callback = nullptr) override;
+  virtual void startOneFirework();
   virtual void endFireworks();
-  std::vector<::lumen::display::DisplayObject*> getRewards() override { return {}; }
-  void showReward(std::int32_t level, Callback callback) override;
-  ::lumen::display::DisplayObject* getRewardClip(std::int32_t) override { return nullptr; }
+  std::map<std::string, RewardMapItem> getRewards() override;
+  void showReward(const std::string& id, bool visible, bool animate) override;
+  ::lumen::display::DisplayObject* getRewardClip(const std::string& name) override;
   std::shared_ptr<domain::LocationData> getCenteredLocation(float x, float y) override;
-  virtual void showRewardClip(std::int32_t) {}
-  virtual void hideRewardClip(std::int32_t) {}
-  virtual void completeScale() {}
+  virtual void showRewardClip(::lumen::display::DisplayObject& element, bool animated);
+  virtual void hideRewardClip(::lumen::display::DisplayObject& element, bool animated);
+  virtual void completeScale(::lumen::display::DisplayObject* element);
   virtual int getLevelType(std::int32_t level);
   virtual std::optional<std::string> getSkeletonName(int kind);
   virtual void initLevelHolder(::lumen::display::Sprite& /*holder*/, bool /*flag*/ = false) {}
@@ -113,6 +121,8 @@ class Location : public ILocation {
   int getCurrentStarsByLocation(const domain::LocationData& location) const;
   const std::vector<foundation::geom::Point>& levelPointHeights() const { return _levelPointHeights; }
   ::lumen::display::Sprite* fireworksLayer() const { return _fireworksLayer.get(); }
+  LocationBonusWrapper* bonusChest() const { return _bonusWrapper.get(); }
+  LocationBonusWrapper* chest() const { return _chestWrapper.get(); }
 
  protected:
   std::shared_ptr<loader::AssetsLibrary> _locationGraphics;

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vantrel::analytics {
+
+// Stands in for the Firebase events of the analytics service: the events are
+// logged and kept in order, so that callers can be checked.
+class FirebaseEventSender {
+ public:
+  struct Sent {
+    std::string event;
+    std::string param;
+  };
+
+  // An event started; the parameter is the event's action type.
+  static void eventStart(const std::string& actionType);
+  // A click on the game-change offer, with the player's last level.
+  static void gamechangeClick(int level);
+  static void promoClick();
+
+  static std::vector<Sent>& sent();
+};
+
+}  // namespace vantrel::analytics
