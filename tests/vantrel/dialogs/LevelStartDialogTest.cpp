@@ -22,6 +22,7 @@ using vantrel::windows::dialogManager::DialogList;
 // A friends' top that remembers what it was asked.
 class RecordingTop : public vantrel::windows::FriendsTopPanel {
  public:
+  INJECT_DECLARE();
   using FriendsTopPanel::FriendsTopPanel;
   void initFriends(int level) override {
     asked.push_back(level);
@@ -34,6 +35,10 @@ class RecordingTop : public vantrel::windows::FriendsTopPanel {
   std::vector<int> asked;
   int slidIn = 0;
 };
+
+INJECT_CLASS(RecordingTop, "tests.RecordingTop", "com.tramlo.vantrel.windows.FriendsTopPanel",
+             R"({"ctor":[{"type":"int","optional":true}]})")
+    .ctor<int>();
 
 // The title's start dialog with a recording top.
 class RecordingTopStartDialog : public pollek::windows::PollekLevelStartDialog {

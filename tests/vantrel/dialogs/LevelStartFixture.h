@@ -77,8 +77,10 @@ struct LevelStartTest : WindowTest {
     return library && library->isReady();
   }
   void user(const std::string& text) { m3->setUser(json(text)); }
-  // A window that only shows itself, under a name the test needs answered.
+  // A window that only shows itself, under a name the test needs answered
+  // (the title's own window when it has one).
   void standIn(const std::string& name) {
+    if (manager->helper().isDialogRegistred(name)) return;
     manager->helper().registerDialog(name, [] {
       return std::static_pointer_cast<lumen::display::DisplayObject>(
           std::make_shared<pollek::windows::PollekTemplateDialog>("alertDialog"));
