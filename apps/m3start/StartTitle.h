@@ -51,6 +51,12 @@ inline std::shared_ptr<vantrel::location::LevelsManager>& startLevels() {
   return levels;
 }
 
+// Whether the map runs its dialog order and start dialog ("--map-dialogs").
+inline bool& mapDialogs() {
+  static bool on = false;
+  return on;
+}
+
 constexpr const char* MAIN_CLASS = "com.tramlo.pollek.Pollek";
 
 class StartPreloader : public vantrel::app::BasePreloader {
@@ -143,8 +149,9 @@ class StartConfiguration : public vantrel::app::M3GameConfigurationBase {
     injector->map(classOf<vantrel::location::factory::LocationFactory>())
         .toSingleton(classOf<pollek::location::factory::PollekLocationFactory>());
     // The map's dialog order and its start dialog: one for the whole run.
-    injector->map(classOf<vantrel::state::MapStateDialogsHelper>())
-        .toSingleton(classOf<vantrel::state::MapStateDialogsHelper>());
+    if (mapDialogs())
+      injector->map(classOf<vantrel::state::MapStateDialogsHelper>())
+          .toSingleton(classOf<vantrel::state::MapStateDialogsHelper>());
     // The map's background download of the next locations' bundles.
     injector->map(classOf<vantrel::location::LocationDownloader>())
         .toSingleton(classOf<vantrel::location::LocationDownloader>());

@@ -27,6 +27,9 @@
 #include "host/system/BuiltinResources.h"
 #include "foundation/Cc.h"
 #include "vantrel/lumen/location/LocationContainer.h"
+#include "display/display/Stage.h"
+#include "vantrel/lumen/location/ILocation.h"
+#include "vantrel/lumen/location/LocationRoadPoint.h"
 #include "vantrel/state/MapState.h"
 #include "host/system/DataFolder.h"
 #include "host/system/SupportLogArchive.h"
@@ -59,6 +62,7 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 #if defined(M3_WITH_WINDOW)
 #include "host/gl/GlEngine.h"
@@ -72,6 +76,7 @@ const char* USAGE =
     "               [--ping-url URL] [--api-url URL] [--shot-after-start K]\n"
     "               [--switch-after N] [--shot-curtain] [--map-after N] [--map-location ID]\n"
     "               [--map-stars S,S,..] [--resize-after N WxH] [--map-drag N DY]\n"
+    "               [--map-tap N LEVEL] [--map-dialogs]\n"
     "               [--level N] [--drag-move] [--restarts N] [--step-shot S]...\n"
     "               [--start-dialog BOOSTER]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
@@ -95,6 +100,10 @@ const char* USAGE =
     "  --map-drag N DY   N frames after the map started, drag the pointer from the\n"
     "                    middle DY pixels down over 10 frames; the map's scroll\n"
     "                    position is printed with the shot\n"
+    "  --map-tap N LEVEL N frames after the map started, tap the label of LEVEL;\n"
+    "                    the level the map selected is printed with the shot\n"
+    "  --map-dialogs     the map runs its dialog order and opens the start dialog\n"
+    "                    of a tapped level (and, 3 s after its dialogs, the next)\n"
     "  --shot-curtain    save the first frame drawn with the curtain closed instead\n"
     "                    of --shot-frame\n"
     "  --level N         once the first state has started, open level N; then\n"
@@ -143,6 +152,9 @@ struct Options {
   int resizeWidth = 0, resizeHeight = 0;
   long mapDragAfter = -1;
   long mapDragBy = 0;
+  bool mapDialogs = false;
+  long mapTapAfter = -1;
+  int mapTapLevel = 0;
   bool shotCurtain = false;
   long level = -1;
   bool dragMove = false;
@@ -323,6 +335,7 @@ struct Run {
   std::unique_ptr<m3::ContentPack> pack;
 
   void start(const Options& options) {
+    m3start::mapDialogs() = options.mapDialogs;
     graphics = std::make_unique<m3start::StartBoardGraphics>();
     graphics->install(contentFolder(options));
     try {
@@ -361,14 +374,30 @@ void writeDraws(const std::string& path, const std::vector<host::engine::DrawCal
   }
 }
 
-// Where the map's location stands in its container, when the map is on.
-void printMapScroll() {
+vantrel::state::MapState* currentMap() {
   auto* repository = vantrel::app::Repository::getInstance();
   auto* manager = repository ? repository->stateManager() : nullptr;
-  auto* map = manager ? dynamic_cast<vantrel::state::MapState*>(manager->currentState().get()) : nullptr;
+  return manager ? dynamic_cast<vantrel::state::MapState*>(manager->currentState().get()) : nullptr;
+}
+
+// Where the map's location stands in its container, when the map is on,
+// and the level it selected.
+void printMapScroll() {
+  auto* map = currentMap();
   auto* container = map ? map->locationContainer() : nullptr;
   auto* scroll = container ? container->scrollContainer() : nullptr;
   if (scroll) std::cout << "map scroll: " << scroll->x() << " " << scroll->y() << "\n";
+  if (map) std::cout << "map selected: " << vantrel::domain::M3Repository::getInstance()->selectedLevel() << "\n";
+}
+
+// The centre of a level's label on the stage, when the map shows it.
+std::optional<foundation::geom::Point> labelOnStage(int level) {
+  auto* map = currentMap();
+  auto* view = map ? map->locationView() : nullptr;
+  auto* label = view ? view->findLabelOrEvent(level) : nullptr;
+  if (!label || !label->stage()) return std::nullopt;
+  const auto bounds = label->getBounds(label->stage());
+  return foundation::geom::Point(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
 }
 
 bool curtainClosed() {
@@ -456,6 +485,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
   }
   long drawn = 0;
   std::vector<PointerStep> path;
+  std::optional<foundation::geom::Point> tapAt;
   long restartsLeft = options.restarts;
   // The level state a restart replaces: its successor is the next start.
   const vantrel::state::LevelState* restarted = nullptr;
@@ -472,6 +502,17 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       if (options.resizeAfter >= 0 && shot.mapStartedAt >= 0 && drawn == shot.mapStartedAt + options.resizeAfter &&
           !resizeWindow(options.resizeWidth, options.resizeHeight))
         std::cerr << "m3start: the window cannot be resized\n";
+      if (options.mapTapAfter >= 0 && shot.mapStartedAt >= 0 && drawn == shot.mapStartedAt + options.mapTapAfter) {
+        // Stage points are window pixels: the stage is the window's size.
+        tapAt = labelOnStage(options.mapTapLevel);
+        if (tapAt)
+          engine.input().queuePointerDown(tapAt->x, tapAt->y);
+        else
+          std::cerr << "m3start: no label of level " << options.mapTapLevel << " to tap\n";
+      } else if (tapAt) {
+        engine.input().queuePointerUp(tapAt->x, tapAt->y);
+        tapAt.reset();
+      }
       if (options.mapDragAfter >= 0 && shot.mapStartedAt >= 0) {
         // Down in the middle, ten moves of a tenth each, up where it ended.
         const long at = drawn - (shot.mapStartedAt + options.mapDragAfter);
@@ -608,6 +649,11 @@ int main(int argc, char** argv) {
            options.resizeWidth > 0 && options.resizeHeight > 0;
     } else if (arg == "--map-drag") {
       ok = value(options.mapDragAfter) && options.mapDragAfter >= 0 && value(options.mapDragBy);
+    } else if (arg == "--map-dialogs") {
+      options.mapDialogs = true;
+    } else if (arg == "--map-tap") {
+      ok = value(options.mapTapAfter) && options.mapTapAfter >= 0 && value(options.mapTapLevel) &&
+           options.mapTapLevel > 0;
     } else if (arg == "--map-stars") ok = value(options.mapStars) && validStars(options.mapStars);
     else if (arg == "--level") ok = value(options.level) && options.level > 0;
     else if (arg == "--drag-move") options.dragMove = true;

@@ -157,6 +157,8 @@ void MapState::unlockStateAssets() {
     loader::AssetManager::unlockAsset(lib);
   }
   if (_locationFactory) _locationFactory->unlockLocationAssets(group);
+  if (auto pulsed = _pulsedLabel.lock()) tween::RepeatTween::killTweensOf(pulsed);
+  _pulsedLabel.reset();
   if (_location) {
     _location->destroy();
     _location.reset();
@@ -359,6 +361,9 @@ void MapState::stop() {
                                      &MapState::showUnlimitedExpiredHandler);
     _listeningRepository = false;
   }
+  // The playback ends with this state: its last tween calls nothing more.
+  if (auto pulsed = _pulsedLabel.lock()) tween::RepeatTween::killTweensOf(pulsed);
+  _pulsedLabel.reset();
   if (_openedPoint) {
     game::Delayed::killCallsTo(game::Delayed::Callback0(
         static_cast<lumen::location::LocationRoadPoint*>(_openedPoint),
@@ -756,7 +761,9 @@ void MapState::avatarMovementComplete(const foundation::Value& levels) {
   vars->prop("scaleX", 1).prop("scaleY", 1);
   vars->yoyo(true);
   vars->onComplete(tween::core::TweenCallback::lambda([this] { onCompleteAvatar(); }));
-  tween::RepeatTween::to(next->sharedFromThis<::lumen::display::DisplayObject>(), 0.5f, vars);
+  auto pulsed = next->sharedFromThis<::lumen::display::DisplayObject>();
+  _pulsedLabel = pulsed;
+  tween::RepeatTween::to(pulsed, 0.5f, vars);
 }
 
 void MapState::onCompleteAvatar() {

@@ -203,6 +203,8 @@ class MapState : public GameState {
   std::shared_ptr<domain::LocationData> _starsHintLocation;
   // The level point whose unlock waits for its delayed animation.
   lumen::location::LocationRoadPoint* _openedPoint = nullptr;
+  // The label the avatar reached, pulsing at the end of its walk.
+  std::weak_ptr<::lumen::display::DisplayObject> _pulsedLabel;
   Ticker::Callback _tick;
   foundation::events::EventDispatcher* _socialEvents = nullptr;
   std::int32_t _currentAvatarLevel = 0;

@@ -138,9 +138,7 @@ void MapStateDialogsHelper::showDialogs() {
   _leaveMapState = false;
   _repository = domain::M3Repository::getInstance();
   _levelResult = _repository ? &_repository->levelResult() : nullptr;
-  _mapState = nullptr;
-  if (auto* repository = app::Repository::getInstance())
-    if (auto* manager = repository->stateManager()) _mapState = dynamic_cast<MapState*>(manager->currentState().get());
+  _mapState = currentMapState();
   _user = _repository ? _repository->user() : nullptr;
   const auto location = _mapState ? _mapState->location() : nullptr;
   if (_user)
@@ -433,11 +431,19 @@ void MapStateDialogsHelper::openLocationCompleteDialog(std::int32_t locationId, 
   _leaveMapState = true;
 }
 
+// The dialog calls back after the pass, maybe after the map it was asked
+// on has gone: the map on show now is told.
 void MapStateDialogsHelper::locationCompleteDialogCloseCallback() {
-  if (_mapState) _mapState->locationCompleteDialogCloseCallback();
+  if (MapState* map = currentMapState()) map->locationCompleteDialogCloseCallback();
 }
 void MapStateDialogsHelper::locationCompleteDialogCallback() {
-  if (_mapState) _mapState->locationCompleteDialogCallback();
+  if (MapState* map = currentMapState()) map->locationCompleteDialogCallback();
+}
+
+MapState* MapStateDialogsHelper::currentMapState() const {
+  auto* repository = app::Repository::getInstance();
+  auto* manager = repository ? repository->stateManager() : nullptr;
+  return manager ? dynamic_cast<MapState*>(manager->currentState().get()) : nullptr;
 }
 
 void MapStateDialogsHelper::openChestPresentDialog(const std::string& targetName) {
@@ -509,10 +515,8 @@ void MapStateDialogsHelper::openGameStartDialog(const Value& args) {
     request("ShopLifeTemplate");
     return;
   }
-  if (!_mapState)
-    if (auto* repository = app::Repository::getInstance())
-      if (auto* manager = repository->stateManager())
-        _mapState = dynamic_cast<MapState*>(manager->currentState().get());
+  // A tap may come from a map newer than the last pass.
+  _mapState = currentMapState();
   if (_repository) {
     _repository->selectedLevel("lvl" + std::to_string(level));
     if (_mapState) _repository->location(_mapState->location());

@@ -134,6 +134,8 @@ class MapStateDialogsHelper : public foundation::Object {
 
   void request(const std::string& name, std::shared_ptr<foundation::Object> params = nullptr, bool top = false);
   bool tutorialRuns() const;
+  // The state manager's current state when it is a map.
+  MapState* currentMapState() const;
   bool limited() const { return _windowCount >= WINDOW_LIMIT; }
   bool hasResult() const;
   std::optional<std::string> result() const;

@@ -291,3 +291,30 @@ TEST(MapHeadless, TheSameFrameDrawsTheLocationAndItsLabels) {
 }
 
 }  // namespace
+
+// A tap on the open level's label selects that level for its start dialog,
+// in the window and on the headless back-end alike; a tap on a locked one
+// selects nothing.
+TEST(MapWindow, ATapOnTheOpenLevelSelectsIt) {
+  const std::vector<std::string> tap = {"--map-dialogs", "--shot-after-start", "120", "--map-stars", "3,2,1",
+                                        "--map-tap", "100"};
+  auto open = tap;
+  open.push_back("4");
+  const auto image = mapInWindow("map-tap-432x720", 432, 720, open);
+  if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
+  EXPECT_NE(text(shot("map-tap-432x720.log")).find("map selected: lvl4"), std::string::npos)
+      << text(shot("map-tap-432x720.log"));
+
+  OkServer ping;
+  for (const char* level : {"4", "6"}) {
+    const std::string out = shot(std::string("map-tap-headless-") + level + ".out");
+    auto args = mapArgs(432, 720, ping.url());
+    args.insert(args.begin(), "--headless");
+    args.insert(args.end(), tap.begin(), tap.end());
+    args.insert(args.end(), {level, "--draws", shot("map-tap-headless-draws.txt")});
+    *(std::find(args.begin(), args.end(), "--frames") + 1) = "0";
+    ASSERT_EQ(windowtest::runDemo("", args, 120, true, out, M3_TEST_M3START), 0) << text(out);
+    const bool selected = text(out).find("map selected: lvl" + std::string(level)) != std::string::npos;
+    EXPECT_EQ(selected, std::string(level) == "4") << text(out);
+  }
+}

@@ -65,7 +65,10 @@ Location::Location(std::shared_ptr<loader::AssetsLibrary> graphics,
   if (_locations.size() != before) Cc::errorch("Location", "Skipped a list element that is not a location");
 }
 
-Location::~Location() = default;
+Location::~Location() {
+  // Fireworks still waiting call this view.
+  game::Delayed::killCallsTo(game::Delayed::Callback0(this, &Location::startOneFirework));
+}
 
 void Location::init() {
   _locationMc = createLocationUI();
