@@ -276,3 +276,4 @@ TEST_F(MapDialogsTest, TheLocationCompleteDialogComesOncePerResult) {
 
 }  // namespace
 }  // namespace maptest
+
