@@ -276,3 +276,55 @@ TEST_F(MapDialogsTest, TheLocationCompleteDialogComesOncePerResult) {
 
 }  // namespace
 }  // namespace maptest
+
+namespace maptest {
+namespace {
+
+TEST_F(MapDialogsTest, TheStorylineTellsTheStoryOfTheLevelAtHand) {
+  auto story = [](const char* trigger, int level) {
+    return Value::map({{"trigger", Value(trigger)}, {"level", Value(level)}, {"translationId", Value("story")}});
+  };
+  const Value records = Value::array({
+      Value::map({{"location", Value(1)}, {"levelBegin", Value(1)}, {"levelEnd", Value(8)}, {"exist", Value(true)}}),
+      Value::map({{"location", Value(2)}, {"levelBegin", Value(9)}, {"levelEnd", Value(12)}, {"exist", Value(true)}}),
+  });
+  repository->setGameConfig(Value::map({{"storyTexts", Value::array({story("level_start", 1), story("level_complete", 3)})},
+                                        {"locations", records}}));
+  // The configuration brings its own location records.
+  vantrel::location::LocationManager::parseLocations(records);
+  using Storyline = vantrel::windows::dialogManager::dialogWindowParams::StorylineWindowParams;
+  struct Case {
+    const char* what;
+    Value levels;
+    std::function<void(MapDialogsTest&)> result;
+    int level;  // of the story asked for; 0: none
+  };
+  const Value fresh = Value::array({Value::map({{"level", Value(1)}, {"star", Value(0)}, {"completed", Value(0)},
+                                                {"attempts", Value(0)}})});
+  const Value wonThird = Value::array({level(1, 3), level(2, 3), level(3, 2), level(4, 0, false)});
+  const std::vector<Case> cases = {
+      {"the location's first level, not tried yet", fresh, [](MapDialogsTest& t) { t.repository->levelResult().clean(); }, 1},
+      {"a first win with its story", wonThird, [](MapDialogsTest& t) { t.won(3, 4); }, 3},
+      {"a first win that names no opened level", wonThird, [](MapDialogsTest& t) { t.won(3); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    livingPlayer(c.levels, 5, Value::map({{"showStoryline", Value(true)}}));
+    auto h = freshHelper();
+    repository->levelResult().clean();
+    h->showDialogs();
+    c.result(*this);
+    dialogs->requests.clear();
+    h->showDialogs();
+    std::shared_ptr<Storyline> record;
+    for (const auto& r : dialogs->requests)
+      if (r.name == "StorylineDialog") record = std::dynamic_pointer_cast<Storyline>(r.params);
+    EXPECT_EQ(record ? record->level : 0, c.level);
+    if (record) EXPECT_EQ(record->items.size(), 2u);
+    h->removeStartDialogDelay();
+  }
+  repository->setGameConfig(Value::map({}));
+}
+
+}  // namespace
+}  // namespace maptest
