@@ -1,5 +1,7 @@
 #include "vantrel/app/GameConfigurationBase.h"
 
+#include <algorithm>
+
 #include "display/errors/AbstractMethodError.h"
 #include "foundation/errors/Error.h"
 #include "inject/Injector.h"
@@ -13,6 +15,10 @@
 #include "vantrel/domain/mails/MailManager.h"
 #include "vantrel/graphics/hero/CharacterController.h"
 #include "vantrel/graphics/layers/RewardWithBoostersEffectsLayer.h"
+#include "vantrel/domain/RewardAnimationData.h"
+#include "vantrel/leaderboard/FriendTopData.h"
+#include "vantrel/leaderboard/LevelTopHelper.h"
+#include "vantrel/windows/LevelWinDialog.h"
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
@@ -76,6 +82,32 @@ void M3GameConfigurationBase::internalConfigureUIClasses() {
   // One overlay for the whole run: every dialog that shows rewards gets it.
   injector->map(classOf<graphics::layers::RewardEffectsLayer>())
       .toSingleton(classOf<graphics::layers::RewardWithBoostersEffectsLayer>());
+  // The win dialog's rewards fly on that overlay; its friends' top is the
+  // level top helper's list of the same level.
+  std::weak_ptr<inject::Injector> weak = injector;
+  windows::LevelWinDialog::setRewardFlights([weak](const foundation::Value& rewards, lumen::display::DisplayObject* from) {
+    auto app = weak.lock();
+    if (!app || !app->hasMapping(classOf<graphics::layers::RewardEffectsLayer>())) return;
+    auto overlay = app->getInstance<graphics::layers::RewardEffectsLayer>();
+    if (!overlay) return;
+    std::shared_ptr<lumen::display::DisplayObject> start =
+        from ? from->sharedFromThis<lumen::display::DisplayObject>() : nullptr;
+    graphics::layers::RewardEffectsLayer::Rewards list;
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+      const foundation::Value& reward = rewards[i];
+      list.push_back(std::make_shared<domain::RewardAnimationData>(reward.get("name").asString(), start,
+                                                                   std::max<std::int32_t>(0, reward.get("count").asInt())));
+    }
+    overlay->showRewards(list);
+  });
+  windows::LevelWinDialog::setTopSource([](std::int32_t level) {
+    std::vector<windows::LevelWinDialog::TopRecord> records;
+    auto helper = leaderboard::LevelTopHelper::getInstance();
+    if (!helper || helper->topLevel() != level) return records;
+    for (const auto& entry : helper->getFriendsTop())
+      if (entry && !entry->notInGame) records.push_back({entry->socialId, entry->scores});
+    return records;
+  });
 }
 
 INJECT_CLASS(GameConfigurationBase, "com.tramlo.vantrel.app.GameConfigurationBase", nullptr,

@@ -61,6 +61,8 @@ class LevelTopHelper : public foundation::Object, public domain::ISingleton {
   virtual void makeTopForLevel(int level, int maxCount);
   // The raw list of the last top received; empty while another level's is awaited.
   virtual const TopList& getFriendsTop() const { return _friendsTop; }
+  // The level whose top getFriendsTop holds, if any.
+  std::optional<int> topLevel() const { return _topLevel; }
   // Posts the "beat a friend" message; calls back after success or cancel.
   virtual void postWall(int levelNumber, int myScore, int friendScore, const std::shared_ptr<social::SocialUser>& friendInfo,
                         std::function<void()> callback);

@@ -52,6 +52,8 @@ class LevelWinDialog : public base::DialogWindowWithTopList {
   using RewardFlights = std::function<void(const foundation::Value& rewards, lumen::display::DisplayObject* from)>;
   static void setTopSource(TopSource source);
   static void setRewardFlights(RewardFlights flights);
+  static TopSource& topSource();
+  static RewardFlights& rewardFlights();
 
   LevelWinDialog();
   ~LevelWinDialog() override;
@@ -122,8 +124,6 @@ class LevelWinDialog : public base::DialogWindowWithTopList {
   bool _isDialogReady = false;
 
  private:
-  static TopSource& topSource();
-  static RewardFlights& rewardFlights();
   bool _uiInitialized = false;
   bool _leaving = false;
   bool _listening = false;

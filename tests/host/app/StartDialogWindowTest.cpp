@@ -1,7 +1,9 @@
 // m3start opening a demo level through its start dialog, in a window under
 // its own Xvfb and on the headless back-end: the dialog's picture shows the
 // level's goal and the stars already earned, a synthetic tap chooses a start
-// booster and one on Play starts the level, which drops the booster in.
+// booster and one on Play starts the level, which drops the booster in; the
+// settings button pauses it over the board and Quit leaves the level for the
+// state the run came from.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -70,6 +72,7 @@ struct StartDialog : ::testing::TestWithParam<bool> {
     const std::string out = name(".txt"), data = name("-data");
     std::filesystem::remove_all(data);
     std::remove(name("-dialog.png").c_str());
+    std::remove(name("-pause.png").c_str());
     std::vector<std::string> args = {"--width", "1280", "--height", "720", "--frames", "6000", "--ping-url",
                                      "http://127.0.0.1:9/ping", "--level", "2", "--map-stars", "3,2",
                                      "--start-dialog", booster, "--screenshot", name(".png"), "--data", data};
@@ -122,6 +125,35 @@ TEST_P(StartDialog, TheDialogShowsGoalsAndStarsAChosenBoosterStartsTheLevelAndFl
   const Box& tile = found.at("tile makeSuper");
   const std::uint32_t ring = windowtest::rgbAt(*image, tile.x + 4, tile.cy());
   EXPECT_GT(static_cast<int>(ring >> 8 & 0xff), static_cast<int>(ring >> 16 & 0xff)) << std::hex << ring;
+}
+
+TEST_P(StartDialog, ThePauseDialogOpensOverTheBoardAndQuitReturnsToTheStateTheRunCameFrom) {
+  const std::string out = run("makeIceCream");
+  if (!headless() && code == -1) GTEST_SKIP() << "no Xvfb";
+  ASSERT_EQ(code, 0) << out;
+  ASSERT_NE(out.find("pause dialog: GamePauseTemplate"), std::string::npos) << out;
+  const auto found = boxes(out);
+  ASSERT_EQ(found.count("pause"), 1u) << out;
+  ASSERT_EQ(found.count("settings button"), 1u) << out;
+  // The picture: the pause dialog's paper over the dimmed board.
+  const auto image = windowtest::readPng(name("-pause.png"));
+  ASSERT_TRUE(image) << out;
+  const Box& pause = found.at("pause");
+  const std::uint32_t paper = windowtest::rgbAt(*image, pause.x + 40, pause.cy());
+  EXPECT_TRUE(windowtest::near(paper, PAPER, 40)) << std::hex << paper;
+  const std::uint32_t dimmed = windowtest::rgbAt(*image, 8, 8);
+  EXPECT_LT(static_cast<int>(dimmed >> 16 & 0xff) + static_cast<int>(dimmed >> 8 & 0xff) + static_cast<int>(dimmed & 0xff), 3 * 128)
+      << "the board is dimmed under the dialog: " << std::hex << dimmed;
+  // Quit left the level for where the run was before the start dialog.
+  const auto quit = out.find("quit to: ");
+  ASSERT_NE(quit, std::string::npos) << out;
+  const std::string line = out.substr(quit, out.find('\n', quit) - quit);
+  const auto open = line.find(" (came from ");
+  ASSERT_NE(open, std::string::npos) << line;
+  const std::string to = line.substr(9, open - 9);
+  const std::string from = line.substr(open + 12, line.size() - open - 13);
+  EXPECT_FALSE(to.empty()) << line;
+  EXPECT_EQ(to, from) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StartDialog, ::testing::Values(false, true),

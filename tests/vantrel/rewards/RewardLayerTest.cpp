@@ -11,6 +11,7 @@
 #include "inject/reflection/ClassOf.h"
 #include "vantrel/app/GameConfigurationBase.h"
 #include "vantrel/resources/T.h"
+#include "vantrel/windows/LevelWinDialog.h"
 #include "foundation/errors/Error.h"
 
 namespace rewardtest {
@@ -326,6 +327,20 @@ TEST_F(RewardLayerTest, TheApplicationGivesEveryDialogTheSameOverlay) {
   auto* built = dynamic_cast<RewardWithBoostersEffectsLayer*>(first->_rewardsLayer.get());
   ASSERT_TRUE(built);
   EXPECT_TRUE(built->_coinsPanel) << "built once made";
+
+  // The win dialog's rewards fly on that overlay, a negative count as none.
+  ASSERT_TRUE(vantrel::windows::LevelWinDialog::rewardFlights());
+  auto from = item(600, 300);
+  events.clear();
+  vantrel::windows::LevelWinDialog::rewardFlights()(
+      foundation::Value::array({foundation::Value::map({{"name", foundation::Value("coins")}, {"count", foundation::Value(3)}}),
+                                foundation::Value::map({{"name", foundation::Value("Life")}, {"count", foundation::Value(-2)}})}),
+      from.get());
+  EXPECT_EQ(std::count(events.begin(), events.end(), UIEvent::FREEZE_PANELS), 1);
+  EXPECT_EQ(built->flyingIcons(), 4u) << "three coins and one life icon";
+  built->forceComplete();
+  vantrel::windows::LevelWinDialog::setRewardFlights(nullptr);
+  vantrel::windows::LevelWinDialog::setTopSource(nullptr);
   first->_rewardsLayer->dispose();
 
   // The plain overlay has no booster buttons to fly to.
