@@ -108,7 +108,8 @@ void TutorialConstructor::start() {
 
 bool TutorialConstructor::processStateEvent(state::StateEvent& event, state::StateEventProxy&) {
   auto* user = _repository->user();
-  if (!user) return false;
+  // Without an opened location the player has no last level to look at.
+  if (!user || user->findLastOpenedLocation() <= 0) return false;
   const auto userLevel = user->findLevel(user->findLastLevel());
   if (!userLevel) return false;
 
