@@ -167,7 +167,7 @@ bool TutorialConstructor::startTutorial(const std::shared_ptr<steps::TutorialSte
     return false;
   }
   _repository->location(location);
-  _repository->selectedLevel(domain::UserLevel::idToName(step->level()));
+  _repository->selectedLevel("lvl" + std::to_string(step->level()));
   Cc::logch(CHANNEL, "TutorialConstructor.startTutorial() : " + std::to_string(location->location) + "/" +
                          _repository->selectedLevel());
   step->prepare();
