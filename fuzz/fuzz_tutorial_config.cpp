@@ -30,5 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (auto hand = action->handPoint()) sum += hand->x;
     }
   }
-  return sum == 0x7fffffff ? 0 : 0;
+  static volatile int sink = 0;
+  sink = sink + sum;
+  return 0;
 }

@@ -482,7 +482,9 @@ TEST_F(LevelStateTest, UnderATutorialTheBoardWaitsForTheStepAndHintsAreLocked) {
     ASSERT_TRUE(connector()->answer(levelReply(demoLevelText(2))));
     state->initialize();
     ASSERT_TRUE(state->builderDO());
-    if (c.tutorial) EXPECT_FALSE(state->builderDO()->hand);
+    if (c.tutorial) {
+      EXPECT_FALSE(state->builderDO()->hand);
+    }
     state->show();
     EXPECT_EQ(sounds->music, c.tutorial ? std::vector<std::string>{"music_gameplay"} : std::vector<std::string>{});
     dialogs->requests.clear();

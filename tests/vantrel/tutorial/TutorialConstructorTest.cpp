@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,7 +12,11 @@
 #include "tests/vantrel/tutorial/TutorialLog.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/LocationData.h"
+#include "vantrel/domain/tutorial/TutorialActionDialogData.h"
+#include "vantrel/domain/tutorial/TutorialActionsData.h"
 #include "vantrel/domain/tutorial/TutorialData.h"
+#include "vantrel/domain/tutorial/TutorialStepData.h"
+#include "vantrel/tutorial/TutorialCellData.h"
 #include "vantrel/state/GameStateData.h"
 #include "vantrel/state/LevelState.h"
 #include "vantrel/state/StateEvent.h"
@@ -181,6 +188,38 @@ TEST_F(ConstructorFixture, WithoutTheLocationRecordTheTutorialDoesNotStart) {
   EXPECT_FALSE(tutorial.tutorialStarted);
   EXPECT_EQ(preparedId(), 0);
   EXPECT_TRUE(log.has("no location record at position 1"));
+}
+
+
+// The demo game configuration: level 2 plays under its tutorial, the
+// disabled entry of level 3 makes no step.
+TEST_F(ConstructorFixture, TheDemoTutorialTakesTheRequestOfItsLevel) {
+  std::ifstream in(std::filesystem::path(M3_SOURCE_DIR) / "content" / "commands" / "config.game.json", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const Value config = json(text.str())["response"];
+  ASSERT_TRUE(config["tutorialConfig"].isArray());
+  repository()->setGameConfig(config);
+  repository()->setUser(json(R"({"id":1,"lives":{"lives":5},"locations":[{"location":1,"opened":true}],"levels":[{"level":1,"completed":1},{"level":2}]})"));
+  startManager();
+  ASSERT_EQ(tutorial.steps().size(), 1u);
+  auto step = tutorial.findStep(2);
+  ASSERT_TRUE(step);
+  const auto& actions = step->tutorialData()->stepData->actions;
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0]->actionType, std::optional<std::string>("actionCombination"));
+  ASSERT_TRUE(actions[0]->dialogData);
+  EXPECT_TRUE(actions[0]->dialogData->show);
+  ASSERT_TRUE(actions[0]->handPoint());
+  EXPECT_EQ(actions[0]->handPoint()->x, 4);
+
+  repository()->selectedLevel("lvl3");
+  request("level_state");
+  repository()->selectedLevel("lvl2");
+  request("level_state");
+  EXPECT_EQ(states.reached, (std::vector<std::string>{"level_state", "tutorial_level"}));
+  EXPECT_EQ(step->actionIndex(), 0);  // prepared: its one action is next
+  EXPECT_TRUE(tutorial.tutorialStarted);
 }
 
 }  // namespace

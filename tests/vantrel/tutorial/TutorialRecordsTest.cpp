@@ -57,10 +57,11 @@ TEST(TutorialRecordsTest, DialogDataReadsTheConfigurationsRules) {
     EXPECT_FLOAT_EQ(dialog.cellX, c.cellX);
     EXPECT_FLOAT_EQ(dialog.cellLX, c.cellLX);
     EXPECT_FLOAT_EQ(dialog.cellLY, 0);
-    if (c.direction)
+    if (c.direction) {
       EXPECT_EQ(dialog.direction, std::optional<std::string>(c.direction));
-    else
+    } else {
       EXPECT_FALSE(dialog.direction);
+    }
   }
   // Made in code, a message points right and stays for one move.
   TutorialActionDialogData made;
