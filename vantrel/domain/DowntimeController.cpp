@@ -19,7 +19,7 @@ namespace vantrel::domain {
 DowntimeController* DowntimeController::instance = nullptr;
 
 DowntimeController::DowntimeController(windows::dialogManager::DialogManager* dialogManager,
-                                       tutorial::ITutorialManager* tutorial)
+                                       vantrel::tutorial::ITutorialManager* tutorial)
     : _dialogManager(dialogManager), _tutorial(tutorial) {
   instance = this;
 }

@@ -34,7 +34,7 @@ class DowntimeController : public foundation::Object, public lumen::animation::I
   static DowntimeController* instance;
 
   DowntimeController();
-  DowntimeController(windows::dialogManager::DialogManager* dialogManager, tutorial::ITutorialManager* tutorial);
+  DowntimeController(windows::dialogManager::DialogManager* dialogManager, vantrel::tutorial::ITutorialManager* tutorial);
   ~DowntimeController() override;
 
   void advanceTime(float time) override;
@@ -54,7 +54,7 @@ class DowntimeController : public foundation::Object, public lumen::animation::I
   lumen::display::Stage* liveStage() const;
 
   windows::dialogManager::DialogManager* _dialogManager;
-  tutorial::ITutorialManager* _tutorial;
+  vantrel::tutorial::ITutorialManager* _tutorial;
   lumen::display::Stage* _stage = nullptr;
   std::weak_ptr<foundation::Object> _stageRef;
   bool _stageShared = false;

@@ -5,7 +5,7 @@
 #include "vantrel/domain/SpeakData.h"
 #include "vantrel/domain/StorylineItem.h"
 #include "vantrel/location/LocationManager.h"
-#include "vantrel/tutorial/TutorialConfig.h"
+#include "vantrel/domain/tutorial/TutorialConfig.h"
 
 namespace vantrel::domain {
 

@@ -6,7 +6,7 @@
 #include "vantrel/domain/GameConfig.h"
 #include "vantrel/domain/Reward.h"
 
-namespace vantrel::tutorial {
+namespace vantrel::domain::tutorial {
 class TutorialConfig;
 }
 

@@ -39,7 +39,7 @@ ExtendedLevelState::~ExtendedLevelState() {
 void ExtendedLevelState::stop() {
   game::Delayed::killCallsTo(game::Delayed::Callback0(this, &ExtendedLevelState::presentWin));
   game::Delayed::killCallsTo(game::Delayed::Callback0(this, &ExtendedLevelState::superOnLevelComplete));
-  LevelState::stop();
+  TutorialLevelState::stop();
 }
 
 std::string ExtendedLevelState::stateName() const { return M3StatesList::LEVEL_STATE; }
@@ -154,7 +154,7 @@ void ExtendedLevelState::superOnLevelComplete() {
   LevelState::onLevelComplete(event);
 }
 
-INJECT_CLASS(ExtendedLevelState, "com.tramlo.vantrel.state.ExtendedLevelState", "com.tramlo.vantrel.state.LevelState",
+INJECT_CLASS(ExtendedLevelState, "com.tramlo.vantrel.state.ExtendedLevelState", "com.tramlo.vantrel.tutorial.TutorialLevelState",
              nullptr)
     .ctor<>();
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "vantrel/state/LevelState.h"
+#include "vantrel/tutorial/TutorialLevelState.h"
 
 namespace vantrel::ui::constructor::elements {
 class UIElement;
@@ -10,14 +10,14 @@ namespace vantrel::state {
 // The level state of ordinary levels: the goal dialog, its jingle and the
 // level music open the level; a win is presented (boss panels, the
 // triple-star animation) before the win dialog; leaving always goes to the map.
-class ExtendedLevelState : public LevelState {
+class ExtendedLevelState : public tutorial::TutorialLevelState {
  public:
   // How long a boss panel takes to slide away, and the board character's
   // exit before the triple-star animation.
   static constexpr float BOSS_PANEL_DELAY = 0.6f;
   static constexpr float CHARACTER_OUT_DELAY = 1.1f;
 
-  using LevelState::LevelState;
+  using TutorialLevelState::TutorialLevelState;
   ~ExtendedLevelState() override;
 
   // --- overridden, in slot order ---
@@ -27,7 +27,7 @@ class ExtendedLevelState : public LevelState {
   void playMusicAtTheBeginningState() override {}
   void onLevelComplete(foundation::events::Event& event) override;
   bool needOpenNextLevel() override { return false; }
-  virtual bool isTutorialState() const { return false; }
+  bool isTutorialState() const override { return false; }
   // Also drops a win presentation still waiting for its delay.
   void stop() override;
 
@@ -36,7 +36,7 @@ class ExtendedLevelState : public LevelState {
   virtual void showGameTripleStarAnimation(const std::shared_ptr<foundation::Object>& params);
   virtual void superOnLevelComplete();
   virtual void playGameGoalSounds();
-  virtual void playMainTheme();
+  void playMainTheme() override;
   // Sends the board character out before the win presentation; the seconds to wait.
   virtual float characterOut();
 

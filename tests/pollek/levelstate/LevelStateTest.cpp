@@ -27,6 +27,10 @@
 #include "mvc/framework/impl/Context.h"
 #include "mvc/framework/impl/MvcInjector.h"
 #include "pollek/states/PollekLevelState.h"
+#include "pollek/states/PollekTutorialLevelState.h"
+#include "vantrel/FieldBuilderDO.h"
+#include "vantrel/tutorial/TutorialEvent.h"
+#include "vantrel/tutorial/TutorialEventData.h"
 #include "support/RecordingDialogManager.h"
 #include "vantrel/IGameConfiguration.h"
 #include "vantrel/domain/M3Repository.h"
@@ -427,6 +431,93 @@ TEST(WarmUpArmaturePoolTask, DestroyedBeforeThePoolIsFullItLeavesTheClock) {
   clock.advanceTime(1.0f / 60);  // a frame after the task is gone reaches nothing
   vantrel::graphics::pools::ArmaturePool::reset();
   lumen::animation::Juggler::setCurrent(nullptr);
+}
+
+
+// Notes the music asked for.
+class NotingSounds : public vantrel::sound::SoundManager {
+ public:
+  void playMusic(const std::string& id, bool muteChange) override {
+    music.push_back(id);
+    SoundManager::playMusic(id, muteChange);
+  }
+  std::vector<std::string> music;
+};
+
+// Every level state runs through the tutorial level state; only the title's
+// tutorial level state acts as one.
+TEST_F(LevelStateTest, UnderATutorialTheBoardWaitsForTheStepAndHintsAreLocked) {
+  struct Case {
+    bool tutorial;
+  };
+  for (const Case c : {Case{true}, Case{false}}) {
+    SCOPED_TRACE(c.tutorial ? "tutorial level" : "ordinary level");
+    auto sounds = std::make_shared<NotingSounds>();
+    app->injector()->unmap<vantrel::sound::SoundManager>();
+    app->injector()->map<vantrel::sound::SoundManager>().toValue(
+        Value(std::static_pointer_cast<foundation::Object>(sounds)));
+    int lockHints = 0, postStart = 0, finished = 0, stops = 0, stopLevel = -1;
+    auto onLock = foundation::events::EventListener::lambda([&](foundation::events::Event&) { ++lockHints; });
+    dispatcher->addEventListener("lockHints", onLock);
+    auto onState = foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
+      if (e.type() == vantrel::tutorial::TutorialEvent::TUTORIAL_LEVEL_STARTED) ++postStart;
+      if (e.type() == vantrel::tutorial::TutorialEvent::TUTORIAL_LEVEL_FINISHED) ++finished;
+      if (auto* stop = dynamic_cast<vantrel::tutorial::TutorialEvent*>(&e); stop && stop->data) {
+        ++stops;
+        stopLevel = stop->data->level;
+      }
+    });
+    std::shared_ptr<vantrel::tutorial::TutorialLevelState> state;
+    if (c.tutorial)
+      state = makeState<pollek::states::PollekTutorialLevelState>();
+    else
+      state = makeState<pollek::states::PollekLevelState>();
+    for (const char* type : {vantrel::tutorial::TutorialEvent::TUTORIAL_LEVEL_STARTED,
+                             vantrel::tutorial::TutorialEvent::TUTORIAL_LEVEL_FINISHED,
+                             vantrel::tutorial::TutorialEvent::TUTORIAL_LEVEL_STOP})
+      state->addEventListener(type, onState);
+    EXPECT_EQ(state->stateName(), c.tutorial ? "tutorial_level" : "level_state");
+    vantrel::domain::M3Repository::getInstance()->selectedLevel("lvl2");
+    state->loadServerData();
+    ASSERT_TRUE(connector()->answer(levelReply(demoLevelText(2))));
+    state->initialize();
+    ASSERT_TRUE(state->builderDO());
+    if (c.tutorial) {
+      EXPECT_FALSE(state->builderDO()->hand);
+    }
+    state->show();
+    EXPECT_EQ(sounds->music, c.tutorial ? std::vector<std::string>{"music_gameplay"} : std::vector<std::string>{});
+    dialogs->requests.clear();
+    state->start();
+    state->active(true);  // as the loader makes it once shown
+    EXPECT_EQ(lockHints, c.tutorial ? 1 : 0);
+    ASSERT_EQ(requested(), (Requests{"GoalTemplate"}));
+    auto goal = std::dynamic_pointer_cast<vantrel::windows::dialogManager::DialogWindowParams>(dialogs->requests[0].params);
+    ASSERT_TRUE(goal && goal->callback);
+    goal->callback();
+    frames(0.1f);
+    EXPECT_TRUE(state->timeline()->isGameStarted());
+    // The tutorial flag holds the level: it cannot end, shuffle or apply start boosters.
+    EXPECT_EQ(state->timeline()->tutorial, c.tutorial);
+    EXPECT_EQ(postStart, c.tutorial ? 1 : 0);
+    if (c.tutorial) {
+      state->completeTutorial();
+      EXPECT_FALSE(state->timeline()->tutorial);
+    }
+    state->tutorialFinish();
+    EXPECT_EQ(finished, c.tutorial ? 1 : 0);
+    state->unlockStateAssets();
+    state->active(false);
+    state->stop();
+    EXPECT_EQ(stops, 1) << "every level state says it stops";
+    EXPECT_EQ(stopLevel, 2);
+    // A state no longer active starts no tutorial.
+    state->startTutorial();
+    EXPECT_EQ(postStart, c.tutorial ? 1 : 0);
+    dispatcher->removeEventListener("lockHints", onLock);
+    dialogs->requests.clear();
+    drain();
+  }
 }
 
 }  // namespace

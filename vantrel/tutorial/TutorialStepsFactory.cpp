@@ -1,0 +1,24 @@
+#include "vantrel/tutorial/TutorialStepsFactory.h"
+
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/domain/tutorial/TutorialData.h"
+#include "vantrel/domain/tutorial/TutorialStepData.h"
+#include "vantrel/tutorial/steps/TutorialLevelSteps.h"
+
+namespace vantrel::tutorial {
+
+TutorialStepsFactory::~TutorialStepsFactory() = default;
+
+// The map steps (start boosters, bonus locations, the leaderboard) come with
+// their own classes; until then their entries make no step.
+std::shared_ptr<steps::TutorialStepsBase> TutorialStepsFactory::createStep(
+    const std::shared_ptr<domain::tutorial::TutorialData>& data) {
+  if (!data || !data->stepData || !data->stepData->tutorialType) return nullptr;
+  const std::string& type = *data->stepData->tutorialType;
+  if (type == domain::tutorial::TutorialStepData::TYPE_LEVEL) return std::make_shared<steps::TutorialLevelSteps>(data);
+  return nullptr;
+}
+
+INJECT_CLASS(TutorialStepsFactory, "com.tramlo.vantrel.tutorial.TutorialStepsFactory", nullptr, nullptr).ctor<>();
+
+}  // namespace vantrel::tutorial
