@@ -31,7 +31,6 @@ namespace vantrel::tutorial {
 
 using foundation::geom::Point;
 
-INJECT_INTERFACE(ITutorialView, "com.tramlo.vantrel.tutorial.ITutorialView", nullptr);
 INJECT_CLASS(TutorialView, "com.tramlo.vantrel.tutorial.TutorialView", "lumen.display.Sprite",
              R"({"vars":[{"name":"_injector","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"inject.Injector"}],)"
              R"("methods":[{"name":"postConstruct","metadata":[{"name":"PC","value":[]}],"type":null}]})")

@@ -203,3 +203,45 @@ TEST_F(ViewTest, ManyHundredSquaresAreOneDrawBatchAndTheRoundEdgesOneMore) {
 
 }  // namespace
 }  // namespace tutorialviewtest
+
+// The dialog atlas's quadrant of a round hole: dark outside the quarter disc
+// of radius 150 around its corner (150, 150), clear inside.
+#include <fstream>
+#include <sstream>
+
+#include "content/tools/rig/AtlasPainter.h"
+#include "content/tools/rig/RigEncoder.h"
+#include "content/tools/rig/RigSource.h"
+
+namespace tutorialviewtest {
+namespace {
+
+TEST(TutorCircleMask, DarkOutsideTheQuarterDiscAroundItsCorner) {
+  std::ifstream file(std::string(M3_SOURCE_DIR) + "/content/bundles/dialogAtlas.rig");
+  std::stringstream text;
+  text << file.rdbuf();
+  const auto source = contenttools::parseRigSource(text.str(), "dialogAtlas.rig");
+  const auto layout = contenttools::layoutAtlas(source);
+  const contenttools::AtlasPlace* mask = nullptr;
+  for (const auto& place : layout.places)
+    if (place.name == "TutorCircleMask") mask = &place;
+  ASSERT_NE(mask, nullptr);
+  ASSERT_EQ(mask->width, 150);
+  ASSERT_EQ(mask->height, 150);
+  const auto rgba = contenttools::paintAtlas(layout);
+  auto pixel = [&](int x, int y) {
+    return &rgba[(static_cast<std::size_t>(mask->y + y) * layout.width + (mask->x + x)) * 4];
+  };
+  struct Case {
+    int x, y;
+    int alpha;
+  } cases[] = {{0, 0, 255}, {2, 60, 255}, {149, 149, 0}, {60, 60, 0}, {149, 1, 0}, {1, 149, 0}, {40, 40, 255}};
+  for (const Case& c : cases) {
+    const std::uint8_t* p = pixel(c.x, c.y);
+    EXPECT_EQ(p[3], c.alpha) << c.x << "," << c.y;
+    if (c.alpha) EXPECT_EQ(p[0] + p[1] + p[2], 0) << "black " << c.x << "," << c.y;
+  }
+}
+
+}  // namespace
+}  // namespace tutorialviewtest
