@@ -130,6 +130,8 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   layers::PlatformGlowLayer* platformGlowLayer() const { return _platformGlowLayer; }
   FieldGlow* fieldGlow() const { return _fieldGlow; }
   layers::StoneLayer* stoneLayer() const { return _stoneLayer; }
+  // The cell layer, whose points the tutorial's holes and anchors follow.
+  layers::CellsLayer* cells() const { return _cellsLayer; }
   layers::FlareLayer* flareLayer() const { return _flare; }
   void dispose() override;
 

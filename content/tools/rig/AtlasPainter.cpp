@@ -73,6 +73,9 @@ float shapeDistance(const std::string& shape, float x, float y, float w, float h
     return std::min(c, tip);
   }
   if (shape == "ring") return std::fabs(std::hypot(x, y) - r * 0.8f) - r * 0.18f;
+  // Filled outside the quarter disc of radius w around the box's lower
+  // right corner: one quadrant of the dimming around a round hole.
+  if (shape == "cornerMask") return w - std::hypot(x - w / 2, y - h / 2);
   return std::hypot(x, y) - r;  // circle, glow
 }
 
@@ -98,6 +101,8 @@ void paintImage(std::vector<std::uint8_t>& rgba, int pageWidth, const AtlasPlace
           if (glow) {
             alpha = std::clamp(-d / (std::min(w, h) / 2), 0.0f, 1.0f);
             alpha *= alpha;
+          } else if (shape == "cornerMask") {
+            // Flat, so four turned copies meet without seams.
           } else if (-d < outline) {
             c = line;
           } else {

@@ -88,6 +88,8 @@ class InteractiveStoneLayer : public StoneLayer {
 
   game::GameCell* selected() const { return _selected; }
   bool lockTouch() const { return _lockTouch; }
+  // The tutorial view the touches ask; injected when the run has one.
+  void setTutorialView(tutorial::ITutorialView* view) { tutorialView = view; }
 
  protected:
   INJECT_DECLARE();
