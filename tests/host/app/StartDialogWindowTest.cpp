@@ -95,7 +95,9 @@ TEST_P(StartDialog, TheDialogShowsGoalsAndStarsAChosenBoosterStartsTheLevelAndFl
   ASSERT_EQ(found.count("start boosters flying"), 1u) << out;
   EXPECT_GT(found.at("start boosters flying").w, 0);
   // Headless runs list the sounds played.
-  if (headless()) EXPECT_NE(out.find("start_boosters.mp3"), std::string::npos) << out;
+  if (headless()) {
+    EXPECT_NE(out.find("start_boosters.mp3"), std::string::npos) << out;
+  }
 
   // The picture of the dialog: two earned stars of three, the goal's icon
   // in its slot, the chosen tile marked.

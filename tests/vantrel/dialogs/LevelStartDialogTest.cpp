@@ -154,7 +154,9 @@ TEST_F(LevelStartDialogTest, ShowsEveryGoalButMovesInARowCentredOnItsPlace) {
       auto* item = dynamic_cast<RequirementItemWithBack*>(row->getChildAt(i));
       ASSERT_NE(item, nullptr);
       EXPECT_EQ(item->getTextField("tfCount")->text(), c.counts[i]);
-      if (i > 0) EXPECT_NEAR(item->x() - row->getChildAt(i - 1)->x(), item->width() + 10, 0.01);
+      if (i > 0) {
+        EXPECT_NEAR(item->x() - row->getChildAt(i - 1)->x(), item->width() + 10, 0.01);
+      }
     }
     if (row->numChildren() > 0) {
       EXPECT_EQ(dynamic_cast<RequirementItemWithBack*>(row->getChildAt(0))->iconName(), "requirementIconRed");
