@@ -11,6 +11,7 @@
 #include "vantrel/domain/LocalData.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
+#include "vantrel/domain/SingletonManager.h"
 #include "vantrel/domain/TimeUtil.h"
 #include "vantrel/domain/UserRecords.h"
 #include "vantrel/leaderboard/FriendTopData.h"
@@ -47,8 +48,15 @@ LevelTopHelper::LevelTopHelper() = default;
 LevelTopHelper::~LevelTopHelper() = default;
 
 std::shared_ptr<LevelTopHelper> LevelTopHelper::getInstance() {
-  if (!instance()) instance() = std::make_shared<LevelTopHelper>();
+  if (!instance()) {
+    instance() = std::make_shared<LevelTopHelper>();
+    domain::SingletonManager::getInstance()->addSingleton(instance());
+  }
   return instance();
+}
+
+void LevelTopHelper::destroy() {
+  if (instance().get() == this) instance().reset();
 }
 
 void LevelTopHelper::setInstance(std::shared_ptr<LevelTopHelper> helper) { instance() = std::move(helper); }

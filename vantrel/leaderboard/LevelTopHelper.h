@@ -9,6 +9,7 @@
 #include "inject/reflection/InjectDeclare.h"
 #include "foundation/Value.h"
 #include "foundation/events/Event.h"
+#include "vantrel/domain/ISingleton.h"
 
 namespace foundation::events {
 class EventDispatcher;
@@ -37,7 +38,7 @@ class TopUpdatedEvent : public foundation::events::Event {
 // The friends' top of one level: the in-game friends' results from the game
 // server, ranked with the player's, handed out on the application's bus as
 // "currentTopUpdated"; and the wall post about beating a friend.
-class LevelTopHelper : public foundation::Object {
+class LevelTopHelper : public foundation::Object, public domain::ISingleton {
  public:
   INJECT_DECLARE();
   static constexpr const char* CURRENT_TOP_UPDATED = "currentTopUpdated";
@@ -50,9 +51,10 @@ class LevelTopHelper : public foundation::Object {
   LevelTopHelper();
   ~LevelTopHelper() override;
 
-  // Made on first use; the injector maps this one.
+  // Made on first use (and thrown away with a game restart); the injector maps this one.
   static std::shared_ptr<LevelTopHelper> getInstance();
   static void setInstance(std::shared_ptr<LevelTopHelper> helper);
+  void destroy() override;
 
   // Builds the level's top and dispatches CURRENT_TOP_UPDATED with it, at
   // once or when the server answered.
