@@ -18,6 +18,9 @@
 #include "vantrel/ui/constructor/elements/UISecurityButton.h"
 #include "vantrel/windows/FriendsTopPanel.h"
 #include "vantrel/windows/LevelRetryDialog.h"
+#include "vantrel/windows/prefailDialog/prefailItems/AnimatedRequirementCount.h"
+#include "vantrel/ui/field/lumenImp/items/StartBoosterTile.h"
+#include "pollek/ui/field/items/PollekStartBooosterUI.h"
 #include "vantrel/windows/dialogManager/DialogList.h"
 
 namespace {
@@ -66,7 +69,7 @@ struct LevelRetryDialogTest : dialogtest::LevelStartTest {
   void SetUp() override {
     LevelStartTest::SetUp();
     standIn(DialogList::SHOP_LIFE);
-    user(R"({"lives":{"lives":2,"maxLives":5},"levels":[]})");
+    user(R"({"lives":{"lives":2,"maxLives":5},"boosters":{"makeSuper":2,"makeIceCream":2,"explodeSquare":2},"levels":[]})");
   }
   void TearDown() override {
     vantrel::domain::BillingItemManager::clear();
@@ -308,11 +311,67 @@ TEST_F(LevelRetryDialogTest, ANarrowLossShowsWhatWasLeftOtherwiseTheDescription)
   auto* first = dialog->_containerGoalsItems->getChildAt(0);
   // The row is centred as a whole: the gap is what counts.
   EXPECT_FLOAT_EQ(dialog->_containerGoalsItems->getChildAt(1)->x() - first->x(), first->width() + 20);
-  // Picking a booster shows its description in place of the goals.
+  // Picking a booster shows its description in place of the goals; dropping it brings them back.
   auto* tile = dialog->_btnBooster1.get();
   ASSERT_NE(tile, nullptr);
-  dialog->updateVisible(nullptr);
   EXPECT_FALSE(shown(dialog->_boosterDescription));
+  tap(tile);
+  ASSERT_TRUE(tile->selected());
+  EXPECT_TRUE(shown(dialog->_boosterDescription));
+  EXPECT_EQ(dialog->_tfBoosterDescription->text(), T::domainText("gameStartDialog", "startBoosterDescription_" + tile->booster()));
+  EXPECT_FALSE(shown(dialog->_containerGoalsItems));
+  EXPECT_FALSE(shown(dialog->_tfDescrGoals));
+  EXPECT_FALSE(shown(dialog->_tfDescr));
+  tap(tile);
+  EXPECT_FALSE(shown(dialog->_boosterDescription));
+  EXPECT_TRUE(shown(dialog->_containerGoalsItems));
+  manager->closeAll();
+  run(0.5);
+
+  // On a boss level with the boss among the missed goals only the boss's percentage shows.
+  fuuu = std::make_shared<FixedFuuu>(Left{left(R"({"type":"stone","stone":"red","count":20})", 2),
+                                          left(R"({"type":"boss_fight","count":100})", 12)});
+  dialog = open<PollekLevelRetryDialog>(DialogList::RETRY_DIALOG_BOSS, fuuu);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->_containerGoalsItems->numChildren(), 1);
+  auto* boss = dynamic_cast<vantrel::windows::prefailDialog::prefailItems::BossAnimatedRequirementCount*>(
+      dialog->_containerGoalsItems->getChildAt(0));
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(boss->count(), 12);
+}
+
+TEST_F(LevelRetryDialogTest, TheLifeLostMomentHandsTheLevelOverToTheRetryDialogOfItsKind) {
+  struct Case {
+    const char* name;
+    bool retry;
+  };
+  const Case cases[] = {{DialogList::RETRY_DIALOG, true}, {DialogList::RETRY_DIALOG_HARD, false}, {DialogList::RETRY_DIALOG_BOSS, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    level->finished = level->replayed = 0;
+    manager->createWindow(DialogList::LOOSE_LIFE_DIALOG,
+                          std::make_shared<dialogtest::P::LooseLifeWindowParams>(
+                              c.name, std::make_shared<LevelLoseWindowParams>(level, false, nullptr, allOffered())));
+    run(0.1);
+    ASSERT_NE(manager->currentWindow(), nullptr);
+    EXPECT_EQ(manager->currentWindow()->getName(), DialogList::LOOSE_LIFE_DIALOG);
+    run(2);
+    auto* dialog = dynamic_cast<LevelRetryDialog*>(manager->currentWindow());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getName(), c.name);
+    EXPECT_EQ(dialog->level(), 7);
+    if (c.retry) {
+      auto* title = dynamic_cast<PollekLevelRetryDialog*>(dialog);
+      ASSERT_NE(title, nullptr);
+      tap(shown(title->_buttonRetryCenter) ? title->_buttonRetryCenter.get() : title->_buttonRetry.get());
+    } else {
+      tap(dialog->_buttonClose.get());
+    }
+    EXPECT_EQ(level->replayed, c.retry ? 1 : 0);
+    EXPECT_EQ(level->finished, c.retry ? 0 : 1);
+    run(0.6);
+    EXPECT_EQ(manager->currentWindow(), nullptr);
+  }
 }
 
 TEST_F(LevelRetryDialogTest, ABadRecordRefusesTheWindowAndNoStateOnlyLogs) {
