@@ -322,7 +322,7 @@ void LevelRetryDialog::updateUIForMobileFacebook() {
 std::string LevelRetryDialog::area() const { return analytics::M3Analytics::areaLevel(_level); }
 
 void LevelRetryDialog::onRetryClick(lumen::events::Event*) {
-  if (closed()) return;
+  if (closed() || _leaving) return;
   analytics::CategoryInterface::buttonClickDialog("btnRetry" + getVideoLotName(), area());
   if (!_sendEndLevel) {
     checkReplay();
@@ -332,7 +332,10 @@ void LevelRetryDialog::onRetryClick(lumen::events::Event*) {
 }
 
 void LevelRetryDialog::onCloseClick(lumen::events::Event*) {
-  if (closed()) return;
+  // The top panel slides out before the window closes: a second press in
+  // that time would leave the level twice.
+  if (closed() || _leaving) return;
+  _leaving = true;
   showLivesPanel(false);
   analytics::CategoryInterface::buttonClickDialog("btnClose" + getVideoLotName(), area());
   _clickClose = true;
@@ -371,6 +374,7 @@ void LevelRetryDialog::onLevelEndNetworkErrorRetry(const std::shared_ptr<net::Me
 
 void LevelRetryDialog::onLevelEndNetworkErrorCancel(const std::shared_ptr<net::MethodQueueNode>& node) {
   if (node) node->clearNetworkErrorHandlers();
+  _leaving = false;
   if (_dialogManager) _dialogManager->setWaitScreenVisible(false);
   onCloseClick(nullptr);
 }
@@ -414,6 +418,7 @@ void LevelRetryDialog::callShopLifeDialog() {
 
 void LevelRetryDialog::buyLiveSuccessCallback() {
   if (_disposed) return;
+  _leaving = true;
   if (_dialogManager && _dialogManager->isWindowOpened(dialogManager::DialogList::SHOP_LIFE))
     _dialogManager->closeWindow(dialogManager::DialogList::SHOP_LIFE);
   if (_state) _state->replayState();

@@ -171,6 +171,8 @@ class LevelRetryDialog : public base::DialogWindowWithTopList {
   std::shared_ptr<dataSourcesObjs::StartBoosterDataSource> _startBoosters;
   bool _clickClose = false;
   bool _disposed = false;
+  // Replay or close has begun.
+  bool _leaving = false;
   bool _userCanSeeAdv = false;
   domain::M3User* _user = nullptr;
   domain::M3Repository* _repository = nullptr;

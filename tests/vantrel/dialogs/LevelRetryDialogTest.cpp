@@ -186,7 +186,10 @@ TEST_F(LevelRetryDialogTest, CloseAndTheBackKeyGoBackToTheMapOnce) {
       tap(dialog->_buttonClose.get());
     EXPECT_EQ(level->finished, 1);
     EXPECT_TRUE(clicked("btnClose"));
-    // Once the window closes further presses are ignored.
+    // Nor while the top slides out, nor once the window closes.
+    dialog->onCloseClick(nullptr);
+    dialog->onRetryClick(nullptr);
+    EXPECT_EQ(level->finished, 1);
     run(0.3);
     EXPECT_TRUE(dialog->closed());
     dialog->onCloseClick(nullptr);
