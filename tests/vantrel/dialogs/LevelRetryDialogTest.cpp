@@ -76,6 +76,10 @@ struct LevelRetryDialogTest : dialogtest::LevelStartTest {
     vantrel::services::VideoAdManager::available() = false;
     m3->buyLivesOpeningCount(0);
     m3->buyLivesByVideo(0);
+    if (_videoConfigured) {
+      vantrel::ApplicationConfig::getInstance()->init(json("{}"));
+      vantrel::services::RemoteConfigController::clear();
+    }
     LevelStartTest::TearDown();
   }
   template <class W = LevelRetryDialog>
@@ -96,10 +100,12 @@ struct LevelRetryDialogTest : dialogtest::LevelStartTest {
     // The configuration brings its own shop items: the lots come after it.
     m3->setGameConfig(json(R"({"prefailLotShowLimit":)" + std::to_string(showLimit) + R"(,"videoLifeShowTimesPerSession":5})"));
     vantrel::domain::BillingItemManager::parse(items);
+    _videoConfigured = true;
     vantrel::ApplicationConfig::getInstance()->init(json(R"({"userId":"u1"})"));
     vantrel::services::RemoteConfigController::setIntParam("video_ads", 0);
     vantrel::services::VideoAdManager::available() = true;
   }
+  bool _videoConfigured = false;
   std::string click(const std::string& button) const { return "Interface: LifeLoseDialog:" + button; }
   bool clicked(const std::string& button) const {
     const auto events = analytics->events();
