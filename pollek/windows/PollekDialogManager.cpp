@@ -11,6 +11,7 @@
 #include "pollek/windows/PollekGamePauseDialog.h"
 #include "pollek/windows/PollekBoosterBuyDialog.h"
 #include "pollek/windows/PollekLevelDialog.h"
+#include "pollek/windows/PollekLevelRetryDialog.h"
 #include "pollek/windows/PollekLevelStartDialog.h"
 #include "pollek/windows/PollekLevelWinBossDialog.h"
 #include "pollek/windows/PollekLevelWinDialog.h"
@@ -73,6 +74,10 @@ void PollekDialogManagerHelper::registerDialogs() {
   registerDialog(DialogList::GAME_WIN_BOSS, windowOf<PollekLevelWinBossDialog>());
   registerDialog(DialogList::BOOSTER_SHOP,
                  [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<PollekBoosterBuyDialog>()); });
+  // The retry dialogs after a lost level.
+  registerDialog(DialogList::RETRY_DIALOG, windowOf<PollekLevelRetryDialog>());
+  registerDialog(DialogList::RETRY_DIALOG_HARD, windowOf<PollekLevelRetryHardDialog>());
+  registerDialog(DialogList::RETRY_DIALOG_BOSS, windowOf<PollekLevelRetryBossDialog>());
 }
 
 void PollekDialogManager::initHelper() { _lumenHelper = std::make_unique<PollekDialogManagerHelper>(this); }

@@ -37,12 +37,12 @@ class WinDialog : public LevelDialogs {
     LevelDialogs::SetUp();
     jingles = std::make_shared<RecordingJingles>();
     vantrel::domain::M3Repository::getInstance()->soundManager(jingles);
-    // The next dialog after a beaten friend: the title's, else a plain window.
+    // The next dialog after a beaten friend: the title's own once it registers one, else a plain window.
     if (!manager->helper().isDialogRegistred("BestResultTemplate"))
       manager->helper().registerDialog("BestResultTemplate", [] {
-      return std::static_pointer_cast<lumen::display::DisplayObject>(
-          std::make_shared<pollek::windows::PollekTemplateDialog>("alertDialog"));
-    });
+        return std::static_pointer_cast<lumen::display::DisplayObject>(
+            std::make_shared<pollek::windows::PollekTemplateDialog>("alertDialog"));
+      });
   }
   void TearDown() override {
     LevelWinDialog::setTopSource(nullptr);

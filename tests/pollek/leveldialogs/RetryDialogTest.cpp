@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "LevelDialogsFixture.h"
+#include "pollek/windows/PollekLevelRetryDialog.h"
+#include "pollek/windows/PollekTemplateDialog.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/domain/M3User.h"
+#include "vantrel/domain/UserRecords.h"
+#include "vantrel/ui/constructor/elements/UIButton.h"
+#include "vantrel/windows/dialogManager/DialogList.h"
+
+// The retry dialog that sends the level's end itself: the reply comes from
+// the game server online and from the device offline, and the press goes on.
+
+namespace leveldialogs {
+namespace {
+
+using vantrel::windows::dialogManager::DialogList;
+
+class LostLevel : public PlayedLevel {
+ public:
+  using PlayedLevel::PlayedLevel;
+  void replayState() override { ++replayed; }
+  int replayed = 0;
+};
+
+class RetryDialog : public LevelDialogs {
+ protected:
+  void SetUp() override {
+    LevelDialogs::SetUp();
+    manager->helper().registerDialog(DialogList::SHOP_LIFE, [] {
+      return std::static_pointer_cast<lumen::display::DisplayObject>(
+          std::make_shared<pollek::windows::PollekTemplateDialog>("alertDialog"));
+    });
+  }
+  std::size_t levelEnds() {
+    std::size_t n = 0;
+    for (const auto& received : server->received()) {
+      const std::string line = received.call + servercalls::text(received.commands);
+      for (std::size_t at = line.find("level.end"); at != std::string::npos; at = line.find("level.end", at + 1)) ++n;
+    }
+    return n;
+  }
+  bool signedLevelEnd() {
+    for (const auto& received : server->received())
+      for (const auto& call : received.signedCalls)
+        if (call == "level.end") return received.signatureOk;
+    return false;
+  }
+};
+
+TEST_F(RetryDialog, ItsOwnLevelEndIsAnsweredOnlineAndOfflineAndTheLeavingGoesOn) {
+  for (bool online : {false, true}) {
+    for (bool close : {false, true}) {
+      SCOPED_TRACE(std::string(online ? "online" : "offline") + (close ? " close" : " retry"));
+      if (connector->online() != online) goOnline(online);
+      beginLevel(4);
+      const std::size_t heardBefore = levelEnds();
+      auto level = std::make_shared<LostLevel>(4);
+      manager->createWindow(DialogList::RETRY_DIALOG, std::make_shared<P::LevelLoseWindowParams>(level, true, nullptr, nullptr));
+      run(0.05);
+      auto* dialog = current<pollek::windows::PollekLevelRetryDialog>();
+      ASSERT_NE(dialog, nullptr);
+      tap(close ? dialog->_buttonClose.get() : dialog->_buttonRetryCenter->visible() ? dialog->_buttonRetryCenter.get()
+                                                                                      : dialog->_buttonRetry.get());
+      const bool shopAsked = [&] {
+        bool asked = false;
+        EXPECT_TRUE(runUntil([&] {
+          asked = manager->isWindowOpened(DialogList::SHOP_LIFE);
+          return level->finished + level->replayed > 0 || asked;
+        })) << "no reply reached the dialog";
+        return asked;
+      }();
+      EXPECT_FALSE(manager->isWaitViewVisible());
+      if (close) {
+        EXPECT_EQ(level->finished, 1);
+      } else {
+        const auto* user = vantrel::domain::M3Repository::getInstance()->user();
+        const bool hasLife = user && user->lives() && user->lives()->lives() > 0;
+        EXPECT_EQ(level->replayed, hasLife ? 1 : 0);
+        EXPECT_EQ(shopAsked, !hasLife);
+      }
+      if (online) {
+        connector->flush();
+        pump([&] { return idle() && connector->parked().empty(); });
+        EXPECT_EQ(levelEnds(), heardBefore + 1);
+        EXPECT_TRUE(signedLevelEnd()) << "the server checked the call's signature";
+      } else {
+        EXPECT_EQ(levelEnds(), heardBefore);
+      }
+      manager->closeAll();
+      run(0.6);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace leveldialogs
