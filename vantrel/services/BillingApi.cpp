@@ -161,8 +161,9 @@ void BillingApi::buyVideoItem(ItemPtr item, Success onSuccess, Fail onFail) {
   Cc::logch(LOG, "video for " + item->nameItem());
   waitScreen(true);
   std::weak_ptr<BillingApi> self = sharedFromThis<BillingApi>();
-  VideoAdManager ads;
-  ads.showVideo([self, item, onSuccess, onFail](bool completed, const std::string& provider, const std::string& id) {
+  VideoAdManager fallback;
+  const VideoAdManager* ads = domain::M3Repository::getInstance()->adManager();
+  (ads ? *ads : fallback).showVideo([self, item, onSuccess, onFail](bool completed, const std::string& provider, const std::string& id) {
     auto alive = self.lock();
     if (!completed || !alive) {
       waitScreen(false);
