@@ -15,6 +15,7 @@
 #include "pollek/windows/PollekLevelWinBossDialog.h"
 #include "pollek/windows/PollekLevelWinDialog.h"
 #include "pollek/windows/PollekLevelWinHardDialog.h"
+#include "pollek/windows/PollekLevelPrefailDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
 #include "vantrel/windows/HelpDialog.h"
 #include "vantrel/windows/LooseLifeDialog.h"
@@ -73,6 +74,8 @@ void PollekDialogManagerHelper::registerDialogs() {
   registerDialog(DialogList::GAME_WIN_BOSS, windowOf<PollekLevelWinBossDialog>());
   registerDialog(DialogList::BOOSTER_SHOP,
                  [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<PollekBoosterBuyDialog>()); });
+  // The out-of-moves offer.
+  registerDialog(DialogList::GAME_LOSE, windowOf<PollekLevelPrefailDialog>());
 }
 
 void PollekDialogManager::initHelper() { _lumenHelper = std::make_unique<PollekDialogManagerHelper>(this); }

@@ -17,7 +17,7 @@ class PollekDialogManagerHelper : public vantrel::windows::dialogManager::Dialog
  public:
   // The level's end dialogs and win animations, shown by stand-ins.
   static constexpr const char* LEVEL_DIALOGS[] = {
-      "GameLoseTemplate",    "RetryDialog",         "RetryDialogHard",  "RetryDialogBoss",
+      "RetryDialog",         "RetryDialogHard",  "RetryDialogBoss",
       "PopupAnimationTripleStar", "GameWinBossAnimationTemplate"};
 
   using DialogManagerHelper::DialogManagerHelper;
