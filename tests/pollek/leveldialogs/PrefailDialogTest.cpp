@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelDialogsFixture.h"
+#include "pollek/support/PlayedLevel.h"
 #include "pollek/windows/PollekLevelPrefailDialog.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/domain/BillingItemManager.h"
@@ -24,16 +25,16 @@ using vantrel::windows::prefailDialog::prefailItems::ItemAskMoves;
 using vantrel::windows::prefailDialog::prefailItems::ItemBonusMoves;
 
 constexpr const char* SHOP = R"([
-  {"id":"bonusMoves_lot1","itemId":1,"price":5,"rewards":[{"name":"bonusMoves","count":5}]},
-  {"id":"movesAction","itemId":2,"price":99,"rewards":[{"name":"bonusMoves","count":5}]},
-  {"id":"bonusMoves_lot2_profile3","itemId":3,"price":9,"rewards":[{"name":"bonusMoves","count":5},{"name":"move","count":1}]},
-  {"id":"bonusMoves_lot2_noaction_profile1","itemId":4,"price":9,"rewards":[{"name":"bonusMoves","count":5},{"name":"move","count":1}]},
-  {"id":"bonusMoves_lot2_profilewhale","itemId":5,"price":9,"rewards":[{"name":"bonusMoves","count":5},{"name":"move","count":1}]},
-  {"id":"bonusMoves_lot2_profilewhale_wand","itemId":6,"price":9,"rewards":[{"name":"bonusMoves","count":5},{"name":"wand","count":1}]},
+  {"id":"bonusMoves_lot1","itemId":1,"price":5,"rewards":[{"name":"bonusMoves","count":1,"movesCount":5}]},
+  {"id":"movesAction","itemId":2,"price":99,"rewards":[{"name":"bonusMoves","count":1,"movesCount":5}]},
+  {"id":"bonusMoves_lot2_profile3","itemId":3,"price":9,"rewards":[{"name":"bonusMoves","count":1,"movesCount":5},{"name":"move","count":1}]},
+  {"id":"bonusMoves_lot2_noaction_profile1","itemId":4,"price":9,"rewards":[{"name":"bonusMoves","count":1,"movesCount":5},{"name":"move","count":1}]},
+  {"id":"bonusMoves_lot2_profilewhale","itemId":5,"price":9,"rewards":[{"name":"bonusMoves","count":1,"movesCount":5},{"name":"move","count":1}]},
+  {"id":"bonusMoves_lot2_profilewhale_wand","itemId":6,"price":9,"rewards":[{"name":"bonusMoves","count":1,"movesCount":5},{"name":"wand","count":1}]},
   {"id":"bonusMoves_lot2_profile4_ask","itemId":7,"rewards":[{"name":"bonusAskedMoves","count":3}]},
-  {"id":"bonusMoves_lot2_video","itemId":8,"rewards":[{"name":"bonusMoves","count":3}]},
-  {"id":"bonusMoves_lot2_video_booster","itemId":10,"rewards":[{"name":"bonusMoves","count":3},{"name":"move","count":1}]},
-  {"id":"bonusMoves_lot2_video_booster_b","itemId":9,"rewards":[{"name":"bonusMoves","count":3},{"name":"paw","count":1}]}
+  {"id":"bonusMoves_lot2_video","itemId":8,"rewards":[{"name":"bonusMoves","count":1,"movesCount":3}]},
+  {"id":"bonusMoves_lot2_video_booster","itemId":10,"rewards":[{"name":"bonusMoves","count":1,"movesCount":3},{"name":"move","count":1}]},
+  {"id":"bonusMoves_lot2_video_booster_b","itemId":9,"rewards":[{"name":"bonusMoves","count":1,"movesCount":3},{"name":"paw","count":1}]}
 ])";
 
 // Takes every purchase's answers for the test to give.
@@ -350,6 +351,54 @@ TEST_F(PrefailDialog, DecliningSendsChangeState) {
     EXPECT_TRUE(dialog->closed());
     run(0.5);
   }
+}
+
+// On a real board: a demo level lost by its moves, the offer paid for, and
+// the level goes on with the lot's moves on the same board.
+TEST_F(PrefailDialog, PaidMovesReachTheBoardAndTheLevelGoesOn) {
+  auto source = playtest::demoLevel(3);
+  for (const auto& goal : source->requirements()) {
+    if (goal->getType() == "moves") goal->count = 1;
+    if (goal->getType() == "scores") goal->count = 1000000;
+  }
+  playtest::PlayedLevel played(*source, 3, 17);
+  vantrel::game::generators::RandomGenerator choice;
+  choice.initSeed(2);
+  played.settle();
+  ASSERT_TRUE(played.playRandomMove(choice));
+  played.settle();
+  ASSERT_EQ(played.status(), -1);
+  ASSERT_EQ(played.movesLeft(), 0);
+  const std::uint64_t board = played.hash();
+
+  auto onBoard = std::make_shared<PlayedLevel>(3);
+  onBoard->useBus(played.dispatcher);
+  onBoard->dialogs(manager);
+  level = onBoard;
+  std::vector<std::string> heard;
+  const auto listener = foundation::events::EventListener::lambda(
+      [&heard](foundation::events::Event& event) { heard.push_back(event.type()); });
+  for (const char* type : {"continueGame", "applyBooster", "updateMovesCount", "changeState"})
+    played.dispatcher->addEventListener(type, listener);
+  user()->updateProfileType(31);
+  auto billing = std::make_shared<ScriptedBilling>();
+  auto* dialog = open(billing);
+  ASSERT_NE(dialog, nullptr);
+  dialog->slots()[0]->onButtonClick();
+  billing->success();
+  played.frames(2);
+  played.settle();
+  run(0.1);
+  for (const char* type : {"continueGame", "applyBooster", "updateMovesCount", "changeState"})
+    played.dispatcher->removeEventListener(type, listener);
+  EXPECT_EQ(heard, (std::vector<std::string>{"continueGame", "applyBooster", "updateMovesCount"}));
+  EXPECT_TRUE(dialog->closed());
+  EXPECT_EQ(played.movesLeft(), 5) << "the lot's moves";
+  EXPECT_EQ(played.hash(), board) << "the same board";
+  EXPECT_EQ(played.status(), 0);
+  EXPECT_TRUE(played.playRandomMove(choice));
+  played.settle();
+  EXPECT_EQ(played.movesLeft(), 4);
 }
 
 }  // namespace
