@@ -318,9 +318,11 @@ TEST_F(AnimatedCountsTest, CountsArePlainOrPercentagesAndPulseUntilDisposed) {
   EXPECT_NEAR(plain->icon()->scaleX(), 0.9, 0.02) << "then shrunk below the start";
   run(0.35);
   plain->dispose();
-  const float scale = plain->icon() ? plain->icon()->scaleX() : 0;
+  ASSERT_NE(plain->icon(), nullptr);
+  const float scale = plain->icon()->scaleX();
+  EXPECT_GT(scale, 0.92f) << "disposed mid-pulse";
   run(1);
-  if (plain->icon()) EXPECT_EQ(plain->icon()->scaleX(), scale) << "the pulse stopped at once";
+  EXPECT_EQ(plain->icon()->scaleX(), scale) << "the pulse stopped at once";
   boss->dispose();
 }
 

@@ -28,7 +28,7 @@ namespace vantrel::windows::prefailDialog::prefailItems {
 
 INJECT_CLASS(ItemBonusMoves, "com.tramlo.vantrel.windows.prefailDialog.prefailItems.ItemBonusMoves",
              "com.tramlo.vantrel.ui.constructor.UIConstructor",
-             R"({"vars":[)" LOT_TEXT("_tfMoves", "tfExtraMoves") "," LOT_TEXT("_tfMovesCount", "tfMovesCount")
+             R"({"ctor":[{"type":"Boolean","optional":true}],"vars":[)" LOT_TEXT("_tfMoves", "tfExtraMoves") "," LOT_TEXT("_tfMovesCount", "tfMovesCount")
              "," LOT_BUTTON("_buttonBuySale", "ButtonBuySale")
              "," LOT_TEXT("_tfButtonBuySaleCoinsNew", "ButtonBuySale.tfCoinsCount")
              "," LOT_TEXT("_tfButtonBuySaleCoinsOld", "ButtonBuySale.tfOldPrice")

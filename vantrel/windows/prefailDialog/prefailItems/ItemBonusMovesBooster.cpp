@@ -20,7 +20,7 @@ namespace vantrel::windows::prefailDialog::prefailItems {
 
 INJECT_CLASS(ItemBonusMovesBooster, "com.tramlo.vantrel.windows.prefailDialog.prefailItems.ItemBonusMovesBooster",
              "com.tramlo.vantrel.windows.prefailDialog.prefailItems.ItemBonusMoves",
-             R"({"vars":[)" BOOSTER_IG("_containerBonusBooster", "ContainerBonusBooster", "lumen.display.DisplayObjectContainer")
+             R"({"ctor":[{"type":"Boolean","optional":true}],"vars":[)" BOOSTER_IG("_containerBonusBooster", "ContainerBonusBooster", "lumen.display.DisplayObjectContainer")
              "," BOOSTER_IG("_tfBoosterCount", "tfBoosterCount", "lumen.text.TextField") "]}")
     .factory(1,
              [](const foundation::ValueArray& args) {
