@@ -5,6 +5,7 @@
 #include "LevelDialogsFixture.h"
 #include "pollek/support/PlayedLevel.h"
 #include "pollek/windows/PollekLevelPrefailDialog.h"
+#include "pollek/windows/PollekTemplateDialog.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/domain/BillingItemManager.h"
 #include "vantrel/domain/M3Repository.h"
@@ -312,6 +313,31 @@ TEST_F(PrefailDialog, AFailedPurchaseOrNoMovesLeavesTheOfferUsable) {
   run(0.1);
   EXPECT_EQ(bus, (std::vector<std::string>{"continueGame", "booster bonusMoves bonusMoves_lot1", "updateMovesCount"}));
   EXPECT_TRUE(dialog->closed());
+}
+
+// A video reward the server does not confirm asks for "AdNotAvaliable" in
+// front of the offer, which stays usable.
+TEST_F(PrefailDialog, AnUnconfirmedVideoRequestsAdNotAvaliable) {
+  manager->helper().registerDialog("AdNotAvaliable", [] {
+    return std::static_pointer_cast<lumen::display::DisplayObject>(
+        std::make_shared<pollek::windows::PollekTemplateDialog>("alertDialog"));
+  });
+  user()->updateProfileType(32);
+  vantrel::services::VideoAdManager::available() = true;
+  videoAllowed(true);
+  auto billing = std::make_shared<ScriptedBilling>();
+  auto* dialog = open(billing);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->slots().size(), 2u);
+  dialog->slots()[1]->onButtonClick();
+  EXPECT_EQ(billing->asked, std::vector<std::string>{"video bonusMoves_lot2_video"});
+  ASSERT_TRUE(billing->failure);
+  billing->failure(vantrel::services::BillingApi::ERROR);
+  run(0.1);
+  ASSERT_NE(manager->currentWindow(), nullptr);
+  EXPECT_EQ(manager->currentWindow()->getName(), "AdNotAvaliable");
+  EXPECT_FALSE(dialog->closed());
+  EXPECT_TRUE(bus.empty());
 }
 
 // Buying with coins offline goes through the device's own purchase.
