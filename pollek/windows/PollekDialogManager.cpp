@@ -16,6 +16,7 @@
 #include "pollek/windows/PollekLevelWinBossDialog.h"
 #include "pollek/windows/PollekLevelWinDialog.h"
 #include "pollek/windows/PollekLevelWinHardDialog.h"
+#include "pollek/windows/PollekLevelPrefailDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
 #include "vantrel/windows/HelpDialog.h"
 #include "vantrel/windows/LooseLifeDialog.h"
@@ -78,6 +79,8 @@ void PollekDialogManagerHelper::registerDialogs() {
   registerDialog(DialogList::RETRY_DIALOG, windowOf<PollekLevelRetryDialog>());
   registerDialog(DialogList::RETRY_DIALOG_HARD, windowOf<PollekLevelRetryHardDialog>());
   registerDialog(DialogList::RETRY_DIALOG_BOSS, windowOf<PollekLevelRetryBossDialog>());
+  // The out-of-moves offer.
+  registerDialog(DialogList::GAME_LOSE, windowOf<PollekLevelPrefailDialog>());
 }
 
 void PollekDialogManager::initHelper() { _lumenHelper = std::make_unique<PollekDialogManagerHelper>(this); }

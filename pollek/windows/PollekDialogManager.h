@@ -17,7 +17,7 @@ class PollekDialogManagerHelper : public vantrel::windows::dialogManager::Dialog
  public:
   // The level's end dialogs and win animations, shown by stand-ins.
   static constexpr const char* LEVEL_DIALOGS[] = {
-      "GameLoseTemplate", "PopupAnimationTripleStar", "GameWinBossAnimationTemplate"};
+      "PopupAnimationTripleStar", "GameWinBossAnimationTemplate"};
 
   using DialogManagerHelper::DialogManagerHelper;
   void registerDialogs() override;

@@ -19,6 +19,7 @@ BillingItem::BillingItem(foundation::Value data) : _data(std::move(data)) {
 double BillingItem::price() const {
   const double real = realPrice();
   if (real >= 1) return real;
+  if (_dbPrice) return *_dbPrice;
   if (!_data.has("price") && _data.has("priceCoins")) return _data["priceCoins"].toNumber(0);
   return _data["price"].toNumber(0);
 }

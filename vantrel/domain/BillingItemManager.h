@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ class BillingItem : public foundation::Object {
   // For items paid with coins, the number of coins; for a real payment,
   // its price at the network that sells it.
   double price() const;
+  // A coin price set for this run in place of the configured one.
+  void setDbPrice(double value) { _dbPrice = value; }
   // "rewards" as an array of reward maps or as a JSON text of one.
   RewardList rewards() const;
   // Paid with real money through the store: a network price ("priceFb",
@@ -39,6 +42,7 @@ class BillingItem : public foundation::Object {
 
   std::string _id;
   foundation::Value _data;
+  std::optional<double> _dbPrice;
 };
 
 // The shop item registry, by item id. Stands in for the shop's registry,

@@ -47,6 +47,11 @@ class PlayedLevel : public vantrel::state::ExtendedLevelState {
   }
   void resume() override { ++resumed; }
   void finishState() override { ++finished; }
+  // The level's bus is a played board's.
+  void useBus(std::shared_ptr<foundation::events::EventDispatcher> value) {
+    bus = std::move(value);
+    _ed = bus;
+  }
 
   std::shared_ptr<foundation::events::EventDispatcher> bus = std::make_shared<foundation::events::EventDispatcher>();
   vantrel::game::LevelCounter counter;
