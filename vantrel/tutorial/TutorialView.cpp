@@ -31,7 +31,7 @@ namespace vantrel::tutorial {
 
 using foundation::geom::Point;
 
-INJECT_CLASS(TutorialView, "com.tramlo.vantrel.tutorial.TutorialView", "lumen.display.Sprite",
+INJECT_CLASS(TutorialView, "com.tramlo.vantrel.tutorial.TutorialView", nullptr,
              R"({"vars":[{"name":"_injector","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"inject.Injector"}],)"
              R"("methods":[{"name":"postConstruct","metadata":[{"name":"PC","value":[]}],"type":null}]})")
     .ctor<>()

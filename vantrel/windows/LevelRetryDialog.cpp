@@ -127,15 +127,8 @@ Delayed::Callback0 heartLanded(LevelRetryDialog* dialog) {
 LevelRetryDialog::LevelRetryDialog() { loadTemplates(); }
 
 void LevelRetryDialog::loadTemplates() {
-  _templateLandscape = _templatePortrait = nullptr;
-  auto* templates = ui::UITemplateManager::getInstance();
-  for (auto [name, slot] : {std::pair{getTemplateLandscapeName(), &_templateLandscape},
-                            std::pair{getTemplatePortraitName(), &_templatePortrait}}) {
-    if (templates->hasLib(DIALOGS_LIB) && templates->hasTemplateJson(DIALOGS_LIB, name))
-      *slot = templates->getTemplateData(DIALOGS_LIB, name);
-    else
-      Cc::errorch(CHANNEL, "No dialog template " + name);
-  }
+  _templateLandscape = dialogTemplate(getTemplateLandscapeName());
+  _templatePortrait = dialogTemplate(getTemplatePortraitName());
   _templateUnversal = _templateLandscape ? _templateLandscape : _templatePortrait;
   build();
 }

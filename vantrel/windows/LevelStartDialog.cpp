@@ -94,14 +94,8 @@ foundation::Callback<void(int)> starCall(LevelStartDialog* dialog) {
 const std::array<const char*, 4> LevelStartDialog::ANALYTIC_STARS{"New", "Bronze", "Silver", "Gold"};
 
 LevelStartDialog::LevelStartDialog() {
-  auto* templates = ui::UITemplateManager::getInstance();
-  for (auto [name, slot] : {std::pair{getTemplateLandscapeName(), &_templateLandscape},
-                            std::pair{getTemplatePortraitName(), &_templatePortrait}}) {
-    if (templates->hasLib(DIALOGS_LIB) && templates->hasTemplateJson(DIALOGS_LIB, name))
-      *slot = templates->getTemplateData(DIALOGS_LIB, name);
-    else
-      Cc::errorch(CHANNEL, "No dialog template " + name);
-  }
+  _templateLandscape = dialogTemplate(getTemplateLandscapeName());
+  _templatePortrait = dialogTemplate(getTemplatePortraitName());
   _templateUnversal = _templateLandscape ? _templateLandscape : _templatePortrait;
   build();
 }

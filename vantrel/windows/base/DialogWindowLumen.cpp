@@ -34,12 +34,16 @@ DialogWindowLumen::DialogWindowLumen() {
 
 DialogWindowLumen::~DialogWindowLumen() = default;
 
-void DialogWindowLumen::loadTemplate(const std::string& file) {
+std::shared_ptr<ui::constructor::TemplateData> DialogWindowLumen::dialogTemplate(const std::string& file) {
   auto* templates = ui::UITemplateManager::getInstance();
   if (templates->hasLib(DIALOGS_LIB) && templates->hasTemplateJson(DIALOGS_LIB, file))
-    _templateUnversal = templates->getTemplateData(DIALOGS_LIB, file);
-  else
-    Cc::errorch(CHANNEL, "No dialog template " + file);
+    return templates->getTemplateData(DIALOGS_LIB, file);
+  Cc::errorch(CHANNEL, "No dialog template " + file);
+  return nullptr;
+}
+
+void DialogWindowLumen::loadTemplate(const std::string& file) {
+  if (auto found = dialogTemplate(file)) _templateUnversal = std::move(found);
 }
 
 void DialogWindowLumen::build() { _buildPending = true; }

@@ -100,6 +100,8 @@ class DialogWindowLumen : public ui::constructor::UIOrientation, public dialogMa
   // Loads the window's template from the dialogs' library; none (logged)
   // when the library lacks it.
   void loadTemplate(const std::string& file);
+  // A template of the dialogs' library; none (logged) when the pack lacks it.
+  static std::shared_ptr<ui::constructor::TemplateData> dialogTemplate(const std::string& file);
   // Subclass constructors call it once their template is set: the window is
   // built for the stage as it is before it is filled.
   void build();
