@@ -53,22 +53,6 @@ struct Options {
   std::string content = M3_CONTENT_DIR;
 };
 
-// The picture of the scene as the back-end draws it now.
-host::engine::Png::Image picture() {
-  host::engine::Png::Image image;
-  auto texture = host::engine::makeScreenshot();
-  if (!texture) return image;
-  image.width = texture->width();
-  image.height = texture->height();
-  // The texture keeps its bottom row first.
-  const std::size_t row = static_cast<std::size_t>(image.width) * 4;
-  image.rgba.resize(row * static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y)
-    std::copy_n(texture->data().data() + row * static_cast<std::size_t>(image.height - 1 - y), row,
-                image.rgba.data() + row * static_cast<std::size_t>(y));
-  return image;
-}
-
 int run(const Options& options) {
   std::unique_ptr<host::gl::GlEngine> gl;
   std::unique_ptr<host::headless::HeadlessEngine> headless;
@@ -100,7 +84,7 @@ int run(const Options& options) {
     return true;
   };
   auto capture = [&]() -> host::engine::Png::Image {
-    if (!gl) return picture();
+    if (!gl) return host::engine::screenshotImage();
     gl->captureNextFrame();
     if (!gl->frame()) return {};
     return gl->capturedFrame();

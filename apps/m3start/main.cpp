@@ -211,23 +211,6 @@ std::string stepShotPath(const std::string& screenshot, long step) {
       .string();
 }
 
-// The headless back-end's picture of the scene as drawn now (every drawn
-// object's box in its colour).
-host::engine::Png::Image headlessPicture() {
-  host::engine::Png::Image image;
-  auto texture = host::engine::makeScreenshot();
-  if (!texture) return image;
-  image.width = texture->width();
-  image.height = texture->height();
-  // The texture keeps its bottom row first.
-  const std::size_t row = static_cast<std::size_t>(image.width) * 4;
-  image.rgba.resize(row * static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y)
-    std::copy_n(texture->data().data() + row * static_cast<std::size_t>(image.height - 1 - y), row,
-                image.rgba.data() + row * static_cast<std::size_t>(y));
-  return image;
-}
-
 // The dialog's shot of --start-dialog: beside --screenshot, "-dialog" added.
 std::string dialogShotPath(const std::string& screenshot) {
   if (screenshot.empty()) return "";
@@ -705,7 +688,7 @@ int main(int argc, char** argv) {
           if (auto* level = startedLevel()) printBoard(*level, ("at step " + std::to_string(step)).c_str());
         if (shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty()) {
           std::string error;
-          if (!host::engine::Png::write(shot.script->shotPath(), headlessPicture(), &error))
+          if (!host::engine::Png::write(shot.script->shotPath(), host::engine::screenshotImage(), &error))
             std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
         return true;

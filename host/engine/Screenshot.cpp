@@ -60,4 +60,19 @@ std::shared_ptr<Texture> makeScreenshot() {
   return Texture::fromPixels(w, h, pixels, Texture::RowOrder::TopRowFirst);
 }
 
+Png::Image screenshotImage() {
+  Png::Image image;
+  auto texture = makeScreenshot();
+  if (!texture) return image;
+  image.width = texture->width();
+  image.height = texture->height();
+  // The texture keeps its bottom row first.
+  const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+  image.rgba.resize(row * static_cast<std::size_t>(image.height));
+  for (int y = 0; y < image.height; ++y)
+    std::copy_n(texture->data().data() + row * static_cast<std::size_t>(image.height - 1 - y), row,
+                image.rgba.data() + row * static_cast<std::size_t>(y));
+  return image;
+}
+
 }  // namespace host::engine

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "host/engine/Png.h"
+
 namespace host::engine {
 
 class Texture;
@@ -18,5 +20,7 @@ void blurTexture(Texture& texture, int strength);
 // current back-end sees it (see Engine::renderScene). Null without a back-end
 // or with an empty screen.
 std::shared_ptr<Texture> makeScreenshot();
+// makeScreenshot as an image, top row first; empty when there is none.
+Png::Image screenshotImage();
 
 }  // namespace host::engine

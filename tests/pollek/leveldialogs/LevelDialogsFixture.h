@@ -150,6 +150,21 @@ class LevelDialogs : public servercalls::ServerCalls {
     for (const auto& received : server->received()) out += received.call + " " + servercalls::text(received.commands) + "\n";
     return out;
   }
+  // How many "level.end" calls the server heard, and whether the first signed one was signed right.
+  std::size_t levelEnds() {
+    std::size_t n = 0;
+    for (const auto& received : server->received()) {
+      const std::string line = received.call + servercalls::text(received.commands);
+      for (std::size_t at = line.find("level.end"); at != std::string::npos; at = line.find("level.end", at + 1)) ++n;
+    }
+    return n;
+  }
+  bool signedLevelEnd() {
+    for (const auto& received : server->received())
+      for (const auto& call : received.signedCalls)
+        if (call == "level.end") return received.signatureOk;
+    return false;
+  }
 
   displaytest::LumenScene scene;
   vantrel::app::Repository* app = nullptr;

@@ -6,6 +6,7 @@
 #include "pollek/support/PlayedLevel.h"
 #include "pollek/windows/PollekLevelPrefailDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
+#include "support/ScriptedBilling.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/domain/BillingItemManager.h"
 #include "vantrel/domain/M3Repository.h"
@@ -38,23 +39,7 @@ constexpr const char* SHOP = R"([
   {"id":"bonusMoves_lot2_video_booster_b","itemId":9,"rewards":[{"name":"bonusMoves","count":1,"movesCount":3},{"name":"paw","count":1}]}
 ])";
 
-// Takes every purchase's answers for the test to give.
-class ScriptedBilling : public vantrel::services::BillingApi {
- public:
-  void buy(ItemPtr item, Success onSuccess, Fail onFail) override {
-    asked.push_back("buy " + item->nameItem());
-    success = std::move(onSuccess);
-    failure = std::move(onFail);
-  }
-  void buyVideoItem(ItemPtr item, Success onSuccess, Fail onFail) override {
-    asked.push_back("video " + item->nameItem());
-    success = std::move(onSuccess);
-    failure = std::move(onFail);
-  }
-  std::vector<std::string> asked;
-  Success success;
-  Fail failure;
-};
+using testsupport::ScriptedBilling;
 
 class PrefailDialog : public LevelDialogs {
  protected:

@@ -33,20 +33,6 @@ class RetryDialog : public LevelDialogs {
           std::make_shared<pollek::windows::PollekTemplateDialog>("alertDialog"));
     });
   }
-  std::size_t levelEnds() {
-    std::size_t n = 0;
-    for (const auto& received : server->received()) {
-      const std::string line = received.call + servercalls::text(received.commands);
-      for (std::size_t at = line.find("level.end"); at != std::string::npos; at = line.find("level.end", at + 1)) ++n;
-    }
-    return n;
-  }
-  bool signedLevelEnd() {
-    for (const auto& received : server->received())
-      for (const auto& call : received.signedCalls)
-        if (call == "level.end") return received.signatureOk;
-    return false;
-  }
 };
 
 TEST_F(RetryDialog, ItsOwnLevelEndIsAnsweredOnlineAndOfflineAndTheLeavingGoesOn) {

@@ -61,20 +61,6 @@ class WinDialog : public LevelDialogs {
     run(0.05);
     return current<LevelWinDialog>();
   }
-  std::size_t levelEnds() {
-    std::size_t n = 0;
-    for (const auto& received : server->received()) {
-      const std::string line = received.call + servercalls::text(received.commands);
-      for (std::size_t at = line.find("level.end"); at != std::string::npos; at = line.find("level.end", at + 1)) ++n;
-    }
-    return n;
-  }
-  bool signedLevelEnd() {
-    for (const auto& received : server->received())
-      for (const auto& call : received.signedCalls)
-        if (call == "level.end") return received.signatureOk;
-    return false;
-  }
   std::shared_ptr<RecordingJingles> jingles;
 };
 

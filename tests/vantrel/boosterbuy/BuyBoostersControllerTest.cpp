@@ -11,6 +11,7 @@
 #include "inject/mapping/InjectionMapping.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingDialogManager.h"
+#include "support/ScriptedBilling.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/analytics/AmplitudeLevelStatistic.h"
 #include "vantrel/analytics/CategoryBooster.h"
@@ -36,23 +37,7 @@ using vantrel::services::BillingApi;
 
 Value json(const std::string& text) { return vantrel::misc::JsonCodec::jsonDecode(text); }
 
-// A billing service that keeps each purchase's answers for the test to give.
-class ScriptedBilling : public BillingApi {
- public:
-  void buy(ItemPtr item, Success onSuccess, Fail onFail) override {
-    asked.push_back("buy " + item->nameItem());
-    success = std::move(onSuccess);
-    failure = std::move(onFail);
-  }
-  void buyVideoItem(ItemPtr item, Success onSuccess, Fail onFail) override {
-    asked.push_back("video " + item->nameItem());
-    success = std::move(onSuccess);
-    failure = std::move(onFail);
-  }
-  std::vector<std::string> asked;
-  Success success;
-  Fail failure;
-};
+using testsupport::ScriptedBilling;
 
 // A level paused for a dialog, which counts its resumes.
 class PausedLevel : public vantrel::state::LevelState {
