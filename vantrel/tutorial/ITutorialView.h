@@ -28,6 +28,7 @@ class SkipSettingsData;
 class TutorialCellData;
 namespace blockerData {
 class CircleBlockerData;
+class ShowArrowData;
 }
 
 // The one tutorial overlay of the run, as the board's input and the steps
@@ -83,6 +84,9 @@ class ITutorialView {
   virtual void setSkipSettings(const std::shared_ptr<SkipSettingsData>& /*settings*/) {}
   virtual void showSkip(Callback /*callback*/) {}
   virtual void hideSkip() {}
+  // One bobbing arrow per entry; `hideArrow` hides every arrow shown so far.
+  virtual void showArrow(const std::vector<std::shared_ptr<blockerData::ShowArrowData>>& /*list*/) {}
+  virtual void hideArrow() {}
   // Whether the message shown last closed by its timeout.
   virtual bool isLastTimeTimeOut() const { return false; }
   // Only while set does the blocker hold back board touches.
