@@ -18,6 +18,10 @@ class FirebaseEventSender {
   // A click on the game-change offer, with the player's last level.
   static void gamechangeClick(int level);
   static void promoClick();
+  // A level tutorial began, was skipped, and the last level with a tutorial was completed.
+  static void tutorialBegin(int level);
+  static void tutorialSkip(int level);
+  static void tutorialComplete(int level);
 
   static std::vector<Sent>& sent();
 };

@@ -24,9 +24,9 @@ void TutorialActionItem::intitUtils() {
 }
 
 void TutorialActionItem::init(const Util& util) {
-  util->actionsData = _actionsData;
-  util->constructor = _constructor;
-  util->constainer = this;
+  util->actionsData(_actionsData);
+  util->constructor(_constructor);
+  util->constainer(this);
   // Utilities without injection points of their own are not registered.
   if (_ingector && inject::reflection::ClassRegistry::instance().classOf(*util)) _ingector->injectInto(util);
 }
@@ -35,8 +35,7 @@ void TutorialActionItem::apply(const std::function<void()>& callback) {
   // A copy: a utility may end the action (and so this item's run) at once.
   const auto utils = _utils;
   for (const auto& util : utils) {
-    util->execute(callback);
-    util->markExecuted();
+    util->executeInternal(callback);
   }
 }
 

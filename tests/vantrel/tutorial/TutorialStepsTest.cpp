@@ -28,8 +28,8 @@ class NotingUtil : public actionUtils::TutorialActionUtil {
   // A utility that never ran has no action record: it keeps its id itself.
   NotingUtil(std::vector<std::string>* notes, int id) : _notes(notes), _id(id) {}
   void execute(const Callback& callback) override {
-    _notes->push_back("run " + std::to_string(actionsData->actionId));
-    if (actionsData->actionType == std::string("done")) callback();
+    _notes->push_back("run " + std::to_string(_actionsData->actionId));
+    if (_actionsData->actionType == std::string("done")) callback();
   }
   void dispose() override { _notes->push_back("dispose " + std::to_string(_id)); }
 
