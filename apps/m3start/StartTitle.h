@@ -129,6 +129,9 @@ class StartGameConstants : public vantrel::configurations::IGameConstants, publi
   std::shared_ptr<vantrel::dataSourcesObjs::StartBoosterDataSource> startBoosters() const override {
     return pollek::configurations::PollekGameConstants::defaultStartBoosters();
   }
+  std::string boosterSelectUtillTap() const override {
+    return pollek::configurations::PollekGameConstants::BOOSTER_SELECT_UTILL_TAP;
+  }
 };
 
 // The title binds its dialog manager, core loader, sound manager and state

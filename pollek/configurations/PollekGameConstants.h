@@ -15,6 +15,9 @@ namespace pollek::configurations {
 // boosters.
 class PollekGameConstants : public foundation::Object {
  public:
+  // The hand's animation on a booster button in a booster lesson.
+  static constexpr const char* BOOSTER_SELECT_UTILL_TAP = "tap_swaped";
+
   PollekGameConstants();
   ~PollekGameConstants() override;
 

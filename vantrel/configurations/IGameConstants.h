@@ -34,6 +34,9 @@ class IGameConstants {
   virtual const std::vector<const game::StoneType*>& consoleTypes() const { return defaultConsoleTypes(); }
   virtual const std::vector<const game::StoneEffect*>& consoleEffects() const { return defaultConsoleEffects(); }
 
+  // The hand's animation on a booster button in a booster lesson; none by default.
+  virtual std::string boosterSelectUtillTap() const { return {}; }
+
   // Registry name of the class that plays motion stones' steps.
   virtual std::string moveClass() const { return "com.tramlo.vantrel.game.core.controllers.motion.LinedMotionMove"; }
 

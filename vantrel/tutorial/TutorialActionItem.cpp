@@ -20,7 +20,10 @@ TutorialActionItem& TutorialActionItem::addUtil(Util util, bool initNow) {
 }
 
 void TutorialActionItem::intitUtils() {
-  for (const auto& util : _utils) init(util);
+  // A utility may append others while it is initialised (initialised at
+  // once, by addUtil): only the ones the item was made with are taken here.
+  const std::size_t count = _utils.size();
+  for (std::size_t i = 0; i < count; ++i) init(Util(_utils[i]));
 }
 
 void TutorialActionItem::init(const Util& util) {

@@ -53,6 +53,9 @@ class TutorialActionsData : public foundation::Object {
   ~TutorialActionsData() override;
   void parse(TutorialReader& reader);
 
+  // False for a goal or boss panel action whose message has no "closeDialog"
+  // button: such an action forbids every move, so only that button ends it.
+  bool endsByItsMessage() const;
   // The last of the points that names a hand: where the hand plays, and which animation.
   std::shared_ptr<vantrel::tutorial::TutorialCellData> handPoint() const;
 

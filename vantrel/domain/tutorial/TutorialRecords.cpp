@@ -179,6 +179,11 @@ void TutorialStepData::parse(TutorialReader* reader) {
     auto action = std::make_shared<TutorialActionsData>();
     TutorialReader sub(element, elementPath);
     action->parse(sub);
+    if (!action->endsByItsMessage()) {
+      TutorialReader::reject(elementPath, "points at a panel but its message has no \"closeDialog\" button, "
+                                          "so nothing could end it; action skipped");
+      continue;
+    }
     actions.push_back(action);
   }
 }
@@ -229,6 +234,13 @@ void TutorialActionsData::parse(TutorialReader& reader) {
     }
   }
   skipSettings = subRecord<SkipSettingsData>(reader, "skipSettings");
+}
+
+bool TutorialActionsData::endsByItsMessage() const {
+  const bool panel = actionType && (*actionType == ACTION_REQUIREMENT || *actionType == ACTION_BOSS_REQUIREMENT ||
+                                    *actionType == ACTION_BOSS_PROGRESS);
+  if (!panel) return true;
+  return dialogData && dialogData->show && dialogData->buttonCallback == std::string(TutorialActionDialogData::CLOSE_DIALOG);
 }
 
 std::shared_ptr<vantrel::tutorial::TutorialCellData> TutorialActionsData::handPoint() const {
