@@ -47,10 +47,15 @@ void BoosterSelectUtill::execute(const Callback&) {
   auto* panel = _ui ? _ui->boostersPanel() : nullptr;
   booster::BoosterButton* button = panel && name ? panel->getBoosterButton(*name) : nullptr;
   if (button && _tutorialView) {
+    // The button's size, centred where the button is drawn: on its origin
+    // for a centred button, on its middle for one drawn from its corner
+    // (this title's), which a hole around the origin would miss.
     const auto rect = panel->getButtonRect(*name);
-    const foundation::geom::Rectangle hole(-rect.width / 2, -rect.height / 2, rect.width, rect.height);
+    const auto own = button->getBounds(button);
+    const float cx = own.x + own.width / 2, cy = own.y + own.height / 2;
+    const foundation::geom::Rectangle hole(cx - rect.width / 2, cy - rect.height / 2, rect.width, rect.height);
     const std::string hand = _constants ? _constants->boosterSelectUtillTap() : std::string();
-    _tutorialView->drawBlockerForButton(button->sharedFromThis<lumen::display::DisplayObject>(), hole, hand, 0.f, 0.f);
+    _tutorialView->drawBlockerForButton(button->sharedFromThis<lumen::display::DisplayObject>(), hole, hand, cx, cy);
   } else {
     Cc::warnch(LOG, "no button for booster:", name.value_or("none"));
   }
