@@ -13,8 +13,9 @@ namespace lumen::display {
 class DisplayObject;
 }
 namespace vantrel::domain::tutorial {
+class SkipSettingsData;
 class TutorialActionDialogData;
-}
+}  // namespace vantrel::domain::tutorial
 namespace vantrel::game {
 class GameStone;
 }
@@ -24,7 +25,8 @@ class SwipeAutoAnimation;
 
 namespace vantrel::tutorial {
 
-class SkipSettingsData;
+// The skip button's settings are the action record's own.
+using SkipSettingsData = domain::tutorial::SkipSettingsData;
 class TutorialCellData;
 namespace blockerData {
 class CircleBlockerData;

@@ -5,10 +5,13 @@
 namespace lumen::display {
 class DisplayObjectContainer;
 }
-namespace vantrel::tutorial {
+namespace vantrel::domain::tutorial {
 class SkipSettingsData;
-class TutorialMessage;
 }
+namespace vantrel::tutorial {
+using SkipSettingsData = domain::tutorial::SkipSettingsData;
+class TutorialMessage;
+}  // namespace vantrel::tutorial
 namespace vantrel::ui::constructor {
 class UIOrientation;
 }
