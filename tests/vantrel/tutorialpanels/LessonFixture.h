@@ -22,6 +22,12 @@
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "vantrel/tutorial/HelpersHand.h"
+#include "tests/support/DemoFonts.h"
+#include "vantrel/loader/AssetManager.h"
+#include "vantrel/loader/AssetsLibrary.h"
+#include "vantrel/loader/resourceDecoders/GraphicsFactoryDecoder.h"
+#include "vantrel/loader/resourceDecoders/UITemplateDecoder.h"
+#include "vantrel/tutorial/blockerData/ShowArrowData.h"
 #include "pollek/booster/PollekBoosterController.h"
 #include "pollek/ui/field/PollekGameFieldUI.h"
 #include "vantrel/app/GameResizer.h"
@@ -74,6 +80,22 @@ class LessonState : public vantrel::tutorial::TutorialLevelState {
 
  private:
   m3::HeadlessGame& _game;
+};
+
+// The tutorial view, noting where the arrows and messages were aimed.
+class RecordingView : public vantrel::tutorial::TutorialView {
+ public:
+  void showArrow(const std::vector<std::shared_ptr<vantrel::tutorial::blockerData::ShowArrowData>>& list) override {
+    for (const auto& entry : list) arrows.push_back(entry);
+    TutorialView::showArrow(list);
+  }
+  void showDialog(const std::string& text, std::shared_ptr<vantrel::domain::tutorial::TutorialActionDialogData> dialogData,
+                  DisplayObjectPtr target, Callback onButtonClick) override {
+    messageTargets.push_back(target);
+    TutorialView::showDialog(text, std::move(dialogData), target, std::move(onButtonClick));
+  }
+  std::vector<std::shared_ptr<vantrel::tutorial::blockerData::ShowArrowData>> arrows;
+  std::vector<DisplayObjectPtr> messageTargets;
 };
 
 class Lesson : public ::testing::Test {
@@ -130,7 +152,8 @@ class Lesson : public ::testing::Test {
     game->injector->map<vantrel::ui::field::interfaces::IGameFieldUI>().toValue(
         Value(std::static_pointer_cast<foundation::Object>(screen->screen()->sharedFromThis<pollek::ui::field::PollekGameFieldUI>())));
 
-    view = std::make_shared<vantrel::tutorial::TutorialView>();
+    loadDialogPack();
+    view = std::make_shared<RecordingView>();
     view->postConstruct();
     root->addChild(view);
     state = std::make_shared<LessonState>(number, *game);
@@ -160,6 +183,20 @@ class Lesson : public ::testing::Test {
     settle();
   }
 
+  // The message's template and the dialog atlas.
+  void loadDialogPack() {
+    const std::string content = M3_TEST_CONTENT_DIR;
+    vantrel::loader::resourceDecoders::UITemplateDecoder templates;
+    const char* dialogs = "lumenLibs/allDialogLumen.zip";
+    templates.decode(Value(testsupport::packFile(content, dialogs)), dialogs);
+    vantrel::loader::resourceDecoders::GraphicsFactoryDecoder decoder;
+    decoder.decode(Value(testsupport::packFile(content, "lumenLibs/dialogAtlas.zip")), "DIALOG_ATLAS");
+    for (int i = 0; i < 20; ++i) {
+      auto library = vantrel::loader::AssetManager::getByName("DIALOG_ATLAS");
+      if (library && library->isReady()) break;
+      engine.step();
+    }
+  }
   void frames(int count) {
     for (int i = 0; i < count; ++i) {
       engine.step();
@@ -200,7 +237,7 @@ class Lesson : public ::testing::Test {
   std::unique_ptr<m3::HeadlessGame> game;
   std::shared_ptr<lumen::display::Sprite> holder;
   std::unique_ptr<m3::BoardScene> scene;
-  std::shared_ptr<vantrel::tutorial::TutorialView> view;
+  std::shared_ptr<RecordingView> view;
   std::shared_ptr<LessonState> state;
   std::shared_ptr<Manager> manager = std::make_shared<Manager>();
   std::shared_ptr<Constants> constants = std::make_shared<Constants>();
