@@ -14,7 +14,7 @@
 namespace lessontest {
 namespace {
 
-constexpr int LEVEL = 7;
+constexpr int LEVEL = 5;
 const char* const WAND_LESSON = R"([{"actionId":1,"actionType":"actionBoosterWandSelect","booster":"wand"},
                                      {"actionId":2,"actionType":"actionBoosterWandApply","booster":"wand"}])";
 const char* const BOOSTERS[] = {"wand", "paw", "move", "lollipop"};

@@ -40,12 +40,14 @@
 #include "vantrel/domain/tutorial/TutorialConfig.h"
 #include "vantrel/domain/tutorial/TutorialData.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/game/timeline/actions/SetAvailableMoveStonesAction.h"
 #include "vantrel/state/StateEvent.h"
 #include "vantrel/state/StateManager.h"
 #include "vantrel/tutorial/ITutorialManager.h"
 #include "vantrel/tutorial/TutorialEvent.h"
 #include "vantrel/tutorial/TutorialLevelState.h"
+#include "vantrel/tutorial/TutorialMessage.h"
 #include "vantrel/tutorial/TutorialView.h"
 #include "vantrel/tutorial/TutorialViewBlocker.h"
 #include "vantrel/tutorial/steps/TutorialLevelSteps.h"
@@ -77,6 +79,8 @@ class LessonState : public vantrel::tutorial::TutorialLevelState {
   void setAvailableMoveStones(std::shared_ptr<vantrel::game::data::AvailableMoveStonesCommandData> data) override {
     _game.timeline->addAction(std::make_shared<vantrel::game::timeline::actions::SetAvailableMoveStonesAction>(data), 0);
   }
+  vantrel::graphics::FieldWrapper* getGameField() const override { return board; }
+  vantrel::graphics::FieldWrapper* board = nullptr;
 
  private:
   m3::HeadlessGame& _game;
@@ -122,6 +126,9 @@ class Lesson : public ::testing::Test {
     if (view) view->removeFromParent();
     view.reset();
     app.reset();
+    repository()->stateManager(nullptr);
+    if (manager) manager->states->currentState(nullptr);
+    state.reset();
     repository()->setStage(nullptr);
     lumen->dispose();
   }
@@ -156,7 +163,10 @@ class Lesson : public ::testing::Test {
     view = std::make_shared<RecordingView>();
     view->postConstruct();
     root->addChild(view);
+    // The view finds the level being played through the repository's state manager.
+    repository()->stateManager(manager->states);
     state = std::make_shared<LessonState>(number, *game);
+    state->board = &scene->board();
     manager->states->currentState(state);
     app = std::make_unique<inject::Injector>();
     app->map<foundation::events::IEventDispatcher>().toValue(Value(std::static_pointer_cast<foundation::Object>(game->dispatcher)));
@@ -172,7 +182,10 @@ class Lesson : public ::testing::Test {
         R"([{"enable":1,"level":)" + std::to_string(number) + R"(,"data":{"tutorialType":"level","level":)" +
         std::to_string(number) + R"(,"actions":)" + actions + "}}]"));
     ASSERT_EQ(config.listData().size(), 1u);
-    step = std::make_shared<vantrel::tutorial::steps::TutorialLevelSteps>(config.listData()[0]);
+    play(config.listData()[0]);
+  }
+  void play(const std::shared_ptr<vantrel::domain::tutorial::TutorialData>& entry) {
+    step = std::make_shared<vantrel::tutorial::steps::TutorialLevelSteps>(entry);
     step->bind(manager.get(), view.get(), game->dispatcher, app.get());
     step->subscribe();
     step->prepare();
