@@ -202,7 +202,11 @@ TEST_F(ConstructorFixture, TheDemoTutorialTakesTheRequestOfItsLevel) {
   repository()->setGameConfig(config);
   repository()->setUser(json(R"({"id":1,"lives":{"lives":5},"locations":[{"location":1,"opened":true}],"levels":[{"level":1,"completed":1},{"level":2}]})"));
   startManager();
-  ASSERT_EQ(tutorial.steps().size(), 1u);
+  // One step per enabled entry of the demo's list, however many lessons it holds.
+  std::size_t enabled = 0;
+  for (const Value& entry : config["tutorialConfig"].asArray())
+    if (entry["enable"].isNumber() && entry["enable"].asNumber() > 0) ++enabled;
+  ASSERT_EQ(tutorial.steps().size(), enabled);
   auto step = tutorial.findStep(2);
   ASSERT_TRUE(step);
   const auto& actions = step->tutorialData()->stepData->actions;

@@ -11,6 +11,8 @@
 #include "vantrel/tutorial/TutorialActionItem.h"
 #include "vantrel/tutorial/TutorialMessage.h"
 #include "vantrel/tutorial/actionUtils/BossProgressUtill.h"
+#include "vantrel/tutorial/actionUtils/BossRequirementUtill.h"
+#include "vantrel/ui/field/interfaces/IOpponentPanels.h"
 #include "vantrel/tutorial/actionUtils/RequirementUtill.h"
 #include "vantrel/ui/field/interfaces/IRequirementsPanel.h"
 
@@ -18,10 +20,12 @@ namespace lessontest {
 namespace {
 
 using vantrel::tutorial::actionUtils::BossProgressUtill;
+using vantrel::tutorial::actionUtils::BossRequirementUtill;
 using vantrel::tutorial::actionUtils::RequirementUtill;
 
 constexpr int GOALS_LEVEL = 12;  // ice and stones: two goal items
 constexpr int BOSS_LEVEL = 37;
+constexpr int OPPONENT_LEVEL = 41;
 
 std::string goalLesson(int slot) {
   return R"([{"actionId":1,"actionType":"actionShowRequirement","requirement":{"slotId":)" + std::to_string(slot) +
@@ -170,6 +174,45 @@ TEST_F(PanelLesson, TheBossProgressFrameTakesInTheBarAndTheHero) {
   step->resize();
   ASSERT_EQ(holes().size(), 1u);
   expectRect(holes()[0], onStage(*bar).union_(onStage(*hero)), "after the resize");
+}
+
+TEST_F(PanelLesson, OnAnOpponentLevelTheBossGoalSlotsFrameEachSidesGoal) {
+  open(OPPONENT_LEVEL);
+  auto* panel = screen->screen()->bossAIPanel();
+  ASSERT_NE(panel, nullptr);
+  const std::pair<int, lumen::display::DisplayObject*> cases[] = {{1, panel->playerRequirementContainer()},
+                                                                  {2, panel->bossRequirementContainer()}};
+  for (const auto& [slot, container] : cases) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    ASSERT_NE(container, nullptr);
+    view->arrows.clear();
+    play(R"([{"actionId":1,"actionType":"actionBossRequirement","requirement":{"slotId":)" + std::to_string(slot) +
+             R"(},"arrowData":{"direction":"TOP"},"dialogData":{"show":true,"buttonCallback":"closeDialog"}}])",
+         OPPONENT_LEVEL);
+    auto* util = first<BossRequirementUtill>();
+    ASSERT_NE(util, nullptr);
+    EXPECT_EQ(util->view().get(), container);
+    ASSERT_EQ(holes().size(), 1u);
+    // A fixed hole in the container's coordinates.
+    const auto a = container->localToGlobal(Point(-32, -32)), b = container->localToGlobal(Point(-5, -5));
+    expectRect(holes()[0], Rectangle(a.x, a.y, b.x - a.x, b.y - a.y), "fixed");
+    ASSERT_EQ(view->arrows.size(), 1u);
+    EXPECT_EQ(view->arrows[0]->target.get(), container);
+    step->clean();
+    frames(40);
+  }
+}
+
+TEST_F(PanelLesson, ABossGoalOnABoardWithoutABossPanelItemFramesNothing) {
+  open(BOSS_LEVEL);
+  play(R"([{"actionId":1,"actionType":"actionBossRequirement","requirement":{"slotId":1},
+             "dialogData":{"show":true,"buttonCallback":"closeDialog"}}])",
+       BOSS_LEVEL);
+  auto* util = first<BossRequirementUtill>();
+  ASSERT_NE(util, nullptr);
+  EXPECT_EQ(util->view(), nullptr);
+  EXPECT_TRUE(holes().empty());
+  EXPECT_EQ(step->action()->utils().size(), 4u);
 }
 
 }  // namespace
