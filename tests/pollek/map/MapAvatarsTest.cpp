@@ -334,5 +334,32 @@ TEST_F(MapAvatarsTest, FramesByIdTypeAndLoginWithBadTypesRefusedBeforeAnythingIs
   avatars.removeAvatar("nobody");
 }
 
+TEST_F(MapAvatarsTest, AMoveWithoutDurationPlacesTheFrameAtOnceAndAStoppedMoveCallsNothing) {
+  played();
+  top(std::nullopt);
+  visit();
+  run(0.5f);
+  auto* holder = frame("me");
+  ASSERT_TRUE(holder);
+  int calls = 0;
+  Value heard;
+  holder->moveTo(10, 20, 0, [&](const Value& v) { ++calls, heard = v; }, Value(7));
+  EXPECT_FLOAT_EQ(holder->x(), 10);
+  EXPECT_FLOAT_EQ(holder->y(), 20);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(heard.asInt(), 7);
+  run(0.5f);
+  EXPECT_EQ(calls, 1) << "once";
+  holder->moveTo(110, 20, 1, [&](const Value&) { ++calls; });
+  run(0.5f);
+  EXPECT_GT(holder->x(), 10);
+  EXPECT_LT(holder->x(), 110);
+  holder->removeTween();
+  const float stopped = holder->x();
+  run(1);
+  EXPECT_FLOAT_EQ(holder->x(), stopped);
+  EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace maptest
