@@ -60,6 +60,8 @@
 #include "vantrel/graphics/layers/InteractiveStoneLayer.h"
 #include "vantrel/state/LevelState.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/leaderboard/GameTopHelper.h"
+#include "vantrel/social/SocialUser.h"
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -78,7 +80,7 @@ const char* USAGE =
     "               [--map-stars S,S,..] [--resize-after N WxH] [--map-drag N DY]\n"
     "               [--map-tap N LEVEL] [--map-dialogs]\n"
     "               [--level N] [--drag-move] [--restarts N] [--step-shot S]...\n"
-    "               [--start-dialog BOOSTER]\n"
+    "               [--start-dialog BOOSTER] [--map-friends L,L,..]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -126,6 +128,9 @@ const char* USAGE =
     "                    added), tap Play; the run ends once the level's start\n"
     "                    boosters have flown in (positions are printed);\n"
     "                    --map-stars sets the player's stars first\n"
+    "  --map-friends LIST  the friends' top list the map shows: friend1, friend2 ..\n"
+    "                    on these levels, in this order (no photos: the built-in\n"
+    "                    picture)\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -163,6 +168,8 @@ struct Options {
   std::vector<long> stepShots;
   // With --level: the start booster chosen in the level's start dialog.
   std::string startDialog;
+  // The friends' levels of the top list the map shows, "3,5".
+  std::vector<int> mapFriends;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -187,6 +194,17 @@ bool validStars(const std::string& list) {
     else return false;
   }
   return digit;
+}
+
+// The friends' top list: "friend1" on the first level given, and so on.
+void friendsTop(const std::vector<int>& levels) {
+  vantrel::leaderboard::GameTopHelper::FriendList friends;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    auto user = std::make_shared<vantrel::social::SocialUser>(levels[i]);
+    user->id = "friend" + std::to_string(i + 1);
+    friends.push_back(user);
+  }
+  vantrel::leaderboard::GameTopHelper::getInstance()->setFriendsTopCache(std::move(friends));
 }
 
 // Levels 1.. won with the stars given, the next one open and not yet won.
@@ -572,6 +590,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         auto data = std::make_shared<vantrel::state::GameStateData>();
         data->location = vantrel::location::LocationManager::getLocationById(options.mapLocation);
         if (!options.mapStars.empty()) wonLevels(options.mapStars);
+        if (!options.mapFriends.empty()) friendsTop(options.mapFriends);
         manager->manualStateRequest(vantrel::state::M3StatesList::MAP_STATE, data);
       }
     if (host::engine::Application::quitRequested()) break;
@@ -646,6 +665,17 @@ int main(int argc, char** argv) {
       long step = -1;
       ok = value(step) && step >= 0 && (options.stepShots.empty() || step > options.stepShots.back());
       if (ok) options.stepShots.push_back(step);
+    }
+    else if (arg == "--map-friends") {
+      std::string list;
+      ok = value(list) && !list.empty();
+      for (std::size_t at = 0; ok && at <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const int level = std::atoi(list.substr(at, comma - at).c_str());
+        ok = level > 0;
+        options.mapFriends.push_back(level);
+        at = comma + 1;
+      }
     }
     else ok = false;
     if (!ok) {

@@ -35,6 +35,9 @@ void GiftHelper::drop(std::vector<std::shared_ptr<T>>& list, const std::shared_p
 
 void GiftHelper::sendGiftToFriend(const std::vector<std::string>& socialIds, const std::string& giftId,
                                   std::optional<int> count, GiftCallback callback) {
+  std::string to;
+  for (const auto& id : socialIds) to += (to.empty() ? "" : ",") + id;
+  Cc::logch("GiftHelper", "SendGiftToFriend friend:", to, giftId);
   auto gift = std::make_shared<SendGift>();
   gift->socialIds = socialIds;
   gift->giftId = giftId;
@@ -66,6 +69,7 @@ void GiftHelper::sendGiftToFriend(const std::vector<std::string>& socialIds, con
 void GiftHelper::requestToFriend(const std::string& socialId, const std::string& message, const std::string& requestKey,
                                  const std::string& reference, bool forceRequestBox, RequestCallback callback,
                                  Value callbackData) {
+  Cc::logch("GiftHelper", "RequestToFriend friend:", socialId, requestKey, reference);
   auto pending = std::make_shared<FriendRequest>();
   pending->socialId = socialId;
   pending->message = message;

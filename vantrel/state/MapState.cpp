@@ -24,6 +24,7 @@
 #include "vantrel/location/LocationManager.h"
 #include "vantrel/state/StateEvent.h"
 #include "vantrel/ui/map/AvatarHolder.h"
+#include "inject/Injector.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/domain/LevelResultDO.h"
@@ -67,6 +68,18 @@ namespace vantrel::state {
 
 
 using foundation::geom::Point;
+
+namespace {
+
+// Through the application's injector, which gives the layer its gift helper.
+std::shared_ptr<ui::map::AvatarsLayer> createAvatarsLayer() {
+  auto* repository = app::Repository::getInstance();
+  if (auto* injector = repository ? repository->injector() : nullptr)
+    if (auto layer = injector->instantiateUnmapped<ui::map::AvatarsLayer>()) return layer;
+  return std::make_shared<ui::map::AvatarsLayer>();
+}
+
+}  // namespace
 
 MapState::MapState() {
   if (auto* layers = app::M3ApplicationLayers::getInstance()) _lumenContainer = layers->mapLayer.get();
@@ -184,7 +197,9 @@ void MapState::initialize() {
   foundation::events::setListening(_socialEvents, social::SocialEvent::UPDATE_AVATARS, true, this,
                                    &MapState::onUpdateAvatarsAfterSync);
   _currentAvatarLevel = 0;
-  _avatarsLayer = std::make_shared<::lumen::display::Sprite>();
+  _avatarsLayer = createAvatarsLayer();
+  _avatarsLayer->setAvatarType(isBonus());
+  _avatarsLayer->setLocationsLumenContainer(_locationContainer.get());
   _locationContainer->scrollContainer()->addChild(_avatarsLayer);
   _bubbleContainer = std::make_shared<::lumen::display::Sprite>();
   _locationContainer->scrollContainer()->addChild(_bubbleContainer);
@@ -386,7 +401,9 @@ bool MapState::onEscapeButtonClicked() {
   return true;
 }
 
-void MapState::onUpdateAvatarsAfterSync(foundation::events::Event&) { updateAvatars(); }
+void MapState::onUpdateAvatarsAfterSync(foundation::events::Event&) {
+  if (active()) updateAvatars();
+}
 
 void MapState::showUnlimitedExpiredHandler(foundation::events::Event&) {
   net::ApiConnector* connector = net::ApiConnector::getInstance();
@@ -843,6 +860,95 @@ void MapState::showEarnStars(const std::shared_ptr<domain::LocationData>& record
   data->location = record;
   data->showStarsHint = !record->isBonus();
   manager->manualStateRequest(M3StatesList::MAP_STATE, data);
+}
+
+// --- Friends and the player on the map.
+
+void MapState::updateAvatars() {
+  auto* top = leaderboard::GameTopHelper::getInstance();
+  if (!top) return;
+  if (!_listeningTop) {
+    foundation::events::setListening(top, foundation::events::Event::COMPLETE, true, this, &MapState::onGameTopComplete);
+    _listeningTop = true;
+  }
+  top->friendsTop();
+}
+
+void MapState::onGameTopComplete(foundation::events::Event& event) { updateFriendsTop(event); }
+
+void MapState::updateFriendsTop(foundation::events::Event&) {
+  auto* top = leaderboard::GameTopHelper::getInstance();
+  if (_listeningTop) {
+    foundation::events::setListening(top, foundation::events::Event::COMPLETE, false, this, &MapState::onGameTopComplete);
+    _listeningTop = false;
+  }
+  _currentlyShownPlayersAvatars.clear();
+  if (!_avatarsLayer) return;
+  _avatarsLayer->clearFriends();
+  const auto& friends = top ? top->friendsTopCache() : std::nullopt;
+  if (!friends || _locationsData.empty()) return;
+  std::int32_t begin = _locationsData.front()->levelBegin;
+  std::int32_t end = _locationsData.front()->levelEnd;
+  for (const auto& location : _locationsData) {
+    begin = std::min(begin, location->levelBegin);
+    end = std::max(end, location->levelEnd);
+  }
+  std::vector<std::int32_t> taken;
+  for (const auto& user : *friends) {
+    if (!user || user->level < begin || user->level > end) continue;
+    if (std::find(taken.begin(), taken.end(), user->level) != taken.end()) continue;
+    auto* holder = _avatarsLayer->addAvatar(user->userId(), user->photo, true, true, ui::map::AvatarsLayer::TYPE_F);
+    // Without a point on the view the level stays free for the next friend.
+    const auto point = getHolderPoint(user->level, true);
+    if (!point) continue;
+    holder->moveTo(point->x, point->y, 0);
+    taken.push_back(user->level);
+    _currentlyShownPlayersAvatars.push_back(user);
+  }
+}
+
+void MapState::updateAvatarsPositions() {
+  if (_currentAvatarLevel != 0) updateAvatarPosition(_currentAvatarLevel);
+  if (!_avatarsLayer) return;
+  for (const auto& user : _currentlyShownPlayersAvatars) {
+    auto* holder = _avatarsLayer->addAvatar(user->userId(), user->photo, true, true, ui::map::AvatarsLayer::TYPE_F);
+    if (const auto point = getHolderPoint(user->level, true)) holder->moveTo(point->x, point->y, 0);
+  }
+}
+
+void MapState::updateAvatar() {
+  domain::M3User* user = _repository ? _repository->user() : nullptr;
+  const auto loc = location();
+  const std::int32_t last = user && loc ? user->findLastLevelOnLocation(loc->location) : 0;
+  // Just opened by winning the level before it: the frame stands on the
+  // won level and walks on in the playback.
+  const auto ended = _levelResult ? _levelResult->endedLevel() : nullptr;
+  const std::int32_t standOn = ended && last == ended->level() + 1 ? ended->level() : last;
+  auto* holder = _location && last != 0 ? _location->findHolder(last) : nullptr;
+  const auto lastLocation = location::LocationManager::getLastExistingLocation();
+  const bool lastOfGame = lastLocation && standOn == lastLocation->levelEnd;
+  if (last != 0 && standOn != 0 && holder && (lastOfGame || !user->isCompleteEndLevelOnLocation(loc->location))) {
+    _currentAvatarLevel = last;
+    updateAvatarPosition(standOn);
+    return;
+  }
+  _currentAvatarLevel = 0;
+  if (_avatarsLayer) _avatarsLayer->removeAvatar(userId());
+}
+
+void MapState::updateAvatarPosition(std::int32_t level) {
+  if (!_avatarsLayer) return;
+  auto point = getHolderPoint(level, true);
+  if (!point) point = getHolderPoint(_currentAvatarLevel, true);
+  auto* holder = _avatarsLayer->getAvatar(userId());
+  if (!holder) {
+    auto* repository = app::Repository::getInstance();
+    auto* me = repository ? repository->socialUser() : nullptr;
+    holder = _avatarsLayer->addAvatar(userId(), me ? me->photo : std::string());
+  }
+  if (!point) return;
+  holder->x(point->x);
+  holder->y(point->y);
 }
 
 INJECT_CLASS(MapState, "com.tramlo.vantrel.state.MapState", "com.tramlo.vantrel.state.GameState",

@@ -10,6 +10,7 @@
 #include "foundation/geom/Point.h"
 #include "vantrel/Ticker.h"
 #include "vantrel/state/GameState.h"
+#include "vantrel/ui/map/AvatarsLayer.h"
 
 namespace foundation::events {
 class Event;
@@ -49,6 +50,9 @@ class ILocation;
 class LocationContainer;
 class LocationRoadPoint;
 }  // namespace vantrel::lumen::location
+namespace vantrel::social {
+class SocialUser;
+}
 namespace vantrel::state {
 class MapStateDialogsHelper;
 }
@@ -99,13 +103,17 @@ class MapState : public GameState {
   // clicks open. A title adds its dialogs.
   virtual void showAvatar();
   virtual void showDialogs();
-  virtual void updateAvatars() {}
-  virtual void updateAvatar() {}
-  virtual void updateAvatarsPositions() {}
+  // Friends' frames from the friends' top list, one per level point.
+  virtual void updateAvatars();
+  virtual void updateFriendsTop(foundation::events::Event& event);
+  virtual void updateAvatarsPositions();
+  // Places or removes the player's frame.
+  virtual void updateAvatar();
+  virtual void updateAvatarPosition(std::int32_t level);
   virtual void scrollAndShowStars(const std::shared_ptr<domain::LocationData>& location, bool animate);
   virtual void onMouseClickLumen(::lumen::events::Event* event);
   virtual void onUpdateAvatarsAfterSync(foundation::events::Event& event);
-  virtual void onGameTopComplete(foundation::events::Event& /*event*/) {}
+  virtual void onGameTopComplete(foundation::events::Event& event);
   virtual void showUnlimitedExpiredHandler(foundation::events::Event& event);
   virtual void updateTime(float seconds);
   virtual void removeStartDialogDelay();
@@ -173,6 +181,11 @@ class MapState : public GameState {
   lumen::location::ILocation* locationView() const { return _location.get(); }
   lumen::location::LocationContainer* locationContainer() const { return _locationContainer.get(); }
   ::lumen::display::Sprite* avatarsLayer() const { return _avatarsLayer.get(); }
+  ui::map::AvatarsLayer* avatars() const { return _avatarsLayer.get(); }
+  std::int32_t currentAvatarLevel() const { return _currentAvatarLevel; }
+  const std::vector<std::shared_ptr<social::SocialUser>>& currentlyShownPlayersAvatars() const {
+    return _currentlyShownPlayersAvatars;
+  }
   ::lumen::display::Sprite* hintLayer() const { return _hintLayer.get(); }
   bool timerRunning() const { return _tick != nullptr; }
   bool comingSoonScheduled() const { return _comingSoonScheduled; }
@@ -195,7 +208,7 @@ class MapState : public GameState {
   domain::M3Repository* _repository = nullptr;
   domain::LevelResultDO* _levelResult = nullptr;
   std::shared_ptr<::lumen::display::Sprite> _menu;
-  std::shared_ptr<::lumen::display::Sprite> _avatarsLayer;
+  std::shared_ptr<ui::map::AvatarsLayer> _avatarsLayer;
   std::shared_ptr<::lumen::display::Sprite> _bubbleContainer;
   std::shared_ptr<::lumen::display::Sprite> _hintLayer;
   std::shared_ptr<::lumen::display::Sprite> _mainCharacterLayer;
@@ -208,6 +221,7 @@ class MapState : public GameState {
   Ticker::Callback _tick;
   foundation::events::EventDispatcher* _socialEvents = nullptr;
   std::int32_t _currentAvatarLevel = 0;
+  std::vector<std::shared_ptr<social::SocialUser>> _currentlyShownPlayersAvatars;
   bool _comingSoonScheduled = false;
   std::shared_ptr<domain::UserLevel> _userLevel;
   Callback _callback;

@@ -318,3 +318,41 @@ TEST(MapWindow, ATapOnTheOpenLevelSelectsIt) {
     EXPECT_EQ(selected, std::string(level) == "4") << text(out);
   }
 }
+
+// Friends of the top list on levels 2 and 3 (a second on 3 and one beyond
+// the location are not shown) stand in their frames with the send-life
+// button beside the player's; the headless back-end draws the same frame.
+TEST(MapWindow, FriendsFramesStandOnTheMapAsHeadless) {
+  const std::vector<std::string> extra = {"--map-stars", "3,2,1", "--map-friends", "2,3,3,9"};
+  const std::string windowDraws = shot("map-friends-window-draws.txt");
+  std::remove(windowDraws.c_str());
+  auto windowExtra = extra;
+  windowExtra.insert(windowExtra.end(), {"--draws", windowDraws});
+  const auto image = mapInWindow("map-friends-432x720", 432, 720, windowExtra);
+  if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
+  // The frames' backs, and the red button only friends' frames carry.
+  EXPECT_GT(countWhere(image, [](std::uint32_t rgb) { return windowtest::near(rgb, 0xd8b880, 24); }), 300);
+  EXPECT_GT(countWhere(image,
+                       [](std::uint32_t rgb) {
+                         const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+                         return r > 170 && g < 110 && b < 110;
+                       }),
+            40);
+
+  OkServer ping;
+  const std::string headlessDraws = shot("map-friends-headless-draws.txt"), out = shot("map-friends-headless.out");
+  std::remove(headlessDraws.c_str());
+  auto args = mapArgs(432, 720, ping.url());
+  args.insert(args.begin(), "--headless");
+  args.insert(args.end(), extra.begin(), extra.end());
+  args.insert(args.end(), {"--draws", headlessDraws});
+  *(std::find(args.begin(), args.end(), "--frames") + 1) = "0";
+  ASSERT_EQ(windowtest::runDemo("", args, 120, true, out, M3_TEST_M3START), 0) << text(out);
+  const DrawList window = drawList(windowDraws), headless = drawList(headlessDraws);
+  ASSERT_GT(window.count, 0) << text(windowDraws);
+  EXPECT_EQ(headless.count, window.count);
+  EXPECT_EQ(headless.lines, window.lines) << "window:\n" << text(windowDraws) << "headless:\n" << text(headlessDraws);
+  // Without the friends the frame draws less: their frames are in it.
+  const DrawList alone = drawList(shot("map-compare-headless-draws.txt"));
+  if (alone.count > 0) EXPECT_GT(window.count, alone.count);
+}

@@ -1,77 +1,196 @@
 #include "vantrel/ui/map/AvatarHolder.h"
 
-#include "display/display/Image.h"
-#include "display/textures/LumenTexture.h"
+#include <exception>
+
+#include "display/display/Sprite.h"
 #include "display/tween/Tween.h"
 #include "display/tween/TweenVars.h"
-#include "vantrel/loader/AvatarCacheLoader.h"
-#include "vantrel/loader/resourceDecoders/IResourceDecoder.h"
+#include "foundation/Cc.h"
+#include "foundation/errors/Error.h"
+#include "foundation/events/Event.h"
+#include "foundation/events/Listening.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/app/Repository.h"
+#include "vantrel/loader/CoreLoaderBase.h"
+#include "vantrel/social/ISocialApi.h"
+#include "vantrel/social/SocialApi.h"
+#include "vantrel/social/SocialUser.h"
+#include "vantrel/ui/UITemplateManager.h"
+#include "vantrel/ui/constructor/TemplateData.h"
+#include "vantrel/ui/map/AvatarLoader.h"
 
 namespace vantrel::ui::map {
 
+#define HOLDER_IG(field, path, type) \
+  R"({"name":")" field R"(","metadata":[{"name":"IG","value":[{"key":"name","value":")" path R"("}]}],"type":")" type R"("})"
+
+INJECT_CLASS(AvatarHolder, "com.tramlo.vantrel.ui.map.AvatarHolder", "com.tramlo.vantrel.ui.constructor.UIConstructor",
+             R"({"vars":[)" HOLDER_IG("_avatarContainer", "ContainerAvatar", "lumen.display.DisplayObjectContainer")
+             "," HOLDER_IG("_avatarSize", "avatarSize", "lumen.display.DisplayObject") "]}")
+    .ctor<>()
+    .field("_avatarContainer", &AvatarHolder::_avatarContainer)
+    .field("_avatarSize", &AvatarHolder::_avatarSize);
+
+INJECT_CLASS(AvatarHolderV, "com.tramlo.vantrel.ui.map.AvatarHolderV", "com.tramlo.vantrel.ui.map.AvatarHolder",
+             nullptr)
+    .ctor<>();
+
+INJECT_CLASS(AvatarHolderH, "com.tramlo.vantrel.ui.map.AvatarHolderH", "com.tramlo.vantrel.ui.map.AvatarHolder",
+             nullptr)
+    .ctor<>();
+
+INJECT_CLASS(AvatarHolderF, "com.tramlo.vantrel.ui.map.AvatarHolderF", "com.tramlo.vantrel.ui.map.AvatarHolder",
+             R"({"vars":[)" HOLDER_IG("_sendLifeButton", "SendLifesBtnBg", "lumen.display.DisplayObject") "]}")
+    .ctor<>()
+    .field("_sendLifeButton", &AvatarHolderF::_sendLifeButton);
+
+#undef HOLDER_IG
+
 namespace {
-
-// Hands the cached picture to its frame, unless a later load replaced it.
-class PictureTaker : public loader::resourceDecoders::IResourceDecoder {
- public:
-  PictureTaker(std::weak_ptr<lumen::display::Sprite> container, std::weak_ptr<int> loads, int load)
-      : _container(std::move(container)), _loads(std::move(loads)), _load(load) {}
-  void decode(const foundation::Value& item, const std::string&) override {
-    auto container = _container.lock();
-    auto loads = _loads.lock();
-    auto texture = item.as<lumen::textures::LumenTexture>();
-    if (!container || !loads || *loads != _load || !texture) return;
-    auto picture = std::make_shared<lumen::display::Image>(texture);
-    picture->width(AvatarHolder::AVATAR_SIZE);
-    picture->height(AvatarHolder::AVATAR_SIZE);
-    container->addChild(picture);
-  }
-  void failed(const std::string&) override {}
-  bool isInstantCompletion() const override { return true; }
-  bool isCompleted() const override { return true; }
-  foundation::events::IEventDispatcher* getEventDispatcher() override { return nullptr; }
-
- private:
-  std::weak_ptr<lumen::display::Sprite> _container;
-  std::weak_ptr<int> _loads;
-  int _load;
-};
-
-}  // namespace
-
-AvatarHolder::AvatarHolder() : _pictureContainer(std::make_shared<lumen::display::Sprite>()) {
-  addChild(_pictureContainer);
+constexpr const char* CHANNEL = "AvatarHolder";
 }
 
-AvatarHolder::~AvatarHolder() = default;
+AvatarHolder::AvatarHolder() {
+  touchGroup = true;
+  try {
+    setAtlases(loader::CoreLoaderBase::DIALOGS_ATLAS);
+  } catch (const std::exception& e) {
+    Cc::errorch(CHANNEL, std::string("Avatar frame without its atlas: ") + e.what());
+  }
+}
 
-void AvatarHolder::dispose() {
-  if (_move) _move->kill();
-  _move.reset();
-  ++*_loads;
-  Sprite::dispose();
+AvatarHolder::~AvatarHolder() { unListenSocialUserChange(); }
+
+std::string AvatarHolder::getTemplateName() const { throw foundation::errors::Error(OVERRIDE_ME); }
+
+void AvatarHolder::build() {
+  const std::string name = getTemplateName();
+  auto* templates = UITemplateManager::getInstance();
+  if (!templates->hasLib(loader::CoreLoaderBase::DIALOGS) ||
+      !templates->hasTemplateJson(loader::CoreLoaderBase::DIALOGS, name)) {
+    Cc::errorch(CHANNEL, "No avatar frame template " + name);
+    return;
+  }
+  _templateLandscape = templates->getTemplateData(loader::CoreLoaderBase::DIALOGS, name);
+  buildOrUpdateUI(_templateLandscape);
+}
+
+void AvatarHolder::onUIInitialized() {
+  UIConstructor::onUIInitialized();
+  clearContainer();
+}
+
+lumen::display::DisplayObjectContainer* AvatarHolder::getAvatarContainer() const {
+  if (_avatarContainer) return _avatarContainer.get();
+  return _ownContainer.get();
+}
+
+void AvatarHolder::clearContainer() {
+  if (auto* container = getAvatarContainer()) container->removeChildren(0, -1, true);
+  _avatar.reset();
+}
+
+foundation::geom::Point AvatarHolder::globalPosition() const {
+  const foundation::geom::Point local(x(), y());
+  return parent() ? parent()->localToGlobal(local) : local;
 }
 
 void AvatarHolder::setAvatar(const std::string& id, const std::string& url) {
-  _pictureContainer->removeChildren(0, -1, true);
+  if (!_avatarContainer && !_ownContainer) {
+    _ownContainer = std::make_shared<lumen::display::Sprite>();
+    addChild(_ownContainer);
+  }
+  clearContainer();
   _id = id;
   _url = url;
-  const int load = ++*_loads;
-  if (url.empty()) return;
-  if (auto* cache = loader::AvatarCacheLoader::getInstance())
-    cache->loadImage(url, std::make_shared<PictureTaker>(_pictureContainer, _loads, load));
+  // The map finds the player's frame by its id.
+  name(id);
+  _width = _avatarSize ? _avatarSize->width() : AVATAR_SIZE;
+  _height = _avatarSize ? _avatarSize->height() : AVATAR_SIZE;
+  _avatar = std::make_shared<AvatarLoader>(url, _width, _height);
+  getAvatarContainer()->addChild(_avatar);
 }
 
 void AvatarHolder::moveTo(float x, float y, float duration, Callback callback, foundation::Value parameter,
                           const Properties& extra) {
-  if (_move) _move->kill();
+  removeTween();
   auto vars = std::make_shared<tween::TweenVars>();
   vars->prop("x", x).prop("y", y);
-  for (const auto& [name, value] : extra) vars->prop(name, value);
-  if (callback)
-    vars->onComplete(tween::core::TweenCallback::lambda(
-        [callback = std::move(callback), parameter = std::move(parameter)] { callback(parameter); }));
-  _move = tween::Tween::to(tween::TweenTarget(this), duration, vars);
+  for (const auto& [property, value] : extra) vars->prop(property, value);
+  vars->onComplete(tween::core::TweenCallback::lambda(
+      [this, callback = std::move(callback), parameter = std::move(parameter)] { onMoved(callback, parameter); }));
+  auto tween = tween::Tween::to(tween::TweenTarget(this), duration, vars);
+  _tween = tween;
+  // No duration: in place at once, not at the clock's next step.
+  if (duration <= 0) tween->render(0, false, true);
 }
+
+void AvatarHolder::onMoved(Callback callback, const foundation::Value& parameter) {
+  _tween.reset();
+  if (callback) callback(parameter);
+}
+
+void AvatarHolder::removeTween() {
+  if (!_tween) return;
+  // Kept until the kill is over: the tween may be running this very call.
+  auto tween = std::move(_tween);
+  tween->kill();
+}
+
+void AvatarHolder::toggleButtonLife(bool visible) { useHandCursor(visible); }
+
+void AvatarHolder::listenSocialUserChange() {
+  if (_socialEvents) return;
+  auto* api = social::SocialApi::getInstance();
+  _socialEvents = api ? api->socialEvents() : nullptr;
+  foundation::events::setListening(_socialEvents, social::ISocialApi::LOGIN_CHANGED, true, this,
+                                   &AvatarHolder::socialApi_changedHandler);
+}
+
+void AvatarHolder::unListenSocialUserChange() {
+  foundation::events::setListening(_socialEvents, social::ISocialApi::LOGIN_CHANGED, false, this,
+                                   &AvatarHolder::socialApi_changedHandler);
+  _socialEvents = nullptr;
+}
+
+void AvatarHolder::socialApi_changedHandler(foundation::events::Event&) {
+  // Only a frame that has shown a picture follows the player's photo.
+  if (_width == 0 || _height == 0) return;
+  auto* repository = app::Repository::getInstance();
+  auto* user = repository ? repository->socialUser() : nullptr;
+  if (!user) return;
+  if (user->photo != _url || _url.empty()) setAvatar(_id, user->photo);
+}
+
+void AvatarHolder::dispose() {
+  unListenSocialUserChange();
+  removeTween();
+  clearContainer();
+  UIConstructor::dispose();
+}
+
+AvatarHolderV::AvatarHolderV() { build(); }
+std::string AvatarHolderV::getTemplateName() const { return "avatarHolderV.json"; }
+
+AvatarHolderH::AvatarHolderH() { build(); }
+std::string AvatarHolderH::getTemplateName() const { return "avatarHolderH.json"; }
+
+AvatarHolderF::AvatarHolderF() {
+  useHandCursor(true);
+  build();
+}
+std::string AvatarHolderF::getTemplateName() const { return "avatarHolderF.json"; }
+
+void AvatarHolderF::onUIInitialized() {
+  AvatarHolder::onUIInitialized();
+  toggleButtonLife(true);
+}
+
+void AvatarHolderF::toggleButtonLife(bool visible) {
+  if (_sendLifeButton) _sendLifeButton->visible(visible);
+  AvatarHolder::toggleButtonLife(visible);
+}
+
+bool AvatarHolderF::canSendLife() const { return _sendLifeButton && _sendLifeButton->visible(); }
 
 }  // namespace vantrel::ui::map

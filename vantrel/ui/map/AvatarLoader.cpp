@@ -8,7 +8,6 @@
 #include "foundation/Cc.h"
 #include "vantrel/loader/AvatarCacheLoader.h"
 #include "vantrel/loader/CoreLoaderBase.h"
-#include "vantrel/loader/resourceDecoders/IResourceDecoder.h"
 #include "vantrel/social/ISocialApi.h"
 #include "vantrel/social/SocialApi.h"
 #include "vantrel/ui/AtlasArray.h"
@@ -18,16 +17,16 @@ namespace vantrel::ui::map {
 
 namespace {
 
+// The cache holds its requesters until they are answered; this one stands
+// for the loader without keeping it alive.
 class LoaderTaker : public loader::resourceDecoders::IResourceDecoder {
  public:
   LoaderTaker(AvatarLoader* owner, std::weak_ptr<int> alive) : _owner(owner), _alive(std::move(alive)) {}
   void decode(const foundation::Value& item, const std::string& url) override {
-    if (_alive.expired()) return;
-    _owner->onLoaded(url, item.as<lumen::textures::LumenTexture>());
+    if (!_alive.expired()) _owner->decode(item, url);
   }
   void failed(const std::string& url) override {
-    if (_alive.expired()) return;
-    _owner->onFailed(url);
+    if (!_alive.expired()) _owner->failed(url);
   }
   bool isInstantCompletion() const override { return true; }
   bool isCompleted() const override { return true; }
@@ -38,74 +37,104 @@ class LoaderTaker : public loader::resourceDecoders::IResourceDecoder {
   std::weak_ptr<int> _alive;
 };
 
+std::string defaultAvatar() {
+  auto* social = social::SocialApi::getInstance();
+  return social ? social->defaultAvatar() : std::string();
+}
+
 }  // namespace
 
 AvatarLoader::AvatarLoader(std::string url, float width, float height, Complete onComplete)
-    : _url(std::move(url)), _width(width), _height(height), _onComplete(std::move(onComplete)) {
+    : _url(fixAvatarUrl(url)), _maxWidth(width), _maxHeight(height), _loadCompleteCallback(std::move(onComplete)) {
   load(_url);
 }
 
 AvatarLoader::~AvatarLoader() = default;
 
+std::string AvatarLoader::fixAvatarUrl(const std::string& url) {
+  if (url.empty()) return defaultAvatar();
+  if (url.find(".gif") == std::string::npos) return url;
+  if (url.find("yahoo") != std::string::npos || url.find("mbga") != std::string::npos) return url;
+  return defaultAvatar();
+}
+
 void AvatarLoader::dispose() {
+  _disposed = true;
   _alive.reset();
-  _onComplete = nullptr;
+  _loadCompleteCallback = nullptr;
   Sprite::dispose();
 }
 
 void AvatarLoader::load(const std::string& url) {
+  _loading = url;
   if (url.empty()) {
-    onFailed(url);
+    failed(url);
     return;
   }
   loader::AvatarCacheLoader::getInstance()->loadImage(url, std::make_shared<LoaderTaker>(this, _alive));
 }
 
-void AvatarLoader::onLoaded(const std::string& url, const std::shared_ptr<lumen::textures::LumenTexture>& texture) {
-  if (!_alive) return;
+void AvatarLoader::decode(const foundation::Value& item, const std::string& url) {
+  if (_disposed) return;
+  auto texture = item.as<lumen::textures::LumenTexture>();
   if (!texture) {
-    onFailed(url);
+    failed(url);
     return;
   }
   show(url, texture);
 }
 
-void AvatarLoader::onFailed(const std::string&) {
-  if (!_alive) return;
-  auto* social = social::SocialApi::getInstance();
-  const std::string fallback = social ? social->defaultAvatar() : std::string();
-  if (!_triedDefault && !fallback.empty() && fallback != _url) {
-    _triedDefault = true;
+void AvatarLoader::failed(const std::string&) {
+  if (_disposed) return;
+  // The default avatar is tried once; when it was the address itself, or
+  // fails too, the built-in picture stands in.
+  const std::string fallback = defaultAvatar();
+  if (!fallback.empty() && _loading != fallback) {
     load(fallback);
     return;
   }
   showNoConnection();
 }
 
+void AvatarLoader::onLoaded(const std::string& url, const TexturePtr& texture) {
+  if (texture)
+    decode(foundation::Value(texture), url);
+  else
+    failed(url);
+}
+
+void AvatarLoader::onFailed(const std::string& url) { failed(url); }
+
 void AvatarLoader::showNoConnection() {
-  std::shared_ptr<lumen::textures::LumenTexture> texture;
+  TexturePtr texture;
   try {
     if (auto atlases = AtlasManager::getInstance()->getAtlases(loader::CoreLoaderBase::UI_ATLAS))
-      texture = atlases->getTexture(NO_CONNECTION_TEXTURE, true);
+      texture = atlases->getTexture(ICON_NO_CONNECTION, true);
   } catch (const std::exception& error) {
     Cc::warnch("AvatarLoader", error.what());
   }
-  show(NO_CONNECTION_TEXTURE, texture);
+  show(ICON_NO_CONNECTION, texture);
 }
 
-void AvatarLoader::show(const std::string& what, const std::shared_ptr<lumen::textures::LumenTexture>& texture) {
+void AvatarLoader::show(const std::string& what, const TexturePtr& texture) {
+  _shown = what;
+  initImage(texture);
+}
+
+void AvatarLoader::initImage(const TexturePtr& texture) {
   if (_picture) {
     _picture->removeFromParent();
     _picture.reset();
   }
-  _shown = what;
+  _texture = texture;
   if (texture) {
+    // Stretched to the box: the frames' pictures are square whatever arrives.
     _picture = std::make_shared<lumen::display::Image>(texture);
-    _picture->width(_width);
-    _picture->height(_height);
+    _picture->width(_maxWidth);
+    _picture->height(_maxHeight);
     addChild(_picture);
   }
-  if (_onComplete) _onComplete();
+  if (_loadCompleteCallback) _loadCompleteCallback();
 }
 
 }  // namespace vantrel::ui::map
