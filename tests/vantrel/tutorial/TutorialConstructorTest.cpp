@@ -192,7 +192,7 @@ TEST_F(ConstructorFixture, WithoutTheLocationRecordTheTutorialDoesNotStart) {
 
 
 // The demo game configuration: level 2 plays under its tutorial, the
-// disabled entry of level 3 makes no step.
+// disabled entry of level 3 makes no step (levels 4 and 5 have lessons too).
 TEST_F(ConstructorFixture, TheDemoTutorialTakesTheRequestOfItsLevel) {
   std::ifstream in(std::filesystem::path(M3_SOURCE_DIR) / "content" / "commands" / "config.game.json", std::ios::binary);
   std::stringstream text;
@@ -202,7 +202,8 @@ TEST_F(ConstructorFixture, TheDemoTutorialTakesTheRequestOfItsLevel) {
   repository()->setGameConfig(config);
   repository()->setUser(json(R"({"id":1,"lives":{"lives":5},"locations":[{"location":1,"opened":true}],"levels":[{"level":1,"completed":1},{"level":2}]})"));
   startManager();
-  ASSERT_EQ(tutorial.steps().size(), 1u);
+  ASSERT_EQ(tutorial.steps().size(), 3u);
+  EXPECT_FALSE(tutorial.findStep(3));
   auto step = tutorial.findStep(2);
   ASSERT_TRUE(step);
   const auto& actions = step->tutorialData()->stepData->actions;
