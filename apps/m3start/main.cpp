@@ -705,6 +705,7 @@ int main(int argc, char** argv) {
           writeDraws(options.draws, engine.drawCalls());
           printMapScroll();
           if (auto* level = startedLevel()) printBoard(*level, "at shot");
+          if (options.lesson) printLesson();
         }
         if (options.lesson && !options.screenshot.empty() && shot.take(drawn)) {
           if (auto* level = startedLevel()) printBoard(*level, "at shot");

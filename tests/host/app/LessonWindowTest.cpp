@@ -1,9 +1,10 @@
 // m3start playing the demo click lesson of level 4 in place of the level, on
 // the headless back-end and in a window under its own Xvfb: once the goal
 // dialog is closed the board is dimmed but for the lesson's two cells, and
-// the window's picture matches the headless one.
+// the window's frame draws what the headless one draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -51,10 +52,13 @@ int brightness(std::uint32_t rgb) { return static_cast<int>((rgb >> 16 & 0xff) +
 
 struct LessonRun {
   std::string out;
+  std::vector<std::string> draws;
   std::optional<windowtest::Image> image;
   int code = -1;
 };
 
+// The level-4 lesson shot 150 frames after the level started; headless runs
+// make no picture, so both list their frame's draw calls.
 LessonRun runLesson(bool headless, windowtest::Child& server) {
   LessonRun run;
   std::optional<std::string> display;
@@ -64,65 +68,70 @@ LessonRun runLesson(bool headless, windowtest::Child& server) {
   }
   std::filesystem::create_directories(M3_TEST_SHOT_DIR);
   const std::string base = std::string(M3_TEST_SHOT_DIR) + "/lesson-level-4" + (headless ? "-headless" : "");
-  const std::string shot = base + ".png", out = base + ".txt", data = base + "-data";
+  const std::string shot = base + ".png", out = base + ".txt", draws = base + "-draws.txt", data = base + "-data";
   std::filesystem::remove_all(data);
-  std::remove(shot.c_str());
+  for (const auto& file : {shot, draws}) std::remove(file.c_str());
   std::vector<std::string> args = {"--width", "1024", "--height", "768", "--frames", "3000", "--ping-url",
                                    "http://127.0.0.1:9/ping", "--level", "4", "--lesson", "--shot-after-start", "150",
-                                   "--screenshot", shot, "--data", data};
-  if (headless) args.insert(args.begin(), "--headless");
+                                   "--draws", draws, "--data", data};
+  if (headless) {
+    args.insert(args.begin(), "--headless");
+  } else {
+    args.insert(args.end(), {"--screenshot", shot});
+  }
   run.code = windowtest::runDemo(display.value_or(""), args, 150, true, out, M3_TEST_M3START);
   run.out = windowtest::readText(out);
-  run.image = windowtest::readPng(shot);
+  std::istringstream lines(windowtest::readText(draws));
+  std::string line;
+  while (std::getline(lines, line)) run.draws.push_back(line);
+  if (!headless) run.image = windowtest::readPng(shot);
   return run;
 }
 
-// The lesson's open cells show their stones as drawn; a cell away from them
-// is dimmed.
-void expectDimmedBoardWithItsHole(const LessonRun& run) {
-  ASSERT_NE(run.out.find("lesson: tutorial_level lvl4"), std::string::npos) << run.out;
-  ASSERT_TRUE(run.image) << run.out;
-  const auto cells = shotBoard(run.out);
-  ASSERT_TRUE(cells.count({3, 4}) && cells.count({0, 0})) << run.out;
-  // (3, 4) is open and has no hand over it; (0, 0) lies under the blocker.
-  const Cell& open = cells.at({3, 4});
-  const Cell& dim = cells.at({0, 0});
-  const std::uint32_t seenOpen = windowtest::rgbAt(*run.image, open.screenX, open.screenY);
-  const std::uint32_t seenDim = windowtest::rgbAt(*run.image, dim.screenX, dim.screenY);
-  if (const auto body = BODIES.find(open.kind); body != BODIES.end())
-    EXPECT_TRUE(windowtest::near(seenOpen, body->second, 40)) << open.kind << " " << std::hex << seenOpen;
-  if (const auto body = BODIES.find(dim.kind); body != BODIES.end()) {
-    EXPECT_FALSE(windowtest::near(seenDim, body->second, 40)) << dim.kind << " " << std::hex << seenDim;
-    EXPECT_LT(brightness(seenDim), brightness(body->second) * 3 / 4) << std::hex << seenDim;
-  }
+// The blocker's dark squares: the one batch drawn without a texture.
+std::string blockerBatch(const std::vector<std::string>& draws) {
+  for (const auto& line : draws)
+    if (line.find("texture") == std::string::npos && line.rfind("draws ", 0) != 0) return line;
+  return "";
 }
 
-TEST(LessonWindow, TheClickLessonDimsTheBoardButItsCellsAndTheWindowMatchesTheHeadlessPicture) {
+TEST(LessonWindow, TheClickLessonDimsTheBoardButItsCellsAndTheWindowDrawsWhatTheHeadlessRunDraws) {
   windowtest::Child unused;
   const LessonRun headless = runLesson(true, unused);
   ASSERT_EQ(headless.code, 0) << headless.out;
-  expectDimmedBoardWithItsHole(headless);
+  ASSERT_NE(headless.out.find("lesson: tutorial_level lvl4"), std::string::npos) << headless.out;
+  ASSERT_FALSE(blockerBatch(headless.draws).empty()) << "the board is dimmed";
 
   windowtest::Child server;
   const LessonRun window = runLesson(false, server);
   if (window.code == -1 && window.out.empty()) GTEST_SKIP() << "no Xvfb";
   ASSERT_EQ(window.code, 0) << window.out;
-  expectDimmedBoardWithItsHole(window);
-  ASSERT_TRUE(headless.image && window.image);
-  ASSERT_EQ(window.image->width, headless.image->width);
-  ASSERT_EQ(window.image->height, headless.image->height);
-  // The same picture within tolerance: the mean difference on a grid of
-  // points, and most points close.
-  long total = 0, points = 0, close = 0;
-  for (int y = 8; y < headless.image->height; y += 16)
-    for (int x = 8; x < headless.image->width; x += 16) {
-      const std::uint32_t a = windowtest::rgbAt(*headless.image, x, y), b = windowtest::rgbAt(*window.image, x, y);
-      total += std::abs(brightness(a) - brightness(b));
-      close += windowtest::near(a, b, 24);
-      ++points;
-    }
-  EXPECT_LT(static_cast<double>(total) / static_cast<double>(points), 30.0);
-  EXPECT_GT(static_cast<double>(close) / static_cast<double>(points), 0.85);
+  ASSERT_NE(window.out.find("lesson: tutorial_level lvl4"), std::string::npos) << window.out;
+  ASSERT_TRUE(window.image) << window.out;
+
+  // The picture: the lesson's open cells show their stones as drawn, a cell
+  // away from them is dimmed. (3, 4) has no hand over it.
+  const auto cells = shotBoard(window.out);
+  ASSERT_TRUE(cells.count({3, 4}) && cells.count({0, 0})) << window.out;
+  const Cell& open = cells.at({3, 4});
+  const Cell& dim = cells.at({0, 0});
+  const std::uint32_t seenOpen = windowtest::rgbAt(*window.image, open.screenX, open.screenY);
+  const std::uint32_t seenDim = windowtest::rgbAt(*window.image, dim.screenX, dim.screenY);
+  if (const auto body = BODIES.find(open.kind); body != BODIES.end())
+    EXPECT_TRUE(windowtest::near(seenOpen, body->second, 40)) << open.kind << " " << std::hex << seenOpen;
+  if (const auto body = BODIES.find(dim.kind); body != BODIES.end())
+    EXPECT_LT(brightness(seenDim), brightness(body->second) * 3 / 4) << dim.kind << " " << std::hex << seenDim;
+
+  // The same frame within tolerance: the same blocker, and nearly every
+  // draw call alike (the hand and the message may be a frame apart).
+  EXPECT_EQ(blockerBatch(window.draws), blockerBatch(headless.draws));
+  ASSERT_FALSE(window.draws.empty());
+  std::size_t alike = 0;
+  for (std::size_t i = 1; i < std::min(window.draws.size(), headless.draws.size()); ++i)
+    alike += window.draws[i] == headless.draws[i];
+  EXPECT_GE(alike * 10, (std::max(window.draws.size(), headless.draws.size()) - 1) * 8)
+      << "window:\n" << windowtest::readText(std::string(M3_TEST_SHOT_DIR) + "/lesson-level-4-draws.txt")
+      << "headless:\n" << windowtest::readText(std::string(M3_TEST_SHOT_DIR) + "/lesson-level-4-headless-draws.txt");
 }
 
 }  // namespace
