@@ -123,12 +123,18 @@ TEST(LessonWindow, TheClickLessonDimsTheBoardButItsCellsAndTheWindowDrawsWhatThe
     EXPECT_LT(brightness(seenDim), brightness(body->second) * 3 / 4) << dim.kind << " " << std::hex << seenDim;
 
   // The same frame within tolerance: the same blocker, and nearly every
-  // draw call alike (the hand and the message may be a frame apart).
+  // draw call alike (the hand, arrow and message may be a frame apart).
   EXPECT_EQ(blockerBatch(window.draws), blockerBatch(headless.draws));
   ASSERT_FALSE(window.draws.empty());
+  // Compared as sets of calls: a frame apart, one call may come or go.
+  std::map<std::string, int> headlessCalls;
+  for (std::size_t i = 1; i < headless.draws.size(); ++i) ++headlessCalls[headless.draws[i]];
   std::size_t alike = 0;
-  for (std::size_t i = 1; i < std::min(window.draws.size(), headless.draws.size()); ++i)
-    alike += window.draws[i] == headless.draws[i];
+  for (std::size_t i = 1; i < window.draws.size(); ++i)
+    if (auto it = headlessCalls.find(window.draws[i]); it != headlessCalls.end() && it->second > 0) {
+      --it->second;
+      ++alike;
+    }
   EXPECT_GE(alike * 10, (std::max(window.draws.size(), headless.draws.size()) - 1) * 8)
       << "window:\n" << windowtest::readText(std::string(M3_TEST_SHOT_DIR) + "/lesson-level-4-draws.txt")
       << "headless:\n" << windowtest::readText(std::string(M3_TEST_SHOT_DIR) + "/lesson-level-4-headless-draws.txt");
