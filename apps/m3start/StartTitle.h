@@ -19,6 +19,7 @@
 #include "vantrel/state/MapStateDialogsHelper.h"
 #include "pollek/sound/PollekSoundManager.h"
 #include "pollek/states/PollekLevelState.h"
+#include "pollek/states/PollekTutorialLevelState.h"
 #include "pollek/ui/PollekBitmapFontsManager.h"
 #include "pollek/windows/PollekDialogManager.h"
 #include "vantrel/EmbedManager.h"
@@ -180,6 +181,11 @@ class StartApplication : public vantrel::app::M3AppBase {
                             vantrel::state::M3StatesList::MAP_STATE);
     _stateManager->addState(inject::reflection::classOf<pollek::states::PollekLevelState>(),
                             vantrel::state::M3StatesList::LEVEL_STATE);
+  }
+  // A level with a lesson is played in the title's tutorial level state.
+  void populateTutorialStates() override {
+    _stateManager->addState(inject::reflection::classOf<pollek::states::PollekTutorialLevelState>(),
+                            vantrel::tutorial::TutorialLevelState::STATE_NAME);
   }
 };
 

@@ -59,6 +59,7 @@
 #include "vantrel/graphics/layers/FlareLayer.h"
 #include "vantrel/graphics/layers/InteractiveStoneLayer.h"
 #include "vantrel/state/LevelState.h"
+#include "vantrel/tutorial/TutorialLevelState.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/leaderboard/GameTopHelper.h"
 #include "vantrel/social/SocialUser.h"
@@ -80,7 +81,7 @@ const char* USAGE =
     "               [--map-stars S,S,..] [--resize-after N WxH] [--map-drag N DY]\n"
     "               [--map-tap N LEVEL] [--map-dialogs]\n"
     "               [--level N] [--drag-move] [--restarts N] [--step-shot S]...\n"
-    "               [--start-dialog BOOSTER] [--map-friends L,L,..]\n"
+    "               [--start-dialog BOOSTER] [--map-friends L,L,..] [--lesson]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -131,6 +132,10 @@ const char* USAGE =
     "  --map-friends LIST  the friends' top list the map shows: friend1, friend2 ..\n"
     "                    on these levels, in this order (no photos: the built-in\n"
     "                    picture)\n"
+    "  --lesson          with --level: 20 frames after the level started a click\n"
+    "                    in the window's corner closes the goal dialog and the\n"
+    "                    level's lesson begins; the shot (--shot-after-start) is\n"
+    "                    saved headless too, with the lesson's state printed\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -170,6 +175,8 @@ struct Options {
   std::string startDialog;
   // The friends' levels of the top list the map shows, "3,5".
   std::vector<int> mapFriends;
+  // With --level: the goal dialog closed by a click, the lesson shot headless too.
+  bool lesson = false;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -401,6 +408,16 @@ std::optional<foundation::geom::Point> labelOnStage(int level) {
   return foundation::geom::Point(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
 }
 
+// The lesson on the board at the shot: the tutorial level state and its level.
+void printLesson() {
+  auto* level = dynamic_cast<vantrel::tutorial::TutorialLevelState*>(startedLevel());
+  if (!level || !level->isTutorialState()) {
+    std::cout << "lesson: none\n";
+    return;
+  }
+  std::cout << "lesson: " << level->stateName() << " lvl" << level->getLevel() << "\n";
+}
+
 bool curtainClosed() {
   auto* curtain = dynamic_cast<m3start::StartCurtain*>(vantrel::state::loadViews::BaseStateLoadViewAnimation::instance());
   return curtain && curtain->closed();
@@ -574,6 +591,10 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         printBoard(*level, "at start");
       }
     }
+    if (options.lesson && shot.startedAt >= 0 && drawn == shot.startedAt + 20) {
+      engine.input().queuePointerDown(2, 2);
+      engine.input().queuePointerUp(2, 2);
+    }
     if (shot.script) {
       try {
         shot.script->step(drawn, engine.input(), std::cout);
@@ -677,6 +698,7 @@ int main(int argc, char** argv) {
         at = comma + 1;
       }
     }
+    else if (arg == "--lesson") options.lesson = true;
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -713,6 +735,14 @@ int main(int argc, char** argv) {
           writeDraws(options.draws, engine.drawCalls());
           printMapScroll();
           if (auto* level = startedLevel()) printBoard(*level, "at shot");
+          if (options.lesson) printLesson();
+        }
+        if (options.lesson && !options.screenshot.empty() && shot.take(drawn)) {
+          if (auto* level = startedLevel()) printBoard(*level, "at shot");
+          printLesson();
+          std::string error;
+          if (!host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
         if (const long step = shot.stepDue(); step >= 0)
           if (auto* level = startedLevel()) printBoard(*level, ("at step " + std::to_string(step)).c_str());
@@ -750,6 +780,7 @@ int main(int argc, char** argv) {
       if (!engine.frame()) return false;
       if ((!options.screenshot.empty() || !options.draws.empty()) && shot.take(drawn)) {
         if (auto* level = startedLevel()) printBoard(*level, "at shot");
+        if (options.lesson) printLesson();
         printMapScroll();
         if (!options.draws.empty()) writeDraws(options.draws, engine.drawCalls());
         std::string error;

@@ -58,6 +58,7 @@
 #include "vantrel/state/M3StatesList.h"
 #include "vantrel/state/StateEventProxy.h"
 #include "vantrel/state/StateManager.h"
+#include "vantrel/tutorial/ITutorialManager.h"
 #include "vantrel/ui/accrualsEffect/AccrualsEffect.h"
 #include "vantrel/windows/WindowParams.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
@@ -239,6 +240,15 @@ void AppBase::startGame() {
 void AppBase::startTutorial() {
   Cc::logch("App", "<< startTutorial");
   populateTutorialStates();
+  // The one tutorial manager: one step per enabled tutorial, and the first
+  // look at every state request from now on.
+  using inject::reflection::classOf;
+  if (!_injector || !_stateManager || !_injector->hasMapping(classOf<tutorial::ITutorialManager>())) return;
+  _tutorialManager = _injector->getInstance(classOf<tutorial::ITutorialManager>()).as<tutorial::ITutorialManager>();
+  if (!_tutorialManager) return;
+  _tutorialManager->initialize(_stateManager.get());
+  _tutorialManager->start();
+  _steps.push_back("tutorial");
 }
 
 void AppBase::startState() {

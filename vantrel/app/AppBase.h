@@ -35,6 +35,9 @@ class SoundManager;
 namespace vantrel::admin {
 class M3ConsoleManager;
 }
+namespace vantrel::tutorial {
+class ITutorialManager;
+}
 
 namespace vantrel::app {
 
@@ -107,6 +110,7 @@ class AppBase : public foundation::Object, public IApplication {
   state::StateManager* stateManager() const { return _stateManager.get(); }
   GameInitScenario* scenario() const { return _scenario.get(); }
   admin::M3ConsoleManager* consoleManager() const { return _consoleManager.get(); }
+  tutorial::ITutorialManager* tutorialManager() const { return _tutorialManager.get(); }
   const std::vector<std::string>& steps() const { return _steps; }
   const std::vector<std::string>& sentLogs() const { return _sentLogs; }
 
@@ -125,6 +129,8 @@ class AppBase : public foundation::Object, public IApplication {
   std::shared_ptr<sound::BuiltinSoundLoader> _builtinSounds;
   // The administrators' console command set.
   std::shared_ptr<admin::M3ConsoleManager> _consoleManager;
+  // The tutorial manager of the run, started before the first state.
+  std::shared_ptr<tutorial::ITutorialManager> _tutorialManager;
   // Whether the full-disk alert is this application's to show.
   bool _fullDiskHandler = false;
   // What ran, in order (for the start's own checks and the log).

@@ -13,6 +13,10 @@
 #include "vantrel/app/Repository.h"
 #include "vantrel/domain/DowntimeController.h"
 #include "vantrel/domain/mails/MailManager.h"
+#include "vantrel/tutorial/ITutorialManager.h"
+#include "vantrel/tutorial/ITutorialView.h"
+#include "vantrel/tutorial/TutorialConstructor.h"
+#include "vantrel/tutorial/TutorialView.h"
 #include "vantrel/graphics/hero/CharacterController.h"
 #include "vantrel/graphics/layers/RewardWithBoostersEffectsLayer.h"
 #include "vantrel/domain/RewardAnimationData.h"
@@ -72,6 +76,10 @@ void M3GameConfigurationBase::internalConfigureCoreClasses() {
   injector->map(classOf<domain::DowntimeController>()).toSingleton(classOf<domain::DowntimeController>());
   injector->map(classOf<domain::mails::MailManager>())
       .toValue(foundation::Value(std::shared_ptr<foundation::Object>(domain::mails::MailManager::getSharedInstance())));
+  // The tutorial: one manager and one view for the run. The application
+  // starts the manager before the first state.
+  injector->map(classOf<tutorial::ITutorialManager>()).toSingleton(classOf<tutorial::TutorialConstructor>());
+  injector->map(classOf<tutorial::ITutorialView>()).toSingleton(classOf<tutorial::TutorialView>());
 }
 
 void M3GameConfigurationBase::internalConfigureMatch3LogicClasses() {

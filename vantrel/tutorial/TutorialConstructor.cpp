@@ -9,6 +9,8 @@
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
+#include "vantrel/app/GameResizer.h"
+#include "vantrel/app/Repository.h"
 #include "vantrel/domain/LocationData.h"
 #include "vantrel/domain/M3GameConfig.h"
 #include "vantrel/domain/M3Repository.h"
@@ -54,7 +56,12 @@ TutorialConstructor::~TutorialConstructor() {
   listenBus(false);
   for (const auto& step : _steps)
     setListening(step.get(), TutorialEvent::COMPLETE_STEP, false, this, &TutorialConstructor::onCurrentComplete);
-  if (_eventProxy) _eventProxy->removeProcessor();
+  // A shared proxy may have gone with its state manager first.
+  if (_proxyShared) {
+    if (auto proxy = _eventProxyRef.lock()) proxy->removeProcessor();
+  } else if (_eventProxy) {
+    _eventProxy->removeProcessor();
+  }
 }
 
 void TutorialConstructor::eventDispatcher(std::shared_ptr<foundation::events::IEventDispatcher> value) {
@@ -64,11 +71,29 @@ void TutorialConstructor::eventDispatcher(std::shared_ptr<foundation::events::IE
 }
 
 void TutorialConstructor::listenBus(bool on) {
-  if (_listening == on || !_ed) return;
+  if (_listening == on) return;
   _listening = on;
+  listenResizer(on);
+  if (!_ed) return;
   setListening(_ed.get(), TutorialEvent::CLEAN, on, this, &TutorialConstructor::stepCleanHandler);
   setListening(_ed.get(), TutorialEvent::PREPARE, on, this, &TutorialConstructor::stepPrepareHandler);
   setListening(_ed.get(), FIELD_RESIZE_COMPLETE, on, this, &TutorialConstructor::resizeStateHandler);
+}
+
+void TutorialConstructor::listenResizer(bool on) {
+  // Held weakly: the resizer may go with the repository before this manager.
+  std::shared_ptr<app::GameResizer> resizer;
+  if (!on)
+    resizer = _resizer.lock();
+  else if (auto* repository = app::Repository::getInstance())
+    resizer = repository->resizerShared();
+  if (!resizer) return;
+  setListening(resizer.get(), app::GameResizer::GAME_RESIZE_FINISH_EVENT, on, this,
+               &TutorialConstructor::resizeStateHandler);
+  if (on)
+    _resizer = resizer;
+  else
+    _resizer.reset();
 }
 
 void TutorialConstructor::initialize(state::StateManager* stateManager) {
@@ -80,6 +105,9 @@ void TutorialConstructor::initialize(state::StateManager* stateManager) {
     _tutorialView = _injector->getInstance(inject::reflection::classOf<ITutorialView>()).as<ITutorialView>().get();
   listenBus(true);
   _eventProxy = stateManager ? stateManager->eventProxy() : nullptr;
+  _eventProxyRef.reset();
+  _proxyShared = _eventProxy && !_eventProxy->weak_from_this().expired();
+  if (_proxyShared) _eventProxyRef = _eventProxy->sharedFromThis<state::StateEventProxy>();
   // The proxy keeps its processor; this manager lives for the run, so the
   // proxy gets a handle that does not own it.
   if (_eventProxy)
@@ -211,8 +239,10 @@ void TutorialConstructor::resize() {
 }
 
 INJECT_CLASS(TutorialConstructor, "com.tramlo.vantrel.tutorial.TutorialConstructor", nullptr,
-             R"({"vars":[{"name":"_injector","metadata":[{"name":"I","value":[]}],"type":"inject.Injector"}]})")
+             R"({"vars":[{"name":"_injector","metadata":[{"name":"I","value":[]}],"type":"inject.Injector"},)"
+             R"({"name":"_ed","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"foundation.events.IEventDispatcher"}]})")
     .ctor<>()
-    .field("_injector", &TutorialConstructor::_injector);
+    .field("_injector", &TutorialConstructor::_injector)
+    .field("_ed", &TutorialConstructor::_ed);
 
 }  // namespace vantrel::tutorial

@@ -15,6 +15,9 @@ class IEventDispatcher;
 namespace inject {
 class Injector;
 }
+namespace vantrel::app {
+class GameResizer;
+}
 namespace vantrel::domain {
 class M3Repository;
 class UserLevel;
@@ -79,6 +82,8 @@ class TutorialConstructor : public foundation::Object,
 
  private:
   void listenBus(bool on);
+  // The screen resizer's "game_resize_finish", besides the board's own resize event.
+  void listenResizer(bool on);
 
   std::shared_ptr<foundation::events::IEventDispatcher> _ed;
   std::shared_ptr<TutorialStepsFactory> _stepsFactory;
@@ -90,8 +95,11 @@ class TutorialConstructor : public foundation::Object,
   inject::Injector* _injector = nullptr;
   std::shared_ptr<domain::tutorial::TutorialConfig> _config;
   state::StateEventProxy* _eventProxy = nullptr;
+  std::weak_ptr<state::StateEventProxy> _eventProxyRef;
+  bool _proxyShared = false;
   domain::M3Repository* _repository;
   bool _listening = false;
+  std::weak_ptr<app::GameResizer> _resizer;
 
   INJECT_DECLARE();
 };

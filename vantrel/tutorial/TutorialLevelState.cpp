@@ -7,6 +7,7 @@
 #include "vantrel/domain/M3User.h"
 #include "vantrel/domain/UserRecords.h"
 #include "vantrel/game/data/AvailableMoveStonesCommandData.h"
+#include "vantrel/analytics/CategoryTutorial.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/SetAvailableMoveStonesAction.h"
 #include "vantrel/game/timeline/actions/view/ActivateBoostersAction.h"
@@ -36,6 +37,7 @@ void TutorialLevelState::start() {
     graphics::M3GameEvent event("lockHints");
     _ed->dispatchEvent(event);
   }
+  analytics::CategoryTutorial::startLevelEvent(_level);
 }
 
 void TutorialLevelState::show() {
@@ -66,6 +68,7 @@ void TutorialLevelState::tutorialFinish() {
   if (!isTutorialState()) return;
   foundation::events::Event event(TutorialEvent::TUTORIAL_LEVEL_FINISHED);
   dispatchEvent(event);
+  analytics::CategoryTutorial::finishLevelEvent(_level);
 }
 
 void TutorialLevelState::startTutorial() {

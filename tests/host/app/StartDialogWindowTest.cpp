@@ -60,8 +60,9 @@ struct StartDialog : ::testing::TestWithParam<bool> {
   std::string name(const std::string& what) const {
     return std::string(M3_TEST_SHOT_DIR) + "/start-dialog" + (headless() ? "-headless" : "") + what;
   }
-  // Runs m3start on level 2 of a player who won level 1 with three stars and
-  // level 2 with two; answers the printed output.
+  // Runs m3start on level 6 of a player who won levels 1 to 5 with three stars
+  // and level 6 with two; answers the printed output. (Level 2 is played
+  // under its lesson, which applies no start boosters.)
   std::string run(const std::string& booster) {
     std::filesystem::create_directories(M3_TEST_SHOT_DIR);
     std::optional<std::string> display;
@@ -74,7 +75,7 @@ struct StartDialog : ::testing::TestWithParam<bool> {
     std::remove(name("-dialog.png").c_str());
     std::remove(name("-pause.png").c_str());
     std::vector<std::string> args = {"--width", "1280", "--height", "720", "--frames", "6000", "--ping-url",
-                                     "http://127.0.0.1:9/ping", "--level", "2", "--map-stars", "3,2",
+                                     "http://127.0.0.1:9/ping", "--level", "6", "--map-stars", "3,3,3,3,3,2",
                                      "--start-dialog", booster, "--screenshot", name(".png"), "--data", data};
     if (headless()) args.insert(args.begin(), "--headless");
     code = windowtest::runDemo(display.value_or(""), args, 150, true, out, M3_TEST_M3START);
@@ -88,11 +89,11 @@ TEST_P(StartDialog, TheDialogShowsGoalsAndStarsAChosenBoosterStartsTheLevelAndFl
   const std::string out = run("makeSuper");
   if (!headless() && code == -1) GTEST_SKIP() << "no Xvfb";
   ASSERT_EQ(code, 0) << out;
-  EXPECT_NE(out.find("start dialog: GameStartTemplate level 2"), std::string::npos) << out;
+  EXPECT_NE(out.find("start dialog: GameStartTemplate level 6"), std::string::npos) << out;
   EXPECT_NE(out.find("tile makeSuper selected 1"), std::string::npos) << out;
   EXPECT_NE(out.find("chosen: makeSuper\n"), std::string::npos) << out;
   // Play started the level with the choice, and its boosters flew in.
-  EXPECT_NE(out.find("level started: lvl2"), std::string::npos) << out;
+  EXPECT_NE(out.find("level started: lvl6"), std::string::npos) << out;
   EXPECT_NE(out.find("level started with: makeSuper\n"), std::string::npos) << out;
   const auto found = boxes(out);
   ASSERT_EQ(found.count("start boosters flying"), 1u) << out;
@@ -108,7 +109,7 @@ TEST_P(StartDialog, TheDialogShowsGoalsAndStarsAChosenBoosterStartsTheLevelAndFl
   ASSERT_TRUE(image) << out;
   for (const char* part : {"dialog", "star 1", "star 2", "star 3", "goal 1", "tile makeSuper"})
     ASSERT_EQ(found.count(part), 1u) << part << "\n" << out;
-  EXPECT_EQ(found.count("goal 2"), 0u) << "level 2 has one goal besides its moves";
+  EXPECT_EQ(found.count("goal 2"), 0u) << "level 6 has one goal besides its moves";
   const Box& dialog = found.at("dialog");
   const std::uint32_t paper = windowtest::rgbAt(*image, dialog.x + 40, dialog.cy());
   EXPECT_TRUE(windowtest::near(paper, PAPER, 40)) << std::hex << paper;

@@ -166,7 +166,7 @@ TEST_F(AppStart, InitializeRunsInOrderAndEndsInTheFirstState) {
   EXPECT_EQ(appBase->steps(),
             (std::vector<std::string>{"constructed", "resizer", "layers", "context", "ticker", "configuration",
                                       "sound", "scenario mobile", "scenario complete", "managers", "warm-up",
-                                      "first state started"}));
+                                      "tutorial", "first state started"}));
   // Design size on the current stage.
   EXPECT_EQ(vantrel::app::Repository::getInstance()->resizer()->swfWidth(), 850);
   EXPECT_EQ(vantrel::app::Repository::getInstance()->resizer()->swfHeight(), 640);

@@ -192,7 +192,7 @@ TEST_F(ConstructorFixture, WithoutTheLocationRecordTheTutorialDoesNotStart) {
 
 
 // The demo game configuration: level 2 plays under its tutorial, the
-// disabled entry of level 3 makes no step.
+// disabled entry of level 3 makes no step (levels 4 and 5 have lessons too).
 TEST_F(ConstructorFixture, TheDemoTutorialTakesTheRequestOfItsLevel) {
   std::ifstream in(std::filesystem::path(M3_SOURCE_DIR) / "content" / "commands" / "config.game.json", std::ios::binary);
   std::stringstream text;
@@ -207,6 +207,7 @@ TEST_F(ConstructorFixture, TheDemoTutorialTakesTheRequestOfItsLevel) {
   for (const Value& entry : config["tutorialConfig"].asArray())
     if (entry["enable"].isNumber() && entry["enable"].asNumber() > 0) ++enabled;
   ASSERT_EQ(tutorial.steps().size(), enabled);
+  EXPECT_FALSE(tutorial.findStep(3));
   auto step = tutorial.findStep(2);
   ASSERT_TRUE(step);
   const auto& actions = step->tutorialData()->stepData->actions;

@@ -41,9 +41,9 @@ class DemoLesson : public Lesson {
 };
 
 TEST_F(DemoLesson, TheWandLessonIsPressedAndAppliedToItsEnd) {
-  auto entry = demoEntry(5);
+  auto entry = demoEntry(7);
   ASSERT_NE(entry, nullptr);
-  open(5, 0);
+  open(7, 0);
   play(entry);
   EXPECT_EQ(screen->shownCount("wand"), 1);
   tapCell(3, 3);  // under the dimmed screen: nothing happens
