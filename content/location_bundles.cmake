@@ -26,6 +26,11 @@ endif()
 if(M3_TESTS AND TARGET test_pollek_map)
   target_sources(test_pollek_map PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/RecordingDialogManager.cpp)
 endif()
+# The map character's tests encode their own armature from its source text.
+if(M3_TESTS AND TARGET test_pollek_map)
+  target_link_libraries(test_pollek_map PRIVATE rig_encoder)
+  target_compile_definitions(test_pollek_map PRIVATE M3_TEST_MAP_SOURCES="${CMAKE_SOURCE_DIR}/tests/pollek/map")
+endif()
 
 # The map's scroll benchmark draws the demo pack's level labels.
 if(TARGET bench_map_scroll)

@@ -11,6 +11,7 @@
 
 #include "StartBoardGraphics.h"
 #include "StartDialogScript.h"
+#include "MapPlayScript.h"
 #include "apps/m3/ContentPack.h"
 #include "StartTitle.h"
 #include "display/tween/Tween.h"
@@ -82,6 +83,7 @@ const char* USAGE =
     "               [--map-tap N LEVEL] [--map-dialogs]\n"
     "               [--level N] [--drag-move] [--restarts N] [--step-shot S]...\n"
     "               [--start-dialog BOOSTER] [--map-friends L,L,..] [--lesson]\n"
+    "               [--map-play LEVEL]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -136,6 +138,14 @@ const char* USAGE =
     "                    in the window's corner closes the goal dialog and the\n"
     "                    level's lesson begins; the shot (--shot-after-start) is\n"
     "                    saved headless too, with the lesson's state printed\n"
+    "  --map-play LEVEL  a round through the map: it opens on location 1\n"
+    "                    (--map-stars first), a tap on LEVEL's point opens its start\n"
+    "                    dialog, Play starts the level, its first possible move is\n"
+    "                    dragged until the level is won, the win dialog is closed\n"
+    "                    and the map plays the result back; --screenshot saves the\n"
+    "                    frame 20 frames after the playback and the run ends (each\n"
+    "                    step is printed; a window runs on fixed frames and\n"
+    "                    draws every tenth)\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -177,6 +187,8 @@ struct Options {
   std::vector<int> mapFriends;
   // With --level: the goal dialog closed by a click, the lesson shot headless too.
   bool lesson = false;
+  // --map-play: the level a round through the map opens and wins.
+  int mapPlay = 0;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -227,6 +239,13 @@ void wonLevels(const std::string& stars) {
   for (std::size_t i = 0; i < stars.size(); i += 2) add(stars[i] - '0', true);
   add(0, false);
   user->parseLevels(levels);
+}
+
+// --map-play's round, on the player --map-stars gives.
+std::unique_ptr<m3start::MapPlayScript> mapPlayScript(const Options& options) {
+  return std::make_unique<m3start::MapPlayScript>(options.mapPlay, options.screenshot, [&options] {
+    if (!options.mapStars.empty()) wonLevels(options.mapStars);
+  });
 }
 
 // The file a shot at a timeline step goes to: beside the settled one.
@@ -343,7 +362,7 @@ struct Run {
   std::unique_ptr<m3::ContentPack> pack;
 
   void start(const Options& options) {
-    m3start::mapDialogs() = options.mapDialogs;
+    m3start::mapDialogs() = options.mapDialogs || options.mapPlay > 0;
     graphics = std::make_unique<m3start::StartBoardGraphics>();
     graphics->install(contentFolder(options));
     try {
@@ -478,10 +497,14 @@ struct Shot {
     return true;
   }
   // With --start-dialog.
-  std::unique_ptr<m3start::StartDialogScript> script;
+  std::unique_ptr<m3start::StartDialogScript> script{};
+
+  // With --map-play.
+  std::unique_ptr<m3start::MapPlayScript> play{};
 
   bool over(long drawn) const {
     if (script) return script->done(drawn);
+    if (play) return play->done(drawn);
     if (!waited() || takenAt < 0 || drawn < takenAt + 2) return false;
     auto* repository = vantrel::app::Repository::getInstance();
     auto* manager = repository ? repository->stateManager() : nullptr;
@@ -603,6 +626,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         break;
       }
     }
+    if (shot.play) shot.play->step(drawn, engine.input(), std::cout);
     if (options.switchAfter >= 0 && shot.startedAt >= 0 && drawn == shot.startedAt + options.switchAfter)
       if (auto* manager = repository->stateManager(); manager && manager->currentState())
         manager->manualStateRequest(manager->currentState()->stateName());
@@ -699,6 +723,7 @@ int main(int argc, char** argv) {
       }
     }
     else if (arg == "--lesson") options.lesson = true;
+    else if (arg == "--map-play") ok = value(options.mapPlay) && options.mapPlay > 0;
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -729,6 +754,7 @@ int main(int argc, char** argv) {
       Shot shot{options};
       if (!options.startDialog.empty())
         shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
+      if (options.mapPlay > 0) shot.play = mapPlayScript(options);
       const int rc = loop(engine, options, shot, [&](long drawn) {
         engine.step(1.0 / host::engine::Application::targetFrameRate());
         if (!options.draws.empty() && shot.take(drawn)) {
@@ -751,6 +777,11 @@ int main(int argc, char** argv) {
           if (!host::engine::Png::write(shot.script->shotPath(), host::engine::screenshotImage(), &error))
             std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
+        if (shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty()) {
+          std::string error;
+          if (!host::engine::Png::write(shot.play->shotPath(), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
         return true;
       });
       std::cout << "sounds:";
@@ -759,7 +790,9 @@ int main(int argc, char** argv) {
       return rc;
     }
 #if defined(M3_WITH_WINDOW)
-    host::gl::GlEngine engine({options.width, options.height, "m3", true, true});
+    // A round through the map draws every tenth frame (and its shot): its
+    // steps, not its pictures, are what it is run for.
+    host::gl::GlEngine engine({options.width, options.height, "m3", true, true, 0, options.mapPlay > 0 ? 10 : 1});
     // Heard where a device opens; otherwise one log line and silence.
     host::audio::AudioDevice::openDefault();
     struct CloseAudio {
@@ -768,14 +801,17 @@ int main(int argc, char** argv) {
     Shot shot{options};
     if (!options.startDialog.empty())
       shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
+    if (options.mapPlay > 0) shot.play = mapPlayScript(options);
     return loop(engine, options, shot, [&](long drawn) {
       // Waiting for the curtain, every frame is read back until it shows.
       // From the drag to the settled shot every frame is one step of the
       // clock: a slow display would otherwise skip the steps asked for, and
       // its quiet second would outlast the idle hint's delay.
-      engine.fixedFrame(shot.dragged && shot.takenAt < 0 ? 1.0 / host::engine::Application::targetFrameRate() : 0);
+      // A round through the map runs on fixed frames throughout, as headless runs do.
+      engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play ? 1.0 / host::engine::Application::targetFrameRate() : 0);
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
-      if (shot.candidate(drawn) || shot.watchesSteps() || dialogShot) engine.captureNextFrame();
+      const bool playShot = shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty();
+      if (shot.candidate(drawn) || shot.watchesSteps() || dialogShot || playShot) engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
       if ((!options.screenshot.empty() || !options.draws.empty()) && shot.take(drawn)) {
@@ -790,6 +826,11 @@ int main(int argc, char** argv) {
       if (dialogShot) {
         std::string error;
         if (!host::engine::Png::write(shot.script->shotPath(), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (playShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.play->shotPath(), engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       if (const long step = shot.stepDue(); step >= 0 && !options.screenshot.empty()) {

@@ -55,6 +55,7 @@
 #include "vantrel/state/GameStateData.h"
 #include "vantrel/state/M3StatesList.h"
 #include "vantrel/state/MapStateDialogsHelper.h"
+#include "vantrel/ui/map/mainCharacter/MainCharacterLayer.h"
 #include "vantrel/state/StateManager.h"
 #include "vantrel/state/UltimateStateLoader.h"
 #include "vantrel/tutorial/ITutorialManager.h"
@@ -211,7 +212,11 @@ void MapState::initialize() {
   initLocation();
   updateAvatars();
   _mainCharacterLayer = createMainCharacterLayer();
-  if (_mainCharacterLayer) _locationContainer->scrollContainer()->addChild(_mainCharacterLayer);
+  if (_mainCharacterLayer) {
+    _locationContainer->scrollContainer()->addChild(_mainCharacterLayer);
+    if (auto* character = dynamic_cast<ui::map::mainCharacter::MainCharacterLayer*>(_mainCharacterLayer.get()))
+      character->initialize(this);
+  }
   if (_locationDownloader) _locationDownloader->checkSilentDownload(_locationsData);
   if (_stateData && _stateData->showStarsHint)
     scrollAndShowStars(_stateData->location, false);

@@ -356,3 +356,90 @@ TEST(MapWindow, FriendsFramesStandOnTheMapAsHeadless) {
   const DrawList alone = drawList(shot("map-compare-headless-draws.txt"));
   if (alone.count > 0) EXPECT_GT(window.count, alone.count);
 }
+namespace {
+
+// One round of m3start --map-play on level 1 of a new player: its printed
+// steps and its shot at the end of the playback.
+struct Round {
+  std::string out;
+  windowtest::Image image;
+  int code = -1;
+};
+Round playRound(bool headless) {
+  Round round;
+  windowtest::Child server;
+  std::optional<std::string> display;
+  if (!headless) {
+    display = windowtest::startXvfb(server);
+    if (!display) return round;
+  }
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  const std::string name = std::string("map-round") + (headless ? "-headless" : "");
+  const std::string png = shot(name + ".png"), log = shot(name + ".log");
+  std::remove(png.c_str());
+  std::vector<std::string> args = {"--width", "432", "--height", "720", "--frames", "0", "--ping-url",
+                                   "http://127.0.0.1:9/ping", "--map-play", "1", "--screenshot", png};
+  if (headless) args.insert(args.begin(), "--headless");
+  round.code = windowtest::runDemo(display.value_or(""), args, 110, true, log, M3_TEST_M3START);
+  round.out = text(log);
+  if (auto image = windowtest::readPng(png)) round.image = *image;
+  return round;
+}
+
+// The lines a round printed that tell what it did: its steps and moves.
+std::vector<std::string> steps(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    for (const char* step : {"map ", "start dialog: ", "level ", "move ", "win ", "playback done", "point "})
+      if (line.rfind(step, 0) == 0) {
+        lines.push_back(line);
+        break;
+      }
+  return lines;
+}
+
+// From the demo map a tap opens level 1's start dialog, Play starts it, its
+// moves are dragged until it is won, the win dialog is closed and the map
+// plays the result back: three stars on level 1, level 2 unlocked, the star
+// jingle, clicks locked until the end. The window plays the same round and
+// its picture at the end of the playback matches the headless one.
+TEST(MapWindow, ARoundFromATapOnTheMapToItsPlaybackLooksTheSameInTheWindowAsHeadless) {
+  const Round headless = playRound(true);
+  ASSERT_EQ(headless.code, 0) << headless.out;
+  const auto done = steps(headless.out);
+  for (const char* line : {"map tap: lvl1", "start dialog: GameStartTemplate level 1", "level started: lvl1",
+                           "win dialog: GameWinTemplate", "map back: level_won, clicks locked",
+                           "point lvl1: goldStarEnd, stars 3", "point lvl2: unlockedAnimation, stars 0"})
+    EXPECT_NE(std::find(done.begin(), done.end(), line), done.end()) << line << "\n" << headless.out;
+  EXPECT_NE(headless.out.find("level won: lvl1 after "), std::string::npos) << headless.out;
+  EXPECT_NE(headless.out.find("playback done: "), std::string::npos) << headless.out;
+  EXPECT_EQ(headless.out.find("gave up"), std::string::npos) << headless.out;
+  // The playback's jingle for a first three-star win, once the curtain has
+  // opened on the map again.
+  const auto sounds = headless.out.find("sounds:");
+  ASSERT_NE(sounds, std::string::npos);
+  const std::string played = headless.out.substr(sounds, headless.out.find('\n', sounds) - sounds);
+  EXPECT_NE(played.find(" star.mp3", played.rfind("curtain_short.mp3")), std::string::npos) << played;
+  ASSERT_EQ(headless.image.width, 432) << headless.out;
+  EXPECT_GT(countWhere(headless.image, star), 20) << "level 1's stars";
+  EXPECT_GT(countWhere(headless.image, open), 0) << "level 2 open";
+
+  const Round window = playRound(false);
+  if (window.code == -1 && window.out.empty()) GTEST_SKIP() << "no Xvfb";
+  ASSERT_EQ(window.code, 0) << window.out;
+  EXPECT_EQ(steps(window.out), done) << "the same round, move for move";
+  ASSERT_EQ(window.image.width, headless.image.width);
+  ASSERT_EQ(window.image.height, headless.image.height);
+  // The headless picture samples each mesh's box: edges and text differ by
+  // a few pixels, nothing more.
+  int differing = 0;
+  for (int y = 0; y < window.image.height; ++y)
+    for (int x = 0; x < window.image.width; ++x)
+      differing += !windowtest::near(windowtest::rgbAt(window.image, x, y), windowtest::rgbAt(headless.image, x, y), 40);
+  EXPECT_LT(differing, window.image.width * window.image.height / 100) << differing << " pixels differ";
+  // The window draws the small stars smoothed, with fewer pixels of the full gold.
+  EXPECT_GT(countWhere(window.image, star), 5);
+}
+
+}  // namespace

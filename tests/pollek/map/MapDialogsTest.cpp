@@ -328,3 +328,60 @@ TEST_F(MapDialogsTest, TheStorylineTellsTheStoryOfTheLevelAtHand) {
 
 }  // namespace
 }  // namespace maptest
+
+namespace maptest {
+namespace {
+
+// A first win on the level that unlocks a booster asks for its dialog with
+// the count the configuration gives new players, or -999 when it gives none.
+TEST_F(MapDialogsTest, TheBoosterUnlockDialogCarriesTheConfiguredCount) {
+  using Unlock = vantrel::windows::dialogManager::dialogWindowParams::BoosterUnlockWindowParams;
+  const Value records = Value::array({
+      Value::map({{"location", Value(1)}, {"levelBegin", Value(1)}, {"levelEnd", Value(8)}, {"exist", Value(true)}}),
+      Value::map({{"location", Value(2)}, {"levelBegin", Value(9)}, {"levelEnd", Value(12)}, {"exist", Value(true)}}),
+  });
+  struct Case {
+    const char* what;
+    const char* rewards;  // the new player's boosters, as the configuration writes them
+    int completed;        // wins of level 3 so far
+    int count;            // in the request; 0: no request
+  };
+  const std::vector<Case> cases = {
+      {"the first reward of that name", R"([{"name":"makeIceCream","count":1},{"name":"makeSuper","count":3},)"
+                                        R"({"name":"makeSuper","count":7}])", 1, 3},
+      {"no reward of that name", R"([{"name":"makeIceCream","count":1}])", 1, -999},
+      {"no rewards at all", "", 1, -999},
+      {"not a first win", R"([{"name":"makeSuper","count":3}])", 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Value prototype = Value::map({});
+    if (*c.rewards) prototype.asMap()["boosters"] = Value(c.rewards);
+    repository->setGameConfig(Value::map({{"boostersAvailability", Value::map({{"makeSuper", Value(3)}})},
+                                          {"userPrototype", Value::array({prototype})},
+                                          {"locations", records}}));
+    livingPlayer(Value::array({level(1, 3), level(2, 3),
+                               Value::map({{"level", Value(3)}, {"star", Value(2)}, {"completed", Value(c.completed)}}),
+                               level(4, 0, false)}));
+    auto h = freshHelper();
+    repository->levelResult().clean();
+    h->showDialogs();
+    h->removeStartDialogDelay();
+    won(3, 4);
+    dialogs->requests.clear();
+    h->showDialogs();
+    std::shared_ptr<Unlock> record;
+    for (const auto& r : dialogs->requests)
+      if (r.name == "BoostersUnlockTemplate") record = std::dynamic_pointer_cast<Unlock>(r.params);
+    ASSERT_EQ(record != nullptr, c.count != 0);
+    if (record) {
+      EXPECT_EQ(record->boosterName, "makeSuper");
+      EXPECT_EQ(record->count, c.count);
+    }
+    h->removeStartDialogDelay();
+  }
+  repository->setGameConfig(Value::map({}));
+}
+
+}  // namespace
+}  // namespace maptest
