@@ -6,6 +6,7 @@
 #include "display/text/TextField.h"
 #include "foundation/events/Listening.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/analytics/CategoryInterface.h"
 #include "vantrel/domain/LivesRestorer.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
@@ -13,6 +14,7 @@
 #include "vantrel/domain/UserEvent.h"
 #include "vantrel/domain/UserRecords.h"
 #include "vantrel/resources/T.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
 
 namespace vantrel::ui::map {
 
@@ -112,6 +114,16 @@ void LifesPanelLumen::setCount(int count) {
 void LifesPanelLumen::setInfinite(bool infinite) {
   if (_infinity) _infinity->visible(infinite);
   if (_countTf) _countTf->visible(!infinite);
+}
+
+void LifesPanelLumen::triggered() {
+  if (_addButton && _addButton->visible()) onAdd();
+}
+
+void LifesPanelLumen::onAdd() {
+  domain::M3Repository* repository = domain::M3Repository::getInstance();
+  if (auto* dialogs = repository ? repository->dialogManager() : nullptr) dialogs->createWindow("ShopLifeTemplate", nullptr, true);
+  analytics::CategoryInterface::buttonClickState("btnLives");
 }
 
 void LifesPanelLumen::onUserUpdate(foundation::events::Event*) { update(); }
