@@ -129,7 +129,8 @@ void LifesPanelLumen::onAdd() {
 void LifesPanelLumen::onUserUpdate(foundation::events::Event*) { update(); }
 
 void LifesPanelLumen::onUserLivesTimerUpdated(foundation::events::Event& event) {
-  if (auto* changed = dynamic_cast<domain::UserEvent*>(&event)) setLivesTime(changed->timeToRestoreSec());
+  // The event's whole seconds would cut 299.6 s to 04:59; the time is rounded.
+  if (auto* changed = dynamic_cast<domain::UserEvent*>(&event)) setLivesTime(changed->params()[0].toNumber());
 }
 
 void LifesPanelLumen::update() {
