@@ -30,7 +30,7 @@ domain::M3User* currentUser() {
 
 StarsFromLevelToBonusLayer::StarsFromLevelToBonusLayer(domain::LevelResultDO* result,
                                                        lumen::location::ILocation* location)
-    : _location(location), _result(result) {}
+    : _location(location), _result(result ? std::make_shared<domain::LevelResultDO>(*result) : nullptr) {}
 
 StarsFromLevelToBonusLayer::~StarsFromLevelToBonusLayer() {
   if (_tween) _tween->kill();

@@ -37,7 +37,9 @@ class StarsFromLevelToBonusLayer : public ::lumen::display::Sprite {
   static constexpr const char* STAR = "starFromLevel";
   static constexpr const char* STAR_FINISH = "starFromLevelFinish";
 
-  // The result and the view are not owned: both outlive the map's layers.
+  // Keeps a copy of the result: the map's dialogs clear the shared one
+  // when their pass ends, which may be before the stars are done. The view
+  // is not owned; it outlives the map's layers.
   StarsFromLevelToBonusLayer(domain::LevelResultDO* result, lumen::location::ILocation* location);
   ~StarsFromLevelToBonusLayer() override;
   // Made and added to the location's view.
@@ -69,7 +71,7 @@ class StarsFromLevelToBonusLayer : public ::lumen::display::Sprite {
   Callback _onComplete;
   std::shared_ptr<tween::RepeatTween> _tween;
   std::shared_ptr<loader::RigAnimationClip> _clip;
-  domain::LevelResultDO* _result = nullptr;
+  std::shared_ptr<domain::LevelResultDO> _result;
   std::shared_ptr<UIBonusLocationMapPanel> _panel;
 };
 

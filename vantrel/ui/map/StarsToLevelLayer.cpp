@@ -20,7 +20,7 @@ using Callback0 = game::Delayed::Callback0;
 
 StarsToLevelLayer::StarsToLevelLayer(domain::LevelResultDO* result, ::lumen::display::DisplayObjectContainer* ui,
                                      lumen::location::ILocation* location)
-    : _location(location), _ui(ui), _result(result) {
+    : _location(location), _ui(ui), _result(result ? std::make_shared<domain::LevelResultDO>(*result) : nullptr) {
   scaleX(0.5f);
   scaleY(0.5f);
   if (auto* repository = app::Repository::getInstance()) _resizer = repository->resizer();

@@ -34,7 +34,9 @@ class StarsToLevelLayer : public ::lumen::display::Sprite {
   static constexpr double ROTATE_STARS_MAX_X = 250;
   static constexpr const char* STAR = "starToLevel";
 
-  // The result and the view are not owned: both outlive the map's layers.
+  // Keeps a copy of the result: the map's dialogs clear the shared one
+  // when their pass ends, which may be before the stars are done. The view
+  // is not owned; it outlives the map's layers.
   StarsToLevelLayer(domain::LevelResultDO* result, ::lumen::display::DisplayObjectContainer* ui,
                     lumen::location::ILocation* location);
   // Made and placed in ui.
@@ -60,7 +62,7 @@ class StarsToLevelLayer : public ::lumen::display::Sprite {
   ::lumen::display::DisplayObjectContainer* _ui = nullptr;
   ::lumen::display::DisplayObjectContainer* _currentContainer = nullptr;
   Callback _onComplete;
-  domain::LevelResultDO* _result = nullptr;
+  std::shared_ptr<domain::LevelResultDO> _result;
 
  private:
   void onResizeEvent(foundation::events::Event& event) { onResize(&event); }
