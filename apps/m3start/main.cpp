@@ -36,6 +36,7 @@
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/app/InternetExtension.h"
 #include "vantrel/app/Repository.h"
+#include "vantrel/domain/LevelResultDO.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
 #include "vantrel/domain/SingletonManager.h"
@@ -126,6 +127,8 @@ const char* USAGE =
     "                    added), tap Play; the run ends once the level's start\n"
     "                    boosters have flown in (positions are printed);\n"
     "                    --map-stars sets the player's stars first\n"
+    "  --map-won         with --map-stars: the map opens as after the win of the\n"
+    "                    last of those levels (its stars new, the next one opened)\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -163,6 +166,8 @@ struct Options {
   std::vector<long> stepShots;
   // With --level: the start booster chosen in the level's start dialog.
   std::string startDialog;
+  // With --map-stars: the map plays back the win of the last of its levels.
+  bool mapWon = false;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -202,6 +207,21 @@ void wonLevels(const std::string& stars) {
   for (std::size_t i = 0; i < stars.size(); i += 2) add(stars[i] - '0', true);
   add(0, false);
   user->parseLevels(levels);
+}
+
+// The level result of a win of the last level wonLevels gave stars: all its
+// stars new, the level after it opened.
+void wonLastLevel(const std::string& stars) {
+  auto* repository = vantrel::domain::M3Repository::getInstance();
+  auto* user = repository->user();
+  if (!user || stars.empty()) return;
+  const int last = static_cast<int>(stars.size() + 1) / 2;
+  auto& result = repository->levelResult();
+  result.clean();
+  result.result(std::string(vantrel::domain::LevelResultDO::WIN_RESULT));
+  result.endedLevel(user->findLevel(last));
+  result.openedLevel(user->findLevel(last + 1));
+  result.previousStar(0);
 }
 
 // The file a shot at a timeline step goes to: beside the settled one.
@@ -572,6 +592,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         auto data = std::make_shared<vantrel::state::GameStateData>();
         data->location = vantrel::location::LocationManager::getLocationById(options.mapLocation);
         if (!options.mapStars.empty()) wonLevels(options.mapStars);
+        if (options.mapWon) wonLastLevel(options.mapStars);
         manager->manualStateRequest(vantrel::state::M3StatesList::MAP_STATE, data);
       }
     if (host::engine::Application::quitRequested()) break;
@@ -647,6 +668,7 @@ int main(int argc, char** argv) {
       ok = value(step) && step >= 0 && (options.stepShots.empty() || step > options.stepShots.back());
       if (ok) options.stepShots.push_back(step);
     }
+    else if (arg == "--map-won") options.mapWon = true;
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
