@@ -37,6 +37,7 @@
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/app/InternetExtension.h"
 #include "vantrel/app/Repository.h"
+#include "vantrel/domain/LevelResultDO.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
 #include "vantrel/domain/SingletonManager.h"
@@ -146,6 +147,8 @@ const char* USAGE =
     "                    frame 20 frames after the playback and the run ends (each\n"
     "                    step is printed; a window runs on fixed frames and\n"
     "                    draws every tenth)\n"
+    "  --map-won         with --map-stars: the map opens as after the win of the\n"
+    "                    last of those levels (its stars new, the next one opened)\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -189,6 +192,8 @@ struct Options {
   bool lesson = false;
   // --map-play: the level a round through the map opens and wins.
   int mapPlay = 0;
+  // With --map-stars: the map plays back the win of the last of its levels.
+  bool mapWon = false;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -246,6 +251,19 @@ std::unique_ptr<m3start::MapPlayScript> mapPlayScript(const Options& options) {
   return std::make_unique<m3start::MapPlayScript>(options.mapPlay, options.screenshot, [&options] {
     if (!options.mapStars.empty()) wonLevels(options.mapStars);
   });
+// The level result of a win of the last level wonLevels gave stars: all its
+// stars new, the level after it opened.
+void wonLastLevel(const std::string& stars) {
+  auto* repository = vantrel::domain::M3Repository::getInstance();
+  auto* user = repository->user();
+  if (!user || stars.empty()) return;
+  const int last = static_cast<int>(stars.size() + 1) / 2;
+  auto& result = repository->levelResult();
+  result.clean();
+  result.result(std::string(vantrel::domain::LevelResultDO::WIN_RESULT));
+  result.endedLevel(user->findLevel(last));
+  result.openedLevel(user->findLevel(last + 1));
+  result.previousStar(0);
 }
 
 // The file a shot at a timeline step goes to: beside the settled one.
@@ -636,6 +654,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         data->location = vantrel::location::LocationManager::getLocationById(options.mapLocation);
         if (!options.mapStars.empty()) wonLevels(options.mapStars);
         if (!options.mapFriends.empty()) friendsTop(options.mapFriends);
+        if (options.mapWon) wonLastLevel(options.mapStars);
         manager->manualStateRequest(vantrel::state::M3StatesList::MAP_STATE, data);
       }
     if (host::engine::Application::quitRequested()) break;
@@ -724,6 +743,7 @@ int main(int argc, char** argv) {
     }
     else if (arg == "--lesson") options.lesson = true;
     else if (arg == "--map-play") ok = value(options.mapPlay) && options.mapPlay > 0;
+    else if (arg == "--map-won") options.mapWon = true;
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;

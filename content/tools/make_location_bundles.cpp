@@ -8,7 +8,12 @@
 // location<id>.zip and holds "ui.json" (the template: the picture "back",
 // a holder "lvl<n>" and a checkpoint "mainCharacterCheckpoint<n>" per level
 // on a winding road, a "pivot", the chest elements and a click shape) and
-// "back.png" (the ground, the road and a few trees). Every zip is opened
+// "back.png" (the ground, the road and a few trees). A location may list
+// reward pictures beside some levels ("rewards": level and whether it has
+// the picture of before, "reward_<n>" and "reward_<n>_old", drawn as
+// "reward_gift.png" and "reward_gift_old.png"), the level the key reward
+// stands by ("keyReward": "reward_key") and a place for its bonus location
+// panel ("starsContainer": "Container_Stars_<id>"). Every zip is opened
 // again and its template parsed before the tool succeeds.
 #include <algorithm>
 #include <cmath>
@@ -102,6 +107,33 @@ Value sprite(const std::string& name, float x, float y, Value children = Value()
   return layer;
 }
 
+// A gift box with a ribbon, in full colour or faded (the reward before).
+std::vector<std::uint8_t> drawGift(int size, bool faded) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
+  const Rgb box = faded ? Rgb{0.6f, 0.45f, 0.4f} : Rgb{0.75f, 0.19f, 0.42f};
+  const Rgb ribbon = faded ? Rgb{0.5f, 0.55f, 0.45f} : Rgb{0.23f, 0.63f, 0.29f};
+  const int edge = size / 8, band = size / 6;
+  for (int y = edge; y < size - edge; ++y)
+    for (int x = edge; x < size - edge; ++x) {
+      const bool onRibbon = std::abs(x - size / 2) < band / 2 || std::abs(y - size / 2) < band / 2;
+      const Rgb c = onRibbon ? ribbon : box;
+      auto* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+      p[0] = static_cast<std::uint8_t>(c.r * 255);
+      p[1] = static_cast<std::uint8_t>(c.g * 255);
+      p[2] = static_cast<std::uint8_t>(c.b * 255);
+      p[3] = 255;
+    }
+  return rgba;
+}
+
+Value picture(const std::string& name, float x, float y, const std::string& texture) {
+  return sprite(name, x, y,
+                Value::array({Value::map({{"type", Value("image")}, {"instanceName", Value("picture")},
+                                          {"textureName", Value(texture)}})}));
+}
+
+bool hasRewards(const Value& loc) { return loc["rewards"].isArray() && loc["rewards"].size() > 0; }
+
 std::string templateFor(const Value& loc, const std::vector<Place>& places) {
   const int first = static_cast<int>(loc["levelBegin"].asNumber());
   const float w = static_cast<float>(loc["width"].asNumber());
@@ -120,6 +152,25 @@ std::string templateFor(const Value& loc, const std::vector<Place>& places) {
   layers.push(sprite("bonusChest", 40, 60));
   layers.push(sprite("bonusCharacterClick1", w - 140, 40,
                      Value::array({Value::map({{"type", Value("shape")}, {"width", Value(100)}, {"height", Value(100)}})})));
+  // Reward pictures stand to the right of their level's point.
+  const auto beside = [&](int level) {
+    const Place p = places.at(static_cast<std::size_t>(level - first));
+    return Place{std::min(w - 70, p.x + 36), p.y - 80};
+  };
+  if (hasRewards(loc))
+    for (const Value& reward : loc["rewards"].asArray()) {
+      const int level = static_cast<int>(reward["level"].asNumber());
+      const Place at = beside(level);
+      if (reward["old"].isBool() && reward["old"].asBool())
+        layers.push(picture("reward_" + std::to_string(level) + "_old", at.x, at.y, "reward_gift_old"));
+      layers.push(picture("reward_" + std::to_string(level), at.x, at.y, "reward_gift"));
+    }
+  if (loc["keyReward"].isNumber()) {
+    const Place at = beside(static_cast<int>(loc["keyReward"].asNumber()));
+    layers.push(picture("reward_key", at.x, at.y, "reward_gift"));
+  }
+  if (loc["starsContainer"].isBool() && loc["starsContainer"].asBool())
+    layers.push(sprite("Container_Stars_" + std::to_string(static_cast<int>(loc["id"].asNumber())), w - 260, 90));
   Value root = Value::map({{"width", Value(w)}, {"height", Value(h)}, {"layers", layers}});
   const auto text = vantrel::misc::JsonCodec::jsonEncode(root);
   if (!text) throw std::runtime_error("cannot write a template");
@@ -150,6 +201,11 @@ int main(int argc, char** argv) {
       const std::string json = templateFor(loc, places);
       zip.addEntry("ui.json", json);
       zip.addEntry("back.png", std::string(png.begin(), png.end()));
+      if (hasRewards(loc))
+        for (const bool faded : {false, true}) {
+          const auto gift = host::engine::Png::encode({56, 56, drawGift(56, faded)});
+          zip.addEntry(faded ? "reward_gift_old.png" : "reward_gift.png", std::string(gift.begin(), gift.end()));
+        }
       const std::string name = "location" + std::to_string(id);
       const fs::path target = out / "lumenLocations" / name / (name + ".zip");
       content::writeFile(target, zip.bytes());

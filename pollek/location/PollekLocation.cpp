@@ -2,6 +2,7 @@
 
 #include "display/display/Sprite.h"
 #include "foundation/Cc.h"
+#include "pollek/location/PollekLocationUI.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/AssetsLibrary.h"
 #include "vantrel/lumen/location/EventRoadPoint.h"
@@ -26,7 +27,7 @@ std::shared_ptr<Point> makeClip(const std::string& skeleton) {
 }  // namespace
 
 std::shared_ptr<LocationUI> PollekLocation::createLocationUI() {
-  auto ui = std::make_shared<LocationUI>(this);
+  auto ui = std::make_shared<PollekLocationUI>(this);
   ui->build();
   return ui;
 }

@@ -5,6 +5,8 @@
 #include "vantrel/domain/LocationData.h"
 #include "vantrel/lumen/location/ILocation.h"
 #include "vantrel/lumen/location/LocationUI.h"
+#include "vantrel/ui/map/StarsFromLevelToBonusLayer.h"
+#include "vantrel/ui/map/StarsToLevelLayer.h"
 #include "vantrel/ui/map/UIBonusLocationPanels.h"
 
 namespace pollek::states {
@@ -28,9 +30,40 @@ void PollekMapState::initLocation() {
     place->addChild(panel);
     _bonusPanels[record->location] = panel;
   }
+  _starsToLevel = vantrel::ui::map::StarsToLevelLayer::create(_levelResult, _menu.get(), _location.get());
+  _starsToBonus = vantrel::ui::map::StarsFromLevelToBonusLayer::create(_levelResult, _location.get());
+  // The panel shows the count before the win until the star lands.
+  if (_starsToBonus->isNeedShowStars()) _starsToBonus->prepareBonusLocationUI(_bonusPanels);
+}
+
+void PollekMapState::show() {
+  MapState::show();
+  playStarsAnimations();
+}
+
+void PollekMapState::playStarsAnimations() {
+  if (_starsToLevel && _starsToLevel->isNeedShowStars())
+    _starsToLevel->playStarsAnimation([this] { onStarsToLevelComplete(); });
+  else
+    onStarsToLevelComplete();
+}
+
+void PollekMapState::onStarsToLevelComplete() {
+  if (_starsToBonus && _starsToBonus->isNeedShowStars())
+    _starsToBonus->playStarsAnimation([this] { onStarsToBonusComplete(); });
+  else
+    onStarsToBonusComplete();
 }
 
 void PollekMapState::stop() {
+  for (auto* layer : {static_cast<::lumen::display::DisplayObject*>(_starsToLevel.get()),
+                      static_cast<::lumen::display::DisplayObject*>(_starsToBonus.get())})
+    if (layer) {
+      layer->removeFromParent();
+      layer->dispose();
+    }
+  _starsToLevel.reset();
+  _starsToBonus.reset();
   for (auto& [id, panel] : _bonusPanels) {
     panel->removeFromParent();
     panel->dispose();

@@ -64,6 +64,7 @@
 #include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/windows/dialogManager/blocker/BlockerLayerInvisible.h"
 #include "vantrel/windows/dialogManager/blocker/BlockerManager.h"
+#include "vantrel/ui/map/RewardHighlighter.h"
 
 namespace vantrel::state {
 
@@ -173,6 +174,7 @@ void MapState::unlockStateAssets() {
   if (_locationFactory) _locationFactory->unlockLocationAssets(group);
   if (auto pulsed = _pulsedLabel.lock()) tween::RepeatTween::killTweensOf(pulsed);
   _pulsedLabel.reset();
+  if (_rewardHighlighter) _rewardHighlighter->stop();
   if (_location) {
     _location->destroy();
     _location.reset();
@@ -239,6 +241,8 @@ void MapState::initLocation() {
   _location->setLocationMcTouchable(true, true);
   if (auto* ui = _location->locationMc())
     _locationContainer->setLocation(std::static_pointer_cast<lumen::location::LocationUI>(ui->sharedFromThis<::lumen::display::DisplayObject>()));
+  _rewardHighlighter = std::make_shared<ui::map::RewardHighlighter>();
+  _rewardHighlighter->setRewards(_location.get(), this);
 }
 
 std::shared_ptr<lumen::location::LocationContainer> MapState::createLocationContainer() {
@@ -354,6 +358,10 @@ void MapState::hideUI() {
 
 void MapState::stop() {
   _initialized = false;
+  if (_rewardHighlighter) {
+    _rewardHighlighter->stop();
+    _rewardHighlighter.reset();
+  }
   removeStartDialogDelay();
   if (_listeningTop) {
     if (auto* top = leaderboard::GameTopHelper::getInstance())

@@ -59,6 +59,9 @@ class MapStateDialogsHelper;
 namespace vantrel::windows::dialogManager::blocker {
 class BlockerLayerInvisible;
 }
+namespace vantrel::ui::map {
+class RewardHighlighter;
+}
 
 namespace vantrel::state {
 
@@ -187,6 +190,7 @@ class MapState : public GameState {
     return _currentlyShownPlayersAvatars;
   }
   ::lumen::display::Sprite* hintLayer() const { return _hintLayer.get(); }
+  ui::map::RewardHighlighter* rewardHighlighter() const { return _rewardHighlighter.get(); }
   bool timerRunning() const { return _tick != nullptr; }
   bool comingSoonScheduled() const { return _comingSoonScheduled; }
 
@@ -227,6 +231,8 @@ class MapState : public GameState {
   Callback _callback;
   bool _listeningRepository = false;
   bool _listeningTop = false;
+  // Which reward picture each level point of the view shows.
+  std::shared_ptr<ui::map::RewardHighlighter> _rewardHighlighter;
 
  private:
   INJECT_DECLARE();

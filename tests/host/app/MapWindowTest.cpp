@@ -443,3 +443,40 @@ TEST(MapWindow, ARoundFromATapOnTheMapToItsPlaybackLooksTheSameInTheWindowAsHead
 }
 
 }  // namespace
+// After a won level the map's stars pop in at the level and one flies to the
+// bonus location panel. The window's clock follows its frame times, so the
+// frames compared are taken once the flight is over: the window draws what
+// the headless run draws. 2.5 s after the map started the headless run draws
+// the flying star on top of the same map without the win.
+TEST(MapWindow, AStarFlightDrawsInTheWindowAsHeadless) {
+  const std::vector<std::string> won = {"--map-stars", "3,2", "--map-won", "--shot-after-start", "400"};
+  const std::string windowDraws = shot("map-flight-window-draws.txt");
+  std::remove(windowDraws.c_str());
+  auto withDraws = won;
+  withDraws.insert(withDraws.end(), {"--draws", windowDraws});
+  const auto image = mapInWindow("map-flight-432x720", 432, 720, withDraws);
+  if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
+  expectCovered(image);
+  EXPECT_GT(countWhere(image, star), 0) << "the won levels' stars";
+
+  OkServer ping;
+  const auto headlessRun = [&](std::vector<std::string> extra, const std::string& name) {
+    const std::string draws = shot(name + "-draws.txt");
+    std::remove(draws.c_str());
+    auto args = mapArgs(432, 720, ping.url());
+    args.insert(args.begin(), "--headless");
+    args.insert(args.end(), extra.begin(), extra.end());
+    args.insert(args.end(), {"--draws", draws});
+    *(std::find(args.begin(), args.end(), "--frames") + 1) = "0";
+    EXPECT_EQ(windowtest::runDemo("", args, 120, true, shot(name + ".out"), M3_TEST_M3START), 0) << text(shot(name + ".out"));
+    return drawList(draws);
+  };
+  const DrawList window = drawList(windowDraws), headless = headlessRun(won, "map-flight-headless");
+  ASSERT_GT(window.count, 0) << text(windowDraws);
+  EXPECT_EQ(headless.count, window.count);
+  EXPECT_EQ(headless.lines, window.lines);
+
+  const DrawList flying = headlessRun({"--map-stars", "3,2", "--map-won", "--shot-after-start", "150"}, "map-flying");
+  const DrawList still = headlessRun({"--map-stars", "3,2", "--shot-after-start", "150"}, "map-flight-still");
+  EXPECT_GT(flying.count, still.count) << "the flying star";
+}

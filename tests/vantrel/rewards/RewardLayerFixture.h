@@ -80,16 +80,29 @@ inline std::string readFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The demo pack's common clips from their source, read once: painting the
-// atlas is slow under the sanitizers.
+// The demo pack's common clips from their source, encoded and painted once:
+// painting the atlas is slow under the sanitizers. Each test reads them into
+// a factory of its own, since the asset manager's reset disposes a
+// library's factory with its data.
 inline std::shared_ptr<vantrel::loader::ExtLumenFactory> commonClips() {
-  static const auto factory = [] {
-    auto common = std::make_shared<vantrel::loader::ExtLumenFactory>();
-    common->readGfxObkect(animtest::bundleFromSource(
-        readFile(std::filesystem::path(M3_SOURCE_DIR) / "content" / "bundles" / "common.rig")));
-    return common;
+  struct Encoded {
+    std::vector<std::uint8_t> skeleton, atlas, pixels;
+    int width = 0, height = 0;
+  };
+  static const Encoded encoded = [] {
+    const auto source = contenttools::parseRigSource(
+        readFile(std::filesystem::path(M3_SOURCE_DIR) / "content" / "bundles" / "common.rig"), "common");
+    const auto layout = contenttools::layoutAtlas(source);
+    return Encoded{contenttools::encodeSkeleton(source), contenttools::encodeAtlas(source, layout),
+                   contenttools::paintAtlas(layout), layout.width, layout.height};
   }();
-  return factory;
+  rig::factory::GfxObject gfx;
+  gfx.skeletonData = std::make_shared<host::zlib::AmfCompressedInput>(encoded.skeleton);
+  gfx.textureData = std::make_shared<host::zlib::AmfCompressedInput>(encoded.atlas);
+  gfx.textureAtlas = animtest::textureOf(encoded.width, encoded.height, encoded.pixels);
+  auto common = std::make_shared<vantrel::loader::ExtLumenFactory>();
+  common->readGfxObkect(gfx);
+  return common;
 }
 
 inline std::shared_ptr<lumen::textures::SubTexture> pixels(int w, int h) {

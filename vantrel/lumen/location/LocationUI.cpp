@@ -47,10 +47,11 @@ std::string LocationUI::getFileUIJson() {
 void LocationUI::onUIInitialized() { bonusLocationClickAreas(*this); }
 
 std::shared_ptr<::lumen::textures::LumenTexture> LocationUI::getExtraTexture(const std::string& instanceName,
-                                                                            const std::string&) {
-  // The bundle's own picture; a bundle without one gives the placeholder.
-  if (instanceName != "back" || !_locationGraphics) return nullptr;
-  return _locationGraphics->getTexture("back");
+                                                                            const std::string& textureName) {
+  // The bundle's own pictures (the back, reward pictures); one the bundle
+  // lacks gives the placeholder.
+  if (!_locationGraphics) return nullptr;
+  return _locationGraphics->getTexture(instanceName == "back" ? "back" : textureName);
 }
 
 LocationUI::DisplayObjectPtr LocationUI::processAnimation(const ui::constructor::TemplateLayer& layer,

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "display/text/TextField.h"
+#include "foundation/Cc.h"
 #include "foundation/events/Listening.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/analytics/CategoryInterface.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
 #include "vantrel/domain/UserEvent.h"
 #include "vantrel/domain/user/UserCurrency.h"
+#include "vantrel/services/SupportServices.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
 
 namespace vantrel::ui::map {
 
@@ -89,6 +93,27 @@ void CoinsPanelLumen::updateUserHandler(foundation::events::Event*) {
   domain::M3User* user = repository ? repository->user() : nullptr;
   _count = user && user->currency() ? user->currency()->coins() : 0;
   if (_countTf) _countTf->text(std::to_string(_count));
+}
+
+void CoinsPanelLumen::triggered() {
+  dispatchEventWith(TRIGGERED, true);
+  if (_addButton && _addButton->visible() && isOnRewardLayer) onAdd();
+}
+
+void CoinsPanelLumen::onAdd() {
+  domain::M3Repository* repository = domain::M3Repository::getInstance();
+  windows::dialogManager::DialogManager* dialogs = repository ? repository->dialogManager() : nullptr;
+  if (isOnRewardLayer && dialogs && dialogs->isWaitViewVisible()) {
+    Cc::warn(WAIT_VIEW_WARNING);
+    // Every tap used to upload a log with a screenshot; one a run says it.
+    if (!waitViewReported()) {
+      waitViewReported() = true;
+      services::SupportUtil::sendLog("err", true);
+    }
+    return;
+  }
+  if (repository) repository->showCoinsDialog();
+  analytics::CategoryInterface::buttonClickState("btnCoin");
 }
 
 lumen::display::DisplayObject* CoinsPanelLumen::getTargetIcon() { return _icon ? _icon.get() : this; }

@@ -26,13 +26,23 @@ class CoinsPanelLumen : public constructor::elements::UIElement,
   virtual void addUpdateListeners();
   virtual void freeze(foundation::events::Event* event = nullptr);
   void unfreeze(foundation::events::Event* event = nullptr) override;
+  // The coin shop, from the reward overlay.
+  virtual void onAdd();
   virtual void removeUpdateListeners();
   virtual void updateUserHandler(foundation::events::Event* event = nullptr);
   // The coin picture, else the panel itself.
   lumen::display::DisplayObject* getTargetIcon() override;
 
   void onUIInitialized() override;
+  // Bubbles "triggered" for the map menu; on the reward overlay also opens
+  // the shop while the add button shows.
+  void triggered() override;
   void dispose() override;
+
+  static constexpr const char* WAIT_VIEW_WARNING = "Click thu wait view";
+  // A tap through the wait view sends one support log a run; later ones
+  // are only logged. Tests start a fresh run with this.
+  static void resetWaitViewReport() { waitViewReported() = false; }
 
   int count() const { return _count; }
   bool frozen() const { return _frozen; }
@@ -46,6 +56,10 @@ class CoinsPanelLumen : public constructor::elements::UIElement,
   std::shared_ptr<lumen::display::DisplayObject> _icon;
 
  private:
+  static bool& waitViewReported() {
+    static bool reported = false;
+    return reported;
+  }
   void onUpdate(foundation::events::Event& event) { updateUserHandler(&event); }
   void onFreeze(foundation::events::Event& event) { freeze(&event); }
   void onUnfreeze(foundation::events::Event& event) { unfreeze(&event); }

@@ -6,6 +6,7 @@
 #include "display/text/TextField.h"
 #include "foundation/events/Listening.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/analytics/CategoryInterface.h"
 #include "vantrel/domain/LivesRestorer.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
@@ -13,6 +14,7 @@
 #include "vantrel/domain/UserEvent.h"
 #include "vantrel/domain/UserRecords.h"
 #include "vantrel/resources/T.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
 
 namespace vantrel::ui::map {
 
@@ -114,10 +116,21 @@ void LifesPanelLumen::setInfinite(bool infinite) {
   if (_countTf) _countTf->visible(!infinite);
 }
 
+void LifesPanelLumen::triggered() {
+  if (_addButton && _addButton->visible()) onAdd();
+}
+
+void LifesPanelLumen::onAdd() {
+  domain::M3Repository* repository = domain::M3Repository::getInstance();
+  if (auto* dialogs = repository ? repository->dialogManager() : nullptr) dialogs->createWindow("ShopLifeTemplate", nullptr, true);
+  analytics::CategoryInterface::buttonClickState("btnLives");
+}
+
 void LifesPanelLumen::onUserUpdate(foundation::events::Event*) { update(); }
 
 void LifesPanelLumen::onUserLivesTimerUpdated(foundation::events::Event& event) {
-  if (auto* changed = dynamic_cast<domain::UserEvent*>(&event)) setLivesTime(changed->timeToRestoreSec());
+  // The event's whole seconds would cut 299.6 s to 04:59; the time is rounded.
+  if (auto* changed = dynamic_cast<domain::UserEvent*>(&event)) setLivesTime(changed->params()[0].toNumber());
 }
 
 void LifesPanelLumen::update() {

@@ -32,6 +32,8 @@ class LifesPanelLumen : public constructor::elements::UIElement,
   virtual void removeUpdateListeners();
   virtual void setCount(int count);
   virtual void setInfinite(bool infinite);
+  // The lives shop, first in the dialog queue.
+  virtual void onAdd();
   virtual void onUserUpdate(foundation::events::Event* event = nullptr);
   virtual void onUserLivesTimerUpdated(foundation::events::Event& event);
   virtual void update();
@@ -41,6 +43,8 @@ class LifesPanelLumen : public constructor::elements::UIElement,
 
   void onUIInitialized() override;
   void onLangChanged() override;
+  // Only while the add button shows; no "triggered" bubbles.
+  void triggered() override;
   void dispose() override;
 
   int count() const { return _count; }
