@@ -89,12 +89,16 @@ Tween::TweenList Tween::getTweensOf(const TweenTarget& t, bool onlyActive) {
     if (counts(*tw, onlyActive)) result.push_back(tw);
 #ifdef M3_TWEEN_LOOKUP_CHECK
   {
-    // The whole list copied, then filtered.
-    TweenList plain = list;
-    plain.erase(std::remove_if(plain.begin(), plain.end(),
-                               [onlyActive](const TweenPtr& tw) { return tw->_gc || (onlyActive && !tw->isActive()); }),
-                plain.end());
-    if (plain != result) {
+    // The list filtered as a copy of it would be, read in place (the check
+    // must not allocate either).
+    std::size_t at = 0;
+    bool same = true;
+    for (const TweenPtr& tw : list) {
+      if (tw->_gc || (onlyActive && !tw->isActive())) continue;
+      same = same && at < result.size() && result[at] == tw;
+      ++at;
+    }
+    if (!same || at != result.size()) {
       std::fprintf(stderr, "tween lookup: the tweens found differ from the target's list\n");
       std::abort();
     }
