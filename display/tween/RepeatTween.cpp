@@ -1,5 +1,6 @@
 #include "display/tween/RepeatTween.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "display/tween/OwnedCall.h"
@@ -67,7 +68,11 @@ Tween::TweenList RepeatTween::getTweensOf(const TweenTarget& target, bool onlyAc
   return Tween::getTweensOf(target, onlyActive);
 }
 
-bool RepeatTween::isTweening(const TweenTarget& target) { return !Tween::getTweensOf(target, true).empty(); }
+bool RepeatTween::isTweening(const TweenTarget& target) {
+  // Asked of the target's list without a copy of it.
+  const TweenList& list = _register(target, nullptr);
+  return std::any_of(list.begin(), list.end(), [](const TweenPtr& tw) { return !tw->_gc && tw->isActive(); });
+}
 
 RepeatTween::AnimationList RepeatTween::getAllTweens(bool includeTimelines) {
   AnimationList all = _getChildrenOf(_rootTimeline.get(), includeTimelines);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "display/tween/RepeatTween.h"
 #include "display/tween/core/SimpleTimeline.h"
@@ -74,16 +76,52 @@ Tween::TweenList& Tween::_register(const TweenTarget& t, const TweenPtr& tween, 
   return list;
 }
 
+namespace {
+bool counts(Tween& tween, bool onlyActive) { return !tween._gc && (!onlyActive || tween.isActive()); }
+}  // namespace
+
+// Only the tweens that count are copied: a target whose tweens are all
+// killed, or that has none, makes no list.
 Tween::TweenList Tween::getTweensOf(const TweenTarget& t, bool onlyActive) {
-  TweenList result = _register(t, nullptr);
-  result.erase(std::remove_if(result.begin(), result.end(),
-                              [onlyActive](const TweenPtr& tw) { return tw->_gc || (onlyActive && !tw->isActive()); }),
-               result.end());
+  const TweenList& list = _register(t, nullptr);
+  TweenList result;
+  for (const TweenPtr& tw : list)
+    if (counts(*tw, onlyActive)) result.push_back(tw);
+#ifdef M3_TWEEN_LOOKUP_CHECK
+  {
+    // The list filtered as a copy of it would be, read in place (the check
+    // must not allocate either).
+    std::size_t at = 0;
+    bool same = true;
+    for (const TweenPtr& tw : list) {
+      if (tw->_gc || (onlyActive && !tw->isActive())) continue;
+      same = same && at < result.size() && result[at] == tw;
+      ++at;
+    }
+    if (!same || at != result.size()) {
+      std::fprintf(stderr, "tween lookup: the tweens found differ from the target's list\n");
+      std::abort();
+    }
+  }
+#endif
   return result;
 }
 
+// Most kills (a display object disposed, a timer stopped that was not
+// running) find no tween to kill: they copy nothing.
 void Tween::killTweensOf(const TweenTarget& t, bool onlyActive, const core::AnimationVars* v) {
   if (t.isNull()) return;
+  const TweenList& found = _register(t, nullptr);
+  const bool any =
+      std::any_of(found.begin(), found.end(), [onlyActive](const TweenPtr& tw) { return counts(*tw, onlyActive); });
+#ifdef M3_TWEEN_LOOKUP_CHECK
+  if (!any && !getTweensOf(t, onlyActive).empty()) {
+    std::fprintf(stderr, "tween lookup: a kill passed over tweens to kill\n");
+    std::abort();
+  }
+#endif
+  if (!any) return;
+  // Killing may change the lookup: the list is a copy.
   TweenList list = getTweensOf(t, onlyActive);
   for (std::size_t i = list.size(); i-- > 0;) list[i]->_kill(v, &t);
 }

@@ -31,3 +31,31 @@ TEST_F(TweenAllocation, WarmFramesAllocateNothing) {
   EXPECT_EQ(allocations.load() - before, 0);
   EXPECT_EQ(fired, 50);
 }
+
+// Kills and looks that find no tween to kill copy no list: an object without
+// tweens (every disposed display object is asked), a target whose tweens are
+// all killed, a timer stopped that no longer runs.
+TEST_F(TweenAllocation, LooksAndKillsThatFindNothingAllocateNothing) {
+  auto idle = std::make_shared<Box>();
+  auto done = std::make_shared<Box>();
+  auto busy = std::make_shared<Box>();
+  Tween::to(done, 100, to("x", 1))->kill();
+  auto running = Tween::to(busy, 100, to("x", 1));
+  auto count = foundation::Callback<void()>::lambda([] {});
+  RepeatTween::delayedCall(1, count)->kill();
+  const TweenTarget idleKey(idle), doneKey(done), callKey(count);
+  Tween::killTweensOf(idleKey);  // the first look adds the target's empty list
+  step(0.016f);
+  const long before = allocations.load();
+  for (const TweenTarget* key : {&idleKey, &doneKey, &callKey}) {
+    Tween::killTweensOf(*key);
+    EXPECT_TRUE(Tween::getTweensOf(*key).empty());
+    EXPECT_FALSE(RepeatTween::isTweening(*key));
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
+  // A kill that finds one still kills it.
+  EXPECT_TRUE(RepeatTween::isTweening(busy));
+  Tween::killTweensOf(busy);
+  EXPECT_TRUE(running->_gc);
+  EXPECT_FALSE(RepeatTween::isTweening(busy));
+}

@@ -22,16 +22,23 @@ void FieldAnimations::initilize() {
   startTimer();
 }
 
+const foundation::Callback<void()>& FieldAnimations::tick() {
+  if (_tickOf != this) {
+    _tick = game::Delayed::Callback0(this, &FieldAnimations::showAnimation);
+    _tickOf = this;
+  }
+  return _tick;
+}
+
 void FieldAnimations::scheduleTick(float delay) {
-  const game::Delayed::Callback0 tick(this, &FieldAnimations::showAnimation);
-  game::Delayed::killCallsTo(tick);
-  game::Delayed::call0(delay, tick);
+  game::Delayed::killCallsTo(tick());
+  game::Delayed::call0(delay, tick());
   timerRunning = true;
   ++timerStarts;
 }
 
 void FieldAnimations::cancelTick() {
-  game::Delayed::killCallsTo(game::Delayed::Callback0(this, &FieldAnimations::showAnimation));
+  game::Delayed::killCallsTo(tick());
   timerRunning = false;
 }
 

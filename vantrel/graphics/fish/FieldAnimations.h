@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/Callback.h"
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
 
@@ -81,6 +82,12 @@ class FieldAnimations : public foundation::Object {
   std::shared_ptr<game::selector::IStoneSelector> _selector;
 
  private:
+  // The tick's callback, made once for this object (a copy makes its own):
+  // the timer is started and stopped at every tick and hint toggle.
+  const foundation::Callback<void()>& tick();
+  foundation::Callback<void()> _tick;
+  const FieldAnimations* _tickOf = nullptr;
+
   INJECT_DECLARE();
 };
 
