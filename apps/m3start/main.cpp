@@ -81,7 +81,7 @@ const char* USAGE =
     "               [--ping-url URL] [--api-url URL] [--shot-after-start K]\n"
     "               [--switch-after N] [--shot-curtain] [--map-after N] [--map-location ID]\n"
     "               [--map-stars S,S,..] [--resize-after N WxH] [--map-drag N DY]\n"
-    "               [--map-tap N LEVEL] [--map-dialogs]\n"
+    "               [--map-tap N LEVEL] [--map-dialogs] [--map-won]\n"
     "               [--level N] [--drag-move] [--restarts N] [--step-shot S]...\n"
     "               [--start-dialog BOOSTER] [--map-friends L,L,..] [--lesson]\n"
     "               [--map-play LEVEL]\n"
