@@ -251,6 +251,8 @@ std::unique_ptr<m3start::MapPlayScript> mapPlayScript(const Options& options) {
   return std::make_unique<m3start::MapPlayScript>(options.mapPlay, options.screenshot, [&options] {
     if (!options.mapStars.empty()) wonLevels(options.mapStars);
   });
+}
+
 // The level result of a win of the last level wonLevels gave stars: all its
 // stars new, the level after it opened.
 void wonLastLevel(const std::string& stars) {
