@@ -13,6 +13,7 @@ namespace lumen::display {
 class DisplayObject;
 }
 namespace vantrel::domain::tutorial {
+class SkipSettingsData;
 class TutorialActionDialogData;
 }
 namespace vantrel::game {
@@ -24,7 +25,8 @@ class SwipeAutoAnimation;
 
 namespace vantrel::tutorial {
 
-class SkipSettingsData;
+// The step's skip settings are the tutorial records' own.
+using SkipSettingsData = domain::tutorial::SkipSettingsData;
 class TutorialCellData;
 namespace blockerData {
 class CircleBlockerData;

@@ -5,8 +5,11 @@
 namespace lumen::display {
 class DisplayObjectContainer;
 }
-namespace vantrel::tutorial {
+namespace vantrel::domain::tutorial {
 class SkipSettingsData;
+}
+namespace vantrel::tutorial {
+using SkipSettingsData = domain::tutorial::SkipSettingsData;
 class TutorialMessage;
 }
 namespace vantrel::ui::constructor {
