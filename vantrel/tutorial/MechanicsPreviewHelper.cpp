@@ -58,11 +58,12 @@ void MechanicsPreviewHelper::moveEnd(foundation::events::Event&) {
   const int move = _cameraController ? _cameraController->getMovesCountSinceCurrentCameraWasSet() : 0;
   const int id = records->getPreviewMechanicId(camera, move);
   if (id == HelpObject::NONE->id) return;
+  // Without a dialog to close nothing would unlock the board again.
+  if (!_dialogManager) return;
   records->setMechanicAsWatched(camera, move);
   if (_gameTimeline)
     _gameTimeline->addAction(
         std::make_shared<game::timeline::actions::view::DeactivateFieldAction>(LOCK_FLAG), 0);
-  if (!_dialogManager) return;
   auto* repository = domain::M3Repository::getInstance();
   const int level = repository ? repository->currentLevel() : 0;
   // Held weakly: the level's context may dispose this helper while the dialog is open.

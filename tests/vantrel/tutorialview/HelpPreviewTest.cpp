@@ -188,4 +188,13 @@ TEST_F(PreviewTest, AClosingAfterTheHelperIsGoneDoesNothing) {
   EXPECT_TRUE(timeline->added.empty());
 }
 
+// Nothing could unlock the board again: nothing is locked, and the record waits.
+TEST_F(PreviewTest, WithoutADialogManagerTheBoardIsNeverLocked) {
+  load(R"(,"tutorials":[{"camera":0,"mechanic":2,"move":1}])");
+  helper->_dialogManager = nullptr;
+  moveEnd(0, 1);
+  EXPECT_TRUE(timeline->added.empty());
+  EXPECT_EQ(level->mechanicsPreview()->getPreviewMechanicId(0, 1), 2);
+}
+
 }  // namespace
