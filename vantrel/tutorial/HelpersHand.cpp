@@ -28,8 +28,6 @@ std::string HelpersHand::getAnimationByDirection(const game::Direction* directio
   return {};
 }
 
-bool HelpersHand::shown() const { return _armatureObj && _armatureObj->parent(); }
-
 DisplayObject* HelpersHand::targetObject() const {
   auto object = _target.lock();
   return dynamic_cast<DisplayObject*>(object.get());
@@ -43,7 +41,7 @@ Point HelpersHand::inParent(DisplayObject& target, const Point& point) const {
 void HelpersHand::target(lumen::display::DisplayObjectContainer* container) {
   if (container == _parent) return;
   _parent = container;
-  if (!shown() || !_parent) return;
+  if (!_armatureObj || !_armatureObj->parent() || !_parent) return;
   _parent->addChild(_armatureObj);
   updatePosition();
 }
@@ -54,6 +52,7 @@ void HelpersHand::setState(const std::string& animation, foundation::Object* tar
   _direction = animation;
   _target = target->weak_from_this();
   _rotation = rotation;
+  _shown = !animation.empty();
   if (!_armatureObj) {
     if (auto library = loader::AssetManager::getByName(LIBRARY)) _armatureObj = library->createRigAnimationClip(CLIP);
     if (!_armatureObj) return;
@@ -117,6 +116,7 @@ void HelpersHand::slideTo(float duration, foundation::Object* target, const Poin
 void HelpersHand::slideComplete() { _slideSave.reset(); }
 
 void HelpersHand::stop() {
+  _shown = false;
   if (_armatureObj) {
     tween::RepeatTween::killTweensOf(tween::TweenTarget(_armatureObj));
     _armatureObj->removeFromParent(false);

@@ -89,7 +89,8 @@ class HelpersHand : public foundation::Object {
 
   const std::shared_ptr<loader::RigAnimationClip>& clip() const { return _armatureObj; }
   const std::string& animation() const { return _direction; }
-  bool shown() const;
+  // Whether a state with an animation is on (the clip may be missing from the library).
+  bool shown() const { return _shown; }
   float scale() const { return _scale; }
   const std::optional<SlideToParams>& slideSave() const { return _slideSave; }
   foundation::geom::Point offset() const { return {static_cast<float>(_x), static_cast<float>(_y)}; }
@@ -108,6 +109,7 @@ class HelpersHand : public foundation::Object {
   float _scale = 1;
   float _rotation = 0;
   std::optional<SlideToParams> _slideSave;
+  bool _shown = false;
 };
 
 }  // namespace vantrel::tutorial
