@@ -14,6 +14,7 @@
 #include "MapPlayScript.h"
 #include "apps/m3/ContentPack.h"
 #include "StartTitle.h"
+#include "StartTutorialPointers.h"
 #include "display/tween/Tween.h"
 #include "foundation/errors/Error.h"
 #include "host/audio/AudioDevice.h"
@@ -84,7 +85,7 @@ const char* USAGE =
     "               [--map-tap N LEVEL] [--map-dialogs] [--map-won]\n"
     "               [--level N] [--drag-move] [--restarts N] [--step-shot S]...\n"
     "               [--start-dialog BOOSTER] [--map-friends L,L,..] [--lesson]\n"
-    "               [--map-play LEVEL]\n"
+    "               [--map-play LEVEL] [--tutorial-pointers PNG]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -149,6 +150,11 @@ const char* USAGE =
     "                    draws every tenth)\n"
     "  --map-won         with --map-stars: the map opens as after the win of the\n"
     "                    last of those levels (its stars new, the next one opened)\n"
+    "  --tutorial-pointers PNG  with --level: a click closes the goal dialog 20\n"
+    "                    frames after the level started; 90 frames after it the\n"
+    "                    tutorial's arrow over a cell and its hand tapping\n"
+    "                    another; the next frame is saved to PNG by the current\n"
+    "                    back-end (the headless one too); positions are printed\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -194,6 +200,8 @@ struct Options {
   int mapPlay = 0;
   // With --map-stars: the map plays back the win of the last of its levels.
   bool mapWon = false;
+  // With --level: where the frame with the tutorial's arrow and hand goes.
+  std::string tutorialPointers;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -548,6 +556,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
   std::vector<PointerStep> path;
   std::optional<foundation::geom::Point> tapAt;
   long restartsLeft = options.restarts;
+  m3start::TutorialPointers pointers;
   // The level state a restart replaces: its successor is the next start.
   const vantrel::state::LevelState* restarted = nullptr;
   while ((options.frames == 0 || drawn < options.frames) && !shot.over(drawn)) {
@@ -659,6 +668,16 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         if (options.mapWon) wonLastLevel(options.mapStars);
         manager->manualStateRequest(vantrel::state::M3StatesList::MAP_STATE, data);
       }
+    if (!options.tutorialPointers.empty() && shot.startedAt >= 0) {
+      // The goal dialog closes on a touch, as with --drag-move.
+      if (!options.dragMove && drawn == shot.startedAt + 20) {
+        engine.input().queuePointerDown(2, 2);
+        engine.input().queuePointerUp(2, 2);
+      }
+      pointers.saveIfDue(drawn, options.tutorialPointers, std::cout);
+      if (pointers.shownAt < 0 && drawn == shot.startedAt + m3start::TutorialPointers::AFTER_START)
+        if (auto* level = startedLevel()) pointers.show(*level, drawn, std::cout);
+    }
     if (host::engine::Application::quitRequested()) break;
     if (reload) {
       // The first scene again, after every singleton is gone.
@@ -669,6 +688,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
     }
   }
   std::cout << "frames: " << drawn << "\ndraw calls: " << engine.drawCalls().size() << "\n";
+  pointers.hide();
   run.stop();
   vantrel::app::Repository::setApplicationRestart(nullptr);
   return 0;
@@ -727,6 +747,7 @@ int main(int argc, char** argv) {
     else if (arg == "--drag-move") options.dragMove = true;
     else if (arg == "--start-dialog") ok = value(options.startDialog) && !options.startDialog.empty();
     else if (arg == "--restarts") ok = value(options.restarts) && options.restarts >= 0;
+    else if (arg == "--tutorial-pointers") ok = value(options.tutorialPointers) && !options.tutorialPointers.empty();
     else if (arg == "--step-shot") {
       long step = -1;
       ok = value(step) && step >= 0 && (options.stepShots.empty() || step > options.stepShots.back());
@@ -751,6 +772,10 @@ int main(int argc, char** argv) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
       return 2;
     }
+  }
+  if (!options.tutorialPointers.empty() && options.level < 0) {
+    std::cerr << "m3start: --tutorial-pointers needs --level\n" << USAGE;
+    return 2;
   }
   if (!options.startDialog.empty() && options.level < 0) {
     std::cerr << "m3start: --start-dialog needs --level\n" << USAGE;

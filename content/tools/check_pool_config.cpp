@@ -98,9 +98,10 @@ int main(int argc, char** argv) {
         ++problems;
       }
     }
-    // The hand belongs to the tutorial, not to the pools.
+    // The hand belongs to the tutorial, not to the pools, and so do the help
+    // dialog's previews ("_" and the preview's animation).
     for (const auto& armature : armatures)
-      if (!named.count(armature) && armature != "HelperHand") {
+      if (!named.count(armature) && armature != "HelperHand" && armature.rfind('_', 0) != 0) {
         std::cerr << "check_pool_config: the armature " << armature << " is in no pool configuration\n";
         ++problems;
       }

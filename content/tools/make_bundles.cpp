@@ -237,6 +237,9 @@ int main(int argc, char** argv) {
     contenttools::SourceNode commonSource = contenttools::readRigSourceFile((source / "bundles" / "common.rig").string());
     for (auto& node : contenttools::readRigSourceFile((source / "bundles" / "commonHeroes.rig").string()).children)
       commonSource.children.push_back(std::move(node));
+    // The tutorial's pointing hand is a "COMMON" clip too.
+    for (auto& node : contenttools::readRigSourceFile((source / "skeletons" / "HelperHand.rig").string()).children)
+      commonSource.children.push_back(std::move(node));
     const auto common = skeletonFromSource(commonSource);
     const auto curtain =
         skeletonFromSource(contenttools::readRigSourceFile((source / "bundles" / "stateLoader.rig").string()));

@@ -16,7 +16,12 @@
 #include "vantrel/state/LevelState.h"
 #include "vantrel/state/StateManager.h"
 #include "vantrel/tutorial/HelpersHand.h"
+#include "vantrel/domain/tutorial/TutorialActionArrowData.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/tutorial/ITutorialManager.h"
+#include "vantrel/tutorial/TutorialArrow.h"
+#include "vantrel/tutorial/blockerData/ShowArrowData.h"
+#include "vantrel/tutorial/TutorialLevelState.h"
 #include "vantrel/tutorial/TutorialMessage.h"
 #include "vantrel/tutorial/TutorialViewBlocker.h"
 #include "vantrel/tutorial/drowers/DrawBlockerForUI.h"
@@ -183,8 +188,18 @@ void TutorialView::hideBlocker(Callback callback, bool animate) {
 void TutorialView::resize() {
   if (!parent()) return;
   updateDialogPosition();
+  updateArrowPosition();
   applySave();
-  if (_helpersHand) _helpersHand->updatePosition();
+  if (!_helpersHand) return;
+  // The hand takes the board's size on a tutorial level, its own elsewhere.
+  float scale = 1;
+  if (auto* states = stateManager()) {
+    auto* field = board();
+    auto* level = dynamic_cast<TutorialLevelState*>(states->currentState().get());
+    if (field && level && level->isTutorialState()) scale = field->scaleX();
+  }
+  _helpersHand->updateScale(scale);
+  _helpersHand->updatePosition();
 }
 
 void TutorialView::showSwipe(graphics::SwipeAutoAnimation* animator, game::GameStone* stone,
@@ -226,6 +241,45 @@ void TutorialView::hideSkip() {
   _viewBlocker->removeSkip();
   _skipBtn->hide();
   _skipBtn = nullptr;
+}
+
+void TutorialView::showArrow(const std::vector<std::shared_ptr<blockerData::ShowArrowData>>& list) {
+  auto* field = board();
+  graphics::layers::CellsLayer* grid = field ? field->cells() : nullptr;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto& entry = list[i];
+    const auto* data = entry ? entry->arrowData.get() : nullptr;
+    const game::Direction* side = data && data->direction ? game::Direction::getDirectionByName(*data->direction) : nullptr;
+    if (!side || !(game::Direction::isHorizontal(side) || game::Direction::isVertical(side))) {
+      Cc::errorch("Tutorial", "Arrow " + std::to_string(i) + " needs a straight direction, not " +
+                                  (data && data->direction ? *data->direction : std::string("none")));
+      continue;
+    }
+    // The direction names the side of the point the arrow stands on: it points the other way.
+    const game::Direction* pointing = game::Direction::invert(side);
+    const float rotation = static_cast<float>(std::atan2(pointing->y(), pointing->x()) - M_PI / 2);
+    getArrow(i)->show(rotation, entry->arrowData, Point(static_cast<float>(data->pX), static_cast<float>(data->pY)),
+                      entry->target, grid);
+  }
+  updateArrowPosition();
+}
+
+TutorialArrow* TutorialView::getArrow(std::size_t index) {
+  while (_arrows.size() <= index) {
+    auto arrow = std::make_shared<TutorialArrow>();
+    if (_arrowContainer) _arrowContainer->addChild(arrow);
+    _arrows.push_back(std::move(arrow));
+  }
+  return _arrows[index].get();
+}
+
+void TutorialView::hideArrow() {
+  for (const auto& arrow : _arrows) arrow->hide();
+}
+
+void TutorialView::updateArrowPosition() {
+  for (const auto& arrow : _arrows)
+    if (arrow->showed()) arrow->updatePosition();
 }
 
 bool TutorialView::isLastTimeTimeOut() const { return _dialog && _dialog->isLastTimeTimeOut(); }

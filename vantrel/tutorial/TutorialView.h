@@ -24,6 +24,7 @@ namespace vantrel::tutorial {
 
 class HelpersHand;
 class ITutorialManager;
+class TutorialArrow;
 class TutorialMessage;
 class TutorialViewBlocker;
 namespace drowers {
@@ -71,7 +72,12 @@ class TutorialView : public lumen::display::Sprite, public ITutorialView {
   void showSkip(Callback callback) override;
   virtual ui::field::interfaces::ITutorialSkipBtn* getBtnSkip(foundation::Object* ui) const;
   void hideSkip() override;
+  void showArrow(const std::vector<std::shared_ptr<blockerData::ShowArrowData>>& list) override;
+  void hideArrow() override;
   bool isLastTimeTimeOut() const override;
+  virtual void updateArrowPosition();
+  // The arrow of that index, made and added to the arrow container when new.
+  virtual TutorialArrow* getArrow(std::size_t index);
   virtual void updateDialogPosition();
   virtual void resetTween();
   virtual void setBlockarerAplha(float alpha, Callback onComplete = nullptr);
@@ -90,6 +96,9 @@ class TutorialView : public lumen::display::Sprite, public ITutorialView {
   TutorialMessage* message() const { return _dialog.get(); }
   HelpersHand* helpersHand() const { return _helpersHand.get(); }
   lumen::display::Sprite* skipParent() const { return _skipParent.get(); }
+  lumen::display::Sprite* arrowContainer() const { return _arrowContainer.get(); }
+  const std::vector<std::shared_ptr<TutorialArrow>>& arrows() const { return _arrows; }
+  ui::field::interfaces::ITutorialSkipBtn* skipBtn() const { return _skipBtn; }
   const std::shared_ptr<drowers::DrowerBase>& saved() const { return _save; }
 
  private:
@@ -108,6 +117,7 @@ class TutorialView : public lumen::display::Sprite, public ITutorialView {
   std::shared_ptr<TutorialMessage> _dialog;
   std::shared_ptr<TutorialViewBlocker> _viewBlocker;
   std::shared_ptr<lumen::display::Sprite> _arrowContainer;
+  std::vector<std::shared_ptr<TutorialArrow>> _arrows;
   std::shared_ptr<lumen::display::Sprite> _skipParent;
   ui::field::interfaces::ITutorialSkipBtn* _skipBtn = nullptr;
   std::shared_ptr<HelpersHand> _helpersHand;

@@ -7,35 +7,8 @@ namespace pollek::ui::field {
 TutorialSkipBtn::TutorialSkipBtn() = default;
 TutorialSkipBtn::~TutorialSkipBtn() = default;
 
-void TutorialSkipBtn::onUIInitialized() {
-  UIButton::onUIInitialized();
-  // Hidden until a tutorial offers a skip.
-  if (!_callback) visible(false);
-}
-
-lumen::display::DisplayObjectContainer* TutorialSkipBtn::getBtnParent() const { return parent(); }
-
-void TutorialSkipBtn::showSkip(std::function<void()> callback) {
-  _callback = std::move(callback);
-  visible(true);
-}
-
-void TutorialSkipBtn::hide() {
-  _callback = nullptr;
-  visible(false);
-}
-
-void TutorialSkipBtn::triggered() {
-  UIButton::triggered();
-  // Taken before the call: the callback may offer a new skip.
-  auto callback = std::move(_callback);
-  _callback = nullptr;
-  visible(false);
-  if (callback) callback();
-}
-
-INJECT_CLASS(TutorialSkipBtn, "com.tramlo.pollek.ui.field.TutorialSkipBtn",
-             "com.tramlo.vantrel.ui.constructor.elements.UIButton", nullptr)
+INJECT_CLASS(TutorialSkipBtn, "com.tramlo.pollek.ui.field.TutorialSkipBtn", "com.tramlo.vantrel.tutorial.TutorialSkipBtn",
+             nullptr)
     .ctor<>();
 
 }  // namespace pollek::ui::field

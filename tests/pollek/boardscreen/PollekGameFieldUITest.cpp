@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@
 #include "vantrel/ui/constructor/elements/UIProgressBar.h"
 #include "pollek/ui/field/SettingsButton.h"
 #include "pollek/ui/field/TutorialSkipBtn.h"
+#include "vantrel/domain/tutorial/SkipSettingsData.h"
+#include "vantrel/domain/tutorial/TutorialActionDialogData.h"
+#include "vantrel/tutorial/TutorialMessage.h"
+#include "vantrel/tutorial/TutorialView.h"
 #include "tests/support/DemoFonts.h"
 #include "tests/vantrel/ui/UiFixture.h"
 #include "vantrel/ApplicationConfig.h"
@@ -38,6 +43,7 @@
 namespace {
 
 using foundation::Value;
+using foundation::geom::Point;
 using pollek::ui::field::PollekGameFieldUI;
 namespace boss = vantrel::game::core::controllers::bossFight;
 
@@ -287,7 +293,120 @@ TEST_F(PollekGameFieldUITest, TheSettingsButtonAsksForThePauseAndTheSkipButtonRu
   skip->triggered();
   skip->triggered();
   EXPECT_EQ(skipped, 1);
+  EXPECT_TRUE(skip->visible()) << "shown until the tutorial hides it";
+  screen->tutorialSkip()->hide();
   EXPECT_FALSE(skip->visible());
+  screen->dispose();
+}
+
+// The tutorial's sequence on the board screen's own skip button: moved into
+// the view's skip container at the interface's scale, placed per screen
+// mode, beside the message when one shows, and back into its panel on hide.
+TEST_F(PollekGameFieldUITest, TheSkipButtonLeavesItsPanelWhileShownPlacedPerScreenMode) {
+  auto* config = vantrel::ApplicationConfig::getInstance();
+  ASSERT_NE(config, nullptr);
+  const std::string type = config->applicationType();
+  vantrel::ApplicationConfig::setMobileCanvas(true);
+  stage(1280, 800);
+  auto screen = open();
+  auto* skip = dynamic_cast<vantrel::tutorial::TutorialSkipBtn*>(screen->tutorialSkipElement());
+  ASSERT_NE(skip, nullptr);
+  auto* panel = skip->parentPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(skip->parent(), panel);
+  const Point layout(skip->x(), skip->y());
+
+  auto view = std::make_shared<vantrel::tutorial::TutorialView>();
+  view->postConstruct();
+  scene.root->addChild(view);
+  int skipped = 0;
+  skip->setUI(screen.get());
+  skip->setParent(view->skipParent());
+  skip->setDialog(view->message()->sharedFromThis<vantrel::tutorial::TutorialMessage>());
+  skip->showSkip([&] { ++skipped; });
+  EXPECT_EQ(skip->parent(), view->skipParent());
+  EXPECT_TRUE(skip->visible());
+  EXPECT_FLOAT_EQ(view->skipParent()->scaleX(), screen->scaleX()) << "keeps its size out of the panel";
+  EXPECT_FLOAT_EQ(skip->x(), layout.x) << "no settings: where the template puts it";
+
+  using Settings = vantrel::domain::tutorial::SkipSettingsData;
+  struct Case {
+    const char* mode;
+    bool canvas;
+    int w, h;
+    bool social, landscape, portrait;
+    std::optional<Point> at;  // none: where the layout puts it
+  } cases[] = {
+      {"mobile landscape", false, 1280, 800, true, true, true, Point(10, -40)},
+      {"mobile landscape, portrait only", false, 1280, 800, true, false, true, std::nullopt},
+      {"mobile portrait", false, 800, 1280, true, true, true, Point(20, 30)},
+      {"mobile portrait, landscape only", false, 800, 1280, false, true, false, std::nullopt},
+      {"canvas", true, 1280, 720, true, true, true, Point(5, 6)},
+      {"canvas, mobile modes only", true, 1280, 720, false, true, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    config->applicationType(c.canvas ? "canvas" : "mobile");
+    vantrel::ApplicationConfig::setMobileCanvas(!c.canvas);
+    resize(c.w, c.h);
+    auto settings = std::make_shared<Settings>();
+    settings->socialEnable = c.social;
+    settings->landscapeEnable = c.landscape;
+    settings->portraitEnable = c.portrait;
+    settings->socialX = 5, settings->socialY = 6;
+    settings->landscapeX = 10, settings->landscapeY = -40;
+    settings->portraitX = 20, settings->portraitY = 30;
+    skip->setSkipSettings(settings);
+    EXPECT_EQ(skip->parent(), view->skipParent()) << "a layout pass does not take it back";
+    EXPECT_FLOAT_EQ(view->skipParent()->scaleX(), screen->scaleX());
+    if (c.at) {
+      EXPECT_FLOAT_EQ(skip->x(), c.at->x);
+      EXPECT_FLOAT_EQ(skip->y(), c.at->y);
+    } else {
+      skip->setSkipSettings(nullptr);
+      const Point free(skip->x(), skip->y());
+      skip->setSkipSettings(settings);
+      EXPECT_FLOAT_EQ(skip->x(), free.x);
+      EXPECT_FLOAT_EQ(skip->y(), free.y);
+    }
+  }
+
+  // Beside the message: its origin in the button's parent plus the point; it follows the message.
+  config->applicationType("mobile");
+  vantrel::ApplicationConfig::setMobileCanvas(true);
+  resize(1280, 800);
+  auto settings = std::make_shared<Settings>();
+  settings->landscapeEnable = true;
+  settings->landscapeX = 10, settings->landscapeY = -40;
+  skip->setSkipSettings(settings);
+  auto dialogData = std::make_shared<vantrel::domain::tutorial::TutorialActionDialogData>();
+  dialogData->cellX = 300, dialogData->cellY = 200;
+  view->showDialog("Tap here", dialogData, nullptr, nullptr);
+  auto* message = view->message();
+  ASSERT_TRUE(message->showed());
+  message->position(300, 200);
+  auto origin = [&] { return view->skipParent()->globalToLocal(message->localToGlobal(Point())); };
+  EXPECT_FLOAT_EQ(skip->x(), origin().x + 10);
+  EXPECT_FLOAT_EQ(skip->y(), origin().y - 40);
+  message->position(420, 260);
+  EXPECT_FLOAT_EQ(skip->x(), origin().x + 10) << "laid out again when the message moves";
+  EXPECT_FLOAT_EQ(skip->y(), origin().y - 40);
+
+  skip->triggered();
+  skip->triggered();
+  EXPECT_EQ(skipped, 1) << "one press runs the skip";
+  EXPECT_TRUE(skip->visible());
+
+  skip->hide();
+  EXPECT_EQ(skip->parent(), panel);
+  EXPECT_FALSE(skip->visible());
+  EXPECT_EQ(skip->settings(), nullptr);
+  const Point rest(skip->x(), skip->y());
+  message->position(600, 400);
+  EXPECT_FLOAT_EQ(skip->x(), rest.x) << "no longer follows the message";
+  screen->updatePositions();
+  EXPECT_EQ(skip->parent(), panel);
+  config->applicationType(type);
   screen->dispose();
 }
 

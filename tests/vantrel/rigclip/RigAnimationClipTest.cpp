@@ -79,9 +79,9 @@ TEST_F(Clips, NamedAnimationsTakeTheTimeTheirDataGives) {
   } cases[] = {
       {true, "winStar", "winStar_start", 12.0f / 24, 2}, {true, "winStar", "winStar", 36.0f / 24, 2},
       {true, "rewardBadge", "appear", 18.0f / 24, 2},    {true, "rewardBadge", "idle", 30.0f / 24, 2},
-      {true, "sparkle", "idle", 16.0f / 24, 1},          {false, "HelperHand", "idle", 60.0f / 30, 7},
-      {false, "HelperHand", "tap", 24.0f / 30, 7},       {false, "HelperHand", "move", 40.0f / 30, 7},
-      {false, "HelperHand", "swipe_left", 40.0f / 30, 7},
+      {true, "sparkle", "idle", 16.0f / 24, 1},          {false, "HelperHand", "idle", 60.0f / 30, 17},
+      {false, "HelperHand", "tap", 24.0f / 30, 17},       {false, "HelperHand", "move", 40.0f / 30, 17},
+      {false, "HelperHand", "swipe_left", 40.0f / 30, 17},
   };
   for (const Case& c : cases) {
     auto played = clip(c.commonClip ? common : hand, c.armature);
