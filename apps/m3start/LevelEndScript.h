@@ -123,7 +123,12 @@ class LevelEndScript {
     }
     if (_offerClosed && level) {
       _offerClosed = false;
-      out << "offer closed: moves left " << movesLeft(*level) << "\n";
+      out << "offer closed: moves left " << movesLeft(*level) << ", " << drawn - _closedAt << " frames after the lot was tapped\n";
+    }
+    // The counter is refreshed when the bought moves' star lands on it.
+    if (_closedAt >= 0 && _refreshes > 0) {
+      out << "moves counter refreshed " << drawn - _closedAt << " frames after the lot was tapped\n";
+      _closedAt = -1;
     }
     if (_endsAt >= 0) return;
     if (!level || dragging || drawn < _startedAt + 80 || _met.count("GameWinTemplate") ||
@@ -160,6 +165,12 @@ class LevelEndScript {
         }
       }
     if (_setup.coins >= 0) setCoins(static_cast<std::int32_t>(_setup.coins));
+    _bus = level.eventDispatcher();
+    if (_bus) {
+      _refreshListener = std::make_shared<foundation::events::EventListener>(
+          foundation::events::EventListener::lambda([this](foundation::events::Event&) { ++_refreshes; }));
+      _bus->addEventListener("updateMovesCount", *_refreshListener);
+    }
     if (!_setup.rewards.empty()) giveLocationRewards(level.getLevel());
     if (auto location = vantrel::location::LocationManager::getLocationFromLevel(level.getLevel(), true))
       out << "location " << location->location << " ends at " << location->levelEnd << (location->isBonus() ? ", bonus" : "")
@@ -261,6 +272,8 @@ class LevelEndScript {
       if (answer == "coins" && !offer->slots().empty()) {
         tap(offer->slots()[0].get(), drawn);
         _offerClosed = true;
+        _refreshes = 0;
+        _closedAt = drawn;
       } else {
         tap(offer->getElement("PopupCanvas.ButtonClose"), drawn);
       }
@@ -344,7 +357,11 @@ class LevelEndScript {
   std::size_t _next = 0;
   Phase _phase = Phase::WaitLevel;
   long _startedAt = -1, _shotAt = -1, _actAt = -1, _tapFrom = -1, _endsAt = -1, _recordFrom = -1;
-  long _quiet = 0;
+  // From the tap on a lot: "updateMovesCount" heard on the level's bus since.
+  long _quiet = 0, _closedAt = -1;
+  int _refreshes = 0;
+  std::shared_ptr<foundation::events::EventListener> _refreshListener;
+  foundation::events::IEventDispatcher* _bus = nullptr;
   int _moves = 0;
   float _tapX = 0, _tapY = 0;
   bool _recording = false, _flew = false, _offerClosed = false;

@@ -1,6 +1,7 @@
 // m3start playing demo levels to their end by scripted moves, in a window
 // under its own Xvfb and on the headless back-end: a level out of moves
-// opens the out-of-moves offer, moves bought with coins continue it, a
+// opens the out-of-moves offer, moves bought with coins continue it (the
+// counter refreshed when the lot's star lands on it), a
 // second loss declined goes through the life-lost dialog to the retry
 // dialog; a won level shows the win dialog, whose rewards fly to the
 // overlay's panels, the coins panel's count changing in the frame the first
@@ -105,7 +106,15 @@ TEST_P(LevelEnd, OutOfMovesTheOfferSellsMovesForCoinsAndADeclinedSecondLossEndsI
   // Two moves, the offer; its lot bought with the coins gives five more.
   EXPECT_NE(out.find("end dialog: GameLoseTemplate 1 after 2 moves"), std::string::npos) << out;
   EXPECT_NE(out.find("offer: moves left 0 coins 1000"), std::string::npos) << out;
-  EXPECT_NE(out.find("offer answer: coins\noffer closed: moves left 5\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("offer answer: coins\noffer closed: moves left 5, "), std::string::npos) << out;
+  // The counter is refreshed when the star from the lot lands, after the offer went.
+  int closedAt = -1, refreshedAt = -1;
+  const auto closed = out.find("offer closed: moves left 5, ");
+  const auto refreshed = out.find("moves counter refreshed ");
+  ASSERT_NE(refreshed, std::string::npos) << out;
+  std::sscanf(out.c_str() + closed, "offer closed: moves left 5, %d", &closedAt);
+  std::sscanf(out.c_str() + refreshed, "moves counter refreshed %d", &refreshedAt);
+  EXPECT_GT(refreshedAt, closedAt) << out;
   // Those five played, the offer again; declined, the level is lost.
   EXPECT_NE(out.find("end dialog: GameLoseTemplate 2 after 7 moves"), std::string::npos) << out;
   EXPECT_NE(out.find("offer: moves left 0 coins 100"), std::string::npos) << "the lot's 900 coins paid\n" << out;
