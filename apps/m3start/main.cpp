@@ -473,7 +473,7 @@ struct Shot {
   std::unique_ptr<m3start::StartDialogScript> script;
 
   // With --level-end.
-  std::unique_ptr<m3start::LevelEndScript> levelEnd;
+  std::unique_ptr<m3start::LevelEndScript> levelEnd{};
 
   bool over(long drawn) const {
     if (script) return script->done(drawn);
