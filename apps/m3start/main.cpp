@@ -12,6 +12,7 @@
 #include "StartBoardGraphics.h"
 #include "StartDialogScript.h"
 #include "MapPlayScript.h"
+#include "LevelEndScript.h"
 #include "apps/m3/ContentPack.h"
 #include "StartTitle.h"
 #include "StartTutorialPointers.h"
@@ -86,6 +87,8 @@ const char* USAGE =
     "               [--level N] [--drag-move] [--restarts N] [--step-shot S]...\n"
     "               [--start-dialog BOOSTER] [--map-friends L,L,..] [--lesson]\n"
     "               [--map-play LEVEL] [--tutorial-pointers PNG]\n"
+    "               [--level-end PLAN] [--level-moves N] [--coins N]\n"
+    "               [--location-rewards LIST] [--dialog-shot K]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -155,6 +158,24 @@ const char* USAGE =
     "                    tutorial's arrow over a cell and its hand tapping\n"
     "                    another; the next frame is saved to PNG by the current\n"
     "                    back-end (the headless one too); positions are printed\n"
+    "  --level-end PLAN  with --level: play the level by scripted moves (the first\n"
+    "                    possible move whenever the board is quiet) and answer its\n"
+    "                    end dialogs by PLAN, a comma list: each out-of-moves offer\n"
+    "                    takes the next word, \"coins\" (a tap on its first lot) or\n"
+    "                    \"decline\" (its close button); after a decline the life-\n"
+    "                    lost dialog hands over to the retry dialog, which ends the\n"
+    "                    run; \"win\" plays for the win: the panels' counts and the\n"
+    "                    icons in flight are printed each frame after the win\n"
+    "                    dialog opened, until a second after the last lands\n"
+    "  --level-moves N   with --level-end: the level's moves budget at its start\n"
+    "  --coins N         with --level-end: the player's coins at the level's start\n"
+    "                    (also in the data folder's local store)\n"
+    "  --location-rewards LIST  with --level-end: what the level's location gives\n"
+    "                    when its last level is won, \"coins:50,Life:1\" (in memory;\n"
+    "                    the location is opened for the player in the local store)\n"
+    "  --dialog-shot K   with --level-end: save each end dialog K frames after it\n"
+    "                    opened (default 40), beside --screenshot with \"-NAME-N\"\n"
+    "                    added (NAME the dialog's, N its count)\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -202,6 +223,12 @@ struct Options {
   bool mapWon = false;
   // With --level: where the frame with the tutorial's arrow and hand goes.
   std::string tutorialPointers;
+  // With --level: the level played to its end and its end dialogs' answers.
+  std::string levelEnd;
+  long levelMoves = -1;
+  long coins = -1;
+  std::string locationRewards;
+  long dialogShot = 40;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -530,15 +557,31 @@ struct Shot {
   // With --map-play.
   std::unique_ptr<m3start::MapPlayScript> play{};
 
+  // With --level-end.
+  std::unique_ptr<m3start::LevelEndScript> levelEnd{};
+
   bool over(long drawn) const {
     if (script) return script->done(drawn);
     if (play) return play->done(drawn);
+    if (levelEnd) return levelEnd->done();
     if (!waited() || takenAt < 0 || drawn < takenAt + 2) return false;
     auto* repository = vantrel::app::Repository::getInstance();
     auto* manager = repository ? repository->stateManager() : nullptr;
     return !manager || manager->isStateStarted();
   }
 };
+
+// --level-end's script; its moves are dragged by the loop.
+std::unique_ptr<m3start::LevelEndScript> levelEndScript(const Options& options) {
+  m3start::LevelEndScript::Setup setup;
+  setup.plan = options.levelEnd;
+  setup.moves = options.levelMoves;
+  setup.coins = options.coins;
+  setup.rewards = options.locationRewards;
+  setup.shotDelay = options.dialogShot;
+  setup.shotBase = options.screenshot;
+  return std::make_unique<m3start::LevelEndScript>(setup);
+}
 
 template <class Engine, class Step>
 int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
@@ -606,6 +649,8 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         if (!opened) break;
       } else if (auto* manager = repository->stateManager()) {
         vantrel::domain::M3Repository::getInstance()->selectedLevel("lvl" + std::to_string(options.level));
+        // A level played to its end by script is the same game in every run.
+        if (shot.levelEnd) vantrel::misc::GlobalRandom::instance().seed(m3start::LevelEndScript::SEED);
         manager->manualStateRequest(vantrel::state::M3StatesList::LEVEL_STATE);
       }
     } else if (restartsLeft > 0 && shot.startedAt >= 0 && drawn == shot.startedAt + 30) {
@@ -646,6 +691,14 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
     if (options.lesson && shot.startedAt >= 0 && drawn == shot.startedAt + 20) {
       engine.input().queuePointerDown(2, 2);
       engine.input().queuePointerUp(2, 2);
+    }
+    if (shot.levelEnd) {
+      shot.levelEnd->playMove([&] {
+        auto* level = startedLevel();
+        if (level) path = dragFirstMove(*level);
+        return !path.empty();
+      });
+      shot.levelEnd->step(drawn, engine.input(), !path.empty(), std::cout);
     }
     if (shot.script) {
       try {
@@ -748,6 +801,12 @@ int main(int argc, char** argv) {
     else if (arg == "--start-dialog") ok = value(options.startDialog) && !options.startDialog.empty();
     else if (arg == "--restarts") ok = value(options.restarts) && options.restarts >= 0;
     else if (arg == "--tutorial-pointers") ok = value(options.tutorialPointers) && !options.tutorialPointers.empty();
+    else if (arg == "--level-end") ok = value(options.levelEnd) && m3start::LevelEndScript::validPlan(options.levelEnd);
+    else if (arg == "--level-moves") ok = value(options.levelMoves) && options.levelMoves > 0;
+    else if (arg == "--coins") ok = value(options.coins) && options.coins >= 0;
+    else if (arg == "--location-rewards")
+      ok = value(options.locationRewards) && m3start::LevelEndScript::validRewards(options.locationRewards);
+    else if (arg == "--dialog-shot") ok = value(options.dialogShot) && options.dialogShot > 0;
     else if (arg == "--step-shot") {
       long step = -1;
       ok = value(step) && step >= 0 && (options.stepShots.empty() || step > options.stepShots.back());
@@ -781,6 +840,10 @@ int main(int argc, char** argv) {
     std::cerr << "m3start: --start-dialog needs --level\n" << USAGE;
     return 2;
   }
+  if (!options.levelEnd.empty() && (options.level < 0 || !options.startDialog.empty())) {
+    std::cerr << "m3start: --level-end needs --level, without --start-dialog\n" << USAGE;
+    return 2;
+  }
   if (!options.content.empty()) host::system::BuiltinResources::setFolder(options.content);
   if (!options.data.empty()) host::system::DataFolder::setInternalPath(std::filesystem::absolute(options.data).string());
   // The log files of this run and the one before, which the log uploads zip.
@@ -802,6 +865,7 @@ int main(int argc, char** argv) {
       if (!options.startDialog.empty())
         shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
       if (options.mapPlay > 0) shot.play = mapPlayScript(options);
+      if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
       const int rc = loop(engine, options, shot, [&](long drawn) {
         engine.step(1.0 / host::engine::Application::targetFrameRate());
         if (!options.draws.empty() && shot.take(drawn)) {
@@ -829,6 +893,11 @@ int main(int argc, char** argv) {
           if (!host::engine::Png::write(shot.play->shotPath(), host::engine::screenshotImage(), &error))
             std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
+        if (shot.levelEnd && shot.levelEnd->shotDue(drawn)) {
+          std::string error;
+          if (!host::engine::Png::write(shot.levelEnd->shotPath(), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
         return true;
       });
       std::cout << "sounds:";
@@ -837,9 +906,15 @@ int main(int argc, char** argv) {
       return rc;
     }
 #if defined(M3_WITH_WINDOW)
-    // A round through the map draws every tenth frame (and its shot): its
-    // steps, not its pictures, are what it is run for.
-    host::gl::GlEngine engine({options.width, options.height, "m3", true, true, 0, options.mapPlay > 0 ? 10 : 1});
+    host::gl::GlEngine::Options windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    // A round through the map draws every tenth frame (and its shot), a
+    // scripted level end every eighth: their steps and saved frames are
+    // what they are run for.
+    if (options.mapPlay > 0) windowOptions.drawEvery = 10;
+    else if (!options.levelEnd.empty()) windowOptions.drawEvery = 8;
+    host::gl::GlEngine engine(windowOptions);
     // Heard where a device opens; otherwise one log line and silence.
     host::audio::AudioDevice::openDefault();
     struct CloseAudio {
@@ -849,16 +924,21 @@ int main(int argc, char** argv) {
     if (!options.startDialog.empty())
       shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
     if (options.mapPlay > 0) shot.play = mapPlayScript(options);
+    if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
     return loop(engine, options, shot, [&](long drawn) {
       // Waiting for the curtain, every frame is read back until it shows.
       // From the drag to the settled shot every frame is one step of the
       // clock: a slow display would otherwise skip the steps asked for, and
       // its quiet second would outlast the idle hint's delay.
-      // A round through the map runs on fixed frames throughout, as headless runs do.
-      engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play ? 1.0 / host::engine::Application::targetFrameRate() : 0);
+      // A round through the map, and a level played to its end by script,
+      // run on fixed frames throughout, as headless runs do.
+      engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd
+                            ? 1.0 / host::engine::Application::targetFrameRate()
+                            : 0);
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
       const bool playShot = shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty();
-      if (shot.candidate(drawn) || shot.watchesSteps() || dialogShot || playShot) engine.captureNextFrame();
+      const bool endShot = shot.levelEnd && shot.levelEnd->shotDue(drawn);
+      if (shot.candidate(drawn) || shot.watchesSteps() || dialogShot || playShot || endShot) engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
       if ((!options.screenshot.empty() || !options.draws.empty()) && shot.take(drawn)) {
@@ -878,6 +958,11 @@ int main(int argc, char** argv) {
       if (playShot) {
         std::string error;
         if (!host::engine::Png::write(shot.play->shotPath(), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (endShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.levelEnd->shotPath(), engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       if (const long step = shot.stepDue(); step >= 0 && !options.screenshot.empty()) {

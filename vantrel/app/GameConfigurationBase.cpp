@@ -108,6 +108,11 @@ void M3GameConfigurationBase::internalConfigureUIClasses() {
     }
     overlay->showRewards(list);
   });
+  windows::LevelWinDialog::setRewardPanels([weak] {
+    auto app = weak.lock();
+    if (app && app->hasMapping(classOf<graphics::layers::RewardEffectsLayer>()))
+      app->getInstance<graphics::layers::RewardEffectsLayer>();
+  });
   windows::LevelWinDialog::setTopSource([](std::int32_t level) {
     std::vector<windows::LevelWinDialog::TopRecord> records;
     auto helper = leaderboard::LevelTopHelper::getInstance();

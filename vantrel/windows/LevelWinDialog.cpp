@@ -16,6 +16,7 @@
 #include "vantrel/domain/LocalData.h"
 #include "vantrel/domain/M3ChurnBonus.h"
 #include "vantrel/domain/M3Repository.h"
+#include "vantrel/domain/UserEvent.h"
 #include "vantrel/domain/M3User.h"
 #include "vantrel/domain/QuestRecords.h"
 #include "vantrel/domain/TimeUtil.h"
@@ -75,6 +76,11 @@ LevelWinDialog::RewardFlights& LevelWinDialog::rewardFlights() {
 }
 void LevelWinDialog::setTopSource(TopSource source) { topSource() = std::move(source); }
 void LevelWinDialog::setRewardFlights(RewardFlights flights) { rewardFlights() = std::move(flights); }
+LevelWinDialog::RewardPanels& LevelWinDialog::rewardPanels() {
+  static RewardPanels panels;
+  return panels;
+}
+void LevelWinDialog::setRewardPanels(RewardPanels panels) { rewardPanels() = std::move(panels); }
 
 LevelWinDialog::LevelWinDialog() : LevelWinDialog(TEMPLATE_NAME_LANDSCAPE, TEMPLATE_NAME_PORTRAIT) {}
 
@@ -183,6 +189,13 @@ void LevelWinDialog::onLevelEndedWin(const Value& reply) {
     const bool hadQuest = quest && quest->data.isMap() && quest->data["available"].toBool();
     // The local answer always carries the key, empty.
     const bool firstQuest = !hadQuest && response.has("quest") && !response["quest"].isNone();
+    // The reply already counts the rewards in: the panels hold what they
+    // show until the icons land on them.
+    if (response["bonusRewards"].isArray() && !response["bonusRewards"].asArray().empty()) {
+      if (rewardPanels()) rewardPanels()();
+      domain::UIEvent freeze(domain::UIEvent::FREEZE_PANELS);
+      repository->dispatchEvent(freeze);
+    }
     _user->updateData(response);
     std::shared_ptr<domain::UserLevel> opened;
     if (response.has("openedBonusLv")) opened = _user->updateLevel(response["openedBonusLv"]);

@@ -50,10 +50,15 @@ class LevelWinDialog : public base::DialogWindowWithTopList {
   // Flies the won rewards ({"name", "count"} maps) from the dialog's reward
   // items; the dialog goes on at once.
   using RewardFlights = std::function<void(const foundation::Value& rewards, lumen::display::DisplayObject* from)>;
+  // Makes the panels the rewards will fly to, so that they exist to hold
+  // what they show before the reply counts the rewards in.
+  using RewardPanels = std::function<void()>;
   static void setTopSource(TopSource source);
   static void setRewardFlights(RewardFlights flights);
+  static void setRewardPanels(RewardPanels panels);
   static TopSource& topSource();
   static RewardFlights& rewardFlights();
+  static RewardPanels& rewardPanels();
 
   LevelWinDialog();
   ~LevelWinDialog() override;

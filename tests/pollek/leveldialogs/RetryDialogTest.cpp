@@ -6,6 +6,7 @@
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
 #include "vantrel/domain/UserRecords.h"
+#include "vantrel/services/SupportServices.h"
 #include "vantrel/ui/constructor/elements/UIButton.h"
 #include "vantrel/windows/dialogManager/DialogList.h"
 
@@ -78,6 +79,50 @@ TEST_F(RetryDialog, ItsOwnLevelEndIsAnsweredOnlineAndOfflineAndTheLeavingGoesOn)
       run(0.6);
     }
   }
+}
+
+// A browser build online: the server drops the level's end under Retry; the
+// player is offered the call again, which replays the level once answered,
+// or gives up, which leaves the dialog as Close does.
+TEST_F(RetryDialog, ADroppedLevelEndOffersTheCallAgainOrLeavesAsClose) {
+  setMobile(false);
+  goOnline(true);
+  auto& offers = vantrel::services::ConnectDialog::shown();
+  for (bool retry : {true, false}) {
+    SCOPED_TRACE(retry ? "retry" : "give up");
+    offers.clear();
+    beginLevel(4);
+    auto level = std::make_shared<LostLevel>(4);
+    manager->createWindow(DialogList::RETRY_DIALOG, std::make_shared<P::LevelLoseWindowParams>(level, true, nullptr, nullptr));
+    run(0.05);
+    auto* dialog = current<pollek::windows::PollekLevelRetryDialog>();
+    ASSERT_NE(dialog, nullptr);
+    server->script(testsupport::GameTestServer::Reply{testsupport::GameTestServer::Fault::Drop, "", 200});
+    const std::size_t heardBefore = levelEnds();
+    tap(dialog->_buttonRetryCenter->visible() ? dialog->_buttonRetryCenter.get() : dialog->_buttonRetry.get());
+    ASSERT_TRUE(pump([&] { return !offers.empty(); })) << "no offer after the dropped call";
+    EXPECT_EQ(level->finished + level->replayed, 0) << "nothing happens before the player answers";
+    auto node = offers.back();
+    ASSERT_TRUE(node && node->retry && node->reject);
+    if (retry) {
+      node->retry(*node);
+      ASSERT_TRUE(runUntil([&] { return level->finished + level->replayed > 0; })) << "the retried call got no reply";
+      EXPECT_EQ(level->replayed, 1);
+      EXPECT_GE(levelEnds(), heardBefore + 1) << "the call went to the server again";
+    } else {
+      // Given up, the dialog leaves as Close does: it sends the level's end
+      // once more, without the offer, and goes back to the map.
+      node->reject(*node);
+      ASSERT_TRUE(runUntil([&] { return level->finished + level->replayed > 0; })) << "the close got no reply";
+      EXPECT_EQ(level->finished, 1);
+      EXPECT_EQ(level->replayed, 0);
+    }
+    EXPECT_FALSE(manager->isWaitViewVisible());
+    EXPECT_EQ(offers.size(), 1u) << "one offer per failure";
+    manager->closeAll();
+    run(0.6);
+  }
+  offers.clear();
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "vantrel/domain/LevelResultDO.h"
 #include "vantrel/domain/LocalData.h"
 #include "vantrel/domain/M3User.h"
+#include "vantrel/domain/UserEvent.h"
 #include "vantrel/domain/UserRecords.h"
+#include "vantrel/domain/user/UserCurrency.h"
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/net/methods/UserMethods.h"
 #include "vantrel/social/SocialUser.h"
@@ -260,8 +262,9 @@ TEST_F(WinDialog, ABeatenFriendLeadsToTheBestResultDialog) {
   }
 }
 
-// A reply's rewards are shown (a negative count as none) and handed to the
-// reward flights when the dialog is left; a reply without "response" is
+// A reply's rewards are shown (a negative count as none), their panels held
+// before the reply counts them in, and handed to the reward flights when the
+// dialog is left; a reply without "response" is
 // logged and the dialog still shows stars and score.
 TEST_F(WinDialog, RewardsFlyOnLeavingAndABadReplyStillShowsTheWin) {
   setMobile(false);
@@ -272,20 +275,36 @@ TEST_F(WinDialog, RewardsFlyOnLeavingAndABadReplyStillShowsTheWin) {
     flown = rewards;
     from = source;
   });
+  // The panels the rewards fly to are made and frozen before the reply,
+  // which already counts the coins in, reaches the player's record.
+  auto* repository = vantrel::domain::M3Repository::getInstance();
+  int panelsMade = 0;
+  std::vector<int> coinsAtFreeze;
+  LevelWinDialog::setRewardPanels([&] { ++panelsMade; });
+  const auto freeze = foundation::events::EventListener::lambda([&](foundation::events::Event&) {
+    coinsAtFreeze.push_back(repository->user()->currency()->coins());
+  });
+  repository->addEventListener(vantrel::domain::UIEvent::FREEZE_PANELS, freeze);
   for (bool good : {true, false}) {
     SCOPED_TRACE(good ? "rewards" : "no response");
     rules = [good](const std::string& call, const Value&) {
       if (call != "level.end") return Value();
       if (!good) return Value::map({{"result", "odd"}});
       return Value::map({{"response", Value::map({{"ended", Value::map({{"level", 2}, {"completed", 1}, {"scores", 700}})},
+                                                  {"currency", Value::map({{"coins", 150}})},
                                                   {"bonusRewards", vantrel::misc::JsonCodec::jsonDecode(
                                                                        R"([{"name":"coins","count":50},{"name":"wand","count":-2}])")}})}});
     };
     flown = Value();
+    panelsMade = 0;
+    coinsAtFreeze.clear();
+    repository->user()->currency()->coins(100);
     const auto mark = logMark();
     auto level = std::make_shared<PlayedLevel>(2);
     auto* dialog = win(level, 700, 1);
     ASSERT_TRUE(runUntil([&] { return dialog->isDialogReady(); }));
+    EXPECT_EQ(panelsMade, good ? 1 : 0);
+    EXPECT_EQ(coinsAtFreeze, good ? std::vector<int>{100} : std::vector<int>{});
     run(0.3);
     EXPECT_EQ(dialog->starsShown(), std::vector<int>{1});
     EXPECT_EQ(dialog->getTextField("PopupCanvas.tfScore")->text(), "700");
@@ -305,6 +324,8 @@ TEST_F(WinDialog, RewardsFlyOnLeavingAndABadReplyStillShowsTheWin) {
     EXPECT_EQ(level->finished, 1);
     run(0.6);
   }
+  repository->removeEventListener(vantrel::domain::UIEvent::FREEZE_PANELS, freeze);
+  LevelWinDialog::setRewardPanels(nullptr);
   rules = nullptr;
 }
 

@@ -11,6 +11,11 @@
 #include "foundation/errors/Error.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
+#include "display/tween/RepeatTween.h"
+#include "display/text/TextField.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
+#include "vantrel/ui/field/interfaces/IGameFieldUI.h"
+#include "vantrel/ui/field/interfaces/IMovesPanel.h"
 #include "vantrel/analytics/Analytics.h"
 #include "vantrel/analytics/CategoryBooster.h"
 #include "vantrel/analytics/CategoryInterface.h"
@@ -462,9 +467,27 @@ void LevelPrefailDialog::addStar(foundation::events::Event&) {
 }
 
 void LevelPrefailDialog::rewardComplete() {
-  // No star flight art yet: the counter is refreshed as the star would land.
+  // A star flies from the pressed lot to the moves counter, which is
+  // refreshed when it lands; the window closes at once. Without the level's
+  // effects layer or its counter the counter is refreshed at once.
+  std::shared_ptr<tween::RepeatTween> star;
+  inject::Injector* injector = _state ? _state->injector() : nullptr;
+  auto* ui = _state ? _state->getUI() : nullptr;
+  auto* panel = ui ? ui->movesPanel() : nullptr;
+  auto* counter = panel ? panel->txtMoves() : nullptr;
+  if (injector && injector->hasMapping<graphics::layers::EffectsLayer>() && _currentClickedBonus && counter &&
+      counter->stage()) {
+    auto effects = injector->getInstance<graphics::layers::EffectsLayer>();
+    const foundation::geom::Point start = _currentClickedBonus->localToGlobal(foundation::geom::Point(0, 0));
+    const foundation::geom::Point target =
+        counter->localToGlobal(foundation::geom::Point(counter->width() / 2, counter->height() / 2));
+    auto keep = sharedFromThis<LevelPrefailDialog>();
+    if (effects)
+      star = effects->createStarTween(start, target, STAR_SPEED, [keep](const foundation::Value&) { keep->starComplete(); },
+                                      foundation::Value(), nullptr);
+  }
   closeWindowAfterBuy();
-  starComplete();
+  if (!star) starComplete();
 }
 
 void LevelPrefailDialog::starComplete() {

@@ -52,6 +52,8 @@ class LevelPrefailDialog : public base::DialogWindowLumen {
   static constexpr const char* LOT_VIDEO = "bonusMoves_lot2_video";
   static constexpr const char* LOT_VIDEO_BOOSTER = "bonusMoves_lot2_video_booster";
   static constexpr float TOUCH_DELAY = 0.3f;
+  // The star's speed from the bought lot to the moves counter.
+  static constexpr double STAR_SPEED = 1.5;
 
   // What the choice of lots depends on, gathered from the player, the
   // configuration and the run.

@@ -1,0 +1,191 @@
+// m3start playing demo levels to their end by scripted moves, in a window
+// under its own Xvfb and on the headless back-end: a level out of moves
+// opens the out-of-moves offer, moves bought with coins continue it (the
+// counter refreshed when the lot's star lands on it), a
+// second loss declined goes through the life-lost dialog to the retry
+// dialog; a won level shows the win dialog, whose rewards fly to the
+// overlay's panels, the coins panel's count changing in the frame the first
+// coin lands (checked frame by frame on the recording back-end).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef M3_TEST_LUMEN_DEMO
+#define M3_TEST_LUMEN_DEMO M3_TEST_M3START
+#endif
+#include "host/window/WindowSupport.h"
+
+namespace {
+
+// The dialogs' paper, as the pack draws it.
+constexpr std::uint32_t PAPER = 0xf4ecd8;
+
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+  int cx() const { return x + w / 2; }
+  int cy() const { return y + h / 2; }
+};
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// "name: X Y W H" lines of the run; the first of each name.
+std::map<std::string, Box> boxes(const std::string& out) {
+  std::map<std::string, Box> found;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const auto colon = line.find(": ");
+    if (colon == std::string::npos) continue;
+    Box b;
+    if (std::sscanf(line.c_str() + colon + 2, "%d %d %d %d", &b.x, &b.y, &b.w, &b.h) == 4)
+      found.emplace(line.substr(0, colon), b);
+  }
+  return found;
+}
+
+int sum(std::uint32_t rgb) { return static_cast<int>((rgb >> 16 & 0xff) + (rgb >> 8 & 0xff) + (rgb & 0xff)); }
+
+struct LevelEnd : ::testing::TestWithParam<bool> {
+  bool headless() const { return GetParam(); }
+  std::string name(const std::string& what) const {
+    return std::string(M3_TEST_SHOT_DIR) + "/level-end" + (headless() ? "-headless" : "") + what;
+  }
+  std::string shot(const std::string& dialog) const { return name("-" + dialog + ".png"); }
+  // Runs m3start on a fresh data folder; answers the printed output.
+  std::string run(std::vector<std::string> args) {
+    std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+    std::optional<std::string> display;
+    if (!headless()) {
+      display = windowtest::startXvfb(server);
+      noDisplay = !display;
+      if (!display) return "";
+    }
+    const std::string out = name(".txt"), data = name("-data");
+    std::filesystem::remove_all(data);
+    for (const auto& entry : std::filesystem::directory_iterator(M3_TEST_SHOT_DIR))
+      if (entry.path().filename().string().rfind(std::filesystem::path(name("")).filename().string() + "-", 0) == 0 &&
+          entry.path().extension() == ".png")
+        std::filesystem::remove(entry.path());
+    std::vector<std::string> common = {"--width", "1280", "--height", "720", "--frames", "12000", "--ping-url",
+                                       "http://127.0.0.1:9/ping", "--screenshot", name(".png"), "--data", data};
+    args.insert(args.begin(), common.begin(), common.end());
+    if (headless()) args.insert(args.begin(), "--headless");
+    code = windowtest::runDemo(display.value_or(""), args, 110, true, out, M3_TEST_M3START);
+    return readAll(out);
+  }
+  // The dialog's paper inside its box, and the board dimmed beside it.
+  void expectDialogOverDimmedBoard(const std::string& dialog, const Box& box) {
+    SCOPED_TRACE(dialog);
+    const auto image = windowtest::readPng(shot(dialog));
+    ASSERT_TRUE(image);
+    const std::uint32_t paper = windowtest::rgbAt(*image, box.x + 40, box.cy());
+    EXPECT_TRUE(windowtest::near(paper, PAPER, 40)) << std::hex << paper;
+    EXPECT_LT(sum(windowtest::rgbAt(*image, 8, image->height - 8)), 3 * 128) << "the board is dimmed";
+  }
+  windowtest::Child server;
+  int code = -1;
+  bool noDisplay = false;
+};
+
+TEST_P(LevelEnd, OutOfMovesTheOfferSellsMovesForCoinsAndADeclinedSecondLossEndsInTheRetryDialog) {
+  const std::string out = run({"--level", "6", "--level-end", "coins,decline", "--level-moves", "2", "--coins", "1000"});
+  if (noDisplay) GTEST_SKIP() << "no Xvfb";
+  ASSERT_EQ(code, 0) << out;
+  // Two moves, the offer; its lot bought with the coins gives five more.
+  EXPECT_NE(out.find("end dialog: GameLoseTemplate 1 after 2 moves"), std::string::npos) << out;
+  EXPECT_NE(out.find("offer: moves left 0 coins 1000"), std::string::npos) << out;
+  EXPECT_NE(out.find("offer answer: coins\noffer closed: moves left 5, "), std::string::npos) << out;
+  // The counter is refreshed when the star from the lot lands, after the offer went.
+  int closedAt = -1, refreshedAt = -1;
+  const auto closed = out.find("offer closed: moves left 5, ");
+  const auto refreshed = out.find("moves counter refreshed ");
+  ASSERT_NE(refreshed, std::string::npos) << out;
+  std::sscanf(out.c_str() + closed, "offer closed: moves left 5, %d", &closedAt);
+  std::sscanf(out.c_str() + refreshed, "moves counter refreshed %d", &refreshedAt);
+  EXPECT_GT(refreshedAt, closedAt) << out;
+  // Those five played, the offer again; declined, the level is lost.
+  EXPECT_NE(out.find("end dialog: GameLoseTemplate 2 after 7 moves"), std::string::npos) << out;
+  EXPECT_NE(out.find("offer: moves left 0 coins 100"), std::string::npos) << "the lot's 900 coins paid\n" << out;
+  const auto lifeLost = out.find("end dialog: LooseLifeTemplate 1");
+  const auto retry = out.find("end dialog: RetryDialog 1");
+  ASSERT_NE(lifeLost, std::string::npos) << out;
+  ASSERT_NE(retry, std::string::npos) << out;
+  EXPECT_LT(lifeLost, retry) << "the life-lost dialog hands over to the retry dialog";
+  EXPECT_GT(out.find("offer answer: decline"), out.find("end dialog: GameLoseTemplate 2")) << out;
+
+  const auto found = boxes(out);
+  for (const char* part : {"GameLoseTemplate 1", "lot 1", "RetryDialog 1"}) ASSERT_EQ(found.count(part), 1u) << part << "\n" << out;
+  expectDialogOverDimmedBoard("GameLoseTemplate-1", found.at("GameLoseTemplate 1"));
+  expectDialogOverDimmedBoard("RetryDialog-1", found.at("RetryDialog 1"));
+  // The lot's blue buy button at the foot of its card.
+  const auto offer = windowtest::readPng(shot("GameLoseTemplate-1"));
+  ASSERT_TRUE(offer);
+  const Box& lot = found.at("lot 1");
+  const std::uint32_t button = windowtest::rgbAt(*offer, lot.cx(), lot.y + lot.h - 30);
+  EXPECT_GT(static_cast<int>(button & 0xff), static_cast<int>(button >> 16 & 0xff) + 40) << std::hex << button;
+}
+
+// "rewards F: icons I coins C lives L", frame by frame after the win dialog opened.
+struct RewardFrame {
+  int frame = 0, icons = 0, coins = 0, lives = 0;
+};
+
+std::vector<RewardFrame> rewardFrames(const std::string& out) {
+  std::vector<RewardFrame> frames;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    RewardFrame f;
+    if (std::sscanf(line.c_str(), "rewards %d: icons %d coins %d lives %d", &f.frame, &f.icons, &f.coins, &f.lives) == 4)
+      frames.push_back(f);
+  }
+  return frames;
+}
+
+TEST_P(LevelEnd, AWonLevelShowsTheWinDialogAndItsCoinsChangeThePanelInTheFrameTheyLand) {
+  // The bonus location's last level, its location giving 50 coins and a life.
+  const std::string out = run({"--level", "100003", "--level-end", "win", "--level-moves", "20", "--coins", "100",
+                               "--location-rewards", "coins:50,Life:1"});
+  if (noDisplay) GTEST_SKIP() << "no Xvfb";
+  ASSERT_EQ(code, 0) << out;
+  ASSERT_NE(out.find("end dialog: GameWinTemplate 1"), std::string::npos) << out;
+  EXPECT_NE(out.find(", coins 150,"), std::string::npos) << "the reply counts the coins in\n" << out;
+  const auto found = boxes(out);
+  ASSERT_EQ(found.count("GameWinTemplate 1"), 1u) << out;
+  expectDialogOverDimmedBoard("GameWinTemplate-1", found.at("GameWinTemplate 1"));
+
+  const auto frames = rewardFrames(out);
+  ASSERT_FALSE(frames.empty()) << out;
+  // Five of the fifty coins and the life fly; the panel holds 100 until the
+  // first coin lands, then shows 150.
+  int most = 0, firstLanding = -1, coinsChanged = -1;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    most = std::max(most, frames[i].icons);
+    if (firstLanding < 0 && i > 0 && frames[i].icons < frames[i - 1].icons) firstLanding = frames[i].frame;
+    if (coinsChanged < 0 && frames[i].coins != 100) coinsChanged = frames[i].frame;
+  }
+  EXPECT_EQ(most, 6) << out;
+  EXPECT_EQ(frames.back().icons, 0) << "every icon landed";
+  EXPECT_EQ(frames.back().coins, 150);
+  if (headless()) {
+    ASSERT_GT(firstLanding, 0) << out;
+    EXPECT_EQ(coinsChanged, firstLanding) << "the coins panel changes in the frame the first coin lands";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LevelEnd, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Headless" : "Window"; });
+
+}  // namespace
