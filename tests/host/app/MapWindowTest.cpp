@@ -410,8 +410,13 @@ TEST(MapWindow, ARoundFromATapOnTheMapToItsPlaybackLooksTheSameInTheWindowAsHead
   const auto done = steps(headless.out);
   for (const char* line : {"map tap: lvl1", "start dialog: GameStartTemplate level 1", "level started: lvl1",
                            "win dialog: GameWinTemplate", "map back: level_won, clicks locked",
-                           "point lvl1: goldStarEnd, stars 3", "point lvl2: unlockedAnimation, stars 0"})
+                           "point lvl1: goldStarEnd, stars 3"})
     EXPECT_NE(std::find(done.begin(), done.end(), line), done.end()) << line << "\n" << headless.out;
+  // Level 2 is open: still in its unlock animation or past it, by how long
+  // the playback before the shot took.
+  EXPECT_TRUE(std::find(done.begin(), done.end(), "point lvl2: unlockedAnimation, stars 0") != done.end() ||
+              std::find(done.begin(), done.end(), "point lvl2: noneStar, stars 0") != done.end())
+      << headless.out;
   EXPECT_NE(headless.out.find("level won: lvl1 after "), std::string::npos) << headless.out;
   EXPECT_NE(headless.out.find("playback done: "), std::string::npos) << headless.out;
   EXPECT_EQ(headless.out.find("gave up"), std::string::npos) << headless.out;

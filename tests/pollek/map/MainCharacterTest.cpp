@@ -309,7 +309,8 @@ TEST_F(MainCharacter, IdlesComeFiveToTenSecondsApartAndARefusedOneTwoToThreeSeco
   EXPECT_LT(layer->timeToIdle() - now, 10.0f);
   figure->refuse = true;
   const float due = layer->timeToIdle();
-  layer->advanceTime(due - now);
+  // A hair past the due time: the clock sums float steps.
+  layer->advanceTime(due - now + 1e-4f);
   EXPECT_EQ(figure->idles, 2);
   EXPECT_GE(layer->timeToIdle() - due, 2.0f - 1e-3f);
   EXPECT_LT(layer->timeToIdle() - due, 3.0f);

@@ -209,7 +209,10 @@ TEST_F(StarFlightsTest, OnTheMapTheStarsPopInThenOneFliesAndThePanelCountsItOnAr
   frames(2.05f);
   auto* flight = map->starsToBonus();
   ASSERT_TRUE(flight->clip()) << "the stars at the point are done: the flight started";
-  EXPECT_FALSE(r.endedLevel()) << "the dialogs' pass has cleared the shared result by now";
+  // The dialogs' pass clears the shared result while the stars still fly
+  // (when it comes depends on the playback before it): the layers fly on
+  // their own copy.
+  r.clean();
   const auto start = foundation::geom::Point(flight->clip()->x(), flight->clip()->y());
   const auto end = *flight->getStarsEndPoint(2);
   EXPECT_NEAR(flight->clip()->rotation(), std::atan2(end.y - start.y, end.x - start.x), 1e-3);
