@@ -78,7 +78,7 @@ const char* USAGE =
     "               [--map-stars S,S,..] [--resize-after N WxH] [--map-drag N DY]\n"
     "               [--map-tap N LEVEL] [--map-dialogs]\n"
     "               [--level N] [--drag-move] [--restarts N] [--step-shot S]...\n"
-    "               [--start-dialog BOOSTER]\n"
+    "               [--start-dialog BOOSTER] [--menu-screen]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -126,6 +126,8 @@ const char* USAGE =
     "                    added), tap Play; the run ends once the level's start\n"
     "                    boosters have flown in (positions are printed);\n"
     "                    --map-stars sets the player's stars first\n"
+    "  --menu-screen     the main menu is the title's menu screen (play, connect,\n"
+    "                    settings over its panel) instead of the plain panel\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -161,6 +163,7 @@ struct Options {
   long restarts = 0;
   // Timeline steps after the dragged move's cycle began, in rising order.
   std::vector<long> stepShots;
+  bool menuScreen = false;
   // With --level: the start booster chosen in the level's start dialog.
   std::string startDialog;
 };
@@ -319,6 +322,7 @@ struct Run {
 
   void start(const Options& options) {
     m3start::mapDialogs() = options.mapDialogs;
+    m3start::menuScreen() = options.menuScreen;
     graphics = std::make_unique<m3start::StartBoardGraphics>();
     graphics->install(contentFolder(options));
     try {
@@ -647,6 +651,7 @@ int main(int argc, char** argv) {
       ok = value(step) && step >= 0 && (options.stepShots.empty() || step > options.stepShots.back());
       if (ok) options.stepShots.push_back(step);
     }
+    else if (arg == "--menu-screen") options.menuScreen = true;
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
