@@ -7,6 +7,8 @@
 #include "display/textures/NativeTextureWrapper.h"
 #include "display/textures/SubTexture.h"
 #include "foundation/Cc.h"
+#include "vantrel/domain/ISingleton.h"
+#include "vantrel/domain/SingletonManager.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/CoreResourceLoader.h"
 #include "vantrel/loader/LoadedPicture.h"
@@ -19,12 +21,33 @@ namespace {
 using loader::AssetManager;
 using loader::LoadedPicture;
 
-// The shared loader of pictures by address, made again after the loaders
-// were all killed.
-std::shared_ptr<loader::CoreResourceLoader>& ownLoader() {
-  static std::shared_ptr<loader::CoreResourceLoader> loader;
-  return loader;
-}
+// Owns the shared loader of pictures by address until a restart throws the
+// services away (or the loaders were all killed: the next picture makes a
+// new one).
+class ImageLoaderDomain : public domain::ISingleton {
+ public:
+  static loader::CoreResourceLoader* get() {
+    if (auto* existing = loader::CoreResourceLoader::getLoader(ImageLoader::LOADER_NAME)) return existing;
+    if (!holder()) {
+      holder() = std::make_shared<ImageLoaderDomain>();
+      domain::SingletonManager::getInstance()->addSingleton(holder());
+    }
+    holder()->_loader = std::make_shared<loader::CoreResourceLoader>(ImageLoader::LOADER_NAME);
+    return holder()->_loader.get();
+  }
+  void destroy() override {
+    if (_loader) _loader->destroy();
+    _loader.reset();
+    if (holder().get() == this) holder().reset();
+  }
+
+ private:
+  static std::shared_ptr<ImageLoaderDomain>& holder() {
+    static std::shared_ptr<ImageLoaderDomain> instance;
+    return instance;
+  }
+  std::shared_ptr<loader::CoreResourceLoader> _loader;
+};
 
 // A picture that arrives for a loader already gone is freed at once,
 // unless another holder still locks its address.
@@ -35,11 +58,7 @@ void freeOrphan(const std::string& url, const foundation::Value& item) {
 
 }  // namespace
 
-loader::CoreResourceLoader* ImageLoader::imageLoader() {
-  if (auto* existing = loader::CoreResourceLoader::getLoader(LOADER_NAME)) return existing;
-  ownLoader() = std::make_shared<loader::CoreResourceLoader>(LOADER_NAME);
-  return ownLoader().get();
-}
+loader::CoreResourceLoader* ImageLoader::imageLoader() { return ImageLoaderDomain::get(); }
 
 ImageLoader::ImageLoader(std::string url, float maxWidth, float maxHeight, LoadComplete loadCompleteCallback,
                          TexturePtr fallbackTexture)

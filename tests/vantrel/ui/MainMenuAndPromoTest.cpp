@@ -11,6 +11,7 @@
 #include "display/display/Sprite.h"
 #include "display/text/TextField.h"
 #include "display/events/Event.h"
+#include "display/tween/core/Animation.h"
 #include "foundation/Value.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "foundation/events/EventDispatcher.h"
@@ -139,8 +140,9 @@ struct MenuTest : uitest::UiTest {
     m3->dialogManager(nullptr);
     m3->setUser(Value::map());
     vantrel::location::LocationManager::setLocations({});
-    vantrel::ApplicationConfig::getInstance()->destroy();
     vantrel::loader::AssetManager::reset();
+    // The menu's delayed play started the tween clock on this scene's juggler.
+    tween::core::Animation::destroy();
     UiTest::TearDown();
   }
   static bool ready() {
@@ -268,6 +270,8 @@ struct PromoTest : MenuTest {
     Value config = Value::map({{"resources", "http://127.0.0.1:9/"}});
     if (games) config.asMap()["relativeGames"] = games;
     vantrel::ApplicationConfig::getInstance()->init(config);
+    // The run type the other interface tests expect (a button shrinks outside a canvas run).
+    vantrel::ApplicationConfig::getInstance()->applicationType("desktop");
   }
   // The button as the map menu's template builds it: its icon container
   // under its up look.
