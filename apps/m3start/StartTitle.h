@@ -37,6 +37,9 @@
 #include "vantrel/state/M3StateManager.h"
 #include "vantrel/state/M3StatesList.h"
 #include "vantrel/state/MainMenuState.h"
+#include "vantrel/ui/UITemplateManager.h"
+#include "vantrel/ui/constructor/TemplateData.h"
+#include "vantrel/ui/mainMenu/MainMenuLumen.h"
 #include "vantrel/state/StateManager.h"
 #include "vantrel/state/loadViews/FirstLoadView.h"
 #include "vantrel/state/loadViews/StateLoadView.h"
@@ -54,6 +57,12 @@ inline std::shared_ptr<vantrel::location::LevelsManager>& startLevels() {
 
 // Whether the map runs its dialog order and start dialog ("--map-dialogs").
 inline bool& mapDialogs() {
+  static bool on = false;
+  return on;
+}
+
+// Whether the main menu is the title's menu screen ("--menu-screen").
+inline bool& menuScreen() {
   static bool on = false;
   return on;
 }
@@ -80,7 +89,32 @@ class StartPreloader : public vantrel::app::BasePreloader {
   }
 };
 
-// The title's main menu: the preloader's gradient behind a menu panel.
+// The title's menu screen: its two templates of the interface library.
+class StartMainMenu : public vantrel::ui::mainMenu::MainMenuLumen {
+ public:
+  static constexpr const char* LANDSCAPE = "mainMenu_landscape.json";
+  static constexpr const char* PORTRAIT = "mainMenu_portrait.json";
+  void setTemplates() override {
+    auto* templates = vantrel::ui::UITemplateManager::getInstance();
+    const std::string lib = vantrel::loader::CoreLoaderBase::UI;
+    if (!templates->hasLib(lib)) return;
+    if (templates->hasTemplateJson(lib, LANDSCAPE)) _landscape = templates->getTemplateData(lib, LANDSCAPE);
+    if (templates->hasTemplateJson(lib, PORTRAIT)) _portrait = templates->getTemplateData(lib, PORTRAIT);
+  }
+  std::shared_ptr<vantrel::ui::constructor::TemplateData> getTemplateSocialLandscape() override {
+    return _landscape ? _landscape : _portrait;
+  }
+  std::shared_ptr<vantrel::ui::constructor::TemplateData> getTemplateSocialPortrait() override {
+    return _portrait ? _portrait : _landscape;
+  }
+
+ private:
+  std::shared_ptr<vantrel::ui::constructor::TemplateData> _landscape;
+  std::shared_ptr<vantrel::ui::constructor::TemplateData> _portrait;
+};
+
+// The title's main menu: the preloader's gradient behind a menu panel, or
+// (with --menu-screen) behind the title's menu screen.
 class StartMainMenuState : public vantrel::state::MainMenuState {
  public:
   static constexpr float PANEL_WIDTH = 360;
@@ -94,6 +128,11 @@ class StartMainMenuState : public vantrel::state::MainMenuState {
   }
   void initUI() override {
     if (!_lumenContainer) return;
+    if (menuScreen()) {
+      // The screen adds itself to the UI layer, over the background.
+      _menu = vantrel::ui::mainMenu::MainMenuLumen::create<StartMainMenu>();
+      return;
+    }
     _menu = std::make_shared<lumen::display::Sprite>();
     _menu->addChild(std::make_shared<lumen::display::Quad>(PANEL_WIDTH, PANEL_HEIGHT, PANEL));
     _lumenContainer->addChild(_menu);
@@ -101,7 +140,8 @@ class StartMainMenuState : public vantrel::state::MainMenuState {
   void resize() override {
     MainMenuState::resize();
     auto* repository = vantrel::app::Repository::getInstance();
-    if (!_menu || !repository) return;
+    // The screen follows the stage by itself.
+    if (!_menu || !repository || menuScreen()) return;
     _menu->x(std::floor((repository->stageWidth() - PANEL_WIDTH) * 0.5f));
     _menu->y(std::floor((repository->stageHeight() - PANEL_HEIGHT) * 0.5f));
   }
@@ -192,6 +232,8 @@ class StartApplication : public vantrel::app::M3AppBase {
 // One include per program: the title's classes are registered here.
 INJECT_EXTERNAL_CLASS(StartMainMenuState, "m3start.StartMainMenuState", "com.tramlo.vantrel.state.MainMenuState",
                       nullptr)
+    .ctor<>();
+INJECT_EXTERNAL_CLASS(StartMainMenu, "m3start.StartMainMenu", "com.tramlo.vantrel.ui.mainMenu.MainMenuLumen", nullptr)
     .ctor<>();
 INJECT_EXTERNAL_CLASS(StartCurtainLoadView, "m3start.StartCurtainLoadView", nullptr, nullptr).ctor<>();
 INJECT_EXTERNAL_CLASS(StartStateManager, "m3start.StartStateManager", "com.tramlo.vantrel.state.M3StateManager",

@@ -89,6 +89,7 @@ const char* USAGE =
     "               [--map-play LEVEL] [--tutorial-pointers PNG]\n"
     "               [--level-end PLAN] [--level-moves N] [--coins N]\n"
     "               [--location-rewards LIST] [--dialog-shot K]\n"
+    "               [--menu-screen]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -176,6 +177,8 @@ const char* USAGE =
     "  --dialog-shot K   with --level-end: save each end dialog K frames after it\n"
     "                    opened (default 40), beside --screenshot with \"-NAME-N\"\n"
     "                    added (NAME the dialog's, N its count)\n"
+    "  --menu-screen     the main menu is the title's menu screen (play, connect,\n"
+    "                    settings over its panel) instead of the plain panel\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -211,6 +214,7 @@ struct Options {
   long restarts = 0;
   // Timeline steps after the dragged move's cycle began, in rising order.
   std::vector<long> stepShots;
+  bool menuScreen = false;
   // With --level: the start booster chosen in the level's start dialog.
   std::string startDialog;
   // The friends' levels of the top list the map shows, "3,5".
@@ -418,6 +422,7 @@ struct Run {
 
   void start(const Options& options) {
     m3start::mapDialogs() = options.mapDialogs || options.mapPlay > 0;
+    m3start::menuScreen() = options.menuScreen;
     graphics = std::make_unique<m3start::StartBoardGraphics>();
     graphics->install(contentFolder(options));
     try {
@@ -826,6 +831,7 @@ int main(int argc, char** argv) {
     else if (arg == "--lesson") options.lesson = true;
     else if (arg == "--map-play") ok = value(options.mapPlay) && options.mapPlay > 0;
     else if (arg == "--map-won") options.mapWon = true;
+    else if (arg == "--menu-screen") options.menuScreen = true;
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
