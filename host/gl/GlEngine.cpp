@@ -295,8 +295,10 @@ void GlEngine::pumpEvents(bool wait) {
 }
 
 bool GlEngine::frame() {
-  // Idle: nothing was changed by the last frame and no input is waiting.
-  const bool idle = _framesDrawn > 0 && engine::Scene::revision() == _drawnRevision && !input().hasQueuedEvents();
+  // Idle: nothing was changed by the last frame and no input is waiting. A
+  // run on fixed frames is paced by its frames, not by time: it never waits.
+  const bool idle = _options.fixedFrame <= 0 && _framesDrawn > 0 && engine::Scene::revision() == _drawnRevision &&
+                    !input().hasQueuedEvents();
   pumpEvents(idle);
   if (_closeRequested) return false;
 
