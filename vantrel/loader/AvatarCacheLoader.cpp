@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "animation/textures/NativeTextureContent.h"
 #include "display/textures/LumenTexture.h"
 #include "display/textures/NativeTextureWrapper.h"
 #include "display/textures/SubTexture.h"
@@ -12,30 +11,11 @@
 #include "vantrel/domain/SingletonManager.h"
 #include "vantrel/loader/CoreLoader.h"
 #include "vantrel/loader/CoreResourceLoader.h"
+#include "vantrel/loader/LoadedPicture.h"
 #include "vantrel/social/SocialApi.h"
 #include "vantrel/social/SocialUser.h"
 
 namespace vantrel::loader {
-
-namespace {
-
-// A loaded picture arrives as the engine texture's wrapper, bare or in a
-// bundle's content box.
-std::shared_ptr<lumen::textures::NativeTextureWrapper> nativeTextureOf(const foundation::Value& item) {
-  if (auto native = item.as<lumen::textures::NativeTextureWrapper>()) return native;
-  if (auto content = item.as<rig::textures::NativeTextureContent>()) return content->wrapper;
-  return nullptr;
-}
-
-// The text form of what arrived instead of a picture, short enough for a log.
-std::string shortText(const foundation::Value& item) {
-  constexpr std::size_t MAX = 80;
-  std::string text = item.toString();
-  if (text.size() > MAX) text = text.substr(0, MAX) + "...";
-  return text;
-}
-
-}  // namespace
 
 std::shared_ptr<AvatarCacheLoader> AvatarCacheLoader::_instance;
 
@@ -143,10 +123,10 @@ void AvatarCacheLoader::failed(const std::string& url) {
 
 void AvatarCacheLoader::decode(const foundation::Value& item, const std::string& url) {
   TexturePtr texture;
-  if (auto native = nativeTextureOf(item))
+  if (auto native = LoadedPicture::nativeTexture(item))
     texture = lumen::textures::LumenTexture::fromBitmapData(native, false, false, 1);
   if (!texture) {
-    Cc::error("AvatarCacheLoader texture is null " + url + " data:" + shortText(item));
+    Cc::error("AvatarCacheLoader texture is null " + url + " data:" + LoadedPicture::describe(item));
     failed(url);
     return;
   }
