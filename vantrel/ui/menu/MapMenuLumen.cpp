@@ -73,6 +73,8 @@ void MapMenuLumen::listenCoins(bool on) {
 
 void MapMenuLumen::onUIInitialized() {
   UIOrientation::onUIInitialized();
+  // Hidden until a tutorial shows it.
+  if (_tutorialSkip) _tutorialSkip->visible(false);
   listenCoins(false);
   listenCoins(true);
 }
