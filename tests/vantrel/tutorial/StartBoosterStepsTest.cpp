@@ -36,7 +36,12 @@ class CountingDialogs : public windows::dialogManager::DialogManager {
     ++unlocks;
     DialogManager::unlockAddDialogs();
   }
+  void createWindow(const std::string& name, std::shared_ptr<foundation::Object> params, bool top) override {
+    auto buy = std::dynamic_pointer_cast<windows::dialogManager::dialogWindowParams::BoosterBuyWindowParams>(params);
+    requests.push_back(name + (buy ? " " + buy->boosterName : std::string()) + (top ? " top" : ""));
+  }
   int unlocks = 0;
+  std::vector<std::string> requests;
 };
 
 class BlankView : public ITutorialView {
@@ -161,7 +166,7 @@ TEST_F(StartBoosterFixture, SelectingTheBoosterEndsTheLessonWithOneDone) {
   select();
   EXPECT_FALSE(step->active());
   EXPECT_FALSE(manager.tutorialStarted);
-  EXPECT_EQ(step->events, (std::vector<std::string>{"LevelStart", "Pick_Done"}));
+  EXPECT_EQ(step->events, (std::vector<std::string>{"LevelStart", "Pick", "Pick_Done"}));
   EXPECT_GE(dialogs.unlocks, 1);
   for (const char* type : {DialogEvent::OPEN_DIALOG, DialogEvent::CLOSE_DIALOG,
                            steps::TutorialMapDialogSteps::START_BOOSTER_SELECTED})
@@ -218,6 +223,7 @@ TEST_F(StartBoosterFixture, TheBuyOfferPlaysOnlyWithoutTheBoosterAndOncePerStart
   user(0, 0);
   open(3);
   EXPECT_TRUE(step->active());  // at once, no delay
+  EXPECT_EQ(dialogs.requests, std::vector<std::string>{"BoosterShopTemplate startBomb top"});
   // The shop opening over it ends the offer shortly after, with its "_Done".
   open(3, "BoosterShopTemplate");
   wait(0.1f);

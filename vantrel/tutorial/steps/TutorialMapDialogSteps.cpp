@@ -10,6 +10,7 @@
 #include "vantrel/tutorial/ITutorialManager.h"
 #include "vantrel/tutorial/ITutorialView.h"
 #include "vantrel/tutorial/TutorialActionItem.h"
+#include "vantrel/tutorial/actionUtils/mapActions/MapActionUtils.h"
 #include "vantrel/windows/dialogManager/DialogEvent.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
@@ -68,39 +69,44 @@ TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::getAction(
   return (this->*(it->second))(data);
 }
 
-// The utilities of these actions come with the map action utilities; until
-// then each action is an item that waits for the step's listeners.
+namespace {
+using namespace actionUtils::mapActions;
+std::shared_ptr<actionUtils::TutorialActionUtil> started() { return std::make_shared<MapAnalyticsSendStartStepUtil>(); }
+}  // namespace
+
+// The message, blocker and hand of these actions are not made yet: the
+// actions report their start and wait for the step's listeners.
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionStartBooster(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {});
+  return itemFactory(data, {started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionStartBoosterReminder(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {});
+  return itemFactory(data, {std::make_shared<StartBoosterAnimateUtil>(), started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionStartBoosterBuy(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {});
+  return itemFactory(data, {std::make_shared<BuyBoosterUtil>(dialogs()), started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionBonusLocationOpen(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {});
+  return itemFactory(data, {started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionCookbook(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {});
+  return itemFactory(data, {started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionLeaderboardStart(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {});
+  return itemFactory(data, {started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionLeaderboardReward(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {});
+  return itemFactory(data, {started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionLeaderboardInfo(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {});
+  return itemFactory(data, {started()});
 }
 
 void TutorialMapDialogSteps::openDialogHandler(foundation::events::Event& event) {
