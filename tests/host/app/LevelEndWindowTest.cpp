@@ -59,8 +59,11 @@ int sum(std::uint32_t rgb) { return static_cast<int>((rgb >> 16 & 0xff) + (rgb >
 
 struct LevelEnd : ::testing::TestWithParam<bool> {
   bool headless() const { return GetParam(); }
+  // Each test's own files: ctest runs the lose and the win side by side.
   std::string name(const std::string& what) const {
-    return std::string(M3_TEST_SHOT_DIR) + "/level-end" + (headless() ? "-headless" : "") + what;
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    test = test.substr(0, test.find('/'));
+    return std::string(M3_TEST_SHOT_DIR) + "/level-end-" + test.substr(0, 12) + (headless() ? "-headless" : "") + what;
   }
   std::string shot(const std::string& dialog) const { return name("-" + dialog + ".png"); }
   // Runs m3start on a fresh data folder; answers the printed output.
