@@ -432,7 +432,8 @@ TEST(MapWindow, ARoundFromATapOnTheMapToItsPlaybackLooksTheSameInTheWindowAsHead
   const std::string played = headless.out.substr(sounds, headless.out.find('\n', sounds) - sounds);
   EXPECT_NE(played.find(" star.mp3", played.rfind("curtain_short.mp3")), std::string::npos) << played;
   ASSERT_EQ(headless.image.width, 432) << headless.out;
-  EXPECT_GT(countWhere(headless.image, star), 20) << "level 1's stars";
+  // Smoothed as the window draws them: few pixels of the full gold.
+  EXPECT_GT(countWhere(headless.image, star), 5) << "level 1's stars";
   EXPECT_GT(countWhere(headless.image, open), 0) << "level 2 open";
 
   const Round window = playRound(false);
@@ -441,8 +442,8 @@ TEST(MapWindow, ARoundFromATapOnTheMapToItsPlaybackLooksTheSameInTheWindowAsHead
   EXPECT_EQ(steps(window.out), done) << "the same round, move for move";
   ASSERT_EQ(window.image.width, headless.image.width);
   ASSERT_EQ(window.image.height, headless.image.height);
-  // The headless picture samples each mesh's box: edges and text differ by
-  // a few pixels, nothing more.
+  // Both draw the same triangles the same way: edges differ by a few
+  // pixels, nothing more.
   int differing = 0;
   for (int y = 0; y < window.image.height; ++y)
     for (int x = 0; x < window.image.width; ++x)
