@@ -16,6 +16,7 @@
 #include "apps/m3/ContentPack.h"
 #include "StartTitle.h"
 #include "StartTutorialPointers.h"
+#include "StartLessonPlay.h"
 #include "display/tween/Tween.h"
 #include "foundation/errors/Error.h"
 #include "host/audio/AudioDevice.h"
@@ -89,7 +90,7 @@ const char* USAGE =
     "               [--map-play LEVEL] [--tutorial-pointers PNG]\n"
     "               [--level-end PLAN] [--level-moves N] [--coins N]\n"
     "               [--location-rewards LIST] [--dialog-shot K]\n"
-    "               [--menu-screen]\n"
+    "               [--menu-screen] [--lesson-play]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -179,6 +180,13 @@ const char* USAGE =
     "                    added (NAME the dialog's, N its count)\n"
     "  --menu-screen     the main menu is the title's menu screen (play, connect,\n"
     "                    settings over its panel) instead of the plain panel\n"
+    "  --lesson-play     with --level: --lesson, then the lesson answered as a\n"
+    "                    player would, each action 200 frames after it began:\n"
+    "                    its move dragged (a possible move when it names none),\n"
+    "                    its booster pressed and applied, its message's button\n"
+    "                    pressed; each action's start and end is printed and the\n"
+    "                    run ends 30 frames after the last (a window runs on\n"
+    "                    fixed frames and draws every fourth)\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -233,6 +241,8 @@ struct Options {
   long coins = -1;
   std::string locationRewards;
   long dialogShot = 40;
+  // With --level: the lesson played to its end by scripted touches.
+  bool lessonPlay = false;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -564,8 +574,11 @@ struct Shot {
 
   // With --level-end.
   std::unique_ptr<m3start::LevelEndScript> levelEnd{};
+  // With --lesson-play.
+  std::unique_ptr<m3start::LessonPlay> lessonPlay{};
 
   bool over(long drawn) const {
+    if (lessonPlay) return lessonPlay->over(drawn);
     if (script) return script->done(drawn);
     if (play) return play->done(drawn);
     if (levelEnd) return levelEnd->done();
@@ -655,7 +668,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       } else if (auto* manager = repository->stateManager()) {
         vantrel::domain::M3Repository::getInstance()->selectedLevel("lvl" + std::to_string(options.level));
         // A level played to its end by script is the same game in every run.
-        if (shot.levelEnd) vantrel::misc::GlobalRandom::instance().seed(m3start::LevelEndScript::SEED);
+        if (shot.levelEnd || shot.lessonPlay) vantrel::misc::GlobalRandom::instance().seed(m3start::LevelEndScript::SEED);
         manager->manualStateRequest(vantrel::state::M3StatesList::LEVEL_STATE);
       }
     } else if (restartsLeft > 0 && shot.startedAt >= 0 && drawn == shot.startedAt + 30) {
@@ -726,6 +739,13 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         if (options.mapWon) wonLastLevel(options.mapStars);
         manager->manualStateRequest(vantrel::state::M3StatesList::MAP_STATE, data);
       }
+    if (shot.lessonPlay && shot.startedAt >= 0)
+      shot.lessonPlay->step(drawn, startedLevel(), engine.input(), std::cout, [] {
+        std::vector<m3start::LessonPlay::Touch> touches;
+        if (auto* level = startedLevel())
+          for (const auto& step : dragFirstMove(*level)) touches.push_back({step.kind, step.x, step.y});
+        return touches;
+      });
     if (!options.tutorialPointers.empty() && shot.startedAt >= 0) {
       // The goal dialog closes on a touch, as with --drag-move.
       if (!options.dragMove && drawn == shot.startedAt + 20) {
@@ -812,6 +832,7 @@ int main(int argc, char** argv) {
     else if (arg == "--location-rewards")
       ok = value(options.locationRewards) && m3start::LevelEndScript::validRewards(options.locationRewards);
     else if (arg == "--dialog-shot") ok = value(options.dialogShot) && options.dialogShot > 0;
+    else if (arg == "--lesson-play") options.lessonPlay = options.lesson = true;
     else if (arg == "--step-shot") {
       long step = -1;
       ok = value(step) && step >= 0 && (options.stepShots.empty() || step > options.stepShots.back());
@@ -850,6 +871,10 @@ int main(int argc, char** argv) {
     std::cerr << "m3start: --level-end needs --level, without --start-dialog\n" << USAGE;
     return 2;
   }
+  if (options.lessonPlay && (options.level < 0 || !options.startDialog.empty() || !options.levelEnd.empty())) {
+    std::cerr << "m3start: --lesson-play needs --level, without --start-dialog or --level-end\n" << USAGE;
+    return 2;
+  }
   if (!options.content.empty()) host::system::BuiltinResources::setFolder(options.content);
   if (!options.data.empty()) host::system::DataFolder::setInternalPath(std::filesystem::absolute(options.data).string());
   // The log files of this run and the one before, which the log uploads zip.
@@ -872,6 +897,7 @@ int main(int argc, char** argv) {
         shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
       if (options.mapPlay > 0) shot.play = mapPlayScript(options);
       if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
+    if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
       const int rc = loop(engine, options, shot, [&](long drawn) {
         engine.step(1.0 / host::engine::Application::targetFrameRate());
         if (!options.draws.empty() && shot.take(drawn)) {
@@ -880,7 +906,8 @@ int main(int argc, char** argv) {
           if (auto* level = startedLevel()) printBoard(*level, "at shot");
           if (options.lesson) printLesson();
         }
-        if (options.lesson && !options.screenshot.empty() && shot.take(drawn)) {
+        if (options.lesson && !options.screenshot.empty() &&
+            (shot.lessonPlay ? shot.lessonPlay->shotDue(drawn) : shot.take(drawn))) {
           if (auto* level = startedLevel()) printBoard(*level, "at shot");
           printLesson();
           std::string error;
@@ -920,6 +947,7 @@ int main(int argc, char** argv) {
     // what they are run for.
     if (options.mapPlay > 0) windowOptions.drawEvery = 10;
     else if (!options.levelEnd.empty()) windowOptions.drawEvery = 8;
+    else if (options.lessonPlay) windowOptions.drawEvery = 4;
     host::gl::GlEngine engine(windowOptions);
     // Heard where a device opens; otherwise one log line and silence.
     host::audio::AudioDevice::openDefault();
@@ -931,6 +959,7 @@ int main(int argc, char** argv) {
       shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
     if (options.mapPlay > 0) shot.play = mapPlayScript(options);
     if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
+    if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
     return loop(engine, options, shot, [&](long drawn) {
       // Waiting for the curtain, every frame is read back until it shows.
       // From the drag to the settled shot every frame is one step of the
@@ -938,16 +967,17 @@ int main(int argc, char** argv) {
       // its quiet second would outlast the idle hint's delay.
       // A round through the map, and a level played to its end by script,
       // run on fixed frames throughout, as headless runs do.
-      engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd
+      engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd || shot.lessonPlay
                             ? 1.0 / host::engine::Application::targetFrameRate()
                             : 0);
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
       const bool playShot = shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty();
       const bool endShot = shot.levelEnd && shot.levelEnd->shotDue(drawn);
-      if (shot.candidate(drawn) || shot.watchesSteps() || dialogShot || playShot || endShot) engine.captureNextFrame();
+      const bool lessonDue = shot.lessonPlay && shot.lessonPlay->shotDue(drawn);
+      if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot) engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
-      if ((!options.screenshot.empty() || !options.draws.empty()) && shot.take(drawn)) {
+      if ((!options.screenshot.empty() || !options.draws.empty()) && (shot.lessonPlay ? lessonDue : shot.take(drawn))) {
         if (auto* level = startedLevel()) printBoard(*level, "at shot");
         if (options.lesson) printLesson();
         printMapScroll();

@@ -43,11 +43,11 @@ class Engine {
   // Distinguishes engines over a process's life (textures remember theirs).
   std::uint64_t serial() const { return _serial; }
   // Draws the scene as it stands now (no frame steps run) into RGBA pixels,
-  // top row first, width × height. This one paints every drawn renderer's
-  // screen box in its tint and vertex colour, its picture sampled across the
-  // box, blended in draw order: what a back-end without a GPU can tell of the
-  // frame (rotations and mesh shapes are not followed). The window back-end
-  // draws the real frame.
+  // top row first, width × height. This one draws the frame's draw calls in
+  // software as the window's shaders draw them (drawSoftware in
+  // SoftwareRenderer.h): triangles where the transforms put them, sampled,
+  // tinted, blended and masked as there, so both give one picture. The
+  // window back-end draws the real frame.
   virtual void renderScene(int width, int height, std::vector<std::uint8_t>& rgba);
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "display/display/Sprite.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "pollek/ui/menu/PollekMapMenu.h"
 #include "vantrel/domain/LocationData.h"
 #include "vantrel/lumen/location/ILocation.h"
 #include "vantrel/lumen/location/LocationUI.h"
@@ -12,9 +13,11 @@
 namespace pollek::states {
 
 void PollekMapState::initUI() {
-  _menu = std::make_shared<::lumen::display::Sprite>();
-  _menu->name("MapMenu");
-  if (_lumenContainer) _lumenContainer->addChild(_menu);
+  auto menu = std::make_shared<ui::menu::PollekMapMenu>();
+  menu->init();
+  // No UI layer (a map shown on its own): the menu stands over the map.
+  if (!menu->parent() && _lumenContainer) _lumenContainer->addChild(menu);
+  _menu = menu;
   MapState::initUI();
 }
 

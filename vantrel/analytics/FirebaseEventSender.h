@@ -22,6 +22,15 @@ class FirebaseEventSender {
   static void tutorialBegin(int level);
   static void tutorialSkip(int level);
   static void tutorialComplete(int level);
+  // The first loss and the first loss of the last life, on that level.
+  static void firstLose(int level);
+  static void firstDie(int level);
+  // Lives bought with that item, with the player's last level played.
+  static void livesBought(const std::string& item);
+  // A bonus location was opened: select-content of type "bonus_location".
+  static void openBonusLocation(int location);
+  // A score posted for a level, with the character; the score only above 0.
+  static void postScore(int level, const std::string& character, int score);
 
   static std::vector<Sent>& sent();
 };

@@ -25,6 +25,7 @@
 #include "vantrel/state/StateEvent.h"
 #include "vantrel/ui/map/AvatarHolder.h"
 #include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/domain/LevelResultDO.h"
@@ -65,6 +66,7 @@
 #include "vantrel/windows/dialogManager/blocker/BlockerLayerInvisible.h"
 #include "vantrel/windows/dialogManager/blocker/BlockerManager.h"
 #include "vantrel/ui/map/RewardHighlighter.h"
+#include "vantrel/ui/menu/MapMenuLumen.h"
 
 namespace vantrel::state {
 
@@ -209,6 +211,7 @@ void MapState::initialize() {
   _hintLayer = std::make_shared<::lumen::display::Sprite>();
   _locationContainer->scrollContainer()->addChild(_hintLayer);
   initUI();
+  mapMenuInInjector(true);
   if (!_repository) _repository = domain::M3Repository::getInstance();
   _levelResult = _repository ? &_repository->levelResult() : nullptr;
   initLocation();
@@ -225,6 +228,17 @@ void MapState::initialize() {
   else
     setMapPosition();
   GameState::initialize();
+}
+
+void MapState::mapMenuInInjector(bool on) {
+  auto* repository = app::Repository::getInstance();
+  auto* injector = repository ? repository->injector() : nullptr;
+  auto menu = std::dynamic_pointer_cast<ui::menu::MapMenuLumen>(_menu);
+  if (!injector || !menu) return;
+  const auto type = inject::reflection::classOf<ui::menu::MapMenuLumen>();
+  // The map tutorials find the menu's buttons through the injector.
+  if (injector->hasMapping(type)) injector->unmap(type);
+  if (on) injector->map(type).toValue(foundation::Value(std::static_pointer_cast<foundation::Object>(menu)));
 }
 
 void MapState::initUI() {
@@ -378,6 +392,7 @@ void MapState::stop() {
   tween::RepeatTween::killTweensOf(_locationContainer);
   _locationContainer->removeFromParent();
   _locationContainer->dispose();
+  mapMenuInInjector(false);
   if (_menu) {
     _menu->removeFromParent();
     _menu->dispose();

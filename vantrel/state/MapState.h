@@ -185,6 +185,7 @@ class MapState : public GameState {
   lumen::location::LocationContainer* locationContainer() const { return _locationContainer.get(); }
   ::lumen::display::Sprite* avatarsLayer() const { return _avatarsLayer.get(); }
   ui::map::AvatarsLayer* avatars() const { return _avatarsLayer.get(); }
+  ::lumen::display::Sprite* mapMenu() const { return _menu.get(); }
   std::int32_t currentAvatarLevel() const { return _currentAvatarLevel; }
   const std::vector<std::shared_ptr<social::SocialUser>>& currentlyShownPlayersAvatars() const {
     return _currentlyShownPlayersAvatars;
@@ -212,6 +213,8 @@ class MapState : public GameState {
   domain::M3Repository* _repository = nullptr;
   domain::LevelResultDO* _levelResult = nullptr;
   std::shared_ptr<::lumen::display::Sprite> _menu;
+  // Maps a `ui::menu::MapMenuLumen` menu in the application's injector, or takes it out.
+  void mapMenuInInjector(bool on);
   std::shared_ptr<ui::map::AvatarsLayer> _avatarsLayer;
   std::shared_ptr<::lumen::display::Sprite> _bubbleContainer;
   std::shared_ptr<::lumen::display::Sprite> _hintLayer;

@@ -1,11 +1,13 @@
 #include "vantrel/ui/ImageLoader.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "display/display/Image.h"
 #include "display/textures/LumenTexture.h"
 #include "display/textures/NativeTextureWrapper.h"
 #include "display/textures/SubTexture.h"
+#include "display/tween/Tween.h"
 #include "foundation/Cc.h"
 #include "vantrel/domain/ISingleton.h"
 #include "vantrel/domain/SingletonManager.h"
@@ -31,9 +33,21 @@ class ImageLoaderDomain : public domain::ISingleton {
     if (!holder()) {
       holder() = std::make_shared<ImageLoaderDomain>();
       domain::SingletonManager::getInstance()->addSingleton(holder());
+      // The singleton registry outlives every function-local static, but the
+      // loader unregisters from two of them (the loaders' registry, the tween
+      // lookup) when it goes: made now, they are destroyed after this handler.
+      static const bool releasedAtExit = [] {
+        tween::Tween::_tweenLookup();
+        std::atexit(releaseAtExit);
+        return true;
+      }();
+      (void)releasedAtExit;
     }
     holder()->_loader = std::make_shared<loader::CoreResourceLoader>(ImageLoader::LOADER_NAME);
     return holder()->_loader.get();
+  }
+  static void releaseAtExit() {
+    if (auto h = holder()) h->destroy();
   }
   void destroy() override {
     if (_loader) _loader->destroy();

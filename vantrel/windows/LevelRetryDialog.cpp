@@ -15,6 +15,7 @@
 #include "inject/reflection/ClassRegistry.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/analytics/CategoryInterface.h"
+#include "vantrel/analytics/FirebaseEventSender.h"
 #include "vantrel/analytics/M3Analytics.h"
 #include "vantrel/domain/BillingItemManager.h"
 #include "vantrel/domain/M3GameConfig.h"
@@ -25,6 +26,7 @@
 #include "vantrel/domain/UserEvent.h"
 #include "vantrel/domain/UserRecords.h"
 #include "vantrel/gifts/GiftHelper.h"
+#include "vantrel/graphics/layers/LifeEffect.h"
 #include "vantrel/graphics/layers/RewardEffectsLayer.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/AssetsLibrary.h"
@@ -38,6 +40,7 @@
 #include "vantrel/social/SocialApi.h"
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/state/LevelState.h"
+#include "vantrel/ui/map/LifesPanelLumen.h"
 #include "vantrel/ui/UITemplateManager.h"
 #include "vantrel/ui/constructor/elements/UIButton.h"
 #include "vantrel/ui/constructor/elements/UIFBConnectButton.h"
@@ -186,6 +189,9 @@ void LevelRetryDialog::initialize() {
   listenLives(true);
   onCheckVideoAvailability();
   setTexts();
+  analytics::FirebaseEventSender::firstLose(_level);
+  if (const auto& lives = _user ? _user->lives() : nullptr; lives && lives->lives() == 0)
+    analytics::FirebaseEventSender::firstDie(_level);
   Delayed::call0(delayBeforeOpenFriendAnimation(), Delayed::Callback0(this, &LevelRetryDialog::openFriendsPanelCall));
 }
 
@@ -446,6 +452,7 @@ void LevelRetryDialog::onVideoClick(lumen::events::Event*) {
 
 void LevelRetryDialog::onSuccessVideo() {
   if (_disposed || !_videoLivesBillingItem) return;
+  analytics::FirebaseEventSender::livesBought(_videoLivesBillingItem->nameItem());
   if (_repository) {
     _repository->buyLivesOpeningCount(0);
     _repository->buyLivesByVideo(_repository->buyLivesByVideo() + 1);
@@ -470,7 +477,29 @@ void LevelRetryDialog::lifeEffect() {
   if (_rewardsLayer) _rewardsLayer->showRewards({}, false, true, PLACE);
   _rewardsLayerActive = true;
   _heartFlying = true;
-  Delayed::call0(LIFE_ANIMATION_TIME, heartLanded(this));
+  ui::map::LifesPanelLumen* panel = _rewardsLayer ? _rewardsLayer->_lifesPanel.get() : nullptr;
+  // The purchase has already counted the lives in: the panel keeps the
+  // count from before until the heart lands on it.
+  if (panel && !panel->frozen()) {
+    const auto reward = _videoLivesBillingItem ? _videoLivesBillingItem->getReward(domain::Reward::TH_LIFE) : nullptr;
+    const auto& lives = _user ? _user->lives() : nullptr;
+    const int shown = lives ? lives->lives() : panel->count();
+    panel->freeze();
+    panel->setCount(std::max(0, shown - (reward ? std::max(0, static_cast<int>(reward->count())) : 0)));
+  }
+  lumen::display::DisplayObject* target = panel ? panel->_countTf.get() : nullptr;
+  if (!target && panel) target = panel->getTargetIcon();
+  if (_rewardsLayer) _lifeEffect = std::make_shared<graphics::layers::LifeEffect>(_rewardsLayer->iconTexture(domain::Reward::TH_LIFE));
+  if (_lifeEffect && _lifeEffect->configure(*_rewardsLayer, _currentHeart.get(), target)) {
+    std::weak_ptr<LevelRetryDialog> self = sharedFromThis<LevelRetryDialog>();
+    _lifeEffect->animate(LIFE_ANIMATION_TIME, [self] {
+      if (auto dialog = self.lock()) dialog->lifeAnimation_completeHandler();
+    });
+  } else {
+    // Nowhere to fly: the life is counted after the flight's time all the same.
+    _lifeEffect.reset();
+    Delayed::call0(LIFE_ANIMATION_TIME, heartLanded(this));
+  }
   if (_dialogManager && _dialogManager->soundManager) _dialogManager->soundManager->playSound(lifeSound());
 }
 
@@ -487,6 +516,7 @@ void LevelRetryDialog::unlimitedLifeEffect() {
 void LevelRetryDialog::lifeAnimation_completeHandler() {
   if (_heartFlying) {
     Delayed::killCallsTo(heartLanded(this));
+    if (auto heart = std::move(_lifeEffect)) heart->destroy();
     _heartFlying = false;
   }
   if (_rewardsLayerActive) {

@@ -33,6 +33,7 @@ namespace vantrel::game::fuuu {
 class FuuuChecker;
 }
 namespace vantrel::graphics::layers {
+class LifeEffect;
 class RewardEffectsLayer;
 }
 namespace vantrel::loader {
@@ -122,6 +123,8 @@ class LevelRetryDialog : public base::DialogWindowWithTopList {
   const std::shared_ptr<domain::BillingItem>& videoLot() const { return _videoLivesBillingItem; }
   bool userCanSeeAdv() const { return _userCanSeeAdv; }
   bool heartFlying() const { return _heartFlying; }
+  // The flying heart, or none.
+  const std::shared_ptr<graphics::layers::LifeEffect>& flyingHeart() const { return _lifeEffect; }
   bool rewardsLayerActive() const { return _rewardsLayerActive; }
   FriendsTopPanel* topPanel() const { return _topPanel.get(); }
   int level() const { return _level; }
@@ -179,6 +182,7 @@ class LevelRetryDialog : public base::DialogWindowWithTopList {
   std::shared_ptr<domain::BillingItem> _videoLivesBillingItem;
   // The heart's flight; its icon is the one the flight starts from.
   bool _heartFlying = false;
+  std::shared_ptr<graphics::layers::LifeEffect> _lifeEffect;
   bool _rewardsLayerActive = false;
   bool _listeningLives = false;
   bool _listeningReward = false;

@@ -10,6 +10,7 @@
 #include "foundation/errors/Error.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/analytics/CategoryInterface.h"
+#include "vantrel/analytics/FirebaseEventSender.h"
 #include "vantrel/analytics/M3Analytics.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/domain/LevelResultDO.h"
@@ -33,7 +34,10 @@
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/state/LevelState.h"
 #include "vantrel/ui/UITemplateManager.h"
+#include "vantrel/ui/constructor/TemplateData.h"
+#include "vantrel/ui/constructor/elements/UIButtonSocialNetShare.h"
 #include "vantrel/windows/FriendsTopPanel.h"
+#include "vantrel/windows/Postings.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 
@@ -110,6 +114,9 @@ void LevelWinDialog::onUIInitialized() {
   _analyticsKey = ANALYTICS_KEY;
   hideWhileLoadData();
   listenButtons(true);
+  if (auto* share = dynamic_cast<ui::constructor::elements::UIButtonSocialNetShare*>(getElement(BUTTON_SHARE)))
+    if (auto* play = dynamic_cast<ui::constructor::elements::UIButton*>(getElement(BUTTON_PLAY)))
+      share->setButtonForOffline(play->sharedFromThis<ui::constructor::elements::UIButton>());
   if (auto* title = getTextField("PopupCanvas.tfTitle")) title->text(text("txtTitle"));
   if (auto* scoreTitle = getTextField("PopupCanvas.tfScoreTitle")) scoreTitle->text(upper(text("txtDoneMessage")));
   if (auto* play = getTextField("PopupCanvas.ButtonPlay.tfLabel")) play->text(text("btnOk"));
@@ -217,6 +224,8 @@ void LevelWinDialog::onLevelEndedWin(const Value& reply) {
     if (ended && ended->completedFirstTime())
       if (auto* churn = _user->m3ChurnBonus(); churn && churn->canUseOn(_level > BONUS_LEVELS_FROM, ended->completedCnt() - 1))
         churn->useBonus();
+    if (result.bonusLocationOpened)
+      analytics::FirebaseEventSender::openBonusLocation(response["rewardBonusLocation"]["location"]["location"].toInt());
     _rewards = Value::array();
     if (response["bonusRewards"].isArray())
       for (const Value& reward : response["bonusRewards"].asArray()) {
@@ -356,6 +365,9 @@ void LevelWinDialog::onShareClick(lumen::events::Event*) {
   if (auto* share = getElement(BUTTON_SHARE))
     share->removeEventListener("triggered", lumen::events::EventListener(this, &LevelWinDialog::onShareClick));
   analytics::CategoryInterface::buttonClickDialog("btnShare", _area);
+  const auto& layout = currentTemplate();
+  Postings::getInstance()->postWinLevel(_user ? _user->findLevel(_level) : nullptr, _finalScore, _area, _bossLevel,
+                                        layout ? layout->name() : std::string());
   onClose();
 }
 

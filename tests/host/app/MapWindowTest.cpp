@@ -186,7 +186,12 @@ TEST(MapWindow, ResizedFromPortraitToLandscapeTheMapRefits) {
   const Box badge = boxWhere(image, open);
   EXPECT_NEAR(badge.width(), 60 * scale, 4);
   EXPECT_GT(countWhere(image, locked), 0);
-  EXPECT_EQ(countWhere(image, star), 0);
+  // No starred label; the menu's rows at the top and bottom hold buttons of
+  // the stars' colour.
+  int stars = 0;
+  for (int y = image.height / 6; y < image.height - image.height / 6; ++y)
+    for (int x = 0; x < image.width; ++x) stars += star(windowtest::rgbAt(image, x, y));
+  EXPECT_EQ(stars, 0);
   // The number's white pixels inside the badge: centred on it.
   Box number;
   for (int y = badge.top; y <= badge.bottom; ++y)
@@ -427,7 +432,8 @@ TEST(MapWindow, ARoundFromATapOnTheMapToItsPlaybackLooksTheSameInTheWindowAsHead
   const std::string played = headless.out.substr(sounds, headless.out.find('\n', sounds) - sounds);
   EXPECT_NE(played.find(" star.mp3", played.rfind("curtain_short.mp3")), std::string::npos) << played;
   ASSERT_EQ(headless.image.width, 432) << headless.out;
-  EXPECT_GT(countWhere(headless.image, star), 20) << "level 1's stars";
+  // Smoothed as the window draws them: few pixels of the full gold.
+  EXPECT_GT(countWhere(headless.image, star), 5) << "level 1's stars";
   EXPECT_GT(countWhere(headless.image, open), 0) << "level 2 open";
 
   const Round window = playRound(false);
@@ -436,8 +442,8 @@ TEST(MapWindow, ARoundFromATapOnTheMapToItsPlaybackLooksTheSameInTheWindowAsHead
   EXPECT_EQ(steps(window.out), done) << "the same round, move for move";
   ASSERT_EQ(window.image.width, headless.image.width);
   ASSERT_EQ(window.image.height, headless.image.height);
-  // The headless picture samples each mesh's box: edges and text differ by
-  // a few pixels, nothing more.
+  // Both draw the same triangles the same way: edges differ by a few
+  // pixels, nothing more.
   int differing = 0;
   for (int y = 0; y < window.image.height; ++y)
     for (int x = 0; x < window.image.width; ++x)
@@ -484,4 +490,42 @@ TEST(MapWindow, AStarFlightDrawsInTheWindowAsHeadless) {
   const DrawList flying = headlessRun({"--map-stars", "3,2", "--map-won", "--shot-after-start", "150"}, "map-flying");
   const DrawList still = headlessRun({"--map-stars", "3,2", "--shot-after-start", "150"}, "map-flight-still");
   EXPECT_GT(flying.count, still.count) << "the flying star";
+}
+
+// The map's menu over the map, one run per orientation: its grey settings
+// hexagons and orange round buttons at the window's edges, and the headless
+// frame drawing what the window draws.
+namespace {
+bool settingsGrey(std::uint32_t rgb) { return windowtest::near(rgb, 0x9aa4b8, 24); }
+bool roundOrange(std::uint32_t rgb) { return windowtest::near(rgb, 0xf0a030, 30); }
+}  // namespace
+
+TEST(MapWindow, TheMenuStandsOverTheMapInBothOrientationsAsHeadless) {
+  for (auto [w, h] : {std::pair{432, 720}, std::pair{720, 432}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    const std::string windowDraws = shot("map-menu-window-draws-" + size + ".txt");
+    std::remove(windowDraws.c_str());
+    const auto image = mapInWindow("map-menu-" + size, w, h, {"--draws", windowDraws});
+    if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
+    // The settings button at the top right, the panel's at the bottom left.
+    const Box grey = boxWhere(image, settingsGrey);
+    ASSERT_GT(grey.width(), 0) << size;
+    EXPECT_GT(grey.right, w * 3 / 4) << size << ": the settings button at the right";
+    EXPECT_LT(grey.top, h / 4) << size;
+    EXPECT_LT(grey.left, w / 4) << size << ": the panel's settings button at the left";
+    EXPECT_GT(grey.bottom, h * 3 / 4) << size;
+    EXPECT_GT(countWhere(image, roundOrange), 0) << size << ": the mail and add buttons";
+    OkServer ping;
+    const std::string headlessDraws = shot("map-menu-headless-draws-" + size + ".txt");
+    const std::string out = shot("map-menu-headless-" + size + ".out");
+    std::remove(headlessDraws.c_str());
+    auto args = mapArgs(w, h, ping.url());
+    args.insert(args.begin(), "--headless");
+    args.insert(args.end(), {"--draws", headlessDraws});
+    *(std::find(args.begin(), args.end(), "--frames") + 1) = "0";
+    ASSERT_EQ(windowtest::runDemo("", args, 120, true, out, M3_TEST_M3START), 0) << text(out);
+    const DrawList window = drawList(windowDraws), headless = drawList(headlessDraws);
+    ASSERT_GT(window.count, 0) << size;
+    EXPECT_EQ(headless.lines, window.lines) << size;
+  }
 }

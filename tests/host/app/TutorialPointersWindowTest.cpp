@@ -1,7 +1,8 @@
 // m3start on demo level 1 with the tutorial's arrow over a board cell and its
 // hand tapping another (--tutorial-pointers), in a window under its own Xvfb
 // and on the headless back-end: both pictures show the arrow above its cell
-// and the hand at its cell, and agree with each other there.
+// and the hand at its cell, the arrow tip down, and agree with each other
+// there and at the board's cell corners.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,7 @@
 namespace {
 
 // The shaded fills as both back-ends draw them: the arrow's and the hand's
-// palm and finger (close: the headless board's empty cream is near skin).
+// palm and finger (close: the board's cream frame is near skin).
 const std::uint32_t ARROW = 0xF8D676;
 const std::uint32_t SKIN = 0xF7D6BB;
 
@@ -55,17 +56,55 @@ int count(const windowtest::Image& image, int x0, int y0, int x1, int y1, std::u
   return n;
 }
 
+// The arrow's shaded pixels, row by row from its top down to the first row
+// without any (the stones below may share its yellow), and which way the shape
+// narrows: more in the upper half of its rows than the lower points it down.
+struct ArrowShape {
+  int area = 0, upper = 0, lower = 0;
+};
+ArrowShape arrowShape(const windowtest::Image& image, const Pointers& p) {
+  const int top = p.arrowY - static_cast<int>(240 * p.arrowScale), bottom = p.arrowY - static_cast<int>(100 * p.arrowScale);
+  const int half = static_cast<int>(40 * p.arrowScale);
+  std::vector<int> rows;
+  for (int y = top; y < bottom; ++y) {
+    const int n = count(image, p.arrowX - half, y, p.arrowX + half, y + 1, ARROW, 36);
+    if (n == 0 && !rows.empty()) break;
+    if (n > 0) rows.push_back(n);
+  }
+  ArrowShape shape;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    shape.area += rows[i];
+    (2 * i < rows.size() ? shape.upper : shape.lower) += rows[i];
+  }
+  return shape;
+}
+
 // The arrow bobs 118 to 164 px (times its scale) above its point, 64 px tall;
 // the hand hangs below and right of its point.
 struct Areas {
   int arrow, hand;
 };
 Areas measure(const windowtest::Image& image, const Pointers& p) {
-  const int top = p.arrowY - static_cast<int>(240 * p.arrowScale), bottom = p.arrowY - static_cast<int>(100 * p.arrowScale);
-  const int half = static_cast<int>(40 * p.arrowScale);
   const int reach = static_cast<int>(120 * p.handScale);
-  return {count(image, p.arrowX - half, top, p.arrowX + half, bottom, ARROW, 36),
+  return {arrowShape(image, p).area,
           count(image, p.handX - reach / 2, p.handY - reach / 2, p.handX + reach, p.handY + reach, SKIN, 16)};
+}
+
+// The board's cell corners (and the backdrop past its edge) around the hand's
+// cell, where no stone stands: how many look the same in both pictures.
+int sameCorners(const windowtest::Image& a, const windowtest::Image& b, const Pointers& p, int& total) {
+  const float pitch = 64 * p.handScale;
+  int same = 0;
+  total = 0;
+  for (int row = -6; row <= 6; ++row)
+    for (int column = -6; column <= 6; ++column) {
+      const int x = static_cast<int>(static_cast<float>(p.handX) + (static_cast<float>(column) - 0.5f) * pitch) + 3;
+      const int y = static_cast<int>(static_cast<float>(p.handY) + (static_cast<float>(row) - 0.5f) * pitch) + 3;
+      if (x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
+      ++total;
+      same += windowtest::near(windowtest::rgbAt(a, x, y), windowtest::rgbAt(b, x, y), 12);
+    }
+  return same;
 }
 
 std::vector<std::string> args(const std::string& png) {
@@ -117,11 +156,20 @@ TEST(TutorialPointersWindow, TheArrowAndTheHandShowOverTheBoardInTheWindowAsHead
   ASSERT_EQ(window->height, headless->height);
   const Areas shown = measure(*window, *there);
   // Shown a frame apart on both clocks: the tap's first frames move the hand
-  // little. The headless picture draws the arrow's turned image unturned and
-  // the window's clock may have bobbed it further, so its area only roughly agrees.
+  // little, and the bob moves the arrow but keeps its shape.
   EXPECT_GT(shown.arrow, 200);
-  EXPECT_NEAR(shown.arrow, still.arrow, std::max(shown.arrow, still.arrow) / 2);
+  EXPECT_NEAR(shown.arrow, still.arrow, std::max(shown.arrow, still.arrow) / 8);
   EXPECT_NEAR(shown.hand, still.hand, still.hand / 3 + 20);
+  // The arrow's image is turned tip down by its container, in both.
+  for (const auto* image : {&*headless, &*window}) {
+    const ArrowShape shape = arrowShape(*image, *there);
+    EXPECT_GT(shape.upper, shape.lower * 2) << (image == &*headless ? "headless" : "window");
+  }
+  // The cells' own backgrounds and the board's frame, not one cream box: the
+  // stones differ (each run deals its own) but the corners between them agree.
+  int corners = 0;
+  const int same = sameCorners(*headless, *window, *there, corners);
+  EXPECT_GE(same, corners - 8) << "of " << corners;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "display/text/TextField.h"
 #include "pollek/windows/PollekLevelWinDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
+#include "host/services/SocialNetworkSimulator.h"
+#include "vantrel/analytics/FirebaseEventSender.h"
 #include "vantrel/analytics/M3Analytics.h"
 #include "vantrel/domain/LevelResultDO.h"
 #include "vantrel/domain/LocalData.h"
@@ -16,6 +18,8 @@
 #include "vantrel/domain/user/UserCurrency.h"
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/net/methods/UserMethods.h"
+#include "vantrel/social/SimulatedSocialApi.h"
+#include "vantrel/social/SocialApi.h"
 #include "vantrel/social/SocialUser.h"
 #include "vantrel/sound/SoundManager.h"
 #include "vantrel/ui/constructor/TemplateData.h"
@@ -204,6 +208,69 @@ TEST_F(WinDialog, EveryButtonReportsItselfAndLeavesTheLevelOnce) {
     EXPECT_EQ(level->finished, 1);
     run(0.6);
     EXPECT_EQ(current(), nullptr);
+  }
+}
+
+// Share posts the win through the network in use (a boss level's post of
+// its own), tracks the offer and its success and leaves the level; a reply
+// that opens a bonus location reports it.
+TEST_F(WinDialog, SharePostsTheWinAndABonusLocationIsReported) {
+  using host::services::SocialNetworkSimulator;
+  using Firebase = vantrel::analytics::FirebaseEventSender;
+  struct Case {
+    const char* name;
+    const char* dialog;
+    bool network;
+    SocialNetworkSimulator::Answer answer;
+    const char* postKey;  // none: nothing posted
+    bool success;
+    int bonusLocation;  // 0: none in the reply
+  };
+  const Case cases[] = {
+      {"posted", "GameWinTemplate", true, SocialNetworkSimulator::Answer::Accept, "levelWin", true, 0},
+      {"boss level, post refused", "GameWinBossTemplate", true, SocialNetworkSimulator::Answer::Refuse, "bossLevelWin",
+       false, 0},
+      {"no network, bonus location opened", "GameWinTemplate", false, SocialNetworkSimulator::Answer::Accept, nullptr,
+       false, 3},
+  };
+  auto& network = SocialNetworkSimulator::instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    network.reset();
+    network.answerPosts(c.answer);
+    auto social = std::make_shared<vantrel::social::SimulatedSocialApi>();
+    vantrel::social::SocialApi::setInstance(c.network ? social : nullptr);
+    beginLevel(2);
+    analytics.designs.clear();
+    Firebase::sent().clear();
+    auto level = std::make_shared<PlayedLevel>(2);
+    auto* dialog = win(level, 500, 1, c.dialog);
+    ASSERT_TRUE(runUntil([&] { return dialog->isDialogReady(); }));
+    Value response = Value::map({{"ended", Value::map({{"level", 2}, {"scores", 500}})}});
+    if (c.bonusLocation)
+      response.set("rewardBonusLocation", Value::map({{"location", Value::map({{"location", c.bonusLocation}})}}));
+    dialog->onLevelEndedWin(Value::map({{"response", response}}));
+    std::vector<std::string> firebase;
+    for (const auto& sent : Firebase::sent()) firebase.push_back(sent.event + " " + sent.param);
+    EXPECT_EQ(firebase, c.bonusLocation ? std::vector<std::string>{"select_content bonus_location 3"}
+                                        : std::vector<std::string>{});
+
+    dialog->onShareClick(nullptr);
+    dialog->onShareClick(nullptr);
+    EXPECT_EQ(level->finished, 1);
+    EXPECT_TRUE(analytics.has("Interface: LevelResults:btnShare"));
+    EXPECT_TRUE(analytics.has("Viral:WinLevelWallPost:Agree"));
+    EXPECT_EQ(analytics.has("Viral:WinLevelWallPost:Success"), c.success);
+    if (c.postKey) {
+      ASSERT_EQ(network.posts().size(), 1u);
+      EXPECT_EQ(network.posts()[0].text, c.postKey);
+      EXPECT_EQ(network.posts()[0].attachment, "levelWin");
+    } else {
+      EXPECT_TRUE(network.posts().empty());
+    }
+    run(0.6);
+    EXPECT_EQ(current(), nullptr);
+    vantrel::social::SocialApi::setInstance(nullptr);
   }
 }
 

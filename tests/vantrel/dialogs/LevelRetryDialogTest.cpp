@@ -6,6 +6,7 @@
 #include "display/text/TextField.h"
 #include "pollek/windows/PollekLevelRetryDialog.h"
 #include "vantrel/ApplicationConfig.h"
+#include "vantrel/analytics/FirebaseEventSender.h"
 #include "vantrel/domain/BillingItemManager.h"
 #include "vantrel/game/fuuu/FuuuLeftData.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
@@ -145,6 +146,36 @@ TEST_F(LevelRetryDialogTest, TheTitleRegistersItsThreeRetryDialogsWithTheirTopsA
     manager->closeAll();
     run(0.5);
   }
+}
+
+// Opening reports the loss, and the loss of the last life with it; a
+// watched video reports the lives bought with its lot.
+TEST_F(LevelRetryDialogTest, TheLossAndTheLastLifeAndAWatchedVideoAreReported) {
+  using Firebase = vantrel::analytics::FirebaseEventSender;
+  const auto sent = [] {
+    std::vector<std::string> out;
+    for (const auto& event : Firebase::sent()) out.push_back(event.event + " " + event.param);
+    return out;
+  };
+  for (const int lives : {2, 0}) {
+    SCOPED_TRACE(lives);
+    user(R"({"lastPlayLevel":7,"lives":{"lives":)" + std::to_string(lives) + R"(,"maxLives":5},"levels":[]})");
+    Firebase::sent().clear();
+    auto* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<std::string> expected =
+        lives ? std::vector<std::string>{"first_lose 7"} : std::vector<std::string>{"first_lose 7", "first_die 7"};
+    EXPECT_EQ(sent(), expected);
+    manager->closeAll();
+    run(0.5);
+  }
+  videoLots(1);
+  auto* dialog = open();
+  ASSERT_NE(dialog, nullptr);
+  Firebase::sent().clear();
+  dialog->onSuccessVideo();
+  EXPECT_EQ(sent(), std::vector<std::string>{"lives_bought lives_video_1 " + std::to_string(m3->user()->lastPlayLevel())});
+  run(1.1);
 }
 
 TEST_F(LevelRetryDialogTest, RetryReplaysWithALifeAndGoesThroughTheLivesShopWithout) {

@@ -18,13 +18,16 @@ class MailManager : public foundation::events::EventDispatcher, public ISingleto
   // The one instance (an `M3MailManager`), made and registered on first use.
   static MailManager* getInstance() { return getSharedInstance().get(); }
   static std::shared_ptr<MailManager> getSharedInstance();
+  // Puts another manager in place (a title's, or a test's); none drops it.
+  static void setInstance(std::shared_ptr<MailManager> value) { _instance = std::move(value); }
 
   void destroy() override;
   // "mail.check"; a dropped connection only forgets the call, nobody waits for mail.
   virtual void checkMail(bool delayed = false, bool isDisableVersionCheck = false);
 
   const foundation::Value& list() const { return _list; }
-  bool hasNewMail() const { return _list.isArray() && _list.size() > 0; }
+  // A title whose letters carry a read mark answers for the unread ones.
+  virtual bool hasNewMail() const { return _list.isArray() && _list.size() > 0; }
   bool loaded() const { return _loaded; }
 
  protected:

@@ -260,16 +260,7 @@ bool RewardEffectsLayer::flyReward(const RewardPtr& reward, int insertAt, float&
                 s.y - 0.25f * d * std::sin(a + std::numbers::pi_v<float> / 4));
   const wrapperAnimators::BezierAnimator::Points path{s, c, t};
 
-  std::shared_ptr<lumen::textures::LumenTexture> texture;
-  const std::string iconName = getOneName(reward->name());
-  domain::M3Repository* repository = domain::M3Repository::getInstance();
-  ui::IRewardsIconHelper* icons = repository ? repository->rewardIconHelper() : nullptr;
-  const std::string textureName = icons ? icons->getIcon(iconName) : iconName;
-  if (_iconsAtlases) texture = _iconsAtlases->getTexture(textureName, true);
-  if (!texture) {
-    Cc::errorch(LOG_CHANNEL, "No reward icon " + textureName);
-    texture = EmbedManager::getMissingTexture();
-  }
+  std::shared_ptr<lumen::textures::LumenTexture> texture = iconTexture(getOneName(reward->name()));
   const float textureHeight = texture && texture->height() > 0 ? texture->height() : 1;
 
   // A negative count is taken as none: one icon, nothing taken off.
@@ -340,6 +331,19 @@ bool RewardEffectsLayer::flyReward(const RewardPtr& reward, int insertAt, float&
   }
   completeDelay = duration + delay + COMPLETE_PAUSE;
   return true;
+}
+
+std::shared_ptr<lumen::textures::LumenTexture> RewardEffectsLayer::iconTexture(const std::string& iconName) const {
+  std::shared_ptr<lumen::textures::LumenTexture> texture;
+  domain::M3Repository* repository = domain::M3Repository::getInstance();
+  ui::IRewardsIconHelper* icons = repository ? repository->rewardIconHelper() : nullptr;
+  const std::string textureName = icons ? icons->getIcon(iconName) : iconName;
+  if (_iconsAtlases) texture = _iconsAtlases->getTexture(textureName, true);
+  if (!texture) {
+    Cc::errorch(LOG_CHANNEL, "No reward icon " + textureName);
+    texture = EmbedManager::getMissingTexture();
+  }
+  return texture;
 }
 
 void RewardEffectsLayer::strartTween(const RewardPtr& reward) {

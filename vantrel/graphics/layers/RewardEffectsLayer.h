@@ -23,6 +23,9 @@ class LifesPanelLumen;
 namespace vantrel::windows::dialogManager {
 class DialogManager;
 }
+namespace lumen::textures {
+class LumenTexture;
+}
 namespace vantrel::graphics::wrapperAnimators {
 class BezierAnimator;
 }
@@ -87,6 +90,9 @@ class RewardEffectsLayer : public ui::constructor::UIOrientation {
   virtual IRewardPanel* getTarget(const std::string& name);
   virtual void playStartSound(const std::string& name);
   virtual void playEndSound(const std::string& name);
+  // The icon that flies for one reward of that name; the missing-texture
+  // icon when no atlas has it.
+  std::shared_ptr<lumen::textures::LumenTexture> iconTexture(const std::string& name) const;
 
   void onUIInitialized() override;
   void onResize(foundation::events::Event* event) override;
