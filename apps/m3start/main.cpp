@@ -189,7 +189,9 @@ const char* USAGE =
     "                    fixed frames and draws every fourth)\n"
     "  --fixed-frames    the window's clock steps one frame's time a frame, as the\n"
     "                    headless one does, so a frame number is one moment in\n"
-    "                    both; the headless run saves --screenshot at the shot too\n"
+    "                    both; the map's frames count from its start (its loads\n"
+    "                    over, which take wall time) instead of its first build;\n"
+    "                    the headless run saves --screenshot at the shot too\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -633,7 +635,8 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       if (shot.startedAt < 0 && repository && repository->gameStarted()) shot.startedAt = drawn;
       if (options.mapAfter >= 0 && shot.mapStartedAt < 0 && repository && repository->stateManager())
         if (auto* current = repository->stateManager()->currentState().get();
-            current && current->stateName() == vantrel::state::M3StatesList::MAP_STATE && current->initialized())
+            current && current->stateName() == vantrel::state::M3StatesList::MAP_STATE && current->initialized() &&
+            (!options.fixedFrames || repository->stateManager()->isStateStarted()))
           shot.mapStartedAt = drawn;
       if (options.resizeAfter >= 0 && shot.mapStartedAt >= 0 && drawn == shot.mapStartedAt + options.resizeAfter &&
           !resizeWindow(options.resizeWidth, options.resizeHeight))

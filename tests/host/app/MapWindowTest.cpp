@@ -556,34 +556,60 @@ int differingPixels(const windowtest::Image& a, const windowtest::Image& b, int 
 }  // namespace
 
 TEST(MapWindow, MidFlightTheWindowPictureMatchesTheHeadlessOne) {
+  // 130 frames after the map started the star is on its way up to the panel,
+  // some 22 px a frame.
   const std::vector<std::string> won = {"--map-stars", "3,2", "--map-won", "--map-friends", "2,3",
-                                        "--shot-after-start", "150"};
-  const Picture headless = mapPicture(true, won, "headless");
-  ASSERT_EQ(headless.image.width, 432) << headless.out;
+                                        "--shot-after-start", "130"};
   const Picture window = mapPicture(false, won, "window");
   if (window.image.width == 0 && window.out.empty()) GTEST_SKIP() << "no Xvfb";
   ASSERT_EQ(window.image.width, 432) << window.out;
-  ASSERT_EQ(window.image.height, headless.image.height);
-  const int total = window.image.width * window.image.height;
-  const int differing = differingPixels(window.image, headless.image);
-  EXPECT_LT(differing, total / 100) << differing << " pixels differ";
-
-  // The same frame without the win: the stars and the flight make the difference.
   auto plain = won;
   plain.erase(std::find(plain.begin(), plain.end(), "--map-won"));
   const Picture still = mapPicture(true, plain, "still");
   ASSERT_EQ(still.image.width, 432) << still.out;
-  EXPECT_GT(differingPixels(still.image, headless.image), differing + 50) << "the flight shows";
 
-  // The menu's resource panels at the top left: the coins and the heart icons.
-  for (const Picture* p : {&headless, &window}) {
-    Box coin = boxWhere(p->image, [](std::uint32_t rgb) { return windowtest::near(rgb, 0xf6c945, 30); });
-    EXPECT_GT(coin.width(), 0);
-    EXPECT_GT(countWhere(p->image, [](std::uint32_t rgb) {
-                const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
-                return r > 180 && g < 90 && b < 110;
-              }),
-              20)
-        << "the heart of the lives panel and the friends' buttons";
+  // The flying star: gold between the labels, right of the path, where the
+  // map without the win has none.
+  const auto flying = [](const windowtest::Image& image) {
+    Box b;
+    for (int y = 100; y < 340; ++y)
+      for (int x = 230; x < image.width; ++x) {
+        const std::uint32_t rgb = windowtest::rgbAt(image, x, y);
+        const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, bl = rgb & 0xff;
+        if (r > 225 && g > 170 && bl < 150) {
+          b.left = std::min(b.left, x);
+          b.right = std::max(b.right, x);
+          b.top = std::min(b.top, y);
+          b.bottom = std::max(b.bottom, y);
+        }
+      }
+    return b;
+  };
+  EXPECT_EQ(flying(still.image).width(), 0) << "no star there without the win";
+  const Box inWindow = flying(window.image);
+  ASSERT_GT(inWindow.width(), 15) << "the star in flight, in the window";
+  // The headless run's picture of the same frame matches the window's, its
+  // star on the same flight within a frame's travel: where the flight
+  // starts varies by a part of a frame from run to run (headless runs too).
+  const Picture headless = mapPicture(true, won, "headless");
+  ASSERT_EQ(headless.image.width, 432) << headless.out;
+  const Box star = flying(headless.image);
+  ASSERT_GT(star.width(), 15) << "the star in flight, headless";
+  EXPECT_NEAR((star.left + star.right) / 2.f, (inWindow.left + inWindow.right) / 2.f, 8);
+  EXPECT_NEAR((star.top + star.bottom) / 2.f, (inWindow.top + inWindow.bottom) / 2.f, 26);
+  const int differing = differingPixels(window.image, headless.image);
+  EXPECT_LT(differing, window.image.width * window.image.height / 100) << differing << " pixels differ";
+
+  // The menu's resource panels at the top left: the coin and the heart
+  // icons on their panels.
+  for (const Picture* p : {&window, &still}) {
+    int coin = 0, heart = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 130; ++x) {
+        coin += windowtest::near(windowtest::rgbAt(p->image, x, y), 0xecc555, 24);
+        heart += windowtest::near(windowtest::rgbAt(p->image, x, y), 0xe76e97, 24);
+      }
+    EXPECT_GT(coin, 60) << "the coins panel";
+    EXPECT_GT(heart, 30) << "the lives panel";
   }
 }
