@@ -523,7 +523,8 @@ struct Picture {
   windowtest::Image image;
   std::string out;
 };
-Picture mapPicture(bool headless, const std::vector<std::string>& extra, const std::string& name) {
+Picture mapPicture(bool headless, const std::vector<std::string>& extra, const std::string& name, int w = 432,
+                   int h = 720) {
   Picture picture;
   windowtest::Child server;
   std::optional<std::string> display;
@@ -535,7 +536,7 @@ Picture mapPicture(bool headless, const std::vector<std::string>& extra, const s
   PingServer ping;
   const std::string png = own(name + ".png"), log = own(name + ".log");
   std::remove(png.c_str());
-  auto args = mapArgs(432, 720, ping.url());
+  auto args = mapArgs(w, h, ping.url());
   if (headless) args.insert(args.begin(), "--headless");
   *(std::find(args.begin(), args.end(), "--frames") + 1) = "0";
   args.insert(args.end(), {"--fixed-frames", "--screenshot", png});
@@ -611,5 +612,22 @@ TEST(MapWindow, MidFlightTheWindowPictureMatchesTheHeadlessOne) {
       }
     EXPECT_GT(coin, 60) << "the coins panel";
     EXPECT_GT(heart, 30) << "the lives panel";
+  }
+}
+
+// The map with its menu, one run per orientation: the window's picture
+// matches the headless one within tolerance.
+TEST(MapWindow, TheMapWithItsMenuLooksTheSameInTheWindowAsHeadlessInBothOrientations) {
+  for (auto [w, h] : {std::pair{432, 720}, std::pair{720, 432}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    const Picture window = mapPicture(false, {}, "window-" + size, w, h);
+    if (window.image.width == 0 && window.out.empty()) GTEST_SKIP() << "no Xvfb";
+    const Picture headless = mapPicture(true, {}, "headless-" + size, w, h);
+    ASSERT_EQ(window.image.width, w) << window.out;
+    ASSERT_EQ(headless.image.width, w) << headless.out;
+    ASSERT_EQ(headless.image.height, window.image.height);
+    const int differing = differingPixels(window.image, headless.image);
+    EXPECT_LT(differing, w * h / 100) << size << ": " << differing << " pixels differ";
+    EXPECT_GT(countWhere(headless.image, settingsGrey), 100) << size << ": the menu is drawn";
   }
 }

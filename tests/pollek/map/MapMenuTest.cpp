@@ -47,6 +47,8 @@
 #include "vantrel/ui/BitmapFontsManager.h"
 #include "vantrel/ui/ImageLoader.h"
 #include "vantrel/ui/MailButton.h"
+#include "vantrel/ui/UITemplateManager.h"
+#include "vantrel/ui/mainMenu/MainMenuLumen.h"
 #include "vantrel/ui/map/CoinsPanelLumen.h"
 #include "vantrel/ui/map/LifesPanelLumen.h"
 #include "vantrel/ui/map/ResourcesPanelLumen.h"
@@ -538,6 +540,37 @@ TEST_F(MapMenuTest, TheSaleAndEventPicturesComeFromTheResourceServerBottomCentre
     map.reset();
   }
   vantrel::ApplicationConfig::getInstance()->destroy();
+}
+
+
+// The main menu with the demo templates.
+class DemoMainMenu : public vantrel::ui::mainMenu::MainMenuLumen {
+ public:
+  void setTemplates() override {
+    auto* templates = vantrel::ui::UITemplateManager::getInstance();
+    _landscape = templates->getTemplateData(vantrel::loader::CoreLoaderBase::UI, "mainMenu_landscape.json");
+    _portrait = templates->getTemplateData(vantrel::loader::CoreLoaderBase::UI, "mainMenu_portrait.json");
+  }
+  std::shared_ptr<vantrel::ui::constructor::TemplateData> getTemplateSocialLandscape() override { return _landscape; }
+  std::shared_ptr<vantrel::ui::constructor::TemplateData> getTemplateSocialPortrait() override { return _portrait; }
+
+ private:
+  std::shared_ptr<vantrel::ui::constructor::TemplateData> _landscape, _portrait;
+};
+INJECT_EXTERNAL_CLASS(DemoMainMenu, "test.map.DemoMainMenu", "com.tramlo.vantrel.ui.mainMenu.MainMenuLumen", nullptr)
+    .ctor<>();
+
+TEST_F(MapMenuTest, TheMainMenusSettingsButtonOpensTheSettingsDialogByTouch) {
+  states->currentState(std::make_shared<NamedState>("main_menu_state"));
+  auto menu = vantrel::ui::mainMenu::MainMenuLumen::create<DemoMainMenu>();
+  ASSERT_TRUE(menu->_settings) << "the settings element of the map menu's kind";
+  ASSERT_TRUE(menu->_settingsPanel);
+  EXPECT_EQ(menu->_settings->_settingsButton, menu->_settingsPanel);
+  tapOn(menu->_settingsPanel.get());
+  EXPECT_EQ(requested(), std::vector<std::string>{"SettingsDialog"});
+  menu->removeFromParent();
+  menu->dispose();
+  states->currentState(nullptr);
 }
 
 }  // namespace
