@@ -187,6 +187,11 @@ const char* USAGE =
     "                    pressed; each action's start and end is printed and the\n"
     "                    run ends 30 frames after the last (a window runs on\n"
     "                    fixed frames and draws every fourth)\n"
+    "  --fixed-frames    the window's clock steps one frame's time a frame, as the\n"
+    "                    headless one does, so a frame number is one moment in\n"
+    "                    both; the map's frames count from its start (its loads\n"
+    "                    over, which take wall time) instead of its first build;\n"
+    "                    the headless run saves --screenshot at the shot too\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -243,6 +248,8 @@ struct Options {
   long dialogShot = 40;
   // With --level: the lesson played to its end by scripted touches.
   bool lessonPlay = false;
+  // The window's clock on fixed frames; the headless shot saved as a picture.
+  bool fixedFrames = false;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -628,7 +635,8 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       if (shot.startedAt < 0 && repository && repository->gameStarted()) shot.startedAt = drawn;
       if (options.mapAfter >= 0 && shot.mapStartedAt < 0 && repository && repository->stateManager())
         if (auto* current = repository->stateManager()->currentState().get();
-            current && current->stateName() == vantrel::state::M3StatesList::MAP_STATE && current->initialized())
+            current && current->stateName() == vantrel::state::M3StatesList::MAP_STATE && current->initialized() &&
+            (!options.fixedFrames || repository->stateManager()->isStateStarted()))
           shot.mapStartedAt = drawn;
       if (options.resizeAfter >= 0 && shot.mapStartedAt >= 0 && drawn == shot.mapStartedAt + options.resizeAfter &&
           !resizeWindow(options.resizeWidth, options.resizeHeight))
@@ -853,6 +861,7 @@ int main(int argc, char** argv) {
     else if (arg == "--map-play") ok = value(options.mapPlay) && options.mapPlay > 0;
     else if (arg == "--map-won") options.mapWon = true;
     else if (arg == "--menu-screen") options.menuScreen = true;
+    else if (arg == "--fixed-frames") options.fixedFrames = true;
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -900,11 +909,15 @@ int main(int argc, char** argv) {
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
       const int rc = loop(engine, options, shot, [&](long drawn) {
         engine.step(1.0 / host::engine::Application::targetFrameRate());
-        if (!options.draws.empty() && shot.take(drawn)) {
-          writeDraws(options.draws, engine.drawCalls());
+        const bool pictureShot = options.fixedFrames && !options.screenshot.empty() && !options.lesson;
+        if ((!options.draws.empty() || pictureShot) && shot.take(drawn)) {
+          if (!options.draws.empty()) writeDraws(options.draws, engine.drawCalls());
           printMapScroll();
           if (auto* level = startedLevel()) printBoard(*level, "at shot");
           if (options.lesson) printLesson();
+          std::string error;
+          if (pictureShot && !host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
         if (options.lesson && !options.screenshot.empty() &&
             (shot.lessonPlay ? shot.lessonPlay->shotDue(drawn) : shot.take(drawn))) {
@@ -967,7 +980,8 @@ int main(int argc, char** argv) {
       // its quiet second would outlast the idle hint's delay.
       // A round through the map, and a level played to its end by script,
       // run on fixed frames throughout, as headless runs do.
-      engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd || shot.lessonPlay
+      engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd || shot.lessonPlay ||
+                                options.fixedFrames
                             ? 1.0 / host::engine::Application::targetFrameRate()
                             : 0);
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
