@@ -513,7 +513,9 @@ TEST_F(MapMenuTest, TheSaleAndEventPicturesComeFromTheResourceServerBottomCentre
     const auto arrived = [](vantrel::ui::ImageLoader* picture) { return picture && picture->getTexture(); };
     auto* up = sale.imageUp();
     auto* eventUp = event.imageUp();
-    for (int i = 0; i < 1500 && !(arrived(up) && arrived(eventUp)); ++i) {
+    // Wall time, not a frame count: a loaded machine serves the loopback late.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(arrived(up) && arrived(eventUp)) && std::chrono::steady_clock::now() < deadline) {
       scene.frame(0.01);
       ++coroutineFrame;
       vantrel::services::CoroutineScheduler::instance().update(coroutineFrame, coroutineFrame * 0.01);
