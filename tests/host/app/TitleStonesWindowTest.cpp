@@ -66,6 +66,10 @@ std::string testName() {
   return name;
 }
 
+std::string testDraws(bool headless) {
+  return std::string(M3_TEST_SHOT_DIR) + "/title-stones-" + testName() + (headless ? "-headless" : "") + "-draws.txt";
+}
+
 LevelRun runLevel(int level, bool headless, windowtest::Child& server) {
   LevelRun run;
   std::optional<std::string> display;
@@ -135,9 +139,9 @@ TEST_P(TitleStonesWindow, TheWindowShowsTheModelsStonesAndDrawsWhatTheHeadlessRu
   EXPECT_GT(still, 0);
   EXPECT_EQ(matching, still) << misses;
 
-  // The same frame within tolerance, compared as sets of calls: a frame
-  // apart a call may come or go, and the idle animations (the swirls' spin,
-  // the flares) follow the window's own clock.
+  // The same board within tolerance: every call of the window's frame is
+  // one of the headless frame's (a frame apart the level's opening panels
+  // may still add calls there), compared as sets of calls.
   std::map<std::string, int> headlessCalls;
   for (std::size_t i = 1; i < headless.draws.size(); ++i) ++headlessCalls[headless.draws[i]];
   std::size_t alike = 0;
@@ -146,7 +150,10 @@ TEST_P(TitleStonesWindow, TheWindowShowsTheModelsStonesAndDrawsWhatTheHeadlessRu
       --it->second;
       ++alike;
     }
-  EXPECT_GE(alike * 10, (std::max(window.draws.size(), headless.draws.size()) - 1) * 7);
+  ASSERT_GT(window.draws.size(), 1u);
+  EXPECT_EQ(alike, window.draws.size() - 1) << "window:\n"
+                                            << windowtest::readText(testDraws(false)) << "headless:\n"
+                                            << windowtest::readText(testDraws(true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TitleStonesWindow,

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "pollek/ui/PollekBitmapFontsManager.h"
 #include "vantrel/game/ScoreController.h"
+#include "vantrel/graphics/ScoreTextPool.h"
 #include "vantrel/support/DemoBoardScene.h"
+#include "vantrel/ui/BitmapFontsManager.h"
 
 namespace stoneviewstest {
 namespace {
@@ -34,7 +37,19 @@ Played play(int number) {
 }
 
 // Chests (13), swirls and locks (8), runes (33), crafts (57), a motion road (29).
-class TitleViewsPlay : public testing::TestWithParam<int> {};
+// The banners' score texts need the title's fonts: the pool keeps the font
+// manager it was warmed with, so it is warmed with a live one here.
+class TitleViewsPlay : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    vantrel::ui::BitmapFontsManager::setInstance(std::make_shared<pollek::ui::PollekBitmapFontsManager>());
+    vantrel::graphics::ScoreTextPool::warmUp({});
+  }
+  void TearDown() override {
+    vantrel::graphics::ScoreTextPool::reset();
+    vantrel::ui::BitmapFontsManager::setInstance(nullptr);
+  }
+};
 
 TEST_P(TitleViewsPlay, OneSeedAndOneMoveListPlayTheSameTwice) {
   const Played first = play(GetParam());
