@@ -36,6 +36,7 @@ using Cells = std::map<std::pair<int, int>, std::pair<int, int>>;
 struct LessonRow {
   int level;
   std::vector<std::string> actions;  // "type id", in the order they run
+  std::vector<std::string> answers;  // the player's answers, in order: the lesson's own moves end it
   std::vector<Region> compared;      // none: no picture is taken
   // What the lesson's picture must show, checked in each back-end's picture.
   std::function<void(const windowtest::Image&, const Cells&)> shows = {};
@@ -82,6 +83,16 @@ std::vector<std::string> actionLines(const std::string& out) {
     if (line.rfind("lesson action ", 0) != 0) continue;
     lines.push_back(line.substr(14, line.find(" at ") - 14));
   }
+  return lines;
+}
+
+// What the player answered: "lesson answer: X".
+std::vector<std::string> answerLines(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("lesson answer: ", 0) == 0) lines.push_back(line.substr(15));
   return lines;
 }
 
@@ -202,6 +213,7 @@ TEST_P(LessonPlayWindow, TheLessonPlaysToItsEndHeadlessAndInTheWindowAlike) {
   const Played headless = play(row.level, true, shot, unused);
   ASSERT_EQ(headless.code, 0) << headless.out;
   EXPECT_EQ(actionLines(headless.out), expected(row)) << headless.out;
+  EXPECT_EQ(answerLines(headless.out), row.answers) << headless.out;
   EXPECT_NE(headless.out.find("lesson: done"), std::string::npos) << headless.out;
 
   windowtest::Child server;
@@ -209,6 +221,7 @@ TEST_P(LessonPlayWindow, TheLessonPlaysToItsEndHeadlessAndInTheWindowAlike) {
   if (window.code == -1 && window.out.empty()) GTEST_SKIP() << "no Xvfb";
   ASSERT_EQ(window.code, 0) << window.out;
   EXPECT_EQ(actionLines(window.out), expected(row)) << window.out;
+  EXPECT_EQ(answerLines(window.out), row.answers) << window.out;
   EXPECT_NE(window.out.find("lesson: done"), std::string::npos) << window.out;
 
   if (!shot) return;
@@ -240,20 +253,22 @@ const Region HERO{"the hero", 60, 620, 200, 768};
 
 INSTANTIATE_TEST_SUITE_P(
     DemoLessons, LessonPlayWindow,
-    testing::Values(LessonRow{2, {"actionCombination 1"}, {}},
+    testing::Values(LessonRow{2, {"actionCombination 1"}, {"move 3 4 to 4 4"}, {}},
                     LessonRow{4,
                               {"actionClick 1", "actionCombination 2"},
+                              {"move 4 4 to 3 4", "any move", "any move", "any move"},
                               {{"the dimmed board", 0, 0, 0, 0, {{0, 0}, {8, 8}}, 29},
                                {"the hole with the hand", 0, 0, 0, 0, {{3, 4}, {4, 4}}, 29},
                                {"the message", 580, 212, 868, 324},
                                BOOSTERS,
                                HERO},
                               showsHoleAndHand},
-                    LessonRow{5, {"actionSwipe 1"}, {}},
-                    LessonRow{7, {"actionBoosterWandSelect 1", "actionBoosterWandApply 2"}, {}},
-                    LessonRow{9, {"actionBossProgress 1"}, {}},
+                    LessonRow{5, {"actionSwipe 1"}, {"swipe 3"}, {}},
+                    LessonRow{7, {"actionBoosterWandSelect 1", "actionBoosterWandApply 2"}, {"press wand", "apply 3 3"}, {}},
+                    LessonRow{9, {"actionBossProgress 1"}, {"button"}, {}},
                     LessonRow{12,
                               {"actionShowRequirement 1"},
+                              {"button"},
                               {{"the framed goal", 48, 74, 136, 136},
                                {"the arrow", 205, 75, 265, 135},
                                {"the message", 125, 48, 412, 162},
