@@ -242,7 +242,7 @@ TEST_P(LessonPlayWindow, TheLessonPlaysToItsEndHeadlessAndInTheWindowAlike) {
   for (const Region& region : row.compared) {
     const Region box = placed(region, cells);
     const double share = alike(*headless.image, *window.image, box);
-    EXPECT_GE(share, 0.9) << region.what << " (" << box.x0 << "," << box.y0 << ")-(" << box.x1 << "," << box.y1
+    EXPECT_GE(share, 0.95) << region.what << " (" << box.x0 << "," << box.y0 << ")-(" << box.x1 << "," << box.y1
                           << ")";
   }
 }
