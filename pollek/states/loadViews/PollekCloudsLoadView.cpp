@@ -2,7 +2,7 @@
 
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/states/loadViews/PollekCloudsAnimation.h"
-#include "vantrel/app/BaseProgressBar.h"
+#include "vantrel/app/BasePreloader.h"
 #include "vantrel/state/GameState.h"
 #include "vantrel/state/StateManager.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"

@@ -49,9 +49,9 @@ class PollekCloudsLoadView : public foundation::Object, public vantrel::state::l
  protected:
   void showDialogs(bool value);
   // A callback that reaches this view only while it lives.
-  template <class Method>
-  Done toSelf(Method method) {
-    std::weak_ptr<PollekCloudsLoadView> weak = sharedFromThis<PollekCloudsLoadView>();
+  template <class View>
+  Done toSelf(void (View::*method)()) {
+    std::weak_ptr<View> weak = sharedFromThis<View>();
     return Done::lambda([weak, method] {
       if (auto view = weak.lock()) ((*view).*method)();
     });

@@ -6,6 +6,7 @@
 #include "pollek/states/loadViews/PollekTranslationAnimation.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/state/MapState.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
 
 namespace pollek::states::loadViews {
 
