@@ -67,6 +67,7 @@ void PollekCloudsLoadView::endView(Done onComplete) {
 }
 
 void PollekCloudsLoadView::killView() {
+  _killed = true;
   _closeCallback = nullptr;
   _openCallback = nullptr;
 }

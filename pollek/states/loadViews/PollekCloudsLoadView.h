@@ -53,7 +53,7 @@ class PollekCloudsLoadView : public foundation::Object, public vantrel::state::l
   Done toSelf(void (View::*method)()) {
     std::weak_ptr<View> weak = sharedFromThis<View>();
     return Done::lambda([weak, method] {
-      if (auto view = weak.lock()) ((*view).*method)();
+      if (auto view = weak.lock(); view && !view->_killed) ((*view).*method)();
     });
   }
   static void run(Done& callback);
@@ -63,6 +63,8 @@ class PollekCloudsLoadView : public foundation::Object, public vantrel::state::l
   Done _closeCallback;
   Done _openCallback;
   std::shared_ptr<PollekCloudsAnimation> _clouds;
+  // A killed view goes no further with what the curtain still plays.
+  bool _killed = false;
 
  private:
   INJECT_DECLARE();

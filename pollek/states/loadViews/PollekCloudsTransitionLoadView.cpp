@@ -40,7 +40,7 @@ void PollekCloudsTransitionLoadView::startTransitionAnimation() {
     if (layers->uiLayer) layers->uiLayer->addChild(_translationAnimation);
   std::weak_ptr<PollekCloudsTransitionLoadView> weak = sharedFromThis<PollekCloudsTransitionLoadView>();
   const bool playing = _translationAnimation->playAnimation(_transition, [weak] {
-    if (auto view = weak.lock()) view->transitionAnimationComplete();
+    if (auto view = weak.lock(); view && !view->_killed) view->transitionAnimationComplete();
   });
   // No vehicle to wait for: the curtain goes on opening.
   if (!playing) transitionAnimationComplete();
