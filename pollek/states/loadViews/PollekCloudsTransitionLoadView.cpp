@@ -4,7 +4,9 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/states/loadViews/PollekCloudsAnimation.h"
 #include "pollek/states/loadViews/PollekTranslationAnimation.h"
+#include "foundation/Value.h"
 #include "vantrel/app/ApplicationLayers.h"
+#include "vantrel/domain/Transition.h"
 #include "vantrel/state/MapState.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
@@ -80,6 +82,14 @@ INJECT_CLASS(PollekCloudsTransitionLoadView, "com.tramlo.pollek.states.loadViews
              R"({"ctor":[{"type":"com.tramlo.vantrel.domain.Transition","optional":false}],)"
              R"("vars":[{"name":"_dialogManager","metadata":[{"name":"I","value":[]}],)"
              R"("type":"com.tramlo.vantrel.windows.dialogManager.DialogManager"}]})")
+    // The transition by its name, when something other than the state
+    // manager makes the view.
+    .factory(1,
+             [](const foundation::ValueArray& args) {
+               const bool named = !args.empty() && args[0].isString();
+               return std::make_shared<PollekCloudsTransitionLoadView>(
+                   named ? vantrel::domain::Transition::getByName(args[0].asString()) : nullptr);
+             })
     .field("_dialogManager", &PollekCloudsTransitionLoadView::_dialogManager);
 
 }  // namespace pollek::states::loadViews
