@@ -91,6 +91,7 @@ const char* USAGE =
     "               [--level-end PLAN] [--level-moves N] [--coins N]\n"
     "               [--location-rewards LIST] [--dialog-shot K]\n"
     "               [--menu-screen] [--lesson-play]\n"
+    "               [--title-views curtain|slide] [--slide-frames K]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -192,6 +193,14 @@ const char* USAGE =
     "                    both; the map's frames count from its start (its loads\n"
     "                    over, which take wall time) instead of its first build;\n"
     "                    the headless run saves --screenshot at the shot too\n"
+    "  --title-views MODE  the title's state manager picks the loading views (its\n"
+    "                    clouds curtain, vehicles and map-to-level slide); \"curtain\":\n"
+    "                    10 frames after the first state started it is asked for\n"
+    "                    again and the first frame with the curtain closed is saved\n"
+    "                    to --screenshot; \"slide\": the map opens then, level 1 20\n"
+    "                    frames after it, and the frame --slide-frames (default 45)\n"
+    "                    into the slide is saved; both back-ends save it, and a\n"
+    "                    window runs on fixed frames\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -250,6 +259,9 @@ struct Options {
   bool lessonPlay = false;
   // The window's clock on fixed frames; the headless shot saved as a picture.
   bool fixedFrames = false;
+  // --title-views: "curtain" or "slide"; --slide-frames.
+  std::string titleViews;
+  long slideFrames = 45;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -440,6 +452,7 @@ struct Run {
   void start(const Options& options) {
     m3start::mapDialogs() = options.mapDialogs || options.mapPlay > 0;
     m3start::menuScreen() = options.menuScreen;
+    m3start::titleViews() = !options.titleViews.empty();
     graphics = std::make_unique<m3start::StartBoardGraphics>();
     graphics->install(contentFolder(options));
     try {
@@ -583,9 +596,12 @@ struct Shot {
   std::unique_ptr<m3start::LevelEndScript> levelEnd{};
   // With --lesson-play.
   std::unique_ptr<m3start::LessonPlay> lessonPlay{};
+  // With --title-views.
+  std::unique_ptr<m3start::TitleViewsRun> views{};
 
   bool over(long drawn) const {
     if (lessonPlay) return lessonPlay->over(drawn);
+    if (views) return views->done(drawn);
     if (script) return script->done(drawn);
     if (play) return play->done(drawn);
     if (levelEnd) return levelEnd->done();
@@ -735,6 +751,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       }
     }
     if (shot.play) shot.play->step(drawn, engine.input(), std::cout);
+    if (shot.views) shot.views->step(drawn, std::cout);
     if (options.switchAfter >= 0 && shot.startedAt >= 0 && drawn == shot.startedAt + options.switchAfter)
       if (auto* manager = repository->stateManager(); manager && manager->currentState())
         manager->manualStateRequest(manager->currentState()->stateName());
@@ -862,6 +879,8 @@ int main(int argc, char** argv) {
     else if (arg == "--map-won") options.mapWon = true;
     else if (arg == "--menu-screen") options.menuScreen = true;
     else if (arg == "--fixed-frames") options.fixedFrames = true;
+    else if (arg == "--title-views") ok = value(options.titleViews) && m3start::TitleViewsRun::validMode(options.titleViews);
+    else if (arg == "--slide-frames") ok = value(options.slideFrames) && options.slideFrames >= 0;
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -907,8 +926,15 @@ int main(int argc, char** argv) {
       if (options.mapPlay > 0) shot.play = mapPlayScript(options);
       if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
+      if (!options.titleViews.empty())
+        shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
       const int rc = loop(engine, options, shot, [&](long drawn) {
         engine.step(1.0 / host::engine::Application::targetFrameRate());
+        if (shot.views && shot.views->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
+          std::string error;
+          if (!host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
         const bool pictureShot = options.fixedFrames && !options.screenshot.empty() && !options.lesson;
         if ((!options.draws.empty() || pictureShot) && shot.take(drawn)) {
           if (!options.draws.empty()) writeDraws(options.draws, engine.drawCalls());
@@ -973,6 +999,8 @@ int main(int argc, char** argv) {
     if (options.mapPlay > 0) shot.play = mapPlayScript(options);
     if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
+    if (!options.titleViews.empty())
+      shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
     return loop(engine, options, shot, [&](long drawn) {
       // Waiting for the curtain, every frame is read back until it shows.
       // From the drag to the settled shot every frame is one step of the
@@ -981,14 +1009,16 @@ int main(int argc, char** argv) {
       // A round through the map, and a level played to its end by script,
       // run on fixed frames throughout, as headless runs do.
       engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd || shot.lessonPlay ||
-                                options.fixedFrames
+                                options.fixedFrames || shot.views
                             ? 1.0 / host::engine::Application::targetFrameRate()
                             : 0);
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
       const bool playShot = shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty();
       const bool endShot = shot.levelEnd && shot.levelEnd->shotDue(drawn);
       const bool lessonDue = shot.lessonPlay && shot.lessonPlay->shotDue(drawn);
-      if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot) engine.captureNextFrame();
+      const bool viewsCapture = shot.views && shot.views->capture(drawn);
+      if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot || viewsCapture)
+        engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
       if ((!options.screenshot.empty() || !options.draws.empty()) && (shot.lessonPlay ? lessonDue : shot.take(drawn))) {
@@ -1013,6 +1043,11 @@ int main(int argc, char** argv) {
       if (endShot) {
         std::string error;
         if (!host::engine::Png::write(shot.levelEnd->shotPath(), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (viewsCapture && shot.views->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
+        std::string error;
+        if (!host::engine::Png::write(options.screenshot, engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       if (const long step = shot.stepDue(); step >= 0 && !options.screenshot.empty()) {
