@@ -214,10 +214,12 @@ TEST_F(HeroHolders, TheIdleActionComesAfterFifteenQuietSecondsOnceThePlayerActs)
 TEST_F(HeroHolders, PlayRequestsReachTheStateMachineWhateverTheirSide) {
   play(PLAIN_LEVEL);
   HeroContainer& hero = holder<TitleHolder>();
-  const StateDescription* before = hero.heroController()->lastStateDesc();
-  // The player's hero has no click states: the request is ignored and nothing waits on it.
+  // The title's player hero answers a click from its idle.
   hero.triggered();
-  EXPECT_EQ(hero.heroController()->lastStateDesc(), before);
+  EXPECT_EQ(hero.heroController()->lastStateDesc(), HeroState::CLICK_1);
+  EXPECT_EQ(played(hero).back(), "characterClick1");
+  static_cast<herotest::RecordingHeroView*>(hero.getCharacterAnimationView())->end();
+  EXPECT_EQ(hero.heroController()->lastStateDesc(), HeroState::IDLE);
   // The single holder ignores the play type.
   send(HeroState::SUCCESSFUL_MOVE, HeroEvent::ANTAGONIST);
   EXPECT_EQ(hero.heroController()->lastStateDesc(), HeroState::SUCCESSFUL_MOVE);
