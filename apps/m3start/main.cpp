@@ -12,6 +12,7 @@
 #include "StartBoardGraphics.h"
 #include "StartDialogScript.h"
 #include "MapPlayScript.h"
+#include "BoardModesScript.h"
 #include "LevelEndScript.h"
 #include "apps/m3/ContentPack.h"
 #include "StartTitle.h"
@@ -91,6 +92,7 @@ const char* USAGE =
     "               [--level-end PLAN] [--level-moves N] [--coins N]\n"
     "               [--location-rewards LIST] [--dialog-shot K]\n"
     "               [--menu-screen] [--lesson-play]\n"
+    "               [--board-shots] [--level-goals N] [--level-location ID:FIRST:LAST]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -187,6 +189,16 @@ const char* USAGE =
     "                    pressed; each action's start and end is printed and the\n"
     "                    run ends 30 frames after the last (a window runs on\n"
     "                    fixed frames and draws every fourth)\n"
+    "  --board-shots     with --level: the board screen's template, mode and panels\n"
+    "                    printed, and frames saved beside --screenshot with \"-start\"\n"
+    "                    (60 frames after the level started), \"-cascade\" (40\n"
+    "                    frames into the first move) and \"-win\" (40 frames after\n"
+    "                    the win animation or dialog opened) added\n"
+    "  --level-goals N   with --level: every goal but the moves and the score cut\n"
+    "                    to N at the start\n"
+    "  --level-location ID:FIRST:LAST  with --level: the pack's location ID, holding\n"
+    "                    levels FIRST to LAST, opened when the configuration lists\n"
+    "                    no location of the level\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -243,6 +255,11 @@ struct Options {
   long dialogShot = 40;
   // With --level: the lesson played to its end by scripted touches.
   bool lessonPlay = false;
+  // With --level: the board screen described and shot, the goals cut, a
+  // location of the pack opened.
+  bool boardShots = false;
+  long levelGoals = -1;
+  std::string levelLocation;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -576,6 +593,8 @@ struct Shot {
   std::unique_ptr<m3start::LevelEndScript> levelEnd{};
   // With --lesson-play.
   std::unique_ptr<m3start::LessonPlay> lessonPlay{};
+  // With --board-shots or --level-goals.
+  std::unique_ptr<m3start::BoardModesScript> boardModes{};
 
   bool over(long drawn) const {
     if (lessonPlay) return lessonPlay->over(drawn);
@@ -599,6 +618,15 @@ std::unique_ptr<m3start::LevelEndScript> levelEndScript(const Options& options) 
   setup.shotDelay = options.dialogShot;
   setup.shotBase = options.screenshot;
   return std::make_unique<m3start::LevelEndScript>(setup);
+}
+
+// --board-shots' and --level-goals' script.
+std::unique_ptr<m3start::BoardModesScript> boardModesScript(const Options& options) {
+  m3start::BoardModesScript::Setup setup;
+  setup.shots = options.boardShots;
+  setup.goals = options.levelGoals;
+  setup.shotBase = options.screenshot;
+  return std::make_unique<m3start::BoardModesScript>(setup);
 }
 
 template <class Engine, class Step>
@@ -666,6 +694,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         }
         if (!opened) break;
       } else if (auto* manager = repository->stateManager()) {
+        if (!options.levelLocation.empty()) m3start::BoardModesScript::openLocation(options.levelLocation, std::cout);
         vantrel::domain::M3Repository::getInstance()->selectedLevel("lvl" + std::to_string(options.level));
         // A level played to its end by script is the same game in every run.
         if (shot.levelEnd || shot.lessonPlay) vantrel::misc::GlobalRandom::instance().seed(m3start::LevelEndScript::SEED);
@@ -718,6 +747,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       });
       shot.levelEnd->step(drawn, engine.input(), !path.empty(), std::cout);
     }
+    if (shot.boardModes) shot.boardModes->step(drawn, std::cout);
     if (shot.script) {
       try {
         shot.script->step(drawn, engine.input(), std::cout);
@@ -853,6 +883,10 @@ int main(int argc, char** argv) {
     else if (arg == "--map-play") ok = value(options.mapPlay) && options.mapPlay > 0;
     else if (arg == "--map-won") options.mapWon = true;
     else if (arg == "--menu-screen") options.menuScreen = true;
+    else if (arg == "--board-shots") options.boardShots = true;
+    else if (arg == "--level-goals") ok = value(options.levelGoals) && options.levelGoals >= 0;
+    else if (arg == "--level-location")
+      ok = value(options.levelLocation) && m3start::BoardModesScript::validLocation(options.levelLocation);
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -873,6 +907,10 @@ int main(int argc, char** argv) {
   }
   if (options.lessonPlay && (options.level < 0 || !options.startDialog.empty() || !options.levelEnd.empty())) {
     std::cerr << "m3start: --lesson-play needs --level, without --start-dialog or --level-end\n" << USAGE;
+    return 2;
+  }
+  if ((options.boardShots || options.levelGoals >= 0 || !options.levelLocation.empty()) && options.level < 0) {
+    std::cerr << "m3start: --board-shots, --level-goals and --level-location need --level\n" << USAGE;
     return 2;
   }
   if (!options.content.empty()) host::system::BuiltinResources::setFolder(options.content);
@@ -897,6 +935,7 @@ int main(int argc, char** argv) {
         shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
       if (options.mapPlay > 0) shot.play = mapPlayScript(options);
       if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
+      if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
       const int rc = loop(engine, options, shot, [&](long drawn) {
         engine.step(1.0 / host::engine::Application::targetFrameRate());
@@ -931,6 +970,11 @@ int main(int argc, char** argv) {
           if (!host::engine::Png::write(shot.levelEnd->shotPath(), host::engine::screenshotImage(), &error))
             std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
+        if (shot.boardModes && shot.boardModes->shotDue(drawn)) {
+          std::string error;
+          if (!host::engine::Png::write(shot.boardModes->shotPath(drawn), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
         return true;
       });
       std::cout << "sounds:";
@@ -959,6 +1003,7 @@ int main(int argc, char** argv) {
       shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
     if (options.mapPlay > 0) shot.play = mapPlayScript(options);
     if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
+    if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
     return loop(engine, options, shot, [&](long drawn) {
       // Waiting for the curtain, every frame is read back until it shows.
@@ -973,8 +1018,11 @@ int main(int argc, char** argv) {
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
       const bool playShot = shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty();
       const bool endShot = shot.levelEnd && shot.levelEnd->shotDue(drawn);
+      const bool boardShot = shot.boardModes && shot.boardModes->shotDue(drawn);
       const bool lessonDue = shot.lessonPlay && shot.lessonPlay->shotDue(drawn);
-      if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot) engine.captureNextFrame();
+      if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot ||
+          boardShot)
+        engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
       if ((!options.screenshot.empty() || !options.draws.empty()) && (shot.lessonPlay ? lessonDue : shot.take(drawn))) {
@@ -999,6 +1047,11 @@ int main(int argc, char** argv) {
       if (endShot) {
         std::string error;
         if (!host::engine::Png::write(shot.levelEnd->shotPath(), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (boardShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.boardModes->shotPath(drawn), engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       if (const long step = shot.stepDue(); step >= 0 && !options.screenshot.empty()) {
