@@ -48,18 +48,32 @@ bool holdsLayer(const vantrel::ui::constructor::TemplateLayerList& layers, const
     if (layer && layer->path == path) return true;
   return false;
 }
+
+// An unreadable template is the constructor's to report when it builds.
+bool readable(TemplateData& screen) {
+  try {
+    if (!screen.initilized()) screen.initilize();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 }  // namespace
 
 bool PollekGameFieldUI::checkFieldAnchor(TemplateData& screen) {
-  try {
-    if (!screen.initilized()) screen.initilize();
-  } catch (const std::exception&) {
-    // An unreadable template is the constructor's to report when it builds.
-    return false;
-  }
+  if (!readable(screen)) return false;
   if (holdsLayer(screen.layers, FIELD_ANCHOR)) return true;
   Cc::errorch("UI", "Board screen template " + screen.name() + " has no " + FIELD_ANCHOR +
                         ": the board is not fitted to the screen");
+  return false;
+}
+
+bool PollekGameFieldUI::checkModePanel(TemplateData& screen, const std::string& mode) {
+  const char* panel = mode == MODE_BOSS_FIGHT ? "CharacterContainer" : mode == MODE_BOSS_FIGHT_AI ? "FightProgress" : nullptr;
+  if (!panel || !readable(screen)) return true;
+  if (holdsLayer(screen.layers, panel)) return true;
+  Cc::errorch("UI", "Board screen template " + screen.name() + " has no " + panel +
+                        ": the level's posters have nowhere to fly");
   return false;
 }
 
@@ -141,7 +155,10 @@ void PollekGameFieldUI::updateGameMode() {
     _templatePortrait = getTemplateData(CoreLoaderBase::UI, names.portrait);
     _templateSocial = getTemplateData(CoreLoaderBase::UI, names.social);
     for (const auto* screen : {&_templateLandscape, &_templatePortrait, &_templateSocial})
-      if (*screen) checkFieldAnchor(**screen);
+      if (*screen) {
+        checkFieldAnchor(**screen);
+        checkModePanel(**screen, *_currentMode);
+      }
   }
   initHelpersHand();
   onResize(nullptr);

@@ -38,6 +38,9 @@ class PollekGameFieldUI : public vantrel::ui::field::lumenImp::GameFieldUI {
   static ModeTemplates templatesFor(const std::string& mode);
   // Whether the template holds the board's anchor; logs an error when not.
   static bool checkFieldAnchor(vantrel::ui::constructor::TemplateData& screen);
+  // The same for the panel a mode's posters fly to: the hero on a boss
+  // fight, the opponent panel against the computer (none for the others).
+  static bool checkModePanel(vantrel::ui::constructor::TemplateData& screen, const std::string& mode);
 
   PollekGameFieldUI();
   ~PollekGameFieldUI() override;

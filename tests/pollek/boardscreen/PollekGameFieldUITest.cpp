@@ -493,6 +493,14 @@ TEST_F(PollekGameFieldUITest, AScreenWithoutTheBoardAnchorOrOfAnUnknownModeIsLog
   screen->resizeGameField();
   screen->dispose();
 
+  // A boss screen without the hero, an opponent's without its panel: named too.
+  auto bossScreen = std::make_shared<vantrel::ui::constructor::TemplateData>(UI, "gameFieldUI_landscape.json");
+  EXPECT_TRUE(PollekGameFieldUI::checkModePanel(*bossScreen, "normal"));
+  EXPECT_FALSE(PollekGameFieldUI::checkModePanel(*bossScreen, "bossFight"));
+  EXPECT_FALSE(PollekGameFieldUI::checkModePanel(*bossScreen, "bossFightAI"));
+  EXPECT_TRUE(logged(mark, "Board screen template gameFieldUI_landscape.json has no CharacterContainer"));
+  EXPECT_TRUE(logged(mark, "Board screen template gameFieldUI_landscape.json has no FightProgress"));
+
   const auto names = PollekGameFieldUI::templatesFor("arcade");
   EXPECT_STREQ(names.landscape, PollekGameFieldUI::TEMPLATE_NORMAL_LANDSCAPE);
   EXPECT_STREQ(names.portrait, PollekGameFieldUI::TEMPLATE_NORMAL_PORTRAIT);
