@@ -99,6 +99,8 @@ class BoardModesScript {
     return _setup.shots && !_setup.shotBase.empty() &&
            (drawn == _startShotAt || drawn == _cascadeShotAt || drawn == _winShotAt);
   }
+  // With shots, the run ends 20 frames after the win's.
+  bool done(long drawn) const { return _setup.shots && _winShotAt >= 0 && drawn > _winShotAt + 20; }
   std::string shotPath(long drawn) const {
     const std::string what = drawn == _startShotAt ? "start" : drawn == _cascadeShotAt ? "cascade" : "win";
     const auto dot = _setup.shotBase.rfind('.');

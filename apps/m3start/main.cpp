@@ -193,7 +193,8 @@ const char* USAGE =
     "                    printed, and frames saved beside --screenshot with \"-start\"\n"
     "                    (60 frames after the level started), \"-cascade\" (40\n"
     "                    frames into the first move) and \"-win\" (40 frames after\n"
-    "                    the win animation or dialog opened) added\n"
+    "                    the win animation or dialog opened) added; the run ends\n"
+    "                    20 frames after the last\n"
     "  --level-goals N   with --level: every goal but the moves and the score cut\n"
     "                    to N at the start\n"
     "  --level-location ID:FIRST:LAST  with --level: the pack's location ID, holding\n"
@@ -600,6 +601,7 @@ struct Shot {
     if (lessonPlay) return lessonPlay->over(drawn);
     if (script) return script->done(drawn);
     if (play) return play->done(drawn);
+    if (boardModes && boardModes->done(drawn)) return true;
     if (levelEnd) return levelEnd->done();
     if (!waited() || takenAt < 0 || drawn < takenAt + 2) return false;
     auto* repository = vantrel::app::Repository::getInstance();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ const Mode MODES[] = {
     {"BossAgainstComputer", 41, 1024, 768, "gameFieldBossAIUI_landscape.json", "bossFightAI", "FightProgress",
      {"--level-goals", "4", "--level-location", "6:37:44"}},
 };
+
+void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
 
 struct Box {
   int x = 0, y = 0, w = 0, h = 0;
@@ -91,7 +94,7 @@ struct BoardModes : ::testing::TestWithParam<Mode> {
     std::filesystem::remove_all(data);
     for (const char* what : {"-start", "-cascade", "-win"}) std::filesystem::remove(base(headless) + what + ".png");
     std::vector<std::string> args = {"--width", std::to_string(mode.width), "--height", std::to_string(mode.height),
-                                     "--frames", "6000", "--ping-url", "http://127.0.0.1:9/ping", "--data", data,
+                                     "--frames", "30000", "--ping-url", "http://127.0.0.1:9/ping", "--data", data,
                                      "--level", std::to_string(mode.level), "--level-end", "win", "--level-moves", "15",
                                      "--board-shots", "--screenshot", shot};
     args.insert(args.end(), mode.extra.begin(), mode.extra.end());
