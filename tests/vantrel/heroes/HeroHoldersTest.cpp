@@ -293,7 +293,7 @@ TEST_F(HeroHolders, TheDemoSkeletonsHoldEveryLabelTheirHeroesPlay) {
   for (const StateDescription* state :
        {HeroState::IDLE, HeroState::IDLE_ACTION, HeroState::LAST_5_MOVES, HeroState::LAST_5_MOVES_IDLE,
         HeroState::PREPARE_SPAWN_BLOCKER, HeroState::BLOCKER_IDLE, HeroState::SPAWN_BLOCKER,
-        HeroState::ABORT_SPAWN_BLOCKER, HeroState::PLAYER_LOSE})
+        HeroState::ABORT_SPAWN_BLOCKER, HeroState::PLAYER_LOSE, HeroState::DAMAGE})
     for (const char* stage : {HeroState::STG1, HeroState::STG2, HeroState::STG3})
       EXPECT_TRUE(has("AntagonistCharacter", state->animationToPlay + stage)) << state->animationToPlay << stage;
   for (const StateDescription* state : {HeroState::LAST_ACTION_TO_WIN, HeroState::LAST_5_MOVES_ACION_TO_WIN,
