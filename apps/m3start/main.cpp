@@ -12,6 +12,7 @@
 #include "StartBoardGraphics.h"
 #include "StartDialogScript.h"
 #include "MapPlayScript.h"
+#include "BoardModesScript.h"
 #include "LevelEndScript.h"
 #include "apps/m3/ContentPack.h"
 #include "StartTitle.h"
@@ -92,6 +93,7 @@ const char* USAGE =
     "               [--location-rewards LIST] [--dialog-shot K]\n"
     "               [--menu-screen] [--lesson-play]\n"
     "               [--title-views curtain|slide] [--slide-frames K]\n"
+    "               [--board-shots] [--level-goals N] [--level-location ID:FIRST:LAST]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -201,6 +203,17 @@ const char* USAGE =
     "                    frames after it, and the frame --slide-frames (default 45)\n"
     "                    into the slide is saved; both back-ends save it, and a\n"
     "                    window runs on fixed frames\n"
+    "  --board-shots     with --level: the board screen's template, mode and panels\n"
+    "                    printed, and frames saved beside --screenshot with \"-start\"\n"
+    "                    (60 frames after the level started), \"-cascade\" (40\n"
+    "                    frames into the first move) and \"-win\" (40 frames after\n"
+    "                    the win animation or dialog opened) added; the run ends\n"
+    "                    20 frames after the last\n"
+    "  --level-goals N   with --level: every goal but the moves and the score cut\n"
+    "                    to N at the start\n"
+    "  --level-location ID:FIRST:LAST  with --level: the pack's location ID, holding\n"
+    "                    levels FIRST to LAST, opened when the configuration lists\n"
+    "                    no location of the level\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -262,6 +275,11 @@ struct Options {
   // --title-views: "curtain" or "slide"; --slide-frames.
   std::string titleViews;
   long slideFrames = 45;
+  // With --level: the board screen described and shot, the goals cut, a
+  // location of the pack opened.
+  bool boardShots = false;
+  long levelGoals = -1;
+  std::string levelLocation;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -598,12 +616,15 @@ struct Shot {
   std::unique_ptr<m3start::LessonPlay> lessonPlay{};
   // With --title-views.
   std::unique_ptr<m3start::TitleViewsRun> views{};
+  // With --board-shots or --level-goals.
+  std::unique_ptr<m3start::BoardModesScript> boardModes{};
 
   bool over(long drawn) const {
     if (lessonPlay) return lessonPlay->over(drawn);
     if (views) return views->done(drawn);
     if (script) return script->done(drawn);
     if (play) return play->done(drawn);
+    if (boardModes && boardModes->done(drawn)) return true;
     if (levelEnd) return levelEnd->done();
     if (!waited() || takenAt < 0 || drawn < takenAt + 2) return false;
     auto* repository = vantrel::app::Repository::getInstance();
@@ -622,6 +643,15 @@ std::unique_ptr<m3start::LevelEndScript> levelEndScript(const Options& options) 
   setup.shotDelay = options.dialogShot;
   setup.shotBase = options.screenshot;
   return std::make_unique<m3start::LevelEndScript>(setup);
+}
+
+// --board-shots' and --level-goals' script.
+std::unique_ptr<m3start::BoardModesScript> boardModesScript(const Options& options) {
+  m3start::BoardModesScript::Setup setup;
+  setup.shots = options.boardShots;
+  setup.goals = options.levelGoals;
+  setup.shotBase = options.screenshot;
+  return std::make_unique<m3start::BoardModesScript>(setup);
 }
 
 template <class Engine, class Step>
@@ -690,6 +720,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         }
         if (!opened) break;
       } else if (auto* manager = repository->stateManager()) {
+        if (!options.levelLocation.empty()) m3start::BoardModesScript::openLocation(options.levelLocation, std::cout);
         vantrel::domain::M3Repository::getInstance()->selectedLevel("lvl" + std::to_string(options.level));
         // A level played to its end by script is the same game in every run.
         if (shot.levelEnd || shot.lessonPlay) vantrel::misc::GlobalRandom::instance().seed(m3start::LevelEndScript::SEED);
@@ -742,6 +773,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       });
       shot.levelEnd->step(drawn, engine.input(), !path.empty(), std::cout);
     }
+    if (shot.boardModes) shot.boardModes->step(drawn, std::cout);
     if (shot.script) {
       try {
         shot.script->step(drawn, engine.input(), std::cout);
@@ -881,6 +913,10 @@ int main(int argc, char** argv) {
     else if (arg == "--fixed-frames") options.fixedFrames = true;
     else if (arg == "--title-views") ok = value(options.titleViews) && m3start::TitleViewsRun::validMode(options.titleViews);
     else if (arg == "--slide-frames") ok = value(options.slideFrames) && options.slideFrames >= 0;
+    else if (arg == "--board-shots") options.boardShots = true;
+    else if (arg == "--level-goals") ok = value(options.levelGoals) && options.levelGoals >= 0;
+    else if (arg == "--level-location")
+      ok = value(options.levelLocation) && m3start::BoardModesScript::validLocation(options.levelLocation);
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -901,6 +937,10 @@ int main(int argc, char** argv) {
   }
   if (options.lessonPlay && (options.level < 0 || !options.startDialog.empty() || !options.levelEnd.empty())) {
     std::cerr << "m3start: --lesson-play needs --level, without --start-dialog or --level-end\n" << USAGE;
+    return 2;
+  }
+  if ((options.boardShots || options.levelGoals >= 0 || !options.levelLocation.empty()) && options.level < 0) {
+    std::cerr << "m3start: --board-shots, --level-goals and --level-location need --level\n" << USAGE;
     return 2;
   }
   if (!options.content.empty()) host::system::BuiltinResources::setFolder(options.content);
@@ -925,6 +965,7 @@ int main(int argc, char** argv) {
         shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
       if (options.mapPlay > 0) shot.play = mapPlayScript(options);
       if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
+      if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
       if (!options.titleViews.empty())
         shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
@@ -970,6 +1011,11 @@ int main(int argc, char** argv) {
           if (!host::engine::Png::write(shot.levelEnd->shotPath(), host::engine::screenshotImage(), &error))
             std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
+        if (shot.boardModes && shot.boardModes->shotDue(drawn)) {
+          std::string error;
+          if (!host::engine::Png::write(shot.boardModes->shotPath(drawn), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
         return true;
       });
       std::cout << "sounds:";
@@ -998,6 +1044,7 @@ int main(int argc, char** argv) {
       shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
     if (options.mapPlay > 0) shot.play = mapPlayScript(options);
     if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
+    if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
     if (!options.titleViews.empty())
       shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
@@ -1015,9 +1062,11 @@ int main(int argc, char** argv) {
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
       const bool playShot = shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty();
       const bool endShot = shot.levelEnd && shot.levelEnd->shotDue(drawn);
+      const bool boardShot = shot.boardModes && shot.boardModes->shotDue(drawn);
       const bool lessonDue = shot.lessonPlay && shot.lessonPlay->shotDue(drawn);
       const bool viewsCapture = shot.views && shot.views->capture(drawn);
-      if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot || viewsCapture)
+      if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot ||
+          viewsCapture || boardShot)
         engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
@@ -1048,6 +1097,11 @@ int main(int argc, char** argv) {
       if (viewsCapture && shot.views->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
         std::string error;
         if (!host::engine::Png::write(options.screenshot, engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (boardShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.boardModes->shotPath(drawn), engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       if (const long step = shot.stepDue(); step >= 0 && !options.screenshot.empty()) {
