@@ -21,7 +21,15 @@ Missing& missing() {
   static Missing m;
   return m;
 }
+std::shared_ptr<EmbedManager>& slot() {
+  static std::shared_ptr<EmbedManager> instance;
+  return instance;
+}
 }  // namespace
+
+EmbedManager* EmbedManager::getInstance() { return slot().get(); }
+
+void EmbedManager::setInstance(std::shared_ptr<EmbedManager> instance) { slot() = std::move(instance); }
 
 std::string EmbedManager::getText(const std::string& path) {
   if (path.find('/') != std::string::npos) {
