@@ -51,6 +51,10 @@ std::shared_ptr<lumen::textures::LumenTexture> EmbedManager::getTexture(const st
   const auto bytes = getBytes(path);
   if (!bytes) return nullptr;
   auto main = host::engine::Texture::fromPng(*bytes);
+  // A text of the same name (a font's description beside its page) comes
+  // first in the resource lookup: the picture is then the ".png".
+  if (!main)
+    if (const auto picture = getBytes(path + ".png")) main = host::engine::Texture::fromPng(*picture);
   if (!main) return nullptr;
   std::shared_ptr<host::engine::Texture> alpha;
   if (const auto alphaBytes = getBytes(path + "_a")) alpha = host::engine::Texture::fromPng(*alphaBytes);
