@@ -15,6 +15,7 @@
 #include "LevelEndScript.h"
 #include "apps/m3/ContentPack.h"
 #include "StartTitle.h"
+#include "StartPollekTitle.h"
 #include "StartTutorialPointers.h"
 #include "StartLessonPlay.h"
 #include "display/tween/Tween.h"
@@ -91,6 +92,7 @@ const char* USAGE =
     "               [--level-end PLAN] [--level-moves N] [--coins N]\n"
     "               [--location-rewards LIST] [--dialog-shot K]\n"
     "               [--menu-screen] [--lesson-play]\n"
+    "               [--title] [--title-shots PNG]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -187,6 +189,13 @@ const char* USAGE =
     "                    pressed; each action's start and end is printed and the\n"
     "                    run ends 30 frames after the last (a window runs on\n"
     "                    fixed frames and draws every fourth)\n"
+    "  --title           start as the title: its entry component, preloader screen\n"
+    "                    and application (the demo's main menu and state manager\n"
+    "                    where the title has none yet); the first state is printed\n"
+    "  --title-shots PNG with --title: the preloader held at 0 %, 50 % and 100 %,\n"
+    "                    each saved beside PNG (\"-0\", \"-50\", \"-100\" added;\n"
+    "                    headless runs save the back-end's picture), then the\n"
+    "                    start goes on (a window runs on fixed frames)\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -223,6 +232,9 @@ struct Options {
   // Timeline steps after the dragged move's cycle began, in rising order.
   std::vector<long> stepShots;
   bool menuScreen = false;
+  // --title: the title's own start; --title-shots: its preloader's pictures.
+  bool title = false;
+  std::string titleShots;
   // With --level: the start booster chosen in the level's start dialog.
   std::string startDialog;
   // The friends' levels of the top list the map shows, "3,5".
@@ -425,7 +437,7 @@ void printBoard(vantrel::state::LevelState& level, const char* when) {
 // with every singleton for a reload.
 struct Run {
   std::shared_ptr<host::engine::SceneObject> object;
-  m3start::StartPreloader* preloader = nullptr;
+  vantrel::app::BasePreloader* preloader = nullptr;
 
   std::unique_ptr<m3start::StartBoardGraphics> graphics;
   std::unique_ptr<m3::ContentPack> pack;
@@ -442,7 +454,14 @@ struct Run {
       std::cerr << "m3start: no level packs: " << e.what() << "\n";
     }
     object = host::engine::SceneObject::create("EntryPoint");
-    preloader = object->addComponent<m3start::StartPreloader>();
+    if (options.title) {
+      auto* entry = object->addComponent<m3start::StartTitleEntry>();
+      entry->hold = !options.titleShots.empty();
+      m3start::titleEntry() = entry;
+      preloader = entry;
+    } else {
+      preloader = object->addComponent<m3start::StartPreloader>();
+    }
     preloader->start();
     if (!options.pingUrl.empty()) vantrel::app::InternetExtension::PING_URL = options.pingUrl;
     if (!options.apiUrl.empty()) vantrel::ApplicationConfig::getInstance()->updateParameterValue("apiHost", options.apiUrl);
@@ -451,6 +470,7 @@ struct Run {
     if (object) object->destroy();
     object.reset();
     preloader = nullptr;
+    m3start::titleEntry() = nullptr;
     vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
     graphics.reset();
     m3start::startLevels().reset();
@@ -576,8 +596,11 @@ struct Shot {
   std::unique_ptr<m3start::LevelEndScript> levelEnd{};
   // With --lesson-play.
   std::unique_ptr<m3start::LessonPlay> lessonPlay{};
+  // With --title-shots.
+  std::unique_ptr<m3start::TitleShots> titleShots{};
 
   bool over(long drawn) const {
+    if (titleShots && !titleShots->done(drawn)) return false;
     if (lessonPlay) return lessonPlay->over(drawn);
     if (script) return script->done(drawn);
     if (play) return play->done(drawn);
@@ -618,12 +641,18 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
   std::optional<foundation::geom::Point> tapAt;
   long restartsLeft = options.restarts;
   m3start::TutorialPointers pointers;
+  bool titleStarted = false;
   // The level state a restart replaces: its successor is the next start.
   const vantrel::state::LevelState* restarted = nullptr;
   while ((options.frames == 0 || drawn < options.frames) && !shot.over(drawn)) {
     if (!step(drawn)) break;
     ++drawn;
     auto* repository = vantrel::app::Repository::getInstance();
+    if (options.title && !titleStarted && repository && repository->gameStarted() && repository->stateManager() &&
+        repository->stateManager()->currentState()) {
+      titleStarted = true;
+      std::cout << "first state: " << repository->stateManager()->currentState()->stateName() << "\n";
+    }
     if (options.level < 0) {
       if (shot.startedAt < 0 && repository && repository->gameStarted()) shot.startedAt = drawn;
       if (options.mapAfter >= 0 && shot.mapStartedAt < 0 && repository && repository->stateManager())
@@ -853,6 +882,8 @@ int main(int argc, char** argv) {
     else if (arg == "--map-play") ok = value(options.mapPlay) && options.mapPlay > 0;
     else if (arg == "--map-won") options.mapWon = true;
     else if (arg == "--menu-screen") options.menuScreen = true;
+    else if (arg == "--title") options.title = true;
+    else if (arg == "--title-shots") ok = value(options.titleShots) && !options.titleShots.empty();
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -885,6 +916,9 @@ int main(int argc, char** argv) {
   } detachLog;
   vantrel::app::BasePreloader::registerMainClass(
       m3start::MAIN_CLASS, [] { return vantrel::app::AppBase::create<m3start::StartApplication>(); });
+  if (options.title)
+    vantrel::app::BasePreloader::registerMainClass(
+        pollek::PollekPreloader::MAIN_CLASS, [] { return pollek::Pollek::create<m3start::StartTitleApplication>(); });
 
   try {
     if (options.headless) {
@@ -898,8 +932,16 @@ int main(int argc, char** argv) {
       if (options.mapPlay > 0) shot.play = mapPlayScript(options);
       if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
+      if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
       const int rc = loop(engine, options, shot, [&](long drawn) {
+        if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
         engine.step(1.0 / host::engine::Application::targetFrameRate());
+        if (shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn)) {
+          std::string error;
+          if (!host::engine::Png::write(shot.titleShots->shotPath(drawn), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          shot.titleShots->after(drawn, *m3start::titleEntry());
+        }
         if (!options.draws.empty() && shot.take(drawn)) {
           writeDraws(options.draws, engine.drawCalls());
           printMapScroll();
@@ -960,14 +1002,19 @@ int main(int argc, char** argv) {
     if (options.mapPlay > 0) shot.play = mapPlayScript(options);
     if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
+    if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
     return loop(engine, options, shot, [&](long drawn) {
+      const bool titleShot = shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn);
+      if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
+      if (titleShot) engine.captureNextFrame();
       // Waiting for the curtain, every frame is read back until it shows.
       // From the drag to the settled shot every frame is one step of the
       // clock: a slow display would otherwise skip the steps asked for, and
       // its quiet second would outlast the idle hint's delay.
       // A round through the map, and a level played to its end by script,
       // run on fixed frames throughout, as headless runs do.
-      engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd || shot.lessonPlay
+      engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd || shot.lessonPlay ||
+                                shot.titleShots
                             ? 1.0 / host::engine::Application::targetFrameRate()
                             : 0);
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
@@ -977,6 +1024,12 @@ int main(int argc, char** argv) {
       if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot) engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
+      if (titleShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.titleShots->shotPath(drawn), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        shot.titleShots->after(drawn, *m3start::titleEntry());
+      }
       if ((!options.screenshot.empty() || !options.draws.empty()) && (shot.lessonPlay ? lessonDue : shot.take(drawn))) {
         if (auto* level = startedLevel()) printBoard(*level, "at shot");
         if (options.lesson) printLesson();
