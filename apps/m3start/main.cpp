@@ -192,10 +192,13 @@ const char* USAGE =
     "  --title           start as the title: its entry component, preloader screen\n"
     "                    and application (the demo's main menu and state manager\n"
     "                    where the title has none yet); the first state is printed\n"
+    "                    (headless, with no shot to wait for, the run ends 60\n"
+    "                    frames after it started)\n"
     "  --title-shots PNG with --title: the preloader held at 0 %, 50 % and 100 %,\n"
     "                    each saved beside PNG (\"-0\", \"-50\", \"-100\" added;\n"
     "                    headless runs save the back-end's picture), then the\n"
-    "                    start goes on (a window runs on fixed frames)\n"
+    "                    start goes on (a window runs on fixed frames); the run\n"
+    "                    ends 30 frames after the first state started\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -600,7 +603,11 @@ struct Shot {
   std::unique_ptr<m3start::TitleShots> titleShots{};
 
   bool over(long drawn) const {
-    if (titleShots && !titleShots->done(drawn)) return false;
+    // The title's pictures, then its first state for half a second.
+    if (titleShots) return titleShots->done(drawn) && startedAt >= 0 && drawn >= startedAt + 30;
+    // A headless title run with nothing to wait for shows its first state a second.
+    if (options.title && options.headless && !waited() && !script && !play && !levelEnd && !lessonPlay)
+      return startedAt >= 0 && drawn >= startedAt + 60;
     if (lessonPlay) return lessonPlay->over(drawn);
     if (script) return script->done(drawn);
     if (play) return play->done(drawn);

@@ -114,7 +114,7 @@ double meanDifference(const windowtest::Image& a, const windowtest::Image& b) {
 }
 
 std::vector<std::string> titleArgs(const std::string& ping, const std::string& base) {
-  return {"--title", "--width", std::to_string(W), "--height", std::to_string(H), "--frames", "420",
+  return {"--title", "--width", std::to_string(W), "--height", std::to_string(H), "--frames", "6000",
           "--ping-url", ping, "--title-shots", base};
 }
 
@@ -175,6 +175,19 @@ TEST(TitleStartWindow, ThePreloaderShowsItsAnimationAndProgressThenTheFirstState
     }
     EXPECT_LT(meanDifference(*inWindow, *drawn), 6.0) << "the headless picture draws what the window does";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The README's run: m3 with no argument at all, here without a display.
+TEST(TitleStartHeadless, M3WithoutArgumentsStartsTheTitleThroughM3start) {
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  const std::string out = shot(".out");
+  ASSERT_EQ(windowtest::runDemo("", {}, 150, true, out, M3_TEST_M3), 0) << text(out);
+  const std::string printed = text(out);
+  EXPECT_NE(printed.find("first state: main_menu_state"), std::string::npos) << printed;
 }
 
 }  // namespace
