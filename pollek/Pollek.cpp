@@ -8,6 +8,7 @@
 #include "pollek/states/PollekMapState.h"
 #include "pollek/states/PollekTutorialLevelState.h"
 #include "vantrel/ApplicationConfig.h"
+#include "vantrel/admin/PerfomanceTestState.h"
 #include "vantrel/PlatformInfo.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/domain/M3Repository.h"
@@ -68,8 +69,9 @@ void Pollek::startStateInternal() {
 void Pollek::populateGameStates() {
   _stateManager->addState(classOf<states::PollekMapState>(), vantrel::state::M3StatesList::MAP_STATE);
   _stateManager->addState(classOf<states::PollekLevelState>(), vantrel::state::M3StatesList::LEVEL_STATE);
-  // The title's main menu, granny room and performance-test states are not
-  // registered yet: the program that starts the title names its own.
+  // The title's main menu and granny room states are not registered yet:
+  // the program that starts the title names its own menu.
+  _stateManager->addState(classOf<vantrel::admin::PerfomanceTestState>(), vantrel::state::M3StatesList::PERFOMANCE_TEST);
 }
 
 void Pollek::populateTutorialStates() {

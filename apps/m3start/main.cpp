@@ -39,6 +39,7 @@
 #include "host/system/DataFolder.h"
 #include "host/system/SupportLogArchive.h"
 #include "vantrel/ApplicationConfig.h"
+#include "vantrel/PlatformInfo.h"
 #include "vantrel/app/InternetExtension.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/domain/LevelResultDO.h"
@@ -658,7 +659,8 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
     if (options.title && !titleStarted && repository && repository->gameStarted() && repository->stateManager() &&
         repository->stateManager()->currentState()) {
       titleStarted = true;
-      std::cout << "first state: " << repository->stateManager()->currentState()->stateName() << "\n";
+      std::cout << "first state: " << repository->stateManager()->currentState()->stateName() << " (game "
+                << vantrel::PlatformInfo::getGame() << ")\n";
     }
     if (options.level < 0) {
       if (shot.startedAt < 0 && repository && repository->gameStarted()) shot.startedAt = drawn;

@@ -148,7 +148,7 @@ TEST(TitleStartWindow, ThePreloaderShowsItsAnimationAndProgressThenTheFirstState
     for (const Progress& p : PROGRESS) EXPECT_NE(out.find(p.line), std::string::npos) << p.line << "\n" << out;
     // The preloader completes into the first state of a mobile player who
     // is not logged in.
-    EXPECT_NE(out.find("first state: main_menu_state"), std::string::npos) << out;
+    EXPECT_NE(out.find("first state: main_menu_state (game POLLEK)"), std::string::npos) << out;
   }
   for (const Progress& p : PROGRESS) {
     SCOPED_TRACE(p.suffix);

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 
+#include "inject/reflection/ClassInfo.h"
+#include "inject/reflection/ClassOf.h"
 #include "pollek/Pollek.h"
+#include "pollek/configurations/PollekConfiguration.h"
+#include "vantrel/state/StateManager.h"
 #include "pollek/PollekEmbedManager.h"
 #include "vantrel/EmbedManager.h"
 
@@ -50,6 +55,34 @@ TEST(TitleFirstState, FollowsTheLoginTheBuildTheLastLevelAndTheLocationsThatExis
     EXPECT_EQ(first.location, c.expected.location);
     if (first.state != "map_state") EXPECT_EQ(asked, 0);
   }
+}
+
+// The state classes the title registers, by name, without starting it.
+class RecordingStates : public vantrel::state::StateManager {
+ public:
+  void addState(inject::ClassRef stateClass, const std::string& stateName) override {
+    names.push_back(stateName);
+    classes[stateName] = stateClass ? stateClass->name() : "";
+  }
+  std::vector<std::string> names;
+  std::map<std::string, std::string> classes;
+};
+
+class UnstartedTitle : public Pollek {
+ public:
+  explicit UnstartedTitle(std::shared_ptr<vantrel::state::StateManager> states) { _stateManager = std::move(states); }
+};
+
+TEST(TitleApplication, RegistersItsStatesAndNamesItsConfiguration) {
+  auto states = std::make_shared<RecordingStates>();
+  auto title = std::make_shared<UnstartedTitle>(states);
+  title->populateGameStates();
+  title->populateTutorialStates();
+  EXPECT_EQ(states->names, (std::vector<std::string>{"map_state", "level_state", "perfomance_test", "tutorial_level"}));
+  EXPECT_EQ(states->classes["map_state"], "com.tramlo.pollek.states.PollekMapState");
+  EXPECT_EQ(states->classes["level_state"], "com.tramlo.pollek.states.PollekLevelState");
+  EXPECT_EQ(states->classes["tutorial_level"], "com.tramlo.pollek.states.PollekTutorialLevelState");
+  EXPECT_EQ(title->configuratorClass(), inject::reflection::classOf<pollek::configurations::PollekConfiguration>());
 }
 
 struct OtherEmbedManager : vantrel::EmbedManager {};
