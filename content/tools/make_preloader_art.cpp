@@ -121,13 +121,13 @@ void titlePreloader(const fs::path& root, const fs::path& rigSource, const std::
   png(root / "preloader" / "progressBack.png", 68, 22, roundedBar(68, 22, 0x3c1428, 0x5a2340, 0x6e3152));
   png(root / "preloader" / "progressBar.png", 61, 18, roundedBar(61, 18, 0xc9801c, 0xf0a528, 0xf8c85a));
 
-  display_content::FontSpec spec;
-  spec.output = "preloaderFont";
-  spec.face = "PreloaderFont";
-  spec.file = fontFile;
-  spec.size = 32;
-  spec.ranges = {{0x20, 0x20}, {0x25, 0x25}, {0x30, 0x39}};
-  const auto font = display_content::bakeFont(spec);
+  display_content::FontSpec wanted;
+  wanted.output = "preloaderFont";
+  wanted.face = "PreloaderFont";
+  wanted.file = fontFile;
+  wanted.size = 32;
+  wanted.ranges = {{0x20, 0x20}, {0x25, 0x25}, {0x30, 0x39}};
+  const auto font = display_content::bakeFont(wanted);
   png(root / "preloader" / "preloaderFont.png", font.width, font.height, display_content::whiteWithAlpha(font.alpha));
   content::writeFile(root / "preloader" / "preloaderFont.txt", display_content::describeFont(font, "preloaderFont.png"));
 
