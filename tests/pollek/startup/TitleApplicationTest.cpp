@@ -78,7 +78,7 @@ TEST(TitleApplication, RegistersItsStatesAndNamesItsConfiguration) {
   auto title = std::make_shared<UnstartedTitle>(states);
   title->populateGameStates();
   title->populateTutorialStates();
-  EXPECT_EQ(states->names, (std::vector<std::string>{"map_state", "level_state", "perfomance_test", "tutorial_level"}));
+  EXPECT_EQ(states->names, (std::vector<std::string>{"map_state", "level_state", "main_menu_state", "perfomance_test", "tutorial_level"}));
   EXPECT_EQ(states->classes["map_state"], "com.tramlo.pollek.states.PollekMapState");
   EXPECT_EQ(states->classes["level_state"], "com.tramlo.pollek.states.PollekLevelState");
   EXPECT_EQ(states->classes["tutorial_level"], "com.tramlo.pollek.states.PollekTutorialLevelState");
