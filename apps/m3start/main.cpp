@@ -17,6 +17,7 @@
 #include "StartTitle.h"
 #include "StartTutorialPointers.h"
 #include "StartLessonPlay.h"
+#include "MapLessonScript.h"
 #include "display/tween/Tween.h"
 #include "foundation/errors/Error.h"
 #include "host/audio/AudioDevice.h"
@@ -187,6 +188,10 @@ const char* USAGE =
     "                    pressed; each action's start and end is printed and the\n"
     "                    run ends 30 frames after the last (a window runs on\n"
     "                    fixed frames and draws every fourth)\n"
+    "  --map-lesson PNG  with --level: the level's start dialog opened on the map\n"
+    "                    for a player holding makeSuper, new to the level, so that\n"
+    "                    the start-booster lesson plays over it; the frame 20\n"
+    "                    frames after its hand shows goes to PNG\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -243,6 +248,8 @@ struct Options {
   long dialogShot = 40;
   // With --level: the lesson played to its end by scripted touches.
   bool lessonPlay = false;
+  // With --level: where the frame of the start-booster lesson over the start dialog goes.
+  std::string mapLesson;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -287,8 +294,11 @@ void wonLevels(const std::string& stars) {
   foundation::Value levels = foundation::Value::array();
   int level = 1;
   auto add = [&](int star, bool completed) {
-    levels.asArray().push_back(foundation::Value::map(
-        {{"level", foundation::Value(level++)}, {"star", foundation::Value(star)}, {"completed", foundation::Value(completed ? 1 : 0)}}));
+    // A won level has been played at least once: its start-booster lesson is over.
+    levels.asArray().push_back(foundation::Value::map({{"level", foundation::Value(level++)},
+                                                       {"star", foundation::Value(star)},
+                                                       {"completed", foundation::Value(completed ? 1 : 0)},
+                                                       {"attempts", foundation::Value(completed ? 1 : 0)}}));
   };
   for (std::size_t i = 0; i < stars.size(); i += 2) add(stars[i] - '0', true);
   add(0, false);
@@ -576,9 +586,12 @@ struct Shot {
   std::unique_ptr<m3start::LevelEndScript> levelEnd{};
   // With --lesson-play.
   std::unique_ptr<m3start::LessonPlay> lessonPlay{};
+  // With --map-lesson.
+  std::unique_ptr<m3start::MapLessonScript> mapLesson{};
 
   bool over(long drawn) const {
     if (lessonPlay) return lessonPlay->over(drawn);
+    if (mapLesson) return mapLesson->done();
     if (script) return script->done(drawn);
     if (play) return play->done(drawn);
     if (levelEnd) return levelEnd->done();
@@ -655,7 +668,10 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       }
     } else if (shot.firstStartedAt < 0 && repository && repository->gameStarted()) {
       shot.firstStartedAt = drawn;
-      if (shot.script) {
+      if (shot.mapLesson) {
+        if (!options.mapStars.empty()) wonLevels(options.mapStars);
+        if (!run.pack || !shot.mapLesson->open(*run.pack, static_cast<int>(options.level), std::cout)) break;
+      } else if (shot.script) {
         bool opened = false;
         // The player the dialog shows the level's stars of.
         if (!options.mapStars.empty()) wonLevels(options.mapStars);
@@ -718,6 +734,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       });
       shot.levelEnd->step(drawn, engine.input(), !path.empty(), std::cout);
     }
+    if (shot.mapLesson) shot.mapLesson->step(drawn, std::cout);
     if (shot.script) {
       try {
         shot.script->step(drawn, engine.input(), std::cout);
@@ -853,6 +870,7 @@ int main(int argc, char** argv) {
     else if (arg == "--map-play") ok = value(options.mapPlay) && options.mapPlay > 0;
     else if (arg == "--map-won") options.mapWon = true;
     else if (arg == "--menu-screen") options.menuScreen = true;
+    else if (arg == "--map-lesson") ok = value(options.mapLesson) && !options.mapLesson.empty();
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -861,6 +879,10 @@ int main(int argc, char** argv) {
   }
   if (!options.tutorialPointers.empty() && options.level < 0) {
     std::cerr << "m3start: --tutorial-pointers needs --level\n" << USAGE;
+    return 2;
+  }
+  if (!options.mapLesson.empty() && (options.level < 0 || !options.startDialog.empty())) {
+    std::cerr << "m3start: --map-lesson needs --level, without --start-dialog\n" << USAGE;
     return 2;
   }
   if (!options.startDialog.empty() && options.level < 0) {
@@ -898,6 +920,7 @@ int main(int argc, char** argv) {
       if (options.mapPlay > 0) shot.play = mapPlayScript(options);
       if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
+      if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson);
       const int rc = loop(engine, options, shot, [&](long drawn) {
         engine.step(1.0 / host::engine::Application::targetFrameRate());
         if (!options.draws.empty() && shot.take(drawn)) {
@@ -919,6 +942,11 @@ int main(int argc, char** argv) {
         if (shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty()) {
           std::string error;
           if (!host::engine::Png::write(shot.script->shotPath(), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
+        if (shot.mapLesson && shot.mapLesson->shotDue(drawn)) {
+          std::string error;
+          if (!host::engine::Png::write(shot.mapLesson->shotPath(), host::engine::screenshotImage(), &error))
             std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
         if (shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty()) {
@@ -960,6 +988,7 @@ int main(int argc, char** argv) {
     if (options.mapPlay > 0) shot.play = mapPlayScript(options);
     if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
+    if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson);
     return loop(engine, options, shot, [&](long drawn) {
       // Waiting for the curtain, every frame is read back until it shows.
       // From the drag to the settled shot every frame is one step of the
@@ -974,7 +1003,9 @@ int main(int argc, char** argv) {
       const bool playShot = shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty();
       const bool endShot = shot.levelEnd && shot.levelEnd->shotDue(drawn);
       const bool lessonDue = shot.lessonPlay && shot.lessonPlay->shotDue(drawn);
-      if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot) engine.captureNextFrame();
+      const bool mapLessonShot = shot.mapLesson && shot.mapLesson->shotDue(drawn);
+      if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot || mapLessonShot)
+        engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
       if ((!options.screenshot.empty() || !options.draws.empty()) && (shot.lessonPlay ? lessonDue : shot.take(drawn))) {
@@ -989,6 +1020,11 @@ int main(int argc, char** argv) {
       if (dialogShot) {
         std::string error;
         if (!host::engine::Png::write(shot.script->shotPath(), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (mapLessonShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.mapLesson->shotPath(), engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       if (playShot) {
