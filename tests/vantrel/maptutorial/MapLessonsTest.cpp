@@ -277,6 +277,32 @@ TEST_F(LeaderboardLesson, SkippingDuringTheStartActionLeavesNothingListeningForT
   EXPECT_EQ(tutorialEvents("Tutorial:Mapleaderboard_"), (std::vector<std::string>{"00_LevelStart", "01_Start"}));
 }
 
+TEST_F(LeaderboardLesson, WithTheLeaderboardClosedAgainTheRewardAndInfoActionsEndAndTheLessonGoesOn) {
+  step->connected = true;
+  mapWindowsAdded();
+  tap(menu->rating.get());
+  manager->closeAll();
+  run(1);
+  EXPECT_FALSE(step->active());
+  EXPECT_FALSE(tutorial.tutorialStarted);
+  EXPECT_FALSE(blocked(Point(20, 20)));
+  EXPECT_EQ(tutorialEvents("Tutorial:Mapleaderboard_"),
+            (std::vector<std::string>{"00_LevelStart", "01_Start", "01_Start_Done"}));
+}
+
+TEST_F(LeaderboardLesson, AfterTheMapStopsAClosedDialogNoLongerStartsIt) {
+  step->connected = true;
+  manager->createWindow("DailyBonusTemplate");
+  run(0.5);
+  mapWindowsAdded();
+  vantrel::tutorial::TutorialEvent stop(vantrel::tutorial::TutorialEvent::MAP_STATE_STOP);
+  bus->dispatchEvent(stop);
+  closeAll();
+  EXPECT_FALSE(step->active());
+  mapWindowsAdded();
+  EXPECT_TRUE(step->active()) << "the next map visit";
+}
+
 struct BonusLocationLesson : MapLessonTest {
   std::shared_ptr<TutorialBonusLocationOpenSteps> step;
   void SetUp() override {
@@ -348,6 +374,24 @@ TEST_F(BonusLocationLesson, ARequestForTheMapMenuEndsTheLessonAndTheMenuOpens) {
   EXPECT_FALSE(step->active());
   run(0.5);
   EXPECT_NE(manager->getWindow(DialogList::MAP_MENU_DIALOG), nullptr);
+}
+
+TEST_F(MapLessonTest, TheMessagesButtonEndsTheActionWithOneDone) {
+  auto step = make<TutorialBonusLocationOpenSteps>(
+      R"({"enable":1,"step":1001,"data":{"tutorialType":"bonusLocationOpen","actions":[{"actionId":1,
+          "actionType":"actionBonusLocationOpen","analyticsKey":"Open",
+          "dialogData":{"show":true,"cellX":200,"cellY":-250,"buttonCallback":"closeDialog"}}]}})");
+  auto data = std::make_shared<vantrel::domain::LocationData>(1001, 100001, 100003);
+  manager->createWindow(DialogList::BONUS_LOC_OPEN_DIALOG, std::make_shared<P::BonusLocationOpenDialogParams>(data));
+  run(0.5);
+  manager->closeAll();
+  run(0.75);
+  ASSERT_TRUE(step->active());
+  ASSERT_TRUE(view->message()->buttonVisible());
+  tap(view->message()->getNamedObject("TutorialMessageBlock.ButtonOk"));
+  EXPECT_FALSE(step->active());
+  EXPECT_EQ(tutorialEvents("Tutorial:MapbonusLocationOpen_"),
+            (std::vector<std::string>{"00_LevelStart", "01_Open", "01_Open_Done"}));
 }
 
 }  // namespace
