@@ -19,6 +19,7 @@
 #include "StartPollekTitle.h"
 #include "StartTutorialPointers.h"
 #include "StartLessonPlay.h"
+#include "MapLessonScript.h"
 #include "display/tween/Tween.h"
 #include "foundation/errors/Error.h"
 #include "host/audio/AudioDevice.h"
@@ -227,6 +228,10 @@ const char* USAGE =
     "                    headless runs save the back-end's picture), then the\n"
     "                    start goes on (a window runs on fixed frames); the run\n"
     "                    ends 30 frames after the first state started\n"
+    "  --map-lesson PNG  with --level: the level's start dialog opened on the map\n"
+    "                    for a player holding makeSuper, new to the level, so that\n"
+    "                    the start-booster lesson plays over it; the frame 20\n"
+    "                    frames after its hand shows goes to PNG\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -296,6 +301,8 @@ struct Options {
   bool boardShots = false;
   long levelGoals = -1;
   std::string levelLocation;
+  // With --level: where the frame of the start-booster lesson over the start dialog goes.
+  std::string mapLesson;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -340,8 +347,11 @@ void wonLevels(const std::string& stars) {
   foundation::Value levels = foundation::Value::array();
   int level = 1;
   auto add = [&](int star, bool completed) {
-    levels.asArray().push_back(foundation::Value::map(
-        {{"level", foundation::Value(level++)}, {"star", foundation::Value(star)}, {"completed", foundation::Value(completed ? 1 : 0)}}));
+    // A won level has been played at least once: its start-booster lesson is over.
+    levels.asArray().push_back(foundation::Value::map({{"level", foundation::Value(level++)},
+                                                       {"star", foundation::Value(star)},
+                                                       {"completed", foundation::Value(completed ? 1 : 0)},
+                                                       {"attempts", foundation::Value(completed ? 1 : 0)}}));
   };
   for (std::size_t i = 0; i < stars.size(); i += 2) add(stars[i] - '0', true);
   add(0, false);
@@ -644,6 +654,8 @@ struct Shot {
   std::unique_ptr<m3start::BoardModesScript> boardModes{};
   // With --title-shots.
   std::unique_ptr<m3start::TitleShots> titleShots{};
+  // With --map-lesson.
+  std::unique_ptr<m3start::MapLessonScript> mapLesson{};
 
   bool over(long drawn) const {
     // The title's pictures, then its first state for half a second.
@@ -653,6 +665,7 @@ struct Shot {
       return startedAt >= 0 && drawn >= startedAt + 60;
     if (lessonPlay) return lessonPlay->over(drawn);
     if (views) return views->done(drawn);
+    if (mapLesson) return mapLesson->done();
     if (script) return script->done(drawn);
     if (play) return play->done(drawn);
     if (boardModes && boardModes->done(drawn)) return true;
@@ -747,7 +760,10 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       }
     } else if (shot.firstStartedAt < 0 && repository && repository->gameStarted()) {
       shot.firstStartedAt = drawn;
-      if (shot.script) {
+      if (shot.mapLesson) {
+        if (!options.mapStars.empty()) wonLevels(options.mapStars);
+        if (!run.pack || !shot.mapLesson->open(*run.pack, static_cast<int>(options.level), std::cout)) break;
+      } else if (shot.script) {
         bool opened = false;
         // The player the dialog shows the level's stars of.
         if (!options.mapStars.empty()) wonLevels(options.mapStars);
@@ -812,6 +828,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       shot.levelEnd->step(drawn, engine.input(), !path.empty(), std::cout);
     }
     if (shot.boardModes) shot.boardModes->step(drawn, std::cout);
+    if (shot.mapLesson) shot.mapLesson->step(drawn, std::cout);
     if (shot.script) {
       try {
         shot.script->step(drawn, engine.input(), std::cout);
@@ -957,6 +974,7 @@ int main(int argc, char** argv) {
       ok = value(options.levelLocation) && m3start::BoardModesScript::validLocation(options.levelLocation);
     else if (arg == "--title") options.title = true;
     else if (arg == "--title-shots") ok = value(options.titleShots) && !options.titleShots.empty();
+    else if (arg == "--map-lesson") ok = value(options.mapLesson) && !options.mapLesson.empty();
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -965,6 +983,10 @@ int main(int argc, char** argv) {
   }
   if (!options.tutorialPointers.empty() && options.level < 0) {
     std::cerr << "m3start: --tutorial-pointers needs --level\n" << USAGE;
+    return 2;
+  }
+  if (!options.mapLesson.empty() && (options.level < 0 || !options.startDialog.empty())) {
+    std::cerr << "m3start: --map-lesson needs --level, without --start-dialog\n" << USAGE;
     return 2;
   }
   if (!options.startDialog.empty() && options.level < 0) {
@@ -1013,6 +1035,7 @@ int main(int argc, char** argv) {
       if (!options.titleViews.empty())
         shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
       if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
+      if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson);
       const int rc = loop(engine, options, shot, [&](long drawn) {
         if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
         engine.step(1.0 / host::engine::Application::targetFrameRate());
@@ -1050,6 +1073,11 @@ int main(int argc, char** argv) {
         if (shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty()) {
           std::string error;
           if (!host::engine::Png::write(shot.script->shotPath(), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
+        if (shot.mapLesson && shot.mapLesson->shotDue(drawn)) {
+          std::string error;
+          if (!host::engine::Png::write(shot.mapLesson->shotPath(), host::engine::screenshotImage(), &error))
             std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
         if (shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty()) {
@@ -1100,6 +1128,7 @@ int main(int argc, char** argv) {
     if (!options.titleViews.empty())
       shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
     if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
+    if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson);
     return loop(engine, options, shot, [&](long drawn) {
       const bool titleShot = shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn);
       if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
@@ -1120,8 +1149,9 @@ int main(int argc, char** argv) {
       const bool boardShot = shot.boardModes && shot.boardModes->shotDue(drawn);
       const bool lessonDue = shot.lessonPlay && shot.lessonPlay->shotDue(drawn);
       const bool viewsCapture = shot.views && shot.views->capture(drawn);
+      const bool mapLessonShot = shot.mapLesson && shot.mapLesson->shotDue(drawn);
       if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot ||
-          viewsCapture || boardShot)
+          viewsCapture || boardShot || mapLessonShot)
         engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
@@ -1143,6 +1173,11 @@ int main(int argc, char** argv) {
       if (dialogShot) {
         std::string error;
         if (!host::engine::Png::write(shot.script->shotPath(), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (mapLessonShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.mapLesson->shotPath(), engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       if (playShot) {
