@@ -492,10 +492,10 @@ TEST_F(MapMenuTest, TheSaleAndEventPicturesComeFromTheResourceServerBottomCentre
     const char* salePictures;
   };
   const Case cases[] = {
-      {"a payment sale", Value::map({{"available", Value(true)}, {"isPaymentAction", Value(true)},
-                                     {"actionType", Value("Payment")}}),
+      {"a payment sale", Value::map({{"actionId", Value(1)}, {"itemId", Value("chest1")},
+                                     {"actionType", Value("FirstPayment")}}),
        "Actions/LongtimeNoPayment"},
-      {"another sale", Value::map({{"available", Value(true)}, {"actionType", Value("Weekend")},
+      {"a universal sale", Value::map({{"actionId", Value(2)}, {"itemId", Value("chest1")}, {"actionType", Value("Universal")},
                                    {"expires", Value(now() + 100000)}}),
        "Actions/Universal"},
   };

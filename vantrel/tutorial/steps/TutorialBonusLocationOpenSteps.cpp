@@ -30,7 +30,10 @@ const std::vector<std::string>& TutorialBonusLocationOpenSteps::DIALOGS() {
 
 TutorialBonusLocationOpenSteps::TutorialBonusLocationOpenSteps(
     std::shared_ptr<domain::tutorial::TutorialData> tutorialData)
-    : TutorialMapDialogSteps(std::move(tutorialData)), _stage(app::Repository::getInstance()->stage()) {}
+    : TutorialMapDialogSteps(std::move(tutorialData)) {
+  // A step made before the application (the factory's own checks) has no stage yet.
+  if (auto* repository = app::Repository::getInstance()) _stage = repository->stage();
+}
 
 TutorialBonusLocationOpenSteps::~TutorialBonusLocationOpenSteps() {
   Delayed::killCallsTo(Delayed::Callback0(static_cast<TutorialMapDialogSteps*>(this),
@@ -129,7 +132,8 @@ void TutorialBonusLocationOpenSteps::listenCreate(bool on) {
 }
 
 void TutorialBonusLocationOpenSteps::listenStage(bool on) {
-  if (!_stage) _stage = app::Repository::getInstance()->stage();
+  if (!_stage)
+    if (auto* repository = app::Repository::getInstance()) _stage = repository->stage();
   if (!_stage || on == _listeningStage) return;
   _listeningStage = on;
   if (on)

@@ -176,7 +176,8 @@ void TutorialMapDialogSteps::startBoosterSelectedHandler(foundation::events::Eve
 void TutorialMapDialogSteps::removeDialogs() {
   if (auto* manager = dialogs()) manager->closeAll();
   auto* states = _tutorialManager ? _tutorialManager->stateManager() : nullptr;
-  if (!states) states = app::Repository::getInstance()->stateManager();
+  if (!states)
+    if (auto* app = app::Repository::getInstance()) states = app->stateManager();
   auto map = states ? std::dynamic_pointer_cast<state::MapState>(states->getState("map_state")) : nullptr;
   if (map) map->removeStartDialogDelay();
 }
