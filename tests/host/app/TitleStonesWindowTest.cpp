@@ -84,9 +84,7 @@ LevelRun runLevel(int level, bool headless, windowtest::Child& server) {
   for (const auto& file : {shot, draws}) std::remove(file.c_str());
   std::vector<std::string> args = {"--width",  "800", "--height", "600", "--frames", headless ? "0" : "5000",
                                    "--ping-url", "http://127.0.0.1:9/ping", "--level", std::to_string(level),
-                                   "--shot-after-start", "120", "--draws", draws, "--data", data,
-                                   // One frame number is one moment in both runs, however loaded the machine.
-                                   "--fixed-frames"};
+                                   "--shot-after-start", "120", "--draws", draws, "--data", data};
   if (headless)
     args.insert(args.begin(), "--headless");
   else
