@@ -21,43 +21,7 @@
 
 namespace {
 
-// Answers every request with 200 "ok": the preloader's internet check.
-class OkServer {
- public:
-  OkServer() {
-    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    _port = ntohs(addr.sin_port);
-    ::listen(_fd, 8);
-    _thread = std::thread([this] {
-      for (;;) {
-        const int c = ::accept(_fd, nullptr, nullptr);
-        if (c < 0) return;
-        char buf[1024];
-        (void)::recv(c, buf, sizeof buf, 0);
-        const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-        (void)::send(c, reply, sizeof reply - 1, 0);
-        ::close(c);
-      }
-    });
-  }
-  ~OkServer() {
-    ::shutdown(_fd, SHUT_RDWR);
-    ::close(_fd);
-    _thread.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/ping"; }
-
- private:
-  int _fd = -1;
-  int _port = 0;
-  std::thread _thread;
-};
+using OkServer = windowtest::PingServer;
 
 std::string shot(const std::string& name) { return std::string(M3_TEST_SHOT_DIR) + "/" + name; }
 std::string text(const std::string& path) {

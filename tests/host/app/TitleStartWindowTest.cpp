@@ -22,43 +22,7 @@
 
 namespace {
 
-// Answers every request with 200 "ok": the preloader's internet check.
-class OkServer {
- public:
-  OkServer() {
-    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    _port = ntohs(addr.sin_port);
-    ::listen(_fd, 8);
-    _thread = std::thread([this] {
-      for (;;) {
-        const int c = ::accept(_fd, nullptr, nullptr);
-        if (c < 0) return;
-        char buf[1024];
-        (void)::recv(c, buf, sizeof buf, 0);
-        const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-        (void)::send(c, reply, sizeof reply - 1, 0);
-        ::close(c);
-      }
-    });
-  }
-  ~OkServer() {
-    ::shutdown(_fd, SHUT_RDWR);
-    ::close(_fd);
-    _thread.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/ping"; }
-
- private:
-  int _fd = -1;
-  int _port = 0;
-  std::thread _thread;
-};
+using OkServer = windowtest::PingServer;
 
 std::string text(const std::string& path) {
   std::ifstream in(path);
@@ -94,7 +58,7 @@ bool pink(std::uint32_t rgb) {
 }
 // The animation's blue stone.
 bool blue(std::uint32_t rgb) {
-  const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+  const int r = rgb >> 16 & 0xff, b = rgb & 0xff;
   return b > 170 && b > r + 70;
 }
 
@@ -168,9 +132,10 @@ TEST(TitleStartWindow, ThePreloaderShowsItsAnimationAndProgressThenTheFirstState
       } else {
         EXPECT_TRUE(fill(windowtest::rgbAt(*image, inside, BAR_ROW))) << std::hex << windowtest::rgbAt(*image, inside, BAR_ROW);
         EXPECT_TRUE(fill(windowtest::rgbAt(*image, p.filledTo - 6, BAR_ROW)));
-        if (p.filledTo + 6 < BAR_LEFT + 615 * SCALE)
+        if (p.filledTo + 6 < BAR_LEFT + 615 * SCALE) {
           EXPECT_TRUE(frame(windowtest::rgbAt(*image, p.filledTo + 6, BAR_ROW)))
               << std::hex << windowtest::rgbAt(*image, p.filledTo + 6, BAR_ROW);
+        }
       }
     }
     EXPECT_LT(meanDifference(*inWindow, *drawn), 6.0) << "the headless picture draws what the window does";
