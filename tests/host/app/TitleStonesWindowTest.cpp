@@ -153,8 +153,9 @@ TEST_P(TitleStonesWindow, TheWindowShowsTheModelsStonesAndDrawsWhatTheHeadlessRu
     }
   ASSERT_GT(window.draws.size(), 1u);
   // Within tolerance: the window's clock runs on real frame times, so on a
-  // loaded machine its frame can fall a little later than the headless one.
-  EXPECT_GE(alike * 100, (window.draws.size() - 1) * 95) << "window:\n"
+  // loaded machine its frame can fall a little later than the headless one,
+  // and an opening panel may draw a call or two the headless frame has not.
+  EXPECT_GE(alike + 2, window.draws.size() - 1) << "window:\n"
                                             << windowtest::readText(testDraws(false)) << "headless:\n"
                                             << windowtest::readText(testDraws(true));
 }
