@@ -8,6 +8,7 @@
 
 #include "display/support/LumenScene.h"
 #include "display/text/TextField.h"
+#include "display/tween/Tween.h"
 #include "foundation/events/Event.h"
 #include "pollek/grannyRoom/SpeakAnimator.h"
 #include "pollek/grannyRoom/SpeakBubble.h"
@@ -53,12 +54,17 @@ struct Recorder {
 struct Speech : ::testing::Test {
   displaytest::LumenScene scene;
   void SetUp() override {
+    // A fresh tween clock: the lines' timers run on it.
+    tween::Tween::destroy();
     vantrel::resources::T::clear();
     vantrel::resources::T::setText("a", "First");
     vantrel::resources::T::setText("b", "Second");
     vantrel::resources::T::setText("c", "Third");
   }
-  void TearDown() override { vantrel::resources::T::clear(); }
+  void TearDown() override {
+    tween::Tween::destroy();
+    vantrel::resources::T::clear();
+  }
   // Runs the clock for that many seconds in 0.1 s frames.
   void run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) scene.frame(0.1);
