@@ -87,7 +87,7 @@ const char* UI_JSON = R"({
  "layers": [
   {"type": "sprite", "instanceName": "back1", "layers": [
    {"type": "image", "instanceName": "Container_back1", "textureName": "back"}]},
-  {"type": "sprite", "instanceName": "animation_GrannyRoomTransition", "x": 640, "y": 700},
+  {"type": "sprite", "instanceName": "animation_GrannyRoomTransition", "x": 640, "y": 600},
   {"type": "sprite", "instanceName": "animation_DoorTransition", "x": 1180, "y": 560}
  ]
 })";

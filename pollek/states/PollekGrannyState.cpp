@@ -22,7 +22,9 @@
 namespace pollek::states {
 
 INJECT_CLASS(PollekGrannyState, "com.tramlo.pollek.states.PollekGrannyState", "com.tramlo.vantrel.state.GameState",
-             R"({"vars":[{"name":"_coreLoader","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.loader.CoreLoader"}]})")
+             // Optional: a configuration that binds only the loader's base leaves it to
+             // the running instance.
+             R"({"vars":[{"name":"_coreLoader","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.loader.CoreLoader"}]})")
     .ctor<>()
     .field("_coreLoader", &PollekGrannyState::_coreLoader);
 
