@@ -112,7 +112,6 @@ void PollekGrannyState::initUI() {
     parent->addChild(_grannyContainer);
     parent->addChild(_grannyUI);
   }
-  // The scene may have ended while it was built; keep the UI only while we are here.
   if (_grannyUI) _grannyUI->initialise([this] { onSkip(); });
 }
 
