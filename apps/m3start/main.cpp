@@ -528,6 +528,16 @@ struct Run {
     if (!options.pingUrl.empty()) vantrel::app::InternetExtension::PING_URL = options.pingUrl;
     if (!options.apiUrl.empty()) vantrel::ApplicationConfig::getInstance()->updateParameterValue("apiHost", options.apiUrl);
   }
+  // A frame error that leaves the loop still tears the run down here, before
+  // the engine's scene goes: the scene frees its roots last first, the
+  // stage's juggler before the preloader that leaves it.
+  ~Run() {
+    try {
+      if (object) stop();
+    } catch (const std::exception& e) {
+      std::cerr << "m3start: teardown: " << e.what() << "\n";
+    }
+  }
   void stop() {
     if (object) object->destroy();
     object.reset();
