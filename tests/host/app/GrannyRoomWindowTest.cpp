@@ -26,8 +26,9 @@ std::string text(const std::string& path) {
   return s.str();
 }
 
-// The room 5 frames after the main menu started, the shot `after` frames
-// after the room started, on the fixed frame clock.
+// The room asked for one frame after the first state started, the shot
+// `after` frames after the room started (its curtain open), on the fixed
+// frame clock: how many frames the start-up takes under load does not count.
 std::vector<std::string> roomArgs(const std::string& room, long after, const std::string& ping, const std::string& png) {
   return {"--width", "960", "--height", "540", "--frames", "5000", "--ping-url", ping, "--granny", room,
           "--shot-after-start", std::to_string(after), "--fixed-frames", "--screenshot", png};
