@@ -4,6 +4,7 @@
 #include "pollek/PollekEmbedManager.h"
 #include "pollek/PollekPreloader.h"
 #include "pollek/configurations/PollekConfiguration.h"
+#include "pollek/states/PollekGrannyState.h"
 #include "pollek/states/PollekLevelState.h"
 #include "pollek/states/PollekMainMenuState.h"
 #include "pollek/states/PollekMapState.h"
@@ -71,7 +72,7 @@ void Pollek::populateGameStates() {
   _stateManager->addState(classOf<states::PollekMapState>(), vantrel::state::M3StatesList::MAP_STATE);
   _stateManager->addState(classOf<states::PollekLevelState>(), vantrel::state::M3StatesList::LEVEL_STATE);
   _stateManager->addState(classOf<states::PollekMainMenuState>(), vantrel::state::M3StatesList::MAIN_MENU);
-  // Stands in for the granny room's state until it is built: "granny_state" is not registered yet.
+  _stateManager->addState(classOf<states::PollekGrannyState>(), states::PollekGrannyState::NAME);
   _stateManager->addState(classOf<vantrel::admin::PerfomanceTestState>(), vantrel::state::M3StatesList::PERFOMANCE_TEST);
 }
 

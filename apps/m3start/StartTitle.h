@@ -18,6 +18,7 @@
 #include "pollek/states/PollekMapState.h"
 #include "vantrel/state/MapStateDialogsHelper.h"
 #include "pollek/sound/PollekSoundManager.h"
+#include "pollek/states/PollekGrannyState.h"
 #include "pollek/states/PollekLevelState.h"
 #include "pollek/states/PollekTutorialLevelState.h"
 #include "pollek/ui/PollekBitmapFontsManager.h"
@@ -225,6 +226,8 @@ class StartApplication : public vantrel::app::M3AppBase {
                             vantrel::state::M3StatesList::MAP_STATE);
     _stateManager->addState(inject::reflection::classOf<pollek::states::PollekLevelState>(),
                             vantrel::state::M3StatesList::LEVEL_STATE);
+    _stateManager->addState(inject::reflection::classOf<pollek::states::PollekGrannyState>(),
+                            pollek::states::PollekGrannyState::NAME);
   }
   // A level with a lesson is played in the title's tutorial level state.
   void populateTutorialStates() override {

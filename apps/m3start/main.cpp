@@ -27,6 +27,9 @@
 #include "host/engine/Camera.h"
 #include "host/engine/DrawCall.h"
 #include "host/engine/Png.h"
+#include "pollek/states/PollekGrannyState.h"
+#include "vantrel/domain/M3GameConfig.h"
+#include "vantrel/domain/SpeakData.h"
 #include "host/engine/Screenshot.h"
 #include "host/engine/SceneObject.h"
 #include "host/engine/Texture.h"
@@ -185,6 +188,9 @@ const char* USAGE =
     "  --dialog-shot K   with --level-end: save each end dialog K frames after it\n"
     "                    opened (default 40), beside --screenshot with \"-NAME-N\"\n"
     "                    added (NAME the dialog's, N its count)\n"
+    "  --granny LOC      the granny room after the first state: the speech of\n"
+    "                    location LOC (0: the tenth level's) or \"comic\"; the\n"
+    "                    shot counts from the room's start\n"
     "  --menu-screen     the main menu is the title's menu screen (play, connect,\n"
     "                    settings over its panel) instead of the plain panel\n"
     "  --lesson-play     with --level: --lesson, then the lesson answered as a\n"
@@ -281,6 +287,10 @@ struct Options {
   int mapPlay = 0;
   // With --map-stars: the map plays back the win of the last of its levels.
   bool mapWon = false;
+  // --granny: the granny room after the first state, with the speech of this
+  // location of the game configuration (0: the tenth level's), or the
+  // opening comic (-1); -2 when not asked for.
+  int granny = -2;
   // With --level: where the frame with the tutorial's arrow and hand goes.
   std::string tutorialPointers;
   // With --level: the level played to its end and its end dialogs' answers.
@@ -518,6 +528,16 @@ struct Run {
     if (!options.pingUrl.empty()) vantrel::app::InternetExtension::PING_URL = options.pingUrl;
     if (!options.apiUrl.empty()) vantrel::ApplicationConfig::getInstance()->updateParameterValue("apiHost", options.apiUrl);
   }
+  // A frame error that leaves the loop still tears the run down here, before
+  // the engine's scene goes: the scene frees its roots last first, the
+  // stage's juggler before the preloader that leaves it.
+  ~Run() {
+    try {
+      if (object) stop();
+    } catch (const std::exception& e) {
+      std::cerr << "m3start: teardown: " << e.what() << "\n";
+    }
+  }
   void stop() {
     if (object) object->destroy();
     object.reset();
@@ -602,7 +622,7 @@ struct Shot {
     if (takenAt >= 0) return false;
     if (options.shotCurtain) return true;
     if (options.dragMove) return settledAt >= 0 && drawn == settledAt + 1;
-    const long from = options.mapAfter >= 0 ? mapStartedAt : startedAt;
+    const long from = options.mapAfter >= 0 || options.granny > -2 ? mapStartedAt : startedAt;
     if (options.shotAfterStart >= 0) return from >= 0 && drawn == from + options.shotAfterStart;
     return drawn == options.shotFrame;
   }
@@ -730,9 +750,13 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
     }
     if (options.level < 0) {
       if (shot.startedAt < 0 && repository && repository->gameStarted()) shot.startedAt = drawn;
-      if (options.mapAfter >= 0 && shot.mapStartedAt < 0 && repository && repository->stateManager())
+      if ((options.mapAfter >= 0 || options.granny > -2) && shot.mapStartedAt < 0 && repository &&
+          repository->stateManager())
         if (auto* current = repository->stateManager()->currentState().get();
-            current && current->stateName() == vantrel::state::M3StatesList::MAP_STATE && current->initialized() &&
+            current &&
+            current->stateName() ==
+                (options.granny > -2 ? pollek::states::PollekGrannyState::NAME : vantrel::state::M3StatesList::MAP_STATE) &&
+            current->initialized() &&
             (!options.fixedFrames || repository->stateManager()->isStateStarted()))
           shot.mapStartedAt = drawn;
       if (options.resizeAfter >= 0 && shot.mapStartedAt >= 0 && drawn == shot.mapStartedAt + options.resizeAfter &&
@@ -850,6 +874,20 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         if (!options.mapFriends.empty()) friendsTop(options.mapFriends);
         if (options.mapWon) wonLastLevel(options.mapStars);
         manager->manualStateRequest(vantrel::state::M3StatesList::MAP_STATE, data);
+      }
+    // The granny room after the first state, as the map asks for it.
+    if (options.granny > -2 && shot.startedAt >= 0 && drawn == shot.startedAt + 1)
+      if (auto* manager = repository->stateManager()) {
+        std::shared_ptr<vantrel::state::GameStateData> data;
+        if (options.granny >= 0) {
+          data = std::make_shared<vantrel::state::GameStateData>();
+          auto* config = vantrel::domain::M3Repository::getInstance()->gameConfig();
+          if (config && config->speakConfig())
+            for (const auto& speech : config->speakConfig()->listData)
+              if (speech && speech->location == options.granny) data->speakData = speech;
+          if (!data->speakData) std::cerr << "m3start: no speech for location " << options.granny << "\n";
+        }
+        manager->manualStateRequest(pollek::states::PollekGrannyState::NAME, data);
       }
     if (shot.lessonPlay && shot.startedAt >= 0)
       shot.lessonPlay->step(drawn, startedLevel(), engine.input(), std::cout, [] {
@@ -975,6 +1013,14 @@ int main(int argc, char** argv) {
     else if (arg == "--title") options.title = true;
     else if (arg == "--title-shots") ok = value(options.titleShots) && !options.titleShots.empty();
     else if (arg == "--map-lesson") ok = value(options.mapLesson) && !options.mapLesson.empty();
+    else if (arg == "--granny") {
+      std::string loc;
+      ok = value(loc);
+      if (ok && loc == "comic") options.granny = -1;
+      else ok = ok && !loc.empty() && loc.size() < 6 &&
+                loc.find_first_not_of("0123456789") == std::string::npos &&
+                (options.granny = std::stoi(loc)) >= 0;
+    }
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;

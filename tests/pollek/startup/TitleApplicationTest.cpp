@@ -78,10 +78,12 @@ TEST(TitleApplication, RegistersItsStatesAndNamesItsConfiguration) {
   auto title = std::make_shared<UnstartedTitle>(states);
   title->populateGameStates();
   title->populateTutorialStates();
-  EXPECT_EQ(states->names, (std::vector<std::string>{"map_state", "level_state", "main_menu_state", "perfomance_test", "tutorial_level"}));
+  EXPECT_EQ(states->names, (std::vector<std::string>{"map_state", "level_state", "main_menu_state", "granny_state", "perfomance_test",
+                                                     "tutorial_level"}));
   EXPECT_EQ(states->classes["map_state"], "com.tramlo.pollek.states.PollekMapState");
   EXPECT_EQ(states->classes["level_state"], "com.tramlo.pollek.states.PollekLevelState");
   EXPECT_EQ(states->classes["tutorial_level"], "com.tramlo.pollek.states.PollekTutorialLevelState");
+  EXPECT_EQ(states->classes["granny_state"], "com.tramlo.pollek.states.PollekGrannyState");
   EXPECT_EQ(title->configuratorClass(), inject::reflection::classOf<pollek::configurations::PollekConfiguration>());
 }
 
