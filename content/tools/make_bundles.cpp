@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
     for (auto& node : contenttools::readRigSourceFile((source / "skeletons" / "HelperHand.rig").string()).children)
       commonSource.children.push_back(std::move(node));
     // So is the swirl over a shuffled board.
-    for (auto& node : contenttools::readRigSourceFile((source / "skeletons" / "ShuffleAnimation.rig").string()).children)
+    for (auto& node : contenttools::readRigSourceFile((source / "bundles" / "commonShuffle.rig").string()).children)
       commonSource.children.push_back(std::move(node));
     const auto common = skeletonFromSource(commonSource);
     const auto curtain =
