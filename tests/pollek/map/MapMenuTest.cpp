@@ -351,14 +351,14 @@ TEST_F(MapMenuTest, LiveButtonsFollowTheOfferTheEventAndTheTops) {
   const Case cases[] = {
       {"a payment sale without expiry",
        [](double) {
-         return Value::map({{"billingAction", Value::map({{"available", Value(true)}, {"isPaymentAction", Value(true)},
-                                                          {"actionType", Value("Payment")}})}});
+         return Value::map({{"billingAction", Value::map({{"actionId", Value(1)}, {"itemId", Value("chest1")},
+                                                          {"actionType", Value("FirstPayment")}})}});
        },
        0, 0, true, false, false, false, false, false, 0},
       {"a season sale three seconds from its end",
        [](double now) {
-         return Value::map({{"billingAction", Value::map({{"available", Value(true)}, {"isSeasonAction", Value(true)},
-                                                          {"actionType", Value("Easter"), },
+         return Value::map({{"billingAction", Value::map({{"actionId", Value(2)}, {"itemId", Value("chest1")},
+                                                          {"actionType", Value("Easter")},
                                                           {"expires", Value(now + 3500)}})}});
        },
        0, 0, true, true, true, false, false, false, 3},
@@ -492,10 +492,10 @@ TEST_F(MapMenuTest, TheSaleAndEventPicturesComeFromTheResourceServerBottomCentre
     const char* salePictures;
   };
   const Case cases[] = {
-      {"a payment sale", Value::map({{"available", Value(true)}, {"isPaymentAction", Value(true)},
-                                     {"actionType", Value("Payment")}}),
+      {"a payment sale", Value::map({{"actionId", Value(1)}, {"itemId", Value("chest1")},
+                                     {"actionType", Value("FirstPayment")}}),
        "Actions/LongtimeNoPayment"},
-      {"another sale", Value::map({{"available", Value(true)}, {"actionType", Value("Weekend")},
+      {"a universal sale", Value::map({{"actionId", Value(2)}, {"itemId", Value("chest1")}, {"actionType", Value("Universal")},
                                    {"expires", Value(now() + 100000)}}),
        "Actions/Universal"},
   };
@@ -513,7 +513,9 @@ TEST_F(MapMenuTest, TheSaleAndEventPicturesComeFromTheResourceServerBottomCentre
     const auto arrived = [](vantrel::ui::ImageLoader* picture) { return picture && picture->getTexture(); };
     auto* up = sale.imageUp();
     auto* eventUp = event.imageUp();
-    for (int i = 0; i < 1500 && !(arrived(up) && arrived(eventUp)); ++i) {
+    // Wall time, not a frame count: a loaded machine serves the loopback late.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(arrived(up) && arrived(eventUp)) && std::chrono::steady_clock::now() < deadline) {
       scene.frame(0.01);
       ++coroutineFrame;
       vantrel::services::CoroutineScheduler::instance().update(coroutineFrame, coroutineFrame * 0.01);
