@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "foundation/events/EventDispatcher.h"
-#include "pollek/game/PollekBonusState.h"
+#include "foundation/misc/GlobalRandom.h"
+#include "pollek/graphics/states/PollekBonusState.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/events/HeroEvent.h"
 #include "vantrel/game/hero/HeroState.h"
@@ -29,11 +30,12 @@ TEST(TitleBonusState, TheHeroCheersFirstAndEachBonusPlaysOneOfFourChords) {
                        foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
                          states.push_back(static_cast<vantrel::game::events::HeroEvent&>(e).stateDescription());
                        }));
-  pollek::game::PollekBonusState state;
+  pollek::graphics::states::PollekBonusState state;
   state._ed = ed.get();
   state.start();
   EXPECT_EQ(states, std::vector<const void*>{vantrel::game::hero::HeroState::LAST_ACTION_TO_WIN_REPEAT});
 
+  vantrel::misc::GlobalRandom::instance().seed(11);
   for (int i = 0; i < 64; ++i) state.playSoundBonusAppear();
   const std::set<std::string> heard(sounds->played.begin(), sounds->played.end());
   EXPECT_EQ(heard, (std::set<std::string>{"bonus_appear_1", "bonus_appear_2", "bonus_appear_3", "bonus_appear_4"}));
