@@ -1,6 +1,7 @@
 #include "pollek/configurations/PollekGameConstants.h"
 
 #include "foundation/Value.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/dataSourcesObjs/StartBoosterDataSource.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/StoneEffect.h"
@@ -9,6 +10,9 @@
 namespace pollek::configurations {
 
 using vantrel::game::StoneType;
+
+// The engine's types reach it through the interface, by C++ inheritance.
+INJECT_CLASS(PollekGameConstants, "com.tramlo.pollek.configurations.PollekGameConstants", nullptr, nullptr).ctor<>();
 
 PollekGameConstants::PollekGameConstants()
     : _consoleTypes{StoneType::RED,    StoneType::BLUE,   StoneType::GREEN, StoneType::YELLOW,

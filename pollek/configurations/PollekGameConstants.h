@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "inject/reflection/InjectDeclare.h"
 #include "vantrel/configurations/IGameConstants.h"
 
 namespace vantrel::dataSourcesObjs {
@@ -59,6 +60,7 @@ class PollekGameConstants : public vantrel::configurations::IGameConstants, publ
   std::vector<const vantrel::game::StoneEffect*> _consoleEffects;
   std::map<std::string, std::string> _concreteEffectToRequirementType;
   bool _testGame = false;
+  INJECT_DECLARE();
 };
 
 }  // namespace pollek::configurations
