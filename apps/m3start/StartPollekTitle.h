@@ -57,8 +57,9 @@ class StartTitleEntry : public pollek::PollekEntryPoint {
   bool _mainWanted = false;
 };
 
-// What the title does not bind yet, from the demo: the state manager, the
-// levels of the run's content, the constants the level state reads.
+// What the title does not bind yet, from the demo: the state manager and the
+// levels of the run's content. The title binds its own game constants; the
+// demo's stay only for a configuration that has none.
 class StartTitleConfiguration : public pollek::configurations::PollekConfiguration {
  public:
   void internalConfigureCoreClasses() override {

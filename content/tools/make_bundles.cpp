@@ -240,6 +240,9 @@ int main(int argc, char** argv) {
     // The tutorial's pointing hand is a "COMMON" clip too.
     for (auto& node : contenttools::readRigSourceFile((source / "skeletons" / "HelperHand.rig").string()).children)
       commonSource.children.push_back(std::move(node));
+    // So is the swirl over a shuffled board.
+    for (auto& node : contenttools::readRigSourceFile((source / "bundles" / "commonShuffle.rig").string()).children)
+      commonSource.children.push_back(std::move(node));
     const auto common = skeletonFromSource(commonSource);
     const auto curtain =
         skeletonFromSource(contenttools::readRigSourceFile((source / "bundles" / "stateLoader.rig").string()));

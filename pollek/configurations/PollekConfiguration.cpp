@@ -7,8 +7,10 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
 #include "pollek/booster/PollekBoosterController.h"
+#include "pollek/configurations/PollekGameConstants.h"
 #include "pollek/game/PollekBonusCollector.h"
 #include "pollek/game/PollekCombinationFinder.h"
+#include "pollek/game/PollekGiftHelper.h"
 #include "pollek/game/PollekScoreController.h"
 #include "pollek/game/PollekStoneGenerator.h"
 #include "pollek/graphics/layers/PollekDropArrowLayer.h"
@@ -26,10 +28,12 @@
 #include "pollek/windows/PollekDialogManager.h"
 #include "vantrel/app/GameInitScenario.h"
 #include "vantrel/booster/BoosterController.h"
+#include "vantrel/configurations/IGameConstants.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/CombinationFinder.h"
 #include "vantrel/game/ScoreController.h"
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
+#include "vantrel/gifts/GiftHelper.h"
 #include "vantrel/graphics/layers/DropArrowLayer.h"
 #include "vantrel/graphics/layers/FieldBorder.h"
 #include "vantrel/graphics/layers/HintsLayer.h"
@@ -69,6 +73,12 @@ void PollekConfiguration::internalConfigureCoreClasses() {
       .toValue(foundation::Value(std::shared_ptr<vantrel::ui::BitmapFontsManager>(fonts)));
   injector->map(classOf<vantrel::game::ScoreController>()).toType(classOf<game::PollekScoreController>());
   injector->map(classOf<vantrel::state::StateManager>()).toSingleton(classOf<states::PollekStateManager>());
+  // The title's rules for the whole run: its constants (their constructor
+  // sets the stone kinds' timings on the first request) and its gift helper.
+  // The engine has no quest manager type yet, so quests are left unbound.
+  injector->map(classOf<vantrel::configurations::IGameConstants>())
+      .toSingleton(classOf<configurations::PollekGameConstants>());
+  injector->map(classOf<vantrel::gifts::GiftHelper>()).toSingleton(classOf<game::PollekGiftHelper>());
 }
 
 void PollekConfiguration::internalConfigureMatch3LogicClasses() {

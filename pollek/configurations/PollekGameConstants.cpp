@@ -1,14 +1,32 @@
 #include "pollek/configurations/PollekGameConstants.h"
 
 #include "foundation/Value.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/dataSourcesObjs/StartBoosterDataSource.h"
+#include "vantrel/game/ConcreteEffect.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 
 namespace pollek::configurations {
 
 using vantrel::game::StoneType;
 
-PollekGameConstants::PollekGameConstants() { initStoneTypeParams(); }
+// The engine's types reach it through the interface, by C++ inheritance.
+INJECT_CLASS(PollekGameConstants, "com.tramlo.pollek.configurations.PollekGameConstants", nullptr, nullptr).ctor<>();
+
+PollekGameConstants::PollekGameConstants()
+    : _consoleTypes{StoneType::RED,    StoneType::BLUE,   StoneType::GREEN, StoneType::YELLOW,
+                    StoneType::ORANGE, StoneType::PURPLE, StoneType::PINK},
+      _consoleEffects{vantrel::game::StoneEffect::NONE,     vantrel::game::StoneEffect::SUPER,
+                      vantrel::game::StoneEffect::ICE_CREAM, vantrel::game::StoneEffect::SQUARE,
+                      vantrel::game::StoneEffect::BOMB,      vantrel::game::StoneEffect::VERTICAL,
+                      vantrel::game::StoneEffect::HORIZONTAL, vantrel::game::StoneEffect::ENERGY,
+                      vantrel::game::StoneEffect::DIAGONAL},
+      _concreteEffectToRequirementType{
+          {std::string(vantrel::game::ConcreteEffect::PUDDLE->name()), "puddle"},
+          {std::string(vantrel::game::ConcreteEffect::ICE->name()), "ice"}} {
+  initStoneTypeParams();
+}
 
 PollekGameConstants::~PollekGameConstants() = default;
 

@@ -1,6 +1,9 @@
 #include "pollek/game/PollekLevelWiring.h"
 
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassOf.h"
+#include "pollek/game/PollekActionsFactory.h"
 #include "pollek/booster/PollekBoosterController.h"
 #include "pollek/game/PollekBonusCollector.h"
 #include "pollek/game/PollekCombinationFinder.h"
@@ -27,6 +30,10 @@ PollekLevelWiring::PollekLevelWiring() {
   hintsLayer = classOf<graphics::layers::PollekHintsLayer>();
   scoreLayer = classOf<graphics::layers::PollekScoreLayer>();
   boosterController = classOf<pollek::booster::PollekBoosterController>();
+  // The board builder makes the level's action factory from this binding.
+  more = [](inject::Injector& level) {
+    level.map<vantrel::game::timeline::ActionsFactory>().toType(classOf<PollekActionsFactory>());
+  };
 }
 
 }  // namespace pollek::game

@@ -8,7 +8,7 @@ INJECT_EXTERNAL_CLASS(PollekScoreController, "com.tramlo.pollek.game.PollekScore
                       "com.tramlo.vantrel.game.ScoreController", nullptr)
     .ctor<>();
 
-std::int32_t PollekScoreController::getScoreDestroyedIce() const { return 250; }
-std::int32_t PollekScoreController::getScoreColor() const { return 250; }
+std::int32_t PollekScoreController::getScoreDestroyedIce() const { return SCORES_DESTROYED_ICE_POLLEK; }
+std::int32_t PollekScoreController::getScoreColor() const { return SCORES_COLOR_POLLEK; }
 
 }  // namespace pollek::game

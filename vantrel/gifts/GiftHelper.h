@@ -83,6 +83,9 @@ class GiftHelper : public foundation::Object {
   void serverCall(ServerCall call) { _serverCall = std::move(call); }
   // Picks the random friend; a fixed sequence unless set.
   void chooser(std::function<std::size_t(std::size_t count)> choose) { _choose = std::move(choose); }
+  // The friends-list mode: a request to a friend that is not an invitation
+  // and not forced goes through the friends-list dialog, not the request box.
+  bool giftRequestFriendList() const { return _giftRequestFriendList; }
 
  protected:
   // Answers that arrive after a shared helper's end are dropped.
@@ -102,6 +105,7 @@ class GiftHelper : public foundation::Object {
   ServerCall _serverCall;
   std::function<std::size_t(std::size_t)> _choose;
   std::size_t _nextChoice = 0;
+  bool _giftRequestFriendList = false;
 };
 
 }  // namespace vantrel::gifts

@@ -26,11 +26,16 @@ void PollekBonusState::start() {
 }
 
 void PollekBonusState::playSoundBonusAppear() {
-  // The general random source: the level's generator stays the board's alone.
+  // The general random source: the level's generator stays the board's alone,
+  // so a replay deals the same stones whatever the sounds drew.
   const auto& chords = vantrel::sound::Sounds::BONUS_APPEAR_AKKORDS;
   const int count = static_cast<int>(chords.size());
-  const int index = std::clamp(static_cast<int>(vantrel::misc::GlobalRandom::fraction() * count), 0, count - 1);
-  if (auto* sounds = vantrel::domain::M3Repository::getInstance()->soundManager()) sounds->playSound(chords[index]);
+  const float pick = static_cast<float>(vantrel::misc::GlobalRandom::fraction()) * static_cast<float>(count);
+  // A fraction just below 1 may round up to `count` as a float.
+  const int index = std::clamp(static_cast<int>(pick), 0, count - 1);
+  auto* repository = vantrel::domain::M3Repository::getInstance();
+  vantrel::sound::SoundManager* sounds = repository ? repository->soundManager() : nullptr;
+  if (sounds) sounds->playSound(chords[static_cast<std::size_t>(index)]);
 }
 
 INJECT_CLASS(PollekBonusState, "com.tramlo.pollek.graphics.states.PollekBonusState",

@@ -1,0 +1,17 @@
+#include "pollek/game/PollekActionsFactory.h"
+
+#include "inject/reflection/ClassBuilder.h"
+#include "pollek/game/PollekShuffleStartAction.h"
+
+namespace pollek::game {
+
+INJECT_EXTERNAL_CLASS(PollekActionsFactory, "com.tramlo.pollek.game.PollekActionsFactory",
+                      "com.tramlo.vantrel.game.timeline.ActionsFactory", nullptr)
+    .ctor<>();
+
+std::shared_ptr<vantrel::game::timeline::BaseAction> PollekActionsFactory::createShuffleStartAction(
+    const StoneList& stones) {
+  return init(std::make_shared<PollekShuffleStartAction>(stones));
+}
+
+}  // namespace pollek::game
