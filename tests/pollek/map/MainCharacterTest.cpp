@@ -118,7 +118,8 @@ struct MainCharacter : MapVisit {
     bundle = bundleBytes(&ui, 640, 1600);
     vantrel::loader::AssetManager::removeAssetLibrary(BUNDLE);
   }
-  static constexpr const char* BUNDLE = "lumenLocations/location1/location1.zip";
+  // The title shows locations 1 to 3 from one bundle; this map has 1 and 2.
+  static constexpr const char* BUNDLE = "lumenLocations/location1_2/location1_2.zip";
   std::string bundle;
   void TearDown() override {
     MainCharacterLayer::_previousCharacterCheckpointId = 0;
