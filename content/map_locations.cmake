@@ -3,7 +3,8 @@
 # location of the first. The bundle generator is the target
 # content_map_locations, which writes every bundle of M3_MAP_LOCATION_BUNDLES;
 # until it exists nothing is listed, so the pack builds either way.
-set(M3_MAP_LOCATION_IDS 1 2 1001)
+# 1_2: the title shows locations 1 to 3 as one screen.
+set(M3_MAP_LOCATION_IDS 1 2 1001 1_2)
 set(M3_MAP_LOCATION_BUNDLES "")
 foreach(_id IN LISTS M3_MAP_LOCATION_IDS)
   list(APPEND M3_MAP_LOCATION_BUNDLES lumenLocations/location${_id}/location${_id}.zip)
