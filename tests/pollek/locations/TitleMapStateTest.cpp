@@ -5,6 +5,7 @@
 
 #include "pollek/location/PollekLocationMailBox.h"
 #include "pollek/location/PollekLocationUI.h"
+#include "pollek/location/factory/PollekLocationFactory.h"
 #include "pollek/map/MapVisitFixture.h"
 #include "vantrel/state/StateEvent.h"
 #include "vantrel/windows/dialogManager/DialogEvent.h"
@@ -32,6 +33,8 @@ struct TitleMap : maptest::MapVisit {
 
   void SetUp() override {
     MapVisit::SetUp();
+    // The title's groups: locations 1 and 2 on one screen.
+    factory = std::make_shared<pollek::location::factory::PollekLocationFactory>();
     // The mailbox asks the application's dialog manager.
     repository->dialogManager(dialogs);
     pollek::location::PollekLocationMailBox::noTutorInThisSession = false;

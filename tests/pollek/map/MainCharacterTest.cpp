@@ -118,8 +118,7 @@ struct MainCharacter : MapVisit {
     bundle = bundleBytes(&ui, 640, 1600);
     vantrel::loader::AssetManager::removeAssetLibrary(BUNDLE);
   }
-  // The title shows locations 1 to 3 from one bundle; this map has 1 and 2.
-  static constexpr const char* BUNDLE = "lumenLocations/location1_2/location1_2.zip";
+  static constexpr const char* BUNDLE = "lumenLocations/location1/location1.zip";
   std::string bundle;
   void TearDown() override {
     MainCharacterLayer::_previousCharacterCheckpointId = 0;
