@@ -38,8 +38,12 @@ PollekLocationFactory::LocationGroup PollekLocationFactory::getLocationGroupForL
   auto record = LocationManager::getLocationById(id);
   if (record->isBonus()) return {record};
   const std::int32_t first = getFirstOfGroup(record->location);
-  return {LocationManager::getLocationById(first), LocationManager::getLocationById(first + 1),
-          LocationManager::getLocationById(first + 2)};
+  LocationGroup group;
+  // Ids past the last location are left out: their empty records would ask
+  // for a location 0 (its level pack, its bundle).
+  for (std::int32_t id = first; id < first + 3; ++id)
+    if (auto member = LocationManager::getLocationById(id); !missing(member)) group.push_back(std::move(member));
+  return group;
 }
 
 std::string PollekLocationFactory::groupKey(const LocationGroup& group) {

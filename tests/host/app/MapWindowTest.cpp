@@ -631,3 +631,22 @@ TEST(MapWindow, TheMapWithItsMenuLooksTheSameInTheWindowAsHeadlessInBothOrientat
     EXPECT_GT(countWhere(headless.image, settingsGrey), 100) << size << ": the menu is drawn";
   }
 }
+
+namespace {
+
+// The title's map shows locations 1 and 2 as one screen (their group's
+// bundle): a player on level 4 of it, in the window and headless.
+TEST(MapWindow, TheTitlesGroupOfLocationsLooksTheSameInTheWindowAsHeadless) {
+  const std::vector<std::string> stars = {"--map-stars", "3,2,1"};
+  const Picture window = mapPicture(false, stars, "title-group-window");
+  if (window.image.width == 0 && window.out.empty()) GTEST_SKIP() << "no Xvfb";
+  const Picture headless = mapPicture(true, stars, "title-group-headless");
+  ASSERT_EQ(window.image.width, 432) << window.out;
+  ASSERT_EQ(headless.image.width, 432) << headless.out;
+  const int differing = differingPixels(window.image, headless.image);
+  EXPECT_LT(differing, window.image.width * window.image.height / 100) << differing << " pixels differ";
+  EXPECT_GT(countWhere(window.image, star), 20) << "the won levels' stars";
+  EXPECT_GT(countWhere(window.image, open), 0) << "the open level";
+}
+
+}  // namespace

@@ -81,7 +81,7 @@ TEST_F(TitleLocations, GroupsOfThreeShareOneBundleAndABonusLocationHasItsOwn) {
   };
   const Case cases[] = {
       {1, {1, 2, 3}, "lumenLocations/location1_2_3/location1_2_3.zip"},
-      {5, {4, 5, 0}, "lumenLocations/location4_5/location4_5.zip"},
+      {5, {4, 5}, "lumenLocations/location4_5/location4_5.zip"},
       {1001, {1001}, "lumenLocations/location1001/location1001.zip"},
   };
   for (const auto& c : cases) {
