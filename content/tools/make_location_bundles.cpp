@@ -195,11 +195,13 @@ struct Drawn {
 };
 
 void writeBundle(const fs::path& out, const std::string& name, const std::string& json, int w, int h,
-                 const std::vector<std::uint8_t>& rgba, bool gifts, std::size_t levels) {
+                 const std::vector<std::uint8_t>& rgba, bool gifts, std::size_t levels,
+                 const std::vector<std::pair<std::string, std::string>>& extra = {}) {
   const auto png = host::engine::Png::encode({w, h, rgba});
   vantrel::location::LevelBundleWriter zip("");
   zip.addEntry("ui.json", json);
   zip.addEntry("back.png", std::string(png.begin(), png.end()));
+  for (const auto& [file, bytes] : extra) zip.addEntry(file, bytes);
   if (gifts)
     for (const bool faded : {false, true}) {
       const auto gift = host::engine::Png::encode({56, 56, drawGift(56, faded)});
@@ -246,10 +248,34 @@ void writeGroup(const fs::path& out, const std::vector<Drawn>& group) {
     if (!key.empty()) key += "_";
     key += std::to_string(static_cast<int>(d.loc["id"].asNumber()));
   }
+  // The title keeps room for its menus above and below "back": ground
+  // there too ("Container_back1" below, "Container_back2" above).
+  const Value first = group.front().loc;
+  layers.push(Value::map({{"type", Value("image")}, {"instanceName", Value("Container_back1")},
+                                 {"textureName", Value("back1")}, {"x", Value(0)}, {"y", Value(h)},
+                                 {"width", Value(w)}, {"height", Value(400)}}));
+  layers.push(Value::map({{"type", Value("image")}, {"instanceName", Value("Container_back2")},
+                                 {"textureName", Value("back2")}, {"x", Value(0)}, {"y", Value(-400)},
+                                 {"width", Value(w)}, {"height", Value(400)}}));
   Value root = Value::map({{"width", Value(w)}, {"height", Value(h)}, {"layers", layers}});
   const auto text = vantrel::misc::JsonCodec::jsonEncode(root);
   if (!text) throw std::runtime_error("cannot write a template");
-  writeBundle(out, "location" + key, *text, w, h, rgba, gifts, levels);
+  // A flat strip of each end's ground colour.
+  const auto strip = [](Rgb c) {
+    std::vector<std::uint8_t> px(4 * 4 * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+      px[i] = static_cast<std::uint8_t>(c.r * 255);
+      px[i + 1] = static_cast<std::uint8_t>(c.g * 255);
+      px[i + 2] = static_cast<std::uint8_t>(c.b * 255);
+      px[i + 3] = 255;
+    }
+    const auto png = host::engine::Png::encode({4, 4, px});
+    return std::string(png.begin(), png.end());
+  };
+  const Value last = group.back().loc;
+  writeBundle(out, "location" + key, *text, w, h, rgba, gifts, levels,
+              {{"back1.png", strip(parseColour(first["ground"].asString()))},
+               {"back2.png", strip(parseColour(last["far"].asString()))}});
 }
 
 int main(int argc, char** argv) {

@@ -266,10 +266,11 @@ TEST(MapHeadless, TheSameFrameDrawsTheLocationAndItsLabels) {
   ASSERT_EQ(windowtest::runDemo("", args, 120, true, out, M3_TEST_M3START), 0) << text(out);
   const std::string list = text(draws);
   ASSERT_FALSE(list.empty()) << "no frame was saved\n" << text(out);
-  // The location's picture and the labels' atlas, as in the window.
-  EXPECT_NE(list.find("texture 640x1600"), std::string::npos) << list;
+  // The location's picture and the labels' atlas, as in the window. The
+  // title shows locations 1 (1600 high) and 2 (1280) as one picture.
+  EXPECT_NE(list.find("texture 640x2880"), std::string::npos) << list;
   // The labels come from the common atlas, whatever size it has grown to.
-  const std::string location = "texture 640x1600";
+  const std::string location = "texture 640x2880";
   bool other = false;
   for (auto at = list.find("texture "); at != std::string::npos; at = list.find("texture ", at + 1))
     other |= list.compare(at, location.size(), location) != 0;
