@@ -1,5 +1,10 @@
 #include "pollek/PollekPreloader.h"
 
+#include <exception>
+
+#include "display/display/Quad.h"
+#include "display/text/TextField.h"
+#include "foundation/Cc.h"
 #include "pollek/PollekPreloaderEmbedManager.h"
 #include "pollek/preloader/PollekLumenProgressBar.h"
 #include "pollek/preloader/PollekPreloaderAnimation.h"
@@ -55,6 +60,35 @@ std::shared_ptr<preloader::PollekPreloaderAnimation> PollekPreloader::removeAndG
   auto animation = _preloaderContainer->getAnimation(true);
   if (animation) animation->removeFromParent();
   return animation;
+}
+
+void PollekPreloader::createMain() {
+  try {
+    BasePreloader::createMain();
+  } catch (const std::exception& e) {
+    Cc::errorch("Preloader", "The game could not start: ", e.what());
+    showStartError(e.what());
+  }
+}
+
+void PollekPreloader::showStartError(const std::string& message) {
+  if (!_root) return;
+  hideProgress();
+  if (_startError) _startError->removeFromParent(true);
+  const float w = getWidth() > 0 ? getWidth() : static_cast<float>(SWF_WIDTH);
+  const float h = getHeight() > 0 ? getHeight() : static_cast<float>(SWF_HEIGHT);
+  _startError = std::make_shared<lumen::display::Sprite>();
+  _startError->name("StartError");
+  _startError->addChild(std::make_shared<lumen::display::Quad>(w, h, 0x301018));
+  // The display list's own font: nothing built in is needed to read it.
+  auto title = std::make_shared<lumen::text::TextField>(static_cast<int>(w), 40, "The game could not start", "mini",
+                                                        24, 0xFFFFFF);
+  title->y(h * 0.5f - 50);
+  _startError->addChild(title);
+  auto reason = std::make_shared<lumen::text::TextField>(static_cast<int>(w), 80, message, "mini", 12, 0xF0C0C8);
+  reason->y(h * 0.5f);
+  _startError->addChild(reason);
+  _root->addChild(_startError);
 }
 
 }  // namespace pollek

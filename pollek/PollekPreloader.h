@@ -38,14 +38,21 @@ class PollekPreloader : public vantrel::app::BasePreloader {
   std::shared_ptr<vantrel::app::BaseProgressBar> createProgressBar() override;
   void destroyProgressBar() override;
   void complete() override;
+  // A start that fails shows why over the preloader instead of nothing:
+  // the title has no error window of its own.
+  void createMain() override;
   // Hands the running animation over (to the main menu); null when the
   // screen is gone or was already emptied.
   virtual std::shared_ptr<preloader::PollekPreloaderAnimation> removeAndGetAnimation();
 
   preloader::PollekPreloaderContainer* preloaderContainer() const { return _preloaderContainer.get(); }
+  // The plain error screen; shown over whatever is on the display root.
+  virtual void showStartError(const std::string& message);
+  lumen::display::Sprite* startError() const { return _startError.get(); }
 
  protected:
   std::shared_ptr<preloader::PollekPreloaderContainer> _preloaderContainer;
+  std::shared_ptr<lumen::display::Sprite> _startError;
 };
 
 }  // namespace pollek

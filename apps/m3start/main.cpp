@@ -16,8 +16,10 @@
 #include "LevelEndScript.h"
 #include "apps/m3/ContentPack.h"
 #include "StartTitle.h"
+#include "StartPollekTitle.h"
 #include "StartTutorialPointers.h"
 #include "StartLessonPlay.h"
+#include "MapLessonScript.h"
 #include "display/tween/Tween.h"
 #include "foundation/errors/Error.h"
 #include "host/audio/AudioDevice.h"
@@ -39,6 +41,7 @@
 #include "host/system/DataFolder.h"
 #include "host/system/SupportLogArchive.h"
 #include "vantrel/ApplicationConfig.h"
+#include "vantrel/PlatformInfo.h"
 #include "vantrel/app/InternetExtension.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/domain/LevelResultDO.h"
@@ -94,6 +97,7 @@ const char* USAGE =
     "               [--menu-screen] [--lesson-play]\n"
     "               [--title-views curtain|slide] [--slide-frames K]\n"
     "               [--board-shots] [--level-goals N] [--level-location ID:FIRST:LAST]\n"
+    "               [--title] [--title-shots PNG]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -214,6 +218,20 @@ const char* USAGE =
     "  --level-location ID:FIRST:LAST  with --level: the pack's location ID, holding\n"
     "                    levels FIRST to LAST, opened when the configuration lists\n"
     "                    no location of the level\n"
+    "  --title           start as the title: its entry component, preloader screen\n"
+    "                    and application (the demo's main menu and state manager\n"
+    "                    where the title has none yet); the first state is printed\n"
+    "                    (headless, with no shot to wait for, the run ends 60\n"
+    "                    frames after it started)\n"
+    "  --title-shots PNG with --title: the preloader held at 0 %, 50 % and 100 %,\n"
+    "                    each saved beside PNG (\"-0\", \"-50\", \"-100\" added;\n"
+    "                    headless runs save the back-end's picture), then the\n"
+    "                    start goes on (a window runs on fixed frames); the run\n"
+    "                    ends 30 frames after the first state started\n"
+    "  --map-lesson PNG  with --level: the level's start dialog opened on the map\n"
+    "                    for a player holding makeSuper, new to the level, so that\n"
+    "                    the start-booster lesson plays over it; the frame 20\n"
+    "                    frames after its hand shows goes to PNG\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -250,6 +268,9 @@ struct Options {
   // Timeline steps after the dragged move's cycle began, in rising order.
   std::vector<long> stepShots;
   bool menuScreen = false;
+  // --title: the title's own start; --title-shots: its preloader's pictures.
+  bool title = false;
+  std::string titleShots;
   // With --level: the start booster chosen in the level's start dialog.
   std::string startDialog;
   // The friends' levels of the top list the map shows, "3,5".
@@ -280,6 +301,8 @@ struct Options {
   bool boardShots = false;
   long levelGoals = -1;
   std::string levelLocation;
+  // With --level: where the frame of the start-booster lesson over the start dialog goes.
+  std::string mapLesson;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -324,8 +347,11 @@ void wonLevels(const std::string& stars) {
   foundation::Value levels = foundation::Value::array();
   int level = 1;
   auto add = [&](int star, bool completed) {
-    levels.asArray().push_back(foundation::Value::map(
-        {{"level", foundation::Value(level++)}, {"star", foundation::Value(star)}, {"completed", foundation::Value(completed ? 1 : 0)}}));
+    // A won level has been played at least once: its start-booster lesson is over.
+    levels.asArray().push_back(foundation::Value::map({{"level", foundation::Value(level++)},
+                                                       {"star", foundation::Value(star)},
+                                                       {"completed", foundation::Value(completed ? 1 : 0)},
+                                                       {"attempts", foundation::Value(completed ? 1 : 0)}}));
   };
   for (std::size_t i = 0; i < stars.size(); i += 2) add(stars[i] - '0', true);
   add(0, false);
@@ -462,7 +488,7 @@ void printBoard(vantrel::state::LevelState& level, const char* when) {
 // with every singleton for a reload.
 struct Run {
   std::shared_ptr<host::engine::SceneObject> object;
-  m3start::StartPreloader* preloader = nullptr;
+  vantrel::app::BasePreloader* preloader = nullptr;
 
   std::unique_ptr<m3start::StartBoardGraphics> graphics;
   std::unique_ptr<m3::ContentPack> pack;
@@ -480,7 +506,14 @@ struct Run {
       std::cerr << "m3start: no level packs: " << e.what() << "\n";
     }
     object = host::engine::SceneObject::create("EntryPoint");
-    preloader = object->addComponent<m3start::StartPreloader>();
+    if (options.title) {
+      auto* entry = object->addComponent<m3start::StartTitleEntry>();
+      entry->hold = !options.titleShots.empty();
+      m3start::titleEntry() = entry;
+      preloader = entry;
+    } else {
+      preloader = object->addComponent<m3start::StartPreloader>();
+    }
     preloader->start();
     if (!options.pingUrl.empty()) vantrel::app::InternetExtension::PING_URL = options.pingUrl;
     if (!options.apiUrl.empty()) vantrel::ApplicationConfig::getInstance()->updateParameterValue("apiHost", options.apiUrl);
@@ -489,6 +522,7 @@ struct Run {
     if (object) object->destroy();
     object.reset();
     preloader = nullptr;
+    m3start::titleEntry() = nullptr;
     vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
     graphics.reset();
     m3start::startLevels().reset();
@@ -618,10 +652,20 @@ struct Shot {
   std::unique_ptr<m3start::TitleViewsRun> views{};
   // With --board-shots or --level-goals.
   std::unique_ptr<m3start::BoardModesScript> boardModes{};
+  // With --title-shots.
+  std::unique_ptr<m3start::TitleShots> titleShots{};
+  // With --map-lesson.
+  std::unique_ptr<m3start::MapLessonScript> mapLesson{};
 
   bool over(long drawn) const {
+    // The title's pictures, then its first state for half a second.
+    if (titleShots) return titleShots->done(drawn) && startedAt >= 0 && drawn >= startedAt + 30;
+    // A headless title run with nothing to wait for shows its first state a second.
+    if (options.title && options.headless && !waited() && !script && !play && !levelEnd && !lessonPlay)
+      return startedAt >= 0 && drawn >= startedAt + 60;
     if (lessonPlay) return lessonPlay->over(drawn);
     if (views) return views->done(drawn);
+    if (mapLesson) return mapLesson->done();
     if (script) return script->done(drawn);
     if (play) return play->done(drawn);
     if (boardModes && boardModes->done(drawn)) return true;
@@ -671,12 +715,19 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
   std::optional<foundation::geom::Point> tapAt;
   long restartsLeft = options.restarts;
   m3start::TutorialPointers pointers;
+  bool titleStarted = false;
   // The level state a restart replaces: its successor is the next start.
   const vantrel::state::LevelState* restarted = nullptr;
   while ((options.frames == 0 || drawn < options.frames) && !shot.over(drawn)) {
     if (!step(drawn)) break;
     ++drawn;
     auto* repository = vantrel::app::Repository::getInstance();
+    if (options.title && !titleStarted && repository && repository->gameStarted() && repository->stateManager() &&
+        repository->stateManager()->currentState()) {
+      titleStarted = true;
+      std::cout << "first state: " << repository->stateManager()->currentState()->stateName() << " (game "
+                << vantrel::PlatformInfo::getGame() << ")\n";
+    }
     if (options.level < 0) {
       if (shot.startedAt < 0 && repository && repository->gameStarted()) shot.startedAt = drawn;
       if (options.mapAfter >= 0 && shot.mapStartedAt < 0 && repository && repository->stateManager())
@@ -709,7 +760,10 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       }
     } else if (shot.firstStartedAt < 0 && repository && repository->gameStarted()) {
       shot.firstStartedAt = drawn;
-      if (shot.script) {
+      if (shot.mapLesson) {
+        if (!options.mapStars.empty()) wonLevels(options.mapStars);
+        if (!run.pack || !shot.mapLesson->open(*run.pack, static_cast<int>(options.level), std::cout)) break;
+      } else if (shot.script) {
         bool opened = false;
         // The player the dialog shows the level's stars of.
         if (!options.mapStars.empty()) wonLevels(options.mapStars);
@@ -774,6 +828,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       shot.levelEnd->step(drawn, engine.input(), !path.empty(), std::cout);
     }
     if (shot.boardModes) shot.boardModes->step(drawn, std::cout);
+    if (shot.mapLesson) shot.mapLesson->step(drawn, std::cout);
     if (shot.script) {
       try {
         shot.script->step(drawn, engine.input(), std::cout);
@@ -917,6 +972,9 @@ int main(int argc, char** argv) {
     else if (arg == "--level-goals") ok = value(options.levelGoals) && options.levelGoals >= 0;
     else if (arg == "--level-location")
       ok = value(options.levelLocation) && m3start::BoardModesScript::validLocation(options.levelLocation);
+    else if (arg == "--title") options.title = true;
+    else if (arg == "--title-shots") ok = value(options.titleShots) && !options.titleShots.empty();
+    else if (arg == "--map-lesson") ok = value(options.mapLesson) && !options.mapLesson.empty();
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -925,6 +983,10 @@ int main(int argc, char** argv) {
   }
   if (!options.tutorialPointers.empty() && options.level < 0) {
     std::cerr << "m3start: --tutorial-pointers needs --level\n" << USAGE;
+    return 2;
+  }
+  if (!options.mapLesson.empty() && (options.level < 0 || !options.startDialog.empty())) {
+    std::cerr << "m3start: --map-lesson needs --level, without --start-dialog\n" << USAGE;
     return 2;
   }
   if (!options.startDialog.empty() && options.level < 0) {
@@ -953,6 +1015,9 @@ int main(int argc, char** argv) {
   } detachLog;
   vantrel::app::BasePreloader::registerMainClass(
       m3start::MAIN_CLASS, [] { return vantrel::app::AppBase::create<m3start::StartApplication>(); });
+  if (options.title)
+    vantrel::app::BasePreloader::registerMainClass(
+        pollek::PollekPreloader::MAIN_CLASS, [] { return pollek::Pollek::create<m3start::StartTitleApplication>(); });
 
   try {
     if (options.headless) {
@@ -969,12 +1034,21 @@ int main(int argc, char** argv) {
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
       if (!options.titleViews.empty())
         shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
+      if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
+      if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson);
       const int rc = loop(engine, options, shot, [&](long drawn) {
+        if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
         engine.step(1.0 / host::engine::Application::targetFrameRate());
         if (shot.views && shot.views->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
           std::string error;
           if (!host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
             std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
+        if (shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn)) {
+          std::string error;
+          if (!host::engine::Png::write(shot.titleShots->shotPath(drawn), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          shot.titleShots->after(drawn, *m3start::titleEntry());
         }
         const bool pictureShot = options.fixedFrames && !options.screenshot.empty() && !options.lesson;
         if ((!options.draws.empty() || pictureShot) && shot.take(drawn)) {
@@ -999,6 +1073,11 @@ int main(int argc, char** argv) {
         if (shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty()) {
           std::string error;
           if (!host::engine::Png::write(shot.script->shotPath(), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
+        if (shot.mapLesson && shot.mapLesson->shotDue(drawn)) {
+          std::string error;
+          if (!host::engine::Png::write(shot.mapLesson->shotPath(), host::engine::screenshotImage(), &error))
             std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
         if (shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty()) {
@@ -1048,7 +1127,12 @@ int main(int argc, char** argv) {
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
     if (!options.titleViews.empty())
       shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
+    if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
+    if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson);
     return loop(engine, options, shot, [&](long drawn) {
+      const bool titleShot = shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn);
+      if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
+      if (titleShot) engine.captureNextFrame();
       // Waiting for the curtain, every frame is read back until it shows.
       // From the drag to the settled shot every frame is one step of the
       // clock: a slow display would otherwise skip the steps asked for, and
@@ -1056,7 +1140,7 @@ int main(int argc, char** argv) {
       // A round through the map, and a level played to its end by script,
       // run on fixed frames throughout, as headless runs do.
       engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd || shot.lessonPlay ||
-                                options.fixedFrames || shot.views
+                                options.fixedFrames || shot.views || shot.titleShots
                             ? 1.0 / host::engine::Application::targetFrameRate()
                             : 0);
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
@@ -1065,11 +1149,18 @@ int main(int argc, char** argv) {
       const bool boardShot = shot.boardModes && shot.boardModes->shotDue(drawn);
       const bool lessonDue = shot.lessonPlay && shot.lessonPlay->shotDue(drawn);
       const bool viewsCapture = shot.views && shot.views->capture(drawn);
+      const bool mapLessonShot = shot.mapLesson && shot.mapLesson->shotDue(drawn);
       if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot ||
-          viewsCapture || boardShot)
+          viewsCapture || boardShot || mapLessonShot)
         engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
+      if (titleShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.titleShots->shotPath(drawn), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        shot.titleShots->after(drawn, *m3start::titleEntry());
+      }
       if ((!options.screenshot.empty() || !options.draws.empty()) && (shot.lessonPlay ? lessonDue : shot.take(drawn))) {
         if (auto* level = startedLevel()) printBoard(*level, "at shot");
         if (options.lesson) printLesson();
@@ -1082,6 +1173,11 @@ int main(int argc, char** argv) {
       if (dialogShot) {
         std::string error;
         if (!host::engine::Png::write(shot.script->shotPath(), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (mapLessonShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.mapLesson->shotPath(), engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       if (playShot) {

@@ -61,9 +61,7 @@ std::optional<Box> panel(const std::string& out, const std::string& name) {
 // The share of pixels whose colour differs by more than `tolerance` in a channel.
 double differing(const windowtest::Image& a, const windowtest::Image& b, int tolerance) {
   if (a.width != b.width || a.height != b.height) return 1;
-  long off = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) off += !windowtest::near(windowtest::rgbAt(a, x, y), windowtest::rgbAt(b, x, y), tolerance);
+  const int off = windowtest::differingPixels(a, b, tolerance);
   return static_cast<double>(off) / (static_cast<double>(a.width) * a.height);
 }
 

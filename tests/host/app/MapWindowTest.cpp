@@ -548,13 +548,7 @@ Picture mapPicture(bool headless, const std::vector<std::string>& extra, const s
   if (auto image = windowtest::readPng(png)) picture.image = *image;
   return picture;
 }
-int differingPixels(const windowtest::Image& a, const windowtest::Image& b, int tolerance = 40) {
-  int n = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x)
-      n += !windowtest::near(windowtest::rgbAt(a, x, y), windowtest::rgbAt(b, x, y), tolerance);
-  return n;
-}
+using windowtest::differingPixels;
 }  // namespace
 
 TEST(MapWindow, MidFlightTheWindowPictureMatchesTheHeadlessOne) {

@@ -41,12 +41,7 @@ ViewsRun run(const std::string& display, bool headless, const std::string& mode,
 }
 
 // Both back-ends draw the same triangles: edges differ by a few pixels.
-int differing(const windowtest::Image& a, const windowtest::Image& b) {
-  int n = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) n += !windowtest::near(windowtest::rgbAt(a, x, y), windowtest::rgbAt(b, x, y), 40);
-  return n;
-}
+int differing(const windowtest::Image& a, const windowtest::Image& b) { return windowtest::differingPixels(a, b, 40); }
 
 // The drapes' shading keeps their red well above the other two channels.
 bool drape(std::uint32_t rgb) {

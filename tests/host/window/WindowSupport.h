@@ -279,6 +279,14 @@ inline bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
 }
 
 // A text file read whole; empty when unreadable.
+// Pixels of two equal-sized pictures whose colours differ by more than the tolerance.
+inline int differingPixels(const Image& a, const Image& b, int tolerance = 40) {
+  int n = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) n += !near(rgbAt(a, x, y), rgbAt(b, x, y), tolerance);
+  return n;
+}
+
 inline std::string readText(const std::string& path) {
   std::ifstream in(path);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

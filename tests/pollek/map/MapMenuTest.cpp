@@ -351,14 +351,14 @@ TEST_F(MapMenuTest, LiveButtonsFollowTheOfferTheEventAndTheTops) {
   const Case cases[] = {
       {"a payment sale without expiry",
        [](double) {
-         return Value::map({{"billingAction", Value::map({{"available", Value(true)}, {"isPaymentAction", Value(true)},
-                                                          {"actionType", Value("Payment")}})}});
+         return Value::map({{"billingAction", Value::map({{"actionId", Value(1)}, {"itemId", Value("chest1")},
+                                                          {"actionType", Value("FirstPayment")}})}});
        },
        0, 0, true, false, false, false, false, false, 0},
       {"a season sale three seconds from its end",
        [](double now) {
-         return Value::map({{"billingAction", Value::map({{"available", Value(true)}, {"isSeasonAction", Value(true)},
-                                                          {"actionType", Value("Easter"), },
+         return Value::map({{"billingAction", Value::map({{"actionId", Value(2)}, {"itemId", Value("chest1")},
+                                                          {"actionType", Value("Easter")},
                                                           {"expires", Value(now + 3500)}})}});
        },
        0, 0, true, true, true, false, false, false, 3},
@@ -492,10 +492,10 @@ TEST_F(MapMenuTest, TheSaleAndEventPicturesComeFromTheResourceServerBottomCentre
     const char* salePictures;
   };
   const Case cases[] = {
-      {"a payment sale", Value::map({{"available", Value(true)}, {"isPaymentAction", Value(true)},
-                                     {"actionType", Value("Payment")}}),
+      {"a payment sale", Value::map({{"actionId", Value(1)}, {"itemId", Value("chest1")},
+                                     {"actionType", Value("FirstPayment")}}),
        "Actions/LongtimeNoPayment"},
-      {"another sale", Value::map({{"available", Value(true)}, {"actionType", Value("Weekend")},
+      {"a universal sale", Value::map({{"actionId", Value(2)}, {"itemId", Value("chest1")}, {"actionType", Value("Universal")},
                                    {"expires", Value(now() + 100000)}}),
        "Actions/Universal"},
   };
