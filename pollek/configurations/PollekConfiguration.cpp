@@ -20,6 +20,7 @@
 #include "pollek/location/factory/PollekLocationFactory.h"
 #include "pollek/sound/PollekSoundManager.h"
 #include "pollek/graphics/PollekFieldWrapper.h"
+#include "pollek/states/PollekMapStateDialogsHelper.h"
 #include "pollek/states/PollekStateManager.h"
 #include "pollek/ui/PollekBitmapFontsManager.h"
 #include "pollek/ui/field/PollekGameFieldUI.h"
@@ -39,6 +40,7 @@
 #include "vantrel/loader/CoreLoaderBase.h"
 #include "vantrel/location/factory/LocationFactory.h"
 #include "vantrel/sound/SoundManager.h"
+#include "vantrel/state/MapStateDialogsHelper.h"
 #include "vantrel/ui/BitmapFontsManager.h"
 #include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
@@ -69,6 +71,10 @@ void PollekConfiguration::internalConfigureCoreClasses() {
       .toValue(foundation::Value(std::shared_ptr<vantrel::ui::BitmapFontsManager>(fonts)));
   injector->map(classOf<vantrel::game::ScoreController>()).toType(classOf<game::PollekScoreController>());
   injector->map(classOf<vantrel::state::StateManager>()).toSingleton(classOf<states::PollekStateManager>());
+  // The map's dialogs as the title orders them (mail tab, opened bonus
+  // location, chest present): one helper for the run, which keeps what it showed.
+  injector->map(classOf<vantrel::state::MapStateDialogsHelper>())
+      .toSingleton(classOf<states::PollekMapStateDialogsHelper>());
 }
 
 void PollekConfiguration::internalConfigureMatch3LogicClasses() {

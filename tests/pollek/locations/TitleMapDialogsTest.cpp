@@ -2,9 +2,18 @@
 // the chest present of a bonus location once a run.
 #include <gtest/gtest.h>
 
+#include "foundation/events/EventDispatcher.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "inject/reflection/ClassOf.h"
+#include "pollek/configurations/PollekConfiguration.h"
 #include "pollek/map/MapVisitFixture.h"
 #include "pollek/states/PollekMapStateDialogsHelper.h"
+#include "vantrel/domain/SingletonManager.h"
 #include "vantrel/domain/mails/MailManager.h"
+#include "vantrel/location/LevelsManager.h"
+#include "vantrel/ui/BitmapFontsManager.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 
 namespace {
@@ -80,6 +89,31 @@ TEST_F(TitleMapDialogs, NoChestPresentOnAnOrdinaryLocation) {
   title.showBonusLocOpenDialog();
   EXPECT_TRUE(requested().empty());
   EXPECT_FALSE(title.presentDialogShowed());
+}
+
+// The title's configuration hands the map its helper: one for the run (the
+// chest present is once a run), with the title's dialog manager in it.
+TEST(TitleMapDialogsBinding, TheTitlesConfigurationGivesTheMapTheTitlesHelperForTheWholeRun) {
+  using inject::reflection::classOf;
+  auto app = std::make_shared<inject::Injector>();
+  app->map(classOf<vantrel::location::LevelsManager>())
+      .toValue(Value(std::make_shared<vantrel::location::LevelsManager>()));
+  app->map(classOf<foundation::events::IEventDispatcher>())
+      .toValue(Value(std::static_pointer_cast<foundation::Object>(
+          std::make_shared<foundation::events::EventDispatcher>())));
+  auto configuration = std::make_shared<pollek::configurations::PollekConfiguration>();
+  configuration->injector = app;
+  configuration->configureCoreClasses();
+
+  auto helper = app->getInstance<vantrel::state::MapStateDialogsHelper>();
+  EXPECT_TRUE(std::dynamic_pointer_cast<pollek::states::PollekMapStateDialogsHelper>(helper));
+  EXPECT_EQ(app->getInstance<vantrel::state::MapStateDialogsHelper>(), helper);
+  ASSERT_TRUE(helper);
+  EXPECT_EQ(helper->_dialogManager, app->getInstance<vantrel::windows::dialogManager::DialogManager>());
+
+  app->teardown();
+  vantrel::ui::BitmapFontsManager::setInstance(nullptr);
+  vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
 }
 
 }  // namespace
