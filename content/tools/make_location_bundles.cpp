@@ -14,12 +14,16 @@
 // "reward_gift.png" and "reward_gift_old.png"), the level the key reward
 // stands by ("keyReward": "reward_key") and a place for its bonus location
 // panel ("starsContainer": "Container_Stars_<id>"). Every zip is opened
-// again and its template parsed before the tool succeeds.
+// again and its template parsed before the tool succeeds. Ordinary
+// locations of one group of three (1-3, 4-6, ...) also share a bundle,
+// "location<ids joined by _>", their pictures stacked, the first at the
+// bottom: the title shows a group as one screen.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -179,6 +183,101 @@ std::string templateFor(const Value& loc, const std::vector<Place>& places) {
 
 }  // namespace
 
+
+// The title shows three consecutive locations on one screen: their
+// pictures stacked (the first at the bottom), their templates' layers
+// moved onto the stacked picture, one "back" for the whole.
+struct Drawn {
+  Value loc;
+  int w, h;
+  std::vector<std::uint8_t> rgba;
+  Value layers;
+};
+
+void writeBundle(const fs::path& out, const std::string& name, const std::string& json, int w, int h,
+                 const std::vector<std::uint8_t>& rgba, bool gifts, std::size_t levels,
+                 const std::vector<std::pair<std::string, std::string>>& extra = {}) {
+  const auto png = host::engine::Png::encode({w, h, rgba});
+  vantrel::location::LevelBundleWriter zip("");
+  zip.addEntry("ui.json", json);
+  zip.addEntry("back.png", std::string(png.begin(), png.end()));
+  for (const auto& [file, bytes] : extra) zip.addEntry(file, bytes);
+  if (gifts)
+    for (const bool faded : {false, true}) {
+      const auto gift = host::engine::Png::encode({56, 56, drawGift(56, faded)});
+      zip.addEntry(faded ? "reward_gift_old.png" : "reward_gift.png", std::string(gift.begin(), gift.end()));
+    }
+  const fs::path target = out / "lumenLocations" / name / (name + ".zip");
+  content::writeFile(target, zip.bytes());
+  vantrel::loader::ZipAssetWrapper readBack(content::readFile(target));
+  if (readBack.getText("ui.json") != json) throw std::runtime_error(target.string() + ": ui.json reads back wrong");
+  vantrel::ui::constructor::TemplateData check("", name);
+  check.initilizeFromJson(json);
+  std::cout << "make_location_bundles: " << target.string() << " (" << levels << " levels)\n";
+}
+
+void writeGroup(const fs::path& out, const std::vector<Drawn>& group) {
+  int w = 0, h = 0;
+  std::size_t levels = 0;
+  bool gifts = false;
+  for (const auto& d : group) {
+    w = std::max(w, d.w);
+    h += d.h;
+    gifts |= hasRewards(d.loc);
+  }
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 255);
+  Value layers = Value::array();
+  layers.push(Value::map({{"type", Value("image")}, {"instanceName", Value("back")}, {"textureName", Value("back")}}));
+  std::string key;
+  int top = h;
+  for (const auto& d : group) {
+    top -= d.h;
+    for (int y = 0; y < d.h; ++y)
+      std::copy_n(&d.rgba[static_cast<std::size_t>(y) * d.w * 4], static_cast<std::size_t>(d.w) * 4,
+                  &rgba[(static_cast<std::size_t>(top + y) * w) * 4]);
+    for (const Value& layer : d.layers.asArray()) {
+      if (layer["instanceName"].isString() && layer["instanceName"].asString() == "back") continue;
+      Value moved = layer;
+      moved.set("y", Value((layer["y"].isNumber() ? layer["y"].asNumber() : 0) + top));
+      const std::string name = layer["instanceName"].isString() ? layer["instanceName"].asString() : "";
+      // One pivot for the screen: the first location's.
+      if (name == "pivot" && !key.empty()) continue;
+      if (name.rfind("lvl", 0) == 0) ++levels;
+      layers.push(moved);
+    }
+    if (!key.empty()) key += "_";
+    key += std::to_string(static_cast<int>(d.loc["id"].asNumber()));
+  }
+  // The title keeps room for its menus above and below "back": ground
+  // there too ("Container_back1" below, "Container_back2" above).
+  const Value first = group.front().loc;
+  layers.push(Value::map({{"type", Value("image")}, {"instanceName", Value("Container_back1")},
+                                 {"textureName", Value("back1")}, {"x", Value(0)}, {"y", Value(h)},
+                                 {"width", Value(w)}, {"height", Value(400)}}));
+  layers.push(Value::map({{"type", Value("image")}, {"instanceName", Value("Container_back2")},
+                                 {"textureName", Value("back2")}, {"x", Value(0)}, {"y", Value(-400)},
+                                 {"width", Value(w)}, {"height", Value(400)}}));
+  Value root = Value::map({{"width", Value(w)}, {"height", Value(h)}, {"layers", layers}});
+  const auto text = vantrel::misc::JsonCodec::jsonEncode(root);
+  if (!text) throw std::runtime_error("cannot write a template");
+  // A flat strip of each end's ground colour.
+  const auto strip = [](Rgb c) {
+    std::vector<std::uint8_t> px(4 * 4 * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+      px[i] = static_cast<std::uint8_t>(c.r * 255);
+      px[i + 1] = static_cast<std::uint8_t>(c.g * 255);
+      px[i + 2] = static_cast<std::uint8_t>(c.b * 255);
+      px[i + 3] = 255;
+    }
+    const auto png = host::engine::Png::encode({4, 4, px});
+    return std::string(png.begin(), png.end());
+  };
+  const Value last = group.back().loc;
+  writeBundle(out, "location" + key, *text, w, h, rgba, gifts, levels,
+              {{"back1.png", strip(parseColour(first["ground"].asString()))},
+               {"back2.png", strip(parseColour(last["far"].asString()))}});
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: make_location_bundles SOURCE_FILE OUT_DIR\n";
@@ -188,34 +287,25 @@ int main(int argc, char** argv) {
     const fs::path out = argv[2];
     const Value list = vantrel::misc::JsonCodec::jsonDecode(content::readFile(argv[1]));
     if (!list.isArray()) throw std::runtime_error(std::string(argv[1]) + ": not a list");
+    // Ordinary locations by their group of three (ids 1-3, 4-6, ...).
+    std::map<int, std::vector<Drawn>> groups;
     for (const Value& loc : list.asArray()) {
       const int id = static_cast<int>(loc["id"].asNumber());
       const int first = static_cast<int>(loc["levelBegin"].asNumber());
       const int last = static_cast<int>(loc["levelEnd"].asNumber());
       const int w = static_cast<int>(loc["width"].asNumber()), h = static_cast<int>(loc["height"].asNumber());
       const auto places = roadPlaces(last - first + 1, static_cast<float>(w), static_cast<float>(h));
-      const auto rgba = drawBack(w, h, parseColour(loc["ground"].asString()), parseColour(loc["far"].asString()),
-                                 parseColour(loc["road"].asString()), places);
-      const auto png = host::engine::Png::encode({w, h, rgba});
-      vantrel::location::LevelBundleWriter zip("");
+      auto rgba = drawBack(w, h, parseColour(loc["ground"].asString()), parseColour(loc["far"].asString()),
+                           parseColour(loc["road"].asString()), places);
       const std::string json = templateFor(loc, places);
-      zip.addEntry("ui.json", json);
-      zip.addEntry("back.png", std::string(png.begin(), png.end()));
-      if (hasRewards(loc))
-        for (const bool faded : {false, true}) {
-          const auto gift = host::engine::Png::encode({56, 56, drawGift(56, faded)});
-          zip.addEntry(faded ? "reward_gift_old.png" : "reward_gift.png", std::string(gift.begin(), gift.end()));
-        }
-      const std::string name = "location" + std::to_string(id);
-      const fs::path target = out / "lumenLocations" / name / (name + ".zip");
-      content::writeFile(target, zip.bytes());
-
-      vantrel::loader::ZipAssetWrapper readBack(content::readFile(target));
-      if (readBack.getText("ui.json") != json) throw std::runtime_error(target.string() + ": ui.json reads back wrong");
-      vantrel::ui::constructor::TemplateData check("", name);
-      check.initilizeFromJson(json);
-      std::cout << "make_location_bundles: " << target.string() << " (" << places.size() << " levels)\n";
+      // Every location alone too: the engine's map shows one at a time.
+      writeBundle(out, "location" + std::to_string(id), json, w, h, rgba, hasRewards(loc), places.size());
+      if (id < 1000)
+        groups[(id - 1) / 3].push_back(
+            {loc, w, h, std::move(rgba), vantrel::misc::JsonCodec::jsonDecode(json)["layers"]});
     }
+    for (const auto& [first, group] : groups)
+      if (group.size() > 1) writeGroup(out, group);
   } catch (const std::exception& e) {
     std::cerr << "make_location_bundles: " << e.what() << "\n";
     return 1;

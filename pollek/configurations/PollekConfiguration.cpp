@@ -22,6 +22,7 @@
 #include "pollek/location/factory/PollekLocationFactory.h"
 #include "pollek/sound/PollekSoundManager.h"
 #include "pollek/graphics/PollekFieldWrapper.h"
+#include "pollek/states/PollekMapStateDialogsHelper.h"
 #include "pollek/states/PollekStateManager.h"
 #include "pollek/ui/PollekBitmapFontsManager.h"
 #include "pollek/ui/field/PollekGameFieldUI.h"
@@ -43,6 +44,7 @@
 #include "vantrel/loader/CoreLoaderBase.h"
 #include "vantrel/location/factory/LocationFactory.h"
 #include "vantrel/sound/SoundManager.h"
+#include "vantrel/state/MapStateDialogsHelper.h"
 #include "vantrel/ui/BitmapFontsManager.h"
 #include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
@@ -79,6 +81,10 @@ void PollekConfiguration::internalConfigureCoreClasses() {
   injector->map(classOf<vantrel::configurations::IGameConstants>())
       .toSingleton(classOf<configurations::PollekGameConstants>());
   injector->map(classOf<vantrel::gifts::GiftHelper>()).toSingleton(classOf<game::PollekGiftHelper>());
+  // The map's dialogs as the title orders them (mail tab, opened bonus
+  // location, chest present): one helper for the run, which keeps what it showed.
+  injector->map(classOf<vantrel::state::MapStateDialogsHelper>())
+      .toSingleton(classOf<states::PollekMapStateDialogsHelper>());
 }
 
 void PollekConfiguration::internalConfigureMatch3LogicClasses() {

@@ -2,6 +2,7 @@
 
 #include "display/display/Sprite.h"
 #include "foundation/Cc.h"
+#include "pollek/location/PollekLocationRoadPoint.h"
 #include "pollek/location/PollekLocationUI.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/AssetsLibrary.h"
@@ -10,8 +11,6 @@
 
 namespace pollek::location {
 
-using vantrel::lumen::location::EventRoadPoint;
-using vantrel::lumen::location::LocationRoadPoint;
 using vantrel::lumen::location::LocationUI;
 
 namespace {
@@ -36,9 +35,9 @@ void PollekLocation::initLevelHolder(::lumen::display::Sprite& holder, bool) {
   const auto level = levelFromName(holder.name());
   if (!level) return;
   const auto skeleton = getSkeletonName(getLevelType(*level)).value_or(DEFAULT_HOLDER);
-  auto label = makeClip<LocationRoadPoint>(skeleton);
+  auto label = makeClip<PollekLocationRoadPoint>(skeleton);
   // A kind without its own armature shows the plain label.
-  if (!label && skeleton != DEFAULT_HOLDER) label = makeClip<LocationRoadPoint>(DEFAULT_HOLDER);
+  if (!label && skeleton != DEFAULT_HOLDER) label = makeClip<PollekLocationRoadPoint>(DEFAULT_HOLDER);
   if (!label) {
     Cc::errorch("Location", "No label armature " + skeleton + " for " + holder.name());
     return;
@@ -48,14 +47,16 @@ void PollekLocation::initLevelHolder(::lumen::display::Sprite& holder, bool) {
 }
 
 void PollekLocation::initLevelEventHolder(::lumen::display::Sprite& holder, int stage, const std::string& eventType) {
-  auto label = makeClip<EventRoadPoint>(eventType);
+  auto label = makeClip<PollekEventRoadPoint>(eventType + "Event");
+  // Every event without an armature of its own shows the regular chest.
+  if (!label) label = makeClip<PollekEventRoadPoint>(REGULAR_EVENT_LABEL);
   if (!label) {
-    Cc::errorch("Location", "No event label armature " + eventType + "; a plain label instead");
+    Cc::errorch("Location", "No event label armature " + eventType + "Event; a plain label instead");
     initLevelHolder(holder);
     return;
   }
-  label->setStage(stage);
   label->setTime();
+  label->setStage(stage);
   initHolderParams(label, "event_" + holder.name(), holder);
 }
 

@@ -6,10 +6,12 @@
 
 namespace pollek::location {
 
-// The title's location view: its UI from the bundle's template and a road
-// point from the "COMMON" library in every level holder.
+// The title's view of a location group: its screen from the bundle's
+// template and a level label of the "COMMON" library in every level holder
+// (eventType + "Event" for a reward-event level, else "RegularChestEvent").
 class PollekLocation : public vantrel::lumen::location::Location {
  public:
+  static constexpr const char* REGULAR_EVENT_LABEL = "RegularChestEvent";
   using Location::Location;
 
   std::shared_ptr<vantrel::lumen::location::LocationUI> createLocationUI() override;

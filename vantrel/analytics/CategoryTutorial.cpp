@@ -1,6 +1,7 @@
 #include "vantrel/analytics/CategoryTutorial.h"
 
 #include "vantrel/analytics/Analytics.h"
+#include "vantrel/analytics/AmplitudeTracker.h"
 #include "vantrel/analytics/FirebaseEventSender.h"
 #include "vantrel/analytics/M3Analytics.h"
 
@@ -49,6 +50,10 @@ void CategoryTutorial::finishLevelEvent(int level) { Analytics::track(CATEGORY, 
 void CategoryTutorial::skip(int level, int step) {
   sendEvent(level, step, "LevelSkip");
   FirebaseEventSender::tutorialSkip(level);
+}
+
+void CategoryTutorial::sendMailboxEvent() {
+  AmplitudeTracker::trackAmplitude("Tutorial", foundation::Value::map({{"TutorialType", foundation::Value("MailBoxLoc1_Open")}}));
 }
 
 }  // namespace vantrel::analytics

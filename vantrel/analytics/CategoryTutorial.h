@@ -25,6 +25,8 @@ class CategoryTutorial {
   // "LevelStart", "LevelEnd" and "LevelComplete" are not sent as product events.
   static bool isProductEvent(const std::string& description);
   static std::string twoDigits(int value);
+  // The product event "Tutorial" of the map's mailbox tutorial.
+  static void sendMailboxEvent();
 };
 
 }  // namespace vantrel::analytics

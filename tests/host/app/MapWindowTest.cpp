@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -187,6 +188,26 @@ DrawList drawList(const std::string& path) {
   return list;
 }
 
+// The draws of `list` that `other` has not, each draw matched once.
+std::vector<std::string> drawsNotIn(const DrawList& list, const DrawList& other) {
+  std::multiset<std::string> rest(other.lines.begin(), other.lines.end());
+  std::vector<std::string> extra;
+  for (const std::string& line : list.lines) {
+    const auto it = rest.find(line);
+    if (it == rest.end())
+      extra.push_back(line);
+    else
+      rest.erase(it);
+  }
+  return extra;
+}
+
+// The picture a draw line names ("... texture WxH").
+std::string textureOf(const std::string& line) {
+  const auto at = line.rfind(" texture ");
+  return at == std::string::npos ? std::string() : line.substr(at);
+}
+
 // One headless run of the map with `extra`: its draw list at the shot.
 DrawList headlessMap(int w, int h, const std::vector<std::string>& extra, const std::string& name) {
   PingServer ping;
@@ -239,10 +260,11 @@ TEST(MapHeadless, TheSameFrameDrawsTheLocationAndItsLabels) {
   ASSERT_EQ(windowtest::runDemo("", args, 120, true, out, M3_TEST_M3START), 0) << text(out);
   const std::string list = text(draws);
   ASSERT_FALSE(list.empty()) << "no frame was saved\n" << text(out);
-  // The location's picture and the labels' atlas, as in the window.
-  EXPECT_NE(list.find("texture 640x1600"), std::string::npos) << list;
+  // The location's picture and the labels' atlas, as in the window. The
+  // title shows locations 1 (1600 high) and 2 (1280) as one picture.
+  EXPECT_NE(list.find("texture 640x2880"), std::string::npos) << list;
   // The labels come from the common atlas, whatever size it has grown to.
-  const std::string location = "texture 640x1600";
+  const std::string location = "texture 640x2880";
   bool other = false;
   for (auto at = list.find("texture "); at != std::string::npos; at = list.find("texture ", at + 1))
     other |= list.compare(at, location.size(), location) != 0;
@@ -410,12 +432,13 @@ TEST(MapWindow, ARoundFromATapOnTheMapToItsPlaybackLooksTheSameInTheWindowAsHead
 
 }  // namespace
 // After a won level the map's stars pop in at the level and one flies to the
-// bonus location panel. The window's clock follows its frame times, so the
-// frames compared are taken once the flight is over: the window draws what
-// the headless run draws. 2.5 s after the map started the headless run draws
-// the flying star on top of the same map without the win.
+// bonus location panel. Once the flight is over the window draws what the
+// headless run draws. 150 frames after the map started the headless run
+// draws the flying star, which the same map without the win does not.
 TEST(MapWindow, AStarFlightDrawsInTheWindowAsHeadless) {
-  const std::vector<std::string> won = {"--map-stars", "3,2", "--map-won", "--shot-after-start", "400"};
+  // On fixed frames, so that a loaded machine's slow frames do not move the
+  // window's clock on.
+  const std::vector<std::string> won = {"--map-stars", "3,2", "--map-won", "--fixed-frames", "--shot-after-start", "400"};
   const std::string windowDraws = own("flight-window-draws.txt");
   std::remove(windowDraws.c_str());
   auto withDraws = won;
@@ -442,9 +465,18 @@ TEST(MapWindow, AStarFlightDrawsInTheWindowAsHeadless) {
   EXPECT_EQ(headless.count, window.count);
   EXPECT_EQ(headless.lines, window.lines);
 
+  // Mid-flight the won map draws the star over the map without the win. The
+  // won map shows the player's frame only once its stars have flown, so the
+  // frames' totals say nothing: the flight is what the won map draws and the
+  // plain one does not, from a picture the map draws with too (the stars').
   const DrawList flying = headlessRun({"--map-stars", "3,2", "--map-won", "--shot-after-start", "150"}, "flying");
   const DrawList still = headlessRun({"--map-stars", "3,2", "--shot-after-start", "150"}, "flight-still");
-  EXPECT_GT(flying.count, still.count) << "the flying star";
+  const auto flight = drawsNotIn(flying, still);
+  ASSERT_FALSE(flight.empty()) << "the flying star\n" << text(own("flying-draws.txt"));
+  for (const std::string& draw : flight)
+    EXPECT_TRUE(std::any_of(still.lines.begin(), still.lines.end(),
+                            [&](const std::string& line) { return textureOf(line) == textureOf(draw); }))
+        << draw;
 }
 
 // The map's menu over the map, one run per orientation: its grey settings
@@ -565,35 +597,44 @@ TEST(MapWindow, MidFlightTheWindowPictureMatchesTheHeadlessOne) {
   const Picture still = mapPicture(true, plain, "still");
   ASSERT_EQ(still.image.width, 432) << still.out;
 
-  // The flying star: gold between the labels, right of the path, where the
-  // map without the win has none.
+  // The flying star: gold right of the path, below the menu's top buttons and
+  // above the won level's own stars, where the map without the win has none.
+  // Its place is the gold's centre: a stray gold pixel on an edge that the two
+  // renderers smooth differently moves a box, not the centre.
+  struct Gold {
+    int count = 0;
+    float x = 0, y = 0;
+  };
   const auto flying = [](const windowtest::Image& image) {
-    Box b;
-    for (int y = 100; y < 340; ++y)
+    Gold gold;
+    for (int y = 56; y < 300; ++y)
       for (int x = 230; x < image.width; ++x) {
         const std::uint32_t rgb = windowtest::rgbAt(image, x, y);
         const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, bl = rgb & 0xff;
         if (r > 225 && g > 170 && bl < 150) {
-          b.left = std::min(b.left, x);
-          b.right = std::max(b.right, x);
-          b.top = std::min(b.top, y);
-          b.bottom = std::max(b.bottom, y);
+          ++gold.count;
+          gold.x += x;
+          gold.y += y;
         }
       }
-    return b;
+    if (gold.count > 0) {
+      gold.x /= gold.count;
+      gold.y /= gold.count;
+    }
+    return gold;
   };
-  EXPECT_EQ(flying(still.image).width(), 0) << "no star there without the win";
-  const Box inWindow = flying(window.image);
-  ASSERT_GT(inWindow.width(), 15) << "the star in flight, in the window";
+  EXPECT_EQ(flying(still.image).count, 0) << "no star there without the win";
+  const Gold inWindow = flying(window.image);
+  ASSERT_GT(inWindow.count, 100) << "the star in flight, in the window";
   // The headless run's picture of the same frame matches the window's, its
   // star on the same flight within a frame's travel: where the flight
   // starts varies by a part of a frame from run to run (headless runs too).
   const Picture headless = mapPicture(true, won, "headless");
   ASSERT_EQ(headless.image.width, 432) << headless.out;
-  const Box star = flying(headless.image);
-  ASSERT_GT(star.width(), 15) << "the star in flight, headless";
-  EXPECT_NEAR((star.left + star.right) / 2.f, (inWindow.left + inWindow.right) / 2.f, 8);
-  EXPECT_NEAR((star.top + star.bottom) / 2.f, (inWindow.top + inWindow.bottom) / 2.f, 26);
+  const Gold star = flying(headless.image);
+  ASSERT_GT(star.count, 100) << "the star in flight, headless";
+  EXPECT_NEAR(star.x, inWindow.x, 8);
+  EXPECT_NEAR(star.y, inWindow.y, 26);
   const int differing = differingPixels(window.image, headless.image);
   EXPECT_LT(differing, window.image.width * window.image.height / 100) << differing << " pixels differ";
 
@@ -627,3 +668,22 @@ TEST(MapWindow, TheMapWithItsMenuLooksTheSameInTheWindowAsHeadlessInBothOrientat
     EXPECT_GT(countWhere(headless.image, settingsGrey), 100) << size << ": the menu is drawn";
   }
 }
+
+namespace {
+
+// The title's map shows locations 1 and 2 as one screen (their group's
+// bundle): a player on level 4 of it, in the window and headless.
+TEST(MapWindow, TheTitlesGroupOfLocationsLooksTheSameInTheWindowAsHeadless) {
+  const std::vector<std::string> stars = {"--map-stars", "3,2,1"};
+  const Picture window = mapPicture(false, stars, "title-group-window");
+  if (window.image.width == 0 && window.out.empty()) GTEST_SKIP() << "no Xvfb";
+  const Picture headless = mapPicture(true, stars, "title-group-headless");
+  ASSERT_EQ(window.image.width, 432) << window.out;
+  ASSERT_EQ(headless.image.width, 432) << headless.out;
+  const int differing = differingPixels(window.image, headless.image);
+  EXPECT_LT(differing, window.image.width * window.image.height / 100) << differing << " pixels differ";
+  EXPECT_GT(countWhere(window.image, star), 20) << "the won levels' stars";
+  EXPECT_GT(countWhere(window.image, open), 0) << "the open level";
+}
+
+}  // namespace

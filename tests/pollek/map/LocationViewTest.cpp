@@ -42,11 +42,13 @@ TEST_F(MapScene, DemoLocationLabelsFollowTheProgress) {
   EXPECT_EQ(v->pivot()->x, 320);
   EXPECT_TRUE(v->findMainCharacterCheckpointHolder(1));
   EXPECT_FALSE(v->findMainCharacterCheckpointHolder(9));
-  // The chests get a hand cursor, the click shape a quad of its own name.
+  // The chests get a hand cursor; the title's click shape is the element
+  // itself, with a hand cursor (no quad is added beside it).
   EXPECT_TRUE(v->locationMc()->child("chestConteiner")->useHandCursor());
   int clickAreas = 0;
   for (const auto& child : v->locationMc()->children()) clickAreas += child->name() == "bonusCharacterClick1";
-  EXPECT_EQ(clickAreas, 2);
+  EXPECT_EQ(clickAreas, 1);
+  EXPECT_TRUE(v->locationMc()->child("bonusCharacterClick1")->useHandCursor());
 }
 
 TEST_F(MapScene, AFirstWinStartsAtZeroStarsForTheMapToAnimate) {
@@ -187,7 +189,8 @@ TEST_F(MapScene, RoadPointStates) {
 }
 
 // The badge is 60 x 60 from the label's origin; its "text" bone sits at
-// the centre, and so must the number, before and after the label's pose ends.
+// the centre, and so must the number (the title's sits 1 px left of it),
+// before and after the label's pose ends.
 TEST_F(MapScene, TheLevelNumberSitsOnTheBadgesCentre) {
   player(Value::array({level(1, 3), level(2, 0, false)}));
   auto v = view(demoBundle(1));
@@ -195,7 +198,7 @@ TEST_F(MapScene, TheLevelNumberSitsOnTheBadgesCentre) {
     LocationRoadPoint* label = v->findLabel(n);
     ASSERT_TRUE(label && label->txtLevelNumber()) << n;
     const auto b = label->txtLevelNumber()->getBounds(label);
-    EXPECT_NEAR(b.x + b.width / 2, 30, 0.5) << when << ", level " << n;
+    EXPECT_NEAR(b.x + b.width / 2, 29, 0.5) << when << ", level " << n;
     EXPECT_NEAR(b.y + b.height / 2, 30, 0.5) << when << ", level " << n;
   };
   for (int n : {1, 2}) expectCentred(n, "made");

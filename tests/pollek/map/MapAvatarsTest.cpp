@@ -125,8 +125,14 @@ TEST_F(MapAvatarsTest, ThePlayersFrameStandsAtTheCurrentLevelAndWalksAfterAWin) 
       r.openedLevel(repository->user()->findLevel(c.ended + 1));
     }
     visit();
+    // After a win the title's map shows the player's frame once the won
+    // stars have popped in at the level (two stars: 2 s).
+    if (c.ended) run(2.1f);
     EXPECT_EQ(map->currentAvatarLevel(), c.currentLevel);
-    if (c.standsAt)
+    // After a win the walk from the won level starts with the frame itself.
+    if (c.ended)
+      EXPECT_TRUE(frame("me"));
+    else if (c.standsAt)
       expectAt("me", c.standsAt);
     else
       EXPECT_FALSE(frame("me"));

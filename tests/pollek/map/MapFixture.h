@@ -15,6 +15,7 @@
 #include "foundation/misc/JsonCodec.h"
 #include "host/engine/Png.h"
 #include "pollek/location/PollekLocation.h"
+#include "pollek/location/factory/PollekLocationFactory.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/domain/LevelResultDO.h"
 #include "vantrel/domain/LocationData.h"
@@ -55,6 +56,16 @@ inline std::string bundleBytes(const std::string* uiJson, int backW = 0, int bac
   }
   return zip.bytes();
 }
+
+// The title's factory with every location on its own: these maps show the
+// demo pack's single-location bundles (the title's groups of three have
+// tests of their own).
+class OneLocationFactory : public pollek::location::factory::PollekLocationFactory {
+ public:
+  LocationGroup getLocationGroupForLocationId(std::int32_t id) override {
+    return {vantrel::location::LocationManager::getLocationById(id)};
+  }
+};
 
 struct MapScene : ::testing::Test {
   displaytest::LumenScene scene;

@@ -53,8 +53,7 @@ class TestMapState : public MapState {
 };
 
 struct MapStateTest : MapScene {
-  std::shared_ptr<pollek::location::factory::PollekLocationFactory> factory =
-      std::make_shared<pollek::location::factory::PollekLocationFactory>();
+  std::shared_ptr<pollek::location::factory::PollekLocationFactory> factory = std::make_shared<OneLocationFactory>();
   std::shared_ptr<vantrel::location::LevelsManager> levels = std::make_shared<vantrel::location::LevelsManager>();
   std::shared_ptr<testsupport::RecordingDialogManager> dialogs = std::make_shared<testsupport::RecordingDialogManager>();
   std::shared_ptr<RecordingStateManager> states = std::make_shared<RecordingStateManager>();
@@ -295,13 +294,18 @@ TEST_F(MapStateTest, TheChestTimerEndsWithTheEventAndTakesItsLabelsAway) {
   ASSERT_TRUE(repository->user()->chests()->available());
   auto state = visit();
   ASSERT_TRUE(state->timerRunning());
-  // The demo pack has no event armature: the event level got a plain label.
-  ASSERT_TRUE(state->locationView()->findLabel(3));
+  // No armature of this event: the regular chest's label stands for it.
+  ASSERT_TRUE(state->locationView()->findLabelOrEvent(3));
   auto* ticker = vantrel::Ticker::getInstance();
   ticker->advanceTime(1.0f);
   EXPECT_TRUE(state->timerRunning());
   // The event ends: the event's labels go, plain ones take their place.
-  repository->user()->chests()->parse(Value::map({{"actionId", Value(4)}, {"expires", Value(now - 1000)}}));
+  // (Its items stay: the labels to take away are read from them.)
+  repository->user()->chests()->parse(Value::map(
+      {{"actionId", Value(4)},
+       {"actionType", Value("RegularChest")},
+       {"expires", Value(now - 1000)},
+       {"items", Value::array({Value::map({{"itemId", Value("chest1")}, {"level", Value(3)}, {"stage", Value(1)}})})}}));
   ticker->advanceTime(1.0f);
   EXPECT_FALSE(state->timerRunning());
   EXPECT_TRUE(state->locationView()->findLabel(3));

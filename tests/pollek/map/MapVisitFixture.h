@@ -91,8 +91,7 @@ class VisitedMap : public pollek::states::PollekMapState {
 };
 
 struct MapVisit : MapScene {
-  std::shared_ptr<pollek::location::factory::PollekLocationFactory> factory =
-      std::make_shared<pollek::location::factory::PollekLocationFactory>();
+  std::shared_ptr<pollek::location::factory::PollekLocationFactory> factory = std::make_shared<OneLocationFactory>();
   std::shared_ptr<ListedLevels> levels = std::make_shared<ListedLevels>();
   std::shared_ptr<testsupport::RecordingDialogManager> dialogs = std::make_shared<testsupport::RecordingDialogManager>();
   std::shared_ptr<CurrentStateManager> states = std::make_shared<CurrentStateManager>();
