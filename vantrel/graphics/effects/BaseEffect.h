@@ -67,13 +67,14 @@ class BaseEffect : public foundation::Object {
   virtual float createExplosionDuration(const std::string& assetId);
   virtual void playSound(const std::string& id);
 
+  // The sub-layers first, then the grid and the stone layer.
   virtual void stoneEffects(Layer* value) { _stoneEffects = value; }
   virtual void overStoneEffects(Layer* value) { _overStoneEffects = value; }
-  virtual void grid(layers::CellsLayer* value) { _grid = value; }
-  virtual void stoneLayer(layers::StoneLayer* value) { _stoneLayer = value; }
   virtual void cellEffects(Layer* value) { _cellEffects = value; }
   virtual void blockerEffects(Layer* value) { _blockerEffects = value; }
   virtual void posterEffects(Layer* value) { _posterEffects = value; }
+  virtual void grid(layers::CellsLayer* value) { _grid = value; }
+  virtual void stoneLayer(layers::StoneLayer* value) { _stoneLayer = value; }
   virtual void ed(foundation::events::IEventDispatcher* value) { _ed = value; }
   virtual void gameFieldUi(ui::field::interfaces::IGameFieldUI* value) { _gameFieldUi = value; }
   virtual layers::EffectsLayer* effectsLayer() const { return _effectsLayer; }

@@ -280,7 +280,7 @@ void EffectBossAIBonus::preprocessing() {
   }
 }
 
-Point EffectBossAIBonus::startPoint() const {
+Point EffectBossAIBonus::getStartPoint() const {
   using namespace ui::field::interfaces;
   if (!_gameFieldUi) return {};
   if (IBalconyContainerUI* balcony = _gameFieldUi->balcony(); balcony && balcony->visible())
@@ -307,7 +307,7 @@ void EffectBossAIBonus::startFly(const std::shared_ptr<lumen::display::DisplayOb
     delayedExplosion(static_cast<float>(TWEEN_DURATION), [this, stone](const ExplosionPtr&) { onFlyComplete(stone); });
     return;
   }
-  _effectsLayer->createStarTween(startPoint(), end, 0, landed, foundation::Value(), nullptr, effect, true, 1.0, 1.0,
+  _effectsLayer->createStarTween(getStartPoint(), end, 0, landed, foundation::Value(), nullptr, effect, true, 1.0, 1.0,
                                  true, TWEEN_DURATION);
 }
 

@@ -99,7 +99,8 @@ class EffectBossAIBonus : public StoneEffectBase {
                         const std::shared_ptr<game::GameStone>& stone);
   virtual void onFlyComplete(const std::shared_ptr<game::GameStone>& stone);
   // Where the rockets leave from, global.
-  virtual foundation::geom::Point startPoint() const;
+  virtual foundation::geom::Point getStartPoint() const;
+  foundation::geom::Point startPoint() const { return getStartPoint(); }
 };
 
 }  // namespace vantrel::graphics::effects

@@ -79,6 +79,16 @@ float StoneEffectBase::commonEfect(const std::string& skeleton, const foundation
   return tween->duration();
 }
 
+float StoneEffectBase::commonEfectDuration(const std::string& skeleton, const std::string& animation) const {
+  auto library = loader::AssetManager::getByName("COMMON");
+  std::shared_ptr<loader::RigAnimationClip> clip = library ? library->createRigAnimationClip(skeleton) : nullptr;
+  if (!clip) return 0;
+  clip->gotoAndPlay(animation.empty() ? skeleton : animation);
+  const float time = clip->totalTime();
+  clip->dispose();
+  return time;
+}
+
 float StoneEffectBase::showEffect(const std::string& assetId, const foundation::geom::Point& point, int layer) {
   ClipPtr clip = layers::takeEffectClip(assetId, false);
   if (!clip) return 0;

@@ -44,6 +44,8 @@ class StoneEffectBase : public BaseEffect {
                                   const foundation::geom::Point* pointFrom = nullptr,
                                   const foundation::geom::Point* pointTo = nullptr, Layer* container = nullptr,
                                   int layer = -1);
+  // A clip at a board point as a plain child of the stone effects; its length.
+  virtual float showEffect(const std::string& assetId, const foundation::geom::Point& point, int layer = -1);
   // A skeletal clip of the "COMMON" library playing animation (the
   // skeleton's own name when empty), flown by the tween (a fireball when none
   // is given) inside container (the stone effects when none); the flight's
@@ -52,8 +54,9 @@ class StoneEffectBase : public BaseEffect {
                             const foundation::geom::Point& pointTo,
                             std::shared_ptr<tweens::ITweenFireball> tween = nullptr, Layer* container = nullptr,
                             const std::string& animation = {}, const std::any& tweenData = {}, int layer = -1);
-  // A clip at a board point as a plain child of the stone effects; its length.
-  virtual float showEffect(const std::string& assetId, const foundation::geom::Point& point, int layer = -1);
+  // The length of that clip of the "COMMON" library, flown nowhere; 0
+  // without the library or the skeleton.
+  virtual float commonEfectDuration(const std::string& skeleton, const std::string& animation = {}) const;
   // A clip at the stored explosion's point; its length.
   virtual float showExplosionFromExplosion(const std::string& assetId, float rad = 0);
   // Runs action with the stored explosion after delay seconds; the level

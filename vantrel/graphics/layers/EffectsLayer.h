@@ -87,6 +87,30 @@ class EffectsLayer : private DisplayBackEnd, public foundation::Object {
   EffectsLayer();
   ~EffectsLayer() override;
 
+  using StarCallback = std::function<void(const foundation::Value&)>;
+  using DisplayPtr = std::shared_ptr<lumen::display::DisplayObject>;
+  // One clip on its way: what completion needs and where it is placed.
+  struct StarFlight {
+    DisplayPtr clip;
+    StarCallback callback;
+    foundation::Value param;
+    std::shared_ptr<wrapperAnimators::BezierAnimator> animator;
+    lumen::display::DisplayObjectContainer* parent = nullptr;
+    foundation::geom::Point start;
+    std::shared_ptr<tween::RepeatTween> tween;
+  };
+  using FlightPtr = std::shared_ptr<StarFlight>;
+  // updateSpawned gets {stone, cell} (as pointers, cell none off the board) as each lands.
+  using SpawnCallback = std::function<void(game::GameStone*, game::GameCell*)>;
+  using RequirementPtr = std::shared_ptr<game::requirements::LevelRequirement>;
+
+  static constexpr double STAR_SPEED_UNITS = 250;
+  static constexpr double STAR_MIN_TIME = 1;
+  static constexpr double STAR_MAX_TIME = 1.6;
+  static constexpr const char* STAR = "star";
+  static constexpr const char* COMBO_BALLS = "combo_balls";
+
+  // The virtual operations in the order titles rely on.
   virtual void initialise();
   // Stops everything still pending for the level: delayed prepare groups
   // and marker clean-ups would otherwise run on a level that is gone.
@@ -101,39 +125,10 @@ class EffectsLayer : private DisplayBackEnd, public foundation::Object {
   virtual void showStoneEffect(const ExplosionPtr& explosion);
   virtual void showConcreteEffect(const game::ConcreteEffect* concreteEffect, int pX, int pY, int level = 1,
                                   const game::Direction* direction = nullptr);
-  // The boss's announcement of a throw puts the blocker it will throw in its
-  // hand (the hero container's stones container) until the spawn flight
-  // takes it; its idle or a called-off throw gives it back.
-  virtual void onHeroAnimation(foundation::events::Event& event);
-
-  // Cell, blocker and stone effects remember each view's cell, so that
-  // moving cells can carry or remove them.
-  EffectMovedLayer* cellEffects() const { return _cellEffects.get(); }
-  EffectMovedLayer* blockerEffects() const { return _blockerEffects.get(); }
-  EffectMovedLayer* stoneEffects() const { return _stoneEffects.get(); }
-  lumen::display::BaseLayer* overStoneEffects() const { return _overStoneEffects.get(); }
-  lumen::display::BaseLayer* posterEffects() const { return _posterEffects.get(); }
-
-  using StarCallback = std::function<void(const foundation::Value&)>;
-  using DisplayPtr = std::shared_ptr<lumen::display::DisplayObject>;
-  // One clip on its way: what completion needs and where it is placed.
-  struct StarFlight {
-    DisplayPtr clip;
-    StarCallback callback;
-    foundation::Value param;
-    std::shared_ptr<wrapperAnimators::BezierAnimator> animator;
-    lumen::display::DisplayObjectContainer* parent = nullptr;
-    foundation::geom::Point start;
-    std::shared_ptr<tween::RepeatTween> tween;
-  };
-  using FlightPtr = std::shared_ptr<StarFlight>;
-
-  static constexpr double STAR_SPEED_UNITS = 250;
-  static constexpr double STAR_MIN_TIME = 1;
-  static constexpr double STAR_MAX_TIME = 1.6;
-  static constexpr const char* STAR = "star";
-  static constexpr const char* COMBO_BALLS = "combo_balls";
-
+  // Combo balls from a board point to a combo point of the opponent panel;
+  // without the clip the callback runs at once.
+  virtual void createComboPointTween(const foundation::geom::Point& startPoint,
+                                     const foundation::geom::Point& targetPoint, const StarCallback& callback);
   // A clip flying from startPoint to targetPoint (global points) along a
   // curve inside parent (the accrual effects layer when none); the callback
   // gets param when it lands. effect none flies a "star" of the accrual pool.
@@ -155,43 +150,59 @@ class EffectsLayer : private DisplayBackEnd, public foundation::Object {
   virtual std::shared_ptr<tween::RepeatTween> showStarFromPanel(const game::GameStone& stone, double speed,
                                                                 const StarCallback& callback,
                                                                 const foundation::Value& param);
-  // Combo balls from a board point to a combo point of the opponent panel;
-  // without the clip the callback runs at once.
-  virtual void createComboPointTween(const foundation::geom::Point& startPoint,
-                                     const foundation::geom::Point& targetPoint, const StarCallback& callback);
-  // The held boss blocker and fresh ones fly together onto the stones;
-  // updateSpawned gets {stone, cell} (as pointers, cell none off the board) as each lands.
-  using SpawnCallback = std::function<void(game::GameStone*, game::GameCell*)>;
-  virtual void showEffectToStoneFromBoss(const std::vector<std::shared_ptr<game::GameStone>>& stones,
-                                         const SpawnCallback& updateSpawned);
-  virtual DisplayPtr getFlyForBossSpawn(const game::core::controllers::bossFight::BossBlockerData* blockerData);
-  // Goal items on their way to a panel: the clip, its scale and start.
-  virtual DisplayPtr getFlyForRequirements(const FlyToPanelData& data, const game::Direction* direction = nullptr);
-  virtual std::string getStoneEffectName(const std::string& stone) { return stone; }
-  virtual double getScaleForRequirements(const game::requirements::LevelRequirement* requirement) const;
-  virtual foundation::geom::Point getPointForRequirements(const FlyToPanelData& data) const;
   // The title's panels fly them; nothing here.
   virtual void showEffectToPanel(const std::shared_ptr<FlyToPanelData>& /*data*/) {}
   virtual void showEffectToBossPanel(const std::shared_ptr<FlyToPanelData>& /*data*/) {}
   virtual void showEffectToBossAIPanel(const std::shared_ptr<FlyToPanelData>& /*data*/) {}
-  virtual void showDamageEffect(const foundation::geom::Point& /*point*/) {}
-  virtual void playBlinkEffect(const foundation::geom::Point& /*point*/) {}
-  // The global centre of a stone's cell.
-  virtual foundation::geom::Point globalCellCentre(int x, int y) const;
-  // The flights on their way.
-  const std::vector<FlightPtr>& currentAnimations() const { return _currentAnimations; }
-  bool bossAngle() const { return _bossAngle; }
-
+  // The held boss blocker and fresh ones fly together onto the stones.
+  virtual void showEffectToStoneFromBoss(const std::vector<std::shared_ptr<game::GameStone>>& stones,
+                                         const SpawnCallback& updateSpawned);
+  // Goal items on their way to a panel: the clip, its scale and start.
+  virtual double getScaleForRequirements(const game::requirements::LevelRequirement* requirement) const;
+  virtual DisplayPtr getFlyForRequirements(const FlyToPanelData& data, const game::Direction* direction = nullptr);
+  virtual std::string getStoneEffectName(const std::string& stone) { return stone; }
+  virtual DisplayPtr getFlyForBossSpawn(const game::core::controllers::bossFight::BossBlockerData* blockerData);
+  // The boss's announcement of a throw puts the blocker it will throw in its
+  // hand (the hero container's stones container) until the spawn flight
+  // takes it; its idle or a called-off throw gives it back.
+  virtual void onHeroAnimation(foundation::events::Event& event);
+  virtual foundation::geom::Point getPointForRequirements(const FlyToPanelData& data) const;
+  // Where the goal panel takes the goal's items, global; the origin without
+  // a goal panel.
+  virtual foundation::geom::Point getPointForRequirement(const RequirementPtr& requirement) const;
+  // Cell, blocker and stone effects remember each view's cell, so that
+  // moving cells can carry or remove them.
+  virtual EffectMovedLayer* cellEffects() const { return _cellEffects.get(); }
+  virtual EffectMovedLayer* blockerEffects() const { return _blockerEffects.get(); }
+  virtual EffectMovedLayer* stoneEffects() const { return _stoneEffects.get(); }
+  virtual lumen::display::BaseLayer* overStoneEffects() const { return _overStoneEffects.get(); }
+  virtual lumen::display::BaseLayer* posterEffects() const { return _posterEffects.get(); }
   // Slides the combined stones into the cell of the bonus they made.
   virtual void combineTween(const ExplosionPtr& explosion);
   virtual float bossSpawnDelay() const { return 1; }
   virtual float scaleBossSpawn() const { return static_cast<float>(SCALE_BOSS_SPAWN); }
   virtual void removeIdleForBonusSpawn();
+  virtual void showDamageEffect(const foundation::geom::Point& /*point*/) {}
   // An ink spot thrown from a point to a cell; the flight's seconds.
   virtual float showInkEffectToCell(const foundation::geom::Point& startPoint, const game::GameCell& cell);
+  // A goal item's clip flying from its stone to targetPoint (global) in the
+  // accrual effects layer; completeTween, then the callback, when it lands.
+  virtual std::shared_ptr<tween::RepeatTween> createEffectTweenToPanel(const std::shared_ptr<FlyToPanelData>& data,
+                                                                       const DisplayPtr& effect,
+                                                                       const foundation::geom::Point& targetPoint,
+                                                                       const StarCallback& callback);
+  // A goal item has landed on its panel; the engine's panels need nothing.
+  virtual void completeTween(const std::shared_ptr<FlyToPanelData>& /*data*/) {}
+  virtual void playBlinkEffect(const foundation::geom::Point& /*point*/) {}
   virtual void highlightSpawnTargetCell(const game::GameStone& stone);
   // Empties the whole stone-effect sub-layer, markers and all.
   virtual void cleanHighlightSpawnTargetMarker();
+
+  // The global centre of a stone's cell.
+  virtual foundation::geom::Point globalCellCentre(int x, int y) const;
+  // The flights on their way.
+  const std::vector<FlightPtr>& currentAnimations() const { return _currentAnimations; }
+  bool bossAngle() const { return _bossAngle; }
 
   // The board screen around the board, where the boss's hand is; a board
   // shown without the level state's screen gives its own.

@@ -26,6 +26,7 @@
 #include "vantrel/ui/accrualsEffect/AccrualsEffect.h"
 #include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 #include "vantrel/ui/field/interfaces/IMovesPanel.h"
+#include "vantrel/ui/field/interfaces/IRequirementsPanel.h"
 
 namespace vantrel::graphics::layers {
 
@@ -251,6 +252,25 @@ Point EffectsLayer::getPointForRequirements(const FlyToPanelData& data) const {
   Point at = globalCellCentre(stone->posX(), stone->posY());
   if (data.requirement && motionStoneGoal(*data.requirement)) at.y -= 30;
   return at;
+}
+
+Point EffectsLayer::getPointForRequirement(const RequirementPtr& requirement) const {
+  ui::field::interfaces::IRequirementsPanel* panel = _ui ? _ui->requirements() : nullptr;
+  return panel ? panel->getPointForRequirement(requirement) : Point();
+}
+
+std::shared_ptr<tween::RepeatTween> EffectsLayer::createEffectTweenToPanel(const std::shared_ptr<FlyToPanelData>& data,
+                                                                           const DisplayPtr& effect,
+                                                                           const Point& targetPoint,
+                                                                           const StarCallback& callback) {
+  if (!data) return nullptr;
+  // The landing is told to the layer first, then to the caller.
+  std::weak_ptr<FlyToPanelData> item = data;
+  auto landed = [this, item, callback](const foundation::Value& param) {
+    if (auto flown = item.lock()) completeTween(flown);
+    if (callback) callback(param);
+  };
+  return createStarTween(getPointForRequirements(*data), targetPoint, 1, landed, foundation::Value(), nullptr, effect);
 }
 
 EffectsLayer::DisplayPtr EffectsLayer::getFlyForRequirements(const FlyToPanelData& data,
