@@ -21,7 +21,15 @@ Missing& missing() {
   static Missing m;
   return m;
 }
+std::shared_ptr<EmbedManager>& slot() {
+  static std::shared_ptr<EmbedManager> instance;
+  return instance;
+}
 }  // namespace
+
+EmbedManager* EmbedManager::getInstance() { return slot().get(); }
+
+void EmbedManager::setInstance(std::shared_ptr<EmbedManager> instance) { slot() = std::move(instance); }
 
 std::string EmbedManager::getText(const std::string& path) {
   if (path.find('/') != std::string::npos) {
@@ -43,6 +51,10 @@ std::shared_ptr<lumen::textures::LumenTexture> EmbedManager::getTexture(const st
   const auto bytes = getBytes(path);
   if (!bytes) return nullptr;
   auto main = host::engine::Texture::fromPng(*bytes);
+  // A text of the same name (a font's description beside its page) comes
+  // first in the resource lookup: the picture is then the ".png".
+  if (!main)
+    if (const auto picture = getBytes(path + ".png")) main = host::engine::Texture::fromPng(*picture);
   if (!main) return nullptr;
   std::shared_ptr<host::engine::Texture> alpha;
   if (const auto alphaBytes = getBytes(path + "_a")) alpha = host::engine::Texture::fromPng(*alphaBytes);

@@ -15,7 +15,12 @@ namespace vantrel {
 // images that cannot be found.
 class EmbedManager {
  public:
-  EmbedManager() = delete;
+  virtual ~EmbedManager() = default;
+
+  // The run's embed manager: a title installs its subclass here before
+  // anything asks for one. Empty until then.
+  static EmbedManager* getInstance();
+  static void setInstance(std::shared_ptr<EmbedManager> instance);
 
   static constexpr const char* MISSING_TEXTURE = "Textures/missing";
 
@@ -29,6 +34,9 @@ class EmbedManager {
   // Loaded on the first call and kept.
   static std::shared_ptr<lumen::textures::LumenTexture> getMissingTexture();
   static int missingTextureLoads();
+
+ protected:
+  EmbedManager() = default;
 };
 
 }  // namespace vantrel

@@ -36,6 +36,17 @@ std::string PlatformInfo::getAdvertisingIdentifier() {
   return services::PlatformUtil::advertisingIdentifier().value_or(std::string());
 }
 
+namespace {
+std::string& gameCode() {
+  static std::string value = "UNKNOWN";
+  return value;
+}
+}  // namespace
+
+const std::string& PlatformInfo::getGame() { return gameCode(); }
+
+void PlatformInfo::setGame(std::string value) { gameCode() = std::move(value); }
+
 const std::string& PlatformInfo::getSocialPlatform() { return socialPlatform(); }
 
 void PlatformInfo::setSocialPlatform(std::string value) { socialPlatform() = std::move(value); }

@@ -24,6 +24,9 @@ class PlatformInfo {
   static const std::string& getAppType();
   // "canvas", "mobile" or "mobileCanvas"; any other is stored, then refused.
   static void setGameRunType(const std::string& type);
+  // The title's game code; "UNKNOWN" until the title's application sets it.
+  static const std::string& getGame();
+  static void setGame(std::string value);
 
  private:
   static std::string& socialPlatform();

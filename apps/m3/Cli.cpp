@@ -281,8 +281,11 @@ std::string Cli::defaultContentDir(const char* argv0) {
 void Cli::printUsage(std::ostream& out) {
   out << "Usage: m3 [options] [command [arguments]]\n"
          "\n"
-         "The match-3 game and its headless tools. Without a command m3 plays\n"
-         "level 1 with auto moves and shows the board move by move.\n"
+         "The match-3 game and its headless tools. Without any argument m3 starts\n"
+         "the game as the title does (m3start --title): its preloader, then the\n"
+         "first state, in a window where there is a display, else headless. With\n"
+         "options but no command it plays level 1 with auto moves and shows the\n"
+         "board move by move.\n"
          "\n"
          "Commands:\n"
          "  play [LEVEL]            play a level headless to its end, or by mouse in a\n"

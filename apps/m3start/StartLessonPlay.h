@@ -14,6 +14,7 @@
 #include "vantrel/domain/tutorial/TutorialActionHelpData.h"
 #include "vantrel/domain/tutorial/TutorialActionsData.h"
 #include "vantrel/domain/tutorial/TutorialHelpStone.h"
+#include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/state/LevelState.h"
 #include "vantrel/tutorial/ITutorialManager.h"
@@ -31,7 +32,9 @@ class LessonPlay {
     float x, y;
   };
   // Frames an action is shown before it is answered (its shot falls in
-  // between), and before a move that did not end it is tried again.
+  // between), and after an answer that did not end it before the next one;
+  // an answer waits for the board to stand still, so a move's cascade is
+  // over before another move is tried.
   static constexpr long ANSWER_AFTER = 200;
   static constexpr long RETRY_AFTER = 150;
   static constexpr long END_AFTER = 30;
@@ -71,9 +74,11 @@ class LessonPlay {
       _started = _started || _current;
     }
     if (!_current || !level) return;
-    if (drawn != _since + ANSWER_AFTER + _tries * RETRY_AFTER) return;
+    const long due = _tries == 0 ? _since + ANSWER_AFTER : _answeredAt + RETRY_AFTER;
+    if (drawn < due || busy(*level)) return;
     answer(*_current, *level, anyMove, out);
     ++_tries;
+    _answeredAt = drawn;
   }
 
   bool over(long drawn) const { return _doneAt >= 0 && drawn >= _doneAt + END_AFTER; }
@@ -90,6 +95,10 @@ class LessonPlay {
     auto manager = injector->getInstance(inject::reflection::classOf<ITutorialManager>()).as<ITutorialManager>();
     return manager ? dynamic_cast<vantrel::tutorial::steps::TutorialActionStepsBase*>(manager->currentStep())
                    : nullptr;
+  }
+  static bool busy(vantrel::state::LevelState& level) {
+    auto* timeline = level.timeline();
+    return timeline && (timeline->cycleStarted() || !timeline->isTimelineEmpty());
   }
   static std::string name(const vantrel::domain::tutorial::TutorialActionsData& data) {
     return data.actionType.value_or("?") + " " + std::to_string(data.actionId);
@@ -162,6 +171,7 @@ class LessonPlay {
   std::shared_ptr<vantrel::domain::tutorial::TutorialActionsData> _current;
   std::vector<Touch> _path;
   long _since = 0;
+  long _answeredAt = 0;
   long _doneAt = -1;
   long _firstAt = -1;
   int _tries = 0;

@@ -22,6 +22,7 @@
 #include "pollek/states/PollekTutorialLevelState.h"
 #include "pollek/ui/PollekBitmapFontsManager.h"
 #include "pollek/windows/PollekDialogManager.h"
+#include "StartTitleViews.h"
 #include "vantrel/EmbedManager.h"
 #include "vantrel/app/AppBase.h"
 #include "vantrel/app/BasePreloader.h"
@@ -204,7 +205,10 @@ class StartConfiguration : public vantrel::app::M3GameConfigurationBase {
     injector->map(classOf<vantrel::app::CoreLoaderBase>()).toSingleton(classOf<vantrel::app::CoreLoaderBase>());
     injector->map(classOf<vantrel::sound::SoundManager>()).toSingleton(classOf<pollek::sound::PollekSoundManager>());
     injector->map(classOf<vantrel::loader::CoreLoaderBase>()).toSingleton(classOf<pollek::loader::PollekCoreLoader>());
-    injector->map(classOf<vantrel::state::StateManager>()).toSingleton(classOf<StartStateManager>());
+    if (titleViews())
+      injector->map(classOf<vantrel::state::StateManager>()).toSingleton(classOf<pollek::states::PollekStateManager>());
+    else
+      injector->map(classOf<vantrel::state::StateManager>()).toSingleton(classOf<StartStateManager>());
     injector->map<vantrel::configurations::IGameConstants>().toValue(
         foundation::Value(std::make_shared<StartGameConstants>()));
   }

@@ -12,11 +12,14 @@
 #include "StartBoardGraphics.h"
 #include "StartDialogScript.h"
 #include "MapPlayScript.h"
+#include "BoardModesScript.h"
 #include "LevelEndScript.h"
 #include "apps/m3/ContentPack.h"
 #include "StartTitle.h"
+#include "StartPollekTitle.h"
 #include "StartTutorialPointers.h"
 #include "StartLessonPlay.h"
+#include "MapLessonScript.h"
 #include "display/tween/Tween.h"
 #include "foundation/errors/Error.h"
 #include "host/audio/AudioDevice.h"
@@ -38,6 +41,7 @@
 #include "host/system/DataFolder.h"
 #include "host/system/SupportLogArchive.h"
 #include "vantrel/ApplicationConfig.h"
+#include "vantrel/PlatformInfo.h"
 #include "vantrel/app/InternetExtension.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/domain/LevelResultDO.h"
@@ -91,6 +95,9 @@ const char* USAGE =
     "               [--level-end PLAN] [--level-moves N] [--coins N]\n"
     "               [--location-rewards LIST] [--dialog-shot K]\n"
     "               [--menu-screen] [--lesson-play]\n"
+    "               [--title-views curtain|slide] [--slide-frames K]\n"
+    "               [--board-shots] [--level-goals N] [--level-location ID:FIRST:LAST]\n"
+    "               [--title] [--title-shots PNG]\n"
     "  --frames N        stop after N frames (0: until the window closes)\n"
     "  --shot-frame K    the frame to save (--screenshot in a window; --draws lists\n"
     "                    its draw calls, in a window too)\n"
@@ -187,6 +194,44 @@ const char* USAGE =
     "                    pressed; each action's start and end is printed and the\n"
     "                    run ends 30 frames after the last (a window runs on\n"
     "                    fixed frames and draws every fourth)\n"
+    "  --fixed-frames    the window's clock steps one frame's time a frame, as the\n"
+    "                    headless one does, so a frame number is one moment in\n"
+    "                    both; the map's frames count from its start (its loads\n"
+    "                    over, which take wall time) instead of its first build;\n"
+    "                    the headless run saves --screenshot at the shot too\n"
+    "  --title-views MODE  the title's state manager picks the loading views (its\n"
+    "                    clouds curtain, vehicles and map-to-level slide); \"curtain\":\n"
+    "                    10 frames after the first state started it is asked for\n"
+    "                    again and the first frame with the curtain closed is saved\n"
+    "                    to --screenshot; \"slide\": the map opens then, level 1 20\n"
+    "                    frames after it, and the frame --slide-frames (default 45)\n"
+    "                    into the slide is saved; both back-ends save it, and a\n"
+    "                    window runs on fixed frames\n"
+    "  --board-shots     with --level: the board screen's template, mode and panels\n"
+    "                    printed, and frames saved beside --screenshot with \"-start\"\n"
+    "                    (60 frames after the level started), \"-cascade\" (40\n"
+    "                    frames into the first move) and \"-win\" (40 frames after\n"
+    "                    the win animation or dialog opened) added; the run ends\n"
+    "                    20 frames after the last\n"
+    "  --level-goals N   with --level: every goal but the moves and the score cut\n"
+    "                    to N at the start\n"
+    "  --level-location ID:FIRST:LAST  with --level: the pack's location ID, holding\n"
+    "                    levels FIRST to LAST, opened when the configuration lists\n"
+    "                    no location of the level\n"
+    "  --title           start as the title: its entry component, preloader screen\n"
+    "                    and application (the demo's main menu and state manager\n"
+    "                    where the title has none yet); the first state is printed\n"
+    "                    (headless, with no shot to wait for, the run ends 60\n"
+    "                    frames after it started)\n"
+    "  --title-shots PNG with --title: the preloader held at 0 %, 50 % and 100 %,\n"
+    "                    each saved beside PNG (\"-0\", \"-50\", \"-100\" added;\n"
+    "                    headless runs save the back-end's picture), then the\n"
+    "                    start goes on (a window runs on fixed frames); the run\n"
+    "                    ends 30 frames after the first state started\n"
+    "  --map-lesson PNG  with --level: the level's start dialog opened on the map\n"
+    "                    for a player holding makeSuper, new to the level, so that\n"
+    "                    the start-booster lesson plays over it; the frame 20\n"
+    "                    frames after its hand shows goes to PNG\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -223,6 +268,9 @@ struct Options {
   // Timeline steps after the dragged move's cycle began, in rising order.
   std::vector<long> stepShots;
   bool menuScreen = false;
+  // --title: the title's own start; --title-shots: its preloader's pictures.
+  bool title = false;
+  std::string titleShots;
   // With --level: the start booster chosen in the level's start dialog.
   std::string startDialog;
   // The friends' levels of the top list the map shows, "3,5".
@@ -243,6 +291,18 @@ struct Options {
   long dialogShot = 40;
   // With --level: the lesson played to its end by scripted touches.
   bool lessonPlay = false;
+  // The window's clock on fixed frames; the headless shot saved as a picture.
+  bool fixedFrames = false;
+  // --title-views: "curtain" or "slide"; --slide-frames.
+  std::string titleViews;
+  long slideFrames = 45;
+  // With --level: the board screen described and shot, the goals cut, a
+  // location of the pack opened.
+  bool boardShots = false;
+  long levelGoals = -1;
+  std::string levelLocation;
+  // With --level: where the frame of the start-booster lesson over the start dialog goes.
+  std::string mapLesson;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -287,8 +347,11 @@ void wonLevels(const std::string& stars) {
   foundation::Value levels = foundation::Value::array();
   int level = 1;
   auto add = [&](int star, bool completed) {
-    levels.asArray().push_back(foundation::Value::map(
-        {{"level", foundation::Value(level++)}, {"star", foundation::Value(star)}, {"completed", foundation::Value(completed ? 1 : 0)}}));
+    // A won level has been played at least once: its start-booster lesson is over.
+    levels.asArray().push_back(foundation::Value::map({{"level", foundation::Value(level++)},
+                                                       {"star", foundation::Value(star)},
+                                                       {"completed", foundation::Value(completed ? 1 : 0)},
+                                                       {"attempts", foundation::Value(completed ? 1 : 0)}}));
   };
   for (std::size_t i = 0; i < stars.size(); i += 2) add(stars[i] - '0', true);
   add(0, false);
@@ -425,7 +488,7 @@ void printBoard(vantrel::state::LevelState& level, const char* when) {
 // with every singleton for a reload.
 struct Run {
   std::shared_ptr<host::engine::SceneObject> object;
-  m3start::StartPreloader* preloader = nullptr;
+  vantrel::app::BasePreloader* preloader = nullptr;
 
   std::unique_ptr<m3start::StartBoardGraphics> graphics;
   std::unique_ptr<m3::ContentPack> pack;
@@ -433,6 +496,7 @@ struct Run {
   void start(const Options& options) {
     m3start::mapDialogs() = options.mapDialogs || options.mapPlay > 0;
     m3start::menuScreen() = options.menuScreen;
+    m3start::titleViews() = !options.titleViews.empty();
     graphics = std::make_unique<m3start::StartBoardGraphics>();
     graphics->install(contentFolder(options));
     try {
@@ -442,7 +506,14 @@ struct Run {
       std::cerr << "m3start: no level packs: " << e.what() << "\n";
     }
     object = host::engine::SceneObject::create("EntryPoint");
-    preloader = object->addComponent<m3start::StartPreloader>();
+    if (options.title) {
+      auto* entry = object->addComponent<m3start::StartTitleEntry>();
+      entry->hold = !options.titleShots.empty();
+      m3start::titleEntry() = entry;
+      preloader = entry;
+    } else {
+      preloader = object->addComponent<m3start::StartPreloader>();
+    }
     preloader->start();
     if (!options.pingUrl.empty()) vantrel::app::InternetExtension::PING_URL = options.pingUrl;
     if (!options.apiUrl.empty()) vantrel::ApplicationConfig::getInstance()->updateParameterValue("apiHost", options.apiUrl);
@@ -451,6 +522,7 @@ struct Run {
     if (object) object->destroy();
     object.reset();
     preloader = nullptr;
+    m3start::titleEntry() = nullptr;
     vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
     graphics.reset();
     m3start::startLevels().reset();
@@ -576,11 +648,27 @@ struct Shot {
   std::unique_ptr<m3start::LevelEndScript> levelEnd{};
   // With --lesson-play.
   std::unique_ptr<m3start::LessonPlay> lessonPlay{};
+  // With --title-views.
+  std::unique_ptr<m3start::TitleViewsRun> views{};
+  // With --board-shots or --level-goals.
+  std::unique_ptr<m3start::BoardModesScript> boardModes{};
+  // With --title-shots.
+  std::unique_ptr<m3start::TitleShots> titleShots{};
+  // With --map-lesson.
+  std::unique_ptr<m3start::MapLessonScript> mapLesson{};
 
   bool over(long drawn) const {
+    // The title's pictures, then its first state for half a second.
+    if (titleShots) return titleShots->done(drawn) && startedAt >= 0 && drawn >= startedAt + 30;
+    // A headless title run with nothing to wait for shows its first state a second.
+    if (options.title && options.headless && !waited() && !script && !play && !levelEnd && !lessonPlay)
+      return startedAt >= 0 && drawn >= startedAt + 60;
     if (lessonPlay) return lessonPlay->over(drawn);
+    if (views) return views->done(drawn);
+    if (mapLesson) return mapLesson->done();
     if (script) return script->done(drawn);
     if (play) return play->done(drawn);
+    if (boardModes && boardModes->done(drawn)) return true;
     if (levelEnd) return levelEnd->done();
     if (!waited() || takenAt < 0 || drawn < takenAt + 2) return false;
     auto* repository = vantrel::app::Repository::getInstance();
@@ -601,6 +689,15 @@ std::unique_ptr<m3start::LevelEndScript> levelEndScript(const Options& options) 
   return std::make_unique<m3start::LevelEndScript>(setup);
 }
 
+// --board-shots' and --level-goals' script.
+std::unique_ptr<m3start::BoardModesScript> boardModesScript(const Options& options) {
+  m3start::BoardModesScript::Setup setup;
+  setup.shots = options.boardShots;
+  setup.goals = options.levelGoals;
+  setup.shotBase = options.screenshot;
+  return std::make_unique<m3start::BoardModesScript>(setup);
+}
+
 template <class Engine, class Step>
 int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
   bool reload = false;
@@ -618,17 +715,25 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
   std::optional<foundation::geom::Point> tapAt;
   long restartsLeft = options.restarts;
   m3start::TutorialPointers pointers;
+  bool titleStarted = false;
   // The level state a restart replaces: its successor is the next start.
   const vantrel::state::LevelState* restarted = nullptr;
   while ((options.frames == 0 || drawn < options.frames) && !shot.over(drawn)) {
     if (!step(drawn)) break;
     ++drawn;
     auto* repository = vantrel::app::Repository::getInstance();
+    if (options.title && !titleStarted && repository && repository->gameStarted() && repository->stateManager() &&
+        repository->stateManager()->currentState()) {
+      titleStarted = true;
+      std::cout << "first state: " << repository->stateManager()->currentState()->stateName() << " (game "
+                << vantrel::PlatformInfo::getGame() << ")\n";
+    }
     if (options.level < 0) {
       if (shot.startedAt < 0 && repository && repository->gameStarted()) shot.startedAt = drawn;
       if (options.mapAfter >= 0 && shot.mapStartedAt < 0 && repository && repository->stateManager())
         if (auto* current = repository->stateManager()->currentState().get();
-            current && current->stateName() == vantrel::state::M3StatesList::MAP_STATE && current->initialized())
+            current && current->stateName() == vantrel::state::M3StatesList::MAP_STATE && current->initialized() &&
+            (!options.fixedFrames || repository->stateManager()->isStateStarted()))
           shot.mapStartedAt = drawn;
       if (options.resizeAfter >= 0 && shot.mapStartedAt >= 0 && drawn == shot.mapStartedAt + options.resizeAfter &&
           !resizeWindow(options.resizeWidth, options.resizeHeight))
@@ -655,7 +760,10 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       }
     } else if (shot.firstStartedAt < 0 && repository && repository->gameStarted()) {
       shot.firstStartedAt = drawn;
-      if (shot.script) {
+      if (shot.mapLesson) {
+        if (!options.mapStars.empty()) wonLevels(options.mapStars);
+        if (!run.pack || !shot.mapLesson->open(*run.pack, static_cast<int>(options.level), std::cout)) break;
+      } else if (shot.script) {
         bool opened = false;
         // The player the dialog shows the level's stars of.
         if (!options.mapStars.empty()) wonLevels(options.mapStars);
@@ -666,6 +774,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
         }
         if (!opened) break;
       } else if (auto* manager = repository->stateManager()) {
+        if (!options.levelLocation.empty()) m3start::BoardModesScript::openLocation(options.levelLocation, std::cout);
         vantrel::domain::M3Repository::getInstance()->selectedLevel("lvl" + std::to_string(options.level));
         // A level played to its end by script is the same game in every run.
         if (shot.levelEnd || shot.lessonPlay) vantrel::misc::GlobalRandom::instance().seed(m3start::LevelEndScript::SEED);
@@ -718,6 +827,8 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       });
       shot.levelEnd->step(drawn, engine.input(), !path.empty(), std::cout);
     }
+    if (shot.boardModes) shot.boardModes->step(drawn, std::cout);
+    if (shot.mapLesson) shot.mapLesson->step(drawn, std::cout);
     if (shot.script) {
       try {
         shot.script->step(drawn, engine.input(), std::cout);
@@ -727,6 +838,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       }
     }
     if (shot.play) shot.play->step(drawn, engine.input(), std::cout);
+    if (shot.views) shot.views->step(drawn, std::cout);
     if (options.switchAfter >= 0 && shot.startedAt >= 0 && drawn == shot.startedAt + options.switchAfter)
       if (auto* manager = repository->stateManager(); manager && manager->currentState())
         manager->manualStateRequest(manager->currentState()->stateName());
@@ -853,6 +965,16 @@ int main(int argc, char** argv) {
     else if (arg == "--map-play") ok = value(options.mapPlay) && options.mapPlay > 0;
     else if (arg == "--map-won") options.mapWon = true;
     else if (arg == "--menu-screen") options.menuScreen = true;
+    else if (arg == "--fixed-frames") options.fixedFrames = true;
+    else if (arg == "--title-views") ok = value(options.titleViews) && m3start::TitleViewsRun::validMode(options.titleViews);
+    else if (arg == "--slide-frames") ok = value(options.slideFrames) && options.slideFrames >= 0;
+    else if (arg == "--board-shots") options.boardShots = true;
+    else if (arg == "--level-goals") ok = value(options.levelGoals) && options.levelGoals >= 0;
+    else if (arg == "--level-location")
+      ok = value(options.levelLocation) && m3start::BoardModesScript::validLocation(options.levelLocation);
+    else if (arg == "--title") options.title = true;
+    else if (arg == "--title-shots") ok = value(options.titleShots) && !options.titleShots.empty();
+    else if (arg == "--map-lesson") ok = value(options.mapLesson) && !options.mapLesson.empty();
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -861,6 +983,10 @@ int main(int argc, char** argv) {
   }
   if (!options.tutorialPointers.empty() && options.level < 0) {
     std::cerr << "m3start: --tutorial-pointers needs --level\n" << USAGE;
+    return 2;
+  }
+  if (!options.mapLesson.empty() && (options.level < 0 || !options.startDialog.empty())) {
+    std::cerr << "m3start: --map-lesson needs --level, without --start-dialog\n" << USAGE;
     return 2;
   }
   if (!options.startDialog.empty() && options.level < 0) {
@@ -875,6 +1001,10 @@ int main(int argc, char** argv) {
     std::cerr << "m3start: --lesson-play needs --level, without --start-dialog or --level-end\n" << USAGE;
     return 2;
   }
+  if ((options.boardShots || options.levelGoals >= 0 || !options.levelLocation.empty()) && options.level < 0) {
+    std::cerr << "m3start: --board-shots, --level-goals and --level-location need --level\n" << USAGE;
+    return 2;
+  }
   if (!options.content.empty()) host::system::BuiltinResources::setFolder(options.content);
   if (!options.data.empty()) host::system::DataFolder::setInternalPath(std::filesystem::absolute(options.data).string());
   // The log files of this run and the one before, which the log uploads zip.
@@ -885,6 +1015,9 @@ int main(int argc, char** argv) {
   } detachLog;
   vantrel::app::BasePreloader::registerMainClass(
       m3start::MAIN_CLASS, [] { return vantrel::app::AppBase::create<m3start::StartApplication>(); });
+  if (options.title)
+    vantrel::app::BasePreloader::registerMainClass(
+        pollek::PollekPreloader::MAIN_CLASS, [] { return pollek::Pollek::create<m3start::StartTitleApplication>(); });
 
   try {
     if (options.headless) {
@@ -897,14 +1030,35 @@ int main(int argc, char** argv) {
         shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
       if (options.mapPlay > 0) shot.play = mapPlayScript(options);
       if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
+      if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
+      if (!options.titleViews.empty())
+        shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
+      if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
+      if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson);
       const int rc = loop(engine, options, shot, [&](long drawn) {
+        if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
         engine.step(1.0 / host::engine::Application::targetFrameRate());
-        if (!options.draws.empty() && shot.take(drawn)) {
-          writeDraws(options.draws, engine.drawCalls());
+        if (shot.views && shot.views->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
+          std::string error;
+          if (!host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
+        if (shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn)) {
+          std::string error;
+          if (!host::engine::Png::write(shot.titleShots->shotPath(drawn), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          shot.titleShots->after(drawn, *m3start::titleEntry());
+        }
+        const bool pictureShot = options.fixedFrames && !options.screenshot.empty() && !options.lesson;
+        if ((!options.draws.empty() || pictureShot) && shot.take(drawn)) {
+          if (!options.draws.empty()) writeDraws(options.draws, engine.drawCalls());
           printMapScroll();
           if (auto* level = startedLevel()) printBoard(*level, "at shot");
           if (options.lesson) printLesson();
+          std::string error;
+          if (pictureShot && !host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
         if (options.lesson && !options.screenshot.empty() &&
             (shot.lessonPlay ? shot.lessonPlay->shotDue(drawn) : shot.take(drawn))) {
@@ -921,6 +1075,11 @@ int main(int argc, char** argv) {
           if (!host::engine::Png::write(shot.script->shotPath(), host::engine::screenshotImage(), &error))
             std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
+        if (shot.mapLesson && shot.mapLesson->shotDue(drawn)) {
+          std::string error;
+          if (!host::engine::Png::write(shot.mapLesson->shotPath(), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
         if (shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty()) {
           std::string error;
           if (!host::engine::Png::write(shot.play->shotPath(), host::engine::screenshotImage(), &error))
@@ -929,6 +1088,11 @@ int main(int argc, char** argv) {
         if (shot.levelEnd && shot.levelEnd->shotDue(drawn)) {
           std::string error;
           if (!host::engine::Png::write(shot.levelEnd->shotPath(), host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
+        if (shot.boardModes && shot.boardModes->shotDue(drawn)) {
+          std::string error;
+          if (!host::engine::Png::write(shot.boardModes->shotPath(drawn), host::engine::screenshotImage(), &error))
             std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
         return true;
@@ -959,24 +1123,44 @@ int main(int argc, char** argv) {
       shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
     if (options.mapPlay > 0) shot.play = mapPlayScript(options);
     if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
+    if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
     if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
+    if (!options.titleViews.empty())
+      shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
+    if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
+    if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson);
     return loop(engine, options, shot, [&](long drawn) {
+      const bool titleShot = shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn);
+      if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
+      if (titleShot) engine.captureNextFrame();
       // Waiting for the curtain, every frame is read back until it shows.
       // From the drag to the settled shot every frame is one step of the
       // clock: a slow display would otherwise skip the steps asked for, and
       // its quiet second would outlast the idle hint's delay.
       // A round through the map, and a level played to its end by script,
       // run on fixed frames throughout, as headless runs do.
-      engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd || shot.lessonPlay
+      engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd || shot.lessonPlay ||
+                                options.fixedFrames || shot.views || shot.titleShots
                             ? 1.0 / host::engine::Application::targetFrameRate()
                             : 0);
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
       const bool playShot = shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty();
       const bool endShot = shot.levelEnd && shot.levelEnd->shotDue(drawn);
+      const bool boardShot = shot.boardModes && shot.boardModes->shotDue(drawn);
       const bool lessonDue = shot.lessonPlay && shot.lessonPlay->shotDue(drawn);
-      if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot) engine.captureNextFrame();
+      const bool viewsCapture = shot.views && shot.views->capture(drawn);
+      const bool mapLessonShot = shot.mapLesson && shot.mapLesson->shotDue(drawn);
+      if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot ||
+          viewsCapture || boardShot || mapLessonShot)
+        engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
+      if (titleShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.titleShots->shotPath(drawn), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        shot.titleShots->after(drawn, *m3start::titleEntry());
+      }
       if ((!options.screenshot.empty() || !options.draws.empty()) && (shot.lessonPlay ? lessonDue : shot.take(drawn))) {
         if (auto* level = startedLevel()) printBoard(*level, "at shot");
         if (options.lesson) printLesson();
@@ -991,6 +1175,11 @@ int main(int argc, char** argv) {
         if (!host::engine::Png::write(shot.script->shotPath(), engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
+      if (mapLessonShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.mapLesson->shotPath(), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
       if (playShot) {
         std::string error;
         if (!host::engine::Png::write(shot.play->shotPath(), engine.capturedFrame(), &error))
@@ -999,6 +1188,16 @@ int main(int argc, char** argv) {
       if (endShot) {
         std::string error;
         if (!host::engine::Png::write(shot.levelEnd->shotPath(), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (viewsCapture && shot.views->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
+        std::string error;
+        if (!host::engine::Png::write(options.screenshot, engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (boardShot) {
+        std::string error;
+        if (!host::engine::Png::write(shot.boardModes->shotPath(drawn), engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       if (const long step = shot.stepDue(); step >= 0 && !options.screenshot.empty()) {

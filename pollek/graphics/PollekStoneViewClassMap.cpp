@@ -1,7 +1,9 @@
 #include "pollek/graphics/PollekStoneViewClassMap.h"
 
 #include "pollek/graphics/gfx/PollekChestGfx.h"
-#include "pollek/graphics/gfx/PollekSpecialStoneGfx.h"
+#include "pollek/graphics/gfx/PollekIceCreamGfx.h"
+#include "pollek/graphics/gfx/PollekMilkGfx.h"
+#include "pollek/graphics/gfx/PollekSimpleStoneGfx.h"
 #include "pollek/graphics/gfx/PollekSwirlGfx.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/graphics/gfx/FlowerGfx.h"
@@ -23,7 +25,7 @@ const PollekStoneViewClassMap::ClassMap& PollekStoneViewClassMap::classMap() {
   static const ClassMap map = [] {
     ClassMap m;
     for (const auto* type : StoneType::regularsTypes())
-      m.emplace(type, StoneGfxClass::of<gfx::SimpleStoneGfx>("SimpleStoneGfx"));
+      m.emplace(type, StoneGfxClass::of<pollek::graphics::gfx::PollekSimpleStoneGfx>("PollekSimpleStoneGfx"));
     m.emplace(StoneType::SUPER, StoneGfxClass::of<gfx::AnimatedSuperGfx>("AnimatedSuperGfx"));
     m.emplace(StoneType::SWIPE, StoneGfxClass::of<gfx::SwipeGfx>("SwipeGfx"));
     m.emplace(StoneType::EMPTY_COLUMN, StoneGfxClass::of<gfx::EmptyColumnGfx>("EmptyColumnGfx"));

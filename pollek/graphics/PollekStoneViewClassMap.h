@@ -7,9 +7,9 @@ class StoneType;
 
 namespace pollek::graphics {
 
-// The title's visual classes by stone kind: the colours show the plain
-// pooled-armature visual, every other drawn kind its own; the motion views
-// by kind. A kind without an entry gets the plain visual.
+// The title's visual classes by stone kind: the colours show the title's
+// colour stone, every other drawn kind its own; the motion views by kind. A
+// kind without an entry gets the engine's plain visual.
 class PollekStoneViewClassMap : public vantrel::graphics::StoneViewClassMap {
  public:
   const ClassMap& classMap() override;

@@ -81,6 +81,10 @@ void PollekDialogManagerHelper::registerDialogs() {
   registerDialog(DialogList::RETRY_DIALOG_BOSS, windowOf<PollekLevelRetryBossDialog>());
   // The out-of-moves offer.
   registerDialog(DialogList::GAME_LOSE, windowOf<PollekLevelPrefailDialog>());
+  // The cross-promotion dialog the promo button and the map's idle timer
+  // open; a stand-in that runs the caller's close callback, so the map's
+  // "dialog open" mark clears again.
+  registerDialog(DialogList::GAME_CHANGE_DIALOG, windowOf<PollekLevelDialog>());
 }
 
 void PollekDialogManager::initHelper() { _lumenHelper = std::make_unique<PollekDialogManagerHelper>(this); }

@@ -13,6 +13,8 @@ class PollekLevelPrefailDialog : public vantrel::windows::prefailDialog::LevelPr
 
   std::string getTemplateLandscapeName() const override { return TEMPLATE_LANDSCAPE; }
   std::string getTemplatePortraitName() const override { return TEMPLATE_PORTRAIT; }
+  // The crossed-out price goes without its currency: the new one beside it has it.
+  void setupOldPrice(const ItemPtr& item) override;
 };
 
 }  // namespace pollek::windows

@@ -117,7 +117,12 @@ void AppBase::initialize() {
   _steps.push_back("ticker");
   startConnector();
   // Installs the title's configuration; its checks stop the start.
-  _configuration = createConfigurator();
+  if (const inject::reflection::ClassInfo* type = configuratorClass()) {
+    _configuration = std::dynamic_pointer_cast<GameConfigurationBase>(_injector->instantiateUnmapped(type));
+    if (!_configuration) throw foundation::errors::Error("Critical ! No configurator " + type->name());
+  } else {
+    _configuration = createConfigurator();
+  }
   _configuration->injector = _injector;
   _injector->map(classOf<GameConfigurationBase>()).toValue(foundation::Value(_configuration));
   // Each level's context asks for it by its interface.

@@ -101,6 +101,9 @@ class AppBase : public foundation::Object, public IApplication {
   // The title's part.
   virtual void setupEmbedManager();
   virtual std::shared_ptr<GameConfigurationBase> createConfigurator();
+  // The title's configurator by class, made through the application
+  // injector; none: createConfigurator makes it.
+  virtual const inject::reflection::ClassInfo* configuratorClass() const { return nullptr; }
   virtual void startStateInternal();
   virtual void populateGameStates();
   virtual void populateTutorialStates();

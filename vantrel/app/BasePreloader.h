@@ -2,7 +2,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "display/animation/IAnimatable.h"
 #include "display/display/Image.h"
@@ -80,6 +82,8 @@ class NativePreloader : public host::engine::Component {
 
   virtual void initialize() {}
   virtual std::uint32_t getStageColor() const { return 0; }
+  // The title's built-in error window; none by default.
+  virtual std::optional<std::vector<std::uint8_t>> getErrorWindowFile() const { return std::nullopt; }
   virtual void lumenReady() {}
   virtual void updateProgress(double) {}
   virtual void createMain() {}

@@ -45,6 +45,7 @@ void GameConfigurationBase::internalConfigureMatch3LogicClasses() { throw lumen:
 void GameConfigurationBase::configureMatch3LogicClasses(const std::shared_ptr<inject::Injector>& gameInjector) {
   _gameInjector = gameInjector;
   internalConfigureMatch3LogicClasses();
+  for (const auto& [type, name] : requiredGameMappings()) checkMappingGame(type, name);
 }
 
 void GameConfigurationBase::checkMapping(inject::ClassRef type, const std::string& name) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/Object.h"
 #include "inject/reflection/ClassInfo.h"
@@ -29,6 +31,11 @@ class GameConfigurationBase : public foundation::Object, public IGameConfigurati
   virtual void checkMappingGame(inject::ClassRef type, const std::string& name = std::string());
 
   void configureMatch3LogicClasses(const std::shared_ptr<inject::Injector>& gameInjector) override;
+  // What a level's injector must bind once the match-3 set has run (type and
+  // name), checked by checkMappingGame. The engine's board makes its own
+  // parts, so the engine requires none; a title names what its board needs.
+  using GameMapping = std::pair<inject::ClassRef, std::string>;
+  virtual std::vector<GameMapping> requiredGameMappings() const { return {}; }
 
  protected:
   std::shared_ptr<inject::Injector> _gameInjector;

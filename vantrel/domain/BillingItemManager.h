@@ -12,6 +12,17 @@
 
 namespace vantrel::domain {
 
+// A price as the store (or, for coins, the game) shows it.
+struct BillingItemPriceData {
+  std::string priceText;
+  std::string oldPriceText;
+  std::string currency;
+  double localizedPrice = 0;
+  double localizedOldPrice = 0;
+  // The store sells the product.
+  bool isAvaliable = false;
+};
+
 // A shop item of the configuration's "billingItems"; the shop fills in
 // prices and offers.
 class BillingItem : public foundation::Object {
@@ -36,9 +47,23 @@ class BillingItem : public foundation::Object {
   bool hasReward(const std::string& name) const { return getReward(name) != nullptr; }
   // The first reward of that name, or none.
   RewardPtr getReward(const std::string& name) const;
+  // The old price of the channel that sells the item ("priceCoinsOld" for
+  // coins); 0 or less means none.
+  double oldPrice() const;
+  // A real payment's price as the store tells it ("Not found" and not
+  // available for a product it does not sell); a coin item's coins.
+  BillingItemPriceData priceData() const;
+  std::string priceText() const { return priceData().priceText; }
+  std::string oldPriceText() const { return priceData().oldPriceText; }
+  std::string priceTextWithoutCurrecy() const;
+  std::string oldPriceTextWithoutCurrecy() const;
+  double localizedPrice() const { return priceData().localizedPrice; }
+  double localizedOldPrice() const { return priceData().localizedOldPrice; }
+  bool isAvaliable() const { return priceData().isAvaliable; }
 
  private:
   double realPrice() const;
+  double realOldPrice() const;
 
   std::string _id;
   foundation::Value _data;
@@ -49,6 +74,8 @@ class BillingItem : public foundation::Object {
 // which adds sales, prices and offers.
 class BillingItemManager {
  public:
+  static constexpr const char* NEW_PAYER_PROMOTION_OFFER = "new_payer_promotion";
+
   BillingItemManager() = delete;
 
   // Replaces the registry with the items of the array (maps with an "id").
@@ -60,6 +87,10 @@ class BillingItemManager {
   // group stands in for it.
   static std::shared_ptr<BillingItem> getUnlimitedLivesOffer(std::int32_t testAB, std::int32_t shopProfileGroup);
   static void clear();
+  // The free offer to players who have never paid, or none.
+  static std::shared_ptr<BillingItem> getNewPayerPromotionOffer();
+  // Every item whose name holds either part.
+  static std::vector<std::shared_ptr<BillingItem>> getBonusMovesInfo(const std::string& lot1, const std::string& lot2);
 
  private:
   static std::map<std::string, std::shared_ptr<BillingItem>>& items();

@@ -8,6 +8,7 @@
 
 #include "foundation/Object.h"
 #include "foundation/Value.h"
+#include "vantrel/domain/BillingAction.h"
 #include "vantrel/domain/Reward.h"
 
 namespace vantrel::domain {
@@ -128,34 +129,6 @@ class UserSocialQuest : public foundation::Object {
        _status = false, _progress = false, _tookPrize = false;
   foundation::Value _data = foundation::Value::map();
   RewardPtr _reward;
-};
-
-// A sale or holiday offer. Stands in for the shop's offer record, which
-// adds its items and prices.
-class BillingAction : public foundation::Object {
- public:
-  explicit BillingAction(const foundation::Value& data = foundation::Value()) { parse(data); }
-  virtual void parse(const foundation::Value& data) { this->data = data.isMap() ? data : foundation::Value(); }
-  // What the map's sale button reads of the offer; missing keys read as
-  // false, 0 and empty.
-  bool available() const { return flag("available"); }
-  double expires() const { return data["expires"].isNumber() ? data["expires"].asNumber() : 0; }
-  std::string actionType() const { return text("actionType"); }
-  bool isSpecialOffer() const { return actionType() == "ComebackOffer"; }
-  bool isSeasonAction() const { return flag("isSeasonAction"); }
-  bool isPaymentAction() const { return flag("isPaymentAction"); }
-  std::string windowName() const { return text("windowName"); }
-  foundation::Value data;
-
- private:
-  bool flag(const char* key) const {
-    const foundation::Value& value = data[key];
-    return value.isBool() ? value.asBool() : value.isNumber() && value.asNumber() != 0;
-  }
-  std::string text(const char* key) const {
-    const foundation::Value& value = data[key];
-    return value.isString() ? value.asString() : std::string();
-  }
 };
 
 // The player's special offers.

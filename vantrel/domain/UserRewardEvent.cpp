@@ -9,16 +9,18 @@
 
 namespace vantrel::domain {
 
-RewardEvent::RewardEvent(const foundation::Value& data) {
-  actionId = ConfigValues::integer(data, "actionId");
-  const foundation::Value& id = data.isMap() ? data["itemId"] : foundation::Value();
-  itemId = id.isString() ? id.asString() : id.isNumber() ? id.toString() : std::string();
-  actionType = ConfigValues::text(data, "actionType");
-  expires = ConfigValues::number(data, "expires");
+RewardEvent::RewardEvent(const foundation::Value& data) : BillingAction(data) { readStage(data); }
+
+void RewardEvent::readStage(const foundation::Value& data) {
+  if (!data.isMap()) return;
   level = ConfigValues::integer(data, "level");
   stage = ConfigValues::integer(data, "stage");
   canClaimReward = ConfigValues::flag(data, "canClaimReward");
-  itemInfo = BillingItemManager::getItemById(itemId);
+}
+
+void RewardEvent::parse(const foundation::Value& data) {
+  BillingAction::parse(data);
+  readStage(data);
 }
 
 UserRewardEvent::UserRewardEvent(const foundation::Value& data) { parse(data); }
@@ -47,7 +49,7 @@ void UserRewardEvent::parse(const foundation::Value& data) {
 void UserRewardEvent::checkRewardsExists() {
   if (!hasOffer()) return;
   for (const RewardEventPtr& stage : *_data)
-    if (!stage->itemInfo) {
+    if (!stage->itemInfo()) {
       reset();
       return;
     }

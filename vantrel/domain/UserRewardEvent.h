@@ -7,29 +7,30 @@
 
 #include "foundation/Object.h"
 #include "foundation/Value.h"
+#include "vantrel/domain/BillingAction.h"
 
 namespace vantrel::domain {
 
-class BillingItem;
-
-// One stage of a chest event: a shop offer bound to the level whose win
-// earns it.
-class RewardEvent : public foundation::Object {
+// One stage of a chest event: a sale whose item the win of its level earns.
+class RewardEvent : public BillingAction {
  public:
-  explicit RewardEvent(const foundation::Value& data);
+  explicit RewardEvent(const foundation::Value& data = foundation::Value());
 
-  std::int32_t actionId = 0;
-  std::string itemId;
-  std::string actionType;
-  double expires = 0;
+  // The sale's keys, then "level", "stage" and "canClaimReward"; without a
+  // record those three keep their values.
+  void parse(const foundation::Value& data) override;
+  void rewardClaimed() { canClaimReward = false; }
+  bool isChest() const { return chest; }
+  void isChest(bool value) { chest = value; }
+
   std::int32_t level = 0;
   std::int32_t stage = 0;
   bool canClaimReward = false;
-  // Set by the map when it opens the stage's dialog.
+  // Set by the map when it opens the stage's dialog for a chest.
   bool chest = false;
-  std::shared_ptr<BillingItem> itemInfo;
 
-  void rewardClaimed() { canClaimReward = false; }
+ private:
+  void readStage(const foundation::Value& data);
 };
 
 using RewardEventPtr = std::shared_ptr<RewardEvent>;

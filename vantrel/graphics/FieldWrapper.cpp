@@ -142,6 +142,20 @@ void FieldWrapper::pushLayer(lumen::display::DisplayObject* layer) {
   _layerStack.push_back(layer);
 }
 
+void FieldWrapper::insertLayerAt(lumen::display::DisplayObject* layer, int index) {
+  if (!layer) return;
+  index = std::clamp(index, 0, numChildren());
+  // The stack entry now at that index moves up; the new layer goes before it.
+  lumen::display::DisplayObject* displaced = index < numChildren() ? getChildAt(index) : nullptr;
+  addChildAt(layer->sharedFromThis<lumen::display::DisplayObject>(), index);
+  auto at = std::find(_layerStack.begin(), _layerStack.end(), displaced);
+  _layerStack.insert(at, layer);
+}
+
+void FieldWrapper::addLayerToMove(lumen::display::DisplayObject* layer) {
+  if (layer) _layerToMove.push_back(layer);
+}
+
 void FieldWrapper::initLayers() {
   if (_layersBuilt) return;
   _layersBuilt = true;

@@ -301,6 +301,11 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
  protected:
   // Adds a layer on top of the stack.
   void pushLayer(lumen::display::DisplayObject* layer);
+  // Puts a layer at a child index of the board view (below what stood
+  // there), keeping the stack in draw order.
+  void insertLayerAt(lumen::display::DisplayObject* layer, int index);
+  // A layer that follows the board's animation offset and the camera clipping.
+  void addLayerToMove(lumen::display::DisplayObject* layer);
   // The stones' main layer goes here, between the cell items and the front
   // mask; the other stone sub-layers have their own places in the stack.
   virtual void initStoneLayers();

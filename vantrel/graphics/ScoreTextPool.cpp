@@ -9,14 +9,14 @@
 namespace vantrel::graphics {
 
 std::map<std::string, std::vector<ScoreTextPool::FieldPtr>> ScoreTextPool::_pool;
-ui::BitmapFontsManager* ScoreTextPool::_fontManager = nullptr;
+bool ScoreTextPool::_warmedUp = false;
 lumen::text::TextStyle ScoreTextPool::_style = ScoreTextPool::createStyle();
 std::size_t ScoreTextPool::_created = 0;
 
 lumen::text::TextStyle ScoreTextPool::createStyle() { return vantrel::misc::TextStyleHelper::createGlow(4, 2000, 0xFFFFFF); }
 
 void ScoreTextPool::warmUp(const Config& config) {
-  _fontManager = ui::BitmapFontsManager::getInstance();
+  _warmedUp = true;
   for (const auto& [text, count] : config) {
     auto& list = getSubPool(text, WARM_UP_SIZE);
     for (int i = 0; i < count; ++i) list.push_back(create(text, WARM_UP_SIZE));
@@ -40,10 +40,10 @@ void ScoreTextPool::put(const std::string& text, float size, FieldPtr field) {
 void ScoreTextPool::reset() { _pool.clear(); }
 
 ScoreTextPool::FieldPtr ScoreTextPool::create(const std::string& text, float size) {
-  if (!_fontManager)
+  if (!_warmedUp)
     throw foundation::errors::IllegalOperationError("ScoreTextPool: warmUp must run before a score text is made");
   ++_created;
-  auto field = std::make_shared<Field>(250, 50, text, _fontManager->scoreTextFont(), size, 0x21A1DF, false);
+  auto field = std::make_shared<Field>(250, 50, text, ui::BitmapFontsManager::getInstance()->scoreTextFont(), size, 0x21A1DF, false);
   field->alignPivot("center", "center");
   field->kerning(false);
   field->style(_style);

@@ -48,11 +48,12 @@ class ScoreTextPool {
   // Fields made since the start (a measure of what the pool saves).
   static std::size_t createdCount() { return _created; }
   // warmUp has run: fields can be made.
-  static bool ready() { return _fontManager != nullptr; }
+  static bool ready() { return _warmedUp; }
 
  private:
   static std::map<std::string, std::vector<FieldPtr>> _pool;
-  static ui::BitmapFontsManager* _fontManager;
+  // The registry is asked for at each make: the title may replace it.
+  static bool _warmedUp;
   static lumen::text::TextStyle _style;
   static std::size_t _created;
 };

@@ -69,7 +69,7 @@ void TextureLoadHelper::loadTexture(const IAssetWrapper& wrapper, const std::str
     });
     return;
   }
-  Cc::errorch("Assets", "Texture ", baseName, " not found!");
+  Cc::errorch("Assets", "Texture " + baseName + " not found!");
   callback(EmbedManager::getMissingTexture());
 }
 

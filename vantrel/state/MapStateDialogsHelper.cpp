@@ -233,7 +233,7 @@ void MapStateDialogsHelper::showAdminRewards() {
 std::shared_ptr<BillingAction> MapStateDialogsHelper::availableManyStateAction() const {
   if (!billingReady() || !_user) return nullptr;
   const auto& action = _user->billingAction();
-  if (!action || !flag(*action, "available") || !flag(*action, "isManyStateAction")) return nullptr;
+  if (!action || !action->available() || !action->isManyStateAction()) return nullptr;
   return action;
 }
 
@@ -255,13 +255,13 @@ void MapStateDialogsHelper::showActionDialog(bool atStart) {
                                    analytics::CategoryLevels::attemptsBySession >= 1;
     due = failedWithoutCoins || firstTryOfLevel10;
   }
-  if (due) request(text(*action, "windowName"));
+  if (due) request(action->windowName());
 }
 
 void MapStateDialogsHelper::showNewPayerPromo() {
   if (!isEligiblePromo() || !_user) return;
   const auto& action = _user->billingAction();
-  if (!action || !flag(*action, "available")) request("SaleFreeTemplate");
+  if (!action || !action->available()) request("SaleFreeTemplate");
 }
 
 void MapStateDialogsHelper::showScenarioDialog() {

@@ -3,6 +3,8 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/tutorial/TutorialData.h"
 #include "vantrel/domain/tutorial/TutorialStepData.h"
+#include "vantrel/tutorial/steps/TutorialBonusLocationOpenSteps.h"
+#include "vantrel/tutorial/steps/TutorialLeaderboardSteps.h"
 #include "vantrel/tutorial/steps/TutorialLevelSteps.h"
 #include "vantrel/tutorial/steps/TutorialStartBoosterSteps.h"
 
@@ -10,8 +12,6 @@ namespace vantrel::tutorial {
 
 TutorialStepsFactory::~TutorialStepsFactory() = default;
 
-// The bonus-location and leaderboard steps come with their own classes;
-// until then their entries make no step.
 std::shared_ptr<steps::TutorialStepsBase> TutorialStepsFactory::createStep(
     const std::shared_ptr<domain::tutorial::TutorialData>& data) {
   if (!data || !data->stepData || !data->stepData->tutorialType) return nullptr;
@@ -20,6 +20,10 @@ std::shared_ptr<steps::TutorialStepsBase> TutorialStepsFactory::createStep(
   if (type == "startBooster") return std::make_shared<steps::TutorialStartBoosterSteps>(data);
   if (type == "startBoosterReminder") return std::make_shared<steps::TutorialStartBoosterReminderSteps>(data);
   if (type == "startBoosterBuy") return std::make_shared<steps::TutorialStartBoosterBuySteps>(data);
+  if (type == domain::tutorial::TutorialStepData::TYPE_BONUS_LOCATION_OPEN)
+    return std::make_shared<steps::TutorialBonusLocationOpenSteps>(data);
+  if (type == domain::tutorial::TutorialStepData::TYPE_LEADERBOARD)
+    return std::make_shared<steps::TutorialLeaderboardSteps>(data);
   return nullptr;
 }
 

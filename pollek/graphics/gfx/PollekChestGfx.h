@@ -6,10 +6,15 @@
 
 namespace pollek::graphics::gfx {
 
-// The title's chest: the same visual with its own slots, "13" for one item,
-// "14" "15" for two, "13" "14" "15" for three.
+// The title's chest: the same visual with the reward slots of its own
+// armature.
 class PollekChestGfx : public vantrel::graphics::gfx::ChestGfx {
  public:
+  // Rewards shown (1 to 3) -> slot name by reward index.
+  static const char* const POLLEK_NAMES[3][3];
+
+  std::shared_ptr<vantrel::graphics::gfx::BaseStoneGfx> clone() override;
+  // "" off the table.
   std::string getName(int index, int total) const override;
 
  protected:

@@ -1,18 +1,23 @@
 #include "pollek/ui/field/PollekGameFieldUI.h"
 
+#include <exception>
+
 #include "display/display/BaseLayer.h"
 #include "display/display/DisplayObjectContainer.h"
+#include "foundation/Cc.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassRegistry.h"
 #include "pollek/ui/field/PollekGameFieldPanels.h"
 #include "pollek/ui/field/PollekGameFieldUIAnimator.h"
+#include "pollek/ui/field/PollekLevelInfoPanelLumen.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/loader/AssetManager.h"
 #include "vantrel/loader/AssetsLibrary.h"
 #include "vantrel/loader/CoreLoaderBase.h"
 #include "vantrel/ui/UITemplateManager.h"
 #include "vantrel/ui/constructor/TemplateData.h"
+#include "vantrel/ui/constructor/TemplateLayer.h"
 #include "vantrel/ui/field/GameFieldUITempPlaceHolder.h"
 
 namespace pollek::ui::field {
@@ -27,6 +32,50 @@ Panel* as(const std::shared_ptr<lumen::display::DisplayObject>& element) {
   return dynamic_cast<Panel*>(element.get());
 }
 }  // namespace
+
+PollekGameFieldUI::ModeTemplates PollekGameFieldUI::templatesFor(const std::string& mode) {
+  if (mode == MODE_BOSS_FIGHT) return {TEMPLATE_BOSS_LANDSCAPE, TEMPLATE_BOSS_PORTRAIT, TEMPLATE_BOSS_SOCIAL};
+  if (mode == MODE_BOSS_FIGHT_AI) return {TEMPLATE_BOSS_AI_LANDSCAPE, TEMPLATE_BOSS_AI_PORTRAIT, TEMPLATE_BOSS_AI_SOCIAL};
+  if (mode != MODE_NORMAL && mode != MODE_HARD)
+    Cc::errorch("UI", "Board screen: unknown game mode \"" + mode + "\", the normal screens are used");
+  return {TEMPLATE_NORMAL_LANDSCAPE, TEMPLATE_NORMAL_PORTRAIT, TEMPLATE_NORMAL_SOCIAL};
+}
+
+namespace {
+// Elements bind by their path, so the anchor counts only at the top.
+bool holdsLayer(const vantrel::ui::constructor::TemplateLayerList& layers, const std::string& path) {
+  for (const auto& layer : layers)
+    if (layer && layer->path == path) return true;
+  return false;
+}
+
+// An unreadable template is the constructor's to report when it builds.
+bool readable(TemplateData& screen) {
+  try {
+    if (!screen.initilized()) screen.initilize();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+}  // namespace
+
+bool PollekGameFieldUI::checkFieldAnchor(TemplateData& screen) {
+  if (!readable(screen)) return false;
+  if (holdsLayer(screen.layers, FIELD_ANCHOR)) return true;
+  Cc::errorch("UI", "Board screen template " + screen.name() + " has no " + FIELD_ANCHOR +
+                        ": the board is not fitted to the screen");
+  return false;
+}
+
+bool PollekGameFieldUI::checkModePanel(TemplateData& screen, const std::string& mode) {
+  const char* panel = mode == MODE_BOSS_FIGHT ? "CharacterContainer" : mode == MODE_BOSS_FIGHT_AI ? "FightProgress" : nullptr;
+  if (!panel || !readable(screen)) return true;
+  if (holdsLayer(screen.layers, panel)) return true;
+  Cc::errorch("UI", "Board screen template " + screen.name() + " has no " + panel +
+                        ": the level's posters have nowhere to fly");
+  return false;
+}
 
 PollekGameFieldUI::PollekGameFieldUI() : _animationController(std::make_shared<PollekGameFieldUIAnimator>(this)) {
   autoScale(true);
@@ -95,22 +144,21 @@ void PollekGameFieldUI::updateGameMode() {
     if (auto* layers = vantrel::app::ApplicationLayers::getInstance())
       if (layers->uiLayer) layers->uiLayer->addChild(sharedFromThis<PollekGameFieldUI>());
   _currentMode = getCurrentMode();
-  const char* landscape = nullptr;
-  const char* portrait = nullptr;
-  const char* social = nullptr;
-  if (*_currentMode == MODE_NORMAL || *_currentMode == MODE_HARD) {
-    landscape = TEMPLATE_NORMAL_LANDSCAPE, portrait = TEMPLATE_NORMAL_PORTRAIT, social = TEMPLATE_NORMAL_SOCIAL;
-  } else if (*_currentMode == MODE_BOSS_FIGHT) {
-    landscape = TEMPLATE_BOSS_LANDSCAPE, portrait = TEMPLATE_BOSS_PORTRAIT, social = TEMPLATE_BOSS_SOCIAL;
-  } else if (*_currentMode == MODE_BOSS_FIGHT_AI) {
-    landscape = TEMPLATE_BOSS_AI_LANDSCAPE, portrait = TEMPLATE_BOSS_AI_PORTRAIT, social = TEMPLATE_BOSS_AI_SOCIAL;
-  }
+  const ModeTemplates names = templatesFor(*_currentMode);
+  // The screen must not stay empty on a mode it does not know.
+  if (*_currentMode != MODE_HARD && *_currentMode != MODE_BOSS_FIGHT && *_currentMode != MODE_BOSS_FIGHT_AI)
+    _currentMode = MODE_NORMAL;
   // Without the screens' library (a level built off screen) nothing is built.
   auto* templates = vantrel::ui::UITemplateManager::getInstance();
-  if (landscape && templates && templates->hasLib(CoreLoaderBase::UI)) {
-    _templateLandscape = getTemplateData(CoreLoaderBase::UI, landscape);
-    _templatePortrait = getTemplateData(CoreLoaderBase::UI, portrait);
-    _templateSocial = getTemplateData(CoreLoaderBase::UI, social);
+  if (templates && templates->hasLib(CoreLoaderBase::UI)) {
+    _templateLandscape = getTemplateData(CoreLoaderBase::UI, names.landscape);
+    _templatePortrait = getTemplateData(CoreLoaderBase::UI, names.portrait);
+    _templateSocial = getTemplateData(CoreLoaderBase::UI, names.social);
+    for (const auto* screen : {&_templateLandscape, &_templatePortrait, &_templateSocial})
+      if (*screen) {
+        checkFieldAnchor(**screen);
+        checkModePanel(**screen, *_currentMode);
+      }
   }
   initHelpersHand();
   onResize(nullptr);
@@ -164,7 +212,12 @@ std::optional<foundation::geom::Point> PollekGameFieldUI::getTargetPointForPoste
     if (!panel) return std::nullopt;
     return panel->getTargetPoint();
   }
-  if (*_currentMode == MODE_NORMAL || *_currentMode == MODE_HARD) return requirements()->getItemPoint(POSTER_ITEM);
+  if (*_currentMode == MODE_NORMAL || *_currentMode == MODE_HARD) {
+    // Without a poster goal on the panel there is nowhere to fly.
+    if (auto* info = dynamic_cast<PollekLevelInfoPanelLumen*>(_levelProgressPanel.get()))
+      return info->findItemPoint(POSTER_ITEM);
+    return requirements()->getItemPoint(POSTER_ITEM);
+  }
   return std::nullopt;
 }
 

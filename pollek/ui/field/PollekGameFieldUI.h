@@ -28,6 +28,20 @@ class PollekGameFieldUI : public vantrel::ui::field::lumenImp::GameFieldUI {
   // The goal name whose item collected posters fly to.
   static constexpr const char* POSTER_ITEM = "poster";
 
+  // The landscape, portrait and web templates of a mode ("hard" shares the
+  // normal ones). Another name logs an error and answers the normal ones.
+  struct ModeTemplates {
+    const char* landscape;
+    const char* portrait;
+    const char* social;
+  };
+  static ModeTemplates templatesFor(const std::string& mode);
+  // Whether the template holds the board's anchor; logs an error when not.
+  static bool checkFieldAnchor(vantrel::ui::constructor::TemplateData& screen);
+  // The same for the panel a mode's posters fly to: the hero on a boss
+  // fight, the opponent panel against the computer (none for the others).
+  static bool checkModePanel(vantrel::ui::constructor::TemplateData& screen, const std::string& mode);
+
   PollekGameFieldUI();
   ~PollekGameFieldUI() override;
 

@@ -1,8 +1,8 @@
 #include "pollek/ui/field/PollekHeroContainer.h"
 
 #include "inject/reflection/ClassBuilder.h"
-#include "vantrel/game/hero/antagonist/AntagonistHero.h"
-#include "vantrel/game/hero/protagonist/ProtagonistHero.h"
+#include "pollek/game/hero/PollekAntagonistHero.h"
+#include "pollek/game/hero/PollekProtagonistHero.h"
 #include "vantrel/graphics/hero/CharacterAnimationView.h"
 
 namespace pollek::ui::field {
@@ -20,12 +20,12 @@ PollekHeroContainer::~PollekHeroContainer() = default;
 // Without a clip there is nothing for a state machine to play on.
 std::shared_ptr<Hero> PollekHeroContainer::createProtagonistHero(const std::shared_ptr<CharacterAnimationView>& view) {
   if (!view) return nullptr;
-  return Hero::create<vantrel::game::hero::protagonist::ProtagonistHero>(view);
+  return Hero::create<pollek::game::hero::PollekProtagonistHero>(view);
 }
 
 std::shared_ptr<Hero> PollekHeroContainer::createAntagonistHero(const std::shared_ptr<CharacterAnimationView>& view) {
   if (!view) return nullptr;
-  return Hero::create<vantrel::game::hero::antagonist::AntagonistHero>(view);
+  return Hero::create<pollek::game::hero::PollekAntagonistHero>(view);
 }
 
 }  // namespace pollek::ui::field

@@ -14,6 +14,7 @@
 #include "display/tween/easing/Back.h"
 #include "foundation/Cc.h"
 #include "foundation/Value.h"
+#include "foundation/errors/Error.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/ui/field/PollekRequirementsPanelItem.h"
 #include "vantrel/app/Repository.h"
@@ -165,8 +166,7 @@ void PollekLevelInfoPanelLumen::onUIInitialized() {
 
 void PollekLevelInfoPanelLumen::onTemplateChanged() {
   onLangChanged();
-  for (std::size_t i = 0; i < _requirmentsItems.size(); ++i)
-    positionRequirementPanelItem(*_requirmentsItems[i], static_cast<int>(i));
+  for (std::size_t i = 0; i < _requirmentsItems.size(); ++i) placeItem(*_requirmentsItems[i], static_cast<int>(i));
   updateRequirementsPositionOrSize();
   if (_starsData) setBar(getScoresFactor(_oldScore));
 }
@@ -297,16 +297,31 @@ void PollekLevelInfoPanelLumen::setRequirements(const vantrel::ui::field::interf
     else
       _nonBossRequirements.push_back(goal);
   }
+  // The layouts end at four goals; the rest still count, unseen.
+  if (_nonBossRequirements.size() > MAX_GOAL_ITEMS) {
+    Cc::warnch("UI", "Level info panel shows " + std::to_string(MAX_GOAL_ITEMS) + " of " +
+                         std::to_string(_nonBossRequirements.size()) + " goals");
+    _nonBossRequirements.resize(MAX_GOAL_ITEMS);
+  }
   if (!bossAILevel()) {
     const bool invisibleCounter = bossFightLevel();
     for (const RequirementPtr& goal : _nonBossRequirements) {
       auto item = std::make_shared<PollekRequirementsPanelItem>(goal, invisibleCounter);
       _requirmentsItems.push_back(item);
       item->alignPivot();
-      positionRequirementPanelItem(*item, static_cast<int>(_requirmentsItems.size() - 1));
+      placeItem(*item, static_cast<int>(_requirmentsItems.size() - 1));
     }
   }
   updateRequirementsPositionOrSize();
+}
+
+void PollekLevelInfoPanelLumen::placeItem(PollekRequirementsPanelItem& item, int index) {
+  try {
+    positionRequirementPanelItem(item, index);
+  } catch (const foundation::errors::Error& e) {
+    // The goal still counts; the panel shows without it.
+    Cc::errorch("UI", e.what());
+  }
 }
 
 void PollekLevelInfoPanelLumen::positionRequirementPanelItem(PollekRequirementsPanelItem& item, int index) {
@@ -314,11 +329,8 @@ void PollekLevelInfoPanelLumen::positionRequirementPanelItem(PollekRequirementsP
   int row = 1;
   auto* repository = vantrel::app::Repository::getInstance();
   if (repository && repository->isPortrait()) {
-    double share;
-    if (n < static_cast<int>(REQUIREMENTS_PORTRAIT_X.size()))
-      share = REQUIREMENTS_PORTRAIT_X[static_cast<std::size_t>(n)][static_cast<std::size_t>(index)];
-    else  // past the table: spread evenly over the width
-      share = static_cast<double>(index) / (n - 1);
+    const auto& row = REQUIREMENTS_PORTRAIT_X[std::min<std::size_t>(static_cast<std::size_t>(n), MAX_GOAL_ITEMS)];
+    const double share = static_cast<std::size_t>(index) < row.size() ? row[static_cast<std::size_t>(index)] : 0.5;
     item.x(static_cast<float>(share * CONTAINER_WIDTH_PORTRAIT));
   } else {
     const bool lastOfOdd = index == n - 1 && index % 2 == 0;
@@ -330,11 +342,7 @@ void PollekLevelInfoPanelLumen::positionRequirementPanelItem(PollekRequirementsP
   }
   const std::string name = CONTAINER_ELEMENTS + std::to_string(row);
   lumen::display::DisplayObjectContainer* container = getContainer(name);
-  if (!container) {
-    // The goal still counts; only its place on the panel is missing.
-    Cc::errorch("UI", "Level info panel without the goal container " + name);
-    return;
-  }
+  if (!container) throw foundation::errors::Error("Level info panel without the goal container " + name);
   container->addChild(item.sharedFromThis<lumen::display::DisplayObject>());
 }
 
@@ -405,12 +413,16 @@ foundation::geom::Point PollekLevelInfoPanelLumen::getPointForRequirement(const 
 }
 
 foundation::geom::Point PollekLevelInfoPanelLumen::getItemPoint(const std::string& itemName) const {
+  return findItemPoint(itemName).value_or(foundation::geom::Point());
+}
+
+std::optional<foundation::geom::Point> PollekLevelInfoPanelLumen::findItemPoint(const std::string& itemName) const {
   for (const auto& item : _requirmentsItems) {
     if (item->requirement()->getType() != itemName && item->name() != itemName) continue;
-    if (!item->iconContainer()) return {};
+    if (!item->iconContainer()) return std::nullopt;
     return item->iconContainer()->localToGlobal({0, 0});
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace pollek::ui::field

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ class PollekLevelInfoPanelLumen : public vantrel::ui::constructor::elements::UIE
   static const std::array<std::vector<double>, 5> REQUIREMENTS_PORTRAIT_X;
   // By the number of goal items, 0 to 4.
   static constexpr std::array<double, 5> REQUIREMENTS_BG_HEIGHS_LANDSCAPE{0.0, 379.05, 379.05, 463.35, 463.35};
+  // The most goal items the layouts place.
+  static constexpr std::size_t MAX_GOAL_ITEMS = 4;
   static constexpr const char* CONTAINER_ELEMENTS = "ContainerElements_";
   static constexpr const char* BAR_NAME = "LevelProgressBar";
 
@@ -94,6 +97,9 @@ class PollekLevelInfoPanelLumen : public vantrel::ui::constructor::elements::UIE
   foundation::geom::Point getPointForRequirement(const RequirementPtr& requirement) const override;
   // The same for the first item of that goal type or display name.
   foundation::geom::Point getItemPoint(const std::string& itemName) const override;
+  // The same, none when no item has that name: a flight must not aim at the
+  // stage's corner.
+  std::optional<foundation::geom::Point> findItemPoint(const std::string& itemName) const;
 
   virtual void resetPanel();
   virtual void addRedTween();
@@ -102,6 +108,7 @@ class PollekLevelInfoPanelLumen : public vantrel::ui::constructor::elements::UIE
   virtual double getScoresFactor(int score) const;
   virtual void updateStars();
   virtual void completeScale();
+  // Throws when the template lacks the item's row container.
   virtual void positionRequirementPanelItem(PollekRequirementsPanelItem& item, int index);
   virtual void updateRequirementsPositionOrSize();
 
@@ -144,6 +151,9 @@ class PollekLevelInfoPanelLumen : public vantrel::ui::constructor::elements::UIE
   bool bossAILevel() const;
   bool bossFightLevel() const;
   void setBar(double fraction);
+  // Places the item; a row container the template lacks is logged and the
+  // item left off the panel.
+  void placeItem(PollekRequirementsPanelItem& item, int index);
 
   int _oldScore = 0;
   int _curScore = 0;

@@ -115,9 +115,10 @@ TEST(DemoLevels, CameraWindowsLieOnTheBoardAndCoverIt) {
 
 TEST(DemoLevels, TheSameSeedBuildsTheSameBoardAndAnotherSeedAnotherOne) {
   ContentPack pack(M3_TEST_CONTENT_DIR);
-  auto level = pack.load(2);
+  // Level 3's cells are all random (level 2 starts on a board of its own).
+  auto level = pack.load(3);
   auto text = [&](int seed) {
-    HeadlessLevel built(*level, 2, seed);
+    HeadlessLevel built(*level, 3, seed);
     return m3::BoardText::render(built.field());
   };
   const std::string first = text(99);

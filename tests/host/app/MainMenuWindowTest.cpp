@@ -21,43 +21,7 @@
 
 namespace {
 
-// Answers every request with 200 "ok": the preloader's internet check.
-class OkServer {
- public:
-  OkServer() {
-    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    _port = ntohs(addr.sin_port);
-    ::listen(_fd, 8);
-    _thread = std::thread([this] {
-      for (;;) {
-        const int c = ::accept(_fd, nullptr, nullptr);
-        if (c < 0) return;
-        char buf[1024];
-        (void)::recv(c, buf, sizeof buf, 0);
-        const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-        (void)::send(c, reply, sizeof reply - 1, 0);
-        ::close(c);
-      }
-    });
-  }
-  ~OkServer() {
-    ::shutdown(_fd, SHUT_RDWR);
-    ::close(_fd);
-    _thread.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/ping"; }
-
- private:
-  int _fd = -1;
-  int _port = 0;
-  std::thread _thread;
-};
+using OkServer = windowtest::PingServer;
 
 std::string shot(const std::string& name) { return std::string(M3_TEST_SHOT_DIR) + "/" + name; }
 std::string text(const std::string& path) {
@@ -70,7 +34,7 @@ std::string text(const std::string& path) {
 // The frame 30 frames after the main menu started.
 std::vector<std::string> menuArgs(int w, int h, const std::string& ping, const std::string& draws) {
   return {"--width", std::to_string(w), "--height", std::to_string(h), "--frames", "5000", "--ping-url", ping,
-          "--shot-after-start", "30", "--menu-screen", "--draws", draws};
+          "--shot-after-start", "30", "--menu-screen", "--fixed-frames", "--draws", draws};
 }
 
 // The box around the pixels that pass the test; width 0 when none does.
@@ -168,11 +132,20 @@ TEST_P(MainMenuWindow, ButtonsStandWhereTheVariantPutsThemAndHeadlessDrawsTheSam
       << std::hex << windowtest::rgbAt(*image, 2, o.h - 3);
 
   const std::string headlessDraws = shot(base + "-headless-draws.txt"), out = shot(base + "-headless.out");
+  const std::string headlessPng = shot(base + "-headless.png");
   std::remove(headlessDraws.c_str());
+  std::remove(headlessPng.c_str());
   auto headless = menuArgs(o.w, o.h, ping.url(), headlessDraws);
   headless.insert(headless.begin(), "--headless");
   *(std::find(headless.begin(), headless.end(), "--frames") + 1) = "0";
+  headless.insert(headless.end(), {"--screenshot", headlessPng});
   ASSERT_EQ(windowtest::runDemo("", headless, 120, true, out, M3_TEST_M3START), 0) << text(out);
+  const auto offScreenImage = windowtest::readPng(headlessPng);
+  ASSERT_TRUE(offScreenImage) << text(out);
+  ASSERT_EQ(offScreenImage->width, o.w);
+  ASSERT_EQ(offScreenImage->height, o.h);
+  const int differing = windowtest::differingPixels(*image, *offScreenImage);
+  EXPECT_LT(differing, o.w * o.h / 100) << differing << " pixels differ";
   const DrawList inWindow = drawList(windowDraws), offScreen = drawList(headlessDraws);
   ASSERT_GT(inWindow.count, 1) << text(windowDraws);
   EXPECT_EQ(offScreen.lines, inWindow.lines) << "window:\n" << text(windowDraws) << "headless:\n" << text(headlessDraws);

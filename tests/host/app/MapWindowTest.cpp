@@ -21,45 +21,11 @@
 
 namespace {
 
-// Answers every request with 200 "ok": the preloader's internet check.
-class OkServer {
- public:
-  OkServer() {
-    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    _port = ntohs(addr.sin_port);
-    ::listen(_fd, 8);
-    _thread = std::thread([this] {
-      for (;;) {
-        const int c = ::accept(_fd, nullptr, nullptr);
-        if (c < 0) return;
-        char buf[1024];
-        (void)::recv(c, buf, sizeof buf, 0);
-        const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-        (void)::send(c, reply, sizeof reply - 1, 0);
-        ::close(c);
-      }
-    });
-  }
-  ~OkServer() {
-    ::shutdown(_fd, SHUT_RDWR);
-    ::close(_fd);
-    _thread.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/ping"; }
-
- private:
-  int _fd = -1;
-  int _port = 0;
-  std::thread _thread;
-};
+using windowtest::PingServer;
 
 std::string shot(const std::string& name) { return std::string(M3_TEST_SHOT_DIR) + "/" + name; }
+// An output file of the running test's own: ctest runs the tests side by side.
+std::string own(const std::string& what) { return windowtest::testOutputPath(M3_TEST_SHOT_DIR, what); }
 std::string text(const std::string& path) {
   std::ifstream in(path);
   std::stringstream s;
@@ -136,9 +102,9 @@ windowtest::Image mapInWindow(const std::string& name, int w, int h, std::vector
   const auto display = windowtest::startXvfb(server);
   if (!display) return {};
   std::filesystem::create_directories(M3_TEST_SHOT_DIR);
-  OkServer ping;
+  PingServer ping;
   setenv("M3_LOG_STDERR", "1", 1);
-  const std::string png = shot(name + ".png"), log = shot(name + ".log");
+  const std::string png = own(name + ".png"), log = own(name + ".log");
   std::remove(png.c_str());
   auto args = mapArgs(w, h, ping.url());
   args.insert(args.end(), {"--screenshot", png});
@@ -164,7 +130,7 @@ void expectCovered(const windowtest::Image& image) {
 // A player who won levels 1-3 with 3, 2 and 1 stars: starred labels with
 // their numbers, the open level 4 and the locked rest.
 TEST(MapWindow, PortraitShowsStarredOpenAndLockedLabelsWithNumbers) {
-  const auto image = mapInWindow("map-stars-432x720", 432, 720, {"--map-stars", "3,2,1"});
+  const auto image = mapInWindow("stars-432x720", 432, 720, {"--map-stars", "3,2,1"});
   if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
   ASSERT_EQ(image.width, 432);
   expectCovered(image);
@@ -177,7 +143,7 @@ TEST(MapWindow, PortraitShowsStarredOpenAndLockedLabelsWithNumbers) {
 // Opened in portrait, turned to landscape: the fit follows the new size, and
 // the demo player's one open level shows its number on the badge's centre.
 TEST(MapWindow, ResizedFromPortraitToLandscapeTheMapRefits) {
-  const auto image = mapInWindow("map-resized-960x540", 432, 720, {"--resize-after", "20", "960x540"});
+  const auto image = mapInWindow("resized-960x540", 432, 720, {"--resize-after", "20", "960x540"});
   if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
   ASSERT_EQ(image.width, 960);
   ASSERT_EQ(image.height, 540);
@@ -213,15 +179,15 @@ TEST(MapWindow, ResizedFromPortraitToLandscapeTheMapRefits) {
 // has opened again.
 TEST(MapWindow, ADragDownScrollsTheLocationDown) {
   const std::vector<std::string> later = {"--shot-after-start", "120"};
-  const auto still = mapInWindow("map-still-432x720", 432, 720, later);
+  const auto still = mapInWindow("still-432x720", 432, 720, later);
   if (still.width == 0) GTEST_SKIP() << "no Xvfb or no image";
   auto drag = later;
   drag.insert(drag.end(), {"--map-drag", "60", "150"});
-  const auto dragged = mapInWindow("map-dragged-432x720", 432, 720, drag);
+  const auto dragged = mapInWindow("dragged-432x720", 432, 720, drag);
   ASSERT_EQ(dragged.width, 432);
-  const auto before = mapScroll(text(shot("map-still-432x720.log")));
-  const auto after = mapScroll(text(shot("map-dragged-432x720.log")));
-  ASSERT_TRUE(before && after) << text(shot("map-dragged-432x720.log"));
+  const auto before = mapScroll(text(own("still-432x720.log")));
+  const auto after = mapScroll(text(own("dragged-432x720.log")));
+  ASSERT_TRUE(before && after) << text(own("dragged-432x720.log"));
   EXPECT_FLOAT_EQ(after->first, before->first) << "a vertical drag leaves x alone";
   EXPECT_LT(before->second, 0) << "the map opened away from its top end";
   EXPECT_GT(after->second, before->second + 100) << "moved down with the pointer";
@@ -248,16 +214,31 @@ DrawList drawList(const std::string& path) {
   return list;
 }
 
+// One headless run of the map with `extra`: its draw list at the shot.
+DrawList headlessMap(int w, int h, const std::vector<std::string>& extra, const std::string& name) {
+  PingServer ping;
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  const std::string draws = own(name + "-draws.txt"), out = own(name + ".out");
+  std::remove(draws.c_str());
+  auto args = mapArgs(w, h, ping.url());
+  args.insert(args.begin(), "--headless");
+  args.insert(args.end(), extra.begin(), extra.end());
+  args.insert(args.end(), {"--draws", draws});
+  *(std::find(args.begin(), args.end(), "--frames") + 1) = "0";
+  EXPECT_EQ(windowtest::runDemo("", args, 120, true, out, M3_TEST_M3START), 0) << text(out);
+  return drawList(draws);
+}
+
 // The headless back-end makes no picture, so its frame is compared with the
 // window's by what both draw: the same draw calls, shaders, vertex counts and
 // textures, in the same order.
 TEST(MapHeadless, TheMapFrameDrawsWhatTheWindowDraws) {
-  const std::string windowDraws = shot("map-compare-window-draws.txt");
+  const std::string windowDraws = own("compare-window-draws.txt");
   std::remove(windowDraws.c_str());
-  const auto image = mapInWindow("map-compare-432x720", 432, 720, {"--map-stars", "3,2,1", "--draws", windowDraws});
+  const auto image = mapInWindow("compare-432x720", 432, 720, {"--map-stars", "3,2,1", "--draws", windowDraws});
   if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
-  OkServer ping;
-  const std::string headlessDraws = shot("map-compare-headless-draws.txt"), out = shot("map-compare-headless.out");
+  PingServer ping;
+  const std::string headlessDraws = own("compare-headless-draws.txt"), out = own("compare-headless.out");
   std::remove(headlessDraws.c_str());
   auto args = mapArgs(432, 720, ping.url());
   args.insert(args.begin(), "--headless");
@@ -268,13 +249,13 @@ TEST(MapHeadless, TheMapFrameDrawsWhatTheWindowDraws) {
   ASSERT_GT(window.count, 0) << text(windowDraws);
   EXPECT_EQ(headless.count, window.count);
   EXPECT_EQ(headless.lines, window.lines) << "window:\n" << text(windowDraws) << "headless:\n" << text(headlessDraws);
-  EXPECT_EQ(mapScroll(text(out)), mapScroll(text(shot("map-compare-432x720.log")))) << "the same place of the map";
+  EXPECT_EQ(mapScroll(text(out)), mapScroll(text(own("compare-432x720.log")))) << "the same place of the map";
 }
 
 TEST(MapHeadless, TheSameFrameDrawsTheLocationAndItsLabels) {
-  OkServer ping;
+  PingServer ping;
   std::filesystem::create_directories(M3_TEST_SHOT_DIR);
-  const std::string draws = shot("map-headless-draws.txt"), out = shot("map-headless.out");
+  const std::string draws = own("headless-draws.txt"), out = own("headless.out");
   std::remove(draws.c_str());
   auto args = mapArgs(432, 720, ping.url());
   args.insert(args.begin(), "--headless");
@@ -305,18 +286,18 @@ TEST(MapWindow, ATapOnTheOpenLevelSelectsIt) {
                                         "--map-tap", "100"};
   auto open = tap;
   open.push_back("4");
-  const auto image = mapInWindow("map-tap-432x720", 432, 720, open);
+  const auto image = mapInWindow("tap-432x720", 432, 720, open);
   if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
-  EXPECT_NE(text(shot("map-tap-432x720.log")).find("map selected: lvl4"), std::string::npos)
-      << text(shot("map-tap-432x720.log"));
+  EXPECT_NE(text(own("tap-432x720.log")).find("map selected: lvl4"), std::string::npos)
+      << text(own("tap-432x720.log"));
 
-  OkServer ping;
+  PingServer ping;
   for (const char* level : {"4", "6"}) {
-    const std::string out = shot(std::string("map-tap-headless-") + level + ".out");
+    const std::string out = own(std::string("tap-headless-") + level + ".out");
     auto args = mapArgs(432, 720, ping.url());
     args.insert(args.begin(), "--headless");
     args.insert(args.end(), tap.begin(), tap.end());
-    args.insert(args.end(), {level, "--draws", shot("map-tap-headless-draws.txt")});
+    args.insert(args.end(), {level, "--draws", own("tap-headless-draws.txt")});
     *(std::find(args.begin(), args.end(), "--frames") + 1) = "0";
     ASSERT_EQ(windowtest::runDemo("", args, 120, true, out, M3_TEST_M3START), 0) << text(out);
     const bool selected = text(out).find("map selected: lvl" + std::string(level)) != std::string::npos;
@@ -329,11 +310,11 @@ TEST(MapWindow, ATapOnTheOpenLevelSelectsIt) {
 // button beside the player's; the headless back-end draws the same frame.
 TEST(MapWindow, FriendsFramesStandOnTheMapAsHeadless) {
   const std::vector<std::string> extra = {"--map-stars", "3,2,1", "--map-friends", "2,3,3,9"};
-  const std::string windowDraws = shot("map-friends-window-draws.txt");
+  const std::string windowDraws = own("friends-window-draws.txt");
   std::remove(windowDraws.c_str());
   auto windowExtra = extra;
   windowExtra.insert(windowExtra.end(), {"--draws", windowDraws});
-  const auto image = mapInWindow("map-friends-432x720", 432, 720, windowExtra);
+  const auto image = mapInWindow("friends-432x720", 432, 720, windowExtra);
   if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
   // The frames' backs, and the red button only friends' frames carry.
   EXPECT_GT(countWhere(image, [](std::uint32_t rgb) { return windowtest::near(rgb, 0xd8b880, 24); }), 300);
@@ -344,8 +325,8 @@ TEST(MapWindow, FriendsFramesStandOnTheMapAsHeadless) {
                        }),
             40);
 
-  OkServer ping;
-  const std::string headlessDraws = shot("map-friends-headless-draws.txt"), out = shot("map-friends-headless.out");
+  PingServer ping;
+  const std::string headlessDraws = own("friends-headless-draws.txt"), out = own("friends-headless.out");
   std::remove(headlessDraws.c_str());
   auto args = mapArgs(432, 720, ping.url());
   args.insert(args.begin(), "--headless");
@@ -358,8 +339,9 @@ TEST(MapWindow, FriendsFramesStandOnTheMapAsHeadless) {
   EXPECT_EQ(headless.count, window.count);
   EXPECT_EQ(headless.lines, window.lines) << "window:\n" << text(windowDraws) << "headless:\n" << text(headlessDraws);
   // Without the friends the frame draws less: their frames are in it.
-  const DrawList alone = drawList(shot("map-compare-headless-draws.txt"));
-  if (alone.count > 0) EXPECT_GT(window.count, alone.count);
+  const DrawList alone = headlessMap(432, 720, {"--map-stars", "3,2,1"}, "alone");
+  ASSERT_GT(alone.count, 0);
+  EXPECT_GT(window.count, alone.count);
 }
 namespace {
 
@@ -379,8 +361,8 @@ Round playRound(bool headless) {
     if (!display) return round;
   }
   std::filesystem::create_directories(M3_TEST_SHOT_DIR);
-  const std::string name = std::string("map-round") + (headless ? "-headless" : "");
-  const std::string png = shot(name + ".png"), log = shot(name + ".log");
+  const std::string name = std::string("round") + (headless ? "-headless" : "");
+  const std::string png = own(name + ".png"), log = own(name + ".log");
   std::remove(png.c_str());
   std::vector<std::string> args = {"--width", "432", "--height", "720", "--frames", "0", "--ping-url",
                                    "http://127.0.0.1:9/ping", "--map-play", "1", "--screenshot", png};
@@ -461,34 +443,34 @@ TEST(MapWindow, ARoundFromATapOnTheMapToItsPlaybackLooksTheSameInTheWindowAsHead
 // the flying star on top of the same map without the win.
 TEST(MapWindow, AStarFlightDrawsInTheWindowAsHeadless) {
   const std::vector<std::string> won = {"--map-stars", "3,2", "--map-won", "--shot-after-start", "400"};
-  const std::string windowDraws = shot("map-flight-window-draws.txt");
+  const std::string windowDraws = own("flight-window-draws.txt");
   std::remove(windowDraws.c_str());
   auto withDraws = won;
   withDraws.insert(withDraws.end(), {"--draws", windowDraws});
-  const auto image = mapInWindow("map-flight-432x720", 432, 720, withDraws);
+  const auto image = mapInWindow("flight-432x720", 432, 720, withDraws);
   if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
   expectCovered(image);
   EXPECT_GT(countWhere(image, star), 0) << "the won levels' stars";
 
-  OkServer ping;
+  PingServer ping;
   const auto headlessRun = [&](std::vector<std::string> extra, const std::string& name) {
-    const std::string draws = shot(name + "-draws.txt");
+    const std::string draws = own(name + "-draws.txt");
     std::remove(draws.c_str());
     auto args = mapArgs(432, 720, ping.url());
     args.insert(args.begin(), "--headless");
     args.insert(args.end(), extra.begin(), extra.end());
     args.insert(args.end(), {"--draws", draws});
     *(std::find(args.begin(), args.end(), "--frames") + 1) = "0";
-    EXPECT_EQ(windowtest::runDemo("", args, 120, true, shot(name + ".out"), M3_TEST_M3START), 0) << text(shot(name + ".out"));
+    EXPECT_EQ(windowtest::runDemo("", args, 120, true, own(name + ".out"), M3_TEST_M3START), 0) << text(own(name + ".out"));
     return drawList(draws);
   };
-  const DrawList window = drawList(windowDraws), headless = headlessRun(won, "map-flight-headless");
+  const DrawList window = drawList(windowDraws), headless = headlessRun(won, "flight-headless");
   ASSERT_GT(window.count, 0) << text(windowDraws);
   EXPECT_EQ(headless.count, window.count);
   EXPECT_EQ(headless.lines, window.lines);
 
-  const DrawList flying = headlessRun({"--map-stars", "3,2", "--map-won", "--shot-after-start", "150"}, "map-flying");
-  const DrawList still = headlessRun({"--map-stars", "3,2", "--shot-after-start", "150"}, "map-flight-still");
+  const DrawList flying = headlessRun({"--map-stars", "3,2", "--map-won", "--shot-after-start", "150"}, "flying");
+  const DrawList still = headlessRun({"--map-stars", "3,2", "--shot-after-start", "150"}, "flight-still");
   EXPECT_GT(flying.count, still.count) << "the flying star";
 }
 
@@ -503,9 +485,9 @@ bool roundOrange(std::uint32_t rgb) { return windowtest::near(rgb, 0xf0a030, 30)
 TEST(MapWindow, TheMenuStandsOverTheMapInBothOrientationsAsHeadless) {
   for (auto [w, h] : {std::pair{432, 720}, std::pair{720, 432}}) {
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    const std::string windowDraws = shot("map-menu-window-draws-" + size + ".txt");
+    const std::string windowDraws = own("menu-window-draws-" + size + ".txt");
     std::remove(windowDraws.c_str());
-    const auto image = mapInWindow("map-menu-" + size, w, h, {"--draws", windowDraws});
+    const auto image = mapInWindow("menu-" + size, w, h, {"--draws", windowDraws});
     if (image.width == 0) GTEST_SKIP() << "no Xvfb or no image";
     // The settings button at the top right, the panel's at the bottom left.
     const Box grey = boxWhere(image, settingsGrey);
@@ -515,9 +497,9 @@ TEST(MapWindow, TheMenuStandsOverTheMapInBothOrientationsAsHeadless) {
     EXPECT_LT(grey.left, w / 4) << size << ": the panel's settings button at the left";
     EXPECT_GT(grey.bottom, h * 3 / 4) << size;
     EXPECT_GT(countWhere(image, roundOrange), 0) << size << ": the mail and add buttons";
-    OkServer ping;
-    const std::string headlessDraws = shot("map-menu-headless-draws-" + size + ".txt");
-    const std::string out = shot("map-menu-headless-" + size + ".out");
+    PingServer ping;
+    const std::string headlessDraws = own("menu-headless-draws-" + size + ".txt");
+    const std::string out = own("menu-headless-" + size + ".out");
     std::remove(headlessDraws.c_str());
     auto args = mapArgs(w, h, ping.url());
     args.insert(args.begin(), "--headless");
@@ -527,5 +509,119 @@ TEST(MapWindow, TheMenuStandsOverTheMapInBothOrientationsAsHeadless) {
     const DrawList window = drawList(windowDraws), headless = drawList(headlessDraws);
     ASSERT_GT(window.count, 0) << size;
     EXPECT_EQ(headless.lines, window.lines) << size;
+  }
+}
+
+// The map after a won level, in the middle of the star's flight to the bonus
+// panel, with friends' frames and the menu's resource panels. On fixed frames
+// the window's clock steps as the headless one does, so one frame number is
+// one moment of the flight in both: the window's picture matches the headless
+// one within tolerance, and both differ from the same map without the win
+// where the stars and the flying star are.
+namespace {
+struct Picture {
+  windowtest::Image image;
+  std::string out;
+};
+Picture mapPicture(bool headless, const std::vector<std::string>& extra, const std::string& name, int w = 432,
+                   int h = 720) {
+  Picture picture;
+  windowtest::Child server;
+  std::optional<std::string> display;
+  if (!headless) {
+    display = windowtest::startXvfb(server);
+    if (!display) return picture;
+  }
+  std::filesystem::create_directories(M3_TEST_SHOT_DIR);
+  PingServer ping;
+  const std::string png = own(name + ".png"), log = own(name + ".log");
+  std::remove(png.c_str());
+  auto args = mapArgs(w, h, ping.url());
+  if (headless) args.insert(args.begin(), "--headless");
+  *(std::find(args.begin(), args.end(), "--frames") + 1) = "0";
+  args.insert(args.end(), {"--fixed-frames", "--screenshot", png});
+  args.insert(args.end(), extra.begin(), extra.end());
+  const int rc = windowtest::runDemo(display.value_or(""), args, 120, true, log, M3_TEST_M3START);
+  picture.out = text(log);
+  EXPECT_EQ(rc, 0) << picture.out;
+  if (auto image = windowtest::readPng(png)) picture.image = *image;
+  return picture;
+}
+using windowtest::differingPixels;
+}  // namespace
+
+TEST(MapWindow, MidFlightTheWindowPictureMatchesTheHeadlessOne) {
+  // 130 frames after the map started the star is on its way up to the panel,
+  // some 22 px a frame.
+  const std::vector<std::string> won = {"--map-stars", "3,2", "--map-won", "--map-friends", "2,3",
+                                        "--shot-after-start", "130"};
+  const Picture window = mapPicture(false, won, "window");
+  if (window.image.width == 0 && window.out.empty()) GTEST_SKIP() << "no Xvfb";
+  ASSERT_EQ(window.image.width, 432) << window.out;
+  auto plain = won;
+  plain.erase(std::find(plain.begin(), plain.end(), "--map-won"));
+  const Picture still = mapPicture(true, plain, "still");
+  ASSERT_EQ(still.image.width, 432) << still.out;
+
+  // The flying star: gold between the labels, right of the path, where the
+  // map without the win has none.
+  const auto flying = [](const windowtest::Image& image) {
+    Box b;
+    for (int y = 100; y < 340; ++y)
+      for (int x = 230; x < image.width; ++x) {
+        const std::uint32_t rgb = windowtest::rgbAt(image, x, y);
+        const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, bl = rgb & 0xff;
+        if (r > 225 && g > 170 && bl < 150) {
+          b.left = std::min(b.left, x);
+          b.right = std::max(b.right, x);
+          b.top = std::min(b.top, y);
+          b.bottom = std::max(b.bottom, y);
+        }
+      }
+    return b;
+  };
+  EXPECT_EQ(flying(still.image).width(), 0) << "no star there without the win";
+  const Box inWindow = flying(window.image);
+  ASSERT_GT(inWindow.width(), 15) << "the star in flight, in the window";
+  // The headless run's picture of the same frame matches the window's, its
+  // star on the same flight within a frame's travel: where the flight
+  // starts varies by a part of a frame from run to run (headless runs too).
+  const Picture headless = mapPicture(true, won, "headless");
+  ASSERT_EQ(headless.image.width, 432) << headless.out;
+  const Box star = flying(headless.image);
+  ASSERT_GT(star.width(), 15) << "the star in flight, headless";
+  EXPECT_NEAR((star.left + star.right) / 2.f, (inWindow.left + inWindow.right) / 2.f, 8);
+  EXPECT_NEAR((star.top + star.bottom) / 2.f, (inWindow.top + inWindow.bottom) / 2.f, 26);
+  const int differing = differingPixels(window.image, headless.image);
+  EXPECT_LT(differing, window.image.width * window.image.height / 100) << differing << " pixels differ";
+
+  // The menu's resource panels at the top left: the coin and the heart
+  // icons on their panels.
+  for (const Picture* p : {&window, &still}) {
+    int coin = 0, heart = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 130; ++x) {
+        coin += windowtest::near(windowtest::rgbAt(p->image, x, y), 0xecc555, 24);
+        heart += windowtest::near(windowtest::rgbAt(p->image, x, y), 0xe76e97, 24);
+      }
+    EXPECT_GT(coin, 60) << "the coins panel";
+    EXPECT_GT(heart, 30) << "the lives panel";
+  }
+}
+
+// The map with its menu, one run per orientation: the window's picture
+// matches the headless one within tolerance.
+TEST(MapWindow, TheMapWithItsMenuLooksTheSameInTheWindowAsHeadlessInBothOrientations) {
+  for (auto [w, h] : {std::pair{432, 720}, std::pair{720, 432}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    const Picture window = mapPicture(false, {}, "window-" + size, w, h);
+    if (window.image.width == 0 && window.out.empty()) GTEST_SKIP() << "no Xvfb";
+    const Picture headless = mapPicture(true, {}, "headless-" + size, w, h);
+    ASSERT_EQ(window.image.width, w) << window.out;
+    ASSERT_EQ(headless.image.width, w) << headless.out;
+    ASSERT_EQ(headless.image.height, window.image.height);
+    const int differing = differingPixels(window.image, headless.image);
+    EXPECT_LT(differing, w * h / 100) << size << ": " << differing << " pixels differ";
+    EXPECT_GT(countWhere(headless.image, settingsGrey), 100) << size << ": the menu is drawn";
   }
 }

@@ -1,14 +1,20 @@
 // What the window tests share: a virtual X server of the test's own, a
-// program run on it with a time limit, and pixel reads of the PNG it saved.
+// program run on it with a time limit, a loopback ping server, output file
+// names of the running test's own, and pixel reads of the PNG it saved.
 #pragma once
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -22,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "host/engine/Png.h"
@@ -29,6 +36,76 @@
 namespace windowtest {
 
 using Image = host::engine::Png::Image;
+
+// The preloader's internet check on a loopback port of its own: every
+// request answered 200 "ok", or (answer false) held unanswered until the
+// server goes.
+class PingServer {
+ public:
+  explicit PingServer(bool answer = true) : _answer(answer) {
+    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    _port = ntohs(addr.sin_port);
+    ::listen(_fd, 8);
+    _thread = std::thread([this] { serve(); });
+  }
+  ~PingServer() {
+    ::shutdown(_fd, SHUT_RDWR);
+    ::close(_fd);
+    _thread.join();
+    for (int c : _held) ::close(c);
+  }
+  PingServer(const PingServer&) = delete;
+  PingServer& operator=(const PingServer&) = delete;
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/ping"; }
+  int requests() const { return _requests; }
+
+ private:
+  void serve() {
+    for (;;) {
+      const int c = ::accept(_fd, nullptr, nullptr);
+      if (c < 0) return;
+      ++_requests;
+      char buf[1024];
+      (void)::recv(c, buf, sizeof buf, 0);
+      if (!_answer) {
+        _held.push_back(c);
+        continue;
+      }
+      const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+      (void)::send(c, reply, sizeof reply - 1, 0);
+      ::close(c);
+    }
+  }
+  bool _answer;
+  int _fd = -1;
+  int _port = 0;
+  std::atomic<int> _requests{0};
+  std::vector<int> _held;  // touched by the serving thread only until it is joined
+  std::thread _thread;
+};
+
+// A file name of the running test's own, "Suite.Test" (a parameterised
+// test's "/" made "_") and, when given, "-" and `what` (e.g. "window.png"):
+// tests that ctest runs side by side never write one file. Outside a test,
+// "test".
+inline std::string testOutputName(const std::string& what = "") {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') c = '_';
+  return what.empty() ? name : name + "-" + what;
+}
+
+// The same in `folder`.
+inline std::string testOutputPath(const std::string& folder, const std::string& what = "") {
+  return folder + "/" + testOutputName(what);
+}
 
 // A child process, ended when the handle goes.
 struct Child {
@@ -202,6 +279,14 @@ inline bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
 }
 
 // A text file read whole; empty when unreadable.
+// Pixels of two equal-sized pictures whose colours differ by more than the tolerance.
+inline int differingPixels(const Image& a, const Image& b, int tolerance = 40) {
+  int n = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) n += !near(rgbAt(a, x, y), rgbAt(b, x, y), tolerance);
+  return n;
+}
+
 inline std::string readText(const std::string& path) {
   std::ifstream in(path);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -411,3 +411,103 @@ TEST_F(PollekGameFieldUITest, TheSkipButtonLeavesItsPanelWhileShownPlacedPerScre
 }
 
 }  // namespace
+
+namespace {
+
+std::shared_ptr<vantrel::game::requirements::LevelRequirement> goalOf(const char* type, const char* stone = nullptr) {
+  auto goal = std::make_shared<vantrel::game::requirements::LevelRequirement>();
+  goal->type = type;
+  goal->count = 4;
+  if (stone) goal->stone = stone;
+  return goal;
+}
+
+// A collected poster flies to the panel of the level's mode: the goals
+// panel's poster item, the computer opponent's panel; nowhere when the
+// panel has no poster goal (not to the stage's corner).
+TEST_F(PollekGameFieldUITest, ThePosterFliesToThePanelOfTheLevelsMode) {
+  ASSERT_TRUE(atlasReady());
+  struct Case {
+    const char* name;
+    bool hard, opponent, posterGoal;
+    const char* target;  // "item", "opponent" or none
+  } cases[] = {
+      {"normal with a poster goal", false, false, true, "item"},
+      {"hard with a poster goal", true, false, true, "item"},
+      {"normal without one", false, false, false, nullptr},
+      {"against the computer", false, true, true, "opponent"},
+  };
+  stage(1280, 720);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hard(c.hard);
+    opponent->on = c.opponent;
+    auto screen = open();
+    vantrel::ui::field::interfaces::RequirementList goals{goalOf("stone", "red")};
+    if (c.posterGoal) goals.push_back(goalOf("poster"));
+    screen->updateAllCounters(goals);
+    const auto target = screen->getTargetPointForPoster();
+    if (!c.target) {
+      EXPECT_FALSE(target);
+    } else {
+      ASSERT_TRUE(target);
+      Point expected;
+      if (std::string(c.target) == "item") {
+        auto* info = dynamic_cast<pollek::ui::field::PollekLevelInfoPanelLumen*>(screen->levelProgressPanel());
+        ASSERT_NE(info, nullptr);
+        ASSERT_EQ(info->requirementItems().size(), 2u);
+        expected = info->requirementItems()[1]->iconContainer()->localToGlobal({0, 0});
+        EXPECT_NE(expected.x, 0);
+      } else {
+        ASSERT_NE(screen->bossAIPanel(), nullptr);
+        expected = screen->bossAIPanel()->getTargetPoint();
+      }
+      EXPECT_FLOAT_EQ(target->x, expected.x);
+      EXPECT_FLOAT_EQ(target->y, expected.y);
+    }
+    screen->dispose();
+  }
+}
+
+// A template without the board's anchor is named when it loads, and the
+// screen still builds; a mode the screen does not know falls back to the
+// normal screens with an error.
+TEST_F(PollekGameFieldUITest, AScreenWithoutTheBoardAnchorOrOfAnUnknownModeIsLoggedAndStillBuilt) {
+  const auto mark = logMark();
+  // Bound by its path, the anchor must stand at the top: one inside a holder is none.
+  const std::string noAnchor =
+      R"({"width":1280,"height":720,"layers":[{"type":"sprite","instanceName":"Holder","layers":[)"
+      R"({"type":"sprite","instanceName":"ContainerGamefield_CC","layers":[]}]}]})";
+  const std::string anchored =
+      R"({"width":1280,"height":720,"layers":[{"type":"sprite","instanceName":"ContainerGamefield_CC","layers":[]}]})";
+  vantrel::ui::UITemplateManager::getInstance()->destroy();
+  library({{"gameFieldUI_social.json", noAnchor}, {"gameFieldUI_landscape.json", anchored},
+           {"gameFieldUI_portrait.json", anchored}},
+          UI);
+  stage(1280, 720);
+  auto screen = open();
+  EXPECT_TRUE(logged(mark, "Board screen template gameFieldUI_social.json has no ContainerGamefield"));
+  EXPECT_FALSE(logged(mark, "gameFieldUI_landscape.json has no"));
+  ASSERT_NE(screen->currentTemplate(), nullptr);
+  EXPECT_EQ(screen->fieldAnchor(), nullptr);
+  screen->resizeGameField();
+  screen->dispose();
+
+  // A boss screen without the hero, an opponent's without its panel: named too.
+  auto bossScreen = std::make_shared<vantrel::ui::constructor::TemplateData>(UI, "gameFieldUI_landscape.json");
+  EXPECT_TRUE(PollekGameFieldUI::checkModePanel(*bossScreen, "normal"));
+  EXPECT_FALSE(PollekGameFieldUI::checkModePanel(*bossScreen, "bossFight"));
+  EXPECT_FALSE(PollekGameFieldUI::checkModePanel(*bossScreen, "bossFightAI"));
+  EXPECT_TRUE(logged(mark, "Board screen template gameFieldUI_landscape.json has no CharacterContainer"));
+  EXPECT_TRUE(logged(mark, "Board screen template gameFieldUI_landscape.json has no FightProgress"));
+
+  const auto names = PollekGameFieldUI::templatesFor("arcade");
+  EXPECT_STREQ(names.landscape, PollekGameFieldUI::TEMPLATE_NORMAL_LANDSCAPE);
+  EXPECT_STREQ(names.portrait, PollekGameFieldUI::TEMPLATE_NORMAL_PORTRAIT);
+  EXPECT_STREQ(names.social, PollekGameFieldUI::TEMPLATE_NORMAL_SOCIAL);
+  EXPECT_TRUE(logged(mark, "Board screen: unknown game mode \"arcade\", the normal screens are used"));
+  EXPECT_STREQ(PollekGameFieldUI::templatesFor("hard").social, PollekGameFieldUI::TEMPLATE_NORMAL_SOCIAL);
+  EXPECT_STREQ(PollekGameFieldUI::templatesFor("bossFightAI").portrait, PollekGameFieldUI::TEMPLATE_BOSS_AI_PORTRAIT);
+}
+
+}  // namespace

@@ -420,4 +420,26 @@ TEST_F(LevelInfoPanelTest, ATemplateShortOfAnElementPlaysWithoutItAndSaysSo) {
   EXPECT_EQ(panel.requirementItems()[2]->_tfCount->text(), "6") << "the goal still counts";
 }
 
+// The layouts end at four goals: a fifth is left off with a warning, in
+// either orientation; "poster" has no point on a panel without that goal.
+TEST_F(LevelInfoPanelTest, AFifthGoalIsLeftOffWithAWarningAndAGoalNotShownHasNoPoint) {
+  for (bool portrait : {false, true}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    stage(portrait ? 720 : 1280, portrait ? 1280 : 720);
+    const auto mark = logMark();
+    auto& panel = build();
+    vantrel::ui::field::interfaces::RequirementList goals;
+    for (const char* stone : {"red", "blue", "green", "purple", "yellow"}) goals.push_back(goal("stone", 10, stone));
+    panel.setRequirements(goals);
+    EXPECT_TRUE(logged(mark, "Level info panel shows 4 of 5 goals"));
+    ASSERT_EQ(panel.requirementItems().size(), 4u);
+    EXPECT_EQ(panel.requirementItems()[3]->requirement(), goals[3]);
+    for (const auto& item : panel.requirementItems()) EXPECT_NE(item->parent(), nullptr);
+    EXPECT_FALSE(panel.findItemPoint("poster"));
+    EXPECT_FLOAT_EQ(panel.getItemPoint("poster").x, 0);
+    EXPECT_TRUE(panel.findItemPoint("stone"));
+    screen->dispose();
+  }
+}
+
 }  // namespace boarduitest

@@ -182,8 +182,8 @@ TEST_F(PollekStoneAssetsTest, EachKindOfTheTitlesTableShowsItsVisualWithTheDemoA
     int level = 0;  // 0 keeps the new stone's own
   };
   const Case cases[] = {
-      {StoneType::PINK, StoneEffect::NONE, "SimpleStoneGfx", "pink", "idle"},
-      {StoneType::PINK, StoneEffect::BOMB, "SimpleStoneGfx", "pink_effect_bomb", "idle"},
+      {StoneType::PINK, StoneEffect::NONE, "PollekSimpleStoneGfx", "pink", "idle"},
+      {StoneType::PINK, StoneEffect::BOMB, "PollekSimpleStoneGfx", "pink_effect_bomb", "idle"},
       {StoneType::SUPER, StoneEffect::NONE, "AnimatedSuperGfx", "super", "idle"},
       {StoneType::SWIPE, StoneEffect::NONE, "SwipeGfx", "swipe", gfx::SwipeGfx::SWIPE_IDLE},
       {StoneType::EMPTY_COLUMN, StoneEffect::NONE, "EmptyColumnGfx", "", ""},

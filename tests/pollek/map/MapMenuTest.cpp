@@ -3,7 +3,12 @@
 // pressed through touches on the display list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +17,19 @@
 #include "display/tween/Tween.h"
 #include "host/system/Clock.h"
 #include "inject/Injector.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "pollek/map/MapVisitFixture.h"
 #include "pollek/ui/menu/PollekMapMenu.h"
 #include "support/DemoFonts.h"
+#include "support/LoopbackServer.h"
+#include "vantrel/ApplicationConfig.h"
 #include "vantrel/Ticker.h"
+#include "vantrel/app/InternetExtension.h"
+#include "vantrel/loader/CoreLoaderBase.h"
+#include "vantrel/resources/T.h"
+#include "vantrel/services/CoroutineScheduler.h"
+#include "vantrel/ui/constructor/UIConstructor.h"
+#include "vantrel/ui/constructor/elements/UITextField.h"
 #include "vantrel/domain/BillingItemManager.h"
 #include "vantrel/domain/TimeUtil.h"
 #include "vantrel/domain/mails/MailManager.h"
@@ -33,13 +47,18 @@
 #include "vantrel/ui/BitmapFontsManager.h"
 #include "vantrel/ui/ImageLoader.h"
 #include "vantrel/ui/MailButton.h"
+#include "vantrel/ui/UITemplateManager.h"
+#include "vantrel/ui/mainMenu/MainMenuLumen.h"
 #include "vantrel/ui/map/CoinsPanelLumen.h"
+#include "vantrel/ui/map/LifesPanelLumen.h"
+#include "vantrel/ui/map/ResourcesPanelLumen.h"
 #include "vantrel/ui/menu/MapMenuMailButton.h"
 #include "vantrel/ui/menu/MapMenuSettingsPanel.h"
 #include "vantrel/ui/menu/SettingsButton.h"
 #include "vantrel/ui/menu/UIActionButton.h"
 #include "vantrel/ui/menu/UIEventButton.h"
 #include "vantrel/ui/menu/UILeaderboardButton.h"
+#include "vantrel/ui/menu/UILeaderboardLabelButton.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 
 namespace maptest {
@@ -83,6 +102,7 @@ struct MapMenuTest : MapVisit {
   std::shared_ptr<ScriptedMail> mail = std::make_shared<ScriptedMail>();
   std::shared_ptr<vantrel::social::SocialUser> me = std::make_shared<vantrel::social::SocialUser>();
   host::system::FakeClock clock;
+  long coroutineFrame = 0;
 
   void SetUp() override {
     MapVisit::SetUp();
@@ -162,6 +182,12 @@ TEST_F(MapMenuTest, TheMapBuildsItsMenuAndMapsItForTheTutorials) {
   auto mapped = repository->injector()->getInstance<vantrel::ui::menu::MapMenuLumen>();
   EXPECT_EQ(mapped.get(), &built);
   EXPECT_EQ(built.getButtonRating(), built._mainMenu->_buttonRating.get());
+  // The lives and coins panels stand in the menu, filled from the player.
+  auto* panels = built.resourcesPanel();
+  ASSERT_TRUE(panels);
+  ASSERT_TRUE(panels->_lifesPanel && panels->_lifesPanel->_countTf);
+  EXPECT_EQ(panels->_lifesPanel->_countTf->text(), "5");
+  EXPECT_EQ(panels->_coinsPanel, built._coinsPanel) << "one coins panel, bound by both";
   map->stop();
   EXPECT_FALSE(repository->injector()->hasMapping(inject::reflection::classOf<vantrel::ui::menu::MapMenuLumen>()))
       << "a stopped map leaves no menu behind";
@@ -325,14 +351,14 @@ TEST_F(MapMenuTest, LiveButtonsFollowTheOfferTheEventAndTheTops) {
   const Case cases[] = {
       {"a payment sale without expiry",
        [](double) {
-         return Value::map({{"billingAction", Value::map({{"available", Value(true)}, {"isPaymentAction", Value(true)},
-                                                          {"actionType", Value("Payment")}})}});
+         return Value::map({{"billingAction", Value::map({{"actionId", Value(1)}, {"itemId", Value("chest1")},
+                                                          {"actionType", Value("FirstPayment")}})}});
        },
        0, 0, true, false, false, false, false, false, 0},
       {"a season sale three seconds from its end",
        [](double now) {
-         return Value::map({{"billingAction", Value::map({{"available", Value(true)}, {"isSeasonAction", Value(true)},
-                                                          {"actionType", Value("Easter"), },
+         return Value::map({{"billingAction", Value::map({{"actionId", Value(2)}, {"itemId", Value("chest1")},
+                                                          {"actionType", Value("Easter")},
                                                           {"expires", Value(now + 3500)}})}});
        },
        0, 0, true, true, true, false, false, false, 3},
@@ -393,6 +419,160 @@ TEST_F(MapMenuTest, LiveButtonsFollowTheOfferTheEventAndTheTops) {
     map.reset();
     EXPECT_EQ(vantrel::Ticker::getInstance()->listenerSec1Count(), tickingBefore) << c.what << ": all let go";
   }
+}
+
+
+// The labelled leaderboard button as a screen binds it.
+class LabelledTopScreen : public vantrel::ui::constructor::UIConstructor {
+ public:
+  INJECT_DECLARE();
+  LabelledTopScreen() {
+    setAtlases(vantrel::loader::CoreLoaderBase::UI_ATLAS);
+    buildOrUpdateUI(getTemplateData(vantrel::loader::CoreLoaderBase::UI, "LeaderboardLabelButton.json"));
+  }
+  std::shared_ptr<vantrel::ui::menu::UILeaderboardLabelButton> _button;
+};
+INJECT_CLASS(LabelledTopScreen, "test.map.LabelledTopScreen", "com.tramlo.vantrel.ui.constructor.UIConstructor",
+             R"({"vars":[{"name":"_button","metadata":[{"name":"IG","value":[{"key":"name","value":"ButtonLeadTop"}]}],)"
+             R"("type":"com.tramlo.vantrel.ui.menu.UILeaderboardLabelButton"}]})")
+    .ctor<>()
+    .field("_button", &LabelledTopScreen::_button);
+
+TEST_F(MapMenuTest, TheLabelledLeaderboardButtonShowsItsCaptionAndOpensTheLeaderboardItself) {
+  vantrel::leaderboard::GameTopHelper::getInstance()->setFriendsTopCache(
+      vantrel::leaderboard::GameTopHelper::FriendList{}, 0);
+  vantrel::leaderboard::LeaderboardTopHelper::getInstance()->setPositionChanges(2);
+  auto screen = std::make_shared<LabelledTopScreen>();
+  scene.root->addChild(screen);
+  ASSERT_TRUE(screen->_button);
+  auto& button = *screen->_button;
+  ASSERT_TRUE(button._tfTitle);
+  EXPECT_EQ(button._tfTitle->text(), vantrel::resources::T::domainText("common", "top"));
+  ASSERT_TRUE(button.upForTutorial);
+  EXPECT_EQ(button.upForTutorial->name(), "up");
+  EXPECT_TRUE(button._iconRankUp->visible()) << "still the leaderboard button: up in the leaderboard";
+  EXPECT_FALSE(button._iconRankDown->visible());
+
+  tapOn(&button);
+  ASSERT_EQ(dialogs->requests.size(), 1u);
+  EXPECT_EQ(dialogs->requests[0].name, "LEADERBOARD_DIALOG");
+  EXPECT_FALSE(dialogs->requests[0].params);
+  EXPECT_FALSE(dialogs->requests[0].top);
+
+  // Ended, it neither opens nor bounces any more.
+  screen->removeFromParent();
+  button.dispose();
+  EXPECT_FALSE(button.bounce());
+  dialogs->requests.clear();
+  button.triggered();
+  EXPECT_TRUE(dialogs->requests.empty());
+}
+
+// The sale and event buttons' pictures come by address from the resource
+// server: the demo pack's "misc/actionsResources/" served on loopback.
+TEST_F(MapMenuTest, TheSaleAndEventPicturesComeFromTheResourceServerBottomCentred) {
+  testsupport::LoopbackServer server;
+  server.onMatch(R"(/misc/actionsResources/.*)", [](const httplib::Request& request, httplib::Response& response,
+                                                     const std::smatch&) {
+    std::ifstream in(std::string(M3_TEST_CONTENT_DIR) + request.path, std::ios::binary);
+    if (!in) {
+      response.status = 404;
+      return;
+    }
+    response.set_content(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "image/png");
+  });
+  vantrel::ApplicationConfig::getInstance()->destroy();
+  vantrel::ApplicationConfig::getInstance()->init(
+      Value::map({{"resources", Value(server.url("/"))}, {"version", Value("1")}, {"lang", Value("en")}}));
+  vantrel::app::InternetExtension::setConnectionAvaliable(true);
+  vantrel::domain::BillingItemManager::parse(Value::array({Value::map({{"id", Value("chest1")}})}));
+  struct Case {
+    const char* what;
+    Value offer;  // the record's sale, or none
+    const char* salePictures;
+  };
+  const Case cases[] = {
+      {"a payment sale", Value::map({{"actionId", Value(1)}, {"itemId", Value("chest1")},
+                                     {"actionType", Value("FirstPayment")}}),
+       "Actions/LongtimeNoPayment"},
+      {"a universal sale", Value::map({{"actionId", Value(2)}, {"itemId", Value("chest1")}, {"actionType", Value("Universal")},
+                                   {"expires", Value(now() + 100000)}}),
+       "Actions/Universal"},
+  };
+  for (const auto& c : cases) {
+    open(Value::map({{"billingAction", c.offer},
+                     {"chests", Value::map({{"actionId", Value(4)}, {"actionType", Value("RegularChest")},
+                                            {"expires", Value(now() + 100000)},
+                                            {"items", Value::array({Value::map({{"itemId", Value("chest1")},
+                                                                                {"level", Value(3)},
+                                                                                {"stage", Value(1)},
+                                                                                {"canClaimReward", Value(false)}})})}})}}));
+    auto& sale = *menu()._saleButton;
+    auto& event = *menu()._eventButton;
+    ASSERT_TRUE(sale.visible() && event.visible()) << c.what;
+    const auto arrived = [](vantrel::ui::ImageLoader* picture) { return picture && picture->getTexture(); };
+    auto* up = sale.imageUp();
+    auto* eventUp = event.imageUp();
+    // Wall time, not a frame count: a loaded machine serves the loopback late.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(arrived(up) && arrived(eventUp)) && std::chrono::steady_clock::now() < deadline) {
+      scene.frame(0.01);
+      ++coroutineFrame;
+      vantrel::services::CoroutineScheduler::instance().update(coroutineFrame, coroutineFrame * 0.01);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(arrived(up)) << c.what;
+    ASSERT_TRUE(arrived(eventUp)) << c.what;
+    EXPECT_EQ(up->parent(), sale._containerSaleIconUp.get()) << c.what;
+    // 80 x 64 pictures, their bottom centre on the container's origin.
+    EXPECT_FLOAT_EQ(up->x(), -up->width() * 0.5f) << c.what;
+    EXPECT_FLOAT_EQ(up->y(), -up->height()) << c.what;
+    EXPECT_FLOAT_EQ(up->width(), 80) << c.what;
+    EXPECT_FLOAT_EQ(eventUp->y(), -eventUp->height()) << c.what;
+    std::vector<std::string> paths;
+    for (const auto& seen : server.requests()) paths.push_back(seen.path);
+    for (const std::string expected :
+         {std::string("/misc/actionsResources/") + c.salePictures + "/ContainerSaleIconUp.png",
+          std::string("/misc/actionsResources/") + c.salePictures + "/ContainerSaleIconOver.png",
+          std::string("/misc/actionsResources/Events/RegularChest/ContainerEventIconUp.png")})
+      EXPECT_NE(std::find(paths.begin(), paths.end(), expected), paths.end()) << c.what << ": " << expected;
+    map->unlockStateAssets();
+    map->stop();
+    states->currentState(nullptr);
+    map.reset();
+  }
+  vantrel::ApplicationConfig::getInstance()->destroy();
+}
+
+
+// The main menu with the demo templates.
+class DemoMainMenu : public vantrel::ui::mainMenu::MainMenuLumen {
+ public:
+  void setTemplates() override {
+    auto* templates = vantrel::ui::UITemplateManager::getInstance();
+    _landscape = templates->getTemplateData(vantrel::loader::CoreLoaderBase::UI, "mainMenu_landscape.json");
+    _portrait = templates->getTemplateData(vantrel::loader::CoreLoaderBase::UI, "mainMenu_portrait.json");
+  }
+  std::shared_ptr<vantrel::ui::constructor::TemplateData> getTemplateSocialLandscape() override { return _landscape; }
+  std::shared_ptr<vantrel::ui::constructor::TemplateData> getTemplateSocialPortrait() override { return _portrait; }
+
+ private:
+  std::shared_ptr<vantrel::ui::constructor::TemplateData> _landscape, _portrait;
+};
+INJECT_EXTERNAL_CLASS(DemoMainMenu, "test.map.DemoMainMenu", "com.tramlo.vantrel.ui.mainMenu.MainMenuLumen", nullptr)
+    .ctor<>();
+
+TEST_F(MapMenuTest, TheMainMenusSettingsButtonOpensTheSettingsDialogByTouch) {
+  states->currentState(std::make_shared<NamedState>("main_menu_state"));
+  auto menu = vantrel::ui::mainMenu::MainMenuLumen::create<DemoMainMenu>();
+  ASSERT_TRUE(menu->_settings) << "the settings element of the map menu's kind";
+  ASSERT_TRUE(menu->_settingsPanel);
+  EXPECT_EQ(menu->_settings->_settingsButton, menu->_settingsPanel);
+  tapOn(menu->_settingsPanel.get());
+  EXPECT_EQ(requested(), std::vector<std::string>{"SettingsDialog"});
+  menu->removeFromParent();
+  menu->dispose();
+  states->currentState(nullptr);
 }
 
 }  // namespace

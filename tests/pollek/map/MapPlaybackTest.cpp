@@ -164,8 +164,11 @@ TEST_F(MapPlaybackTest, AfterALevelTheMapPlaysBackWhatChangedBeforeItsDialogs) {
     const bool atNext = std::fabs(state.avatar->x() - walkedTo->x) < 1 && std::fabs(state.avatar->y() - walkedTo->y) < 1;
     const bool moved = std::fabs(state.avatar->x() - start.x) > 1 || std::fabs(state.avatar->y() - start.y) > 1;
     EXPECT_EQ(atNext && moved, c.avatarWalks);
-    EXPECT_EQ(dynamic_cast<vantrel::lumen::location::Location*>(state.locationView())->fireworksLayer()->numChildren(),
-              c.fireworks);
+    // Each firework starts after its own random delay (up to 0.4 s times its
+    // place in the row): wait out the last one before counting.
+    auto* fireworks = dynamic_cast<vantrel::lumen::location::Location*>(state.locationView())->fireworksLayer();
+    for (float t = 0; t < 3 && fireworks->numChildren() < c.fireworks; t += 0.1f) scene.frame(0.1);
+    EXPECT_EQ(fireworks->numChildren(), c.fireworks);
     std::vector<std::string> designs;
     for (const auto& d : analytics.designs)
       if (d.event.rfind("Progress:", 0) == 0) designs.push_back(d.event);

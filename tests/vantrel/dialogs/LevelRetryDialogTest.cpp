@@ -8,6 +8,7 @@
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/analytics/FirebaseEventSender.h"
 #include "vantrel/domain/BillingItemManager.h"
+#include "vantrel/gifts/GiftHelper.h"
 #include "vantrel/game/fuuu/FuuuLeftData.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/resources/T.h"
@@ -425,6 +426,34 @@ TEST_F(LevelRetryDialogTest, ABadRecordRefusesTheWindowAndNoStateOnlyLogs) {
   tap(dialog->_buttonRetry.get());
   run(0.3);
   EXPECT_TRUE(dialog->closed());
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps what the dialog asks of the friends' list.
+class AskedFriends : public vantrel::gifts::GiftHelper {
+ public:
+  void openFriendListDialog(FriendsListParamsPtr params) override { asked.push_back(std::move(params)); }
+  std::vector<FriendsListParamsPtr> asked;
+};
+
+TEST_F(LevelRetryDialogTest, TheAskButtonAsksFriendsForLivesAndTheDialogStays) {
+  auto friends = std::make_shared<AskedFriends>();
+  m3->giftHelper(friends);
+  auto* dialog = open();
+  ASSERT_NE(dialog, nullptr);
+  run(0.6);
+  ASSERT_TRUE(shown(dialog->_buttonAsk)) << "no video: the ask shows";
+  tap(dialog->_buttonAsk.get());
+  ASSERT_EQ(friends->asked.size(), 1u);
+  ASSERT_TRUE(friends->asked[0]);
+  EXPECT_EQ(friends->asked[0]->requestId, std::optional<std::string>("Life"));
+  EXPECT_TRUE(clicked("btnAsk"));
+  EXPECT_FALSE(dialog->closed());
+  EXPECT_EQ(level->finished + level->replayed, 0);
+  m3->giftHelper(nullptr);
 }
 
 }  // namespace

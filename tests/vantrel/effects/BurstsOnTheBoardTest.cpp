@@ -101,7 +101,7 @@ TEST_F(BurstsOnTheBoard, EachMatchedStoneBurstsInItsColourAtItsCell) {
 }
 
 TEST_F(BurstsOnTheBoard, TheMatchSoundRisesWithTheCascade) {
-  demoboard::Level level(4, 3);
+  demoboard::Level level(3, 3);
   ASSERT_TRUE(level.settle());
   int highest = 0;
   for (int move = 0; move < 10 && level.move(); ++move) {

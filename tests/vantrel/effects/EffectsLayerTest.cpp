@@ -161,7 +161,7 @@ TEST_F(EffectsLayerTest, TheShowEffectEventPlaysTheCellEffectItNames) {
 // A level left while its stones explode: its effects, their delayed calls
 // and its layers go with it, and the clock runs on without them.
 TEST(EffectsLeftMidExplosion, ALevelLeftWhileItsStonesExplodeLeavesNothingToRun) {
-  demoboard::Level level(4, 3);
+  demoboard::Level level(3, 3);
   ASSERT_TRUE(level.settle());
   ASSERT_TRUE(level.game->playRandomMove(level.random));
   for (int i = 0; i < 12; ++i) level.game->displayFrame();

@@ -64,9 +64,9 @@ Played withView(int number, int seed) {
 
 TEST(HeadlessAgreesWithView, DemoLevelsWithBonusesPlayAlikeWithAndWithoutTheirEffects) {
   // Games that the bonuses' durations change (played with every duration 0
-  // they end otherwise), on boards with ice (4), chests (13), flowers (21),
+  // they end otherwise), on boards with ice (8), chests (13), flowers (21),
   // a plain one (7) and one with runes (33).
-  const std::pair<int, int> cases[] = {{4, 3}, {13, 5}, {21, 2}, {7, 2}, {33, 1}};
+  const std::pair<int, int> cases[] = {{8, 3}, {13, 5}, {21, 2}, {7, 2}, {33, 1}};
   for (const auto& [number, seed] : cases) {
     SCOPED_TRACE("level " + std::to_string(number) + " seed " + std::to_string(seed));
     const Played bare = headless(number, seed);

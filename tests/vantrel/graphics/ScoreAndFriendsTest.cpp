@@ -79,6 +79,18 @@ TEST_F(ScoreTextPoolTest, AFieldComesBackCleanAndSizesKeepApart) {
   EXPECT_NE(ScoreTextPool::get("120", 30), field);
 }
 
+// The title installs its own registry after the engine's pools were warmed:
+// texts made later must use the registry in place, not the one that is gone.
+TEST_F(ScoreTextPoolTest, TextsMadeAfterTheRegistryIsReplacedUseTheNewOne) {
+  ScoreTextPool::warmUp({{"60", 1}});
+  vantrel::ui::BitmapFontsManager::setInstance(std::make_shared<MiniFonts>());
+  auto field = ScoreTextPool::get("250", 24);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text(), "250");
+  vantrel::ui::BitmapFontsManager::setInstance(nullptr);
+  EXPECT_EQ(testsupport::errorText([] { ScoreTextPool::get("500", 24); }), "Override me");
+}
+
 class StoneFriendManagerTest : public graphicstest::GraphicsTest {
  protected:
   static std::vector<StoneFriendManager::TexturePtr> textures(int n) {

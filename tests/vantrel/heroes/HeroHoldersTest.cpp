@@ -214,10 +214,12 @@ TEST_F(HeroHolders, TheIdleActionComesAfterFifteenQuietSecondsOnceThePlayerActs)
 TEST_F(HeroHolders, PlayRequestsReachTheStateMachineWhateverTheirSide) {
   play(PLAIN_LEVEL);
   HeroContainer& hero = holder<TitleHolder>();
-  const StateDescription* before = hero.heroController()->lastStateDesc();
-  // The player's hero has no click states: the request is ignored and nothing waits on it.
+  // The title's player hero answers a click from its idle.
   hero.triggered();
-  EXPECT_EQ(hero.heroController()->lastStateDesc(), before);
+  EXPECT_EQ(hero.heroController()->lastStateDesc(), HeroState::CLICK_1);
+  EXPECT_EQ(played(hero).back(), "characterClick1");
+  static_cast<herotest::RecordingHeroView*>(hero.getCharacterAnimationView())->end();
+  EXPECT_EQ(hero.heroController()->lastStateDesc(), HeroState::IDLE);
   // The single holder ignores the play type.
   send(HeroState::SUCCESSFUL_MOVE, HeroEvent::ANTAGONIST);
   EXPECT_EQ(hero.heroController()->lastStateDesc(), HeroState::SUCCESSFUL_MOVE);
@@ -291,7 +293,7 @@ TEST_F(HeroHolders, TheDemoSkeletonsHoldEveryLabelTheirHeroesPlay) {
   for (const StateDescription* state :
        {HeroState::IDLE, HeroState::IDLE_ACTION, HeroState::LAST_5_MOVES, HeroState::LAST_5_MOVES_IDLE,
         HeroState::PREPARE_SPAWN_BLOCKER, HeroState::BLOCKER_IDLE, HeroState::SPAWN_BLOCKER,
-        HeroState::ABORT_SPAWN_BLOCKER, HeroState::PLAYER_LOSE})
+        HeroState::ABORT_SPAWN_BLOCKER, HeroState::PLAYER_LOSE, HeroState::DAMAGE})
     for (const char* stage : {HeroState::STG1, HeroState::STG2, HeroState::STG3})
       EXPECT_TRUE(has("AntagonistCharacter", state->animationToPlay + stage)) << state->animationToPlay << stage;
   for (const StateDescription* state : {HeroState::LAST_ACTION_TO_WIN, HeroState::LAST_5_MOVES_ACION_TO_WIN,

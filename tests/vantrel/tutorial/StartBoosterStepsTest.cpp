@@ -17,6 +17,8 @@
 #include "vantrel/tutorial/ITutorialView.h"
 #include "vantrel/tutorial/TutorialEvent.h"
 #include "vantrel/tutorial/TutorialStepsFactory.h"
+#include "vantrel/tutorial/steps/TutorialBonusLocationOpenSteps.h"
+#include "vantrel/tutorial/steps/TutorialLeaderboardSteps.h"
 #include "vantrel/tutorial/steps/TutorialStartBoosterSteps.h"
 #include "vantrel/windows/dialogManager/DialogEvent.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
@@ -191,7 +193,9 @@ TEST_F(StartBoosterFixture, TheReminderPlaysEveryReplayLevelStartsAndOncePerStar
   for (int count = 0; count <= 6; ++count) {
     repository()->sesionAttempt = count;
     if (playsAt(*step, 3)) played.push_back(count);
-    if (count == 2) EXPECT_FALSE(playsAt(*step, 3)) << "the dialog opened twice for one level start";
+    if (count == 2) {
+      EXPECT_FALSE(playsAt(*step, 3)) << "the dialog opened twice for one level start";
+    }
   }
   EXPECT_EQ(played, (std::vector<int>{2, 4, 6}));
   EXPECT_EQ(step->done(), 0);
@@ -254,14 +258,18 @@ TEST_F(StartBoosterFixture, AnActionOutsideTheTableIsDroppedWithALoggedError) {
   EXPECT_FALSE(manager.tutorialStarted);
 }
 
-TEST(StartBoosterFactory, MakesTheStartBoosterFamilyByType) {
+TEST(StartBoosterFactory, MakesTheMapLessonsByType) {
   TutorialStepsFactory factory;
-  for (const char* type : {"startBooster", "startBoosterReminder", "startBoosterBuy"}) {
+  auto made = [&](const std::string& type) {
     domain::tutorial::TutorialConfig config(misc::JsonCodec::jsonDecode(
-        std::string(R"([{"enable":1,"level":3,"data":{"tutorialType":")") + type + R"(","level":3,"actions":[]}}])"));
-    auto step = factory.createStep(config.listData().at(0));
-    EXPECT_NE(std::dynamic_pointer_cast<steps::TutorialStartBoosterSteps>(step), nullptr) << type;
-  }
+        R"([{"enable":1,"level":3,"data":{"tutorialType":")" + type + R"(","level":3,"actions":[]}}])"));
+    return factory.createStep(config.listData().at(0));
+  };
+  for (const char* type : {"startBooster", "startBoosterReminder", "startBoosterBuy"})
+    EXPECT_NE(std::dynamic_pointer_cast<steps::TutorialStartBoosterSteps>(made(type)), nullptr) << type;
+  EXPECT_NE(std::dynamic_pointer_cast<steps::TutorialLeaderboardSteps>(made("leaderboard")), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<steps::TutorialBonusLocationOpenSteps>(made("bonusLocationOpen")), nullptr);
+  EXPECT_EQ(made("cookbook"), nullptr) << "the title's";
 }
 
 }  // namespace

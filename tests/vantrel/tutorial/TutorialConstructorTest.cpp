@@ -216,7 +216,7 @@ TEST_F(ConstructorFixture, TheDemoTutorialTakesTheRequestOfItsLevel) {
   ASSERT_TRUE(actions[0]->dialogData);
   EXPECT_TRUE(actions[0]->dialogData->show);
   ASSERT_TRUE(actions[0]->handPoint());
-  EXPECT_EQ(actions[0]->handPoint()->x, 4);
+  EXPECT_EQ(actions[0]->handPoint()->x, 3);  // the hand swipes (3, 4) right onto (4, 4)
 
   repository()->selectedLevel("lvl3");
   request("level_state");

@@ -74,9 +74,9 @@ TEST_F(DemoLesson, TheGoalLessonEndsByItsMessagesButton) {
 }
 
 TEST_F(DemoLesson, TheBossProgressLessonEndsByItsMessagesButton) {
-  auto entry = demoEntry(37);
+  auto entry = demoEntry(9);
   ASSERT_NE(entry, nullptr);
-  open(37);
+  open(9);
   play(entry);
   endsByButton();
 }

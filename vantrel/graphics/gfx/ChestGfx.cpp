@@ -71,9 +71,14 @@ void ChestGfx::updateChestRewards(int level, bool immediately) {
 void ChestGfx::createChestRewards() {
   _animations = std::make_unique<std::vector<ObjectPtr>>();
   if (!_chestData || !_chestData->drop) return;
+  int left = 0;
   for (const auto& [item, stone] : *_chestData->drop) {
-    if (static_cast<int>(_animations->size()) == MAX_SHOWN) break;
     if (!stone) continue;
+    // The slot table ends at three: the rest are told, not drawn.
+    if (static_cast<int>(_animations->size()) == MAX_SHOWN) {
+      ++left;
+      continue;
+    }
     const std::string name = getGfxName(*stone);
     if (name.empty()) continue;
     // Art the pack lacks shows nothing rather than stopping the board.
@@ -87,6 +92,9 @@ void ChestGfx::createChestRewards() {
     object->armature()->animation()->gotoAndPlay(object->defaultAnimation);
     _animations->push_back(std::move(object));
   }
+  if (left > 0)
+    Cc::warnch("ChestGfx", "A chest shows " + std::to_string(MAX_SHOWN) + " rewards; " + std::to_string(left) +
+                               " more not shown");
 }
 
 void ChestGfx::addToSlot() {

@@ -66,6 +66,12 @@ class TutorialActionStepsBase : public TutorialStepsBase {
 
   const std::vector<ActionPtr>& actionQueue() const { return _actionQueue; }
   const ActionPtr& action() const { return _action; }
+  // What the step was bound with, for the utilities of its actions.
+  ITutorialManager* tutorialManager() const { return _tutorialManager; }
+  ITutorialView* tutorialView() const { return _tutorialView; }
+  inject::Injector* injector() const { return _injector; }
+  const std::shared_ptr<foundation::events::IEventDispatcher>& eventBus() const { return _ed; }
+  const std::shared_ptr<domain::tutorial::TutorialStepData>& stepData() const { return _stepData; }
 
  protected:
   void sendOnBus(const char* type);

@@ -6,11 +6,22 @@
 
 #include "foundation/Cc.h"
 #include "inject/Injector.h"
+#include "vantrel/app/Repository.h"
+#include "vantrel/state/MapState.h"
+#include "vantrel/state/StateManager.h"
 #include "vantrel/domain/tutorial/TutorialActionsData.h"
 #include "vantrel/tutorial/ITutorialManager.h"
 #include "vantrel/tutorial/ITutorialView.h"
 #include "vantrel/tutorial/TutorialActionItem.h"
+#include "vantrel/tutorial/actionUtils/mapActions/BonusLocationSelectUtill.h"
+#include "vantrel/tutorial/actionUtils/mapActions/CookbookSelectUtill.h"
+#include "vantrel/tutorial/actionUtils/mapActions/LeaderboardInfoMapDialogUtil.h"
+#include "vantrel/tutorial/actionUtils/mapActions/LeaderboardRewardMapDialogUtil.h"
+#include "vantrel/tutorial/actionUtils/mapActions/LeaderboardStartMapDialogUtil.h"
 #include "vantrel/tutorial/actionUtils/mapActions/MapActionUtils.h"
+#include "vantrel/tutorial/actionUtils/mapActions/MapDialogUtil.h"
+#include "vantrel/tutorial/actionUtils/mapActions/SkipSettingsUtill.h"
+#include "vantrel/tutorial/actionUtils/mapActions/StartBoosterSelectUtill.h"
 #include "vantrel/windows/dialogManager/DialogEvent.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 
@@ -28,6 +39,8 @@ DialogManager* TutorialMapDialogSteps::dialogs() const {
     // The injector keeps the instance alive for the run.
     if (auto manager = _injector->getInstance<DialogManager>()) _dialogManager = manager.get();
   }
+  if (!_dialogManager)
+    if (auto* app = app::Repository::getInstance()) _dialogManager = app->dialogManager();
   return _dialogManager;
 }
 
@@ -71,42 +84,48 @@ TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::getAction(
 
 namespace {
 using namespace actionUtils::mapActions;
+using Utils = std::vector<std::shared_ptr<actionUtils::TutorialActionUtil>>;
 std::shared_ptr<actionUtils::TutorialActionUtil> started() { return std::make_shared<MapAnalyticsSendStartStepUtil>(); }
+std::shared_ptr<actionUtils::TutorialActionUtil> skip() { return std::make_shared<SkipSettingsUtill>(); }
 }  // namespace
 
-// The message, blocker and hand of these actions are not made yet: the
-// actions report their start and wait for the step's listeners.
+// The message target is taken here, at prepare: a step that points its
+// messages into its dialog sets `_window` first.
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionStartBooster(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {started()});
+  return itemFactory(data, Utils{std::make_shared<StartBoosterSelectUtill>(),
+                                 std::make_shared<MapDialogUtil>(getDialogTarget(data)), skip(), started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionStartBoosterReminder(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {std::make_shared<StartBoosterAnimateUtil>(), started()});
+  return itemFactory(data, Utils{std::make_shared<StartBoosterAnimateUtil>(),
+                                 std::make_shared<MapDialogUtil>(getDialogTarget(data)), skip(), started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionStartBoosterBuy(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {std::make_shared<BuyBoosterUtil>(dialogs()), started()});
+  return itemFactory(data, Utils{std::make_shared<BuyBoosterUtil>(dialogs()), skip(), started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionBonusLocationOpen(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {started()});
+  return itemFactory(data, Utils{std::make_shared<MapDialogUtil>(getDialogTarget(data)),
+                                 std::make_shared<BonusLocationSelectUtill>(), skip(), started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionCookbook(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {started()});
+  return itemFactory(data, Utils{std::make_shared<MapDialogUtil>(getDialogTarget(data)),
+                                 std::make_shared<CookbookSelectUtill>(), skip(), started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionLeaderboardStart(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {started()});
+  return itemFactory(data, Utils{std::make_shared<LeaderboardStartMapDialogUtil>(), skip(), started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionLeaderboardReward(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {started()});
+  return itemFactory(data, Utils{std::make_shared<LeaderboardRewardMapDialogUtil>(), skip(), started()});
 }
 TutorialActionStepsBase::ActionPtr TutorialMapDialogSteps::actionLeaderboardInfo(
     const std::shared_ptr<domain::tutorial::TutorialActionsData>& data) {
-  return itemFactory(data, {started()});
+  return itemFactory(data, Utils{std::make_shared<LeaderboardInfoMapDialogUtil>(), skip(), started()});
 }
 
 void TutorialMapDialogSteps::openDialogHandler(foundation::events::Event& event) {
@@ -155,11 +174,12 @@ void TutorialMapDialogSteps::startBoosterSelectedHandler(foundation::events::Eve
 }
 
 void TutorialMapDialogSteps::removeDialogs() {
-  auto* manager = dialogs();
-  if (!manager) return;
-  for (const auto& name : getDialogs()) {
-    if (manager->isWindowOpened(name)) manager->closeWindow(name);
-  }
+  if (auto* manager = dialogs()) manager->closeAll();
+  auto* states = _tutorialManager ? _tutorialManager->stateManager() : nullptr;
+  if (!states)
+    if (auto* app = app::Repository::getInstance()) states = app->stateManager();
+  auto map = states ? std::dynamic_pointer_cast<state::MapState>(states->getState("map_state")) : nullptr;
+  if (map) map->removeStartDialogDelay();
 }
 
 }  // namespace vantrel::tutorial::steps

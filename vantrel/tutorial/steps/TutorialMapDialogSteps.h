@@ -27,8 +27,9 @@ class TutorialMapDialogSteps : public TutorialMapSteps {
   using TutorialMapSteps::TutorialMapSteps;
   ~TutorialMapDialogSteps() override;
 
-  // Taken from the injector when not set.
+  // Taken from the injector, else from the application, when not set.
   void dialogManager(windows::dialogManager::DialogManager* value) { _dialogManager = value; }
+  windows::dialogManager::DialogManager* dialogManager() const { return dialogs(); }
 
   // --- overridden ---
   void subscribe() override;

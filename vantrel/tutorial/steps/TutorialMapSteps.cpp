@@ -1,6 +1,6 @@
 #include "vantrel/tutorial/steps/TutorialMapSteps.h"
 
-#include "foundation/Cc.h"
+#include "vantrel/analytics/CategoryTutorial.h"
 #include "vantrel/domain/tutorial/TutorialActionsData.h"
 #include "vantrel/domain/tutorial/TutorialStepData.h"
 #include "vantrel/tutorial/ITutorialView.h"
@@ -10,15 +10,24 @@
 namespace vantrel::tutorial::steps {
 
 void TutorialMapSteps::prepare() {
-  _doneReported.reset();
+  // A start left over from a run that was closed mid-action is not this run's.
+  currentStartedData(nullptr);
   TutorialActionStepsBase::prepare();
   skipUtils();
   if (_tutorialView) _tutorialView->isTutorial(true);
   sendMapEvent(0, "LevelStart");
 }
 
+void TutorialMapSteps::skipUtils() {
+  if (_stepData && _stepData->skip && _tutorialView) _tutorialView->showSkip([this] { skipTutorial(); });
+}
+
 void TutorialMapSteps::clean() {
-  if (_tutorialView) _tutorialView->hideArrow();
+  if (_tutorialView) {
+    _tutorialView->hideSkip();
+    _tutorialView->isTutorial(false);
+    _tutorialView->hideArrow();
+  }
   TutorialActionStepsBase::clean();
   _actionIndex = -1;
 }
@@ -36,10 +45,9 @@ TutorialActionStepsBase::ActionPtr TutorialMapSteps::itemFactory(
 }
 
 void TutorialMapSteps::analyticsSendDoneStep() {
-  if (!_action) return;
-  const auto& data = _action->actionsData();
-  if (!data || data == _doneReported) return;
-  _doneReported = data;
+  auto data = currentStartedData();
+  if (!data) return;
+  currentStartedData(nullptr);
   if (data->analyticsKey) sendMapEvent(data->actionId, *data->analyticsKey + "_Done");
 }
 
@@ -52,13 +60,15 @@ void TutorialMapSteps::next() {
   }
 }
 
-void TutorialMapSteps::skipTutorial() { TutorialActionStepsBase::skipTutorial(); }
+// A skipped action reports no "_Done".
+void TutorialMapSteps::skipTutorial() {
+  currentStartedData(nullptr);
+  TutorialActionStepsBase::skipTutorial();
+}
 
 void TutorialMapSteps::sendMapEvent(int step, const std::string& description) {
-  std::string number = std::to_string(step);
-  if (number.size() < 2) number = "0" + number;
   const std::string type = _stepData && _stepData->tutorialType ? *_stepData->tutorialType : std::string();
-  Cc::infoch("Tutorial", "Tutorial:Map" + type + "_" + number + "_" + description);
+  analytics::CategoryTutorial::sendMapEvent(type, step, description);
 }
 
 }  // namespace vantrel::tutorial::steps

@@ -28,16 +28,14 @@ class TutorialMapSteps : public TutorialActionStepsBase {
   // --- in slot order ---
   virtual ActionPtr itemFactory(const std::shared_ptr<domain::tutorial::TutorialActionsData>& data,
                                 std::vector<std::shared_ptr<actionUtils::TutorialActionUtil>> utils);
-  virtual void skipUtils() {}
+  // Shows the skip button when the entry asks for one.
+  virtual void skipUtils();
   // Reports the end of the running action once, however many ways end it.
   virtual void analyticsSendDoneStep();
   virtual void dialogClosed() { next(); }
 
   // The map-tutorial analytics event; a title or a test reroutes it.
   virtual void sendMapEvent(int step, const std::string& description);
-
- protected:
-  std::shared_ptr<domain::tutorial::TutorialActionsData> _doneReported;
 };
 
 }  // namespace vantrel::tutorial::steps

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/display/DisplayObject.h"
 #include "display/game/Delayed.h"
 #include "foundation/Cc.h"
 #include "vantrel/booster/BuyBoostersController.h"
@@ -75,6 +76,8 @@ void TutorialStartBoosterSteps::cancelDelayed() {
 }
 
 void TutorialStartBoosterSteps::clean() {
+  // A lesson skipped during its first second leaves the dialog usable.
+  if (auto* dialog = dynamic_cast<lumen::display::DisplayObject*>(_window)) dialog->touchable = true;
   TutorialMapDialogSteps::clean();
   cancelDelayed();
 }
@@ -95,6 +98,8 @@ void TutorialStartBoosterSteps::handlerStartTutorial(const DialogQueueNodePtr& n
   }
   if (ownedCount() < 1 || userLevel->attempts() != 0) return;
   _window = getWindow();
+  // Untouchable until the lesson's hole shows the tile.
+  if (auto* dialog = dynamic_cast<lumen::display::DisplayObject*>(_window)) dialog->touchable = false;
   prepare();
   Delayed::call0(START_DELAY, Delayed::Callback0(static_cast<TutorialMapDialogSteps*>(this),
                                                  &TutorialMapDialogSteps::startTutorialCallback));

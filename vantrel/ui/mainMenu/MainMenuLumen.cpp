@@ -21,6 +21,7 @@
 #include "vantrel/state/StateManager.h"
 #include "vantrel/ui/constructor/elements/UIButton.h"
 #include "vantrel/ui/constructor/elements/UIFBConnectButton.h"
+#include "vantrel/ui/menu/SettingsButton.h"
 
 namespace vantrel::ui::mainMenu {
 
@@ -29,12 +30,14 @@ namespace vantrel::ui::mainMenu {
 
 INJECT_CLASS(MainMenuLumen, "com.tramlo.vantrel.ui.mainMenu.MainMenuLumen",
              "com.tramlo.vantrel.ui.constructor.UIOrientation",
-             R"({"vars":[)" MENU_IG("_settingsPanel", "Settings", "com.tramlo.vantrel.ui.constructor.elements.UIButton")
+             R"({"vars":[)" MENU_IG("_settingsPanel", "Settings.settingsButton", "com.tramlo.vantrel.ui.constructor.elements.UIButton")
+             "," MENU_IG("_settings", "Settings", "com.tramlo.vantrel.ui.menu.SettingsButton")
              "," MENU_IG("_playButton", "btnBlock.ButtonPlay", "com.tramlo.vantrel.ui.constructor.elements.UIButton")
              "," MENU_IG("_connectButton", "btnBlock.ButtonFbConnect",
                          "com.tramlo.vantrel.ui.constructor.elements.UIFBConnectButton") "]}")
     .ctor<>()
     .field("_settingsPanel", &MainMenuLumen::_settingsPanel)
+    .field("_settings", &MainMenuLumen::_settings)
     .field("_playButton", &MainMenuLumen::_playButton)
     .field("_connectButton", &MainMenuLumen::_connectButton);
 

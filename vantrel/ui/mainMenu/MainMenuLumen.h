@@ -11,6 +11,9 @@ namespace vantrel::ui::constructor::elements {
 class UIButton;
 class UIFBConnectButton;
 }  // namespace vantrel::ui::constructor::elements
+namespace vantrel::ui::menu {
+class SettingsButton;
+}
 
 namespace vantrel::ui::mainMenu {
 
@@ -47,9 +50,10 @@ class MainMenuLumen : public constructor::UIOrientation {
   // The title's hook for its templates; nothing here.
   virtual void setTemplates() {}
 
-  // The settings button of the map menu's kind (its own class binds once
-  // the menu layer brings it).
+  // The settings button ("Settings.settingsButton") and the map menu's
+  // settings element around it ("Settings"), which opens the settings dialog.
   std::shared_ptr<constructor::elements::UIButton> _settingsPanel;
+  std::shared_ptr<menu::SettingsButton> _settings;
   std::shared_ptr<constructor::elements::UIButton> _playButton;
   std::shared_ptr<constructor::elements::UIFBConnectButton> _connectButton;
 

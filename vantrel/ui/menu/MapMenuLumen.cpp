@@ -12,6 +12,7 @@
 #include "vantrel/ui/MailButton.h"
 #include "vantrel/ui/field/interfaces/ITutorialSkipBtn.h"
 #include "vantrel/ui/map/CoinsPanelLumen.h"
+#include "vantrel/ui/map/ResourcesPanelLumen.h"
 #include "vantrel/ui/menu/SettingsButton.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
@@ -22,7 +23,7 @@ namespace vantrel::ui::menu {
   R"({"name":")" field R"(","metadata":[{"name":"IG","value":[{"key":"name","value":")" path R"("}]}],"type":")" type R"("})"
 
 INJECT_CLASS(MapMenuLumen, "com.tramlo.vantrel.ui.menu.MapMenuLumen", "com.tramlo.vantrel.ui.constructor.UIOrientation",
-             R"({"vars":[)" MENU_IG("_resourcesPanel", "PanelResources", "lumen.display.Sprite")
+             R"({"vars":[)" MENU_IG("_resourcesPanel", "PanelResources", "com.tramlo.vantrel.ui.map.ResourcesPanelLumen")
              "," MENU_IG("_coinsPanel", "PanelResources.PanelAddCoins", "com.tramlo.vantrel.ui.map.CoinsPanelLumen")
              "," MENU_IG("_mailIcon", "IconMail.ButtonMail", "com.tramlo.vantrel.ui.MailButton")
              "," MENU_IG("_buttonGamePromo", "ButtonGamePromo", "lumen.display.Sprite")
@@ -50,6 +51,10 @@ MapMenuLumen::MapMenuLumen() {
 }
 
 MapMenuLumen::~MapMenuLumen() { listenCoins(false); }
+
+map::ResourcesPanelLumen* MapMenuLumen::resourcesPanel() const {
+  return dynamic_cast<map::ResourcesPanelLumen*>(_resourcesPanel.get());
+}
 
 void MapMenuLumen::init() {
   if (!parent())

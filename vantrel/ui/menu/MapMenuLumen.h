@@ -17,7 +17,8 @@ class MailButton;
 }
 namespace vantrel::ui::map {
 class CoinsPanelLumen;
-}
+class ResourcesPanelLumen;
+}  // namespace vantrel::ui::map
 
 namespace vantrel::ui::menu {
 
@@ -51,6 +52,8 @@ class MapMenuLumen : public constructor::UIOrientation {
   virtual lumen::display::DisplayObject* getBonusLockButton() { return nullptr; }
   virtual lumen::display::DisplayObject* getCookBookButton() { return nullptr; }
   virtual UILeaderboardButton* getButtonRating() { return nullptr; }
+  // The lives and coins panels ("PanelResources"); none without the template.
+  map::ResourcesPanelLumen* resourcesPanel() const;
 
   void onUIInitialized() override;
   void dispose() override;

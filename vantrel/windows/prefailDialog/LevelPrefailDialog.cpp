@@ -19,6 +19,7 @@
 #include "vantrel/analytics/Analytics.h"
 #include "vantrel/analytics/CategoryBooster.h"
 #include "vantrel/analytics/CategoryInterface.h"
+#include "vantrel/analytics/CategoryPayments.h"
 #include "vantrel/analytics/M3Analytics.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/booster/BoosterController.h"
@@ -27,6 +28,13 @@
 #include "vantrel/domain/M3GameConfig.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
+#include "vantrel/domain/RewardAnimationData.h"
+#include "vantrel/domain/User.h"
+#include "vantrel/domain/UserEvent.h"
+#include "vantrel/graphics/layers/RewardEffectsLayer.h"
+#include "vantrel/services/BillingApi.h"
+#include "vantrel/social/SocialUser.h"
+#include "vantrel/windows/dialogItems/ItemCount.h"
 #include "vantrel/domain/UserRecords.h"
 #include "vantrel/domain/user/UserCurrency.h"
 #include "vantrel/game/controllers/UserMoveController.h"
@@ -61,6 +69,15 @@ constexpr const char* MOVES_LEFT = "PopupCanvas.ContainerMovesBlocks_left";
 constexpr const char* MOVES_CENTER = "PopupCanvas.ContainerMovesBlocks_center";
 constexpr const char* MOVES_RIGHT = "PopupCanvas.ContainerMovesBlocks_right";
 constexpr const char* SALE_BLOCK = "PopupCanvas.SaleBlock";
+constexpr const char* SALE_ITEMS = "PopupCanvas.SaleBlock.ContainerSaleItems";
+constexpr const char* SALE_BUY_BLOCK = "PopupCanvas.SaleBlock.SaleBuyBlock";
+constexpr const char* SALE_OLD_PRICE = "PopupCanvas.SaleBlock.SaleBuyBlock.tfOldPrice";
+constexpr const char* SALE_BUY = "PopupCanvas.SaleBlock.SaleBuyBlock.ButtonBuy";
+constexpr const char* SALE_PRICE = "PopupCanvas.SaleBlock.SaleBuyBlock.ButtonBuy.tfPrice";
+constexpr const char* SALE_FREE = "PopupCanvas.SaleBlock.ButtonFree";
+constexpr const char* SALE_TOUCH = "PopupCanvas.SaleBlock.TouchButton";
+constexpr const char* PURCHASE_FAILED = "PurchaseFailedTemplate";
+constexpr const char* NEW_PAYER_PROMOTION = "SaleFreeTemplate";
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -126,6 +143,7 @@ void LevelPrefailDialog::initialize() {
   listenClose(true);
   setTexts();
   setContent();
+  listenBillingConfirm(true);
 }
 
 std::string LevelPrefailDialog::area() const { return analytics::M3Analytics::areaLevel(_level); }
@@ -152,12 +170,7 @@ void LevelPrefailDialog::setContent() {
   setFuuu(_fuuuChecker && _fuuuChecker->isFuuu());
   if (repository && repository->soundManager()) repository->soundManager()->playJingle("1_Out_of_moves");
   setLots();
-}
-
-void LevelPrefailDialog::checkAction() {
-  // The sale offer has no shop record to sell yet: the block stays hidden.
-  _isActionShow = false;
-  if (auto* block = getElement(SALE_BLOCK)) block->visible(false);
+  listenUser(true);
 }
 
 void LevelPrefailDialog::setFuuu(bool nearMiss) {
@@ -223,10 +236,7 @@ LevelPrefailDialog::ItemPtr LevelPrefailDialog::chooseBooster(const Items& candi
 }
 
 LevelPrefailDialog::Items LevelPrefailDialog::getBonusMovesInfo(const std::string& first, const std::string& second) {
-  Items found;
-  for (const auto& item : domain::BillingItemManager::getItems())
-    if (holds(item->nameItem(), first) || holds(item->nameItem(), second)) found.push_back(item);
-  return found;
+  return domain::BillingItemManager::getBonusMovesInfo(first, second);
 }
 
 LevelPrefailDialog::LotChoice LevelPrefailDialog::chooseLots(const LotQuery& q, Items candidates) {
@@ -463,6 +473,21 @@ void LevelPrefailDialog::addStar(foundation::events::Event&) {
                                                     area());
   listenClose(false);
   listenForBooster(false);
+  // A lot with a booster flies the booster (not the moves) first.
+  auto* layer = overlay();
+  std::shared_ptr<ItemBonusMoves> pressed;
+  for (const auto& slot : _slots)
+    if (slot.get() == _currentClickedBonus) pressed = slot;
+  if (layer && pressed && dynamic_cast<prefailItems::ItemBonusMovesBooster*>(pressed.get())) {
+    graphics::layers::RewardEffectsLayer::Rewards flights;
+    for (const auto& reward : pressed->billingItem()->rewards()) {
+      if (reward->name() == BONUS_MOVES || reward->name() == BONUS_ASKED_MOVES) continue;
+      flights.push_back(std::make_shared<domain::RewardAnimationData>(reward->name(), pressed, std::max(reward->count(), 0)));
+    }
+    listenRewards(true, false);
+    layer->showRewards(flights, true, true, PLACE);
+    return;
+  }
   rewardComplete();
 }
 
@@ -499,6 +524,7 @@ void LevelPrefailDialog::starComplete() {
 
 void LevelPrefailDialog::closeWindowAfterBuy() {
   Cc::logch(LOG_CHANNEL, "closeWindowAfterBuy");
+  listenUser(false);
   _isActionLot = false;
   _isAskedButton = false;
   _currentClickedBonus = nullptr;
@@ -522,6 +548,7 @@ void LevelPrefailDialog::onCloseClick(lumen::events::Event*) {
   if (closed() || !_touchable) return;
   analytics::CategoryInterface::buttonClickDialog("btnClose" + getVideoLotName(), area());
   if (_userLevel) _userLevel->availableSeeAdv(true);
+  _updateUserFromAction = false;
   _currentClickedBonus = nullptr;
   auto* bus = managerBus();
   close();
@@ -539,6 +566,10 @@ bool LevelPrefailDialog::onEscapeButtonClicked() {
 void LevelPrefailDialog::close() {
   listenForBooster(false);
   listenClose(false);
+  listenUser(false);
+  listenBillingConfirm(false);
+  listenRewards(false, false);
+  listenRewards(false, true);
   DialogWindowLumen::close();
 }
 
@@ -548,9 +579,247 @@ void LevelPrefailDialog::dispose() {
   game::Delayed::killCallsTo(game::Delayed::Callback0(this, &LevelPrefailDialog::enableTouch));
   listenForBooster(false);
   listenClose(false);
-  for (const auto& slot : _slots) slot->removeButtonClick();
+  listenUser(false);
+  listenRewards(false, false);
+  listenRewards(false, true);
+  removeButtonListeners();
   _currentClickedBonus = nullptr;
   DialogWindowLumen::dispose();
+}
+
+// ------------------------------------------------------------------ sale
+
+graphics::layers::RewardEffectsLayer* LevelPrefailDialog::overlay() {
+  inject::Injector* injector = _dialogManager ? _dialogManager->injector : nullptr;
+  if (!_rewardsLayer && injector && injector->hasMapping<graphics::layers::RewardEffectsLayer>())
+    _rewardsLayer = injector->getInstance<graphics::layers::RewardEffectsLayer>();
+  return _rewardsLayer.get();
+}
+
+LevelPrefailDialog::ItemPtr LevelPrefailDialog::actionItem() const {
+  auto* repository = domain::M3Repository::getInstance();
+  domain::User* user = repository ? repository->baseUser() : nullptr;
+  const auto action = user ? user->billingAction() : nullptr;
+  return action ? action->itemInfo() : nullptr;
+}
+
+void LevelPrefailDialog::checkAction() {
+  auto* repository = domain::M3Repository::getInstance();
+  domain::User* user = repository ? repository->baseUser() : nullptr;
+  const auto action = user ? user->billingAction() : nullptr;
+  _isActionShow = showActionBlock(action && action->available());
+}
+
+bool LevelPrefailDialog::showActionBlock(bool show) {
+  if (auto* block = getElement(SALE_BLOCK)) block->visible(show);
+  listenBuyAction(false);
+  listenFreePromotion(false);
+  if (!show) return showNewPayerPromotion(true);
+  const ItemPtr item = actionItem();
+  showBillingActionButton(true);
+  if (auto* price = getTextField(SALE_PRICE)) price->text(item ? item->priceText() : std::string());
+  setupOldPrice(item);
+  setActionRewards(item);
+  listenBuyAction(true);
+  return true;
+}
+
+bool LevelPrefailDialog::showNewPayerPromotion(bool canShow) {
+  auto* repository = app::Repository::getInstance();
+  const social::SocialUser* me = repository ? repository->socialUser() : nullptr;
+  const bool eligible = canShow && me && me->isEligiblePromo;
+  showBillingActionButton(false);
+  if (eligible) {
+    setActionRewards(domain::BillingItemManager::getNewPayerPromotionOffer());
+    listenFreePromotion(true);
+  }
+  if (auto* block = getElement(SALE_BLOCK)) block->visible(eligible);
+  return eligible;
+}
+
+void LevelPrefailDialog::showBillingActionButton(bool isShow) {
+  if (auto* free = getElement(SALE_FREE)) free->visible(!isShow);
+  if (auto* buy = getElement(SALE_BUY_BLOCK)) buy->visible(isShow);
+}
+
+void LevelPrefailDialog::setupOldPrice(const ItemPtr& item) {
+  auto* old = getTextField(SALE_OLD_PRICE);
+  if (!old) return;
+  old->visible(item && item->oldPrice() > 0);
+  old->text(item ? item->oldPriceText() : std::string());
+}
+
+void LevelPrefailDialog::setActionRewards(const ItemPtr& item) {
+  if (!item) return;
+  auto* container = getContainer(SALE_ITEMS);
+  if (container) container->removeChildren(0, -1, true);
+  _actionRewards.clear();
+  _hasActionRewards = true;
+  float x = 0;
+  for (const auto& reward : item->rewards()) {
+    if (!reward) continue;
+    auto view = std::make_shared<dialogItems::ItemCountWithBack>();
+    // A negative count is no reward to show.
+    view->setContent(std::max(reward->count(), 0), reward->name());
+    view->x(x);
+    _actionRewards.push_back(view);
+    if (container) container->addChild(view);
+    x += std::trunc(view->width()) + 5;
+  }
+  if (container) container->alignPivot("center", "center");
+}
+
+void LevelPrefailDialog::onBuyAction(lumen::events::Event*) {
+  if (closed() || _updateUserFromAction) return;
+  const ItemPtr item = actionItem();
+  if (!item) return;
+  listenBuyAction(false);
+  _updateUserFromAction = true;
+  analytics::CategoryInterface::buttonClickDialog("buyActionFromPrefail" + getVideoLotName(), area());
+  analytics::CategoryPayments::ITEM_TYPE = "Actions";
+  if (auto* layer = overlay()) layer->updatePanels(nullptr);
+  auto billing = _billingApi ? _billingApi : services::BillingApi::getInstance();
+  auto self = std::weak_ptr<LevelPrefailDialog>(sharedFromThis<LevelPrefailDialog>());
+  billing->buy(
+      item,
+      [self] {
+        if (auto dialog = self.lock(); dialog && !dialog->_disposed) dialog->successBuy();
+      },
+      [self](const std::string& reason) {
+        if (auto dialog = self.lock(); dialog && !dialog->_disposed) dialog->failBuy(reason);
+      });
+}
+
+void LevelPrefailDialog::successBuy() {
+  if (!_hasActionRewards) return;
+  graphics::layers::RewardEffectsLayer::Rewards flights;
+  for (const auto& view : _actionRewards)
+    flights.push_back(std::make_shared<domain::RewardAnimationData>(view->iconName(), view, view->count()));
+  _actionRewards.clear();
+  _hasActionRewards = false;
+  auto* layer = overlay();
+  if (!layer) {
+    // Nothing to fly on: the block is checked again at once.
+    completeShowRewards(nullptr);
+    return;
+  }
+  listenRewards(true, true);
+  layer->showRewards(flights, true, true, PLACE);
+}
+
+void LevelPrefailDialog::completeShowRewards(lumen::events::Event*) {
+  listenRewards(false, true);
+  _updateUserFromAction = false;
+  checkAction();
+}
+
+void LevelPrefailDialog::failBuy(const std::string& reason) {
+  Cc::logch(LOG_CHANNEL, "the sale was not bought: " + reason);
+  auto* repository = domain::M3Repository::getInstance();
+  if (repository) {
+    domain::UIEvent unfreeze(domain::UIEvent::UNFREEZE_PANELS);
+    repository->dispatchEvent(unfreeze);
+  }
+  _updateUserFromAction = false;
+  if (closed()) return;
+  listenBuyAction(true);
+  if (_dialogManager) _dialogManager->createWindow(PURCHASE_FAILED, nullptr, true);
+}
+
+void LevelPrefailDialog::userUpdateHandler(foundation::events::Event&) {
+  if (!_updateUserFromAction && !closed()) checkAction();
+}
+
+void LevelPrefailDialog::onBillingConfirm(foundation::events::Event&) {
+  if (auto* repository = domain::M3Repository::getInstance()) {
+    domain::UIEvent freeze(domain::UIEvent::FREEZE_PANELS);
+    repository->dispatchEvent(freeze);
+  }
+}
+
+void LevelPrefailDialog::onFreeNewPayerPromotion(lumen::events::Event*) {
+  if (closed()) return;
+  analytics::CategoryInterface::buttonClickDialog("buyNewPayerPromotionFromPrefail" + getVideoLotName(), area());
+  if (_dialogManager) _dialogManager->createWindow(NEW_PAYER_PROMOTION, nullptr, true);
+}
+
+void LevelPrefailDialog::onOverlayComplete(lumen::events::Event* event) {
+  const int waiting = _listeningRewards;
+  if (waiting & 2) completeShowRewards(event);
+  if (waiting & 1) {
+    listenRewards(false, false);
+    rewardComplete();
+  }
+}
+
+void LevelPrefailDialog::listenRewards(bool on, bool forSale) {
+  const int bit = forSale ? 2 : 1;
+  const int before = _listeningRewards;
+  _listeningRewards = on ? (before | bit) : (before & ~bit);
+  if ((before != 0) == (_listeningRewards != 0) || !_rewardsLayer) return;
+  const lumen::events::EventListener listener(this, &LevelPrefailDialog::onOverlayComplete);
+  if (_listeningRewards)
+    _rewardsLayer->addEventListener(graphics::layers::RewardEffectsLayer::COMPLETE, listener);
+  else
+    _rewardsLayer->removeEventListener(graphics::layers::RewardEffectsLayer::COMPLETE, listener);
+}
+
+void LevelPrefailDialog::listenBuyAction(bool on) {
+  if (on == _listeningBuyAction) return;
+  _listeningBuyAction = on;
+  const lumen::events::EventListener listener(this, &LevelPrefailDialog::onBuyAction);
+  for (const char* path : {SALE_BUY, SALE_TOUCH}) {
+    auto* button = getElement(path);
+    if (!button) continue;
+    if (on)
+      button->addEventListener("triggered", listener);
+    else
+      button->removeEventListener("triggered", listener);
+  }
+}
+
+void LevelPrefailDialog::listenFreePromotion(bool on) {
+  if (on == _listeningFree) return;
+  _listeningFree = on;
+  const lumen::events::EventListener listener(this, &LevelPrefailDialog::onFreeNewPayerPromotion);
+  for (const char* path : {SALE_FREE, SALE_TOUCH}) {
+    auto* button = getElement(path);
+    if (!button) continue;
+    if (on)
+      button->addEventListener("triggered", listener);
+    else
+      button->removeEventListener("triggered", listener);
+  }
+}
+
+void LevelPrefailDialog::listenUser(bool on) {
+  auto* repository = domain::M3Repository::getInstance();
+  if (!repository || on == _listeningUser) return;
+  _listeningUser = on;
+  const foundation::events::EventListener listener(this, &LevelPrefailDialog::userUpdateHandler);
+  if (on)
+    repository->addEventListener(domain::UserEvent::UPDATED, listener);
+  else
+    repository->removeEventListener(domain::UserEvent::UPDATED, listener);
+}
+
+void LevelPrefailDialog::removeButtonListeners() {
+  for (const auto& slot : _slots) slot->removeButtonClick();
+  listenBuyAction(false);
+  listenFreePromotion(false);
+  listenBillingConfirm(false);
+}
+
+void LevelPrefailDialog::listenBillingConfirm(bool on) {
+  auto* repository = domain::M3Repository::getInstance();
+  auto* bus = repository ? repository->eventDispatcher() : nullptr;
+  if (!bus || on == _listeningBillingConfirm) return;
+  _listeningBillingConfirm = on;
+  const foundation::events::EventListener listener(this, &LevelPrefailDialog::onBillingConfirm);
+  if (on)
+    bus->addEventListener(services::BillingApi::BILLING_CONFIRM, listener);
+  else
+    bus->removeEventListener(services::BillingApi::BILLING_CONFIRM, listener);
 }
 
 }  // namespace vantrel::windows::prefailDialog

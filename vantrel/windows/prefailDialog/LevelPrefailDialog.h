@@ -19,6 +19,12 @@ class BillingItem;
 class M3User;
 class UserLevel;
 }  // namespace vantrel::domain
+namespace vantrel::graphics::layers {
+class RewardEffectsLayer;
+}
+namespace vantrel::windows::dialogItems {
+class ItemCount;
+}
 namespace vantrel::game::fuuu {
 class FuuuChecker;
 }
@@ -117,6 +123,20 @@ class LevelPrefailDialog : public base::DialogWindowLumen {
   virtual void rewardComplete();
   virtual void starComplete();
   virtual void checkAction();
+  // The sale block: the current sale bought in place, or else the free
+  // new-payer promotion; each answers whether the block shows.
+  virtual bool showActionBlock(bool show);
+  virtual bool showNewPayerPromotion(bool canShow);
+  virtual void showBillingActionButton(bool isShow);
+  virtual void setupOldPrice(const ItemPtr& item);
+  virtual void setActionRewards(const ItemPtr& item);
+  virtual void onBuyAction(lumen::events::Event* event);
+  virtual void onFreeNewPayerPromotion(lumen::events::Event* event);
+  virtual void successBuy();
+  virtual void failBuy(const std::string& reason);
+  virtual void completeShowRewards(lumen::events::Event* event);
+  virtual void userUpdateHandler(foundation::events::Event& event);
+  virtual void onBillingConfirm(foundation::events::Event& event);
   virtual void closeWindowAfterBuy();
   virtual void onCloseClick(lumen::events::Event* event);
 
@@ -142,12 +162,27 @@ class LevelPrefailDialog : public base::DialogWindowLumen {
   const std::optional<std::string>& currentVideoButton() const { return _currentVideoButton; }
   // The billing service purchases go through; the run's one unless set.
   void billingApi(std::shared_ptr<services::BillingApi> value) { _billingApi = std::move(value); }
+  // The overlay the rewards fly on; the run's one unless set.
+  void rewardsLayer(std::shared_ptr<graphics::layers::RewardEffectsLayer> value) { _rewardsLayer = std::move(value); }
+  bool isActionShow() const { return _isActionShow; }
+  bool updateUserFromAction() const { return _updateUserFromAction; }
+  const std::vector<std::shared_ptr<dialogItems::ItemCount>>& actionRewards() const { return _actionRewards; }
 
  protected:
   foundation::events::IEventDispatcher* managerBus() const;
   std::string area() const;
   void listenForBooster(bool on);
   void listenClose(bool on);
+  void listenBuyAction(bool on);
+  void listenFreePromotion(bool on);
+  void listenUser(bool on);
+  void listenBillingConfirm(bool on);
+  void listenRewards(bool on, bool forSale);
+  // The item the sale block sells now, or none.
+  ItemPtr actionItem() const;
+  void removeButtonListeners();
+  void onOverlayComplete(lumen::events::Event* event);
+  graphics::layers::RewardEffectsLayer* overlay();
 
   std::shared_ptr<ui::constructor::TemplateData> _portrait;
   std::shared_ptr<state::LevelState> _state;
@@ -165,6 +200,16 @@ class LevelPrefailDialog : public base::DialogWindowLumen {
   bool _listeningBooster = false;
   bool _listeningClose = false;
   bool _disposed = false;
+  bool _updateUserFromAction = false;
+  bool _listeningBuyAction = false;
+  bool _listeningFree = false;
+  bool _listeningUser = false;
+  bool _listeningBillingConfirm = false;
+  // 0: not listening for the overlay's end; 1: for a lot's rewards; 2: for the sale's.
+  int _listeningRewards = 0;
+  std::shared_ptr<graphics::layers::RewardEffectsLayer> _rewardsLayer;
+  std::vector<std::shared_ptr<dialogItems::ItemCount>> _actionRewards;
+  bool _hasActionRewards = false;
 
   static std::map<int, bool>& sessionAvailableFreeMovesPerLevel();
 };

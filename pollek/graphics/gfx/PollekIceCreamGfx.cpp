@@ -1,4 +1,4 @@
-#include "pollek/graphics/gfx/PollekSpecialStoneGfx.h"
+#include "pollek/graphics/gfx/PollekIceCreamGfx.h"
 
 namespace pollek::graphics::gfx {
 
@@ -14,15 +14,5 @@ std::shared_ptr<vantrel::graphics::gfx::BaseStoneGfx> PollekIceCreamGfx::clone()
 double PollekIceCreamGfx::playEffect() { return IceCreamGfx::playEffect(); }
 
 void PollekIceCreamGfx::onPlayHint() { IceCreamGfx::onPlayHint(); }
-
-std::shared_ptr<vantrel::graphics::gfx::BaseStoneGfx> PollekMilkGfx::clone() {
-  auto copy = std::make_shared<PollekMilkGfx>();
-  copy->setLevel(level());
-  copy->friendManager = friendManager;
-  copy->setFriend(_friendTexture);
-  copy->beginCreate();
-  copyArmatuteState(*copy);
-  return copy;
-}
 
 }  // namespace pollek::graphics::gfx

@@ -1,0 +1,174 @@
+#pragma once
+// m3start --map-lesson PNG (with --level): the level's start dialog opened on
+// the map for a player who holds the level's lesson booster and has not
+// played the level yet, so that the demo's start-booster lesson plays over it
+// (the map and the dialog dimmed, a hole over the booster's tile and the hand
+// tapping it). The frame 20 frames after the blocker stands is saved; the tile's
+// stage box and what the tutorial view holds back are printed.
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "apps/m3/ContentPack.h"
+#include "apps/m3/HeadlessLevel.h"
+#include "display/display/Stage.h"
+#include "foundation/geom/Point.h"
+#include "inject/Injector.h"
+#include "vantrel/DataSources.h"
+#include "vantrel/app/Repository.h"
+#include "vantrel/domain/M3Repository.h"
+#include "vantrel/domain/M3User.h"
+#include "vantrel/domain/UserRecords.h"
+#include "vantrel/location/LocationManager.h"
+#include "vantrel/state/GameState.h"
+#include "vantrel/state/GameStateData.h"
+#include "vantrel/state/M3StatesList.h"
+#include "vantrel/state/StateManager.h"
+#include "vantrel/tutorial/HelpersHand.h"
+#include "vantrel/tutorial/ITutorialManager.h"
+#include "vantrel/tutorial/ITutorialView.h"
+#include "vantrel/tutorial/TutorialConstructor.h"
+#include "vantrel/tutorial/TutorialView.h"
+#include "vantrel/ui/field/lumenImp/items/StartBoosterTile.h"
+#include "vantrel/windows/LevelStartDialog.h"
+#include "vantrel/windows/dialogManager/DialogList.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
+#include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
+
+namespace m3start {
+
+class MapLessonScript {
+ public:
+  static constexpr const char* BOOSTER = "makeSuper";
+  static constexpr long SHOT_AFTER = 20;
+  static constexpr long GIVE_UP_AFTER = 400;
+
+  explicit MapLessonScript(std::string shotPath) : _shotPath(std::move(shotPath)) {}
+
+  // Goes to the map; false (printed) when the level cannot be read.
+  bool open(const m3::ContentPack& pack, int level, std::ostream& out) {
+    try {
+      _data = pack.load(level);
+    } catch (const std::exception& e) {
+      out << "map lesson: level " << level << " not read: " << e.what() << std::endl;
+      return false;
+    }
+    _level = level;
+    auto* repository = vantrel::domain::M3Repository::getInstance();
+    if (!repository->stateManager() || !repository->dialogManager()) {
+      out << "map lesson: no dialog manager" << std::endl;
+      return false;
+    }
+    if (!onMap()) {
+      auto state = std::make_shared<vantrel::state::GameStateData>();
+      state->location = vantrel::location::LocationManager::getLocationById(1);
+      repository->stateManager()->manualStateRequest(vantrel::state::M3StatesList::MAP_STATE, state);
+    }
+    _phase = Phase::ToMap;
+    return true;
+  }
+
+  void step(long drawn, std::ostream& out) {
+    switch (_phase) {
+      case Phase::Idle:
+      case Phase::Done: return;
+      case Phase::ToMap:
+        if (!onMap()) return;
+        openDialog();
+        _openedAt = drawn;
+        _phase = Phase::Waiting;
+        return;
+      case Phase::Waiting: {
+        auto* view = tutorialView();
+        auto* dialog = currentDialog();
+        // The lesson's blocker stands once the screen's corner is held back.
+        if (view && dialog && view->isTutorial() && view->hitBlocker(foundation::geom::Point(4, 4))) {
+          auto* tile = dialog->getBoosterTile(BOOSTER);
+          print(out, "tile " + std::string(BOOSTER), tile);
+          if (tile && tile->stage()) {
+            const auto b = tile->getBounds(tile->stage());
+            const foundation::geom::Point middle(b.x + b.width / 2, b.y + b.height / 2);
+            out << "map lesson: hole over the tile " << (view->hitBlocker(middle) ? 0 : 1) << ", corner held "
+                << (view->hitBlocker(foundation::geom::Point(4, 4)) ? 1 : 0) << ", hand "
+                << (view->helpersHand() && view->helpersHand()->shown() ? view->helpersHand()->animation() : "none")
+                << "\n";
+          }
+          _shotAt = drawn + SHOT_AFTER;
+          _phase = Phase::Shot;
+          return;
+        }
+        if (drawn > _openedAt + GIVE_UP_AFTER) {
+          out << "map lesson: not shown (view " << (view ? 1 : 0) << ", dialog " << (dialog ? 1 : 0) << ", lesson "
+              << (view && view->isTutorial() ? 1 : 0) << ")\n";
+          _phase = Phase::Done;
+        }
+        return;
+      }
+      case Phase::Shot:
+        if (drawn <= _shotAt) return;
+        out << "map lesson shot: " << _shotPath << "\n";
+        _phase = Phase::Done;
+        return;
+    }
+  }
+
+  // Before frame `drawn` is drawn: whether it is the shot.
+  bool shotDue(long drawn) const { return _phase == Phase::Shot && drawn == _shotAt; }
+  const std::string& shotPath() const { return _shotPath; }
+  bool done() const { return _phase == Phase::Done; }
+
+ private:
+  enum class Phase { Idle, ToMap, Waiting, Shot, Done };
+
+  // As a tap on the level's point opens it, for a player holding the
+  // booster who has not tried the level yet.
+  void openDialog() {
+    auto* repository = vantrel::domain::M3Repository::getInstance();
+    repository->selectedLevel("lvl" + std::to_string(_level));
+    if (auto* user = repository->user(); user && user->boosters())
+      user->boosters()->setCount(BOOSTER, std::max(1, user->boosters()->getCount(BOOSTER)));
+    const auto requirements = _data->requirements();
+    vantrel::windows::dialogManager::dialogWindowParams::Requirements goals(requirements.begin(), requirements.end());
+    repository->dialogManager()->createWindow(
+        vantrel::windows::dialogManager::DialogList::GAME_START,
+        std::make_shared<vantrel::windows::dialogManager::dialogWindowParams::LevelStartWindowParams>(
+            nullptr, _level, m3::HeadlessLevel::startBoostersOf(*_data), goals, ""));
+  }
+  // The run's view, as its tutorial manager holds it (through the dialog
+  // manager's injector: the application's).
+  static vantrel::tutorial::TutorialView* tutorialView() {
+    auto* dialogs = vantrel::app::Repository::getInstance()->dialogManager();
+    auto* injector = dialogs ? dialogs->injector : nullptr;
+    using vantrel::tutorial::ITutorialManager;
+    if (!injector || !injector->hasMapping(inject::reflection::classOf<ITutorialManager>())) return nullptr;
+    auto manager = injector->getInstance(inject::reflection::classOf<ITutorialManager>()).as<ITutorialManager>();
+    auto* constructor = dynamic_cast<vantrel::tutorial::TutorialConstructor*>(manager.get());
+    return constructor ? dynamic_cast<vantrel::tutorial::TutorialView*>(constructor->tutorialView()) : nullptr;
+  }
+  static bool onMap() {
+    auto* states = vantrel::app::Repository::getInstance()->stateManager();
+    auto* current = states ? states->currentState().get() : nullptr;
+    return current && current->stateName() == vantrel::state::M3StatesList::MAP_STATE && current->initialized();
+  }
+  static vantrel::windows::LevelStartDialog* currentDialog() {
+    auto* manager = vantrel::app::Repository::getInstance()->dialogManager();
+    return manager ? dynamic_cast<vantrel::windows::LevelStartDialog*>(manager->currentWindow()) : nullptr;
+  }
+  static void print(std::ostream& out, const std::string& what, lumen::display::DisplayObject* object) {
+    if (!object || !object->stage()) {
+      out << what << ": none\n";
+      return;
+    }
+    const auto b = object->getBounds(object->stage());
+    out << what << ": " << static_cast<int>(b.x) << " " << static_cast<int>(b.y) << " " << static_cast<int>(b.width)
+        << " " << static_cast<int>(b.height) << "\n";
+  }
+
+  std::string _shotPath;
+  Phase _phase = Phase::Idle;
+  long _openedAt = -1, _shotAt = -1;
+  std::shared_ptr<vantrel::DataSources> _data;
+  int _level = 0;
+};
+
+}  // namespace m3start
