@@ -11,6 +11,14 @@
 #include "pollek/graphics/layers/PollekHintsLayer.h"
 #include "pollek/graphics/layers/PollekScoreLayer.h"
 #include "pollek/graphics/specialDrop/PollekSpecialDropArrowFactory.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "pollek/graphics/effects/PollekEffectsConfiguration.h"
+#include "pollek/graphics/layers/PollekCellsLayer.h"
+#include "pollek/graphics/layers/PollekEffectsLayer.h"
+#include "vantrel/graphics/EffectsConfiguration.h"
+#include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
 
 namespace pollek::game {
 
@@ -27,6 +35,16 @@ PollekLevelWiring::PollekLevelWiring() {
   hintsLayer = classOf<graphics::layers::PollekHintsLayer>();
   scoreLayer = classOf<graphics::layers::PollekScoreLayer>();
   boosterController = classOf<pollek::booster::PollekBoosterController>();
+  // The title's effect table, effects layer and cells layer. The board
+  // builder makes each once per level from these types, so no two levels
+  // share an effect object. Mappings made in `more` before stay first.
+  more = [earlier = more](inject::Injector& level) {
+    if (earlier) earlier(level);
+    level.map(classOf<vantrel::graphics::EffectsConfiguration>())
+        .toType(classOf<graphics::effects::PollekEffectsConfiguration>());
+    level.map(classOf<vantrel::graphics::layers::EffectsLayer>()).toType(classOf<graphics::layers::PollekEffectsLayer>());
+    level.map(classOf<vantrel::graphics::layers::CellsLayer>()).toType(classOf<graphics::layers::PollekCellsLayer>());
+  };
 }
 
 }  // namespace pollek::game
