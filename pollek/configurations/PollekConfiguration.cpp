@@ -48,6 +48,12 @@
 #include "vantrel/ui/BitmapFontsManager.h"
 #include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
+#include "pollek/graphics/effects/PollekEffectsConfiguration.h"
+#include "pollek/graphics/layers/PollekCellsLayer.h"
+#include "pollek/graphics/layers/PollekEffectsLayer.h"
+#include "vantrel/graphics/EffectsConfiguration.h"
+#include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
 
 namespace pollek::configurations {
 
@@ -104,6 +110,12 @@ void PollekConfiguration::internalConfigureMatch3LogicClasses() {
       .toSingleton(classOf<game::PollekStoneGenerator>());
   level.map(classOf<vantrel::ui::field::interfaces::IGameFieldUI>()).toSingleton(classOf<ui::field::PollekGameFieldUI>());
   level.map(classOf<vantrel::graphics::FieldWrapper>()).toType(classOf<graphics::PollekFieldWrapper>());
+  // The title's effect table and board layers: made by the board builder,
+  // one of each per level context.
+  level.map(classOf<vantrel::graphics::EffectsConfiguration>())
+      .toType(classOf<graphics::effects::PollekEffectsConfiguration>());
+  level.map(classOf<vantrel::graphics::layers::EffectsLayer>()).toType(classOf<graphics::layers::PollekEffectsLayer>());
+  level.map(classOf<vantrel::graphics::layers::CellsLayer>()).toType(classOf<graphics::layers::PollekCellsLayer>());
 }
 
 void PollekConfiguration::internalConfigureUIClasses() { M3GameConfigurationBase::internalConfigureUIClasses(); }

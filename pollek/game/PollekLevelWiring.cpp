@@ -14,6 +14,14 @@
 #include "pollek/graphics/layers/PollekHintsLayer.h"
 #include "pollek/graphics/layers/PollekScoreLayer.h"
 #include "pollek/graphics/specialDrop/PollekSpecialDropArrowFactory.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "pollek/graphics/effects/PollekEffectsConfiguration.h"
+#include "pollek/graphics/layers/PollekCellsLayer.h"
+#include "pollek/graphics/layers/PollekEffectsLayer.h"
+#include "vantrel/graphics/EffectsConfiguration.h"
+#include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/layers/EffectsLayer.h"
 
 namespace pollek::game {
 
@@ -30,9 +38,15 @@ PollekLevelWiring::PollekLevelWiring() {
   hintsLayer = classOf<graphics::layers::PollekHintsLayer>();
   scoreLayer = classOf<graphics::layers::PollekScoreLayer>();
   boosterController = classOf<pollek::booster::PollekBoosterController>();
-  // The board builder makes the level's action factory from this binding.
+  // The board builder makes the level's action factory, the title's effect
+  // table, effects layer and cells layer once per level from these types, so
+  // no two levels share an effect object.
   more = [](inject::Injector& level) {
     level.map<vantrel::game::timeline::ActionsFactory>().toType(classOf<PollekActionsFactory>());
+    level.map(classOf<vantrel::graphics::EffectsConfiguration>())
+        .toType(classOf<graphics::effects::PollekEffectsConfiguration>());
+    level.map(classOf<vantrel::graphics::layers::EffectsLayer>()).toType(classOf<graphics::layers::PollekEffectsLayer>());
+    level.map(classOf<vantrel::graphics::layers::CellsLayer>()).toType(classOf<graphics::layers::PollekCellsLayer>());
   };
 }
 

@@ -24,10 +24,12 @@ PollekLevelDialog::PollekLevelDialog() : PollekTemplateDialog("alertDialog") {}
 
 void PollekLevelDialog::dispose() {
   // The window is gone from the manager by now: a callback that opens the
-  // next dialog finds the stack free.
+  // next dialog finds the stack free. A window disposed with the screen,
+  // never closed, opens nothing: the fonts and layers may be gone already.
   auto* p = params();
+  const bool wasClosed = closed();
   PollekTemplateDialog::dispose();
-  runDialogCallback(p, _called);
+  if (wasClosed) runDialogCallback(p, _called);
 }
 
 }  // namespace pollek::windows

@@ -16,7 +16,8 @@ void PollekHintsLayer::startTimer(double delay) {
   const vantrel::game::Delayed::Callback0 hint(static_cast<HintsLayerParticled*>(this),
                                                 &HintsLayerParticled::showRequirementHint);
   vantrel::game::Delayed::killCallsTo(hint);
-  if ((_field && _field->replay) || _lock || !_counter) return;
+  // A locked layer defers only the move hint; a replay shows no hints at all.
+  if ((_field && _field->replay) || !_counter) return;
   const std::int32_t left = _counter->getValue(LevelCounter::HAS_MOVES) - _counter->getValue(LevelCounter::MOVE_COUNT);
   if (left <= REQUIREMENT_MOVES && isLastRequirements()) vantrel::game::Delayed::call0(REQUIREMENT_DELAY, hint);
 }

@@ -1,6 +1,8 @@
 #include "pollek/graphics/layers/PollekScoreLayer.h"
 
 #include "inject/reflection/ClassBuilder.h"
+#include "pollek/graphics/layers/PollekComplement.h"
+#include "vantrel/graphics/layers/ComplementData.h"
 
 namespace pollek::graphics::layers {
 
@@ -9,6 +11,13 @@ using vantrel::graphics::layers::ComplementData;
 PollekScoreLayer::PollekScoreLayer() = default;
 PollekScoreLayer::~PollekScoreLayer() = default;
 
+void PollekScoreLayer::dispose() {
+  for (auto& [key, banner] : _complementCache)
+    if (banner) banner->dispose();
+  _complementCache.clear();
+  ScoreLayer::dispose();
+}
+
 const PollekScoreLayer::Complements& PollekScoreLayer::getComplements() {
   static const ComplementData banners[] = {{1, 2500, "1", COMBO_COLOR},
                                            {2, 5000, "2", COMBO_COLOR},
@@ -16,6 +25,23 @@ const PollekScoreLayer::Complements& PollekScoreLayer::getComplements() {
                                            {4, 10000, "4", COMBO_COLOR}};
   static const Complements list = {&banners[0], &banners[1], &banners[2], &banners[3]};
   return list;
+}
+
+std::shared_ptr<PollekComplement> PollekScoreLayer::createComplement(const ComplementData& data) {
+  return std::make_shared<PollekComplement>(data);
+}
+
+void PollekScoreLayer::showComplementInternal(const ComplementData& data, const foundation::geom::Point& start,
+                                              const foundation::geom::Point& /*end*/, float /*time*/) {
+  const std::string key = "Complements_" + std::to_string(data.id());
+  std::shared_ptr<PollekComplement>& banner = _complementCache[key];
+  if (!banner) banner = createComplement(data);
+  if (!banner) return;
+  banner->x(start.x);
+  banner->y(start.y);
+  // Behind the score texts.
+  addChildAt(banner, 0);
+  banner->play();
 }
 
 INJECT_EXTERNAL_CLASS(PollekScoreLayer, "com.tramlo.pollek.graphics.layers.PollekScoreLayer",

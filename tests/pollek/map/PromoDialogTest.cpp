@@ -87,5 +87,22 @@ TEST_F(PromoDialog, TheTitleOpensTheCrossPromotionAndTellsTheCallerWhenItCloses)
   EXPECT_EQ(closed, 1) << "the caller hears of the close once";
 }
 
+// The screen's teardown disposes an open stand-in without closing it: its
+// caller would open the next window over a screen being taken down.
+TEST_F(PromoDialog, AStandInDisposedWithTheScreenNeverClosedTellsNoOne) {
+  int closed = 0;
+  manager->createWindow(DialogList::GAME_CHANGE_DIALOG,
+                        std::make_shared<vantrel::windows::dialogManager::dialogWindowParams::GameChangeWindowParams>(
+                            "gemHarbor", [&closed] { ++closed; }),
+                        true);
+  run(1.0);
+  auto* window = dynamic_cast<pollek::windows::PollekLevelDialog*>(manager->currentWindow());
+  ASSERT_TRUE(window);
+  auto keep = window->sharedFromThis<pollek::windows::PollekLevelDialog>();
+  keep->dispose();
+  EXPECT_EQ(closed, 0);
+  manager->dialogOnClose(window);
+}
+
 }  // namespace
 }  // namespace maptest

@@ -49,6 +49,12 @@ class Praise : public pollek::graphics::layers::PollekScoreLayer {
   }
   ~Praise() override { events.removeEventListener(events::HeroEvent::PLAY, foundation::events::EventListener(this, &Praise::onHero)); }
   void playSound(const std::string& id) override { sounds.push_back(id); }
+  // Drawn as the engine's text, so the choice is seen here; the title's own
+  // banners are tested with the title's layers.
+  void showComplementInternal(const ComplementData& data, const foundation::geom::Point& start,
+                              const foundation::geom::Point& end, float time) override {
+    ScoreLayer::showComplementInternal(data, start, end, time);
+  }
   void onHero(foundation::events::Event& event) {
     if (auto* hero = dynamic_cast<events::HeroEvent*>(&event)) cheers.push_back(hero->stateDescription()->animationToPlay);
   }

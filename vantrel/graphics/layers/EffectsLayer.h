@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <functional>
 #include <optional>
 #include <string>
@@ -213,6 +214,12 @@ class EffectsLayer : private DisplayBackEnd, public foundation::Object {
   INJECT_DECLARE();
 
  protected:
+  void bossAngle(bool value) { _bossAngle = value; }
+  // A flight a title builds itself; completeStarTween ends it as any other.
+  void addCurrentAnimation(const FlightPtr& flight) { _currentAnimations.push_back(flight); }
+
+  // Goals held out of the level-complete check while their items fly.
+  std::map<RequirementPtr, bool> _frozenRequirements;
   CellsLayer* _grid = nullptr;
   StoneLayer* _stoneLayer = nullptr;
   ColumnLayer* _columnLayer = nullptr;
