@@ -19,6 +19,7 @@
 #include "vantrel/graphics/EffectsConfiguration.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/layers/EffectsLayer.h"
+#include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 
 namespace pollek::game {
 
@@ -35,11 +36,14 @@ PollekLevelWiring::PollekLevelWiring() {
   hintsLayer = classOf<graphics::layers::PollekHintsLayer>();
   scoreLayer = classOf<graphics::layers::PollekScoreLayer>();
   boosterController = classOf<pollek::booster::PollekBoosterController>();
-  // The title's effect table, effects layer and cells layer. The board
-  // builder makes each once per level from these types, so no two levels
-  // share an effect object. Mappings made in `more` before stay first.
+  // The title's effect table, effects layer and cells layer, for a level
+  // with a board screen: their flights aim at its panels. A level without
+  // one (m3's headless games, the demo boards) keeps the engine's. The
+  // board builder makes each once per level, so no two levels share an
+  // effect object. Mappings made in `more` before stay first.
   more = [earlier = more](inject::Injector& level) {
     if (earlier) earlier(level);
+    if (!level.hasMapping(classOf<vantrel::ui::field::interfaces::IGameFieldUI>())) return;
     level.map(classOf<vantrel::graphics::EffectsConfiguration>())
         .toType(classOf<graphics::effects::PollekEffectsConfiguration>());
     level.map(classOf<vantrel::graphics::layers::EffectsLayer>()).toType(classOf<graphics::layers::PollekEffectsLayer>());
