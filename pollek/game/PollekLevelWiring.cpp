@@ -22,6 +22,7 @@
 #include "vantrel/graphics/EffectsConfiguration.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/layers/EffectsLayer.h"
+#include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 
 namespace pollek::game {
 
@@ -38,11 +39,14 @@ PollekLevelWiring::PollekLevelWiring() {
   hintsLayer = classOf<graphics::layers::PollekHintsLayer>();
   scoreLayer = classOf<graphics::layers::PollekScoreLayer>();
   boosterController = classOf<pollek::booster::PollekBoosterController>();
-  // The board builder makes the level's action factory, the title's effect
-  // table, effects layer and cells layer once per level from these types, so
-  // no two levels share an effect object.
+  // The board builder makes the level's action factory from this binding.
+  // The title's effect table, effects layer and cells layer only for a level
+  // with a board screen: their flights aim at its panels. A level without
+  // one (m3's headless games, the demo boards) keeps the engine's. The board
+  // builder makes each once per level, so no two levels share an effect object.
   more = [](inject::Injector& level) {
     level.map<vantrel::game::timeline::ActionsFactory>().toType(classOf<PollekActionsFactory>());
+    if (!level.hasMapping(classOf<vantrel::ui::field::interfaces::IGameFieldUI>())) return;
     level.map(classOf<vantrel::graphics::EffectsConfiguration>())
         .toType(classOf<graphics::effects::PollekEffectsConfiguration>());
     level.map(classOf<vantrel::graphics::layers::EffectsLayer>()).toType(classOf<graphics::layers::PollekEffectsLayer>());

@@ -26,6 +26,7 @@
 #include "vantrel/graphics/layers/EffectsLayer.h"
 #include "vantrel/support/DemoBoardScene.h"
 #include "vantrel/ui/BitmapFontsManager.h"
+#include "vantrel/ui/field/interfaces/IGameFieldUI.h"
 
 namespace effectswiringtest {
 namespace {
@@ -93,10 +94,13 @@ TEST(TitleEffectsWiring, TheTitleConfigurationsLevelContextsEachMakeTheirOwn) {
   vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
 }
 
-TEST(TitleEffectsWiring, TheTitlesLevelWiringMakesThemOncePerLevel) {
+TEST(TitleEffectsWiring, TheTitlesLevelWiringMakesThemOncePerLevelWithABoardScreen) {
   const pollek::game::PollekLevelWiring wiring;
   auto dispatcher = std::make_shared<foundation::events::EventDispatcher>();
   inject::Injector first, second;
+  // A played level's board screen (its object does not matter here).
+  for (inject::Injector* level : {&first, &second})
+    level->map(classOf<vantrel::ui::field::interfaces::IGameFieldUI>()).toValue(foundation::Value());
   wiring.mapInto(first, dispatcher);
   wiring.mapInto(second, dispatcher);
   const Made one = build(first);
@@ -106,20 +110,18 @@ TEST(TitleEffectsWiring, TheTitlesLevelWiringMakesThemOncePerLevel) {
   second.teardown();
 }
 
-// A demo level built on the title's wiring: the board builder made the
-// title's classes, and the model's actions read the level's own table.
-TEST(TitleEffectsWiring, ABuiltDemoLevelUsesTheTitlesTableAndLayers) {
+// A headless demo game has no board screen: the engine's table and layers,
+// whose flights need no panels.
+TEST(TitleEffectsWiring, AHeadlessDemoGameKeepsTheEnginesTableAndLayers) {
   demoboard::Level level(1, 1);
   auto table = level.get<EffectsConfiguration>();
-  ASSERT_TRUE(std::dynamic_pointer_cast<PollekEffectsConfiguration>(table));
-  EXPECT_TRUE(dynamic_cast<pollek::graphics::effects::EffectSuperFlash*>(
-      table->getStoneEffect(vantrel::game::ExplosionEffect::SUPER)))
-      << "the table was built when the level was";
-  EXPECT_TRUE(std::dynamic_pointer_cast<PollekEffectsLayer>(level.get<EffectsLayer>()));
-  EXPECT_TRUE(std::dynamic_pointer_cast<PollekCellsLayer>(level.get<CellsLayer>()));
+  ASSERT_NE(table, nullptr);
+  EXPECT_FALSE(std::dynamic_pointer_cast<PollekEffectsConfiguration>(table));
+  EXPECT_FALSE(std::dynamic_pointer_cast<PollekEffectsLayer>(level.get<EffectsLayer>()));
+  EXPECT_FALSE(std::dynamic_pointer_cast<PollekCellsLayer>(level.get<CellsLayer>()));
   auto actions = level.get<vantrel::game::timeline::ActionsFactory>();
   ASSERT_NE(actions, nullptr);
-  EXPECT_EQ(actions->effectsConfiguration, table);
+  EXPECT_EQ(actions->effectsConfiguration, table) << "the model's actions read the level's own table";
 }
 
 }  // namespace
