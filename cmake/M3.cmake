@@ -99,7 +99,12 @@ function(m3_tests folder)
     m3_link_whole(${_t} ${folder})
     target_link_libraries(${_t} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
     target_include_directories(${_t} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    gtest_discover_tests(${_t} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    # The host tests run whole sanitized programs, in windows and headless.
+    if(folder STREQUAL "host")
+      gtest_discover_tests(${_t} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    else()
+      gtest_discover_tests(${_t} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    endif()
   endforeach()
 endfunction()
 

@@ -174,33 +174,6 @@ TEST(MapWindow, ResizedFromPortraitToLandscapeTheMapRefits) {
   EXPECT_NEAR((number.top + number.bottom) / 2.f, (badge.top + badge.bottom) / 2.f, 6 * scale);
 }
 
-// A drag of the pointer down the window scrolls the map with it: the demo
-// player's map opens at its bottom end, and the location moves down by at
-// least the drag, never past its top end. The drag starts once the curtain
-// has opened again.
-TEST(MapWindow, ADragDownScrollsTheLocationDown) {
-  const std::vector<std::string> later = {"--shot-after-start", "120"};
-  const auto still = mapInWindow("still-432x720", 432, 720, later);
-  if (still.width == 0) GTEST_SKIP() << "no Xvfb or no image";
-  auto drag = later;
-  drag.insert(drag.end(), {"--map-drag", "60", "150"});
-  const auto dragged = mapInWindow("dragged-432x720", 432, 720, drag);
-  ASSERT_EQ(dragged.width, 432);
-  const auto before = mapScroll(text(own("still-432x720.log")));
-  const auto after = mapScroll(text(own("dragged-432x720.log")));
-  ASSERT_TRUE(before && after) << text(own("dragged-432x720.log"));
-  EXPECT_FLOAT_EQ(after->first, before->first) << "a vertical drag leaves x alone";
-  EXPECT_LT(before->second, 0) << "the map opened away from its top end";
-  EXPECT_GT(after->second, before->second + 100) << "moved down with the pointer";
-  EXPECT_LE(after->second, 0.5f) << "not past the location's top end";
-  expectCovered(dragged);
-  // The picture moved: the same column differs between the two shots.
-  int differing = 0;
-  for (int y = 0; y < 720; y += 8)
-    differing += windowtest::rgbAt(still, 216, y) != windowtest::rgbAt(dragged, 216, y);
-  EXPECT_GT(differing, 10);
-}
-
 // The draw list of one frame of the map, as the program wrote it.
 struct DrawList {
   int count = 0;
@@ -581,6 +554,35 @@ Picture mapPicture(bool headless, const std::vector<std::string>& extra, const s
 }
 using windowtest::differingPixels;
 }  // namespace
+
+// A drag of the pointer down the window scrolls the map with it: the demo
+// player's map opens at its bottom end, and the location moves down by at
+// least the drag, never past its top end. The drag starts once the curtain
+// has opened again. Both runs step the clock a frame's time a frame, so a
+// loaded machine drags at the same pace as an idle one.
+TEST(MapWindow, ADragDownScrollsTheLocationDown) {
+  const std::vector<std::string> later = {"--shot-after-start", "120"};
+  const Picture still = mapPicture(false, later, "still-432x720");
+  if (still.image.width == 0 && still.out.empty()) GTEST_SKIP() << "no Xvfb";
+  ASSERT_EQ(still.image.width, 432) << still.out;
+  auto drag = later;
+  drag.insert(drag.end(), {"--map-drag", "60", "150"});
+  const Picture dragged = mapPicture(false, drag, "dragged-432x720");
+  ASSERT_EQ(dragged.image.width, 432) << dragged.out;
+  const auto before = mapScroll(still.out);
+  const auto after = mapScroll(dragged.out);
+  ASSERT_TRUE(before && after) << dragged.out;
+  EXPECT_FLOAT_EQ(after->first, before->first) << "a vertical drag leaves x alone";
+  EXPECT_LT(before->second, 0) << "the map opened away from its top end";
+  EXPECT_GT(after->second, before->second + 100) << "moved down with the pointer";
+  EXPECT_LE(after->second, 0.5f) << "not past the location's top end";
+  expectCovered(dragged.image);
+  // The picture moved: the same column differs between the two shots.
+  int differing = 0;
+  for (int y = 0; y < 720; y += 8)
+    differing += windowtest::rgbAt(still.image, 216, y) != windowtest::rgbAt(dragged.image, 216, y);
+  EXPECT_GT(differing, 10);
+}
 
 TEST(MapWindow, MidFlightTheWindowPictureMatchesTheHeadlessOne) {
   // 130 frames after the map started the star is on its way up to the panel,

@@ -58,7 +58,8 @@ std::map<std::string, Box> boxes(const std::string& out) {
 struct StartDialog : ::testing::TestWithParam<bool> {
   bool headless() const { return GetParam(); }
   std::string name(const std::string& what) const {
-    return std::string(M3_TEST_SHOT_DIR) + "/start-dialog" + (headless() ? "-headless" : "") + what;
+    // The test's own name: ctest runs the tests side by side.
+    return windowtest::testOutputPath(M3_TEST_SHOT_DIR, "start-dialog" + what);
   }
   // Runs m3start on level 6 of a player who won levels 1 to 5 with three stars
   // and level 6 with two; answers the printed output. (Level 2 is played

@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,6 +130,8 @@ inline std::optional<std::string> startXvfb(Child& server) {
   if (pipe(fds) != 0) return std::nullopt;
   server.pid = fork();
   if (server.pid == 0) {
+    // Ends with the test, also when the test is killed at its time limit.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
     const int devnull = open("/dev/null", O_WRONLY);
@@ -184,6 +187,7 @@ inline pid_t startProgram(const std::string& display, const char* program, const
     DataFolders::get().byProgram[pid] = data;
   }
   if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (!data.empty()) setenv("XDG_DATA_HOME", data.c_str(), 1);
     const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, 1);
@@ -234,11 +238,12 @@ inline int waitForProgram(pid_t pid, int timeoutSeconds) {
 }
 
 // Runs the program with a display; gives its exit code, or -1 when it did
-// not end in time (kept below the test's own time limit, so the Xvfb of the
-// test is always ended).
+// not end in time. The time asked is what an idle machine needs with room to
+// spare; the whole suite runs side by side on every core, where a sanitized
+// run can take twice that, so it gets twice that. Children die with the test.
 inline int runDemo(const std::string& display, const std::vector<std::string>& args, int timeoutSeconds,
             bool quiet = false, const std::string& output = "/dev/null", const char* program = M3_TEST_LUMEN_DEMO) {
-  return waitForProgram(startProgram(display, program, args, output, quiet), timeoutSeconds);
+  return waitForProgram(startProgram(display, program, args, output, quiet), 2 * timeoutSeconds);
 }
 
 // Where m3's window puts board cell (0, 0): the camera's section it printed
