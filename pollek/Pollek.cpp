@@ -73,6 +73,8 @@ void Pollek::populateGameStates() {
   _stateManager->addState(classOf<states::PollekLevelState>(), vantrel::state::M3StatesList::LEVEL_STATE);
   _stateManager->addState(classOf<states::PollekMainMenuState>(), vantrel::state::M3StatesList::MAIN_MENU);
   _stateManager->addState(classOf<states::PollekGrannyState>(), states::PollekGrannyState::NAME);
+  // The room ends where the map would go after a completed location.
+  states::PollekGrannyState::openNextMapHandler = &states::PollekMapState::openNextMap;
   _stateManager->addState(classOf<vantrel::admin::PerfomanceTestState>(), vantrel::state::M3StatesList::PERFOMANCE_TEST);
 }
 
