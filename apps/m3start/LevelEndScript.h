@@ -40,6 +40,8 @@
 #include "vantrel/ui/map/LifesPanelLumen.h"
 #include "vantrel/windows/LevelWinDialog.h"
 #include "vantrel/windows/base/DialogWindowLumen.h"
+#include "vantrel/windows/dialogItems/ItemCount.h"
+#include "vantrel/windows/dialogItems/SaleBlock.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/windows/prefailDialog/LevelPrefailDialog.h"
 #include "vantrel/windows/prefailDialog/prefailItems/ItemBonusMoves.h"
@@ -237,8 +239,8 @@ class LevelEndScript {
   void meet(vantrel::windows::base::DialogWindowLumen& window, long drawn, std::ostream& out) {
     _seen = &window;
     const std::string name = window.getName();
-    // The goal preview at the start is not an end dialog; the win
-    // animations' stand-in waits for its button.
+    // The goal preview at the start is not an end dialog; a win animation
+    // is tapped away.
     if (isWinAnimation(name)) {
       out << "win animation: " << name << "\n";
       _actAt = drawn + _setup.shotDelay + 2;
@@ -270,6 +272,7 @@ class LevelEndScript {
     if (auto* offer = dynamic_cast<vantrel::windows::prefailDialog::LevelPrefailDialog*>(&window)) {
       // The lots are laid out once the dialog has opened.
       for (std::size_t i = 0; i < offer->slots().size(); ++i) print(out, "lot " + std::to_string(i + 1), offer->slots()[i].get());
+      printSale(*offer, out);
       if (auto* level = startedLevel()) out << "offer: moves left " << movesLeft(*level) << " coins " << coins() << "\n";
       const std::string answer = _next < _plan.size() ? _plan[_next++] : "decline";
       out << "offer answer: " << answer << "\n";
@@ -289,13 +292,34 @@ class LevelEndScript {
     if (isWin(name)) tap(window.getElement("PopupCanvas.ButtonClose"), drawn);
   }
 
+  // The offer's sale block, its rewards' icons and the panels shown with it.
+  static void printSale(vantrel::windows::prefailDialog::LevelPrefailDialog& offer, std::ostream& out) {
+    print(out, "sale block", offer.getElement(offer.elementPath("PopupCanvas.SaleBlock")));
+    const auto& rewards = offer.actionRewards();
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+      lumen::display::DisplayObject* icon = nullptr;
+      if (auto* item = dynamic_cast<vantrel::windows::dialogItems::SaleBlockItem*>(rewards[i].get())) icon = item->icon();
+      if (auto* item = dynamic_cast<vantrel::windows::dialogItems::ItemCount*>(rewards[i].get())) icon = item->icon();
+      print(out, "sale reward " + std::to_string(i + 1) + " " + rewards[i]->iconName(), icon);
+    }
+    auto* manager = vantrel::app::Repository::getInstance()->dialogManager();
+    auto* injector = manager ? manager->injector : nullptr;
+    using Overlay = vantrel::graphics::layers::RewardEffectsLayer;
+    if (!injector || !injector->hasMapping(inject::reflection::classOf<Overlay>())) return;
+    auto overlay = injector->getInstance<Overlay>();
+    print(out, "offer lives panel", overlay ? overlay->_lifesPanel.get() : nullptr);
+    print(out, "offer coins panel", overlay ? overlay->_coinsPanel.get() : nullptr);
+  }
+
   static bool isWin(const std::string& name) { return name.rfind("GameWin", 0) == 0; }
   static bool isWinAnimation(const std::string& name) {
     return name == "PopupAnimationTripleStar" || name == "GameWinBossAnimationTemplate";
   }
   static lumen::display::DisplayObject* findButton(vantrel::windows::base::DialogWindowLumen* window) {
     if (auto* button = window->getElement("ButtonOk")) return button;
-    return window->getElement("PopupCanvas.ButtonOk");
+    if (auto* button = window->getElement("PopupCanvas.ButtonOk")) return button;
+    // A celebration closes on a touch anywhere.
+    return window->canvas();
   }
   static bool isEnd(const std::string& name) {
     return isWin(name) || name == "GameLoseTemplate" || name == "LooseLifeTemplate" || name.rfind("RetryDialog", 0) == 0 ||
