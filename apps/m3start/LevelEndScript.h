@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "display/display/Image.h"
 #include "display/display/Stage.h"
 #include "foundation/Value.h"
 #include "foundation/misc/GlobalRandom.h"
