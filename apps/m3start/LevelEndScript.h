@@ -244,6 +244,8 @@ class LevelEndScript {
     // is tapped away.
     if (isWinAnimation(name)) {
       out << "win animation: " << name << "\n";
+      print(out, name, window.canvas());
+      planShot(name, ++_met[name], drawn);
       _actAt = drawn + _setup.shotDelay + 2;
       return;
     }
@@ -253,12 +255,7 @@ class LevelEndScript {
     out << "end dialog: " << name << " " << count << " after " << _moves << " moves, score "
         << (level && level->getCounter() ? level->getCounter()->getValue(vantrel::game::LevelCounter::SCORES) : 0) << ", coins " << coins() << ", lives " << lives() << "\n";
     print(out, name + " " + std::to_string(count), window.canvas());
-    if (!_setup.shotBase.empty()) {
-      const std::string::size_type dot = _setup.shotBase.rfind('.');
-      _shotPath = _setup.shotBase.substr(0, dot) + "-" + name + "-" + std::to_string(count) +
-                  (dot == std::string::npos ? "" : _setup.shotBase.substr(dot));
-      _shotAt = drawn + _setup.shotDelay;
-    }
+    planShot(name, count, drawn);
     _actAt = drawn + _setup.shotDelay + 2;
     if (auto* win = dynamic_cast<vantrel::windows::LevelWinDialog*>(&window))
       out << "win rewards: " << win->rewards().toString() << "\n";
@@ -266,6 +263,15 @@ class LevelEndScript {
       _recording = true;
       _recordFrom = drawn;
     }
+  }
+
+  // The dialog saved beside the run's screenshot ("-NAME-N") a while after it opened.
+  void planShot(const std::string& name, int count, long drawn) {
+    if (_setup.shotBase.empty()) return;
+    const std::string::size_type dot = _setup.shotBase.rfind('.');
+    _shotPath = _setup.shotBase.substr(0, dot) + "-" + name + "-" + std::to_string(count) +
+                (dot == std::string::npos ? "" : _setup.shotBase.substr(dot));
+    _shotAt = drawn + _setup.shotDelay;
   }
 
   void act(vantrel::windows::base::DialogWindowLumen& window, long drawn, std::ostream& out) {

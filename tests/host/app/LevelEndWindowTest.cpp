@@ -1,12 +1,13 @@
 // m3start playing demo levels to their end by scripted moves, in a window
 // under its own Xvfb and on the headless back-end: a level out of moves
-// opens the out-of-moves offer (with the demo player's sale under its lots),
-// moves bought with coins continue it (the
-// counter refreshed when the lot's star lands on it), a
-// second loss declined goes through the life-lost dialog to the retry
-// dialog; a won level shows the win dialog, whose rewards fly to the
-// overlay's panels, the coins panel's count changing in the frame the first
-// coin lands (checked frame by frame on the recording back-end).
+// opens the out-of-moves offer (with the demo player's sale under its lots
+// and the lives and coins panels over it), moves bought with coins continue
+// it (the counter refreshed when the lot's star lands on it), a second loss
+// declined goes through the life-lost dialog to the retry dialog; a won
+// level shows its triple-star celebration, then the win dialog, whose
+// rewards fly to the overlay's panels, the coins panel's count changing in
+// the frame the first coin lands (checked frame by frame on the recording
+// back-end).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,6 +181,14 @@ TEST_P(LevelEnd, AWonLevelShowsTheWinDialogAndItsCoinsChangeThePanelInTheFrameTh
   ASSERT_NE(out.find("end dialog: GameWinTemplate 1"), std::string::npos) << out;
   EXPECT_NE(out.find(", coins 150,"), std::string::npos) << "the reply counts the coins in\n" << out;
   const auto found = boxes(out);
+  // The gold score's celebration comes first: its middle star in gold.
+  ASSERT_EQ(found.count("PopupAnimationTripleStar"), 1u) << out;
+  const auto celebration = windowtest::readPng(shot("PopupAnimationTripleStar-1"));
+  ASSERT_TRUE(celebration);
+  const Box& stars = found.at("PopupAnimationTripleStar");
+  const std::uint32_t gold = windowtest::rgbAt(*celebration, stars.cx(), stars.cy() - 40);
+  EXPECT_GT(static_cast<int>(gold >> 8 & 0xff), static_cast<int>(gold & 0xff) + 50) << std::hex << gold;
+  EXPECT_GT(static_cast<int>(gold >> 16 & 0xff), static_cast<int>(gold & 0xff) + 80) << std::hex << gold;
   ASSERT_EQ(found.count("GameWinTemplate 1"), 1u) << out;
   expectDialogOverDimmedBoard("GameWinTemplate-1", found.at("GameWinTemplate 1"));
 
