@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "display/display/Image.h"
 #include "display/display/Stage.h"
 #include "foundation/Value.h"
 #include "foundation/misc/GlobalRandom.h"
@@ -40,6 +41,8 @@
 #include "vantrel/ui/map/LifesPanelLumen.h"
 #include "vantrel/windows/LevelWinDialog.h"
 #include "vantrel/windows/base/DialogWindowLumen.h"
+#include "vantrel/windows/dialogItems/ItemCount.h"
+#include "vantrel/windows/dialogItems/SaleBlock.h"
 #include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/windows/prefailDialog/LevelPrefailDialog.h"
 #include "vantrel/windows/prefailDialog/prefailItems/ItemBonusMoves.h"
@@ -237,10 +240,12 @@ class LevelEndScript {
   void meet(vantrel::windows::base::DialogWindowLumen& window, long drawn, std::ostream& out) {
     _seen = &window;
     const std::string name = window.getName();
-    // The goal preview at the start is not an end dialog; the win
-    // animations' stand-in waits for its button.
+    // The goal preview at the start is not an end dialog; a win animation
+    // is tapped away.
     if (isWinAnimation(name)) {
       out << "win animation: " << name << "\n";
+      print(out, name, window.canvas());
+      planShot(name, ++_met[name], drawn);
       _actAt = drawn + _setup.shotDelay + 2;
       return;
     }
@@ -250,12 +255,7 @@ class LevelEndScript {
     out << "end dialog: " << name << " " << count << " after " << _moves << " moves, score "
         << (level && level->getCounter() ? level->getCounter()->getValue(vantrel::game::LevelCounter::SCORES) : 0) << ", coins " << coins() << ", lives " << lives() << "\n";
     print(out, name + " " + std::to_string(count), window.canvas());
-    if (!_setup.shotBase.empty()) {
-      const std::string::size_type dot = _setup.shotBase.rfind('.');
-      _shotPath = _setup.shotBase.substr(0, dot) + "-" + name + "-" + std::to_string(count) +
-                  (dot == std::string::npos ? "" : _setup.shotBase.substr(dot));
-      _shotAt = drawn + _setup.shotDelay;
-    }
+    planShot(name, count, drawn);
     _actAt = drawn + _setup.shotDelay + 2;
     if (auto* win = dynamic_cast<vantrel::windows::LevelWinDialog*>(&window))
       out << "win rewards: " << win->rewards().toString() << "\n";
@@ -265,11 +265,21 @@ class LevelEndScript {
     }
   }
 
+  // The dialog saved beside the run's screenshot ("-NAME-N") a while after it opened.
+  void planShot(const std::string& name, int count, long drawn) {
+    if (_setup.shotBase.empty()) return;
+    const std::string::size_type dot = _setup.shotBase.rfind('.');
+    _shotPath = _setup.shotBase.substr(0, dot) + "-" + name + "-" + std::to_string(count) +
+                (dot == std::string::npos ? "" : _setup.shotBase.substr(dot));
+    _shotAt = drawn + _setup.shotDelay;
+  }
+
   void act(vantrel::windows::base::DialogWindowLumen& window, long drawn, std::ostream& out) {
     const std::string name = window.getName();
     if (auto* offer = dynamic_cast<vantrel::windows::prefailDialog::LevelPrefailDialog*>(&window)) {
       // The lots are laid out once the dialog has opened.
       for (std::size_t i = 0; i < offer->slots().size(); ++i) print(out, "lot " + std::to_string(i + 1), offer->slots()[i].get());
+      printSale(*offer, out);
       if (auto* level = startedLevel()) out << "offer: moves left " << movesLeft(*level) << " coins " << coins() << "\n";
       const std::string answer = _next < _plan.size() ? _plan[_next++] : "decline";
       out << "offer answer: " << answer << "\n";
@@ -289,13 +299,34 @@ class LevelEndScript {
     if (isWin(name)) tap(window.getElement("PopupCanvas.ButtonClose"), drawn);
   }
 
+  // The offer's sale block, its rewards' icons and the panels shown with it.
+  static void printSale(vantrel::windows::prefailDialog::LevelPrefailDialog& offer, std::ostream& out) {
+    print(out, "sale block", offer.getElement(offer.elementPath("PopupCanvas.SaleBlock")));
+    const auto& rewards = offer.actionRewards();
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+      lumen::display::DisplayObject* icon = nullptr;
+      if (auto* item = dynamic_cast<vantrel::windows::dialogItems::SaleBlockItem*>(rewards[i].get())) icon = item->icon();
+      if (auto* item = dynamic_cast<vantrel::windows::dialogItems::ItemCount*>(rewards[i].get())) icon = item->icon();
+      print(out, "sale reward " + std::to_string(i + 1) + " " + rewards[i]->iconName(), icon);
+    }
+    auto* manager = vantrel::app::Repository::getInstance()->dialogManager();
+    auto* injector = manager ? manager->injector : nullptr;
+    using Overlay = vantrel::graphics::layers::RewardEffectsLayer;
+    if (!injector || !injector->hasMapping(inject::reflection::classOf<Overlay>())) return;
+    auto overlay = injector->getInstance<Overlay>();
+    print(out, "offer lives panel", overlay ? overlay->_lifesPanel.get() : nullptr);
+    print(out, "offer coins panel", overlay ? overlay->_coinsPanel.get() : nullptr);
+  }
+
   static bool isWin(const std::string& name) { return name.rfind("GameWin", 0) == 0; }
   static bool isWinAnimation(const std::string& name) {
     return name == "PopupAnimationTripleStar" || name == "GameWinBossAnimationTemplate";
   }
   static lumen::display::DisplayObject* findButton(vantrel::windows::base::DialogWindowLumen* window) {
     if (auto* button = window->getElement("ButtonOk")) return button;
-    return window->getElement("PopupCanvas.ButtonOk");
+    if (auto* button = window->getElement("PopupCanvas.ButtonOk")) return button;
+    // A celebration closes on a touch anywhere.
+    return window->canvas();
   }
   static bool isEnd(const std::string& name) {
     return isWin(name) || name == "GameLoseTemplate" || name == "LooseLifeTemplate" || name.rfind("RetryDialog", 0) == 0 ||

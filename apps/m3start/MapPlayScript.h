@@ -140,7 +140,7 @@ class MapPlayScript {
         auto* window = currentWindow();
         if (!window || !window->opened() || pointerBusy()) return;
         if (window->getName() != vantrel::windows::dialogManager::DialogList::GAME_WIN) {
-          // A win animation comes first; its button leads on to the dialog.
+          // A win animation comes first; a tap leads on to the dialog.
           const std::string name = window->getName();
           if (name != "PopupAnimationTripleStar" && name != "GameWinBossAnimationTemplate") return;
           if (_animationAt < 0) {
@@ -148,7 +148,9 @@ class MapPlayScript {
             _animationAt = drawn;
           }
           if (drawn != _animationAt + 30) return;
-          if (!tapOn(window->getElement("PopupCanvas.ButtonOk"), drawn)) out << "win animation: no button\n";
+          // A celebration closes on a touch anywhere.
+          auto* button = window->getElement("PopupCanvas.ButtonOk");
+          if (!tapOn(button ? button : window->canvas(), drawn)) out << "win animation: no button\n";
           return;
         }
         if (_readyAt < 0) {

@@ -18,6 +18,7 @@
 #include "pollek/windows/PollekLevelWinHardDialog.h"
 #include "pollek/windows/PollekLevelPrefailDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
+#include "pollek/windows/PollekWinAnimationDialogs.h"
 #include "vantrel/windows/HelpDialog.h"
 #include "vantrel/windows/LooseLifeDialog.h"
 #include "vantrel/windows/base/DialogWindowLumen.h"
@@ -62,9 +63,9 @@ void PollekDialogManagerHelper::registerDialogs() {
   registerDialog<PollekLevelStartBossDialog>(DialogList::GAME_START_BOSS);
   registerDialog(CommonDialogList::ALERT_DIALOG, made<PollekTemplateDialog>("alertDialog"));
   registerDialog<PollekBestResultDialog>(DialogList::BEST_RESULT_DIALOG);
-  // Stand-ins for the level dialogs until their own windows are made.
-  for (const char* name : PollekDialogManagerHelper::LEVEL_DIALOGS)
-    registerDialog(name, [] { return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<PollekLevelDialog>()); });
+  // The win animations before the win dialog.
+  registerDialog(DialogList::GAME_WIN_BOSS_ANIMATION, windowOf<PollekLevelWinBossAnimationDialog>());
+  registerDialog(DialogList::GAME_WIN_TRIPLE_STAR_ANIMATION, windowOf<PollekTripleStarAnimationDialog>());
   // The help preview and the life-lost moment.
   registerDialog<vantrel::windows::HelpDialog>(DialogList::GAME_HELP);
   registerDialog<vantrel::windows::LooseLifeDialog>(DialogList::LOOSE_LIFE_DIALOG);

@@ -15,10 +15,6 @@ class PollekDialogList {
 // Registers the title's windows.
 class PollekDialogManagerHelper : public vantrel::windows::dialogManager::DialogManagerHelper {
  public:
-  // The level's end dialogs and win animations, shown by stand-ins.
-  static constexpr const char* LEVEL_DIALOGS[] = {
-      "PopupAnimationTripleStar", "GameWinBossAnimationTemplate"};
-
   using DialogManagerHelper::DialogManagerHelper;
   void registerDialogs() override;
 };

@@ -5,9 +5,9 @@
 
 namespace pollek::windows {
 
-// Stands in for the level dialogs (win, out of moves, retry, life loss and
-// the win animations) until their own windows are made: the alert template,
-// and the caller's callback once it has closed.
+// Stands in for the dialogs whose own windows are not made yet (the
+// cross-promotion dialog): the alert template, and the caller's callback
+// once it has closed.
 class PollekLevelDialog : public PollekTemplateDialog {
  public:
   PollekLevelDialog();

@@ -1,13 +1,16 @@
 // m3start playing demo levels to their end by scripted moves, in a window
 // under its own Xvfb and on the headless back-end: a level out of moves
-// opens the out-of-moves offer, moves bought with coins continue it (the
-// counter refreshed when the lot's star lands on it), a
-// second loss declined goes through the life-lost dialog to the retry
-// dialog; a won level shows the win dialog, whose rewards fly to the
-// overlay's panels, the coins panel's count changing in the frame the first
-// coin lands (checked frame by frame on the recording back-end).
+// opens the out-of-moves offer (with the demo player's sale under its lots
+// and the lives and coins panels over it), moves bought with coins continue
+// it (the counter refreshed when the lot's star lands on it), a second loss
+// declined goes through the life-lost dialog to the retry dialog; a won
+// level shows its triple-star celebration, then the win dialog, whose
+// rewards fly to the overlay's panels, the coins panel's count changing in
+// the frame the first coin lands (checked frame by frame on the recording
+// back-end).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +141,18 @@ TEST_P(LevelEnd, OutOfMovesTheOfferSellsMovesForCoinsAndADeclinedSecondLossEndsI
   const Box& lot = found.at("lot 1");
   const std::uint32_t button = windowtest::rgbAt(*offer, lot.cx(), lot.y + lot.h - 30);
   EXPECT_GT(static_cast<int>(button & 0xff), static_cast<int>(button >> 16 & 0xff) + 40) << std::hex << button;
+  // The demo player's sale under the lots, its life drawn in its own red
+  // (no grey stand-in), and the lives and coins panels shown with the offer.
+  ASSERT_EQ(found.count("sale block"), 1u) << out;
+  EXPECT_GT(found.at("sale block").y, lot.cy()) << out;
+  const auto life = std::find_if(found.begin(), found.end(), [](const auto& entry) {
+    return entry.first.rfind("sale reward ", 0) == 0 && entry.first.size() > 5 &&
+           entry.first.compare(entry.first.size() - 5, 5, " Life") == 0;
+  });
+  ASSERT_NE(life, found.end()) << out;
+  const std::uint32_t heart = windowtest::rgbAt(*offer, life->second.cx(), life->second.cy());
+  EXPECT_GT(static_cast<int>(heart >> 16 & 0xff), static_cast<int>(heart >> 8 & 0xff) + 60) << std::hex << heart;
+  for (const char* panel : {"offer lives panel", "offer coins panel"}) EXPECT_EQ(found.count(panel), 1u) << panel << "\n" << out;
 }
 
 // "rewards F: icons I coins C lives L", frame by frame after the win dialog opened.
@@ -166,6 +181,14 @@ TEST_P(LevelEnd, AWonLevelShowsTheWinDialogAndItsCoinsChangeThePanelInTheFrameTh
   ASSERT_NE(out.find("end dialog: GameWinTemplate 1"), std::string::npos) << out;
   EXPECT_NE(out.find(", coins 150,"), std::string::npos) << "the reply counts the coins in\n" << out;
   const auto found = boxes(out);
+  // The gold score's celebration comes first: its middle star in gold.
+  ASSERT_EQ(found.count("PopupAnimationTripleStar"), 1u) << out;
+  const auto celebration = windowtest::readPng(shot("PopupAnimationTripleStar-1"));
+  ASSERT_TRUE(celebration);
+  const Box& stars = found.at("PopupAnimationTripleStar");
+  const std::uint32_t gold = windowtest::rgbAt(*celebration, stars.cx(), stars.cy() - 40);
+  EXPECT_GT(static_cast<int>(gold >> 8 & 0xff), static_cast<int>(gold & 0xff) + 50) << std::hex << gold;
+  EXPECT_GT(static_cast<int>(gold >> 16 & 0xff), static_cast<int>(gold & 0xff) + 80) << std::hex << gold;
   ASSERT_EQ(found.count("GameWinTemplate 1"), 1u) << out;
   expectDialogOverDimmedBoard("GameWinTemplate-1", found.at("GameWinTemplate 1"));
 

@@ -1,11 +1,15 @@
 // The out-of-moves offer's sale block: the player's current sale bought in
-// place, or else the free new-payer promotion; and the lot with a booster,
-// whose booster flies before the star.
+// place, or else the free new-payer promotion, and the dialog's place by it;
+// the lives and coins panels over the offer; the lot with a booster, whose
+// booster flies before the star; the title's music and dashed line.
 #include <gtest/gtest.h>
 
 #include "LevelDialogsFixture.h"
 #include "display/events/Event.h"
 #include "display/text/TextField.h"
+#include "inject/Injector.h"
+#include "inject/mapping/InjectionMapping.h"
+#include "pollek/windows/PollekLevelPrefailDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
 #include "support/ScriptedBilling.h"
 #include "vantrel/domain/BillingItemManager.h"
@@ -17,6 +21,9 @@
 #include "vantrel/graphics/events/InteractiveStoneMouseEvent.h"
 #include "vantrel/graphics/layers/RewardEffectsLayer.h"
 #include "vantrel/social/SocialUser.h"
+#include "vantrel/sound/SoundManager.h"
+#include "vantrel/ui/constructor/TemplateData.h"
+#include "vantrel/windows/dialogItems/SaleBlock.h"
 #include "vantrel/windows/dialogItems/ItemCount.h"
 #include "vantrel/windows/prefailDialog/LevelPrefailDialog.h"
 #include "vantrel/windows/prefailDialog/prefailItems/ItemBonusMoves.h"
@@ -46,12 +53,23 @@ class RecordingOverlay : public RewardEffectsLayer {
     flights.push_back(line);
   }
   void updatePanels(const Rewards*) override { ++relaid; }
+  void showCoinsAndLifes(bool isShow, bool lives, bool coins, std::optional<bool>, const std::string& place) override {
+    panels.push_back(isShow ? std::string("show") + (lives ? " lives" : "") + (coins ? " coins" : "") + " " + place : "hide");
+  }
   void land() {
     lumen::events::Event done(COMPLETE);
     dispatchEvent(&done);
   }
   std::vector<std::string> flights;
+  std::vector<std::string> panels;
   int relaid = 0;
+};
+
+class RecordingMusic : public vantrel::sound::SoundManager {
+ public:
+  void playMusic(const std::string& id, bool) override { played.push_back(id); }
+  void playJingle(const std::string& id, Callback0) override { played.push_back("jingle " + id); }
+  std::vector<std::string> played;
 };
 
 class PrefailSale : public LevelDialogs {
@@ -77,6 +95,7 @@ class PrefailSale : public LevelDialogs {
       appBus = std::make_shared<foundation::events::EventDispatcher>();
       repository()->eventDispatcher(appBus);
     }
+    repository()->soundManager(sounds);
     me = std::make_shared<vantrel::social::SocialUser>();
     app->setSocialUser(me);
     user()->updateProfileType(31);
@@ -88,6 +107,8 @@ class PrefailSale : public LevelDialogs {
       repository()->removeEventListener(type, foundation::events::EventListener(this, &PrefailSale::heardOnBus));
     user()->updateData(Value::map({{"removeBillingAction", true}}));
     app->setSocialUser(nullptr);
+    repository()->soundManager(nullptr);
+    if (manager->injector == &injector) manager->injector = nullptr;
     if (appBus) repository()->eventDispatcher(nullptr);
     vantrel::domain::BillingItemManager::clear();
     LevelDialogs::TearDown();
@@ -122,8 +143,14 @@ class PrefailSale : public LevelDialogs {
     run(0.8);
     return dialog;
   }
+  // The overlay reaches the dialog as the application's does, before it fills.
+  void overlayFromInjector() {
+    injector.map<RewardEffectsLayer>().toValue(Value(std::static_pointer_cast<foundation::Object>(overlay)));
+    manager->injector = &injector;
+  }
+  // An element of the sale block wherever the dialog's layout puts it.
   static bool shown(LevelPrefailDialog& dialog, const char* path) {
-    auto* element = dialog.getElement(std::string("PopupCanvas.SaleBlock") + path);
+    auto* element = dialog.getElement(dialog.elementPath(std::string("PopupCanvas.SaleBlock") + path));
     return element && element->visible();
   }
   static std::vector<std::string> rewards(LevelPrefailDialog& dialog) {
@@ -132,7 +159,7 @@ class PrefailSale : public LevelDialogs {
     return out;
   }
   void press(LevelPrefailDialog& dialog, const char* path) {
-    auto* button = dialog.getElement(std::string("PopupCanvas.SaleBlock") + path);
+    auto* button = dialog.getElement(dialog.elementPath(std::string("PopupCanvas.SaleBlock") + path));
     ASSERT_NE(button, nullptr);
     lumen::events::Event triggered("triggered");
     button->dispatchEvent(&triggered);
@@ -143,6 +170,8 @@ class PrefailSale : public LevelDialogs {
   std::shared_ptr<foundation::events::EventDispatcher> appBus;
   std::shared_ptr<ScriptedBilling> billing = std::make_shared<ScriptedBilling>();
   std::shared_ptr<RecordingOverlay> overlay = std::make_shared<RecordingOverlay>();
+  std::shared_ptr<RecordingMusic> sounds = std::make_shared<RecordingMusic>();
+  inject::Injector injector;
   std::vector<std::string> bus;
 };
 
@@ -178,15 +207,20 @@ TEST_F(PrefailSale, TheBlockShowsTheAvailableSaleElseThePromotionToThoseEligible
     EXPECT_EQ(shown(*dialog, ".SaleBuyBlock"), row.buy);
     EXPECT_EQ(shown(*dialog, ".ButtonFree"), row.free);
     if (row.buy) {
-      EXPECT_EQ(dialog->getTextField("PopupCanvas.SaleBlock.SaleBuyBlock.ButtonBuy.tfPrice")->text(), row.price);
+      EXPECT_EQ(dialog->getTextField(dialog->elementPath("PopupCanvas.SaleBlock.SaleBuyBlock.ButtonBuy.tfPrice"))->text(),
+                row.price);
       EXPECT_EQ(shown(*dialog, ".SaleBuyBlock.tfOldPrice"), row.oldPrice);
       if (row.oldPrice)
-        EXPECT_EQ(dialog->getTextField("PopupCanvas.SaleBlock.SaleBuyBlock.tfOldPrice")->text(), "500");
+        EXPECT_EQ(dialog->getTextField(dialog->elementPath("PopupCanvas.SaleBlock.SaleBuyBlock.tfOldPrice"))->text(), "500");
     }
     EXPECT_EQ(rewards(*dialog), row.rewards);
-    // The rewards stand side by side, 5 apart.
-    if (dialog->actionRewards().size() > 1)
-      EXPECT_GT(dialog->actionRewards()[1]->x(), dialog->actionRewards()[0]->x());
+    // The rewards stand side by side.
+    if (dialog->actionRewards().size() > 1) {
+      auto* first = dynamic_cast<lumen::display::DisplayObject*>(dialog->actionRewards()[0].get());
+      auto* second = dynamic_cast<lumen::display::DisplayObject*>(dialog->actionRewards()[1].get());
+      ASSERT_TRUE(first && second);
+      EXPECT_GT(second->x(), first->x());
+    }
     manager->closeAll();
     run(0.5);
   }
@@ -277,6 +311,96 @@ TEST_F(PrefailSale, ALotWithABoosterFliesTheBoosterBeforeTheStar) {
   run(0.1);
   EXPECT_EQ(bus, (std::vector<std::string>{"continueGame", "booster bonusMoves", "updateMovesCount"}));
   EXPECT_TRUE(dialog->closed());
+}
+
+
+// Without a sale block the dialog sits lower by half the block's height less
+// 50, from its opening on and through a relayout; with one it keeps its place.
+TEST_F(PrefailSale, TheDialogSitsLowerWithoutTheSaleBlock) {
+  struct Row {
+    const char* what;
+    const char* item;
+    bool eligible;
+    bool block;
+  } rows[] = {
+      {"a sale", "sale_pack", false, true},
+      {"the promotion", nullptr, true, true},
+      {"neither", nullptr, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    user()->updateData(Value::map({{"removeBillingAction", true}}));
+    if (row.item) sale(row.item);
+    me->isEligiblePromo = row.eligible;
+    auto* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->isActionShow(), row.block);
+    // The title's block is its own size reference, outside the canvas.
+    auto* block = dialog->getElement("SaleBlock");
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->parent(), dialog);
+    const double lower = dialog->yOld() + block->height() * 0.5 - 50;
+    EXPECT_GT(lower, dialog->yOld());
+    EXPECT_DOUBLE_EQ(dialog->yWithoutAction(), lower);
+    const double expected = row.block ? dialog->yOld() : lower;
+    EXPECT_DOUBLE_EQ(dialog->y(), expected);
+    dialog->onTemplateChanged();
+    EXPECT_DOUBLE_EQ(dialog->y(), expected) << "a relayout moves it no further";
+    manager->closeAll();
+    run(0.5);
+  }
+}
+
+// The lives and coins panels with their add buttons come with the offer, go
+// while another dialog stands over it, and leave with it.
+TEST_F(PrefailSale, TheLivesAndCoinsPanelsFollowTheOffer) {
+  overlayFromInjector();
+  auto* dialog = open();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_FALSE(overlay->panels.empty());
+  EXPECT_EQ(overlay->panels.back(), "show lives coins GameLoseTemplate");
+  manager->createWindow("PurchaseFailedTemplate", nullptr, true);
+  run(0.3);
+  EXPECT_EQ(overlay->panels.back(), "hide");
+  manager->closeWindow("PurchaseFailedTemplate");
+  run(0.5);
+  EXPECT_EQ(overlay->panels.back(), "show lives coins GameLoseTemplate");
+  overlay->panels.clear();
+  dialog->onCloseClick(nullptr);
+  run(0.5);
+  EXPECT_EQ(overlay->panels, std::vector<std::string>{"hide"}) << "a closing offer leaves the panels to the next dialog";
+}
+
+// The title's offer: its ribbon text, music while open and after a purchase,
+// the sale's rewards in a block laid out by their number, and a dashed line
+// only between two lots.
+TEST_F(PrefailSale, TheTitleOfferHasItsMusicRewardBlockAndDashedLine) {
+  sale("sale_pack");
+  auto* dialog = open();
+  ASSERT_NE(dynamic_cast<pollek::windows::PollekLevelPrefailDialog*>(dialog), nullptr);
+  EXPECT_EQ(dialog->getTextField("PopupCanvas.tfTitle.tfTitle")->text(), "gameLoseDialog_txtDescriptionSuper");
+  EXPECT_EQ(sounds->played, (std::vector<std::string>{"jingle 1_Out_of_moves", "music_left_5moves"}));
+  auto* items = dialog->getContainer("SaleBlock.ContainerSaleItems");
+  ASSERT_NE(items, nullptr);
+  ASSERT_EQ(items->numChildren(), 1);
+  auto* rewardBlock = dynamic_cast<vantrel::windows::dialogItems::SaleBlock*>(items->getChildAt(0));
+  ASSERT_NE(rewardBlock, nullptr);
+  EXPECT_EQ(rewardBlock->currentTemplate()->name(), "SaleBlock_2.json");
+  EXPECT_EQ(rewards(*dialog), (std::vector<std::string>{"wandx2", "Lifex0"}));
+  ASSERT_EQ(dialog->slots().size(), 2u);
+  EXPECT_TRUE(dialog->getElement("PopupCanvas.DashLine")->visible());
+  dialog->slots()[0]->onButtonClick();
+  ASSERT_TRUE(billing->success);
+  billing->success();
+  EXPECT_EQ(sounds->played.back(), "music_moves_bought");
+  run(0.5);
+
+  // A player whose second lot the shop lacks gets one lot and no line.
+  user()->updateProfileType(1);
+  dialog = open();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->slots().size(), 1u);
+  EXPECT_FALSE(dialog->getElement("PopupCanvas.DashLine")->visible());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "vantrel/ui/constructor/UIConstructor.h"
+#include "vantrel/windows/dialogItems/IItemCount.h"
 
 namespace lumen::display {
 class Image;
@@ -17,7 +18,7 @@ namespace vantrel::windows::dialogItems {
 // One icon with a number under it, built from a small template of the
 // dialogs' library. The kind of number (boosters "x3", lives a duration,
 // coins plain) follows the icon unless the caller names it.
-class ItemCount : public ui::constructor::UIConstructor {
+class ItemCount : public ui::constructor::UIConstructor, public IItemCount {
  public:
   INJECT_DECLARE();
   static constexpr const char* TEMPLATE_NAME = "SaleItem.json";
@@ -37,8 +38,8 @@ class ItemCount : public ui::constructor::UIConstructor {
   virtual void setContent(int count, const std::string& iconName, const std::string& type = "");
   virtual void updateText(const std::string& text);
   virtual void updateIcon(const std::string& iconName);
-  virtual const std::string& iconName() const { return _iconName; }
-  virtual int count() const { return _count; }
+  const std::string& iconName() const override { return _iconName; }
+  int count() const override { return _count; }
 
   // The display kind a count of that icon gets for the asked type.
   static std::string displayKind(const std::string& iconName, const std::string& type);

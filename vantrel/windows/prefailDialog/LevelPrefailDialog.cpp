@@ -76,6 +76,7 @@ constexpr const char* SALE_BUY = "PopupCanvas.SaleBlock.SaleBuyBlock.ButtonBuy";
 constexpr const char* SALE_PRICE = "PopupCanvas.SaleBlock.SaleBuyBlock.ButtonBuy.tfPrice";
 constexpr const char* SALE_FREE = "PopupCanvas.SaleBlock.ButtonFree";
 constexpr const char* SALE_TOUCH = "PopupCanvas.SaleBlock.TouchButton";
+constexpr const char* SALE_BLOCK_SIZE = "PopupCanvas.SaleBlockSize";
 constexpr const char* PURCHASE_FAILED = "PurchaseFailedTemplate";
 constexpr const char* NEW_PAYER_PROMOTION = "SaleFreeTemplate";
 
@@ -156,9 +157,9 @@ void LevelPrefailDialog::setTexts() {
   if (nearMiss && getTextField(ITEMS_TEXT))
     text(getTextField(ITEMS_TEXT), "txtDescriptionSuper");
   else
-    text(getTextField(ONLY_TEXT), "txtDescription");
-  text(getTextField("PopupCanvas.SaleBlock.tfTitle"), "action");
-  text(getTextField("PopupCanvas.SaleBlock.ButtonFree.tfLabel"), "free");
+    text(getTextField(elementPath(ONLY_TEXT)), "txtDescription");
+  text(getTextField(elementPath("PopupCanvas.SaleBlock.tfTitle")), "action");
+  text(getTextField(elementPath("PopupCanvas.SaleBlock.ButtonFree.tfLabel")), "free");
 }
 
 void LevelPrefailDialog::setContent() {
@@ -166,6 +167,7 @@ void LevelPrefailDialog::setContent() {
   auto* repository = domain::M3Repository::getInstance();
   domain::M3User* user = repository ? repository->user() : nullptr;
   _userLevel = user ? user->findLevel(_level) : nullptr;
+  showCoinsAndLifes(true);
   checkAction();
   setFuuu(_fuuuChecker && _fuuuChecker->isFuuu());
   if (repository && repository->soundManager()) repository->soundManager()->playJingle("1_Out_of_moves");
@@ -175,7 +177,7 @@ void LevelPrefailDialog::setContent() {
 
 void LevelPrefailDialog::setFuuu(bool nearMiss) {
   if (auto* block = getElement(ITEMS_BLOCK)) block->visible(nearMiss);
-  if (auto* only = getElement(ONLY_TEXT)) only->visible(!nearMiss);
+  if (auto* only = getElement(elementPath(ONLY_TEXT))) only->visible(!nearMiss);
   auto* container = getContainer(ITEMS);
   if (!nearMiss || !container || !_fuuuChecker) return;
   const auto entries = _fuuuChecker->fuuuList();
@@ -360,6 +362,48 @@ void LevelPrefailDialog::updateSlots(const ItemPtr& first, const ItemPtr& second
     block = std::make_shared<prefailItems::ItemBonusMovesBooster>(false);
   }
   place(block, second, MOVES_RIGHT);
+}
+
+// ------------------------------------------------------------------ placing
+
+lumen::display::DisplayObject* LevelPrefailDialog::saleBlockSize() { return getElement(elementPath(SALE_BLOCK_SIZE)); }
+
+// The layout is made with the sale block under the canvas: without it the
+// dialog moves down to stay centred.
+void LevelPrefailDialog::placeBySaleBlock() {
+  if (_yOld == -1) _yOld = y();
+  // A layout without the size reference is not moved.
+  auto* size = saleBlockSize();
+  _yWithoutAction = size ? _yOld + size->height() * 0.5 - 50 : _yOld;
+}
+
+void LevelPrefailDialog::onTemplateChanged() {
+  DialogWindowLumen::onTemplateChanged();
+  placeBySaleBlock();
+  y(static_cast<float>(_isActionShow ? _yOld : _yWithoutAction));
+}
+
+void LevelPrefailDialog::openTween() {
+  placeBySaleBlock();
+  if (!_isActionShow) y(static_cast<float>(_yWithoutAction));
+  DialogWindowLumen::openTween();
+}
+
+void LevelPrefailDialog::showCoinsAndLifes(bool show) {
+  auto* layer = overlay();
+  if (!layer) return;
+  if (show)
+    layer->showCoinsAndLifes(true, true, true, false, PLACE);
+  else
+    layer->showCoinsAndLifes(false, false, false, std::nullopt, "");
+}
+
+void LevelPrefailDialog::updateVisibility(bool value) {
+  DialogWindowLumen::updateVisibility(value);
+  // Another dialog over this one hides the panels with it. A closed one
+  // leaves them alone: the panels may be the next dialog's by then.
+  auto* layer = overlay();
+  if (layer && !closed()) layer->showCoinsAndLifes(value, value, value, false, PLACE);
 }
 
 void LevelPrefailDialog::completeTweenOpen() {
@@ -570,6 +614,7 @@ void LevelPrefailDialog::close() {
   listenBillingConfirm(false);
   listenRewards(false, false);
   listenRewards(false, true);
+  showCoinsAndLifes(false);
   DialogWindowLumen::close();
 }
 
@@ -611,13 +656,13 @@ void LevelPrefailDialog::checkAction() {
 }
 
 bool LevelPrefailDialog::showActionBlock(bool show) {
-  if (auto* block = getElement(SALE_BLOCK)) block->visible(show);
+  if (auto* block = getElement(elementPath(SALE_BLOCK))) block->visible(show);
   listenBuyAction(false);
   listenFreePromotion(false);
   if (!show) return showNewPayerPromotion(true);
   const ItemPtr item = actionItem();
   showBillingActionButton(true);
-  if (auto* price = getTextField(SALE_PRICE)) price->text(item ? item->priceText() : std::string());
+  if (auto* price = getTextField(elementPath(SALE_PRICE))) price->text(item ? item->priceText() : std::string());
   setupOldPrice(item);
   setActionRewards(item);
   listenBuyAction(true);
@@ -633,17 +678,17 @@ bool LevelPrefailDialog::showNewPayerPromotion(bool canShow) {
     setActionRewards(domain::BillingItemManager::getNewPayerPromotionOffer());
     listenFreePromotion(true);
   }
-  if (auto* block = getElement(SALE_BLOCK)) block->visible(eligible);
+  if (auto* block = getElement(elementPath(SALE_BLOCK))) block->visible(eligible);
   return eligible;
 }
 
 void LevelPrefailDialog::showBillingActionButton(bool isShow) {
-  if (auto* free = getElement(SALE_FREE)) free->visible(!isShow);
-  if (auto* buy = getElement(SALE_BUY_BLOCK)) buy->visible(isShow);
+  if (auto* free = getElement(elementPath(SALE_FREE))) free->visible(!isShow);
+  if (auto* buy = getElement(elementPath(SALE_BUY_BLOCK))) buy->visible(isShow);
 }
 
 void LevelPrefailDialog::setupOldPrice(const ItemPtr& item) {
-  auto* old = getTextField(SALE_OLD_PRICE);
+  auto* old = getTextField(elementPath(SALE_OLD_PRICE));
   if (!old) return;
   old->visible(item && item->oldPrice() > 0);
   old->text(item ? item->oldPriceText() : std::string());
@@ -651,7 +696,7 @@ void LevelPrefailDialog::setupOldPrice(const ItemPtr& item) {
 
 void LevelPrefailDialog::setActionRewards(const ItemPtr& item) {
   if (!item) return;
-  auto* container = getContainer(SALE_ITEMS);
+  auto* container = getContainer(elementPath(SALE_ITEMS));
   if (container) container->removeChildren(0, -1, true);
   _actionRewards.clear();
   _hasActionRewards = true;
@@ -693,8 +738,9 @@ void LevelPrefailDialog::onBuyAction(lumen::events::Event*) {
 void LevelPrefailDialog::successBuy() {
   if (!_hasActionRewards) return;
   graphics::layers::RewardEffectsLayer::Rewards flights;
-  for (const auto& view : _actionRewards)
-    flights.push_back(std::make_shared<domain::RewardAnimationData>(view->iconName(), view, view->count()));
+  for (const auto& item : _actionRewards)
+    if (auto view = std::dynamic_pointer_cast<lumen::display::DisplayObject>(item))
+      flights.push_back(std::make_shared<domain::RewardAnimationData>(item->iconName(), view, item->count()));
   _actionRewards.clear();
   _hasActionRewards = false;
   auto* layer = overlay();
@@ -769,7 +815,7 @@ void LevelPrefailDialog::listenBuyAction(bool on) {
   _listeningBuyAction = on;
   const lumen::events::EventListener listener(this, &LevelPrefailDialog::onBuyAction);
   for (const char* path : {SALE_BUY, SALE_TOUCH}) {
-    auto* button = getElement(path);
+    auto* button = getElement(elementPath(path));
     if (!button) continue;
     if (on)
       button->addEventListener("triggered", listener);
@@ -783,7 +829,7 @@ void LevelPrefailDialog::listenFreePromotion(bool on) {
   _listeningFree = on;
   const lumen::events::EventListener listener(this, &LevelPrefailDialog::onFreeNewPayerPromotion);
   for (const char* path : {SALE_FREE, SALE_TOUCH}) {
-    auto* button = getElement(path);
+    auto* button = getElement(elementPath(path));
     if (!button) continue;
     if (on)
       button->addEventListener("triggered", listener);

@@ -23,7 +23,7 @@ namespace vantrel::graphics::layers {
 class RewardEffectsLayer;
 }
 namespace vantrel::windows::dialogItems {
-class ItemCount;
+class IItemCount;
 }
 namespace vantrel::game::fuuu {
 class FuuuChecker;
@@ -99,7 +99,10 @@ class LevelPrefailDialog : public base::DialogWindowLumen {
   std::shared_ptr<ui::constructor::TemplateData> getTemplateMobilePortrait() override;
 
   void initialize() override;
+  void onTemplateChanged() override;
+  void openTween() override;
   void completeTweenOpen() override;
+  void updateVisibility(bool value) override;
   void close() override;
   void dispose() override;
   bool onEscapeButtonClicked() override;
@@ -139,6 +142,14 @@ class LevelPrefailDialog : public base::DialogWindowLumen {
   virtual void onBillingConfirm(foundation::events::Event& event);
   virtual void closeWindowAfterBuy();
   virtual void onCloseClick(lumen::events::Event* event);
+  // Where this dialog's layout puts an element of the engine's layout; a
+  // title moves whole branches this way.
+  virtual std::string elementPath(const std::string& path) const { return path; }
+  // The element whose height the dialog moves down by, half of it less 50,
+  // when the sale block is hidden.
+  virtual lumen::display::DisplayObject* saleBlockSize();
+  // The lives and coins panels above the dialog, with their add buttons.
+  virtual void showCoinsAndLifes(bool show);
 
   // The lots for a query out of the shop's candidates; the prices and the
   // opening counter are only reported, not written.
@@ -166,7 +177,10 @@ class LevelPrefailDialog : public base::DialogWindowLumen {
   void rewardsLayer(std::shared_ptr<graphics::layers::RewardEffectsLayer> value) { _rewardsLayer = std::move(value); }
   bool isActionShow() const { return _isActionShow; }
   bool updateUserFromAction() const { return _updateUserFromAction; }
-  const std::vector<std::shared_ptr<dialogItems::ItemCount>>& actionRewards() const { return _actionRewards; }
+  const std::vector<std::shared_ptr<dialogItems::IItemCount>>& actionRewards() const { return _actionRewards; }
+  // The dialog's y with the sale block, and without it.
+  double yOld() const { return _yOld; }
+  double yWithoutAction() const { return _yWithoutAction; }
 
  protected:
   foundation::events::IEventDispatcher* managerBus() const;
@@ -196,7 +210,8 @@ class LevelPrefailDialog : public base::DialogWindowLumen {
   bool _touchable = false;
   bool _isAskedButton = false;
   bool _isActionLot = false;
-  bool _isActionShow = false;
+  // Shown until the first check: the template is laid out with the block.
+  bool _isActionShow = true;
   bool _listeningBooster = false;
   bool _listeningClose = false;
   bool _disposed = false;
@@ -208,8 +223,11 @@ class LevelPrefailDialog : public base::DialogWindowLumen {
   // 0: not listening for the overlay's end; 1: for a lot's rewards; 2: for the sale's.
   int _listeningRewards = 0;
   std::shared_ptr<graphics::layers::RewardEffectsLayer> _rewardsLayer;
-  std::vector<std::shared_ptr<dialogItems::ItemCount>> _actionRewards;
+  std::vector<std::shared_ptr<dialogItems::IItemCount>> _actionRewards;
   bool _hasActionRewards = false;
+  double _yOld = -1;
+  double _yWithoutAction = 0;
+  void placeBySaleBlock();
 
   static std::map<int, bool>& sessionAvailableFreeMovesPerLevel();
 };
