@@ -369,13 +369,15 @@ Round playRound(bool headless) {
 }
 
 // The lines a round printed that tell what it did: its steps and moves.
+// How many frames the playback took is left out: under load it varies by a
+// frame or two from run to run.
 std::vector<std::string> steps(const std::string& out) {
   std::vector<std::string> lines;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);)
     for (const char* step : {"map ", "start dialog: ", "level ", "move ", "win ", "playback done", "point "})
       if (line.rfind(step, 0) == 0) {
-        lines.push_back(line);
+        lines.push_back(line.rfind("playback done", 0) == 0 ? "playback done" : line);
         break;
       }
   return lines;
