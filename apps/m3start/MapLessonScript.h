@@ -172,8 +172,14 @@ class MapLessonScript {
           }
         }
         if (drawn > _openedAt + GIVE_UP_AFTER) {
+          auto* repository = vantrel::domain::M3Repository::getInstance();
+          const auto& ended = repository->levelResult().lastEndedLevel;
+          auto* dialogs = repository->dialogManager();
+          auto* open = dialogs ? dialogs->currentWindow() : nullptr;
           out << "map lesson: not shown (view " << (view ? 1 : 0) << ", rating button " << (button ? 1 : 0)
-              << ", lesson " << (view && view->isTutorial() ? 1 : 0) << ")\n";
+              << ", lesson " << (view && view->isTutorial() ? 1 : 0) << ", last ended level "
+              << (ended ? ended->level() : 0) << " won " << (ended ? ended->completedCnt() : 0) << ", dialog "
+              << (open ? open->getName() : std::string("none")) << ")\n";
           _phase = Phase::Done;
         }
         return;

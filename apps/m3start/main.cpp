@@ -232,8 +232,10 @@ const char* USAGE =
     "                    for a player holding makeSuper, new to the level, so that\n"
     "                    the start-booster lesson plays over it; the frame 20\n"
     "                    frames after its hand shows goes to PNG\n"
-    "  --map-lesson-leaderboard  with --map-lesson and --map-stars winning --level\n"
-    "                    once: the leaderboard lesson instead; the map menu's\n"
+    "  --map-lesson-leaderboard  with --map-lesson, --map-dialogs and --map-stars\n"
+    "                    winning --level once: the leaderboard lesson instead (no\n"
+    "                    server answers here: its step takes the connection as\n"
+    "                    up); the map menu's\n"
     "                    rating button is tapped once the lesson circles it, and\n"
     "                    the frame 40 frames after the world top's reward row is\n"
     "                    highlighted in the map menu dialog goes to PNG (a window\n"
@@ -1018,6 +1020,7 @@ int main(int argc, char** argv) {
     std::cerr << "m3start: --board-shots, --level-goals and --level-location need --level\n" << USAGE;
     return 2;
   }
+  m3start::ConnectedLessonsFactory::enabled() = options.mapLessonLeaderboard;
   if (!options.content.empty()) host::system::BuiltinResources::setFolder(options.content);
   if (!options.data.empty()) host::system::DataFolder::setInternalPath(std::filesystem::absolute(options.data).string());
   // The log files of this run and the one before, which the log uploads zip.

@@ -61,13 +61,11 @@ LessonRun lesson(bool headless, bool leaderboard = false) {
   std::vector<std::string> args = {"--width", "960", "--height", "640", "--frames", "6000", "--ping-url",
                                    "http://127.0.0.1:9/ping", "--level", "6", "--map-stars", "3,3,3,3,3",
                                    "--map-lesson", png, "--data", data};
-  // The leaderboard lesson waits for the connection: the ping is answered.
-  std::optional<windowtest::PingServer> ping;
-  if (leaderboard) {
-    ping.emplace();
-    args = {"--width", "960", "--height", "640", "--frames", "6000", "--ping-url", ping->url(), "--level", "9",
-            "--map-stars", "3,3,3,3,3,3,3,3,3", "--map-lesson", png, "--map-lesson-leaderboard", "--data", data};
-  }
+  // Level 9 won once, its lesson after the map's dialogs.
+  if (leaderboard)
+    args = {"--width", "960", "--height", "640", "--frames", "6000", "--ping-url", "http://127.0.0.1:9/ping",
+            "--level", "9", "--map-stars", "3,3,3,3,3,3,3,3,3", "--map-dialogs", "--map-lesson", png,
+            "--map-lesson-leaderboard", "--data", data};
   if (headless) args.insert(args.begin(), "--headless");
   run.code = windowtest::runDemo(display.value_or(""), args, 200, true, out, M3_TEST_M3START);
   run.out = readAll(out);
