@@ -5,7 +5,6 @@
 #include "display/text/TextField.h"
 #include "foundation/Cc.h"
 #include "inject/reflection/ClassBuilder.h"
-#include "vantrel/leaderboard/LeaderboardTopHelper.h"
 #include "vantrel/resources/T.h"
 #include "vantrel/ui/constructor/elements/UIElement.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
@@ -18,8 +17,6 @@ INJECT_CLASS(MapMenuDialog, "com.tramlo.vantrel.ui.menu.MapMenuDialog",
 
 namespace {
 constexpr const char* CHANNEL = "Dailog";
-constexpr const char* WORLD = "PopupCanvas.PanelRating.ListWorld";
-constexpr const char* FRIENDS = "PopupCanvas.PanelRating.ListFriends";
 // The demo lists' rows: place, name, score.
 struct Row {
   const char* path;
@@ -35,42 +32,6 @@ constexpr Row ROWS[] = {
     {"PopupCanvas.PanelRating.ListFriends.Row2", "2", "Oskar", "9 870"},
 };
 }  // namespace
-
-// ---- MenuLeaderboardTab
-
-lumen::display::DisplayObject* MenuLeaderboardTab::find(const std::string& path) const {
-  return _dialog ? _dialog->getNamedObject(path) : nullptr;
-}
-
-lumen::display::DisplayObject* MenuLeaderboardTab::getRevardItem() {
-  if (!_top) return nullptr;
-  return find(std::string(WORLD) + ".RewardItem");
-}
-
-lumen::display::DisplayObject* MenuLeaderboardTab::getButtonInfo() { return find(std::string(PANEL) + ".ButtonInfo"); }
-
-void MenuLeaderboardTab::scrollToRevardItem() {
-  auto* list = find(WORLD);
-  auto* row = getRevardItem();
-  if (!list || !row) return;
-  list->y(LIST_TOP + REWARD_OFFSET - row->y());
-}
-
-void MenuLeaderboardTab::selectTab(bool top) {
-  _top = top;
-  update();
-  if (top)
-    if (auto* service = leaderboard::LeaderboardTopHelper::getInstance()) service->leaderboard();
-}
-
-void MenuLeaderboardTab::update() {
-  if (auto* world = find(WORLD)) world->visible(_top);
-  if (auto* friends = find(FRIENDS)) friends->visible(!_top);
-  if (auto* caption = _dialog ? _dialog->getTextField(std::string(PANEL) + ".tfCaption") : nullptr)
-    caption->text(resources::T::text(_top ? "mapMenu_ratingWorld" : "mapMenu_ratingFriends"));
-}
-
-// ---- MapMenuDialog
 
 const std::vector<MapMenuDialog::Tab>& MapMenuDialog::tabs() {
   static const std::vector<Tab> list = {
