@@ -23,9 +23,12 @@
 #include "pollek/states/PollekTutorialLevelState.h"
 #include "pollek/ui/PollekBitmapFontsManager.h"
 #include "pollek/windows/PollekDialogManager.h"
+#include "ConnectedLessons.h"
 #include "StartTitleViews.h"
 #include "vantrel/EmbedManager.h"
 #include "vantrel/app/AppBase.h"
+#include "vantrel/tutorial/ITutorialManager.h"
+#include "vantrel/tutorial/TutorialConstructor.h"
 #include "vantrel/app/BasePreloader.h"
 #include "vantrel/app/GameConfigurationBase.h"
 #include "vantrel/app/GameInitScenario.h"
@@ -233,6 +236,13 @@ class StartApplication : public vantrel::app::M3AppBase {
   void populateTutorialStates() override {
     _stateManager->addState(inject::reflection::classOf<pollek::states::PollekTutorialLevelState>(),
                             vantrel::tutorial::TutorialLevelState::STATE_NAME);
+    // Before the manager makes its steps.
+    using vantrel::tutorial::ITutorialManager;
+    if (ConnectedLessonsFactory::enabled() && _injector &&
+        _injector->hasMapping(inject::reflection::classOf<ITutorialManager>()))
+      if (auto* manager = dynamic_cast<vantrel::tutorial::TutorialConstructor*>(
+              _injector->getInstance(inject::reflection::classOf<ITutorialManager>()).as<ITutorialManager>().get()))
+        manager->stepsFactory(std::make_shared<ConnectedLessonsFactory>());
   }
 };
 

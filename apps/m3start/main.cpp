@@ -238,6 +238,14 @@ const char* USAGE =
     "                    for a player holding makeSuper, new to the level, so that\n"
     "                    the start-booster lesson plays over it; the frame 20\n"
     "                    frames after its hand shows goes to PNG\n"
+    "  --map-lesson-leaderboard  with --map-lesson, --map-dialogs and --map-stars\n"
+    "                    winning --level once: the leaderboard lesson instead (no\n"
+    "                    server answers here: its step takes the connection as\n"
+    "                    up); the map menu's\n"
+    "                    rating button is tapped once the lesson circles it, and\n"
+    "                    the frame 40 frames after the world top's reward row is\n"
+    "                    highlighted in the map menu dialog goes to PNG (a window\n"
+    "                    runs on fixed frames for either lesson)\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -313,6 +321,8 @@ struct Options {
   std::string levelLocation;
   // With --level: where the frame of the start-booster lesson over the start dialog goes.
   std::string mapLesson;
+  // With --map-lesson: the leaderboard lesson over the map menu instead.
+  bool mapLessonLeaderboard = false;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -852,7 +862,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       shot.levelEnd->step(drawn, engine.input(), !path.empty(), std::cout);
     }
     if (shot.boardModes) shot.boardModes->step(drawn, std::cout);
-    if (shot.mapLesson) shot.mapLesson->step(drawn, std::cout);
+    if (shot.mapLesson) shot.mapLesson->step(drawn, engine.input(), std::cout);
     if (shot.script) {
       try {
         shot.script->step(drawn, engine.input(), std::cout);
@@ -1021,6 +1031,7 @@ int main(int argc, char** argv) {
                 loc.find_first_not_of("0123456789") == std::string::npos &&
                 (options.granny = std::stoi(loc)) >= 0;
     }
+    else if (arg == "--map-lesson-leaderboard") options.mapLessonLeaderboard = true;
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -1029,6 +1040,10 @@ int main(int argc, char** argv) {
   }
   if (!options.tutorialPointers.empty() && options.level < 0) {
     std::cerr << "m3start: --tutorial-pointers needs --level\n" << USAGE;
+    return 2;
+  }
+  if (options.mapLessonLeaderboard && options.mapLesson.empty()) {
+    std::cerr << "m3start: --map-lesson-leaderboard needs --map-lesson\n" << USAGE;
     return 2;
   }
   if (!options.mapLesson.empty() && (options.level < 0 || !options.startDialog.empty())) {
@@ -1051,6 +1066,7 @@ int main(int argc, char** argv) {
     std::cerr << "m3start: --board-shots, --level-goals and --level-location need --level\n" << USAGE;
     return 2;
   }
+  m3start::ConnectedLessonsFactory::enabled() = options.mapLessonLeaderboard;
   if (!options.content.empty()) host::system::BuiltinResources::setFolder(options.content);
   if (!options.data.empty()) host::system::DataFolder::setInternalPath(std::filesystem::absolute(options.data).string());
   // The log files of this run and the one before, which the log uploads zip.
@@ -1081,7 +1097,7 @@ int main(int argc, char** argv) {
       if (!options.titleViews.empty())
         shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
       if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
-      if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson);
+      if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson, options.mapLessonLeaderboard);
       const int rc = loop(engine, options, shot, [&](long drawn) {
         if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
         engine.step(1.0 / host::engine::Application::targetFrameRate());
@@ -1174,7 +1190,7 @@ int main(int argc, char** argv) {
     if (!options.titleViews.empty())
       shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
     if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
-    if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson);
+    if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson, options.mapLessonLeaderboard);
     return loop(engine, options, shot, [&](long drawn) {
       const bool titleShot = shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn);
       if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
@@ -1186,7 +1202,7 @@ int main(int argc, char** argv) {
       // A round through the map, and a level played to its end by script,
       // run on fixed frames throughout, as headless runs do.
       engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd || shot.lessonPlay ||
-                                options.fixedFrames || shot.views || shot.titleShots
+                                options.fixedFrames || shot.views || shot.titleShots || shot.mapLesson
                             ? 1.0 / host::engine::Application::targetFrameRate()
                             : 0);
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();

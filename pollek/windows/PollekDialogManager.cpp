@@ -19,6 +19,7 @@
 #include "pollek/windows/PollekLevelPrefailDialog.h"
 #include "pollek/windows/PollekTemplateDialog.h"
 #include "pollek/windows/PollekWinAnimationDialogs.h"
+#include "vantrel/ui/menu/MapMenuDialog.h"
 #include "vantrel/windows/HelpDialog.h"
 #include "vantrel/windows/LooseLifeDialog.h"
 #include "vantrel/windows/base/DialogWindowLumen.h"
@@ -86,6 +87,9 @@ void PollekDialogManagerHelper::registerDialogs() {
   // open; a stand-in that runs the caller's close callback, so the map's
   // "dialog open" mark clears again.
   registerDialog(DialogList::GAME_CHANGE_DIALOG, windowOf<PollekLevelDialog>());
+  // The map menu dialog the map menu's buttons open.
+  if (!isDialogRegistred(DialogList::MAP_MENU_DIALOG))
+    registerDialog(DialogList::MAP_MENU_DIALOG, windowOf<vantrel::ui::menu::MapMenuDialog>());
 }
 
 void PollekDialogManager::initHelper() { _lumenHelper = std::make_unique<PollekDialogManagerHelper>(this); }

@@ -70,6 +70,9 @@ using inject::reflection::classOf;
 AppBase::AppBase() = default;
 
 AppBase::~AppBase() {
+  // The repository may outlive this application: it must not keep its injector.
+  if (auto* repository = Repository::getInstance(); repository && _injector && repository->injector() == _injector.get())
+    repository->injector(nullptr);
   if (_fullDiskHandler) {
     services::FullDiskManager::registerFullDiskErrorCallback(nullptr);
     game::Delayed::killCallsTo1(foundation::Callback<void(std::string)>(this, &AppBase::onFullDiskErrorHandler));
@@ -190,6 +193,9 @@ void AppBase::initMvc() {
   _injector = _context->injector();
   _ed = _injector->getInstance<foundation::events::IEventDispatcher>();
   _injector->map(classOf<inject::Injector>()).toValue(foundation::Value(_injector));
+  // What the states put in the application's injector for others (the map's
+  // menu for the map tutorials) goes in through the repository.
+  if (_repository) _repository->injector(_injector);
   // The repository's events travel on the context's shared dispatcher.
   if (_repository && !_repository->eventDispatcher())
     if (auto shared = std::dynamic_pointer_cast<foundation::events::EventDispatcher>(_ed))

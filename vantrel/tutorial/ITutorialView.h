@@ -77,8 +77,9 @@ class ITutorialView {
                                     std::optional<float> /*handX*/ = std::nullopt,
                                     std::optional<float> /*handY*/ = std::nullopt,
                                     std::optional<bool> /*quick*/ = std::nullopt) {}
-  // The whole screen dimmed, no hole.
-  virtual void drawBlocker() {}
+  // The whole screen dimmed, no hole; `alpha` is where its fade-in ends
+  // (none: the full blocker).
+  virtual void drawBlocker(std::optional<float> /*alpha*/ = std::nullopt) {}
   virtual void completeStepHand(Callback callback) { hideBlocker(std::move(callback), false); }
   virtual void showSwipe(graphics::SwipeAutoAnimation* /*animator*/, game::GameStone* /*stone*/,
                          const std::vector<game::GameStone*>& /*list*/, const std::vector<game::GameStone*>& /*stones*/) {}

@@ -171,9 +171,10 @@ void TutorialView::drawBlockerForButton(DisplayObjectPtr sprite, const foundatio
   fadeIn();
 }
 
-void TutorialView::drawBlocker() {
+void TutorialView::drawBlocker(std::optional<float> alpha) {
   draw(std::make_shared<drowers::DrawDialogBlocker>());
-  fadeIn();
+  _viewBlocker->alpha(0);
+  setBlockarerAplha(alpha.value_or(1));
 }
 
 void TutorialView::hideBlocker(Callback callback, bool animate) {

@@ -61,7 +61,7 @@ class TutorialView : public lumen::display::Sprite, public ITutorialView {
                             const std::string& handDirection = {}, std::optional<float> handX = std::nullopt,
                             std::optional<float> handY = std::nullopt,
                             std::optional<bool> quick = std::nullopt) override;
-  void drawBlocker() override;
+  void drawBlocker(std::optional<float> alpha = std::nullopt) override;
   void hideBlocker(Callback callback = nullptr, bool animate = true) override;
   void resize() override;
   void completeStepHand(Callback callback) override { hideBlocker(std::move(callback), false); }

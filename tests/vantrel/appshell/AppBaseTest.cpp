@@ -179,6 +179,8 @@ TEST_F(AppStart, InitializeRunsInOrderAndEndsInTheFirstState) {
             std::optional<std::string>("https://api.test.invalid/"));
   EXPECT_EQ(vantrel::net::ApiConnector::getInstance()->mode(), vantrel::net::ApiConnector::OFFLINE);
   EXPECT_EQ(requested(mark), std::vector<std::string>{"main_menu_state"});
+  // The states reach the application's injector through the repository.
+  EXPECT_EQ(vantrel::app::Repository::getInstance()->injector(), appBase->injector().get());
   ASSERT_NE(appBase->stateManager()->currentState(), nullptr);
   EXPECT_EQ(appBase->stateManager()->currentState()->stateName(), "main_menu_state");
   EXPECT_TRUE(appBase->stateManager()->isStateStarted());

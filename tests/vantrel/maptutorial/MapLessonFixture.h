@@ -56,6 +56,7 @@
 #include "vantrel/ui/BitmapFontsManager.h"
 #include "vantrel/ui/UITemplateManager.h"
 #include "vantrel/ui/field/lumenImp/items/StartBoosterTile.h"
+#include "vantrel/ui/menu/MapMenuDialog.h"
 #include "vantrel/ui/menu/MapMenuLumen.h"
 #include "vantrel/ui/menu/UILeaderboardButton.h"
 #include "vantrel/windows/dialogManager/DialogEvent.h"
@@ -113,12 +114,17 @@ class StandInMapMenuDialog : public StandInLeaderboard, public vantrel::tutorial
 class LessonDialogsHelper : public vantrel::windows::dialogManager::DialogManagerHelper {
  public:
   using DialogManagerHelper::DialogManagerHelper;
+  // The game's own map menu dialog instead of the stand-in.
+  static inline bool realMapMenu = false;
   void registerDialogs() override {
     using Made = std::shared_ptr<lumen::display::DisplayObject>;
     registerDialog(DialogList::GAME_START, [] { return Made(std::make_shared<SelectingStartDialog>()); });
     for (const char* name : {DialogList::BOOSTER_SHOP, "DailyBonusTemplate", DialogList::BONUS_LOC_OPEN_DIALOG})
       registerDialog(name, [] { return Made(std::make_shared<pollek::windows::PollekTemplateDialog>("alertDialog")); });
-    registerDialog(DialogList::MAP_MENU_DIALOG, [] { return Made(std::make_shared<StandInMapMenuDialog>()); });
+    if (realMapMenu)
+      registerDialog<vantrel::ui::menu::MapMenuDialog>(DialogList::MAP_MENU_DIALOG);
+    else
+      registerDialog(DialogList::MAP_MENU_DIALOG, [] { return Made(std::make_shared<StandInMapMenuDialog>()); });
     registerDialog(DialogList::LEADERBOARD_DIALOG, [] { return Made(std::make_shared<StandInLeaderboard>()); });
   }
 };

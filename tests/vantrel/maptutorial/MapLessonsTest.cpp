@@ -4,6 +4,7 @@
 
 #include "MapLessonFixture.h"
 #include "display/display/Image.h"
+#include "display/text/TextField.h"
 #include "vantrel/domain/LevelResultDO.h"
 #include "vantrel/domain/LocationData.h"
 #include "vantrel/domain/M3User.h"
@@ -221,6 +222,95 @@ TEST_F(LeaderboardLesson, WaitsForTheConnectionAndTheLastDialogThenLeadsFromTheR
                            vantrel::tutorial::TutorialEvent::MAP_WINDOWS_ADDED,
                            vantrel::tutorial::TutorialEvent::MAP_STATE_STOP})
     EXPECT_FALSE(listens(type)) << type << ": once per run";
+}
+
+// The game's map menu dialog, opened on its settings tab by the rating button.
+struct LeaderboardOverTheMapMenu : LeaderboardLesson {
+  void SetUp() override {
+    LessonDialogsHelper::realMapMenu = true;
+    LeaderboardLesson::SetUp();
+  }
+  void TearDown() override {
+    LeaderboardLesson::TearDown();
+    LessonDialogsHelper::realMapMenu = false;
+  }
+};
+
+TEST_F(LeaderboardOverTheMapMenu, TheLessonTurnsTheMenuToTheWorldTopAndHighlightsItsRewardRowThenTheInfoButton) {
+  using vantrel::ui::menu::MapMenuDialog;
+  step->connected = true;
+  mapWindowsAdded();
+  ASSERT_TRUE(step->active());
+  tap(menu->rating.get());
+  auto* dialog = open<MapMenuDialog>(DialogList::MAP_MENU_DIALOG);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->currentTab(), "SETTINGS");
+  // Held by a nearly clear blocker while the menu opens.
+  run(0.45);
+  EXPECT_GT(view->viewBlocker()->alpha(), 0.f);
+  EXPECT_LE(view->viewBlocker()->alpha(), 0.05f);
+  EXPECT_TRUE(blocked(Point(640, 360)));
+  run(0.1);
+  EXPECT_EQ(dialog->currentTab(), "RATING");
+  ASSERT_NE(dialog->getLeaderboardTab(), nullptr);
+  EXPECT_TRUE(dialog->leaderboardTab().worldTop());
+  run(0.65);
+  auto* reward = dialog->getLeaderboardTab()->getRevardItem();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_FALSE(blocked(centre(reward)));
+  EXPECT_TRUE(blocked(Point(centre(reward).x, centre(reward).y - 70))) << "the row above it";
+  EXPECT_EQ(view->message()->text(), vantrel::resources::T::text("tutorial_group0_leaderboard_actionLeaderboardReward"));
+
+  touch(Point(20, 20));
+  auto* info = dialog->getLeaderboardTab()->getButtonInfo();
+  ASSERT_NE(info, nullptr);
+  EXPECT_FALSE(blocked(centre(info)));
+  tap(info);
+  EXPECT_FALSE(step->active());
+  EXPECT_EQ(open<MapMenuDialog>(DialogList::MAP_MENU_DIALOG), dialog) << "the info button leaves the menu open";
+  EXPECT_EQ(tutorialEvents("Tutorial:Mapleaderboard_"),
+            (std::vector<std::string>{"00_LevelStart", "01_Start", "01_Start_Done", "02_Reward", "02_Reward_Done",
+                                      "03_Info", "03_Info_Done"}));
+}
+
+// The dialog alone: the tab it is asked for, its buttons, its texts.
+TEST_F(LeaderboardOverTheMapMenu, TheMenuOpensOnTheAskedTabAndItsButtonsSwitchAndCloseIt) {
+  using vantrel::ui::menu::MapMenuDialog;
+  using vantrel::resources::T;
+  struct Case {
+    const char* asked;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"RATING", "RATING"}, Case{"MAIL", "MAIL"}, Case{"QUESTS", "SETTINGS"}, Case{nullptr, "SETTINGS"}}) {
+    SCOPED_TRACE(c.asked ? c.asked : "no parameters");
+    manager->createWindow(DialogList::MAP_MENU_DIALOG, c.asked ? std::make_shared<P::MapMenuDialogParams>(c.asked) : nullptr);
+    run(0.6);
+    auto* dialog = open<MapMenuDialog>(DialogList::MAP_MENU_DIALOG);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->currentTab(), c.shown);
+    for (const auto& tab : MapMenuDialog::tabs()) {
+      auto* panel = dialog->getNamedObject(tab.panel);
+      ASSERT_NE(panel, nullptr) << tab.panel;
+      EXPECT_EQ(panel->visible(), std::string(tab.name) == c.shown) << tab.name;
+      EXPECT_EQ(dialog->getTextField(std::string(tab.button) + ".tfLabel")->text(), T::text(tab.label));
+    }
+    EXPECT_EQ(dialog->getLeaderboardTab() != nullptr, std::string(c.shown) == "RATING");
+    closeAll();
+  }
+
+  manager->createWindow(DialogList::MAP_MENU_DIALOG, std::make_shared<P::MapMenuDialogParams>("SETTINGS"));
+  run(0.6);
+  auto* dialog = open<MapMenuDialog>(DialogList::MAP_MENU_DIALOG);
+  ASSERT_NE(dialog, nullptr);
+  tap(dialog->getNamedObject("PopupCanvas.TabRating"));
+  EXPECT_EQ(dialog->currentTab(), "RATING");
+  // The friends' list first; the reward row belongs to the world top.
+  EXPECT_EQ(dialog->getLeaderboardTab()->getRevardItem(), nullptr);
+  dialog->getLeaderboardTab()->selectTab(true);
+  EXPECT_NE(dialog->getLeaderboardTab()->getRevardItem(), nullptr);
+  tap(dialog->getNamedObject("PopupCanvas.ButtonClose"));
+  run(0.6);
+  EXPECT_EQ(open<MapMenuDialog>(DialogList::MAP_MENU_DIALOG), nullptr);
 }
 
 TEST_F(LeaderboardLesson, StartsOnlyAfterTheFirstCompletionOfItsLevel) {

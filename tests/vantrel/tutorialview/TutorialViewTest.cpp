@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "TutorialViewFixture.h"
+#include "inject/Injector.h"
+#include "vantrel/components/LogCapture.h"
 #include "display/display/Quad.h"
 #include "display/display/QuadBatch.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/input/TouchFixture.h"
 #include "vantrel/tutorial/TutorialMessage.h"
 #include "vantrel/tutorial/TutorialView.h"
+#include "vantrel/tutorial/blockerData/CircleBlockerData.h"
 #include "vantrel/tutorial/drowers/DrowerBase.h"
 
 namespace tutorialviewtest {
@@ -122,6 +125,44 @@ TEST(TutorialViewOnTheBoard, TouchesOnTheDimmedAreaNeverReachTheBoard) {
   board.tap(3, 3);
   EXPECT_EQ(board.touch->selected(), board.level.field->getCell(3, 3));
   board.touch->setTutorialView(nullptr);
+}
+
+// A leaderboard lesson holds the screen with a nearly clear blocker: the fade
+// ends at the asked alpha, and the blocker still takes the touches.
+TEST_F(ViewTest, TheFullScreenBlockerFadesInToTheAlphaItIsAskedFor) {
+  auto view = makeView(*scene.root);
+  view->isTutorial(true);
+  auto* blocker = view->viewBlocker();
+  view->drawBlocker(0.05f);
+  EXPECT_FLOAT_EQ(blocker->alpha(), 0);
+  run(0.6);
+  EXPECT_FLOAT_EQ(blocker->alpha(), 0.05f);
+  EXPECT_TRUE(view->hitBlocker(Point(640, 360)));
+  // Hidden and drawn again without one: the full blocker.
+  view->hideBlocker(nullptr, false);
+  view->drawBlocker();
+  run(0.6);
+  EXPECT_FLOAT_EQ(blocker->alpha(), 1);
+}
+
+// Every shape the view draws goes through its injector without complaint.
+TEST_F(ViewTest, EveryDrawerTakesTheViewsInjector) {
+  inject::Injector injector;
+  auto view = std::make_shared<TutorialView>();
+  view->injector(&injector);
+  view->postConstruct();
+  scene.root->addChild(view);
+  LogCapture log;
+  auto button = sprite(100, 100);
+  view->drawBlocker();
+  view->drawBlockerForButton(button, Rectangle(0, 0, 50, 30));
+  view->drawCircleBlocker(button, 20, 20, 30);
+  auto hole = std::make_shared<vantrel::tutorial::blockerData::CircleBlockerData>();
+  hole->sprite = button;
+  hole->radius = 20;
+  view->drawMultiCircleBlocker({hole, hole});
+  EXPECT_EQ(log.count("Blocker drawer not injected"), 0) << (log.lines.empty() ? "" : log.lines.back());
+  EXPECT_NE(view->saved(), nullptr);
 }
 
 }  // namespace

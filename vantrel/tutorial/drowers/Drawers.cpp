@@ -7,6 +7,7 @@
 #include "display/display/Quad.h"
 #include "foundation/Cc.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/loader/CoreLoaderBase.h"
@@ -36,6 +37,17 @@ Point toBlocker(DisplayObject* from, TutorialViewBlocker* blocker, const Point& 
 float roundHalfUp(float v) { return std::floor(v + 0.5f); }
 
 }  // namespace
+
+INJECT_EXTERNAL_CLASS(DrawDialogBlocker, "com.tramlo.vantrel.tutorial.drowers.DrawDialogBlocker",
+                      "com.tramlo.vantrel.tutorial.drowers.DrowerBase", "{}");
+INJECT_EXTERNAL_CLASS(DrawBlockerForUI, "com.tramlo.vantrel.tutorial.drowers.DrawBlockerForUI",
+                      "com.tramlo.vantrel.tutorial.drowers.DrowerBase", "{}");
+INJECT_EXTERNAL_CLASS(DrawCircle, "com.tramlo.vantrel.tutorial.drowers.DrawCircle",
+                      "com.tramlo.vantrel.tutorial.drowers.DrowerBase", "{}");
+INJECT_EXTERNAL_CLASS(DrawMultiCircle, "com.tramlo.vantrel.tutorial.drowers.DrawMultiCircle",
+                      "com.tramlo.vantrel.tutorial.drowers.DrowerBase", "{}");
+INJECT_EXTERNAL_CLASS(DrawFieldGrid, "com.tramlo.vantrel.tutorial.drowers.DrawFieldGrid",
+                      "com.tramlo.vantrel.tutorial.drowers.DrowerBase", "{}");
 
 // ---- DrawDialogBlocker
 

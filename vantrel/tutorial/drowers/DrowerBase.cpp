@@ -2,10 +2,15 @@
 
 #include "display/display/Quad.h"
 #include "foundation/errors/Error.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/tutorial/TutorialViewBlocker.h"
 
 namespace vantrel::tutorial::drowers {
+
+// Registered so that the view can inject into the drawer it made; the
+// drawers ask for nothing themselves.
+INJECT_EXTERNAL_CLASS(DrowerBase, "com.tramlo.vantrel.tutorial.drowers.DrowerBase", nullptr, "{}");
 
 DrowerBase::DrowerBase() : _repository(domain::M3Repository::getInstance()) {}
 

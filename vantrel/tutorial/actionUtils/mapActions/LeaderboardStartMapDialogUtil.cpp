@@ -62,7 +62,7 @@ void LeaderboardStartMapDialogUtil::openDialogHandler(foundation::events::Event&
     _tutorialView->hideDialog();
     _tutorialView->hideArrow();
     // Nearly clear: the leaderboard shows while its touches are held back.
-    _tutorialView->drawBlocker();
+    _tutorialView->drawBlocker(BLOCKER_ALPHA);
   }
   Delayed::call0(NEXT_DELAY, Delayed::Callback0(this, &LeaderboardStartMapDialogUtil::startNextStep));
 }

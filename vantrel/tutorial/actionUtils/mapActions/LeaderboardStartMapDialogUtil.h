@@ -8,6 +8,7 @@ namespace vantrel::tutorial::actionUtils::mapActions {
 class LeaderboardStartMapDialogUtil : public MapDialogUtil {
  public:
   static constexpr float NEXT_DELAY = 0.5f;
+  static constexpr float BLOCKER_ALPHA = 0.05f;
 
   LeaderboardStartMapDialogUtil();
   ~LeaderboardStartMapDialogUtil() override;
