@@ -1,4 +1,4 @@
-// The demo title's curtain: two drapes from the "STATE_LOADER" library that
+// The demo title's curtain: two cloud banks from the "STATE_LOADER" library that
 // close over the screen while a state loads, with a bar on top, and the
 // loading view that plays them for every switch after the first.
 #pragma once
@@ -55,7 +55,7 @@ class StartCurtain : public vantrel::state::loadViews::BaseStateLoadViewAnimatio
   static constexpr const char* LIBRARY = "STATE_LOADER";
   static constexpr const char* ARMATURE = "loaderAnim";
   static constexpr const char* CLIP_NAME = "CurtainsAnimation";
-  // The design size the drapes cover.
+  // The design size the clouds cover.
   static constexpr float ANIMATION_WIDTH = 1150;
   static constexpr float ANIMATION_HEIGHT = 640;
 

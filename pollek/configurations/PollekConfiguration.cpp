@@ -27,6 +27,16 @@
 #include "pollek/ui/PollekBitmapFontsManager.h"
 #include "pollek/ui/field/PollekGameFieldUI.h"
 #include "pollek/windows/PollekDialogManager.h"
+#include "pollek/graphics/PollekStoneAssets.h"
+#include "pollek/graphics/PollekStoneViewClassMap.h"
+#include "pollek/tutorial/PollekTutorialMessage.h"
+#include "pollek/tutorial/PollekTutorialStepsFactory.h"
+#include "pollek/ui/PollekRewardsIconHelper.h"
+#include "vantrel/graphics/StoneAssets.h"
+#include "vantrel/graphics/StoneViewClassMap.h"
+#include "vantrel/tutorial/ITutorialMessage.h"
+#include "vantrel/tutorial/TutorialStepsFactory.h"
+#include "vantrel/ui/IRewardsIconHelper.h"
 #include "vantrel/app/GameInitScenario.h"
 #include "vantrel/booster/BoosterController.h"
 #include "vantrel/configurations/IGameConstants.h"
@@ -91,6 +101,11 @@ void PollekConfiguration::internalConfigureCoreClasses() {
   // location, chest present): one helper for the run, which keeps what it showed.
   injector->map(classOf<vantrel::state::MapStateDialogsHelper>())
       .toSingleton(classOf<states::PollekMapStateDialogsHelper>());
+  // The tutorial's bubble and steps, and the stone asset tables.
+  injector->map(classOf<vantrel::graphics::StoneAssets>()).toSingleton(classOf<graphics::PollekStoneAssets>());
+  injector->map(classOf<vantrel::tutorial::ITutorialMessage>()).toSingleton(classOf<tutorial::PollekTutorialMessage>());
+  injector->map(classOf<vantrel::tutorial::TutorialStepsFactory>())
+      .toSingleton(classOf<tutorial::PollekTutorialStepsFactory>());
 }
 
 void PollekConfiguration::internalConfigureMatch3LogicClasses() {
@@ -118,7 +133,12 @@ void PollekConfiguration::internalConfigureMatch3LogicClasses() {
   level.map(classOf<vantrel::graphics::layers::CellsLayer>()).toType(classOf<graphics::layers::PollekCellsLayer>());
 }
 
-void PollekConfiguration::internalConfigureUIClasses() { M3GameConfigurationBase::internalConfigureUIClasses(); }
+void PollekConfiguration::internalConfigureUIClasses() {
+  M3GameConfigurationBase::internalConfigureUIClasses();
+  // The stone views' table and the reward pictures.
+  injector->map(classOf<vantrel::graphics::StoneViewClassMap>()).toType(classOf<graphics::PollekStoneViewClassMap>());
+  injector->map(classOf<vantrel::ui::IRewardsIconHelper>()).toType(classOf<ui::PollekRewardsIconHelper>());
+}
 
 std::vector<vantrel::app::GameConfigurationBase::GameMapping> PollekConfiguration::requiredGameMappings() const {
   return {{classOf<vantrel::game::CombinationFinder>(), ""},

@@ -1,5 +1,6 @@
 #include "pollek/graphics/PollekStoneAssets.h"
 
+#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/EmbedManager.h"
 #include "vantrel/graphics/pools/PoolConfigItem.h"
 
@@ -26,5 +27,11 @@ const PollekStoneAssets::ScoreConfig& PollekStoneAssets::scorePoolConfig() {
                                     {"660", 5},   {"240", 5},  {"480", 5}, {"900", 5}, {"1080", 5}, {"60", 5}};
   return table;
 }
+
+// Built by the injector as the core set's singleton; the engine's
+// registration makes it the one instance.
+INJECT_CLASS(PollekStoneAssets, "com.tramlo.pollek.graphics.PollekStoneAssets", "com.tramlo.vantrel.graphics.StoneAssets",
+             nullptr)
+    .ctor<>();
 
 }  // namespace pollek::graphics

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/StoneAssets.h"
 
 namespace pollek::graphics {
@@ -19,6 +20,8 @@ class PollekStoneAssets : public vantrel::graphics::StoneAssets {
 
  private:
   std::shared_ptr<const vantrel::graphics::pools::PoolConfig> _poolConfig;
+
+  INJECT_DECLARE();
 };
 
 }  // namespace pollek::graphics

@@ -1,5 +1,6 @@
 #include "pollek/graphics/PollekStoneViewClassMap.h"
 
+#include "inject/reflection/ClassBuilder.h"
 #include "pollek/graphics/gfx/PollekChestGfx.h"
 #include "pollek/graphics/gfx/PollekIceCreamGfx.h"
 #include "pollek/graphics/gfx/PollekMilkGfx.h"
@@ -59,5 +60,9 @@ const PollekStoneViewClassMap::MotionClassMap& PollekStoneViewClassMap::classMot
   static const MotionClassMap map = {{2, "CatsMotionFinishView"}, {3, "MotionPortalInView"}, {4, "MotionPortalOutView"}};
   return map;
 }
+
+INJECT_CLASS(PollekStoneViewClassMap, "com.tramlo.pollek.graphics.PollekStoneViewClassMap",
+             "com.tramlo.vantrel.graphics.StoneViewClassMap", nullptr)
+    .ctor<>();
 
 }  // namespace pollek::graphics

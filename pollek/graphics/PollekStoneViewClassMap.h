@@ -1,4 +1,5 @@
 #pragma once
+#include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/StoneViewClassMap.h"
 
 namespace vantrel::game {
@@ -14,6 +15,9 @@ class PollekStoneViewClassMap : public vantrel::graphics::StoneViewClassMap {
  public:
   const ClassMap& classMap() override;
   const MotionClassMap& classMotionMap() override;
+
+ private:
+  INJECT_DECLARE();
 };
 
 }  // namespace pollek::graphics

@@ -5,6 +5,7 @@
 #include "foundation/ValueMap.h"
 #include "foundation/errors/IllegalOperationError.h"
 #include "foundation/misc/JsonExtension.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/SingletonManager.h"
 #include "vantrel/game/Direction.h"
@@ -32,6 +33,17 @@ void StoneAssets::install(const std::shared_ptr<StoneAssets>& instance) {
   _instance = instance.get();
   domain::SingletonManager::getInstance()->addSingleton(instance);
 }
+
+void StoneAssets::installSelf() {
+  if (_instance == this) return;
+  install(sharedFromThis<StoneAssets>());
+}
+
+// An injector type: the title binds its own tables in its place.
+INJECT_EXTERNAL_CLASS(StoneAssets, "com.tramlo.vantrel.graphics.StoneAssets", nullptr,
+                      R"({"methods":[{"name":"installSelf","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    .ctor<>()
+    .method("installSelf", &StoneAssets::installSelf);
 
 void StoneAssets::destroy() {
   if (_instance == this) _instance = nullptr;

@@ -156,6 +156,9 @@ class StoneAssets : public foundation::Object, public domain::ISingleton {
 
   bool fullCacheConfigured = false;
 
+  // An instance the injector built becomes the engine's one, as `create` makes it.
+  void installSelf();
+
  private:
   static void install(const std::shared_ptr<StoneAssets>& instance);
   static StoneAssets* _instance;

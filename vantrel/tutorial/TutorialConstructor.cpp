@@ -118,6 +118,9 @@ void TutorialConstructor::restart() { _repository->reloadPage(); }
 
 void TutorialConstructor::start() {
   if (!_config) return;
+  // The title may bind its own factory; the engine's makes the rest.
+  if (!_stepsFactory && _injector && _injector->hasMapping(inject::reflection::classOf<TutorialStepsFactory>()))
+    _stepsFactory = _injector->getInstance<TutorialStepsFactory>();
   if (!_stepsFactory) _stepsFactory = std::make_shared<TutorialStepsFactory>();
   for (const auto& entry : _config->listData()) {
     if (entry->enable <= 0) continue;

@@ -72,6 +72,19 @@ float shapeDistance(const std::string& shape, float x, float y, float w, float h
     const float tip = polygon(x, y, {{0, -r}, {r * 0.62f, r * 0.05f}, {-r * 0.62f, r * 0.05f}});
     return std::min(c, tip);
   }
+  // A bank of cloud: solid to the left, its right edge a column of puffs
+  // (big and small in turn) that stands out past the body.
+  if (shape == "cloudBank") {
+    const float pr = h / 8;
+    const float edge = w / 2 - pr;
+    float d = std::max(std::max(-w / 2 - x, x - edge), std::max(-h / 2 - y, y - h / 2));
+    for (int k = 0; k < 4; ++k) {
+      const bool small = k % 2 == 1;
+      const float cx = edge - (small ? pr * 0.3f : 0), cy = -h / 2 + pr + k * 2 * pr;
+      d = std::min(d, std::hypot(x - cx, y - cy) - (small ? pr * 0.8f : pr));
+    }
+    return d;
+  }
   if (shape == "ring") return std::fabs(std::hypot(x, y) - r * 0.8f) - r * 0.18f;
   // Filled outside the quarter disc of radius w around the box's lower
   // right corner: one quadrant of the dimming around a round hole.

@@ -1,6 +1,9 @@
 #include "pollek/states/loadViews/PollekCloudsTransitionLoadView.h"
 
 #include "display/display/BaseLayer.h"
+#include "display/tween/Tween.h"
+#include "display/tween/PropertyTable.h"
+#include "display/tween/TweenVars.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/states/loadViews/PollekCloudsAnimation.h"
 #include "pollek/states/loadViews/PollekTranslationAnimation.h"
@@ -15,7 +18,9 @@ namespace pollek::states::loadViews {
 PollekCloudsTransitionLoadView::PollekCloudsTransitionLoadView(const vantrel::domain::Transition* transition)
     : _transition(transition) {}
 
-PollekCloudsTransitionLoadView::~PollekCloudsTransitionLoadView() = default;
+PollekCloudsTransitionLoadView::~PollekCloudsTransitionLoadView() {
+  if (_zoomTween) _zoomTween->kill();
+}
 
 namespace {
 // The new state as the map; the choice of views makes this view for arrivals
@@ -49,7 +54,14 @@ void PollekCloudsTransitionLoadView::startTransitionAnimation() {
 }
 
 void PollekCloudsTransitionLoadView::transitionAnimationComplete() {
-  if (auto* map = zoomable(_newState)) map->zoomLocation(1.0f, true);
+  // The map's zoom reads back as the orientation's factor once it is set, so
+  // a tween of it would start from there and jump: the view tweens its own.
+  if (zoomable(_newState)) {
+    _mapZoom = START_ZOOM;
+    auto vars = std::make_shared<tween::TweenVars>();
+    vars->prop("mapZoom", 1.0f);
+    _zoomTween = tween::Tween::to(tween::TweenTarget(this), ZOOM_BACK_TIME, vars);
+  }
   if (!_clouds) {
     openComplete();
     return;
@@ -57,7 +69,18 @@ void PollekCloudsTransitionLoadView::transitionAnimationComplete() {
   _clouds->playDisappearTransitionEnd(toSelf(&PollekCloudsTransitionLoadView::openComplete));
 }
 
+void PollekCloudsTransitionLoadView::mapZoom(float value) {
+  _mapZoom = value;
+  if (auto* map = zoomable(_newState)) map->zoomLocation(value, false);
+}
+
 void PollekCloudsTransitionLoadView::killView() {
+  // A new switch leaves the map: it is left at its own zoom.
+  if (_zoomTween) {
+    _zoomTween->kill();
+    _zoomTween.reset();
+    mapZoom(1.0f);
+  }
   PollekCloudsLoadView::killView();
   dispose();
 }
@@ -75,6 +98,10 @@ void PollekCloudsTransitionLoadView::dispose() {
   }
   PollekCloudsLoadView::dispose();
 }
+
+TWEEN_PROPERTIES(PollekCloudsTransitionLoadView)
+    .prop("mapZoom", [](PollekCloudsTransitionLoadView& v) { return v.mapZoom(); },
+          [](PollekCloudsTransitionLoadView& v, float value) { v.mapZoom(value); });
 
 // Made by the state manager with its transition; injection fills the rest.
 INJECT_CLASS(PollekCloudsTransitionLoadView, "com.tramlo.pollek.states.loadViews.PollekCloudsTransitionLoadView",

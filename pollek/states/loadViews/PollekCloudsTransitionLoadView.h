@@ -7,6 +7,10 @@ namespace vantrel::domain {
 class Transition;
 }
 
+namespace tween {
+class Tween;
+}
+
 namespace pollek::states::loadViews {
 
 class PollekTranslationAnimation;
@@ -17,6 +21,7 @@ class PollekTranslationAnimation;
 class PollekCloudsTransitionLoadView : public PollekCloudsLoadView {
  public:
   static constexpr float START_ZOOM = 1.5f;
+  static constexpr float ZOOM_BACK_TIME = 1.0f;
 
   explicit PollekCloudsTransitionLoadView(const vantrel::domain::Transition* transition = nullptr);
   ~PollekCloudsTransitionLoadView() override;
@@ -30,10 +35,15 @@ class PollekCloudsTransitionLoadView : public PollekCloudsLoadView {
 
   const vantrel::domain::Transition* transition() const { return _transition; }
   PollekTranslationAnimation* translation() const { return _translationAnimation.get(); }
+  // The map's zoom on its way back.
+  float mapZoom() const { return _mapZoom; }
+  void mapZoom(float value);
 
  private:
   std::shared_ptr<PollekTranslationAnimation> _translationAnimation;
   const vantrel::domain::Transition* _transition = nullptr;
+  float _mapZoom = 1.0f;
+  std::shared_ptr<tween::Tween> _zoomTween;
   INJECT_DECLARE();
 };
 

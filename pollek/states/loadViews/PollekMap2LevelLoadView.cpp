@@ -23,6 +23,26 @@ PollekMap2LevelLoadView::PollekMap2LevelLoadView() = default;
 PollekMap2LevelLoadView::~PollekMap2LevelLoadView() {
   listenResize(false);
   for (auto& tween : _tweens) tween->kill();
+  restoreOrder();
+}
+
+void PollekMap2LevelLoadView::raiseLevel(lumen::display::DisplayObjectContainer* level,
+                                         lumen::display::DisplayObjectContainer* map) {
+  auto* parent = level && map ? level->parent() : nullptr;
+  if (!parent || map->parent() != parent) return;
+  const int levelAt = parent->getChildIndex(level), mapAt = parent->getChildIndex(map);
+  if (levelAt < 0 || mapAt < 0 || levelAt > mapAt) return;
+  _raised = level->sharedFromThis<lumen::display::DisplayObject>();
+  _raisedFrom = levelAt;
+  parent->setChildIndex(level, mapAt);
+}
+
+void PollekMap2LevelLoadView::restoreOrder() {
+  auto raised = _raised.lock();
+  _raised.reset();
+  auto* parent = raised ? raised->parent() : nullptr;
+  if (parent && _raisedFrom >= 0 && _raisedFrom < parent->numChildren()) parent->setChildIndex(raised.get(), _raisedFrom);
+  _raisedFrom = -1;
 }
 
 void PollekMap2LevelLoadView::listenResize(bool on) {
@@ -99,6 +119,11 @@ void PollekMap2LevelLoadView::preStateView(Done onComplete) {
     newContainer->visible(true);
   }
   if (newUi) newUi->y(offset);
+  // The two screens' bounds may overlap while they move.
+  if (fromMap)
+    raiseLevel(newContainer, oldContainer);
+  else if (dynamic_cast<vantrel::state::MapState*>(_newState.get()))
+    raiseLevel(oldContainer, newContainer);
 
   auto slide = [this](lumen::display::DisplayObjectContainer* target, float to, bool completes) {
     if (!target) return;
@@ -128,6 +153,7 @@ void PollekMap2LevelLoadView::onResize(foundation::events::Event&) {
 void PollekMap2LevelLoadView::onTweenComplete() {
   listenResize(false);
   _tweens.clear();
+  restoreOrder();
   if (!_callback) return;
   Done done = std::move(_callback);
   _callback = nullptr;
@@ -145,6 +171,7 @@ void PollekMap2LevelLoadView::killView() {
   for (auto& tween : _tweens) tween->kill();
   _tweens.clear();
   _callback = nullptr;
+  restoreOrder();
   // Hidden by startView: a load given up before the slide leaves the screen
   // visible for its next visit.
   if (!_slideStarted)

@@ -10,6 +10,7 @@ namespace foundation::events {
 class Event;
 }
 namespace lumen::display {
+class DisplayObject;
 class DisplayObjectContainer;
 }
 namespace tween {
@@ -56,6 +57,10 @@ class PollekMap2LevelLoadView : public foundation::Object, public vantrel::state
 
  private:
   void listenResize(bool on);
+  // The map's layer lies above the level's: for the slide the level is put
+  // above it, and back afterwards.
+  void raiseLevel(lumen::display::DisplayObjectContainer* level, lumen::display::DisplayObjectContainer* map);
+  void restoreOrder();
 
   vantrel::state::StateManager* _stateManager = nullptr;
   std::shared_ptr<vantrel::state::GameState> _oldState;
@@ -66,6 +71,8 @@ class PollekMap2LevelLoadView : public foundation::Object, public vantrel::state
   std::vector<std::shared_ptr<tween::Tween>> _tweens;
   bool _listening = false;
   bool _slideStarted = false;
+  std::weak_ptr<lumen::display::DisplayObject> _raised;
+  int _raisedFrom = -1;
   INJECT_DECLARE();
 };
 

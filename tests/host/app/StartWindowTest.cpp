@@ -106,15 +106,15 @@ int count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The drapes' shading keeps their red well above the other two channels
-// (nothing else on these screens is red); the fringes are a light gold.
-bool drape(std::uint32_t rgb) {
+// The clouds are a pale sky blue, blue above red however they are lit
+// (nothing else on these screens is); the puffs at the seam are white.
+bool cloud(std::uint32_t rgb) {
   const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
-  return r > g + 50 && r > b + 20;
+  return r > 190 && g > 200 && b > 225 && b >= r + 8;
 }
-bool fringe(std::uint32_t rgb) {
+bool puff(std::uint32_t rgb) {
   const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
-  return r > 170 && g > 130 && g > b + 40;
+  return r > 235 && g > 235 && b > 235;
 }
 
 // A run of m3start in a window until its waited-for shot is saved.
@@ -223,13 +223,13 @@ TEST(StartWindow, ASwitchAfterTheMainMenuClosesTheCurtainOverTheScreen) {
   const auto shot =
       windowRun(*display, ping.url(), {"--switch-after", "10", "--shot-curtain"}, "start-curtain.png", log);
   ASSERT_TRUE(shot);
-  // The drapes cover the window edge to edge, the menu and the gradient
-  // behind them; the fringes meet in the middle.
+  // The clouds cover the window edge to edge, the menu and the gradient
+  // behind them; the puffs meet in the middle.
   for (auto [x, y] : {std::pair{2, 2}, {W - 3, 2}, {2, H - 3}, {W - 3, H - 3}, {W / 4, H / 2}, {3 * W / 4, H / 2}})
-    EXPECT_TRUE(drape(windowtest::rgbAt(*shot, x, y))) << std::hex << windowtest::rgbAt(*shot, x, y) << " at "
+    EXPECT_TRUE(cloud(windowtest::rgbAt(*shot, x, y))) << std::hex << windowtest::rgbAt(*shot, x, y) << " at "
                                                        << std::dec << x << "," << y;
   EXPECT_FALSE(windowtest::near(windowtest::rgbAt(*shot, W / 2 - 100, H / 2), MENU_PANEL, 30));
-  EXPECT_TRUE(fringe(windowtest::rgbAt(*shot, W / 2 - 12, H / 4)))
+  EXPECT_TRUE(puff(windowtest::rgbAt(*shot, W / 2 - 12, H / 4)))
       << std::hex << windowtest::rgbAt(*shot, W / 2 - 12, H / 4);
   // The curtain's own bar, in the middle near the bottom.
   EXPECT_TRUE(windowtest::near(windowtest::rgbAt(*shot, W / 2 - 100, H - 60), TRACK, 30))
@@ -270,8 +270,8 @@ TEST(StartHeadless, ASwitchAfterTheMainMenuPlaysTheCurtainWithItsSound) {
                                           "--draws", draws, "--ping-url", ping.url()},
                                      90, true, out, M3_TEST_M3START);
   ASSERT_EQ(rc, 0) << readText(out);
-  // Over the main menu (gradient, panel): the two drapes and fringes in one
-  // batch of the curtain's atlas, and its bar.
+  // Over the main menu (gradient, panel): the two cloud banks and puffs in
+  // one batch of the curtain's atlas, and its bar.
   EXPECT_EQ(readText(draws),
             "draws 4\n"
             "Lumen/Sprite renderers 1 vertices 4 texture 256x192\n"

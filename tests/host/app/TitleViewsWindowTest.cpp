@@ -43,10 +43,10 @@ ViewsRun run(const std::string& display, bool headless, const std::string& mode,
 // Both back-ends draw the same triangles: edges differ by a few pixels.
 int differing(const windowtest::Image& a, const windowtest::Image& b) { return windowtest::differingPixels(a, b, 40); }
 
-// The drapes' shading keeps their red well above the other two channels.
-bool drape(std::uint32_t rgb) {
+// The clouds are a pale sky blue, blue above red however they are lit.
+bool cloud(std::uint32_t rgb) {
   const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
-  return r > g + 50 && r > b + 20;
+  return r > 190 && g > 200 && b > 225 && b >= r + 8;
 }
 
 // Both runs, window and headless, of one mode; skipped without Xvfb.
@@ -75,9 +75,9 @@ TEST(TitleViewsWindow, TheClosedCurtainCoversAPortraitScreenAlikeInTheWindowAndH
     ASSERT_TRUE(r->image) << r->out;
     ASSERT_EQ(r->image->width, W);
     ASSERT_EQ(r->image->height, H);
-    // Turned for the tall screen, the drapes cover it from corner to corner.
+    // Turned for the tall screen, the clouds cover it from corner to corner.
     for (auto [x, y] : {std::pair{2, 2}, {W - 4, 2}, {2, H / 4}, {W / 2, H / 4}, {W / 2, 3 * H / 4}, {W - 4, H - 120}})
-      EXPECT_TRUE(drape(windowtest::rgbAt(*r->image, x, y)))
+      EXPECT_TRUE(cloud(windowtest::rgbAt(*r->image, x, y)))
           << std::hex << windowtest::rgbAt(*r->image, x, y) << " at " << std::dec << x << "," << y;
   }
   const int n = differing(*pair->window.image, *pair->headless.image);

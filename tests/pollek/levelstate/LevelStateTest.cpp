@@ -31,6 +31,8 @@
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/tutorial/TutorialEvent.h"
 #include "vantrel/tutorial/TutorialEventData.h"
+#include "vantrel/tutorial/HelpObject.h"
+#include "vantrel/dataSourcesObjs/PreviewMechanicsDataSource.h"
 #include "support/RecordingDialogManager.h"
 #include "vantrel/IGameConfiguration.h"
 #include "vantrel/domain/M3Repository.h"
@@ -441,7 +443,12 @@ class NotingSounds : public vantrel::sound::SoundManager {
     music.push_back(id);
     SoundManager::playMusic(id, muteChange);
   }
+  void playSound(const std::string& id) override {
+    played.push_back(id);
+    SoundManager::playSound(id);
+  }
   std::vector<std::string> music;
+  std::vector<std::string> played;
 };
 
 // Every level state runs through the tutorial level state; only the title's
@@ -486,7 +493,7 @@ TEST_F(LevelStateTest, UnderATutorialTheBoardWaitsForTheStepAndHintsAreLocked) {
       EXPECT_FALSE(state->builderDO()->hand);
     }
     state->show();
-    EXPECT_EQ(sounds->music, c.tutorial ? std::vector<std::string>{"music_gameplay"} : std::vector<std::string>{});
+    EXPECT_EQ(sounds->music, std::vector<std::string>{}) << "the goal dialog's jingle leads into the music";
     dialogs->requests.clear();
     state->start();
     state->active(true);  // as the loader makes it once shown
@@ -515,6 +522,61 @@ TEST_F(LevelStateTest, UnderATutorialTheBoardWaitsForTheStepAndHintsAreLocked) {
     state->startTutorial();
     EXPECT_EQ(postStart, c.tutorial ? 1 : 0);
     dispatcher->removeEventListener("lockHints", onLock);
+    dialogs->requests.clear();
+    drain();
+  }
+}
+
+// A tutorial level with a mechanic to preview shows its help first; the
+// help's closing starts the tutorial.
+TEST_F(LevelStateTest, ATutorialLevelPreviewsItsMechanicBeforeItsTutorialStarts) {
+  using vantrel::tutorial::HelpObject;
+  namespace P = vantrel::windows::dialogManager::dialogWindowParams;
+  const int mechanic = HelpObject::ALL[1]->id;
+  for (const bool preview : {false, true}) {
+    SCOPED_TRACE(preview ? "with a preview" : "without one");
+    auto sounds = std::make_shared<NotingSounds>();
+    app->injector()->unmap<vantrel::sound::SoundManager>();
+    app->injector()->map<vantrel::sound::SoundManager>().toValue(
+        Value(std::static_pointer_cast<foundation::Object>(sounds)));
+    auto state = makeState<pollek::states::PollekTutorialLevelState>();
+    vantrel::domain::M3Repository::getInstance()->selectedLevel("lvl2");
+    state->loadServerData();
+    ASSERT_TRUE(connector()->answer(levelReply(demoLevelText(2))));
+    state->initialize();
+    auto previews = state->dataSources()->mechanicsPreview();
+    ASSERT_TRUE(previews);
+    previews->items.clear();
+    if (preview) previews->addItem(0, mechanic, 0);
+    state->start();
+    state->active(true);
+    ASSERT_FALSE(dialogs->requests.empty());
+    auto goal = std::dynamic_pointer_cast<P::GameGoalWindowParams>(dialogs->requests.back().params);
+    ASSERT_TRUE(goal && goal->callback);
+    dialogs->requests.clear();
+    goal->callback();
+    frames(0.1f);
+    if (preview) {
+      ASSERT_EQ(requested(), (Requests{"TutorTemplate"}));
+      auto help = std::dynamic_pointer_cast<P::HelpDialogParams>(dialogs->requests[0].params);
+      ASSERT_TRUE(help && help->callback);
+      EXPECT_EQ(help->level, 2);
+      EXPECT_EQ(help->tutorialId, mechanic);
+      EXPECT_EQ(previews->getPreviewMechanicId(0, 0), HelpObject::NONE->id) << "watched";
+      EXPECT_FALSE(state->timeline()->isGameStarted()) << "the help is up";
+      help->callback();
+      frames(0.1f);
+    } else {
+      EXPECT_EQ(requested(), Requests{});
+    }
+    EXPECT_TRUE(state->timeline()->isGameStarted());
+    EXPECT_TRUE(state->timeline()->tutorial);
+    EXPECT_FALSE(state->needOpenNextLevel());
+    state->addOpenEffect("startBomb");
+    EXPECT_EQ(sounds->played.back(), "5_Magi_ball_appear");
+    state->unlockStateAssets();
+    state->active(false);
+    state->stop();
     dialogs->requests.clear();
     drain();
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/errors/Error.h"
+#include "host/headless/HeadlessEngine.h"
 #include "foundation/events/EventDispatcher.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
@@ -12,6 +13,16 @@
 #include "pollek/configurations/PollekConfiguration.h"
 #include "pollek/game/PollekCombinationFinder.h"
 #include "pollek/game/PollekScoreController.h"
+#include "pollek/graphics/PollekStoneAssets.h"
+#include "pollek/graphics/PollekStoneViewClassMap.h"
+#include "pollek/tutorial/PollekTutorialMessage.h"
+#include "pollek/tutorial/PollekTutorialStepsFactory.h"
+#include "pollek/ui/PollekRewardsIconHelper.h"
+#include "vantrel/graphics/StoneAssets.h"
+#include "vantrel/graphics/StoneViewClassMap.h"
+#include "vantrel/tutorial/ITutorialMessage.h"
+#include "vantrel/tutorial/TutorialStepsFactory.h"
+#include "vantrel/ui/IRewardsIconHelper.h"
 #include "pollek/loader/PollekCoreLoader.h"
 #include "pollek/ui/field/PollekGameFieldUI.h"
 #include "pollek/windows/PollekDialogManager.h"
@@ -148,6 +159,52 @@ TEST_F(TitleConfigurationTest, ALevelWithoutTheBoardScreenBindingFailsItsCheck) 
               "Critical ! No Game mapping for " +
                   classOf<vantrel::ui::field::interfaces::IGameFieldUI>()->name() + "|");
   }
+}
+
+// The tutorial's bubble and steps and the stone assets live for the run; the
+// stone views' table and the reward pictures are new on every request.
+TEST_F(TitleConfigurationTest, TutorialAndAssetTypesAnswerTheTitlesClassesForTheirLifetimes) {
+  host::headless::HeadlessEngine engine;  // the message bubble is a display object
+  struct Case {
+    inject::ClassRef type;
+    bool (*isTitles)(const std::shared_ptr<foundation::Object>&);
+    bool shared;
+  };
+  auto is = []<class T>(T*) {
+    return +[](const std::shared_ptr<foundation::Object>& o) { return std::dynamic_pointer_cast<T>(o) != nullptr; };
+  };
+  using namespace pollek;
+  const Case cases[] = {
+      {classOf<vantrel::tutorial::ITutorialMessage>(), is((tutorial::PollekTutorialMessage*)nullptr), true},
+      {classOf<vantrel::tutorial::TutorialStepsFactory>(), is((tutorial::PollekTutorialStepsFactory*)nullptr), true},
+      {classOf<vantrel::graphics::StoneAssets>(), is((graphics::PollekStoneAssets*)nullptr), true},
+      {classOf<vantrel::graphics::StoneViewClassMap>(), is((graphics::PollekStoneViewClassMap*)nullptr), false},
+      {classOf<vantrel::ui::IRewardsIconHelper>(), is((ui::PollekRewardsIconHelper*)nullptr), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type->name());
+    ASSERT_TRUE(app->hasMapping(c.type));
+    auto first = app->getInstance(c.type).as<foundation::Object>();
+    auto second = app->getInstance(c.type).as<foundation::Object>();
+    EXPECT_TRUE(c.isTitles(first));
+    EXPECT_TRUE(c.isTitles(second));
+    EXPECT_EQ(first == second, c.shared);
+  }
+}
+
+TEST_F(TitleConfigurationTest, TheInjectorsStoneAssetsBecomeTheEnginesInstance) {
+  EXPECT_EQ(vantrel::graphics::StoneAssets::getInstance(), nullptr) << "nothing is made when bound";
+  auto assets = app->getInstance<vantrel::graphics::StoneAssets>();
+  EXPECT_EQ(vantrel::graphics::StoneAssets::getInstance(), assets.get());
+  // The singleton manager's reset drops it, as for one `create` made.
+  vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
+  EXPECT_EQ(vantrel::graphics::StoneAssets::getInstance(), nullptr);
+}
+
+TEST(TitleRewardIcons, CoinsShowOneCoinEveryOtherRewardItsOwnPicture) {
+  pollek::ui::PollekRewardsIconHelper icons;
+  EXPECT_EQ(icons.getIcon("coins"), "coin_one");
+  for (const char* name : {"Life", "unlimitedLives", "wand", "makeSuper"}) EXPECT_EQ(icons.getIcon(name), name);
 }
 
 }  // namespace

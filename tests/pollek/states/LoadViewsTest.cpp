@@ -231,7 +231,11 @@ TEST_F(LoadViewsTest, TheVehicleViewOpensInTwoHalvesForTheScreenShapeAroundTheZo
     // No vehicle library here: the second half follows at once, while the
     // map zooms back in.
     ASSERT_EQ(curtain->clip()->played.back(), c.end);
-    step(1.1f);
+    step(1 / 60.f, 30);
+    const float halfWay = to->locationContainer()->scrollContainer()->scaleX();
+    EXPECT_GT(halfWay, 1.1f) << "the zoom eases back, it does not jump";
+    EXPECT_LT(halfWay, 1.4f);
+    step(1 / 60.f, 40);
     EXPECT_FLOAT_EQ(to->locationContainer()->scrollContainer()->scaleX(), 1.0f);
     EXPECT_EQ(calls, 1);
     curtain->clip()->finish();
@@ -241,6 +245,19 @@ TEST_F(LoadViewsTest, TheVehicleViewOpensInTwoHalvesForTheScreenShapeAroundTheZo
     EXPECT_FALSE(curtain->appeared());
     EXPECT_FALSE(curtain->back()->visible());
   }
+  // A switch that kills the view while the map zooms back leaves the map at
+  // its own zoom.
+  auto to = map(2, "car");
+  auto vehicle = view(std::make_shared<PollekCloudsTransitionLoadView>(vantrel::domain::Transition::CAR), map(1), to);
+  vehicle->startView(nullptr);
+  clouds()->clip()->finish();
+  vehicle->endView(nullptr);
+  clouds()->clip()->finish();
+  step(1 / 60.f, 10);
+  vehicle->killView();
+  EXPECT_FLOAT_EQ(to->locationContainer()->scrollContainer()->scaleX(), 1.0f);
+  step(1 / 60.f, 60);
+  EXPECT_FLOAT_EQ(to->locationContainer()->scrollContainer()->scaleX(), 1.0f);
 }
 
 TEST_F(LoadViewsTest, TheSlideMovesBothScreensTheWayOfTheSwitch) {
@@ -279,6 +296,37 @@ TEST_F(LoadViewsTest, TheSlideMovesBothScreensTheWayOfTheSwitch) {
     sliding->endView(counted());
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(sliding->progressBar(), nullptr);
+  }
+}
+
+// The map's layer lies above the level's; while both screens move the level
+// is drawn above the map, either way, and the order is back afterwards.
+TEST_F(LoadViewsTest, DuringTheSlideTheLevelIsDrawnAboveTheMap) {
+  for (const bool fromMap : {true, false}) {
+    SCOPED_TRACE(fromMap ? "map to level" : "level to map");
+    auto mapState = map(1);
+    auto level = std::make_shared<SlideLevel>();
+    auto* parent = level->container() ? level->container()->parent() : nullptr;
+    ASSERT_TRUE(parent);
+    ASSERT_EQ(mapState->container()->parent(), parent);
+    auto above = [&] { return parent->getChildIndex(level->container()) > parent->getChildIndex(mapState->container()); };
+    ASSERT_FALSE(above());
+    std::shared_ptr<vantrel::state::GameState> from = mapState, to = level;
+    if (!fromMap) std::swap(from, to);
+    auto sliding = slide(from, to);
+    sliding->startView(nullptr);
+    sliding->preStateView(counted());
+    EXPECT_TRUE(above());
+    step(1 / 60.f, 100);
+    EXPECT_FALSE(sliding->sliding());
+    EXPECT_FALSE(above()) << "the layers' own order is back";
+    // A view killed mid-slide puts it back too.
+    auto killed = slide(from, to);
+    killed->startView(nullptr);
+    killed->preStateView(counted());
+    EXPECT_TRUE(above());
+    killed->killView();
+    EXPECT_FALSE(above());
   }
 }
 
