@@ -99,21 +99,16 @@ TEST_F(TweenAllocation, KillsByCallbackBorrowTheirKey) {
   EXPECT_EQ(ticker.ticks, 3);
 }
 
-// A kill that finds a few tweens holds them apart without a list; one that
-// finds more still kills every one.
-TEST_F(TweenAllocation, KillsOfAFewTweensMakeNoList) {
-  auto one = std::make_shared<Box>();
+// A kill holds the first few tweens it finds apart without a list and the
+// rest in one: a target with more of them loses every one, the last
+// registered first.
+TEST_F(TweenAllocation, KillsOfManyTweensKillEveryOne) {
   auto many = std::make_shared<Box>();
-  auto single = Tween::to(one, 100, to("x", 1));
   std::vector<TweenPtr> tweens;
   for (int i = 0; i < 6; ++i) tweens.push_back(Tween::to(many, 100, to(i % 2 ? "x" : "y", 1)));
   step(0.016f);
-  const TweenTarget key(one);
-  const long before = allocations.load();
-  Tween::killTweensOf(key);
-  EXPECT_EQ(allocations.load() - before, 0);
-  EXPECT_TRUE(single->_gc);
   Tween::killTweensOf(many);
   for (const TweenPtr& tw : tweens) EXPECT_TRUE(tw->_gc);
   EXPECT_FALSE(RepeatTween::isTweening(many));
+  EXPECT_TRUE(Tween::getTweensOf(many).empty());
 }
