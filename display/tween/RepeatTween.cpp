@@ -57,7 +57,7 @@ RepeatTweenPtr RepeatTween::delayedCall(float delay, core::TweenCallback callbac
 }
 
 void RepeatTween::killDelayedCallsTo(core::TweenCallback callback) {
-  Tween::killTweensOf(TweenTarget(callback), false, nullptr);
+  Tween::killTweensOf(TweenTarget::borrowing(callback), false, nullptr);
 }
 
 void RepeatTween::killTweensOf(const TweenTarget& target, bool onlyActive, const core::AnimationVars* v) {

@@ -55,15 +55,15 @@ class RepeatTween : public Tween {
   static void killDelayedCallsTo(core::TweenCallback callback);
   template <class A>
   static void killDelayedCallsTo1(const foundation::Callback<void(A)>& callback) {
-    Tween::killTweensOf(TweenTarget(callback), false, nullptr);
+    Tween::killTweensOf(TweenTarget::borrowing(callback), false, nullptr);
   }
   template <class A, class B>
   static void killDelayedCallsTo2(const foundation::Callback<void(A, B)>& callback) {
-    Tween::killTweensOf(TweenTarget(callback), false, nullptr);
+    Tween::killTweensOf(TweenTarget::borrowing(callback), false, nullptr);
   }
   template <class A, class B, class C>
   static void killDelayedCallsTo3(const foundation::Callback<void(A, B, C)>& callback) {
-    Tween::killTweensOf(TweenTarget(callback), false, nullptr);
+    Tween::killTweensOf(TweenTarget::borrowing(callback), false, nullptr);
   }
 
   static void killTweensOf(const TweenTarget& target, bool onlyActive = false,

@@ -1,6 +1,7 @@
 #include "display/tween/Tween.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -121,12 +122,39 @@ void Tween::killTweensOf(const TweenTarget& t, bool onlyActive, const core::Anim
   }
 #endif
   if (!any) return;
-  // Killing may change the lookup: the list is a copy.
-  TweenList list = getTweensOf(t, onlyActive);
-  for (std::size_t i = list.size(); i-- > 0;) list[i]->_kill(v, &t);
+  // Killing may change the lookup: the tweens to kill are held apart, the
+  // first few (nearly every kill finds one) without a list.
+  constexpr std::size_t few = 4;
+  std::array<TweenPtr, few> first;
+  std::size_t firstCount = 0;
+  TweenList rest;
+  for (const TweenPtr& tw : found) {
+    if (!counts(*tw, onlyActive)) continue;
+    if (firstCount < few)
+      first[firstCount++] = tw;
+    else
+      rest.push_back(tw);
+  }
+#ifdef M3_TWEEN_LOOKUP_CHECK
+  {
+    const TweenList list = getTweensOf(t, onlyActive);
+    bool same = list.size() == firstCount + rest.size();
+    for (std::size_t i = 0; same && i < list.size(); ++i)
+      same = list[i] == (i < firstCount ? first[i] : rest[i - firstCount]);
+    if (!same) {
+      std::fprintf(stderr, "tween lookup: the tweens to kill differ from the target's list\n");
+      std::abort();
+    }
+  }
+#endif
+  // Last registered first, as always.
+  for (std::size_t i = rest.size(); i-- > 0;) rest[i]->_kill(v, &t);
+  for (std::size_t i = firstCount; i-- > 0;) first[i]->_kill(v, &t);
 }
 
-void Tween::killDelayedCallsTo(core::TweenCallback callback) { killTweensOf(TweenTarget(callback), false, nullptr); }
+void Tween::killDelayedCallsTo(core::TweenCallback callback) {
+  killTweensOf(TweenTarget::borrowing(callback), false, nullptr);
+}
 
 void Tween::_dumpGarbage() {
   if (!_collectsGarbageAt(_rootFrame)) return;

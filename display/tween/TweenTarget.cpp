@@ -12,12 +12,25 @@ TweenTarget::TweenTarget(foundation::Object* object) {
   _hash = std::hash<const void*>{}(object);
 }
 
+void TweenTarget::assign(const TweenTarget& other) {
+  _kind = other._kind;
+  _raw = other._raw;
+  _weak = other._weak;
+  _owned = other._owned;
+  _ops = other._ops;
+  _hash = other._hash;
+  if (other._callback) {
+    _ops->copy(_slot, other._callback);
+    _callback = _slot;
+  }
+}
+
 bool TweenTarget::operator==(const TweenTarget& other) const {
   if (_kind != other._kind) return false;
   switch (_kind) {
     case Kind::None: return true;
     case Kind::Object: return _raw == other._raw;
-    case Kind::Callback: return _signature == other._signature && _equal(_callback.get(), other._callback.get());
+    case Kind::Callback: return _ops == other._ops && _ops->equal(_callback, other._callback);
   }
   return false;
 }

@@ -59,3 +59,56 @@ TEST_F(TweenAllocation, LooksAndKillsThatFindNothingAllocateNothing) {
   EXPECT_TRUE(running->_gc);
   EXPECT_FALSE(RepeatTween::isTweening(busy));
 }
+
+namespace {
+struct Ticker {
+  int ticks = 0;
+  void tick() { ++ticks; }
+  void add(int n) { ticks += n; }
+};
+}  // namespace
+
+// A kill by callback only borrows the callback as its key: a kill with one
+// kept by its owner that finds nothing allocates nothing, and the entry a
+// kill leaves holds a callback of its own (the one it was asked with is gone
+// by the time later calls are filed under it).
+TEST_F(TweenAllocation, KillsByCallbackBorrowTheirKey) {
+  Ticker ticker;
+  {
+    const foundation::Callback<void()> gone(&ticker, &Ticker::tick);
+    RepeatTween::killDelayedCallsTo(gone);
+    RepeatTween::killDelayedCallsTo1<int>(foundation::Callback<void(int)>(&ticker, &Ticker::add));
+  }
+  const foundation::Callback<void()> tick(&ticker, &Ticker::tick);
+  const foundation::Callback<void(int)> add(&ticker, &Ticker::add);
+  RepeatTween::delayedCall(0.05f, tick);
+  RepeatTween::delayedCall1<int>(0.05f, add, 10);
+  step(0.016f);
+  RepeatTween::killDelayedCallsTo(foundation::Callback<void()>(&ticker, &Ticker::tick));
+  RepeatTween::killDelayedCallsTo1<int>(add);
+  step(0.016f, 10);
+  EXPECT_EQ(ticker.ticks, 0);
+  const long before = allocations.load();
+  RepeatTween::killDelayedCallsTo(tick);
+  RepeatTween::killDelayedCallsTo1<int>(add);
+  EXPECT_EQ(allocations.load() - before, 0);
+  // The same method under another signature is another key.
+  RepeatTween::delayedCall1<int>(0, add, 3);
+  RepeatTween::killDelayedCallsTo(tick);
+  step(0.016f, 2);
+  EXPECT_EQ(ticker.ticks, 3);
+}
+
+// A kill holds the first few tweens it finds apart without a list and the
+// rest in one: a target with more of them loses every one, the last
+// registered first.
+TEST_F(TweenAllocation, KillsOfManyTweensKillEveryOne) {
+  auto many = std::make_shared<Box>();
+  std::vector<TweenPtr> tweens;
+  for (int i = 0; i < 6; ++i) tweens.push_back(Tween::to(many, 100, to(i % 2 ? "x" : "y", 1)));
+  step(0.016f);
+  Tween::killTweensOf(many);
+  for (const TweenPtr& tw : tweens) EXPECT_TRUE(tw->_gc);
+  EXPECT_FALSE(RepeatTween::isTweening(many));
+  EXPECT_TRUE(Tween::getTweensOf(many).empty());
+}

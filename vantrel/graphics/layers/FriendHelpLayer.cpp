@@ -14,13 +14,6 @@
 
 namespace vantrel::graphics::layers {
 
-namespace {
-using Call = game::Delayed::Callback0;
-foundation::Callback<void(foundation::geom::Point)> addOf(FriendHelpLayer* layer) {
-  return foundation::Callback<void(foundation::geom::Point)>(layer, &FriendHelpLayer::addHint);
-}
-}  // namespace
-
 FriendHelpLayer::FriendHelpLayer()
     : lumen::display::BaseLayer(LayersSortOrder::LAYER_FIELD_FRIEND_HELP),
       _selector(std::make_unique<game::selector::MILK_WITHOUT_BLOKERS>()) {
@@ -30,9 +23,9 @@ FriendHelpLayer::FriendHelpLayer()
 FriendHelpLayer::~FriendHelpLayer() { cancelCalls(); }
 
 void FriendHelpLayer::cancelCalls() {
-  game::Delayed::killCallsTo1<foundation::geom::Point>(addOf(this));
-  game::Delayed::killCallsTo(Call(this, &FriendHelpLayer::showHint));
-  game::Delayed::killCallsTo(Call(this, &FriendHelpLayer::clear));
+  game::Delayed::killCallsTo1<foundation::geom::Point>(_addCall);
+  game::Delayed::killCallsTo(_showCall);
+  game::Delayed::killCallsTo(_clearCall);
 }
 
 void FriendHelpLayer::dispose() {
@@ -41,10 +34,9 @@ void FriendHelpLayer::dispose() {
 }
 
 void FriendHelpLayer::startTimer() {
-  const Call call(this, &FriendHelpLayer::showHint);
-  game::Delayed::killCallsTo(call);
+  game::Delayed::killCallsTo(_showCall);
   timerRunning = !locked;
-  if (!locked) game::Delayed::call0(DELAY_SHOW, call);
+  if (!locked) game::Delayed::call0(DELAY_SHOW, _showCall);
 }
 
 void FriendHelpLayer::showHint() {
@@ -58,10 +50,10 @@ void FriendHelpLayer::showHint() {
     const foundation::geom::Point at = _grid ? _grid->getPoint(stone.posX(), stone.posY())
                                              : CellsLayer::getPointStatic(stone.posX(), stone.posY());
     const double r = vantrel::misc::GlobalRandom::fraction(nullptr);
-    game::Delayed::call1<foundation::geom::Point>(static_cast<float>(k * 0.5 + r * 0.5), addOf(this), at);
+    game::Delayed::call1<foundation::geom::Point>(static_cast<float>(k * 0.5 + r * 0.5), _addCall, at);
   }
   _picked.clear();
-  game::Delayed::call0(DELAY_HIDE, Call(this, &FriendHelpLayer::clear));
+  game::Delayed::call0(DELAY_HIDE, _clearCall);
 }
 
 void FriendHelpLayer::addHint(foundation::geom::Point point) {
@@ -80,13 +72,13 @@ void FriendHelpLayer::clear() {
 }
 
 void FriendHelpLayer::stopTimer() {
-  game::Delayed::killCallsTo(Call(this, &FriendHelpLayer::showHint));
+  game::Delayed::killCallsTo(_showCall);
   timerRunning = false;
   clear();
 }
 
 void FriendHelpLayer::lock() {
-  game::Delayed::killCallsTo(Call(this, &FriendHelpLayer::showHint));
+  game::Delayed::killCallsTo(_showCall);
   timerRunning = false;
   locked = true;
 }

@@ -13,10 +13,6 @@
 
 namespace vantrel::graphics::layers {
 
-namespace {
-using Call = game::Delayed::Callback0;
-}
-
 GravityHintLayaer::GravityHintLayaer() : lumen::display::BaseLayer("layer_field_gravity_hint") { touchable = false; }
 
 GravityHintLayaer::~GravityHintLayaer() { stopTimer(); }
@@ -30,12 +26,12 @@ void GravityHintLayaer::startTimer(double delay) {
   timerRunning = true;
   timerDelay = delay;
   ++timerStarts;
-  game::Delayed::call0(static_cast<float>(delay), Call(this, &GravityHintLayaer::showGravityHint));
+  game::Delayed::call0(static_cast<float>(delay), _showCall);
 }
 
 void GravityHintLayaer::stopTimer() {
   timerRunning = false;
-  game::Delayed::killCallsTo(Call(this, &GravityHintLayaer::showGravityHint));
+  game::Delayed::killCallsTo(_showCall);
 }
 
 void GravityHintLayaer::showGravityHint() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "display/display/BaseLayer.h"
+#include "foundation/Callback.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/layers/DisplayBackEnd.h"
 
@@ -49,6 +50,8 @@ class GravityHintLayaer : private DisplayBackEnd, public lumen::display::BaseLay
 
  private:
   int _shown = 0;
+  // Made once: the countdown is stopped on every move.
+  const foundation::Callback<void()> _showCall{this, &GravityHintLayaer::showGravityHint};
 };
 
 }  // namespace vantrel::graphics::layers

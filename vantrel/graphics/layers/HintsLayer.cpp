@@ -35,13 +35,8 @@
 namespace vantrel::graphics::layers {
 
 namespace {
-using Call = game::Delayed::Callback0;
 using Analysis = game::unitTest::behaviorPatterns::HintsManager;
 constexpr const char* PLAY_STATE = "playState";
-
-foundation::Callback<void(HintsLayer::CombinationPtr)> regularOf(HintsLayer* layer) {
-  return foundation::Callback<void(HintsLayer::CombinationPtr)>(layer, &HintsLayer::showRegular);
-}
 }  // namespace
 
 HintsLayer::HintsLayer() : lumen::display::BaseLayer(LayersSortOrder::LAYER_FIELD_HINT) { touchable = false; }
@@ -51,7 +46,7 @@ HintsLayer::~HintsLayer() { cancelAll(); }
 void HintsLayer::cancelAll() {
   removeAnaliseListener();
   removeDelayCalls();
-  game::Delayed::killCallsTo(Call(this, &HintsLayer::delayedIdle));
+  game::Delayed::killCallsTo(_delayedIdleCall);
   for (auto& [wrapper, running] : _timelines)
     if (running.timeline) running.timeline->kill();
   _timelines.clear();
@@ -73,9 +68,9 @@ void HintsLayer::startTimer(double delay) {
     _needResume = true;
     return;
   }
-  game::Delayed::killCallsTo(Call(this, &HintsLayer::showRuneAnimation));
-  game::Delayed::killCallsTo(Call(this, &HintsLayer::showHint));
-  game::Delayed::call0(static_cast<float>(delay), Call(this, &HintsLayer::showHint));
+  game::Delayed::killCallsTo(_showRuneCall);
+  game::Delayed::killCallsTo(_showHintCall);
+  game::Delayed::call0(static_cast<float>(delay), _showHintCall);
   playIdleSond();
 }
 
@@ -83,7 +78,7 @@ void HintsLayer::stopTimer() {
   timerRunning = false;
   _needResume = false;
   removeAnaliseListener();
-  game::Delayed::killCallsTo(Call(this, &HintsLayer::delayedIdle));
+  game::Delayed::killCallsTo(_delayedIdleCall);
   clear();
 }
 
@@ -157,7 +152,7 @@ void HintsLayer::addAnimations() {
 }
 
 void HintsLayer::show(CombinationPtr combination, double time) {
-  game::Delayed::call1<CombinationPtr>(static_cast<float>(time), regularOf(this), std::move(combination));
+  game::Delayed::call1<CombinationPtr>(static_cast<float>(time), _showRegularCall, std::move(combination));
 }
 
 void HintsLayer::showRegular(CombinationPtr combination) {
@@ -238,9 +233,9 @@ void HintsLayer::clear() {
 }
 
 void HintsLayer::removeDelayCalls() {
-  game::Delayed::killCallsTo(Call(this, &HintsLayer::showRuneAnimation));
-  game::Delayed::killCallsTo(Call(this, &HintsLayer::showHint));
-  game::Delayed::killCallsTo1<CombinationPtr>(regularOf(this));
+  game::Delayed::killCallsTo(_showRuneCall);
+  game::Delayed::killCallsTo(_showHintCall);
+  game::Delayed::killCallsTo1<CombinationPtr>(_showRegularCall);
 }
 
 void HintsLayer::showRuneAnimation() {
@@ -255,7 +250,7 @@ void HintsLayer::showRuneAnimation() {
                                         cell ? cell->getDirection() : nullptr);
     }
   }
-  game::Delayed::call0(RUNE_REPEAT, Call(this, &HintsLayer::showRuneAnimation));
+  game::Delayed::call0(RUNE_REPEAT, _showRuneCall);
 }
 
 bool HintsLayer::haveExitPath(const game::GameStone* stone) const {
@@ -278,13 +273,12 @@ bool HintsLayer::haveExitPath(const game::GameStone* stone) const {
 }
 
 void HintsLayer::playIdleSond() {
-  const Call idle(this, &HintsLayer::delayedIdle);
-  game::Delayed::killCallsTo(idle);
+  game::Delayed::killCallsTo(_delayedIdleCall);
   if (_motionController && _motionController->getCycleWithoutMove() == 3) {
     delayedIdle();
     _motionController->resetCycleWithoutMove();
   } else {
-    game::Delayed::call0(IDLE_SOUND_DELAY, idle);
+    game::Delayed::call0(IDLE_SOUND_DELAY, _delayedIdleCall);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/display/BaseLayer.h"
+#include "foundation/Callback.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/layers/DisplayBackEnd.h"
 
@@ -127,6 +128,9 @@ class HintsLayer : private DisplayBackEnd, public lumen::display::BaseLayer {
   int _count = 0;
   bool _lock = false;
   bool _needResume = false;
+  // The regular showing's callback in the base's own form, so that the
+  // base's cancelling meets a subclass's calls too.
+  const foundation::Callback<void(CombinationPtr)> _showRegularCall{this, &HintsLayer::showRegular};
 
  private:
   // A running animation keeps weak hold of what it moves: when the level
@@ -145,6 +149,10 @@ class HintsLayer : private DisplayBackEnd, public lumen::display::BaseLayer {
   bool _listening = false;
   std::shared_ptr<foundation::events::EventDispatcher> _analysis;
   int _hintsShown = 0;
+  // Made once: the timers are started and cancelled on every move.
+  const foundation::Callback<void()> _showHintCall{this, &HintsLayer::showHint};
+  const foundation::Callback<void()> _showRuneCall{this, &HintsLayer::showRuneAnimation};
+  const foundation::Callback<void()> _delayedIdleCall{this, &HintsLayer::delayedIdle};
 };
 
 }  // namespace vantrel::graphics::layers

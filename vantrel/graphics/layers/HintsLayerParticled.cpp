@@ -58,16 +58,7 @@
 namespace vantrel::graphics::layers {
 
 namespace {
-using Call = game::Delayed::Callback0;
-using OneCombination = foundation::Callback<void(HintsLayer::CombinationPtr)>;
 using game::StoneEffect;
-
-template <void (HintsLayerParticled::*Method)(HintsLayer::CombinationPtr)>
-OneCombination of(HintsLayerParticled* layer) {
-  return OneCombination(layer, Method);
-}
-// The base's own form, so that its cancelling meets these calls too.
-OneCombination regularOf(HintsLayer* layer) { return OneCombination(layer, &HintsLayer::showRegular); }
 }  // namespace
 
 HintsLayerParticled::HintsLayerParticled() = default;
@@ -109,24 +100,24 @@ void HintsLayerParticled::removeSystem(System& system) {
 }
 
 void HintsLayerParticled::cancelCalls() {
-  game::Delayed::killCallsTo1<CombinationPtr>(of<&HintsLayerParticled::showRoll>(this));
-  game::Delayed::killCallsTo1<CombinationPtr>(of<&HintsLayerParticled::showBonus>(this));
-  game::Delayed::killCallsTo1<CombinationPtr>(regularOf(this));
-  game::Delayed::killCallsTo1<CombinationPtr>(of<&HintsLayerParticled::showParticles>(this));
-  game::Delayed::killCallsTo(Call(this, &HintsLayerParticled::showRequirementHint));
-  game::Delayed::killCallsTo(Call(this, &HintsLayerParticled::clearArrow));
+  game::Delayed::killCallsTo1<CombinationPtr>(_rollCall);
+  game::Delayed::killCallsTo1<CombinationPtr>(_bonusCall);
+  game::Delayed::killCallsTo1<CombinationPtr>(_showRegularCall);
+  game::Delayed::killCallsTo1<CombinationPtr>(_particlesCall);
+  game::Delayed::killCallsTo(_requirementCall);
+  game::Delayed::killCallsTo(_clearArrowCall);
 }
 
 void HintsLayerParticled::show(CombinationPtr combination, double time) {
   const auto at = static_cast<float>(time);
   if (isRolled(combination)) {
-    game::Delayed::call1<CombinationPtr>(at, of<&HintsLayerParticled::showRoll>(this), combination);
+    game::Delayed::call1<CombinationPtr>(at, _rollCall, combination);
   } else {
     if (isBonus(combination))
-      game::Delayed::call1<CombinationPtr>(at, of<&HintsLayerParticled::showBonus>(this), combination);
+      game::Delayed::call1<CombinationPtr>(at, _bonusCall, combination);
     else
-      game::Delayed::call1<CombinationPtr>(at, regularOf(this), combination);
-    game::Delayed::call1<CombinationPtr>(at, of<&HintsLayerParticled::showParticles>(this), combination);
+      game::Delayed::call1<CombinationPtr>(at, _showRegularCall, combination);
+    game::Delayed::call1<CombinationPtr>(at, _particlesCall, combination);
   }
   clearArrow();
 }
@@ -234,7 +225,7 @@ void HintsLayerParticled::restorePulses() {
 }
 
 void HintsLayerParticled::clearArrow() {
-  game::Delayed::killCallsTo(Call(this, &HintsLayerParticled::clearArrow));
+  game::Delayed::killCallsTo(_clearArrowCall);
   if (_helpersHand) _helpersHand->stop();
   _handStones.clear();
 }

@@ -111,6 +111,12 @@ class HintsLayerParticled : public HintsLayer {
   void restorePulses();
 
   std::map<const lumen::display::DisplayObject*, Pulse> _hintTweens;
+  // Made once: every hint timer's start and stop cancels them.
+  const foundation::Callback<void(CombinationPtr)> _rollCall{this, &HintsLayerParticled::showRoll};
+  const foundation::Callback<void(CombinationPtr)> _bonusCall{this, &HintsLayerParticled::showBonus};
+  const foundation::Callback<void(CombinationPtr)> _particlesCall{this, &HintsLayerParticled::showParticles};
+  const foundation::Callback<void()> _requirementCall{this, &HintsLayerParticled::showRequirementHint};
+  const foundation::Callback<void()> _clearArrowCall{this, &HintsLayerParticled::clearArrow};
 };
 
 }  // namespace vantrel::graphics::layers

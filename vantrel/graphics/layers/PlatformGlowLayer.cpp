@@ -38,16 +38,15 @@ PlatformGlowLayer::~PlatformGlowLayer() {
 }
 
 void PlatformGlowLayer::cancelCalls() {
-  game::Delayed::killCallsTo(game::Delayed::Callback0(this, &PlatformGlowLayer::show));
-  game::Delayed::killCallsTo(game::Delayed::Callback0(this, &PlatformGlowLayer::stop));
+  game::Delayed::killCallsTo(_showCall);
+  game::Delayed::killCallsTo(_stopCall);
 }
 
 void PlatformGlowLayer::preDestroy() { stopTimer(); }
 
 void PlatformGlowLayer::startTimer() {
-  const game::Delayed::Callback0 call(this, &PlatformGlowLayer::show);
-  game::Delayed::killCallsTo(call);
-  game::Delayed::call0(DELAY_SHOW, call);
+  game::Delayed::killCallsTo(_showCall);
+  game::Delayed::call0(DELAY_SHOW, _showCall);
   timerRunning = true;
 }
 
@@ -59,7 +58,7 @@ void PlatformGlowLayer::stopTimer() {
 
 void PlatformGlowLayer::show() {
   stop();
-  game::Delayed::call0(DELAY_STOP, game::Delayed::Callback0(this, &PlatformGlowLayer::stop));
+  game::Delayed::call0(DELAY_STOP, _stopCall);
   if (_platformController)
     for (const auto& platform : _platformController->platforms())
       if (platform && platform->data() && platform->data()->glowed && inActiveField(platform->cell()))
