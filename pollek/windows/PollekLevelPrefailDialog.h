@@ -21,6 +21,8 @@ class PollekLevelPrefailDialog : public vantrel::windows::prefailDialog::LevelPr
 
   std::string getTemplateLandscapeName() const override { return TEMPLATE_LANDSCAPE; }
   std::string getTemplatePortraitName() const override { return TEMPLATE_PORTRAIT; }
+  // The title's offer has no character.
+  void addPersonage() override {}
   std::string elementPath(const std::string& path) const override;
   lumen::display::DisplayObject* saleBlockSize() override;
   void initialize() override;

@@ -22,25 +22,9 @@ namespace pfx = pollek::graphics::effects;
 // The fixture's clips and the title's own.
 class TitleFxTest : public specialfxtest::SpecialFxTest {
  protected:
-  void SetUp() override {
-    SpecialFxTest::SetUp();
-    std::string config = "{";
-    std::vector<std::string> ids = specialfxtest::clipIds();
-    for (const char* id : {"SuperGemDestroy_red", "SuperGemDestroy_blue", "SuperGemDestroy_green",
-                           "doubleSuperGemExplosion", "stoneSuperFlash_red", "stoneSuperFlash_green"})
-      ids.emplace_back(id);
-    for (const std::string& id : ids) {
-      if (config.size() > 1) config += ",";
-      config += "\"" + id + R"(": {"type": "fast", "armature": "spark", "animations": ["play"], "count": 5, "isEffect": true})";
-    }
-    config += "}";
-    auto pools = std::make_shared<vantrel::graphics::pools::PoolConfig>();
-    vantrel::graphics::StoneAssets assets;
-    assets.appendConfig(*pools, config);
-    vantrel::graphics::pools::ArmaturePool::init(pools);
-    vantrel::graphics::pools::ArmaturePool::warmUpNext(1000);
-    vantrel::graphics::pools::EffectsPool::init(pools, {});
-    vantrel::graphics::pools::EffectsPool::warmUpNext(1000);
+  std::vector<std::string> moreClipIds() const override {
+    return {"SuperGemDestroy_red",     "SuperGemDestroy_blue", "SuperGemDestroy_green",
+            "doubleSuperGemExplosion", "stoneSuperFlash_red",  "stoneSuperFlash_green"};
   }
   std::multiset<std::string> shown() const {
     std::multiset<std::string> out;

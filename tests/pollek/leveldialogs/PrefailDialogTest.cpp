@@ -9,6 +9,10 @@
 #include "support/ScriptedBilling.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/domain/BillingItemManager.h"
+#include "display/display/DisplayObjectContainer.h"
+#include "vantrel/loader/ZipAssetWrapper.h"
+#include "vantrel/loader/AssetsLibrary.h"
+#include "vantrel/loader/AssetManager.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/M3User.h"
 #include "vantrel/domain/user/UserCurrency.h"
@@ -360,6 +364,48 @@ TEST_F(PrefailDialog, DecliningSendsChangeState) {
     EXPECT_EQ(bus, std::vector<std::string>{"changeState"});
     EXPECT_TRUE(analytics.has("Interface: LevelResultsLose:btnClose"));
     EXPECT_TRUE(dialog->closed());
+    run(0.5);
+  }
+}
+
+// The engine's offer plays its character in "PopupCanvas.ContainerAnim"
+// (here a clip the demo pack has); without the clip it shows none and goes
+// on; the title's offer has no character.
+class CharacterOffer : public LevelPrefailDialog {
+ public:
+  explicit CharacterOffer(std::string armature) : _armature(std::move(armature)) {}
+  std::string getArmatureName() const override { return _armature; }
+
+ private:
+  std::string _armature;
+};
+
+TEST_F(PrefailDialog, TheEnginesOfferPlaysItsCharacterTheTitlesShowsNone) {
+  auto library = vantrel::loader::AssetManager::addAssetsFromAsset(
+      "COMMON", std::make_shared<vantrel::loader::ZipAssetWrapper>(pack("lumenLibs/common.zip")));
+  for (int i = 0; i < 20 && library && !library->isReady(); ++i) scene.frame();
+  ASSERT_TRUE(library && library->isReady());
+  struct Case {
+    const char* dialog;
+    const char* armature;
+    int characters;
+  } cases[] = {{"CharacterOfferWinStar", "winStar", 1}, {"CharacterOfferMissing", "AnimationPrefail", 0},
+               {"GameLoseTemplate", nullptr, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    if (c.armature && !manager->helper().isDialogRegistred(c.dialog))
+      manager->helper().registerDialog(c.dialog, [armature = std::string(c.armature)] {
+        return std::static_pointer_cast<lumen::display::DisplayObject>(std::make_shared<CharacterOffer>(armature));
+      });
+    manager->createWindow(c.dialog, std::make_shared<P::LevelPrefailWindowParams>(level, nullptr, P::Requirements{},
+                                                                                  nullptr, nullptr, nullptr));
+    run(0.05);
+    auto* dialog = current<LevelPrefailDialog>();
+    ASSERT_NE(dialog, nullptr);
+    auto* place = dynamic_cast<lumen::display::DisplayObjectContainer*>(dialog->getElement("PopupCanvas.ContainerAnim"));
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->numChildren(), c.characters);
+    manager->closeAll();
     run(0.5);
   }
 }

@@ -93,6 +93,8 @@ class HeardSounds : public vantrel::sound::SoundManager {
 
 class SpecialFxTest : public graphicstest::GraphicsTest {
  protected:
+  // Further effect ids pooled as sparks, for a subclass's own clips.
+  virtual std::vector<std::string> moreClipIds() const { return {}; }
   static constexpr float FRAME = 1.f / 60;
 
   void SetUp() override {
@@ -101,7 +103,9 @@ class SpecialFxTest : public graphicstest::GraphicsTest {
     factory->readGfxObkect(animtest::bundleFromSource(kitSource()));
     vantrel::loader::AssetManager::addLibrary("COMMON", library);
     std::string config = "{";
-    for (const std::string& id : clipIds()) {
+    std::vector<std::string> ids = clipIds();
+    for (std::string& id : moreClipIds()) ids.push_back(std::move(id));
+    for (const std::string& id : ids) {
       if (config.size() > 1) config += ",";
       // The paws stay 2 s, so that all five show together.
       const bool paw = id == "BoosterPawAnimation";

@@ -8,6 +8,9 @@
 #include "display/game/Delayed.h"
 #include "display/text/TextField.h"
 #include "foundation/Cc.h"
+#include "vantrel/loader/AssetManager.h"
+#include "vantrel/loader/AssetsLibrary.h"
+#include "vantrel/loader/RigAnimationClip.h"
 #include "foundation/errors/Error.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
@@ -61,6 +64,7 @@ using prefailItems::ItemBonusMoves;
 
 namespace {
 constexpr const char* BUTTON_CLOSE = "PopupCanvas.ButtonClose";
+constexpr const char* PERSONAGE_CONTAINER = "PopupCanvas.ContainerAnim";
 constexpr const char* ONLY_TEXT = "PopupCanvas.tfItemLeftOnlyText";
 constexpr const char* ITEMS_BLOCK = "PopupCanvas.UncompleteItemsBlock";
 constexpr const char* ITEMS_TEXT = "PopupCanvas.UncompleteItemsBlock.tfItemLeft";
@@ -144,7 +148,21 @@ void LevelPrefailDialog::initialize() {
   listenClose(true);
   setTexts();
   setContent();
+  addPersonage();
   listenBillingConfirm(true);
+}
+
+void LevelPrefailDialog::addPersonage() {
+  auto* into = dynamic_cast<lumen::display::DisplayObjectContainer*>(getElement(PERSONAGE_CONTAINER));
+  if (!into) return;
+  auto library = loader::AssetManager::getByName("COMMON");
+  _personage = library ? library->createRigAnimationClip(getArmatureName()) : nullptr;
+  if (!_personage) {
+    Cc::warnch(LOG_CHANNEL, "No animation " + getArmatureName() + " in COMMON");
+    return;
+  }
+  into->addChild(_personage);
+  _personage->gotoAndPlay(getAnimationName());
 }
 
 std::string LevelPrefailDialog::area() const { return analytics::M3Analytics::areaLevel(_level); }

@@ -28,6 +28,9 @@ class IItemCount;
 namespace vantrel::game::fuuu {
 class FuuuChecker;
 }
+namespace vantrel::loader {
+class RigAnimationClip;
+}
 namespace vantrel::services {
 class BillingApi;
 }
@@ -109,6 +112,11 @@ class LevelPrefailDialog : public base::DialogWindowLumen {
 
   virtual std::string getTemplateLandscapeName() const { return "PopupPrefail_landscape.json"; }
   virtual std::string getTemplatePortraitName() const { return "PopupPrefail_portrait.json"; }
+  // The character beside the offer: `getArmatureName` of "COMMON" playing
+  // `getAnimationName` in "PopupCanvas.ContainerAnim".
+  virtual void addPersonage();
+  virtual std::string getArmatureName() const { return "AnimationPrefail"; }
+  virtual std::string getAnimationName() const { return "AnimPrefail"; }
   virtual void enableTouch();
   virtual void setTexts();
   virtual void setContent();
@@ -200,6 +208,7 @@ class LevelPrefailDialog : public base::DialogWindowLumen {
 
   std::shared_ptr<ui::constructor::TemplateData> _portrait;
   std::shared_ptr<state::LevelState> _state;
+  std::shared_ptr<loader::RigAnimationClip> _personage;
   std::shared_ptr<game::fuuu::FuuuChecker> _fuuuChecker;
   std::shared_ptr<services::BillingApi> _billingApi;
   std::shared_ptr<domain::UserLevel> _userLevel;
