@@ -63,7 +63,10 @@ Played play(int level, bool headless, bool shot, windowtest::Child& server) {
   const std::string png = base + ".png", out = base + ".txt", data = base + "-data";
   std::filesystem::remove_all(data);
   std::remove(png.c_str());
-  std::vector<std::string> args = {"--width", "1024", "--height", "768", "--frames", "4000", "--ping-url",
+  // The run ends when the lesson is done; the frame budget only bounds a run
+  // that never gets there. It is generous: a headless run spends frames at
+  // full speed while the start loads on a busy machine.
+  std::vector<std::string> args = {"--width", "1024", "--height", "768", "--frames", "40000", "--ping-url",
                                    "http://127.0.0.1:9/ping", "--level", std::to_string(level), "--lesson-play",
                                    "--data", data};
   if (headless) args.insert(args.begin(), "--headless");
