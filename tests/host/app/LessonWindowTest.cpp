@@ -71,7 +71,10 @@ LessonRun runLesson(bool headless, windowtest::Child& server) {
   const std::string shot = base + ".png", out = base + ".txt", draws = base + "-draws.txt", data = base + "-data";
   std::filesystem::remove_all(data);
   for (const auto& file : {shot, draws}) std::remove(file.c_str());
-  std::vector<std::string> args = {"--width", "1024", "--height", "768", "--frames", "3000", "--ping-url",
+  // The run ends once its shot is saved; the budget only bounds a run that
+  // never gets there (a headless run spends frames at full speed while the
+  // start loads on a busy machine).
+  std::vector<std::string> args = {"--width", "1024", "--height", "768", "--frames", "40000", "--ping-url",
                                    "http://127.0.0.1:9/ping", "--level", "4", "--lesson", "--shot-after-start", "150",
                                    "--draws", draws, "--data", data};
   if (headless) {
