@@ -23,6 +23,7 @@
 #include "pollek/tutorial/PollekTutorialMessage.h"
 #include "pollek/tutorial/PollekTutorialStepsFactory.h"
 #include "pollek/windows/NewRecipeWindowParams.h"
+#include "tests/support/RecordingDialogManager.h"
 #include "vantrel/domain/CookBookConfig.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/tutorial/TutorialConfig.h"
@@ -46,7 +47,6 @@ using pollek::tutorial::PollekTutorialCookbookSteps;
 using pollek::tutorial::PollekTutorialStepsFactory;
 using vantrel::windows::dialogManager::DialogEvent;
 using vantrel::windows::dialogManager::DialogQueueNode;
-using vantrel::windows::dialogManager::DialogQueueNodePtr;
 using vantrel::windows::dialogManager::IDialogWindow;
 
 Value json(const std::string& text) { return vantrel::misc::JsonCodec::jsonDecode(text); }
@@ -88,33 +88,6 @@ TEST(TitleTutorialSteps, TheTutorialManagerMakesItsStepsWithTheBoundFactory) {
   repository->setGameConfig(json("{}"));
 }
 
-// A window that stays open until the test or the manager closes it.
-class OpenWindow : public lumen::display::Sprite, public IDialogWindow {
- public:
-  explicit OpenWindow(DialogQueueNodePtr node) : _node(std::move(node)) { name(_node->windowName); }
-  bool closed() const override { return false; }
-  bool opened() const override { return true; }
-  void updateVisibility(bool) override {}
-  void setNode(const DialogQueueNodePtr& node) override { _node = node; }
-  std::string getName() const override { return name(); }
-  std::string getAnalyticsKey() const override { return name(); }
-  void close() override {}
-  void setDialogManager(vantrel::windows::dialogManager::DialogManager*) override {}
-  lumen::display::DisplayObject* getDialogContainer() override { return this; }
-  std::string getDialogContainerName() const override { return "default"; }
-  double getDialogScale() const override { return 1; }
-  void updateAlign() override {}
-  bool onEscapeButtonClicked() override { return true; }
-  float playOpenTween() override { return 0; }
-  float playCloseTween() override { return 0; }
-  void playIdleTween() override {}
-  DialogQueueNodePtr getQueueNode() const override { return _node; }
-  void abandon() override {}
-
- private:
-  DialogQueueNodePtr _node;
-};
-
 // The open windows by name; the lock and the closing of everything counted.
 class Dialogs : public vantrel::windows::dialogManager::DialogManager {
  public:
@@ -135,7 +108,7 @@ class Dialogs : public vantrel::windows::dialogManager::DialogManager {
     ++closedAll;
     open.clear();
   }
-  std::map<std::string, std::shared_ptr<OpenWindow>> open;
+  std::map<std::string, std::shared_ptr<testsupport::InstantWindow>> open;
   int locks = 0, unlocks = 0, closedAll = 0;
 };
 
@@ -185,7 +158,9 @@ struct CookbookLesson : ::testing::Test {
   // Opens a window and says so, as the manager does.
   void open(const std::string& name, std::shared_ptr<foundation::Object> params = nullptr) {
     auto node = std::make_shared<DialogQueueNode>(name, std::move(params), false);
-    dialogs.open[name] = std::make_shared<OpenWindow>(node);
+    auto window = std::make_shared<testsupport::InstantWindow>();
+    window->setNode(node);
+    dialogs.open[name] = window;
     DialogEvent e(DialogEvent::OPEN_DIALOG, node);
     bus->dispatchEvent(e);
   }
