@@ -37,27 +37,8 @@ std::vector<std::string> menuArgs(int w, int h, const std::string& ping, const s
           "--shot-after-start", "30", "--menu-screen", "--fixed-frames", "--draws", draws};
 }
 
-// The box around the pixels that pass the test; width 0 when none does.
-struct Box {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-  int width() const { return right < left ? 0 : right - left + 1; }
-  int height() const { return bottom < top ? 0 : bottom - top + 1; }
-  float cx() const { return (left + right) / 2.f; }
-  float cy() const { return (top + bottom) / 2.f; }
-};
-template <class Test>
-Box boxWhere(const windowtest::Image& image, Test test) {
-  Box b;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (test(windowtest::rgbAt(image, x, y))) {
-        b.left = std::min(b.left, x);
-        b.right = std::max(b.right, x);
-        b.top = std::min(b.top, y);
-        b.bottom = std::max(b.bottom, y);
-      }
-  return b;
-}
+using windowtest::boxWhere;
+using Box = windowtest::PixelBox;
 
 // The looks of the demo atlas (shaded): the green play button, the blue
 // connect button, the grey settings button.

@@ -64,24 +64,8 @@ bool ground(std::uint32_t rgb) {
 }
 
 
-// The box around the pixels that pass the test; width 0 when none does.
-struct Box {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-  int width() const { return right < left ? 0 : right - left + 1; }
-};
-template <class Test>
-Box boxWhere(const windowtest::Image& image, Test test) {
-  Box b;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (test(windowtest::rgbAt(image, x, y))) {
-        b.left = std::min(b.left, x);
-        b.right = std::max(b.right, x);
-        b.top = std::min(b.top, y);
-        b.bottom = std::max(b.bottom, y);
-      }
-  return b;
-}
+using windowtest::boxWhere;
+using Box = windowtest::PixelBox;
 
 bool star(std::uint32_t rgb) { return windowtest::near(rgb, 0xf6c945, 30); }
 bool white(std::uint32_t rgb) { return windowtest::near(rgb, 0xffffff, 40); }

@@ -283,6 +283,28 @@ inline bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
   return true;
 }
 
+// The box around the pixels that pass the test; width 0 when none does.
+struct PixelBox {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  int width() const { return right < left ? 0 : right - left + 1; }
+  int height() const { return bottom < top ? 0 : bottom - top + 1; }
+  float cx() const { return (left + right) / 2.f; }
+  float cy() const { return (top + bottom) / 2.f; }
+};
+template <class Test>
+PixelBox boxWhere(const Image& image, Test test) {
+  PixelBox b;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (test(rgbAt(image, x, y))) {
+        b.left = std::min(b.left, x);
+        b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y);
+        b.bottom = std::max(b.bottom, y);
+      }
+  return b;
+}
+
 // A text file read whole; empty when unreadable.
 // Pixels of two equal-sized pictures whose colours differ by more than the tolerance.
 inline int differingPixels(const Image& a, const Image& b, int tolerance = 40) {
