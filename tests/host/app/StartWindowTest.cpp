@@ -21,57 +21,8 @@
 
 namespace {
 
-// A loopback ping server: it holds every request unanswered, or answers 200.
-class PingServer {
- public:
-  explicit PingServer(bool answer) : _answer(answer) {
-    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    _port = ntohs(addr.sin_port);
-    ::listen(_fd, 8);
-    _thread = std::thread([this] { serve(); });
-  }
-  ~PingServer() {
-    _stop = true;
-    ::shutdown(_fd, SHUT_RDWR);
-    ::close(_fd);
-    _thread.join();
-    for (int c : _held) ::close(c);
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/ping"; }
-  int requests() const { return _requests; }
-
- private:
-  void serve() {
-    while (!_stop) {
-      const int c = ::accept(_fd, nullptr, nullptr);
-      if (c < 0) return;
-      ++_requests;
-      char buf[1024];
-      (void)::recv(c, buf, sizeof buf, 0);
-      if (_answer) {
-        const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-        (void)::send(c, reply, sizeof reply - 1, 0);
-        ::close(c);
-      } else {
-        _held.push_back(c);
-      }
-    }
-  }
-  bool _answer;
-  int _fd = -1;
-  int _port = 0;
-  std::atomic<bool> _stop{false};
-  std::atomic<int> _requests{0};
-  std::vector<int> _held;
-  std::thread _thread;
-};
+using windowtest::PingServer;
+using windowtest::readText;
 
 constexpr int W = 800;
 constexpr int H = 600;
@@ -87,12 +38,6 @@ constexpr std::uint32_t MENU_PANEL = 0x2f8f4f;
 
 std::string shotPath(const char* name) { return std::string(M3_TEST_SHOT_DIR) + "/" + name; }
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The program's log lines on its error stream, for the children of one test.
 struct LogToStderr {
