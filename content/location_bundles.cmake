@@ -1,11 +1,11 @@
 # The map's location bundles, drawn by make_location_bundles from
 # locations/locations.json: "lumenLocations/location<id>/location<id>.zip",
-# and one bundle per group of three ordinary locations ("location1_2").
+# and one bundle per group of three ordinary locations ("location1_2_3").
 add_executable(make_location_bundles tools/make_location_bundles.cpp)
 m3_link_whole(make_location_bundles vantrel)
 target_include_directories(make_location_bundles PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools)
-# Each location alone, and the title's group of locations 1 and 2.
-set(M3_LOCATION_BUNDLE_IDS 1 2 1001 1_2)
+# Each location alone (the engine's map), and the title's two groups of three.
+set(M3_LOCATION_BUNDLE_IDS 1 2 3 4 5 6 1001 1_2_3 4_5_6)
 set(M3_LOCATION_BUNDLE_FILES "")
 foreach(_id IN LISTS M3_LOCATION_BUNDLE_IDS)
   list(APPEND M3_LOCATION_BUNDLE_FILES ${M3_CONTENT_OUT}/lumenLocations/location${_id}/location${_id}.zip)

@@ -17,7 +17,14 @@
 // again and its template parsed before the tool succeeds. Ordinary
 // locations of one group of three (1-3, 4-6, ...) also share a bundle,
 // "location<ids joined by _>", their pictures stacked, the first at the
-// bottom: the title shows a group as one screen.
+// bottom: the title shows a group as one screen. A group's template also
+// has, per location, a row of hills that follows the horizontal scroll
+// ("parallax<id>", measured by its "parallax_width"), a story sign
+// ("storyClick<id>"), the mailbox ("animation_locationAnimMailbox__<id>",
+// the "COMMON" clip, beside the first level), a place for a bonus location
+// panel ("Container_Stars_<id>") and, with "bonusClick", the sign that
+// leads to the bonus location ("bonusClick<id>"); ground strips below and
+// above the stacked picture ("Container_back1" to "Container_back3").
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -192,7 +199,52 @@ struct Drawn {
   int w, h;
   std::vector<std::uint8_t> rgba;
   Value layers;
+  std::vector<Place> places;
 };
+
+std::string pngBytes(int w, int h, const std::vector<std::uint8_t>& rgba) {
+  const auto png = host::engine::Png::encode({w, h, rgba});
+  return std::string(png.begin(), png.end());
+}
+
+// A row of hills under a transparent sky, darker than the ground.
+constexpr int HILLS_W = 380, HILLS_H = 60;
+std::vector<std::uint8_t> drawHills(Rgb ground) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(HILLS_W) * HILLS_H * 4, 0);
+  for (int x = 0; x < HILLS_W; ++x) {
+    const float t = static_cast<float>(x) / HILLS_W;
+    const int crest = static_cast<int>(24 + 12 * std::sin(t * 3.14159f * 5) + 6 * std::sin(t * 3.14159f * 13));
+    for (int y = std::max(0, crest); y < HILLS_H; ++y) {
+      auto* p = &rgba[(static_cast<std::size_t>(y) * HILLS_W + x) * 4];
+      p[0] = static_cast<std::uint8_t>(ground.r * 0.72f * 255);
+      p[1] = static_cast<std::uint8_t>(ground.g * 0.72f * 255);
+      p[2] = static_cast<std::uint8_t>(ground.b * 0.72f * 255);
+      p[3] = 255;
+    }
+  }
+  return rgba;
+}
+
+// A flat sign with a darker frame.
+std::vector<std::uint8_t> drawSign(int size, Rgb face) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const bool frame = x < 4 || y < 4 || x >= size - 4 || y >= size - 4;
+      const float k = frame ? 0.55f : 1.f;
+      auto* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+      p[0] = static_cast<std::uint8_t>(face.r * k * 255);
+      p[1] = static_cast<std::uint8_t>(face.g * k * 255);
+      p[2] = static_cast<std::uint8_t>(face.b * k * 255);
+      p[3] = 255;
+    }
+  return rgba;
+}
+
+Value image(const std::string& name, const std::string& texture, float x, float y, float w, float h) {
+  return Value::map({{"type", Value("image")}, {"instanceName", Value(name)}, {"textureName", Value(texture)},
+                     {"x", Value(x)}, {"y", Value(y)}, {"width", Value(w)}, {"height", Value(h)}});
+}
 
 void writeBundle(const fs::path& out, const std::string& name, const std::string& json, int w, int h,
                  const std::vector<std::uint8_t>& rgba, bool gifts, std::size_t levels,
@@ -228,8 +280,19 @@ void writeGroup(const fs::path& out, const std::vector<Drawn>& group) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 255);
   Value layers = Value::array();
   layers.push(Value::map({{"type", Value("image")}, {"instanceName", Value("back")}, {"textureName", Value("back")}}));
-  std::string key;
+  // The hills lie right over the ground, under the road's labels.
+  std::vector<std::pair<std::string, std::string>> pictures;
   int top = h;
+  for (const auto& d : group) {
+    top -= d.h;
+    const std::string id = std::to_string(static_cast<int>(d.loc["id"].asNumber()));
+    Value hills = sprite("parallax" + id, 0, static_cast<float>(top + 10),
+                         Value::array({image("parallax_width", "parallax" + id, 0, 0, static_cast<float>(d.w + 120), 120)}));
+    layers.push(hills);
+    pictures.push_back({"parallax" + id + ".png", pngBytes(HILLS_W, HILLS_H, drawHills(parseColour(d.loc["ground"].asString())))});
+  }
+  std::string key;
+  top = h;
   for (const auto& d : group) {
     top -= d.h;
     for (int y = 0; y < d.h; ++y)
@@ -245,8 +308,22 @@ void writeGroup(const fs::path& out, const std::vector<Drawn>& group) {
       if (name.rfind("lvl", 0) == 0) ++levels;
       layers.push(moved);
     }
+    const int idNumber = static_cast<int>(d.loc["id"].asNumber());
+    const std::string id = std::to_string(idNumber);
+    const auto y = [&](float at) { return static_cast<float>(top) + at; };
+    layers.push(sprite("storyClick" + id, 40, y(d.h * 0.5f),
+                       Value::array({image("sign", "story_sign", 0, 0, 48, 48)})));
+    // The mailbox stands right of the first level, off the road.
+    const Place first = d.places.front();
+    layers.push(sprite("animation_locationAnimMailbox__" + id, std::min(static_cast<float>(d.w) - 60, first.x + 120),
+                       y(first.y - 110)));
+    if (d.loc["bonusClick"].isBool() && d.loc["bonusClick"].asBool())
+      layers.push(sprite("bonusClick" + id, static_cast<float>(d.w) - 120, y(170),
+                         Value::array({image("sign", "bonus_sign", 0, 0, 56, 56)})));
+    const bool hasStars = d.loc["starsContainer"].isBool() && d.loc["starsContainer"].asBool();
+    if (!hasStars) layers.push(sprite("Container_Stars_" + id, static_cast<float>(d.w) - 260, y(90)));
     if (!key.empty()) key += "_";
-    key += std::to_string(static_cast<int>(d.loc["id"].asNumber()));
+    key += id;
   }
   // The title keeps room for its menus above and below "back": ground
   // there too ("Container_back1" below, "Container_back2" above).
@@ -256,6 +333,9 @@ void writeGroup(const fs::path& out, const std::vector<Drawn>& group) {
                                  {"width", Value(w)}, {"height", Value(400)}}));
   layers.push(Value::map({{"type", Value("image")}, {"instanceName", Value("Container_back2")},
                                  {"textureName", Value("back2")}, {"x", Value(0)}, {"y", Value(-400)},
+                                 {"width", Value(w)}, {"height", Value(400)}}));
+  layers.push(Value::map({{"type", Value("image")}, {"instanceName", Value("Container_back3")},
+                                 {"textureName", Value("back3")}, {"x", Value(0)}, {"y", Value(-800)},
                                  {"width", Value(w)}, {"height", Value(400)}}));
   Value root = Value::map({{"width", Value(w)}, {"height", Value(h)}, {"layers", layers}});
   const auto text = vantrel::misc::JsonCodec::jsonEncode(root);
@@ -273,9 +353,13 @@ void writeGroup(const fs::path& out, const std::vector<Drawn>& group) {
     return std::string(png.begin(), png.end());
   };
   const Value last = group.back().loc;
-  writeBundle(out, "location" + key, *text, w, h, rgba, gifts, levels,
-              {{"back1.png", strip(parseColour(first["ground"].asString()))},
-               {"back2.png", strip(parseColour(last["far"].asString()))}});
+  const Rgb far = parseColour(last["far"].asString());
+  pictures.push_back({"back1.png", strip(parseColour(first["ground"].asString()))});
+  pictures.push_back({"back2.png", strip(far)});
+  pictures.push_back({"back3.png", strip({far.r * 0.8f, far.g * 0.8f, far.b * 0.8f})});
+  pictures.push_back({"story_sign.png", pngBytes(24, 24, drawSign(24, {0.63f, 0.32f, 0.18f}))});
+  pictures.push_back({"bonus_sign.png", pngBytes(28, 28, drawSign(28, {0.69f, 0.29f, 0.55f}))});
+  writeBundle(out, "location" + key, *text, w, h, rgba, gifts, levels, pictures);
 }
 
 int main(int argc, char** argv) {
@@ -302,7 +386,7 @@ int main(int argc, char** argv) {
       writeBundle(out, "location" + std::to_string(id), json, w, h, rgba, hasRewards(loc), places.size());
       if (id < 1000)
         groups[(id - 1) / 3].push_back(
-            {loc, w, h, std::move(rgba), vantrel::misc::JsonCodec::jsonDecode(json)["layers"]});
+            {loc, w, h, std::move(rgba), vantrel::misc::JsonCodec::jsonDecode(json)["layers"], places});
     }
     for (const auto& [first, group] : groups)
       if (group.size() > 1) writeGroup(out, group);

@@ -6,6 +6,7 @@
 #include "display/display/Sprite.h"
 #include "inject/Injector.h"
 #include "pollek/location/PollekLocationMailBox.h"
+#include "vantrel/EmbedManager.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/domain/LocationData.h"
 #include "vantrel/domain/M3Repository.h"
@@ -84,10 +85,19 @@ std::shared_ptr<::lumen::textures::LumenTexture> PollekLocationUI::getExtraTextu
                                                                                   const std::string& textureName) {
   static const std::pair<const char*, const char*> BACKS[] = {
       {"Container_back1", "back1"}, {"Container_back2", "back2"}, {"Container_back3", "back3"}, {"back", "back"}};
-  for (const auto& [instance, texture] : BACKS)
-    if (instanceName == instance) return _locationGraphics ? _locationGraphics->getTexture(texture) : nullptr;
+  std::shared_ptr<::lumen::textures::LumenTexture> texture;
+  bool back = false;
+  for (const auto& [instance, name] : BACKS)
+    if (instanceName == instance) {
+      back = true;
+      if (_locationGraphics) texture = _locationGraphics->getTexture(name);
+    }
   // Other pictures (the level rewards) come loose in the bundle, as on the engine's map.
-  return LocationUI::getExtraTexture(instanceName, textureName);
+  if (!back) texture = LocationUI::getExtraTexture(instanceName, textureName);
+  // The bundle answers a picture it lacks with the placeholder: none here, so
+  // that the template's own handling says which picture is missing.
+  if (texture && texture == vantrel::EmbedManager::getMissingTexture()) return nullptr;
+  return texture;
 }
 
 DisplayObjectContainer* PollekLocationUI::getContainerForBonusUI(int locationId) {

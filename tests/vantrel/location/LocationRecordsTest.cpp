@@ -278,7 +278,7 @@ TEST_F(LocationRecords, LockKeysOfDifferentGroupsNeverMeet) {
 namespace {
 
 // The demo game configuration's locations match the demo level sources:
-// two main locations, the bonus location of the first, every level of each
+// six main locations, the bonus location of the first, every level of each
 // range present in its own folder.
 TEST_F(LocationRecords, TheDemoLocationsHoldTheirLevelSources) {
   namespace fs = std::filesystem;
@@ -286,7 +286,7 @@ TEST_F(LocationRecords, TheDemoLocationsHoldTheirLevelSources) {
   std::ifstream in(root / "commands" / "config.game.json", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   LocationManager::parseLocations(json(text)["response"]["locations"]);
-  EXPECT_EQ(ids(LocationManager::sortLocation()), (std::vector<int>{1, 2}));
+  EXPECT_EQ(ids(LocationManager::sortLocation()), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   ASSERT_EQ(ids(LocationManager::sortBonusLocation()), (std::vector<int>{1001}));
   const auto bonus = LocationManager::sortBonusLocation().front();
   EXPECT_EQ(bonus->parentLocation(), 1);
