@@ -20,6 +20,7 @@
 #include "StartTutorialPointers.h"
 #include "StartLessonPlay.h"
 #include "MapLessonScript.h"
+#include "GrannyRoadScript.h"
 #include "display/tween/Tween.h"
 #include "foundation/errors/Error.h"
 #include "host/audio/AudioDevice.h"
@@ -246,6 +247,17 @@ const char* USAGE =
     "                    the frame 40 frames after the world top's reward row is\n"
     "                    highlighted in the map menu dialog goes to PNG (a window\n"
     "                    runs on fixed frames for either lesson)\n"
+    "  --granny-road LOC[:console]  the road through the granny room with the\n"
+    "                    title's state manager: the map of location LOC for a\n"
+    "                    player who has just completed it (the next location\n"
+    "                    opened), its location-complete dialog closed (with\n"
+    "                    \":console\": the room asked for with LOC's speech, as the\n"
+    "                    debug console does), the room behind the clouds, then\n"
+    "                    the next map; each state, view, curtain animation and\n"
+    "                    vehicle is printed; the frame 60 frames after a vehicle\n"
+    "                    appeared goes to --screenshot (both back-ends; a window\n"
+    "                    runs on fixed frames); the run ends 30 frames after the\n"
+    "                    second map opened\n"
     "  A run that waits for its shot ends once it is saved and no switch is under\n"
     "  way. Headless runs list the sounds played (the recording back-end).\n";
 
@@ -323,6 +335,10 @@ struct Options {
   std::string mapLesson;
   // With --map-lesson: the leaderboard lesson over the map menu instead.
   bool mapLessonLeaderboard = false;
+  // --granny-road: the location completed (-1: no road), and whether the
+  // room is asked for as the debug console does.
+  int grannyRoad = -1;
+  bool grannyRoadConsole = false;
 };
 
 // The window back-end keeps its SDL window to itself; a scripted resize
@@ -516,7 +532,7 @@ struct Run {
   void start(const Options& options) {
     m3start::mapDialogs() = options.mapDialogs || options.mapPlay > 0;
     m3start::menuScreen() = options.menuScreen;
-    m3start::titleViews() = !options.titleViews.empty();
+    m3start::titleViews() = !options.titleViews.empty() || options.grannyRoad >= 0;
     graphics = std::make_unique<m3start::StartBoardGraphics>();
     graphics->install(contentFolder(options));
     try {
@@ -686,8 +702,11 @@ struct Shot {
   std::unique_ptr<m3start::TitleShots> titleShots{};
   // With --map-lesson.
   std::unique_ptr<m3start::MapLessonScript> mapLesson{};
+  // With --granny-road.
+  std::unique_ptr<m3start::GrannyRoadScript> road{};
 
   bool over(long drawn) const {
+    if (road) return road->done(drawn);
     // The title's pictures, then its first state for half a second.
     if (titleShots) return titleShots->done(drawn) && startedAt >= 0 && drawn >= startedAt + 30;
     // A headless title run with nothing to wait for shows its first state a second.
@@ -873,6 +892,7 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
     }
     if (shot.play) shot.play->step(drawn, engine.input(), std::cout);
     if (shot.views) shot.views->step(drawn, std::cout);
+    if (shot.road) shot.road->step(drawn, std::cout);
     if (options.switchAfter >= 0 && shot.startedAt >= 0 && drawn == shot.startedAt + options.switchAfter)
       if (auto* manager = repository->stateManager(); manager && manager->currentState())
         manager->manualStateRequest(manager->currentState()->stateName());
@@ -1032,6 +1052,10 @@ int main(int argc, char** argv) {
                 (options.granny = std::stoi(loc)) >= 0;
     }
     else if (arg == "--map-lesson-leaderboard") options.mapLessonLeaderboard = true;
+    else if (arg == "--granny-road") {
+      std::string road;
+      ok = value(road) && m3start::GrannyRoadScript::parse(road, options.grannyRoad, options.grannyRoadConsole);
+    }
     else ok = false;
     if (!ok) {
       std::cerr << "m3start: bad argument " << arg << "\n" << USAGE;
@@ -1098,9 +1122,15 @@ int main(int argc, char** argv) {
         shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
       if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
       if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson, options.mapLessonLeaderboard);
+      if (options.grannyRoad >= 0) shot.road = std::make_unique<m3start::GrannyRoadScript>(options.grannyRoad, options.grannyRoadConsole);
       const int rc = loop(engine, options, shot, [&](long drawn) {
         if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
         engine.step(1.0 / host::engine::Application::targetFrameRate());
+        if (shot.road && shot.road->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
+          std::string error;
+          if (!host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
+            std::cerr << "m3start: screenshot not written: " << error << "\n";
+        }
         if (shot.views && shot.views->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
           std::string error;
           if (!host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
@@ -1191,6 +1221,7 @@ int main(int argc, char** argv) {
       shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
     if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
     if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson, options.mapLessonLeaderboard);
+    if (options.grannyRoad >= 0) shot.road = std::make_unique<m3start::GrannyRoadScript>(options.grannyRoad, options.grannyRoadConsole);
     return loop(engine, options, shot, [&](long drawn) {
       const bool titleShot = shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn);
       if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
@@ -1202,7 +1233,7 @@ int main(int argc, char** argv) {
       // A round through the map, and a level played to its end by script,
       // run on fixed frames throughout, as headless runs do.
       engine.fixedFrame((shot.dragged && shot.takenAt < 0) || shot.play || shot.levelEnd || shot.lessonPlay ||
-                                options.fixedFrames || shot.views || shot.titleShots || shot.mapLesson
+                                options.fixedFrames || shot.views || shot.titleShots || shot.mapLesson || shot.road
                             ? 1.0 / host::engine::Application::targetFrameRate()
                             : 0);
       const bool dialogShot = shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty();
@@ -1212,8 +1243,9 @@ int main(int argc, char** argv) {
       const bool lessonDue = shot.lessonPlay && shot.lessonPlay->shotDue(drawn);
       const bool viewsCapture = shot.views && shot.views->capture(drawn);
       const bool mapLessonShot = shot.mapLesson && shot.mapLesson->shotDue(drawn);
+      const bool roadCapture = shot.road && shot.road->capture(drawn);
       if (shot.candidate(drawn) || shot.watchesSteps() || lessonDue || dialogShot || playShot || endShot ||
-          viewsCapture || boardShot || mapLessonShot)
+          viewsCapture || boardShot || mapLessonShot || roadCapture)
         engine.captureNextFrame();
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
@@ -1260,6 +1292,11 @@ int main(int argc, char** argv) {
       if (boardShot) {
         std::string error;
         if (!host::engine::Png::write(shot.boardModes->shotPath(drawn), engine.capturedFrame(), &error))
+          std::cerr << "m3start: screenshot not written: " << error << "\n";
+      }
+      if (roadCapture && shot.road->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
+        std::string error;
+        if (!host::engine::Png::write(options.screenshot, engine.capturedFrame(), &error))
           std::cerr << "m3start: screenshot not written: " << error << "\n";
       }
       if (const long step = shot.stepDue(); step >= 0 && !options.screenshot.empty()) {

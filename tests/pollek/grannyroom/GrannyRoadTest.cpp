@@ -13,6 +13,8 @@
 #include "pollek/states/StatesFixture.h"
 #include "pollek/states/loadViews/PollekCloudsLoadView.h"
 #include "pollek/states/loadViews/PollekCloudsTransitionLoadView.h"
+#include "pollek/states/loadViews/PollekTranslationAnimation.h"
+#include "vantrel/loader/RigAnimationClip.h"
 #include "vantrel/domain/Transition.h"
 
 namespace grannytest {
@@ -77,6 +79,26 @@ TEST_F(GrannyRoad, TheRoomLeadsToTheNextMapBehindItsVehicleUnlessTheMapIsTheSpee
     EXPECT_EQ(next->comingSoonScheduled(), c.comingSoon);
     state->stop();
     state.reset();
+  }
+}
+
+// The vehicles come from the demo pack's shared library alone (the fixture
+// loads no state loader bundle): each plays its own animation once, to the end.
+TEST_F(GrannyRoad, EachVehicleOfTheDemoPackPlaysFromTheSharedLibrary) {
+  using pollek::states::loadViews::PollekTranslationAnimation;
+  using vantrel::domain::Transition;
+  ASSERT_FALSE(vantrel::loader::AssetManager::getByName(PollekTranslationAnimation::FALLBACK_LIBRARY));
+  for (const Transition* transition : {Transition::SUB, Transition::TRAIN, Transition::BLEEP, Transition::CAR}) {
+    SCOPED_TRACE(transition->name);
+    auto vehicle = std::make_shared<PollekTranslationAnimation>();
+    bool done = false;
+    ASSERT_TRUE(vehicle->playAnimation(transition, [&] { done = true; }));
+    EXPECT_EQ(vehicle->clip()->lastAnimationPlayed(), PollekTranslationAnimation::ANIMATION_TRANSLATION().at(transition));
+    run(0.5);
+    EXPECT_FALSE(done) << "it takes its time across the screen";
+    runUntil(3, [&] { return done; });
+    EXPECT_TRUE(done);
+    vehicle->dispose();
   }
 }
 

@@ -7,6 +7,10 @@
 #include "pollek/location/PollekLocationUI.h"
 #include "pollek/location/factory/PollekLocationFactory.h"
 #include "pollek/map/MapVisitFixture.h"
+#include "support/RecordingAnalytics.h"
+#include "vantrel/domain/LocationData.h"
+#include "vantrel/domain/StorylineItem.h"
+#include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 #include "vantrel/state/StateEvent.h"
 #include "vantrel/windows/dialogManager/DialogEvent.h"
 
@@ -235,6 +239,67 @@ TEST_F(TitleMap, TheMenuHidesBehindDialogs) {
   dialogs->windowOpen = false;
   send(vantrel::windows::dialogManager::DialogEvent::CLOSE_DIALOG);
   EXPECT_TRUE(m.mapMenu()->visible());
+}
+
+// A tap on a story area tells that location's story: location 1 only its
+// opening item, any other location every item, counted as the location's
+// button. Location 5 stands alone in its group (4 and 6 are missing).
+TEST_F(TitleMap, AStoryTapTellsTheOpeningOfLocationOneAndAllOfLocationFive) {
+  auto story = [](const char* trigger, int level, const char* text) {
+    return Value::map({{"trigger", Value(trigger)}, {"level", Value(level)}, {"translationId", Value(text)}});
+  };
+  repository->setGameConfig(Value::map({{"storyTexts", Value::array({
+                                             story("level_start", 1, "s1"),
+                                             story("level_complete", 3, "c3"),
+                                             story("level_start", 13, "s13"),
+                                             story("level_complete", 14, "c14"),
+                                             story("level_start", 16, "s16"),
+                                         })}}));
+  LocationManager::LocationList all;
+  for (const auto& [id, record] : LocationManager::getAllLocationData()) all.push_back(record);
+  all.push_back(vantrel::domain::LocationData::fromMap(Value::map(
+      {{"location", Value(5)}, {"levelBegin", Value(13)}, {"levelEnd", Value(16)}, {"exist", Value(true)}})));
+  LocationManager::setLocations(all);
+  const std::string five = json(Value::map({{"layers", Value::array({
+      image("back", 0, 0, 640, 960),
+      sprite("lvl13", 300, 800),
+      area("storyClick5", 300, 300),
+  })}}));
+  struct Case {
+    int location;
+    std::vector<std::string> told;
+    int level;  // the player's last level there
+    const char* button;
+  };
+  const Case cases[] = {
+      {1, {"s1"}, 2, "Interface:Map:Cat:Location_001"},
+      {5, {"s13", "c14", "s16"}, 13, "Interface:Map:Cat:Location_005"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.location);
+    stars(1, 1);
+    if (c.location == 1) {
+      open();
+    } else {
+      load("lumenLocations/location5/location5.zip", maptest::bundleBytes(&five, 4, 4));
+      visit(5);
+    }
+    dialogs->requests.clear();
+    testsupport::RecordingAnalytics analytics;
+    tap(centreOf("storyClick" + std::to_string(c.location)));
+    ASSERT_EQ(requested(), std::vector<std::string>{"StorylineDialog"});
+    using Storyline = vantrel::windows::dialogManager::dialogWindowParams::StorylineWindowParams;
+    const auto record = std::dynamic_pointer_cast<Storyline>(dialogs->requests[0].params);
+    ASSERT_TRUE(record);
+    std::vector<std::string> told;
+    for (const auto& item : record->items)
+      if (auto line = item.as<vantrel::domain::StorylineItem>()) told.push_back(line->text);
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(record->level, c.level);
+    EXPECT_EQ(analytics.events(), std::vector<std::string>{c.button});
+    leave();
+  }
+  repository->setGameConfig(Value::map({}));
 }
 
 }  // namespace
