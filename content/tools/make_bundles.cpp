@@ -246,6 +246,9 @@ int main(int argc, char** argv) {
     // And the vehicles of the transport transitions.
     for (auto& node : contenttools::readRigSourceFile((source / "bundles" / "commonTransitions.rig").string()).children)
       commonSource.children.push_back(std::move(node));
+    // And the title's sword booster.
+    for (auto& node : contenttools::readRigSourceFile((source / "bundles" / "commonEffects.rig").string()).children)
+      commonSource.children.push_back(std::move(node));
     const auto common = skeletonFromSource(commonSource);
     const auto curtain =
         skeletonFromSource(contenttools::readRigSourceFile((source / "bundles" / "stateLoader.rig").string()));

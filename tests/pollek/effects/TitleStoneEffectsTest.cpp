@@ -6,10 +6,13 @@
 #include <set>
 #include <string>
 
+#include "pollek/game/PollekActionsFactory.h"
+#include "vantrel/game/timeline/BaseAction.h"
 #include "pollek/graphics/effects/PollekStoneEffects.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/StartEffect.h"
+#include "vantrel/graphics/layers/FlareLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 #include "vantrel/specialfx/SpecialFxFixture.h"
 
@@ -58,6 +61,28 @@ TEST_F(TitleFxTest, ASuperBurstsInTheColourOfWhatItReaches) {
     EXPECT_FLOAT_EQ(effect.getEffectDuration(*root), 0.26f);
     stoneEffects->removeChildren();
   }
+}
+
+TEST_F(TitleFxTest, ABurstThePoolLacksIsSkippedAndTheRestStillPlays) {
+  board({"YYY"});
+  auto root = std::make_shared<Explosion>(std::make_shared<GameStone>(StoneType::YELLOW, 1, 0), ExplosionEffect::SUPER);
+  pfx::EffectSuperFlash effect;
+  wire(effect);
+  effect.start(root, 0);
+  EXPECT_EQ(shown(), std::multiset<std::string>{"superGemExplosion"}) << "no SuperGemDestroy_yellow here";
+  EXPECT_EQ(sounds->heard, std::vector<std::string>{"super_gem"});
+  EXPECT_FLOAT_EQ(effect.getEffectDuration(*root), 0.26f) << "the model's timing does not hang on the art";
+}
+
+TEST_F(TitleFxTest, TheTitlesShuffleStartSoundsOnceAndStopsTheBlinksThroughTheEngines) {
+  auto flare = std::make_shared<vantrel::graphics::layers::FlareLayer>();
+  flare->startTimer();
+  pollek::game::PollekActionsFactory factory;
+  factory.flare = flare.get();
+  auto action = factory.createShuffleStartAction({std::make_shared<GameStone>(StoneType::RED, 0, 0)});
+  action->execute();
+  EXPECT_EQ(sounds->heard, std::vector<std::string>{"shuffle"});
+  EXPECT_FALSE(flare->timerRunning());
 }
 
 TEST_F(TitleFxTest, TheLightningRunsBeneathFromTheSuperAndBurstsWhenItArrives) {

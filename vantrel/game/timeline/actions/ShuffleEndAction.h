@@ -8,6 +8,8 @@ class ShuffleEndAction : public view::BaseActionView {
  public:
   ShuffleEndAction();
   ~ShuffleEndAction() override;
+
+  void execute() override;
 };
 
 }  // namespace vantrel::game::timeline::actions
