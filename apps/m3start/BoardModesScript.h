@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "apps/m3start/ScriptSupport.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
 #include "foundation/Value.h"
@@ -126,28 +127,11 @@ class BoardModesScript {
     const auto current = screen->currentTemplate();
     out << "board screen: " << (current ? current->name() : std::string("none")) << " mode " << screen->currentMode()
         << "\n";
-    print(out, "anchor", screen->fieldAnchor());
-    print(out, "LevelProgress", screen->levelProgressPanel());
-    print(out, "CharacterContainer", screen->heroContainerElement());
-    print(out, "FightProgress", screen->bossAIPanelElement());
-    print(out, "BoostersBlock", screen->boostersPanelElement());
-  }
-
-  static void print(std::ostream& out, const std::string& what, lumen::display::DisplayObject* object) {
-    if (!object || !object->stage()) {
-      out << "panel " << what << ": none\n";
-      return;
-    }
-    const auto b = object->getBounds(object->stage());
-    out << "panel " << what << ": " << static_cast<int>(b.x) << " " << static_cast<int>(b.y) << " "
-        << static_cast<int>(b.width) << " " << static_cast<int>(b.height) << "\n";
-  }
-
-  static vantrel::state::LevelState* startedLevel() {
-    auto* states = vantrel::app::Repository::getInstance()->stateManager();
-    if (!states || !states->isStateStarted()) return nullptr;
-    auto* level = dynamic_cast<vantrel::state::LevelState*>(states->currentState().get());
-    return level && level->initialized() ? level : nullptr;
+    print(out, "panel anchor", screen->fieldAnchor());
+    print(out, "panel LevelProgress", screen->levelProgressPanel());
+    print(out, "panel CharacterContainer", screen->heroContainerElement());
+    print(out, "panel FightProgress", screen->bossAIPanelElement());
+    print(out, "panel BoostersBlock", screen->boostersPanelElement());
   }
 
   Setup _setup;

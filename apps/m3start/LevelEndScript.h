@@ -4,7 +4,11 @@
 // by a plan: the out-of-moves offer bought with coins or declined (then the
 // life-lost dialog hands over to the retry dialog), or the win dialog, whose
 // rewards fly to the overlay's panels while the panels' counts are printed
-// frame by frame.
+// frame by frame. A boss level's celebration is tapped away before its win
+// dialog. A run that cannot reach its end (the level never starts, no move
+// is left, a win played for is lost, the frame budget runs out) fails with
+// the reason printed.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/m3start/ScriptSupport.h"
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
 #include "foundation/Value.h"
@@ -53,6 +58,10 @@ class LevelEndScript {
  public:
   // The seed the level's board is drawn from.
   static constexpr std::uint32_t SEED = 20261231;
+  // Frames for the level to start, then for its end dialogs to be answered:
+  // a run without a frame limit ends all the same.
+  static constexpr long START_FRAMES = 3600;
+  static constexpr long PLAY_FRAMES = 36000;
   struct Setup {
     std::string plan;           // "coins,decline", "decline", "win"
     long moves = -1;            // the level's moves budget at its start
@@ -100,6 +109,7 @@ class LevelEndScript {
     if (_phase == Phase::Done) return;
     auto* level = startedLevel();
     if (_phase == Phase::WaitLevel) {
+      if (!level && drawn >= START_FRAMES) fail("the level did not start within " + std::to_string(START_FRAMES) + " frames", out);
       if (!level) return;
       setUp(*level, out);
       _startedAt = drawn;
@@ -114,11 +124,19 @@ class LevelEndScript {
     if (_recording) record(drawn, out);
     if (_endsAt >= 0 && drawn >= _endsAt) _phase = Phase::Done;
     if (_phase == Phase::Done) return;
+    if (drawn - _startedAt > PLAY_FRAMES) {
+      fail("no end within " + std::to_string(PLAY_FRAMES) + " frames of the level's start", out);
+      return;
+    }
     if (_tapFrom >= 0) {
       runTap(drawn, input);
       return;
     }
     auto* window = currentWindow();
+    if (_animation && window != _animation) {
+      out << "win animation closed: " << _animationName << ", " << drawn - _animationAt << " frames after it opened\n";
+      _animation = nullptr;
+    }
     if (window && window->opened() && window != _seen) {
       meet(*window, drawn, out);
       return;
@@ -149,8 +167,7 @@ class LevelEndScript {
     if (_playMove && _playMove()) {
       ++_moves;
     } else {
-      out << "level end: no move to play\n";
-      _phase = Phase::Done;
+      fail("no move to play", out);
     }
   }
 
@@ -158,9 +175,17 @@ class LevelEndScript {
   bool shotDue(long drawn) const { return !_setup.shotBase.empty() && drawn == _shotAt; }
   const std::string& shotPath() const { return _shotPath; }
   bool done() const { return _phase == Phase::Done; }
+  // Why the run could not reach its end; empty when it did or still may.
+  const std::string& failure() const { return _failure; }
 
  private:
   enum class Phase { WaitLevel, Playing, Done };
+
+  void fail(const std::string& why, std::ostream& out) {
+    out << "level end: " << why << "\n";
+    _failure = why;
+    _phase = Phase::Done;
+  }
 
   void setUp(vantrel::state::LevelState& level, std::ostream& out) {
     if (_setup.moves >= 0)
@@ -244,6 +269,9 @@ class LevelEndScript {
     // is tapped away.
     if (isWinAnimation(name)) {
       out << "win animation: " << name << "\n";
+      _animation = &window;
+      _animationName = name;
+      _animationAt = drawn;
       print(out, name, window.canvas());
       planShot(name, ++_met[name], drawn);
       _actAt = drawn + _setup.shotDelay + 2;
@@ -294,7 +322,11 @@ class LevelEndScript {
       return;
     }
     // The life-lost dialog closes by itself; the retry and win dialogs end the run.
-    if (name.rfind("RetryDialog", 0) == 0) _endsAt = drawn + 2;
+    if (name.rfind("RetryDialog", 0) == 0) {
+      _endsAt = drawn + 2;
+      // Played for a win, the level was lost.
+      if (std::find(_plan.begin(), _plan.end(), "win") != _plan.end()) fail("the level was lost", out);
+    }
     // The win dialog's rewards fly as it closes.
     if (isWin(name)) tap(window.getElement("PopupCanvas.ButtonClose"), drawn);
   }
@@ -352,25 +384,6 @@ class LevelEndScript {
     if (over && _endsAt < 0) _endsAt = drawn + 60;
   }
 
-  static vantrel::state::LevelState* startedLevel() {
-    auto* states = vantrel::app::Repository::getInstance()->stateManager();
-    if (!states || !states->isStateStarted()) return nullptr;
-    auto* level = dynamic_cast<vantrel::state::LevelState*>(states->currentState().get());
-    return level && level->initialized() ? level : nullptr;
-  }
-  static vantrel::windows::base::DialogWindowLumen* currentWindow() {
-    auto* manager = vantrel::app::Repository::getInstance()->dialogManager();
-    return manager ? dynamic_cast<vantrel::windows::base::DialogWindowLumen*>(manager->currentWindow()) : nullptr;
-  }
-  static void print(std::ostream& out, const std::string& what, lumen::display::DisplayObject* object) {
-    if (!object || !object->stage()) {
-      out << what << ": none\n";
-      return;
-    }
-    const auto b = object->getBounds(object->stage());
-    out << what << ": " << static_cast<int>(b.x) << " " << static_cast<int>(b.y) << " " << static_cast<int>(b.width)
-        << " " << static_cast<int>(b.height) << "\n";
-  }
   // A press at the element's centre next frame, its release two frames later.
   void tap(lumen::display::DisplayObject* element, long drawn) {
     _tapFrom = -1;
@@ -401,6 +414,11 @@ class LevelEndScript {
   float _tapX = 0, _tapY = 0;
   bool _recording = false, _flew = false, _offerClosed = false;
   const vantrel::windows::base::DialogWindowLumen* _seen = nullptr;
+  // The celebration on screen, from its opening frame.
+  const vantrel::windows::base::DialogWindowLumen* _animation = nullptr;
+  std::string _animationName;
+  long _animationAt = -1;
+  std::string _failure;
   std::map<std::string, int> _met;
   std::string _shotPath;
 };

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "apps/m3start/ScriptSupport.h"
 #include "apps/m3/ContentPack.h"
 #include "apps/m3/HeadlessLevel.h"
 #include "display/display/Stage.h"
@@ -271,15 +272,6 @@ class MapLessonScript {
   static vantrel::windows::LevelStartDialog* currentDialog() {
     auto* manager = vantrel::app::Repository::getInstance()->dialogManager();
     return manager ? dynamic_cast<vantrel::windows::LevelStartDialog*>(manager->currentWindow()) : nullptr;
-  }
-  static void print(std::ostream& out, const std::string& what, lumen::display::DisplayObject* object) {
-    if (!object || !object->stage()) {
-      out << what << ": none\n";
-      return;
-    }
-    const auto b = object->getBounds(object->stage());
-    out << what << ": " << static_cast<int>(b.x) << " " << static_cast<int>(b.y) << " " << static_cast<int>(b.width)
-        << " " << static_cast<int>(b.height) << "\n";
   }
 
   std::string _shotPath;

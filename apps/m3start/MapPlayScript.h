@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/m3start/ScriptSupport.h"
 #include "display/display/Stage.h"
 #include "foundation/geom/Point.h"
 #include "foundation/misc/GlobalRandom.h"
@@ -239,16 +240,6 @@ class MapPlayScript {
   static vantrel::state::MapState* currentMap() {
     auto* states = vantrel::app::Repository::getInstance()->stateManager();
     return states ? dynamic_cast<vantrel::state::MapState*>(states->currentState().get()) : nullptr;
-  }
-  static vantrel::state::LevelState* startedLevel() {
-    auto* states = vantrel::app::Repository::getInstance()->stateManager();
-    if (!states || !states->isStateStarted()) return nullptr;
-    auto* level = dynamic_cast<vantrel::state::LevelState*>(states->currentState().get());
-    return level && level->initialized() ? level : nullptr;
-  }
-  static vantrel::windows::base::DialogWindowLumen* currentWindow() {
-    auto* manager = vantrel::app::Repository::getInstance()->dialogManager();
-    return manager ? dynamic_cast<vantrel::windows::base::DialogWindowLumen*>(manager->currentWindow()) : nullptr;
   }
 
   // A level point after the playback: its clip's state and the player's stars.

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "apps/m3start/ScriptSupport.h"
 #include "apps/m3/ContentPack.h"
 #include "apps/m3/HeadlessLevel.h"
 #include "display/display/DisplayObjectContainer.h"
@@ -221,10 +222,6 @@ class StartDialogScript {
     if (_shotPath.size() < mark.size() || _shotPath.compare(_shotPath.size() - mark.size(), mark.size(), mark) != 0) return "";
     return _shotPath.substr(0, _shotPath.size() - mark.size()) + "-pause.png";
   }
-  static vantrel::windows::base::DialogWindowLumen* currentWindow() {
-    auto* manager = vantrel::app::Repository::getInstance()->dialogManager();
-    return manager ? dynamic_cast<vantrel::windows::base::DialogWindowLumen*>(manager->currentWindow()) : nullptr;
-  }
   static bool onMap() {
     auto* states = vantrel::app::Repository::getInstance()->stateManager();
     auto* current = states ? states->currentState().get() : nullptr;
@@ -248,12 +245,6 @@ class StartDialogScript {
     auto* manager = vantrel::app::Repository::getInstance()->dialogManager();
     return manager ? dynamic_cast<vantrel::windows::LevelStartDialog*>(manager->currentWindow()) : nullptr;
   }
-  static vantrel::state::LevelState* startedLevel() {
-    auto* states = vantrel::app::Repository::getInstance()->stateManager();
-    if (!states || !states->isStateStarted()) return nullptr;
-    auto* level = dynamic_cast<vantrel::state::LevelState*>(states->currentState().get());
-    return level && level->initialized() ? level : nullptr;
-  }
   static std::string chosenText() {
     std::string text;
     const auto& chosen = vantrel::domain::M3Repository::getInstance()->selectedStartBoosters;
@@ -269,15 +260,6 @@ class StartDialogScript {
       for (int i = 0; i < container->numChildren(); ++i)
         if (auto* found = find(container->getChildAt(i))) return found;
     return nullptr;
-  }
-  static void print(std::ostream& out, const std::string& what, lumen::display::DisplayObject* object) {
-    if (!object || !object->stage()) {
-      out << what << ": none\n";
-      return;
-    }
-    const auto b = object->getBounds(object->stage());
-    out << what << ": " << static_cast<int>(b.x) << " " << static_cast<int>(b.y) << " " << static_cast<int>(b.width)
-        << " " << static_cast<int>(b.height) << "\n";
   }
   // A press at the element's centre now and its release two frames later.
   void tap(lumen::display::DisplayObject* element, long drawn) {

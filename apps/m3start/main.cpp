@@ -179,7 +179,12 @@ const char* USAGE =
     "                    lost dialog hands over to the retry dialog, which ends the\n"
     "                    run; \"win\" plays for the win: the panels' counts and the\n"
     "                    icons in flight are printed each frame after the win\n"
-    "                    dialog opened, until a second after the last lands\n"
+    "                    dialog opened, until a second after the last lands; a\n"
+    "                    boss level's celebration is tapped away first. A run that\n"
+    "                    cannot reach its end (the level does not start within\n"
+    "                    3600 frames, no move is left, a level played for the win\n"
+    "                    is lost, no end within 36000 frames of the start, or the\n"
+    "                    run stops first) says why and exits with 4\n"
     "  --level-moves N   with --level-end: the level's moves budget at its start\n"
     "  --coins N         with --level-end: the player's coins at the level's start\n"
     "                    (also in the data folder's local store)\n"
@@ -439,13 +444,12 @@ std::string contentFolder(const Options& options) {
 #endif
 }
 
-// The level state when it runs, started.
-vantrel::state::LevelState* startedLevel() {
-  auto* repository = vantrel::app::Repository::getInstance();
-  auto* manager = repository ? repository->stateManager() : nullptr;
-  if (!manager || !manager->isStateStarted()) return nullptr;
-  auto* level = dynamic_cast<vantrel::state::LevelState*>(manager->currentState().get());
-  return level && level->initialized() ? level : nullptr;
+using m3start::startedLevel;
+
+// A frame saved as PNG; a file that cannot be written is told, and the run goes on.
+void writeShot(const std::string& path, const host::engine::Png::Image& image) {
+  std::string error;
+  if (!host::engine::Png::write(path, image, &error)) std::cerr << "m3start: screenshot not written: " << error << "\n";
 }
 
 // One step of a finger's path: down, moves, up.
@@ -949,6 +953,16 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
   pointers.hide();
   run.stop();
   vantrel::app::Repository::setApplicationRestart(nullptr);
+  // A scripted level end that did not reach its end is a failed run (the
+  // board shots may end the run before it, by design).
+  if (shot.levelEnd && !(shot.boardModes && shot.boardModes->done(drawn))) {
+    std::string failure = shot.levelEnd->failure();
+    if (failure.empty() && !shot.levelEnd->done()) failure = "the run ended after " + std::to_string(drawn) + " frames, before the level's end";
+    if (!failure.empty()) {
+      std::cerr << "m3start: level end failed: " << failure << "\n";
+      return 4;
+    }
+  }
   return 0;
 }
 
@@ -1132,14 +1146,10 @@ int main(int argc, char** argv) {
             std::cerr << "m3start: screenshot not written: " << error << "\n";
         }
         if (shot.views && shot.views->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
-          std::string error;
-          if (!host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
-            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          writeShot(options.screenshot, host::engine::screenshotImage());
         }
         if (shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn)) {
-          std::string error;
-          if (!host::engine::Png::write(shot.titleShots->shotPath(drawn), host::engine::screenshotImage(), &error))
-            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          writeShot(shot.titleShots->shotPath(drawn), host::engine::screenshotImage());
           shot.titleShots->after(drawn, *m3start::titleEntry());
         }
         const bool pictureShot = options.fixedFrames && !options.screenshot.empty() && !options.lesson;
@@ -1148,44 +1158,30 @@ int main(int argc, char** argv) {
           printMapScroll();
           if (auto* level = startedLevel()) printBoard(*level, "at shot");
           if (options.lesson) printLesson();
-          std::string error;
-          if (pictureShot && !host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
-            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          if (pictureShot) writeShot(options.screenshot, host::engine::screenshotImage());
         }
         if (options.lesson && !options.screenshot.empty() &&
             (shot.lessonPlay ? shot.lessonPlay->shotDue(drawn) : shot.take(drawn))) {
           if (auto* level = startedLevel()) printBoard(*level, "at shot");
           printLesson();
-          std::string error;
-          if (!host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
-            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          writeShot(options.screenshot, host::engine::screenshotImage());
         }
         if (const long step = shot.stepDue(); step >= 0)
           if (auto* level = startedLevel()) printBoard(*level, ("at step " + std::to_string(step)).c_str());
         if (shot.script && shot.script->shotDue(drawn) && !shot.script->shotPath().empty()) {
-          std::string error;
-          if (!host::engine::Png::write(shot.script->shotPath(), host::engine::screenshotImage(), &error))
-            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          writeShot(shot.script->shotPath(), host::engine::screenshotImage());
         }
         if (shot.mapLesson && shot.mapLesson->shotDue(drawn)) {
-          std::string error;
-          if (!host::engine::Png::write(shot.mapLesson->shotPath(), host::engine::screenshotImage(), &error))
-            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          writeShot(shot.mapLesson->shotPath(), host::engine::screenshotImage());
         }
         if (shot.play && shot.play->shotDue(drawn) && !shot.play->shotPath().empty()) {
-          std::string error;
-          if (!host::engine::Png::write(shot.play->shotPath(), host::engine::screenshotImage(), &error))
-            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          writeShot(shot.play->shotPath(), host::engine::screenshotImage());
         }
         if (shot.levelEnd && shot.levelEnd->shotDue(drawn)) {
-          std::string error;
-          if (!host::engine::Png::write(shot.levelEnd->shotPath(), host::engine::screenshotImage(), &error))
-            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          writeShot(shot.levelEnd->shotPath(), host::engine::screenshotImage());
         }
         if (shot.boardModes && shot.boardModes->shotDue(drawn)) {
-          std::string error;
-          if (!host::engine::Png::write(shot.boardModes->shotPath(drawn), host::engine::screenshotImage(), &error))
-            std::cerr << "m3start: screenshot not written: " << error << "\n";
+          writeShot(shot.boardModes->shotPath(drawn), host::engine::screenshotImage());
         }
         return true;
       });
@@ -1250,9 +1246,7 @@ int main(int argc, char** argv) {
       engine.setClearColor(engine.camera().backgroundColor);
       if (!engine.frame()) return false;
       if (titleShot) {
-        std::string error;
-        if (!host::engine::Png::write(shot.titleShots->shotPath(drawn), engine.capturedFrame(), &error))
-          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        writeShot(shot.titleShots->shotPath(drawn), engine.capturedFrame());
         shot.titleShots->after(drawn, *m3start::titleEntry());
       }
       if ((!options.screenshot.empty() || !options.draws.empty()) && (shot.lessonPlay ? lessonDue : shot.take(drawn))) {
@@ -1260,39 +1254,25 @@ int main(int argc, char** argv) {
         if (options.lesson) printLesson();
         printMapScroll();
         if (!options.draws.empty()) writeDraws(options.draws, engine.drawCalls());
-        std::string error;
-        if (!options.screenshot.empty() && !host::engine::Png::write(options.screenshot, engine.capturedFrame(), &error))
-          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        if (!options.screenshot.empty()) writeShot(options.screenshot, engine.capturedFrame());
       }
       if (dialogShot) {
-        std::string error;
-        if (!host::engine::Png::write(shot.script->shotPath(), engine.capturedFrame(), &error))
-          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        writeShot(shot.script->shotPath(), engine.capturedFrame());
       }
       if (mapLessonShot) {
-        std::string error;
-        if (!host::engine::Png::write(shot.mapLesson->shotPath(), engine.capturedFrame(), &error))
-          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        writeShot(shot.mapLesson->shotPath(), engine.capturedFrame());
       }
       if (playShot) {
-        std::string error;
-        if (!host::engine::Png::write(shot.play->shotPath(), engine.capturedFrame(), &error))
-          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        writeShot(shot.play->shotPath(), engine.capturedFrame());
       }
       if (endShot) {
-        std::string error;
-        if (!host::engine::Png::write(shot.levelEnd->shotPath(), engine.capturedFrame(), &error))
-          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        writeShot(shot.levelEnd->shotPath(), engine.capturedFrame());
       }
       if (viewsCapture && shot.views->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
-        std::string error;
-        if (!host::engine::Png::write(options.screenshot, engine.capturedFrame(), &error))
-          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        writeShot(options.screenshot, engine.capturedFrame());
       }
       if (boardShot) {
-        std::string error;
-        if (!host::engine::Png::write(shot.boardModes->shotPath(drawn), engine.capturedFrame(), &error))
-          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        writeShot(shot.boardModes->shotPath(drawn), engine.capturedFrame());
       }
       if (roadCapture && shot.road->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
         std::string error;
@@ -1301,9 +1281,7 @@ int main(int argc, char** argv) {
       }
       if (const long step = shot.stepDue(); step >= 0 && !options.screenshot.empty()) {
         if (auto* level = startedLevel()) printBoard(*level, ("at step " + std::to_string(step)).c_str());
-        std::string error;
-        if (!host::engine::Png::write(stepShotPath(options.screenshot, step), engine.capturedFrame(), &error))
-          std::cerr << "m3start: screenshot not written: " << error << "\n";
+        writeShot(stepShotPath(options.screenshot, step), engine.capturedFrame());
       }
       return true;
     });

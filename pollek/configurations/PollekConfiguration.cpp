@@ -6,6 +6,7 @@
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
+#include "inject/reflection/ClassRegistry.h"
 #include "pollek/booster/PollekBoosterController.h"
 #include "pollek/configurations/PollekGameConstants.h"
 #include "pollek/game/PollekBonusCollector.h"
@@ -123,7 +124,11 @@ void PollekConfiguration::internalConfigureMatch3LogicClasses() {
   level.map(classOf<vantrel::graphics::layers::ScoreLayer>()).toSingleton(classOf<graphics::layers::PollekScoreLayer>());
   level.map(classOf<vantrel::game::stoneGenerators::StoneGenerator>())
       .toSingleton(classOf<game::PollekStoneGenerator>());
-  level.map(classOf<vantrel::ui::field::interfaces::IGameFieldUI>()).toSingleton(classOf<ui::field::PollekGameFieldUI>());
+  // One screen per level, made without its injections: the level state hands
+  // it the level's injector once the board is built. Injected now, it would
+  // ask for a board wrapper of its own before the board's layers exist.
+  level.map(classOf<vantrel::ui::field::interfaces::IGameFieldUI>())
+      .toValue(foundation::Value(inject::reflection::ClassRegistry::createInstance(classOf<ui::field::PollekGameFieldUI>(), {})));
   level.map(classOf<vantrel::graphics::FieldWrapper>()).toType(classOf<graphics::PollekFieldWrapper>());
   // The title's effect table and board layers: made by the board builder,
   // one of each per level context.
