@@ -26,6 +26,7 @@
 #include "apps/m3/ContentPack.h"
 #include "apps/m3/HeadlessGame.h"
 #include "apps/m3/ReplayFile.h"
+#include "apps/m3/RuleSet.h"
 #include "apps/m3/TextFile.h"
 #include "apps/m3/HeadlessLevel.h"
 #include "apps/m3/HeadlessReplay.h"
@@ -174,12 +175,17 @@ std::optional<std::string> readMoves(const std::string& file, std::vector<Script
 // The level as every command starts it: read as the game plays it, the
 // draws outside the level's replay (the hint analysis among them) seeded
 // too, then wired and built.
-std::unique_ptr<HeadlessGame> startLevel(vantrel::DataSources& level, std::int32_t number, std::int32_t seed) {
+std::unique_ptr<HeadlessGame> startLevel(vantrel::DataSources& level, std::int32_t number, std::int32_t seed,
+                                         RuleSet rules) {
   HeadlessGame::prepare(level);
   vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(seed));
   host::engine::Random::seed(static_cast<std::uint32_t>(seed));
-  return std::make_unique<HeadlessGame>(level, number, seed);
+  return std::make_unique<HeadlessGame>(rules, level, number, seed);
 }
+
+// What a heading adds for a game under the title's rules; nothing for the
+// engine's, whose output stays as it always was.
+std::string rulesNote(RuleSet rules) { return rules == RuleSet::Title ? std::string(", ") + ruleSetName(rules) : ""; }
 
 int starsOf(const vantrel::DataSources& level, int score) {
   const auto& stars = level.starsData();
@@ -297,6 +303,9 @@ void Cli::printUsage(std::ostream& out) {
          "\n"
          "Options:\n"
          "  --content DIR    read the demo pack from DIR (default: the pack built with m3)\n"
+         "  --title          play, replay and board: the level under the title's rules\n"
+         "                   (its game constants over the title's level wiring), as\n"
+         "                   the game itself plays it; without it, the engine's\n"
          "  -h, --help       show this help (or a command's) and exit\n"
          "  -V, --version    show the version and exit\n"
          "\n"
@@ -313,6 +322,7 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
   if (command == "play") {
     out << "Usage: m3 play [LEVEL] [--seed S] [--moves auto|hint|FILE] [--frame-time S]\n"
            "               [--boosters LIST] [--swap-booster N] [--out FILE] [--quiet]\n"
+           "               [--title]\n"
            "       m3 play [LEVEL] [--seed S] --window [--window-size WxH] [--frames N]\n"
            "               [--screenshot FILE] [--boosters LIST] [--out FILE]\n"
            "               [--board-screen]\n"
@@ -346,6 +356,12 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
            "                   $XDG_DATA_HOME/m3/replays/ (else $HOME/.local/share/\n"
            "                   m3/replays/; without either, --out is needed)\n"
            "  --quiet          print only the result and the replay's path\n"
+           "  --title          headless: the level under the title's rules, as the game\n"
+           "                   itself plays it (its game constants: the stone kinds'\n"
+           "                   explosion waits and fall delays, lined motion moves,\n"
+           "                   cleared ice and puddles flying to their goals); the\n"
+           "                   replay's header ends in \"title\", so that it replays\n"
+           "                   under them. Without it: the engine's constants\n"
            "\n"
            "Without --quiet each move is named (column, row, direction, and whether it\n"
            "came from the MOVES file, the hint or the auto player) and the board is\n"
@@ -373,28 +389,35 @@ bool Cli::printCommandUsage(std::ostream& out, const std::string& command) {
     return true;
   }
   if (command == "replay") {
-    out << "Usage: m3 replay FILE [--quiet] [--frame-time S]\n"
+    out << "Usage: m3 replay FILE [--quiet] [--frame-time S] [--title]\n"
            "\n"
            "Plays the replay text in FILE (a regular file or a pipe of at most 1 MiB)\n"
            "back on the level it names, as its header says (seed, lose streak, start\n"
            "boosters, reload flag, ease index), and prints the result line. A text\n"
            "that is damaged, whose header differs from what the demo pack builds (the\n"
            "field is named), or whose moves do not replay as recorded is refused.\n"
+           "A text recorded under the title's rules (m3 play --title: its header ends\n"
+           "in \"title\") is played under them, any other under the engine's.\n"
            "\n"
            "  --quiet          print only the result\n"
            "  --frame-time S   as for play\n"
+           "  --title          the text must be one recorded under the title's rules;\n"
+           "                   one recorded under the engine's is not played (exit 2)\n"
            "\n"
-           "Exit codes: 0 the game replayed as recorded, 1 refused, 2 bad arguments or\n"
-           "a FILE that cannot be read, 3 the game replayed as recorded but holds\n"
+           "Exit codes: 0 the game replayed as recorded, 1 refused, 2 bad arguments, a\n"
+           "FILE that cannot be read or --title on a text of the engine's rules, 3 the\n"
+           "game replayed as recorded but holds\n"
            "console cheats (its result line ends \"played with cheats\"): not a clean\n"
            "result.\n";
     return true;
   }
   if (command == "board") {
-    out << "Usage: m3 board LEVEL [--seed N]\n"
+    out << "Usage: m3 board LEVEL [--seed N] [--title]\n"
            "\n"
            "Builds a level's board as play starts it and prints it: the same level and\n"
-           "seed (1 to 2147483647) print the board `m3 play LEVEL --seed N` starts on.\n";
+           "seed (1 to 2147483647) print the board `m3 play LEVEL --seed N` starts on.\n"
+           "With --title the level is built under the title's rules, as\n"
+           "`m3 play --title` starts it.\n";
     return true;
   }
   if (command == "levels") {
@@ -465,6 +488,7 @@ int Cli::run(const std::vector<std::string>& args) {
   bool autoMoves = false;
   bool fixedFrames = false;
   bool boardScreen = false;
+  bool title = false;
   std::optional<std::string> drawEvery;
   std::optional<std::string> framesText, screenshot, burstShot, bonusShots, windowSize, swapBooster;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -488,6 +512,10 @@ int Cli::run(const std::vector<std::string>& args) {
     }
     if (arg == "--board-screen") {
       boardScreen = true;
+      continue;
+    }
+    if (arg == "--title") {
+      title = true;
       continue;
     }
     // Hidden: the wand used by mouse on the board screen, for the window's tests.
@@ -613,6 +641,9 @@ int Cli::run(const std::vector<std::string>& args) {
     if (!S_ISDIR(info.st_mode)) return badInput("cannot read the pack folder '" + _contentDir + "': it is not a folder");
   }
   if (boosters && command != "play") return usageError("--boosters belongs to the play command");
+  if (title && command != "play" && command != "replay" && command != "board")
+    return usageError("--title belongs to the play, replay and board commands");
+  if (title && window) return usageError("--title belongs to headless play, not to --window");
   if (command == "levels") {
     if (words.size() > 1) return usageError("levels takes no arguments");
     if (seed) return usageError("--seed belongs to the board and play commands");
@@ -620,7 +651,7 @@ int Cli::run(const std::vector<std::string>& args) {
   }
   if (command == "board") {
     if (words.size() != 2) return usageError("board takes one LEVEL number");
-    return board(words[1], seed ? &*seed : nullptr);
+    return board(words[1], seed ? &*seed : nullptr, title);
   }
   if (command == "play") {
     if (words.size() > 2) return usageError("play takes at most one LEVEL number");
@@ -631,6 +662,7 @@ int Cli::run(const std::vector<std::string>& args) {
     options.autoMoves = autoMoves;
     options.fixedFrames = fixedFrames;
     options.boardScreen = boardScreen;
+    options.title = title;
     if (drawEvery) {
       const std::optional<std::int32_t> n = positive(*drawEvery);
       if (!n) return usageError("--draw-every must be a number from 1 to 2147483647, not '" + *drawEvery + "'");
@@ -688,7 +720,7 @@ int Cli::run(const std::vector<std::string>& args) {
   if (command == "replay") {
     if (words.size() != 2) return usageError("replay takes one FILE");
     if (seed) return usageError("--seed belongs to the board and play commands");
-    return replay(words[1], quiet);
+    return replay(words[1], quiet, title);
   }
   return usageError("unknown command '" + command + "'");
 }
@@ -731,7 +763,7 @@ int Cli::levels() {
   }
 }
 
-int Cli::board(const std::string& levelText, const std::string* seedText) {
+int Cli::board(const std::string& levelText, const std::string* seedText, bool title) {
   const std::optional<std::int32_t> number = positive(levelText);
   if (!number) return usageError("LEVEL must be a level number, not '" + levelText + "'");
   std::int32_t seed = 0;
@@ -749,7 +781,8 @@ int Cli::board(const std::string& levelText, const std::string* seedText) {
       return badInput("level " + std::to_string(*number) + " is not in the demo pack");
     auto level = pack.load(*number);
     // Built and settled as play starts it, so that moves planned on it hold.
-    auto owned = startLevel(*level, *number, seed);
+    const RuleSet rules = title ? RuleSet::Title : RuleSet::Engine;
+    auto owned = startLevel(*level, *number, seed, rules);
     HeadlessGame& game = *owned;
     const KeepIfEnding keep{owned, _endsProcess};
     double seconds = 0;
@@ -761,7 +794,8 @@ int Cli::board(const std::string& levelText, const std::string* seedText) {
       seconds += HeadlessGame::DISPLAY_FRAME;
     }
     _out << "Level " << *number << " (location " << pack.find(*number)->location << ", " << pack.kind(*number)
-         << "), " << sizeOf(*level) << ", " << coloursOf(*level) << " colours, seed " << seed << "\n";
+         << "), " << sizeOf(*level) << ", " << coloursOf(*level) << " colours, seed " << seed << rulesNote(rules)
+         << "\n";
     _out << "Goals: " << goalsOf(*level) << "\n\n";
     _out << BoardText::render(*game.field) << "\n";
     _out << "Possible moves: " << game.possibleMoves().size() << "\n";
@@ -942,14 +976,16 @@ int Cli::play(const PlayOptions& options) {
     // Chosen for this game only.
     const ChosenStartBoosters chosenBoosters(chosen);
 
-    auto owned = startLevel(*level, *number, seed);
+    const RuleSet rules = options.title ? RuleSet::Title : RuleSet::Engine;
+    auto owned = startLevel(*level, *number, seed, rules);
     HeadlessGame& game = *owned;
     const KeepIfEnding keep{owned, _endsProcess};
     Watch watch(game, *level, _out, options.quiet, maxPlaySeconds(), _frameTimes);
     watch.waitForHints = hinted;
     if (!options.quiet) {
       _out << "Level " << *number << " (location " << pack.find(*number)->location << ", " << pack.kind(*number)
-           << "), " << sizeOf(*level) << ", " << coloursOf(*level) << " colours, seed " << seed << "\n";
+           << "), " << sizeOf(*level) << ", " << coloursOf(*level) << " colours, seed " << seed << rulesNote(rules)
+           << "\n";
       _out << BoardText::legend() << "\n";
     }
     const std::string stuck = "level " + std::to_string(*number) + " with seed " + std::to_string(seed) +
@@ -1019,7 +1055,7 @@ int Cli::play(const PlayOptions& options) {
       if (!watch.settle()) return failed(stuck);
     }
 
-    const std::optional<std::string> written = replayFile->commit(HeadlessGame::replayText());
+    const std::optional<std::string> written = replayFile->commit(game.recordedText());
     if (!options.quiet) _out << "\n";
     const std::string notWritten = "not written";
     watch.result(written ? &notWritten : &replayFile->path());
@@ -1032,7 +1068,7 @@ int Cli::play(const PlayOptions& options) {
   }
 }
 
-int Cli::replay(const std::string& file, bool quiet) {
+int Cli::replay(const std::string& file, bool quiet, bool title) {
   const TextFile read = readTextFile(file, MAX_REPLAY_BYTES, "the replay");
   if (read.error) return badInput(*read.error);
   std::string text = read.text;
@@ -1042,6 +1078,11 @@ int Cli::replay(const std::string& file, bool quiet) {
   const auto parsed = vantrel::game::timeline::replay::ReplayText::read(text);
   if (parsed.error) return failed(refused + *parsed.error);
   if (parsed.seed < 1) return failed(refused + "its seed " + std::to_string(parsed.seed) + " is not from 1 to 2147483647");
+  // Played by the rules the text names; --title only insists on them.
+  const RuleSet rules = ReplayRules::of(text);
+  if (title && rules != RuleSet::Title)
+    return badInput("the replay '" + file + "' was recorded under " + ruleSetName(rules) +
+                    ", not under the title's rules that --title asks for; replay it without --title");
   try {
     ContentPack pack(_contentDir);
     for (const std::string& warning : pack.warnings()) _err << "m3: warning: " << printable(warning) << "\n";
@@ -1066,14 +1107,14 @@ int Cli::replay(const std::string& file, bool quiet) {
     std::optional<Watch> watch;
     std::optional<std::string> difference;
     // Opened as the text's header asks, and its records played back fast.
-    HeadlessReplay replayed(*level, text, true, [&](HeadlessGame& game, const std::string& built) {
+    HeadlessReplay replayed(rules, *level, text, true, [&](HeadlessGame& game, const std::string& built) {
       // Before any move: a header the pack does not build would fail only at the end.
       difference = headerDifference(text, built, parsed.level);
       if (difference) return false;
       watch.emplace(game, *level, shown, quiet, maxPlaySeconds(), _frameTimes);
       if (!quiet)
         shown << "Replay of level " << parsed.level << ", seed " << parsed.seed << ", " << parsed.records.size()
-              << " records\n"
+              << " records" << rulesNote(rules) << "\n"
               << BoardText::legend() << "\n";
       return true;
     });
@@ -1093,7 +1134,7 @@ int Cli::replay(const std::string& file, bool quiet) {
     if (!done)
       return failed(refused + "it did not end within " + std::to_string(_maxPlayFrames / 100) + " s of play time");
     // A record that is not legal on the rebuilt board plays as something else.
-    if (const std::string again = HeadlessGame::replayText(); again != text) {
+    if (const std::string again = game.recordedText(); again != text) {
       auto records = [](const std::string& t) {
         std::vector<std::string> parts;
         std::istringstream in(t);

@@ -110,7 +110,8 @@ class Cli {
   // The pack's unreadable bundles and warnings, on the error stream.
   void reportPack(const ContentPack& pack);
   int levels();
-  int board(const std::string& level, const std::string* seed);
+  // `title`: the level under the title's rules (RuleSet::Title).
+  int board(const std::string& level, const std::string* seed, bool title);
   struct PlayOptions {
     std::string level = "1";
     const std::string* seed = nullptr;
@@ -137,9 +138,13 @@ class Cli {
     bool fixedFrames = false;
     bool boardScreen = false;
     int drawEvery = 1;
+    // Headless, under the title's rules; the replay records them.
+    bool title = false;
   };
   int play(const PlayOptions& options);
-  int replay(const std::string& file, bool quiet);
+  // `title`: the text must name the title's rules (it is played by the
+  // rules it names either way).
+  int replay(const std::string& file, bool quiet, bool title);
   // "--frame-time S" (one length) or the hidden "--frame-times A,B,..."
   // (lengths taken in turn, for tests of irregular frames); false when a
   // length is not a number from MIN_FRAME_TIME to MAX_FRAME_TIME.

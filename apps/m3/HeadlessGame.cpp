@@ -56,7 +56,18 @@ void HeadlessGame::addDropArrows(vantrel::DataSources& level) { vantrel::state::
 
 HeadlessGame::HeadlessGame(const vantrel::DataSources& level, std::int32_t number, std::int32_t seed,
                            const Before& before)
-    : vantrel::WiredLevel(pollek::game::PollekLevelWiring()), input(HeadlessLevel::builderInput(level, number, seed)) {
+    : HeadlessGame(RuleSet::Engine, level, number, seed, before) {}
+
+HeadlessGame::HeadlessGame(RuleSet rules, const vantrel::DataSources& level, std::int32_t number, std::int32_t seed,
+                           const Before& before)
+    : HeadlessGame(rules == RuleSet::Title ? std::make_unique<TitleRules>() : nullptr, level, number, seed, before) {}
+
+HeadlessGame::HeadlessGame(std::unique_ptr<TitleRules> title, const vantrel::DataSources& level, std::int32_t number,
+                           std::int32_t seed, const Before& before)
+    : vantrel::WiredLevel(title ? title->wiring() : pollek::game::PollekLevelWiring()),
+      input(HeadlessLevel::builderInput(level, number, seed)),
+      _title(std::move(title)),
+      _rules(_title ? RuleSet::Title : RuleSet::Engine) {
   if (lumen::animation::Juggler::current() == nullptr) lumen::animation::Juggler::setCurrent(&displayClock());
   _juggler = lumen::animation::Juggler::current();
   inject::Injector& i = *injector;

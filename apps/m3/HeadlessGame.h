@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/m3/RuleSet.h"
 #include "foundation/events/EventDispatcher.h"
 #include "vantrel/LevelWiring.h"
 #include "vantrel/game/GameField.h"
@@ -60,6 +61,9 @@ class HeadlessGame : public vantrel::WiredLevel {
 
   // `before` changes the builder's input (start boosters, say) before the board is built.
   HeadlessGame(const vantrel::DataSources& level, std::int32_t number, std::int32_t seed, const Before& before = {});
+  // The level under `rules` (RuleSet::Engine: as above).
+  HeadlessGame(RuleSet rules, const vantrel::DataSources& level, std::int32_t number, std::int32_t seed,
+               const Before& before = {});
   ~HeadlessGame() override;
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -129,6 +133,9 @@ class HeadlessGame : public vantrel::WiredLevel {
                                                                             bool fast);
   // The replay text recorded so far.
   static std::string replayText();
+  // The rules the level plays by, and its replay text as they mark it.
+  RuleSet rules() const { return _rules; }
+  std::string recordedText() const { return ReplayRules::marked(replayText(), _rules); }
 
   // dispatcher, injector and field: the wired level's.
   std::shared_ptr<vantrel::FieldBuilderDO> input;
@@ -147,6 +154,12 @@ class HeadlessGame : public vantrel::WiredLevel {
   std::function<void()> onCascadeEnd;
 
  private:
+  HeadlessGame(std::unique_ptr<TitleRules> title, const vantrel::DataSources& level, std::int32_t number,
+               std::int32_t seed, const Before& before);
+  // Held for the title's rules; it puts the stone kinds' timings back when
+  // the game goes.
+  std::unique_ptr<TitleRules> _title;
+  RuleSet _rules = RuleSet::Engine;
   // Counts the headless games alive in the process.
   struct LiveCount {
     LiveCount();

@@ -24,6 +24,10 @@ ChosenStartBoosters::~ChosenStartBoosters() {
 
 HeadlessReplay::HeadlessReplay(const vantrel::DataSources& level, const std::string& text, bool fast,
                                const Opened& opened)
+    : HeadlessReplay(ReplayRules::of(text), level, text, fast, opened) {}
+
+HeadlessReplay::HeadlessReplay(RuleSet rules, const vantrel::DataSources& level, const std::string& text, bool fast,
+                               const Opened& opened)
     : _shared(std::make_shared<foundation::events::EventDispatcher>()),
       _states(std::make_shared<vantrel::state::StateManager>()),
       // The client chooses the header's start boosters; this puts back what was chosen before.
@@ -31,15 +35,15 @@ HeadlessReplay::HeadlessReplay(const vantrel::DataSources& level, const std::str
       _client(std::make_shared<ClientReplayPlayer>()) {
   _client->_ed = _shared.get();
   _client->_stateManager = _states;
-  _client->openLevel = ClientReplayPlayer::OpenLevel::lambda([this, &level, &opened](
+  _client->openLevel = ClientReplayPlayer::OpenLevel::lambda([this, rules, &level, &opened](
                                                                  const ClientReplayPlayer::LevelRequest& request) {
-    game = std::make_unique<HeadlessGame>(level, request.level, request.replaySeed,
+    game = std::make_unique<HeadlessGame>(rules, level, request.level, request.replaySeed,
                                           [&request](vantrel::FieldBuilderDO& input) {
                                             input.loseStreak = request.replayLoseStreak;
                                             input.indexByBoosters = request.replayIndexByBoosters;
                                             input.reload = request.reload;
                                           });
-    _builtHeader = HeadlessGame::replayText();
+    _builtHeader = game->recordedText();
     _states->currentState(std::make_shared<vantrel::state::ExtendedLevelState>(request.level, game->injector));
     if (opened && !opened(*game, _builtHeader)) return;
     // The level's start reaches the shell as the game's does.

@@ -47,13 +47,18 @@ class HeadlessReplay {
   using Opened = std::function<bool(HeadlessGame& game, const std::string& builtHeader)>;
 
   // `level`: the pack's description of the text's level, prepared for play.
+  // The level is built under the rules the text names (ReplayRules).
   HeadlessReplay(const vantrel::DataSources& level, const std::string& text, bool fast, const Opened& opened = {});
+  // The level built under `rules`, whatever the text names.
+  HeadlessReplay(RuleSet rules, const vantrel::DataSources& level, const std::string& text, bool fast,
+                 const Opened& opened = {});
   // Leaves the level: the player stops, then the level goes (unless taken).
   ~HeadlessReplay();
   HeadlessReplay(const HeadlessReplay&) = delete;
   HeadlessReplay& operator=(const HeadlessReplay&) = delete;
 
-  // The header the level's recorder wrote as the board was built.
+  // The header the level's recorder wrote as the board was built, marked
+  // with the level's rules.
   const std::string& builtHeader() const { return _builtHeader; }
   // Whether the records play (the level opened and `opened` agreed).
   bool started() const;
