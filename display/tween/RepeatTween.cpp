@@ -5,6 +5,7 @@
 
 #include "display/tween/OwnedCall.h"
 #include "display/tween/core/SimpleTimeline.h"
+#include "foundation/memory/Recycler.h"
 
 namespace tween {
 
@@ -45,10 +46,14 @@ std::vector<RepeatTweenPtr> RepeatTween::staggerFrom(const std::vector<TweenTarg
 }
 
 RepeatTweenPtr RepeatTween::_delayed(float delay, TweenTarget key, core::TweenCallback call) {
-  auto v = std::make_shared<TweenVars>();
+  // Made and dropped at every delayed call: the call and its settings take
+  // recycled blocks, so a warm one allocates nothing for them.
+  auto v = foundation::memory::makeRecycled<TweenVars>();
   v->setDelay(delay);
   v->onComplete(std::move(call));
-  return make<RepeatTween>(std::move(key), 0, std::move(v));
+  auto tween = foundation::memory::makeRecycled<RepeatTween>(token(), std::move(key), 0.f, std::move(v));
+  tween->_attach();
+  return tween;
 }
 
 RepeatTweenPtr RepeatTween::delayedCall(float delay, core::TweenCallback callback) {

@@ -25,6 +25,14 @@ std::unique_ptr<Tween::Lookup>& lookupSlot() {
   static std::unique_ptr<Tween::Lookup> lookup = std::make_unique<Tween::Lookup>();
   return lookup;
 }
+
+// The lists of the entries the garbage pass dropped, their room kept for
+// the entries made next: targets come and go at every move.
+std::vector<Tween::TweenList>& spareLists() {
+  static std::vector<Tween::TweenList> spares;
+  return spares;
+}
+constexpr std::size_t MAX_SPARE_LISTS = 256;
 }  // namespace
 
 const easing::Ease* const Tween::defaultEase = &defaultEaseInstance;
@@ -67,7 +75,15 @@ std::shared_ptr<RepeatTween> Tween::delayedCall(float delay, core::TweenCallback
 }
 
 Tween::TweenList& Tween::_register(const TweenTarget& t, const TweenPtr& tween, bool scrub) {
-  TweenList& list = _tweenLookup()[t];
+  auto [entry, made] = _tweenLookup().try_emplace(t);
+  TweenList& list = entry->second;
+  if (made && tween) {
+    std::vector<TweenList>& spares = spareLists();
+    if (!spares.empty()) {
+      list = std::move(spares.back());
+      spares.pop_back();
+    }
+  }
   if (!tween) return list;
   list.push_back(tween);
   if (scrub) {
@@ -164,6 +180,7 @@ void Tween::_dumpGarbage() {
     TweenList& list = it->second;
     list.erase(std::remove_if(list.begin(), list.end(), [](const TweenPtr& tw) { return tw->_gc; }), list.end());
     if (list.empty()) {
+      if (list.capacity() != 0 && spareLists().size() < MAX_SPARE_LISTS) spareLists().push_back(std::move(list));
       it = lookup.erase(it);
     } else {
       count += list.size();

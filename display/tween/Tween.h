@@ -10,6 +10,7 @@
 #include "display/tween/core/Animation.h"
 #include "display/tween/core/PropTween.h"
 #include "display/tween/easing/Ease.h"
+#include "foundation/memory/Recycler.h"
 
 namespace tween {
 
@@ -27,7 +28,10 @@ class Tween : public core::Animation {
   static const easing::Ease* const defaultEase;
 
   using TweenList = std::vector<std::shared_ptr<Tween>>;
-  using Lookup = std::unordered_map<TweenTarget, TweenList, TweenTarget::Hash>;
+  // Entries come and go with their targets' tweens (the garbage pass drops
+  // the empty ones): their nodes take recycled blocks.
+  using Lookup = std::unordered_map<TweenTarget, TweenList, TweenTarget::Hash, std::equal_to<TweenTarget>,
+                                    foundation::memory::RecyclingAllocator<std::pair<const TweenTarget, TweenList>>>;
 
   // A null target throws "Cannot tween a null object. Duration: …".
   Tween(Token t, TweenTarget target, float duration, core::AnimationVarsPtr vars);

@@ -18,7 +18,16 @@ void SuccessfulActionController::setRequirements(const GoalList& goals) {
 
 void SuccessfulActionController::startMove() {
   _success = false;
-  _startCounter = counter ? counter->copy() : nullptr;
+  if (!counter) {
+    _startCounter = nullptr;
+    return;
+  }
+  // Only this controller reads the copy: the last move's is written over,
+  // in place, rather than a new counter made at every move.
+  if (_startCounter)
+    _startCounter->data()->assign(*counter->data());
+  else
+    _startCounter = counter->copy();
 }
 
 void SuccessfulActionController::endMove() {

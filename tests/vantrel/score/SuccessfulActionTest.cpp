@@ -70,6 +70,28 @@ TEST(SuccessfulActionController, NothingSucceedsBeforeTheFirstMoveAndANewMoveSta
   EXPECT_FALSE(m.tracker->success());
 }
 
+TEST(SuccessfulActionController, EachMoveStartsFromTheCountersAsTheyStandWhenItStarts) {
+  // The start copy is taken again at every move, also after keys were added
+  // to the counters or the counters were emptied.
+  Moves m;
+  m.goals({"ice", "mark"});
+  m.level.counter->setCounterValue("ice", 3);
+  const auto move = [&m](const char* key, int value) {
+    m.tracker->startMove();
+    if (key) m.level.counter->setCounterValue(key, value);
+    m.tracker->endMove();
+    return m.tracker->success();
+  };
+  EXPECT_TRUE(move("mark", 1)) << "a key first written in the move";
+  EXPECT_FALSE(move(nullptr, 0)) << "a move after it changes nothing";
+  EXPECT_FALSE(move("mark", 1)) << "the same value again";
+  m.level.counter->clear();
+  m.level.counter->setCounterValue("stone", 4);
+  EXPECT_FALSE(move("stone", 2)) << "emptied counters: not a goal";
+  EXPECT_TRUE(move("ice", 2)) << "emptied counters: a goal written anew";
+  EXPECT_FALSE(move(nullptr, 0));
+}
+
 TEST(BorlanScoreController, AFixedPosterPriceAndALargerStepBonus) {
   Level level("com.tramlo.vantrel.game.BorlanScoreController");
   ASSERT_TRUE(std::dynamic_pointer_cast<BorlanScoreController>(level.score));

@@ -1,10 +1,13 @@
 #include "vantrel/graphics/fish/ColorAnimations.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "display/game/Delayed.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/selector/CELL_COLORS.h"
@@ -26,20 +29,19 @@ void ColorAnimations::initialize() {
 }
 
 void ColorAnimations::startTimer() {
-  const game::Delayed::Callback0 tick(this, &ColorAnimations::showAnimation);
-  game::Delayed::killCallsTo(tick);
-  game::Delayed::call0(DELAY_SEC, tick);
+  _tick.cancel();
+  _tick.call(DELAY_SEC);
   timerRunning = true;
 }
 
 void ColorAnimations::stopTimer() {
-  game::Delayed::killCallsTo(game::Delayed::Callback0(this, &ColorAnimations::showAnimation));
+  _tick.cancel();
   timerRunning = false;
 }
 
 void ColorAnimations::updateAnimatedStones() {
   if (_field && _selector)
-    _field->selectStones(_selector.get(), game::selector::SelectType::ACTIVE_FIELD, nullptr, _stones);
+    _field->table()->selectStones(_selector.get(), game::selector::SelectType::ACTIVE_FIELD, nullptr, _stones);
 }
 
 void ColorAnimations::showAnimation() {
@@ -49,36 +51,68 @@ void ColorAnimations::showAnimation() {
   // Silent from now on.
   if (_stones.empty()) return;
   _selected.clear();
-  selectNoUsesStones(_stones, _selected);
+  selectUnused(_stones, _selected);
+  _stones.clear();
   for (const auto& stone : _selected) {
     if (gfx::Cell* cell = _cells ? _cells->getCell(stone->posX(), stone->posY()) : nullptr) cell->playColor();
-    _stonesUses.push_back(stone);
+    markUsed(stone);
   }
   startTimer();
 }
 
 void ColorAnimations::selectNoUsesStones(const StoneList& candidates, StoneList& selection) {
+  StoneRefs refs;
+  refs.reserve(candidates.size());
+  for (const auto& stone : candidates) refs.push_back(stone.get());
+  selectUnused(refs, selection);
+}
+
+void ColorAnimations::selectUnused(const StoneRefs& candidates, StoneList& selection) {
   // A stone that is gone can never be a candidate again, so it is forgotten
-  // here: the pass would otherwise hold every stone it ever flashed, and
-  // each tick would compare every candidate with all of them (the board's
-  // selection lists no null stone, the only one a gone stone could match).
-  std::erase_if(_stonesUses, [](const std::weak_ptr<game::GameStone>& held) { return held.expired(); });
-  _used.clear();
-  for (const auto& held : _stonesUses) _used.push_back(held.lock().get());
-  std::sort(_used.begin(), _used.end());
+  // here: the pass would otherwise hold every stone it ever flashed (the
+  // board's selection lists no null stone, the only one a gone stone could
+  // match).
+  std::erase_if(_stonesUses, [](const Use& use) { return use.held.expired(); });
   _left.clear();
-  for (const auto& stone : candidates) {
-    const bool used = std::binary_search(_used.begin(), _used.end(), stone.get());
-    if (!used) _left.push_back(stone);
+  const auto byStone = [](const Use& use, const game::GameStone* stone) { return use.stone < stone; };
+  for (game::GameStone* stone : candidates) {
+    const auto at = std::lower_bound(_stonesUses.begin(), _stonesUses.end(), stone, byStone);
+    if (at == _stonesUses.end() || at->stone != stone) _left.push_back(stone);
   }
+#ifdef M3_IDLE_PLAY_CHECK
+  // The test build finds the unused stones as the pass used to: each held
+  // stone taken from its hold, sorted, and every candidate looked up there.
+  {
+    std::vector<const game::GameStone*> used;
+    for (const Use& use : _stonesUses) used.push_back(use.held.lock().get());
+    std::sort(used.begin(), used.end());
+    StoneRefs left;
+    for (game::GameStone* stone : candidates)
+      if (!std::binary_search(used.begin(), used.end(), stone)) left.push_back(stone);
+    if (left != _left || !std::is_sorted(_stonesUses.begin(), _stonesUses.end(),
+                                         [](const Use& a, const Use& b) { return a.stone < b.stone; })) {
+      std::fprintf(stderr, "colour flashes: the pass's unused stones differ from the long way's\n");
+      std::abort();
+    }
+  }
+#endif
   if (_left.empty()) {
     _stonesUses.clear();
     return;
   }
-  misc::ArrayUtils::fillRandomVec(_left, selection, MAX_ANIMATED);
-  // Held no longer than the old local list was: a stone's end runs its
-  // board bookkeeping.
+  // The draws of a pick from the whole list, the picked stone shared as the
+  // board holds it.
+  _picked.clear();
+  misc::ArrayUtils::fillRandomVec(_left, _picked, MAX_ANIMATED);
+  for (game::GameStone* stone : _picked)
+    selection.push_back(std::static_pointer_cast<game::GameStone>(stone->shared_from_this()));
   _left.clear();
+}
+
+void ColorAnimations::markUsed(const std::shared_ptr<game::GameStone>& stone) {
+  const auto at = std::lower_bound(_stonesUses.begin(), _stonesUses.end(), stone.get(),
+                                   [](const Use& use, const game::GameStone* s) { return use.stone < s; });
+  _stonesUses.insert(at, Use{stone.get(), stone});
 }
 
 std::shared_ptr<game::selector::IStoneSelector> ColorAnimations::getSelector() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "display/game/Delayed.h"
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
 
@@ -38,6 +39,7 @@ class ColorAnimations : public foundation::Object {
   virtual void stopTimer();
   virtual void showAnimation();
   virtual void selectNoUsesStones(const StoneList& candidates, StoneList& selection);
+  // Fills the tick's candidates (the stones on coloured cells).
   virtual void updateAnimatedStones();
   virtual std::shared_ptr<game::selector::IStoneSelector> getSelector();
 
@@ -53,15 +55,30 @@ class ColorAnimations : public foundation::Object {
  private:
   INJECT_DECLARE();
 
-  // Held weakly: a stone that left the board is forgotten.
-  std::vector<std::weak_ptr<game::GameStone>> _stonesUses;
+  using StoneRefs = std::vector<game::GameStone*>;
+  // Appends to selection the stones of candidates not flashed in this pass,
+  // drawn as the pass draws them; a new pass when none is left.
+  void selectUnused(const StoneRefs& candidates, StoneList& selection);
+  void markUsed(const std::shared_ptr<game::GameStone>& stone);
+
+  // The stones flashed in the current pass, sorted by address. Held
+  // weakly: a stone that left the board is forgotten; while it is held its
+  // address names no other stone.
+  struct Use {
+    const game::GameStone* stone = nullptr;
+    std::weak_ptr<game::GameStone> held;
+  };
+  std::vector<Use> _stonesUses;
   StoneList _selected;
-  StoneList _stones;
-  // Working lists of selectNoUsesStones, kept so that a tick allocates
-  // nothing once they have grown.
-  std::vector<const game::GameStone*> _used;
-  StoneList _left;
+  // The tick's candidates and those left after the pass's: plain pointers,
+  // as the board holds them all over the tick, and kept so that a tick
+  // allocates nothing once they have grown.
+  StoneRefs _stones;
+  StoneRefs _left;
+  StoneRefs _picked;
   std::shared_ptr<game::selector::IStoneSelector> _selector;
+  // The timer is this object's own: nothing else cancels it.
+  game::Delayed::Owned _tick{game::Delayed::Callback0(this, &ColorAnimations::showAnimation)};
 };
 
 }  // namespace vantrel::graphics::fish

@@ -22,23 +22,15 @@ void FieldAnimations::initilize() {
   startTimer();
 }
 
-const foundation::Callback<void()>& FieldAnimations::tick() {
-  if (_tickOf != this) {
-    _tick = game::Delayed::Callback0(this, &FieldAnimations::showAnimation);
-    _tickOf = this;
-  }
-  return _tick;
-}
-
 void FieldAnimations::scheduleTick(float delay) {
-  game::Delayed::killCallsTo(tick());
-  game::Delayed::call0(delay, tick());
+  _tick.cancel();
+  _tick.call(delay);
   timerRunning = true;
   ++timerStarts;
 }
 
 void FieldAnimations::cancelTick() {
-  game::Delayed::killCallsTo(tick());
+  _tick.cancel();
   timerRunning = false;
 }
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "display/game/Delayed.h"
 #include "foundation/Callback.h"
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
@@ -82,11 +83,9 @@ class FieldAnimations : public foundation::Object {
   std::shared_ptr<game::selector::IStoneSelector> _selector;
 
  private:
-  // The tick's callback, made once for this object (a copy makes its own):
-  // the timer is started and stopped at every tick and hint toggle.
-  const foundation::Callback<void()>& tick();
-  foundation::Callback<void()> _tick;
-  const FieldAnimations* _tickOf = nullptr;
+  // The timer is this object's own: nothing else cancels it, so its calls
+  // need no lookup and are used again.
+  game::Delayed::Owned _tick{game::Delayed::Callback0(this, &FieldAnimations::showAnimation)};
 
   INJECT_DECLARE();
 };
