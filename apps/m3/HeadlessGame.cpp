@@ -71,6 +71,15 @@ HeadlessGame::HeadlessGame(std::unique_ptr<TitleRules> title, const vantrel::Dat
   if (lumen::animation::Juggler::current() == nullptr) lumen::animation::Juggler::setCurrent(&displayClock());
   _juggler = lumen::animation::Juggler::current();
   inject::Injector& i = *injector;
+  // The boss modes as the game's level state reads them from the goals:
+  // the board character then stays in the scene and takes no time to leave
+  // for a booster. Only for the title's rules, so that the engine's games
+  // play as they always did.
+  if (_title)
+    for (const auto& goal : level.requirements()) {
+      if (goal && goal->getType() == "boss_fight") input->gameModeBossFight = true;
+      if (goal && goal->getType() == "boss_ai") input->gameModeBossAI = true;
+    }
   if (before) before(*input);
   build(input);
   timeline = i.getInstance<timeline::GameTimeline>().get();
