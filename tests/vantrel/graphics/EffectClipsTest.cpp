@@ -21,6 +21,8 @@
 #include "vantrel/state/UltimateStateLoader.h"
 #include "vantrel/state/loadTasks/LoadTaskEvent.h"
 #include "vantrel/state/loadTasks/WarmUpEffectPool.h"
+#include "vantrel/components/LogCapture.h"
+#include "vantrel/graphics/layers/EffectClips.h"
 #include "vantrel/support/GraphicsFixture.h"
 
 using vantrel::graphics::StoneAssets;
@@ -93,6 +95,15 @@ TEST_F(EffectClipsTest, IdsWithoutAClassShareOneListAndAClipIsReTargeted) {
   // Cleaning a pooled clip again puts nothing in twice.
   fresh->clean();
   EXPECT_EQ(EffectsPool::idleCount("gemBurst"), 3u);
+}
+
+TEST_F(EffectClipsTest, AClipTheConfigLacksIsSkippedAndSaidOnce) {
+  LogCapture log;
+  EXPECT_EQ(vantrel::graphics::layers::takeEffectClip("gemLost", true), nullptr);
+  EXPECT_EQ(vantrel::graphics::layers::takeEffectClip("gemLost", false), nullptr);
+  EXPECT_EQ(log.count("No effect clip gemLost"), 1);
+  EXPECT_NE(vantrel::graphics::layers::takeEffectClip("gemBurst", true), nullptr);
+  EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST_F(EffectClipsTest, TheWarmUpMakesTheLastQueuedClipsFirstOfTheirClasses) {

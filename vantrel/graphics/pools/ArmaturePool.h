@@ -45,6 +45,8 @@ class ArmaturePool {
   // a second time.
   static void putToPool(const std::string& id, ObjectPtr object);
   static bool exists(const std::string& id);
+  // A configuration was given (a run without graphics has none).
+  static bool configured() { return _poolsDescription != nullptr; }
   static ObjectPtr createInstance(const std::string& id);
   static ObjectList& getConcretePool(const std::string& id);
   // Empty pools, queue, counters and no configuration.
