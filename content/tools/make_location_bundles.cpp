@@ -318,7 +318,7 @@ void writeGroup(const fs::path& out, const std::vector<Drawn>& group) {
     layers.push(sprite("animation_locationAnimMailbox__" + id, std::min(static_cast<float>(d.w) - 60, first.x + 120),
                        y(first.y - 110)));
     if (d.loc["bonusClick"].isBool() && d.loc["bonusClick"].asBool())
-      layers.push(sprite("bonusClick" + id, static_cast<float>(d.w) - 120, y(170),
+      layers.push(sprite("bonusClick" + id, static_cast<float>(d.w) - 390, y(60),
                          Value::array({image("sign", "bonus_sign", 0, 0, 56, 56)})));
     const bool hasStars = d.loc["starsContainer"].isBool() && d.loc["starsContainer"].asBool();
     if (!hasStars) layers.push(sprite("Container_Stars_" + id, static_cast<float>(d.w) - 260, y(90)));

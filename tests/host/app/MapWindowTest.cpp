@@ -245,10 +245,10 @@ TEST(MapHeadless, TheSameFrameDrawsTheLocationAndItsLabels) {
   const std::string list = text(draws);
   ASSERT_FALSE(list.empty()) << "no frame was saved\n" << text(out);
   // The location's picture and the labels' atlas, as in the window. The
-  // title shows locations 1 (1600 high) and 2 (1280) as one picture.
-  EXPECT_NE(list.find("texture 640x2880"), std::string::npos) << list;
+  // title shows locations 1 (1600 high), 2 (1280) and 3 (1600) as one picture.
+  EXPECT_NE(list.find("texture 640x4480"), std::string::npos) << list;
   // The labels come from the common atlas, whatever size it has grown to.
-  const std::string location = "texture 640x2880";
+  const std::string location = "texture 640x4480";
   bool other = false;
   for (auto at = list.find("texture "); at != std::string::npos; at = list.find("texture ", at + 1))
     other |= list.compare(at, location.size(), location) != 0;
@@ -657,7 +657,7 @@ TEST(MapWindow, TheMapWithItsMenuLooksTheSameInTheWindowAsHeadlessInBothOrientat
 
 namespace {
 
-// The title's map shows locations 1 and 2 as one screen (their group's
+// The title's map shows locations 1 to 3 as one screen (their group's
 // bundle): a player on level 4 of it, in the window and headless.
 TEST(MapWindow, TheTitlesGroupOfLocationsLooksTheSameInTheWindowAsHeadless) {
   const std::vector<std::string> stars = {"--map-stars", "3,2,1"};
@@ -670,6 +670,50 @@ TEST(MapWindow, TheTitlesGroupOfLocationsLooksTheSameInTheWindowAsHeadless) {
   EXPECT_LT(differing, window.image.width * window.image.height / 100) << differing << " pixels differ";
   EXPECT_GT(countWhere(window.image, star), 20) << "the won levels' stars";
   EXPECT_GT(countWhere(window.image, open), 0) << "the open level";
+}
+
+}  // namespace
+
+namespace {
+
+// The title's map on a player at level 9, the first of location 2: the
+// group of locations 1 to 3 as one screen, location 1's row of hills at the
+// top of its ground and location 2's mailbox beside level 9 with its star
+// count, in the window and headless on the same fixed frame.
+bool mailboxFlag(std::uint32_t rgb) { return windowtest::near(rgb, 0xe0413a, 30); }
+// The hills' flat colour; the ground's gradient and trees never come this near.
+bool hills(std::uint32_t rgb) { return windowtest::near(rgb, 0x4e8643, 4); }
+
+TEST(MapWindow, TheTitlesGroupOfThreeShowsItsMailboxAndHillsInTheWindowAsHeadless) {
+  const auto run = [](bool headless, const std::string& name) {
+    const std::string draws = own(name + "-draws.txt");
+    std::remove(draws.c_str());
+    Picture p = mapPicture(headless, {"--map-stars", "3,3,3,3,3,3,3,3", "--draws", draws}, name);
+    return std::pair{p, drawList(draws)};
+  };
+  const auto [window, windowDraws] = run(false, "title-three-window");
+  if (window.image.width == 0 && window.out.empty()) GTEST_SKIP() << "no Xvfb";
+  const auto [headless, headlessDraws] = run(true, "title-three-headless");
+  ASSERT_EQ(window.image.width, 432) << window.out;
+  ASSERT_EQ(headless.image.width, 432) << headless.out;
+  EXPECT_EQ(headlessDraws.lines, windowDraws.lines);
+  const int differing = differingPixels(window.image, headless.image);
+  EXPECT_LT(differing, window.image.width * window.image.height / 100) << differing << " pixels differ";
+  // The hills are their own picture, drawn stretched over the ground.
+  EXPECT_TRUE(std::any_of(headlessDraws.lines.begin(), headlessDraws.lines.end(),
+                          [](const std::string& line) { return textureOf(line) == " texture 380x60"; }))
+      << text(own("title-three-headless-draws.txt"));
+  for (const Picture* p : {&window, &headless}) {
+    // The mailbox: its red flag, on a blue body around it.
+    const Box flag = boxWhere(p->image, mailboxFlag);
+    ASSERT_GT(flag.width(), 0) << "the mailbox's flag";
+    int body = 0;
+    for (int y = std::max(0, flag.top - 25); y <= std::min(p->image.height - 1, flag.bottom + 25); ++y)
+      for (int x = std::max(0, flag.left - 25); x <= std::min(p->image.width - 1, flag.right + 25); ++x)
+        body += open(windowtest::rgbAt(p->image, x, y));
+    EXPECT_GT(body, 600) << "the mailbox's body";
+    EXPECT_GT(countWhere(p->image, hills), 5000) << "the hills";
+  }
 }
 
 }  // namespace
