@@ -134,12 +134,16 @@ TEST(GrannyRoadRun, TheRoomOfAnotherLocationLeadsToTheNextMapBehindTheTrain) {
   EXPECT_TRUE(windowtest::readPng(own("headless.png"))) << "the vehicle's frame";
 }
 
-// Pixels of the picture that pass the test.
-template <class Test>
-int count(const windowtest::Image& image, Test test) {
+// Pixels of the train in the gap of the parted clouds along the bottom,
+// where it is half way across: its green engine and red wagon, shaded.
+int trainPixels(const windowtest::Image& image) {
   int n = 0;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) n += test(windowtest::rgbAt(image, x, y)) ? 1 : 0;
+  for (int y = image.height * 7 / 10; y < image.height; ++y)
+    for (int x = image.width * 3 / 10; x < image.width * 7 / 10; ++x) {
+      const std::uint32_t rgb = windowtest::rgbAt(image, x, y);
+      const int r = (rgb >> 16) & 0xff, g = (rgb >> 8) & 0xff, b = rgb & 0xff;
+      n += (g > r + 25 && g > b + 25) || (r > g + 50 && r > b + 50) ? 1 : 0;
+    }
   return n;
 }
 // Share of the pixels that differ by more than the tolerance.
@@ -147,9 +151,6 @@ double differing(const windowtest::Image& a, const windowtest::Image& b, int tol
   if (a.width != b.width || a.height != b.height) return 1;
   return static_cast<double>(windowtest::differingPixels(a, b, tolerance)) / (a.width * a.height);
 }
-
-// The train's engine and wagon, as the shared library draws them.
-bool train(std::uint32_t rgb) { return windowtest::near(rgb, 0x3a7a3a, 20) || windowtest::near(rgb, 0xc05030, 20); }
 
 TEST(GrannyRoadWindow, TheTrainCrossesTheWindowAsItDoesHeadless) {
   windowtest::Child server;
@@ -161,7 +162,7 @@ TEST(GrannyRoadWindow, TheTrainCrossesTheWindowAsItDoesHeadless) {
   ASSERT_TRUE(shot) << window.output;
   ASSERT_EQ(shot->width, 960);
   ASSERT_EQ(shot->height, 540);
-  EXPECT_GT(count(*shot, train), 1000);
+  EXPECT_GT(trainPixels(*shot), 3000);
   const Road headless = run("", "1:console", own("headless.png"), own("headless.log"));
   ASSERT_EQ(headless.rc, 0) << headless.output;
   EXPECT_EQ(states(window.lines), states(headless.lines));

@@ -248,6 +248,9 @@ TEST_F(TitleMap, AStoryTapTellsTheOpeningOfLocationOneAndAllOfLocationFive) {
   auto story = [](const char* trigger, int level, const char* text) {
     return Value::map({{"trigger", Value(trigger)}, {"level", Value(level)}, {"translationId", Value(text)}});
   };
+  LocationManager::LocationList all;
+  for (const auto& [id, record] : LocationManager::getAllLocationData()) all.push_back(record);
+  // A configuration without location records empties them: the fixture's go back after it.
   repository->setGameConfig(Value::map({{"storyTexts", Value::array({
                                              story("level_start", 1, "s1"),
                                              story("level_complete", 3, "c3"),
@@ -255,8 +258,6 @@ TEST_F(TitleMap, AStoryTapTellsTheOpeningOfLocationOneAndAllOfLocationFive) {
                                              story("level_complete", 14, "c14"),
                                              story("level_start", 16, "s16"),
                                          })}}));
-  LocationManager::LocationList all;
-  for (const auto& [id, record] : LocationManager::getAllLocationData()) all.push_back(record);
   all.push_back(vantrel::domain::LocationData::fromMap(Value::map(
       {{"location", Value(5)}, {"levelBegin", Value(13)}, {"levelEnd", Value(16)}, {"exist", Value(true)}})));
   LocationManager::setLocations(all);
