@@ -28,11 +28,16 @@ std::unique_ptr<Tween::Lookup>& lookupSlot() {
 
 // The lists of the entries the garbage pass dropped, their room kept for
 // the entries made next: targets come and go at every move.
+constexpr std::size_t MAX_SPARE_LISTS = 256;
 std::vector<Tween::TweenList>& spareLists() {
-  static std::vector<Tween::TweenList> spares;
+  // Its room taken once, before any frame: a garbage pass allocates nothing.
+  static std::vector<Tween::TweenList> spares = [] {
+    std::vector<Tween::TweenList> made;
+    made.reserve(MAX_SPARE_LISTS);
+    return made;
+  }();
   return spares;
 }
-constexpr std::size_t MAX_SPARE_LISTS = 256;
 }  // namespace
 
 const easing::Ease* const Tween::defaultEase = &defaultEaseInstance;

@@ -265,6 +265,20 @@ inline const GameStonePtr* selected(GameCell* cell, selector::IStoneSelector* fi
   if (!cell || cell->isNull) return nullptr;
   const GameStonePtr& stone = cell->getStone();
   if (!stone) return nullptr;
+#ifdef M3_OWN_FLAGS_CHECK
+  // The test build also asks the liveness first, as for any other
+  // selector, and the check twice: a check that writes or reads more than
+  // the stone's own fields may answer otherwise.
+  if (first) {
+    const bool longWay = !stones::destroyed(*stone) && first->check(cell, stone.get());
+    const bool shortWay = first->check(cell, stone.get()) && !stones::destroyed(*stone);
+    if (longWay != shortWay) {
+      std::fprintf(stderr, "a selection asked before the liveness answered otherwise at %d,%d\n", cell->posX(),
+                   cell->posY());
+      std::abort();
+    }
+  }
+#endif
   if (first && !first->check(cell, stone.get())) return nullptr;
   if (stones::destroyed(*stone)) return nullptr;
   if (after && !after->check(cell, stone.get())) return nullptr;

@@ -9,6 +9,8 @@ class SWIRL_STONE : public IStoneSelector {
   bool check(GameCell* cell, GameStone* stone) override;
   std::uint64_t neededTraits() const override;
   int getMaximumCountToSelect() override { return 0; }
+  // The stone's own fields alone: asked before the stone's liveness.
+  bool ownFlagsOnly() const override { return true; }
 };
 
 }  // namespace vantrel::game::selector

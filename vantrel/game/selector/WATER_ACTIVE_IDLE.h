@@ -8,6 +8,8 @@ class WATER_ACTIVE_IDLE : public IStoneSelector {
  public:
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
+  // The stone's own fields alone: asked before the stone's liveness.
+  bool ownFlagsOnly() const override { return true; }
 };
 
 }  // namespace vantrel::game::selector
