@@ -732,6 +732,21 @@ std::unique_ptr<m3start::BoardModesScript> boardModesScript(const Options& optio
   return std::make_unique<m3start::BoardModesScript>(setup);
 }
 
+// The scripts the options ask for, on either back-end.
+void addScripts(const Options& options, Shot& shot) {
+  if (!options.startDialog.empty())
+    shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
+  if (options.mapPlay > 0) shot.play = mapPlayScript(options);
+  if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
+  if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
+  if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
+  if (!options.titleViews.empty())
+    shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
+  if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
+  if (!options.mapLesson.empty())
+    shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson, options.mapLessonLeaderboard);
+}
+
 template <class Engine, class Step>
 int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
   bool reload = false;
@@ -1102,16 +1117,7 @@ int main(int argc, char** argv) {
       engineOptions.height = options.height;
       host::headless::HeadlessEngine engine(engineOptions);
       Shot shot{options};
-      if (!options.startDialog.empty())
-        shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
-      if (options.mapPlay > 0) shot.play = mapPlayScript(options);
-      if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
-      if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
-    if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
-      if (!options.titleViews.empty())
-        shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
-      if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
-      if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson, options.mapLessonLeaderboard);
+      addScripts(options, shot);
       const int rc = loop(engine, options, shot, [&](long drawn) {
         if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
         engine.step(1.0 / host::engine::Application::targetFrameRate());
@@ -1177,16 +1183,7 @@ int main(int argc, char** argv) {
       ~CloseAudio() { host::audio::AudioDevice::close(); }
     } closeAudio;
     Shot shot{options};
-    if (!options.startDialog.empty())
-      shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
-    if (options.mapPlay > 0) shot.play = mapPlayScript(options);
-    if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
-    if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
-    if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
-    if (!options.titleViews.empty())
-      shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
-    if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
-    if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson, options.mapLessonLeaderboard);
+    addScripts(options, shot);
     return loop(engine, options, shot, [&](long drawn) {
       const bool titleShot = shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn);
       if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
