@@ -69,8 +69,10 @@ struct LevelEnd : ::testing::TestWithParam<bool> {
   std::string name(const std::string& what) const {
     std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     test = test.substr(0, test.find('/'));
-    return std::string(M3_TEST_SHOT_DIR) + "/level-end-" + test.substr(0, 12) + (headless() ? "-headless" : "") +
-           (reference ? "-reference" : "") + what;
+    // One suffix per back-end, none the start of another's: each run's
+    // clean-up removes only its own pictures.
+    return std::string(M3_TEST_SHOT_DIR) + "/level-end-" + test.substr(0, 12) +
+           (reference ? "-reference" : headless() ? "-headless" : "-window") + what;
   }
   std::string shot(const std::string& dialog) const { return name("-" + dialog + ".png"); }
   // Runs m3start on a fresh data folder; answers the printed output.
