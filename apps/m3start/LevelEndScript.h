@@ -128,8 +128,8 @@ class LevelEndScript {
       fail("no end within " + std::to_string(PLAY_FRAMES) + " frames of the level's start", out);
       return;
     }
-    if (_tapFrom >= 0) {
-      runTap(drawn, input);
+    if (_tap.pending()) {
+      _tap.run(drawn, input);
       return;
     }
     auto* window = currentWindow();
@@ -142,7 +142,7 @@ class LevelEndScript {
       return;
     }
     if (window && window == _seen) {
-      if (drawn == _actAt && isWinAnimation(window->getName())) tap(findButton(window), drawn);
+      if (drawn == _actAt && isWinAnimation(window->getName())) _tap.aim(findButton(window), drawn);
       if (drawn == _actAt && isEnd(window->getName())) act(*window, drawn, out);
       return;
     }
@@ -312,12 +312,12 @@ class LevelEndScript {
       const std::string answer = _next < _plan.size() ? _plan[_next++] : "decline";
       out << "offer answer: " << answer << "\n";
       if (answer == "coins" && !offer->slots().empty()) {
-        tap(offer->slots()[0].get(), drawn);
+        _tap.aim(offer->slots()[0].get(), drawn);
         _offerClosed = true;
         _refreshes = 0;
         _closedAt = drawn;
       } else {
-        tap(offer->getElement("PopupCanvas.ButtonClose"), drawn);
+        _tap.aim(offer->getElement("PopupCanvas.ButtonClose"), drawn);
       }
       return;
     }
@@ -328,7 +328,7 @@ class LevelEndScript {
       if (std::find(_plan.begin(), _plan.end(), "win") != _plan.end()) fail("the level was lost", out);
     }
     // The win dialog's rewards fly as it closes.
-    if (isWin(name)) tap(window.getElement("PopupCanvas.ButtonClose"), drawn);
+    if (isWin(name)) _tap.aim(window.getElement("PopupCanvas.ButtonClose"), drawn);
   }
 
   // The offer's sale block, its rewards' icons and the panels shown with it.
@@ -384,34 +384,19 @@ class LevelEndScript {
     if (over && _endsAt < 0) _endsAt = drawn + 60;
   }
 
-  // A press at the element's centre next frame, its release two frames later.
-  void tap(lumen::display::DisplayObject* element, long drawn) {
-    _tapFrom = -1;
-    if (!element || !element->stage()) return;
-    const auto b = element->getBounds(element->stage());
-    _tapX = b.x + b.width / 2;
-    _tapY = b.y + b.height / 2;
-    _tapFrom = drawn;
-  }
-  void runTap(long drawn, host::engine::Input& input) {
-    if (drawn == _tapFrom + 1) input.queuePointerDown(_tapX, _tapY);
-    if (drawn == _tapFrom + 3) input.queuePointerUp(_tapX, _tapY);
-    if (drawn >= _tapFrom + 8) _tapFrom = -1;
-  }
-
   Setup _setup;
   PlayMove _playMove;
   std::vector<std::string> _plan;
   std::size_t _next = 0;
   Phase _phase = Phase::WaitLevel;
-  long _startedAt = -1, _shotAt = -1, _actAt = -1, _tapFrom = -1, _endsAt = -1, _recordFrom = -1;
+  long _startedAt = -1, _shotAt = -1, _actAt = -1, _endsAt = -1, _recordFrom = -1;
   // From the tap on a lot: "updateMovesCount" heard on the level's bus since.
   long _quiet = 0, _closedAt = -1;
   int _refreshes = 0;
   std::shared_ptr<foundation::events::EventListener> _refreshListener;
   foundation::events::IEventDispatcher* _bus = nullptr;
   int _moves = 0;
-  float _tapX = 0, _tapY = 0;
+  ElementTap _tap;
   bool _recording = false, _flew = false, _offerClosed = false;
   const vantrel::windows::base::DialogWindowLumen* _seen = nullptr;
   // The celebration on screen, from its opening frame.

@@ -79,11 +79,7 @@ class MapLessonScript {
       out << "map lesson: no dialog manager" << std::endl;
       return false;
     }
-    if (!onMap()) {
-      auto state = std::make_shared<vantrel::state::GameStateData>();
-      state->location = vantrel::location::LocationManager::getLocationById(1);
-      repository->stateManager()->manualStateRequest(vantrel::state::M3StatesList::MAP_STATE, state);
-    }
+    openMap();
     _phase = Phase::ToMap;
     return true;
   }
@@ -263,11 +259,6 @@ class MapLessonScript {
     auto manager = injector->getInstance(inject::reflection::classOf<ITutorialManager>()).as<ITutorialManager>();
     auto* constructor = dynamic_cast<vantrel::tutorial::TutorialConstructor*>(manager.get());
     return constructor ? dynamic_cast<vantrel::tutorial::TutorialView*>(constructor->tutorialView()) : nullptr;
-  }
-  static bool onMap() {
-    auto* states = vantrel::app::Repository::getInstance()->stateManager();
-    auto* current = states ? states->currentState().get() : nullptr;
-    return current && current->stateName() == vantrel::state::M3StatesList::MAP_STATE && current->initialized();
   }
   static vantrel::windows::LevelStartDialog* currentDialog() {
     auto* manager = vantrel::app::Repository::getInstance()->dialogManager();

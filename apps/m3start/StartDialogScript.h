@@ -59,11 +59,7 @@ class StartDialogScript {
       return false;
     }
     _level = level;
-    if (!onMap()) {
-      auto state = std::make_shared<vantrel::state::GameStateData>();
-      state->location = vantrel::location::LocationManager::getLocationById(1);
-      repository->stateManager()->manualStateRequest(vantrel::state::M3StatesList::MAP_STATE, state);
-    }
+    openMap();
     _phase = Phase::ToMap;
     return true;
   }
@@ -112,12 +108,12 @@ class StartDialogScript {
           return;
         }
         print(out, "tile " + _booster, tile);
-        tap(tile, drawn);
+        _tap.aim(tile, drawn);
         _phase = Phase::Choosing;
         return;
       }
       case Phase::Choosing:
-        if (!runTap(drawn, input)) return;
+        if (!_tap.run(drawn, input)) return;
         if (auto* tile = currentDialog() ? currentDialog()->getBoosterTile(_booster) : nullptr)
           out << "tile " << _booster << " selected " << (tile->selected() ? 1 : 0) << "\n";
         out << "chosen:" << chosenText() << "\n";
@@ -128,11 +124,11 @@ class StartDialogScript {
       case Phase::Shot:
         if (drawn <= _shotAt) return;
         if (!_shotPath.empty()) out << "dialog shot: " << _shotPath << "\n";
-        if (auto* dialog = currentDialog()) tap(dialog->_buttonPlay.get(), drawn);
+        if (auto* dialog = currentDialog()) _tap.aim(dialog->_buttonPlay.get(), drawn);
         _phase = Phase::Play;
         return;
       case Phase::Play:
-        runTap(drawn, input);
+        _tap.run(drawn, input);
         if (!startedLevel()) return;
         out << "level started with:" << chosenText() << "\n";
         _startedAt = drawn;
@@ -153,7 +149,7 @@ class StartDialogScript {
       case Phase::Pausing: {
         // Once the boosters have landed, the settings button asks for the pause.
         if (drawn < _flownAt + 60) return;
-        if (_tapFrom < 0) {
+        if (!_tap.pending()) {
           auto* button = findSettings(vantrel::app::Repository::getInstance()->stage());
           if (!button) {
             out << "pause: no settings button\n";
@@ -161,9 +157,9 @@ class StartDialogScript {
             return;
           }
           print(out, "settings button", button);
-          tap(button, drawn);
+          _tap.aim(button, drawn);
         }
-        if (!runTap(drawn, input)) return;
+        if (!_tap.run(drawn, input)) return;
         _phase = Phase::PauseOpening;
         _pauseAskedAt = drawn;
         return;
@@ -186,12 +182,12 @@ class StartDialogScript {
       case Phase::PauseShot:
         if (drawn <= _shotAt) return;
         if (!pauseShotPath().empty()) out << "pause shot: " << pauseShotPath() << "\n";
-        if (auto* pause = currentWindow()) tap(pause->getElement("PopupCanvas.ButtonExit"), drawn);
+        if (auto* pause = currentWindow()) _tap.aim(pause->getElement("PopupCanvas.ButtonExit"), drawn);
         _phase = Phase::Quitting;
         _pauseAskedAt = drawn;
         return;
       case Phase::Quitting:
-        runTap(drawn, input);
+        _tap.run(drawn, input);
         if (startedLevel() || stateName().empty()) {
           if (drawn > _pauseAskedAt + 600) {
             out << "quit: still in the level\n";
@@ -221,11 +217,6 @@ class StartDialogScript {
     const std::string mark = "-dialog.png";
     if (_shotPath.size() < mark.size() || _shotPath.compare(_shotPath.size() - mark.size(), mark.size(), mark) != 0) return "";
     return _shotPath.substr(0, _shotPath.size() - mark.size()) + "-pause.png";
-  }
-  static bool onMap() {
-    auto* states = vantrel::app::Repository::getInstance()->stateManager();
-    auto* current = states ? states->currentState().get() : nullptr;
-    return current && current->stateName() == vantrel::state::M3StatesList::MAP_STATE && current->initialized();
   }
   static std::string stateName() {
     auto* states = vantrel::app::Repository::getInstance()->stateManager();
@@ -261,32 +252,14 @@ class StartDialogScript {
         if (auto* found = find(container->getChildAt(i))) return found;
     return nullptr;
   }
-  // A press at the element's centre now and its release two frames later.
-  void tap(lumen::display::DisplayObject* element, long drawn) {
-    _tapFrom = -1;
-    if (!element || !element->stage()) return;
-    const auto b = element->getBounds(element->stage());
-    _tapX = b.x + b.width / 2;
-    _tapY = b.y + b.height / 2;
-    _tapFrom = drawn;
-  }
-  // Plays the pending tap; true once it has ended (a few frames after the release).
-  bool runTap(long drawn, host::engine::Input& input) {
-    if (_tapFrom < 0) return true;
-    if (drawn == _tapFrom + 1) input.queuePointerDown(_tapX, _tapY);
-    if (drawn == _tapFrom + 3) input.queuePointerUp(_tapX, _tapY);
-    if (drawn < _tapFrom + 8) return false;
-    _tapFrom = -1;
-    return true;
-  }
 
   std::string _booster, _shotPath;
   Phase _phase = Phase::Idle;
-  long _shotAt = -1, _startedAt = -1, _flownAt = -1, _tapFrom = -1, _pauseAskedAt = -1, _quitAt = -1;
+  long _shotAt = -1, _startedAt = -1, _flownAt = -1, _pauseAskedAt = -1, _quitAt = -1;
   std::string _cameFrom;
   std::shared_ptr<vantrel::DataSources> _data;
   int _level = 0;
-  float _tapX = 0, _tapY = 0;
+  ElementTap _tap;
 };
 
 }  // namespace m3start

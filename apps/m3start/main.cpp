@@ -751,6 +751,23 @@ std::unique_ptr<m3start::BoardModesScript> boardModesScript(const Options& optio
   return std::make_unique<m3start::BoardModesScript>(setup);
 }
 
+// The scripts the options ask for, on either back-end.
+void addScripts(const Options& options, Shot& shot) {
+  if (!options.startDialog.empty())
+    shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
+  if (options.mapPlay > 0) shot.play = mapPlayScript(options);
+  if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
+  if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
+  if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
+  if (!options.titleViews.empty())
+    shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
+  if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
+  if (!options.mapLesson.empty())
+    shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson, options.mapLessonLeaderboard);
+  if (options.grannyRoad >= 0)
+    shot.road = std::make_unique<m3start::GrannyRoadScript>(options.grannyRoad, options.grannyRoadConsole);
+}
+
 template <class Engine, class Step>
 int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
   bool reload = false;
@@ -1126,25 +1143,12 @@ int main(int argc, char** argv) {
       engineOptions.height = options.height;
       host::headless::HeadlessEngine engine(engineOptions);
       Shot shot{options};
-      if (!options.startDialog.empty())
-        shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
-      if (options.mapPlay > 0) shot.play = mapPlayScript(options);
-      if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
-      if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
-    if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
-      if (!options.titleViews.empty())
-        shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
-      if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
-      if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson, options.mapLessonLeaderboard);
-      if (options.grannyRoad >= 0) shot.road = std::make_unique<m3start::GrannyRoadScript>(options.grannyRoad, options.grannyRoadConsole);
+      addScripts(options, shot);
       const int rc = loop(engine, options, shot, [&](long drawn) {
         if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
         engine.step(1.0 / host::engine::Application::targetFrameRate());
-        if (shot.road && shot.road->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
-          std::string error;
-          if (!host::engine::Png::write(options.screenshot, host::engine::screenshotImage(), &error))
-            std::cerr << "m3start: screenshot not written: " << error << "\n";
-        }
+        if (shot.road && shot.road->shotDue(drawn, std::cout) && !options.screenshot.empty())
+          writeShot(options.screenshot, host::engine::screenshotImage());
         if (shot.views && shot.views->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
           writeShot(options.screenshot, host::engine::screenshotImage());
         }
@@ -1207,17 +1211,7 @@ int main(int argc, char** argv) {
       ~CloseAudio() { host::audio::AudioDevice::close(); }
     } closeAudio;
     Shot shot{options};
-    if (!options.startDialog.empty())
-      shot.script = std::make_unique<m3start::StartDialogScript>(options.startDialog, dialogShotPath(options.screenshot));
-    if (options.mapPlay > 0) shot.play = mapPlayScript(options);
-    if (!options.levelEnd.empty()) shot.levelEnd = levelEndScript(options);
-    if (options.boardShots || options.levelGoals >= 0) shot.boardModes = boardModesScript(options);
-    if (options.lessonPlay) shot.lessonPlay = std::make_unique<m3start::LessonPlay>(static_cast<float>(options.height));
-    if (!options.titleViews.empty())
-      shot.views = std::make_unique<m3start::TitleViewsRun>(options.titleViews, options.slideFrames);
-    if (options.title && !options.titleShots.empty()) shot.titleShots = std::make_unique<m3start::TitleShots>(options.titleShots);
-    if (!options.mapLesson.empty()) shot.mapLesson = std::make_unique<m3start::MapLessonScript>(options.mapLesson, options.mapLessonLeaderboard);
-    if (options.grannyRoad >= 0) shot.road = std::make_unique<m3start::GrannyRoadScript>(options.grannyRoad, options.grannyRoadConsole);
+    addScripts(options, shot);
     return loop(engine, options, shot, [&](long drawn) {
       const bool titleShot = shot.titleShots && m3start::titleEntry() && shot.titleShots->shotDue(drawn);
       if (shot.titleShots && m3start::titleEntry()) shot.titleShots->before(drawn, *m3start::titleEntry());
@@ -1274,11 +1268,8 @@ int main(int argc, char** argv) {
       if (boardShot) {
         writeShot(shot.boardModes->shotPath(drawn), engine.capturedFrame());
       }
-      if (roadCapture && shot.road->shotDue(drawn, std::cout) && !options.screenshot.empty()) {
-        std::string error;
-        if (!host::engine::Png::write(options.screenshot, engine.capturedFrame(), &error))
-          std::cerr << "m3start: screenshot not written: " << error << "\n";
-      }
+      if (roadCapture && shot.road->shotDue(drawn, std::cout) && !options.screenshot.empty())
+        writeShot(options.screenshot, engine.capturedFrame());
       if (const long step = shot.stepDue(); step >= 0 && !options.screenshot.empty()) {
         if (auto* level = startedLevel()) printBoard(*level, ("at step " + std::to_string(step)).c_str());
         writeShot(stepShotPath(options.screenshot, step), engine.capturedFrame());

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "host/engine/Engine.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -124,11 +125,16 @@ void PollekConfiguration::internalConfigureMatch3LogicClasses() {
   level.map(classOf<vantrel::graphics::layers::ScoreLayer>()).toSingleton(classOf<graphics::layers::PollekScoreLayer>());
   level.map(classOf<vantrel::game::stoneGenerators::StoneGenerator>())
       .toSingleton(classOf<game::PollekStoneGenerator>());
-  // One screen per level, made without its injections: the level state hands
-  // it the level's injector once the board is built. Injected now, it would
-  // ask for a board wrapper of its own before the board's layers exist.
-  level.map(classOf<vantrel::ui::field::interfaces::IGameFieldUI>())
-      .toValue(foundation::Value(inject::reflection::ClassRegistry::createInstance(classOf<ui::field::PollekGameFieldUI>(), {})));
+  // One screen per level, made without its injections where it can show: the
+  // level state hands it the level's injector once the board is built.
+  // Injected when first asked for, it would ask for a board wrapper of its own
+  // before the board's layers exist. Without a display the binding stays.
+  if (host::engine::Engine::tryCurrent())
+    level.map(classOf<vantrel::ui::field::interfaces::IGameFieldUI>())
+        .toValue(foundation::Value(
+            inject::reflection::ClassRegistry::createInstance(classOf<ui::field::PollekGameFieldUI>(), {})));
+  else
+    level.map(classOf<vantrel::ui::field::interfaces::IGameFieldUI>()).toSingleton(classOf<ui::field::PollekGameFieldUI>());
   level.map(classOf<vantrel::graphics::FieldWrapper>()).toType(classOf<graphics::PollekFieldWrapper>());
   // The title's effect table and board layers: made by the board builder,
   // one of each per level context.

@@ -13,6 +13,8 @@
 #include "foundation/events/ErrorEvent.h"
 #include "foundation/events/NetStatusEvent.h"
 #include "foundation/misc/JsonCodec.h"
+#include "inject/Injector.h"
+#include "inject/reflection/ClassOf.h"
 #include "vantrel/ApplicationConfig.h"
 #include "vantrel/PlatformInfo.h"
 #include "vantrel/analytics/Analytics.h"
@@ -80,8 +82,13 @@ social::SocialNetworkConnectManager* Repository::socNetConnectManager() {
 }
 
 gifts::GiftHelper* Repository::giftHelper() {
-  if (!_giftHelper) _giftHelper = std::make_shared<gifts::GiftHelper>();
-  return _giftHelper.get();
+  if (_giftHelper) return _giftHelper.get();
+  // The application's bound helper (the title binds its own); the engine's
+  // own one only when nothing is bound.
+  if (_injector && _injector->hasMapping(inject::reflection::classOf<gifts::GiftHelper>()))
+    if (auto bound = _injector->getInstance<gifts::GiftHelper>()) return bound.get();
+  if (!_ownGiftHelper) _ownGiftHelper = std::make_shared<gifts::GiftHelper>();
+  return _ownGiftHelper.get();
 }
 
 GameResizer* Repository::resizer() {

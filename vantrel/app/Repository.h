@@ -128,7 +128,8 @@ class Repository : public foundation::events::EventDispatcher, public domain::IS
   void socNetConnectManager(std::shared_ptr<social::SocialNetworkConnectManager> value) {
     _socNetConnectManager = std::move(value);
   }
-  // Gifts and requests between friends; made on first use.
+  // Gifts and requests between friends: the one set here, else the
+  // application injector's bound helper, else one made on first use.
   virtual gifts::GiftHelper* giftHelper();
   void giftHelper(std::shared_ptr<gifts::GiftHelper> value) { _giftHelper = std::move(value); }
 
@@ -170,7 +171,8 @@ class Repository : public foundation::events::EventDispatcher, public domain::IS
   std::shared_ptr<foundation::events::EventDispatcher> _eventDispatcher;
   std::shared_ptr<social::SocialUser> _socialUser;
   std::shared_ptr<social::SocialNetworkConnectManager> _socNetConnectManager;
-  std::shared_ptr<gifts::GiftHelper> _giftHelper;
+  std::shared_ptr<gifts::GiftHelper> _giftHelper;  // set by hand
+  std::shared_ptr<gifts::GiftHelper> _ownGiftHelper;  // when none is bound
   std::shared_ptr<domain::TimeUtil> _timeUtil;
   std::shared_ptr<services::VideoAdManager> _adManager;
   int _stageWidth = 0;

@@ -1,10 +1,12 @@
 #include "vantrel/gifts/GiftHelper.h"
 
 #include <algorithm>
+#include <sstream>
 #include <utility>
 
 #include "foundation/Cc.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/app/Repository.h"
 #include "vantrel/net/ApiConnector.h"
 #include "vantrel/net/Methods.h"
 #include "vantrel/services/SupportServices.h"
@@ -12,6 +14,7 @@
 #include "vantrel/social/SocialApi.h"
 #include "vantrel/social/SocialRequest.h"
 #include "vantrel/social/SocialUser.h"
+#include "vantrel/windows/dialogManager/DialogManager.h"
 #include "vantrel/windows/dialogManager/dialogWindowParams/WindowParams.h"
 
 namespace vantrel::gifts {
@@ -75,14 +78,20 @@ void GiftHelper::requestToFriend(const std::string& socialId, const std::string&
   pending->message = message;
   pending->requestKey = requestKey;
   pending->reference = reference;
+  pending->forceRequestBox = forceRequestBox;
   pending->callback = std::move(callback);
   pending->callbackData = std::move(callbackData);
-  sendRequest(pending, {socialId}, forceRequestBox);
+  sendRequest(pending, {socialId}, forceRequestBox, _giftRequestFriendList);
 }
 
 void GiftHelper::sendRequest(const std::shared_ptr<FriendRequest>& pending, std::vector<std::string> to,
-                             bool forceRequestBox) {
+                             bool forceRequestBox, bool requestFriendList) {
   _requests.push_back(pending);
+  // Invitations and forced requests keep the network's request box.
+  if (requestFriendList && pending->reference != "inv" && !forceRequestBox) {
+    sendThroughFriendsList(pending);
+    return;
+  }
   auto request = std::make_shared<social::SocialRequest>(std::move(to), pending->message, pending->requestKey,
                                                          pending->reference);
   auto* social = social::SocialApi::getInstance();
@@ -117,12 +126,67 @@ void GiftHelper::randomRequest(const std::string& reference, const std::string& 
     return;
   }
   const std::size_t index = (_choose ? _choose(pool.size()) : _nextChoice++) % pool.size();
+  // Keyed by its reference and always through the request box: the friend is
+  // chosen already.
   auto pending = std::make_shared<FriendRequest>();
   pending->socialId = pool[index];
   pending->message = message;
+  pending->requestKey = reference;
   pending->reference = reference;
+  pending->forceRequestBox = true;
   pending->callback = std::move(callback);
-  sendRequest(pending, {pool[index]}, false);
+  sendRequest(pending, {pool[index]}, true, _giftRequestFriendList);
+}
+
+void GiftHelper::sendThroughFriendsList(const std::shared_ptr<FriendRequest>& pending) {
+  using windows::dialogManager::dialogWindowParams::FriendsListParams;
+  auto params = std::make_shared<FriendsListParams>();
+  params->reference = "send";
+  params->giftId = GIFT_LIFE;
+  auto* social = social::SocialApi::getInstance();
+  if (auto user = social ? social->getFriendInfo(pending->socialId) : nullptr) params->select.push_back(user);
+  // Run once: when the dialog is disposed, or now when none opened. The
+  // request holds the record: a weak hold back, no cycle.
+  auto answered = std::make_shared<bool>(false);
+  params->callback = [this, life = lifeline(), weak = std::weak_ptr<FriendRequest>(pending), answered] {
+    auto request = weak.lock();
+    if (*answered || !request || !life.alive()) return;
+    *answered = true;
+    friendListDialogCallback(request);
+  };
+  pending->friendListParams = params;
+  std::vector<std::string> preselected;
+  for (const auto& user : params->select)
+    if (user) preselected.push_back(user->id);
+  if (social) social->openFriendsListDialog(preselected);
+  auto* repository = app::Repository::getInstance();
+  auto* dialogs = repository ? repository->dialogManager() : nullptr;
+  if (!dialogs || !dialogs->isWindowOpened(FRIENDS_LIST_DIALOG)) {
+    auto callback = params->callback;
+    callback();
+  }
+}
+
+void GiftHelper::friendListDialogCallback(const std::shared_ptr<FriendRequest>& pending) {
+  drop(_requests, pending);
+  if (!pending->callback) return;
+  std::vector<std::string> friends;
+  std::stringstream ids(pending->socialId);
+  for (std::string id; std::getline(ids, id, ',');) friends.push_back(id);
+  // The first successful answer the dialog got that reached one of them.
+  if (pending->friendListParams)
+    for (const auto& sent : pending->friendListParams->sendedRequests) {
+      auto answer = std::dynamic_pointer_cast<social::SocialRequest>(sent);
+      if (!answer || !answer->succeeded()) continue;
+      for (const auto& to : answer->to)
+        if (std::find(friends.begin(), friends.end(), to) != friends.end()) {
+          pending->callback(answer);
+          return;
+        }
+    }
+  auto failed = std::make_shared<social::SocialRequest>(std::vector<std::string>{pending->socialId}, pending->message,
+                                                        pending->requestKey, pending->reference);
+  pending->callback(failed);
 }
 
 void GiftHelper::openFriendListDialog(FriendsListParamsPtr params) {

@@ -34,16 +34,21 @@ class SendGift : public foundation::Object {
   void removeCallback() { callback = nullptr; }
 };
 
-// A request to a friend through the social network, waiting for its answer.
+// A request to a friend through the social network, or through the
+// friends-list dialog, waiting for its answer.
 class FriendRequest : public foundation::Object {
  public:
   using Callback = foundation::Callback<void(std::shared_ptr<social::SocialRequest>)>;
-  std::string socialId;
+  std::string socialId;  // one id, or several joined by ","
   std::string message;
   std::string requestKey;
   std::string reference;
+  // Always the network's request box, never the friends-list dialog.
+  bool forceRequestBox = false;
   Callback callback;
   foundation::Value callbackData;
+  // The record the friends-list dialog was opened with for this request.
+  std::shared_ptr<windows::dialogManager::dialogWindowParams::FriendsListParams> friendListParams;
   void removeCallback() { callback = nullptr; }
 };
 
@@ -86,6 +91,8 @@ class GiftHelper : public foundation::Object {
   // The friends-list mode: a request to a friend that is not an invitation
   // and not forced goes through the friends-list dialog, not the request box.
   bool giftRequestFriendList() const { return _giftRequestFriendList; }
+  // The game's dialog a friends-list request waits for.
+  static constexpr const char* FRIENDS_LIST_DIALOG = "FriendsSendLivesTemplate";
 
  protected:
   // Answers that arrive after a shared helper's end are dropped.
@@ -95,7 +102,13 @@ class GiftHelper : public foundation::Object {
     bool alive() const { return !owned || !self.expired(); }
   };
   Lifeline lifeline();
-  void sendRequest(const std::shared_ptr<FriendRequest>& pending, std::vector<std::string> to, bool forceRequestBox);
+  // `requestFriendList`: the friends-list mode (`_giftRequestFriendList`).
+  void sendRequest(const std::shared_ptr<FriendRequest>& pending, std::vector<std::string> to, bool forceRequestBox,
+                   bool requestFriendList = false);
+  // The friends-list mode's request: the dialog opens with the friend chosen;
+  // its record's callback answers the request once the dialog is gone.
+  void sendThroughFriendsList(const std::shared_ptr<FriendRequest>& pending);
+  void friendListDialogCallback(const std::shared_ptr<FriendRequest>& pending);
   template <class T>
   static void drop(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item);
 

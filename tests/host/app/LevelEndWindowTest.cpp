@@ -7,11 +7,13 @@
 // level shows its triple-star celebration, then the win dialog, whose
 // rewards fly to the overlay's panels, the coins panel's count changing in
 // the frame the first coin lands (checked frame by frame on the recording
-// back-end).
+// back-end); a boss level won under the title shows the boss celebration,
+// tapped away, then the boss win dialog, and both back-ends draw them alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -61,12 +63,16 @@ std::map<std::string, Box> boxes(const std::string& out) {
 int sum(std::uint32_t rgb) { return static_cast<int>((rgb >> 16 & 0xff) + (rgb >> 8 & 0xff) + (rgb & 0xff)); }
 
 struct LevelEnd : ::testing::TestWithParam<bool> {
-  bool headless() const { return GetParam(); }
+  // `reference`: the headless run a window run is compared with.
+  bool headless() const { return GetParam() || reference; }
   // Each test's own files: ctest runs the lose and the win side by side.
   std::string name(const std::string& what) const {
     std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     test = test.substr(0, test.find('/'));
-    return std::string(M3_TEST_SHOT_DIR) + "/level-end-" + test.substr(0, 12) + (headless() ? "-headless" : "") + what;
+    // One suffix per back-end, none the start of another's: each run's
+    // clean-up removes only its own pictures.
+    return std::string(M3_TEST_SHOT_DIR) + "/level-end-" + test.substr(0, 12) +
+           (reference ? "-reference" : headless() ? "-headless" : "-window") + what;
   }
   std::string shot(const std::string& dialog) const { return name("-" + dialog + ".png"); }
   // Runs m3start on a fresh data folder; answers the printed output.
@@ -103,6 +109,7 @@ struct LevelEnd : ::testing::TestWithParam<bool> {
   windowtest::Child server;
   int code = -1;
   bool noDisplay = false;
+  bool reference = false;
 };
 
 TEST_P(LevelEnd, OutOfMovesTheOfferSellsMovesForCoinsAndADeclinedSecondLossEndsInTheRetryDialog) {
@@ -208,6 +215,71 @@ TEST_P(LevelEnd, AWonLevelShowsTheWinDialogAndItsCoinsChangeThePanelInTheFrameTh
   if (headless()) {
     ASSERT_GT(firstLanding, 0) << out;
     EXPECT_EQ(coinsChanged, firstLanding) << "the coins panel changes in the frame the first coin lands";
+  }
+}
+
+TEST_P(LevelEnd, ABossLevelWonUnderTheTitleShowsTheBossCelebrationTappedAwayThenTheBossWinDialog) {
+  // The boss levels' location is not in the demo configuration's list; the
+  // goals are cut so that the scripted game wins within its moves.
+  const std::vector<std::string> boss = {"--title", "--level", "38", "--level-end", "win", "--level-location", "6:37:44",
+                                         "--level-goals", "6", "--level-moves", "15"};
+  const std::string out = run(boss);
+  if (noDisplay) GTEST_SKIP() << "no Xvfb";
+  ASSERT_EQ(code, 0) << out;
+  const auto celebration = out.find("win animation: GameWinBossAnimationTemplate\n");
+  const auto closed = out.find("win animation closed: GameWinBossAnimationTemplate, ");
+  const auto win = out.find("end dialog: GameWinBossTemplate 1 after ");
+  ASSERT_NE(celebration, std::string::npos) << out;
+  ASSERT_NE(closed, std::string::npos) << out;
+  ASSERT_NE(win, std::string::npos) << out;
+  EXPECT_LT(celebration, closed);
+  EXPECT_LT(closed, win) << "the win dialog comes up once the celebration is gone";
+  // The tap closed it, before its own two and a half seconds ran out.
+  int closedAfter = -1;
+  std::sscanf(out.c_str() + closed, "win animation closed: GameWinBossAnimationTemplate, %d", &closedAfter);
+  EXPECT_GT(closedAfter, 0) << out;
+  EXPECT_LT(closedAfter, 150) << out;
+
+  const auto found = boxes(out);
+  for (const char* part : {"GameWinBossAnimationTemplate", "GameWinBossTemplate 1"})
+    ASSERT_EQ(found.count(part), 1u) << part << "\n" << out;
+  // The celebration's violet gem in its middle over the dimmed board.
+  const auto shown = windowtest::readPng(shot("GameWinBossAnimationTemplate-1"));
+  ASSERT_TRUE(shown);
+  const Box& gem = found.at("GameWinBossAnimationTemplate");
+  const std::uint32_t violet = windowtest::rgbAt(*shown, gem.cx(), gem.cy());
+  EXPECT_GT(static_cast<int>(violet & 0xff), static_cast<int>(violet >> 8 & 0xff) + 40) << std::hex << violet;
+  EXPECT_GT(static_cast<int>(violet >> 16 & 0xff), static_cast<int>(violet >> 8 & 0xff) + 40) << std::hex << violet;
+  EXPECT_LT(sum(windowtest::rgbAt(*shown, 8, shown->height - 8)), 3 * 128) << "the board is dimmed";
+  expectDialogOverDimmedBoard("GameWinBossTemplate-1", found.at("GameWinBossTemplate 1"));
+  if (headless()) return;
+
+  // The window's run on fixed frames against a headless one: the same
+  // dialogs in the same places, their pictures alike.
+  reference = true;
+  const std::string headlessOut = run(boss);
+  ASSERT_EQ(code, 0) << headlessOut;
+  const auto headlessFound = boxes(headlessOut);
+  for (const char* part : {"GameWinBossAnimationTemplate", "GameWinBossTemplate 1"}) {
+    SCOPED_TRACE(part);
+    ASSERT_EQ(headlessFound.count(part), 1u) << headlessOut;
+    const Box& a = found.at(part);
+    const Box& b = headlessFound.at(part);
+    EXPECT_LE(std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.w - b.w) + std::abs(a.h - b.h), 8);
+  }
+  for (const char* dialog : {"GameWinBossAnimationTemplate-1", "GameWinBossTemplate-1"}) {
+    SCOPED_TRACE(dialog);
+    const auto headlessShot = windowtest::readPng(shot(dialog));
+    reference = false;
+    const auto windowShot = windowtest::readPng(shot(dialog));
+    reference = true;
+    ASSERT_TRUE(headlessShot);
+    ASSERT_TRUE(windowShot);
+    ASSERT_EQ(windowShot->width, headlessShot->width);
+    ASSERT_EQ(windowShot->height, headlessShot->height);
+    const double off = static_cast<double>(windowtest::differingPixels(*windowShot, *headlessShot, 40)) /
+                       (static_cast<double>(windowShot->width) * windowShot->height);
+    EXPECT_LT(off, 0.02) << "share of pixels that differ";
   }
 }
 

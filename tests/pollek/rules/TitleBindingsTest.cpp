@@ -13,6 +13,7 @@
 #include "pollek/configurations/PollekGameConstants.h"
 #include "pollek/game/PollekGiftHelper.h"
 #include "vantrel/configurations/IGameConstants.h"
+#include "vantrel/domain/M3Repository.h"
 #include "vantrel/domain/SingletonManager.h"
 #include "vantrel/gifts/GiftHelper.h"
 #include "vantrel/gifts/M3GiftHelper.h"
@@ -70,6 +71,23 @@ TEST_F(TitleBindings, TheGiftHelperIsTheTitlesOnePerRunAndAsksThroughTheFriendsL
   // The engine's helpers keep the network's request box.
   EXPECT_FALSE(vantrel::gifts::GiftHelper().giftRequestFriendList());
   EXPECT_FALSE(vantrel::gifts::M3GiftHelper().giftRequestFriendList());
+}
+
+TEST_F(TitleBindings, TheRepositoryAnswersTheTitlesBoundGiftHelperAndItsOwnOnlyWhenNoneIsBound) {
+  auto* repository = vantrel::domain::M3Repository::getInstance();
+  repository->injector(app);
+  auto* gifts = repository->giftHelper();
+  EXPECT_EQ(gifts, app->getInstance<vantrel::gifts::GiftHelper>().get());
+  ASSERT_NE(dynamic_cast<pollek::game::PollekGiftHelper*>(gifts), nullptr);
+  EXPECT_TRUE(gifts->giftRequestFriendList());
+  EXPECT_EQ(repository->giftHelper(), gifts) << "one helper for the run";
+  // Without the application's bindings: the engine's own, kept.
+  repository->injector(nullptr);
+  auto* own = repository->giftHelper();
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, gifts);
+  EXPECT_FALSE(own->giftRequestFriendList());
+  EXPECT_EQ(repository->giftHelper(), own);
 }
 
 }  // namespace
