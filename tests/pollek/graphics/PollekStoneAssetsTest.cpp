@@ -132,10 +132,14 @@ TEST_F(PollekStoneAssetsTest, DemoBundleWarmsEveryConfiguredArmatureAndShowsASto
   // wave (4), the paw (6), the rocket and its burst (4 each), the sword (1) and
   // the star (4). The bonus play's: the super burst (4), the double super
   // burst (1), the leaves (8), each colour's lollipop flash (1), the combo
-  // balls and the boss spawn (2 each) and the gravity arrows (1).
+  // balls and the boss spawn (2 each) and the gravity arrows (1). The title's
+  // own: each colour's super burst and rocket flight (2 each), climb-out
+  // breaks to four sides, climber move flash and flight (1 each), and the
+  // four runes' goal flights.
   EXPECT_EQ(vantrel::graphics::pools::EffectsPool::totalCount(),
             72 + 143 + 4 + 16 + 14 + 3 + 7 * 9 + 16 * 2 + 3 + 1 + 7 * (4 + 2 + 1) + 7 * 2 + 28 + 12 * 4 +
-                (8 + 2 * 4 + 4 + 6 + 4 + 4 + 1 + 4) + (4 + 1 + 8 + 7 + 2 + 2 + 1));
+                (8 + 2 * 4 + 4 + 6 + 4 + 4 + 1 + 4) + (4 + 1 + 8 + 7 + 2 + 2 + 1) +
+                7 * (2 + 2 + 4 + 1 + 1) + 4);
   const int total = ArmaturePool::totalCount();
   EXPECT_GT(total, ArmaturePool::WARM_UP_PER_FRAME);
   int frames = 0;
