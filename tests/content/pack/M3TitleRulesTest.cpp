@@ -30,14 +30,6 @@ using m3test::resultLine;
 
 struct Scratch : m3test::Scratch {
   Scratch() : m3test::Scratch("m3_title_rules_test") {}
-  std::string read(const std::string& name) const {
-    std::ifstream in(path / name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string s = text.str();
-    while (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
-  }
   std::string at(const std::string& name) const { return (path / name).string(); }
 };
 

@@ -30,6 +30,15 @@ struct Scratch {
     std::ofstream(path / name, std::ios::binary) << text;
     return (path / name).string();
   }
+  // A file of the folder, without its last line ends.
+  std::string read(const std::string& name) const {
+    std::ifstream in(path / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    while (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+  }
   std::filesystem::path path;
 };
 

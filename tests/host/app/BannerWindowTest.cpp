@@ -67,9 +67,7 @@ int shadowPixels(const windowtest::Image& image, const Box& box) {
 }
 
 double differing(const windowtest::Image& a, const windowtest::Image& b, int tolerance) {
-  if (a.width != b.width || a.height != b.height) return 1;
-  return static_cast<double>(windowtest::differingPixels(a, b, tolerance)) /
-         (static_cast<double>(a.width) * a.height);
+  return windowtest::differingShare(a, b, tolerance);
 }
 
 struct Played {

@@ -58,11 +58,8 @@ std::optional<Box> panel(const std::string& out, const std::string& name) {
   return b;
 }
 
-// The share of pixels whose colour differs by more than `tolerance` in a channel.
 double differing(const windowtest::Image& a, const windowtest::Image& b, int tolerance) {
-  if (a.width != b.width || a.height != b.height) return 1;
-  const int off = windowtest::differingPixels(a, b, tolerance);
-  return static_cast<double>(off) / (static_cast<double>(a.width) * a.height);
+  return windowtest::differingShare(a, b, tolerance);
 }
 
 // The number of colours in the box, counted to 64 at most: a drawn panel

@@ -106,9 +106,7 @@ int inFlight(const std::vector<Blob>& found, const std::vector<int>& xs) {
 }
 
 double differing(const windowtest::Image& a, const windowtest::Image& b, int tolerance) {
-  if (a.width != b.width || a.height != b.height) return 1;
-  return static_cast<double>(windowtest::differingPixels(a, b, tolerance)) /
-         (static_cast<double>(a.width) * a.height);
+  return windowtest::differingShare(a, b, tolerance);
 }
 
 struct Played {

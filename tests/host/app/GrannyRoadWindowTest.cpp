@@ -148,8 +148,7 @@ int trainPixels(const windowtest::Image& image) {
 }
 // Share of the pixels that differ by more than the tolerance.
 double differing(const windowtest::Image& a, const windowtest::Image& b, int tolerance) {
-  if (a.width != b.width || a.height != b.height) return 1;
-  return static_cast<double>(windowtest::differingPixels(a, b, tolerance)) / (a.width * a.height);
+  return windowtest::differingShare(a, b, tolerance);
 }
 
 TEST(GrannyRoadWindow, TheTrainCrossesTheWindowAsItDoesHeadless) {

@@ -60,11 +60,7 @@ int count(const windowtest::Image& image, Test test, int top = 0) {
 }
 // Share of the pixels that differ by more than the tolerance.
 double differing(const windowtest::Image& a, const windowtest::Image& b, int tolerance) {
-  if (a.width != b.width || a.height != b.height) return 1;
-  int n = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) n += windowtest::near(windowtest::rgbAt(a, x, y), windowtest::rgbAt(b, x, y), tolerance) ? 0 : 1;
-  return static_cast<double>(n) / (a.width * a.height);
+  return windowtest::differingShare(a, b, tolerance);
 }
 
 bool wallpaper(std::uint32_t rgb) { return windowtest::near(rgb, 0xe9d3a8, 14) || windowtest::near(rgb, 0xe1c797, 14); }

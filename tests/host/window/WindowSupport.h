@@ -314,6 +314,13 @@ inline int differingPixels(const Image& a, const Image& b, int tolerance = 40) {
   return n;
 }
 
+// The share of pixels whose colours differ by more than the tolerance; 1 for
+// pictures of other sizes.
+inline double differingShare(const Image& a, const Image& b, int tolerance) {
+  if (a.width != b.width || a.height != b.height) return 1;
+  return static_cast<double>(differingPixels(a, b, tolerance)) / (static_cast<double>(a.width) * a.height);
+}
+
 inline std::string readText(const std::string& path) {
   std::ifstream in(path);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
