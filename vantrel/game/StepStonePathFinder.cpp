@@ -1857,7 +1857,6 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
 void StepStonePathFinder::takePrimaryGraph() {
   const int size = static_cast<int>(_primaryNext.size());
   const int* const nexts = _primaryNext.data();
-  const PrimaryBits* const place = _primaryPlace.data();
   // Each place's ways in (x + y * width), grouped by the place they lead to.
   _primaryFromAt.assign(static_cast<std::size_t>(size) + 1, 0);
   for (int i = 0; i < size; ++i)
@@ -1868,11 +1867,12 @@ void StepStonePathFinder::takePrimaryGraph() {
   for (int i = 0; i < size; ++i)
     if (nexts[i] >= 0) _primaryFrom[static_cast<std::size_t>(_scratchAt[nexts[i]]++)] = i;
   // The marks are brought up to date from the changed places only on ways
-  // without a loop, into no drop cell: there the walks' marks are the places
-  // reached from a start, in whatever order the walks run.
+  // without a loop: there the walks' marks are the drop cells and the places
+  // reached from a start, in whatever order the walks run. A drop cell is
+  // marked at its turn, after its own walk: a walk that meets it marked
+  // stops where its own walk went on (a drop cell that passes starts one)
+  // or where the walk would stop anyway (one that does not pass).
   bool plain = true;
-  for (int i = 0; i < size && plain; ++i)
-    if (nexts[i] >= 0 && (place[nexts[i]] & PRIMARY_DROP)) plain = false;
   // A way followed from each place until a place already passed: a loop
   // meets a place of its own walk (stamped i + 1).
   _scratchAt.assign(static_cast<std::size_t>(size), 0);
@@ -1895,16 +1895,12 @@ bool StepStonePathFinder::updatePrimaryMarks() {
   work.clear();
   _primaryWritten.clear();
   for (const int changed : _primaryChanged) {
-    // A drop cell a way leads into: the graph is no longer plain.
-    if ((place[changed] & PRIMARY_DROP) && fromAt[changed + 1] > fromAt[changed]) {
-      _primaryPlain = false;
-      return false;
-    }
     work.push_back(changed);
     if (nexts[changed] >= 0) work.push_back(nexts[changed]);
   }
-  // A place is marked when a way leads into it from a start or from a place
-  // so marked (a drop cell is led into by none, and marked as such).
+  // A drop cell is marked; any other place when a way leads into it from a
+  // start or from a place so marked (a drop cell passes its mark on only as
+  // a start).
   int budget = 4 * size + 16;
   while (!work.empty()) {
     if (--budget < 0) return false;
