@@ -72,6 +72,8 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
       _touchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
       _waysTouchedAt[at] = _touchStamp;
       _waysTouchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
+      _restRowsAt[static_cast<unsigned>(x)] |= std::uint32_t{1} << (static_cast<unsigned>(y) & 31u);
+      _waysRowsAt[static_cast<unsigned>(x)] |= std::uint32_t{1} << (static_cast<unsigned>(y) & 31u);
     } else {
       _touchLost = true;
     }
@@ -84,6 +86,7 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
     if (static_cast<unsigned>(x) < _touchWidth && static_cast<unsigned>(y) < _touchHeight) {
       _touchedAt[static_cast<unsigned>(x) + static_cast<unsigned>(y) * _touchWidth] = _touchStamp;
       _touchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
+      _restRowsAt[static_cast<unsigned>(x)] |= std::uint32_t{1} << (static_cast<unsigned>(y) & 31u);
     } else {
       _touchLost = true;
     }
@@ -109,6 +112,11 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   // The same, set by placeTouched alone (the primary ways' marks).
   unsigned* _waysTouchedAt = nullptr;
   unsigned* _waysTouchedColumnAt = nullptr;
+  // The rows written at in each column (x; bit y, y mod 32) since the rest
+  // test and the primary ways last looked at the column: each look clears
+  // its own. The first family as _touchedAt, the second as _waysTouchedAt.
+  std::uint32_t* _restRowsAt = nullptr;
+  std::uint32_t* _waysRowsAt = nullptr;
   unsigned _touchWidth = 0;
   unsigned _touchHeight = 0;
   unsigned _touchStamp = 0;

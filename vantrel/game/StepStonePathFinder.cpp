@@ -951,6 +951,8 @@ bool StepStonePathFinder::selectFalling() {
     _touchColumns.assign(static_cast<std::size_t>(width), 0);
     _waysTouchMarks.assign(size, 0);
     _waysTouchColumns.assign(static_cast<std::size_t>(width), 0);
+    _restRows.assign(static_cast<std::size_t>(width), ~std::uint32_t{0});
+    _waysRows.assign(static_cast<std::size_t>(width), ~std::uint32_t{0});
     _touchStamp = 1;
     _restKept = false;
     for (int b = 0; b < 2; ++b) {
@@ -965,6 +967,8 @@ bool StepStonePathFinder::selectFalling() {
   _touchedColumnAt = _touchColumns.data();
   _waysTouchedAt = _waysTouchMarks.data();
   _waysTouchedColumnAt = _waysTouchColumns.data();
+  _restRowsAt = _restRows.data();
+  _waysRowsAt = _waysRows.data();
   _touchWidth = static_cast<unsigned>(width);
   _touchHeight = static_cast<unsigned>(height);
   const unsigned touched = _touchStamp;
@@ -975,6 +979,8 @@ bool StepStonePathFinder::selectFalling() {
     std::fill(_touchColumns.begin(), _touchColumns.end(), 0);
     std::fill(_waysTouchMarks.begin(), _waysTouchMarks.end(), 0);
     std::fill(_waysTouchColumns.begin(), _waysTouchColumns.end(), 0);
+    std::fill(_restRows.begin(), _restRows.end(), ~std::uint32_t{0});
+    std::fill(_waysRows.begin(), _waysRows.end(), ~std::uint32_t{0});
     _touchStamp = 1;
     _restKept = false;
     kept = false;
@@ -1424,13 +1430,22 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
                      _touchWidth == static_cast<unsigned>(width) && _touchHeight == static_cast<unsigned>(height);
   const bool kept = _restKept && _shortcuts && marks && _restGrid == row0 && _restStamp <= _touchStamp &&
                     _restAsk.size() == size && _restAskColumn.size() == static_cast<std::size_t>(width) &&
-                    _restColumnAt.size() == static_cast<std::size_t>(width);
+                    _restColumnAt.size() == static_cast<std::size_t>(width) &&
+                    _restAskRows.size() == static_cast<std::size_t>(width);
+  // The rows to ask again in a column, from the rows written at since its
+  // last look and those that answered then.
+  std::uint32_t* const writtenRows =
+      marks && height <= 32 && _restRows.size() == static_cast<std::size_t>(width) && _restRowsAt == _restRows.data()
+          ? _restRows.data()
+          : nullptr;
   _restKept = false;
   if (_restAsk.size() != size) _restAsk.assign(size, 1);
   if (_restAskColumn.size() != static_cast<std::size_t>(width)) {
     _restAskColumn.assign(static_cast<std::size_t>(width), 1);
     _restColumnAt.assign(static_cast<std::size_t>(width), 0);
+    _restAskRows.assign(static_cast<std::size_t>(width), ~std::uint32_t{0});
   }
+  std::uint32_t* const askRows = _restAskRows.data();
   unsigned char* const ask = _restAsk.data();
   unsigned char* const askColumn = _restAskColumn.data();
   unsigned* const columnAt = _restColumnAt.data();
@@ -1469,9 +1484,34 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
         }
 #endif
       columnAt[x] = stamp;
+      if (writtenRows) writtenRows[x] = 0;
       continue;
     }
-    if (kept) {
+    std::uint32_t answeredRows = 0;
+    if (kept && writtenRows) {
+      // The rows written at since the column's last look, and those that
+      // answered then; any other place answered nothing after its last
+      // write.
+      const std::uint32_t rows = writtenRows[x] | askRows[x];
+#ifdef M3_FALL_ROWS_CHECK
+      for (int y = 0; y < height; ++y)
+        if (!((rows >> y) & 1u) && restPlace(row0[x + y * width].get(), x, y).bits != 0) {
+          std::fprintf(stderr, "fall step: the rest place %d,%d left out by its row answers\n", x, y);
+          std::abort();
+        }
+#endif
+      for (std::uint32_t left = rows; left != 0; left &= left - 1) {
+        const int y = std::countr_zero(left);
+        if (y >= height) break;
+        const std::size_t at = static_cast<std::size_t>(x + y * width);
+        if (!take(row0 + at, at, x, y)) {
+          _restKept = true;
+          return Rest::NONE;
+        }
+        asks |= ask[at];
+        answeredRows |= static_cast<std::uint32_t>(ask[at]) << y;
+      }
+    } else if (kept) {
       // The place is told from its index: one step less per row.
       for (int y = 0; y < height; ++y, index += static_cast<std::size_t>(width)) {
         // A kept place is asked again only where it answered something.
@@ -1492,15 +1532,19 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
           return Rest::NONE;
         }
         asks |= ask[index];
+        answeredRows |= static_cast<std::uint32_t>(ask[index]) << (y & 31);
       }
     } else {
       for (int y = 0; y < height; ++y, index += static_cast<std::size_t>(width)) {
         if (!take(row0 + index, index, x, y)) return Rest::NONE;
         asks |= ask[index];
+        answeredRows |= static_cast<std::uint32_t>(ask[index]) << (y & 31);
       }
     }
     askColumn[x] = asks;
+    askRows[x] = answeredRows;
     columnAt[x] = stamp;
+    if (writtenRows) writtenRows[x] = 0;
   }
   for (const GameCellPtr& spawn : _spawnCells) {
     if (work) break;
@@ -1748,15 +1792,24 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
                     _primaryHeight == height && _primaryWays.size() == size;
   kept = kept && same && _waysTouchMarks.size() == size &&
          _waysTouchColumns.size() == static_cast<std::size_t>(width) &&
-         _primaryAskColumn.size() == static_cast<std::size_t>(width);
+         _primaryAskColumn.size() == static_cast<std::size_t>(width) &&
+         _primaryAskRows.size() == static_cast<std::size_t>(width);
+  // The rows to ask again in a column, from the rows written at since its
+  // last look and those that asked then.
+  const bool rowBits = height <= 32 && _waysRows.size() == static_cast<std::size_t>(width) &&
+                       _waysRowsAt == _waysRows.data();
   bool stand = same;
   if (_primaryWays.size() != size) {
     _primaryWays.assign(size, PrimaryWay());
     _primaryPlace.assign(size, 0);
     _primaryNext.assign(size, -1);
   }
-  if (_primaryAskColumn.size() != static_cast<std::size_t>(width))
+  if (_primaryAskColumn.size() != static_cast<std::size_t>(width)) {
     _primaryAskColumn.assign(static_cast<std::size_t>(width), 1);
+    _primaryAskRows.assign(static_cast<std::size_t>(width), ~std::uint32_t{0});
+  }
+  std::uint32_t* const askRows = _primaryAskRows.data();
+  std::uint32_t* const writtenRows = rowBits ? _waysRows.data() : nullptr;
   _primaryKnown = false;
   _primaryGrid = _gridCells;
   _primaryWidth = width;
@@ -1782,9 +1835,11 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
           std::abort();
         }
 #endif
+      if (writtenRows) writtenRows[x] = 0;
       continue;
     }
     unsigned char asks = 0;
+    std::uint32_t askingRows = 0;
     // One place taken again; false for a cell off its place.
     const auto take = [&](int i, int y, bool plain) __attribute__((always_inline)) {
       const GameCell* cell = grid[i].get();
@@ -1821,9 +1876,33 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
       if (bits != (before ^ marked)) _primaryChanged.push_back(i);
       place[i] = bits | marked;
       asks |= static_cast<unsigned char>((bits & PRIMARY_ASK) != 0);
+      askingRows |= static_cast<std::uint32_t>((bits & PRIMARY_ASK) != 0) << (y & 31);
       return true;
     };
-    if (kept) {
+    if (kept && writtenRows) {
+      // The rows written at since the column's last look, and those that
+      // ask at every look; any other place was taken after its last write.
+      const std::uint32_t rows = writtenRows[x] | askRows[x];
+#ifdef M3_FALL_ROWS_CHECK
+      for (int y = 0, i = x; y < height; ++y, i += width)
+        if (!((rows >> y) & 1u)) {
+          const GameCell* cell = grid[i].get();
+          const PrimaryWay& way = ways[i];
+          if ((cell ? primaryBitsOf(cell) : PrimaryBits{0}) != (place[i] & static_cast<PrimaryBits>(~PRIMARY_MARKED)) ||
+              way.cell != cell ||
+              (cell && (way.direction != cell->getDirection() || way.teleportIn != cell->teleportInId ||
+                        way.clinch != cell->clinchId))) {
+            std::fprintf(stderr, "fall step: the primary place %d,%d left out by its row changed\n", x, y);
+            std::abort();
+          }
+        }
+#endif
+      for (std::uint32_t left = rows; left != 0; left &= left - 1) {
+        const int y = std::countr_zero(left);
+        if (y >= height) break;
+        if (!take(x + y * width, y, false)) return false;
+      }
+    } else if (kept) {
       for (int y = 0, i = x; y < height; ++y, i += width)
         if (((place[i] & PRIMARY_ASK) || touched[i] >= stamp) && !take(i, y, false)) return false;
     } else {
@@ -1831,6 +1910,8 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
         if (!take(i, y, walked && (walked[i].bits & WALK_PLAIN))) return false;
     }
     askColumn[x] = asks;
+    askRows[x] = askingRows;
+    if (writtenRows) writtenRows[x] = 0;
   }
   if (!stand) {
     // A way reads its cell's direction, teleport and clinch and the next

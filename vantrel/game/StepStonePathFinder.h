@@ -375,6 +375,11 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The same for the writes that may change the primary ways (_waysTouchedAt).
   std::vector<unsigned> _waysTouchMarks;
   std::vector<unsigned> _waysTouchColumns;
+  // The rows written at per column since the rest test's and the primary
+  // ways' last look (_restRowsAt, _waysRowsAt): on boards of up to 32 rows
+  // a look asks again only those rows and the ones that answered.
+  std::vector<std::uint32_t> _restRows;
+  std::vector<std::uint32_t> _waysRows;
   // The answers stand for every place not stamped: only the step itself
   // and the counted actions wrote since the walk.
   bool _walkedKept = false;
@@ -453,6 +458,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<int> _primaryNext;
   // Whether any place of a column has PRIMARY_ASK (x).
   std::vector<unsigned char> _primaryAskColumn;
+  // The rows of each column with PRIMARY_ASK (x), on boards of up to 32 rows.
+  std::vector<std::uint32_t> _primaryAskRows;
   const std::shared_ptr<GameCell>* _primaryGrid = nullptr;
   int _primaryWidth = 0;
   int _primaryHeight = 0;
@@ -503,6 +510,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // touch stamp its answers stand at (its places written at since are
   // stamped with it or a later one).
   std::vector<unsigned char> _restAskColumn;
+  // The rows of each column that answered anything (x), as _restAsk.
+  std::vector<std::uint32_t> _restAskRows;
   std::vector<unsigned> _restColumnAt;
   const std::shared_ptr<GameCell>* _restGrid = nullptr;
   unsigned _restStamp = 0;
