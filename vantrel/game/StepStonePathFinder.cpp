@@ -988,15 +988,19 @@ bool StepStonePathFinder::selectFalling() {
   unsigned* const touchedAt = _touchedAt;
   const unsigned* const touchedColumn = _touchedColumnAt;
   Walked* const walked = _walked.data();
-  // This walk's lists and columns, beside the last walk's.
-  const unsigned char now = _listedNow ^ 1u;
+  // The lists and columns: each column's part at its own place (x *
+  // height), so that a column taken whole keeps its part where it is.
+  const unsigned char now = _listedNow;
   GameStone** const listed = _listedOf[now].data();
   int* const listedAt = _listedAtOf[now].data();
   WalkedColumn* const columns = _columnsOf[now].data();
-  GameStone* const* const listedBefore = _listedOf[_listedNow].data();
-  const int* const listedAtBefore = _listedAtOf[_listedNow].data();
-  const WalkedColumn* const columnsBefore = _columnsOf[_listedNow].data();
+#ifdef M3_FALL_STEP_CHECK
+  GameStone* const* const listedBefore = listed;
+  const int* const listedAtBefore = listedAt;
+#endif
+  // The write position in the column's part, and the parts' sum.
   unsigned count = 0;
+  unsigned total = 0;
   unsigned seen = 0;
   unsigned columnSeen = 0;
   // Every fall code asked since the last walk that asked every place, one
@@ -1064,7 +1068,8 @@ bool StepStonePathFinder::selectFalling() {
   // Column by column over the grid's rows (x + y * width).
   for (int x = 0; x < width; ++x) {
     std::size_t index = static_cast<std::size_t>(x);
-    const unsigned from = count;
+    const unsigned from = static_cast<unsigned>(x) * static_cast<unsigned>(height);
+    count = from;
     walkColumn = x;
     columnSeen = 0;
     columnOpen = 0;
@@ -1073,7 +1078,7 @@ bool StepStonePathFinder::selectFalling() {
       // A column nothing wrote at, whose answers asked again all stand,
       // lists what it listed (its part of the last walk's lists), opens
       // what it opened and lists the landings it listed.
-      const WalkedColumn& before = columnsBefore[x];
+      const WalkedColumn& before = columns[x];
       if (rowBits ? touchedColumn[x] != touched && volatileStand(x, before.again)
                   : !(before.seen & (WALK_VOLATILE | WALK_OPEN))) {
         const bool untouched = touchedColumn[x] != touched;
@@ -1116,19 +1121,8 @@ bool StepStonePathFinder::selectFalling() {
             std::abort();
           }
 #endif
-          // The two walks' lists are apart: block copies, of a fixed
-          // length where both lists have room for it (what lies past the
-          // column's part is written over or never read), so that they
-          // need no library call.
-          constexpr unsigned block = 16;
-          if (before.count <= block && count + block <= size && before.from + block <= size) {
-            std::memcpy(listed + count, listedBefore + before.from, block * sizeof(GameStone*));
-            std::memcpy(listedAt + count, listedAtBefore + before.from, block * sizeof(int));
-          } else {
-            std::copy_n(listedBefore + before.from, before.count, listed + count);
-            std::copy_n(listedAtBefore + before.from, before.count, listedAt + count);
-          }
-          count += before.count;
+          // Its part stands where the walk before left it.
+          total += before.count;
           for (std::uint32_t rows = before.open; rows != 0; rows &= rows - 1)
             openPlace(x + std::countr_zero(rows) * width, x, stamp);
           // Every landing is asked again at every walk.
@@ -1137,10 +1131,6 @@ bool StepStonePathFinder::selectFalling() {
               const Walked& known = walked[x + std::countr_zero(rows) * width];
               if (known.bits & WALK_FINISHED) _stonesFinished.push_back(known.stone);
             }
-          // The column as the walk before left it, at its place in this
-          // walk's lists.
-          columns[x] = before;
-          columns[x].from = from;
           seen |= before.seen;
           ++_keptColumns;
           continue;
@@ -1169,13 +1159,15 @@ bool StepStonePathFinder::selectFalling() {
     }
     columns[x] = WalkedColumn{from, count - from, columnSeen, false, rowBits ? columnOpen : 0u,
                               rowBits ? columnVolatile : 0u};
+    total += count - from;
     seen |= columnSeen;
   }
   _fallsSeen = falls;
-  _listedNow = now;
-  _listedCount = count;
-  _stonesToMove.assign(listed, listed + count);
+  _listedCount = total;
+  // The parts are put in one list only where it is read as one.
+  _stonesToMove.clear();
   _listedFromWalk = true;
+  _walkListed = true;
   if (kept) ++_keptWalks;
   _pathsSeen = (seen & WALK_PATH) != 0;
   // The search visits a listed stone through its own place.
@@ -1186,6 +1178,15 @@ bool StepStonePathFinder::selectFalling() {
   _walkedKept = _shortcuts && !(seen & WALK_ALL_OFF);
   if (seen & WALK_ALL_OFF) _restKept = false;
   return !(seen & WALK_NOT_REST);
+}
+
+void StepStonePathFinder::gatherListed() {
+  if (!std::exchange(_walkListed, false)) return;
+  _stonesToMove.clear();
+  if (!_listedFromWalk) return;
+  GameStone* const* const listed = _listedOf[_listedNow].data();
+  for (const WalkedColumn& column : _columnsOf[_listedNow])
+    _stonesToMove.insert(_stonesToMove.end(), listed + column.from, listed + column.from + column.count);
 }
 
 unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
@@ -1388,6 +1389,7 @@ bool StepStonePathFinder::quietRest() {
   _stonesFinished.clear();
   _stonesToMove.clear();
   _listedFromWalk = false;
+  _walkListed = false;
   return rest == Rest::QUIET;
 }
 
@@ -1408,6 +1410,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
   _stonesFinished.clear();
   _stonesToMove.clear();
   _listedFromWalk = false;
+  _walkListed = false;
   _finishedLeft = false;
   // Any place that keeps the board from rest answers; the one that did last
   // time (a cell waiting under a stone still falling, mostly) is asked first.
@@ -1609,6 +1612,7 @@ bool StepStonePathFinder::notAtRest(const GameCell* cell, const GameStone* stone
 bool StepStonePathFinder::restStep() {
   if (!_atRest) return false;
   // Unmarked when the step starts, then marked by their first visit.
+  gatherListed();
   for (GameStone* stone : _stonesToMove)
     if (!stone->processed) {
       stone->processed = true;
@@ -2061,7 +2065,10 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   _searchChanged = false;
   _visits = 0;
   // The ways are told before any stone is unmarked (they read no marks).
-  const bool kinds = _kindsTaken && _listedCount == _stonesToMove.size() && spreadMoving();
+  // The kinds' path reads the walk's parts (they stand while the list is
+  // the walk's); any other the list as one.
+  const bool walkParts = _listedFromWalk;
+  const bool kinds = _kindsTaken && walkParts && spreadMoving();
   _kindsTaken = false;
   // Resting stones are marked as their visits would mark them, before any
   // visit, and left out of the visits (a marked stone's visit returns at
@@ -2085,7 +2092,8 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     return (walked[index].bits & WALK_LISTED_AT) && movingAt[index] != stamp;
   };
   // The room only grows: the stones to visit are the first ones written.
-  if (_toVisit.size() < _stonesToMove.size()) _toVisit.resize(_stonesToMove.size());
+  const std::size_t listedSize = walkParts ? _listedCount : _stonesToMove.size();
+  if (_toVisit.size() < listedSize) _toVisit.resize(listedSize);
   GameStone** visit = _toVisit.data();
   WalkedColumn* const columns = _columnsOf[_listedNow].data();
   const std::size_t columnCount = _columnsOf[_listedNow].size();
@@ -2094,7 +2102,8 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     int restingSkipped = 0;
     // Every listed stone is at its own place: the walk gave the places.
     const int* const listedAt = _listedAtOf[_listedNow].data();
-    GameStone* const* const listed = _stonesToMove.data();
+    // The parts, each at its column's place (x * height).
+    GameStone* const* const listed = _listedOf[_listedNow].data();
     const unsigned* const movingColumnAt = _movingColumnAt.data();
     for (int x = 0; x < width; ++x) {
       WalkedColumn& column = columns[x];
@@ -2148,6 +2157,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   } else {
     // Stones on every column may be unmarked below.
     for (std::size_t x = 0; x < columnCount; ++x) columns[x].marked = false;
+    gatherListed();
     for (GameStone* stone : _stonesToMove) {
       if (kinds && restingPlace(stone)) _resting.push_back(stone);
       *visit++ = stone;
@@ -2395,6 +2405,7 @@ void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, c
   _field->manualStoneInsert(target->posX(), target->posY(), std::move(stone));
   _stonesToMove.push_back(spawned);
   _listedFromWalk = false;
+  _walkListed = false;
 
   const Direction* fall = spawnCell->getDirection();
   pathItem(*spawned, spawnCell->posX() - (fall ? fall->x() : 0), spawnCell->posY() - (fall ? fall->y() : 0), false);
@@ -2423,6 +2434,7 @@ void StepStonePathFinder::updateUniqueForSpawnedStone(GameStone& stone, int posX
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::finishPathfinding() {
   _stonesToMove.clear();
   _listedFromWalk = false;
+  _walkListed = false;
   _stonesFinished.clear();
   if (_restWithoutPaths && _movedStones.empty()) {
     _restWithoutPaths = false;

@@ -406,8 +406,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
     std::uint32_t open = 0;
     std::uint32_t again = 0;
   };
-  // This walk's and the last walk's: the listed stones, their places
-  // (x + y * width) and the columns' parts; _listedNow is this walk's.
+  // The walk's listed stones, their places (x + y * width) and the columns'
+  // parts, each part at its column's own place (x * height): a column taken
+  // whole from the walk before keeps its part where it is. One set is used
+  // (_listedNow).
   std::array<std::vector<GameStone*>, 2> _listedOf;
   std::array<std::vector<int>, 2> _listedAtOf;
   std::array<std::vector<WalkedColumn>, 2> _columnsOf;
@@ -415,6 +417,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   unsigned _listedCount = 0;
   // _stonesToMove is this walk's list as it made it.
   bool _listedFromWalk = false;
+  // ... held in the columns' parts only, not yet put into _stonesToMove.
+  bool _walkListed = false;
+  // Puts the walk's list into _stonesToMove, in the columns' order.
+  void gatherListed();
   // The fall codes asked since the last walk that asked every place, one
   // bit each (spreadMoving).
   unsigned _fallsSeen = 0;
