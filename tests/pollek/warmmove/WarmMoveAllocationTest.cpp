@@ -1,0 +1,84 @@
+// The swap that opens a warm move allocates nothing of its own: its action,
+// the views and redraw it files, the matches it finds, the explosion's action
+// and list, the analytics event and the cycle's start with its log line (kept
+// unformatted) all reuse what earlier moves left.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/LogWatch.h"
+#include "pollek/support/PlayedLevel.h"
+#include "support/CountingAllocator.h"
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+
+namespace {
+
+using namespace playtest;
+using namespace vantrel::game;
+using testsupport::allocations;
+
+// The hints' own share at the cycle's start (their analysis is stopped and
+// its state made anew): left to their side.
+constexpr long HINTS_AT_CYCLE_START = 1;
+
+struct Tally {
+  long swaps = 0;
+  long swapAllocations = 0;
+  long moveAllocations = 0;
+};
+
+// Plays the seeded player's moves on a fresh board; past the first `warm`
+// ones (the board's counters meet their keys, the spare lists fill), counts
+// the allocations of up to `counted` swaps and of their whole moves.
+Tally playWarmMoves(int number, int seed, int warm, int counted) {
+  Tally tally;
+  PlayedLevel played(*demoLevel(number), number, seed);
+  played.settle();
+  generators::RandomGenerator choice;
+  choice.initSeed(seed);
+  // A watcher reads every logged line at once; the game's own runs have none.
+  auto watcher = foundation::setLogWatcher(nullptr);
+  for (int n = 0; n < warm + counted && played.status() == 0 && played.movesLeft() > 0; ++n) {
+    GameStonePtr stone;
+    const Direction* direction = nullptr;
+    {
+      const auto moves = played.field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance);
+      if (moves.empty()) break;
+      const auto& move = moves[static_cast<std::size_t>(choice.nextInt(static_cast<int>(moves.size())))];
+      stone = move->stone()->sharedFromThis<GameStone>();
+      direction = move->direction();
+    }
+    const long before = allocations.load();
+    played.drag(stone, direction);
+    const long swapped = allocations.load();
+    played.settle();
+    if (n < warm) continue;
+    ++tally.swaps;
+    tally.swapAllocations += swapped - before;
+    tally.moveAllocations += allocations.load() - before;
+  }
+  foundation::setLogWatcher(watcher);
+  return tally;
+}
+
+TEST(WarmMoveAllocation, TheSwapOfAWarmMoveOnPlainDemoLevelsAllocatesOnlyTheHintsShare) {
+  struct Case {
+    int level;
+    int seed;
+  };
+  long moves = 0;
+  long made = 0;
+  for (const Case& c : {Case{6, 7}, Case{6, 23}, Case{8, 7}, Case{8, 23}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " seed " + std::to_string(c.seed));
+    const Tally tally = playWarmMoves(c.level, c.seed, 16, 8);
+    ASSERT_GT(tally.swaps, 0);
+    EXPECT_LE(tally.swapAllocations, HINTS_AT_CYCLE_START * tally.swaps);
+    moves += tally.swaps;
+    made += tally.moveAllocations;
+  }
+  // The rest of the move (explosions, effects, falls, the hints' analysis)
+  // is shown, not judged here: bench_move_allocations counts it per level.
+  RecordProperty("allocationsPerWarmMove", static_cast<int>(made / moves));
+}
+
+}  // namespace
