@@ -11,7 +11,8 @@ BoostersController::BoostersController() = default;
 BoostersController::~BoostersController() = default;
 
 void BoostersController::executeCycleStartMechanic() {
-  if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::DeactivateBoostersAction>(), 0);
+  using timeline::actions::view::DeactivateBoostersAction;
+  if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<DeactivateBoostersAction>(), 0);
 }
 
 INJECT_CLASS(BoostersController, "com.tramlo.vantrel.game.controllers.BoostersController", nullptr,

@@ -178,8 +178,8 @@ bool CycleEndController::cycleEnd(const std::string& reason) {
   _lastEndNamed = false;
   if (levelState == 0 && _field != nullptr && _field->player && _gameTimeline != nullptr) {
     _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::RedrawCellsBackLayer>(), 0);
-    _gameTimeline->addAction(
-        foundation::memory::makeRecycled<timeline::actions::view::ActivateFieldAction>(timeline::actions::view::ActivateFieldAction::FORCE_ALL), 0);
+    using timeline::actions::view::ActivateFieldAction;
+    _gameTimeline->addAction(foundation::memory::makeRecycled<ActivateFieldAction>(ActivateFieldAction::FORCE_ALL), 0);
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #include "vantrel/game/controllers/UserMoveController.h"
 
+#include "foundation/events/EventPhase.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/LevelCounter.h"
@@ -20,6 +21,9 @@ void UserMoveController::executeCycleStartMechanic() {
   }
   if (_bossAIController) _bossAIController->userMarchAction();
   if (_ed) {
+    _movesEvent->target(nullptr);
+    _movesEvent->currentTarget(nullptr);
+    _movesEvent->setPhase(foundation::events::EventPhase::AT_TARGET);
     _movesEvent->cancelFlag = _movesEvent->cancelNowFlag = false;
     _ed->dispatchEvent(*_movesEvent);
   }

@@ -4,6 +4,7 @@
 
 #include "foundation/Cc.h"
 #include "foundation/Value.h"
+#include "foundation/events/EventPhase.h"
 #include "foundation/memory/Recycler.h"
 #include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/analytics/M3AnalyticsEvent.h"
@@ -181,7 +182,8 @@ void SwapAction::swap(const CombinationList& combinations) {
   if (auto centered = getCenteredCombination(_combinations)) {
     GameStonePtr merge = mergeStoneOf(*centered);
     centered->mergeStone(merge.get());
-    auto view = foundation::memory::makeRecycled<view::MergeSwapViewAction>(centered->stone()->sharedFromThis<GameStone>(), merge);
+    GameStonePtr centre = centered->stone()->sharedFromThis<GameStone>();
+    auto view = foundation::memory::makeRecycled<view::MergeSwapViewAction>(std::move(centre), merge);
     startExplosions(view->getDurration(), explode);
     timeline.addAction(view, 0);
     return;
@@ -215,6 +217,10 @@ void SwapAction::startExplosions(float delay, std::shared_ptr<ExplodeCombination
   foundation::ValueArray& list = event->data().asArray();
   for (const auto& combination : _combinations)
     list.emplace_back(std::static_pointer_cast<foundation::Object>(combination));
+  // As a new event would start: the targets are the dispatcher's, this level's.
+  event->target(nullptr);
+  event->currentTarget(nullptr);
+  event->setPhase(foundation::events::EventPhase::AT_TARGET);
   event->cancelFlag = event->cancelNowFlag = false;
   factory->ed->dispatchEvent(*event);
   if (event->data().arrayPtr().use_count() == 1) list.clear();
