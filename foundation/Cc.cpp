@@ -67,6 +67,16 @@ void Cc::deliver(foundation::ConsoleLevel level, std::optional<std::string_view>
   logSink().handleCcLog(channel, values);
 }
 
+void Cc::logDeferred(const foundation::DeferredLine& line) {
+  Wiring& w = wiring();
+  if (w.muted) return;
+  if (w.watcher || w.console || w.echo) {
+    log(line.text());
+    return;
+  }
+  logSink().handleDeferred(line);
+}
+
 void Cc::addSlashCommand(const std::string& command, foundation::ConsoleCommand callback) {
   Wiring& w = wiring();
   std::string key = command;

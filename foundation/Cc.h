@@ -12,6 +12,7 @@
 
 namespace foundation {
 class ILogSink;
+struct DeferredLine;
 }
 
 // The one logging entry point. Every call hands its values first to the
@@ -71,6 +72,11 @@ class Cc {
   static void explode(A&&... values) {
     entry(foundation::ConsoleLevel::Error, std::nullopt, pack(std::forward<A>(values)...));
   }
+
+  // A debug line with no channel that the in-memory log keeps unformatted
+  // until read; any other reader (console, watcher, echo, file log) gets
+  // its text at once, as from log.
+  static void logDeferred(const foundation::DeferredLine& line);
 
   // Registers a console command; the handler gets the rest of the typed line.
   // A later registration under the same name (any case) replaces it. Commands

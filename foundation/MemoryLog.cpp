@@ -28,6 +28,25 @@ void MemoryLog::handleCcLog(std::optional<std::string_view> channel, const Value
   _lines.push_back(formatLine(channel, values));
 }
 
+void MemoryLog::handleDeferred(const DeferredLine& line) { _deferred.push_back(Deferred{_lines.size(), line}); }
+
+void MemoryLog::placeDeferred() const {
+  std::vector<std::string> merged;
+  merged.reserve(_lines.size() + _deferred.size());
+  std::size_t next = 0;
+  auto placeUpTo = [&](std::size_t before) {
+    for (; next < _deferred.size() && _deferred[next].before <= before; ++next)
+      merged.push_back(formatLine(std::nullopt, ValueArray{Value(_deferred[next].line.text())}));
+  };
+  for (std::size_t i = 0; i < _lines.size(); ++i) {
+    placeUpTo(i);
+    merged.push_back(std::move(_lines[i]));
+  }
+  placeUpTo(_lines.size());
+  _lines = std::move(merged);
+  _deferred.clear();
+}
+
 std::string MemoryLog::getLogContent() { return std::string(); }
 
 std::optional<std::vector<std::uint8_t>> MemoryLog::getZippedLogs(bool, bool) { return std::nullopt; }
@@ -38,6 +57,7 @@ void MemoryLog::push(std::string line) {
 }
 
 std::string MemoryLog::content() const {
+  if (!_deferred.empty()) placeDeferred();
   std::string out;
   for (const auto& l : _lines) out += l;
   return out;

@@ -22,18 +22,32 @@ class MemoryLog : public ILogSink {
   static std::string formatLine(std::optional<std::string_view> channel, const ValueArray& values);
 
   void handleCcLog(std::optional<std::string_view> channel, const ValueArray& values) override;
+  // Kept as it is (no text, nothing allocated once the list has room) until
+  // the lines are read; it then reads as handleCcLog would have written it.
+  void handleDeferred(const DeferredLine& line) override;
   // There is no log file, so nothing to read back or pack.
   std::string getLogContent() override;
   std::optional<std::vector<std::uint8_t>> getZippedLogs(bool isError, bool withScreenshot) override;
 
   // Adds a line as it stands; a line feed is appended when it has none.
   void push(std::string line);
-  const std::vector<std::string>& lines() const { return _lines; }
+  const std::vector<std::string>& lines() const {
+    if (!_deferred.empty()) placeDeferred();
+    return _lines;
+  }
   // Every line joined, oldest first.
   std::string content() const;
 
  private:
-  std::vector<std::string> _lines;
+  struct Deferred {
+    std::size_t before;  // the line it comes before: _lines' size when logged
+    DeferredLine line;
+  };
+  // Makes the deferred lines' texts and puts them in their places.
+  void placeDeferred() const;
+
+  mutable std::vector<std::string> _lines;
+  mutable std::vector<Deferred> _deferred;
 };
 
 }  // namespace foundation

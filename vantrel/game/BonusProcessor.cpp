@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -178,7 +179,9 @@ std::shared_ptr<BonusProcessor::ExplosionList> BonusProcessor::explodeProcess(
   explodeBonus(explosion);
   if (_explodedStones.empty()) return nullptr;
   const bool square = e == StoneEffect::SQUARE || e == StoneEffect::SQUARE_SQUARE;
-  auto children = std::make_shared<ExplosionList>();
+  // A bonus's explosion makes one list per stone it explodes: its block and
+  // its storage are both recycled.
+  std::shared_ptr<ExplosionList> children = foundation::memory::makeRecycled<SpareExplosionList>();
   children->reserve(_explodedStones.size());
   for (StonePtr target : _explodedStones) {
     if (target->skipInBonusSelector) {
@@ -639,17 +642,18 @@ void BonusProcessor::squaresToAnalitics(const StoneList& stones) {
 
 void BonusProcessor::skipExplodedBarriers(Explosion* explosion, StoneList& result) {
   if (!explosion) return;
-  std::vector<std::shared_ptr<Explosion>> related;
+  // Skipping changes no explosion tree: they are walked in place.
+  auto skipOf = [&](Explosion* related) {
+    if (related != explosion) skipChildExplosions(related, result);
+  };
   if (explosion->delayedExplosion && explosion->delayedTogether) {
     for (const auto& weak : *explosion->delayedTogether)
-      if (auto e = weak.lock()) related.push_back(e);
+      if (auto e = weak.lock()) skipOf(e.get());
   } else if (auto parent = parentOf(explosion)) {
-    related.push_back(parent);
+    skipOf(parent.get());
   } else {
-    related = explosion->explosions();
+    for (const auto& e : explosion->explosions()) skipOf(e.get());
   }
-  for (const auto& e : related)
-    if (e.get() != explosion) skipChildExplosions(e.get(), result);
 }
 
 void BonusProcessor::skipChildExplosions(Explosion* explosion, StoneList& result) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/InjectDeclare.h"
 
 namespace inject {
@@ -68,6 +69,14 @@ class BonusProcessor : public foundation::Object {
   using StoneList = std::vector<StonePtr>;
   using CombinationList = std::vector<std::shared_ptr<Combination>>;
   using ExplosionList = std::vector<std::shared_ptr<Explosion>>;
+  // An explosion list that takes its storage from a spare and gives it back.
+  struct SpareExplosionList : ExplosionList {
+    using Spares = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, SpareExplosionList>;
+    SpareExplosionList() : ExplosionList(Spares::take()) {}
+    ~SpareExplosionList() { Spares::give(*this); }
+    SpareExplosionList(const SpareExplosionList&) = delete;
+    SpareExplosionList& operator=(const SpareExplosionList&) = delete;
+  };
   // Membership only, never walked.
   using StoneSet = std::unordered_set<const GameStone*>;
   using EffectList = std::vector<const StoneEffect*>;

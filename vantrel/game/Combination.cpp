@@ -12,6 +12,9 @@ namespace vantrel::game {
 
 namespace {
 
+// The stones of a line of five, or a square with its extras.
+constexpr std::size_t OWN_STONES_ROOM = 8;
+
 template <class V>
 void setEntry(std::optional<Combination::StoneMap<V>>& map, GameStone* stone, V value) {
   if (!map) map.emplace();
@@ -75,8 +78,11 @@ void Combination::assignList(StoneList& target, bool& present, const StoneList* 
 }
 
 void Combination::joinLists() {
-  // A few stones each: element by element beats three block copies.
-  _ownStones.reserve(_horizontal.size() + _vertical.size() + _diagonal.size());
+  // A few stones each: element by element beats three block copies. A
+  // combination is reused for matches of every shape: room for the usual
+  // ones at once, so that a larger match met later needs no new block.
+  const std::size_t count = _horizontal.size() + _vertical.size() + _diagonal.size();
+  if (_ownStones.capacity() < count) _ownStones.reserve(std::max<std::size_t>(count, OWN_STONES_ROOM));
   for (GameStone* s : _horizontal) _ownStones.push_back(s);
   for (GameStone* s : _vertical) _ownStones.push_back(s);
   for (GameStone* s : _diagonal) _ownStones.push_back(s);

@@ -1,5 +1,6 @@
 #include "vantrel/game/Explosion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/NumberText.h"
@@ -137,6 +138,11 @@ void Explosion::pushExplosion(ExplosionPtr child) {
   if (!_explosions) _explosions.emplace();
   if (_explosions->capacity() == 0) *_explosions = ChildLists::take();
   _explosions->push_back(std::move(child));
+}
+
+void Explosion::removeExplosion(const ExplosionPtr& child) {
+  if (!_explosions) _explosions.emplace();
+  _explosions->erase(std::remove(_explosions->begin(), _explosions->end(), child), _explosions->end());
 }
 
 std::string Explosion::debugInfoString() const {

@@ -89,6 +89,8 @@ class Explosion : public foundation::Object {
   bool hasExplosionList() const { return _explosions.has_value(); }
   // Appends an explosion made elsewhere; its parent link is the caller's.
   void pushExplosion(ExplosionPtr child);
+  // Drops `child` from the children, in place; the list exists afterwards.
+  void removeExplosion(const ExplosionPtr& child);
   const std::vector<std::shared_ptr<graphics::FlyToPanelData>>& flyEffects() const { return _flyEffects; }
   const std::vector<std::shared_ptr<Score>>& scores() const { return _scores; }
   std::vector<std::shared_ptr<Score>>& scores() { return _scores; }

@@ -120,7 +120,9 @@ void FieldTable::updateActiveArea() {
   const int cy = _camera->posY();
   const int hw = static_cast<int>(std::ceil((_activeWidth - 1) * 0.5));
   const int hh = static_cast<int>(std::ceil((_activeHeight - 1) * 0.5));
-  _activeArea = std::make_shared<Area>(cx - hw, cy - hh, cx + hw + _activeWidth % 2, cy + hh + _activeHeight % 2);
+  // Set at every move: the memory is recycled.
+  _activeArea = foundation::memory::makeRecycled<Area>(cx - hw, cy - hh, cx + hw + _activeWidth % 2,
+                                                      cy + hh + _activeHeight % 2);
 }
 
 void FieldTable::dispose() {

@@ -12,6 +12,7 @@
 #include "foundation/Value.h"
 #include "foundation/geom/Rectangle.h"
 #include "foundation/matrix/Table.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/sort/ISorter.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/GameCell.h"
@@ -73,7 +74,9 @@ class FieldTable : public foundation::Object, public ICellTable {
   using Cells = vantrel::matrix::Table<GameCellPtr>;
   // Membership only, never walked: hash order cannot leak into results.
   using StoneSet = std::unordered_set<const GameStone*>;
-  using CellSet = std::unordered_set<const GameCell*>;
+  // Its nodes are recycled: every ranked selection fills it anew.
+  using CellSet = std::unordered_set<const GameCell*, std::hash<const GameCell*>, std::equal_to<const GameCell*>,
+                                     foundation::memory::RecyclingAllocator<const GameCell*>>;
   using SelectorList = std::vector<selector::ICellStoneSelector*>;
   using RecordList = std::vector<std::shared_ptr<dataSourcesObjs::FieldCellDataSource>>;
   using ParserMap = std::map<std::string, std::shared_ptr<tableParsers::ITableParser>, std::less<>>;

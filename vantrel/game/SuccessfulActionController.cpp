@@ -18,16 +18,11 @@ void SuccessfulActionController::setRequirements(const GoalList& goals) {
 
 void SuccessfulActionController::startMove() {
   _success = false;
-  if (!counter) {
-    _startCounter = nullptr;
-    return;
-  }
-  // Only this controller reads the copy: the last move's is written over,
-  // in place, rather than a new counter made at every move.
-  if (_startCounter)
-    _startCounter->data()->assign(*counter->data());
-  else
-    _startCounter = counter->copy();
+  _started = counter != nullptr;
+  if (!_started) return;
+  _startValues.resize(_uiRequirementList.size());
+  for (std::size_t i = 0; i < _uiRequirementList.size(); ++i)
+    _startValues[i] = counter->getValue(_uiRequirementList[i]);
 }
 
 void SuccessfulActionController::endMove() {
@@ -40,9 +35,13 @@ void SuccessfulActionController::endMove() {
 }
 
 bool SuccessfulActionController::check(const std::string& key) const {
-  if (!_startCounter || !counter) return false;
+  if (!_started || !counter) return false;
+  std::size_t at = 0;
+  while (at < _uiRequirementList.size() && _uiRequirementList[at] != key) ++at;
+  // A goal added since the move started has no start value either.
+  if (at == _uiRequirementList.size() || at >= _startValues.size()) return false;
   const std::int32_t now = counter->getValue(key);
-  const std::int32_t before = _startCounter->getValue(key);
+  const std::int32_t before = _startValues[at];
   if (key == StoneType::WATER->name()) return now < before;
   return now != before;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ class LevelRequirement;
 }
 
 // Whether the last move advanced a goal shown to the player: the counters
-// of those goals are compared with a copy taken when the move started.
+// of those goals are compared with their values when the move started.
 class SuccessfulActionController : public foundation::Object {
  public:
   using GoalList = std::vector<std::shared_ptr<requirements::LevelRequirement>>;
@@ -25,7 +26,8 @@ class SuccessfulActionController : public foundation::Object {
   virtual void destroy() {}
   virtual void startMove();
   virtual void endMove();
-  // "water" counts only when it fell; any other goal when it changed.
+  // "water" counts only when it fell; any other goal when it changed. A key
+  // that names no shown goal has no start value: false.
   virtual bool check(const std::string& key) const;
   virtual void setRequirements(const GoalList& goals);
   virtual bool success() const { return _success; }
@@ -36,7 +38,11 @@ class SuccessfulActionController : public foundation::Object {
   INJECT_DECLARE();
 
   bool _success = false;
-  std::shared_ptr<LevelCounter> _startCounter;
+  // Whether a move started with a counter; then each shown goal's counter
+  // as it stood, in the goals' order (only these are read: no copy of the
+  // whole counter at every move).
+  bool _started = false;
+  std::vector<std::int32_t> _startValues;
   std::vector<std::string> _uiRequirementList;
 };
 

@@ -1,5 +1,6 @@
 #include "vantrel/graphics/InteractionController.h"
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -80,7 +81,8 @@ bool InteractionController::isLocked(const std::string& key) const {
 void InteractionController::onStoneDrag(foundation::events::Event& event) {
   auto* drag = dynamic_cast<events::DragEvent*>(&event);
   if (!drag || !_timeline) return;
-  _timeline->addAction(std::make_shared<game::timeline::actions::SwapAction>(drag->stone, drag->direction), 0);
+  using game::timeline::actions::SwapAction;
+  _timeline->addAction(foundation::memory::makeRecycled<SwapAction>(drag->stone, drag->direction), 0);
 }
 
 void InteractionController::onStoneClick(foundation::events::Event& event) {

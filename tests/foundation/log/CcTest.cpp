@@ -118,6 +118,24 @@ TEST_F(CcTest, DebugAlsoWritesTheHostLogBetweenConsoleAndFileLog) {
   EXPECT_EQ(calls[2].text, "a null 2.5 \n");
 }
 
+namespace {
+int gFormatted = 0;
+void formatPair(std::string& out, const int* values) {
+  ++gFormatted;
+  out = "pair " + std::to_string(values[0]) + "/" + std::to_string(values[1]);
+}
+}  // namespace
+
+TEST_F(CcTest, ADeferredLineReachesAnAttachedConsoleAndSinkAtOnceAsText) {
+  Cc::logDeferred(foundation::DeferredLine{&formatPair, {7, 8, 0, 0}});
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].who, "console");
+  EXPECT_EQ(calls[0].level, ConsoleLevel::Debug);
+  EXPECT_EQ(calls[0].text, "pair 7/8 \n");
+  EXPECT_EQ(calls[1].who, "sink");
+  EXPECT_EQ(calls[1].text, "pair 7/8 \n");
+}
+
 TEST_F(CcTest, ServicesAreForwarded) {
   Cc::visible(true);
   EXPECT_EQ(console.visible, true);
@@ -177,6 +195,33 @@ TEST(CcLine, WithoutAttachmentsLinesStayInTheMemoryLog) {
   EXPECT_FALSE(Cc::getAllLogBinary(false, false).has_value());
   memory.push("raw entry");
   EXPECT_EQ(memory.lines().back(), "raw entry\n");
+}
+
+// The memory log keeps a deferred line unformatted and reads it in its place
+// among the others, with the text an immediate line would have had.
+TEST(CcLine, TheMemoryLogFormatsADeferredLineOnlyWhenReadAndInItsPlace) {
+  auto suite = foundation::setLogWatcher(nullptr);  // a watcher reads every line at once
+  auto& memory = foundation::MemoryLog::instance();
+  const std::size_t before = memory.lines().size();
+  gFormatted = 0;
+  Cc::logDeferred(foundation::DeferredLine{&formatPair, {1, 2, 0, 0}});
+  Cc::log("between", 3);
+  Cc::logDeferred(foundation::DeferredLine{&formatPair, {4, 5, 0, 0}});
+  Cc::logDeferred(foundation::DeferredLine{&formatPair, {6, 7, 0, 0}});
+  Cc::setMuted(true);
+  Cc::logDeferred(foundation::DeferredLine{&formatPair, {8, 9, 0, 0}});
+  Cc::setMuted(false);
+  EXPECT_EQ(gFormatted, 0);
+  const std::vector<std::string> lines(memory.lines().begin() + static_cast<std::ptrdiff_t>(before),
+                                       memory.lines().end());
+  EXPECT_EQ(gFormatted, 3);
+  EXPECT_EQ(lines, (std::vector<std::string>{"pair 1/2 \n", "between 3 \n", "pair 4/5 \n", "pair 6/7 \n"}));
+  memory.lines();  // placed once
+  EXPECT_EQ(gFormatted, 3);
+  Cc::logDeferred(foundation::DeferredLine{&formatPair, {10, 11, 0, 0}});
+  const std::string content = memory.content();
+  EXPECT_EQ(content.substr(content.size() - 12), "pair 10/11 \n");
+  foundation::setLogWatcher(suite);
 }
 
 TEST(CcWatch, TheWatcherSeesEveryLineButMutedOnesAndTheSuiteFailsOnASecret) {

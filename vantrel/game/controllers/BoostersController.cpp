@@ -1,5 +1,6 @@
 #include "vantrel/game/controllers/BoostersController.h"
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/view/DeactivateBoostersAction.h"
@@ -10,7 +11,8 @@ BoostersController::BoostersController() = default;
 BoostersController::~BoostersController() = default;
 
 void BoostersController::executeCycleStartMechanic() {
-  if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::view::DeactivateBoostersAction>(), 0);
+  using timeline::actions::view::DeactivateBoostersAction;
+  if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<DeactivateBoostersAction>(), 0);
 }
 
 INJECT_CLASS(BoostersController, "com.tramlo.vantrel.game.controllers.BoostersController", nullptr,

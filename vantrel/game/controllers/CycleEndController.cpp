@@ -1,6 +1,7 @@
 #include "vantrel/game/controllers/CycleEndController.h"
 
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameField.h"
@@ -176,9 +177,9 @@ bool CycleEndController::cycleEnd(const std::string& reason) {
   if (!runList(_cycleFinishMechanics, reason, levelState, again, _lastEndNamed) || again) return false;
   _lastEndNamed = false;
   if (levelState == 0 && _field != nullptr && _field->player && _gameTimeline != nullptr) {
-    _gameTimeline->addAction(std::make_shared<timeline::actions::view::RedrawCellsBackLayer>(), 0);
-    _gameTimeline->addAction(
-        std::make_shared<timeline::actions::view::ActivateFieldAction>(timeline::actions::view::ActivateFieldAction::FORCE_ALL), 0);
+    _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::RedrawCellsBackLayer>(), 0);
+    using timeline::actions::view::ActivateFieldAction;
+    _gameTimeline->addAction(foundation::memory::makeRecycled<ActivateFieldAction>(ActivateFieldAction::FORCE_ALL), 0);
   }
   return true;
 }

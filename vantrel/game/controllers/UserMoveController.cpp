@@ -1,5 +1,6 @@
 #include "vantrel/game/controllers/UserMoveController.h"
 
+#include "foundation/events/EventPhase.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/LevelCounter.h"
@@ -8,7 +9,7 @@
 
 namespace vantrel::game::controllers {
 
-UserMoveController::UserMoveController() = default;
+UserMoveController::UserMoveController() : _movesEvent(std::make_unique<graphics::M3GameEvent>(UPDATE_MOVES_COUNT)) {}
 UserMoveController::~UserMoveController() = default;
 
 bool UserMoveController::doExecuteCycleStart(int mode, int levelState) { return mode == 0 && levelState == 0; }
@@ -20,8 +21,11 @@ void UserMoveController::executeCycleStartMechanic() {
   }
   if (_bossAIController) _bossAIController->userMarchAction();
   if (_ed) {
-    graphics::M3GameEvent event(UPDATE_MOVES_COUNT);
-    _ed->dispatchEvent(event);
+    _movesEvent->target(nullptr);
+    _movesEvent->currentTarget(nullptr);
+    _movesEvent->setPhase(foundation::events::EventPhase::AT_TARGET);
+    _movesEvent->cancelFlag = _movesEvent->cancelNowFlag = false;
+    _ed->dispatchEvent(*_movesEvent);
   }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/timeline/ICycleStartController.h"
@@ -8,6 +10,9 @@ class IEventDispatcher;
 }
 namespace vantrel::game {
 class LevelCounter;
+}
+namespace vantrel::graphics {
+class M3GameEvent;
 }
 namespace vantrel::game::core::controllers::bossFight {
 class BossAIController;
@@ -33,6 +38,8 @@ class UserMoveController : public foundation::Object, public timeline::ICycleSta
   foundation::events::IEventDispatcher* _ed = nullptr;
   LevelCounter* _counter = nullptr;
   core::controllers::bossFight::BossAIController* _bossAIController = nullptr;
+  // Made once and sent again at every move.
+  std::unique_ptr<graphics::M3GameEvent> _movesEvent;
 };
 
 }  // namespace vantrel::game::controllers

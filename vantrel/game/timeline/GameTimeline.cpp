@@ -11,6 +11,7 @@
 
 #include "display/animation/Juggler.h"
 #include "foundation/Cc.h"
+#include "foundation/ILogSink.h"
 #include "foundation/errors/IllegalOperationError.h"
 #include "foundation/events/EventPhase.h"
 #include "foundation/events/IEventDispatcher.h"
@@ -467,13 +468,22 @@ bool GameTimeline::eachFrameIdleWithoutCycle() {
   return _eachFrameIdle;
 }
 
+namespace {
+
+// Made only when the log is read: a cycle starts at every move.
+void cycleStartLine(std::string& out, const int* values) {
+  out = "startCycle mode: " + std::to_string(values[0]) + ", current: " + std::to_string(values[1]) +
+        ", runed: " + (values[2] != 0 ? "true" : "false");
+}
+
+}  // namespace
+
 void GameTimeline::startCycle(int mode) {
   if (!_gameStarted)
     throw foundation::errors::IllegalOperationError(
         "Timeline is inactive - can't start cycle. Call Gametimeline.startGame first");
   if (!headless())
-    Cc::log("startCycle mode: " + std::to_string(mode) + ", current: " + std::to_string(_currrentMode) +
-            ", runed: " + (_runCycleEnd ? "true" : "false"));
+    Cc::logDeferred(foundation::DeferredLine{&cycleStartLine, {mode, _currrentMode, _runCycleEnd ? 1 : 0, 0}});
   ++_changes;
   if (_runCycleEnd) {
     if (mode == 0) {

@@ -1,8 +1,6 @@
 #include "vantrel/game/timeline/actions/SquareExplodeFinishAction.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "foundation/memory/Recycler.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
@@ -19,10 +17,10 @@
 namespace vantrel::game::timeline::actions {
 
 SquareExplodeFinishAction::SquareExplodeFinishAction(std::shared_ptr<Explosion> targetExplosion)
-    : _targetExplosion(std::move(targetExplosion)) {
+    : _targetExplosion(std::move(targetExplosion)), _ancestors(SpareAncestors::take()) {
   if (_targetExplosion) _targetExplosion->collectAncestors(_ancestors);
 }
-SquareExplodeFinishAction::~SquareExplodeFinishAction() = default;
+SquareExplodeFinishAction::~SquareExplodeFinishAction() { SpareAncestors::give(_ancestors); }
 
 bool SquareExplodeFinishAction::lockCycle() const {
   return !(factory && factory->fieldBuilderDO && factory->fieldBuilderDO->oldMode);
@@ -43,11 +41,9 @@ void SquareExplodeFinishAction::execute() {
   stone->lockExplode = false;
   stone->destroyFromSquare = false;
 
-  auto replacement = std::make_shared<Explosion>(stone, ExplosionEffect::NONE);
+  auto replacement = foundation::memory::makeRecycled<Explosion>(stone, ExplosionEffect::NONE);
   if (auto parent = target.parentExplosion.lock()) {
-    std::vector<std::shared_ptr<Explosion>> children = parent->explosions();
-    children.erase(std::remove(children.begin(), children.end(), _targetExplosion), children.end());
-    parent->explosions(std::move(children));
+    parent->removeExplosion(_targetExplosion);
     replacement->parentExplosion = parent;
     parent->pushExplosion(replacement);
   }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
@@ -22,7 +23,8 @@ class SquareExplodeFinishAction : public BaseAction {
 
  private:
   std::shared_ptr<Explosion> _targetExplosion;
-  // The target's tree, alive until the square lands.
+  // The target's tree, alive until the square lands; in a spare list.
+  using SpareAncestors = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, SquareExplodeFinishAction>;
   std::vector<std::shared_ptr<Explosion>> _ancestors;
 };
 

@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/SquareExplodeStartAction.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
@@ -26,10 +27,10 @@ void SquareExplodeStartAction::execute() {
     if (const GameStone* stone = target->stone().get()) run.touched(stone->posX(), stone->posY());
   GameTimeline& timeline = *factory->timeline;
   for (const auto& target : *targets) {
-    auto flight = std::make_shared<view::SquareExplodeStartViewAction>(target);
+    auto flight = foundation::memory::makeRecycled<view::SquareExplodeStartViewAction>(target);
     timeline.addAction(flight, 0);
     // The flight has the factory now, so it knows its time.
-    timeline.addAction(std::make_shared<SquareExplodeFinishAction>(target), flight->getDuration());
+    timeline.addAction(foundation::memory::makeRecycled<SquareExplodeFinishAction>(target), flight->getDuration());
   }
 }
 

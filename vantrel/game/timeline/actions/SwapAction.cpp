@@ -4,6 +4,8 @@
 
 #include "foundation/Cc.h"
 #include "foundation/Value.h"
+#include "foundation/events/EventPhase.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/analytics/M3AnalyticsEvent.h"
 #include "vantrel/domain/M3Repository.h"
@@ -57,7 +59,7 @@ std::string locks(const GameStone& stone) {
 
 SwapAction::SwapAction(std::shared_ptr<GameStone> stone1, const Direction* direction)
     : _stone1(std::move(stone1)), _direction(direction) {}
-SwapAction::~SwapAction() = default;
+SwapAction::~SwapAction() { ExplodeCombinationsAction::SpareLists::give(_combinations); }
 
 void SwapAction::execute() {
   LevelCounter& counter = *factory->counter;
@@ -118,7 +120,14 @@ void SwapAction::execute() {
 }
 
 SwapAction::CombinationList SwapAction::findCombinations() const {
-  return factory->field->findCombinations({_stone1, _stone2});
+  // The pair in a kept list, and the result in a spare one that the explosion
+  // hands back: a warm swap allocates neither.
+  thread_local GameField::StoneList pair;
+  pair.assign({_stone1, _stone2});
+  CombinationList result = ExplodeCombinationsAction::SpareLists::take();
+  factory->field->findCombinations(pair, true, true, result);
+  pair.clear();
+  return result;
 }
 
 void SwapAction::playSound(const char* id) const {
@@ -128,18 +137,20 @@ void SwapAction::playSound(const char* id) const {
 void SwapAction::swapRegular() {
   GameField& field = *factory->field;
   field.swap(_stone1, _stone2);
-  factory->timeline->addAction(
-      std::make_shared<view::UpdateStonesAction>(view::UpdateStonesAction::StoneList{_stone1, _stone2}), 0);
-  const CombinationList combinations = findCombinations();
+  factory->timeline->addAction(foundation::memory::makeRecycled<view::UpdateStonesAction>(_stone1, _stone2), 0);
+  CombinationList combinations = findCombinations();
   playSound(!combinations.empty() && _stone1->effect() == StoneEffect::SQUARE_SQUARE ? "square_match" : "12_swap");
   if (!combinations.empty()) {
     ReplayRecorder::getInstance()->swap(_stoneX, _stoneY, _direction, true);
-    swap(combinations);
+    // Taken over rather than copied.
+    _combinations = std::move(combinations);
+    swap(_combinations);
     return;
   }
+  ExplodeCombinationsAction::SpareLists::give(combinations);
   ReplayRecorder::getInstance()->swap(_stoneX, _stoneY, _direction, false);
   field.swap(_stone1, _stone2);
-  dummySwap(std::make_shared<view::DummySwapViewAction>(_stone1, _stone2));
+  dummySwap(foundation::memory::makeRecycled<view::DummySwapViewAction>(_stone1, _stone2));
 }
 
 void SwapAction::swapIceCream() {
@@ -148,16 +159,18 @@ void SwapAction::swapIceCream() {
   field.stoneSetPosition(*_stone2, _stoneX, _stoneY);
   factory->timeline->addAction(std::make_shared<view::UpdateStonesAction>(view::UpdateStonesAction::StoneList{_stone1}),
                                0);
-  const CombinationList combinations = findCombinations();
+  _combinations = findCombinations();
   playSound("12_swap");
   ReplayRecorder::getInstance()->swap(_stoneX, _stoneY, _direction, true);
-  swap(combinations);
+  swap(_combinations);
 }
 
 void SwapAction::swap(const CombinationList& combinations) {
-  _combinations = combinations;
+  if (&combinations != &_combinations) _combinations = combinations;
   userMarchSet(_combinations);
-  auto explode = std::make_shared<ExplodeCombinationsAction>(_combinations, true);
+  CombinationList exploded = ExplodeCombinationsAction::SpareLists::take();
+  exploded.assign(_combinations.begin(), _combinations.end());
+  auto explode = foundation::memory::makeRecycled<ExplodeCombinationsAction>(std::move(exploded), true);
   // Locked before the cycle-start mechanics run, so nothing else takes them.
   explode->lockStones();
   GameTimeline& timeline = *factory->timeline;
@@ -169,7 +182,8 @@ void SwapAction::swap(const CombinationList& combinations) {
   if (auto centered = getCenteredCombination(_combinations)) {
     GameStonePtr merge = mergeStoneOf(*centered);
     centered->mergeStone(merge.get());
-    auto view = std::make_shared<view::MergeSwapViewAction>(centered->stone()->sharedFromThis<GameStone>(), merge);
+    GameStonePtr centre = centered->stone()->sharedFromThis<GameStone>();
+    auto view = foundation::memory::makeRecycled<view::MergeSwapViewAction>(std::move(centre), merge);
     startExplosions(view->getDurration(), explode);
     timeline.addAction(view, 0);
     return;
@@ -187,18 +201,29 @@ void SwapAction::swap(const CombinationList& combinations) {
       return;
     }
   }
-  auto view = std::make_shared<view::RegularSwapViewAction>(_stone1, _stone2, SWAP_DURATION);
+  auto view = foundation::memory::makeRecycled<view::RegularSwapViewAction>(_stone1, _stone2, SWAP_DURATION);
   timeline.addAction(view, 0);
   startExplosions(view->getDurration(), explode);
 }
 
 void SwapAction::startExplosions(float delay, std::shared_ptr<ExplodeCombinationsAction> explode) {
   analytics::CategoryLevels::addAvailableMovesList(factory->hintsManager->getCombinations());
-  foundation::Value list = foundation::Value::array();
+  // One event whose list is refilled at every swap and emptied after it;
+  // should a listener keep the list, the next swap starts a new event.
+  thread_local std::unique_ptr<analytics::M3AnalyticsEvent> event;
+  if (!event || event->data().arrayPtr().use_count() > 1)
+    event = std::make_unique<analytics::M3AnalyticsEvent>(analytics::M3AnalyticsEvent::COMBINATIONS_TO_ANALITICS,
+                                                          foundation::Value::array());
+  foundation::ValueArray& list = event->data().asArray();
   for (const auto& combination : _combinations)
-    list.push(foundation::Value(std::static_pointer_cast<foundation::Object>(combination)));
-  analytics::M3AnalyticsEvent event(analytics::M3AnalyticsEvent::COMBINATIONS_TO_ANALITICS, list);
-  factory->ed->dispatchEvent(event);
+    list.emplace_back(std::static_pointer_cast<foundation::Object>(combination));
+  // As a new event would start: the targets are the dispatcher's, this level's.
+  event->target(nullptr);
+  event->currentTarget(nullptr);
+  event->setPhase(foundation::events::EventPhase::AT_TARGET);
+  event->cancelFlag = event->cancelNowFlag = false;
+  factory->ed->dispatchEvent(*event);
+  if (event->data().arrayPtr().use_count() == 1) list.clear();
   GameTimeline& timeline = *factory->timeline;
   // A swap made outside the timeline's step (a drag) would run explosions
   // due now at once, and with them whatever they file for now, ahead of
@@ -220,11 +245,10 @@ void SwapAction::dummySwap(std::shared_ptr<view::BaseSwapViewAction> view) {
   GameTimeline& timeline = *factory->timeline;
   timeline.addAction(view, 0);
   const float duration = view->getDurration();
-  timeline.addAction(std::make_shared<view::DeactivateFieldAction>(SWAP_LOCK), 0);
-  timeline.addAction(std::make_shared<view::ActivateFieldAction>(SWAP_LOCK), duration);
+  timeline.addAction(foundation::memory::makeRecycled<view::DeactivateFieldAction>(SWAP_LOCK), 0);
+  timeline.addAction(foundation::memory::makeRecycled<view::ActivateFieldAction>(SWAP_LOCK), duration);
   timeline.addAction(std::make_shared<UnlockStonesAction>(UnlockStonesAction::StoneList{_stone1, _stone2}), duration);
-  timeline.addAction(std::make_shared<view::UpdateStonesAction>(view::UpdateStonesAction::StoneList{_stone1, _stone2}),
-                     duration);
+  timeline.addAction(foundation::memory::makeRecycled<view::UpdateStonesAction>(_stone1, _stone2), duration);
   if (!timeline.cycleStarted()) {
     timeline.addAction(std::make_shared<view::ActivateBoostersAction>(), duration);
   } else {

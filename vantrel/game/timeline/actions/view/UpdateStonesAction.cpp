@@ -13,9 +13,15 @@ UpdateStonesAction::UpdateStonesAction(StoneList stones) {
   for (auto& stone : stones) _items.push_back(Item{std::move(stone), nullptr});
 }
 
+UpdateStonesAction::UpdateStonesAction(std::shared_ptr<GameStone> one, std::shared_ptr<GameStone> two)
+    : _items(SpareItems::take()) {
+  _items.push_back(Item{std::move(one), nullptr});
+  _items.push_back(Item{std::move(two), nullptr});
+}
+
 UpdateStonesAction::UpdateStonesAction(std::vector<Item> items) : _items(std::move(items)) {}
 
-UpdateStonesAction::~UpdateStonesAction() = default;
+UpdateStonesAction::~UpdateStonesAction() { SpareItems::give(_items); }
 
 void UpdateStonesAction::execute() {
   if (!factory || !factory->fieldWrapper) return;

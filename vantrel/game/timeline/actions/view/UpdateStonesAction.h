@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
@@ -24,6 +25,8 @@ class UpdateStonesAction : public BaseActionView {
   };
 
   explicit UpdateStonesAction(StoneList stones);
+  // The two stones of a swap, in a spare list.
+  UpdateStonesAction(std::shared_ptr<GameStone> one, std::shared_ptr<GameStone> two);
   explicit UpdateStonesAction(std::vector<Item> items);
   ~UpdateStonesAction() override;
 
@@ -32,6 +35,7 @@ class UpdateStonesAction : public BaseActionView {
   const std::vector<Item>& items() const { return _items; }
 
  private:
+  using SpareItems = foundation::memory::SpareVectors<Item, UpdateStonesAction>;
   std::vector<Item> _items;
 };
 

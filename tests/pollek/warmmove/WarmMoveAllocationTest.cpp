@@ -1,0 +1,133 @@
+// The swap that opens a warm move allocates nothing of its own: its action,
+// the views and redraw it files, the matches it finds, the explosion's action
+// and list, the analytics event and the cycle's start with its log line (kept
+// unformatted) and the move's start values all reuse what earlier moves left.
+// A swap of two bonuses is played but not counted: the pair rules still make
+// their combinations anew.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/LogWatch.h"
+#include "foundation/MemoryLog.h"
+#include "pollek/support/PlayedLevel.h"
+#include "support/CountingAllocator.h"
+#include "vantrel/analytics/CategoryLevels.h"
+#include "vantrel/game/controllers/CycleEndController.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
+#include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+
+namespace {
+
+using namespace playtest;
+using namespace vantrel::game;
+using testsupport::allocations;
+
+// Stands in the cycle-start list for the hints and forwards to them,
+// keeping what they allocate apart: their share is left to their side.
+struct HintsShare : timeline::ICycleStartController {
+  timeline::ICycleStartController* hints = nullptr;
+  long made = 0;
+  bool doExecuteCycleStart(int mode, int levelState) override { return hints->doExecuteCycleStart(mode, levelState); }
+  void executeCycleStartMechanic() override {
+    const long before = allocations.load();
+    hints->executeCycleStartMechanic();
+    made += allocations.load() - before;
+  }
+};
+
+struct Tally {
+  long swaps = 0;
+  long pairs = 0;
+  long swapAllocations = 0;
+  long hintsAllocations = 0;
+  long moveAllocations = 0;
+};
+
+// Plays the seeded player's moves on a fresh board; past the first `warm`
+// ones (the board's counters meet their keys, the spare lists fill), counts
+// the allocations of up to `counted` swaps and of their whole moves.
+Tally playWarmMoves(int number, int seed, int warm, int counted) {
+  Tally tally;
+  PlayedLevel played(*demoLevel(number), number, seed);
+  played.settle();
+  generators::RandomGenerator choice;
+  choice.initSeed(seed);
+  // A watcher reads every logged line at once; the game's own runs have none.
+  auto watcher = foundation::setLogWatcher(nullptr);
+  HintsShare share;
+  auto& starts = const_cast<controllers::CycleEndController::CycleStartList&>(
+      played.timeline->cycleEndController->cycleStartMechanics());
+  for (auto*& entry : starts)
+    if (dynamic_cast<unitTest::behaviorPatterns::HintsManager*>(entry) != nullptr) {
+      share.hints = entry;
+      entry = &share;
+    }
+  for (int n = 0; n < warm + counted && played.status() == 0 && played.movesLeft() > 0; ++n) {
+    GameStonePtr stone;
+    const Direction* direction = nullptr;
+    bool pair = false;
+    {
+      const auto moves = played.field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance);
+      if (moves.empty()) break;
+      const auto& move = moves[static_cast<std::size_t>(choice.nextInt(static_cast<int>(moves.size())))];
+      stone = move->stone()->sharedFromThis<GameStone>();
+      direction = move->direction();
+      pair = move->isSuper();
+    }
+    const long before = allocations.load();
+    const long hintsBefore = share.made;
+    played.drag(stone, direction);
+    const long hinted = share.made - hintsBefore;
+    const long swapped = allocations.load() - hinted;
+    played.settle();
+    if (n + 1 == warm) {
+      // Two lists that grow by one entry a move for the whole run (by
+      // doubling: seldom) are given their room here, so that only the
+      // move's own work is counted: the memory log's deferred lines, which
+      // a read places and empties, and the analytics' move list.
+      foundation::MemoryLog::instance().lines();
+      auto& movesList = vantrel::analytics::CategoryLevels::availableMovesList;
+      movesList.reserve(movesList.size() + static_cast<std::size_t>(counted));
+    }
+    if (n < warm) continue;
+    if (pair) {
+      ++tally.pairs;
+      continue;
+    }
+    ++tally.swaps;
+    tally.swapAllocations += swapped - before;
+    tally.hintsAllocations += hinted;
+    tally.moveAllocations += allocations.load() - before;
+  }
+  for (auto*& entry : starts)
+    if (entry == &share) entry = share.hints;
+  foundation::setLogWatcher(watcher);
+  return tally;
+}
+
+TEST(WarmMoveAllocation, TheSwapOfAWarmMoveOnPlainDemoLevelsAllocatesNothingBesidesTheHints) {
+  struct Case {
+    int level;
+    int seed;
+  };
+  long moves = 0;
+  long made = 0;
+  long hinted = 0;
+  for (const Case& c : {Case{6, 7}, Case{6, 23}, Case{8, 7}, Case{8, 23}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " seed " + std::to_string(c.seed));
+    const Tally tally = playWarmMoves(c.level, c.seed, 16, 8);
+    ASSERT_GT(tally.swaps, 0);
+    EXPECT_EQ(tally.swapAllocations, 0);
+    moves += tally.swaps;
+    made += tally.moveAllocations;
+    hinted += tally.hintsAllocations;
+  }
+  // The rest of the move (explosions, effects, falls, the hints' analysis)
+  // is shown, not judged here: bench_move_allocations counts it per level.
+  RecordProperty("allocationsPerWarmMove", static_cast<int>(made / moves));
+  RecordProperty("hintsAllocationsAtTheCycleStartPerSwap", static_cast<int>(hinted / moves));
+}
+
+}  // namespace
