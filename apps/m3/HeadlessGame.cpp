@@ -196,7 +196,7 @@ int HeadlessGame::idleSteps(int most) {
   } else if (first != timeline) {
     return 0;
   }
-  if (tween != nullptr) most = tween->idleSteps(most);
+  if (tween != nullptr) most = tween->idleSteps(most, DISPLAY_FRAME);
   const int steps = most > 0 ? timeline->passIdleFrames(DISPLAY_FRAME, most) : 0;
   if (steps == 0) return 0;
   if (tween != nullptr) tween->passIdleSteps(DISPLAY_FRAME, steps);

@@ -8,6 +8,7 @@
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/LayerTally.h"
 #include "vantrel/game/StonePlainValues.h"
+#include "vantrel/game/StoneTally.h"
 #include "vantrel/game/stones/StoneInfo.h"
 
 namespace lumen::textures {
@@ -177,7 +178,8 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
  private:
   int _posX;
   int _posY;
-  const StoneType* _stoneType;
+  // Counted by kind (StoneTally), as is the shown effect.
+  TalliedKind _stoneType;
   const StoneEffect* _effect;
   int _level = 1;
   const Direction* _escapedRune = nullptr;
@@ -186,7 +188,7 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   int _generatorPosY = -1;
   stones::StoneInfoPtr _info;
   const StoneType* _relativeType = nullptr;
-  const StoneEffect* _shownEffect = nullptr;
+  TalliedEffect _shownEffect;
   enum class RulesClass : unsigned char { OTHER, REGULAR, EMPTY };
   RulesClass _rulesClass = RulesClass::OTHER;
 

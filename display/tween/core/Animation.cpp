@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "display/animation/Juggler.h"
 #include "display/tween/Tween.h"
@@ -127,11 +128,13 @@ inline void rootsTake(SimpleTimeline* root, SimpleTimeline* frames) {
 
 }  // namespace
 
-int Animation::_idleSteps(int most) {
-  if (most <= 0 || !idleRoots(_rootTimeline.get(), _rootFramesTimeline.get())) return 0;
+namespace {
+
+// The steps, up to `most`, before the lookup's next garbage frame.
+int stepsBeforeGarbage(int most) {
   // A whole frame count well inside a float's exact integers: the steps
   // before the next garbage frame.
-  const float frame = _rootFrame;
+  const float frame = Animation::_rootFrame;
   if (frame >= 0 && frame < 8388608.0f && static_cast<float>(static_cast<int>(frame)) == frame) {
     constexpr int period = Tween::GARBAGE_PERIOD;
     const int whole = static_cast<int>(frame);
@@ -153,8 +156,91 @@ int Animation::_idleSteps(int most) {
   return steps;
 }
 
+// Whether no child of the list renders before its start (none is active),
+// and the earliest start of those that are not paused (a paused one that
+// is not active never renders).
+bool waitingChildren(const SimpleTimeline& list, float& due) {
+  due = std::numeric_limits<float>::infinity();
+  for (const Animation* child = list._first; child != nullptr; child = child->_next) {
+    if (child->_active) return false;
+    if (!child->_paused && child->_startTime < due) due = child->_startTime;
+  }
+  return true;
+}
+
+#ifdef M3_TWEEN_WAIT_CHECK
+// Steps passed while the roots had children, to be played the long way.
+bool passingWaiting = false;
+#endif
+
+}  // namespace
+
+int Animation::_idleSteps(int most) {
+  if (most <= 0 || !idleRoots(_rootTimeline.get(), _rootFramesTimeline.get())) return 0;
+  return stepsBeforeGarbage(most);
+}
+
+int Animation::_idleSteps(int most, float time) {
+#ifdef M3_TWEEN_WAIT_CHECK
+  passingWaiting = false;
+#endif
+  if (most <= 0) return 0;
+  SimpleTimeline* const root = _rootTimeline.get();
+  SimpleTimeline* const frames = _rootFramesTimeline.get();
+  if (idleRoots(root, frames)) return stepsBeforeGarbage(most);
+  if (stepDepth != 0 || keptSome || root == nullptr || frames == nullptr) return 0;
+  // Children that all wait for a start still ahead (delayed calls, a hint
+  // timer): a step renders the roots without rendering any of them, so it
+  // only takes the time until the first of them is due. The root times are
+  // summed as the steps would sum them.
+  float rootDue = 0;
+  float framesDue = 0;
+  if (!waitingChildren(*root, rootDue) || !waitingChildren(*frames, framesDue)) return 0;
+  // A few steps at a time: the caller's other members mostly pass fewer,
+  // and it asks again after those it passed.
+  const int bound = stepsBeforeGarbage(most < WAITING_STEPS ? most : WAITING_STEPS);
+  float total = _totalRootTime;
+  int steps = 0;
+  for (; steps < bound; ++steps) {
+    total += time;
+    if ((total - root->_startTime) * root->_timeScale >= rootDue) break;
+  }
+  if (framesDue != std::numeric_limits<float>::infinity()) {
+    float frame = _rootFrame;
+    for (int s = 0; s < steps; ++s) {
+      frame += 1;
+      if ((frame - frames->_startTime) * frames->_timeScale >= framesDue) {
+        steps = s;
+        break;
+      }
+    }
+  }
+#ifdef M3_TWEEN_WAIT_CHECK
+  passingWaiting = steps > 0;
+#endif
+  return steps;
+}
+
 void Animation::_passIdleSteps(float time, int count) {
   if (count <= 0) return;
+#ifdef M3_TWEEN_WAIT_CHECK
+  if (passingWaiting) {
+    // The test build plays such steps the usual way and stops if one
+    // rendered a child.
+    passingWaiting = false;
+    const std::uint64_t before = SimpleTimeline::childRenders;
+    for (int i = 0; i < count; ++i) {
+      _totalRootTime += time;
+      _updateRoot();
+    }
+    if (SimpleTimeline::childRenders != before) {
+      std::fprintf(stderr, "tween: a step passed as waiting rendered a child (frame %g)\n",
+                   static_cast<double>(_rootFrame));
+      std::abort();
+    }
+    return;
+  }
+#endif
   for (int i = 0; i < count; ++i) {
     _totalRootTime += time;
     _rootFrame += 1;

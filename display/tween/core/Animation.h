@@ -99,6 +99,11 @@ class Animation : public foundation::Object {
   // How many of the next steps, up to `most`, would only take the time
   // (see _updateRoot)...
   static int _idleSteps(int most);
+  // The same, each step taking `time`, also while the roots have children
+  // that all wait for their start (none renders in those steps); then at
+  // most WAITING_STEPS at a time.
+  static int _idleSteps(int most, float time);
+  static constexpr int WAITING_STEPS = 16;
   // ...and `count` of them, each taking `time`.
   static void _passIdleSteps(float time, int count);
   // Resets the engine: the next animation builds fresh roots.

@@ -16,6 +16,10 @@ int LumenRootUpdater::idleSteps(int most) const {
   return _generation != currentGeneration ? most : Animation::_idleSteps(most);
 }
 
+int LumenRootUpdater::idleSteps(int most, float time) const {
+  return _generation != currentGeneration ? most : Animation::_idleSteps(most, time);
+}
+
 void LumenRootUpdater::passIdleSteps(float time, int count) {
   if (_generation == currentGeneration) Animation::_passIdleSteps(time, count);
 }

@@ -12,6 +12,9 @@ class LumenRootUpdater final : public lumen::animation::IAnimatable {
   // How many advanceTime calls in a row, up to `most`, would only take the
   // time...
   int idleSteps(int most) const;
+  // The same for steps of `time` each: also steps in which every child of
+  // the roots waits for a start still ahead.
+  int idleSteps(int most, float time) const;
   // ...and `count` of them.
   void passIdleSteps(float time, int count);
   unsigned generation() const { return _generation; }

@@ -26,6 +26,9 @@ void SimpleTimeline::render(float time, bool suppressEvents, bool force) {
   while (child) {
     Animation* next = child->_next;  // the child may leave the list while it renders
     if (child->_active || (time >= child->_startTime && !child->_paused)) {
+#ifdef M3_TWEEN_WAIT_CHECK
+      ++childRenders;
+#endif
       if (!child->_reversed) {
         child->render((time - child->_startTime) * child->_timeScale, suppressEvents, force);
       } else {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "display/tween/core/Animation.h"
 
 namespace tween::core {
@@ -25,6 +26,9 @@ class SimpleTimeline : public Animation {
   bool _sortChildren = false;
   Animation* _first = nullptr;
   Animation* _last = nullptr;
+  // The children rendered by any timeline; counted in the test build only
+  // (M3_TWEEN_WAIT_CHECK), where the tween clock's passed steps are played.
+  static inline std::uint64_t childRenders = 0;
 
  protected:
   // Unlinks a child; its list hold goes to the end of the step.

@@ -13,13 +13,11 @@ PollekHintsLayer::~PollekHintsLayer() = default;
 void PollekHintsLayer::startTimer(double delay) {
   HintsLayerParticled::startTimer(delay);
   using vantrel::game::LevelCounter;
-  const vantrel::game::Delayed::Callback0 hint(static_cast<HintsLayerParticled*>(this),
-                                                &HintsLayerParticled::showRequirementHint);
-  vantrel::game::Delayed::killCallsTo(hint);
+  vantrel::game::Delayed::killCallsTo(_hint);
   // A locked layer defers only the move hint; a replay shows no hints at all.
   if ((_field && _field->replay) || !_counter) return;
   const std::int32_t left = _counter->getValue(LevelCounter::HAS_MOVES) - _counter->getValue(LevelCounter::MOVE_COUNT);
-  if (left <= REQUIREMENT_MOVES && isLastRequirements()) vantrel::game::Delayed::call0(REQUIREMENT_DELAY, hint);
+  if (left <= REQUIREMENT_MOVES && isLastRequirements()) vantrel::game::Delayed::call0(REQUIREMENT_DELAY, _hint);
 }
 
 INJECT_EXTERNAL_CLASS(PollekHintsLayer, "com.tramlo.pollek.graphics.layers.PollekHintsLayer",

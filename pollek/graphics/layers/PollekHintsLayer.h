@@ -1,4 +1,5 @@
 #pragma once
+#include "display/game/Delayed.h"
 #include "vantrel/graphics/layers/HintsLayerParticled.h"
 
 namespace pollek::graphics::layers {
@@ -15,6 +16,12 @@ class PollekHintsLayer : public vantrel::graphics::layers::HintsLayerParticled {
   ~PollekHintsLayer() override;
 
   void startTimer(double delay) override;
+
+ private:
+  // Made once: the timer starts on every move, and a callback made afresh
+  // allocates its closure.
+  const vantrel::game::Delayed::Callback0 _hint{static_cast<HintsLayerParticled*>(this),
+                                                &HintsLayerParticled::showRequirementHint};
 };
 
 }  // namespace pollek::graphics::layers

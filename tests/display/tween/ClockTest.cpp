@@ -1,6 +1,7 @@
 #include "TweenFixture.h"
 #include "display/tween/RepeatTimeline.h"
 #include "display/tween/TweenTimeline.h"
+#include "display/tween/core/LumenRootUpdater.h"
 #include "display/tween/core/SimpleTimeline.h"
 
 using namespace tween;
@@ -210,4 +211,81 @@ TEST_F(TweenClock, AnimationsMadeAfterStepsWithNothingWaitingStartFromTheClocksT
     EXPECT_EQ(calls, 1) << idle;
     EXPECT_FLOAT_EQ(box->x, 75) << idle;
   }
+}
+
+namespace {
+
+tween::core::LumenRootUpdater* updaterOf(const lumen::animation::Juggler& juggler) {
+  for (std::size_t i = 0; i < juggler.size(); ++i)
+    if (auto* updater = dynamic_cast<tween::core::LumenRootUpdater*>(juggler.at(i))) return updater;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(TweenClock, StepsPassedWhileEveryChildWaitsFireEachCallOnItsSteppedStep) {
+  // Delayed calls on both roots (one paused, which never fires), through
+  // four garbage frames: passing the steps in which every child only waits
+  // gives each call the clock time it fires at when stepped one by one.
+  constexpr float FRAME = 1.0f / 60.0f;
+  auto run = [this](bool pass, int& passed) {
+    tween::Tween::destroy();
+    std::vector<float> fired;
+    // Each call records its time and starts another, 0.4 s on.
+    auto note = [&fired] {
+      return foundation::Callback<void()>::lambda([&fired] {
+        fired.push_back(tween::core::Animation::getTimer());
+        RepeatTween::delayedCall(0.4f, foundation::Callback<void()>::lambda([&fired] {
+          fired.push_back(-tween::core::Animation::getTimer());
+        }));
+      });
+    };
+    for (float delay : {0.3f, 1.0f, 1.05f, 2.5f}) RepeatTween::delayedCall(delay, note());
+    RepeatTween::delayedCall(0.5f, note())->setPaused(true);
+    auto box = std::make_shared<Box>();
+    auto frames = to("x", 100);
+    frames->useFrames = true;
+    frames->setDelay(90);
+    Tween::to(box, 10, frames);
+    passed = 0;
+    for (int n = 0; n < 240;) {
+      if (pass)
+        if (tween::core::LumenRootUpdater* updater = updaterOf(juggler))
+          if (const int steps = updater->idleSteps(240 - n, FRAME)) {
+            updater->passIdleSteps(FRAME, steps);
+            n += steps;
+            passed += steps;
+            continue;
+          }
+      juggler.advanceTime(FRAME);
+      ++n;
+    }
+    fired.push_back(box->x);
+    fired.push_back(tween::core::Animation::getTimer());
+    return fired;
+  };
+  int stepped = 0;
+  int passed = 0;
+  const std::vector<float> one = run(false, stepped);
+  const std::vector<float> jumped = run(true, passed);
+  EXPECT_EQ(one, jumped);
+  EXPECT_EQ(one.size(), 2u * 4 + 2);
+  EXPECT_GT(passed, 150);
+}
+
+TEST_F(TweenClock, NoStepPassesWhileATweenRunsOrACallIsDue) {
+  auto box = std::make_shared<Box>();
+  Tween::to(box, 1, to("x", 100));
+  tween::core::LumenRootUpdater* updater = updaterOf(juggler);
+  ASSERT_NE(updater, nullptr);
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 0);
+  step(0.1f);
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 0);
+  step(0.1f, 10);
+  // The tween is done; a call due within the next step passes none.
+  RepeatTween::delayedCall(0.05f, foundation::Callback<void()>::lambda([] {}));
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 0);
+  step(0.1f);
+  RepeatTween::delayedCall(0.35f, foundation::Callback<void()>::lambda([] {}));
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 3);
 }

@@ -10,6 +10,7 @@
 #include "../support/BoardFixture.h"
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/LayerTally.h"
+#include "vantrel/game/StoneTally.h"
 #include "vantrel/game/selector/ALL.h"
 #include "vantrel/game/selector/ALL_GOAL.h"
 #include "vantrel/game/selector/ALL_RADIUS_GOAL.h"
@@ -24,6 +25,13 @@
 #include "vantrel/game/selector/CLIMB_CELLS.h"
 #include "vantrel/game/selector/CLIMB_SPAWN_CELLS.h"
 #include "vantrel/game/selector/CLIMB_STONE.h"
+#include "vantrel/game/selector/SWIRL_STONE.h"
+#include "vantrel/game/selector/SUPER_STONE.h"
+#include "vantrel/game/selector/SQUARE_STONE.h"
+#include "vantrel/game/selector/ICE_CREAM_NO_HINT.h"
+#include "vantrel/game/selector/FLOWER_STONES.h"
+#include "vantrel/game/selector/ENERGY_STONES.h"
+#include "vantrel/game/selector/CRAFT.h"
 #include "vantrel/game/selector/DESTRUCTIBLE_FROM_POSTER.h"
 #include "vantrel/game/selector/EMPTY_ALLOW_MOVE.h"
 #include "vantrel/game/selector/EMPTY_OR_MOABLE.h"
@@ -454,6 +462,56 @@ TEST(StoneSelectorFamily, ClimbSelectionsFollowTheClimbRecords) {
     table->getCell(0, 1)->climb = std::make_shared<ClimbData>();
   }
   EXPECT_EQ(vantrel::game::climbDataTally.held, before);
+}
+
+// The idle views' selections trust the stone tally: a stone that takes or
+// leaves the kind or effect, or comes and goes with it, must reach it.
+TEST(StoneSelectorFamily, IdleViewSelectionsFollowTheStoneTally) {
+  using vantrel::game::StoneTally;
+  struct Case {
+    const char* name;
+    std::shared_ptr<sel::IStoneSelector> selector;
+    const StoneType* kind;
+    const StoneEffect* effect;
+  };
+  const Case cases[] = {
+      {"craft", std::make_shared<sel::CRAFT>(), StoneType::CRAFT, nullptr},
+      {"swirl", std::make_shared<sel::SWIRL_STONE>(), StoneType::SWIRL, nullptr},
+      {"flower", std::make_shared<sel::FLOWER_STONES>(), StoneType::FLOWER, nullptr},
+      {"super", std::make_shared<sel::SUPER_STONE>(), nullptr, StoneEffect::SUPER},
+      {"square", std::make_shared<sel::SQUARE_STONE>(), nullptr, StoneEffect::SQUARE},
+      {"ice cream", std::make_shared<sel::ICE_CREAM_NO_HINT>(nullptr), nullptr, StoneEffect::ICE_CREAM},
+  };
+  auto count = [](const Case& c) {
+    return c.effect ? StoneTally::effects[StoneTally::effectSlot(c.effect)] : StoneTally::kinds[StoneTally::kindSlot(c.kind)];
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long before = count(c);
+    {
+      auto table = fixture::board({"RRR", "RRR"});
+      auto found = [&] { return fixture::positions(table->selectStones(c.selector.get(), sel::SelectType::ACTIVE_FIELD)); };
+      EXPECT_EQ(found(), "");
+      GameStone& stone = *table->getCell(1, 0)->getStone();
+      if (c.effect)
+        stone.effect(c.effect);
+      else
+        stone.stoneType(c.kind);
+      EXPECT_EQ(count(c) - before, 1);
+      EXPECT_FALSE(c.selector->acceptsNothingNow());
+      EXPECT_EQ(found(), "1,0");
+      if (c.effect)
+        stone.effect(StoneEffect::NONE);
+      else
+        stone.stoneType(StoneType::RED);
+      EXPECT_EQ(count(c), before);
+      EXPECT_EQ(found(), "");
+      put(*table->getCell(2, 1), c.kind ? c.kind : StoneType::RED, c.effect);
+      EXPECT_EQ(count(c) - before, 1);
+      EXPECT_EQ(found(), "2,1");
+    }
+    EXPECT_EQ(count(c), before);
+  }
 }
 
 TEST(StoneSelectorFamily, GhostStonesLimitTheSelection) {

@@ -2,6 +2,7 @@
 
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneTally.h"
 
 namespace vantrel::game::selector {
 
@@ -11,5 +12,8 @@ bool CLIMB_STONE::check(GameCell*, GameStone* stone) {
 }
 
 std::uint64_t CLIMB_STONE::neededTraits() const { return traits::CLIMB; }
+
+// No stone shows the effect: the idle views' walks end at once.
+bool CLIMB_STONE::acceptsNothingNow() const { return !StoneTally::mayShowEffect(StoneEffect::CLIMB); }
 
 }  // namespace vantrel::game::selector

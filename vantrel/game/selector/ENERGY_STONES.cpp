@@ -2,6 +2,7 @@
 
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneTally.h"
 
 namespace vantrel::game::selector {
 
@@ -11,5 +12,8 @@ bool ENERGY_STONES::check(GameCell*, GameStone* stone) {
 }
 
 std::uint64_t ENERGY_STONES::neededTraits() const { return traits::ENERGY; }
+
+// No stone shows the effect: the idle views' walks end at once.
+bool ENERGY_STONES::acceptsNothingNow() const { return !StoneTally::mayShowEffect(StoneEffect::ENERGY); }
 
 }  // namespace vantrel::game::selector

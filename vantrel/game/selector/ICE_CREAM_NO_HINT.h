@@ -10,6 +10,7 @@ class ICE_CREAM_NO_HINT : public IStoneSelector {
  public:
   explicit ICE_CREAM_NO_HINT(IHintAnimations* hintsLayer) : _hintsLayer(hintsLayer) {}
   bool check(GameCell* cell, GameStone* stone) override;
+  bool acceptsNothingNow() const override;
   int getMaximumCountToSelect() override { return 0; }
 
  private:

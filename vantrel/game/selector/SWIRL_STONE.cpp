@@ -1,6 +1,7 @@
 #include "vantrel/game/selector/SWIRL_STONE.h"
 
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneTally.h"
 #include "vantrel/game/StoneType.h"
 
 namespace vantrel::game::selector {
@@ -11,5 +12,8 @@ bool SWIRL_STONE::check(GameCell*, GameStone* stone) {
 }
 
 std::uint64_t SWIRL_STONE::neededTraits() const { return traits::kind(StoneType::SWIRL->id()); }
+
+// No stone has the kind: the idle views' walks end at once.
+bool SWIRL_STONE::acceptsNothingNow() const { return !StoneTally::mayHoldKind(StoneType::SWIRL); }
 
 }  // namespace vantrel::game::selector

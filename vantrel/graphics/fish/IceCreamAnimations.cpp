@@ -31,8 +31,7 @@ IceCreamAnimations::~IceCreamAnimations() { cancelCalls(); }
 
 void IceCreamAnimations::cancelCalls() {
   cancelTick();
-  game::Delayed::killCallsTo1(
-      foundation::Callback<void(std::weak_ptr<StoneWrapper>)>(this, &IceCreamAnimations::wrapperToDefault));
+  game::Delayed::killCallsTo1(_toDefault);
 }
 
 void IceCreamAnimations::startTimer() {
@@ -65,9 +64,7 @@ void IceCreamAnimations::playView(StoneWrapper* wrapper) {
   _stoneLayer->wrapperToTop(wrapper);
   std::weak_ptr<StoneWrapper> held = wrapper->sharedFromThis<StoneWrapper>();
   _movedStones.push_back(held);
-  game::Delayed::call1<std::weak_ptr<StoneWrapper>>(
-      duration, foundation::Callback<void(std::weak_ptr<StoneWrapper>)>(this, &IceCreamAnimations::wrapperToDefault),
-      held);
+  game::Delayed::call1<std::weak_ptr<StoneWrapper>>(duration, _toDefault, held);
 }
 
 void IceCreamAnimations::wrapperToDefault(std::weak_ptr<StoneWrapper> held) {

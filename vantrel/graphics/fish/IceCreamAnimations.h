@@ -42,6 +42,9 @@ class IceCreamAnimations : public FieldAnimations {
   // Weak: a lifted stone may explode before it comes down.
   std::vector<std::weak_ptr<StoneWrapper>> _movedStones;
   std::unique_ptr<HintsOf> _hints;
+  // Made once: every timer stop cancels its calls, and a callback made
+  // afresh allocates its closure.
+  const foundation::Callback<void(std::weak_ptr<StoneWrapper>)> _toDefault{this, &IceCreamAnimations::wrapperToDefault};
 };
 
 }  // namespace vantrel::graphics::fish

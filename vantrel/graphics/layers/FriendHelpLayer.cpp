@@ -24,7 +24,7 @@ FriendHelpLayer::~FriendHelpLayer() { cancelCalls(); }
 
 void FriendHelpLayer::cancelCalls() {
   game::Delayed::killCallsTo1<foundation::geom::Point>(_addCall);
-  game::Delayed::killCallsTo(_showCall);
+  _show.cancel();
   game::Delayed::killCallsTo(_clearCall);
 }
 
@@ -34,9 +34,9 @@ void FriendHelpLayer::dispose() {
 }
 
 void FriendHelpLayer::startTimer() {
-  game::Delayed::killCallsTo(_showCall);
+  _show.cancel();
   timerRunning = !locked;
-  if (!locked) game::Delayed::call0(DELAY_SHOW, _showCall);
+  if (!locked) _show.call(DELAY_SHOW);
 }
 
 void FriendHelpLayer::showHint() {
@@ -72,13 +72,13 @@ void FriendHelpLayer::clear() {
 }
 
 void FriendHelpLayer::stopTimer() {
-  game::Delayed::killCallsTo(_showCall);
+  _show.cancel();
   timerRunning = false;
   clear();
 }
 
 void FriendHelpLayer::lock() {
-  game::Delayed::killCallsTo(_showCall);
+  _show.cancel();
   timerRunning = false;
   locked = true;
 }

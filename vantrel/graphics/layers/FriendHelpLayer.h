@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "display/display/BaseLayer.h"
+#include "display/game/Delayed.h"
 #include "foundation/Callback.h"
 #include "foundation/geom/Point.h"
 #include "inject/reflection/InjectDeclare.h"
@@ -60,8 +61,9 @@ class FriendHelpLayer : private DisplayBackEnd, public lumen::display::BaseLayer
   std::vector<std::shared_ptr<game::GameStone>> _stonesArray;
   std::vector<std::shared_ptr<game::GameStone>> _picked;
   std::unique_ptr<game::selector::MILK_WITHOUT_BLOKERS> _selector;
-  // Made once: the timer is started and cancelled on every move.
-  const foundation::Callback<void()> _showCall{this, &FriendHelpLayer::showHint};
+  // The timer is started and cancelled on every move: its calls are kept
+  // and started again rather than made and looked up in the engine.
+  game::Delayed::Owned _show{game::Delayed::Callback0(this, &FriendHelpLayer::showHint)};
   const foundation::Callback<void()> _clearCall{this, &FriendHelpLayer::clear};
   const foundation::Callback<void(foundation::geom::Point)> _addCall{this, &FriendHelpLayer::addHint};
 };

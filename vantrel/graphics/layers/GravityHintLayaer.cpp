@@ -26,12 +26,12 @@ void GravityHintLayaer::startTimer(double delay) {
   timerRunning = true;
   timerDelay = delay;
   ++timerStarts;
-  game::Delayed::call0(static_cast<float>(delay), _showCall);
+  _show.call(static_cast<float>(delay));
 }
 
 void GravityHintLayaer::stopTimer() {
   timerRunning = false;
-  game::Delayed::killCallsTo(_showCall);
+  _show.cancel();
 }
 
 void GravityHintLayaer::showGravityHint() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "display/display/BaseLayer.h"
+#include "display/game/Delayed.h"
 #include "foundation/Callback.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/layers/DisplayBackEnd.h"
@@ -50,8 +51,9 @@ class GravityHintLayaer : private DisplayBackEnd, public lumen::display::BaseLay
 
  private:
   int _shown = 0;
-  // Made once: the countdown is stopped on every move.
-  const foundation::Callback<void()> _showCall{this, &GravityHintLayaer::showGravityHint};
+  // The countdown is stopped and started on every move: its calls are kept
+  // and started again rather than made and looked up in the engine.
+  game::Delayed::Owned _show{game::Delayed::Callback0(this, &GravityHintLayaer::showGravityHint)};
 };
 
 }  // namespace vantrel::graphics::layers

@@ -38,15 +38,15 @@ PlatformGlowLayer::~PlatformGlowLayer() {
 }
 
 void PlatformGlowLayer::cancelCalls() {
-  game::Delayed::killCallsTo(_showCall);
+  _show.cancel();
   game::Delayed::killCallsTo(_stopCall);
 }
 
 void PlatformGlowLayer::preDestroy() { stopTimer(); }
 
 void PlatformGlowLayer::startTimer() {
-  game::Delayed::killCallsTo(_showCall);
-  game::Delayed::call0(DELAY_SHOW, _showCall);
+  _show.cancel();
+  _show.call(DELAY_SHOW);
   timerRunning = true;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/display/BaseLayer.h"
+#include "display/game/Delayed.h"
 #include "foundation/Callback.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/layers/DisplayBackEnd.h"
@@ -71,8 +72,9 @@ class PlatformGlowLayer : private DisplayBackEnd, public lumen::display::BaseLay
   void cancelCalls();
 
   std::map<const game::StoneType*, std::shared_ptr<ParticleSystems>> _systems;
-  // Made once: the glow's timer is started and cancelled on every move.
-  const foundation::Callback<void()> _showCall{this, &PlatformGlowLayer::show};
+  // The glow's timer is started and cancelled on every move: its calls are
+  // kept and started again rather than made and looked up in the engine.
+  game::Delayed::Owned _show{game::Delayed::Callback0(this, &PlatformGlowLayer::show)};
   const foundation::Callback<void()> _stopCall{this, &PlatformGlowLayer::stop};
 };
 

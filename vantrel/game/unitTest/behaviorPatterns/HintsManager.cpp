@@ -9,6 +9,7 @@
 #include "foundation/Cc.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -109,7 +110,7 @@ void HintsManager::executeCycleStartMechanic() {
   CycleStartEndMechanicBase::executeCycleStartMechanic();
   stopAnalyzeCombinations();
   if (_gameTimeline != nullptr)
-    _gameTimeline->addAction(std::make_shared<timeline::actions::view::ToggleHintsLayerAction>(false, false), 0);
+    _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::ToggleHintsLayerAction>(false, false), 0);
 }
 
 std::string HintsManager::internalExecuteCycleEndMechanic() {
@@ -127,7 +128,7 @@ void HintsManager::executeGameStartMechanic() { startAnalysisAndShow(); }
 void HintsManager::startAnalysisAndShow() {
   startAnalyzeCombinations();
   if (_gameTimeline != nullptr)
-    _gameTimeline->addAction(std::make_shared<timeline::actions::view::ToggleHintsLayerAction>(true, false), 0);
+    _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::ToggleHintsLayerAction>(true, false), 0);
 }
 
 void HintsManager::initilize() {
@@ -226,7 +227,8 @@ void HintsManager::startAnalyzeCombinations() {
     _cloneGameBulder->resetCreateCombinationData();
     return;
   }
-  _cloneGameBulder->setCallback(CloneGameBuilder::CompleteCallback(this, &HintsManager::onCombinationData));
+  // Made once: a callback made afresh allocates its closure.
+  _cloneGameBulder->setCallback(_onData);
   _goalUtils->updateGoal();
   for (const CheckerPtr& checker : _checkers) checker->reset();
   _index = 0;
@@ -358,7 +360,7 @@ void HintsManager::analyzeAllCombinations() {
   // A pause on the tween clock can outlive the analysis that asked for it.
   if (!_analyzing) return;
   if (_index < static_cast<int>(_combinations.size())) {
-    _pending = std::make_shared<timeline::actions::AnaliseCombinationAction>(
+    _pending = foundation::memory::makeRecycled<timeline::actions::AnaliseCombinationAction>(
         _combinations[static_cast<std::size_t>(_index)], _cloneGameBulder.get());
     _gameTimeline->addAction(_pending, MOVE_DELAY + _extraDelay);
     _extraDelay = 0;

@@ -200,6 +200,7 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   // builder may have built it for the other manager.
   GameField* _linkedCopy = nullptr;
   controllers::ShuffleController* _moveSource = nullptr;
+  const foundation::Callback<void(std::shared_ptr<CombinationData>)> _onData{this, &HintsManager::onCombinationData};
   // Numbers the classifications (updateCheckers), never 0.
   unsigned _classification = 0;
 };
