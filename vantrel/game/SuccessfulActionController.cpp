@@ -20,9 +20,12 @@ void SuccessfulActionController::startMove() {
   _success = false;
   _started = counter != nullptr;
   if (!_started) return;
+  // Assigned in place: the keys' room stays from the last move.
   _startValues.resize(_uiRequirementList.size());
-  for (std::size_t i = 0; i < _uiRequirementList.size(); ++i)
-    _startValues[i] = counter->getValue(_uiRequirementList[i]);
+  for (std::size_t i = 0; i < _uiRequirementList.size(); ++i) {
+    _startValues[i].first = _uiRequirementList[i];
+    _startValues[i].second = counter->getValue(_uiRequirementList[i]);
+  }
 }
 
 void SuccessfulActionController::endMove() {
@@ -36,12 +39,12 @@ void SuccessfulActionController::endMove() {
 
 bool SuccessfulActionController::check(const std::string& key) const {
   if (!_started || !counter) return false;
+  // Looked up by key: the goals may be set again while a move runs.
   std::size_t at = 0;
-  while (at < _uiRequirementList.size() && _uiRequirementList[at] != key) ++at;
-  // A goal added since the move started has no start value either.
-  if (at == _uiRequirementList.size() || at >= _startValues.size()) return false;
+  while (at < _startValues.size() && _startValues[at].first != key) ++at;
+  if (at == _startValues.size()) return false;
   const std::int32_t now = counter->getValue(key);
-  const std::int32_t before = _startValues[at];
+  const std::int32_t before = _startValues[at].second;
   if (key == StoneType::WATER->name()) return now < before;
   return now != before;
 }

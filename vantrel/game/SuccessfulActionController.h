@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Object.h"
@@ -38,11 +39,11 @@ class SuccessfulActionController : public foundation::Object {
   INJECT_DECLARE();
 
   bool _success = false;
-  // Whether a move started with a counter; then each shown goal's counter
-  // as it stood, in the goals' order (only these are read: no copy of the
-  // whole counter at every move).
+  // Whether a move started with a counter; then each shown goal's key and
+  // counter as it stood (only these are read: no copy of the whole counter
+  // at every move). A key that was not shown when the move started: false.
   bool _started = false;
-  std::vector<std::int32_t> _startValues;
+  std::vector<std::pair<std::string, std::int32_t>> _startValues;
   std::vector<std::string> _uiRequirementList;
 };
 

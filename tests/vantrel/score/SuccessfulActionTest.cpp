@@ -92,6 +92,20 @@ TEST(SuccessfulActionController, EachMoveStartsFromTheCountersAsTheyStandWhenItS
   EXPECT_FALSE(move(nullptr, 0));
 }
 
+TEST(SuccessfulActionController, GoalsSetAgainDuringAMoveAreWeighedByTheirOwnStartValues) {
+  Moves m;
+  m.goals({"ice", "mark"});
+  m.level.counter->setCounterValue("ice", 3);
+  m.level.counter->setCounterValue("mark", 5);
+  m.tracker->startMove();
+  m.goals({"mark", "ice"});
+  m.tracker->endMove();
+  EXPECT_FALSE(m.tracker->success()) << "nothing moved: each goal against its own start";
+  m.level.counter->setCounterValue("ice", 2);
+  m.tracker->endMove();
+  EXPECT_TRUE(m.tracker->success());
+}
+
 TEST(BorlanScoreController, AFixedPosterPriceAndALargerStepBonus) {
   Level level("com.tramlo.vantrel.game.BorlanScoreController");
   ASSERT_TRUE(std::dynamic_pointer_cast<BorlanScoreController>(level.score));
