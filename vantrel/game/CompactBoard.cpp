@@ -266,7 +266,7 @@ void CompactBoard::readRow(int y) {
     const StoneType* type = nullptr;
     if (stone) {
       type = stone->stoneType();
-      home |= std::uint64_t{stone->posX() == x && stone->posY() == y} << x;
+      home |= std::uint64_t{(stone->posX() == x) & (stone->posY() == y)} << x;
       plain |= std::uint64_t{plainStone(*stone)} << x;
     }
     if constexpr (placeByPlace) {
@@ -305,14 +305,20 @@ void CompactBoard::remakeKinds() {
   const int w = _width;
   const int h = _height;
   const int s = w + 4;
-  std::fill(_kinds.begin(), _kinds.end(), 0);
-  std::fill(_kindCount.begin(), _kindCount.end(), 0);
-  for (Wide& word : _packed) word = 0;
+  // Only the kinds present hold bits to clear.
+  for (std::uint64_t kinds = _present; kinds; kinds &= kinds - 1) {
+    const int k = std::countr_zero(kinds);
+    std::fill_n(_kinds.begin() + k * h, h, 0);
+    _packed[k] = 0;
+  }
   // Types outside the kinds pair by their own compare.
   bool outside = false;
+  std::uint64_t present = 0;
+  const Place* place = _places.data();
   for (int y = 0; y < h; ++y) {
     const StoneType* const* row = _types.data() + 2 + (y + 2) * s;
-    for (int x = 0; x < w; ++x) {
+    std::uint64_t* kindRow = _kinds.data() + y;
+    for (int x = 0; x < w; ++x, ++place) {
       const StoneType* type = row[x];
       if (!type) continue;
       const int k = kindIndex(type);
@@ -320,24 +326,43 @@ void CompactBoard::remakeKinds() {
         outside = true;
         continue;
       }
-      _kinds[static_cast<std::size_t>(k * h + y)] |= std::uint64_t{1} << x;
-      ++_kindCount[static_cast<std::size_t>(k)];
+      kindRow[k * h] |= std::uint64_t{1} << x;
+      // Zero where the table does not pack.
+      _packed[k] |= place->packedBit;
+      present |= std::uint64_t{1} << k;
     }
   }
-  _present = 0;
-  for (int k = 0; k < KINDS; ++k)
-    if (_kindCount[static_cast<std::size_t>(k)] > 0) _present |= std::uint64_t{1} << k;
-  for (std::uint64_t kinds = _packs ? _present : 0; kinds; kinds &= kinds - 1) {
+  _present = present;
+  std::fill(_kindCount.begin(), _kindCount.end(), 0);
+  for (std::uint64_t kinds = present; kinds; kinds &= kinds - 1) {
     const int k = std::countr_zero(kinds);
-    Wide packed = 0;
-    for (int y = 0; y < h; ++y) packed |= Wide{_kinds[static_cast<std::size_t>(k * h + y)]} << (y * (w + 1));
-    _packed[k] = packed;
+    const std::uint64_t* rows = _kinds.data() + k * h;
+    int count = 0;
+    for (int y = 0; y < h; ++y) count += std::popcount(rows[y]);
+    _kindCount[static_cast<std::size_t>(k)] = count;
   }
-  // Like types are one kind: a pair is a kind's two neighbouring bits.
+  // Like types are one kind: a pair is two neighbouring bits of a kind.
+  if (_packs && !outside) {
+    const int ps = w + 1;
+    Wide right = 0;
+    Wide below = 0;
+    for (std::uint64_t kinds = present; kinds; kinds &= kinds - 1) {
+      const Wide packed = _packed[std::countr_zero(kinds)];
+      // The spare bit after each row stops a pair across rows.
+      right |= packed & packed >> 1;
+      below |= packed & packed >> ps;
+    }
+    const std::uint64_t rowBits = w >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1;
+    for (int y = 0; y < h; ++y, right >>= ps, below >>= ps) {
+      _sameRight[static_cast<std::size_t>(y)] = static_cast<std::uint64_t>(right) & rowBits;
+      _sameBelow[static_cast<std::size_t>(y)] = static_cast<std::uint64_t>(below) & rowBits;
+    }
+    return;
+  }
   for (int y = 0; y < h; ++y) {
     std::uint64_t right = 0;
     std::uint64_t below = 0;
-    for (std::uint64_t kinds = _present; kinds; kinds &= kinds - 1) {
+    for (std::uint64_t kinds = present; kinds; kinds &= kinds - 1) {
       const std::uint64_t* rows = _kinds.data() + std::countr_zero(kinds) * h;
       right |= rows[y] & rows[y] >> 1;
       if (y + 1 < h) below |= rows[y] & rows[y + 1];
