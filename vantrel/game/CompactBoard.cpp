@@ -282,14 +282,18 @@ void CompactBoard::readRow(int y) {
 void CompactBoard::readMarked() {
   const std::uint64_t rows = _dirtyRows;
   _dirtyRows = 0;
-  long marked = 0;
-  for (std::uint64_t r = rows; r; r &= r - 1)
-    for (int y = std::countr_zero(r); y < _height; y += 64)
-      marked += std::popcount(_dirty[static_cast<std::size_t>(y)]);
   // A board written over for the most part (a shuffle, a level's start):
   // the masks of the kinds and pairs are made anew from the types at once,
-  // which costs less than mending them place by place.
-  const bool whole = 2 * marked >= static_cast<long>(_width) * _height;
+  // which costs less than mending them place by place. Half the slots fill
+  // at least half the rows, so the marks are counted only then.
+  bool whole = false;
+  if (_height > 64 || 2 * std::popcount(rows) >= _height) {
+    long marked = 0;
+    for (std::uint64_t r = rows; r; r &= r - 1)
+      for (int y = std::countr_zero(r); y < _height; y += 64)
+        marked += std::popcount(_dirty[static_cast<std::size_t>(y)]);
+    whole = 2 * marked >= static_cast<long>(_width) * _height;
+  }
   for (std::uint64_t r = rows; r; r &= r - 1) {
     for (int y = std::countr_zero(r); y < _height; y += 64) {
       if (whole)
