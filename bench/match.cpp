@@ -535,6 +535,106 @@ void timedSizesAndColours(benchmark::internal::Benchmark* b) {
   b->UseManualTime();
 }
 
+// --- Match finding right after a whole-board rewrite ---
+// Every cell's stone written (a different stone object in every cell, of the
+// colouring's colour), then findAll timed alone: the compact copy's sync of
+// all the written slots is part of the timed search, as after a level's
+// shuffle or start. Each cell keeps two stones per colour, so that a cell
+// whose colour stays gets a new stone all the same.
+struct RewrittenBoard {
+  RewrittenBoard(int size, int colours, Fill poolFill) : board(size, colours), fill(poolFill) {
+    pool = colourings(board, fill, POOL);
+    const auto& kinds = StoneType::regularsTypes();
+    const auto cells = static_cast<std::size_t>(size * size);
+    bank.resize(cells * static_cast<std::size_t>(colours) * 2);
+    for (std::size_t i = 0; i < cells; ++i) {
+      const int x = static_cast<int>(i) % size;
+      const int y = static_cast<int>(i) / size;
+      for (std::size_t k = 0; k < static_cast<std::size_t>(colours) * 2; ++k)
+        bank[i * static_cast<std::size_t>(colours) * 2 + k] = std::make_shared<GameStone>(kinds[k / 2], x, y);
+      GameCell* cell = board.field->getCell(x, y);
+      cellAt.push_back(cell);
+      cell->putStone(std::move(bank[i * static_cast<std::size_t>(colours) * 2]));
+    }
+    shown.assign(cells, 0);
+    board.field->table()->compactBoard().sync(*board.field->table());
+  }
+
+  // Writes colouring i into every cell, the copy left unsynced; the stone
+  // list in the board's selection order (x outer).
+  const GameField::StoneList& rewrite(std::size_t i, bool listed = true) {
+    const Colouring& colouring = pool[i];
+    const auto pair = static_cast<std::size_t>(board.colours) * 2;
+    for (std::size_t cell = 0; cell < colouring.size(); ++cell) {
+      std::shared_ptr<GameStone>* slots = bank.data() + cell * pair;
+      // The wanted colour's stone that is not in the cell.
+      std::size_t want = std::size_t{colouring[cell]} * 2;
+      if (!slots[want]) ++want;
+      auto out = cellAt[cell]->putStone(std::move(slots[want]));
+      slots[shown[cell]] = std::move(out);
+      shown[cell] = static_cast<std::uint8_t>(want);
+    }
+    list.clear();
+    if (!listed) return list;
+    const auto size = static_cast<std::size_t>(board.size);
+    for (std::size_t x = 0; x < size; ++x)
+      for (std::size_t y = 0; y < size; ++y) list.push_back(cellAt[x + y * size]->getStone());
+    return list;
+  }
+
+  BenchBoard board;
+  Fill fill;
+  std::vector<Colouring> pool;
+  // Per cell, colour and copy: the stone not in the cell (empty for the one in it).
+  std::vector<std::shared_ptr<GameStone>> bank;
+  GameField::StoneList list;
+  // Per cell: the bank index (colour * 2 + copy) of the stone in it.
+  std::vector<std::uint8_t> shown;
+  std::vector<GameCell*> cellAt;
+};
+
+RewrittenBoard& rewritten(const benchmark::State& state, Fill fill) {
+  static std::vector<std::unique_ptr<RewrittenBoard>> cache;
+  const int size = static_cast<int>(state.range(0));
+  const int colours = static_cast<int>(state.range(1));
+  for (auto& p : cache)
+    if (p->board.size == size && p->board.colours == colours && p->fill == fill) return *p;
+  cache.push_back(std::make_unique<RewrittenBoard>(size, colours, fill));
+  return *cache.back();
+}
+
+void BM_FindAllAfterRewrite(benchmark::State& state) {
+  RewrittenBoard& b = rewritten(state, fillOf(state));
+  CombinationFinder::CombinationList result;
+  std::size_t i = 0;
+  std::size_t found = 0;
+  b.board.finder->findAll(b.rewrite(0), true, result);
+  const long before = allocations.load();
+  for (auto _ : state) {
+    const auto& stones = b.rewrite(i++ % POOL);
+    result.clear();
+    timed(state, [&] { b.board.finder->findAll(stones, true, result); });
+    found += result.size();
+    benchmark::DoNotOptimize(result.data());
+  }
+  countAllocations(state, before);
+  state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+
+// A rewrite and the copy's sync after it, no search: with BM_StoneWrite's
+// unbound writes (bound:0) it bounds what the copy's upkeep costs a
+// written cell. "cells" is the cells written an iteration.
+void BM_RewriteUpkeep(benchmark::State& state) {
+  RewrittenBoard& b = rewritten(state, Fill::Random);
+  FieldTable& table = *b.board.field->table();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    b.rewrite(i++ % POOL, false);
+    table.compactBoard().sync(table);
+  }
+  state.counters["cells"] = benchmark::Counter(static_cast<double>(b.cellAt.size()));
+}
+
 // --- Upkeep of the board's compact copy ---
 // One stone write (a stone swapped into a cell, then a position set), on a
 // cell bound to a board's compact copy (bound:1) and on a free cell
@@ -559,6 +659,16 @@ void BM_StoneWrite(benchmark::State& state) {
 BENCHMARK(BM_StoneWrite)->Arg(1)->Arg(0)->ArgName("bound")->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Recolour)->Apply(withFill);
 BENCHMARK(BM_FindAll)->Apply(timedWithFill);
+BENCHMARK(BM_FindAllAfterRewrite)
+    ->Args({9, 5, 1})
+    ->Args({9, 5, 0})
+    ->Args({8, 5, 1})
+    ->Args({8, 5, 0})
+    ->ArgNames({"size", "colours", "random"})
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RewriteUpkeep)->Args({9, 5})->ArgNames({"size", "colours"})->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadArea)
     ->Args({8, 5, 0})
     ->Args({9, 5, 0})

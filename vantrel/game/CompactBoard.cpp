@@ -1,6 +1,7 @@
 #include "vantrel/game/CompactBoard.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -18,7 +19,8 @@ void CompactBoard::unbindAll() {
   for (GameCell* cell : _cells) {
     if (cell && cell->_compact == this) {
       cell->_compact = nullptr;
-      cell->_compactIndex = -1;
+      cell->_compactX = -1;
+      cell->_compactY = -1;
     }
   }
 }
@@ -36,6 +38,7 @@ void CompactBoard::resize(int width, int height) {
   _sameRight.assign(static_cast<std::size_t>(height), 0);
   _sameBelow.assign(static_cast<std::size_t>(height), 0);
   _plain.assign(static_cast<std::size_t>(height), 0);
+  _cellPlain.assign(static_cast<std::size_t>(height), 0);
   _kinds.assign(static_cast<std::size_t>((StoneType::COUNT + 1) * height), 0);
   _kindCount.assign(static_cast<std::size_t>(StoneType::COUNT + 1), 0);
   _present = 0;
@@ -49,9 +52,8 @@ void CompactBoard::resize(int width, int height) {
     _bitX[static_cast<std::size_t>(bit)] = static_cast<unsigned char>(bit % (width + 1));
     _bitY[static_cast<std::size_t>(bit)] = static_cast<unsigned char>(bit / (width + 1));
   }
-  _queue.clear();
-  _queue.reserve(size);
-  _queued.assign(size, 0);
+  _dirty.assign(static_cast<std::size_t>(height), 0);
+  _dirtyRows = 0;
   _places.resize(size);
   for (std::size_t i = 0; i < size; ++i) {
     Place& place = _places[i];
@@ -105,7 +107,11 @@ inline void CompactBoard::setType(const Place& place, const StoneType* type) {
   const StoneType* const was = *at;
   // The pair bits only ever change with a place's type, so an unchanged
   // type leaves them right (a stone moving home, a put of a like stone).
-  if (was == type) return;
+  if (was != type) changeType(place, at, was, type);
+}
+
+inline void CompactBoard::changeType(const Place& place, const StoneType** at, const StoneType* was,
+                                     const StoneType* type) {
   setKind(place, was, type);
   *at = type;
   // The pairs the place is part of: with its left, right, upper and lower
@@ -129,12 +135,16 @@ std::uint64_t CompactBoard::kindsAtMost(const FieldTable& table) const {
   if (_unlinked != 0 || &table != _trustedTable || table.cells() != _trustedCells || table.cellWrites() != _trustedWrites)
     return ~std::uint64_t{0};
   if (_kindsEpoch == _epoch) return _kindsKept;
-  // A slot's kind changes only with a write, which queues it.
+  // A slot's kind changes only with a write, which marks it.
   std::uint64_t kinds = _present;
-  for (const int index : _queue) {
-    const GameCell* cell = _cells[static_cast<std::size_t>(index)];
-    const GameStone* stone = cell ? cell->getStone().get() : nullptr;
-    if (const int k = kindIndex(stone ? stone->stoneType() : nullptr); k >= 0) kinds |= std::uint64_t{1} << k;
+  for (std::uint64_t rows = _dirtyRows; rows; rows &= rows - 1) {
+    for (int y = std::countr_zero(rows); y < _height; y += 64) {
+      for (std::uint64_t bits = _dirty[static_cast<std::size_t>(y)]; bits; bits &= bits - 1) {
+        const GameCell* cell = _cells[static_cast<std::size_t>(std::countr_zero(bits) + y * _width)];
+        const GameStone* stone = cell ? cell->getStone().get() : nullptr;
+        if (const int k = kindIndex(stone ? stone->stoneType() : nullptr); k >= 0) kinds |= std::uint64_t{1} << k;
+      }
+    }
   }
   _kindsEpoch = _epoch;
   _kindsKept = kinds;
@@ -192,17 +202,21 @@ const std::uint64_t* CompactBoard::kindRows(const StoneType* type) const {
 void CompactBoard::bind(int index, GameCell* cell) {
   distrust();
   GameCell*& slot = _cells[static_cast<std::size_t>(index)];
-  if (slot && slot->_compact == this && slot->_compactIndex == index) {
+  const Place& place = _places[static_cast<std::size_t>(index)];
+  if (slot && slot->_compact == this && slot->_compactX == place.x && slot->_compactY == place.y) {
     slot->_compact = nullptr;
-    slot->_compactIndex = -1;
+    slot->_compactX = -1;
+    slot->_compactY = -1;
   }
   // A cell binds to one slot: where it was bound before forgets it.
   if (cell && cell->_compact) cell->_compact->release(cell);
   slot = cell;
   if (cell) {
     cell->_compact = this;
-    cell->_compactIndex = index;
+    cell->_compactX = place.x;
+    cell->_compactY = place.y;
   }
+  setBit(_cellPlain[static_cast<std::size_t>(place.y)], place.x, cell && stones::exactly<GameCell>(*cell));
   readSlot(index);
 }
 
@@ -214,41 +228,161 @@ bool plainSlot(const GameCell* cell, const GameStone* stone) {
   return rules && rules->storedEffect() == StoneEffect::NONE;
 }
 
+// plainSlot's stone half: the cell's is told at the binding.
+[[gnu::always_inline]] inline bool plainStone(const GameStone& stone) {
+  const stones::RegularStoneInfo* rules = stones::regularRules(stone);
+  return rules && rules->storedEffect() == StoneEffect::NONE;
+}
+
 }  // namespace
 
 void CompactBoard::readSlot(int index) {
+  const Place& place = _places[static_cast<std::size_t>(index)];
+  _dirty[static_cast<std::size_t>(place.y)] |= std::uint64_t{1} << place.x;
+  readRow<true>(place.y);
+}
+
+// The marked slots of the row, one after another; what their reads tell
+// of home and plain is gathered and merged into the row's words at the end.
+template <bool placeByPlace>
+void CompactBoard::readRow(int y) {
+  const auto row = static_cast<std::size_t>(y);
+  const std::uint64_t marked = _dirty[row];
+  if (!marked) return;
+  _dirty[row] = 0;
   ++_epoch;
-  const auto i = static_cast<std::size_t>(index);
-  GameCell* cell = _cells[i];
-  GameStone* stone = cell ? cell->getStone().get() : nullptr;
-  _stones[i] = stone;
-  const Place& place = _places[i];
-  setType(place, stone ? stone->stoneType() : nullptr);
-  const auto row = static_cast<std::size_t>(place.y);
-  setBit(_plain[row], place.x, plainSlot(cell, stone));
-  setBit(_home[row], place.x, stone && stone->posX() == place.x && stone->posY() == place.y);
-}
-
-void CompactBoard::enqueue(const GameCell* cell) {
-  ++_epoch;
-  const auto i = static_cast<std::size_t>(cell->_compactIndex);
-  // Most writes find their slot queued already (a fall writes a slot many
-  // times between two searches): that answer needs none of the push's frame.
-  if (_cells[i] != cell || _queued[i]) return;
-  queueSlot(cell->_compactIndex);
-}
-
-void CompactBoard::queueSlot(int index) {
-  _queued[static_cast<std::size_t>(index)] = 1;
-  _queue.push_back(index);
-}
-
-void CompactBoard::readQueued() {
-  for (const int index : _queue) {
-    _queued[static_cast<std::size_t>(index)] = 0;
-    readSlot(index);
+  const int w = _width;
+  GameCell* const* cells = _cells.data() + y * w;
+  GameStone** stones = _stones.data() + y * w;
+  const StoneType** types = _types.data() + 2 + (y + 2) * (w + 4);
+  const Place* places = _places.data() + y * w;
+  std::uint64_t home = 0;
+  std::uint64_t plain = 0;
+  for (std::uint64_t bits = marked; bits; bits &= bits - 1) {
+    const int x = std::countr_zero(bits);
+    GameCell* cell = cells[x];
+    GameStone* stone = cell ? cell->_stone.get() : nullptr;
+    stones[x] = stone;
+    const StoneType* type = nullptr;
+    if (stone) {
+      type = stone->stoneType();
+      home |= std::uint64_t{(stone->posX() == x) & (stone->posY() == y)} << x;
+      plain |= std::uint64_t{plainStone(*stone)} << x;
+    }
+    if constexpr (placeByPlace) {
+      if (const StoneType* was = types[x]; was != type) changeType(places[x], types + x, was, type);
+    } else {
+      types[x] = type;
+    }
   }
-  _queue.clear();
+  _home[row] = (_home[row] & ~marked) | home;
+  _plain[row] = (_plain[row] & ~marked) | (plain & _cellPlain[row]);
+}
+
+void CompactBoard::readMarked() {
+  const std::uint64_t rows = _dirtyRows;
+  _dirtyRows = 0;
+  // A board written over for the most part (a shuffle, a level's start):
+  // the masks of the kinds and pairs are made anew from the types at once,
+  // which costs less than mending them place by place. Half the slots fill
+  // at least half the rows, so the marks are counted only then.
+  bool whole = false;
+  if (_height > 64 || 2 * std::popcount(rows) >= _height) {
+    long marked = 0;
+    for (std::uint64_t r = rows; r; r &= r - 1)
+      for (int y = std::countr_zero(r); y < _height; y += 64)
+        marked += std::popcount(_dirty[static_cast<std::size_t>(y)]);
+    whole = 2 * marked >= static_cast<long>(_width) * _height;
+  }
+  for (std::uint64_t r = rows; r; r &= r - 1) {
+    for (int y = std::countr_zero(r); y < _height; y += 64) {
+      if (whole)
+        readRow<false>(y);
+      else
+        readRow<true>(y);
+    }
+  }
+  if (whole) remakeKinds();
+}
+
+void CompactBoard::remakeKinds() {
+  const int w = _width;
+  const int h = _height;
+  const int s = w + 4;
+  // Only the kinds present hold bits to clear.
+  for (std::uint64_t kinds = _present; kinds; kinds &= kinds - 1) {
+    const int k = std::countr_zero(kinds);
+    std::fill_n(_kinds.begin() + k * h, h, 0);
+    _packed[k] = 0;
+  }
+  // Types outside the kinds pair by their own compare.
+  bool outside = false;
+  std::uint64_t present = 0;
+  const Place* place = _places.data();
+  for (int y = 0; y < h; ++y) {
+    const StoneType* const* row = _types.data() + 2 + (y + 2) * s;
+    std::uint64_t* kindRow = _kinds.data() + y;
+    for (int x = 0; x < w; ++x, ++place) {
+      const StoneType* type = row[x];
+      if (!type) continue;
+      const int k = kindIndex(type);
+      if (k < 0) {
+        outside = true;
+        continue;
+      }
+      kindRow[k * h] |= std::uint64_t{1} << x;
+      // Zero where the table does not pack.
+      _packed[k] |= place->packedBit;
+      present |= std::uint64_t{1} << k;
+    }
+  }
+  _present = present;
+  std::fill(_kindCount.begin(), _kindCount.end(), 0);
+  for (std::uint64_t kinds = present; kinds; kinds &= kinds - 1) {
+    const int k = std::countr_zero(kinds);
+    const std::uint64_t* rows = _kinds.data() + k * h;
+    int count = 0;
+    for (int y = 0; y < h; ++y) count += std::popcount(rows[y]);
+    _kindCount[static_cast<std::size_t>(k)] = count;
+  }
+  // Like types are one kind: a pair is two neighbouring bits of a kind.
+  if (_packs && !outside) {
+    const int ps = w + 1;
+    Wide right = 0;
+    Wide below = 0;
+    for (std::uint64_t kinds = present; kinds; kinds &= kinds - 1) {
+      const Wide packed = _packed[std::countr_zero(kinds)];
+      // The spare bit after each row stops a pair across rows.
+      right |= packed & packed >> 1;
+      below |= packed & packed >> ps;
+    }
+    const std::uint64_t rowBits = w >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1;
+    for (int y = 0; y < h; ++y, right >>= ps, below >>= ps) {
+      _sameRight[static_cast<std::size_t>(y)] = static_cast<std::uint64_t>(right) & rowBits;
+      _sameBelow[static_cast<std::size_t>(y)] = static_cast<std::uint64_t>(below) & rowBits;
+    }
+    return;
+  }
+  for (int y = 0; y < h; ++y) {
+    std::uint64_t right = 0;
+    std::uint64_t below = 0;
+    for (std::uint64_t kinds = present; kinds; kinds &= kinds - 1) {
+      const std::uint64_t* rows = _kinds.data() + std::countr_zero(kinds) * h;
+      right |= rows[y] & rows[y] >> 1;
+      if (y + 1 < h) below |= rows[y] & rows[y + 1];
+    }
+    if (outside) {
+      const StoneType* const* row = _types.data() + 2 + (y + 2) * s;
+      for (int x = 0; x < w; ++x) {
+        const StoneType* type = row[x];
+        if (!type || kindIndex(type) >= 0) continue;
+        if (type == row[x + 1]) right |= std::uint64_t{1} << x;
+        if (y + 1 < h && type == row[x + s]) below |= std::uint64_t{1} << x;
+      }
+    }
+    _sameRight[static_cast<std::size_t>(y)] = right;
+    _sameBelow[static_cast<std::size_t>(y)] = below;
+  }
 }
 
 void CompactBoard::trust(const FieldTable& table) {
@@ -261,7 +395,7 @@ bool CompactBoard::sync(const FieldTable& table) {
   const FieldTable::Cells* cells = table.cells();
   // Double holders: a kind change reaches only the cell the stone links to.
   const bool afresh = _unlinked != 0;
-  if (!_queue.empty()) readQueued();
+  if (_dirtyRows) readMarked();
   // No cell written since every slot was last seen bound to the table's.
   if (current(&table, cells, table.cellWrites())) return true;
   if (!cells) return false;
@@ -308,11 +442,16 @@ bool CompactBoard::sync(const FieldTable& table) {
 void CompactBoard::release(GameCell* cell) {
   if (cell->_compact != this) return;
   distrust();
-  const int index = cell->_compactIndex;
+  const int x = cell->_compactX;
+  const int y = cell->_compactY;
   cell->_compact = nullptr;
-  cell->_compactIndex = -1;
-  if (index < 0 || _cells[static_cast<std::size_t>(index)] != cell) return;
+  cell->_compactX = -1;
+  cell->_compactY = -1;
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+  const int index = x + y * _width;
+  if (_cells[static_cast<std::size_t>(index)] != cell) return;
   _cells[static_cast<std::size_t>(index)] = nullptr;
+  _cellPlain[static_cast<std::size_t>(y)] &= ~(std::uint64_t{1} << x);
   readSlot(index);
 }
 
@@ -323,6 +462,9 @@ CompactBoard::Slot CompactBoard::read(const FieldTable& table, int x, int y) {
 }
 
 long CompactBoard::firstStale(const FieldTable& table) const {
+  // A sync leaves no slot marked.
+  for (int y = 0; y < _height; ++y)
+    if (_dirty[static_cast<std::size_t>(y)] != 0) return static_cast<long>(std::countr_zero(_dirty[static_cast<std::size_t>(y)]) + y * _width);
   for (int y = 0; y < _height; ++y) {
     for (int x = 0; x < _width; ++x) {
       const Slot plain = read(table, x, y);
@@ -330,6 +472,12 @@ long CompactBoard::firstStale(const FieldTable& table) const {
       const bool home = (_home[static_cast<std::size_t>(y)] >> x & 1) != 0;
       if (plain.cell != _cells[i] || plain.stone != _stones[i] || plain.type != types()[x + y * stride()] ||
           plain.home != home)
+        return static_cast<long>(i);
+      // Bound cells mark their own slot: each knows its place.
+      if (plain.cell && (plain.cell->_compact != this || plain.cell->_compactX != x || plain.cell->_compactY != y))
+        return static_cast<long>(i);
+      if (((_cellPlain[static_cast<std::size_t>(y)] >> x & 1) != 0) !=
+          (plain.cell && stones::exactly<GameCell>(*plain.cell)))
         return static_cast<long>(i);
       // Set only where the classes and rules allow it (clear may be stale
       // after a delayed explosion ended).

@@ -17,17 +17,19 @@ class StoneType;
 //
 // Kept by: GameCell::putStone and the cell's clearing (the stone of a slot),
 // GameStone::updateStoneInfo (its relative type), GameStone::setPosition
-// (whether it stands where it says). Each bound cell knows its slot; each
-// stone standing in a cell links back to it. Those writers only queue the
-// slot (a fall writes a slot many times between two searches); `sync` reads
-// the queued slots, so the copy is in step after a sync, not before. Cells
-// the table swaps or replaces are found by `sync`, which rebinds the slots
-// that differ. The table counts its cell writes (`FieldTable::cellWrites`):
-// while the count and the table are the ones of the last sync that left
-// every slot bound to the table's cell, nothing can differ and `sync`
-// returns at once; else it compares the table's cells with the bound ones
-// (one flat compare). The test build still compares every slot with the
-// plain read at every search.
+// (whether it stands where it says). Each bound cell knows its slot's column
+// and row; each stone standing in a cell links back to it. Those writers
+// only mark the slot: one bit in its row's dirty word and the row's bit in
+// a word of dirty rows (a fall writes a slot many times between two
+// searches, and marking it again costs the same few instructions). `sync`
+// reads the marked slots row by row, so the copy is in step after a sync,
+// not before, and no unmarked slot is looked at. Cells the table swaps or
+// replaces are found by `sync`, which rebinds the slots that differ. The
+// table counts its cell writes (`FieldTable::cellWrites`): while the count
+// and the table are the ones of the last sync that left every slot bound to
+// the table's cell, nothing can differ and `sync` returns at once; else it
+// compares the table's cells with the bound ones (one flat compare). The
+// test build still compares every slot with the plain read at every search.
 //
 // A stone put into a second cell while the first still holds it (a swap
 // does this for a moment) leaves one holder the stone does not link back to;
@@ -47,7 +49,7 @@ class CompactBoard {
   // Whether sync would return at once for the table with these cells and
   // cell-write count, told without its call.
   bool current(const FieldTable* table, const void* cells, std::uint64_t writes) const {
-    return _unlinked == 0 && _queue.empty() && table == _trustedTable && cells == _trustedCells &&
+    return _unlinked == 0 && _dirtyRows == 0 && table == _trustedTable && cells == _trustedCells &&
            writes == _trustedWrites;
   }
 
@@ -86,7 +88,7 @@ class CompactBoard {
   std::uint64_t kindsPresent() const { return _present; }
   // Every kind kindsPresent could show after a sync of the table, perhaps
   // more, told without one: the kinds of the last reads and of the stones
-  // now in the queued slots. All kinds while only a sync can tell (the
+  // now in the marked slots. All kinds while only a sync can tell (the
   // table's cells changed, or a stone has two holders). Kept until the
   // next write or read of a slot.
   std::uint64_t kindsAtMost(const FieldTable& table) const;
@@ -94,11 +96,6 @@ class CompactBoard {
   static constexpr int KINDS = 39;
   // --- end of kind masks ---
 
-  // The hooks of the board's writers: each queues the slot for the next
-  // sync, and ignores a cell that is not the one bound to its slot.
-  void stoneChanged(const GameCell* cell) { enqueue(cell); }
-  void typeChanged(const GameCell* cell) { enqueue(cell); }
-  void positionChanged(const GameCell* cell) { enqueue(cell); }
   // The cell goes away or leaves the table.
   void release(GameCell* cell);
 
@@ -119,16 +116,28 @@ class CompactBoard {
 
  private:
   friend class GameCell;
+  // The board writers' hook (GameCell's): the slot at (x, y) is to be read
+  // at the next sync. A cell marks only the slot it is bound to; marking a
+  // slot twice is marking it once.
+  void mark(int x, int y) {
+    ++_epoch;
+    _dirty[static_cast<std::size_t>(y)] |= std::uint64_t{1} << x;
+    _dirtyRows |= std::uint64_t{1} << (y & 63);
+  }
   void resize(int width, int height);
   void bind(int index, GameCell* cell);
   void readSlot(int index);
-  void enqueue(const GameCell* cell);
-  [[gnu::noinline]] void queueSlot(int index);
-  void readQueued();
-  // Slots written since they were last read, each once (room for every
-  // slot is taken with the size, so a warm queue allocates nothing).
-  std::vector<int> _queue;
-  std::vector<unsigned char> _queued;
+  // Reads the marked slots of a row (the kinds and pairs mended place by
+  // place, or left for remakeKinds), of every row.
+  template <bool placeByPlace>
+  void readRow(int y);
+  void readMarked();
+  // The kind masks, counts and pairs made anew from the types.
+  void remakeKinds();
+  // Per row, bit x: the slot is marked. Bit (y mod 64) of _dirtyRows: some
+  // row y' = y mod 64 may hold marks.
+  std::vector<std::uint64_t> _dirty;
+  std::uint64_t _dirtyRows = 0;
   void unbindAll();
 
   int _width = 0;
@@ -140,6 +149,9 @@ class CompactBoard {
   std::vector<std::uint64_t> _sameRight;
   std::vector<std::uint64_t> _sameBelow;
   std::vector<std::uint64_t> _plain;
+  // Per row, bit x: the bound cell is a plain GameCell (a cell's class is
+  // its own for life, so this is told at the binding).
+  std::vector<std::uint64_t> _cellPlain;
   // Each slot's column, row and bit in the packed words (zero without
   // them), so that the writers' hooks need no division.
   struct Place {
@@ -155,6 +167,7 @@ class CompactBoard {
   // Stones of each kind; bit k of _present while kind k has any.
   std::vector<int> _kindCount;
   void setType(const Place& place, const StoneType* type);
+  void changeType(const Place& place, const StoneType** at, const StoneType* was, const StoneType* type);
   void setKind(const Place& place, const StoneType* was, const StoneType* type);
 
   static inline long _unlinked = 0;

@@ -14,6 +14,8 @@ namespace vantrel::game {
 
 std::vector<const GameCell*>* GameCell::_placements = nullptr;
 
+inline void GameCell::markCompact() const { _compact->mark(_compactX, _compactY); }
+
 GameCell::GameCell(int x, int y) : _fallDirection(Direction::BOTTOM) { GameCell::setPosition(x, y); }
 
 GameCell::~GameCell() {
@@ -31,7 +33,7 @@ std::shared_ptr<GameStone> GameCell::putStone(std::shared_ptr<GameStone> stone) 
   if (_stone != stone) {
     letGo(stone.get(), this);
     takeIn(_stone.get());
-    if (_compact) _compact->stoneChanged(this);
+    if (_compact) markCompact();
     if (_placements) _placements->push_back(this);
   }
   return stone;
@@ -53,11 +55,11 @@ void GameCell::takeIn(GameStone* stone) {
 }
 
 void GameCell::stoneTypeChanged() const {
-  if (_compact) _compact->typeChanged(this);
+  if (_compact) markCompact();
 }
 
 void GameCell::stonePositionChanged() const {
-  if (_compact) _compact->positionChanged(this);
+  if (_compact) markCompact();
 }
 
 const ConcreteEffect* GameCell::explode() {
@@ -84,7 +86,7 @@ void GameCell::dispose() {
   if (_stone != nullptr) _stone->dispose();
   letGo(_stone.get(), this);
   _stone = nullptr;
-  if (_compact) _compact->stoneChanged(this);
+  if (_compact) markCompact();
 }
 
 std::shared_ptr<CellSnapshot> GameCell::snapshotStashPush(const std::string& reasonName) {
@@ -162,8 +164,8 @@ bool GameCell::exchangeStones(GameCell& one, GameCell& two, GameStone& a, GameSt
   one._stone.swap(two._stone);
   a._standingIn = &two;
   b._standingIn = &one;
-  if (one._compact) one._compact->stoneChanged(&one);
-  if (two._compact) two._compact->stoneChanged(&two);
+  if (one._compact) one.markCompact();
+  if (two._compact) two.markCompact();
   if (_placements) {
     _placements->push_back(&one);
     _placements->push_back(&two);

@@ -128,7 +128,11 @@ class GameCell final : public foundation::Object, public CellPlainValues {
   static void letGo(GameStone* stone, const GameCell* cell);
   void takeIn(GameStone* stone);
   CompactBoard* _compact = nullptr;
-  int _compactIndex = -1;
+  // The bound slot's column and row (-1 unbound).
+  int _compactX = -1;
+  int _compactY = -1;
+  // Marks the bound slot for the copy's next sync.
+  void markCompact() const;
 
   // --- Placement log (the fall step) ---
  public:

@@ -275,6 +275,49 @@ TEST(CompactBoard, ServesTablesUpToSixtyFourColumns) {
   EXPECT_FALSE(table.compactBoard().sync(table));
 }
 
+// A sync after writes to most of the board remakes the kind and pair masks
+// whole; after fewer it mends them place by place. Both must end as the
+// plain read, on tables that pack (9 x 9, 64 x 1) and one that does not.
+TEST(CompactBoard, MostlyRewrittenBoardsAreRemadeWhole) {
+  struct Case {
+    int width;
+    int height;
+    // Of every 8 cells: how many get a new stone, how many lose theirs.
+    int written;
+    int cleared;
+  } cases[] = {{9, 9, 8, 0}, {9, 9, 7, 1}, {9, 9, 4, 0}, {9, 9, 3, 0}, {9, 9, 2, 2},
+               {64, 1, 8, 0}, {64, 1, 6, 1}, {12, 12, 8, 0}, {12, 12, 5, 2}};
+  const StoneType* const kinds[] = {StoneType::RED, StoneType::GREEN, StoneType::BLUE, StoneType::LOCK,
+                                    StoneType::ICE_CREAM, StoneType::HORN};
+  std::mt19937 rng(7);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::to_string(test.width) + "x" + std::to_string(test.height) + " " +
+                 std::to_string(test.written) + "/" + std::to_string(test.cleared));
+    FieldTable table;
+    table.resize(test.width, test.height);
+    CompactBoard& board = table.compactBoard();
+    for (int y = 0; y < test.height; ++y)
+      for (int x = 0; x < test.width; ++x)
+        table.getCell(x, y)->putStone(std::make_shared<GameStone>(kinds[rng() % 3], x, y));
+    ASSERT_TRUE(board.sync(table));
+    for (int round = 0; round < 4; ++round) {
+      for (int y = 0; y < test.height; ++y) {
+        for (int x = 0; x < test.width; ++x) {
+          const int roll = static_cast<int>(rng() % 8);
+          GameCell* cell = table.getCell(x, y);
+          if (roll < test.written)
+            cell->putStone(std::make_shared<GameStone>(kinds[rng() % 6], x, y));
+          else if (roll < test.written + test.cleared)
+            cell->putStone(nullptr);
+        }
+      }
+      ASSERT_TRUE(board.sync(table));
+      EXPECT_EQ(board.firstStale(table), -1) << "round " << round;
+      EXPECT_EQ(board.kindsAtMost(table), board.kindsPresent());
+    }
+  }
+}
+
 // The plain implementation's finders on the same board, collector and
 // random stream.
 std::pair<std::shared_ptr<matchoracle::CombinationFinder>, std::shared_ptr<matchoracle::CombinationHintFinder>>
