@@ -116,11 +116,10 @@ void GameField::manualStoneInsert(int x, int y, GameStonePtr stone, bool previou
   }
   GameStone* placed = stone.get();
   stoneSetPosition(*placed, x, y);
-  // A real cell keeps the stone, so it needs no copy to be counted after.
-  if (cell && !cell->isNull)
-    _fieldTable->putStone(x, y, std::move(stone));
-  else
-    _fieldTable->putStone(x, y, stone);
+  // A real cell keeps the stone, so it needs no copy to be counted after;
+  // the cell found above takes it (the table would look it up again). Any
+  // other place keeps no stone.
+  if (cell && !cell->isNull) (void)cell->putStone(std::move(stone));
   _stoneCounter->increaseStoneCounter(*placed);
   _generator->decreaseAvailableCounters(placed);
   // Per thread: games may run side by side; the slot checks what it finds.

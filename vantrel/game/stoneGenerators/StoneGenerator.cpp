@@ -205,6 +205,9 @@ Group* StoneGenerator::getSpecialCellGeneratorGroup(int x, int y, bool createIfN
     return nullptr;
   }
   if (!cell->dropData) cell->dropData = std::make_shared<stonesComponents::DropData>(nullptr, nullptr);
+  // Most boards have no special group: every spawn asks, and the search of
+  // an empty map still costs a call.
+  if (_stoneItemsSpecial.empty() && !createIfNotExists) return nullptr;
   auto it = _stoneItemsSpecial.find(cell->dropData);
   if (it != _stoneItemsSpecial.end()) return it->second.get();
   if (!createIfNotExists) return nullptr;
