@@ -257,14 +257,20 @@ void BonusProcessor::explodeBonusCustomArgs(StoneList& result, const StonePtr& s
 
 BonusProcessor::StoneSet BonusProcessor::squareSkip(const StonePtr& stone, const StonePtr& createdBonus,
                                                    Explosion* explosion) {
-  StoneList stones{stone, createdBonus};
+  // A spare list: every square's explosion makes one.
+  using Spares = foundation::memory::SpareVectors<StonePtr, StoneSet>;
+  StoneList stones = Spares::take();
+  stones.push_back(stone);
+  stones.push_back(createdBonus);
   if (stone) stones.push_back(_field->getStone(stone->posX(), stone->posY()));
   if (std::shared_ptr<Explosion> parent = parentOf(explosion)) {
     for (const auto& child : parent->explosions())
       if (child->stone() && !child->stone()->duplicate) stones.push_back(child->stone());
   }
   if (_columnController) _columnController->findColumn(explosion, stones);
-  return getSquareSkipStones(stones);
+  StoneSet skip = getSquareSkipStones(stones);
+  Spares::give(stones);
+  return skip;
 }
 
 BonusProcessor::StoneSet BonusProcessor::getSquareSkipStones(const StoneList& stones) {
@@ -613,8 +619,14 @@ BonusProcessor::StoneList& BonusProcessor::squareArray(const StonePtr& stone, in
                                        ? static_cast<selector::IStoneSelector*>(&noSquare)
                                        : &anySquare;
   const selector::combinated::SelectorParams params(stone, otherStone, cellColor, isRocket, effect);
-  const auto selectors = _squareSelectors->getSelectors(&params);
-  _field->prioritySelector(selector::combinated::SquareSelectors::raw(selectors), rule, count, skip, result);
+  auto selectors = _squareSelectors->getSelectors(&params);
+  // Both lists go back to their spares: every square makes them.
+  using Views = foundation::memory::SpareVectors<selector::ICellStoneSelector*, selector::combinated::SquareSelectors>;
+  std::vector<selector::ICellStoneSelector*> views = Views::take();
+  selector::combinated::SquareSelectors::raw(selectors, views);
+  _field->prioritySelector(views, rule, count, skip, result);
+  Views::give(views);
+  selector::combinated::SquareSelectors::giveBack(selectors);
   if (effect && effect != StoneEffect::NONE) {
     const std::size_t targets = result.size();
     for (std::size_t i = 0; i < targets; ++i) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/InjectDeclare.h"
 
@@ -78,7 +79,9 @@ class BonusProcessor : public foundation::Object {
     SpareExplosionList& operator=(const SpareExplosionList&) = delete;
   };
   // Membership only, never walked.
-  using StoneSet = std::unordered_set<const GameStone*>;
+  // The board's own (FieldTable::StoneSet): recycled nodes.
+  using StoneSet = std::unordered_set<const GameStone*, std::hash<const GameStone*>, std::equal_to<const GameStone*>,
+                                      foundation::memory::RecyclingAllocator<const GameStone*>>;
   using EffectList = std::vector<const StoneEffect*>;
 
   static constexpr int MAX_EXPLODE_BONUS_SUPER_BOMB_ITERATION = 6;

@@ -73,7 +73,9 @@ class FieldTable : public foundation::Object, public ICellTable {
   using CellRefs = std::vector<GameCell*>;
   using Cells = vantrel::matrix::Table<GameCellPtr>;
   // Membership only, never walked: hash order cannot leak into results.
-  using StoneSet = std::unordered_set<const GameStone*>;
+  // Its nodes are recycled: every square's explosion fills one anew.
+  using StoneSet = std::unordered_set<const GameStone*, std::hash<const GameStone*>, std::equal_to<const GameStone*>,
+                                      foundation::memory::RecyclingAllocator<const GameStone*>>;
   // Its nodes are recycled: every ranked selection fills it anew.
   using CellSet = std::unordered_set<const GameCell*, std::hash<const GameCell*>, std::equal_to<const GameCell*>,
                                      foundation::memory::RecyclingAllocator<const GameCell*>>;

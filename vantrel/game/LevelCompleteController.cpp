@@ -230,7 +230,11 @@ void LevelCompleteController::makeJudgementPlan() {
   _judgementKeepable = true;
   _judgementReadsStar = false;
   _inputKeys = 0;
-  std::vector<std::string_view> keys{LevelCounter::HAS_MOVES, LevelCounter::MOVE_COUNT};
+  // Each level's controller makes its plan once: the key list is the
+  // thread's, and the plan's lists take their room at once, not by growing.
+  thread_local std::vector<std::string_view> keys;
+  keys.assign({LevelCounter::HAS_MOVES, LevelCounter::MOVE_COUNT});
+  _judgedGoals.reserve(_requirements.size());
   for (const GoalPtr& goal : _requirements) {
     _judgedGoals.push_back(JudgedGoal{goal.get(), 0, false});
     const std::string& type = goal->getType();
@@ -244,11 +248,13 @@ void LevelCompleteController::makeJudgementPlan() {
     IRequirementChecker* checker = findChecker(type);
     if (checker && !checker->judgedByKeys(*goal, keys)) _judgementKeepable = false;
   }
+  _statusInputs.reserve(keys.size());
   for (std::string_view key : keys) {
     bool listed = false;
     for (const StatusInput& input : _statusInputs) listed = listed || input.key == key;
     if (!listed) _statusInputs.push_back(StatusInput{std::string(key), std::string::npos, 0});
   }
+  keys.clear();
   _judgementPlanMade = true;
 }
 
@@ -530,6 +536,7 @@ IRequirementChecker* LevelCompleteController::findChecker(std::string_view type)
       return entry.checker;
   auto found = _checkers.find(type);
   IRequirementChecker* checker = found == _checkers.end() ? nullptr : found->second.get();
+  if (_foundCheckers.capacity() == 0) _foundCheckers.reserve(FOUND_CHECKERS);
   if (_foundCheckers.size() < FOUND_CHECKERS) _foundCheckers.push_back(FoundChecker{std::string(type), checker});
   return checker;
 }

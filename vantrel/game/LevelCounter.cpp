@@ -59,19 +59,33 @@ std::size_t LevelCounter::Data::scan(std::string_view key) const {
   return _entries.size();
 }
 
+namespace {
+std::size_t keyHash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+}  // namespace
+
 void LevelCounter::Data::makeIndex() const {
-  for (std::size_t i = 0; i < _entries.size(); ++i) {
-    if (_spareNodes.empty()) {
-      _index.emplace(_entries[i].first, i);
-      continue;
-    }
-    auto node = std::move(_spareNodes.back());
-    _spareNodes.pop_back();
-    node.key() = _entries[i].first;
-    node.mapped() = i;
-    _index.insert(std::move(node));
-  }
+  // At most half full: probes stay short. The array keeps its storage.
+  std::size_t slots = 32;
+  while (slots < _entries.size() * 2) slots *= 2;
+  _index.assign(slots, 0);
+  for (std::size_t i = 0; i < _entries.size(); ++i) indexEntry(i);
   _indexed = true;
+}
+
+void LevelCounter::Data::indexEntry(std::size_t at) const {
+  const std::size_t mask = _index.size() - 1;
+  std::size_t slot = keyHash(_entries[at].first) & mask;
+  while (_index[slot] != 0) slot = (slot + 1) & mask;
+  _index[slot] = static_cast<std::uint32_t>(at + 1);
+}
+
+std::size_t LevelCounter::Data::indexed(std::string_view key) const {
+  const std::size_t mask = _index.size() - 1;
+  for (std::size_t slot = keyHash(key) & mask; _index[slot] != 0; slot = (slot + 1) & mask) {
+    const std::size_t at = _index[slot] - 1;
+    if (_entries[at].first == key) return at;
+  }
+  return _entries.size();
 }
 
 std::size_t LevelCounter::Data::lookup(std::string_view key) const {
@@ -94,10 +108,9 @@ std::size_t LevelCounter::Data::lookup(std::string_view key) const {
     at = scan(key);
   } else {
     if (!_indexed) makeIndex();
-    auto it = _index.find(key);
-    at = it == _index.end() ? _entries.size() : it->second;
+    at = indexed(key);
 #ifdef M3_COUNTER_CHECK
-    if (at != scan(key) || _index.size() != _entries.size()) {
+    if (at != scan(key) || _index.size() < _entries.size() * 2) {
       std::fprintf(stderr, "LevelCounter: the index differs from the entries\n");
       std::abort();
     }
@@ -134,16 +147,12 @@ std::pair<LevelCounter::Data::iterator, bool> LevelCounter::Data::emplace(std::s
   _entries.emplace_back(takeKey(key), value);
   _keyIds.push_back(intern(key));
   _keys = nextKeys();
-  if (!_indexed) {
-    // Made from the entries when needed.
-  } else if (_spareNodes.empty()) {
-    _index.emplace(std::string(key), _entries.size() - 1);
-  } else {
-    auto node = std::move(_spareNodes.back());
-    _spareNodes.pop_back();
-    node.key().assign(key);
-    node.mapped() = _entries.size() - 1;
-    _index.insert(std::move(node));
+  // Else made from the entries when needed.
+  if (_indexed) {
+    if (_entries.size() * 2 > _index.size())
+      makeIndex();
+    else
+      indexEntry(_entries.size() - 1);
   }
   return {_entries.end() - 1, true};
 }
@@ -173,14 +182,15 @@ void LevelCounter::Data::assign(const Data& source) {
 #endif
   if (same == count) {
     for (std::size_t i = 0; i < count; ++i) _entries[i].second = source._entries[i].second;
-    if (_entries.size() > count) _keys = nextKeys();
+    if (_entries.size() == count) return;
+    _keys = nextKeys();
     while (_entries.size() > count) {
-      if (_indexed)
-        if (auto node = _index.extract(_entries.back().first)) _spareNodes.push_back(std::move(node));
       _spareKeys.push_back(std::move(_entries.back().first));
       _entries.pop_back();
       _keyIds.pop_back();
     }
+    // Open addressing drops no single slot: the index is refilled.
+    if (_indexed) makeIndex();
     return;
   }
   _keys = nextKeys();
@@ -195,17 +205,14 @@ void LevelCounter::Data::assign(const Data& source) {
   for (std::size_t i = same; i < _entries.size(); ++i) _entries[i] = source._entries[i];
   for (std::size_t i = _entries.size(); i < source._entries.size(); ++i)
     _entries.emplace_back(takeKey(source._entries[i].first), source._entries[i].second);
-  // The index's nodes and their keys' storage are taken again; the ones
-  // left over wait for keys met later.
-  if (!_indexed) return;
-  while (!_index.empty()) _spareNodes.push_back(_index.extract(_index.begin()));
-  makeIndex();
+  if (_indexed) makeIndex();
 }
 
 void LevelCounter::Data::clear() {
   _entries.clear();
   _keyIds.clear();
   _index.clear();
+  _indexed = false;
   _keys = nextKeys();
 }
 

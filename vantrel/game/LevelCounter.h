@@ -65,7 +65,6 @@ class LevelCounter : public foundation::Object {
     std::uint64_t keys() const { return _keys; }
 
    private:
-    using Index = std::map<std::string, std::size_t, std::less<>>;
     // A key's text for a new entry, in a spare string when there is one.
     std::string takeKey(std::string_view key);
 
@@ -81,21 +80,27 @@ class LevelCounter : public foundation::Object {
     std::vector<Entry> _entries;
     // Each entry's interned key, in step with _entries.
     std::vector<const std::string*> _keyIds;
-    // Every entry's key and place once made (_indexed), else empty: most
-    // copies (a move's start, a trial's result) are read a few times and
-    // dropped, and a walk over the entries serves those reads.
-    mutable Index _index;
+    // Every entry's place by its key's hash once made (_indexed), else
+    // empty: most copies (a move's start, a trial's result) are read a few
+    // times and dropped, and a walk over the entries serves those reads.
+    // Open addressing in one array (0 free, else the place plus one): a
+    // build, or a rebuild after keys were dropped, refills it in place, where
+    // a tree made a node and often a key string for every entry each time.
+    mutable std::vector<std::uint32_t> _index;
     mutable bool _indexed = false;
     mutable std::uint8_t _scans = 0;
     static constexpr std::uint8_t SCANS = 8;
     // The entry holding the key by a walk over the entries, or size().
     std::size_t scan(std::string_view key) const;
     void makeIndex() const;
+    // Enters the entry at `at` in the index, which has a free slot.
+    void indexEntry(std::size_t at) const;
+    // The entry holding the key by the index, or size().
+    std::size_t indexed(std::string_view key) const;
     std::uint64_t _keys;
     // What an assign left over: the board copy takes the level's counters
     // before every trial move and meets the same new keys in each, so their
-    // index nodes and key strings wait here instead of being freed.
-    mutable std::vector<Index::node_type> _spareNodes;
+    // key strings wait here instead of being freed.
     std::vector<std::string> _spareKeys;
 
     // Look-ups: where a key was last found, by the key's length and three of

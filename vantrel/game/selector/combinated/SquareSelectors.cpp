@@ -1,5 +1,7 @@
 #include "vantrel/game/selector/combinated/SquareSelectors.h"
 
+#include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/GameField.h"
@@ -92,20 +94,32 @@ SquareSelectors::~SquareSelectors() = default;
 
 std::vector<ICellStoneSelector*> SquareSelectors::raw(const Selectors& selectors) {
   std::vector<ICellStoneSelector*> out;
-  out.reserve(selectors.size());
-  for (const SelectorPtr& s : selectors) out.push_back(s.get());
+  raw(selectors, out);
   return out;
 }
+
+void SquareSelectors::raw(const Selectors& selectors, std::vector<ICellStoneSelector*>& out) {
+  out.clear();
+  out.reserve(selectors.size());
+  for (const SelectorPtr& s : selectors) out.push_back(s.get());
+}
+
+namespace {
+using SpareLists = foundation::memory::SpareVectors<SquareSelectors::SelectorPtr, SquareSelectors>;
+}  // namespace
+
+void SquareSelectors::giveBack(Selectors& selectors) { SpareLists::give(selectors); }
 
 bool SquareSelectors::player() const { return _field ? _field->player : true; }
 
 SquareSelectors::SelectorPtr SquareSelectors::flowersByType(const std::shared_ptr<GameStone>& stone) const {
-  return std::make_shared<FLOWER_STONES_BY_TYPE>(stone, dynamic_cast<IFlowerColorSlots*>(_flowerController));
+  return foundation::memory::makeRecycled<FLOWER_STONES_BY_TYPE>(stone, dynamic_cast<IFlowerColorSlots*>(_flowerController));
 }
 
 SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* params) {
-  Selectors list;
-  // Room for every entry: the list is made for each square.
+  // Room for every entry: the list is made for each square, and a list
+  // given back keeps it.
+  Selectors list = SpareLists::take();
   list.reserve(40);
   const bool isRocket = params && params->isRocket;
   const CellColor* cellColor = params ? params->cellColor : nullptr;
@@ -115,14 +129,14 @@ SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* p
     list.push_back(flowersByType(params->stone));
     if (params->otherStone) list.push_back(flowersByType(params->otherStone));
   }
-  if (hr("stone", std::string(StoneType::MOTION->name()))) list.push_back(std::make_shared<MOTION_BLOCKERS>(_field));
+  if (hr("stone", std::string(StoneType::MOTION->name()))) list.push_back(foundation::memory::makeRecycled<MOTION_BLOCKERS>(_field));
   if (needKeyDestroy()) list.push_back(KEY_STONES_SELECTOR);
-  if (hr("rune")) list.push_back(std::make_shared<TARGET_UNDER_RUNE>(_field, _random ? _random->nextDouble() : 0.0, true));
+  if (hr("rune")) list.push_back(foundation::memory::makeRecycled<TARGET_UNDER_RUNE>(_field, _random ? _random->nextDouble() : 0.0, true));
   for (const SelectorPtr& s : {ENERGY_STONES_SELECTOR, FISH_SELECTOR, MARK_SELECTOR, PUDDLE_CELLS_SELECTOR,
                                GLASS_SELECTOR, TRIPLE_ICE_CELLS_SELECTOR, DOUBLE_ICE_CELLS_SELECTOR,
                                SINGLE_ICE_CELLS_SELECTOR})
     list.push_back(s);
-  list.push_back(std::make_shared<GEM_COLLECT>(dynamic_cast<IStoneGoalCheckers*>(_lCController),
+  list.push_back(foundation::memory::makeRecycled<GEM_COLLECT>(dynamic_cast<IStoneGoalCheckers*>(_lCController),
                                                dynamic_cast<IStoneGoalCheckers*>(_bossAIController), player()));
   for (const SelectorPtr& s :
        {SAND_SELECTOR, INK_CELLS_SELECTOR, INK_ELEMENT_STONES_SELECTOR, WATER_SELECTOR, NET_SELECTOR})
@@ -135,25 +149,25 @@ SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* p
   if (hr("cell_color")) {
     const bool side = player();
     if (isRocket) {
-      auto movable = std::make_shared<MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY>(side, cellColor);
+      auto movable = foundation::memory::makeRecycled<MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY>(side, cellColor);
       if (cellColor)
         list.insert(list.begin(), movable);
       else
         list.push_back(movable);
     } else if (cellColor) {
-      list.insert(list.begin(), std::make_shared<COLORS_FOR_SQUARE>(side, cellColor));
+      list.insert(list.begin(), foundation::memory::makeRecycled<COLORS_FOR_SQUARE>(side, cellColor));
       list.insert(list.begin(), NO_COLORS_FOR_SQUARE_SELECTOR);
     } else {
-      list.push_back(std::make_shared<BONUS_COLORS_FOR_SQUARE>(side, params ? params->otherStone : nullptr));
+      list.push_back(foundation::memory::makeRecycled<BONUS_COLORS_FOR_SQUARE>(side, params ? params->otherStone : nullptr));
       if (params && params->effect && params->effect != StoneEffect::NONE)
-        list.push_back(std::make_shared<COLORS_FOR_SQUARE>(!side, nullptr));
+        list.push_back(foundation::memory::makeRecycled<COLORS_FOR_SQUARE>(!side, nullptr));
     }
   }
   list.push_back(PLATFORM_TRIGGER_STONES_SELECTOR);
   if (_camera && _camera->cameraBeChenged()) {
     list.push_back(MOVABLE_NO_RUNES_NO_BONUS_SELECTOR);
   } else {
-    if (!hr("bonus_bonus")) list.push_back(std::make_shared<BONUS_NO_SWIPE>(player()));
+    if (!hr("bonus_bonus")) list.push_back(foundation::memory::makeRecycled<BONUS_NO_SWIPE>(player()));
     list.push_back(MOVABLE_NO_RUNES_SELECTOR);
   }
   return list;

@@ -66,6 +66,10 @@ class SquareSelectors : public foundation::Object {
 
   // Raw views for FieldTable::prioritySelector; valid while `selectors` lives.
   static std::vector<ICellStoneSelector*> raw(const Selectors& selectors);
+  // The same into `out`, emptied first.
+  static void raw(const Selectors& selectors, std::vector<ICellStoneSelector*>& out);
+  // A list made by getSelectors, done with: emptied, its room kept for the next.
+  static void giveBack(Selectors& selectors);
 
   const SelectorPtr FLOWER_STONES_SELECTOR;
   const SelectorPtr KEY_STONES_SELECTOR;

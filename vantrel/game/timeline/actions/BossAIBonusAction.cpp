@@ -34,7 +34,7 @@ const std::string REMOVE_IDLE_FOR_BONUS_SPAWN = "removeIdleForBonusSpawn";
 BossAIBonusAction::BossAIBonusAction(int count) : _count(count) {}
 BossAIBonusAction::~BossAIBonusAction() = default;
 
-void BossAIBonusAction::getSkipStones(const CellColor* cellColor, std::unordered_set<const GameStone*>& skip) {
+void BossAIBonusAction::getSkipStones(const CellColor* cellColor, BonusProcessor::StoneSet& skip) {
   if (!cellColor) return;
   selector::MIRROR_STONES mirrors;
   GameField& field = *factory->field;
@@ -43,7 +43,7 @@ void BossAIBonusAction::getSkipStones(const CellColor* cellColor, std::unordered
 }
 
 std::shared_ptr<Combination> BossAIBonusAction::createCombination(const CellColor* cellColor, int count) {
-  std::unordered_set<const GameStone*> skip;
+  BonusProcessor::StoneSet skip;
   getSkipStones(cellColor, skip);
   BonusProcessor::StoneList targets;
   factory->bonusProcessor->squareArray(nullptr, count, cellColor ? &skip : nullptr, nullptr, nullptr, true, cellColor,

@@ -2,6 +2,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
@@ -25,7 +26,7 @@ class BossAIBonusAction : public BaseAction {
   void execute() override;
   virtual std::shared_ptr<Combination> createCombination(const CellColor* cellColor, int count);
   // With a colour, the stones on mirror cells of the active area.
-  virtual void getSkipStones(const CellColor* cellColor, std::unordered_set<const GameStone*>& skip);
+  virtual void getSkipStones(const CellColor* cellColor, BonusProcessor::StoneSet& skip);
   virtual void resetChecker();
 
  private:

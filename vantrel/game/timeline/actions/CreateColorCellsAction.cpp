@@ -37,7 +37,7 @@ bool CreateColorCellsAction::existColorReq() const {
                                                         requirements::RequirementTypes::CELL_COLOR) != nullptr;
 }
 
-void CreateColorCellsAction::getSkipStones(std::unordered_set<const GameStone*>& skip) {
+void CreateColorCellsAction::getSkipStones(BonusProcessor::StoneSet& skip) {
   selector::MIRROR_STONES mirrors;
   GameField& field = *factory->field;
   for (const auto& stone : field.table()->selectStones(&mirrors, selector::SelectType::ACTIVE_FIELD, field.activeArea().get()))
@@ -45,7 +45,7 @@ void CreateColorCellsAction::getSkipStones(std::unordered_set<const GameStone*>&
 }
 
 std::shared_ptr<Combination> CreateColorCellsAction::createCombination(const CellColor* color, int count) {
-  std::unordered_set<const GameStone*> skip;
+  BonusProcessor::StoneSet skip;
   getSkipStones(skip);
   BonusProcessor::StoneList targets;
   factory->bonusProcessor->squareArray(nullptr, count, &skip, nullptr, nullptr, true, color, nullptr, targets);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
@@ -25,7 +26,7 @@ class CreateColorCellsAction : public BaseAction {
   void execute() override;
   virtual void resetChecker();
   virtual std::shared_ptr<Combination> createCombination(const CellColor* color, int count);
-  virtual void getSkipStones(std::unordered_set<const GameStone*>& skip);
+  virtual void getSkipStones(BonusProcessor::StoneSet& skip);
   virtual bool existColorReq() const;
 
  private:

@@ -1,0 +1,44 @@
+// The counters' key index costs one block, however many keys it holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/CountingAllocator.h"
+#include "vantrel/game/LevelCounter.h"
+
+using vantrel::game::LevelCounter;
+
+namespace {
+// Past the short-string size: a key kept per index entry would allocate.
+std::string longKey(int i) { return "a_counter_key_past_the_short_size_" + std::to_string(i); }
+}  // namespace
+
+TEST(CounterAllocation, AnIndexIsOneBlockAndARefillNone) {
+  LevelCounter source;
+  for (int i = 0; i < 40; ++i) source.setCounterValue(longKey(i), i);
+  auto copy = source.copy();
+  std::vector<std::string> keys;
+  for (int i = 0; i < 40; ++i) keys.push_back(longKey(i));
+
+  // A copy starts without an index and makes it once it is looked up enough.
+  long before = testsupport::allocations.load();
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(copy->getValue(keys[static_cast<std::size_t>(i)]), i);
+  EXPECT_EQ(testsupport::allocations.load() - before, 1);
+
+  // Taken again in place with fewer keys, then given them back: the index is
+  // refilled where it is, and every key still reads right.
+  LevelCounter fewer;
+  for (int i = 0; i < 25; ++i) fewer.setCounterValue(longKey(i), 100 + i);
+  copy->applyCopy(fewer, false);
+  for (int i = 25; i < 40; ++i) copy->setCounterValue(keys[static_cast<std::size_t>(i)], i);
+  copy->applyCopy(fewer, false);
+  for (int i = 25; i < 40; ++i) copy->setCounterValue(keys[static_cast<std::size_t>(i)], i);
+  before = testsupport::allocations.load();
+  copy->applyCopy(fewer, false);
+  for (int i = 25; i < 40; ++i) copy->setCounterValue(keys[static_cast<std::size_t>(i)], i);
+  for (int i = 0; i < 40; ++i)
+    ASSERT_EQ(copy->getValue(keys[static_cast<std::size_t>(i)]), i < 25 ? 100 + i : i) << keys[static_cast<std::size_t>(i)];
+  EXPECT_EQ(copy->getValue("never_written"), 0);
+  EXPECT_EQ(testsupport::allocations.load() - before, 0);
+}
