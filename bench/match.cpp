@@ -221,8 +221,13 @@ struct PooledBoard {
       shown[cell] = c;
     }
     // The compact copy reads the written slots at its next sync: done here,
-    // so that the timed searches find it in step as play's searches mostly do.
-    board.field->table()->compactBoard().sync(*board.field->table());
+    // so that the timed searches find it in step as play's searches mostly do
+    // (the kinds and plain bits a mostly rewritten board leaves to their
+    // first reader too).
+    CompactBoard& compact = board.field->table()->compactBoard();
+    compact.sync(*board.field->table());
+    compact.kindsPresent();
+    compact.plain();
     // The board's stones in its selection order (x outer), selected afresh
     // as play selects them before a search.
     list.clear();

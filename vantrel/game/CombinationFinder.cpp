@@ -604,8 +604,10 @@ const CombinationFinder::MoveTable& CombinationFinder::readMoveArea() {
   // Straight from the whole-area read; the places stay unread.
   const StoneType* const* types = grid.types.data() + 2 + 2 * stride;
   const CompactBoard* compact = compactOf();
+  // Asked once: the first ask may read the plain bits a whole read left.
+  const std::uint64_t* plainRows = compact ? compact->plain() + grid.y0 : nullptr;
   for (int y = 0; y < grid.height; ++y) {
-    const std::uint64_t plain = compact ? compact->plain()[grid.y0 + y] >> grid.x0 : 0;
+    const std::uint64_t plain = plainRows ? plainRows[y] >> grid.x0 : 0;
     for (int x = 0; x < w; ++x) {
       const int at = x + y * stride;
       GameCell* cell = fill.cells[x + y * w];

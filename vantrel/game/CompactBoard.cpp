@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -39,6 +42,9 @@ void CompactBoard::resize(int width, int height) {
   _sameBelow.assign(static_cast<std::size_t>(height), 0);
   _plain.assign(static_cast<std::size_t>(height), 0);
   _cellPlain.assign(static_cast<std::size_t>(height), 0);
+  _plainStale.assign(static_cast<std::size_t>(height), 0);
+  _plainPending = false;
+  _kindsStale = false;
   _kinds.assign(static_cast<std::size_t>((StoneType::COUNT + 1) * height), 0);
   _kindCount.assign(static_cast<std::size_t>(StoneType::COUNT + 1), 0);
   _present = 0;
@@ -77,6 +83,15 @@ void setBit(std::uint64_t& word, int x, bool on) {
 // The kind mask block of a type, or -1.
 static_assert(StoneType::COUNT < 64, "one bit per kind in kindsPresent");
 static_assert(CompactBoard::KINDS == StoneType::COUNT + 1, "a packed word per kind");
+// std::popcount without a popcnt instruction in the target is a library
+// call; this is a dozen inline instructions.
+inline int bitCount(std::uint64_t v) {
+  v -= (v >> 1) & 0x5555555555555555ULL;
+  v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
+}
+
 int kindIndex(const StoneType* type) {
   const int id = type ? type->id() : -1;
   return id >= 0 && id <= StoneType::COUNT ? id : -1;
@@ -112,7 +127,8 @@ inline void CompactBoard::setType(const Place& place, const StoneType* type) {
 
 inline void CompactBoard::changeType(const Place& place, const StoneType** at, const StoneType* was,
                                      const StoneType* type) {
-  setKind(place, was, type);
+  // Kinds left for remakeKinds are made from the types alone.
+  if (!_kindsStale) setKind(place, was, type);
   *at = type;
   // The pairs the place is part of: with its left, right, upper and lower
   // neighbours (the border is null; a pair needs a stone on both sides).
@@ -135,6 +151,7 @@ std::uint64_t CompactBoard::kindsAtMost(const FieldTable& table) const {
   if (_unlinked != 0 || &table != _trustedTable || table.cells() != _trustedCells || table.cellWrites() != _trustedWrites)
     return ~std::uint64_t{0};
   if (_kindsEpoch == _epoch) return _kindsKept;
+  keepKinds();
   // A slot's kind changes only with a write, which marks it.
   std::uint64_t kinds = _present;
   for (std::uint64_t rows = _dirtyRows; rows; rows &= rows - 1) {
@@ -152,6 +169,7 @@ std::uint64_t CompactBoard::kindsAtMost(const FieldTable& table) const {
 }
 
 const CompactBoard::Wide* CompactBoard::packedKind(const StoneType* type) const {
+  keepKinds();
   const int k = kindIndex(type);
   return k >= 0 && _packs ? _packed + k : nullptr;
 }
@@ -195,6 +213,7 @@ const CompactBoard::PackedArea* CompactBoard::makePackedAreaWithin(int x0, int y
 }
 
 const std::uint64_t* CompactBoard::kindRows(const StoneType* type) const {
+  keepKinds();
   const int k = kindIndex(type);
   return k >= 0 && _height > 0 ? _kinds.data() + k * _height : nullptr;
 }
@@ -245,7 +264,7 @@ void CompactBoard::readSlot(int index) {
 // The marked slots of the row, one after another; what their reads tell
 // of home and plain is gathered and merged into the row's words at the end.
 template <bool placeByPlace>
-void CompactBoard::readRow(int y) {
+[[gnu::always_inline]] inline void CompactBoard::readRow(int y) {
   const auto row = static_cast<std::size_t>(y);
   const std::uint64_t marked = _dirty[row];
   if (!marked) return;
@@ -267,7 +286,7 @@ void CompactBoard::readRow(int y) {
     if (stone) {
       type = stone->stoneType();
       home |= std::uint64_t{(stone->posX() == x) & (stone->posY() == y)} << x;
-      plain |= std::uint64_t{plainStone(*stone)} << x;
+      if constexpr (placeByPlace) plain |= std::uint64_t{plainStone(*stone)} << x;
     }
     if constexpr (placeByPlace) {
       if (const StoneType* was = types[x]; was != type) changeType(places[x], types + x, was, type);
@@ -276,7 +295,37 @@ void CompactBoard::readRow(int y) {
     }
   }
   _home[row] = (_home[row] & ~marked) | home;
-  _plain[row] = (_plain[row] & ~marked) | (plain & _cellPlain[row]);
+  if constexpr (placeByPlace) {
+    _plain[row] = (_plain[row] & ~marked) | (plain & _cellPlain[row]);
+    _plainStale[row] &= ~marked;
+  } else {
+    // Read when first asked for; only a plain cell's slot can have the bit.
+    _plain[row] &= ~marked;
+    if (const std::uint64_t stale = marked & _cellPlain[row]) {
+      _plainStale[row] |= stale;
+      _plainPending = true;
+    }
+  }
+}
+
+void CompactBoard::mendPlain() const {
+  bool pending = false;
+  for (int y = 0; y < _height; ++y) {
+    const auto row = static_cast<std::size_t>(y);
+    // A slot marked since its read may hold a stone that is gone: it waits
+    // for its sync, which reads the bit.
+    const std::uint64_t due = _plainStale[row] & ~_dirty[row];
+    GameStone* const* stones = _stones.data() + y * _width;
+    std::uint64_t plain = 0;
+    for (std::uint64_t bits = due; bits; bits &= bits - 1) {
+      const int x = std::countr_zero(bits);
+      if (const GameStone* stone = stones[x]) plain |= std::uint64_t{plainStone(*stone)} << x;
+    }
+    const_cast<CompactBoard*>(this)->_plain[row] |= plain;
+    _plainStale[row] &= ~due;
+    pending |= _plainStale[row] != 0;
+  }
+  _plainPending = pending;
 }
 
 void CompactBoard::readMarked() {
@@ -287,11 +336,11 @@ void CompactBoard::readMarked() {
   // which costs less than mending them place by place. Half the slots fill
   // at least half the rows, so the marks are counted only then.
   bool whole = false;
-  if (_height > 64 || 2 * std::popcount(rows) >= _height) {
+  if (_height > 64 || 2 * bitCount(rows) >= _height) {
     long marked = 0;
     for (std::uint64_t r = rows; r; r &= r - 1)
       for (int y = std::countr_zero(r); y < _height; y += 64)
-        marked += std::popcount(_dirty[static_cast<std::size_t>(y)]);
+        marked += bitCount(_dirty[static_cast<std::size_t>(y)]);
     whole = 2 * marked >= static_cast<long>(_width) * _height;
   }
   for (std::uint64_t r = rows; r; r &= r - 1) {
@@ -302,34 +351,73 @@ void CompactBoard::readMarked() {
         readRow<true>(y);
     }
   }
-  if (whole) remakeKinds();
+  // Only the pairs are the search's; the kinds wait until first asked for.
+  if (whole) {
+    remakePairs();
+    _kindsStale = true;
+  }
+}
+
+void CompactBoard::remakePairs() {
+  const int w = _width;
+  const int s = stride();
+  for (int y = 0; y < _height; ++y) {
+    // The border columns and rows are null: the edge pairs with nothing,
+    // and a read past the row's end reads border.
+    const StoneType* const* row = _types.data() + 2 + (y + 2) * s;
+    std::uint64_t some = 0;
+    std::uint64_t right = 0;
+    std::uint64_t below = 0;
+#ifdef __SSE2__
+    // Two places at a time: equal pointers are two equal halves.
+    const __m128i none = _mm_setzero_si128();
+    std::uint64_t nulls = 0;
+    auto equal = [](__m128i a, __m128i b) {
+      const __m128i halves = _mm_cmpeq_epi32(a, b);
+      return static_cast<std::uint64_t>(
+          _mm_movemask_pd(_mm_castsi128_pd(_mm_and_si128(halves, _mm_shuffle_epi32(halves, 0xB1)))));
+    };
+    for (int x = 0; x < w; x += 2) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      nulls |= equal(here, none) << x;
+      right |= equal(here, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 1))) << x;
+      below |= equal(here, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + s))) << x;
+    }
+    // Past the row's end is border.
+    some = ~nulls & (w >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1);
+#else
+    for (int x = 0; x < w; ++x) {
+      const StoneType* type = row[x];
+      some |= std::uint64_t{type != nullptr} << x;
+      right |= std::uint64_t{type == row[x + 1]} << x;
+      below |= std::uint64_t{type == row[x + s]} << x;
+    }
+#endif
+    _sameRight[static_cast<std::size_t>(y)] = right & some;
+    _sameBelow[static_cast<std::size_t>(y)] = below & some;
+  }
 }
 
 void CompactBoard::remakeKinds() {
+  _kindsStale = false;
   const int w = _width;
   const int h = _height;
   const int s = w + 4;
-  // Only the kinds present hold bits to clear.
+  // Only the kinds present hold bits to clear (no mask changed while they
+  // waited).
   for (std::uint64_t kinds = _present; kinds; kinds &= kinds - 1) {
     const int k = std::countr_zero(kinds);
     std::fill_n(_kinds.begin() + k * h, h, 0);
     _packed[k] = 0;
   }
-  // Types outside the kinds pair by their own compare.
-  bool outside = false;
   std::uint64_t present = 0;
   const Place* place = _places.data();
   for (int y = 0; y < h; ++y) {
     const StoneType* const* row = _types.data() + 2 + (y + 2) * s;
     std::uint64_t* kindRow = _kinds.data() + y;
     for (int x = 0; x < w; ++x, ++place) {
-      const StoneType* type = row[x];
-      if (!type) continue;
-      const int k = kindIndex(type);
-      if (k < 0) {
-        outside = true;
-        continue;
-      }
+      const int k = kindIndex(row[x]);
+      if (k < 0) continue;
       kindRow[k * h] |= std::uint64_t{1} << x;
       // Zero where the table does not pack.
       _packed[k] |= place->packedBit;
@@ -342,46 +430,8 @@ void CompactBoard::remakeKinds() {
     const int k = std::countr_zero(kinds);
     const std::uint64_t* rows = _kinds.data() + k * h;
     int count = 0;
-    for (int y = 0; y < h; ++y) count += std::popcount(rows[y]);
+    for (int y = 0; y < h; ++y) count += bitCount(rows[y]);
     _kindCount[static_cast<std::size_t>(k)] = count;
-  }
-  // Like types are one kind: a pair is two neighbouring bits of a kind.
-  if (_packs && !outside) {
-    const int ps = w + 1;
-    Wide right = 0;
-    Wide below = 0;
-    for (std::uint64_t kinds = present; kinds; kinds &= kinds - 1) {
-      const Wide packed = _packed[std::countr_zero(kinds)];
-      // The spare bit after each row stops a pair across rows.
-      right |= packed & packed >> 1;
-      below |= packed & packed >> ps;
-    }
-    const std::uint64_t rowBits = w >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1;
-    for (int y = 0; y < h; ++y, right >>= ps, below >>= ps) {
-      _sameRight[static_cast<std::size_t>(y)] = static_cast<std::uint64_t>(right) & rowBits;
-      _sameBelow[static_cast<std::size_t>(y)] = static_cast<std::uint64_t>(below) & rowBits;
-    }
-    return;
-  }
-  for (int y = 0; y < h; ++y) {
-    std::uint64_t right = 0;
-    std::uint64_t below = 0;
-    for (std::uint64_t kinds = present; kinds; kinds &= kinds - 1) {
-      const std::uint64_t* rows = _kinds.data() + std::countr_zero(kinds) * h;
-      right |= rows[y] & rows[y] >> 1;
-      if (y + 1 < h) below |= rows[y] & rows[y + 1];
-    }
-    if (outside) {
-      const StoneType* const* row = _types.data() + 2 + (y + 2) * s;
-      for (int x = 0; x < w; ++x) {
-        const StoneType* type = row[x];
-        if (!type || kindIndex(type) >= 0) continue;
-        if (type == row[x + 1]) right |= std::uint64_t{1} << x;
-        if (y + 1 < h && type == row[x + s]) below |= std::uint64_t{1} << x;
-      }
-    }
-    _sameRight[static_cast<std::size_t>(y)] = right;
-    _sameBelow[static_cast<std::size_t>(y)] = below;
   }
 }
 
@@ -483,14 +533,20 @@ long CompactBoard::firstStale(const FieldTable& table) const {
       // after a delayed explosion ended).
       if ((_plain[static_cast<std::size_t>(y)] >> x & 1) && !plainSlot(plain.cell, plain.stone))
         return static_cast<long>(i);
+      // A bit left for mendPlain is clear meanwhile, and only a plain
+      // cell's waits.
+      if ((_plainStale[static_cast<std::size_t>(y)] >> x & 1) &&
+          ((_plain[static_cast<std::size_t>(y)] >> x & 1) || !(_cellPlain[static_cast<std::size_t>(y)] >> x & 1) ||
+           !_plainPending))
+        return static_cast<long>(i);
       const StoneType* right = x + 1 < _width ? read(table, x + 1, y).type : nullptr;
       const StoneType* below = y + 1 < _height ? read(table, x, y + 1).type : nullptr;
       const bool sameRight = (_sameRight[static_cast<std::size_t>(y)] >> x & 1) != 0;
       const bool sameBelow = (_sameBelow[static_cast<std::size_t>(y)] >> x & 1) != 0;
       if (sameRight != (plain.type && plain.type == right) || sameBelow != (plain.type && plain.type == below))
         return static_cast<long>(i);
-      // In the mask of its own kind and in no other.
-      for (int k = 0; k <= StoneType::COUNT; ++k) {
+      // In the mask of its own kind and in no other (once made).
+      for (int k = 0; !_kindsStale && k <= StoneType::COUNT; ++k) {
         const bool in = (_kinds[static_cast<std::size_t>(k * _height + y)] >> x & 1) != 0;
         if (in != (kindIndex(plain.type) == k)) return static_cast<long>(i);
         if (_packs && in != ((_packed[static_cast<std::size_t>(k)] >> (x + y * (_width + 1)) & 1) != 0))
@@ -504,7 +560,7 @@ long CompactBoard::firstStale(const FieldTable& table) const {
   const Wide places = !_packs ? 0 : packedBits >= 128 ? ~Wide{0} : (Wide{1} << packedBits) - 1;
   Wide rowEnds = 0;
   for (int y = 0; _packs && y < _height; ++y) rowEnds |= Wide{1} << (_width + y * (_width + 1));
-  for (int k = 0; k <= StoneType::COUNT; ++k) {
+  for (int k = 0; !_kindsStale && k <= StoneType::COUNT; ++k) {
     if ((_packed[static_cast<std::size_t>(k)] & (~places | rowEnds)) != 0) return 0;
     int count = 0;
     for (int y = 0; y < _height; ++y)

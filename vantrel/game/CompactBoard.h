@@ -77,15 +77,28 @@ class CompactBoard {
   // rules change only with a new stone, cell or rules object (the hooks
   // below); a delayed explosion only ever ends, which leaves the bit clear
   // where it could be set (the plain path is then merely not taken).
-  const std::uint64_t* plain() const { return _plain.data(); }
+  //
+  // After a whole rewrite the bits of the rewritten slots are clear until
+  // first asked for here: the match search does not read them.
+  const std::uint64_t* plain() const {
+    if (_plainPending) mendPlain();
+    return _plain.data();
+  }
 
   // --- Kind masks, for the possible-move search ---
   // One word per row for each kind, bit x for column x: the stone there has
   // that relative type. Kinds are indexed by StoneType::id(); a type outside
   // 0..StoneType::COUNT is in no mask. Null for such a type.
+  //
+  // A sync that reads most of the board leaves all of them (masks, packed
+  // words, counts, kinds present) to be made from the types when first
+  // asked for: the match search reads none of them.
   const std::uint64_t* kindRows(const StoneType* type) const;
   // Bit k: some slot holds a stone of the kind with id k.
-  std::uint64_t kindsPresent() const { return _present; }
+  std::uint64_t kindsPresent() const {
+    keepKinds();
+    return _present;
+  }
   // Every kind kindsPresent could show after a sync of the table, perhaps
   // more, told without one: the kinds of the last reads and of the stones
   // now in the marked slots. All kinds while only a sync can tell (the
@@ -132,8 +145,25 @@ class CompactBoard {
   template <bool placeByPlace>
   void readRow(int y);
   void readMarked();
-  // The kind masks, counts and pairs made anew from the types.
+  // The kind masks and counts made anew from the types.
   void remakeKinds();
+  // The pairs of every row made anew from the types.
+  void remakePairs();
+  // The kinds brought in step with the types when a whole read left them;
+  // the readers' copy is the one board, so the const is theirs only.
+  void keepKinds() const {
+    if (_kindsStale) const_cast<CompactBoard*>(this)->remakeKinds();
+  }
+  // The plain bits of the slots a whole read left, read now (those marked
+  // since wait for their sync).
+  void mendPlain() const;
+  // The kind masks, packed words, counts and kinds present wait for
+  // remakeKinds.
+  bool _kindsStale = false;
+  // Per row, bit x: the slot's plain bit waits for mendPlain (and is clear
+  // meanwhile); _plainPending while any does.
+  mutable std::vector<std::uint64_t> _plainStale;
+  mutable bool _plainPending = false;
   // Per row, bit x: the slot is marked. Bit (y mod 64) of _dirtyRows: some
   // row y' = y mod 64 may hold marks.
   std::vector<std::uint64_t> _dirty;
@@ -188,7 +218,10 @@ class CompactBoard {
   using Wide = unsigned __int128;
   const Wide* packedKind(const StoneType* type) const;
   // The same by kind id (0..StoneType::COUNT), null without packed words.
-  const Wide* packedKind(int id) const { return _packs ? _packed + id : nullptr; }
+  const Wide* packedKind(int id) const {
+    keepKinds();
+    return _packs ? _packed + id : nullptr;
+  }
   int packedStride() const { return _width + 1; }
   // The bits of an area's places, and of those not in its first (last)
   // column; the area must lie inside a packed table.

@@ -313,7 +313,18 @@ TEST(CompactBoard, MostlyRewrittenBoardsAreRemadeWhole) {
       }
       ASSERT_TRUE(board.sync(table));
       EXPECT_EQ(board.firstStale(table), -1) << "round " << round;
+      // A few writes mended place by place while the kinds wait for their
+      // remake; the kinds and plain bits asked for afterwards.
+      for (int i = 0; i < 3; ++i) {
+        const int at = static_cast<int>(rng() % static_cast<unsigned>(test.width * test.height));
+        table.getCell(at % test.width, at / test.width)
+            ->putStone(std::make_shared<GameStone>(kinds[rng() % 6], at % test.width, at / test.width));
+      }
+      ASSERT_TRUE(board.sync(table));
+      EXPECT_EQ(board.firstStale(table), -1) << "round " << round;
       EXPECT_EQ(board.kindsAtMost(table), board.kindsPresent());
+      board.plain();
+      EXPECT_EQ(board.firstStale(table), -1) << "round " << round;
     }
   }
 }
