@@ -14,6 +14,7 @@
 #include <sstream>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iomanip>
 #include <limits>
 #include <memory>
@@ -848,10 +849,28 @@ struct Watch {
   bool settle() {
     while (game.busy() || (waitForHints && game.analysing())) {
       if (!inTime()) return false;
-      frame();
+      if (!idleFrames()) frame();
     }
     return true;
   }
+  // Frames of one length in which nothing but counting happens, passed
+  // together as the game's own settle passes them; false when the next
+  // frame has work (or its length differs from the ones after it).
+  bool idleFrames() {
+    if (!uniform) return false;
+    const float length = frameTimes.front();
+    // Well inside the play time left, so that each passed frame would have
+    // found time left; the last few frames are played one by one.
+    const double ahead = (maxSeconds - seconds) / static_cast<double>(length) - 2;
+    if (!(ahead >= 1)) return false;
+    const int steps = game.passIdleFrames(ahead < MOST_PASSED ? static_cast<int>(ahead) : MOST_PASSED, length);
+    if (steps == 0) return false;
+    // The sums as frame() makes them, one frame at a time.
+    for (int n = 0; n < steps; ++n) seconds += length;
+    frames += steps;
+    return true;
+  }
+  static constexpr int MOST_PASSED = 1 << 20;
   // Whether play time is left: counted in seconds, so that short display
   // frames get as long as the default ones.
   bool inTime() const { return seconds < maxSeconds; }
@@ -878,6 +897,9 @@ struct Watch {
   bool quiet;
   double maxSeconds;
   const std::vector<float>& frameTimes;
+  // Every display frame takes the same time.
+  const bool uniform = std::adjacent_find(frameTimes.begin(), frameTimes.end(), std::not_equal_to<>()) ==
+                       frameTimes.end();
   bool waitForHints = false;
   Checkers checkers;
   bool decided = false;

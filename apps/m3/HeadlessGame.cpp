@@ -151,7 +151,7 @@ bool HeadlessGame::settle(int limit) {
   // trial moves on the board copy's timeline, which only the display clock
   // drives.
   for (int n = 0; n < limit && busy(); ++n) {
-    if (const int idle = idleSteps(limit - n)) {
+    if (const int idle = passIdleFrames(limit - n)) {
       n += idle - 1;
       continue;
     }
@@ -170,7 +170,7 @@ tween::core::LumenRootUpdater* HeadlessGame::tweenClock(lumen::animation::IAnima
   return _tweenClock;
 }
 
-int HeadlessGame::idleSteps(int most) {
+int HeadlessGame::passIdleFrames(int most, float seconds) {
   // Most steps of a cascade and of the analysis' waits only count, on the
   // level's timeline and on the tween clock; the clock's walk and their
   // frame loops cost more than that. Neither member reads the other's
@@ -183,7 +183,7 @@ int HeadlessGame::idleSteps(int most) {
   if (_exactTimeline == 0) return 0;
   // The timeline first: most attempts fail there, and its answer costs less
   // than the clock's members or the tween clock's count.
-  if (!timeline->passesIdleFrame(DISPLAY_FRAME)) return 0;
+  if (most <= 0 || !timeline->passesIdleFrame(seconds)) return 0;
   lumen::animation::IAnimatable* const first = _juggler->at(0);
   lumen::animation::IAnimatable* const second = size == 2 ? _juggler->at(1) : nullptr;
   tween::core::LumenRootUpdater* tween = nullptr;
@@ -196,11 +196,11 @@ int HeadlessGame::idleSteps(int most) {
   } else if (first != timeline) {
     return 0;
   }
-  if (tween != nullptr) most = tween->idleSteps(most, DISPLAY_FRAME);
-  const int steps = most > 0 ? timeline->passIdleFrames(DISPLAY_FRAME, most) : 0;
+  if (tween != nullptr) most = tween->idleSteps(most, seconds);
+  const int steps = most > 0 ? timeline->passIdleFrames(seconds, most) : 0;
   if (steps == 0) return 0;
-  if (tween != nullptr) tween->passIdleSteps(DISPLAY_FRAME, steps);
-  _juggler->countPasses(DISPLAY_FRAME, steps);
+  if (tween != nullptr) tween->passIdleSteps(seconds, steps);
+  _juggler->countPasses(seconds, steps);
   return steps;
 }
 

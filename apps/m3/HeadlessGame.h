@@ -85,6 +85,12 @@ class HeadlessGame : public vantrel::WiredLevel {
   bool settle(int limit = 20000);
   // One frame as settle plays it.
   void step();
+  // Display frames of `seconds`, up to `most`, in which the level's
+  // timeline and the tween clock (or the timeline alone) are the clock's
+  // only members and would only count: passed without the clock's walk, as
+  // that many displayFrame calls would leave them. Returns how many (0 when
+  // the next frame has work).
+  int passIdleFrames(int most, float seconds = DISPLAY_FRAME);
   // One display frame of `seconds` on this game's juggler.
   void displayFrame(float seconds = DISPLAY_FRAME);
   // Display frames (their lengths taken in turn from `lengths`) until the
@@ -174,11 +180,6 @@ class HeadlessGame : public vantrel::WiredLevel {
   bool timelineOnClock();
   std::uint64_t _clockMembership = ~std::uint64_t{0};
   bool _timelineOnClock = false;
-  // Steps of settle, up to `most`, while the clock holds the level's
-  // timeline and the tween clock (or the timeline alone) and every one of
-  // them would only count: passed without the clock's walk. Returns how
-  // many.
-  int idleSteps(int most);
   // The member as the tween clock; null when it is something else.
   tween::core::LumenRootUpdater* tweenClock(lumen::animation::IAnimatable* member);
   std::int8_t _exactTimeline = -1;

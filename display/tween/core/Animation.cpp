@@ -12,6 +12,8 @@
 
 namespace tween::core {
 
+std::uint64_t waitChanges = 0;
+
 std::shared_ptr<SimpleTimeline> Animation::_rootTimeline;
 std::shared_ptr<SimpleTimeline> Animation::_rootFramesTimeline;
 float Animation::_rootFrame = -1;
@@ -159,13 +161,48 @@ int stepsBeforeGarbage(int most) {
 // Whether no child of the list renders before its start (none is active),
 // and the earliest start of those that are not paused (a paused one that
 // is not active never renders).
-bool waitingChildren(const SimpleTimeline& list, float& due) {
+bool walkWaiting(const SimpleTimeline& list, float& due) {
   due = std::numeric_limits<float>::infinity();
   for (const Animation* child = list._first; child != nullptr; child = child->_next) {
     if (child->_active) return false;
     if (!child->_paused && child->_startTime < due) due = child->_startTime;
   }
   return true;
+}
+
+// The last walk of a root's list, good while no WaitField and no child list
+// changed since (most attempts come a few steps after the last one, with
+// the same children still waiting).
+struct WaitingKnown {
+  std::uint64_t at = ~std::uint64_t{0};
+  const SimpleTimeline* list = nullptr;
+  bool waiting = false;
+  float due = 0;
+};
+WaitingKnown rootKnown;
+WaitingKnown framesKnown;
+
+bool waitingChildren(const SimpleTimeline& list, float& due, WaitingKnown& known) {
+  if (known.at == waitChanges && known.list == &list) {
+#ifdef M3_TWEEN_WAIT_CHECK
+    // The test build walks all the same and stops on a difference.
+    float walked = 0;
+    const bool waiting = walkWaiting(list, walked);
+    if (waiting != known.waiting || (waiting && !(walked == known.due))) {
+      std::fprintf(stderr, "tween: kept waiting look %d (due %g) differs from the walk's %d (due %g)\n",
+                   known.waiting ? 1 : 0, static_cast<double>(known.due), waiting ? 1 : 0,
+                   static_cast<double>(walked));
+      std::abort();
+    }
+#endif
+    due = known.due;
+    return known.waiting;
+  }
+  known.waiting = walkWaiting(list, known.due);
+  known.at = waitChanges;
+  known.list = &list;
+  due = known.due;
+  return known.waiting;
 }
 
 #ifdef M3_TWEEN_WAIT_CHECK
@@ -195,7 +232,7 @@ int Animation::_idleSteps(int most, float time) {
   // summed as the steps would sum them.
   float rootDue = 0;
   float framesDue = 0;
-  if (!waitingChildren(*root, rootDue) || !waitingChildren(*frames, framesDue)) return 0;
+  if (!waitingChildren(*root, rootDue, rootKnown) || !waitingChildren(*frames, framesDue, framesKnown)) return 0;
   // A few steps at a time: the caller's other members mostly pass fewer,
   // and it asks again after those it passed.
   const int bound = stepsBeforeGarbage(most < WAITING_STEPS ? most : WAITING_STEPS);
@@ -274,6 +311,8 @@ void Animation::_updateRoot() {
 }
 
 void Animation::destroy() {
+  // New roots may take the old ones' addresses.
+  ++waitChanges;
   auto& slot = updaters();
   if (slot.current && slot.juggler && slot.juggler == lumen::animation::Juggler::current())
     slot.juggler->remove(slot.current);

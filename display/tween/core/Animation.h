@@ -16,6 +16,32 @@ namespace tween::core {
 class SimpleTimeline;
 class LumenRootUpdater;
 
+// Counts the changes of every animation's WaitFields and of the child lists.
+extern std::uint64_t waitChanges;
+
+// A field that decides whether a child of a timeline renders in a step (see
+// SimpleTimeline::render): its changes count in waitChanges, so that the
+// tween clock's look at the roots' waiting children is walked again only
+// after one of them may have changed. The value is stored as given (a zero's
+// sign included).
+template <class T>
+class WaitField {
+ public:
+  WaitField(T value = T()) : _value(value) {}
+  WaitField(const WaitField&) = default;
+  WaitField& operator=(const WaitField& other) { return *this = other._value; }
+  WaitField& operator=(T value) {
+    if (!(value == _value)) ++waitChanges;
+    _value = value;
+    return *this;
+  }
+  WaitField& operator+=(T delta) { return *this = _value + delta; }
+  operator T() const { return _value; }
+
+ private:
+  T _value;
+};
+
 // Base of every tween and timeline: the timing model. Each animation is a
 // node of a tree of timelines; its local play head follows its parent's play
 // head, start time and time scale. Made only through the factories of the
@@ -116,10 +142,10 @@ class Animation : public foundation::Object {
   TweenCallback _onUpdate;
   float _delay = 0;
   float _rawPrevTime = -1;
-  bool _active = false;
+  WaitField<bool> _active = false;
   bool _gc = false;
   bool _initted = false;
-  float _startTime = 0;
+  WaitField<float> _startTime = 0.0f;
   float _time = 0;
   float _totalTime = 0;
   float _duration = 0;
@@ -130,7 +156,7 @@ class Animation : public foundation::Object {
   SimpleTimeline* _timeline = nullptr;
   std::weak_ptr<foundation::Object> _timelineWeak;
   bool _dirty = false;
-  bool _paused = false;
+  WaitField<bool> _paused = false;
   Animation* _next = nullptr;
   Animation* _prev = nullptr;
   AnimationVarsPtr vars;

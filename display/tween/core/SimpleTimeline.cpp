@@ -11,6 +11,7 @@ SimpleTimeline::~SimpleTimeline() {
   // Nothing renders a timeline that is being freed, so its children go now.
   Animation* child = _first;
   _first = _last = nullptr;
+  ++waitChanges;
   while (child) {
     Animation* next = child->_next;
     child->timeline = nullptr;
@@ -73,11 +74,13 @@ SimpleTimeline& SimpleTimeline::addStagger(const AnimationPtr& child, float posi
   else
     _last = child.get();
   child->_prev = prev;
+  ++waitChanges;
   if (parent()) _uncache(true);
   return *this;
 }
 
 void SimpleTimeline::_unlink(Animation* child) {
+  ++waitChanges;
   if (child->_prev)
     child->_prev->_next = child->_next;
   else if (_first == child)

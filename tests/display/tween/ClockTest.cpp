@@ -289,3 +289,32 @@ TEST_F(TweenClock, NoStepPassesWhileATweenRunsOrACallIsDue) {
   RepeatTween::delayedCall(0.35f, foundation::Callback<void()>::lambda([] {}));
   EXPECT_EQ(updater->idleSteps(10, 0.1f), 3);
 }
+
+TEST_F(TweenClock, WaitingStepsFollowEachChangeOfTheWaitingChildrenBetweenAttempts) {
+  // The clock keeps its look at the roots' children between attempts; a
+  // change of a start, a pause, a new child or one that leaves comes in
+  // without any step played in between.
+  tween::core::LumenRootUpdater* updater = nullptr;
+  auto call = RepeatTween::delayedCall(0.35f, foundation::Callback<void()>::lambda([] {}));
+  updater = updaterOf(juggler);
+  ASSERT_NE(updater, nullptr);
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 3);
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 3);
+  call->setStartTime(call->getStartTime() + 0.2f);
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 5);
+  call->setPaused(true);
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 10);
+  call->setPaused(false);
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 5);
+  auto earlier = RepeatTween::delayedCall(0.15f, foundation::Callback<void()>::lambda([] {}));
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 1);
+  // A child that leaves is kept until the step ends: nothing passes then.
+  earlier->kill();
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 0);
+  step(0.1f);
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 4);
+  // A tween that runs renders in every step.
+  auto box = std::make_shared<Box>();
+  Tween::to(box, 1, to("x", 100));
+  EXPECT_EQ(updater->idleSteps(10, 0.1f), 0);
+}
