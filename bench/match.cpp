@@ -248,15 +248,18 @@ struct PooledBoard {
 };
 
 // Built once per setting: the pools take a while to draw and check.
-PooledBoard& pooled(const benchmark::State& state, Fill fill) {
-  static std::vector<std::unique_ptr<PooledBoard>> cache;
+template <class Board>
+Board& cached(const benchmark::State& state, Fill fill) {
+  static std::vector<std::unique_ptr<Board>> cache;
   const int size = static_cast<int>(state.range(0));
   const int colours = static_cast<int>(state.range(1));
   for (auto& p : cache)
     if (p->board.size == size && p->board.colours == colours && p->fill == fill) return *p;
-  cache.push_back(std::make_unique<PooledBoard>(size, colours, fill));
+  cache.push_back(std::make_unique<Board>(size, colours, fill));
   return *cache.back();
 }
+
+PooledBoard& pooled(const benchmark::State& state, Fill fill) { return cached<PooledBoard>(state, fill); }
 
 Fill fillOf(const benchmark::State& state) { return state.range(2) ? Fill::Random : Fill::NoMatches; }
 
@@ -598,15 +601,7 @@ struct RewrittenBoard {
   std::vector<GameCell*> cellAt;
 };
 
-RewrittenBoard& rewritten(const benchmark::State& state, Fill fill) {
-  static std::vector<std::unique_ptr<RewrittenBoard>> cache;
-  const int size = static_cast<int>(state.range(0));
-  const int colours = static_cast<int>(state.range(1));
-  for (auto& p : cache)
-    if (p->board.size == size && p->board.colours == colours && p->fill == fill) return *p;
-  cache.push_back(std::make_unique<RewrittenBoard>(size, colours, fill));
-  return *cache.back();
-}
+RewrittenBoard& rewritten(const benchmark::State& state, Fill fill) { return cached<RewrittenBoard>(state, fill); }
 
 void BM_FindAllAfterRewrite(benchmark::State& state) {
   RewrittenBoard& b = rewritten(state, fillOf(state));
