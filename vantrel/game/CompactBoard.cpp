@@ -285,7 +285,7 @@ template <bool placeByPlace>
     const StoneType* type = nullptr;
     if (stone) {
       type = stone->stoneType();
-      home |= std::uint64_t{(stone->posX() == x) & (stone->posY() == y)} << x;
+      home |= static_cast<std::uint64_t>(stone->posX() == x && stone->posY() == y) << x;
       if constexpr (placeByPlace) plain |= std::uint64_t{plainStone(*stone)} << x;
     }
     if constexpr (placeByPlace) {
