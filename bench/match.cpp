@@ -301,22 +301,28 @@ void BM_Recolour(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(b.show(i++ % POOL).data());
 }
 
-void BM_FindAll(benchmark::State& state) {
-  PooledBoard& b = pooled(state, fillOf(state));
+// findAll timed on the stones `next(k)` leaves on the board, the k-th of the pool.
+template <class Next>
+void timedFindAll(benchmark::State& state, BenchBoard& board, Next&& next) {
   CombinationFinder::CombinationList result;
   std::size_t i = 0;
   std::size_t found = 0;
-  b.board.finder->findAll(b.show(0), true, result);
+  board.finder->findAll(next(0), true, result);
   const long before = allocations.load();
   for (auto _ : state) {
-    const auto& stones = b.show(i++ % POOL);
+    const auto& stones = next(i++ % POOL);
     result.clear();
-    timed(state, [&] { b.board.finder->findAll(stones, true, result); });
+    timed(state, [&] { board.finder->findAll(stones, true, result); });
     found += result.size();
     benchmark::DoNotOptimize(result.data());
   }
   countAllocations(state, before);
   state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+
+void BM_FindAll(benchmark::State& state) {
+  PooledBoard& b = pooled(state, fillOf(state));
+  timedFindAll(state, b.board, [&b](std::size_t k) -> const GameField::StoneList& { return b.show(k); });
 }
 
 void BM_PossibleMoves(benchmark::State& state) {
@@ -605,20 +611,7 @@ RewrittenBoard& rewritten(const benchmark::State& state, Fill fill) { return cac
 
 void BM_FindAllAfterRewrite(benchmark::State& state) {
   RewrittenBoard& b = rewritten(state, fillOf(state));
-  CombinationFinder::CombinationList result;
-  std::size_t i = 0;
-  std::size_t found = 0;
-  b.board.finder->findAll(b.rewrite(0), true, result);
-  const long before = allocations.load();
-  for (auto _ : state) {
-    const auto& stones = b.rewrite(i++ % POOL);
-    result.clear();
-    timed(state, [&] { b.board.finder->findAll(stones, true, result); });
-    found += result.size();
-    benchmark::DoNotOptimize(result.data());
-  }
-  countAllocations(state, before);
-  state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+  timedFindAll(state, b.board, [&b](std::size_t k) -> const GameField::StoneList& { return b.rewrite(k); });
 }
 
 // A rewrite and the copy's sync after it, no search: with BM_StoneWrite's
