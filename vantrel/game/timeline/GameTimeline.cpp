@@ -274,12 +274,25 @@ int GameTimeline::passIdleFrames(float time, int most) {
     quiet = true;
   }
   int passed = 0;
+  // The frames to the next filed one, counted down as frames pass: none is
+  // filed meanwhile, and with the map empty none comes in reach. With
+  // nothing filed the answer stays a ring's length.
+  const bool nearFiled = _nearMask != 0;
+  int ahead = quiet ? framesToFiled() : 0;
   for (; passed < most; ++passed) {
     // As advanceTime works the frames out.
     const float scaled = timeScale * time;
     const float available = scaled + _prefFrameTimeLeft;
     const int frames = static_cast<int>(static_cast<double>(available) / static_cast<double>(_frameTime));
-    if (quiet && frames > 0 && framesToFiled() < frames) return passed;
+#ifdef M3_IDLE_FRAME_CHECK
+    if (quiet && ahead != framesToFiled()) {
+      std::fprintf(stderr, "timeline: frame %d, the next filed frame is %d ahead, counted down to %d\n",
+                   _currentFrame, framesToFiled(), ahead);
+      std::abort();
+    }
+#endif
+    if (quiet && frames > 0 && ahead < frames) return passed;
+    if (quiet && nearFiled && frames > 0) ahead -= frames;
 #ifdef M3_IDLE_FRAME_CHECK
     // Played the usual way, the frames must come out as counted below.
     double framesTime = _totalFramesTime;
