@@ -309,12 +309,15 @@ HintsManager::CombinationList HintsManager::possibleMoves() {
   }
 #ifdef M3_MOVE_LIST_CHECK
   // The test build searches again and stops unless the moves and the last
-  // moves the search leaves on the stones are the ones taken.
-  std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
+  // moves the search leaves on the stones are the ones taken; into kept
+  // lists, so that a warm analysis start still allocates nothing.
+  static thread_local std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
+  static thread_local CombinationList fresh;
+  lastMoves.clear();
   for (int x = 0; x < _field->width(); ++x)
     for (int y = 0; y < _field->height(); ++y)
       if (const GameStonePtr& stone = _field->getStone(x, y)) lastMoves.emplace_back(stone.get(), stone->lastMove);
-  const CombinationList fresh = _field->findPossibleCombination(&equalType);
+  _field->findPossibleCombination(&equalType, fresh);
   bool same = fresh.size() == moves.size();
   for (std::size_t i = 0; same && i < fresh.size(); ++i) {
     const Combination& a = *fresh[i];
@@ -323,6 +326,8 @@ HintsManager::CombinationList HintsManager::possibleMoves() {
            (a.stones() == nullptr || *a.stones() == *b.stones());
   }
   for (const auto& [stone, last] : lastMoves) same = same && stone->lastMove == last;
+  // Its combinations go back to the finder; the list keeps its room.
+  fresh.clear();
   if (!same) {
     std::fprintf(stderr, "HintsManager: the cycle end's moves were not the board's\n");
     std::abort();
@@ -354,7 +359,8 @@ HintsManager::CombinationList HintsManager::filterCombinations(CombinationList c
     Sorter::Key key;
     std::size_t index;
   };
-  std::vector<FullKey> full;
+  static thread_local std::vector<FullKey> full;
+  full.clear();
   for (std::size_t i = 0; i < combinations.size(); ++i) full.push_back(FullKey{Sorter::keyOf(*combinations[i]), i});
   misc::ArrayUtils::sortFunc(full, [](const FullKey& a, const FullKey& b) { return Sorter::compareKeys(a.key, b.key); });
 #endif
