@@ -1,5 +1,7 @@
 #include "vantrel/game/GameField.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/BarrierExploder.h"
@@ -372,6 +374,15 @@ GameField::StoneList& GameField::prioritySelector(const SelectorList& selectors,
 
 GameField::CombinationList GameField::findPossibleCombination(directionRules::IDirectionRule* checkRule) {
   return _combinationHintFinder->findPossibleCombination(this, checkRule);
+}
+
+void GameField::findPossibleCombination(directionRules::IDirectionRule* checkRule, CombinationList& moves) {
+  // A finder of another class may list its moves its own way: only the
+  // board's own finder fills the list in place.
+  if (typeid(*_combinationHintFinder) == typeid(CombinationHintFinder))
+    _combinationHintFinder->findPossibleCombination(this, checkRule, moves);
+  else
+    moves = _combinationHintFinder->findPossibleCombination(this, checkRule);
 }
 
 GameField::CombinationList GameField::findPossibleCombinationForRandomStones() {

@@ -169,6 +169,9 @@ class GameField : public foundation::Object {
   StoneList& prioritySelector(const SelectorList& selectors, selector::IStoneSelector* commonRule, int count,
                               const StoneSet* skip, StoneList& result);
   CombinationList findPossibleCombination(directionRules::IDirectionRule* checkRule);
+  // The same moves into `moves`, which is cleared first: a list kept from
+  // one search to the next keeps its room.
+  void findPossibleCombination(directionRules::IDirectionRule* checkRule, CombinationList& moves);
   CombinationList findPossibleCombinationForRandomStones();
   void shuffle(const StoneList& stones);
 

@@ -34,7 +34,8 @@ bool ShuffleController::doExecuteCycleEnd(const std::string& reason, int levelSt
 std::string ShuffleController::executeCycleEndMechanic() { return needToRefresh() ? refreshStones() : NONE; }
 
 bool ShuffleController::noPossibleMove() {
-  _moves = _field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance);
+  // Into the kept list: a warm search allocates nothing.
+  _field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance, _moves);
   _movesTable = _field->table();
   _movesKept = _movesTable != nullptr && _gameTimeline != nullptr;
   if (_movesKept) {
@@ -48,7 +49,12 @@ bool ShuffleController::takeMoves(const GameField* field, CombinationList& moves
   const bool current = _movesKept && field == _field && field->table() == _movesTable &&
                        _movesTable->cellWrites() == _movesCellWrites && _gameTimeline->modelChanges() == _movesChanges;
   _movesKept = false;
-  if (current) moves = std::move(_moves);
+  // The lists change hands, so that each keeps its room: the caller's
+  // (emptied) becomes the next search's.
+  if (current) {
+    moves.clear();
+    moves.swap(_moves);
+  }
   // Held combinations could not be reused by the next search.
   _moves.clear();
   return current;

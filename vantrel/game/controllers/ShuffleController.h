@@ -54,7 +54,8 @@ class ShuffleController : public foundation::Object, public timeline::ICycleEndC
   // The moves of this cycle end's search, into `moves`, when `field` is the
   // board it searched and neither its cells nor the timeline's model changes
   // moved since (the hints' search of the same board follows at once, after
-  // the move end's praise, a view action). Gives the list up either way.
+  // the move end's praise, a view action). Gives the list up either way;
+  // when taken, `moves`' own (emptied) list is kept for the next search.
   bool takeMoves(const GameField* field, CombinationList& moves);
 
  private:

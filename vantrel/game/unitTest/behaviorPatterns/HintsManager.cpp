@@ -232,7 +232,11 @@ void HintsManager::startAnalyzeCombinations() {
   _goalUtils->updateGoal();
   for (const CheckerPtr& checker : _checkers) checker->reset();
   _index = 0;
-  _combinations = filterCombinations(possibleMoves());
+  // The last analysis's candidates stay held through the search, as its
+  // list's buffer is given back only after it.
+  CombinationList kept = filterCombinations(possibleMoves());
+  giveSpareList(std::move(_combinations));
+  _combinations = std::move(kept);
   _hasCombinations = true;
   // The candidates name the board's stones without owning them, and the
   // board may change before a candidate's turn comes (the end-of-level
@@ -281,21 +285,39 @@ bool HintsManager::onBoard(const CombinationList& moves) const {
   return true;
 }
 
+HintsManager::CombinationList HintsManager::takeSpareList() {
+  if (_spareLists.empty()) return {};
+  CombinationList list = std::move(_spareLists.back());
+  _spareLists.pop_back();
+  return list;
+}
+
+void HintsManager::giveSpareList(CombinationList list) {
+  list.clear();
+  // Three lists go round (the search's, the kept ones', the last analysis's).
+  if (list.capacity() == 0 || _spareLists.size() >= 3) return;
+  _spareLists.push_back(std::move(list));
+}
+
 HintsManager::CombinationList HintsManager::possibleMoves() {
   static directionRules::RULE_EQUAL_TYPE equalType;
-  CombinationList moves;
+  CombinationList moves = takeSpareList();
   if (_moveSource == nullptr || !_moveSource->takeMoves(_field, moves) || !onBoard(moves)) {
     moves.clear();
-    return _field->findPossibleCombination(&equalType);
+    _field->findPossibleCombination(&equalType, moves);
+    return moves;
   }
 #ifdef M3_MOVE_LIST_CHECK
   // The test build searches again and stops unless the moves and the last
-  // moves the search leaves on the stones are the ones taken.
-  std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
+  // moves the search leaves on the stones are the ones taken; into kept
+  // lists, so that a warm analysis start still allocates nothing.
+  static thread_local std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
+  static thread_local CombinationList fresh;
+  lastMoves.clear();
   for (int x = 0; x < _field->width(); ++x)
     for (int y = 0; y < _field->height(); ++y)
       if (const GameStonePtr& stone = _field->getStone(x, y)) lastMoves.emplace_back(stone.get(), stone->lastMove);
-  const CombinationList fresh = _field->findPossibleCombination(&equalType);
+  _field->findPossibleCombination(&equalType, fresh);
   bool same = fresh.size() == moves.size();
   for (std::size_t i = 0; same && i < fresh.size(); ++i) {
     const Combination& a = *fresh[i];
@@ -304,6 +326,8 @@ HintsManager::CombinationList HintsManager::possibleMoves() {
            (a.stones() == nullptr || *a.stones() == *b.stones());
   }
   for (const auto& [stone, last] : lastMoves) same = same && stone->lastMove == last;
+  // Its combinations go back to the finder; the list keeps its room.
+  fresh.clear();
   if (!same) {
     std::fprintf(stderr, "HintsManager: the cycle end's moves were not the board's\n");
     std::abort();
@@ -335,7 +359,8 @@ HintsManager::CombinationList HintsManager::filterCombinations(CombinationList c
     Sorter::Key key;
     std::size_t index;
   };
-  std::vector<FullKey> full;
+  static thread_local std::vector<FullKey> full;
+  full.clear();
   for (std::size_t i = 0; i < combinations.size(); ++i) full.push_back(FullKey{Sorter::keyOf(*combinations[i]), i});
   misc::ArrayUtils::sortFunc(full, [](const FullKey& a, const FullKey& b) { return Sorter::compareKeys(a.key, b.key); });
 #endif
@@ -349,10 +374,11 @@ HintsManager::CombinationList HintsManager::filterCombinations(CombinationList c
     }
 #endif
   // The lowest of that order, on purpose: plain moves before bonus ones.
-  CombinationList kept;
+  CombinationList kept = takeSpareList();
   kept.reserve(MAXIMUM_COMBINATIONS);
   for (std::size_t i = 0; i < static_cast<std::size_t>(MAXIMUM_COMBINATIONS); ++i)
     kept.push_back(std::move(combinations[_sortKeys[i].index]));
+  giveSpareList(std::move(combinations));
   return kept;
 }
 

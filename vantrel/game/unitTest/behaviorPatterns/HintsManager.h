@@ -154,6 +154,10 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   void startAnalysisAndShow();
   // The board's moves: the cycle end's, when they are still the board's.
   CombinationList possibleMoves();
+  // An emptied list kept from an earlier analysis (with its room), or a new
+  // one; and one given back for the next.
+  CombinationList takeSpareList();
+  void giveSpareList(CombinationList list);
   // Every stone the moves name stands on the board.
   bool onBoard(const CombinationList& moves) const;
   // The clock the analysis is timed on, in seconds.
@@ -191,6 +195,9 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
     std::size_t index = 0;
   };
   std::vector<SortKey> _sortKeys;
+  // The candidate lists' buffers between analyses: the search's, the kept
+  // candidates' and the last analysis's come back here.
+  std::vector<CombinationList> _spareLists;
   bool _initialised = false;
   // Added once to the wait before the next candidate.
   float _extraDelay = 0;
