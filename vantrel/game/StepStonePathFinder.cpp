@@ -1670,7 +1670,7 @@ constexpr PrimaryBits PRIMARY_CELL = 1u << 8;
 
 // passesPrimary, and the walk's start (conditionPrimaryUnlock, or a drop
 // cell that passes), from one look at the stone.
-inline PrimaryBits primaryBitsOf(const GameCell* cell) {
+[[gnu::always_inline]] inline PrimaryBits primaryBitsOf(const GameCell* cell) {
   // The flags as shifted bools, without a branch or a select each.
   static_assert(PRIMARY_LOCKED == 1u << 2 && PRIMARY_NULL == 1u << 3 && PRIMARY_BLOCKS_EMPTY == 1u << 4 &&
                 PRIMARY_DROP == 1u << 5);
