@@ -1351,8 +1351,8 @@ constexpr unsigned REST_ASK = 1u << 4;
 // notAtRest and the stone's listing, each flag read once: a locked stone or
 // a marked one resting in place is neither listed nor a reason to search.
 // Landings, stones to mark, rules that may keep state of their own and the
-// column and motion states an empty place's test reads are asked again at
-// every rest test.
+// column state an empty place's test reads are asked again at every rest
+// test (a motion's lock, which that test reads too, is set with the table).
 [[gnu::always_inline]] inline StepStonePathFinder::RestAnswer StepStonePathFinder::restPlace(const GameCell* cell, int x,
                                                                                          int y) {
   if (!cell || cell->isNull) return {};
@@ -1365,7 +1365,7 @@ constexpr unsigned REST_ASK = 1u << 4;
   const bool inPlace = stone->posX() == x && stone->posY() == y;
   if (stone->processed && stone->getStoneType() != StoneType::EMPTY && inPlace) return {bits ? stone : nullptr, bits};
   if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) return {stone, REST_MOVES};
-  if (cell->columnData || (cell->motionData && stone->getStoneType() == StoneType::EMPTY)) bits |= REST_ASK;
+  if (cell->columnData) bits |= REST_ASK;
   const stones::Rules rules(*stone);
   if (!rules.byClass()) bits |= REST_ASK;
   if (selector::FALLABLE::test(cell, stone, rules)) {
@@ -1662,21 +1662,21 @@ constexpr PrimaryBits PRIMARY_NULL = 1u << 3;
 constexpr PrimaryBits PRIMARY_BLOCKS_EMPTY = 1u << 4;
 constexpr PrimaryBits PRIMARY_DROP = 1u << 5;
 constexpr PrimaryBits PRIMARY_MARKED = 1u << 6;
-// Asked at every walk: rules other than the regular and empty ones, or a
-// motion's lock, which keep state outside the place.
+// Asked at every walk: rules other than the regular and empty ones, which
+// keep state outside the place. A motion's lock is not: it is set when the
+// table is read and never written after, so it stands as the cell does.
 constexpr PrimaryBits PRIMARY_ASK = 1u << 7;
 constexpr PrimaryBits PRIMARY_CELL = 1u << 8;
 
 // passesPrimary, and the walk's start (conditionPrimaryUnlock, or a drop
 // cell that passes), from one look at the stone.
-inline PrimaryBits primaryBitsOf(const GameCell* cell) {
+[[gnu::always_inline]] inline PrimaryBits primaryBitsOf(const GameCell* cell) {
   // The flags as shifted bools, without a branch or a select each.
   static_assert(PRIMARY_LOCKED == 1u << 2 && PRIMARY_NULL == 1u << 3 && PRIMARY_BLOCKS_EMPTY == 1u << 4 &&
-                PRIMARY_DROP == 1u << 5 && PRIMARY_ASK == 1u << 7);
+                PRIMARY_DROP == 1u << 5);
   auto bits = static_cast<PrimaryBits>(
       PRIMARY_CELL | (static_cast<unsigned>(cell->lockFall) << 2) | (static_cast<unsigned>(cell->isNull) << 3) |
-      (static_cast<unsigned>(cell->blockEmptyFall) << 4) | (static_cast<unsigned>(cell->dropData != nullptr) << 5) |
-      (static_cast<unsigned>(cell->motionData != nullptr) << 7));
+      (static_cast<unsigned>(cell->blockEmptyFall) << 4) | (static_cast<unsigned>(cell->dropData != nullptr) << 5));
   if (const GameStone* stone = stoneOf(cell)) {
     const stones::Rules rules(*stone);
     const bool movable = rules.movable(*stone);
@@ -1872,8 +1872,7 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
           plain ? static_cast<PrimaryBits>(
                       PRIMARY_CELL | PRIMARY_STARTS | (static_cast<unsigned>(cell->blockEmptyFall) << 4) |
                       (static_cast<unsigned>(cell->dropData != nullptr) << 5) |
-                      (cell->motionData ? PRIMARY_ASK | (cell->motionData->locked ? 0u : PRIMARY_PASSES)
-                                        : PRIMARY_PASSES))
+                      (cell->motionData && cell->motionData->locked ? 0u : PRIMARY_PASSES))
                 : primaryBitsOf(cell);
       const PrimaryBits before = place[i];
       const PrimaryBits marked = before & PRIMARY_MARKED;
