@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Direction.h"
@@ -126,7 +127,11 @@ bool BarrierExploder::mayTakeHit(const GameStone& stone, GameStone& nearStone, c
                                  int barriersFlag, const Explosion& explosion) const {
   const StoneType* type = nearStone.stoneType();
   if ((barriersFlag & 1) != 0) {
-    if (_columnController && _columnController->hasColumns()) return true;
+    // The controller's own availableExplode answers no without columns; an
+    // override may answer otherwise.
+    if (const core::controllers::column::ColumnController* columns = _columnController.get();
+        columns && (columns->hasColumns() || typeid(*columns) != typeid(core::controllers::column::ColumnController)))
+      return true;
     const bool inA = inGroup(GROUP_A, type) && !(type == StoneType::GHOST && nearStone.getLevel() > 1);
     if (effect->aGroup && (inA || checkTrigerActive(nearStone, stone.stoneType()))) return true;
   }
