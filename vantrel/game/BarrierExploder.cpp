@@ -1,6 +1,9 @@
 #include "vantrel/game/BarrierExploder.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Direction.h"
@@ -91,6 +94,19 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
     if (!near) continue;
     if (near->getBlockersLevel() == 0 && near->stoneType()->regular) continue;
     if (!effect) effect = explosion->parentEffect();
+    // Most such neighbours (empty places, blockers of other groups) take no
+    // hit whatever the tree holds: the tree is walked only for the others.
+    if (!mayTakeHit(*source, *near, effect, mask, node)) {
+#ifdef M3_BARRIER_CHECK
+      Explosion* top = &node;
+      while (Explosion* parent = top->parentExplosion.get()) top = parent;
+      if (addRules(*source, *near, effect, explodedByParentExplosion(*top, near.get()), mask, node, *top)) {
+        std::fprintf(stderr, "barrier hit: a neighbour taken as out of reach takes a hit\n");
+        std::abort();
+      }
+#endif
+      continue;
+    }
     // A copy: removing the stone may put another in its cell.
     StonePtr nearStone = near;
     // The running explode action holds its node's ancestors: the root is
@@ -101,6 +117,33 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
     if (addRules(*source, *nearStone, effect, explodedByParent, mask, node, *root) && _field->removeStone(nearStone))
       addExplosion(explosion, nearStone, &node == root);
   }
+}
+
+// The rules below with their tree-dependent part left open: false only
+// where addRules answers false both when the tree explodes the neighbour and
+// when it does not. With columns on the board the group A rules may mark the
+// neighbour (availableExplode): they take the full rules.
+bool BarrierExploder::mayTakeHit(const GameStone& stone, GameStone& nearStone, const ExplosionEffect* effect,
+                                 int barriersFlag, const Explosion& explosion) const {
+  const StoneType* type = nearStone.stoneType();
+  if ((barriersFlag & 1) != 0) {
+    // The controller's own availableExplode answers no without columns; an
+    // override may answer otherwise.
+    if (const core::controllers::column::ColumnController* columns = _columnController.get();
+        columns && (columns->hasColumns() || typeid(*columns) != typeid(core::controllers::column::ColumnController)))
+      return true;
+    const bool inA = inGroup(GROUP_A, type) && !(type == StoneType::GHOST && nearStone.getLevel() > 1);
+    if (effect->aGroup && (inA || checkTrigerActive(nearStone, stone.stoneType()))) return true;
+  }
+  if ((barriersFlag & 2) != 0 && effect != ExplosionEffect::SUPER_SUPER &&
+      (inGroup(GROUP_B, type) || nearStone.isAmber() || nearStone.isSand() ||
+       (nearStone.isInkElement() && type != StoneType::LOCK)))
+    return true;
+  if ((barriersFlag & 4) != 0 && effect->cGroup && groupC(type)) return true;
+  if ((barriersFlag & 8) != 0 && inGroup(GROUP_D, type) && explosion.effect() != ExplosionEffect::CLIMB_FLY &&
+      !stone.duplicate)
+    return true;
+  return false;
 }
 
 BarrierExploder::ExplosionPtr BarrierExploder::getParentExplosion(const ExplosionPtr& explosion) {

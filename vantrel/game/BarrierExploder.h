@@ -78,6 +78,10 @@ class BarrierExploder final : public foundation::Object {
  private:
   INJECT_DECLARE();
 
+  // A necessary condition of addRules, without the walk of the tree.
+  bool mayTakeHit(const GameStone& stone, GameStone& nearStone, const ExplosionEffect* effect, int barriersFlag,
+                  const Explosion& explosion) const;
+
   // The board owns the level objects that reach this one.
   GameField* _field = nullptr;
   std::shared_ptr<core::controllers::column::ColumnController> _columnController;

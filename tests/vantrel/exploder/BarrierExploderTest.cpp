@@ -45,9 +45,11 @@ struct Neighbour {
 
 class NeighbourRules : public ::testing::TestWithParam<Neighbour> {};
 
-TEST_P(NeighbourRules, GroupRulesDecide) {
-  const Neighbour& c = GetParam();
-  ExploderLevel level;
+// Each case with the answering column controller (every neighbour takes the
+// full rules) and with the engine's own one and no columns (most are turned
+// away before the explosion tree is walked): the same hits either way.
+void expectGroupRules(const Neighbour& c, bool plainColumns) {
+  ExploderLevel level(plainColumns);
   level.draw({"GGG",
               "GRG",
               "GBG"});
@@ -61,7 +63,13 @@ TEST_P(NeighbourRules, GroupRulesDecide) {
   parent->pushExplosion(explosion);
   if (c.alreadyInTree) parent->addExplosion(neighbour);
   level.barriers->update(explosion);
-  EXPECT_EQ(level.recorder->entries.size(), c.hit ? 1u : 0u) << c.name;
+  EXPECT_EQ(level.recorder->entries.size(), c.hit ? 1u : 0u) << c.name << (plainColumns ? " (no columns)" : "");
+}
+
+TEST_P(NeighbourRules, GroupRulesDecide) {
+  expectGroupRules(GetParam(), false);
+  // Without columns only the column case answers otherwise.
+  if (!GetParam().columnsAllow) expectGroupRules(GetParam(), true);
 }
 
 const auto withNet = [](GameStone& s) { s.netLevel = 1; };
@@ -98,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         Neighbour{"netted_flower_already_exploding", StoneType::FLOWER, ExplosionEffect::NONE, 15, false, withNet,
                   true},
         Neighbour{"nothing_at_all", StoneType::PLATE, ExplosionEffect::NONE, 0, false},
+        Neighbour{"empty_place", StoneType::EMPTY, ExplosionEffect::NONE, 15, false},
+        Neighbour{"netted_stone", StoneType::GREEN, ExplosionEffect::NONE, 15, false, withNet},
         Neighbour{"trigger_waiting_for_any_colour", StoneType::PLATFORM_BTN, ExplosionEffect::NONE, 15, true,
                   [](GameStone& s) {
                     s.platformTrigger = std::make_shared<stonesComponents::PlatformTriggerData>();

@@ -102,7 +102,9 @@ class Columns : public core::controllers::column::ColumnController {
 };
 
 struct ExploderLevel : fieldtest::Level {
-  ExploderLevel() {
+  // With plainColumns the level gets the engine's own column controller
+  // (no columns on the board) instead of the answering one.
+  explicit ExploderLevel(bool plainColumns = false) {
     factory->effectsConfiguration = timings;
     recorder->factory = factory.get();
     auto& i = *injector;
@@ -110,7 +112,11 @@ struct ExploderLevel : fieldtest::Level {
     fieldtest::mapValue<timeline::ActionsFactory>(i, factory);
     fieldtest::mapValue<timeline::GameTimeline>(i, recorder);
     fieldtest::mapValue<LevelCompleteController>(i, goals);
-    fieldtest::mapValue<core::controllers::column::ColumnController>(i, columns);
+    if (plainColumns)
+      fieldtest::mapValue<core::controllers::column::ColumnController>(
+          i, std::make_shared<core::controllers::column::ColumnController>());
+    else
+      fieldtest::mapValue<core::controllers::column::ColumnController>(i, columns);
     i.map<controllers::CraftController>().toSingleton<controllers::CraftController>();
     exploder = i.instantiateUnmapped<Exploder>();
     fieldtest::mapValue<Exploder>(i, exploder);
