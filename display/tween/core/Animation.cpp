@@ -285,6 +285,47 @@ void Animation::_passIdleSteps(float time, int count) {
   rootsTake(_rootTimeline.get(), _rootFramesTimeline.get());
 }
 
+namespace {
+
+// Whether the root's kept look (its children all waiting, none due by
+// `time`) says a render of it at `time` would render no child.
+inline bool renderIsNothing(const SimpleTimeline& root, float time, const WaitingKnown& known) {
+  return known.at == waitChanges && known.list == &root && known.waiting && time < known.due;
+}
+
+// Renders a root at `time`, or only sets its times where its kept look says
+// no child would render; a render that rendered none keeps its look.
+void renderRoot(const std::shared_ptr<SimpleTimeline>& root, float time, WaitingKnown& known) {
+  if (renderIsNothing(*root, time, known)) {
+#ifdef M3_TWEEN_STEP_CHECK
+    // The test build renders all the same and stops if a child rendered.
+    const std::uint64_t before = SimpleTimeline::childRenders;
+    std::shared_ptr<SimpleTimeline> hold = root;
+    hold->render(time, false, false);
+    if (SimpleTimeline::childRenders != before) {
+      std::fprintf(stderr, "tween: a root step taken as rendering nothing rendered a child (frame %g)\n",
+                   static_cast<double>(Animation::_rootFrame));
+      std::abort();
+    }
+#else
+    root->_rawPrevTime = root->_time = root->_totalTime = time;
+#endif
+    return;
+  }
+  // Held for the render: a callback may reset the engine.
+  std::shared_ptr<SimpleTimeline> hold = root;
+  const std::uint64_t before = waitChanges;
+  float due = 0;
+  if (hold->renderLooking(time, false, false, due) && waitChanges == before) {
+    known.at = before;
+    known.list = hold.get();
+    known.waiting = true;
+    known.due = due;
+  }
+}
+
+}  // namespace
+
 void Animation::_updateRoot() {
   if (SimpleTimeline* const root = _rootTimeline.get(), *const frames = _rootFramesTimeline.get();
       idleRoots(root, frames) && idleFrame(_rootFrame + 1)) {
@@ -295,17 +336,18 @@ void Animation::_updateRoot() {
   struct Step {
     Step() { ++stepDepth; }
     ~Step() {
-      if (--stepDepth == 0) _releaseKept();
+      if (--stepDepth == 0 && keptSome) _releaseKept();
     }
   } step;
-  // Held for the step: a callback may reset the engine.
-  std::shared_ptr<SimpleTimeline> time = _rootTimeline;
-  if (!time) return;
+  if (!_rootTimeline) return;
   _rootFrame += 1;
-  time->render((_totalRootTime - time->_startTime) * time->_timeScale, false, false);
+  {
+    const SimpleTimeline& time = *_rootTimeline;
+    renderRoot(_rootTimeline, (_totalRootTime - time._startTime) * time._timeScale, rootKnown);
+  }
   if (_rootFrame != -1 && _rootFramesTimeline) {
-    std::shared_ptr<SimpleTimeline> frames = _rootFramesTimeline;
-    frames->render((_rootFrame - frames->_startTime) * frames->_timeScale, false, false);
+    const SimpleTimeline& frames = *_rootFramesTimeline;
+    renderRoot(_rootFramesTimeline, (_rootFrame - frames._startTime) * frames._timeScale, framesKnown);
     Tween::_dumpGarbage();
   }
 }
