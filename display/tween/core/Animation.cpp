@@ -50,7 +50,7 @@ RootUpdaterSlot& updaters() {
 
 }  // namespace
 
-Animation::Animation(Token, float duration, AnimationVarsPtr v) : vars(v ? std::move(v) : std::make_shared<AnimationVars>()) {
+Animation::Animation(Token, float duration, AnimationVarsPtr v) : vars(v ? std::move(v) : foundation::memory::makeRecycled<AnimationVars>()) {
   _delay = vars->_delay;
   _duration = _totalDuration = duration;
   _reversed = vars->reversed;
