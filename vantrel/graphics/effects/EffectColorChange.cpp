@@ -11,7 +11,6 @@
 namespace vantrel::graphics::effects {
 
 namespace {
-using RedrawCall = foundation::Callback<void(game::GameCell*, layers::CellsLayer*)>;
 
 // The clip of each level, named once: a colour burst plays for every cell
 // that takes a colour.
@@ -29,11 +28,9 @@ const std::string& clipName(int level) {
 }
 }  // namespace
 
-EffectColorChange::EffectColorChange() = default;
+EffectColorChange::EffectColorChange() : _redraw(this, &EffectColorChange::updateCellGFX) {}
 // The cells are the level's: nothing may be redrawn once it is gone.
-EffectColorChange::~EffectColorChange() {
-  game::Delayed::killCallsTo2(RedrawCall(this, &EffectColorChange::updateCellGFX));
-}
+EffectColorChange::~EffectColorChange() { game::Delayed::killCallsTo2(_redraw); }
 
 void EffectColorChange::show(int pX, int pY, int level, const std::shared_ptr<game::Explosion>&,
                              const game::Direction*) {
@@ -41,8 +38,7 @@ void EffectColorChange::show(int pX, int pY, int level, const std::shared_ptr<ga
   const float length = clip ? clip->totalTime() : 0.f;
   if (game::GameCell* cell = cellAt(pX, pY))
     game::Delayed::call2<game::GameCell*, layers::CellsLayer*>(std::max(0.f, length - REDRAW_ADVANCE),
-                                                               RedrawCall(this, &EffectColorChange::updateCellGFX),
-                                                               cell, _grid);
+                                                               _redraw, cell, _grid);
   static const std::string sound = "cell_color_create";
   playSound(sound);
 }
