@@ -4,7 +4,8 @@ namespace tween {
 
 std::shared_ptr<TweenVars> TweenVars::clone(bool) const {
   auto copy = std::make_shared<TweenVars>();
-  if (_props) copy->_props = std::make_unique<std::vector<std::pair<std::string, float>>>(*_props);
+  copy->_props = _props;
+  copy->_hasProps = _hasProps;
   return copy;
 }
 

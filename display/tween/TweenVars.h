@@ -39,7 +39,7 @@ class TweenVars : public core::AnimationVars {
     return onStart(bindParams(std::move(callback), std::move(params)));
   }
   // The end values, or null when no property was set.
-  const std::vector<std::pair<std::string, float>>* props() const { return _props.get(); }
+  const PropList* props() const { return propsList(); }
 
   bool immediateRender = false;
   bool runBackwards = false;

@@ -50,7 +50,7 @@ RootUpdaterSlot& updaters() {
 
 }  // namespace
 
-Animation::Animation(Token, float duration, AnimationVarsPtr v) : vars(v ? std::move(v) : std::make_shared<AnimationVars>()) {
+Animation::Animation(Token, float duration, AnimationVarsPtr v) : vars(v ? std::move(v) : foundation::memory::makeRecycled<AnimationVars>()) {
   _delay = vars->_delay;
   _duration = _totalDuration = duration;
   _reversed = vars->reversed;
@@ -285,27 +285,85 @@ void Animation::_passIdleSteps(float time, int count) {
   rootsTake(_rootTimeline.get(), _rootFramesTimeline.get());
 }
 
-void Animation::_updateRoot() {
-  if (SimpleTimeline* const root = _rootTimeline.get(), *const frames = _rootFramesTimeline.get();
-      idleRoots(root, frames) && idleFrame(_rootFrame + 1)) {
-    _rootFrame += 1;
-    rootsTake(root, frames);
+namespace {
+
+// Whether the root's kept look (its children all waiting, none due by
+// `time`) says a render of it at `time` would render no child.
+inline bool renderIsNothing(const SimpleTimeline& root, float time, const WaitingKnown& known) {
+  return known.at == waitChanges && known.list == &root && known.waiting && time < known.due;
+}
+
+// Renders a root at `time`, or only sets its times where its kept look says
+// no child would render; a render that rendered none keeps its look.
+void renderRoot(const std::shared_ptr<SimpleTimeline>& root, float time, WaitingKnown& known) {
+  if (renderIsNothing(*root, time, known)) {
+#ifdef M3_TWEEN_STEP_CHECK
+    // The test build renders all the same and stops if a child rendered.
+    const std::uint64_t before = SimpleTimeline::childRenders;
+    std::shared_ptr<SimpleTimeline> hold = root;
+    hold->render(time, false, false);
+    if (SimpleTimeline::childRenders != before) {
+      std::fprintf(stderr, "tween: a root step taken as rendering nothing rendered a child (frame %g)\n",
+                   static_cast<double>(Animation::_rootFrame));
+      std::abort();
+    }
+#else
+    root->_rawPrevTime = root->_time = root->_totalTime = time;
+#endif
     return;
+  }
+  // Held for the render: a callback may reset the engine.
+  std::shared_ptr<SimpleTimeline> hold = root;
+  const std::uint64_t before = waitChanges;
+  float due = 0;
+  if (hold->renderLooking(time, false, false, due) && waitChanges == before) {
+    known.at = before;
+    known.list = hold.get();
+    known.waiting = true;
+    known.due = due;
+  }
+}
+
+}  // namespace
+
+void Animation::_updateRoot() {
+  // Most display frames neither root has a child to render (none, or all
+  // waiting as their kept looks say) and no garbage pass is due: the step
+  // only takes the time. The test build renders the waiting roots (below).
+  if (SimpleTimeline* const root = _rootTimeline.get(), *const frames = _rootFramesTimeline.get();
+      stepDepth == 0 && !keptSome && root != nullptr && frames != nullptr && idleFrame(_rootFrame + 1)) {
+    const float next = _rootFrame + 1;
+    const bool rootIdle =
+        root->_first == nullptr ||
+#ifndef M3_TWEEN_STEP_CHECK
+        renderIsNothing(*root, (_totalRootTime - root->_startTime) * root->_timeScale, rootKnown) ||
+#endif
+        false;
+    if (rootIdle && (frames->_first == nullptr
+#ifndef M3_TWEEN_STEP_CHECK
+                     || renderIsNothing(*frames, (next - frames->_startTime) * frames->_timeScale, framesKnown)
+#endif
+                         )) {
+      _rootFrame = next;
+      rootsTake(root, frames);
+      return;
+    }
   }
   struct Step {
     Step() { ++stepDepth; }
     ~Step() {
-      if (--stepDepth == 0) _releaseKept();
+      if (--stepDepth == 0 && keptSome) _releaseKept();
     }
   } step;
-  // Held for the step: a callback may reset the engine.
-  std::shared_ptr<SimpleTimeline> time = _rootTimeline;
-  if (!time) return;
+  if (!_rootTimeline) return;
   _rootFrame += 1;
-  time->render((_totalRootTime - time->_startTime) * time->_timeScale, false, false);
+  {
+    const SimpleTimeline& time = *_rootTimeline;
+    renderRoot(_rootTimeline, (_totalRootTime - time._startTime) * time._timeScale, rootKnown);
+  }
   if (_rootFrame != -1 && _rootFramesTimeline) {
-    std::shared_ptr<SimpleTimeline> frames = _rootFramesTimeline;
-    frames->render((_rootFrame - frames->_startTime) * frames->_timeScale, false, false);
+    const SimpleTimeline& frames = *_rootFramesTimeline;
+    renderRoot(_rootFramesTimeline, (_rootFrame - frames._startTime) * frames._timeScale, framesKnown);
     Tween::_dumpGarbage();
   }
 }

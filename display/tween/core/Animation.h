@@ -10,6 +10,7 @@
 #include "display/tween/core/AnimationVars.h"
 #include "foundation/Object.h"
 #include "foundation/events/Event.h"
+#include "foundation/memory/Recycler.h"
 
 namespace tween::core {
 
@@ -74,7 +75,8 @@ class Animation : public foundation::Object {
   // Builds an animation and attaches it to its root timeline.
   template <class T, class... A>
   static std::shared_ptr<T> make(A&&... args) {
-    auto p = std::make_shared<T>(Token(), std::forward<A>(args)...);
+    // Recycled blocks: the effects make and drop tweens in every move.
+    auto p = foundation::memory::makeRecycled<T>(Token(), std::forward<A>(args)...);
     static_cast<Animation*>(p.get())->_attach();
     return p;
   }

@@ -9,34 +9,33 @@ namespace tween::core {
 AnimationVars::~AnimationVars() = default;
 
 AnimationVars& AnimationVars::_setProp(const std::string& property, float value, bool) {
-  if (!_props) _props = std::make_unique<std::vector<std::pair<std::string, float>>>();
-  for (auto it = _props->begin(); it != _props->end(); ++it) {
+  _hasProps = true;
+  for (auto it = _props.begin(); it != _props.end(); ++it) {
     if (it->first != property) continue;
     if (std::isnan(value))
-      _props->erase(it);
+      _props.erase(it);
     else
       it->second = value;
     return *this;
   }
-  if (!std::isnan(value)) _props->emplace_back(property, value);
+  if (!std::isnan(value)) _props.emplace_back(property, value);
   return *this;
 }
 
 AnimationVars& AnimationVars::_setSetting(const std::string& name, Setting value) {
-  if (!_settings) _settings = std::make_unique<std::map<std::string, Setting, std::less<>>>();
   const bool empty = value.isCallback ? !value.callback : !value.ease;
-  if (empty)
-    _settings->erase(name);
-  else
-    (*_settings)[name] = std::move(value);
+  if (empty) {
+    if (auto it = _settings.find(name); it != _settings.end()) _settings.erase(it);
+  } else {
+    _settings[name] = std::move(value);
+  }
   return *this;
 }
 
 TweenCallback AnimationVars::getCallback(std::string_view name) const {
   if (name == "onComplete") return _onComplete;
-  if (!_settings) return TweenCallback();
-  auto it = _settings->find(name);
-  if (it == _settings->end()) return TweenCallback();
+  auto it = _settings.find(name);
+  if (it == _settings.end()) return TweenCallback();
   if (!it->second.isCallback) throw foundation::errors::Error("Setting " + std::string(name) + " is not a callback");
   return it->second.callback;
 }
@@ -53,9 +52,8 @@ AnimationVars& AnimationVars::setCallback(const std::string& name, TweenCallback
 }
 
 EaseRef AnimationVars::easeSetting() const {
-  if (!_settings) return nullptr;
-  auto it = _settings->find(std::string_view("ease"));
-  if (it == _settings->end() || it->second.isCallback) return nullptr;
+  auto it = _settings.find(std::string_view("ease"));
+  if (it == _settings.end() || it->second.isCallback) return nullptr;
   return it->second.ease;
 }
 

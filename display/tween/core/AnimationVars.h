@@ -8,6 +8,7 @@
 
 #include "foundation/Callback.h"
 #include "foundation/Object.h"
+#include "foundation/memory/Recycler.h"
 
 namespace tween::easing {
 class Ease;
@@ -29,6 +30,12 @@ class AnimationVars : public foundation::Object {
     EaseRef ease;
     bool isCallback = false;
   };
+  // End values and settings live in recycled blocks: the effects make and
+  // drop settings records for every tween of every move.
+  using PropList = std::vector<std::pair<std::string, float>,
+                               foundation::memory::RecyclingAllocator<std::pair<std::string, float>>>;
+  using SettingMap = std::map<std::string, Setting, std::less<>,
+                              foundation::memory::RecyclingAllocator<std::pair<const std::string, Setting>>>;
 
   AnimationVars() = default;
   ~AnimationVars() override;
@@ -46,15 +53,17 @@ class AnimationVars : public foundation::Object {
   // The ease setting, or null.
   EaseRef easeSetting() const;
   // End values by property, in the order they were set; null when none was set.
-  const std::vector<std::pair<std::string, float>>* propsList() const { return _props.get(); }
+  const PropList* propsList() const { return _hasProps ? &_props : nullptr; }
 
   float _delay = 0;
   bool useFrames = false;
   bool reversed = false;
   bool paused = false;
   TweenCallback _onComplete;
-  std::unique_ptr<std::map<std::string, Setting, std::less<>>> _settings;
-  std::unique_ptr<std::vector<std::pair<std::string, float>>> _props;
+  SettingMap _settings;
+  PropList _props;
+  // A property was set (props() is not null from then on).
+  bool _hasProps = false;
 };
 
 using AnimationVarsPtr = std::shared_ptr<AnimationVars>;

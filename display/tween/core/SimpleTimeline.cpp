@@ -1,5 +1,7 @@
 #include "display/tween/core/SimpleTimeline.h"
 
+#include <limits>
+
 namespace tween::core {
 
 SimpleTimeline::SimpleTimeline(Token t, AnimationVarsPtr v) : Animation(t, 0, std::move(v)) {
@@ -22,23 +24,34 @@ SimpleTimeline::~SimpleTimeline() {
 }
 
 void SimpleTimeline::render(float time, bool suppressEvents, bool force) {
+  float due = 0;
+  renderLooking(time, suppressEvents, force, due);
+}
+
+bool SimpleTimeline::renderLooking(float time, bool suppressEvents, bool force, float& due) {
   _rawPrevTime = _time = _totalTime = time;
+  bool none = true;
+  due = std::numeric_limits<float>::infinity();
   Animation* child = _first;
   while (child) {
     Animation* next = child->_next;  // the child may leave the list while it renders
     if (child->_active || (time >= child->_startTime && !child->_paused)) {
-#ifdef M3_TWEEN_WAIT_CHECK
+#if defined(M3_TWEEN_WAIT_CHECK) || defined(M3_TWEEN_STEP_CHECK)
       ++childRenders;
 #endif
+      none = false;
       if (!child->_reversed) {
         child->render((time - child->_startTime) * child->_timeScale, suppressEvents, force);
       } else {
         const float total = child->_dirty ? child->getTotalDuration() : child->_totalDuration;
         child->render(total - (time - child->_startTime) * child->_timeScale, suppressEvents, force);
       }
+    } else if (!child->_paused && child->_startTime < due) {
+      due = child->_startTime;
     }
     child = next;
   }
+  return none;
 }
 
 SimpleTimeline& SimpleTimeline::insert(const AnimationPtr& child, float position) { return add(child, position); }

@@ -13,6 +13,10 @@ class SimpleTimeline : public Animation {
   ~SimpleTimeline() override;
 
   void render(float time, bool suppressEvents, bool force) override;
+  // Renders as render does and tells whether no child rendered; then `due`
+  // is the earliest start of the children that are not paused (none is
+  // active), as the tween clock's look at a waiting root takes it.
+  bool renderLooking(float time, bool suppressEvents, bool force, float& due);
 
   virtual SimpleTimeline& insert(const AnimationPtr& child, float position = 0);
   virtual SimpleTimeline& add(const AnimationPtr& child, float position);
@@ -27,7 +31,8 @@ class SimpleTimeline : public Animation {
   Animation* _first = nullptr;
   Animation* _last = nullptr;
   // The children rendered by any timeline; counted in the test build only
-  // (M3_TWEEN_WAIT_CHECK), where the tween clock's passed steps are played.
+  // (M3_TWEEN_WAIT_CHECK, M3_TWEEN_STEP_CHECK), where the tween clock's
+  // passed and skipped steps are played.
   static inline std::uint64_t childRenders = 0;
 
  protected:

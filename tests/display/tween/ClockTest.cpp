@@ -318,3 +318,48 @@ TEST_F(TweenClock, WaitingStepsFollowEachChangeOfTheWaitingChildrenBetweenAttemp
   Tween::to(box, 1, to("x", 100));
   EXPECT_EQ(updater->idleSteps(10, 0.1f), 0);
 }
+
+TEST_F(TweenClock, StepsOverWaitingRootsFireAsStepsThatWalkTheLists) {
+  // A root whose children all wait keeps its look between steps and renders
+  // nothing until the first is due; made stale before every step, the
+  // roots are walked each time. Both fire every call on the same step,
+  // through changes of starts, pauses and lists made by the calls.
+  constexpr float FRAME = 1.0f / 60.0f;
+  auto run = [this](bool walkEachStep) {
+    tween::Tween::destroy();
+    std::vector<std::string> fired;
+    int frame = 0;
+    auto note = [&](const char* name) {
+      return foundation::Callback<void()>::lambda([&fired, &frame, name] {
+        fired.push_back(std::string(name) + "@" + std::to_string(frame));
+      });
+    };
+    auto late = RepeatTween::delayedCall(3.0f, note("late"));
+    auto paused = RepeatTween::delayedCall(0.2f, note("paused"));
+    paused->setPaused(true);
+    RepeatTween::delayedCall(0.5f, foundation::Callback<void()>::lambda([&] {
+      fired.push_back("move@" + std::to_string(frame));
+      late->setStartTime(late->getStartTime() - 2.0f);
+      paused->setPaused(false);
+      RepeatTween::delayedCall(0.25f, note("added"));
+    }));
+    auto killed = RepeatTween::delayedCall(1.5f, note("killed"));
+    RepeatTween::delayedCall(1.2f, foundation::Callback<void()>::lambda([&] { killed->kill(); }));
+    auto box = std::make_shared<Box>();
+    auto frames = to("x", 100);
+    frames->useFrames = true;
+    frames->setDelay(100);
+    frames->onComplete(note("frames"));
+    Tween::to(box, 5, frames);
+    for (frame = 1; frame <= 200; ++frame) {
+      if (walkEachStep) ++tween::core::waitChanges;
+      juggler.advanceTime(FRAME);
+    }
+    fired.push_back("x=" + std::to_string(box->x));
+    return fired;
+  };
+  const std::vector<std::string> walked = run(true);
+  const std::vector<std::string> kept = run(false);
+  EXPECT_EQ(kept, walked);
+  EXPECT_EQ(walked.size(), 6u);
+}

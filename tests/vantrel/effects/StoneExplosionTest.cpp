@@ -111,3 +111,46 @@ TEST_F(StoneExplosionTest, ASwipeChainGoesOffOneStoneEveryTenthOfASecond) {
 }
 
 }  // namespace
+
+namespace {
+
+// Delays actions with the explosion it holds at the time.
+class Delaying : public fx::EffectStoneExplosion {
+ public:
+  void hold(ExplosionPtr explosion) { _explosion = std::move(explosion); }
+  std::vector<std::string> ran;
+  auto note(const char* name) {
+    return [this, name](const ExplosionPtr& e) {
+      ran.push_back(std::string(name) + (e ? "@" + std::to_string(e->posX()) : "") + " " + std::to_string(step));
+    };
+  }
+  int step = 0;
+};
+
+}  // namespace
+
+TEST_F(StoneExplosionTest, DelayedExplosionsRunOnTheirStepWithTheirExplosionAndNotAfterTheEffectGoes) {
+  auto effect = std::make_shared<Delaying>();
+  auto at = [](int x) { return std::make_shared<Explosion>(std::make_shared<GameStone>(StoneType::RED, x, 0)); };
+  effect->hold(at(1));
+  effect->delayedExplosion(0.5f, effect->note("a"));
+  effect->hold(at(2));
+  // The second, due first, delays a third from its run.
+  effect->delayedExplosion(0.2f, [effect = effect.get(), at](const ExplosionPtr& e) {
+    effect->note("b")(e);
+    effect->hold(at(3));
+    effect->delayedExplosion(0.2f, effect->note("c"));
+  });
+  for (effect->step = 1; effect->step <= 10; ++effect->step) juggler.advanceTime(0.1f);
+  EXPECT_EQ(effect->ran, (Vec{"b@2 2", "c@3 4", "a@1 5"}));
+  // The calls are used again; one left pending when the effect goes never runs.
+  effect->ran.clear();
+  auto late = std::make_shared<int>(0);
+  effect->delayedExplosion(0.1f, effect->note("d"));
+  effect->delayedExplosion(0.3f, [late](const ExplosionPtr&) { ++*late; });
+  for (effect->step = 1; effect->step <= 2; ++effect->step) juggler.advanceTime(0.1f);
+  EXPECT_EQ(effect->ran, (Vec{"d@3 1"}));
+  effect.reset();
+  juggler.advanceTime(1);
+  EXPECT_EQ(*late, 0);
+}

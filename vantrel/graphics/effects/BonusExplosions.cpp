@@ -240,7 +240,7 @@ void EffectSquareSquareChild::preprocessing() {
 
 std::shared_ptr<foundation::Object> EffectSquareSquareChild::createScaleTween(lumen::display::DisplayObject* wrapper,
                                                                              float scaleX, float scaleY, float duration) {
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("scaleX", scaleX).prop("scaleY", scaleY).ease(tween::easing::Linear::easeNone);
   return tween::Tween::to(wrapper, duration, vars);
 }

@@ -161,7 +161,7 @@ EffectClimbFlyExplosion::AnimationPtr EffectClimbFlyExplosion::pathTween(const D
   auto path = std::make_shared<wrapperAnimators::BezierAnimator>(object.get());
   path->initFromPoints(knots);
   _paths.push_back(path);
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("progress", 1).ease(static_cast<const tween::easing::Ease*>(ease));
   if (alpha < 1) vars->prop("alpha", alpha);
   std::weak_ptr<foundation::Object> self = weak_from_this();
@@ -197,7 +197,7 @@ EffectClimbFlyExplosion::AnimationPtr EffectClimbFlyExplosion::textPulseTween(in
   }
   _textContainer->scaleX(1);
   _textContainer->scaleY(1);
-  auto vars = std::make_shared<tween::RepeatTweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::RepeatTweenVars>();
   vars->yoyo(true);
   vars->setRepeat(1);
   vars->prop("scaleX", 1.2f).prop("scaleY", 1.2f).ease(tween::easing::Linear::easeNone);

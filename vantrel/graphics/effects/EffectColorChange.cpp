@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "display/game/Delayed.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
@@ -10,24 +11,36 @@
 namespace vantrel::graphics::effects {
 
 namespace {
-using RedrawCall = foundation::Callback<void(game::GameCell*, layers::CellsLayer*)>;
-}
 
-EffectColorChange::EffectColorChange() = default;
-// The cells are the level's: nothing may be redrawn once it is gone.
-EffectColorChange::~EffectColorChange() {
-  game::Delayed::killCallsTo2(RedrawCall(this, &EffectColorChange::updateCellGFX));
+// The clip of each level, named once: a colour burst plays for every cell
+// that takes a colour.
+const std::string& clipName(int level) {
+  static std::vector<std::string> names;
+  if (level < 0 || level > 64) {
+    static std::string other;
+    other = EffectColorChange::CLIP + std::to_string(level);
+    return other;
+  }
+  const auto at = static_cast<std::size_t>(level);
+  if (names.size() <= at) names.resize(at + 1);
+  if (names[at].empty()) names[at] = EffectColorChange::CLIP + std::to_string(level);
+  return names[at];
 }
+}  // namespace
+
+EffectColorChange::EffectColorChange() : _redraw(this, &EffectColorChange::updateCellGFX) {}
+// The cells are the level's: nothing may be redrawn once it is gone.
+EffectColorChange::~EffectColorChange() { game::Delayed::killCallsTo2(_redraw); }
 
 void EffectColorChange::show(int pX, int pY, int level, const std::shared_ptr<game::Explosion>&,
                              const game::Direction*) {
-  ClipPtr clip = showOnCells(pX, pY, CLIP + std::to_string(level), true, -1, true);
+  ClipPtr clip = showOnCells(pX, pY, clipName(level), true, -1, true);
   const float length = clip ? clip->totalTime() : 0.f;
   if (game::GameCell* cell = cellAt(pX, pY))
     game::Delayed::call2<game::GameCell*, layers::CellsLayer*>(std::max(0.f, length - REDRAW_ADVANCE),
-                                                               RedrawCall(this, &EffectColorChange::updateCellGFX),
-                                                               cell, _grid);
-  playSound("cell_color_create");
+                                                               _redraw, cell, _grid);
+  static const std::string sound = "cell_color_create";
+  playSound(sound);
 }
 
 void EffectColorChange::updateCellGFX(game::GameCell* cell, layers::CellsLayer* grid) {

@@ -92,7 +92,7 @@ void IceCreamBall::start(float delay, foundation::Callback<void()> onStart, foun
       tweens::flight::kill(_tween);
     }));
   progress(0);
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("progress", 1).ease(tween::easing::Linear::easeNone).setDelay(std::max(0.f, delay));
   if (onStart) vars->onStart(std::move(onStart));
   std::weak_ptr<IceCreamBall> self = sharedFromThis<IceCreamBall>();
@@ -216,7 +216,7 @@ void EffectIceCreamRoll::moveStone(const ExplosionPtr& child) {
   const bool horizontal = Direction::isHorizontal(_direction);
   const float along = (_direction == Direction::RIGHT || _direction == Direction::BOTTOM) ? 64.f : -64.f;
   const float across = (horizontal ? stone.posY() > _p1.y : stone.posX() > _p1.x) ? -64.f : 64.f;
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("x", wrapper->x() + (horizontal ? along : across))
       .prop("y", wrapper->y() + (horizontal ? across : along))
       .ease(tween::easing::Linear::easeNone);

@@ -4,6 +4,7 @@
 
 #include "display/display/BaseLayer.h"
 #include "display/game/Delayed.h"
+#include "display/tween/OwnedCall.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
@@ -21,7 +22,10 @@ constexpr float PI = 3.14159265358979f;
 }
 
 StoneEffectBase::StoneEffectBase() = default;
-StoneEffectBase::~StoneEffectBase() = default;
+// A call left pending would run on a destroyed effect.
+StoneEffectBase::~StoneEffectBase() {
+  for (const auto& pending : _pending) pending->call->cancel();
+}
 
 void StoneEffectBase::start(const ExplosionPtr& explosion, int comboCount) {
   _explosion = explosion;
@@ -112,11 +116,28 @@ float StoneEffectBase::showExplosionFromExplosion(const std::string& assetId, fl
 }
 
 void StoneEffectBase::delayedExplosion(float delay, std::function<void(const ExplosionPtr&)> action) {
-  std::weak_ptr<foundation::Object> self = weak_from_this();
-  ExplosionPtr bound = _explosion;
-  game::Delayed::call0(delay, game::Delayed::Callback0::lambda([self, bound, action = std::move(action)] {
-                         if (self.lock()) action(bound);
-                       }));
+  // A free call: neither waiting nor kept by the step that fired it.
+  std::size_t slot = 0;
+  while (slot < _pending.size() && _pending[slot]->call.use_count() != 1) ++slot;
+  if (slot == _pending.size()) {
+    auto pending = std::make_unique<Pending>();
+    pending->call = tween::OwnedCall::create(game::Delayed::Callback0::lambda([this, slot] { runPending(slot); }));
+    _pending.push_back(std::move(pending));
+  }
+  Pending& pending = *_pending[slot];
+  pending.bound = _explosion;
+  pending.action = std::move(action);
+  pending.call->start(delay);
+}
+
+void StoneEffectBase::runPending(std::size_t slot) {
+  // Taken out first: the action may delay another explosion.
+  Pending& pending = *_pending[slot];
+  const ExplosionPtr bound = std::move(pending.bound);
+  const std::function<void(const ExplosionPtr&)> action = std::move(pending.action);
+  pending.bound = nullptr;
+  pending.action = nullptr;
+  if (action) action(bound);
 }
 
 bool StoneEffectBase::takeHiddenClip(const game::Explosion& child) {

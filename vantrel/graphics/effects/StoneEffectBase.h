@@ -7,6 +7,10 @@
 
 #include "vantrel/graphics/effects/BaseEffect.h"
 
+namespace tween {
+class OwnedCall;
+}
+
 namespace vantrel::game {
 class Explosion;
 class StoneType;
@@ -83,6 +87,19 @@ class StoneEffectBase : public BaseEffect {
   int _comboCount = 0;
   float _duration = 0;
   float _delayCell = 0;
+
+ private:
+  // The delayed explosions' calls: the effect is the level's for all its
+  // explosions, so each call, with its callback, is made once and started
+  // again once done (an owned call fires on the step and in the place an
+  // engine delayed call would); the effect cancels those pending when it goes.
+  struct Pending {
+    std::shared_ptr<tween::OwnedCall> call;
+    ExplosionPtr bound;
+    std::function<void(const ExplosionPtr&)> action;
+  };
+  void runPending(std::size_t slot);
+  std::vector<std::unique_ptr<Pending>> _pending;
 };
 
 // Explosions drawn as coloured line bursts.

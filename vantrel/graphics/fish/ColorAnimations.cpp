@@ -1,6 +1,7 @@
 #include "vantrel/graphics/fish/ColorAnimations.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +25,7 @@ ColorAnimations::~ColorAnimations() { stopTimer(); }
 
 void ColorAnimations::initialize() {
   _stonesUses.clear();
+  indexUses();
   _selector = getSelector();
   startTimer();
 }
@@ -72,12 +74,13 @@ void ColorAnimations::selectUnused(const StoneRefs& candidates, StoneList& selec
   // here: the pass would otherwise hold every stone it ever flashed (the
   // board's selection lists no null stone, the only one a gone stone could
   // match).
-  std::erase_if(_stonesUses, [](const Use& use) { return use.held.expired(); });
+  if (std::erase_if(_stonesUses, [](const Use& use) { return use.held.expired(); }) != 0) indexUses();
   _left.clear();
-  const auto byStone = [](const Use& use, const game::GameStone* stone) { return use.stone < stone; };
-  for (game::GameStone* stone : candidates) {
-    const auto at = std::lower_bound(_stonesUses.begin(), _stonesUses.end(), stone, byStone);
-    if (at == _stonesUses.end() || at->stone != stone) _left.push_back(stone);
+  if (_stonesUses.empty()) {
+    _left.assign(candidates.begin(), candidates.end());
+  } else {
+    for (game::GameStone* stone : candidates)
+      if (!used(stone)) _left.push_back(stone);
   }
 #ifdef M3_IDLE_PLAY_CHECK
   // The test build finds the unused stones as the pass used to: each held
@@ -98,6 +101,7 @@ void ColorAnimations::selectUnused(const StoneRefs& candidates, StoneList& selec
 #endif
   if (_left.empty()) {
     _stonesUses.clear();
+    indexUses();
     return;
   }
   // The draws of a pick from the whole list, the picked stone shared as the
@@ -113,6 +117,47 @@ void ColorAnimations::markUsed(const std::shared_ptr<game::GameStone>& stone) {
   const auto at = std::lower_bound(_stonesUses.begin(), _stonesUses.end(), stone.get(),
                                    [](const Use& use, const game::GameStone* s) { return use.stone < s; });
   _stonesUses.insert(at, Use{stone.get(), stone});
+  if (2 * _stonesUses.size() > _useSlots.size())
+    indexUses();
+  else
+    indexUse(stone.get());
+}
+
+namespace {
+
+inline std::size_t slotOf(const game::GameStone* stone, int shift) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(stone) >> 4) * 0x9E3779B97F4A7C15ull >> shift);
+}
+
+}  // namespace
+
+void ColorAnimations::indexUses() {
+  // Room for twice the pass, at least 32 slots; kept when it suffices.
+  std::size_t slots = 32;
+  while (slots < 2 * _stonesUses.size()) slots *= 2;
+  if (_useSlots.size() < slots) _useSlots.resize(slots);
+  std::fill(_useSlots.begin(), _useSlots.end(), nullptr);
+  _useShift = 64 - std::countr_zero(_useSlots.size());
+  for (const Use& use : _stonesUses) indexUse(use.stone);
+}
+
+void ColorAnimations::indexUse(const game::GameStone* stone) {
+  const std::size_t mask = _useSlots.size() - 1;
+  for (std::size_t i = slotOf(stone, _useShift);; i = (i + 1) & mask) {
+    if (_useSlots[i] == stone) return;
+    if (_useSlots[i] == nullptr) {
+      _useSlots[i] = stone;
+      return;
+    }
+  }
+}
+
+bool ColorAnimations::used(const game::GameStone* stone) const {
+  const std::size_t mask = _useSlots.size() - 1;
+  for (std::size_t i = slotOf(stone, _useShift);; i = (i + 1) & mask) {
+    if (_useSlots[i] == stone) return true;
+    if (_useSlots[i] == nullptr) return false;
+  }
 }
 
 std::shared_ptr<game::selector::IStoneSelector> ColorAnimations::getSelector() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,14 @@ class ColorAnimations : public foundation::Object {
     std::weak_ptr<game::GameStone> held;
   };
   std::vector<Use> _stonesUses;
+  // The stones of _stonesUses by address, open addressing (a power of two
+  // of slots, at most half of them taken): a candidate is looked up in a
+  // few steps instead of a search of the pass.
+  std::vector<const game::GameStone*> _useSlots;
+  int _useShift = 64;
+  void indexUses();
+  void indexUse(const game::GameStone* stone);
+  bool used(const game::GameStone* stone) const;
   StoneList _selected;
   // The tick's candidates and those left after the pass's: plain pointers,
   // as the board holds them all over the tick, and kept so that a tick

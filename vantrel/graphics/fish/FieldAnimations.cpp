@@ -67,19 +67,19 @@ void FieldAnimations::markUsed(const std::shared_ptr<game::GameStone>& stone) {
 
 void FieldAnimations::selectNoUsesStones() {
   _selected.clear();
-  StoneList left;
-  left.reserve(_stones.size());
+  _left.clear();
   for (const auto& stone : _stones) {
     StoneWrapper* wrapper = _stoneLayer ? _stoneLayer->getStoneWrapper(stone.get()) : nullptr;
     if (!wrapper || used(stone.get()) || !wrapper->view() || !availablePlay(stone.get(), wrapper)) continue;
-    left.push_back(stone);
+    _left.push_back(stone);
   }
-  if (left.empty()) {
+  if (_left.empty()) {
     // A new pass begins; nothing plays at this tick.
     _stonesUses.clear();
     return;
   }
-  misc::ArrayUtils::fillRandomVec(left, _selected, MAX_ANIMATED);
+  misc::ArrayUtils::fillRandomVec(_left, _selected, MAX_ANIMATED);
+  _left.clear();
 }
 
 void FieldAnimations::playEffect() {

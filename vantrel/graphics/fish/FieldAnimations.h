@@ -6,6 +6,7 @@
 #include "display/game/Delayed.h"
 #include "foundation/Callback.h"
 #include "foundation/Object.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/InjectDeclare.h"
 
 namespace vantrel::game {
@@ -77,8 +78,15 @@ class FieldAnimations : public foundation::Object {
 
   // The stones played in the current pass, held weakly: a stone that left
   // the board never qualifies again, and a new stone at its address is new.
-  std::unordered_map<const game::GameStone*, std::weak_ptr<game::GameStone>> _stonesUses;
+  // Its nodes are recycled blocks, and the tick's unused stones are kept in
+  // `_left`: a tick allocates nothing once they have grown.
+  std::unordered_map<const game::GameStone*, std::weak_ptr<game::GameStone>, std::hash<const game::GameStone*>,
+                     std::equal_to<const game::GameStone*>,
+                     foundation::memory::RecyclingAllocator<
+                         std::pair<const game::GameStone* const, std::weak_ptr<game::GameStone>>>>
+      _stonesUses;
   StoneList _stones;
+  StoneList _left;
   StoneList _selected;
   std::shared_ptr<game::selector::IStoneSelector> _selector;
 

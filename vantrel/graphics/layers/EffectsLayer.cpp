@@ -178,7 +178,7 @@ void EffectsLayer::combineTween(const ExplosionPtr& explosion) {
   if (!explosion || !explosion->createdBonus() || !_stoneLayer) return;
   const game::GameStone* bonus = explosion->createdBonus().get();
   const foundation::geom::Point to = CellsLayer::getPointStatic(bonus->posX(), bonus->posY());
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("x", to.x).prop("y", to.y).ease(tween::easing::Quad::easeIn);
   for (const auto& sub : explosion->explosions()) {
     if (!sub || sub->effect() != game::ExplosionEffect::COMBINE_TWEEN || sub->stone().get() == bonus) continue;

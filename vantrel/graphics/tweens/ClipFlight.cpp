@@ -35,7 +35,7 @@ std::shared_ptr<tween::core::Animation> flyStretched(const std::shared_ptr<pools
   clip->scaleX(0.2f);
   clip->scaleY(0.2f);
   clip->rotation(Utils::getAngle(from, to));
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("x", to.x).prop("y", to.y).prop("scaleX", 1.2f).prop("scaleY", 1.f).ease(tween::easing::Linear::easeNone);
   vars->onComplete(std::move(end));
   return tween::Tween::to(clip, duration, vars);

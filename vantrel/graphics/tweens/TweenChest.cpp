@@ -75,7 +75,7 @@ void TweenChest::continueAnimation() {
   // frame on the item flies from there.
   const wrapperAnimators::BezierAnimator::Points points{_pointFrom, c, _pointTo};
   _animator = std::make_shared<wrapperAnimators::BezierAnimator>(_gfx.get(), &points);
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("progress", 1).prop("scaleX", SCALE_TO).prop("scaleY", SCALE_TO).ease(tween::easing::Linear::easeNone);
   auto self = sharedFromThis<TweenChest>();
   vars->onComplete(tween::core::TweenCallback::lambda([self]() {

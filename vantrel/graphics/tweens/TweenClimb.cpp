@@ -28,7 +28,7 @@ void TweenClimb::start(std::shared_ptr<lumen::display::DisplayObject> target, co
     clear();
     return;
   }
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("x", pointTo.x).prop("y", pointTo.y).ease(tween::easing::Linear::easeNone);
   auto self = sharedFromThis<TweenClimb>();
   vars->onComplete(tween::core::TweenCallback::lambda([self]() {

@@ -21,7 +21,7 @@ void TweenExcalibur::start(std::shared_ptr<lumen::display::DisplayObject> target
   _duration = _gfx->totalTime();
   _gfx->x(pointFrom.x);
   _gfx->y(pointFrom.y);
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("x", pointTo.x).prop("y", pointTo.y);
   if (const auto* ease = std::any_cast<const tween::easing::Ease*>(&tweenData); ease && *ease) vars->ease(*ease);
   auto self = sharedFromThis<TweenExcalibur>();

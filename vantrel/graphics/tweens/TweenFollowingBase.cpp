@@ -96,7 +96,7 @@ void TweenFollowingBase::startDelayed() {
   const float r1 = static_cast<float>(vantrel::misc::GlobalRandom::fraction());
   const float r2 = static_cast<float>(vantrel::misc::GlobalRandom::fraction());
   const foundation::geom::Point control(_pointFrom.x + gx + 30 * r1, _pointFrom.y - (gy + 30 * r2));
-  auto settings = std::make_shared<tween::TweenVars>();
+  auto settings = foundation::memory::makeRecycled<tween::TweenVars>();
   settings->prop("progress", 1).prop("scaleX", _endScale).prop("scaleY", _endScale);
   settings->ease(tween::easing::Linear::easeNone);
   if (_isFollowing) {
@@ -165,7 +165,7 @@ void TweenFollowingBase::flyAway(const foundation::geom::Point& p1, const founda
   if (!_gfx) return;
   const wrapperAnimators::BezierAnimator::Points points{p1, control, p2};
   _awayAnimator = std::make_shared<wrapperAnimators::BezierAnimator>(_gfx.get(), &points);
-  auto settings = std::make_shared<tween::TweenVars>();
+  auto settings = foundation::memory::makeRecycled<tween::TweenVars>();
   settings->prop("progress", 1).ease(ease);
   auto self = sharedFromThis<TweenFollowingBase>();
   settings->onComplete(tween::core::TweenCallback::lambda([self]() {

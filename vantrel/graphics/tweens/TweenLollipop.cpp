@@ -25,7 +25,7 @@ void TweenLollipop::start(std::shared_ptr<lumen::display::DisplayObject> target,
   _gfx->y(pointFrom.y);
   _gfx->alpha(FADED_ALPHA);
   _gfx->scaleX(_flip ? -1.f : 1.f);
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("x", pointTo.x).prop("y", pointTo.y).prop("alpha", 1).ease(tween::easing::Linear::easeNone);
   auto self = sharedFromThis<TweenLollipop>();
   vars->onComplete(tween::core::TweenCallback::lambda([self]() {
@@ -47,7 +47,7 @@ void TweenLollipop::opened() {
 
 void TweenLollipop::close() {
   if (!_gfx) return;
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("x", _pointFrom.x).prop("y", _pointFrom.y).prop("alpha", FADED_ALPHA).ease(tween::easing::Linear::easeNone);
   auto self = sharedFromThis<TweenLollipop>();
   vars->onComplete(tween::core::TweenCallback::lambda([self]() {

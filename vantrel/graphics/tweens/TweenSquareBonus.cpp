@@ -70,7 +70,7 @@ void TweenSquareBonus::animation2() {
     _targetEffect->x(_gfx->x() + pivot.x);
     _targetEffect->y(_gfx->y() + pivot.y);
     if (auto* parent = _gfx->parent()) parent->addChild(_targetEffect);
-    auto settings = std::make_shared<tween::TweenVars>();
+    auto settings = foundation::memory::makeRecycled<tween::TweenVars>();
     settings->prop("x", _pointTo.x - DELTA_POINT.x).prop("y", _pointTo.y - DELTA_POINT.y);
     settings->prop("scaleX", 1).prop("scaleY", 1).ease(tween::easing::Power1::easeIn);
     auto self = sharedFromThis<TweenSquareBonus>();

@@ -51,7 +51,7 @@ void ConveyorMoveViewAction::execute() {
     animator->field = factory->field;
     animator->initialise();
     _containers.push_back(animator);
-    auto vars = std::make_shared<tween::TweenVars>();
+    auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
     vars->prop("progress", 1).ease(tween::easing::Linear::easeNone);
     vars->onComplete(foundation::Callback<void()>::lambda(
         [self, animator] { self->completeContainerAnimator(animator); }));

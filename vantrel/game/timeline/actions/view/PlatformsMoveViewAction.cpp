@@ -130,7 +130,7 @@ void PlatformsMoveViewAction::moveTween(const Platform& platform) {
         factory->visibilityController);
     animator->holdStoneView();
     _animators.push_back(animator);
-    auto vars = std::make_shared<tween::TweenVars>();
+    auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
     vars->prop("progress", 1).ease(tween::easing::Linear::easeNone);
     timeline->insert(tween::Tween::to(animator, static_cast<float>(std::sqrt(animator->getDistance()) * speed), vars),
                      0);

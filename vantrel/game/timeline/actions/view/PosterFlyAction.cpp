@@ -79,7 +79,7 @@ void PosterFlyAction::createTween(const Point& target, float finalScale) {
   if (!_posterEffect) return;
   const foundation::geom::Rectangle own = _posterEffect->getBounds(_posterEffect.get());
   const float w = own.width, h = own.height;
-  auto flight = std::make_shared<tween::TweenVars>();
+  auto flight = foundation::memory::makeRecycled<tween::TweenVars>();
   flight->prop("x", target.x - w * finalScale * 0.5f)
       .prop("y", target.y - h * finalScale * 0.5f)
       .prop("scaleX", finalScale)
@@ -88,7 +88,7 @@ void PosterFlyAction::createTween(const Point& target, float finalScale) {
       .ease(tween::easing::Linear::easeNone);
   tween::Tween::to(_posterEffect, FLIGHT_TIME, flight);
   auto self = sharedFromThis<PosterFlyAction>();
-  auto hide = std::make_shared<tween::TweenVars>();
+  auto hide = foundation::memory::makeRecycled<tween::TweenVars>();
   hide->prop("alpha", 0)
       .prop("scaleX", 0.01f)
       .prop("scaleY", 0.01f)

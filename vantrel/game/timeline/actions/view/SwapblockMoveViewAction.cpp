@@ -48,7 +48,7 @@ void SwapblockMoveViewAction::execute() {
       if (view->cell) cells.push_back(view->cell);
     auto animator = std::make_shared<Animator>(block, layer, factory->cellsLayer);
     _animators.push_back(animator);
-    auto vars = std::make_shared<tween::TweenVars>();
+    auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
     vars->prop("progress", 1).ease(tween::easing::Linear::easeNone);
     timeline->insert(tween::Tween::to(animator, static_cast<float>(animator->getTime()), vars), 0);
   }
