@@ -57,6 +57,7 @@ LevelCompleteController::~LevelCompleteController() = default;
 
 void LevelCompleteController::initialize() {
   _checkers.clear();
+  ++_checkersMade;
   _foundCheckers.clear();
   if (_requirementCheckers) _checkers = _requirementCheckers->createCheckersMap();
   _checkersInOrder.clear();
@@ -238,7 +239,9 @@ void LevelCompleteController::makeJudgementPlan() {
   for (const GoalPtr& goal : _requirements) {
     _judgedGoals.push_back(JudgedGoal{goal.get(), 0, false});
     const std::string& type = goal->getType();
-    if (type == RequirementTypes::BOSS_FIGHT || type == RequirementTypes::BOSS_AI) _judgementKeepable = false;
+    // The opponent's goal reads the opponent's state; the boss's health is a
+    // counter of the level and judged by its key.
+    if (type == RequirementTypes::BOSS_AI) _judgementKeepable = false;
     if (type == RequirementTypes::CELL_COLOR) {
       keys.push_back(CellColor::DARKNESS->nameColor());
       keys.push_back(CellColor::LIGHT->nameColor());

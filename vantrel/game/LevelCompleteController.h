@@ -124,6 +124,9 @@ class LevelCompleteController : public foundation::Object,
   // Tells this controller from any other of the process, ever (a copy,
   // which holds the same goals, shares it).
   std::uint64_t serial() const { return _serial; }
+  // Moves whenever the checkers are made anew (initialize): answers of the
+  // checkers kept elsewhere hold while it does.
+  std::uint64_t checkersMade() const { return _checkersMade; }
   virtual bool isEqualsRequirements(const requirements::LevelRequirement& requirement, std::string_view type) const;
   virtual bool isStoneGoal(requirements::LevelRequirement& requirement, const GameStone& stone, bool unitTest = false);
   virtual bool isRequirementComplete(requirements::LevelRequirement& requirement);
@@ -200,6 +203,7 @@ class LevelCompleteController : public foundation::Object,
   generators::GeneratorContainer* _generator = nullptr;
 
   CheckersMap _checkers;
+  std::uint64_t _checkersMade = 1;
   // The map's checkers in its order: every frame with explosions resets them all.
   std::vector<requirements::IRequirementChecker*> _checkersInOrder;
   StoneGoalMap _stoneCheckers;

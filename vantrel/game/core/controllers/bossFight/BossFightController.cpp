@@ -1,6 +1,8 @@
 #include "vantrel/game/core/controllers/bossFight/BossFightController.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -53,6 +55,7 @@ void BossFightController::init() {
   _bossCounter = std::make_shared<LevelCounter>();
   _copyCounter = _counter ? _counter->copy() : std::make_shared<LevelCounter>();
   _complete.clear();
+  _keyGoals.clear();
   _active.clear();
   _activeBuilt = false;
   addToDictionary(_active, activeList(), _bossSettings->maxActiveTacks);
@@ -94,14 +97,15 @@ void BossFightController::updateDamage() {
   start();
   // Taken in full before the damage is counted; it runs after every
   // explosion, so it makes no counter.
-  const std::size_t moved = _counter->differenceInto(*_copyCounter, _moved);
+  const std::size_t moved = _counter->differenceInto(*_copyCounter, _moved, &_movedIds);
   const std::string& bossKey = _boss->getType();
   for (std::size_t i = 0; i < moved; ++i) {
     const std::string& key = _moved[i].first;
     const std::int32_t n = _moved[i].second;
-    LevelRequirement* goal = goalCounterKey(key);
+    const KeyGoal& kept = keyGoal(_movedIds[i], key);
+    LevelRequirement* goal = kept.goal;
     BossFightData* data = goal ? dataOf(goal) : nullptr;
-    const bool spreading = isSpreadingElements(key);
+    const bool spreading = kept.spreading;
     if (data && data->availableDamage()) {
       for (int unit = 0; unit < n; ++unit) {
         // The test runs before each unit: the unit that completes a task is its last.
@@ -116,6 +120,32 @@ void BossFightController::updateDamage() {
   changeBossState();
   // The copy is this controller's own: taken again in place.
   _copyCounter->applyCopy(*_counter, false);
+}
+
+const BossFightController::KeyGoal& BossFightController::keyGoal(const std::string* id, const std::string& key) {
+  // The boss counts after every explosion, and the same few counters move
+  // each time: the goal of a key is asked of every goal's checker once.
+  const std::uint64_t checkers = _lCController ? _lCController->checkersMade() : 0;
+  if (checkers != _keyGoalsCheckers) {
+    _keyGoals.clear();
+    _keyGoalsCheckers = checkers;
+  }
+  for (const KeyGoal& entry : _keyGoals) {
+    if (entry.id != id) continue;
+#ifdef M3_BOSS_KEY_CHECK
+    if (entry.goal != goalCounterKey(key) || entry.spreading != isSpreadingElements(key)) {
+      std::fprintf(stderr, "the boss's kept goal of the counter \"%s\" differs from asking again\n", key.c_str());
+      std::abort();
+    }
+#endif
+    return entry;
+  }
+  thread_local KeyGoal asked;
+  asked = KeyGoal{id, goalCounterKey(key), isSpreadingElements(key)};
+  if (_keyGoals.capacity() == 0) _keyGoals.reserve(KEY_GOALS);
+  if (_keyGoals.size() == KEY_GOALS) return asked;
+  _keyGoals.push_back(asked);
+  return _keyGoals.back();
 }
 
 void BossFightController::changeBossState() {
@@ -144,6 +174,7 @@ void BossFightController::cycleEnded() {
   for (const DataPtr& data : _active) {
     if (isComplete(*data->requirement())) {
       _complete.insert(data->requirement().get());
+      _keyGoals.clear();
       resetCounter(*data->requirement());
       ++retired;
     } else {

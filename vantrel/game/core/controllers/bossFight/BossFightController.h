@@ -106,6 +106,15 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   void start();
   BossFightData* dataOf(const requirements::LevelRequirement* goal) const;
   void syncGoals();
+  // goalCounterKey and isSpreadingElements of a moved counter, kept by its
+  // key's interned text (LevelCounter::Data::keyId): the answers stand while
+  // the goals, the finished ones and the checkers do.
+  struct KeyGoal {
+    const std::string* id;
+    requirements::LevelRequirement* goal;
+    bool spreading;
+  };
+  const KeyGoal& keyGoal(const std::string* id, const std::string& key);
 
   GoalList _requirements;
   GoalPtr _boss;
@@ -114,6 +123,11 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   std::shared_ptr<LevelCounter> _copyCounter;
   // The counters that moved since the copy (scratch of updateDamage).
   std::vector<std::pair<std::string, std::int32_t>> _moved;
+  std::vector<const std::string*> _movedIds;
+  std::vector<KeyGoal> _keyGoals;
+  // The goal controller's checkers the kept answers were asked with.
+  std::uint64_t _keyGoalsCheckers = 0;
+  static constexpr std::size_t KEY_GOALS = 64;
   DataList _active;
   GoalList _activeGoals;
   bool _activeBuilt = false;
