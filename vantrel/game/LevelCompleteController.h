@@ -268,7 +268,9 @@ class LevelCompleteController : public foundation::Object,
     requirements::LevelRequirement* opponentGoal = nullptr;
   };
   // The walk over the goals that the status weighs.
-  GoalsJudged judgeGoals(LevelCounter& counter);
+  // `remembered`: goals whose inputs have not moved since the last
+  // judgement answer as they did then.
+  GoalsJudged judgeGoals(LevelCounter& counter, bool remembered);
   // The judgement kept for the counter while it still holds, else null.
   const GoalsJudged* keptJudgement(LevelCounter& counter);
   void keepJudgement(LevelCounter& counter, const GoalsJudged& judged);
@@ -282,17 +284,44 @@ class LevelCompleteController : public foundation::Object,
     // As the goal stood when the judgement was kept.
     std::int32_t count;
     bool fail;
+    // Its checker judges by counter keys (or it has none): its inputs are
+    // _goalInputs[firstInput, endInput).
+    bool byKeys;
+    std::size_t firstInput;
+    std::size_t endInput;
+    // Its answers at the last judgement, and the goal as it stood then.
+    bool answered;
+    bool complete;
+    double progress;
+    std::int32_t answeredCount;
+    bool answeredFail;
   };
   struct StatusInput {
     std::string key;
     // The entry's place in the map of key sequence _inputKeys; npos: absent.
     std::size_t at;
     std::int32_t value;
+    // The value at the last judgement, and whether it moved since.
+    std::int32_t answered = 0;
+    bool moved = true;
   };
   // Finds the inputs' places again when the map's keys changed.
   void locateInputs(const LevelCounter::Data& data);
+  // The last judgement's conditions still hold (each input's `moved` set).
+  bool rememberedHold(LevelCounter& counter);
+  bool goalRemembered(const JudgedGoal& goal) const;
+  void rememberGoals(LevelCounter& counter);
   std::vector<JudgedGoal> _judgedGoals;
   std::vector<StatusInput> _statusInputs;
+  // The goals' inputs, by place in _statusInputs.
+  std::vector<std::size_t> _goalInputs;
+  bool _goalsAnswered = false;
+  // Some goal answered from the last judgement in the latest judgeGoals.
+  bool _goalsRemembered = false;
+  const LevelCounter* _answeredCounter = nullptr;
+  std::uint64_t _answeredCompleteChanges = 0;
+  std::uint64_t _answeredFreezeChanges = 0;
+  bool _answeredMovesMode = false;
   bool _judgementPlanMade = false;
   bool _judgementKeepable = false;
   bool _judgementReadsStar = false;
