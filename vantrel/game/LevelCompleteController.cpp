@@ -285,8 +285,8 @@ bool LevelCompleteController::goalRemembered(const JudgedGoal& goal) const {
   if (!goal.answered || !goal.byKeys || goal.goal->getCount() != goal.answeredCount ||
       goal.goal->isGoalFail() != goal.answeredFail)
     return false;
-  for (std::size_t k = goal.firstInput; k < goal.endInput; ++k)
-    if (_statusInputs[_goalInputs[k]].moved) return false;
+  for (std::size_t k = 0; k < goal.inputCount; ++k)
+    if (_statusInputs[goal.inputs[k]].moved) return false;
   return true;
 }
 
@@ -310,7 +310,6 @@ bool LevelCompleteController::opponentLevel() const {
 void LevelCompleteController::makeJudgementPlan() {
   _judgedGoals.clear();
   _statusInputs.clear();
-  _goalInputs.clear();
   _judgementKept = false;
   _goalsAnswered = false;
   _judgementKeepable = true;
@@ -356,12 +355,20 @@ void LevelCompleteController::makeJudgementPlan() {
     return _statusInputs.size() - 1;
   };
   for (std::string_view key : keys) inputOf(key);
-  _goalInputs.reserve(keys.size());
   for (std::size_t g = 0; g < _judgedGoals.size(); ++g) {
     JudgedGoal& judged = _judgedGoals[g];
-    judged.firstInput = _goalInputs.size();
-    for (std::size_t k = ends[2 * g]; k < ends[2 * g + 1]; ++k) _goalInputs.push_back(inputOf(keys[k]));
-    judged.endInput = _goalInputs.size();
+    const std::size_t first = ends[2 * g];
+    const std::size_t end = ends[2 * g + 1];
+    // A goal of more keys (or inputs past the byte) is asked every time.
+    if (end - first > JudgedGoal::INPUTS) judged.byKeys = false;
+    for (std::size_t k = first; judged.byKeys && k < end; ++k) {
+      const std::size_t input = inputOf(keys[k]);
+      if (input > 255) {
+        judged.byKeys = false;
+        break;
+      }
+      judged.inputs[judged.inputCount++] = static_cast<std::uint8_t>(input);
+    }
   }
   keys.clear();
   ends.clear();

@@ -284,11 +284,12 @@ class LevelCompleteController : public foundation::Object,
     // As the goal stood when the judgement was kept.
     std::int32_t count;
     bool fail;
-    // Its checker judges by counter keys (or it has none): its inputs are
-    // _goalInputs[firstInput, endInput).
+    // Its checker judges by at most INPUTS counter keys (or it has none):
+    // its inputs are _statusInputs[inputs[0, inputCount)].
     bool byKeys;
-    std::size_t firstInput;
-    std::size_t endInput;
+    static constexpr std::size_t INPUTS = 4;
+    std::uint8_t inputCount;
+    std::uint8_t inputs[INPUTS];
     // Its answers at the last judgement, and the goal as it stood then.
     bool answered;
     bool complete;
@@ -313,8 +314,6 @@ class LevelCompleteController : public foundation::Object,
   void rememberGoals(LevelCounter& counter);
   std::vector<JudgedGoal> _judgedGoals;
   std::vector<StatusInput> _statusInputs;
-  // The goals' inputs, by place in _statusInputs.
-  std::vector<std::size_t> _goalInputs;
   bool _goalsAnswered = false;
   // Some goal answered from the last judgement in the latest judgeGoals.
   bool _goalsRemembered = false;
