@@ -57,6 +57,7 @@ LevelCompleteController::~LevelCompleteController() = default;
 
 void LevelCompleteController::initialize() {
   _checkers.clear();
+  ++_checkersMade;
   _foundCheckers.clear();
   if (_requirementCheckers) _checkers = _requirementCheckers->createCheckersMap();
   _checkersInOrder.clear();
@@ -139,7 +140,7 @@ int LevelCompleteController::getStatus() {
     judged = *kept;
 #ifdef M3_STATUS_CHECK
     const std::uint64_t changes = _completeChanges;
-    const GoalsJudged plain = judgeGoals(counter);
+    const GoalsJudged plain = judgeGoals(counter, false);
     if (changes != _completeChanges || plain.outOfMoves != judged.outOfMoves ||
         plain.allPrimaryDone != judged.allPrimaryDone || plain.scoreWaiting != judged.scoreWaiting ||
         plain.bossFight != judged.bossFight || plain.bossDone != judged.bossDone ||
@@ -151,7 +152,21 @@ int LevelCompleteController::getStatus() {
 #endif
   } else {
     const std::uint64_t changes = _completeChanges;
-    judged = judgeGoals(counter);
+    judged = judgeGoals(counter, true);
+#ifdef M3_STATUS_CHECK
+    // The goals taken from their kept answers, against asking every goal.
+    if (changes == _completeChanges && _goalsRemembered) {
+      const GoalsJudged plain = judgeGoals(counter, false);
+      if (changes != _completeChanges || plain.outOfMoves != judged.outOfMoves ||
+          plain.allPrimaryDone != judged.allPrimaryDone || plain.scoreWaiting != judged.scoreWaiting ||
+          plain.bossFight != judged.bossFight || plain.bossDone != judged.bossDone ||
+          plain.bossProgress != judged.bossProgress || plain.progress != judged.progress ||
+          plain.opponentGoal != judged.opponentGoal) {
+        std::fprintf(stderr, "the goals' kept answers differ from judging them again\n");
+        std::abort();
+      }
+    }
+#endif
     // A goal completed just now may have started actions of its own: the
     // next call judges again before anything is kept.
     if (changes == _completeChanges) keepJudgement(counter, judged);
@@ -174,26 +189,53 @@ int LevelCompleteController::getStatus() {
   return PLAYING;
 }
 
-LevelCompleteController::GoalsJudged LevelCompleteController::judgeGoals(LevelCounter& counter) {
+LevelCompleteController::GoalsJudged LevelCompleteController::judgeGoals(LevelCounter& counter, bool remembered) {
   GoalsJudged judged;
   judged.outOfMoves = !hasMovesLeft();
   double sum = 0;
   int count = 0;
   const bool opponentLevel = _bossAIController && _bossAIController->isBossLevel();
+  // This class's own tests only: a goal whose inputs stand as at the last
+  // judgement answers as it did then.
+  const bool plain = typeid(*this) == typeid(LevelCompleteController) && &counter == _levelCounter &&
+                     _judgementPlanMade && _judgedGoals.size() == _requirements.size();
+  const bool remember = plain && rememberedHold(counter) && remembered;
+  const std::uint64_t changes = _completeChanges;
+  _goalsRemembered = false;
+  bool bossDone = false;
 
-  for (const GoalPtr& goalPtr : _requirements) {
-    LevelRequirement& goal = *goalPtr;
+  for (std::size_t i = 0; i < _requirements.size(); ++i) {
+    LevelRequirement& goal = *_requirements[i];
     const bool primary = isRequirementPrimary(goal);
-    const bool complete = checkRequirementComplete(goal, &counter, false);
+    const std::string& type = goal.getType();
+    const bool boss = type == RequirementTypes::BOSS_FIGHT || type == RequirementTypes::BOSS_AI;
+    JudgedGoal* judgedGoal = plain ? &_judgedGoals[i] : nullptr;
+    bool complete;
+    double progress = 0;
+    if (remember && goalRemembered(*judgedGoal)) {
+      complete = judgedGoal->complete;
+      progress = judgedGoal->progress;
+      _goalsRemembered = true;
+    } else {
+      complete = checkRequirementComplete(goal, &counter, false);
+      if (primary || boss) progress = getRequirementProgress(goal, &counter);
+      if (judgedGoal) {
+        judgedGoal->complete = complete;
+        judgedGoal->progress = progress;
+        judgedGoal->answered = true;
+        judgedGoal->answeredCount = goal.getCount();
+        judgedGoal->answeredFail = goal.isGoalFail();
+      }
+    }
+    if (type == RequirementTypes::BOSS_FIGHT) bossDone = bossDone || complete;
     if (!complete && primary) judged.allPrimaryDone = false;
     if (complete && isBlocking(goal))
       judged.scoreWaiting = domain::M3Repository::getInstance()->currentLevelStar != 3;
-    const std::string& type = goal.getType();
     if (type == RequirementTypes::BOSS_FIGHT) {
-      judged.bossProgress = getRequirementProgress(goal, &counter);
+      judged.bossProgress = progress;
       judged.bossFight = true;
     } else if (type == RequirementTypes::BOSS_AI) {
-      judged.bossProgress = getRequirementProgress(goal, &counter);
+      judged.bossProgress = progress;
       judged.opponentGoal = &goal;
     }
     // Darkness has taken the board and no light is left to spread.
@@ -203,15 +245,57 @@ LevelCompleteController::GoalsJudged LevelCompleteController::judgeGoals(LevelCo
                           _lightCells.get(counter, CellColor::LIGHT->nameColor()) == 0;
     }
     if (primary) {
-      sum += getRequirementProgress(goal, &counter);
+      sum += progress;
       ++count;
     }
   }
 
-  judged.bossDone = bossComplete();
+  // This class's bossComplete asks the boss goals again on the level's
+  // counter, and they answer as they just did.
+  judged.bossDone = plain ? bossDone : bossComplete();
   // Without a primary goal the level counts as done.
   judged.progress = judged.bossFight ? judged.bossProgress : (count > 0 ? sum / count : 1.0);
+  // A goal completed just now may have started actions that moved other
+  // goals' inputs after they were asked: nothing is remembered then.
+  if (plain && changes == _completeChanges)
+    rememberGoals(counter);
+  else
+    _goalsAnswered = false;
   return judged;
+}
+
+bool LevelCompleteController::rememberedHold(LevelCounter& counter) {
+  const bool hold = _goalsAnswered && _answeredCounter == &counter && _answeredCompleteChanges == _completeChanges &&
+                    _answeredFreezeChanges == _freezeChanges && movesMode(counter) == _answeredMovesMode;
+  // One pass: whether each input moved since the last judgement, and its
+  // value now for the next (nothing but a completion, which forgets all,
+  // moves a counter while the goals are judged).
+  const LevelCounter::Data& data = *counter.data();
+  locateInputs(data);
+  const std::size_t size = data.size();
+  for (StatusInput& input : _statusInputs) {
+    const std::int32_t value = input.at < size ? data.begin()[static_cast<std::ptrdiff_t>(input.at)].second : 0;
+    input.moved = !hold || value != input.answered;
+    input.answered = value;
+  }
+  return hold;
+}
+
+bool LevelCompleteController::goalRemembered(const JudgedGoal& goal) const {
+  if (!goal.answered || !goal.byKeys || goal.goal->getCount() != goal.answeredCount ||
+      goal.goal->isGoalFail() != goal.answeredFail)
+    return false;
+  for (std::size_t k = 0; k < goal.inputCount; ++k)
+    if (_statusInputs[goal.inputs[k]].moved) return false;
+  return true;
+}
+
+void LevelCompleteController::rememberGoals(LevelCounter& counter) {
+  _answeredCounter = &counter;
+  _answeredCompleteChanges = _completeChanges;
+  _answeredFreezeChanges = _freezeChanges;
+  _answeredMovesMode = movesMode(counter);
+  _goalsAnswered = true;
 }
 
 bool LevelCompleteController::movesMode(const LevelCounter& counter) {
@@ -227,18 +311,24 @@ void LevelCompleteController::makeJudgementPlan() {
   _judgedGoals.clear();
   _statusInputs.clear();
   _judgementKept = false;
+  _goalsAnswered = false;
   _judgementKeepable = true;
   _judgementReadsStar = false;
   _inputKeys = 0;
   // Each level's controller makes its plan once: the key list is the
   // thread's, and the plan's lists take their room at once, not by growing.
   thread_local std::vector<std::string_view> keys;
+  thread_local std::vector<std::size_t> ends;
   keys.assign({LevelCounter::HAS_MOVES, LevelCounter::MOVE_COUNT});
+  ends.clear();
   _judgedGoals.reserve(_requirements.size());
   for (const GoalPtr& goal : _requirements) {
-    _judgedGoals.push_back(JudgedGoal{goal.get(), 0, false});
+    JudgedGoal judged{};
+    judged.goal = goal.get();
     const std::string& type = goal->getType();
-    if (type == RequirementTypes::BOSS_FIGHT || type == RequirementTypes::BOSS_AI) _judgementKeepable = false;
+    // The opponent's goal reads the opponent's state; the boss's health is a
+    // counter of the level and judged by its key.
+    if (type == RequirementTypes::BOSS_AI) _judgementKeepable = false;
     if (type == RequirementTypes::CELL_COLOR) {
       keys.push_back(CellColor::DARKNESS->nameColor());
       keys.push_back(CellColor::LIGHT->nameColor());
@@ -246,15 +336,42 @@ void LevelCompleteController::makeJudgementPlan() {
     if (isBlocking(*goal)) _judgementReadsStar = true;
     // A goal type without a checker is never weighed.
     IRequirementChecker* checker = findChecker(type);
-    if (checker && !checker->judgedByKeys(*goal, keys)) _judgementKeepable = false;
+    const std::size_t first = keys.size();
+    judged.byKeys = !checker || checker->judgedByKeys(*goal, keys);
+    if (!judged.byKeys) {
+      _judgementKeepable = false;
+      keys.resize(first);
+    }
+    // The goal's own keys, and the moves (a goal of no key still reads the mode).
+    ends.push_back(first);
+    ends.push_back(keys.size());
+    _judgedGoals.push_back(judged);
   }
   _statusInputs.reserve(keys.size());
-  for (std::string_view key : keys) {
-    bool listed = false;
-    for (const StatusInput& input : _statusInputs) listed = listed || input.key == key;
-    if (!listed) _statusInputs.push_back(StatusInput{std::string(key), std::string::npos, 0});
+  const auto inputOf = [this](std::string_view key) {
+    for (std::size_t i = 0; i < _statusInputs.size(); ++i)
+      if (_statusInputs[i].key == key) return i;
+    _statusInputs.push_back(StatusInput{std::string(key), std::string::npos, 0});
+    return _statusInputs.size() - 1;
+  };
+  for (std::string_view key : keys) inputOf(key);
+  for (std::size_t g = 0; g < _judgedGoals.size(); ++g) {
+    JudgedGoal& judged = _judgedGoals[g];
+    const std::size_t first = ends[2 * g];
+    const std::size_t end = ends[2 * g + 1];
+    // A goal of more keys (or inputs past the byte) is asked every time.
+    if (end - first > JudgedGoal::INPUTS) judged.byKeys = false;
+    for (std::size_t k = first; judged.byKeys && k < end; ++k) {
+      const std::size_t input = inputOf(keys[k]);
+      if (input > 255) {
+        judged.byKeys = false;
+        break;
+      }
+      judged.inputs[judged.inputCount++] = static_cast<std::uint8_t>(input);
+    }
   }
   keys.clear();
+  ends.clear();
   _judgementPlanMade = true;
 }
 

@@ -124,6 +124,9 @@ class LevelCompleteController : public foundation::Object,
   // Tells this controller from any other of the process, ever (a copy,
   // which holds the same goals, shares it).
   std::uint64_t serial() const { return _serial; }
+  // Moves whenever the checkers are made anew (initialize): answers of the
+  // checkers kept elsewhere hold while it does.
+  std::uint64_t checkersMade() const { return _checkersMade; }
   virtual bool isEqualsRequirements(const requirements::LevelRequirement& requirement, std::string_view type) const;
   virtual bool isStoneGoal(requirements::LevelRequirement& requirement, const GameStone& stone, bool unitTest = false);
   virtual bool isRequirementComplete(requirements::LevelRequirement& requirement);
@@ -200,6 +203,7 @@ class LevelCompleteController : public foundation::Object,
   generators::GeneratorContainer* _generator = nullptr;
 
   CheckersMap _checkers;
+  std::uint64_t _checkersMade = 1;
   // The map's checkers in its order: every frame with explosions resets them all.
   std::vector<requirements::IRequirementChecker*> _checkersInOrder;
   StoneGoalMap _stoneCheckers;
@@ -264,7 +268,9 @@ class LevelCompleteController : public foundation::Object,
     requirements::LevelRequirement* opponentGoal = nullptr;
   };
   // The walk over the goals that the status weighs.
-  GoalsJudged judgeGoals(LevelCounter& counter);
+  // `remembered`: goals whose inputs have not moved since the last
+  // judgement answer as they did then.
+  GoalsJudged judgeGoals(LevelCounter& counter, bool remembered);
   // The judgement kept for the counter while it still holds, else null.
   const GoalsJudged* keptJudgement(LevelCounter& counter);
   void keepJudgement(LevelCounter& counter, const GoalsJudged& judged);
@@ -278,17 +284,43 @@ class LevelCompleteController : public foundation::Object,
     // As the goal stood when the judgement was kept.
     std::int32_t count;
     bool fail;
+    // Its checker judges by at most INPUTS counter keys (or it has none):
+    // its inputs are _statusInputs[inputs[0, inputCount)].
+    bool byKeys;
+    static constexpr std::size_t INPUTS = 4;
+    std::uint8_t inputCount;
+    std::uint8_t inputs[INPUTS];
+    // Its answers at the last judgement, and the goal as it stood then.
+    bool answered;
+    bool complete;
+    double progress;
+    std::int32_t answeredCount;
+    bool answeredFail;
   };
   struct StatusInput {
     std::string key;
     // The entry's place in the map of key sequence _inputKeys; npos: absent.
     std::size_t at;
     std::int32_t value;
+    // The value at the last judgement, and whether it moved since.
+    std::int32_t answered = 0;
+    bool moved = true;
   };
   // Finds the inputs' places again when the map's keys changed.
   void locateInputs(const LevelCounter::Data& data);
+  // The last judgement's conditions still hold (each input's `moved` set).
+  bool rememberedHold(LevelCounter& counter);
+  bool goalRemembered(const JudgedGoal& goal) const;
+  void rememberGoals(LevelCounter& counter);
   std::vector<JudgedGoal> _judgedGoals;
   std::vector<StatusInput> _statusInputs;
+  bool _goalsAnswered = false;
+  // Some goal answered from the last judgement in the latest judgeGoals.
+  bool _goalsRemembered = false;
+  const LevelCounter* _answeredCounter = nullptr;
+  std::uint64_t _answeredCompleteChanges = 0;
+  std::uint64_t _answeredFreezeChanges = 0;
+  bool _answeredMovesMode = false;
   bool _judgementPlanMade = false;
   bool _judgementKeepable = false;
   bool _judgementReadsStar = false;

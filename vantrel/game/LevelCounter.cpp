@@ -295,22 +295,36 @@ std::shared_ptr<LevelCounter> LevelCounter::difference(const LevelCounter& other
   return result;
 }
 
-std::size_t LevelCounter::differenceInto(const LevelCounter& other, std::vector<Data::Entry>& into) const {
+std::size_t LevelCounter::differenceInto(const LevelCounter& other, std::vector<Data::Entry>& into,
+                                        std::vector<const std::string*>* ids) const {
   std::size_t count = 0;
   // Most often other is a copy of this counter taken a little earlier: its
-  // entries stand at the same places, and no key needs looking up.
+  // entries stand at the same places, told by the keys' interned texts, and
+  // no key needs looking up or comparing.
   const Data& mine = *_data;
   const Data& others = *other._data;
+  const std::size_t shared = std::min(mine.size(), others.size());
   for (std::size_t i = 0; i < mine.size(); ++i) {
     const auto& [key, value] = *(mine.begin() + static_cast<std::ptrdiff_t>(i));
-    const Data::Entry* same =
-        i < others.size() ? &*(others.begin() + static_cast<std::ptrdiff_t>(i)) : nullptr;
-    const std::int32_t theirs = same && same->first == key ? same->second : other.getValue(key);
+    const bool same = i < shared && mine.keyId(i) == others.keyId(i);
+#ifdef M3_COUNTER_CHECK
+    if (i < shared && same != (key == (others.begin() + static_cast<std::ptrdiff_t>(i))->first)) {
+      std::fprintf(stderr, "LevelCounter: an interned key differs from its text\n");
+      std::abort();
+    }
+#endif
+    const std::int32_t theirs =
+        same ? (others.begin() + static_cast<std::ptrdiff_t>(i))->second : other.getValue(key);
     if (value == theirs) continue;
     if (count == into.size()) into.emplace_back();
-    Data::Entry& entry = into[count++];
+    Data::Entry& entry = into[count];
     entry.first.assign(key);
     entry.second = wrapSub(value, theirs);
+    if (ids) {
+      if (count == ids->size()) ids->emplace_back();
+      (*ids)[count] = mine.keyId(i);
+    }
+    ++count;
   }
   return count;
 }

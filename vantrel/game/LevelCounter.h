@@ -63,6 +63,9 @@ class LevelCounter : public foundation::Object {
     // Numbers the map's sequence of keys: a map showing a number seen before
     // holds the keys it held then at the same places (or, moved from, none).
     std::uint64_t keys() const { return _keys; }
+    // The entry's key as the one text of that key in the process: equal
+    // keys, in any map, give the same address, which outlives every map.
+    const std::string* keyId(std::size_t at) const { return _keyIds[at]; }
 
    private:
     // A key's text for a new entry, in a spare string when there is one.
@@ -215,7 +218,9 @@ class LevelCounter : public foundation::Object {
   // What difference holds, in the same order, written over the first
   // entries of `into` (their strings keep their storage; entries past the
   // returned count are left over from earlier calls). Makes no counter.
-  std::size_t differenceInto(const LevelCounter& other, std::vector<Data::Entry>& into) const;
+  // With `ids`, its first entries get the keys' interned texts (keyId).
+  std::size_t differenceInto(const LevelCounter& other, std::vector<Data::Entry>& into,
+                             std::vector<const std::string*>* ids = nullptr) const;
   // fastCopy: share source's map itself. Otherwise empty this map in place
   // and write source's keys through setCounterValue.
   virtual void applyCopy(const LevelCounter& source, bool fastCopy);

@@ -124,5 +124,34 @@ TEST(BossFight, SpreadingBlockersDealDamageUpToTheTaskAndFollowTheBoard) {
   EXPECT_EQ(f.boss().bossCounter()->getValue("water_destroy"), 6);
 }
 
+// The damage compares only the counters a goal counts, by key, with their
+// values when it last counted: the trial copy re-takes its counter from the
+// level's before every trial, in another order of keys and with fewer.
+TEST(BossFight, DamageFollowsTheCountedKeysWhenTheCounterIsRetakenOrGainsKeys) {
+  Fight f(BOARD, {bossGoal(R"({"maxActiveTacks":2})"), task("red", 10, 1, 1), task("blue", 10, 2, 2)});
+  f.collect("scores", 500);  // no goal counts it
+  EXPECT_EQ(f.damage(), 0);
+  f.collect("red", 3);  // a key first written after the start
+  EXPECT_EQ(f.damage(), 3);
+
+  LevelCounter taken;
+  taken.setCounterValue("blue", 2);  // new to the counter: counts from none
+  taken.setCounterValue("yellow", 9);
+  taken.setCounterValue("red", 5);  // held before: counts from the 3 it had
+  taken.setCounterValue("boss_fight", f.damage());
+  f.counter().applyCopy(taken, false);
+  f.collect("scores", 1);
+  EXPECT_EQ(f.damage(), 3 + 2 * 2 + 2);
+
+  LevelCounter fewer;
+  fewer.setCounterValue("red", 4);  // below the 5 last counted: only what passes it counts
+  fewer.setCounterValue("boss_fight", f.damage());
+  f.counter().applyCopy(fewer, false);
+  f.collect("red", 2);
+  EXPECT_EQ(f.damage(), 9 + 1);
+  f.collect("blue", 1);  // absent when last counted: counts from none again
+  EXPECT_EQ(f.damage(), 10 + 2);
+}
+
 }  // namespace
 }  // namespace bossfighttest

@@ -133,55 +133,71 @@ TEST(LevelStatus, TheOpponentWinsWithOrWithoutAContinue) {
 }
 
 // The status is kept between calls while nothing it reads changes: every
-// change below must show in the next answer.
+// change below must show in the next answer. With an open opponent's goal
+// the whole judgement is never kept, and each goal whose inputs stand
+// answers as it did: the same changes must show there too.
 TEST(LevelStatus, TheStatusFollowsEachThingItReadsBetweenCalls) {
-  Level level(BOARD, {stoneGoal("red", 3), Value::map({{"type", "scores"}, {"count", 100}})});
-  auto& red = *level.goals().front();
-  auto* repository = vantrel::domain::M3Repository::getInstance();
-  repository->currentLevelStar = 0;
-  level.moves(10, 4);
-  level.counter->setCounterValue("scores", 150);
-  level.counter->setCounterValue("red", 2);
-  ASSERT_EQ(level.complete->getStatus(), 0);
-  struct Step {
-    const char* name;
-    std::function<void()> change;
-    int status;
-  } steps[] = {
-      {"a key no goal reads", [&] { level.counter->setCounterValue("blue", 9); }, 0},
-      {"the goal reached, the score waits for the moves", [&] { level.counter->setCounterValue("red", 3); }, 0},
-      {"three stars", [&] { repository->currentLevelStar = 3; }, 1},
-      {"fewer stars", [&] { repository->currentLevelStar = 0; }, 0},
-      {"the last move made", [&] { level.moves(10, 10); }, 1},
-      {"a move given", [&] { level.moves(11, 10); }, 0},
-      {"the completion forgotten below the goal",
-       [&] {
-         repository->currentLevelStar = 3;
-         level.counter->setCounterValue("red", 2);
-         level.complete->resetChecker(*level.counter, red);
-       },
-       0},
-      {"the goal's count lowered in play", [&] { red.addCountAdd(-1); }, 1},
-      {"the count back, the completion forgotten",
-       [&] {
-         red.addCountReset();
-         level.complete->resetChecker(*level.counter, red);
-       },
-       0},
-      {"reached while frozen",
-       [&] {
-         level.complete->freezeRequirement(red);
-         level.counter->setCounterValue("red", 3);
-       },
-       0},
-      {"thawed", [&] { level.complete->unfreezeRequirement(red); }, 1},
-  };
-  for (const Step& step : steps) {
-    step.change();
-    EXPECT_EQ(level.complete->getStatus(), step.status) << step.name;
-    EXPECT_EQ(level.complete->getStatus(), step.status) << step.name << ", asked again";
+  for (const bool opponent : {false, true}) {
+    SCOPED_TRACE(opponent ? "with an opponent" : "alone");
+    std::vector<Value> goals = {stoneGoal("red", 3), Value::map({{"type", "scores"}, {"count", 100}})};
+    if (opponent) {
+      Opponent::present = true;
+      Opponent::counter = std::make_shared<LevelCounter>();
+      Opponent::counter->uniqueID = "opponent";
+      goals.push_back(Value::map(
+          {{"type", "boss_ai"},
+           {"bossSettings", Value::map({{"requirements", Value::array({stoneGoal("green", 5)})}})}}));
+    }
+    Level level(BOARD, goals);
+    auto& red = *level.goals().front();
+    auto* repository = vantrel::domain::M3Repository::getInstance();
+    repository->currentLevelStar = 0;
+    level.moves(10, 4);
+    level.counter->setCounterValue("scores", 150);
+    level.counter->setCounterValue("red", 2);
+    ASSERT_EQ(level.complete->getStatus(), 0);
+    struct Step {
+      const char* name;
+      std::function<void()> change;
+      int status;
+    } steps[] = {
+        {"a key no goal reads", [&] { level.counter->setCounterValue("blue", 9); }, 0},
+        {"the goal reached, the score waits for the moves", [&] { level.counter->setCounterValue("red", 3); }, 0},
+        {"three stars", [&] { repository->currentLevelStar = 3; }, 1},
+        {"fewer stars", [&] { repository->currentLevelStar = 0; }, 0},
+        {"the last move made", [&] { level.moves(10, 10); }, 1},
+        {"a move given", [&] { level.moves(11, 10); }, 0},
+        {"the completion forgotten below the goal",
+         [&] {
+           repository->currentLevelStar = 3;
+           level.counter->setCounterValue("red", 2);
+           level.complete->resetChecker(*level.counter, red);
+         },
+         0},
+        {"the goal's count lowered in play", [&] { red.addCountAdd(-1); }, 1},
+        {"the count back, the completion forgotten",
+         [&] {
+           red.addCountReset();
+           level.complete->resetChecker(*level.counter, red);
+         },
+         0},
+        {"reached while frozen",
+         [&] {
+           level.complete->freezeRequirement(red);
+           level.counter->setCounterValue("red", 3);
+         },
+         0},
+        {"thawed", [&] { level.complete->unfreezeRequirement(red); }, 1},
+    };
+    for (const Step& step : steps) {
+      step.change();
+      EXPECT_EQ(level.complete->getStatus(), step.status) << step.name;
+      EXPECT_EQ(level.complete->getStatus(), step.status) << step.name << ", asked again";
+    }
+    repository->currentLevelStar = 0;
+    Opponent::present = false;
+    Opponent::counter.reset();
   }
-  repository->currentLevelStar = 0;
 }
 
 TEST(GoalCompletion, StaysCompleteUntilForgottenAndAFrozenGoalNeverCompletes) {

@@ -42,6 +42,12 @@ std::int32_t BossChecker::count(const LevelRequirement& requirement, const Level
 
 void BossChecker::reset() {}
 
+// The damage is a value of the level's counter like any other.
+bool BossChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
+  keys.push_back(requirement.getType());
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(BossChecker, "com.tramlo.vantrel.game.requirements.checkers.BossChecker", nullptr, nullptr)
     .ctor<>();
 

@@ -1,6 +1,8 @@
 #include "vantrel/game/core/controllers/bossFight/BossFightController.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -53,6 +55,10 @@ void BossFightController::init() {
   _bossCounter = std::make_shared<LevelCounter>();
   _copyCounter = _counter ? _counter->copy() : std::make_shared<LevelCounter>();
   _complete.clear();
+  _keyGoals.clear();
+  _watched.clear();
+  _countedAt.clear();
+  _watchedMade = false;
   _active.clear();
   _activeBuilt = false;
   addToDictionary(_active, activeList(), _bossSettings->maxActiveTacks);
@@ -93,34 +99,173 @@ void BossFightController::updateDamage() {
   if (!_boss || !_bossSettings || !_counter) return;
   start();
   // Taken in full before the damage is counted; it runs after every
-  // explosion, so it makes no counter.
-  const std::size_t moved = _counter->differenceInto(*_copyCounter, _moved);
+  // explosion, so it makes no counter. Only the counters some goal counts
+  // or that spread can do anything; the others are not compared.
+  watchCounters();
+  const LevelCounter::Data& data = *_counter->data();
+  std::size_t moved = 0;
+  for (const Watched& watched : _watched) {
+    const std::int32_t value = data.begin()[static_cast<std::ptrdiff_t>(watched.at)].second;
+    if (value == watched.value) continue;
+    if (moved == _moving.size()) _moving.emplace_back();
+    // Wraps like the counter's own difference.
+    _moving[moved++] = Moving{watched.id, static_cast<std::int32_t>(static_cast<std::uint32_t>(value) -
+                                                                    static_cast<std::uint32_t>(watched.value))};
+  }
+#ifdef M3_BOSS_KEY_CHECK
+  checkMoving(moved);
+#endif
   const std::string& bossKey = _boss->getType();
   for (std::size_t i = 0; i < moved; ++i) {
-    const std::string& key = _moved[i].first;
-    const std::int32_t n = _moved[i].second;
-    LevelRequirement* goal = goalCounterKey(key);
+    // The interned text: a key added to the counter below moves no entry's text out from under it.
+    const std::string& key = *_moving[i].id;
+    const std::int32_t n = _moving[i].n;
+    const KeyGoal& kept = keyGoal(_moving[i].id, key);
+    LevelRequirement* goal = kept.goal;
     BossFightData* data = goal ? dataOf(goal) : nullptr;
-    const bool spreading = isSpreadingElements(key);
+    const bool spreading = kept.spreading;
     if (data && data->availableDamage()) {
       for (int unit = 0; unit < n; ++unit) {
         // The test runs before each unit: the unit that completes a task is its last.
         if (!isComplete(*goal) || (spreading && _bossCounter->getValue(key) < goal->getCount())) {
           _bossCounter->addCounterValue(key, 1);
-          _counter->addCounterValue(bossKey, goal->getDamage());
+          _bossHealth.add(*_counter, bossKey, goal->getDamage());
         }
       }
     }
     if (spreading) _bossCounter->setCounterValue(key, _counter->getValue(key));
   }
   changeBossState();
-  // The copy is this controller's own: taken again in place.
+  keepWatched();
+}
+
+bool BossFightController::counted(const std::string& key) const {
+  if (isSpreadingElements(key) || goalCounterKey(key)) return true;
+  // Finished goals too: their counters stay watched when a goal retires.
+  if (!_lCController) return false;
+  for (const GoalPtr& goal : _requirements) {
+    if (!goal) continue;
+    requirements::IRequirementChecker* checker = _lCController->findChecker(goal->getType());
+    if (checker && checker->goalCounterKey(*goal, key)) return true;
+  }
+  return false;
+}
+
+void BossFightController::watchCounters() {
+  const LevelCounter::Data& data = *_counter->data();
+  const std::uint64_t checkers = _lCController ? _lCController->checkersMade() : 0;
+  if (_watchedMade && &data == _watchedData && data.keys() == _watchedKeys && checkers == _watchedCheckers) return;
+  // The counter's keys changed since the damage was last counted: a counted
+  // key it held then keeps the value it had, one added since had none (0);
+  // before the first count the copy taken at the start tells.
+  _rewatched.clear();
+  if (checkers != _watchedCheckers) _countedAt.clear();
+  // Whether an entry's key is counted, by its place: most often the keys
+  // changed past the places already asked (the board copy's counter is
+  // taken from the level's before every trial and adds its own keys).
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const std::string* id = data.keyId(i);
+    if (i == _countedAt.size()) _countedAt.push_back(CountedAt{nullptr, false});
+    CountedAt& at = _countedAt[i];
+    if (at.id != id) at = CountedAt{id, counted(*id)};
+#ifdef M3_BOSS_KEY_CHECK
+    if (at.counted != counted(*id)) {
+      std::fprintf(stderr, "the boss's kept answer for the counter \"%s\" differs from asking again\n", id->c_str());
+      std::abort();
+    }
+#endif
+    if (!at.counted) continue;
+    std::int32_t before = 0;
+    bool known = false;
+    for (const Watched& watched : _watched) {
+      if (watched.id != id) continue;
+      before = watched.value;
+      known = true;
+      break;
+    }
+    if (!known && !_watchedMade && _copyCounter) before = _copyCounter->getValue(*id);
+    // Checkers made anew mid-level may count a key not watched before: it
+    // counts from now.
+    else if (!known && checkers != _watchedCheckers) before = data.begin()[static_cast<std::ptrdiff_t>(i)].second;
+    _rewatched.push_back(Watched{i, id, before});
+  }
+  _watched.swap(_rewatched);
+  _watchedData = &data;
+  _watchedKeys = data.keys();
+  _watchedCheckers = checkers;
+  _watchedMade = true;
+}
+
+void BossFightController::keepWatched() {
+  const LevelCounter::Data& data = *_counter->data();
+  if (&data != _watchedData || data.keys() != _watchedKeys) {
+    // As a full copy taken now: every value as it stands.
+    _watchedMade = false;
+    _watched.clear();
+    if (_copyCounter) _copyCounter->applyCopy(*_counter, false);
+    watchCounters();
+    return;
+  }
+  for (Watched& watched : _watched) watched.value = data.begin()[static_cast<std::ptrdiff_t>(watched.at)].second;
+#ifdef M3_BOSS_KEY_CHECK
   _copyCounter->applyCopy(*_counter, false);
+#endif
+}
+
+#ifdef M3_BOSS_KEY_CHECK
+void BossFightController::checkMoving(std::size_t moved) {
+  // The long way: every counter against a full copy taken when the damage
+  // was last counted; the counters of no goal and no spreading do nothing.
+  const std::size_t plain = _counter->differenceInto(*_copyCounter, _moved, &_movedIds);
+  std::size_t mine = 0;
+  for (std::size_t i = 0; i < plain; ++i) {
+    const std::string& key = _moved[i].first;
+    if (!goalCounterKey(key) && !isSpreadingElements(key)) continue;
+    while (mine < moved && !goalCounterKey(*_moving[mine].id) && !isSpreadingElements(*_moving[mine].id)) ++mine;
+    if (mine == moved || _moving[mine].id != _movedIds[i] || _moving[mine].n != _moved[i].second) {
+      std::fprintf(stderr, "the boss's watched counters differ from the counter's difference at \"%s\"\n",
+                   key.c_str());
+      std::abort();
+    }
+    ++mine;
+  }
+  while (mine < moved && !goalCounterKey(*_moving[mine].id) && !isSpreadingElements(*_moving[mine].id)) ++mine;
+  if (mine != moved) {
+    std::fprintf(stderr, "the boss's watched counters moved where the counter's difference did not\n");
+    std::abort();
+  }
+}
+#endif
+
+const BossFightController::KeyGoal& BossFightController::keyGoal(const std::string* id, const std::string& key) {
+  // The boss counts after every explosion, and the same few counters move
+  // each time: the goal of a key is asked of every goal's checker once.
+  const std::uint64_t checkers = _lCController ? _lCController->checkersMade() : 0;
+  if (checkers != _keyGoalsCheckers) {
+    _keyGoals.clear();
+    _keyGoalsCheckers = checkers;
+  }
+  for (const KeyGoal& entry : _keyGoals) {
+    if (entry.id != id) continue;
+#ifdef M3_BOSS_KEY_CHECK
+    if (entry.goal != goalCounterKey(key) || entry.spreading != isSpreadingElements(key)) {
+      std::fprintf(stderr, "the boss's kept goal of the counter \"%s\" differs from asking again\n", key.c_str());
+      std::abort();
+    }
+#endif
+    return entry;
+  }
+  thread_local KeyGoal asked;
+  asked = KeyGoal{id, goalCounterKey(key), isSpreadingElements(key)};
+  if (_keyGoals.capacity() == 0) _keyGoals.reserve(KEY_GOALS);
+  if (_keyGoals.size() == KEY_GOALS) return asked;
+  _keyGoals.push_back(asked);
+  return _keyGoals.back();
 }
 
 void BossFightController::changeBossState() {
   if (!_boss || !_counter) return;
-  const double v = _counter->getValue(_boss->getType());
+  const double v = _bossHealth.get(*_counter, _boss->getType());
   const double h = _boss->getCount();
   if (_bossStage == STAGE_2 && v >= h / 3 + h / 3) {
     events::HeroEvent event(events::HeroEvent::PLAY, hero::HeroState::CHANGE_STAGE_23);
@@ -144,6 +289,7 @@ void BossFightController::cycleEnded() {
   for (const DataPtr& data : _active) {
     if (isComplete(*data->requirement())) {
       _complete.insert(data->requirement().get());
+      _keyGoals.clear();
       resetCounter(*data->requirement());
       ++retired;
     } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/LevelCounterSlot.h"
 #include "vantrel/game/controllers/CycleEndMechanicBase.h"
 
 namespace foundation::events {
@@ -106,6 +107,25 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   void start();
   BossFightData* dataOf(const requirements::LevelRequirement* goal) const;
   void syncGoals();
+  // goalCounterKey and isSpreadingElements of a moved counter, kept by its
+  // key's interned text (LevelCounter::Data::keyId): the answers stand while
+  // the goals, the finished ones and the checkers do.
+  struct KeyGoal {
+    const std::string* id;
+    requirements::LevelRequirement* goal;
+    bool spreading;
+  };
+  const KeyGoal& keyGoal(const std::string* id, const std::string& key);
+  // Some goal's checker counts the key (finished goals too), or it spreads.
+  bool counted(const std::string& key) const;
+  // The counted entries of the level's counter, with their values when the
+  // damage was last counted; made anew when the counter's keys change.
+  void watchCounters();
+  // After counting: the watched values become the counter's.
+  void keepWatched();
+#ifdef M3_BOSS_KEY_CHECK
+  void checkMoving(std::size_t moved);
+#endif
 
   GoalList _requirements;
   GoalPtr _boss;
@@ -114,6 +134,37 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   std::shared_ptr<LevelCounter> _copyCounter;
   // The counters that moved since the copy (scratch of updateDamage).
   std::vector<std::pair<std::string, std::int32_t>> _moved;
+  std::vector<const std::string*> _movedIds;
+  struct Watched {
+    std::size_t at;
+    const std::string* id;
+    std::int32_t value;
+  };
+  std::vector<Watched> _watched;
+  std::vector<Watched> _rewatched;
+  // counted() of the key at each place of the counter, while that place
+  // holds the key.
+  struct CountedAt {
+    const std::string* id;
+    bool counted;
+  };
+  std::vector<CountedAt> _countedAt;
+  const void* _watchedData = nullptr;
+  std::uint64_t _watchedKeys = 0;
+  std::uint64_t _watchedCheckers = 0;
+  bool _watchedMade = false;
+  // The watched counters that moved (scratch of updateDamage).
+  struct Moving {
+    const std::string* id;
+    std::int32_t n;
+  };
+  std::vector<Moving> _moving;
+  // The boss's damage on the level's counter, read after every explosion.
+  LevelCounterSlot _bossHealth;
+  std::vector<KeyGoal> _keyGoals;
+  // The goal controller's checkers the kept answers were asked with.
+  std::uint64_t _keyGoalsCheckers = 0;
+  static constexpr std::size_t KEY_GOALS = 64;
   DataList _active;
   GoalList _activeGoals;
   bool _activeBuilt = false;
