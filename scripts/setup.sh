@@ -12,6 +12,7 @@ PACKAGES=(
   ccache libmimalloc-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-dejavu-core fonts-noto-core
   libsdl2-dev libmpg123-dev libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth
+  # m3 opens libcurl (libcurl.so.4, which the -dev package depends on) on its first request.
   libcurl4-openssl-dev libcpp-httplib-dev
   libjpeg62-turbo-dev
 )

@@ -1,18 +1,13 @@
 #include "host/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
+
+#include "host/net/CurlLibrary.h"
 
 namespace host::net {
 
 namespace {
-
-void globalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::mutex& settingsMutex() {
   static std::mutex value;
@@ -57,7 +52,8 @@ bool sameName(const std::string& a, const std::string& b) {
 }  // namespace
 
 HttpRequest::HttpRequest(HttpRequestSpec spec) : _spec(std::move(spec)) {
-  globalInit();
+  // Opens the library and starts it on the caller's thread, once.
+  CurlLibrary::get();
   _worker = std::thread([this] { run(); });
 }
 
@@ -75,7 +71,7 @@ void HttpRequest::wake() {
   // The worker may sit in a wait for the network: wake it so that it sees
   // the flag now rather than at its next timer.
   std::lock_guard<std::mutex> lock(_wakeMutex);
-  if (_multi) curl_multi_wakeup(static_cast<CURLM*>(_multi));
+  if (_multi) CurlLibrary::get().multi_wakeup(static_cast<CURLM*>(_multi));
 }
 
 double HttpRequest::progress() const {
@@ -146,10 +142,15 @@ void HttpRequest::run() {
     finish(0, "Refused a content type with a line break", {}, {});
     return;
   }
-  CURL* curl = curl_easy_init();
-  CURLM* multi = curl ? curl_multi_init() : nullptr;
+  const CurlLibrary& lib = CurlLibrary::get();
+  if (!lib.ok()) {
+    finish(0, lib.error(), {}, {});
+    return;
+  }
+  CURL* curl = lib.easy_init();
+  CURLM* multi = curl ? lib.multi_init() : nullptr;
   if (!curl || !multi) {
-    if (curl) curl_easy_cleanup(curl);
+    if (curl) lib.easy_cleanup(curl);
     finish(0, "cannot start a transfer", {}, {});
     return;
   }
@@ -157,57 +158,57 @@ void HttpRequest::run() {
   std::string body;
   std::vector<Header> headers;
   BodySink sink{&body, _spec.maxBodyBytes, &_tooLarge};
-  curl_easy_setopt(curl, CURLOPT_URL, _spec.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib.easy_setopt(curl, CURLOPT_URL, _spec.url.c_str());
+  lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+  lib.easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  lib.easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectHeader);
+  lib.easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
+  lib.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+  lib.easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+  lib.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
+  lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  lib.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   // Servers move files; a move may lead only to another web address.
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_spec.maxBodyBytes));
+  lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib.easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+  lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_spec.maxBodyBytes));
   const std::string ca = HttpClient::caFile();
-  if (!ca.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, ca.c_str());
+  if (!ca.empty()) lib.easy_setopt(curl, CURLOPT_CAINFO, ca.c_str());
   if (_spec.timeoutSeconds > 0)
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(_spec.timeoutSeconds * 1000));
+    lib.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(_spec.timeoutSeconds * 1000));
 
   curl_slist* list = nullptr;
   for (const auto& [name, value] : _spec.headers) {
     // "Name:" with nothing after it would remove the header; "Name;" sends
     // it empty.
-    list = curl_slist_append(list, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    list = lib.slist_append(list, (value.empty() ? name + ";" : name + ": " + value).c_str());
   }
   curl_mime* mime = nullptr;
   if (_spec.method == HttpRequestSpec::Method::Post) {
     if (!_spec.multipart.empty()) {
-      mime = curl_mime_init(curl);
+      mime = lib.mime_init(curl);
       for (const FormField& field : _spec.multipart) {
-        curl_mimepart* part = curl_mime_addpart(mime);
-        curl_mime_name(part, field.name.c_str());
-        curl_mime_data(part, field.value.data(), field.value.size());
-        if (field.isFile) curl_mime_filename(part, field.fileName.c_str());
+        curl_mimepart* part = lib.mime_addpart(mime);
+        lib.mime_name(part, field.name.c_str());
+        lib.mime_data(part, field.value.data(), field.value.size());
+        if (field.isFile) lib.mime_filename(part, field.fileName.c_str());
       }
-      curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+      lib.easy_setopt(curl, CURLOPT_MIMEPOST, mime);
     } else {
-      curl_easy_setopt(curl, CURLOPT_POST, 1L);
-      curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_spec.body.size()));
-      curl_easy_setopt(curl, CURLOPT_POSTFIELDS, _spec.body.data());
+      lib.easy_setopt(curl, CURLOPT_POST, 1L);
+      lib.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_spec.body.size()));
+      lib.easy_setopt(curl, CURLOPT_POSTFIELDS, _spec.body.data());
       if (!_spec.contentType.empty())
-        list = curl_slist_append(list, ("Content-Type: " + _spec.contentType).c_str());
+        list = lib.slist_append(list, ("Content-Type: " + _spec.contentType).c_str());
     }
   }
-  if (list) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+  if (list) lib.easy_setopt(curl, CURLOPT_HTTPHEADER, list);
 
-  curl_multi_add_handle(multi, curl);
+  lib.multi_add_handle(multi, curl);
   {
     std::lock_guard<std::mutex> lock(_wakeMutex);
     _multi = multi;
@@ -220,12 +221,12 @@ void HttpRequest::run() {
       break;
     }
     int running = 0;
-    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+    if (lib.multi_perform(multi, &running) != CURLM_OK) {
       code = CURLE_FAILED_INIT;
       break;
     }
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = lib.multi_info_read(multi, &queued)) {
       if (message->msg == CURLMSG_DONE) {
         code = message->data.result;
         finished = true;
@@ -235,7 +236,7 @@ void HttpRequest::run() {
       code = CURLE_FAILED_INIT;
       break;
     }
-    if (!finished) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    if (!finished) lib.multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
   {
     std::lock_guard<std::mutex> lock(_wakeMutex);
@@ -245,19 +246,19 @@ void HttpRequest::run() {
   long status = 0;
   std::string error;
   if (code == CURLE_OK) {
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   } else if (_cancelled.load(std::memory_order_acquire)) {
     error = "The transfer was cancelled";
   } else if (_tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     error = "The answer is larger than " + std::to_string(_spec.maxBodyBytes) + " bytes";
   } else {
-    error = reason[0] ? reason : curl_easy_strerror(code);
+    error = reason[0] ? reason : lib.easy_strerror(code);
   }
-  curl_multi_remove_handle(multi, curl);
-  curl_multi_cleanup(multi);
-  curl_slist_free_all(list);
-  curl_mime_free(mime);
-  curl_easy_cleanup(curl);
+  lib.multi_remove_handle(multi, curl);
+  lib.multi_cleanup(multi);
+  lib.slist_free_all(list);
+  lib.mime_free(mime);
+  lib.easy_cleanup(curl);
   if (!error.empty()) body.clear();
   finish(status, std::move(error), std::move(body), std::move(headers));
 }

@@ -1,6 +1,7 @@
 // m3 play and m3 replay on the demo pack: every level played and replayed
 // to the same boards and result, replays byte for byte the same, and bad
 // input refused with its exit code and a message, never a partial file.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -85,6 +86,20 @@ TEST(M3Play, Level1Seed41ReplaysTheSame) {
   EXPECT_EQ(again.code, Cli::OK) << again.err;
   // The result alone: a replay writes no replay of its own.
   EXPECT_EQ(again.out, firstLine(play.out) + "\n");
+}
+
+// Libraries opened on first use stay unloaded by a headless game and its
+// replay (each test runs in a process of its own).
+TEST(M3Play, AHeadlessGameLoadsNoneOfTheLibrariesOpenedOnFirstUse) {
+  Scratch scratch;
+  const std::string file = (scratch.path / "r.txt").string();
+  ASSERT_EQ(m3({"play", "4", "--seed", "7", "--quiet", "--out", file}).code, Cli::OK);
+  ASSERT_EQ(m3({"replay", file, "--quiet"}).code, Cli::OK);
+  for (const char* library : {"libcurl.so.4", "libSDL2-2.0.so.0", "libmpg123.so.0", "libfreetype.so.6"}) {
+    void* loaded = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    EXPECT_EQ(loaded, nullptr) << library;
+    if (loaded) dlclose(loaded);
+  }
 }
 
 TEST(M3Play, TheSameLevelAndSeedWriteTheSameReplayByteForByte) {
