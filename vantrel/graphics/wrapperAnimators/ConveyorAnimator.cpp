@@ -29,7 +29,7 @@ ConveyorAnimator::ConveyorAnimator(const Conveyor* conveyor, game::GameStone* st
                                    layers::SpecialDropLayer* specialDropLayer,
                                    const std::vector<layers::BaseCellLayer*>& layers,
                                    std::shared_ptr<LockedViews> lockedViews)
-    : _lockedViews(lockedViews ? std::move(lockedViews) : std::make_shared<LockedViews>()),
+    : _lockedViews(lockedViews ? std::move(lockedViews) : foundation::memory::makeRecycled<LockedViews>()),
       _conveyor(conveyor),
       _cellsLayer(cellsLayer),
       _onPutToPool(this, &ConveyorAnimator::putToPoolViewHandler) {
@@ -150,13 +150,14 @@ void ConveyorAnimator::createFakeCellTeleportView(game::PathItem* item) {
     view->x(static_cast<float>(v.dX + 64 * item->posX));
     view->y(static_cast<float>(v.dY + 64 * item->posY));
     const int key = layer->isLayerId();
-    auto target = _layerTeleport.find(key);
-    if (target == _layerTeleport.end() || !target->second) continue;
+    lumen::display::DisplayObjectContainer* target =
+        key >= 0 && key < static_cast<int>(_layerTeleport.size()) ? _layerTeleport[static_cast<std::size_t>(key)] : nullptr;
+    if (!target) continue;
     if (!_containersIn.count(key)) {
       auto in = std::make_shared<TeleportCellInContainer>(item);
       auto out = std::make_shared<TeleportCellOutContainer>(item, &_cellViews);
-      target->second->addChild(in);
-      target->second->addChild(out);
+      target->addChild(in);
+      target->addChild(out);
       _containersIn[key] = in;
       _containersOut[key] = out;
     }
