@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/controllers/CycleEndMechanicBase.h"
 #include "vantrel/game/StoneType.h"
@@ -142,13 +143,16 @@ class ChestController : public CycleEndMechanicBase {
   vantrel::FieldBuilderDO* _builderDO = nullptr;
   std::unordered_map<const GameStone*, int> _priorityStones;
   ReqStoneTypes _reqStoneTypes;
-  std::unordered_map<const GameStone*, bool> _usedStonesDict;
+  // Filled at every opening: its nodes are recycled.
+  std::unordered_map<const GameStone*, bool, std::hash<const GameStone*>, std::equal_to<const GameStone*>,
+                     foundation::memory::RecyclingAllocator<std::pair<const GameStone* const, bool>>>
+      _usedStonesDict;
   // Insertion-ordered: the pending chests.
   StoneList _waitedChests;
   std::vector<std::shared_ptr<data::ChestExplostionData>> _spawnedStones;
   std::vector<std::shared_ptr<timeline::actions::ExplodeChestAction>> _waitChestActions;
   StoneList _regular, _bonus, _forGhost;
-  StoneList _highPriority, _regularForThis, _bonusForThis, _stonesForDrop;
+  StoneList _highPriority, _regularForThis, _bonusForThis, _stonesForDrop, _takenForDrop;
   // Scratch of sortHighPriorityByUsed: each target's used mark and place.
   struct UsedPlace {
     bool used;

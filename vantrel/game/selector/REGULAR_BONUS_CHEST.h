@@ -14,13 +14,18 @@ namespace vantrel::game::selector {
 // excluded.
 class REGULAR_BONUS_CHEST : public IStoneSelector {
  public:
-  explicit REGULAR_BONUS_CHEST(std::unordered_map<const StoneType*, bool> reqStoneTypes)
-      : _reqStoneTypes(std::move(reqStoneTypes)) {}
+  using ReqStoneTypes = std::unordered_map<const StoneType*, bool>;
+  explicit REGULAR_BONUS_CHEST(ReqStoneTypes reqStoneTypes) : _reqStoneTypes(std::move(reqStoneTypes)) {}
+  // Reads the caller's kinds without a copy; they must outlive the selector.
+  explicit REGULAR_BONUS_CHEST(const ReqStoneTypes* borrowed) : _borrowed(borrowed) {}
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
 
  private:
-  std::unordered_map<const StoneType*, bool> _reqStoneTypes;
+  const ReqStoneTypes& excluded() const { return _borrowed ? *_borrowed : _reqStoneTypes; }
+
+  ReqStoneTypes _reqStoneTypes;
+  const ReqStoneTypes* _borrowed = nullptr;
 };
 
 }  // namespace vantrel::game::selector
