@@ -1,5 +1,7 @@
 #include "vantrel/graphics/wrapperAnimators/ConveyorAnimator.h"
 
+#include <string>
+
 #include "display/display/BaseLayer.h"
 #include "display/events/Event.h"
 #include "display/display/DisplayObjectContainer.h"
@@ -38,7 +40,9 @@ ConveyorAnimator::ConveyorAnimator(const Conveyor* conveyor, game::GameStone* st
     _onBoard = true;
   }
   _layerTeleport[BOTTOM] = cellsLayer;
-  _layerTeleport[MIDDLE] = stoneLayer ? stoneLayer->getDefaultLayer(layers::StoneLayer::BLOCKER_AMBER) : nullptr;
+  // The layer's name is made once: it is past a short string's size.
+  static const std::string amber(layers::StoneLayer::BLOCKER_AMBER);
+  _layerTeleport[MIDDLE] = stoneLayer ? stoneLayer->getDefaultLayer(amber) : nullptr;
   _layerTeleport[TOP] = specialDropLayer ? specialDropLayer->layerForSmallViews.get() : nullptr;
   if (!stone || stone->conveurMove.empty() || !stone->conveurMove.front()) return;
   const game::PathItem& first = *stone->conveurMove.front();

@@ -321,8 +321,10 @@ ConveyorController::PathList ConveyorController::getMovePath(Conveyor& conveyor,
 }
 
 void ConveyorController::fillMovePath(Conveyor& conveyor, int x, int y, PathList& items) {
-  // The list a stone kept from its last belt move is refilled: its room stays.
+  // The list a stone kept from its last belt move is refilled: its room
+  // stays; a stone without one takes a kept list.
   items.clear();
+  if (items.capacity() == 0) items = PathItemPool::takeBeltList();
   const PositionList& path = conveyor.path();
   const std::size_t length = path.size();
   std::size_t start = length;
