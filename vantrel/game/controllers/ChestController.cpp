@@ -147,7 +147,9 @@ void ChestController::update(Explosion& explosion) {
 std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& chest) {
   _reqStoneTypes.clear();
   if (_LCController) {
-    if (auto names = _LCController->getReqStoneTypes())
+    if (!_reqNames) _reqNames = std::make_shared<std::map<std::string, bool>>();
+    _reqNames->clear();
+    if (auto names = _LCController->getReqStoneTypes(_reqNames))
       for (const auto& [name, on] : *names) _reqStoneTypes[StoneType::getStoneType(name)] = on;
   }
   // The selectors live for this call and read the kinds in place.

@@ -2,6 +2,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/selector/IStoneSelector.h"
 
 namespace vantrel::game {
@@ -14,7 +15,10 @@ namespace vantrel::game::selector {
 // excluded.
 class REGULAR_BONUS_CHEST : public IStoneSelector {
  public:
-  using ReqStoneTypes = std::unordered_map<const StoneType*, bool>;
+  // Filled at every chest opening: its nodes are recycled.
+  using ReqStoneTypes =
+      std::unordered_map<const StoneType*, bool, std::hash<const StoneType*>, std::equal_to<const StoneType*>,
+                         foundation::memory::RecyclingAllocator<std::pair<const StoneType* const, bool>>>;
   explicit REGULAR_BONUS_CHEST(ReqStoneTypes reqStoneTypes) : _reqStoneTypes(std::move(reqStoneTypes)) {}
   // Reads the caller's kinds without a copy; they must outlive the selector.
   explicit REGULAR_BONUS_CHEST(const ReqStoneTypes* borrowed) : _borrowed(borrowed) {}

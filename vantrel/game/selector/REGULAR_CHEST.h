@@ -2,6 +2,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/selector/IStoneSelector.h"
 
 namespace vantrel::game {
@@ -14,7 +15,10 @@ namespace vantrel::game::selector {
 // also moving ones and on chest-locked cells.
 class REGULAR_CHEST : public IStoneSelector {
  public:
-  using ReqStoneTypes = std::unordered_map<const StoneType*, bool>;
+  // Filled at every chest opening: its nodes are recycled.
+  using ReqStoneTypes =
+      std::unordered_map<const StoneType*, bool, std::hash<const StoneType*>, std::equal_to<const StoneType*>,
+                         foundation::memory::RecyclingAllocator<std::pair<const StoneType* const, bool>>>;
   REGULAR_CHEST(ReqStoneTypes reqStoneTypes, bool allowMoving = false)
       : _reqStoneTypes(std::move(reqStoneTypes)), _allowMoving(allowMoving) {}
   // Reads the caller's kinds without a copy; they must outlive the selector.
