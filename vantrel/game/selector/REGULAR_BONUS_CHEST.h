@@ -20,6 +20,8 @@ class REGULAR_BONUS_CHEST : public IStoneSelector {
       std::unordered_map<const StoneType*, bool, std::hash<const StoneType*>, std::equal_to<const StoneType*>,
                          foundation::memory::RecyclingAllocator<std::pair<const StoneType* const, bool>>>;
   explicit REGULAR_BONUS_CHEST(ReqStoneTypes reqStoneTypes) : _reqStoneTypes(std::move(reqStoneTypes)) {}
+  explicit REGULAR_BONUS_CHEST(const std::unordered_map<const StoneType*, bool>& reqStoneTypes)
+      : _reqStoneTypes(reqStoneTypes.begin(), reqStoneTypes.end()) {}
   // Reads the caller's kinds without a copy; they must outlive the selector.
   explicit REGULAR_BONUS_CHEST(const ReqStoneTypes* borrowed) : _borrowed(borrowed) {}
   bool check(GameCell* cell, GameStone* stone) override;

@@ -21,6 +21,8 @@ class REGULAR_CHEST : public IStoneSelector {
                          foundation::memory::RecyclingAllocator<std::pair<const StoneType* const, bool>>>;
   REGULAR_CHEST(ReqStoneTypes reqStoneTypes, bool allowMoving = false)
       : _reqStoneTypes(std::move(reqStoneTypes)), _allowMoving(allowMoving) {}
+  REGULAR_CHEST(const std::unordered_map<const StoneType*, bool>& reqStoneTypes, bool allowMoving = false)
+      : _reqStoneTypes(reqStoneTypes.begin(), reqStoneTypes.end()), _allowMoving(allowMoving) {}
   // Reads the caller's kinds without a copy; they must outlive the selector.
   REGULAR_CHEST(const ReqStoneTypes* borrowed, bool allowMoving) : _borrowed(borrowed), _allowMoving(allowMoving) {}
   bool check(GameCell* cell, GameStone* stone) override;
