@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "foundation/memory/Recycler.h"
+
 namespace foundation {
 
 namespace detail {
@@ -76,7 +78,7 @@ class Callback<R(A...)> {
   // returns.
   R operator()(A... args) const {
     auto keep = _fn;
-    return (*keep)(std::forward<A>(args)...);
+    return keep->call(std::forward<A>(args)...);
   }
   explicit operator bool() const { return _kind != Kind::Empty; }
 
@@ -97,9 +99,29 @@ class Callback<R(A...)> {
  private:
   enum class Kind : std::uint8_t { Empty, Member, Function, Lambda, Keyed };
 
+  // The callable and its count in one recycled block: callbacks are made at
+  // a high rate (listeners, tween ends), and a std::function in a shared
+  // block cost two allocations for any capture past its small size.
+  struct Fn {
+    virtual ~Fn() = default;
+    virtual R call(A... args) const = 0;
+  };
+  template <class F>
+  struct FnOf final : Fn {
+    explicit FnOf(F callable) : f(std::move(callable)) {}
+    R call(A... args) const override {
+      if constexpr (std::is_void_v<R>)
+        std::invoke(f, std::forward<A>(args)...);
+      else
+        return std::invoke(f, std::forward<A>(args)...);
+    }
+    // As a std::function, a callable that changes its captures may be called.
+    mutable F f;
+  };
+
   template <class F>
   void setFn(F&& f) {
-    _fn = std::make_shared<const std::function<R(A...)>>(std::forward<F>(f));
+    _fn = memory::makeRecycled<FnOf<std::decay_t<F>>>(std::forward<F>(f));
   }
 
   template <class P>
@@ -109,7 +131,7 @@ class Callback<R(A...)> {
   }
 
   // Shared, so that copying a Callback never copies its captures.
-  std::shared_ptr<const std::function<R(A...)>> _fn;
+  std::shared_ptr<const Fn> _fn;
   const void* _object = nullptr;
   std::array<std::uint64_t, 3> _key{};
   Kind _kind = Kind::Empty;

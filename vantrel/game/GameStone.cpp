@@ -179,6 +179,7 @@ struct GameStone::EmptyPlaces {
     s.isClone = false;
     freeList(s.flyEffects);
     freeList(s.listPrepareEffects);
+    if (s.conveurMove.capacity() != 0) PathItemPool::keepBeltList(s.conveurMove);
     freeList(s.conveurMove);
     s.flowerColors.reset();
     s.removedColorIndexes.reset();

@@ -50,6 +50,14 @@ void PathItemPool::appendItem(PathItemList& path, int pPosX, int pPosY, bool isV
 
 void PathItemPool::keepList(PathItemList& path) noexcept { StonePaths::give(path); }
 
+namespace {
+struct BeltPathTag;
+using BeltPaths = foundation::memory::SpareVectors<PathItemPool::PathItemPtr, BeltPathTag>;
+}  // namespace
+
+void PathItemPool::keepBeltList(PathItemList& path) noexcept { BeltPaths::give(path); }
+PathItemPool::PathItemList PathItemPool::takeBeltList() { return BeltPaths::take(); }
+
 void PathItemPool::releaseItem(PathItemPtr item) {
   if (!item) return;
   item->clean();

@@ -33,6 +33,10 @@ class PathItemPool {
   // A stone's path list given back when the stone goes (emptied: its items
   // are let go, not pooled), for the next new stone's first step.
   static void keepList(PathItemList& path) noexcept;
+  // The same for a stone's belt path (kept apart: belt paths are longer),
+  // and an empty kept one for the next belt move, or none.
+  static void keepBeltList(PathItemList& path) noexcept;
+  static PathItemList takeBeltList();
   static void releaseItem(PathItemPtr item);
   // Releases every item in list order; the list itself is left as it is.
   static void releasePathItems(const PathItemList* pathItems);

@@ -55,6 +55,7 @@ namespace {
 
 struct DropTargetsTag;
 using DropTargets = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, DropTargetsTag>;
+using DropCopies = foundation::memory::SpareVectors<ChestData::DropMap::value_type>;
 
 const std::string MARK_KEY = "mark";
 const std::string CHEST_SPAWNING_GHOST = "chestSpawningGhost";
@@ -135,7 +136,7 @@ void ChestController::update(Explosion& explosion) {
   const StonePtr& stone = explosion.stone();
   if (!stone || !updates(stone->stoneType())) return;
   if (stone->getLevel() < 1) {
-    auto action = std::make_shared<timeline::actions::ExplodeChestAction>(stone);
+    auto action = foundation::memory::makeRecycled<timeline::actions::ExplodeChestAction>(stone);
     if (oldMode()) _waitChestActions.push_back(action);
     _timeline->addAction(action, 0);
   } else {
@@ -146,11 +147,14 @@ void ChestController::update(Explosion& explosion) {
 std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& chest) {
   _reqStoneTypes.clear();
   if (_LCController) {
-    if (auto names = _LCController->getReqStoneTypes())
+    if (!_reqNames) _reqNames = std::make_shared<std::map<std::string, bool>>();
+    _reqNames->clear();
+    if (auto names = _LCController->getReqStoneTypes(_reqNames))
       for (const auto& [name, on] : *names) _reqStoneTypes[StoneType::getStoneType(name)] = on;
   }
-  selector::REGULAR_CHEST regularSelector(_reqStoneTypes, false);
-  selector::REGULAR_BONUS_CHEST bonusSelector(_reqStoneTypes);
+  // The selectors live for this call and read the kinds in place.
+  selector::REGULAR_CHEST regularSelector(&_reqStoneTypes, false);
+  selector::REGULAR_BONUS_CHEST bonusSelector(&_reqStoneTypes);
   selector::GHOST_CHEST ghostSelector;
   FieldTable* table = _field->table();
   const selector::Area* area = _field->activeArea().get();
@@ -244,7 +248,8 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
   int k = 0;
   // A copy: choosing targets may not change the drop, but the entries must
   // stay alive while their stones are placed.
-  const ChestData::DropMap drop = *chestData->drop;
+  ChestData::DropMap drop = DropCopies::take();
+  drop.assign(chestData->drop->begin(), chestData->drop->end());
   StoneList targets = DropTargets::take();
   for (const auto& [item, dropStone] : drop) {
     if (!dropStone) continue;
@@ -257,7 +262,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
       _usedStonesDict[target.get()] = true;
       StonePtr spawn;
       if (const CellColor* color = getDropColor(item->data)) {
-        spawn = std::make_shared<GameStone>(StoneType::EMPTY, target->posX(), target->posY());
+        spawn = foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, target->posX(), target->posY());
         spawn->spawnCellColor = color;
       } else {
         spawn = getSpawnStone(j == 0, dropStone, target, item->data, *item);
@@ -271,8 +276,8 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
         graphics::M3GameEvent event(CHEST_SPAWNING_GHOST);
         _ed->dispatchEvent(event);
       }
-      auto entry = std::make_shared<data::ChestExplostionData>(chest, spawn, cell->sharedFromThis<GameCell>(), k,
-                                                                total, item);
+      auto entry = foundation::memory::makeRecycled<data::ChestExplostionData>(
+          chest, spawn, cell->sharedFromThis<GameCell>(), k, total, item);
       entry->targetStone = target;
       _spawnedStones.push_back(std::move(entry));
     }
@@ -281,6 +286,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
     k += 1;
   }
   DropTargets::give(targets);
+  DropCopies::give(drop);
 
   const int m = std::min(chestData->minSpawn, sum);
   const int c = static_cast<int>(_spawnedStones.size());
@@ -296,7 +302,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
         onCell->lockFall = m > 0;
       }
     }
-    _timeline->addAction(std::make_shared<timeline::actions::ChestSpawnAction>(entry), PAUSE_SPAWN);
+    _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::ChestSpawnAction>(entry), PAUSE_SPAWN);
   }
   return explosion;
 }
@@ -330,7 +336,7 @@ ChestController::StonePtr ChestController::getSpawnStone(bool first, const Stone
   }
   if (type == StoneType::SWIRL && dropStone->effect() != StoneEffect::NONE)
     Cc::logch("SwirlError", std::string(dropStone->effect()->name()));
-  auto stone = std::make_shared<GameStone>(type, target->posX(), target->posY(), dropStone->effect());
+  auto stone = foundation::memory::makeRecycled<GameStone>(type, target->posX(), target->posY(), dropStone->effect());
   stone->mark = dropStone->mark;
   stone->setLevel(std::max(dropStone->getLevel(), 1));
   return stone;
@@ -374,10 +380,13 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
       // Only the first n are taken: the rest of the order is not needed.
       const int keep = std::min(n, static_cast<int>(_highPriority.size()));
       sortHighPriorityByUsed(keep);
-      StoneList taken;
+      // Into a kept list, swapped in: both lists keep their room.
+      StoneList& taken = _takenForDrop;
+      taken.clear();
       for (int i = 0; i < keep; ++i) taken.push_back(_highPriority[static_cast<std::size_t>(i)]);
       removeStonesFromLists(taken, _regularForThis, _bonusForThis, _forGhost);
-      _stonesForDrop = std::move(taken);
+      _stonesForDrop.swap(taken);
+      taken.clear();
     }
     for (std::size_t i = 0; static_cast<int>(_stonesForDrop.size()) < n && i < _regularForThis.size(); ++i)
       _stonesForDrop.push_back(_regularForThis[i]);
@@ -487,7 +496,7 @@ void ChestController::updateChestDrop(const StonePtr& chest) {
   ChestData* data = chest->chestData.get();
   if (!data) return;
   resetChest(chest);
-  data->drop = std::make_shared<ChestData::DropMap>();
+  data->drop = foundation::memory::makeRecycled<ChestData::DropMap>();
   const int roll = _random->nextInt(MAX_PERCENT);
   int sum = 0;
   for (const auto& item : data->items) {

@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/controllers/CycleEndMechanicBase.h"
+#include "vantrel/game/selector/REGULAR_CHEST.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/stonesComponents/ChestDataItem.h"
 #include "vantrel/misc/sort/GameStoneZSorter.h"
@@ -58,7 +62,7 @@ class ChestController : public CycleEndMechanicBase {
   using StonePtr = std::shared_ptr<GameStone>;
   using StoneList = std::vector<StonePtr>;
   using ItemPtr = std::shared_ptr<stonesComponents::ChestDataItem>;
-  using ReqStoneTypes = std::unordered_map<const StoneType*, bool>;
+  using ReqStoneTypes = selector::REGULAR_CHEST::ReqStoneTypes;
 
   static constexpr float PAUSE_EXPLODE = 0.6f;
   static constexpr float PAUSE_SPAWN = 0.4f;
@@ -142,13 +146,18 @@ class ChestController : public CycleEndMechanicBase {
   vantrel::FieldBuilderDO* _builderDO = nullptr;
   std::unordered_map<const GameStone*, int> _priorityStones;
   ReqStoneTypes _reqStoneTypes;
-  std::unordered_map<const GameStone*, bool> _usedStonesDict;
+  // The goals' stone names, refilled at every opening.
+  std::shared_ptr<std::map<std::string, bool>> _reqNames;
+  // Filled at every opening: its nodes are recycled.
+  std::unordered_map<const GameStone*, bool, std::hash<const GameStone*>, std::equal_to<const GameStone*>,
+                     foundation::memory::RecyclingAllocator<std::pair<const GameStone* const, bool>>>
+      _usedStonesDict;
   // Insertion-ordered: the pending chests.
   StoneList _waitedChests;
   std::vector<std::shared_ptr<data::ChestExplostionData>> _spawnedStones;
   std::vector<std::shared_ptr<timeline::actions::ExplodeChestAction>> _waitChestActions;
   StoneList _regular, _bonus, _forGhost;
-  StoneList _highPriority, _regularForThis, _bonusForThis, _stonesForDrop;
+  StoneList _highPriority, _regularForThis, _bonusForThis, _stonesForDrop, _takenForDrop;
   // Scratch of sortHighPriorityByUsed: each target's used mark and place.
   struct UsedPlace {
     bool used;

@@ -17,7 +17,7 @@ bool REGULAR_BONUS_CHEST::check(GameCell* cell, GameStone* stone) {
       e != StoneEffect::DIAGONAL && e != StoneEffect::SQUARE)
     return false;
   if (stone->mark || (stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement())) return false;
-  if (_reqStoneTypes.find(own) != _reqStoneTypes.end()) return false;
+  if (excluded().find(own) != excluded().end()) return false;
   return !stone->lockCombination && !stone->isDelayedExplosion();
 }
 

@@ -14,7 +14,7 @@ bool REGULAR_CHEST::check(GameCell* cell, GameStone* stone) {
   const StoneType* own = stone->getStoneType();
   if (!own->regular || stone->effect() != StoneEffect::NONE || stone->mark) return false;
   if (stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement()) return false;
-  if (_reqStoneTypes.find(own) != _reqStoneTypes.end()) return false;
+  if (excluded().find(own) != excluded().end()) return false;
   if (_allowMoving && stone->isMoving) return true;
   return !stone->lockCombination;
 }

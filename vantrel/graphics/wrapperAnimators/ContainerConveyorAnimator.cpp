@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "display/tween/PropertyTable.h"
+#include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -21,9 +23,16 @@ namespace vantrel::graphics::wrapperAnimators {
 
 ContainerConveyorAnimator::ContainerConveyorAnimator(std::shared_ptr<Conveyor> conveyor,
                                                      std::shared_ptr<ConveyorAnimator::LockedViews> clonedViews)
-    : _clonedViews(clonedViews ? std::move(clonedViews) : std::make_shared<ConveyorAnimator::LockedViews>()),
-      _conveyor(std::move(conveyor)) {}
-ContainerConveyorAnimator::~ContainerConveyorAnimator() = default;
+    : _clonedViews(clonedViews ? std::move(clonedViews)
+                               : foundation::memory::makeRecycled<ConveyorAnimator::LockedViews>()),
+      _conveyor(std::move(conveyor)),
+      _animators(foundation::memory::SpareVectors<std::shared_ptr<ConveyorAnimator>>::take()),
+      _stonesToUpdate(foundation::memory::SpareVectors<std::shared_ptr<game::GameStone>>::take()) {}
+
+ContainerConveyorAnimator::~ContainerConveyorAnimator() {
+  foundation::memory::SpareVectors<std::shared_ptr<ConveyorAnimator>>::give(_animators);
+  foundation::memory::SpareVectors<std::shared_ptr<game::GameStone>>::give(_stonesToUpdate);
+}
 
 double ContainerConveyorAnimator::getTotalTime(const Conveyor& conveyor) {
   const auto& cells = conveyor.union_();
@@ -39,7 +48,9 @@ void ContainerConveyorAnimator::initialise() {
   if (!_conveyor || !field) return;
   const std::vector<layers::BaseCellLayer*> none;
   const std::vector<layers::BaseCellLayer*>& layers = fieldWrapper ? fieldWrapper->conveyorLayers() : none;
-  std::vector<std::pair<game::GameCell*, game::GameCell*>> drops;
+  // One list per thread: the drop layer reads it only during the call.
+  thread_local std::vector<std::pair<game::GameCell*, game::GameCell*>> drops;
+  drops.clear();
   for (game::GameCell* cell : _conveyor->union_()) {
     if (!cell || !cell->getStone()) continue;
     const std::shared_ptr<game::GameStone> stone = cell->getStone();
@@ -50,8 +61,8 @@ void ContainerConveyorAnimator::initialise() {
     // The view that starts on the old cell ends on the new one.
     if (cellsLayer && newCell)
       if (gfx::Cell* view = cellsLayer->getCell(first.posX, first.posY)) cellsLayer->setCellColor(view, newCell);
-    auto animator = std::make_shared<ConveyorAnimator>(_conveyor.get(), stone.get(), newCell, stoneLayer, cellsLayer,
-                                                       specialDropLayer, layers, _clonedViews);
+    auto animator = foundation::memory::makeRecycled<ConveyorAnimator>(
+        _conveyor.get(), stone.get(), newCell, stoneLayer, cellsLayer, specialDropLayer, layers, _clonedViews);
     // The belt moves the stone view now: nothing else puts it on its cell
     // meanwhile.
     if (StoneWrapper* wrapper = animator->wrapper())
@@ -61,6 +72,7 @@ void ContainerConveyorAnimator::initialise() {
     if (oldCell && newCell) drops.emplace_back(oldCell, newCell);
   }
   if (specialDropLayer && _conveyor->data() && _conveyor->data()->moveDrop) specialDropLayer->swapCells(drops);
+  drops.clear();
 }
 
 void ContainerConveyorAnimator::progress(double value) {

@@ -1,5 +1,7 @@
 #include "vantrel/graphics/wrapperAnimators/ConveyorAnimator.h"
 
+#include <string>
+
 #include "display/display/BaseLayer.h"
 #include "display/events/Event.h"
 #include "display/display/DisplayObjectContainer.h"
@@ -29,7 +31,7 @@ ConveyorAnimator::ConveyorAnimator(const Conveyor* conveyor, game::GameStone* st
                                    layers::SpecialDropLayer* specialDropLayer,
                                    const std::vector<layers::BaseCellLayer*>& layers,
                                    std::shared_ptr<LockedViews> lockedViews)
-    : _lockedViews(lockedViews ? std::move(lockedViews) : std::make_shared<LockedViews>()),
+    : _lockedViews(lockedViews ? std::move(lockedViews) : foundation::memory::makeRecycled<LockedViews>()),
       _conveyor(conveyor),
       _cellsLayer(cellsLayer),
       _onPutToPool(this, &ConveyorAnimator::putToPoolViewHandler) {
@@ -38,7 +40,9 @@ ConveyorAnimator::ConveyorAnimator(const Conveyor* conveyor, game::GameStone* st
     _onBoard = true;
   }
   _layerTeleport[BOTTOM] = cellsLayer;
-  _layerTeleport[MIDDLE] = stoneLayer ? stoneLayer->getDefaultLayer(layers::StoneLayer::BLOCKER_AMBER) : nullptr;
+  // The layer's name is made once: it is past a short string's size.
+  static const std::string amber(layers::StoneLayer::BLOCKER_AMBER);
+  _layerTeleport[MIDDLE] = stoneLayer ? stoneLayer->getDefaultLayer(amber) : nullptr;
   _layerTeleport[TOP] = specialDropLayer ? specialDropLayer->layerForSmallViews.get() : nullptr;
   if (!stone || stone->conveurMove.empty() || !stone->conveurMove.front()) return;
   const game::PathItem& first = *stone->conveurMove.front();
@@ -150,13 +154,14 @@ void ConveyorAnimator::createFakeCellTeleportView(game::PathItem* item) {
     view->x(static_cast<float>(v.dX + 64 * item->posX));
     view->y(static_cast<float>(v.dY + 64 * item->posY));
     const int key = layer->isLayerId();
-    auto target = _layerTeleport.find(key);
-    if (target == _layerTeleport.end() || !target->second) continue;
+    lumen::display::DisplayObjectContainer* target =
+        key >= 0 && key < static_cast<int>(_layerTeleport.size()) ? _layerTeleport[static_cast<std::size_t>(key)] : nullptr;
+    if (!target) continue;
     if (!_containersIn.count(key)) {
       auto in = std::make_shared<TeleportCellInContainer>(item);
       auto out = std::make_shared<TeleportCellOutContainer>(item, &_cellViews);
-      target->second->addChild(in);
-      target->second->addChild(out);
+      target->addChild(in);
+      target->addChild(out);
       _containersIn[key] = in;
       _containersOut[key] = out;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "display/events/EventDispatcher.h"
 #include "foundation/Object.h"
 #include "foundation/geom/Point.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/graphics/wrapperAnimators/ViewPoint.h"
 
 namespace vantrel::game {
@@ -40,7 +42,9 @@ class ConveyorAnimator : public foundation::Object {
   using PathList = std::vector<std::shared_ptr<game::PathItem>>;
   // Views already copied for a passage, by the belt that copied them; one
   // map for all belts of a move.
-  using LockedViews = std::map<lumen::display::DisplayObject*, const Conveyor*>;
+  using LockedViews =
+      std::map<lumen::display::DisplayObject*, const Conveyor*, std::less<lumen::display::DisplayObject*>,
+               foundation::memory::RecyclingAllocator<std::pair<lumen::display::DisplayObject* const, const Conveyor*>>>;
   static constexpr int BOTTOM = 0;
   static constexpr int MIDDLE = 1;
   static constexpr int TOP = 2;
@@ -78,17 +82,25 @@ class ConveyorAnimator : public foundation::Object {
   std::shared_ptr<LockedViews> _lockedViews;
   const Conveyor* _conveyor;
   layers::CellsLayer* _cellsLayer;
+  // One animator per belt cell per move: every list and node it holds is
+  // recycled, so a warm move makes none.
+  template <class T>
+  using List = std::vector<T, foundation::memory::RecyclingAllocator<T>>;
+  template <class T>
+  using ByLayer = std::map<int, T, std::less<int>, foundation::memory::RecyclingAllocator<std::pair<const int, T>>>;
+
   MovedViews _views;
-  std::vector<MovedView> _cellViews;
+  MovedViewList _cellViews;
   Segments _segments;
   StoneWrapper* _wrapper = nullptr;
   std::weak_ptr<lumen::display::DisplayObject> _wrapperRef;
   game::PathItem* _teleporting = nullptr;
-  std::map<int, std::shared_ptr<TeleportCellInContainer>> _containersIn;
-  std::map<int, std::shared_ptr<TeleportCellOutContainer>> _containersOut;
-  std::map<int, lumen::display::DisplayObjectContainer*> _layerTeleport;
+  ByLayer<std::shared_ptr<TeleportCellInContainer>> _containersIn;
+  ByLayer<std::shared_ptr<TeleportCellOutContainer>> _containersOut;
+  // The passage's containers' parents, by layer id (BOTTOM, MIDDLE, TOP).
+  std::array<lumen::display::DisplayObjectContainer*, 3> _layerTeleport{};
   // The effect views watched for going back to their pool.
-  std::vector<std::weak_ptr<lumen::display::DisplayObject>> _watched;
+  List<std::weak_ptr<lumen::display::DisplayObject>> _watched;
   lumen::events::EventListener _onPutToPool;
   // The level may end mid-move: its layers are reached only while they live.
   std::weak_ptr<foundation::Object> _board;

@@ -11,7 +11,7 @@ namespace vantrel::graphics::wrapperAnimators {
 // into a window that stays on the first board cell past the exit.
 class TeleportCellOutContainer : public TeleportCellContainerBase {
  public:
-  using CellViews = std::vector<MovedView>;
+  using CellViews = MovedViewList;
 
   TeleportCellOutContainer(game::PathItem* target, const CellViews* cellViews);
   ~TeleportCellOutContainer() override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/geom/Point.h"
+#include "foundation/memory/Recycler.h"
 
 namespace lumen::display {
 class DisplayObject;
@@ -44,7 +45,11 @@ struct MovedView {
   std::weak_ptr<lumen::display::DisplayObject> view;
   ViewPoint point;
 };
-using MovedViews = std::map<lumen::display::DisplayObject*, MovedView>;
+// Made for every carried cell of every move: the nodes are recycled.
+using MovedViews =
+    std::map<lumen::display::DisplayObject*, MovedView, std::less<lumen::display::DisplayObject*>,
+             foundation::memory::RecyclingAllocator<std::pair<lumen::display::DisplayObject* const, MovedView>>>;
+using MovedViewList = std::vector<MovedView, foundation::memory::RecyclingAllocator<MovedView>>;
 
 // The straight legs of a move along path items: per leg its start's offset
 // from the path's first cell centre and its vector, in board units. Steps
@@ -52,10 +57,14 @@ using MovedViews = std::map<lumen::display::DisplayObject*, MovedView>;
 // with `redirectPortals` a step into a portal item becomes the leg from the
 // portal's exit cell to the item after it (entering costs nothing), and the
 // leg's index is noted with its portal item.
+// Built for every carried cell of every move: its lists are recycled.
 struct Segments {
-  std::vector<foundation::geom::Point> points;
-  std::vector<foundation::geom::Point> resolutions;
-  std::map<std::size_t, game::PathItem*> portals;
+  using PointList = std::vector<foundation::geom::Point, foundation::memory::RecyclingAllocator<foundation::geom::Point>>;
+  PointList points;
+  PointList resolutions;
+  std::map<std::size_t, game::PathItem*, std::less<std::size_t>,
+           foundation::memory::RecyclingAllocator<std::pair<const std::size_t, game::PathItem*>>>
+      portals;
 
   void build(const std::vector<std::shared_ptr<game::PathItem>>& path, bool redirectPortals);
   std::size_t size() const { return resolutions.size(); }

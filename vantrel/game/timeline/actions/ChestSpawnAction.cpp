@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/ChestSpawnAction.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/data/ChestExplostionData.h"
@@ -19,9 +20,9 @@ void ChestSpawnAction::added() { _targetStone = _data->targetCell->getStone(); }
 void ChestSpawnAction::execute() {
   // Files the view and the spawn's end, and writes nowhere.
   NamedPlacesRun run(factory->fallController);
-  auto view = std::make_shared<view::ChestSpawnViewAction>(_data);
+  auto view = foundation::memory::makeRecycled<view::ChestSpawnViewAction>(_data);
   factory->timeline->addAction(view, 0);
-  factory->timeline->addAction(std::make_shared<ChestSpawnEndAction>(_data, _targetStone), view->getDuration());
+  factory->timeline->addAction(foundation::memory::makeRecycled<ChestSpawnEndAction>(_data, _targetStone), view->getDuration());
 }
 
 }  // namespace vantrel::game::timeline::actions

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/Cc.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/FieldTable.h"
@@ -50,12 +51,12 @@ void ChestSpawnEndAction::execute() {
   }
   if (color && onCell) {
     run.touched(onCell->posX(), onCell->posY());
-    auto explosion = std::make_shared<Explosion>(onCell);
+    auto explosion = foundation::memory::makeRecycled<Explosion>(onCell);
     explosion->cellColor = color;
     if (factory->colorController) factory->colorController->update(*explosion);
     const bool bossLevel = (factory->bossFightController && factory->bossFightController->isBossLevel()) ||
                            (factory->bossAIController && factory->bossAIController->isBossLevel());
-    if (bossLevel) factory->timeline->addAction(std::make_shared<BossDamageAction>(explosion), 0);
+    if (bossLevel) factory->timeline->addAction(foundation::memory::makeRecycled<BossDamageAction>(explosion), 0);
   }
 
   const std::shared_ptr<GameStone>& spawned = data.spawedStone;
@@ -79,17 +80,19 @@ void ChestSpawnEndAction::execute() {
     factory->generator->increaseAvailableCounters(spawned.get());
     factory->field->manualStoneInsert(replaced->posX(), replaced->posY(), spawned);
     factory->field->updateMechanics(*spawned, data.chest->chestData && data.chest->chestData->flowerRandom);
-    factory->timeline->addAction(std::make_shared<view::ChestSpawnEndViewAction>(spawned, replaced), 0);
-    factory->timeline->addAction(std::make_shared<UnlockStonesAction>(UnlockStonesAction::StoneList{spawned}), 0.2f);
+    factory->timeline->addAction(foundation::memory::makeRecycled<view::ChestSpawnEndViewAction>(spawned, replaced), 0);
+    UnlockStonesAction::StoneList unlocked = UnlockStonesAction::spareList();
+    unlocked.push_back(spawned);
+    factory->timeline->addAction(foundation::memory::makeRecycled<UnlockStonesAction>(std::move(unlocked)), 0.2f);
   }
   factory->timeline->explodeActionsExecuted += 1;
 }
 
 std::shared_ptr<GameStone> ChestSpawnEndAction::checkAndUpdateTargetStone(const std::shared_ptr<GameStone>& stone) {
   GameCell& target = *_data->targetCell;
-  const auto& goals = factory->chestController ? factory->chestController->reqStoneTypes()
-                                               : controllers::ChestController::ReqStoneTypes();
-  selector::REGULAR_CHEST accepts(goals, true);
+  const controllers::ChestController::ReqStoneTypes none;
+  const auto& goals = factory->chestController ? factory->chestController->reqStoneTypes() : none;
+  selector::REGULAR_CHEST accepts(&goals, true);
   if (stone && (stone == _startTargetStone || stone->stoneType() == StoneType::EMPTY ||
                 accepts.check(&target, stone.get())))
     return stone;

@@ -1,5 +1,7 @@
 #include "vantrel/game/timeline/actions/ConveyorMoveAction.h"
 
+#include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -13,18 +15,26 @@
 
 namespace vantrel::game::timeline::actions {
 
-ConveyorMoveAction::ConveyorMoveAction(List moved) : _moved(std::move(moved)) {}
-ConveyorMoveAction::~ConveyorMoveAction() = default;
+using foundation::memory::makeRecycled;
 
-void ConveyorMoveAction::added() { factory->timeline->addAction(std::make_shared<FallStonesSetLockAction>(true), 0); }
+// Made at every belt move: the list comes from spares and goes back there,
+// and the actions it files are recycled.
+ConveyorMoveAction::ConveyorMoveAction(const List& moved)
+    : _moved(foundation::memory::SpareVectors<List::value_type>::take()) {
+  _moved.assign(moved.begin(), moved.end());
+}
+
+ConveyorMoveAction::~ConveyorMoveAction() { foundation::memory::SpareVectors<List::value_type>::give(_moved); }
+
+void ConveyorMoveAction::added() { factory->timeline->addAction(makeRecycled<FallStonesSetLockAction>(true), 0); }
 
 void ConveyorMoveAction::execute() {
   GameTimeline& timeline = *factory->timeline;
-  auto view = std::make_shared<view::ConveyorMoveViewAction>(_moved);
+  auto view = makeRecycled<view::ConveyorMoveViewAction>(_moved);
   const float d = view->getDuration();
   timeline.addAction(view, 0);
-  timeline.addAction(std::make_shared<ResetFallDirectionsCacheAction>(), d);
-  timeline.addAction(std::make_shared<FallStonesSetLockAction>(false), d);
+  timeline.addAction(makeRecycled<ResetFallDirectionsCacheAction>(), d);
+  timeline.addAction(makeRecycled<FallStonesSetLockAction>(false), d);
   releasePathItemsUnitTest();
 }
 

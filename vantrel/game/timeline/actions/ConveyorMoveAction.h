@@ -16,7 +16,7 @@ class ConveyorMoveAction : public BaseAction {
  public:
   using List = std::vector<std::shared_ptr<core::controllers::conveyor::Conveyor>>;
 
-  explicit ConveyorMoveAction(List moved);
+  explicit ConveyorMoveAction(const List& moved);
   ~ConveyorMoveAction() override;
 
   void added() override;

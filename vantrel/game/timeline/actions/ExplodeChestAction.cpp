@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/ExplodeChestAction.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/controllers/ChestController.h"
@@ -22,7 +23,7 @@ void ExplodeChestAction::added() {
   if (factory->fallController) factory->fallController->placeTouched(_chest->posX(), _chest->posY());
   _chest->lockExplode = true;
   _chest->lockCombination = true;
-  factory->timeline->addAction(std::make_shared<view::ChestGlowViewAction>(_chest), 0);
+  factory->timeline->addAction(foundation::memory::makeRecycled<view::ChestGlowViewAction>(_chest), 0);
 }
 
 void ExplodeChestAction::execute() {
@@ -30,7 +31,7 @@ void ExplodeChestAction::execute() {
   NamedPlacesRun run(factory->fallController);
   // The old mechanics mode opens chests at the cycle end.
   if (factory->chestController && factory->chestController->oldMode()) return;
-  factory->timeline->addAction(std::make_shared<TryExplodeChestAction>(_chest), 0);
+  factory->timeline->addAction(foundation::memory::makeRecycled<TryExplodeChestAction>(_chest), 0);
 }
 
 }  // namespace vantrel::game::timeline::actions

@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/SuccesExplodeChestAction.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/ChestController.h"
@@ -25,8 +26,8 @@ void SuccesExplodeChestAction::execute() {
   chest.lockCombination = false;
   if (chest.chestData && chest.chestData->remove()) chest.chestData->destroyed = true;
   if (chest.isDestroyed() && !chest.isIndestructible() && chest.getLevel() < 1)
-    factory->timeline->addAction(std::make_shared<UnlockFallAction>(_stone), chest.stoneType()->unlockFallDelay);
-  factory->timeline->addAction(std::make_shared<view::ExplodeStoneViewAction>(_stone), 0);
+    factory->timeline->addAction(foundation::memory::makeRecycled<UnlockFallAction>(_stone), chest.stoneType()->unlockFallDelay);
+  factory->timeline->addAction(foundation::memory::makeRecycled<view::ExplodeStoneViewAction>(_stone), 0);
 }
 
 }  // namespace vantrel::game::timeline::actions

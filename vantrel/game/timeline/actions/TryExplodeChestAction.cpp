@@ -3,6 +3,8 @@
 #include <string>
 
 #include "foundation/Cc.h"
+#include "foundation/ILogSink.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -16,6 +18,13 @@
 #include "vantrel/game/timeline/actions/SuccesExplodeChestAction.h"
 
 namespace vantrel::game::timeline::actions {
+
+namespace {
+void successLine(std::string& out, const int* values) {
+  out = std::string("Succes TryExplodeChestAction cycleStarted:") + (values[0] != 0 ? "true" : "false") +
+        ", levelStatus:" + std::to_string(values[1]);
+}
+}  // namespace
 
 TryExplodeChestAction::TryExplodeChestAction(std::shared_ptr<GameStone> chest) : _chest(std::move(chest)) {}
 TryExplodeChestAction::~TryExplodeChestAction() = default;
@@ -87,13 +96,13 @@ void TryExplodeChestAction::execute() {
     timeline.addAction(sharedFromThis<TryExplodeChestAction>(), RETRY_DELAY);
     return;
   }
-  Cc::log(std::string("Succes TryExplodeChestAction cycleStarted:") + (timeline.cycleStarted() ? "true" : "false") +
-          ", levelStatus:" + std::to_string(status()));
+  // The memory log writes the line only when it is read.
+  Cc::logDeferred(foundation::DeferredLine{&successLine, {timeline.cycleStarted() ? 1 : 0, status(), 0, 0}});
   if (!timeline.cycleStarted()) {
     run.unnamed();
     timeline.startCycle(5);
   }
-  timeline.addAction(std::make_shared<SuccesExplodeChestAction>(_chest), controllers::ChestController::PAUSE_EXPLODE);
+  timeline.addAction(foundation::memory::makeRecycled<SuccesExplodeChestAction>(_chest), controllers::ChestController::PAUSE_EXPLODE);
 }
 
 }  // namespace vantrel::game::timeline::actions

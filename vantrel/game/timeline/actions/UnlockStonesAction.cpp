@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/UnlockStonesAction.h"
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/actions/NamedPlacesRun.h"
@@ -7,7 +8,13 @@
 namespace vantrel::game::timeline::actions {
 
 UnlockStonesAction::UnlockStonesAction(StoneList stones) : _stones(std::move(stones)) {}
-UnlockStonesAction::~UnlockStonesAction() = default;
+UnlockStonesAction::~UnlockStonesAction() {
+  foundation::memory::SpareVectors<StoneList::value_type, UnlockStonesAction>::give(_stones);
+}
+
+UnlockStonesAction::StoneList UnlockStonesAction::spareList() {
+  return foundation::memory::SpareVectors<StoneList::value_type, UnlockStonesAction>::take();
+}
 
 void UnlockStonesAction::execute() {
   // Its stones are all it writes.

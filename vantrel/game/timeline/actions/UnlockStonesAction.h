@@ -16,6 +16,8 @@ class UnlockStonesAction : public BaseAction {
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
 
   explicit UnlockStonesAction(StoneList stones);
+  // A list for a new action, from the spares its actions give back.
+  static StoneList spareList();
   ~UnlockStonesAction() override;
 
   void execute() override;

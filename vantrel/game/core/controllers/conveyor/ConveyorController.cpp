@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/Cc.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -223,7 +224,7 @@ void ConveyorController::update(Explosion& explosion) {
   activity->updateExplosion(&explosion);
   if (!_executeCycleEnd && (activity->isAnyActivated() || trigger->isAnyActivated())) {
     _executeCycleEnd = true;
-    if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::view::DeactivateFieldAction>(CONVEYOR), 0);
+    if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::DeactivateFieldAction>(CONVEYOR), 0);
   }
 }
 
@@ -237,7 +238,7 @@ void ConveyorController::executeCycleStartMechanic() {
     }
   }
   if (_executeCycleEnd && oneInActiveArea() && _gameTimeline)
-    _gameTimeline->addAction(std::make_shared<timeline::actions::view::DeactivateFieldAction>(CONVEYOR), 0);
+    _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::DeactivateFieldAction>(CONVEYOR), 0);
 }
 
 void ConveyorController::cameraWasChanged() {
@@ -296,7 +297,7 @@ std::string ConveyorController::internalExecuteCycleEndMechanic() {
     _moved.push_back(conveyor);
     for (GameCell* cell : cells) {
       const std::shared_ptr<GameStone>& stone = cell->getStone();
-      stone->conveurMove = getMovePath(*conveyor, cell->posX(), cell->posY());
+      fillMovePath(*conveyor, cell->posX(), cell->posY(), stone->conveurMove);
       conveyor->addStone(stone);
       conveyor->addCloneCell(createCloneCell(*conveyor->data(), *cell));
       _executeCycleEnd = true;
@@ -315,12 +316,21 @@ std::string ConveyorController::internalExecuteCycleEndMechanic() {
 
 ConveyorController::PathList ConveyorController::getMovePath(Conveyor& conveyor, int x, int y) {
   PathList items;
+  fillMovePath(conveyor, x, y, items);
+  return items;
+}
+
+void ConveyorController::fillMovePath(Conveyor& conveyor, int x, int y, PathList& items) {
+  // The list a stone kept from its last belt move is refilled: its room
+  // stays; a stone without one takes a kept list.
+  items.clear();
+  if (items.capacity() == 0) items = PathItemPool::takeBeltList();
   const PositionList& path = conveyor.path();
   const std::size_t length = path.size();
   std::size_t start = length;
   for (std::size_t i = 0; i < length && start == length; ++i)
     if (path[i]->x == x && path[i]->y == y) start = i;
-  if (start == length) return items;
+  if (start == length) return;
   const int n = conveyor.data()->speed * stepsMove(conveyor);
   conveyor.steps = n;
   GameCell* previous = nullptr;
@@ -341,7 +351,6 @@ ConveyorController::PathList ConveyorController::getMovePath(Conveyor& conveyor,
     items.push_back(PathItemPool::getItem(p.x, p.y, true, false));
     previous = cell;
   }
-  return items;
 }
 
 void ConveyorController::moveStones() {
@@ -413,7 +422,8 @@ void ConveyorController::moveCellData(const stonesComponents::ConveyorData& data
 }
 
 std::shared_ptr<GameCell> ConveyorController::createCloneCell(const stonesComponents::ConveyorData& data, GameCell& cell) {
-  auto copy = std::make_shared<GameCell>(cell.posX(), cell.posY());
+  // One per belt cell per move, dropped when the belt has moved.
+  auto copy = foundation::memory::makeRecycled<GameCell>(cell.posX(), cell.posY());
   copy->isClone = true;
   moveCellData(data, cell, *copy);
   return copy;

@@ -83,6 +83,8 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
   virtual void update(Explosion& explosion);
   virtual void buildConveyor(GameCell* cell, const std::shared_ptr<stonesComponents::ConveyorData>& data);
   virtual PathList getMovePath(Conveyor& conveyor, int x, int y);
+  // getMovePath into a kept list (the stone's own), emptied first.
+  void fillMovePath(Conveyor& conveyor, int x, int y, PathList& items);
   virtual bool oneInActiveArea() const;
   virtual bool outActiveArea(const std::vector<GameCell*>& cells) const;
   // False when a cell holds a "lock" stone or no stone at all: an empty

@@ -6,6 +6,8 @@
 #include "display/tween/TweenTimeline.h"
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Linear.h"
+#include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/core/controllers/conveyor/Conveyor.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/FieldWrapper.h"
@@ -21,10 +23,18 @@ std::weak_ptr<foundation::Object> boardOf(ActionsFactory* factory) {
 }
 }  // namespace
 
-ConveyorMoveViewAction::ConveyorMoveViewAction(List moved)
-    : _moved(std::move(moved)),
-      _clonedViews(std::make_shared<graphics::wrapperAnimators::ConveyorAnimator::LockedViews>()) {}
-ConveyorMoveViewAction::~ConveyorMoveViewAction() = default;
+// Made at every belt move: its lists come from spares and go back there.
+ConveyorMoveViewAction::ConveyorMoveViewAction(const List& moved)
+    : _moved(foundation::memory::SpareVectors<List::value_type>::take()),
+      _clonedViews(foundation::memory::makeRecycled<graphics::wrapperAnimators::ConveyorAnimator::LockedViews>()),
+      _containers(foundation::memory::SpareVectors<std::shared_ptr<Animator>>::take()) {
+  _moved.assign(moved.begin(), moved.end());
+}
+
+ConveyorMoveViewAction::~ConveyorMoveViewAction() {
+  foundation::memory::SpareVectors<std::shared_ptr<Animator>>::give(_containers);
+  foundation::memory::SpareVectors<List::value_type>::give(_moved);
+}
 
 float ConveyorMoveViewAction::getDuration() const {
   double longest = 0;
@@ -43,7 +53,7 @@ void ConveyorMoveViewAction::execute() {
   for (const auto& conveyor : _moved) {
     if (!conveyor) continue;
     if (factory->conveyorLayer) factory->conveyorLayer->play(conveyor->union_(), conveyor->steps);
-    auto animator = std::make_shared<Animator>(conveyor, _clonedViews);
+    auto animator = foundation::memory::makeRecycled<Animator>(conveyor, _clonedViews);
     animator->fieldWrapper = factory->fieldWrapper;
     animator->specialDropLayer = factory->specialDropLayer;
     animator->stoneLayer = factory->stonesLayer;

@@ -22,7 +22,7 @@ class ConveyorMoveViewAction : public BaseActionView {
   using List = std::vector<std::shared_ptr<core::controllers::conveyor::Conveyor>>;
   using Animator = graphics::wrapperAnimators::ContainerConveyorAnimator;
 
-  explicit ConveyorMoveViewAction(List moved);
+  explicit ConveyorMoveViewAction(const List& moved);
   ~ConveyorMoveViewAction() override;
 
   float getDuration() const override;
