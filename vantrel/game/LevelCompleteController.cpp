@@ -136,16 +136,19 @@ int LevelCompleteController::getStatus() {
   LevelCounter& counter = *_levelCounter;
 
   GoalsJudged judged;
+#ifdef M3_STATUS_CHECK
+  const auto sameJudgement = [](const GoalsJudged& a, const GoalsJudged& b) {
+    return a.outOfMoves == b.outOfMoves && a.allPrimaryDone == b.allPrimaryDone && a.scoreWaiting == b.scoreWaiting &&
+           a.bossFight == b.bossFight && a.bossDone == b.bossDone && a.bossProgress == b.bossProgress &&
+           a.progress == b.progress && a.opponentGoal == b.opponentGoal;
+  };
+#endif
   if (const GoalsJudged* kept = keptJudgement(counter)) {
     judged = *kept;
 #ifdef M3_STATUS_CHECK
     const std::uint64_t changes = _completeChanges;
     const GoalsJudged plain = judgeGoals(counter, false);
-    if (changes != _completeChanges || plain.outOfMoves != judged.outOfMoves ||
-        plain.allPrimaryDone != judged.allPrimaryDone || plain.scoreWaiting != judged.scoreWaiting ||
-        plain.bossFight != judged.bossFight || plain.bossDone != judged.bossDone ||
-        plain.bossProgress != judged.bossProgress || plain.progress != judged.progress ||
-        plain.opponentGoal != judged.opponentGoal) {
+    if (changes != _completeChanges || !sameJudgement(plain, judged)) {
       std::fprintf(stderr, "the kept judgement of the goals differs from judging them again\n");
       std::abort();
     }
@@ -157,11 +160,7 @@ int LevelCompleteController::getStatus() {
     // The goals taken from their kept answers, against asking every goal.
     if (changes == _completeChanges && _goalsRemembered) {
       const GoalsJudged plain = judgeGoals(counter, false);
-      if (changes != _completeChanges || plain.outOfMoves != judged.outOfMoves ||
-          plain.allPrimaryDone != judged.allPrimaryDone || plain.scoreWaiting != judged.scoreWaiting ||
-          plain.bossFight != judged.bossFight || plain.bossDone != judged.bossDone ||
-          plain.bossProgress != judged.bossProgress || plain.progress != judged.progress ||
-          plain.opponentGoal != judged.opponentGoal) {
+      if (changes != _completeChanges || !sameJudgement(plain, judged)) {
         std::fprintf(stderr, "the goals' kept answers differ from judging them again\n");
         std::abort();
       }
