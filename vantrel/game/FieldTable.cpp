@@ -668,9 +668,17 @@ struct EntryParts {
 EntryParts partsOf(selector::ICellStoneSelector* entry) {
   if (!entry) return {nullptr, EntryParts::NONE, EntryParts::NONE, EntryParts::NONE};
   thread_local std::vector<EntryParts> known;
+  // The lists come in much the same order each time: the search starts
+  // after the last class found, so it mostly ends at its first look.
+  thread_local std::size_t next = 0;
   const std::type_info* type = &typeid(*entry);
-  for (const EntryParts& parts : known)
-    if (parts.type == type) return parts;
+  const std::size_t n = known.size();
+  for (std::size_t k = 0, at = next < n ? next : 0; k < n; ++k, at = at + 1 < n ? at + 1 : 0) {
+    if (known[at].type != type) continue;
+    next = at + 1;
+    return known[at];
+  }
+  next = n + 1;
   known.push_back({type, EntryParts::offsetOf<selector::IStoneSelector>(entry),
                    EntryParts::offsetOf<selector::IColumnSelector>(entry),
                    EntryParts::offsetOf<selector::cells::ICellSelector>(entry)});

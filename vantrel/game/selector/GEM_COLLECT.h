@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "vantrel/game/selector/IStoneGoalCheckers.h"
@@ -18,6 +20,10 @@ class GEM_COLLECT : public IStoneSelector {
 
  private:
   IStoneGoalCheckers* _cheskers;
+  // The goals' answer per kind id (0 not asked yet, 1 no, 2 yes): a list
+  // lives for one pick, over which no goal changes, and its walk asks the
+  // same few kinds for every stone on the board.
+  std::array<std::uint8_t, 64> _active{};
 };
 
 }  // namespace vantrel::game::selector
