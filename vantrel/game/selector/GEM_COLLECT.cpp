@@ -14,19 +14,20 @@ bool GEM_COLLECT::check(GameCell*, GameStone* stone) {
   const StoneType* type = stone->stoneType();
   if (type == StoneType::GHOST) return false;
   const int id = type->id();
-  if (id < 0 || static_cast<std::size_t>(id) >= _active.size()) return _cheskers->stoneActive(type->name());
-  std::uint8_t& known = _active[static_cast<std::size_t>(id)];
-  if (known == 0) {
-    known = _cheskers->stoneActive(type->name()) ? 2 : 1;
+  if (id < 0 || id >= 64) return _cheskers->stoneActive(type->name());
+  const std::uint64_t bit = std::uint64_t{1} << id;
+  if ((_asked & bit) == 0) {
+    _asked |= bit;
+    if (_cheskers->stoneActive(type->name())) _active |= bit;
   } else {
 #ifdef M3_GEM_GOAL_CHECK
-    if ((known == 2) != _cheskers->stoneActive(type->name())) {
+    if (((_active & bit) != 0) != _cheskers->stoneActive(type->name())) {
       std::fprintf(stderr, "a kept goal answer for %s differs from the goals'\n", std::string(type->name()).c_str());
       std::abort();
     }
 #endif
   }
-  return known == 2;
+  return (_active & bit) != 0;
 }
 
 }  // namespace vantrel::game::selector

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -20,10 +19,11 @@ class GEM_COLLECT : public IStoneSelector {
 
  private:
   IStoneGoalCheckers* _cheskers;
-  // The goals' answer per kind id (0 not asked yet, 1 no, 2 yes): a list
+  // The goals' answers by kind id, a bit each (asked, and yes): a list
   // lives for one pick, over which no goal changes, and its walk asks the
   // same few kinds for every stone on the board.
-  std::array<std::uint8_t, 64> _active{};
+  std::uint64_t _asked = 0;
+  std::uint64_t _active = 0;
 };
 
 }  // namespace vantrel::game::selector
