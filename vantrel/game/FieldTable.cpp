@@ -668,9 +668,17 @@ struct EntryParts {
 EntryParts partsOf(selector::ICellStoneSelector* entry) {
   if (!entry) return {nullptr, EntryParts::NONE, EntryParts::NONE, EntryParts::NONE};
   thread_local std::vector<EntryParts> known;
+  // The lists come in much the same order each time: the search starts
+  // after the last class found, so it mostly ends at its first look.
+  thread_local std::size_t next = 0;
   const std::type_info* type = &typeid(*entry);
-  for (const EntryParts& parts : known)
-    if (parts.type == type) return parts;
+  const std::size_t n = known.size();
+  for (std::size_t k = 0, at = next < n ? next : 0; k < n; ++k, at = at + 1 < n ? at + 1 : 0) {
+    if (known[at].type != type) continue;
+    next = at + 1;
+    return known[at];
+  }
+  next = n + 1;
   known.push_back({type, EntryParts::offsetOf<selector::IStoneSelector>(entry),
                    EntryParts::offsetOf<selector::IColumnSelector>(entry),
                    EntryParts::offsetOf<selector::cells::ICellSelector>(entry)});
@@ -714,6 +722,9 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   bool shownRead = false;
   std::uint64_t cellsShown = 0;
   bool cellsShownRead = false;
+  // Column records stand on few boards: whether any does, read once.
+  bool columnsShown = false;
+  bool columnsShownRead = false;
   for (std::size_t i = 0; i < selectors.size(); ++i) {
     selector::ICellStoneSelector* entry = selectors[i];
     const int priority = static_cast<int>(i);
@@ -749,7 +760,27 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
     } else {
       cells.clear();
       if (auto* columnSelector = EntryParts::at<selector::IColumnSelector>(entry, parts.column)) {
-        selectColumn(columnSelector, SelectType::ACTIVE_FIELD, _area.get(), cells);
+        const bool needsRecord = columnSelector->needsColumnRecord();
+        if (needsRecord && !columnsShownRead) {
+          columnsShown = false;
+          walkRange(*_cells, walkOf(SelectType::ACTIVE_FIELD, _area.get()), [&columnsShown](const GameCellPtr& cell) {
+            if (cell && cell->columnData) columnsShown = true;
+            return !columnsShown;
+          });
+          columnsShownRead = true;
+        }
+        if (!needsRecord || columnsShown) {
+          selectColumn(columnSelector, SelectType::ACTIVE_FIELD, _area.get(), cells);
+        } else {
+#ifdef M3_RANK_CHECK
+          CellList walked;
+          selectColumn(columnSelector, SelectType::ACTIVE_FIELD, _area.get(), walked);
+          if (!walked.empty()) {
+            std::fprintf(stderr, "a column selection left out by the records found %zu cells\n", walked.size());
+            std::abort();
+          }
+#endif
+        }
       } else {
         auto* cellSelector = EntryParts::at<selector::cells::ICellSelector>(entry, parts.cell);
         // Most cell selectors look for a layer the board lacks (ice of some

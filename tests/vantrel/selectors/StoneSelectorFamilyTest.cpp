@@ -635,6 +635,25 @@ TEST(StoneSelectorFamily, GemCollectKeepsTheTableOfItsSide) {
   EXPECT_FALSE(sel::GEM_COLLECT(&playerGoals, &opponentGoals).check(&cell, red.get()));
 }
 
+TEST(StoneSelectorFamily, GemCollectAnswersEachStoneByItsKindOverRepeatedChecks) {
+  GameCell a(0, 0), b(1, 0), c(2, 0);
+  auto red = put(a, StoneType::RED);
+  auto blue = put(b, StoneType::BLUE);
+  auto otherRed = put(c, StoneType::RED);
+  OpenGoals goals(std::string(StoneType::RED->name()));
+  sel::GEM_COLLECT selector(&goals, nullptr);
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_TRUE(selector.check(&a, red.get()));
+    EXPECT_FALSE(selector.check(&b, blue.get()));
+    EXPECT_TRUE(selector.check(&c, otherRed.get()));
+  }
+  // A stone that changed kind is answered for its new kind.
+  otherRed->stoneType(StoneType::BLUE);
+  EXPECT_FALSE(selector.check(&c, otherRed.get()));
+  blue->stoneType(StoneType::RED);
+  EXPECT_TRUE(selector.check(&b, blue.get()));
+}
+
 TEST(StoneSelectorFamily, OnlyCellSelectorsAnswerWithoutAStone) {
   GameCell cell(0, 0);
   cell.iceLevel = 1;

@@ -7,6 +7,7 @@
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/AMBER.h"
+#include "vantrel/game/selector/CHEST_STONE.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/CLIMB_STONE.h"
 #include "vantrel/game/selector/ENERGY_STONES.h"
@@ -243,6 +244,7 @@ TEST_F(PrioritySelector, SelectorsForAKindOrLayerPickWhatTheirCheckPicks) {
   const Case cases[] = {
       {"plate", std::make_shared<sel::PLATE>(), kind(StoneType::PLATE)},
       {"glass", std::make_shared<sel::GLASS>(), kind(StoneType::GLASS)},
+      {"chest", std::make_shared<sel::CHEST_STONE>(), kind(StoneType::CHEST)},
       {"fish", std::make_shared<sel::FISH>(), kind(StoneType::FISH)},
       {"empty net", std::make_shared<sel::NET>(), kind(StoneType::EMPTY_NET)},
       {"energy", std::make_shared<sel::ENERGY_STONES>(), kind(StoneType::GREEN, StoneEffect::ENERGY)},
@@ -264,6 +266,22 @@ TEST_F(PrioritySelector, SelectorsForAKindOrLayerPickWhatTheirCheckPicks) {
     EXPECT_EQ(picked, ranked(board->prioritySelector({&plain}, &any, 20))) << c.name;
     EXPECT_NE(picked, "") << c.name;
   }
+}
+
+TEST_F(PrioritySelector, AColumnSelectorNeedingRecordsPicksWhatItsCheckPicks) {
+  // Says it needs a column record: a board without one skips its walk.
+  struct RecordCells : ColumnCells {
+    using ColumnCells::ColumnCells;
+    bool needsColumnRecord() const override { return true; }
+  } recordCells(1);
+  ColumnCells plain(1);
+  EXPECT_TRUE(table->prioritySelector({&recordCells}, &any, 20).empty());
+  table->getCell(0, 2)->columnData = std::make_shared<ColumnData>();
+  table->getCell(2, 1)->columnData = table->getCell(0, 2)->columnData;
+  table->getCell(2, 2)->columnData = std::make_shared<ColumnData>();
+  const std::string picked = ranked(table->prioritySelector({&recordCells}, &any, 20));
+  EXPECT_EQ(picked, "0,2:0 2,2:0");
+  EXPECT_EQ(picked, ranked(table->prioritySelector({&plain}, &any, 20)));
 }
 
 TEST(FilterByRule, DropsWhatTheRuleRejectsAndStonesOffTheTable) {

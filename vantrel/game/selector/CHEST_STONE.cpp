@@ -10,4 +10,6 @@ bool CHEST_STONE::check(GameCell*, GameStone* stone) {
   return stone->getStoneType() == StoneType::CHEST;
 }
 
+std::uint64_t CHEST_STONE::neededTraits() const { return traits::kind(StoneType::CHEST->id()); }
+
 }  // namespace vantrel::game::selector

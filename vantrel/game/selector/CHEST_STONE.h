@@ -10,6 +10,7 @@ class CHEST_STONE : public IStoneSelector {
   int getMaximumCountToSelect() override { return 0; }
   // The kind alone: asked before the stone's liveness.
   bool ownFlagsOnly() const override { return true; }
+  std::uint64_t neededTraits() const override;
 };
 
 }  // namespace vantrel::game::selector

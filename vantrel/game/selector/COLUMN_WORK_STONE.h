@@ -8,6 +8,7 @@ class COLUMN_WORK_STONE : public IColumnSelector {
  public:
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximum() override { return 1; }
+  bool needsColumnRecord() const override { return true; }
 };
 
 }  // namespace vantrel::game::selector

@@ -11,4 +11,6 @@ bool FLOWER_STONES_BY_TYPE::check(GameCell*, GameStone* stone) {
   return _flowers->indexOfFlowerColor(_gameStone.get(), stone) >= 0;
 }
 
+std::uint64_t FLOWER_STONES_BY_TYPE::neededTraits() const { return traits::kind(StoneType::FLOWER->id()); }
+
 }  // namespace vantrel::game::selector

@@ -15,6 +15,7 @@ class FLOWER_STONES_BY_TYPE : public IStoneSelector {
       : _gameStone(std::move(gameStone)), _flowers(flowers) {}
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
+  std::uint64_t neededTraits() const override;
 
  private:
   std::shared_ptr<GameStone> _gameStone;

@@ -1,5 +1,9 @@
 #include "vantrel/game/selector/GEM_COLLECT.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 
@@ -8,7 +12,22 @@ namespace vantrel::game::selector {
 bool GEM_COLLECT::check(GameCell*, GameStone* stone) {
   if (!stone || !_cheskers || stone->lockExplode || stone->isIndestructible()) return false;
   const StoneType* type = stone->stoneType();
-  return type != StoneType::GHOST && _cheskers->stoneActive(type->name());
+  if (type == StoneType::GHOST) return false;
+  const int id = type->id();
+  if (id < 0 || id >= 64) return _cheskers->stoneActive(type->name());
+  const std::uint64_t bit = std::uint64_t{1} << id;
+  if ((_asked & bit) == 0) {
+    _asked |= bit;
+    if (_cheskers->stoneActive(type->name())) _active |= bit;
+  } else {
+#ifdef M3_GEM_GOAL_CHECK
+    if (((_active & bit) != 0) != _cheskers->stoneActive(type->name())) {
+      std::fprintf(stderr, "a kept goal answer for %s differs from the goals'\n", std::string(type->name()).c_str());
+      std::abort();
+    }
+#endif
+  }
+  return (_active & bit) != 0;
 }
 
 }  // namespace vantrel::game::selector

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "vantrel/game/selector/IStoneGoalCheckers.h"
@@ -18,6 +19,11 @@ class GEM_COLLECT : public IStoneSelector {
 
  private:
   IStoneGoalCheckers* _cheskers;
+  // The goals' answers by kind id, a bit each (asked, and yes): a list
+  // lives for one pick, over which no goal changes, and its walk asks the
+  // same few kinds for every stone on the board.
+  std::uint64_t _asked = 0;
+  std::uint64_t _active = 0;
 };
 
 }  // namespace vantrel::game::selector

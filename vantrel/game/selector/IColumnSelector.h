@@ -15,6 +15,9 @@ class IColumnSelector : public ICellStoneSelector {
   virtual bool check(GameCell* cell, GameStone* stone) = 0;
   // 0 for no limit; else at most that many cells of any one column record.
   virtual int getMaximum() = 0;
+  // True when the check accepts only cells that carry a column record: a
+  // board without any then gives nothing, with no walk.
+  virtual bool needsColumnRecord() const { return false; }
 };
 
 }  // namespace vantrel::game::selector
