@@ -123,7 +123,10 @@ void GoalPriorityUtils::addGoal(GameCell* cell, GameStone* stone) {
   for (std::size_t i = goalHash(cell) & mask;; i = (i + 1) & mask) {
     GoalSlot& slot = _goalSlots[i];
     if (slot.cell == nullptr || slot.cell == cell) {
-      if (slot.cell == nullptr) ++_goalCount;
+      if (slot.cell == nullptr) {
+        ++_goalCount;
+        _takenSlots.push_back(i);
+      }
       slot.cell = cell;
       slot.stone = stone;
       return;
@@ -133,7 +136,9 @@ void GoalPriorityUtils::addGoal(GameCell* cell, GameStone* stone) {
 
 void GoalPriorityUtils::updateGoal() {
   _cells.clear();
-  if (_goalCount != 0) std::fill(_goalSlots.begin(), _goalSlots.end(), GoalSlot{});
+  // Only the slots taken are cleared: the table is mostly free.
+  for (const std::size_t taken : _takenSlots) _goalSlots[taken] = GoalSlot{};
+  _takenSlots.clear();
   _goalCount = 0;
   _specialDrop.clear();
   if (_cloneField == nullptr || _cloneField->table() == nullptr) return;

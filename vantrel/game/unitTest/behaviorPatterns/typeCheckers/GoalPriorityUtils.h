@@ -118,6 +118,8 @@ class GoalPriorityUtils {
   std::vector<GoalSlot> _goalSlots;
   // Cells it holds; often none (the goals name no stone on the board).
   std::size_t _goalCount = 0;
+  // The slots they are in, to clear.
+  std::vector<std::size_t> _takenSlots;
   const GoalSlot* findGoal(const GameCell* cell) const;
   void addGoal(GameCell* cell, GameStone* stone);
   CellMarks _specialDrop;
