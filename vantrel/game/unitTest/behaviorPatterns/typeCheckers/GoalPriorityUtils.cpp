@@ -148,7 +148,11 @@ void GoalPriorityUtils::updateGoal() {
   _cloneField->table()->selectCells(nullptr, selector::SelectType::ACTIVE_FIELD, nullptr, _cells);
   std::size_t slots = 16;
   while (slots < 2 * _cells.size()) slots *= 2;
-  if (_goalSlots.size() < slots) _goalSlots.resize(slots);
+  if (_goalSlots.size() < slots) {
+    _goalSlots.resize(slots);
+    // At most half the slots are taken: one allocation, not one per doubling.
+    _takenSlots.reserve(slots / 2);
+  }
   // Often every goal is done or unchecked: no stone needs asking.
   const bool none = namesNoStone();
   // checkGoal's walk path, its tests made once for the whole board (this
