@@ -163,7 +163,7 @@ void GoalPriorityUtils::updateGoal() {
   const FieldTable* boardTable = direct && board != nullptr && _inlineGoals ? board->table() : nullptr;
   const auto serves = [&](GameStone* stone) {
     if (!direct) return checkGoal(stone);
-    if (boardTable != nullptr) return inlineServes(*boardTable, *stone);
+    if (boardTable != nullptr) return inlineServes(boardTable, *stone);
     return board != nullptr && liveGoalServes(*board, *stone);
   };
   for (GameCell* cell : _cells) {
@@ -334,11 +334,11 @@ inline bool GoalPriorityUtils::kindServes(const GameStone& stone) {
   return kindNamed(stone);
 }
 
-inline bool GoalPriorityUtils::inlineServes(const FieldTable& table, const GameStone& stone) {
+inline bool GoalPriorityUtils::inlineServes(const FieldTable* table, const GameStone& stone) {
   bool serves = !_kindGoals.empty() && kindServes(stone);
   if (!serves && (_iceGoal || !_goalColours.empty())) {
     // The checkers' own look-up: the table, inline (the field's forwards to it).
-    const GameCell* cell = table.getCell(stone.posX(), stone.posY());
+    const GameCell* cell = table->getCell(stone.posX(), stone.posY());
     serves = _iceGoal && cell != nullptr && cell->iceLevel > 0;
     for (std::size_t i = 0; !serves && i < _goalColours.size(); ++i)
       serves = requirements::checkers::CellColorChecker::cellServes(cell, _goalColours[i]);
@@ -348,7 +348,7 @@ inline bool GoalPriorityUtils::inlineServes(const FieldTable& table, const GameS
 
 bool GoalPriorityUtils::liveGoalServes(GameField& board, const GameStone& stone) {
   if (_inlineGoals) {
-    const bool serves = inlineServes(*board.table(), stone);
+    const bool serves = inlineServes(board.table(), stone);
 #ifdef M3_GOAL_PLAN_CHECK
     // Every live goal asked through its checker, in order.
     bool asked = false;

@@ -136,7 +136,7 @@ class GoalPriorityUtils {
   bool liveGoalServes(GameField& board, const GameStone& stone);
   // The same where every live goal is asked inline (_inlineGoals): the
   // tests are pure, so they are asked in the cheapest order.
-  bool inlineServes(const FieldTable& table, const GameStone& stone);
+  bool inlineServes(const FieldTable* table, const GameStone& stone);
   bool kindServes(const GameStone& stone);
   bool kindNamed(const GameStone& stone);
   bool stoneGoal(std::size_t index, GameStone& stone);
