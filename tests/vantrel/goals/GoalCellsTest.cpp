@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "vantrel/field/FieldFixture.h"
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/game/requirements/checkers/CellColorChecker.h"
+#include "vantrel/game/requirements/checkers/IceChecker.h"
+#include "vantrel/game/requirements/checkers/ScoreChecker.h"
+#include "vantrel/game/requirements/checkers/StoneChecker.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
 
 using namespace fieldtest;
@@ -49,4 +59,102 @@ TEST(GoalPriorityUtils, GoalCellsTakenAnswerForTheirStones) {
   // Taken afresh, the cell holds the newcomer.
   goals.updateGoal();
   EXPECT_TRUE(goals.checkStone(newcomer.get()));
+}
+
+namespace {
+
+using vantrel::game::LevelCompleteController;
+using vantrel::game::requirements::IRequirementChecker;
+using vantrel::game::requirements::LevelRequirement;
+namespace checkers = vantrel::game::requirements::checkers;
+
+// Goals judged by the real checkers, found by the goal's type ("stone",
+// "ice", "colour", "score"); the types listed in `done` are complete.
+class CheckedGoals : public LevelCompleteController {
+ public:
+  explicit CheckedGoals(GameField* board) : LevelCompleteController({}, board) {}
+  bool isRequirementComplete(LevelRequirement& goal) override { return done.count(goal.stone.value_or(goal.type)) > 0; }
+  IRequirementChecker* findChecker(std::string_view type) const override {
+    if (type == "stone") return &stone;
+    if (type == "ice") return &ice;
+    if (type == "colour") return &colour;
+    return type == "score" ? &score : nullptr;
+  }
+  mutable checkers::StoneChecker stone;
+  mutable checkers::IceChecker ice;
+  mutable checkers::CellColorChecker colour;
+  mutable checkers::ScoreChecker score;
+  std::set<std::string> done;
+};
+
+std::shared_ptr<LevelRequirement> goal(std::string type, std::optional<std::string> detail = {}) {
+  auto made = std::make_shared<LevelRequirement>();
+  made->type = std::move(type);
+  if (made->type == "stone") made->stone = detail;
+  if (made->type == "colour") made->subType = detail;
+  return made;
+}
+
+}  // namespace
+
+// The stone-kind, ice and colour goals a walk asks inline answer as their
+// checkers do, alone, together and beside a goal asked by its checker; a
+// goal done between walks stops serving (nothing is kept past a walk).
+TEST(GoalPriorityUtils, InlineGoalTestsAnswerAsTheCheckers) {
+  Level level;
+  level.draw({"RGBYR", "BBRGY", "YRGBR", "GRYBG"});
+  // Ice and colours on a few cells, a mirror cell among the coloured.
+  level.field->getCell(1, 0)->iceLevel = 1;
+  level.field->getCell(2, 2)->iceLevel = 2;
+  level.field->getCell(3, 1)->cellColor = CellColor::LIGHT;
+  level.field->getCell(0, 3)->cellColor = CellColor::DARKNESS;
+  level.field->getCell(4, 3)->mirror = true;
+  const std::string light(CellColor::LIGHT->nameColor());
+  const std::string red(StoneType::RED->name());
+  const std::string blue(StoneType::BLUE->name());
+  struct Case {
+    GoalPriorityUtils::RequirementList goals;
+    std::set<std::string> done;
+  };
+  const std::vector<Case> cases{
+      {{goal("stone", red)}, {}},
+      {{goal("stone", red), goal("stone", blue)}, {}},
+      {{goal("stone", red), goal("stone", blue)}, {red}},
+      {{goal("ice")}, {}},
+      {{goal("colour", light)}, {}},
+      {{goal("stone", blue), goal("ice"), goal("colour", light)}, {}},
+      {{goal("stone", red), goal("score")}, {}},
+      {{nullptr, goal("ice"), goal("stone", "nothing")}, {}},
+  };
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    const Case& c = cases[n];
+    CheckedGoals goals(level.field.get());
+    goals.done = c.done;
+    GoalPriorityUtils utils(level.field.get(), level.field.get(), &goals, nullptr, c.goals);
+    utils.updateGoal();
+    GoalPriorityUtils::Walk walk(utils);
+    for (int x = 0; x < 5; ++x)
+      for (int y = 0; y < 4; ++y) {
+        GameStone* stone = level.field->getStone(x, y).get();
+        bool expected = false;
+        for (const auto& g : c.goals)
+          if (g && goals.done.count(g->stone.value_or(g->type)) == 0)
+            expected = expected || goals.findChecker(g->type)->isStoneGoal(*g, *level.field, *stone, true);
+        // Twice: the second asks the kinds the walk has met.
+        EXPECT_EQ(utils.checkGoal(stone), expected) << "case " << n << " at " << x << "," << y;
+        EXPECT_EQ(utils.checkGoal(stone), expected) << "case " << n << " at " << x << "," << y;
+        EXPECT_EQ(utils.checkStone(stone), expected) << "case " << n << " at " << x << "," << y;
+      }
+  }
+
+  CheckedGoals goals(level.field.get());
+  GoalPriorityUtils utils(level.field.get(), level.field.get(), &goals, nullptr, {goal("stone", red)});
+  GameStone* redStone = level.field->getStone(0, 0).get();
+  {
+    GoalPriorityUtils::Walk walk(utils);
+    EXPECT_TRUE(utils.checkGoal(redStone));
+  }
+  goals.done = {red};
+  GoalPriorityUtils::Walk walk(utils);
+  EXPECT_FALSE(utils.checkGoal(redStone));
 }

@@ -23,26 +23,24 @@
 #include "vantrel/game/requirements/IRequirementChecker.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/requirements/checkers/CellColorChecker.h"
+#include "vantrel/game/requirements/checkers/IceChecker.h"
+#include "vantrel/game/requirements/checkers/StoneChecker.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/SelectType.h"
-#include "vantrel/game/selector/cells/ALL_REAL_CELLS.h"
 #include "vantrel/game/stonesComponents/DropData.h"
 
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
-
-namespace {
-
-selector::cells::ALL_REAL_CELLS& realCells() {
-  static selector::cells::ALL_REAL_CELLS all;
-  return all;
-}
-
-}  // namespace
 
 GoalPriorityUtils::Walk::Walk(GoalPriorityUtils& owner) : _owner(owner) {
   if (_owner._walks++ > 0 || _owner._completeController == nullptr) return;
   _owner._goalStates.clear();
   _owner._liveGoals.clear();
+  _owner._kindGoals.clear();
+  _owner._goalColours.clear();
+  _owner._iceGoal = false;
+  _owner._kindsKnown = 0;
+  _owner._kindsServing = 0;
+  bool inlined = true;
   for (const auto& requirement : _owner._requirements) {
     GoalState state;
     if (requirement) {
@@ -51,21 +49,34 @@ GoalPriorityUtils::Walk::Walk(GoalPriorityUtils& owner) : _owner(owner) {
       state.checker = _owner._completeController->findChecker(requirement->getType());
       state.complete = _owner.completeBy(*requirement, state.checker);
       if (!state.complete && state.checker != nullptr) {
-        _owner._liveGoals.push_back(_owner._goalStates.size());
-        if (typeid(*state.checker) == typeid(requirements::checkers::CellColorChecker)) {
-          state.byColour = true;
+        const std::size_t index = _owner._goalStates.size();
+        _owner._liveGoals.push_back(index);
+        const std::type_info& kind = typeid(*state.checker);
+        if (kind == typeid(requirements::checkers::CellColorChecker)) {
+          state.test = GoalTest::COLOUR;
           state.colour = requirements::checkers::CellColorChecker::goalColour(*requirement);
+          _owner._goalColours.push_back(state.colour);
+        } else if (kind == typeid(requirements::checkers::IceChecker)) {
+          state.test = GoalTest::ICE;
+          _owner._iceGoal = true;
+        } else if (kind == typeid(requirements::checkers::StoneChecker)) {
+          state.test = GoalTest::STONE_KIND;
+          _owner._kindGoals.push_back(index);
+        } else {
+          inlined = false;
         }
       }
     }
     _owner._goalStates.push_back(state);
   }
+  _owner._inlineGoals = inlined;
 }
 
 GoalPriorityUtils::Walk::~Walk() {
   if (--_owner._walks == 0) {
     _owner._goalStates.clear();
     _owner._liveGoals.clear();
+    _owner._inlineGoals = false;
   }
 }
 
@@ -112,7 +123,10 @@ void GoalPriorityUtils::addGoal(GameCell* cell, GameStone* stone) {
   for (std::size_t i = goalHash(cell) & mask;; i = (i + 1) & mask) {
     GoalSlot& slot = _goalSlots[i];
     if (slot.cell == nullptr || slot.cell == cell) {
-      if (slot.cell == nullptr) ++_goalCount;
+      if (slot.cell == nullptr) {
+        ++_goalCount;
+        _takenSlots.push_back(i);
+      }
       slot.cell = cell;
       slot.stone = stone;
       return;
@@ -122,15 +136,23 @@ void GoalPriorityUtils::addGoal(GameCell* cell, GameStone* stone) {
 
 void GoalPriorityUtils::updateGoal() {
   _cells.clear();
-  if (_goalCount != 0) std::fill(_goalSlots.begin(), _goalSlots.end(), GoalSlot{});
+  // Only the slots taken are cleared: the table is mostly free.
+  for (const std::size_t taken : _takenSlots) _goalSlots[taken] = GoalSlot{};
+  _takenSlots.clear();
   _goalCount = 0;
   _specialDrop.clear();
   if (_cloneField == nullptr || _cloneField->table() == nullptr) return;
   Walk walk(*this);
-  _cloneField->table()->selectCells(&realCells(), selector::SelectType::ACTIVE_FIELD, nullptr, _cells);
+  // The real cells; those without a stone are passed over below (the
+  // selector's own test, without its call per cell).
+  _cloneField->table()->selectCells(nullptr, selector::SelectType::ACTIVE_FIELD, nullptr, _cells);
   std::size_t slots = 16;
   while (slots < 2 * _cells.size()) slots *= 2;
-  if (_goalSlots.size() < slots) _goalSlots.resize(slots);
+  if (_goalSlots.size() < slots) {
+    _goalSlots.resize(slots);
+    // At most half the slots are taken: one allocation, not one per doubling.
+    _takenSlots.reserve(slots / 2);
+  }
   // Often every goal is done or unchecked: no stone needs asking.
   const bool none = namesNoStone();
   // checkGoal's walk path, its tests made once for the whole board (this
@@ -138,8 +160,10 @@ void GoalPriorityUtils::updateGoal() {
   GameField* board = _completeController != nullptr ? _completeController->field() : nullptr;
   const bool direct = !none && typeid(*this) == typeid(GoalPriorityUtils) && _completeController != nullptr &&
                       _goalStates.size() == _requirements.size();
+  const FieldTable* boardTable = direct && board != nullptr && _inlineGoals ? board->table() : nullptr;
   const auto serves = [&](GameStone* stone) {
     if (!direct) return checkGoal(stone);
+    if (boardTable != nullptr) return inlineServes(boardTable, *stone);
     return board != nullptr && liveGoalServes(*board, *stone);
   };
   for (GameCell* cell : _cells) {
@@ -285,10 +309,61 @@ bool GoalPriorityUtils::checkGoal(GameStone* stone) {
   return false;
 }
 
-bool GoalPriorityUtils::liveGoalServes(GameField& board, const GameStone& stone) const {
+bool GoalPriorityUtils::kindNamed(const GameStone& stone) {
+  const StoneType* type = stone.stoneType();
+  const auto named = [&] {
+    // StoneChecker::isStoneGoal's test.
+    for (const std::size_t i : _kindGoals)
+      if (type->name() == _requirements[i]->getStone()) return true;
+    return false;
+  };
+  const int id = type != nullptr ? type->id() : 0;
+  if (id < 1 || id > 63) return named();
+  const std::uint64_t bit = std::uint64_t{1} << id;
+  _kindsKnown |= bit;
+  if (!named()) return false;
+  _kindsServing |= bit;
+  return true;
+}
+
+inline bool GoalPriorityUtils::kindServes(const GameStone& stone) {
+  // The kinds are static, one per id (1 to COUNT): an id names one kind.
+  const StoneType* type = stone.stoneType();
+  const int id = type != nullptr ? type->id() : 0;
+  if (id >= 1 && id <= 63 && ((_kindsKnown >> id) & 1) != 0) return ((_kindsServing >> id) & 1) != 0;
+  return kindNamed(stone);
+}
+
+inline bool GoalPriorityUtils::inlineServes(const FieldTable* table, const GameStone& stone) {
+  bool serves = !_kindGoals.empty() && kindServes(stone);
+  if (!serves && (_iceGoal || !_goalColours.empty())) {
+    // The checkers' own look-up: the table, inline (the field's forwards to it).
+    const GameCell* cell = table->getCell(stone.posX(), stone.posY());
+    serves = _iceGoal && cell != nullptr && cell->iceLevel > 0;
+    for (std::size_t i = 0; !serves && i < _goalColours.size(); ++i)
+      serves = requirements::checkers::CellColorChecker::cellServes(cell, _goalColours[i]);
+  }
+  return serves;
+}
+
+bool GoalPriorityUtils::liveGoalServes(GameField& board, const GameStone& stone) {
+  if (_inlineGoals) {
+    const bool serves = inlineServes(board.table(), stone);
+#ifdef M3_GOAL_PLAN_CHECK
+    // Every live goal asked through its checker, in order.
+    bool asked = false;
+    for (const std::size_t i : _liveGoals)
+      asked = asked || _goalStates[i].checker->isStoneGoal(*_requirements[i], board, stone, true);
+    if (serves != asked) {
+      std::fprintf(stderr, "GoalPriorityUtils: the inline goal tests differ from the checkers'\n");
+      std::abort();
+    }
+#endif
+    return serves;
+  }
   for (const std::size_t i : _liveGoals) {
     const GoalState& state = _goalStates[i];
-    if (state.byColour) {
+    if (state.test == GoalTest::COLOUR) {
       // The checker's own look-up: the table, inline.
       const bool serves = requirements::checkers::CellColorChecker::cellServes(
           board.table()->getCell(stone.posX(), stone.posY()), state.colour);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,7 @@ class BonusCollector;
 class CellColor;
 class Combination;
 class Direction;
+class FieldTable;
 class GameCell;
 class GameField;
 class GameStone;
@@ -116,18 +118,27 @@ class GoalPriorityUtils {
   std::vector<GoalSlot> _goalSlots;
   // Cells it holds; often none (the goals name no stone on the board).
   std::size_t _goalCount = 0;
+  // The slots they are in, to clear.
+  std::vector<std::size_t> _takenSlots;
   const GoalSlot* findGoal(const GameCell* cell) const;
   void addGoal(GameCell* cell, GameStone* stone);
   CellMarks _specialDrop;
+  // How a live goal is asked: the checkers whose test is a field of the
+  // stone or of its cell are asked inline, the rest by their call.
+  enum class GoalTest : unsigned char { CHECKER, COLOUR, ICE, STONE_KIND };
   struct GoalState {
     requirements::IRequirementChecker* checker = nullptr;
     bool complete = false;
-    // A cell-colour goal, asked by its colour without the checker's call.
-    bool byColour = false;
+    GoalTest test = GoalTest::CHECKER;
     const CellColor* colour = nullptr;
   };
   // checkGoal's walk path: whether one of the live goals names the stone.
-  bool liveGoalServes(GameField& board, const GameStone& stone) const;
+  bool liveGoalServes(GameField& board, const GameStone& stone);
+  // The same where every live goal is asked inline (_inlineGoals): the
+  // tests are pure, so they are asked in the cheapest order.
+  bool inlineServes(const FieldTable* table, const GameStone& stone);
+  bool kindServes(const GameStone& stone);
+  bool kindNamed(const GameStone& stone);
   bool stoneGoal(std::size_t index, GameStone& stone);
   bool requirementComplete(std::size_t index);
   // The goal is done on the counter its side's progress is kept in.
@@ -139,6 +150,15 @@ class GoalPriorityUtils {
   // The walk's goals that can still name a stone (not complete, with a
   // checker), in order: most of a level's goals are done or have none.
   std::vector<std::size_t> _liveGoals;
+  // The walk's live goals, all asked inline: ice on the stone's cell, the
+  // stone kinds named (answers by kind id, filled as the walk meets the
+  // kinds) and the cell colours.
+  bool _inlineGoals = false;
+  bool _iceGoal = false;
+  std::vector<std::size_t> _kindGoals;
+  std::uint64_t _kindsKnown = 0;
+  std::uint64_t _kindsServing = 0;
+  std::vector<const CellColor*> _goalColours;
   int _walks = 0;
   LevelCounter* _counter = nullptr;
   std::shared_ptr<LevelCounter> _progress;
