@@ -184,6 +184,17 @@ std::vector<Colouring> colourings(BenchBoard& board, Fill fill, std::size_t coun
 constexpr std::size_t POOL = 4096;
 constexpr std::size_t COLD_BOARDS = 1024;
 
+// The board's stones in its selection order (x outer), as play selects
+// them before a search.
+const GameField::StoneList& inSelectionOrder(const std::vector<GameCell*>& cellAt, int boardSize,
+                                             GameField::StoneList& list) {
+  list.clear();
+  const auto size = static_cast<std::size_t>(boardSize);
+  for (std::size_t x = 0; x < size; ++x)
+    for (std::size_t y = 0; y < size; ++y) list.push_back(cellAt[x + y * size]->getStone());
+  return list;
+}
+
 // One board re-coloured from a pool: every cell keeps one stone per colour,
 // and the one in the cell is swapped for the wanted one.
 struct PooledBoard {
@@ -230,11 +241,7 @@ struct PooledBoard {
     compact.plain();
     // The board's stones in its selection order (x outer), selected afresh
     // as play selects them before a search.
-    list.clear();
-    const auto size = static_cast<std::size_t>(board.size);
-    for (std::size_t x = 0; x < size; ++x)
-      for (std::size_t y = 0; y < size; ++y) list.push_back(cellAt[x + y * size]->getStone());
-    return list;
+    return inSelectionOrder(cellAt, board.size, list);
   }
 
   BenchBoard board;
@@ -588,12 +595,11 @@ struct RewrittenBoard {
       slots[shown[cell]] = std::move(out);
       shown[cell] = static_cast<std::uint8_t>(want);
     }
-    list.clear();
-    if (!listed) return list;
-    const auto size = static_cast<std::size_t>(board.size);
-    for (std::size_t x = 0; x < size; ++x)
-      for (std::size_t y = 0; y < size; ++y) list.push_back(cellAt[x + y * size]->getStone());
-    return list;
+    if (!listed) {
+      list.clear();
+      return list;
+    }
+    return inSelectionOrder(cellAt, board.size, list);
   }
 
   BenchBoard board;
