@@ -24,6 +24,12 @@ TEST(GeneratorAllocation, AWarmFallAllocatesNothing) {
   level.balance->stones->weighted = true;
   StoneGenerator& generator = level.start();
   for (int i = 0; i < 3; ++i) generator.nextFallStone(3, 0, false, true);
+  // One untimed pass over the same moves first: the level counter builds its
+  // key index once, after enough look-ups, and that may fall on any of them.
+  for (int move = 0; move < 6; ++move) {
+    level.moves(move);
+    generator.nextFallStone(3, 0, false, true);
+  }
 
   for (int move = 0; move < 6; ++move) {
     level.moves(move);
