@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "foundation/Cc.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -30,6 +31,7 @@
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/camera/CameraController.h"
 #include "vantrel/game/camera/CameraItem.h"
+#include "vantrel/game/generators/MathRandomStone.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/BLOCKERS.h"
@@ -596,6 +598,8 @@ StoneGenerator::ItemRefs StoneGenerator::filterStonesByStoneEffect(const ItemRef
 
 StoneGeneratorItem* StoneGenerator::randomStoneType(const ItemRefs& candidates, std::optional<bool> tryMininumRule,
                                                     std::optional<int> posX, std::optional<int> posY) {
+  const std::size_t count = candidates.size();
+  if (!tryMininumRule.value_or(false) && count <= TRACED_SHUFFLE && _random) return tracedPick(candidates);
   _randomCopy.assign(candidates.begin(), candidates.end());
   if (tryMininumRule.value_or(false)) {
     if (StoneGeneratorItem* item = getItemWithUnresolvedMinimum(&_randomCopy, posX.value_or(0), posY.value_or(0)))
@@ -604,6 +608,46 @@ StoneGeneratorItem* StoneGenerator::randomStoneType(const ItemRefs& candidates, 
   ArrayUtils::shuffleArray(_randomCopy, _random);
   const int index = _random->nextStoneRandom(static_cast<int>(_randomCopy.size()));
   return _randomCopy.empty() ? nullptr : _randomCopy[static_cast<std::size_t>(index)];
+}
+
+StoneGeneratorItem* StoneGenerator::tracedPick(const ItemRefs& candidates) {
+  // The shuffle's draws and the pick's, in their order, but no shuffled copy:
+  // the picked place is traced back through the swaps to the candidate the
+  // shuffle would have left there. The level's own generator is drawn from
+  // without the dispatch (a derived one, as the tests use, keeps its calls).
+  if (_random != _plainRandomOf) {
+    _plainRandomOf = _random;
+    _plainRandom = typeid(*_random) == typeid(generators::RandomGenerator);
+  }
+  generators::MathRandomStone* game = _plainRandom ? _random->seedRandom.get() : nullptr;
+  generators::MathRandomStone* stones = _plainRandom ? _random->seedStonesRandom.get() : nullptr;
+  const std::size_t count = candidates.size();
+  std::size_t swapWith[TRACED_SHUFFLE];
+  for (std::size_t upper = count == 0 ? 0 : count - 1; upper >= 1; --upper) {
+    // As ArrayUtils::shuffleArray draws and rounds.
+    const double r = game ? game->drawDouble() : _random->nextDouble();
+    swapWith[upper] = static_cast<std::size_t>((static_cast<double>(upper) - 0) * r + 0 + 0.5);
+  }
+  const int max = static_cast<int>(count);
+  const int index = stones ? stones->drawInt(max) : _random->nextStoneRandom(max);
+  if (count == 0) return nullptr;
+  auto at = static_cast<std::size_t>(index);
+  // The swaps ran from the top down; undone from the bottom up.
+  for (std::size_t upper = 1; upper < count; ++upper) {
+    if (at == upper)
+      at = swapWith[upper];
+    else if (at == swapWith[upper])
+      at = upper;
+  }
+#ifdef M3_SPAWN_CHECK
+  ItemRefs shuffled(candidates);
+  for (std::size_t upper = count - 1; upper >= 1; --upper) std::swap(shuffled[upper], shuffled[swapWith[upper]]);
+  if (shuffled[static_cast<std::size_t>(index)] != candidates[at]) {
+    std::fprintf(stderr, "spawn: the traced pick %zu differs from the shuffled list's\n", at);
+    std::abort();
+  }
+#endif
+  return candidates[at];
 }
 
 StoneGeneratorItem* StoneGenerator::weightedRandomStoneType(const ItemRefs& candidates,

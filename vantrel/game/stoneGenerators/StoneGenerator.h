@@ -214,7 +214,14 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   // not stand in a ready match with.
   void dropKindsThatStandReady(Combination& combination);
 
+  // A plain pick (no minimum rule) among at most TRACED_SHUFFLE candidates.
+  static constexpr std::size_t TRACED_SHUFFLE = 32;
+  StoneGeneratorItem* tracedPick(const ItemRefs& candidates);
+
   ItemRefs _randomCopy;
+  // Whether _random is the plain generator, for the random it was asked of.
+  const generators::RandomGenerator* _plainRandomOf = nullptr;
+  bool _plainRandom = false;
   ItemRefs _minimumScratch;
   ItemRefs _filterScratch;
   std::unique_ptr<selector::IStoneSelector> _checkEmpty;
