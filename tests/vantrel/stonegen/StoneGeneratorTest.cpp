@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/MemoryLog.h"
+#include "foundation/misc/ArrayUtils.h"
 #include "vantrel/dataSourcesObjs/ParsedMinMaxOnCameraDataSource.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Direction.h"
@@ -136,6 +137,44 @@ TEST(StoneGenerator, UniformChoiceOverOneCandidateDrawsOnceFromTheStoneStreamOnl
   EXPECT_EQ(level.random->nextStoneRandom(1000000), reference.nextStoneRandom(1000000));
   EXPECT_EQ(level.random->nextInt(1000000), reference.nextInt(1000000));
   EXPECT_EQ(generator.randomStoneType({}), nullptr);
+}
+
+// The level's generator with its draws passed on: no dispatch can be left out.
+class DerivedRandom : public generators::RandomGenerator {
+ public:
+  double nextDouble() override { return RandomGenerator::nextDouble(); }
+  int nextStoneRandom(int max) override { return RandomGenerator::nextStoneRandom(max); }
+};
+
+TEST(StoneGenerator, UniformChoiceTakesTheShuffledCandidatesPickWithTheSameDraws) {
+  for (const bool derived : {false, true}) {
+    GenLevel level;
+    level.draw({"..."});
+    if (derived) {
+      level.random = std::make_shared<DerivedRandom>();
+      fieldtest::mapValue<generators::RandomGenerator>(*level.injector, level.random);
+    }
+    for (const EntryPtr& e : sixColours()) level.add(e);
+    StoneGenerator& generator = level.start(17);
+    level.random->initStonesSeed(23);
+    generators::RandomGenerator reference;
+    reference.initSeed(17);
+    reference.initStonesSeed(23);
+    for (int round = 0; round < 40; ++round) {
+      for (std::size_t count = 0; count <= 6; ++count) {
+        StoneGenerator::ItemRefs candidates;
+        for (std::size_t i = 0; i < count; ++i) candidates.push_back(level.item((i * 5 + round) % 6));
+        StoneGenerator::ItemRefs shuffled = candidates;
+        vantrel::misc::ArrayUtils::shuffleArray(shuffled, &reference);
+        const int index = reference.nextStoneRandom(static_cast<int>(count));
+        StoneGeneratorItem* expected = count == 0 ? nullptr : shuffled[static_cast<std::size_t>(index)];
+        EXPECT_EQ(generator.randomStoneType(candidates), expected) << derived << " " << round << " " << count;
+      }
+    }
+    // Both streams drawn alike.
+    EXPECT_EQ(level.random->nextInt(1000000), reference.nextInt(1000000)) << derived;
+    EXPECT_EQ(level.random->nextStoneRandom(1000000), reference.nextStoneRandom(1000000)) << derived;
+  }
 }
 
 TEST(StoneGenerator, FallingStonesPreferMinimumThenReadyPeriodsThenTheBalance) {

@@ -79,13 +79,27 @@ StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::getAvailableStoneTypesForSta
 StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::getAvailableStoneTypesForFall(bool allowRunes,
                                                                                   bool ignoreAllRestrictions, int x,
                                                                                   int y) {
-  _avaliableItemsCache.clear();
-  for (const ItemPtr& item : _stoneGeneratorItems) {
+  // Every spawn asks: the list is written in place (it holds at most every
+  // item), and the item chosen too often in a row is told once.
+  const std::size_t count = _stoneGeneratorItems.size();
+  _avaliableItemsCache.resize(count);
+  StoneGeneratorItem** out = _avaliableItemsCache.data();
+  std::size_t taken = 0;
+  const StoneGeneratorItem* barred =
+      count > 1 && _lastChosenStoneItemCounter >= STONE_ITEM_INAROW_LIMIT ? _lastChosenStoneItem : nullptr;
+  for (const ItemPtr& held : _stoneGeneratorItems) {
+    StoneGeneratorItem* item = held.get();
     if (ignoreAllRestrictions) {
-      _avaliableItemsCache.push_back(item.get());
+      out[taken++] = item;
       continue;
     }
-    if (!isNotTooOftenGenerated(item.get())) continue;
+#ifdef M3_SPAWN_CHECK
+    if ((item != barred) != isNotTooOftenGenerated(item)) {
+      std::fprintf(stderr, "spawn: the item barred in a row differs from the rule's\n");
+      std::abort();
+    }
+#endif
+    if (item == barred) continue;
 #ifdef M3_SPAWN_CHECK
     // The item compares its kept answer with its config's.
     const bool available = item->isAvailableForFall(allowRunes, x, y);
@@ -93,8 +107,9 @@ StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::getAvailableStoneTypesForFal
     const bool available =
         item->fallsFreely() ? allowRunes || !item->isRune() : item->isAvailableForFall(allowRunes, x, y);
 #endif
-    if (available) _avaliableItemsCache.push_back(item.get());
+    if (available) out[taken++] = item;
   }
+  _avaliableItemsCache.resize(taken);
   return _avaliableItemsCache;
 }
 
