@@ -97,8 +97,9 @@ void GeneratorContainer::dispose() {
 GeneratorContainer::StonePtr GeneratorContainer::nextFallStone(int x, int y) {
   // A board's container answers every fall through its own steps (a
   // container of other answers overrides this whole call): direct calls.
-  // The cell is looked up only for a list generator, the one reader.
-  GameCell* cell = _stoneListGenerator && _field ? _field->getCell(x, y) : nullptr;
+  // The cell is looked up only for a list generator holding a list, the one
+  // reader.
+  GameCell* cell = _stoneListGenerator && _stoneListGenerator->hasLists() && _field ? _field->getCell(x, y) : nullptr;
   if (StonePtr stone = GeneratorContainer::getListStone(cell)) return stone;
   if (StonePtr stone = GeneratorContainer::getBonusStone(x, y)) return stone;
   StonePtr stone = GeneratorContainer::getStone(x, y, true);

@@ -49,6 +49,8 @@ class StoneListGenerator final : public foundation::Object, public IStoneGenerat
   virtual int getPatternByStoneType(const StoneType* stoneType);
 
   bool hasList(GameCell* cell) const { return _list.count(cell) > 0; }
+  // Whether any cell has a list: most boards with the generator hold none.
+  bool hasLists() const { return !_list.empty(); }
 
  protected:
   // Level services, owned by the level's context.
