@@ -18,6 +18,11 @@ EventDispatcher::EventDispatcher(Object* target) : _target(target ? target : thi
 
 EventDispatcher::~EventDispatcher() = default;
 
+const EventDispatcher::Entry* EventDispatcher::sharedBit() {
+  static const Entry several;
+  return &several;
+}
+
 ListenerSorter& EventDispatcher::SORTER() {
   static ListenerSorter sorter;
   return sorter;
@@ -25,10 +30,15 @@ ListenerSorter& EventDispatcher::SORTER() {
 
 void EventDispatcher::addEventListener(const std::string& type, const EventListener& listener, bool useCapture,
                                        int priority, bool /*useWeakReference*/) {
-  if (!_eventMap) _eventMap = std::make_unique<std::unordered_map<std::string, SharedList>>();
+  if (!_eventMap) _eventMap = std::make_unique<Types>();
   const unsigned bit = typeBit(type);
   _typeBits[bit >> 6] |= std::uint64_t{1} << (bit & 63);
-  SharedList& shared = (*_eventMap)[type];
+  const auto [at, added] = _eventMap->map.try_emplace(type);
+  if (added) {
+    const Entry*& byBit = _eventMap->byBit[bit];
+    byBit = byBit == nullptr ? &*at : sharedBit();
+  }
+  SharedList& shared = at->second;
   if (shared)
     for (const auto& l : *shared)
       if (l->Is(listener, useCapture)) return;
@@ -68,21 +78,39 @@ bool EventDispatcher::dispatchEvent(Event& event) {
   const unsigned bit = typeBit(event.type());
   if ((_typeBits[bit >> 6] >> (bit & 63) & 1) == 0) {
 #ifdef M3_EVENT_FILTER_CHECK
-    if (_eventMap->find(event.type()) != _eventMap->end()) {
+    if (_eventMap->map.find(event.type()) != _eventMap->map.end()) {
       std::fprintf(stderr, "events: \"%s\" is listened to, its bit is clear\n", event.type().c_str());
       std::abort();
     }
 #endif
     return false;
   }
-  auto it = _eventMap->find(event.type());
-  if (it == _eventMap->end()) return false;
-  if (!it->second || it->second->empty()) return true;
+  // The type's entry: told by the one type listened to under its bit, else
+  // looked up.
+  const Entry* entry = _eventMap->byBit[bit];
+  if (entry == sharedBit()) {
+    auto it = _eventMap->map.find(event.type());
+    entry = it == _eventMap->map.end() ? nullptr : &*it;
+  } else if (entry != nullptr && entry->first != event.type()) {
+    entry = nullptr;
+  }
+#ifdef M3_EVENT_FILTER_CHECK
+  {
+    auto it = _eventMap->map.find(event.type());
+    if (entry != (it == _eventMap->map.end() ? nullptr : &*it)) {
+      std::fprintf(stderr, "events: \"%s\" is told apart by its bit otherwise than the registry\n",
+                   event.type().c_str());
+      std::abort();
+    }
+  }
+#endif
+  if (entry == nullptr) return false;
+  if (!entry->second || entry->second->empty()) return true;
   // The list as it is now: registrations made during the walk are not
   // called (they go to a new list), removed ones have their callback
   // cleared and are skipped. Held, not copied: a dispatch allocates nothing.
   const bool capturing = event.eventPhase() == EventPhase::CAPTURING_PHASE;
-  const SharedList walked = it->second;
+  const SharedList walked = entry->second;
   for (const auto& l : *walked) {
     if (!l->mListner) continue;
     if (l->mUseCapture != capturing) continue;
@@ -106,14 +134,14 @@ bool EventDispatcher::dispatchEvent(const std::shared_ptr<Event>& event) {
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
   if (!_eventMap) return false;
-  auto it = _eventMap->find(type);
-  return it != _eventMap->end() && it->second && !it->second->empty();
+  auto it = _eventMap->map.find(type);
+  return it != _eventMap->map.end() && it->second && !it->second->empty();
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const EventListener& listener, bool useCapture) {
   if (!_eventMap) return;
-  auto it = _eventMap->find(type);
-  if (it == _eventMap->end() || !it->second) return;
+  auto it = _eventMap->map.find(type);
+  if (it == _eventMap->map.end() || !it->second) return;
   const ListenerList& current = *it->second;
   for (std::size_t i = 0; i < current.size(); ++i) {
     if (current[i]->Is(listener, useCapture)) {
@@ -136,7 +164,7 @@ EventDispatcher::ListenerList& EventDispatcher::writable(SharedList& list) {
 std::string EventDispatcher::toString() const { return "[object " + className(); }
 
 bool EventDispatcher::willTrigger(const std::string& type) const {
-  return _eventMap && _eventMap->find(type) != _eventMap->end();
+  return _eventMap && _eventMap->map.find(type) != _eventMap->map.end();
 }
 
 }  // namespace foundation::events

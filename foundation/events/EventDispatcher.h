@@ -47,7 +47,18 @@ class EventDispatcher : public Object, public IEventDispatcher {
   using SharedList = std::shared_ptr<ListenerList>;
   // The list of `type` ready to be changed.
   ListenerList& writable(SharedList& list);
-  std::unique_ptr<std::unordered_map<std::string, SharedList>> _eventMap;
+  using Registry = std::unordered_map<std::string, SharedList>;
+  using Entry = Registry::value_type;
+  // The registry with, per type bit, the entry of the one type listened to
+  // under it (null for none, sharedBit() for several): a dispatch then
+  // compares the type with that entry's instead of hashing it. Entries are
+  // never erased, so they stay where they are.
+  struct Types {
+    Registry map;
+    const Entry* byBit[256] = {};
+  };
+  static const Entry* sharedBit();
+  std::unique_ptr<Types> _eventMap;
   // One bit per type ever listened to (kept after removal, so a clear bit
   // is a sure miss): most dispatches are of types no one listens to, and
   // this spares them hashing the type.

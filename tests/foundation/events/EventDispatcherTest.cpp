@@ -132,6 +132,14 @@ TEST(EventDispatcher, OnlyListenedTypesReachListeners) {
     d.dispatchEvent(e);
   }
   EXPECT_EQ(r.calls, (std::vector<std::string>{"axxb", "late"}));
+  // Two listened types alike: each still reaches only its own.
+  d.addEventListener("azxb", r.make("azxb"));
+  r.calls.clear();
+  for (const char* type : {"azxb", "ayxb", "axxb"}) {
+    Event e(type);
+    EXPECT_EQ(d.dispatchEvent(e), type[1] != 'y') << type;
+  }
+  EXPECT_EQ(r.calls, (std::vector<std::string>{"azxb", "axxb"}));
 }
 
 TEST(EventDispatcher, TargetsAreKeptFromFirstDispatcher) {

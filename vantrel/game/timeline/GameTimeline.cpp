@@ -148,8 +148,8 @@ GameTimeline::~GameTimeline() {
 
 bool GameTimeline::headless() const { return field != nullptr && field->unitTest; }
 
-bool GameTimeline::filesAsItsOwn() const {
-  if (_ownFiling < 0) _ownFiling = typeid(*this) == typeid(GameTimeline) ? 1 : 0;
+bool GameTimeline::findOwnFiling() const {
+  _ownFiling = typeid(*this) == typeid(GameTimeline) ? 1 : 0;
   return _ownFiling != 0;
 }
 
@@ -580,10 +580,11 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
   fileUnder(std::move(action), frame);
 }
 
-void GameTimeline::fileUnder(ActionPtr action, int frame) {
+void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
   if (action->lockCycle()) ++_cyclyEndCounter;
-  if (!isReplay(*action)) ++_timelineActionsCounter;
-  if (isRecordedInput(*action)) ++_recordedFiled;
+  const std::uint8_t kind = kindOf(*action);
+  if ((kind & Kind::KIND_REPLAY) == 0) ++_timelineActionsCounter;
+  if ((kind & Kind::KIND_RECORDED_INPUT) != 0) ++_recordedFiled;
   // Filed under a frame already played it would never run, and a cycle it
   // locks would never end.
   if (frame < _currentFrame) frame = _currentFrame;
@@ -632,12 +633,6 @@ void GameTimeline::clearSchedule() {
   _runCycleEnd = false;
   _keptForCycle.clear();
   ++_changes;
-}
-
-int GameTimeline::floor(float value) const {
-  // Rounding up a fraction of 0.9999999999999 or more would need a double:
-  // a float's fraction is at most 1 - 2^-24 (0.99999994), so this truncates.
-  return static_cast<int>(value);
 }
 
 void GameTimeline::takeInReach() {

@@ -126,8 +126,13 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Files the action under an absolute frame; a frame already played means
   // the next one to play, so the action still runs.
   virtual void addActionToFrame(ActionPtr action, int frame);
-  // Seconds × 100 to whole frames (towards zero).
-  virtual int floor(float value) const;
+  // Seconds × 100 to whole frames (towards zero). Not virtual: every filing
+  // asks it.
+  int floor(float value) const {
+    // Rounding up a fraction of 0.9999999999999 or more would need a double:
+    // a float's fraction is at most 1 - 2^-24 (0.99999994), so this truncates.
+    return static_cast<int>(value);
+  }
   virtual void playNextFrame();
   virtual int cycleEndedCount() const { return _cycleEndedCount; }
   virtual int currentFrame() const { return _currentFrame; }
@@ -214,8 +219,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // place through playInPlace, without making the action.
   bool playsViewsNow() const;
   // No subclass has replaced the filing, or the one that did shares it
-  // (see shareFiling); asked once.
-  bool filesAsItsOwn() const;
+  // (see shareFiling); asked once. Inline: every filing asks it.
+  bool filesAsItsOwn() const { return _ownFiling >= 0 ? _ownFiling != 0 : findOwnFiling(); }
   // The action filed last under the frame that addAction(action, delay)
   // would file an action without offset, that never runs at once inside a
   // frame, under; null when it would run at once or none is filed there.
@@ -264,6 +269,7 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
 
  private:
   bool headless() const;
+  bool findOwnFiling() const;
   mutable std::int8_t _ownFiling = -1;
   // The frame addAction files a total delay under (before the clamp to the
   // current frame).
@@ -278,8 +284,9 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // cycle's end, so that a frame with neither sets up little.
   void playFiled(std::unique_ptr<ActionList>& slot);
   void endCycleIfDone();
-  // addActionToFrame's filing once the action is initialised.
-  void fileUnder(ActionPtr action, int frame);
+  // addActionToFrame's filing once the action is initialised; takes the
+  // caller's share without a copy.
+  void fileUnder(ActionPtr&& action, int frame);
   // Recorded input filed and not yet played: a frame's list is searched for
   // it only while some waits.
   int _recordedFiled = 0;
