@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "inject/reflection/InjectDeclare.h"
@@ -140,6 +141,9 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   std::vector<std::shared_ptr<GameCell>> _clones;
   int _clonesWidth = 0;
   std::vector<std::size_t> _cloned;
+  // Kept for their room: the cells a move holds, the places taken.
+  std::vector<std::shared_ptr<GameCell>> _held;
+  std::vector<std::pair<int, int>> _taken;
 };
 
 }  // namespace vantrel::game::core::controllers::platform
