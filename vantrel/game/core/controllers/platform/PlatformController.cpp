@@ -328,9 +328,14 @@ bool PlatformController::availabeleNextCell(GameCell* cell, bool ignoreArea) con
 
 PlatformController::PlatformList PlatformController::getComparedPlatforms() const {
   PlatformList compared;
+  fillComparedPlatforms(compared);
+  return compared;
+}
+
+void PlatformController::fillComparedPlatforms(PlatformList& compared) const {
+  compared.clear();
   for (auto it = _platforms.rbegin(); it != _platforms.rend(); ++it)
     if ((*it)->data()->collision && !(*it)->moveCandidates().empty()) compared.push_back(*it);
-  return compared;
 }
 
 std::optional<PlatformController::CellList> PlatformController::getCells(Platform& platform,
@@ -367,7 +372,8 @@ void PlatformController::removeCells(const CellList& cells) {
 
 void PlatformController::compareMoveCandiadates() {
   tempFilled.clear();
-  PlatformList compared = getComparedPlatforms();
+  PlatformList& compared = _compared;
+  fillComparedPlatforms(compared);
   for (const auto& platform : _platforms) {
     platform->movedCount = -1;
     addCells(platform->union_());

@@ -43,13 +43,23 @@ std::weak_ptr<foundation::Object> boardOf(ActionsFactory* factory) {
 }  // namespace
 
 PlatformsMoveViewAction::PlatformsMoveViewAction(List moved) : _moved(std::move(moved)) {}
-PlatformsMoveViewAction::~PlatformsMoveViewAction() = default;
 
 namespace {
 // Scratch for the routes and layer lists read while the views are made.
 thread_local PlatformsMoveViewAction::Route scratchRoute;
 thread_local std::vector<graphics::layers::BaseCellLayer*> scratchLayers;
+thread_local std::vector<game::GameCell*> scratchCells;
+// Animator lists let go by earlier actions, kept for their room.
+using AnimatorList = std::vector<std::shared_ptr<graphics::wrapperAnimators::CellAnimator>>;
+thread_local std::vector<AnimatorList> spareAnimatorLists;
+constexpr std::size_t MAX_SPARE_ANIMATOR_LISTS = 8;
 }  // namespace
+
+PlatformsMoveViewAction::~PlatformsMoveViewAction() {
+  _animators.clear();
+  if (_animators.capacity() != 0 && spareAnimatorLists.size() < MAX_SPARE_ANIMATOR_LISTS)
+    spareAnimatorLists.push_back(std::move(_animators));
+}
 
 PlatformsMoveViewAction::Route PlatformsMoveViewAction::getMoveList(std::size_t index, const Platform& platform) {
   Route route;
@@ -172,6 +182,10 @@ void PlatformsMoveViewAction::execute() {
   if (!factory || _moved.empty()) return;
   auto self = sharedFromThis<PlatformsMoveViewAction>();
   _animators.clear();
+  if (_animators.capacity() == 0 && !spareAnimatorLists.empty()) {
+    _animators.swap(spareAnimatorLists.back());
+    spareAnimatorLists.pop_back();
+  }
   auto timeline = tween::TweenTimeline::create();
   _timeLine = timeline;
   _board = boardOf(factory);
@@ -193,11 +207,13 @@ void PlatformsMoveViewAction::execute() {
   if (factory->teleportsLayer) factory->teleportsLayer->duplicateCells();
   if (factory->columnLayer) factory->columnLayer->duplicateCells();
   if (factory->swapblockLayer) {
-    graphics::layers::SwapblockLayer::MovedCells cells;
+    graphics::layers::SwapblockLayer::MovedCells& cells = scratchCells;
+    cells.clear();
     for (const auto& platform : _moved)
       if (platform)
         for (GameCell* cell : platform->union_()) cells.push_back(cell);
     factory->swapblockLayer->hideMovedCorners(cells);
+    cells.clear();
   }
   for (const auto& platform : _moved) {
     if (!platform || !platform->data()) continue;
