@@ -1320,8 +1320,8 @@ std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone
   if (adoptSpare())
     _made.back()->reset(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal);
   else
-    _made.push_back(
-        std::make_shared<Combination>(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal));
+    _made.push_back(foundation::memory::makeRecycled<Combination>(stone, direction, horizontal, vertical, effect,
+                                                                   std::nullopt, diagonal));
   _recycled = _made.size();
   return _made.back();
 }
@@ -1359,8 +1359,8 @@ std::shared_ptr<Combination> CombinationFinder::takeCombination(GameStone* stone
     _made.back()->resetTaking(stone, direction, horizontal, vertical, diagonal);
   } else {
     // Made as a copy, then given the lists' own buffers like a reused one.
-    _made.push_back(
-        std::make_shared<Combination>(stone, direction, horizontal, vertical, nullptr, std::nullopt, diagonal));
+    _made.push_back(foundation::memory::makeRecycled<Combination>(stone, direction, horizontal, vertical, nullptr,
+                                                                   std::nullopt, diagonal));
     _made.back()->resetTaking(stone, direction, horizontal, vertical, diagonal);
   }
   keepRoom(horizontal, vertical, diagonal);

@@ -1690,8 +1690,8 @@ bool CombinationHintFinder::iceCreamMove(GameStone* stone, GameStone* nearStone,
     partner = merged.get();
   }
   if (!result) return true;
-  const Combination::StoneList partners{partner};
-  auto combination = _combinationFinder->makeCombination(stone, direction, &partners, nullptr, effect);
+  _partners.assign(1, partner);
+  auto combination = _combinationFinder->makeCombination(stone, direction, &_partners, nullptr, effect);
   combination->isSuper(true);
   result->push_back(std::move(combination));
   return true;
@@ -1764,8 +1764,8 @@ void CombinationHintFinder::findCombinationsRandomStones(GameField* field, GameS
 }
 
 void CombinationHintFinder::addBonus(GameStone* stone, GameStone* near, CombinationList& result) {
-  const Combination::StoneList partners{near};
-  auto combination = _combinationFinder->makeCombination(stone, stone->lastMove, &partners, nullptr);
+  _partners.assign(1, near);
+  auto combination = _combinationFinder->makeCombination(stone, stone->lastMove, &_partners, nullptr);
   combination->isSuper(true);
   result.push_back(std::move(combination));
 }

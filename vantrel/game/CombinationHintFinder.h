@@ -181,6 +181,9 @@ class CombinationHintFinder : public foundation::Object {
   std::shared_ptr<BonusProcessor> _bonusProcessor;
   StoneList _stonesSelectCache;
   std::vector<std::shared_ptr<GameStone>> _duplicates;
+  // The one partner of a pair move, kept for its room: the combination
+  // copies it.
+  std::vector<GameStone*> _partners;
   std::size_t _lastListed = 0;
   // Lines for the finder's arm rules to judge.
   StoneList _probe;

@@ -214,6 +214,20 @@ struct GameStone::EmptyPlaces {
     }
   }
 
+  // A kept stone of the other list, given new rules as the constructor
+  // does. Bonuses are made from regular stones and dropped with other rules,
+  // so each list alone would run dry while the other fills.
+  static void remade(GameStone& s, const StoneType* stoneType, int x, int y, const StoneEffect* effect) {
+    s._posX = x;
+    s._posY = y;
+    s._stoneType = stoneType;
+    s._effect = effect;
+    s._info.reset();
+    s._rulesClass = RulesClass::OTHER;
+    s.updateStoneInfo();
+    checkAsNew(s);
+  }
+
   // Handed out with the drop that keeps it idle. Should the count's block
   // fail, the drop keeps the stone.
   static StonePtr handedOut(GameStone* stone) {
@@ -287,6 +301,8 @@ GameStone::StonePtr GameStone::emptyPlace(int x, int y) {
     // Rules that were changed or shared were let go: made as new.
     if (!stone->_info) stone->updateStoneInfo();
     EmptyPlaces::checkAsNew(*stone);
+  } else if ((stone = takeIdle(idleRegulars)) != nullptr) {
+    EmptyPlaces::remade(*stone, StoneType::EMPTY, x, y, StoneEffect::NONE);
   } else {
     stone = EmptyPlaces::madeInBlock(StoneType::EMPTY, x, y, StoneEffect::NONE);
   }
@@ -333,6 +349,8 @@ GameStone::StonePtr GameStone::madeAgain(const StoneType* stoneType, int x, int 
       stone->updateStoneInfo();
     }
     EmptyPlaces::checkAsNew(*stone);
+  } else if ((stone = takeIdle(idlePlaces)) != nullptr) {
+    EmptyPlaces::remade(*stone, stoneType, x, y, effect);
   } else {
     stone = EmptyPlaces::madeInBlock(stoneType, x, y, effect);
   }

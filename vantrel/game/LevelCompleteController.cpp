@@ -771,8 +771,16 @@ std::int32_t LevelCompleteController::getCount(LevelRequirement& requirement, Le
 std::shared_ptr<std::map<std::string, bool>> LevelCompleteController::getReqStoneTypes(
     std::shared_ptr<std::map<std::string, bool>> map) {
   if (!map) map = std::make_shared<std::map<std::string, bool>>();
-  for (const GoalPtr& goal : getCurrentRequirements()) {
+  // The current goals read in place: a chest asks at every opening.
+  auto note = [&](const GoalPtr& goal) {
     if (goal->getType() == RequirementTypes::STONE && goal->getStone()) (*map)[*goal->getStone()] = true;
+  };
+  if (isBossFight()) {
+    if (_bossController)
+      for (const GoalPtr& goal : _bossController->active()) note(goal);
+  } else {
+    for (const GoalPtr& goal : _requirements)
+      if (goal->getType() != RequirementTypes::MOVES) note(goal);
   }
   return map;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameStone.h"
@@ -297,4 +298,43 @@ TEST(GameStone, DroppedRegularStoneIsMadeAgainAsNew) {
   EXPECT_FALSE(other->hasRegularRules());
   EXPECT_EQ(other->getInfo()->getStoneType(), StoneType::RANDOM);
   EXPECT_EQ(other->getInfo()->getStone(), other.get());
+}
+
+// Bonuses are made from regular stones and dropped with other rules, so one
+// kept list fills while the other runs dry: a stone asked of an empty list is
+// taken from the other one and comes back as a new stone of what is asked.
+TEST(GameStone, AnEmptyKeptListTakesAStoneOfTheOther) {
+  // Held so that both lists are empty (each keeps at most a few hundred).
+  std::vector<std::shared_ptr<GameStone>> held;
+  for (int i = 0; i < 600; ++i) {
+    held.push_back(GameStone::madeAgain(StoneType::RED, 0, 0, nullptr));
+    held.push_back(GameStone::emptyPlace(0, 0));
+  }
+  auto place = GameStone::emptyPlace(3, 4);
+  GameStone* dropped = place.get();
+  place->setLevel(3);
+  place.reset();
+
+  const GameStone fresh(StoneType::BLUE, 2, 3, StoneEffect::BOMB);
+  auto made = GameStone::madeAgain(StoneType::BLUE, 2, 3, StoneEffect::BOMB);
+  ASSERT_EQ(made.get(), dropped);
+  EXPECT_TRUE(made->hasRegularRules());
+  EXPECT_EQ(made->getInfo()->getStone(), made.get());
+  EXPECT_EQ(made->stoneType(), fresh.stoneType());
+  EXPECT_EQ(made->effect(), fresh.effect());
+  EXPECT_EQ(made->isDelayedExplosion(), fresh.isDelayedExplosion());
+  EXPECT_EQ(made->level(), fresh.level());
+  EXPECT_EQ(made->posX(), 2);
+  EXPECT_EQ(made->posY(), 3);
+  EXPECT_EQ(made->sharedFromThis<GameStone>(), made);
+  made.reset();
+
+  auto again = GameStone::emptyPlace(5, 6);
+  ASSERT_EQ(again.get(), dropped);
+  EXPECT_TRUE(again->hasEmptyRules());
+  EXPECT_EQ(again->getInfo()->getStone(), again.get());
+  EXPECT_EQ(again->stoneType(), StoneType::EMPTY);
+  EXPECT_EQ(again->effect(), StoneEffect::NONE);
+  EXPECT_EQ(again->posX(), 5);
+  EXPECT_EQ(again->posY(), 6);
 }

@@ -497,6 +497,8 @@ void ChestController::updateChestDrop(const StonePtr& chest) {
   if (!data) return;
   resetChest(chest);
   data->drop = foundation::memory::makeRecycled<ChestData::DropMap>();
+  // Room for every item at once, not grown by doubling.
+  data->drop->reserve(data->items.size());
   const int roll = _random->nextInt(MAX_PERCENT);
   int sum = 0;
   for (const auto& item : data->items) {
@@ -534,14 +536,15 @@ ChestController::StonePtr ChestController::getDropStone(const ChestDataItem& ite
     if (type == StoneType::RUNE_ANY) {
       stone = _generator->getRune(false, true);
     } else {
-      stone = std::make_shared<GameStone>(type, 0, 0, StoneEffect::NONE);
+      // Made as new from a kept stone, as spawns are.
+      stone = GameStone::madeAgain(type, 0, 0, StoneEffect::NONE);
       if (type == StoneType::SWIPE) stone->updateStoneEffect(StoneEffect::SWIPE);
     }
     if (stone && item.level > 0) stone->setLevel(item.level);
   } else if (const StoneEffect* effect = effectOf(item.data)) {
     const StoneType* kind =
         StoneEffect::isFlowers(effect) ? StoneType::FLOWER : _field->generateShuffleStone(x, y)->stoneType();
-    stone = std::make_shared<GameStone>(kind, 0, 0, effect);
+    stone = GameStone::madeAgain(kind, 0, 0, effect);
     if (StoneEffect::isDelayed(effect)) stone->setLevel(2);
   } else if (const std::string* text = textOf(item.data)) {
     if (*text == MARK_KEY) {

@@ -134,8 +134,13 @@ GhostController::StoneList GhostController::ghostsOnActiveArea() {
 
 GhostController::CellList GhostController::spawnCellsOnActiveArea() {
   CellList cells;
-  if (_gameField) _gameField->selectCells(selectorGhostSpawns(), SelectType::ACTIVE_FIELD, nullptr, cells);
+  fillSpawnCells(cells);
   return cells;
+}
+
+void GhostController::fillSpawnCells(CellList& cells) {
+  cells.clear();
+  if (_gameField) _gameField->selectCells(selectorGhostSpawns(), SelectType::ACTIVE_FIELD, nullptr, cells);
 }
 
 std::shared_ptr<GameStone> GhostController::spawnGhostAt(int x, int y) {
@@ -232,6 +237,13 @@ void GhostController::startLevelPlaceGhosts() {
 GhostController::CellList GhostController::filterAllowedCells(const CellList& cells, bool excludeCellsWithGhosts,
                                                               bool doShuffle) {
   CellList kept;
+  filterAllowedCellsInto(cells, excludeCellsWithGhosts, doShuffle, kept);
+  return kept;
+}
+
+void GhostController::filterAllowedCellsInto(const CellList& cells, bool excludeCellsWithGhosts, bool doShuffle,
+                                             CellList& kept) {
+  kept.clear();
   for (const auto& cell : cells) {
     if (!cell) continue;
     if (const GameStonePtr& stone = cell->getStone()) {
@@ -244,7 +256,6 @@ GhostController::CellList GhostController::filterAllowedCells(const CellList& ce
     kept.push_back(cell);
   }
   if (doShuffle) vantrel::misc::ArrayUtils::shuffleArray(kept, _random);
-  return kept;
 }
 
 int GhostController::targetWeight(int targetCells, int totalTargetCells) {
@@ -256,9 +267,12 @@ int GhostController::targetWeight(int targetCells, int totalTargetCells) {
 
 void GhostController::sortGhostCellsWithPriorities(CellList& cells) {
   vantrel::misc::ArrayUtils::shuffleArray(cells, _random);
-  std::vector<int> weights(cells.size(), PRIOR_SIMPLE_PLACE);
-  std::vector<int> targetOf(cells.size(), -1);
-  std::vector<int> targetCells(_targets.size(), 0);
+  std::vector<int>& weights = _weights;
+  std::vector<int>& targetOf = _targetOf;
+  std::vector<int>& targetCells = _targetCells;
+  weights.assign(cells.size(), PRIOR_SIMPLE_PLACE);
+  targetOf.assign(cells.size(), -1);
+  targetCells.assign(_targets.size(), 0);
   int totalTargetCells = 0;
   CellList forward;
   bool forwardRead = false;
@@ -292,7 +306,13 @@ void GhostController::sortGhostCellsWithPriorities(CellList& cells) {
 }
 
 void GhostController::getAvaliableCells() {
-  _newGhostsAllowedCells = filterAllowedCells(spawnCellsOnActiveArea(), false, false);
+  // Kept lists, swapped in: the earlier cells go once the new ones are
+  // chosen, as the assignment let them go.
+  fillSpawnCells(_spawnScratch);
+  filterAllowedCellsInto(_spawnScratch, false, false, _allowedScratch);
+  _spawnScratch.clear();
+  _newGhostsAllowedCells.swap(_allowedScratch);
+  _allowedScratch.clear();
   sortGhostCellsWithPriorities(_newGhostsAllowedCells);
 }
 

@@ -163,6 +163,8 @@ class GhostController : public CycleStartEndMechanicBase {
   bool _endNamed = false;
   StoneList ghostsOnActiveArea();
   CellList spawnCellsOnActiveArea();
+  void fillSpawnCells(CellList& cells);
+  void filterAllowedCellsInto(const CellList& cells, bool excludeCellsWithGhosts, bool doShuffle, CellList& kept);
   int movesMade() const;
   int counterValue(const char* key) const;
   void listen(bool on);
@@ -188,6 +190,12 @@ class GhostController : public CycleStartEndMechanicBase {
   StoneList _teleportingOutGhosts;
   int _teleportingOutCompleted = 0;
   CellList _newGhostsAllowedCells;
+  // Kept for their room: the spawn places, the allowed ones, the weights.
+  CellList _spawnScratch;
+  CellList _allowedScratch;
+  std::vector<int> _weights;
+  std::vector<int> _targetOf;
+  std::vector<int> _targetCells;
   bool _needUpdateAfterCameraMove = false;
   int _previousBossAiMovesCount = 0;
   int _lastRemovedGhostsCount = 0;

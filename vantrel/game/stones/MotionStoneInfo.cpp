@@ -24,11 +24,22 @@ void MotionStoneInfo::cloneTo(StoneInfo* target, ICellLookup* field) {
   copy->finished = finished;
   copy->currentIndex = currentIndex;
   copy->swaps.clear();
-  copy->roadCells = coryRoadCells(field);
+  // The hints copy the board after every trial: the copy's list is refilled
+  // in its own room.
+  if (copy == this)
+    copy->roadCells = coryRoadCells(field);
+  else
+    mapRoadCells(field, copy->roadCells);
 }
 
 std::vector<GameCell*> MotionStoneInfo::coryRoadCells(ICellLookup* field) const {
   std::vector<GameCell*> cells;
+  mapRoadCells(field, cells);
+  return cells;
+}
+
+void MotionStoneInfo::mapRoadCells(ICellLookup* field, std::vector<GameCell*>& cells) const {
+  cells.clear();
   cells.reserve(roadCells.size());
   for (const GameCell* cell : roadCells) {
     GameCell* mapped = nullptr;
@@ -37,7 +48,6 @@ std::vector<GameCell*> MotionStoneInfo::coryRoadCells(ICellLookup* field) const 
     }
     cells.push_back(mapped);
   }
-  return cells;
 }
 
 }  // namespace vantrel::game::stones

@@ -25,6 +25,8 @@ class MotionStoneInfo : public StoneInfo {
   // The road mapped onto another board: one entry per road cell, null where
   // that board has no cell.
   virtual std::vector<GameCell*> coryRoadCells(ICellLookup* field) const;
+  // The same into `cells`, emptied first.
+  void mapRoadCells(ICellLookup* field, std::vector<GameCell*>& cells) const;
 
   int id = 0;
   bool created = false;

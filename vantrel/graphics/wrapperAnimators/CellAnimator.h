@@ -5,6 +5,7 @@
 #include "display/events/EventDispatcher.h"
 #include "foundation/Object.h"
 #include "foundation/geom/Point.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/data/Position.h"
 #include "vantrel/graphics/wrapperAnimators/IWrapperAnimator.h"
 #include "vantrel/graphics/wrapperAnimators/ViewPoint.h"
@@ -64,8 +65,10 @@ class CellAnimator : public foundation::Object, public IWrapperAnimator {
   // The level may end mid-move: the controller is asked only while it lives.
   std::weak_ptr<foundation::Object> _visibilityRef;
   MovedViews _views;
-  std::vector<foundation::geom::Point> _points;
-  std::vector<foundation::geom::Point> _resolutions;
+  // Recycled: a platform move makes an animator for each of its cells.
+  using Points = std::vector<foundation::geom::Point, foundation::memory::RecyclingAllocator<foundation::geom::Point>>;
+  Points _points;
+  Points _resolutions;
   double _progress = 0;
   game::data::Position _start;
   float _inTheta;

@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/SwapblockMoveAction.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -13,10 +14,10 @@ SwapblockMoveAction::~SwapblockMoveAction() = default;
 
 void SwapblockMoveAction::execute() {
   GameTimeline& timeline = *factory->timeline;
-  auto view = std::make_shared<view::SwapblockMoveViewAction>(_swapblocks);
+  auto view = foundation::memory::makeRecycled<view::SwapblockMoveViewAction>(_swapblocks);
   const float d = view->getDuration();
   timeline.addAction(view, 0);
-  timeline.addAction(std::make_shared<view::ActivateFieldAction>(SWAPLOCK), d);
+  timeline.addAction(foundation::memory::makeRecycled<view::ActivateFieldAction>(SWAPLOCK), d);
 }
 
 }  // namespace vantrel::game::timeline::actions

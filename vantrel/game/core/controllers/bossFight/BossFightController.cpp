@@ -285,7 +285,8 @@ void BossFightController::cycleEnded() {
   start();
   for (const DataPtr& data : _active) data->decrementMoves();
   int retired = 0;
-  DataList kept;
+  DataList& kept = _kept;
+  kept.clear();
   for (const DataPtr& data : _active) {
     if (isComplete(*data->requirement())) {
       _complete.insert(data->requirement().get());
@@ -296,7 +297,9 @@ void BossFightController::cycleEnded() {
       kept.push_back(data);
     }
   }
-  _active = std::move(kept);
+  // The lists change places, so both keep their room.
+  _active.swap(kept);
+  kept.clear();
   syncGoals();
   addToDictionary(_active, activeList(), retired);
   syncGoals();

@@ -166,6 +166,8 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   std::uint64_t _keyGoalsCheckers = 0;
   static constexpr std::size_t KEY_GOALS = 64;
   DataList _active;
+  // The goals a cycle end keeps, filled in place of a new list.
+  DataList _kept;
   GoalList _activeGoals;
   bool _activeBuilt = false;
   bool _startPending = false;

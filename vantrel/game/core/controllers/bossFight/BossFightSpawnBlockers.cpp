@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
@@ -123,9 +124,12 @@ std::string BossFightSpawnBlockers::cycleEnded() {
   _waitFreeStones = false;
   _counter->setCounterValue(LevelCounter::BOSS_SPAWN_COUNT, 0);
   if (_timeline) {
-    _timeline->addAction(std::make_shared<timeline::actions::SpawnBlockersAction>(_blockerData, _selectedStones), 0);
     _timeline->addAction(
-        std::make_shared<timeline::actions::BlockersUpdateBossHealthAction>(_blockerData->typeFill, _selectedStones), 0);
+        foundation::memory::makeRecycled<timeline::actions::SpawnBlockersAction>(_blockerData, _selectedStones), 0);
+    _timeline->addAction(
+        foundation::memory::makeRecycled<timeline::actions::BlockersUpdateBossHealthAction>(_blockerData->typeFill,
+                                                                                           _selectedStones),
+        0);
   }
   return "";
 }

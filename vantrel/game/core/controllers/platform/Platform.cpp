@@ -25,6 +25,7 @@ void Platform::addUnion(GameCell* cell) { _union.push_back(cell); }
 
 void Platform::reset() {
   collision = 0;
+  for (PositionList& step : _moveCandidates) keepList(std::move(step));
   _moveCandidates.clear();
   _previousPositions.clear();
 }
@@ -33,6 +34,21 @@ void Platform::incrementCurrentIndex() { _currentIndex += static_cast<int>(_move
 
 void Platform::addMoveCandidates(PositionList positions) { _moveCandidates.push_back(std::move(positions)); }
 
-void Platform::setPreviousPositions(PositionList positions) { _previousPositions = std::move(positions); }
+void Platform::setPreviousPositions(PositionList positions) {
+  keepList(std::move(_previousPositions));
+  _previousPositions = std::move(positions);
+}
+
+Platform::PositionList Platform::spareList() {
+  if (_spareLists.empty()) return {};
+  PositionList list = std::move(_spareLists.back());
+  _spareLists.pop_back();
+  return list;
+}
+
+void Platform::keepList(PositionList list) {
+  list.clear();
+  if (list.capacity() != 0) _spareLists.push_back(std::move(list));
+}
 
 }  // namespace vantrel::game::core::controllers::platform

@@ -32,6 +32,10 @@ class Platform : public foundation::Object {
   virtual void incrementCurrentIndex();
   virtual void addMoveCandidates(PositionList positions);
   virtual void setPreviousPositions(PositionList positions);
+  // An empty list with the room of one this platform let go (planned steps,
+  // earlier positions), so that a run's lists are not made anew each time.
+  PositionList spareList();
+  void keepList(PositionList list);
 
   GameCell* cell() const { return _cell; }
   int currentIndex() const { return _currentIndex; }
@@ -55,6 +59,7 @@ class Platform : public foundation::Object {
   PositionList _path;
   PositionList _previousPositions;
   std::vector<PositionList> _moveCandidates;
+  std::vector<PositionList> _spareLists;
 };
 
 }  // namespace vantrel::game::core::controllers::platform

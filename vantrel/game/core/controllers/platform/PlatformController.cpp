@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/Cc.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -175,7 +176,7 @@ void PlatformController::update(Explosion& explosion) {
   activity->updateExplosion(&explosion);
   if (!_executeCycleEnd && (activity->isAnyActivated() || trigger->isAnyActivated())) {
     _executeCycleEnd = true;
-    if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::view::DeactivateFieldAction>(PLATFORM), 0);
+    if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::DeactivateFieldAction>(PLATFORM), 0);
   }
 }
 
@@ -187,7 +188,7 @@ void PlatformController::executeCycleStartMechanic() {
       getChecker(platform->data()->typeActivation)->moved(platform.get());
     } else if (platform->data()->typeActivation == PlatformTypeActivation::PERIODICAL && availableMove(*platform)) {
       _executeCycleEnd = true;
-      if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::view::DeactivateFieldAction>(PLATFORM), 0);
+      if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::DeactivateFieldAction>(PLATFORM), 0);
       break;
     }
   }
@@ -261,7 +262,7 @@ std::string PlatformController::internalExecuteCycleEndMechanic() {
     _stoneFallController->buildTeleportsDirections();
     _stoneFallController->findSpawnPoint();
   }
-  if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::PlatformsMoveAction>(_moved), 0);
+  if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::PlatformsMoveAction>(_moved), 0);
   return BREAK;
 }
 
@@ -272,13 +273,16 @@ std::optional<PlatformController::PositionList> PlatformController::getMoveCandi
   if (!current || !next || (current->x == next->x && current->y == next->y)) return std::nullopt;
   const int dx = current->x - platform.cell()->posX() + next->x - current->x;
   const int dy = current->y - platform.cell()->posY() + next->y - current->y;
-  PositionList targets;
+  PositionList targets = platform.spareList();
   targets.reserve(platform.union_().size());
   for (GameCell* cell : platform.union_()) {
     const int x = cell->posX() + dx;
     const int y = cell->posY() + dy;
-    if (!availabeleNextCell(_fieldTable->getCell(x, y), platform.data()->ignoreArea)) return std::nullopt;
-    targets.push_back(std::make_shared<data::Position>(x, y));
+    if (!availabeleNextCell(_fieldTable->getCell(x, y), platform.data()->ignoreArea)) {
+      platform.keepList(std::move(targets));
+      return std::nullopt;
+    }
+    targets.push_back(foundation::memory::makeRecycled<data::Position>(x, y));
   }
   return targets;
 }
@@ -289,7 +293,7 @@ std::optional<PlatformController::PositionList> PlatformController::getRoteteCad
   const int px = platform.cell()->posX();
   const int py = platform.cell()->posY();
   const auto& union_ = platform.union_();
-  PositionList targets;
+  PositionList targets = platform.spareList();
   targets.reserve(union_.size());
   for (std::size_t k = 0; k < union_.size(); ++k) {
     // Each step turns the cells from where the step before left them.
@@ -308,9 +312,10 @@ std::optional<PlatformController::PositionList> PlatformController::getRoteteCad
     if (!there || (!there->isNull && !own)) {
       Cc::logch(CHANNEL, "[WARN] platform " + std::to_string(platform.data()->id) + " does not turn: " + at(tx, ty) +
                              (there ? " holds a cell of the board" : " is off the board"));
+      platform.keepList(std::move(targets));
       return std::nullopt;
     }
-    targets.push_back(std::make_shared<data::Position>(tx, ty));
+    targets.push_back(foundation::memory::makeRecycled<data::Position>(tx, ty));
   }
   return targets;
 }
@@ -323,9 +328,14 @@ bool PlatformController::availabeleNextCell(GameCell* cell, bool ignoreArea) con
 
 PlatformController::PlatformList PlatformController::getComparedPlatforms() const {
   PlatformList compared;
+  fillComparedPlatforms(compared);
+  return compared;
+}
+
+void PlatformController::fillComparedPlatforms(PlatformList& compared) const {
+  compared.clear();
   for (auto it = _platforms.rbegin(); it != _platforms.rend(); ++it)
     if ((*it)->data()->collision && !(*it)->moveCandidates().empty()) compared.push_back(*it);
-  return compared;
 }
 
 std::optional<PlatformController::CellList> PlatformController::getCells(Platform& platform,
@@ -362,7 +372,8 @@ void PlatformController::removeCells(const CellList& cells) {
 
 void PlatformController::compareMoveCandiadates() {
   tempFilled.clear();
-  PlatformList compared = getComparedPlatforms();
+  PlatformList& compared = _compared;
+  fillComparedPlatforms(compared);
   for (const auto& platform : _platforms) {
     platform->movedCount = -1;
     addCells(platform->union_());
@@ -403,19 +414,25 @@ void PlatformController::blockCoincidingTargets() {
   bool changed = true;
   while (changed) {
     changed = false;
-    std::set<std::pair<int, int>> taken;
+    // A few cells per platform: a kept list searched in order.
+    std::vector<std::pair<int, int>>& taken = _taken;
+    taken.clear();
+    auto isTaken = [&](int x, int y) { return std::find(taken.begin(), taken.end(), std::pair{x, y}) != taken.end(); };
+    auto take = [&](int x, int y) {
+      if (!isTaken(x, y)) taken.emplace_back(x, y);
+    };
     for (const auto& platform : _platforms)
       if (platform->moveCandidates().empty())
-        for (GameCell* cell : platform->union_()) taken.emplace(cell->posX(), cell->posY());
+        for (GameCell* cell : platform->union_()) take(cell->posX(), cell->posY());
     for (const auto& platform : _platforms) {
       if (platform->moveCandidates().empty()) continue;
       auto coincides = [&] {
         for (const auto& position : platform->moveCandidates().back())
-          if (taken.count({position->x, position->y})) return true;
+          if (isTaken(position->x, position->y)) return true;
         return false;
       };
       if (!coincides()) {
-        for (const auto& position : platform->moveCandidates().back()) taken.emplace(position->x, position->y);
+        for (const auto& position : platform->moveCandidates().back()) take(position->x, position->y);
         continue;
       }
       auto kept = platform->moveCandidates();
@@ -437,7 +454,8 @@ void PlatformController::blockCoincidingTargets() {
 void PlatformController::moveCells() {
   // The table owns the cells; storing one over another would free it while
   // a platform still names it, so every moving cell is held here.
-  std::vector<std::shared_ptr<GameCell>> held;
+  std::vector<std::shared_ptr<GameCell>>& held = _held;
+  held.clear();
   for (const auto& platform : _platforms)
     if (!platform->moveCandidates().empty())
       for (GameCell* cell : platform->union_()) held.push_back(_fieldTable->cells()->getItem(cell->posX(), cell->posY()));
@@ -445,7 +463,7 @@ void PlatformController::moveCells() {
   for (const auto& platform : _platforms) {
     if (platform->moveCandidates().empty()) continue;
     const PositionList& targets = platform->moveCandidates().back();
-    PositionList previous;
+    PositionList previous = platform->spareList();
     const auto& union_ = platform->union_();
     for (std::size_t k = 0; k < union_.size(); ++k) {
       const std::shared_ptr<GameCell>& cell = held[next++];
@@ -463,13 +481,13 @@ void PlatformController::moveCells() {
         }
         _fieldTable->putCell(tx, ty, cell);
         if (stillThere) {
-          auto hole = std::make_shared<GameCell>(ox, oy);
+          auto hole = foundation::memory::makeRecycled<GameCell>(ox, oy);
           hole->isNull = true;
-          hole->putStone(std::make_shared<GameStone>(StoneType::EMPTY, ox, oy));
+          hole->putStone(GameStone::emptyPlace(ox, oy));
           _fieldTable->putCell(ox, oy, hole);
         }
       }
-      previous.push_back(std::make_shared<data::Position>(ox, oy));
+      previous.push_back(foundation::memory::makeRecycled<data::Position>(ox, oy));
     }
     if (platform->inTheta != 0) {
       // The angle grows by one step per step taken, as the positions did.
@@ -482,6 +500,8 @@ void PlatformController::moveCells() {
     _moved.push_back(platform);
   }
   clearCheckers();
+  // Let go as the list's end of scope did, its room kept.
+  held.clear();
 }
 
 void PlatformController::clearCheckers() {
@@ -496,7 +516,7 @@ stonesComponents::PlatformData* PlatformController::fundPlatform(int x, int y) c
 }
 
 std::shared_ptr<GameCell> PlatformController::createCloneCell(GameCell& cell) const {
-  auto copy = std::make_shared<GameCell>(cell.posX(), cell.posY());
+  auto copy = foundation::memory::makeRecycled<GameCell>(cell.posX(), cell.posY());
   copy->isClone = true;
   copy->ghostSpawn = cell.ghostSpawn;
   copy->dropData = cell.dropData;

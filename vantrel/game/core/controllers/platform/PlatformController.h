@@ -3,9 +3,12 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <functional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/controllers/CycleStartEndMechanicBase.h"
 
@@ -112,8 +115,11 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   // Why a platform's level data cannot be laid on this board; empty when it can.
   std::string invalidReason(GameCell& cell, const stonesComponents::PlatformData& data) const;
 
-  // The cells taken while comparing moves.
-  std::unordered_set<GameCell*> tempFilled;
+  // The cells taken while comparing moves; its nodes recycled, as every
+  // cycle end fills it anew.
+  std::unordered_set<GameCell*, std::hash<GameCell*>, std::equal_to<GameCell*>,
+                     foundation::memory::RecyclingAllocator<GameCell*>>
+      tempFilled;
 
  protected:
   std::string internalExecuteCycleEndMechanic() override;
@@ -140,6 +146,13 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   std::vector<std::shared_ptr<GameCell>> _clones;
   int _clonesWidth = 0;
   std::vector<std::size_t> _cloned;
+  // Kept for their room: the cells a move holds, the places taken.
+  std::vector<std::shared_ptr<GameCell>> _held;
+  std::vector<std::pair<int, int>> _taken;
+  PlatformList _compared;
+
+ private:
+  void fillComparedPlatforms(PlatformList& compared) const;
 };
 
 }  // namespace vantrel::game::core::controllers::platform

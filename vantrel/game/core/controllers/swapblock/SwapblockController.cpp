@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Cc.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -169,36 +170,47 @@ std::string SwapblockController::internalExecuteCycleEndMechanic() {
     }
     if (!swapblock->getData()->movable || !availableMove(*swapblock)) continue;
     PathItemPool::releasePathItems(swapblock->path);
-    swapblock->path = getMovePath(*swapblock);
+    // Filled in a kept list and swapped in: both keep their room, and the
+    // old path goes when the new one is made, as an assignment let it go.
+    _pathScratch.clear();
+    fillMovePath(*swapblock, _pathScratch);
+    swapblock->path.swap(_pathScratch);
+    _pathScratch.clear();
     if (swapblock->path.size() >= 2) _moved.push_back(swapblock);
   }
   move();
   if (_moved.empty()) return NONE;
-  if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::SwapblockMoveAction>(_moved), 0);
+  if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::SwapblockMoveAction>(_moved), 0);
   return BREAK;
 }
 
 SwapblockController::PathList SwapblockController::getMovePath(Swapblock& swapblock) {
   PathList items;
+  fillMovePath(swapblock, items);
+  return items;
+}
+
+void SwapblockController::fillMovePath(Swapblock& swapblock, PathList& items) {
   const stonesComponents::SwapblockData& data = *swapblock.getData();
   const int n = data.distance * stepsMove(swapblock);
   swapblock.steps = n;
+  if (n >= 0) items.reserve(static_cast<std::size_t>(n) + 1);
   const auto& cells = swapblock.getPathCells();
   const int length = static_cast<int>(cells.size());
   for (int k = 0; k <= n; ++k) {
     swapblock.addMoveCount(k == 0 ? 0 : 1);
     const int index = getNexIndex(swapblock.getMovedCount(), length, data.typeMove);
-    if (index == -1) return items;
+    if (index == -1) return;
     GameCell* cell = cells[static_cast<std::size_t>(index)];
     if (!cell) {
       // Stop at the last position on the board.
       if (k > 0) swapblock.addMoveCount(-1);
-      return items;
+      return;
     }
     swapblock.currentCell = cell;
     items.push_back(PathItemPool::getItem(cell->posX(), cell->posY(), true, false));
   }
-  return items;
+  return;
 }
 
 void SwapblockController::move() {

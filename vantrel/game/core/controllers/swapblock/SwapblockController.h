@@ -56,6 +56,8 @@ class SwapblockController : public game::controllers::CycleStartEndMechanicBase 
   virtual void update(const std::vector<std::shared_ptr<Explosion>>& /*explosions*/) {}
   virtual void build(GameCell* cell);
   virtual PathList getMovePath(Swapblock& swapblock);
+  // The same into `items` (left empty by the caller).
+  void fillMovePath(Swapblock& swapblock, PathList& items);
   virtual bool outActiveArea(const Swapblock& swapblock) const;
   virtual bool availableMove(Swapblock& swapblock);
   virtual int stepsMove(Swapblock& swapblock);
@@ -80,6 +82,7 @@ class SwapblockController : public game::controllers::CycleStartEndMechanicBase 
   std::map<int, CheckerPtr> _checkers;
   SwapblockList _swapblocks;
   SwapblockList _moved;
+  PathList _pathScratch;
 };
 
 }  // namespace vantrel::game::core::controllers::swapblock

@@ -1,10 +1,12 @@
 #include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
 
 #include <algorithm>
+#include <array>
 
 #include <cmath>
 
 #include "display/tween/Tween.h"
+#include "foundation/memory/Recycler.h"
 #include "display/tween/TweenTimeline.h"
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Linear.h"
@@ -41,23 +43,46 @@ std::weak_ptr<foundation::Object> boardOf(ActionsFactory* factory) {
 }  // namespace
 
 PlatformsMoveViewAction::PlatformsMoveViewAction(List moved) : _moved(std::move(moved)) {}
-PlatformsMoveViewAction::~PlatformsMoveViewAction() = default;
+
+namespace {
+// Scratch for the routes and layer lists read while the views are made.
+thread_local PlatformsMoveViewAction::Route scratchRoute;
+thread_local std::vector<graphics::layers::BaseCellLayer*> scratchLayers;
+thread_local std::vector<game::GameCell*> scratchCells;
+// Animator lists let go by earlier actions, kept for their room.
+using AnimatorList = std::vector<std::shared_ptr<graphics::wrapperAnimators::CellAnimator>>;
+thread_local std::vector<AnimatorList> spareAnimatorLists;
+constexpr std::size_t MAX_SPARE_ANIMATOR_LISTS = 8;
+}  // namespace
+
+PlatformsMoveViewAction::~PlatformsMoveViewAction() {
+  _animators.clear();
+  if (_animators.capacity() != 0 && spareAnimatorLists.size() < MAX_SPARE_ANIMATOR_LISTS)
+    spareAnimatorLists.push_back(std::move(_animators));
+}
 
 PlatformsMoveViewAction::Route PlatformsMoveViewAction::getMoveList(std::size_t index, const Platform& platform) {
   Route route;
+  fillMoveList(route, index, platform);
+  return route;
+}
+
+void PlatformsMoveViewAction::fillMoveList(Route& route, std::size_t index, const Platform& platform) {
+  route.clear();
   const auto& previous = platform.previousPositions();
   if (index < previous.size()) route.push_back(previous[index]);
   for (const auto& step : platform.moveCandidates())
     if (index < step.size()) route.push_back(step[index]);
-  return route;
 }
 
 float PlatformsMoveViewAction::calcDuration(const Platform& platform) {
   if (!platform.data()) return 0;
   double longest = 0;
-  for (std::size_t i = 0; i < platform.union_().size(); ++i)
-    longest = std::max(longest,
-                       std::sqrt(graphics::wrapperAnimators::CellAnimator::getTempDistance(getMoveList(i, platform))));
+  for (std::size_t i = 0; i < platform.union_().size(); ++i) {
+    fillMoveList(scratchRoute, i, platform);
+    longest = std::max(longest, std::sqrt(graphics::wrapperAnimators::CellAnimator::getTempDistance(scratchRoute)));
+  }
+  scratchRoute.clear();
   return static_cast<float>(longest * platform.data()->speedTime / 1000);
 }
 
@@ -71,18 +96,31 @@ float PlatformsMoveViewAction::getDuration() const {
 std::vector<graphics::layers::BaseCellLayer*> PlatformsMoveViewAction::movedLayers(
     const stonesComponents::PlatformData& data) const {
   std::vector<graphics::layers::BaseCellLayer*> out;
-  if (!factory || !factory->fieldWrapper) return out;
-  // Compared as cell layers: each kind is one by its first base.
-  std::vector<const graphics::layers::BaseCellLayer*> stay;
-  if (!data.moveDrop) stay.insert(stay.end(), {factory->specialDropLayer, factory->dropArrowLayer});
-  if (!data.moveTeleport && factory->teleportsLayer)
-    stay.insert(stay.end(), {factory->teleportsLayer->bottomLayer(), factory->teleportsLayer->topLayer()});
-  if (!data.moveRuneOut) stay.push_back(factory->runeEscapeLayer);
-  if (!data.moveColumn) stay.push_back(factory->columnLayer);
-  if (!data.moveClimbEnd) stay.push_back(factory->climbOutLayer);
-  for (graphics::layers::BaseCellLayer* layer : factory->fieldWrapper->cellLayers())
-    if (std::find(stay.begin(), stay.end(), layer) == stay.end()) out.push_back(layer);
+  fillMovedLayers(data, out);
   return out;
+}
+
+void PlatformsMoveViewAction::fillMovedLayers(const stonesComponents::PlatformData& data,
+                                              std::vector<graphics::layers::BaseCellLayer*>& out) const {
+  out.clear();
+  if (!factory || !factory->fieldWrapper) return;
+  // Compared as cell layers: each kind is one by its first base.
+  std::array<const graphics::layers::BaseCellLayer*, 7> stay{};
+  std::size_t n = 0;
+  if (!data.moveDrop) {
+    stay[n++] = factory->specialDropLayer;
+    stay[n++] = factory->dropArrowLayer;
+  }
+  if (!data.moveTeleport && factory->teleportsLayer) {
+    stay[n++] = factory->teleportsLayer->bottomLayer();
+    stay[n++] = factory->teleportsLayer->topLayer();
+  }
+  if (!data.moveRuneOut) stay[n++] = factory->runeEscapeLayer;
+  if (!data.moveColumn) stay[n++] = factory->columnLayer;
+  if (!data.moveClimbEnd) stay[n++] = factory->climbOutLayer;
+  const auto stayEnd = stay.begin() + static_cast<std::ptrdiff_t>(n);
+  for (graphics::layers::BaseCellLayer* layer : factory->fieldWrapper->cellLayers())
+    if (std::find(stay.begin(), stayEnd, layer) == stayEnd) out.push_back(layer);
 }
 
 void PlatformsMoveViewAction::updateUnionView(const Platform& platform) {
@@ -120,14 +158,17 @@ void PlatformsMoveViewAction::updateCellView(const Platform& platform) {
 void PlatformsMoveViewAction::moveTween(const Platform& platform) {
   auto timeline = std::static_pointer_cast<tween::TweenTimeline>(_timeLine.lock());
   if (!timeline || !platform.data()) return;
-  const std::vector<graphics::layers::BaseCellLayer*> layers = movedLayers(*platform.data());
+  std::vector<graphics::layers::BaseCellLayer*>& layers = scratchLayers;
+  fillMovedLayers(*platform.data(), layers);
   const double speed = platform.data()->speedTime / 1000.0;
   const auto& union_ = platform.union_();
   for (std::size_t i = 0; i < union_.size(); ++i) {
     if (!union_[i]) continue;
-    auto animator = std::make_shared<graphics::wrapperAnimators::CellAnimator>(
-        union_[i], getMoveList(i, platform), platform.inTheta, factory->cellsLayer, factory->stonesLayer, layers,
+    fillMoveList(scratchRoute, i, platform);
+    auto animator = foundation::memory::makeRecycled<graphics::wrapperAnimators::CellAnimator>(
+        union_[i], scratchRoute, platform.inTheta, factory->cellsLayer, factory->stonesLayer, layers,
         factory->visibilityController);
+    scratchRoute.clear();
     animator->holdStoneView();
     _animators.push_back(animator);
     auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
@@ -141,6 +182,10 @@ void PlatformsMoveViewAction::execute() {
   if (!factory || _moved.empty()) return;
   auto self = sharedFromThis<PlatformsMoveViewAction>();
   _animators.clear();
+  if (_animators.capacity() == 0 && !spareAnimatorLists.empty()) {
+    _animators.swap(spareAnimatorLists.back());
+    spareAnimatorLists.pop_back();
+  }
   auto timeline = tween::TweenTimeline::create();
   _timeLine = timeline;
   _board = boardOf(factory);
@@ -162,11 +207,13 @@ void PlatformsMoveViewAction::execute() {
   if (factory->teleportsLayer) factory->teleportsLayer->duplicateCells();
   if (factory->columnLayer) factory->columnLayer->duplicateCells();
   if (factory->swapblockLayer) {
-    graphics::layers::SwapblockLayer::MovedCells cells;
+    graphics::layers::SwapblockLayer::MovedCells& cells = scratchCells;
+    cells.clear();
     for (const auto& platform : _moved)
       if (platform)
         for (GameCell* cell : platform->union_()) cells.push_back(cell);
     factory->swapblockLayer->hideMovedCorners(cells);
+    cells.clear();
   }
   for (const auto& platform : _moved) {
     if (!platform || !platform->data()) continue;

@@ -47,10 +47,14 @@ class PlatformsMoveViewAction : public BaseActionView {
   const List& moved() const { return _moved; }
   // Where union cell `index` stood, then where each step of the move put it.
   static Route getMoveList(std::size_t index, const Platform& platform);
+  // The same into `route`, emptied first: its room is kept between moves.
+  static void fillMoveList(Route& route, std::size_t index, const Platform& platform);
   // The longest slide among the platform's cells.
   static float calcDuration(const Platform& platform);
   // The board's cell layers less those whose items stay for this platform.
   std::vector<graphics::layers::BaseCellLayer*> movedLayers(const stonesComponents::PlatformData& data) const;
+  void fillMovedLayers(const stonesComponents::PlatformData& data,
+                       std::vector<graphics::layers::BaseCellLayer*>& out) const;
   // The exchanges that keep the staying items at their board positions.
   void updateUnionView(const Platform& platform);
   // The rune exits at the platform's previous positions.

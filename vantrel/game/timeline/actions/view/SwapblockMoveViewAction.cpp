@@ -6,6 +6,7 @@
 #include "display/tween/TweenTimeline.h"
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Linear.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/FieldItemsVisibilityController.h"
@@ -21,6 +22,8 @@ std::weak_ptr<foundation::Object> boardOf(ActionsFactory* factory) {
   if (!factory || !factory->fieldWrapper) return {};
   return factory->fieldWrapper->sharedFromThis<foundation::Object>();
 }
+// The moved cells' list, kept for its room.
+thread_local std::vector<game::GameCell*> scratchCells;
 }  // namespace
 
 SwapblockMoveViewAction::SwapblockMoveViewAction(List moved) : _moved(std::move(moved)) {}
@@ -41,18 +44,20 @@ void SwapblockMoveViewAction::execute() {
   _timeLine = timeline;
   _board = boardOf(factory);
   _onBoard = factory->fieldWrapper != nullptr;
-  graphics::layers::SwapblockLayer::MovedCells cells;
+  graphics::layers::SwapblockLayer::MovedCells& cells = scratchCells;
+  cells.clear();
   for (const auto& block : _moved) {
     if (!block) continue;
     if (graphics::layers::SwapblockView* view = layer->getSwapblockView(block.get()))
       if (view->cell) cells.push_back(view->cell);
-    auto animator = std::make_shared<Animator>(block, layer, factory->cellsLayer);
+    auto animator = foundation::memory::makeRecycled<Animator>(block, layer, factory->cellsLayer);
     _animators.push_back(animator);
     auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
     vars->prop("progress", 1).ease(tween::easing::Linear::easeNone);
     timeline->insert(tween::Tween::to(animator, static_cast<float>(animator->getTime()), vars), 0);
   }
   layer->hideMovedCorners(cells);
+  cells.clear();
   timeline->eventCallback("onComplete", foundation::Callback<void()>::lambda([self] { self->completeTimeLine(); }));
   timeline->play();
 }

@@ -18,7 +18,7 @@ bool ConveyorPeriodicalActivationChecker::check(Conveyor* conveyor) {
 
 void ConveyorPeriodicalActivationChecker::moved(Conveyor* conveyor) {
   if (!conveyor || !_counter) return;
-  _counter->setCounterValue(std::string(PERIOD) + conveyor->key,
+  _counter->setCounterValue(platform::activation::PeriodRules::counterName(PERIOD, conveyor->key),
                             _counter->getValue(LevelCounter::MOVE_COUNT) + _counter->getValue(LevelCounter::AI_MOVE_COUNT));
 }
 

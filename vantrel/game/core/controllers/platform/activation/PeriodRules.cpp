@@ -5,15 +5,21 @@
 
 namespace vantrel::game::core::controllers::platform::activation {
 
-int PeriodRules::elapsed(const LevelCounter& counter, const std::string& periodName, const std::string& key) {
-  return counter.getValue(LevelCounter::MOVE_COUNT) + counter.getValue(LevelCounter::AI_MOVE_COUNT) -
-         counter.getValue(periodName + key);
+std::string_view PeriodRules::counterName(std::string_view name, std::string_view key) {
+  thread_local std::string joined;
+  joined.assign(name).append(key);
+  return joined;
 }
 
-int PeriodRules::getPeriod(const LevelCounter& counter, const std::string& name, const std::string& key,
+int PeriodRules::elapsed(const LevelCounter& counter, std::string_view periodName, std::string_view key) {
+  return counter.getValue(LevelCounter::MOVE_COUNT) + counter.getValue(LevelCounter::AI_MOVE_COUNT) -
+         counter.getValue(counterName(periodName, key));
+}
+
+int PeriodRules::getPeriod(const LevelCounter& counter, std::string_view name, std::string_view key,
                            const std::vector<int>& periods) {
   if (periods.empty()) return 0;
-  const int n = counter.getValue(name + key);
+  const int n = counter.getValue(counterName(name, key));
   const int size = static_cast<int>(periods.size());
   int index = n % size;
   if (index < 0) index += size;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel::game {
@@ -11,11 +12,15 @@ namespace vantrel::game::core::controllers::platform::activation {
 // The period arithmetic the platform and swap-block periodical checkers share.
 class PeriodRules {
  public:
+  // `name` + `key` in a buffer kept per thread: a counter's name is looked up
+  // every move, and most are longer than a short string holds. Valid until
+  // the next call.
+  static std::string_view counterName(std::string_view name, std::string_view key);
   // Moves made by both sides since the counter `periodName` + key was set.
-  static int elapsed(const LevelCounter& counter, const std::string& periodName, const std::string& key);
+  static int elapsed(const LevelCounter& counter, std::string_view periodName, std::string_view key);
   // The entry of `periods` for the moves counted under `name` + key, used in
   // turn; 0 for an empty list.
-  static int getPeriod(const LevelCounter& counter, const std::string& name, const std::string& key,
+  static int getPeriod(const LevelCounter& counter, std::string_view name, std::string_view key,
                        const std::vector<int>& periods);
   // Whether the step from `index` to `index` + 1 of a back-and-forth walk over
   // `length` positions goes backward. A path of fewer than two positions has

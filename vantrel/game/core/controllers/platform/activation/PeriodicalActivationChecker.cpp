@@ -33,9 +33,9 @@ bool PeriodicalActivationChecker::check(Platform* platform) {
 void PeriodicalActivationChecker::moved(Platform* platform) {
   if (!platform || !_counter) return;
   const std::string& key = platform->key();
-  _counter->setCounterValue(std::string(PERIOD) + key, _counter->getValue(LevelCounter::MOVE_COUNT) +
+  _counter->setCounterValue(PeriodRules::counterName(PERIOD, key), _counter->getValue(LevelCounter::MOVE_COUNT) +
                                                            _counter->getValue(LevelCounter::AI_MOVE_COUNT));
-  _counter->addCounterValue(std::string(platform->backward ? MOVED_BACK : MOVED) + key, 1);
+  _counter->addCounterValue(PeriodRules::counterName(platform->backward ? MOVED_BACK : MOVED, key), 1);
 }
 
 bool PeriodicalActivationChecker::isBackward(Platform* platform) {
@@ -44,7 +44,7 @@ bool PeriodicalActivationChecker::isBackward(Platform* platform) {
   return PeriodRules::isBackward(data.typeMove, !data.backwardPeriod.empty(), platform->currentIndex(), length);
 }
 
-int PeriodicalActivationChecker::getPeriod(Platform* platform, const std::string& counterName,
+int PeriodicalActivationChecker::getPeriod(Platform* platform, std::string_view counterName,
                                            const std::vector<int>& periods) {
   return PeriodRules::getPeriod(*_counter, counterName, platform->key(), periods);
 }

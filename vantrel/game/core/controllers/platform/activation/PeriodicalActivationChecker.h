@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inject/reflection/InjectDeclare.h"
@@ -28,7 +29,7 @@ class PeriodicalActivationChecker : public BasePlatformActivationChecker {
   bool check(Platform* platform) override;
   void moved(Platform* platform) override;
   virtual bool isBackward(Platform* platform);
-  virtual int getPeriod(Platform* platform, const std::string& counterName, const std::vector<int>& periods);
+  virtual int getPeriod(Platform* platform, std::string_view counterName, const std::vector<int>& periods);
 
  protected:
   INJECT_DECLARE();

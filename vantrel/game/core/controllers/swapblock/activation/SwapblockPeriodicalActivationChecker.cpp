@@ -34,9 +34,9 @@ bool SwapblockPeriodicalActivationChecker::check(Swapblock* swapblock) {
 
 void SwapblockPeriodicalActivationChecker::moved(Swapblock* swapblock) {
   if (!swapblock || !_counter) return;
-  _counter->setCounterValue(std::string(PERIOD) + swapblock->key,
+  _counter->setCounterValue(PeriodRules::counterName(PERIOD, swapblock->key),
                             _counter->getValue(LevelCounter::MOVE_COUNT) + _counter->getValue(LevelCounter::AI_MOVE_COUNT));
-  _counter->addCounterValue(std::string(swapblock->backward ? MOVED_BACK : MOVED) + swapblock->key, 1);
+  _counter->addCounterValue(PeriodRules::counterName(swapblock->backward ? MOVED_BACK : MOVED, swapblock->key), 1);
 }
 
 bool SwapblockPeriodicalActivationChecker::isBackward(Swapblock* swapblock) {
@@ -45,7 +45,7 @@ bool SwapblockPeriodicalActivationChecker::isBackward(Swapblock* swapblock) {
                                  static_cast<int>(swapblock->getPathCells().size()));
 }
 
-int SwapblockPeriodicalActivationChecker::getPeriod(Swapblock* swapblock, const std::string& counterName,
+int SwapblockPeriodicalActivationChecker::getPeriod(Swapblock* swapblock, std::string_view counterName,
                                                     const std::vector<int>& periods) {
   return PeriodRules::getPeriod(*_counter, counterName, swapblock->key, periods);
 }

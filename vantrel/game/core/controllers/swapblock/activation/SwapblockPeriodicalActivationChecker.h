@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inject/reflection/InjectDeclare.h"
@@ -28,7 +29,7 @@ class SwapblockPeriodicalActivationChecker : public SwapblockBaseActivationCheck
   bool check(Swapblock* swapblock) override;
   void moved(Swapblock* swapblock) override;
   virtual bool isBackward(Swapblock* swapblock);
-  virtual int getPeriod(Swapblock* swapblock, const std::string& counterName, const std::vector<int>& periods);
+  virtual int getPeriod(Swapblock* swapblock, std::string_view counterName, const std::vector<int>& periods);
 
  protected:
   INJECT_DECLARE();
