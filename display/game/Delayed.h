@@ -4,6 +4,7 @@
 
 #include "display/tween/OwnedCall.h"
 #include "display/tween/RepeatTween.h"
+#include "foundation/memory/Recycler.h"
 
 namespace vantrel::game {
 
@@ -73,7 +74,10 @@ class Delayed {
 
    private:
     Callback0 _callback;
-    std::vector<std::shared_ptr<tween::OwnedCall>> _calls;
+    // Recycled room: the owners are made again with each level.
+    std::vector<std::shared_ptr<tween::OwnedCall>,
+                foundation::memory::RecyclingAllocator<std::shared_ptr<tween::OwnedCall>>>
+        _calls;
   };
 };
 

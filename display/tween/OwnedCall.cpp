@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "display/tween/RepeatTween.h"
+#include "foundation/memory/Recycler.h"
 #include "display/tween/core/SimpleTimeline.h"
 
 namespace tween {
@@ -13,7 +14,9 @@ OwnedCall::OwnedCall(Token t, core::TweenCallback callback) : Animation(t, 0, nu
 OwnedCall::~OwnedCall() = default;
 
 std::shared_ptr<OwnedCall> OwnedCall::create(core::TweenCallback callback) {
-  return std::make_shared<OwnedCall>(token(), std::move(callback));
+  // A recycled block: the owners (idle timers, effects) come and go with
+  // each level.
+  return foundation::memory::makeRecycled<OwnedCall>(token(), std::move(callback));
 }
 
 void OwnedCall::start(float delay) {

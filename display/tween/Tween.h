@@ -27,7 +27,8 @@ class Tween : public core::Animation {
   // The curve of Power1.easeOut.
   static const easing::Ease* const defaultEase;
 
-  using TweenList = std::vector<std::shared_ptr<Tween>>;
+  // Recycled room, as the lookup's entries come and go with their targets.
+  using TweenList = std::vector<std::shared_ptr<Tween>, foundation::memory::RecyclingAllocator<std::shared_ptr<Tween>>>;
   // Entries come and go with their targets' tweens (the garbage pass drops
   // the empty ones): their nodes take recycled blocks.
   using Lookup = std::unordered_map<TweenTarget, TweenList, TweenTarget::Hash, std::equal_to<TweenTarget>,

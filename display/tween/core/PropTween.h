@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "foundation/Object.h"
+#include "foundation/memory/Recycler.h"
 
 namespace tween {
 struct TweenProperty;
@@ -18,6 +20,9 @@ class PropTween {
   virtual ~PropTween();
   PropTween(const PropTween&) = delete;
   PropTween& operator=(const PropTween&) = delete;
+  // Made for every property of every tween that starts: recycled blocks.
+  static void* operator new(std::size_t bytes) { return foundation::memory::Recycler::take(bytes); }
+  static void operator delete(void* block, std::size_t bytes) { foundation::memory::Recycler::give(block, bytes); }
 
   // Reads the start value through the target's property table and binds the
   // setter; a property the target's class does not publish is an error.

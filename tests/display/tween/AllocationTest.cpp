@@ -1,5 +1,7 @@
 #include "TweenFixture.h"
+#include "display/tween/OwnedCall.h"
 #include "display/tween/TweenTimeline.h"
+#include "foundation/memory/Recycler.h"
 #include "support/CountingAllocator.h"
 
 using namespace tween;
@@ -111,4 +113,28 @@ TEST_F(TweenAllocation, KillsOfManyTweensKillEveryOne) {
   for (const TweenPtr& tw : tweens) EXPECT_TRUE(tw->_gc);
   EXPECT_FALSE(RepeatTween::isTweening(many));
   EXPECT_TRUE(Tween::getTweensOf(many).empty());
+}
+
+// What a warm level makes again and again takes recycled blocks: a tween
+// with its settings, its property records and its lookup list, and an owned
+// call made afresh (each level's idle timers and effects make theirs).
+TEST_F(TweenAllocation, TweensAndOwnedCallsMadeAgainAllocateNothing) {
+  auto box = std::make_shared<Box>();
+  int fired = 0;
+  auto cycle = [&](float x) {
+    auto v = foundation::memory::makeRecycled<TweenVars>();
+    v->prop("x", x).prop("y", -x).ease(easing::Linear::easeNone);
+    Tween::to(box, 0.05f, v);
+    auto call = OwnedCall::create(foundation::Callback<void()>::lambda([&fired] { ++fired; }));
+    call->start(0.02f);
+    step(0.016f, 70);  // past the tween's end and a garbage pass
+  };
+  cycle(1);
+  cycle(2);
+  const long before = allocations.load();
+  cycle(3);
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(box->x, 3);
+  EXPECT_EQ(box->y, -3);
+  EXPECT_EQ(fired, 3);
 }

@@ -51,9 +51,11 @@
 #include "vantrel/game/selector/PUDDLE.h"
 #include "vantrel/game/selector/REGULAR_CHEST.h"
 #include "vantrel/game/selector/REGULAR_STONES.h"
+#include "vantrel/game/selector/RUNE.h"
 #include "vantrel/game/selector/RUNE_COMPLETE.h"
 #include "vantrel/game/selector/SHUFFLE_STONES.h"
 #include "vantrel/game/selector/START_BOOSTERS_STONES.h"
+#include "vantrel/game/selector/WATER_ACTIVE_IDLE.h"
 #include "vantrel/game/selector/WATER_LVL1.h"
 #include "vantrel/game/stonesComponents/ClimbData.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
@@ -481,6 +483,8 @@ TEST(StoneSelectorFamily, IdleViewSelectionsFollowTheStoneTally) {
       {"super", std::make_shared<sel::SUPER_STONE>(), nullptr, StoneEffect::SUPER},
       {"square", std::make_shared<sel::SQUARE_STONE>(), nullptr, StoneEffect::SQUARE},
       {"ice cream", std::make_shared<sel::ICE_CREAM_NO_HINT>(nullptr), nullptr, StoneEffect::ICE_CREAM},
+      {"rune", std::make_shared<sel::RUNE>(), StoneType::RUNE_EYE, nullptr},
+      {"water", std::make_shared<sel::WATER_ACTIVE_IDLE>(), StoneType::WATER, nullptr},
   };
   auto count = [](const Case& c) {
     return c.effect ? StoneTally::effects[StoneTally::effectSlot(c.effect)] : StoneTally::kinds[StoneTally::kindSlot(c.kind)];

@@ -7,6 +7,7 @@ namespace vantrel::game::selector {
 class RUNE : public IStoneSelector {
  public:
   bool check(GameCell* cell, GameStone* stone) override;
+  bool acceptsNothingNow() const override;
   int getMaximumCountToSelect() override { return 0; }
 };
 

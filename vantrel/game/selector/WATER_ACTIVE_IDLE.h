@@ -7,6 +7,7 @@ namespace vantrel::game::selector {
 class WATER_ACTIVE_IDLE : public IStoneSelector {
  public:
   bool check(GameCell* cell, GameStone* stone) override;
+  bool acceptsNothingNow() const override;
   int getMaximumCountToSelect() override { return 0; }
   // The stone's own fields alone: asked before the stone's liveness.
   bool ownFlagsOnly() const override { return true; }

@@ -137,7 +137,7 @@ void EffectSquareChild::preprocessing() {
   const game::GameStone& target = *_explosion->stone();
   if (target.duplicate) return;
   auto follow = target.stoneType() == StoneType::RANDOM ? nullptr : targetView();
-  showExplosionClip(target.posX(), target.posY(), clipName(), std::make_shared<tweens::TweenSquareNone>(follow));
+  showExplosionClip(target.posX(), target.posY(), clipName(), foundation::memory::makeRecycled<tweens::TweenSquareNone>(follow));
   playSound(Sounds::SQUARE_FLY);
 }
 
@@ -171,7 +171,7 @@ void EffectSquareStartBooster::preprocessing() {
     from = layer->globalToLocal(from);
     if (_stoneEffects) to = layer->globalToLocal(_stoneEffects->localToGlobal(to));
   }
-  auto tween = std::make_shared<tweens::TweenSquareBase>();
+  auto tween = foundation::memory::makeRecycled<tweens::TweenSquareBase>();
   tween->startScale = scale;
   showExplosionClip(target.posX(), target.posY(), clipName(), tween, {}, &from, &to, layer, 1);
   playSound(Sounds::SQUARE_FLY);
@@ -205,7 +205,7 @@ void EffectSquareBonusChild::preprocessing() {
       "_effect_square_container";
   const foundation::geom::Point from = pairPoint();
   showExplosionClip(target.posX(), target.posY(), bullet,
-                    std::make_shared<tweens::TweenSquareBonus>(clipName(), targetView()), {}, &from);
+                    foundation::memory::makeRecycled<tweens::TweenSquareBonus>(clipName(), targetView()), {}, &from);
   delayedExplosion(tweens::TweenSquareBonus::getDuration() - 0.01f,
                    [this](const ExplosionPtr& explosion) { explodeEffect(explosion); });
   playSound(Sounds::SQUARE_FLY);
@@ -231,7 +231,7 @@ void EffectSquareSquareChild::preprocessing() {
       std::string((parent && parent->stone() ? parent->stone()->stoneType() : target.stoneType())->name()) +
       "_effect_square";
   const foundation::geom::Point from = pairPoint();
-  showExplosionClip(target.posX(), target.posY(), bullet, std::make_shared<tweens::TweenSquareNone>(targetView()), {},
+  showExplosionClip(target.posX(), target.posY(), bullet, foundation::memory::makeRecycled<tweens::TweenSquareNone>(targetView()), {},
                     &from);
   delayedExplosion(tweens::TweenSquareNone::getAnimationDuration(),
                    [this](const ExplosionPtr& explosion) { completeCallback(explosion); });

@@ -14,6 +14,7 @@
 #include "display/tween/easing/Linear.h"
 #include "display/tween/easing/Quad.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
@@ -76,7 +77,7 @@ float EffectClimbFlyExplosion::showClimbExplosion(const game::GameCell& cell, co
 }
 
 void EffectClimbFlyExplosion::onDelayedExplosion(const std::string& clipId, const Point& from, const Point& to) {
-  showExplosionClip(0, 0, clipId, std::make_shared<tweens::TweenClimb>(), {}, &from, &to);
+  showExplosionClip(0, 0, clipId, foundation::memory::makeRecycled<tweens::TweenClimb>(), {}, &from, &to);
 }
 
 void EffectClimbFlyExplosion::preprocessing() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "display/display/BaseLayer.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
@@ -18,7 +19,7 @@
 
 namespace vantrel::graphics::effects {
 
-EffectLollipop::EffectLollipop() : tweenLollipop(std::make_shared<tweens::TweenLollipop>()) {
+EffectLollipop::EffectLollipop() : tweenLollipop(foundation::memory::makeRecycled<tweens::TweenLollipop>()) {
   _duration = DELAY_OPEN + DELAY_EXPLODE + TIME_EXPLODE;
 }
 EffectLollipop::~EffectLollipop() = default;
@@ -65,7 +66,7 @@ void EffectLollipop::showExplosionEffect(const ExplosionPtr& explosion) {
 void EffectLollipop::processExplostion(const ExplosionPtr& explosion, const foundation::geom::Point& point) {
   if (!explosion || !explosion->stone()) return;
   if (fieldWrapper) fieldWrapper->updateStone(explosion->stone().get());
-  auto flash = std::make_shared<tweens::TweenFlash>();
+  auto flash = foundation::memory::makeRecycled<tweens::TweenFlash>();
   const ExplosionPtr held = _explosion;
   _explosion = explosion;
   const float time = showExplosionClip(explosion->posX(), explosion->posY(), "stoneSuperFlash_" + _color, flash, {},
@@ -82,7 +83,7 @@ void EffectLollipopSuper::showExplosionEffect(const ExplosionPtr& explosion) {
   if (!explosion || !explosion->stone()) return;
   const foundation::geom::Point head = getPivot();
   showEffect("boosterLollipop_" + _color, head, 0);
-  auto flash = std::make_shared<tweens::TweenFlash>();
+  auto flash = foundation::memory::makeRecycled<tweens::TweenFlash>();
   const ExplosionPtr held = _explosion;
   _explosion = explosion;
   const float time = showExplosionClip(explosion->posX(), explosion->posY(), "stoneSuperFlash_" + _color, flash, {},

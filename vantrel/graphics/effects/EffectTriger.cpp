@@ -4,6 +4,7 @@
 
 #include "display/display/BaseLayer.h"
 #include "display/game/Delayed.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -63,7 +64,7 @@ float EffectTriger::showClip(const game::Explosion& explosion, const Point& from
     return 0;
   }
   _stoneEffects->addChild(clip);
-  auto flight = std::make_shared<tweens::TweenFireball>(FLIGHT_TIME);
+  auto flight = foundation::memory::makeRecycled<tweens::TweenFireball>(FLIGHT_TIME);
   flight->start(clip, from, to);
   return flight->duration();
 }

@@ -9,6 +9,7 @@
 #include "display/tween/Tween.h"
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Linear.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameField.h"
@@ -517,7 +518,7 @@ INJECT_CLASS(EffectIceCreamSuper, "com.tramlo.vantrel.graphics.effects.EffectIce
 // --- the lollipop on an ice cream ---
 
 EffectLollipopIceCream::EffectLollipopIceCream()
-    : tweenLollipop(std::make_shared<tweens::TweenLollipop>()), _color(StoneType::BLUE->name()) {}
+    : tweenLollipop(foundation::memory::makeRecycled<tweens::TweenLollipop>()), _color(StoneType::BLUE->name()) {}
 EffectLollipopIceCream::~EffectLollipopIceCream() = default;
 
 void EffectLollipopIceCream::preprocessing() {
@@ -558,7 +559,7 @@ void EffectLollipopIceCream::showExplosionEffect(const ExplosionPtr& explosion) 
   if (!explosion || !explosion->stone()) return;
   const Point head = getPivot();
   showEffect("boosterLollipop_" + _color, head, 0);
-  auto flash = std::make_shared<tweens::TweenFlash>();
+  auto flash = foundation::memory::makeRecycled<tweens::TweenFlash>();
   const ExplosionPtr held = _explosion;
   _explosion = explosion;
   const float time = showExplosionClip(explosion->posX(), explosion->posY(), "stoneSuperFlash_" + _color, flash, {},

@@ -5,6 +5,7 @@
 #include "display/display/Sprite.h"
 #include "display/game/Delayed.h"
 #include "display/tween/easing/Power1.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/app/Repository.h"
 #include "vantrel/game/Explosion.h"
@@ -52,7 +53,7 @@ std::optional<std::string> ParentEffectWand::effectToBlocker(const game::Prepare
   return std::nullopt;
 }
 
-ParentEffectWand::ParentEffectWand() : _tween(std::make_shared<tweens::TweenExcalibur>()) {}
+ParentEffectWand::ParentEffectWand() : _tween(foundation::memory::makeRecycled<tweens::TweenExcalibur>()) {}
 ParentEffectWand::~ParentEffectWand() = default;
 
 void ParentEffectWand::later(float delay, void (ParentEffectWand::*step)(const ExplosionPtr&)) {
@@ -186,7 +187,7 @@ void ParentEffectWand::preprocessing() {
     _tween->clearOnComlete = true;
     _tween->destroy();
   }
-  _tween = std::make_shared<tweens::TweenExcalibur>();
+  _tween = foundation::memory::makeRecycled<tweens::TweenExcalibur>();
   _clip.reset();
   _stone = _explosion->stone();
   if (!_stone) return;

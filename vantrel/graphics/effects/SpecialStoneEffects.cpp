@@ -5,6 +5,7 @@
 #include "display/display/BaseLayer.h"
 #include "display/game/Delayed.h"
 #include "foundation/Value.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
@@ -76,7 +77,7 @@ void EffectKeyChild::preprocessing() {
   const bool target = stone->stoneType() == StoneType::LOCK || stone->stoneType() == StoneType::GHOST ||
                       (cell && cell->motionData);
   if (!target || !parentStoneOf(*_explosion)) return;
-  auto tween = std::make_shared<tweens::TweenSquareBase>(0.8f, static_cast<float>(DURATION));
+  auto tween = foundation::memory::makeRecycled<tweens::TweenSquareBase>(0.8f, static_cast<float>(DURATION));
   showExplosionClip(stone->posX(), stone->posY(), clipName(), tween);
   delayedExplosion(static_cast<float>(DURATION), [this](const ExplosionPtr& e) { completeCallback(e); });
   playSound(Sounds::KEY_FLY);
@@ -182,7 +183,7 @@ void EffectSpawnStartBooster::preprocessing() {
   } else if (hasPoint) {
     from.setTo(static_cast<float>(data.get("x").toNumber()), static_cast<float>(data.get("y").toNumber()));
   }
-  auto tween = std::make_shared<tweens::TweenSquareBase>();
+  auto tween = foundation::memory::makeRecycled<tweens::TweenSquareBase>();
   tween->startScale = scale;
   _duration = showExplosionClip(stone->posX(), stone->posY(), std::string(spawn->stoneType()->name()), tween, {}, &from,
                                 &to, layer);
@@ -210,7 +211,7 @@ void EffectEnergyChild::preprocessing() {
   const game::GameStone* stone = _explosion->stone().get();
   if (!stone || stone->stoneType() != StoneType::MOTION || !parentStoneOf(*_explosion)) return;
   StoneWrapper* wrapper = _stoneLayer ? _stoneLayer->getStoneWrapper(stone) : nullptr;
-  auto tween = std::make_shared<tweens::TweenEnergy>(
+  auto tween = foundation::memory::makeRecycled<tweens::TweenEnergy>(
       wrapper ? wrapper->sharedFromThis<StoneWrapper>() : nullptr, 0.5f);
   const foundation::geom::Point from = getExplosionPoint(*_explosion);
   foundation::geom::Point to = ADD_POINT;

@@ -5,6 +5,7 @@
 #include "display/display/BaseLayer.h"
 #include "display/game/Delayed.h"
 #include "display/tween/OwnedCall.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
@@ -47,7 +48,7 @@ float StoneEffectBase::showExplosionClip(int posX, int posY, const std::string& 
                                         std::shared_ptr<tweens::ITweenFireball> tween, const std::any& tweenData,
                                         const foundation::geom::Point* pointFrom,
                                         const foundation::geom::Point* pointTo, Layer* container, int layer) {
-  if (!tween) tween = std::make_shared<tweens::TweenFireball>();
+  if (!tween) tween = foundation::memory::makeRecycled<tweens::TweenFireball>();
   if (!container) container = _stoneEffects;
   const foundation::geom::Point from =
       pointFrom ? *pointFrom : (_explosion ? getExplosionPoint(*_explosion) : foundation::geom::Point());
@@ -67,7 +68,7 @@ float StoneEffectBase::commonEfect(const std::string& skeleton, const foundation
                                    const foundation::geom::Point& pointTo,
                                    std::shared_ptr<tweens::ITweenFireball> tween, Layer* container,
                                    const std::string& animation, const std::any& tweenData, int layer) {
-  if (!tween) tween = std::make_shared<tweens::TweenFireball>();
+  if (!tween) tween = foundation::memory::makeRecycled<tweens::TweenFireball>();
   if (!container) container = _stoneEffects;
   auto library = loader::AssetManager::getByName("COMMON");
   std::shared_ptr<loader::RigAnimationClip> clip = library ? library->createRigAnimationClip(skeleton) : nullptr;
@@ -120,7 +121,7 @@ void StoneEffectBase::delayedExplosion(float delay, std::function<void(const Exp
   std::size_t slot = 0;
   while (slot < _pending.size() && _pending[slot]->call.use_count() != 1) ++slot;
   if (slot == _pending.size()) {
-    auto pending = std::make_unique<Pending>();
+    auto pending = foundation::memory::makeRecycled<Pending>();
     pending->call = tween::OwnedCall::create(game::Delayed::Callback0::lambda([this, slot] { runPending(slot); }));
     _pending.push_back(std::move(pending));
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/graphics/effects/BaseEffect.h"
 
 namespace tween {
@@ -99,7 +100,8 @@ class StoneEffectBase : public BaseEffect {
     std::function<void(const ExplosionPtr&)> action;
   };
   void runPending(std::size_t slot);
-  std::vector<std::unique_ptr<Pending>> _pending;
+  // Recycled blocks: the effects are made again with each level.
+  std::vector<std::shared_ptr<Pending>, foundation::memory::RecyclingAllocator<std::shared_ptr<Pending>>> _pending;
 };
 
 // Explosions drawn as coloured line bursts.
