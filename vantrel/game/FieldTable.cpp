@@ -33,7 +33,6 @@
 #include "vantrel/game/selector/cells/ICellSelector.h"
 #include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
-#include "vantrel/game/stonesComponents/PlatformTriggerData.h"
 #include "vantrel/game/tableParsers/ITableParser.h"
 #include "vantrel/misc/sort/GameStoneByPrioritySorter.h"
 
@@ -303,8 +302,6 @@ std::uint64_t traitsOf(const GameStone& stone) {
   const StoneEffect* effect = stone.effect();
   if (effect == StoneEffect::ENERGY) shown |= traits::ENERGY;
   if (effect == StoneEffect::CLIMB) shown |= traits::CLIMB;
-  if (StoneEffect::isBonus(effect)) shown |= traits::BONUS;
-  if (stone.platformTrigger && !stone.platformTrigger->stoneTypes.empty()) shown |= traits::PLATFORM_TRIGGER;
   return shown;
 }
 

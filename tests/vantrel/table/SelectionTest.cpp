@@ -5,10 +5,8 @@
 #include "foundation/errors/ArgumentError.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/LandingFlag.h"
-#include "vantrel/game/data/StoneTypeCount.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/AMBER.h"
-#include "vantrel/game/selector/BONUS_NO_SWIPE.h"
 #include "vantrel/game/selector/CHEST_STONE.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/CLIMB_STONE.h"
@@ -20,11 +18,9 @@
 #include "vantrel/game/selector/MARK.h"
 #include "vantrel/game/selector/NET.h"
 #include "vantrel/game/selector/PLATE.h"
-#include "vantrel/game/selector/PLATFORM_TRIGGER_STONES.h"
 #include "vantrel/game/selector/SAND.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
-#include "vantrel/game/stonesComponents/PlatformTriggerData.h"
 #include "vantrel/support/BoardFixture.h"
 
 namespace {
@@ -258,14 +254,6 @@ TEST_F(PrioritySelector, SelectorsForAKindOrLayerPickWhatTheirCheckPicks) {
       {"sand", std::make_shared<sel::SAND>(), layer(&GameStone::sandLevel)},
       {"ink element", std::make_shared<sel::INK_ELEMENT_STONES>(), layer(&GameStone::inkElementLevel)},
       {"mark", std::make_shared<sel::MARK>(), [](FieldTable& t) { t.getStone(1, 0)->mark = true; }},
-      {"line", std::make_shared<sel::BONUS_NO_SWIPE>(true), kind(StoneType::GREEN, StoneEffect::HORIZONTAL)},
-      {"diagonal, the opponent's turn", std::make_shared<sel::BONUS_NO_SWIPE>(false), kind(StoneType::RED, StoneEffect::DIAGONAL)},
-      {"platform trigger", std::make_shared<sel::PLATFORM_TRIGGER_STONES>(),
-       [](FieldTable& t) {
-         auto trigger = std::make_shared<vantrel::game::stonesComponents::PlatformTriggerData>();
-         trigger->stoneTypes.push_back(std::make_shared<vantrel::game::data::StoneTypeCount>(StoneType::RED, 1));
-         t.getStone(1, 0)->platformTrigger = trigger;
-       }},
   };
   for (const Case& c : cases) {
     auto board = fixture::board({"RGB", "GR.", "BGR"});

@@ -17,7 +17,4 @@ bool BONUS_NO_SWIPE::check(GameCell* cell, GameStone* stone) {
   return cell->cellColor == (_player ? CellColor::LIGHT : CellColor::DARKNESS);
 }
 
-// Every square asks it of the whole board, which mostly holds none.
-std::uint64_t BONUS_NO_SWIPE::neededTraits() const { return traits::BONUS; }
-
 }  // namespace vantrel::game::selector

@@ -22,9 +22,6 @@ inline constexpr std::uint64_t INK_ELEMENT = std::uint64_t{1} << (KIND_BITS + 3)
 inline constexpr std::uint64_t MARK = std::uint64_t{1} << (KIND_BITS + 4);
 inline constexpr std::uint64_t ENERGY = std::uint64_t{1} << (KIND_BITS + 5);
 inline constexpr std::uint64_t CLIMB = std::uint64_t{1} << (KIND_BITS + 6);
-// Any bonus effect (a swipe too), and a platform trigger naming a kind.
-inline constexpr std::uint64_t BONUS = std::uint64_t{1} << (KIND_BITS + 7);
-inline constexpr std::uint64_t PLATFORM_TRIGGER = std::uint64_t{1} << (KIND_BITS + 8);
 }  // namespace traits
 
 // Accepts or rejects the stone standing on a cell.

@@ -10,7 +10,4 @@ bool PLATFORM_TRIGGER_STONES::check(GameCell*, GameStone* stone) {
   return stone->platformTrigger && !stone->platformTrigger->stoneTypes.empty();
 }
 
-// Every square asks it of the whole board, which mostly holds none.
-std::uint64_t PLATFORM_TRIGGER_STONES::neededTraits() const { return traits::PLATFORM_TRIGGER; }
-
 }  // namespace vantrel::game::selector

@@ -8,7 +8,6 @@ class PLATFORM_TRIGGER_STONES : public IStoneSelector {
  public:
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
-  std::uint64_t neededTraits() const override;
 };
 
 }  // namespace vantrel::game::selector
