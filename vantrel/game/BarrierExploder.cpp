@@ -39,6 +39,16 @@ bool inGroup(const BarrierExploder::TypeGroup& group, const StoneType* type) {
   return std::find(group.begin(), group.end(), type) != group.end();
 }
 
+// The stone at a place inside the table unless the place is empty or holds a
+// plain stone without blockers.
+inline const GameStonePtr* barrierAt(const FieldTable::Cells& cells, int x, int y) {
+  const GameCell* cell = cells.getItemFast(x, y).get();
+  if (!cell || cell->isNull) return nullptr;
+  const GameStonePtr& near = cell->getStone();
+  if (!near || (near->getBlockersLevel() == 0 && near->stoneType()->regular)) return nullptr;
+  return &near;
+}
+
 }  // namespace
 
 BarrierExploder::TypeGroup BarrierExploder::initGroupA() {
@@ -84,39 +94,68 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
   const int x1 = std::min(area->boundsX(), cells.width());
   const int y1 = std::min(area->boundsY(), cells.height());
   const ExplosionEffect* effect = nullptr;
+  // Every hit looks at its four sides in this order: the places are tested
+  // with the offsets known, and only a side holding a barrier goes further.
+  if (&directions == &DIRECTIONS) {
+#ifdef M3_BARRIER_CHECK
+    static const bool sides = [] {
+      const int offsets[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+      for (int k = 0; k < 4; ++k)
+        if (DIRECTIONS.size() != 4 || DIRECTIONS[k]->x() != offsets[k][0] || DIRECTIONS[k]->y() != offsets[k][1])
+          return false;
+      return true;
+    }();
+    if (!sides) {
+      std::fprintf(stderr, "barrier hit: the sides' order differs from the offsets tested\n");
+      std::abort();
+    }
+#endif
+    const bool column = x >= x0 && x < x1;
+    const bool row = y >= y0 && y < y1;
+    if (column && y - 1 >= y0 && y - 1 < y1)
+      if (const StonePtr* near = barrierAt(cells, x, y - 1)) hitNeighbour(explosion, *source, *near, mask, effect);
+    if (column && y + 1 >= y0 && y + 1 < y1)
+      if (const StonePtr* near = barrierAt(cells, x, y + 1)) hitNeighbour(explosion, *source, *near, mask, effect);
+    if (row && x - 1 >= x0 && x - 1 < x1)
+      if (const StonePtr* near = barrierAt(cells, x - 1, y)) hitNeighbour(explosion, *source, *near, mask, effect);
+    if (row && x + 1 >= x0 && x + 1 < x1)
+      if (const StonePtr* near = barrierAt(cells, x + 1, y)) hitNeighbour(explosion, *source, *near, mask, effect);
+    return;
+  }
   for (const Direction* direction : directions) {
     const int nx = x + direction->x();
     const int ny = y + direction->y();
     if (nx < x0 || nx >= x1 || ny < y0 || ny >= y1) continue;
-    const GameCell* cell = cells.getItemFast(nx, ny).get();
-    if (!cell || cell->isNull) continue;
-    const StonePtr& near = cell->getStone();
-    if (!near) continue;
-    if (near->getBlockersLevel() == 0 && near->stoneType()->regular) continue;
-    if (!effect) effect = explosion->parentEffect();
-    // Most such neighbours (empty places, blockers of other groups) take no
-    // hit whatever the tree holds: the tree is walked only for the others.
-    if (!mayTakeHit(*source, *near, effect, mask, node)) {
-#ifdef M3_BARRIER_CHECK
-      Explosion* top = &node;
-      while (Explosion* parent = top->parentExplosion.get()) top = parent;
-      if (addRules(*source, *near, effect, explodedByParentExplosion(*top, near.get()), mask, node, *top)) {
-        std::fprintf(stderr, "barrier hit: a neighbour taken as out of reach takes a hit\n");
-        std::abort();
-      }
-#endif
-      continue;
-    }
-    // A copy: removing the stone may put another in its cell.
-    StonePtr nearStone = near;
-    // The running explode action holds its node's ancestors: the root is
-    // read without taking a reference.
-    Explosion* root = &node;
-    while (Explosion* parent = root->parentExplosion.get()) root = parent;
-    const bool explodedByParent = explodedByParentExplosion(*root, nearStone.get());
-    if (addRules(*source, *nearStone, effect, explodedByParent, mask, node, *root) && _field->removeStone(nearStone))
-      addExplosion(explosion, nearStone, &node == root);
+    if (const StonePtr* near = barrierAt(cells, nx, ny)) hitNeighbour(explosion, *source, *near, mask, effect);
   }
+}
+
+void BarrierExploder::hitNeighbour(const ExplosionPtr& explosion, GameStone& source, const StonePtr& near, int mask,
+                                   const ExplosionEffect*& effect) {
+  Explosion& node = *explosion;
+  if (!effect) effect = explosion->parentEffect();
+  // Most such neighbours (empty places, blockers of other groups) take no
+  // hit whatever the tree holds: the tree is walked only for the others.
+  if (!mayTakeHit(source, *near, effect, mask, node)) {
+#ifdef M3_BARRIER_CHECK
+    Explosion* top = &node;
+    while (Explosion* parent = top->parentExplosion.get()) top = parent;
+    if (addRules(source, *near, effect, explodedByParentExplosion(*top, near.get()), mask, node, *top)) {
+      std::fprintf(stderr, "barrier hit: a neighbour taken as out of reach takes a hit\n");
+      std::abort();
+    }
+#endif
+    return;
+  }
+  // A copy: removing the stone may put another in its cell.
+  StonePtr nearStone = near;
+  // The running explode action holds its node's ancestors: the root is
+  // read without taking a reference.
+  Explosion* root = &node;
+  while (Explosion* parent = root->parentExplosion.get()) root = parent;
+  const bool explodedByParent = explodedByParentExplosion(*root, nearStone.get());
+  if (addRules(source, *nearStone, effect, explodedByParent, mask, node, *root) && _field->removeStone(nearStone))
+    addExplosion(explosion, nearStone, &node == root);
 }
 
 // The rules below with their tree-dependent part left open: false only

@@ -81,6 +81,10 @@ class BarrierExploder final : public foundation::Object {
   // A necessary condition of addRules, without the walk of the tree.
   bool mayTakeHit(const GameStone& stone, GameStone& nearStone, const ExplosionEffect* effect, int barriersFlag,
                   const Explosion& explosion) const;
+  // The neighbour at (x, y), inside the clipped active area, once it is
+  // known to be a barrier or not a plain stone: the rules and the hit.
+  void hitNeighbour(const ExplosionPtr& explosion, GameStone& source, const StonePtr& near, int barriersFlag,
+                    const ExplosionEffect*& effect);
 
   // The board owns the level objects that reach this one.
   GameField* _field = nullptr;

@@ -28,7 +28,9 @@ class StartEffect;
 // Ownership: a node owns its children and holds its stones (the tree may
 // outlive their place on the board); the parent and the nodes going off
 // together with a delayed one are weak, so a tree never owns itself.
-class Explosion : public foundation::Object {
+// Final: every hit asks its node a dozen times (spawn stone, created bonus,
+// parent effect, prepare effects, delays), and those calls are then direct.
+class Explosion final : public foundation::Object {
  public:
   using ExplosionPtr = std::shared_ptr<Explosion>;
   using StonePtr = std::shared_ptr<GameStone>;

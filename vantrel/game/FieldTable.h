@@ -63,7 +63,9 @@ class ITableParser;
 // Ownership: the table owns its cells (and through them the stones). The
 // stone counter and the random generator are shared with the level context;
 // the generator container is a back reference set by setLevel.
-class FieldTable : public foundation::Object, public ICellTable {
+// Final: no class derives from it, so its callers' calls (cells, putStone, the
+// sizes) are direct.
+class FieldTable final : public foundation::Object, public ICellTable {
  public:
   using StoneList = std::vector<GameStonePtr>;
   using CellList = std::vector<GameCellPtr>;

@@ -270,7 +270,6 @@ void GameField::addBonusScore(int scores) {
   _counter->setCounterValue(LevelCounter::SCORES, _scoreController->getScores());
 }
 
-const std::shared_ptr<LevelCounter>& GameField::getCounter() const { return _counter; }
 
 void GameField::addMarkCounter() { _counter->addCounterValue(LevelCounter::MARK, 1); }
 

@@ -60,7 +60,8 @@ class LevelRequirement;
 // own.
 // Positions outside the table and cells with isNull hold no stone for every
 // stone access here.
-class GameField : public foundation::Object {
+// Final: no class derives from it, so the board's many calls to it are direct.
+class GameField final : public foundation::Object {
  public:
   using StoneList = FieldTable::StoneList;
   using CellList = FieldTable::CellList;
@@ -138,7 +139,7 @@ class GameField : public foundation::Object {
   virtual bool removeStone(const GameStonePtr& stone);
   virtual bool checkStoneInActiveField(int x, int y, const selector::SelectType* selectType) const;
   virtual void addBonusScore(int scores);
-  virtual const std::shared_ptr<LevelCounter>& getCounter() const;
+  virtual const std::shared_ptr<LevelCounter>& getCounter() const { return _counter; }
   virtual void addMarkCounter();
   virtual std::shared_ptr<Explosion> addMarkScore(const GameStonePtr& stone);
   // Refills the table and disposes the generator.

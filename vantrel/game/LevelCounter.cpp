@@ -227,11 +227,9 @@ LevelCounter::LevelCounter() : _data(std::make_shared<Data>()) {}
 
 const std::optional<std::string>& LevelCounter::mode() const { return _mode; }
 void LevelCounter::mode(std::optional<std::string> value) { _mode = std::move(value); }
-bool LevelCounter::enabled() const { return _enabled; }
 void LevelCounter::enabled(bool value) { _enabled = value; }
 bool LevelCounter::noAvailableMoves() const { return _noAvailableMoves; }
 void LevelCounter::noAvailableMoves(bool value) { _noAvailableMoves = value; }
-const LevelCounter::DataPtr& LevelCounter::data() const { return _data; }
 
 void LevelCounter::clear() { _data = std::make_shared<Data>(); }
 

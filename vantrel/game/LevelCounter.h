@@ -15,7 +15,9 @@ namespace vantrel::game {
 // The tally sheet of one level: named 32-bit counters written and read by
 // the board, the exploder, the mechanics, the score and the goal checkers.
 // An absent key reads 0; writes are ignored while disabled; no events.
-class LevelCounter : public foundation::Object {
+// Final: every destroyed stone asks it whether it counts and for its map
+// (twice or more), and the other counters' readers as often: direct calls.
+class LevelCounter final : public foundation::Object {
  public:
   // The counters in the order their keys were first written, so that a walk
   // over them never depends on the key text (the moving objects' keys end in
@@ -199,11 +201,11 @@ class LevelCounter : public foundation::Object {
 
   virtual const std::optional<std::string>& mode() const;
   virtual void mode(std::optional<std::string> value);
-  virtual bool enabled() const;
+  virtual bool enabled() const { return _enabled; }
   virtual void enabled(bool value);
   virtual bool noAvailableMoves() const;
   virtual void noAvailableMoves(bool value);
-  virtual const DataPtr& data() const;
+  virtual const DataPtr& data() const { return _data; }
   // A new empty map; a map taken earlier through data keeps its values.
   virtual void clear();
   virtual void addCounterValue(std::string_view key, std::int32_t value);
