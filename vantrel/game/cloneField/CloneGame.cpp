@@ -388,6 +388,8 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     _touched.clear();
     _touchedMark.assign(count, 0);
   }
+  _realStones.resize(count);
+  for (std::size_t i = 0; i < count; ++i) _realStones[i] = reals[i]->getStone().get();
   _touchable = _indexPlaced && !chests && !motionStones && !parts;
   _alignedTeleports = teleports != 0;
   _alignedWaitingChests = waitingChests;
@@ -399,8 +401,13 @@ bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, cons
   const std::size_t count = cells.size();
   if (!_touchable || count != _cellStones.size() || clones.size() != count || _touchedMark.size() != count)
     return false;
+  // A stone put on or taken off the real board by a writer the timeline did
+  // not count (the last alignment took these): align in full, which sees it.
+  const GameStone* const* realStones = _realStones.data();
+  for (std::size_t i = 0; i < count; ++i)
+    if (cells[i]->getStone().get() != realStones[i]) return false;
   for (const std::uint32_t i : _touched)
-    if (!cells[i]->getStone() || !clones[i]->getStone() || clones[i] != _cellStones[i].first) return false;
+    if (!clones[i]->getStone() || clones[i] != _cellStones[i].first) return false;
   _counter->applyCopy(counter, false);
   const Direction* still = Direction::getDirection(0, 0);
   // The teleport, chest and motion answers stand: they are the real cells'

@@ -126,6 +126,9 @@ class CloneGame : public BaseCloneGame {
   bool _indexPlaced = false;
   bool _touchable = false;
   std::vector<std::uint32_t> _touched;
+  // The real board's stone on each aligned cell, as the last full
+  // alignment found them.
+  std::vector<const GameStone*> _realStones;
   std::vector<std::uint8_t> _touchedMark;
   DataPtr _data;
   DataPtr _spare;
