@@ -339,6 +339,8 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   const std::size_t had = _cellStones.size();
   if (had < count) _cellStones.resize(count);
   auto* const entries = _cellStones.data();
+  if (_realStones.size() != count) _realStones.resize(count);
+  const GameStone** const realStones = _realStones.data();
   // Any teleport id, or'ed: zero when no aligned cell has one (a stray
   // negative id only costs the rebuild's own walk).
   int teleports = 0;
@@ -362,6 +364,7 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     teleports |= real->teleportInId | real->teleportOutId;
     const GameStone& from = *real->getStone();
     GameStone& to = *stone;
+    realStones[i] = &from;
     // Shared parts a trial may write through another cell than its own.
     parts |= alignCell(*clone, *real, to, from, still);
     // The alignment left the stone of that kind, and a chest with the real
@@ -383,14 +386,17 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   if (had > count) _cellStones.resize(count);
   // Each aligned cell's place by position, for the next trial's marks;
   // mostly the same cells as last time, whose places stand.
-  if (!sameCells || !_indexPlaced) indexCells(clones);
-  if (_touchedMark.size() != count) {
-    _touched.clear();
-    _touchedMark.assign(count, 0);
+  // (Only where a trial's alignment may build on them.)
+  if (!chests && !motionStones && !parts) {
+    if (!sameCells || !_indexPlaced) indexCells(clones);
+    if (_touchedMark.size() != count) {
+      _touched.clear();
+      _touchedMark.assign(count, 0);
+    }
+    _touchable = _indexPlaced;
+  } else {
+    _indexPlaced = false;
   }
-  _realStones.resize(count);
-  for (std::size_t i = 0; i < count; ++i) _realStones[i] = reals[i]->getStone().get();
-  _touchable = _indexPlaced && !chests && !motionStones && !parts;
   _alignedTeleports = teleports != 0;
   _alignedWaitingChests = waitingChests;
   _alignedMotionStones = motionStones;
@@ -441,12 +447,15 @@ void CloneGame::indexCells(const CellList& clones) {
 }
 
 void CloneGame::touch(int x, int y) {
+  // Marks serve only a copy the next alignment may build on.
+  if (!_touchable) return;
   if (x < 0 || y < 0 || x >= _indexWidth || y >= _indexHeight) return;
   const int index = _indexAt[static_cast<std::size_t>(y * _indexWidth + x)];
   if (index >= 0) touchIndex(static_cast<std::uint32_t>(index));
 }
 
 void CloneGame::touchIndex(std::uint32_t index) {
+  if (!_touchable) return;
   if (index >= _touchedMark.size() || _touchedMark[index] != 0) return;
   _touchedMark[index] = 1;
   _touched.push_back(index);
