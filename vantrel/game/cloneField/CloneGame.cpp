@@ -391,6 +391,8 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     if (!sameCells || !_indexPlaced) indexCells(clones);
     if (_touchedMark.size() != count) {
       _touched.clear();
+      // Room for every cell at once: a trial's marks never grow it.
+      _touched.reserve(count);
       _touchedMark.assign(count, 0);
     }
     _touchable = _indexPlaced;
