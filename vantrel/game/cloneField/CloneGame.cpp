@@ -365,8 +365,10 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     const GameStone& from = *real->getStone();
     GameStone& to = *stone;
     realStones[i] = &from;
-    // Shared parts a trial may write through another cell than its own.
-    parts |= alignCell(*clone, *real, to, from, still);
+    // Shared parts a trial may write through another cell than its own, and
+    // colours (a painting explosion paints cells whose stones it does not
+    // record).
+    parts |= alignCell(*clone, *real, to, from, still) || real->cellColor != nullptr || from.spawnCellColor != nullptr;
     // The alignment left the stone of that kind, and a chest with the real
     // chest's drops. Most stones are of a colour, which neither is.
     const StoneType* type = from.getStoneType();

@@ -67,8 +67,9 @@ class CloneGame : public BaseCloneGame {
   // trial has ended since (its stones put back) on a real board that has not
   // changed: aligns only the cells the trial reached (its pair, the cells
   // of its exploded stones, those whose stones were put back). False when
-  // the last alignment cannot serve (it failed, or it met a chest or a
-  // motion stone, whose parts a trial writes elsewhere): configure then.
+  // the last alignment cannot serve (it failed, or it met a chest, a motion
+  // stone, a cell's shared part or a colour, which a trial writes through
+  // other cells): configure then.
   virtual bool alignTouched(const CellList& cells, const CellList& clones, const LevelCounter& counter);
   // What configure changes on a copy it aligned last, with nothing written
   // on either board since: the counters' values and the stones' last moves.
