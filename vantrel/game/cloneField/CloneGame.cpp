@@ -350,6 +350,10 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   bool motionStones = false;
   bool chests = false;
   bool parts = false;
+  // A copy found unfit for the trials' marks (colours, chests …) mostly
+  // stays so: it is looked at again only every few alignments, and the walk
+  // keeps no marks' bookkeeping meanwhile.
+  const bool track = _probeIn == 0;
   bool sameCells = had == count && _indexWidth == _field->width() && _indexHeight == _field->height();
   _touchable = false;
   for (std::size_t i = 0; i < count; ++i) {
@@ -364,11 +368,14 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     teleports |= real->teleportInId | real->teleportOutId;
     const GameStone& from = *real->getStone();
     GameStone& to = *stone;
-    realStones[i] = &from;
     // Shared parts a trial may write through another cell than its own, and
     // colours (a painting explosion paints cells whose stones it does not
     // record).
-    parts |= alignCell(*clone, *real, to, from, still) || real->cellColor != nullptr || from.spawnCellColor != nullptr;
+    const bool shared = alignCell(*clone, *real, to, from, still);
+    if (track) {
+      realStones[i] = &from;
+      parts |= shared || real->cellColor != nullptr || from.spawnCellColor != nullptr;
+    }
     // The alignment left the stone of that kind, and a chest with the real
     // chest's drops. Most stones are of a colour, which neither is.
     const StoneType* type = from.getStoneType();
@@ -381,7 +388,7 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
       }
     }
     auto& entry = entries[i];
-    sameCells = sameCells && entry.first == clone;
+    if (track) sameCells = sameCells && entry.first == clone;
     entry.first = clone;
     if (entry.second != stone) entry.second = stone;
   }
@@ -389,7 +396,10 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   // Each aligned cell's place by position, for the next trial's marks;
   // mostly the same cells as last time, whose places stand.
   // (Only where a trial's alignment may build on them.)
-  if (!chests && !motionStones && !parts) {
+  if (!track) {
+    --_probeIn;
+    _indexPlaced = false;
+  } else if (!chests && !motionStones && !parts) {
     if (!sameCells || !_indexPlaced) indexCells(clones);
     if (_touchedMark.size() != count) {
       _touched.clear();
@@ -400,6 +410,7 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     _touchable = _indexPlaced;
   } else {
     _indexPlaced = false;
+    _probeIn = 8;
   }
   _alignedTeleports = teleports != 0;
   _alignedWaitingChests = waitingChests;

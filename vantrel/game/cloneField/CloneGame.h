@@ -125,6 +125,9 @@ class CloneGame : public BaseCloneGame {
   int _indexWidth = 0;
   int _indexHeight = 0;
   bool _indexPlaced = false;
+  // Full alignments left before one looks again whether the copy suits the
+  // trials' marks (0: this one does).
+  int _probeIn = 0;
   bool _touchable = false;
   std::vector<std::uint32_t> _touched;
   // The real board's stone on each aligned cell, as the last full
