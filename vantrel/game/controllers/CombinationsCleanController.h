@@ -12,6 +12,7 @@ class FieldBuilderDO;
 }
 namespace vantrel::game {
 class Combination;
+class FieldTable;
 class GameField;
 class GameStone;
 }  // namespace vantrel::game
@@ -63,6 +64,10 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // and the board's change count has not moved since.
   bool knowsNoneLanded() const;
   int skippedLooks() const { return _skippedLooks; }
+  // False when the stone cannot be the centre of a match on the table: it
+  // has not two of its kind along its sides, two deep, counting none locked
+  // for combinations (every walk of the finder ends at those).
+  static bool mayMatch(const FieldTable* table, const GameStone& stone);
 
  private:
   INJECT_DECLARE();
