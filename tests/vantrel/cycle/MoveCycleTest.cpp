@@ -314,6 +314,26 @@ TEST(CombinationsClean, ALandedStoneBesideLockedStonesOfItsKindFilesNoReCheck) {
   }
 }
 
+TEST(CombinationsClean, OneOfItsKindOnEachSideOfALandedStoneMatchesOnlyAsASquare) {
+  for (bool square : {false, true}) {
+    Level level(BOARD, {stoneGoal("red", 30)});
+    level.moves(10, 0);
+    deal(level, NO_MOVE);
+    level.timeline->startGame();
+    // Red at (0, 0), (1, 0) and (0, 1); the corner between them red or not.
+    const std::pair<int, int> red[] = {{1, 0}, {0, 1}};
+    for (auto [x, y] : red) level.field->getStone(x, y)->stoneType(StoneType::RED);
+    level.field->getStone(0, 2)->stoneType(StoneType::YELLOW);
+    level.field->getStone(2, 1)->stoneType(StoneType::GREEN);
+    if (square) level.field->getStone(1, 1)->stoneType(StoneType::RED);
+    level.field->getStone(0, 0)->lastStepMove = true;
+    level.timeline->startCycle(2);
+    auto* clean = level.get<controllers::CombinationsCleanController>().get();
+    EXPECT_EQ(clean->manualExecute(), square);
+    EXPECT_EQ(!level.timeline->isTimelineEmpty(), square);
+  }
+}
+
 TEST(CombinationsClean, AMatchStillStandingAfterTheDelayExplodesUnlessItMovedAgain) {
   for (bool movedAgain : {false, true}) {
     Level level(BOARD, {stoneGoal("red", 30)});

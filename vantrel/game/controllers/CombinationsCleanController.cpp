@@ -174,8 +174,11 @@ namespace {
 // default on every read would cost more than the test itself. A neighbour
 // locked for combinations ends every walk of the finder there, so it counts
 // as none of the kind (on the table, for a typed stone).
+// With `lines` (the finder's rule wants two on one axis beside a single
+// one on the other) one of the kind on each axis matches only as a square,
+// with the stone between them of the kind too.
 inline __attribute__((always_inline)) bool sidesMayMatch(const GameCellPtr* grid, unsigned width, unsigned height,
-                                                         const GameStone& stone) {
+                                                         const GameStone& stone, bool lines) {
   // What the finder reads of a place: null outside the table, without a
   // cell or a stone (it also reads nothing outside its area, so this never
   // finds fewer of a kind than it does).
@@ -210,9 +213,14 @@ inline __attribute__((always_inline)) bool sidesMayMatch(const GameCellPtr* grid
       return room >= 2 && same(at[2 * step], type) ? 2 : 1;
     };
     const auto stride = static_cast<std::ptrdiff_t>(width);
-    int count = run(-1, x) + run(1, static_cast<int>(width) - 1 - x);
-    return count >= 2 || (count += run(-stride, y)) >= 2 ||
-           count + run(stride, static_cast<int>(height) - 1 - y) >= 2;
+    const int left = run(-1, x);
+    const int across = left + run(1, static_cast<int>(width) - 1 - x);
+    if (across >= 2) return true;
+    const int top = run(-stride, y);
+    const int down = top + run(stride, static_cast<int>(height) - 1 - y);
+    if (down >= 2) return true;
+    if (across == 0 || down == 0) return false;
+    return !lines || same(at[(left ? -1 : 1) + (top ? -stride : stride)], type);
   }
   return test(type, [&typeAt, x, y](int dx, int dy) { return typeAt(x + dx, y + dy); });
 }
@@ -228,13 +236,21 @@ const GameCellPtr* gridOf(const FieldTable* table, unsigned& width, unsigned& he
 
 }  // namespace
 
-bool CombinationsCleanController::mayMatch(const FieldTable* table, const GameStone& stone) {
+bool CombinationsCleanController::mayMatch(const FieldTable* table, const GameStone& stone, bool lines) {
   unsigned width = 0;
   unsigned height = 0;
   const FieldTable::Cells* cells = table ? table->cells() : nullptr;
   if (!cells) return true;
   const GameCellPtr* grid = gridOf(table, width, height);
-  return sidesMayMatch(grid, width, height, stone);
+  return sidesMayMatch(grid, width, height, stone, lines);
+}
+
+bool CombinationsCleanController::wantsLines(CombinationFinder* finder) {
+  if (!finder) return false;
+  // The finder's own question before its whole-area search: its rule asks
+  // only how long the other axis is.
+  thread_local CombinationFinder::SideList one(1, nullptr);
+  return finder->getMinLength(false, &one) >= CombinationFinder::MIN_COMBINATION;
 }
 
 const CombinationsCleanController::StoneList& CombinationsCleanController::matchable() {
@@ -244,12 +260,14 @@ const CombinationsCleanController::StoneList& CombinationsCleanController::match
   unsigned width = 0;
   unsigned height = 0;
   const GameCellPtr* grid = gridOf(table, width, height);
+  CombinationFinder* finder = _gameTimeline->factory ? _gameTimeline->factory->combinationFinder : nullptr;
+  const bool lines = finder && finder->field() == _field && wantsLines(finder);
   // Few pass: they are listed at once, and the landed list itself is
   // answered when all of them do.
   _matchable.clear();
   _sidesTested = true;
   for (const auto& stone : _selectedStones)
-    if (stone && sidesMayMatch(grid, width, height, *stone)) _matchable.push_back(stone);
+    if (stone && sidesMayMatch(grid, width, height, *stone, lines)) _matchable.push_back(stone);
   if (_matchable.size() < _selectedStones.size()) return _matchable;
   _matchable.clear();
   return _selectedStones;

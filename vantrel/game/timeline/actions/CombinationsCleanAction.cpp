@@ -102,8 +102,9 @@ void CombinationsCleanAction::execute() {
     if (open && finder && broken(*centre, list) && stones.size() < CombinationFinder::WHOLE_AREA_FROM) {
       none = true;
       const FieldTable* table = field.table();
+      const bool lines = controllers::CombinationsCleanController::wantsLines(finder);
       for (const auto& stone : stones) {
-        if (!stone->lockCombination && controllers::CombinationsCleanController::mayMatch(table, *stone)) {
+        if (!stone->lockCombination && controllers::CombinationsCleanController::mayMatch(table, *stone, lines)) {
           none = false;
           break;
         }
