@@ -520,62 +520,74 @@ bool landedFlagIn(const FieldTable& table) {
 }  // namespace
 
 FieldTable::StoneList& FieldTable::selectLanded(const SelectType* selectType, StoneList& stones) {
-  // Most looks find the flags set on the other board or on stones still
-  // falling: with no landed stone of this table anywhere, the walk's range
-  // holds none either (an active area not set yet still throws below).
-  if (CompactBoard::unlinkedHolders() == 0 && (selectType != SelectType::ACTIVE_FIELD || _activeArea) &&
-      !landedFlagIn(*this)) {
-    ++_landedFromFlags;
-#ifdef M3_LANDING_CHECK
-    thread_local StoneList walkedNone;
-    walkedNone.clear();
-    landedByWalk(walkOf(selectType, nullptr), walkedNone);
-    const bool none = walkedNone.empty();
-    walkedNone.clear();
-    if (!none)
-      throw foundation::errors::IllegalOperationError("FieldTable.selectLanded: a landed stone had no flag");
-#endif
-    return stones;
-  }
-  const Walk w = walkOf(selectType, nullptr);
+  const bool linked = CompactBoard::unlinkedHolders() == 0;
+  const std::vector<LandingFlag*>& flagged = LandingFlag::set();
+  const auto placesOf = [](const Walk& w) {
+    return static_cast<long>(std::max(0, w.x1 - w.x0)) * std::max(0, w.y1 - w.y0);
+  };
   // Fewer flags are set than the walk has places, and every stone a cell
   // holds links back to that cell: the flagged stones lead to their cells,
   // taken in the walk's order (columns, then rows).
-  const std::vector<LandingFlag*>& flagged = LandingFlag::set();
-  const long places = static_cast<long>(std::max(0, w.x1 - w.x0)) * std::max(0, w.y1 - w.y0);
-  if (CompactBoard::unlinkedHolders() != 0 || static_cast<long>(flagged.size()) >= places)
-    return landedByWalk(w, stones);
-  const std::size_t first = stones.size();
-  ++_landedFromFlags;
-  thread_local std::vector<std::pair<long, const GameCell*>> found;
-  found.clear();
-  const long height = _cells->height();
-  const auto cellAt = [this](int x, int y) { return cellFast(x, y); };
-  for (const LandingFlag* flag : flagged) {
-    const GameCell* cell = flaggedCell(*flag, w.x0, w.x1, w.y0, w.y1, cellAt);
-    if (!cell) continue;
-    GameStone* stone = flag->owner();
-    const int x = cell->posX();
-    const int y = cell->posY();
-    if (cell->isNull || cell->getStone().get() != stone || (w.hole && w.hole->inHole(x, y))) continue;
-    if (landedHere(*stone)) found.emplace_back(x * height + y, cell);
-  }
-  std::sort(found.begin(), found.end());
-  for (const auto& entry : found) stones.push_back(entry.second->getStone());
+  const auto fromFlags = [this, &flagged, &stones](const Walk& w) -> StoneList& {
+    const std::size_t first = stones.size();
+    ++_landedFromFlags;
+    thread_local std::vector<std::pair<long, const GameCell*>> found;
+    found.clear();
+    const long height = _cells->height();
+    const auto cellAt = [this](int x, int y) { return cellFast(x, y); };
+    for (const LandingFlag* flag : flagged) {
+      const GameCell* cell = flaggedCell(*flag, w.x0, w.x1, w.y0, w.y1, cellAt);
+      if (!cell) continue;
+      GameStone* stone = flag->owner();
+      const int x = cell->posX();
+      const int y = cell->posY();
+      if (cell->isNull || cell->getStone().get() != stone || (w.hole && w.hole->inHole(x, y))) continue;
+      if (landedHere(*stone)) found.emplace_back(x * height + y, cell);
+    }
+    std::sort(found.begin(), found.end());
+    for (const auto& entry : found) stones.push_back(entry.second->getStone());
 #ifdef M3_LANDING_CHECK
-  // Kept: a warm look allocates nothing here either.
-  thread_local StoneList walked;
-  walked.clear();
-  landedByWalk(w, walked);
-  const bool same =
-      std::equal(walked.begin(), walked.end(), stones.begin() + static_cast<std::ptrdiff_t>(first), stones.end());
-  walked.clear();
-  if (!same)
-    throw foundation::errors::IllegalOperationError("FieldTable.selectLanded: the flagged stones and the walk differ");
+    // Kept: a warm look allocates nothing here either.
+    thread_local StoneList walked;
+    walked.clear();
+    landedByWalk(w, walked);
+    const bool same =
+        std::equal(walked.begin(), walked.end(), stones.begin() + static_cast<std::ptrdiff_t>(first), stones.end());
+    walked.clear();
+    if (!same)
+      throw foundation::errors::IllegalOperationError(
+          "FieldTable.selectLanded: the flagged stones and the walk differ");
 #else
-  (void)first;
+    (void)first;
 #endif
-  return stones;
+    return stones;
+  };
+  // An active area not set yet still throws in walkOf below.
+  if (linked && (selectType != SelectType::ACTIVE_FIELD || _activeArea)) {
+    const Walk w = walkOf(selectType, nullptr);
+    // The one pass over the flags also tells when none landed here.
+    if (static_cast<long>(flagged.size()) < placesOf(w)) return fromFlags(w);
+    // Most looks find the flags set on the other board or on stones still
+    // falling: with no landed stone of this table anywhere, the walk's range
+    // holds none either.
+    if (!landedFlagIn(*this)) {
+      ++_landedFromFlags;
+#ifdef M3_LANDING_CHECK
+      thread_local StoneList walkedNone;
+      walkedNone.clear();
+      landedByWalk(w, walkedNone);
+      const bool none = walkedNone.empty();
+      walkedNone.clear();
+      if (!none)
+        throw foundation::errors::IllegalOperationError("FieldTable.selectLanded: a landed stone had no flag");
+#endif
+      return stones;
+    }
+    return landedByWalk(w, stones);
+  }
+  const Walk w = walkOf(selectType, nullptr);
+  if (!linked || static_cast<long>(flagged.size()) >= placesOf(w)) return landedByWalk(w, stones);
+  return fromFlags(w);
 }
 
 FieldTable::StoneList FieldTable::selectStones(selector::IStoneSelector* condition, const SelectType* selectType,

@@ -294,6 +294,46 @@ TEST(CombinationsClean, LandedStonesOfAMatchAreCleanedOnlyInsideACycle) {
   EXPECT_FALSE(clean->manualExecute()) << "each landing is looked at once";
 }
 
+TEST(CombinationsClean, ALandedStoneBesideLockedStonesOfItsKindFilesNoReCheck) {
+  // The landing at (0, 0) of a row of three; its neighbours locked for
+  // combinations end every walk of the finder.
+  struct Case {
+    std::vector<int> locked;
+    bool filed;
+  } cases[] = {{{}, true}, {{1}, false}, {{2}, false}, {{1, 2}, false}};
+  for (const Case& c : cases) {
+    Level level(BOARD, {stoneGoal("red", 30)});
+    std::vector<GameStonePtr> line = startWithRedRow(level, 3);
+    line[0]->lastStepMove = true;
+    for (int x : c.locked) line[static_cast<std::size_t>(x)]->lockCombination = true;
+    level.timeline->startCycle(2);
+    auto* clean = level.get<controllers::CombinationsCleanController>().get();
+    EXPECT_EQ(clean->manualExecute(), c.filed) << c.locked.size();
+    EXPECT_FALSE(line[0]->lastStepMove) << "looked at either way";
+    EXPECT_EQ(!level.timeline->isTimelineEmpty(), c.filed) << c.locked.size();
+  }
+}
+
+TEST(CombinationsClean, OneOfItsKindOnEachSideOfALandedStoneMatchesOnlyAsASquare) {
+  for (bool square : {false, true}) {
+    Level level(BOARD, {stoneGoal("red", 30)});
+    level.moves(10, 0);
+    deal(level, NO_MOVE);
+    level.timeline->startGame();
+    // Red at (0, 0), (1, 0) and (0, 1); the corner between them red or not.
+    const std::pair<int, int> red[] = {{1, 0}, {0, 1}};
+    for (auto [x, y] : red) level.field->getStone(x, y)->stoneType(StoneType::RED);
+    level.field->getStone(0, 2)->stoneType(StoneType::YELLOW);
+    level.field->getStone(2, 1)->stoneType(StoneType::GREEN);
+    if (square) level.field->getStone(1, 1)->stoneType(StoneType::RED);
+    level.field->getStone(0, 0)->lastStepMove = true;
+    level.timeline->startCycle(2);
+    auto* clean = level.get<controllers::CombinationsCleanController>().get();
+    EXPECT_EQ(clean->manualExecute(), square);
+    EXPECT_EQ(!level.timeline->isTimelineEmpty(), square);
+  }
+}
+
 TEST(CombinationsClean, AMatchStillStandingAfterTheDelayExplodesUnlessItMovedAgain) {
   for (bool movedAgain : {false, true}) {
     Level level(BOARD, {stoneGoal("red", 30)});
@@ -319,7 +359,7 @@ TEST(CombinationsClean, TheReCheckSearchesFromEveryStoneThatIsNotLockedMeanwhile
   struct Case {
     std::vector<int> locked;
     int taken;
-  } cases[] = {{{}, 4}, {{0}, 3}, {{3}, 3}, {{0, 1, 2, 3}, 0}};
+  } cases[] = {{{}, 4}, {{0}, 3}, {{3}, 3}, {{0, 1, 2, 3}, 0}, {{1, 2}, 0}, {{2}, 0}, {{1}, 0}};
   for (const Case& c : cases) {
     Level level(BOARD, {stoneGoal("red", 30)});
     std::vector<GameStonePtr> line = startWithRedRow(level, 4);

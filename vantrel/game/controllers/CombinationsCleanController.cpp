@@ -167,28 +167,27 @@ void CombinationsCleanController::findCombinations() {
   _somethingExploded = true;
 }
 
-const CombinationsCleanController::StoneList& CombinationsCleanController::matchable() {
-  _sidesTested = false;
-  const FieldTable* table = _field->table();
-  if (!table) return _selectedStones;
+namespace {
+
+// The finder's own first test on one stone: two of its kind along the four
+// sides, two deep. Grid read directly: getCell's own range test and empty
+// default on every read would cost more than the test itself. A neighbour
+// locked for combinations ends every walk of the finder there, so it counts
+// as none of the kind (on the table, for a typed stone).
+// With `lines` (the finder's rule wants two on one axis beside a single
+// one on the other) one of the kind on each axis matches only as a square,
+// with the stone between them of the kind too.
+inline __attribute__((always_inline)) bool sidesMayMatch(const GameCellPtr* grid, unsigned width, unsigned height,
+                                                         const GameStone& stone, bool lines) {
   // What the finder reads of a place: null outside the table, without a
   // cell or a stone (it also reads nothing outside its area, so this never
   // finds fewer of a kind than it does).
-  // The grid read directly: getCell's own range test and empty default on
-  // every read would cost more than the test itself.
-  const FieldTable::Cells* cells = table->cells();
-  if (!cells) return _selectedStones;
-  const auto width = static_cast<unsigned>(std::max(0, cells->width()));
-  const auto height = static_cast<unsigned>(std::max(0, cells->height()));
-  const GameCellPtr* grid = width > 0 && height > 0 ? &cells->getItemFast(0, 0) : nullptr;
   auto typeAt = [grid, width, height](int x, int y) -> const StoneType* {
     if (static_cast<unsigned>(x) >= width || static_cast<unsigned>(y) >= height) return nullptr;
     const GameCell* cell = grid[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width].get();
     const GameStone* stone = cell ? cell->getStone().get() : nullptr;
     return stone ? stone->stoneType() : nullptr;
   };
-  // The finder's own first test: two of the kind along the four sides, two
-  // deep.
   auto test = [](const StoneType* type, auto&& typeAt) {
     auto run = [&](int dx, int dy) {
       return typeAt(dx, dy) != type ? 0 : typeAt(2 * dx, 2 * dy) == type ? 2 : 1;
@@ -196,36 +195,79 @@ const CombinationsCleanController::StoneList& CombinationsCleanController::match
     int count = run(-1, 0) + run(1, 0);
     return count >= 2 || (count += run(0, -1)) >= 2 || count + run(0, 1) >= 2;
   };
-  auto typeOf = [](const GameCellPtr& place) -> const StoneType* {
+  // The lock is read only of a stone of the kind.
+  auto same = [](const GameCellPtr& place, const StoneType* type) {
     const GameCell* cell = place.get();
     const GameStone* stone = cell ? cell->getStone().get() : nullptr;
-    return stone ? stone->stoneType() : nullptr;
+    return stone && stone->stoneType() == type && !stone->lockCombination;
   };
-  auto mayMatch = [&typeAt, &test, &typeOf, grid, width, height](const GameStone& stone) {
-    const int x = stone.posX();
-    const int y = stone.posY();
-    const StoneType* type = stone.stoneType();
-    // On the table and typed (a null type would match the places off it):
-    // each side's reach is known before its reads, none needs a range test.
-    if (type && static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height) {
-      const GameCellPtr* at = grid + static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width;
-      auto run = [at, type, &typeOf](std::ptrdiff_t step, int room) {
-        if (room <= 0 || typeOf(at[step]) != type) return 0;
-        return room >= 2 && typeOf(at[2 * step]) == type ? 2 : 1;
-      };
-      const auto stride = static_cast<std::ptrdiff_t>(width);
-      int count = run(-1, x) + run(1, static_cast<int>(width) - 1 - x);
-      return count >= 2 || (count += run(-stride, y)) >= 2 ||
-             count + run(stride, static_cast<int>(height) - 1 - y) >= 2;
-    }
-    return test(type, [&typeAt, x, y](int dx, int dy) { return typeAt(x + dx, y + dy); });
-  };
+  const int x = stone.posX();
+  const int y = stone.posY();
+  const StoneType* type = stone.stoneType();
+  // On the table and typed (a null type would match the places off it):
+  // each side's reach is known before its reads, none needs a range test.
+  if (type && static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height) {
+    const GameCellPtr* at = grid + static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width;
+    auto run = [at, type, &same](std::ptrdiff_t step, int room) {
+      if (room <= 0 || !same(at[step], type)) return 0;
+      return room >= 2 && same(at[2 * step], type) ? 2 : 1;
+    };
+    const auto stride = static_cast<std::ptrdiff_t>(width);
+    const int left = run(-1, x);
+    const int across = left + run(1, static_cast<int>(width) - 1 - x);
+    if (across >= 2) return true;
+    const int top = run(-stride, y);
+    const int down = top + run(stride, static_cast<int>(height) - 1 - y);
+    if (down >= 2) return true;
+    if (across == 0 || down == 0) return false;
+    return !lines || same(at[(left ? -1 : 1) + (top ? -stride : stride)], type);
+  }
+  return test(type, [&typeAt, x, y](int dx, int dy) { return typeAt(x + dx, y + dy); });
+}
+
+// The table's grid, or null when it has none to read.
+const GameCellPtr* gridOf(const FieldTable* table, unsigned& width, unsigned& height) {
+  const FieldTable::Cells* cells = table ? table->cells() : nullptr;
+  if (!cells) return nullptr;
+  width = static_cast<unsigned>(std::max(0, cells->width()));
+  height = static_cast<unsigned>(std::max(0, cells->height()));
+  return width > 0 && height > 0 ? &cells->getItemFast(0, 0) : nullptr;
+}
+
+}  // namespace
+
+bool CombinationsCleanController::mayMatch(const FieldTable* table, const GameStone& stone, bool lines) {
+  unsigned width = 0;
+  unsigned height = 0;
+  const FieldTable::Cells* cells = table ? table->cells() : nullptr;
+  if (!cells) return true;
+  const GameCellPtr* grid = gridOf(table, width, height);
+  return sidesMayMatch(grid, width, height, stone, lines);
+}
+
+bool CombinationsCleanController::wantsLines(CombinationFinder* finder) {
+  if (!finder) return false;
+  // The finder's own question before its whole-area search: its rule asks
+  // only how long the other axis is.
+  thread_local CombinationFinder::SideList one(1, nullptr);
+  return finder->getMinLength(false, &one) >= CombinationFinder::MIN_COMBINATION;
+}
+
+const CombinationsCleanController::StoneList& CombinationsCleanController::matchable() {
+  _sidesTested = false;
+  const FieldTable* table = _field->table();
+  if (!table || !table->cells()) return _selectedStones;
+  unsigned width = 0;
+  unsigned height = 0;
+  const GameCellPtr* grid = gridOf(table, width, height);
+  CombinationFinder* finder = _gameTimeline->factory ? _gameTimeline->factory->combinationFinder : nullptr;
+  const bool lines = finder && finder->field() == _field && wantsLines(finder);
   // Few pass: they are listed at once, and the landed list itself is
   // answered when all of them do.
   _matchable.clear();
   _sidesTested = true;
   for (const auto& stone : _selectedStones)
-    if (stone && mayMatch(*stone)) _matchable.push_back(stone);
+    if (stone && sidesMayMatch(grid, width, height, *stone, lines)) _matchable.push_back(stone);
   if (_matchable.size() < _selectedStones.size()) return _matchable;
   _matchable.clear();
   return _selectedStones;

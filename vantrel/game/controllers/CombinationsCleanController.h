@@ -12,6 +12,8 @@ class FieldBuilderDO;
 }
 namespace vantrel::game {
 class Combination;
+class CombinationFinder;
+class FieldTable;
 class GameField;
 class GameStone;
 }  // namespace vantrel::game
@@ -63,6 +65,15 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // and the board's change count has not moved since.
   bool knowsNoneLanded() const;
   int skippedLooks() const { return _skippedLooks; }
+  // False when the stone cannot be the centre of a match on the table: it
+  // has not two of its kind along its sides, two deep, counting none locked
+  // for combinations (every walk of the finder ends at those). With `lines`
+  // (wantsLines of the board's finder) one on each axis needs the stone
+  // between them for a square.
+  static bool mayMatch(const FieldTable* table, const GameStone& stone, bool lines);
+  // The finder's rule wants two of the kind on one axis beside a single one
+  // on the other.
+  static bool wantsLines(CombinationFinder* finder);
 
  private:
   INJECT_DECLARE();

@@ -7,8 +7,10 @@
 #include "foundation/memory/Recycler.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/controllers/CombinationsCleanController.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
@@ -25,6 +27,16 @@ std::shared_ptr<GameStone> owner(GameStone& stone) {
 
 void hold(GameStone* stone, CombinationsCleanAction::StoneList& list) {
   if (stone) list.push_back(owner(*stone));
+}
+
+// Some stone of the match is locked or gone: another match took it. A match
+// whole still stands nearly always, and is not tested before its search.
+bool broken(const GameStone& centre, const std::vector<GameStone*>* list) {
+  if (centre.lockCombination || centre.isDestroyed()) return true;
+  if (list)
+    for (const GameStone* stone : *list)
+      if (stone && (stone->lockCombination || stone->isDestroyed())) return true;
+  return false;
 }
 }  // namespace
 
@@ -83,21 +95,37 @@ void CombinationsCleanAction::execute() {
     };
     stones.clear();
     if (open) gather(stones);
+    // Most re-checks that find nothing come after an overlapping match went
+    // off first: what is left of the line has not two of its kind beside any
+    // stone the finder would search from (it skips the locked ones).
+    bool none = !open;
+    if (open && finder && broken(*centre, list) && stones.size() < CombinationFinder::WHOLE_AREA_FROM) {
+      none = true;
+      const FieldTable* table = field.table();
+      const bool lines = controllers::CombinationsCleanController::wantsLines(finder);
+      for (const auto& stone : stones) {
+        if (!stone->lockCombination && controllers::CombinationsCleanController::mayMatch(table, *stone, lines)) {
+          none = false;
+          break;
+        }
+      }
+    }
 #ifdef M3_CLEAN_RECHECK_CHECK
-    if (!open) {
+    if (none) {
       StoneList all;
       CombinationList again;
       gather(all);
       field.findCombinations(all, false, true, again);
       if (!again.empty()) {
-        std::fprintf(stderr, "line re-check: a match among locked stones\n");
+        std::fprintf(stderr, open ? "line re-check: a match around stones taken as unable to match\n"
+                                  : "line re-check: a match among locked stones\n");
         std::abort();
       }
     }
 #endif
     // A search over no stones only starts the finder's reuse of its earlier
-    // results over.
-    if (!open && finder) {
+    // results over; so does one whose every stone the finder turns away.
+    if (none && finder) {
       finder->recycleCombinations();
       continue;
     }
