@@ -1,6 +1,7 @@
 #include "vantrel/game/core/controllers/platform/Platform.h"
 
 #include "foundation/NumberText.h"
+#include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/data/Position.h"
@@ -40,15 +41,11 @@ void Platform::setPreviousPositions(PositionList positions) {
 }
 
 Platform::PositionList Platform::spareList() {
-  if (_spareLists.empty()) return {};
-  PositionList list = std::move(_spareLists.back());
-  _spareLists.pop_back();
-  return list;
+  return foundation::memory::SpareVectors<PositionList::value_type, Platform>::take();
 }
 
 void Platform::keepList(PositionList list) {
-  list.clear();
-  if (list.capacity() != 0) _spareLists.push_back(std::move(list));
+  foundation::memory::SpareVectors<PositionList::value_type, Platform>::give(list);
 }
 
 }  // namespace vantrel::game::core::controllers::platform

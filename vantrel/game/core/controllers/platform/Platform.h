@@ -32,7 +32,7 @@ class Platform : public foundation::Object {
   virtual void incrementCurrentIndex();
   virtual void addMoveCandidates(PositionList positions);
   virtual void setPreviousPositions(PositionList positions);
-  // An empty list with the room of one this platform let go (planned steps,
+  // An empty list with the room of one a platform let go (planned steps,
   // earlier positions), so that a run's lists are not made anew each time.
   PositionList spareList();
   void keepList(PositionList list);
@@ -59,7 +59,6 @@ class Platform : public foundation::Object {
   PositionList _path;
   PositionList _previousPositions;
   std::vector<PositionList> _moveCandidates;
-  std::vector<PositionList> _spareLists;
 };
 
 }  // namespace vantrel::game::core::controllers::platform
