@@ -6,6 +6,29 @@
 
 namespace vantrel::analytics {
 
+void CategoryLevels::clear() {
+  createdSwipesCount = 0;
+  activatedSwipesCount = 0;
+  swipedSwipesCount = 0;
+  squaresCount = 0;
+  superComboUserMove = false;
+  boosterUsed = false;
+  progress = 0;
+  isBossAI = false;
+  bossAIProgress = 0;
+  availableBonusCombinations = false;
+  availableMovesList.clear();
+  hintManagerCombination.reset();
+  simpleCombBonus = 0;
+  combineBonusCount = 0;
+  failGoalMissed = 0;
+  countCombMissed = 0;
+  camerasCount = 0;
+  currentCamera = 0;
+  paymentUsed = false;
+  buyedBoosters.clear();
+}
+
 void CategoryLevels::setAvailableBonusCombinations(const CombinationList* combinations,
                                                    game::BonusCollector* collector) {
   availableBonusCombinations = false;

@@ -68,6 +68,9 @@ class CategoryLevels {
   static inline int attemptsBySession = 0;
   static inline int LEVELS_OPENED = 0;
 
+  // Resets the per-level statistics before a level is built; the session's
+  // counts (attempts, levels opened) stay.
+  static void clear();
   static void setAvailableBonusCombinations(const CombinationList* combinations, game::BonusCollector* collector);
   static void addAvailableMovesList(const CombinationList* combinations);
 };

@@ -21,6 +21,7 @@
 #include "vantrel/DataSources.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
+#include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/booster/BoosterController.h"
 #include "vantrel/LevelWiring.h"
 #include "vantrel/app/ApplicationLayers.h"
@@ -448,6 +449,9 @@ std::shared_ptr<FieldBuilderDO> LevelState::prepareBuilderDO(const domain::UserL
 }
 
 void LevelState::initField() {
+  // Before the build: the parser, the first stones and the cameras count
+  // into the statistics already.
+  analytics::CategoryLevels::clear();
   _builderDO = prepareBuilderDO(currentUserLevel().get());
   // The level's child context: the class the application maps, else ours.
   game::GameContextConfig::ClassRef configClass = classOf<game::GameContextConfig>();

@@ -15,6 +15,7 @@
 #include "foundation/Value.h"
 #include "foundation/errors/Error.h"
 #include "vantrel/DataSources.h"
+#include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/dataSourcesObjs/StarsDataSource.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include <algorithm>
@@ -219,6 +220,36 @@ TEST_F(LevelStateTest, ALevelIsAnnouncedBuiltOpenedAndTornDownWithNothingLeft) {
     EXPECT_TRUE(app->children().empty()) << "the level's context is gone";
     heardTypes.clear();
   }
+}
+
+// The statistics a level reports are its own: what the last level left is
+// cleared before the next is built; the session's counts carry on.
+TEST_F(LevelStateTest, ALevelStartsItsStatisticsAfreshAndKeepsTheSessions) {
+  using vantrel::analytics::CategoryLevels;
+  CategoryLevels::availableMovesList = {4, 7, -1};
+  CategoryLevels::squaresCount = 3;
+  CategoryLevels::activatedSwipesCount = 2;
+  CategoryLevels::simpleCombBonus = 9;
+  CategoryLevels::countCombMissed = 5;
+  CategoryLevels::boosterUsed = true;
+  CategoryLevels::paymentUsed = true;
+  CategoryLevels::progress = 0.5;
+  CategoryLevels::addBuyedBooster("paw", true);
+  CategoryLevels::attemptsBySession = 4;
+  CategoryLevels::LEVELS_OPENED = 6;
+  auto state = openLevel(1);
+  EXPECT_TRUE(CategoryLevels::availableMovesList.empty());
+  EXPECT_TRUE(CategoryLevels::buyedBoosters.empty());
+  EXPECT_EQ(CategoryLevels::squaresCount + CategoryLevels::activatedSwipesCount + CategoryLevels::simpleCombBonus +
+                CategoryLevels::countCombMissed,
+            0);
+  EXPECT_FALSE(CategoryLevels::boosterUsed || CategoryLevels::paymentUsed);
+  EXPECT_EQ(CategoryLevels::progress, 0);
+  EXPECT_EQ(CategoryLevels::attemptsBySession, 4);
+  EXPECT_EQ(CategoryLevels::LEVELS_OPENED, 6);
+  state->stop();
+  CategoryLevels::attemptsBySession = 0;
+  CategoryLevels::LEVELS_OPENED = 0;
 }
 
 TEST_F(LevelStateTest, AFailWaitsHalfASecondThenOffersMovesOrRunsTheLoseCommand) {
