@@ -60,6 +60,14 @@ class ColorAnimations : public foundation::Object {
   // Appends to selection the stones of candidates not flashed in this pass,
   // drawn as the pass draws them; a new pass when none is left.
   void selectUnused(const StoneRefs& candidates, StoneList& selection);
+  // Its two halves: the unused candidates into _left, then the pick from
+  // them (or a new pass).
+  void unusedOf(const StoneRefs& candidates);
+  void pickUnused(StoneList& selection);
+  // The tick's walk and unused stones in one pass over the cells: _left
+  // filled and true where some stone stands on a coloured cell; false (and
+  // nothing done) where the selection or the class is not the plain one.
+  bool unusedOnColours();
   void markUsed(const std::shared_ptr<game::GameStone>& stone);
 
   // The stones flashed in the current pass, sorted by address. Held
