@@ -23,6 +23,37 @@
 
 namespace vantrel::graphics::fish {
 
+namespace {
+
+inline std::uint64_t hashOf(const game::GameStone* stone) {
+  return (reinterpret_cast<std::uintptr_t>(stone) >> 4) * 0x9E3779B97F4A7C15ull;
+}
+
+inline std::size_t slotOf(const game::GameStone* stone, int shift) {
+  return static_cast<std::size_t>(hashOf(stone) >> shift);
+}
+
+// Middle bits of the hash, apart from the top ones that pick the slot.
+inline std::uint64_t bitOf(const game::GameStone* stone) { return std::uint64_t{1} << ((hashOf(stone) >> 32) & 63); }
+
+// The pass's index as one tick reads it (the index stays as it is over the
+// walk).
+struct UseLookup {
+  const game::GameStone* const* slots;
+  std::size_t mask;
+  int shift;
+  std::uint64_t bits;
+  bool has(const game::GameStone* stone) const {
+    if ((bits & bitOf(stone)) == 0) return false;
+    for (std::size_t i = slotOf(stone, shift);; i = (i + 1) & mask) {
+      if (slots[i] == stone) return true;
+      if (slots[i] == nullptr) return false;
+    }
+  }
+};
+
+}  // namespace
+
 ColorAnimations::ColorAnimations() = default;
 // Nothing else stops this timer: left pending, it would fire on a destroyed
 // level.
@@ -153,6 +184,7 @@ bool ColorAnimations::unusedOnColours() {
     const game::GameCellPtr* grid = &cells.getItemFast(0, 0);
     const std::size_t stride = static_cast<std::size_t>(cells.getIndex(0, 1));
     const bool anyUsed = !_stonesUses.empty();
+    const UseLookup uses{_useSlots.data(), _useSlots.size() - 1, _useShift, _useBits};
     for (int x = x0; x < x1; ++x) {
       std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(y0) * stride;
       for (int y = y0; y < y1; ++y, at += stride) {
@@ -163,7 +195,7 @@ bool ColorAnimations::unusedOnColours() {
         game::GameStone* stone = cell->getStone().get();
         if (!stone || game::stones::destroyed(*stone)) continue;
         ++candidates;
-        if (!anyUsed || !used(stone)) _left.push_back(stone);
+        if (!anyUsed || !uses.has(stone)) _left.push_back(stone);
       }
     }
   }
@@ -198,14 +230,6 @@ void ColorAnimations::markUsed(const std::shared_ptr<game::GameStone>& stone) {
     indexUse(stone.get());
 }
 
-namespace {
-
-inline std::size_t slotOf(const game::GameStone* stone, int shift) {
-  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(stone) >> 4) * 0x9E3779B97F4A7C15ull >> shift);
-}
-
-}  // namespace
-
 void ColorAnimations::indexUses() {
   // Room for twice the pass, at least 32 slots; kept when it suffices.
   std::size_t slots = 32;
@@ -213,10 +237,12 @@ void ColorAnimations::indexUses() {
   if (_useSlots.size() < slots) _useSlots.resize(slots);
   std::fill(_useSlots.begin(), _useSlots.end(), nullptr);
   _useShift = 64 - std::countr_zero(_useSlots.size());
+  _useBits = 0;
   for (const Use& use : _stonesUses) indexUse(use.stone);
 }
 
 void ColorAnimations::indexUse(const game::GameStone* stone) {
+  _useBits |= bitOf(stone);
   const std::size_t mask = _useSlots.size() - 1;
   for (std::size_t i = slotOf(stone, _useShift);; i = (i + 1) & mask) {
     if (_useSlots[i] == stone) return;
@@ -228,11 +254,7 @@ void ColorAnimations::indexUse(const game::GameStone* stone) {
 }
 
 bool ColorAnimations::used(const game::GameStone* stone) const {
-  const std::size_t mask = _useSlots.size() - 1;
-  for (std::size_t i = slotOf(stone, _useShift);; i = (i + 1) & mask) {
-    if (_useSlots[i] == stone) return true;
-    if (_useSlots[i] == nullptr) return false;
-  }
+  return UseLookup{_useSlots.data(), _useSlots.size() - 1, _useShift, _useBits}.has(stone);
 }
 
 std::shared_ptr<game::selector::IStoneSelector> ColorAnimations::getSelector() {

@@ -83,6 +83,9 @@ class ColorAnimations : public foundation::Object {
   // few steps instead of a search of the pass.
   std::vector<const game::GameStone*> _useSlots;
   int _useShift = 64;
+  // One bit of each indexed address's hash: a candidate whose bit is clear
+  // is not in the pass, without a look at the slots (most are not).
+  std::uint64_t _useBits = 0;
   void indexUses();
   void indexUse(const game::GameStone* stone);
   bool used(const game::GameStone* stone) const;
