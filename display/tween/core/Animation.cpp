@@ -296,6 +296,13 @@ inline bool renderIsNothing(const SimpleTimeline& root, float time, const Waitin
 // Renders a root at `time`, or only sets its times where its kept look says
 // no child would render; a render that rendered none keeps its look.
 void renderRoot(const std::shared_ptr<SimpleTimeline>& root, float time, WaitingKnown& known) {
+  // A root with no child (the root of frames, on most busy steps) takes only
+  // its times, as its render would: no callback can run, so it needs no hold,
+  // and no look is kept (an empty list is told at once).
+  if (root->_first == nullptr) {
+    root->_rawPrevTime = root->_time = root->_totalTime = time;
+    return;
+  }
   if (renderIsNothing(*root, time, known)) {
 #ifdef M3_TWEEN_STEP_CHECK
     // The test build renders all the same and stops if a child rendered.

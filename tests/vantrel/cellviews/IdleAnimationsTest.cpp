@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/vantrel/support/DemoBoardScene.h"
+#include "vantrel/game/CellColor.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -290,6 +291,48 @@ TEST(ColorAnimations, FlashesTheColouredCellsUnderStonesAndFallsSilentWithoutThe
   EXPECT_TRUE(coloured.field().getCell(picked.posX(), picked.posY())->cellColor);
   colors.stopTimer();
   EXPECT_FALSE(colors.timerRunning);
+}
+
+TEST(ColorAnimations, APassFlashesEachLiveStoneOnAColouredCellOnceThenBeginsAgain) {
+  IdleBoard coloured(20);
+  GameField& field = coloured.field();
+  // The candidates as the board shows them, one of them destroyed (a
+  // regular stone at level 0 is) and so left out.
+  std::set<const GameStone*> expected;
+  GameStone* gone = nullptr;
+  for (int x = 0; x < field.table()->width(); ++x)
+    for (int y = 0; y < field.table()->height(); ++y) {
+      GameCell* cell = field.getCell(x, y);
+      if (!cell || cell->isNull || (cell->cellColor != CellColor::LIGHT && cell->cellColor != CellColor::DARKNESS) ||
+          !cell->getStone())
+        continue;
+      if (!gone) {
+        gone = cell->getStone().get();
+        continue;
+      }
+      expected.insert(cell->getStone().get());
+    }
+  ASSERT_GT(expected.size(), 5u);
+  gone->setLevel(0);
+  fish::ColorAnimations colors;
+  colors._field = &field;
+  colors._cells = coloured.level.get<layers::CellsLayer>().get();
+  colors.initialize();
+  std::set<const GameStone*> flashed;
+  for (std::size_t tick = 0; tick < expected.size(); ++tick) {
+    colors.showAnimation();
+    ASSERT_EQ(colors.selected().size(), 1u) << "tick " << tick;
+    EXPECT_TRUE(flashed.insert(colors.selected().front().get()).second) << "a stone flashed twice in one pass";
+  }
+  EXPECT_EQ(flashed, expected);
+  colors.showAnimation();
+  EXPECT_TRUE(colors.selected().empty()) << "every candidate flashed: the tick begins a new pass";
+  EXPECT_EQ(colors.heldUses(), 0u);
+  colors.showAnimation();
+  ASSERT_EQ(colors.selected().size(), 1u);
+  EXPECT_TRUE(expected.count(colors.selected().front().get()));
+  gone->setLevel(1);
+  colors.stopTimer();
 }
 
 // Records when each delayed mirror plays, on the test's clock.

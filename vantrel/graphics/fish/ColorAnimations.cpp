@@ -4,19 +4,55 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "display/game/Delayed.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
+#include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/selector/CELL_COLORS.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/graphics/gfx/Cell.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
 
 namespace vantrel::graphics::fish {
+
+namespace {
+
+inline std::uint64_t hashOf(const game::GameStone* stone) {
+  return (reinterpret_cast<std::uintptr_t>(stone) >> 4) * 0x9E3779B97F4A7C15ull;
+}
+
+inline std::size_t slotOf(const game::GameStone* stone, int shift) {
+  return static_cast<std::size_t>(hashOf(stone) >> shift);
+}
+
+// Middle bits of the hash, apart from the top ones that pick the slot.
+inline std::uint64_t bitOf(const game::GameStone* stone) { return std::uint64_t{1} << ((hashOf(stone) >> 32) & 63); }
+
+// The pass's index as one tick reads it (the index stays as it is over the
+// walk).
+struct UseLookup {
+  const game::GameStone* const* slots;
+  std::size_t mask;
+  int shift;
+  std::uint64_t bits;
+  bool has(const game::GameStone* stone) const {
+    if ((bits & bitOf(stone)) == 0) return false;
+    for (std::size_t i = slotOf(stone, shift);; i = (i + 1) & mask) {
+      if (slots[i] == stone) return true;
+      if (slots[i] == nullptr) return false;
+    }
+  }
+};
+
+}  // namespace
 
 ColorAnimations::ColorAnimations() = default;
 // Nothing else stops this timer: left pending, it would fire on a destroyed
@@ -48,13 +84,19 @@ void ColorAnimations::updateAnimatedStones() {
 
 void ColorAnimations::showAnimation() {
   timerRunning = false;
-  _stones.clear();
-  updateAnimatedStones();
-  // Silent from now on.
-  if (_stones.empty()) return;
-  _selected.clear();
-  selectUnused(_stones, _selected);
-  _stones.clear();
+  if (unusedOnColours()) {
+    _selected.clear();
+    pickUnused(_selected);
+    _left.clear();
+  } else {
+    _stones.clear();
+    updateAnimatedStones();
+    // Silent from now on.
+    if (_stones.empty()) return;
+    _selected.clear();
+    selectUnused(_stones, _selected);
+    _stones.clear();
+  }
   for (const auto& stone : _selected) {
     if (gfx::Cell* cell = _cells ? _cells->getCell(stone->posX(), stone->posY()) : nullptr) cell->playColor();
     markUsed(stone);
@@ -70,6 +112,12 @@ void ColorAnimations::selectNoUsesStones(const StoneList& candidates, StoneList&
 }
 
 void ColorAnimations::selectUnused(const StoneRefs& candidates, StoneList& selection) {
+  unusedOf(candidates);
+  pickUnused(selection);
+  _left.clear();
+}
+
+void ColorAnimations::unusedOf(const StoneRefs& candidates) {
   // A stone that is gone can never be a candidate again, so it is forgotten
   // here: the pass would otherwise hold every stone it ever flashed (the
   // board's selection lists no null stone, the only one a gone stone could
@@ -99,6 +147,9 @@ void ColorAnimations::selectUnused(const StoneRefs& candidates, StoneList& selec
     }
   }
 #endif
+}
+
+void ColorAnimations::pickUnused(StoneList& selection) {
   if (_left.empty()) {
     _stonesUses.clear();
     indexUses();
@@ -110,7 +161,63 @@ void ColorAnimations::selectUnused(const StoneRefs& candidates, StoneList& selec
   misc::ArrayUtils::fillRandomVec(_left, _picked, MAX_ANIMATED);
   for (game::GameStone* stone : _picked)
     selection.push_back(std::static_pointer_cast<game::GameStone>(stone->shared_from_this()));
+}
+
+bool ColorAnimations::unusedOnColours() {
+  // Only this class with the coloured-cell selection, whose walk this is.
+  if (typeid(*this) != typeid(ColorAnimations) || !_field || !_selector ||
+      typeid(*_selector) != typeid(game::selector::CELL_COLORS))
+    return false;
+  const game::FieldTable* table = _field->table();
+  if (!table || !table->activeArea() || !table->cells()) return false;
+  // The selection's walk: the whole table (it has no hole) under the active
+  // area, column by column; a place counts when its cell is coloured and
+  // holds a stone that is not destroyed.
+  const game::selector::Area& active = *table->activeArea();
+  const int x0 = std::max(0, active.posX()), x1 = std::min(table->width(), active.boundsX());
+  const int y0 = std::max(0, active.posY()), y1 = std::min(table->height(), active.boundsY());
+  if (std::erase_if(_stonesUses, [](const Use& use) { return use.held.expired(); }) != 0) indexUses();
   _left.clear();
+  std::size_t candidates = 0;
+  if (x0 < x1 && y0 < y1) {
+    const game::FieldTable::Cells& cells = *table->cells();
+    const game::GameCellPtr* grid = &cells.getItemFast(0, 0);
+    const std::size_t stride = static_cast<std::size_t>(cells.getIndex(0, 1));
+    const bool anyUsed = !_stonesUses.empty();
+    const UseLookup uses{_useSlots.data(), _useSlots.size() - 1, _useShift, _useBits};
+    for (int x = x0; x < x1; ++x) {
+      std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(y0) * stride;
+      for (int y = y0; y < y1; ++y, at += stride) {
+        const game::GameCell* cell = grid[at].get();
+        if (!cell || (cell->cellColor != game::CellColor::LIGHT && cell->cellColor != game::CellColor::DARKNESS) ||
+            cell->isNull)
+          continue;
+        game::GameStone* stone = cell->getStone().get();
+        if (!stone || game::stones::destroyed(*stone)) continue;
+        ++candidates;
+        if (!anyUsed || !uses.has(stone)) _left.push_back(stone);
+      }
+    }
+  }
+#ifdef M3_COLOR_FLASH_CHECK
+  // The test build also selects as the selection does and finds the unused
+  // ones among them, and stops on a difference.
+  {
+    StoneRefs left;
+    left.swap(_left);
+    _stones.clear();
+    updateAnimatedStones();
+    unusedOf(_stones);
+    if (_stones.size() != candidates || left != _left) {
+      std::fprintf(stderr, "colour flashes: the walk found %zu stones (%zu unused), the selection %zu (%zu)\n",
+                   candidates, left.size(), _stones.size(), _left.size());
+      std::abort();
+    }
+    _stones.clear();
+  }
+#endif
+  // None: silent from now on, as the selection says.
+  return candidates != 0;
 }
 
 void ColorAnimations::markUsed(const std::shared_ptr<game::GameStone>& stone) {
@@ -123,14 +230,6 @@ void ColorAnimations::markUsed(const std::shared_ptr<game::GameStone>& stone) {
     indexUse(stone.get());
 }
 
-namespace {
-
-inline std::size_t slotOf(const game::GameStone* stone, int shift) {
-  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(stone) >> 4) * 0x9E3779B97F4A7C15ull >> shift);
-}
-
-}  // namespace
-
 void ColorAnimations::indexUses() {
   // Room for twice the pass, at least 32 slots; kept when it suffices.
   std::size_t slots = 32;
@@ -138,10 +237,12 @@ void ColorAnimations::indexUses() {
   if (_useSlots.size() < slots) _useSlots.resize(slots);
   std::fill(_useSlots.begin(), _useSlots.end(), nullptr);
   _useShift = 64 - std::countr_zero(_useSlots.size());
+  _useBits = 0;
   for (const Use& use : _stonesUses) indexUse(use.stone);
 }
 
 void ColorAnimations::indexUse(const game::GameStone* stone) {
+  _useBits |= bitOf(stone);
   const std::size_t mask = _useSlots.size() - 1;
   for (std::size_t i = slotOf(stone, _useShift);; i = (i + 1) & mask) {
     if (_useSlots[i] == stone) return;
@@ -153,11 +254,7 @@ void ColorAnimations::indexUse(const game::GameStone* stone) {
 }
 
 bool ColorAnimations::used(const game::GameStone* stone) const {
-  const std::size_t mask = _useSlots.size() - 1;
-  for (std::size_t i = slotOf(stone, _useShift);; i = (i + 1) & mask) {
-    if (_useSlots[i] == stone) return true;
-    if (_useSlots[i] == nullptr) return false;
-  }
+  return UseLookup{_useSlots.data(), _useSlots.size() - 1, _useShift, _useBits}.has(stone);
 }
 
 std::shared_ptr<game::selector::IStoneSelector> ColorAnimations::getSelector() {

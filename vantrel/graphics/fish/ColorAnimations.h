@@ -60,6 +60,14 @@ class ColorAnimations : public foundation::Object {
   // Appends to selection the stones of candidates not flashed in this pass,
   // drawn as the pass draws them; a new pass when none is left.
   void selectUnused(const StoneRefs& candidates, StoneList& selection);
+  // Its two halves: the unused candidates into _left, then the pick from
+  // them (or a new pass).
+  void unusedOf(const StoneRefs& candidates);
+  void pickUnused(StoneList& selection);
+  // The tick's walk and unused stones in one pass over the cells: _left
+  // filled and true where some stone stands on a coloured cell; false (and
+  // nothing done) where the selection or the class is not the plain one.
+  bool unusedOnColours();
   void markUsed(const std::shared_ptr<game::GameStone>& stone);
 
   // The stones flashed in the current pass, sorted by address. Held
@@ -75,6 +83,9 @@ class ColorAnimations : public foundation::Object {
   // few steps instead of a search of the pass.
   std::vector<const game::GameStone*> _useSlots;
   int _useShift = 64;
+  // One bit of each indexed address's hash: a candidate whose bit is clear
+  // is not in the pass, without a look at the slots (most are not).
+  std::uint64_t _useBits = 0;
   void indexUses();
   void indexUse(const game::GameStone* stone);
   bool used(const game::GameStone* stone) const;
