@@ -360,6 +360,12 @@ StoneGenerator::StonePtr StoneGenerator::nextFallStone(int x, int y, bool ignore
     std::abort();
   }
 #endif
+  if (!ignoreAllRestrictions) {
+    if (StoneGeneratorItem* item = plainFallPick(group, x, y)) {
+      group.onStoneItemChosen(item);
+      return createStone(*item, x, y, updatePeriod, false);
+    }
+  }
   // Without a rune among the items the answer changes no candidate.
   const bool allowRunes = group.hasOwnRunes() && checkAllowRunes(group.ownRefs(), x, y);
   ItemRefs& candidates = group.getAvailableStoneTypesForFall(allowRunes, ignoreAllRestrictions, x, y);
@@ -410,6 +416,42 @@ StoneGenerator::StonePtr StoneGenerator::nextFallStone(int x, int y, bool ignore
   }
   group.onStoneItemChosen(item);
   return createStone(*item, x, y, updatePeriod, false);
+}
+
+bool StoneGenerator::picksAsBase() const { return typeid(*this) == typeid(StoneGenerator); }
+
+StoneGeneratorItem* StoneGenerator::plainFallPick(Group& group, int x, int y) {
+  // The pick below is randomStoneType's own: a derived generator that picks
+  // its own way takes the whole call.
+  if (_basePicks < 0) _basePicks = picksAsBase() ? 1 : 0;
+  if (_basePicks == 0 || _weighted || _ease || !_random || !group.fallsPlainly()) return nullptr;
+  // A plain group's candidates are its items but the barred one: the pick
+  // reads them in place instead of from a written list.
+  const ItemRefs& own = group.ownRefs();
+  const std::size_t barred = group.barredPlace();
+  const std::size_t count = own.size() - (barred < own.size() ? 1 : 0);
+  if (count == 0 || count > TRACED_SHUFFLE) return nullptr;
+  const auto candidate = [&](std::size_t place) { return own[place < barred ? place : place + 1]; };
+#ifdef M3_SPAWN_CHECK
+  {
+    const ItemRefs& listed = group.getAvailableStoneTypesForFall(false, false, x, y);
+    bool same = listed.size() == count;
+    for (std::size_t i = 0; same && i < count; ++i) same = listed[i] == candidate(i);
+    if (!same) {
+      std::fprintf(stderr, "spawn at (%d,%d): a plain group's candidates differ from its written list\n", x, y);
+      std::abort();
+    }
+    // The whole call's pick, from the written list, with the same draws.
+    return count == 1 ? listed.front() : tracedPick(listed);
+  }
+#else
+  (void)x;
+  (void)y;
+  if (count == 1) return candidate(0);
+  std::size_t swapWith[TRACED_SHUFFLE];
+  int index = 0;
+  return candidate(tracedPlace(count, swapWith, index));
+#endif
 }
 
 const StoneGenerator::TypeList& StoneGenerator::getCurrentRegularsDropList(GameCell* cell) {
@@ -611,6 +653,23 @@ StoneGeneratorItem* StoneGenerator::randomStoneType(const ItemRefs& candidates, 
 }
 
 StoneGeneratorItem* StoneGenerator::tracedPick(const ItemRefs& candidates) {
+  const std::size_t count = candidates.size();
+  std::size_t swapWith[TRACED_SHUFFLE];
+  int index = 0;
+  const std::size_t at = tracedPlace(count, swapWith, index);
+  if (count == 0) return nullptr;
+#ifdef M3_SPAWN_CHECK
+  ItemRefs shuffled(candidates);
+  for (std::size_t upper = count - 1; upper >= 1; --upper) std::swap(shuffled[upper], shuffled[swapWith[upper]]);
+  if (shuffled[static_cast<std::size_t>(index)] != candidates[at]) {
+    std::fprintf(stderr, "spawn: the traced pick %zu differs from the shuffled list's\n", at);
+    std::abort();
+  }
+#endif
+  return candidates[at];
+}
+
+std::size_t StoneGenerator::tracedPlace(std::size_t count, std::size_t* swapWith, int& index) {
   // The shuffle's draws and the pick's, in their order, but no shuffled copy:
   // the picked place is traced back through the swaps to the candidate the
   // shuffle would have left there. The level's own generator is drawn from
@@ -621,16 +680,14 @@ StoneGeneratorItem* StoneGenerator::tracedPick(const ItemRefs& candidates) {
   }
   generators::MathRandomStone* game = _plainRandom ? _random->seedRandom.get() : nullptr;
   generators::MathRandomStone* stones = _plainRandom ? _random->seedStonesRandom.get() : nullptr;
-  const std::size_t count = candidates.size();
-  std::size_t swapWith[TRACED_SHUFFLE];
   for (std::size_t upper = count == 0 ? 0 : count - 1; upper >= 1; --upper) {
     // As ArrayUtils::shuffleArray draws and rounds.
     const double r = game ? game->drawDouble() : _random->nextDouble();
     swapWith[upper] = static_cast<std::size_t>((static_cast<double>(upper) - 0) * r + 0 + 0.5);
   }
   const int max = static_cast<int>(count);
-  const int index = stones ? stones->drawInt(max) : _random->nextStoneRandom(max);
-  if (count == 0) return nullptr;
+  index = stones ? stones->drawInt(max) : _random->nextStoneRandom(max);
+  if (count == 0) return 0;
   auto at = static_cast<std::size_t>(index);
   // The swaps ran from the top down; undone from the bottom up.
   for (std::size_t upper = 1; upper < count; ++upper) {
@@ -639,15 +696,7 @@ StoneGeneratorItem* StoneGenerator::tracedPick(const ItemRefs& candidates) {
     else if (at == swapWith[upper])
       at = upper;
   }
-#ifdef M3_SPAWN_CHECK
-  ItemRefs shuffled(candidates);
-  for (std::size_t upper = count - 1; upper >= 1; --upper) std::swap(shuffled[upper], shuffled[swapWith[upper]]);
-  if (shuffled[static_cast<std::size_t>(index)] != candidates[at]) {
-    std::fprintf(stderr, "spawn: the traced pick %zu differs from the shuffled list's\n", at);
-    std::abort();
-  }
-#endif
-  return candidates[at];
+  return at;
 }
 
 StoneGeneratorItem* StoneGenerator::weightedRandomStoneType(const ItemRefs& candidates,

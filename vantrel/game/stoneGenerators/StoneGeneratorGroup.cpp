@@ -30,6 +30,7 @@ StoneGeneratorGroup& StoneGeneratorGroup::addItem(ItemPtr item) {
   if (c.stoneType && StoneType::isRune(c.stoneType)) ++_ownRunes;
   if (c.minimum >= 1 || c.minMaxOnCameras) ++_ownMinimums;
   if (c.isPeriod) ++_ownPeriodicals;
+  _plainFall = -1;
   _ownRefs.push_back(item.get());
   _stoneGeneratorItems.push_back(std::move(item));
   return *this;
@@ -235,5 +236,32 @@ bool StoneGeneratorGroup::isNotTooOftenGenerated(const StoneGeneratorItem* item)
 }
 
 const StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::ownRefs() { return _ownRefs; }
+
+bool StoneGeneratorGroup::plainByWalk() const {
+  if (_ownRunes != 0 || _ownMinimums != 0 || _ownPeriodicals != 0) return false;
+  for (const StoneGeneratorItem* item : _ownRefs)
+    if (!item->fallsFreely() || item->isRune()) return false;
+  return true;
+}
+
+bool StoneGeneratorGroup::fallsPlainly() {
+  if (_plainFall < 0) _plainFall = plainByWalk() ? 1 : 0;
+#ifdef M3_SPAWN_CHECK
+  if ((_plainFall == 1) != plainByWalk()) {
+    std::fprintf(stderr, "generator group %s: its kept plain fall differs from its items\n", _groupID.c_str());
+    std::abort();
+  }
+#endif
+  return _plainFall == 1;
+}
+
+std::size_t StoneGeneratorGroup::barredPlace() const {
+  const std::size_t count = _ownRefs.size();
+  // As getAvailableStoneTypesForFall bars.
+  if (count <= 1 || _lastChosenStoneItemCounter < STONE_ITEM_INAROW_LIMIT || !_lastChosenStoneItem) return count;
+  for (std::size_t i = 0; i < count; ++i)
+    if (_ownRefs[i] == _lastChosenStoneItem) return i;
+  return count;
+}
 
 }  // namespace vantrel::game::stoneGenerators

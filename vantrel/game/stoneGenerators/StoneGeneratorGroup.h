@@ -76,6 +76,13 @@ class StoneGeneratorGroup final : public foundation::Object {
   bool hasOwnRunes() const { return _ownRunes != 0; }
   bool hasOwnMinimums() const { return _ownMinimums != 0; }
   bool hasOwnPeriodicals() const { return _ownPeriodicals != 0; }
+  // Whether every own item falls freely and none is a rune, has a minimum or
+  // drops by period: a fall without runes then takes every own item but the
+  // one barred in a row, in their order. Kept until an item is added.
+  bool fallsPlainly();
+  // The own place of the item barred for coming too often in a row, or the
+  // item count when none is.
+  std::size_t barredPlace() const;
 
  private:
   template <class F>
@@ -111,6 +118,9 @@ class StoneGeneratorGroup final : public foundation::Object {
   int _ownRunes = 0;
   int _ownMinimums = 0;
   int _ownPeriodicals = 0;
+  // fallsPlainly's answer: -1 not asked since the last item came.
+  signed char _plainFall = -1;
+  bool plainByWalk() const;
 };
 
 using StoneGeneratorGroupPtr = std::shared_ptr<StoneGeneratorGroup>;
