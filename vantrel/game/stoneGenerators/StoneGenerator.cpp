@@ -425,6 +425,12 @@ StoneGeneratorItem* StoneGenerator::plainFallPick(Group& group, int x, int y) {
   // its own way takes the whole call.
   if (_basePicks < 0) _basePicks = picksAsBase() ? 1 : 0;
   if (_basePicks == 0 || _weighted || _ease || !_random || !group.fallsPlainly()) return nullptr;
+#ifdef M3_SPAWN_CHECK
+  if (!group.plainByWalk()) {
+    std::fprintf(stderr, "spawn at (%d,%d): a group kept as plain has an item that is not\n", x, y);
+    std::abort();
+  }
+#endif
   // A plain group's candidates are its items but the barred one: the pick
   // reads them in place instead of from a written list.
   const ItemRefs& own = group.ownRefs();
@@ -448,7 +454,7 @@ StoneGeneratorItem* StoneGenerator::plainFallPick(Group& group, int x, int y) {
   (void)x;
   (void)y;
   if (count == 1) return candidate(0);
-  std::size_t swapWith[TRACED_SHUFFLE];
+  unsigned char swapWith[TRACED_SHUFFLE];
   int index = 0;
   return candidate(tracedPlace(count, swapWith, index));
 #endif
@@ -654,7 +660,7 @@ StoneGeneratorItem* StoneGenerator::randomStoneType(const ItemRefs& candidates, 
 
 StoneGeneratorItem* StoneGenerator::tracedPick(const ItemRefs& candidates) {
   const std::size_t count = candidates.size();
-  std::size_t swapWith[TRACED_SHUFFLE];
+  unsigned char swapWith[TRACED_SHUFFLE];
   int index = 0;
   const std::size_t at = tracedPlace(count, swapWith, index);
   if (count == 0) return nullptr;
@@ -669,7 +675,7 @@ StoneGeneratorItem* StoneGenerator::tracedPick(const ItemRefs& candidates) {
   return candidates[at];
 }
 
-std::size_t StoneGenerator::tracedPlace(std::size_t count, std::size_t* swapWith, int& index) {
+std::size_t StoneGenerator::tracedPlace(std::size_t count, unsigned char* swapWith, int& index) {
   // The shuffle's draws and the pick's, in their order, but no shuffled copy:
   // the picked place is traced back through the swaps to the candidate the
   // shuffle would have left there. The level's own generator is drawn from
@@ -680,23 +686,30 @@ std::size_t StoneGenerator::tracedPlace(std::size_t count, std::size_t* swapWith
   }
   generators::MathRandomStone* game = _plainRandom ? _random->seedRandom.get() : nullptr;
   generators::MathRandomStone* stones = _plainRandom ? _random->seedStonesRandom.get() : nullptr;
-  for (std::size_t upper = count == 0 ? 0 : count - 1; upper >= 1; --upper) {
-    // As ArrayUtils::shuffleArray draws and rounds.
-    const double r = game ? game->drawDouble() : _random->nextDouble();
-    swapWith[upper] = static_cast<std::size_t>((static_cast<double>(upper) - 0) * r + 0 + 0.5);
-  }
   const int max = static_cast<int>(count);
-  index = stones ? stones->drawInt(max) : _random->nextStoneRandom(max);
-  if (count == 0) return 0;
-  auto at = static_cast<std::size_t>(index);
-  // The swaps ran from the top down; undone from the bottom up.
-  for (std::size_t upper = 1; upper < count; ++upper) {
-    if (at == upper)
-      at = swapWith[upper];
-    else if (at == swapWith[upper])
-      at = upper;
+  // As ArrayUtils::shuffleArray draws and rounds: (upper - 0) * r + 0, plus
+  // a half, truncated. The product is never negative, so adding the zero
+  // changes nothing, and below TRACED_SHUFFLE the place fits any integer.
+  if (game && stones) {
+    double upper = max - 1;
+    for (int place = max - 1; place >= 1; --place, upper -= 1.0)
+      swapWith[place] = static_cast<unsigned char>(static_cast<int>(upper * game->drawDouble() + 0.5));
+    index = stones->drawInt(max);
+  } else {
+    for (int place = max - 1; place >= 1; --place)
+      swapWith[place] = static_cast<unsigned char>(static_cast<int>(place * _random->nextDouble() + 0.5));
+    index = _random->nextStoneRandom(max);
   }
-  return at;
+  if (count == 0) return 0;
+  int at = index;
+  // The swaps ran from the top down; undone from the bottom up.
+  for (int place = 1; place < max; ++place) {
+    if (at == place)
+      at = swapWith[place];
+    else if (at == swapWith[place])
+      at = place;
+  }
+  return static_cast<std::size_t>(at);
 }
 
 StoneGeneratorItem* StoneGenerator::weightedRandomStoneType(const ItemRefs& candidates,

@@ -223,7 +223,7 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   StoneGeneratorItem* tracedPick(const ItemRefs& candidates);
   // The draws of a traced pick among `count` candidates: the candidate's
   // place, the swaps (below TRACED_SHUFFLE) and the picked place's draw.
-  std::size_t tracedPlace(std::size_t count, std::size_t* swapWith, int& index);
+  std::size_t tracedPlace(std::size_t count, unsigned char* swapWith, int& index);
   // The pick of a fall from a plain group (see fallsPlainly) by the base
   // class's rules, read from the group's items; null where the whole call
   // must answer (it has drawn nothing then).

@@ -235,8 +235,6 @@ bool StoneGeneratorGroup::isNotTooOftenGenerated(const StoneGeneratorItem* item)
          _lastChosenStoneItemCounter < STONE_ITEM_INAROW_LIMIT;
 }
 
-const StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::ownRefs() { return _ownRefs; }
-
 bool StoneGeneratorGroup::plainByWalk() const {
   if (_ownRunes != 0 || _ownMinimums != 0 || _ownPeriodicals != 0) return false;
   for (const StoneGeneratorItem* item : _ownRefs)
@@ -244,21 +242,13 @@ bool StoneGeneratorGroup::plainByWalk() const {
   return true;
 }
 
-bool StoneGeneratorGroup::fallsPlainly() {
-  if (_plainFall < 0) _plainFall = plainByWalk() ? 1 : 0;
-#ifdef M3_SPAWN_CHECK
-  if ((_plainFall == 1) != plainByWalk()) {
-    std::fprintf(stderr, "generator group %s: its kept plain fall differs from its items\n", _groupID.c_str());
-    std::abort();
-  }
-#endif
+bool StoneGeneratorGroup::plainFallAsked() {
+  _plainFall = plainByWalk() ? 1 : 0;
   return _plainFall == 1;
 }
 
-std::size_t StoneGeneratorGroup::barredPlace() const {
+std::size_t StoneGeneratorGroup::barredFound() const {
   const std::size_t count = _ownRefs.size();
-  // As getAvailableStoneTypesForFall bars.
-  if (count <= 1 || _lastChosenStoneItemCounter < STONE_ITEM_INAROW_LIMIT || !_lastChosenStoneItem) return count;
   for (std::size_t i = 0; i < count; ++i)
     if (_ownRefs[i] == _lastChosenStoneItem) return i;
   return count;
