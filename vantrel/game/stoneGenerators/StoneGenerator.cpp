@@ -366,6 +366,13 @@ StoneGenerator::StonePtr StoneGenerator::nextFallStone(int x, int y, bool ignore
       return createStone(*item, x, y, updatePeriod, false);
     }
   }
+  return fallFromGroup(group, x, y, ignoreAllRestrictions, updatePeriod);
+}
+
+// Out of line: most falls end above, and they save no registers for this.
+__attribute__((noinline)) StoneGenerator::StonePtr StoneGenerator::fallFromGroup(Group& group, int x, int y,
+                                                                                bool ignoreAllRestrictions,
+                                                                                bool updatePeriod) {
   // Without a rune among the items the answer changes no candidate.
   const bool allowRunes = group.hasOwnRunes() && checkAllowRunes(group.ownRefs(), x, y);
   ItemRefs& candidates = group.getAvailableStoneTypesForFall(allowRunes, ignoreAllRestrictions, x, y);

@@ -228,6 +228,8 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   // class's rules, read from the group's items; null where the whole call
   // must answer (it has drawn nothing then).
   StoneGeneratorItem* plainFallPick(StoneGeneratorGroup& group, int x, int y);
+  // nextFallStone's answer from its group by the whole rules.
+  StonePtr fallFromGroup(StoneGeneratorGroup& group, int x, int y, bool ignoreAllRestrictions, bool updatePeriod);
   // picksAsBase's answer, asked once: -1 not yet.
   signed char _basePicks = -1;
 
