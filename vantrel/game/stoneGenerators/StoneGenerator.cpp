@@ -445,26 +445,28 @@ StoneGeneratorItem* StoneGenerator::plainFallPick(Group& group, int x, int y) {
   const std::size_t count = own.size() - (barred < own.size() ? 1 : 0);
   if (count == 0 || count > TRACED_SHUFFLE) return nullptr;
   const auto candidate = [&](std::size_t place) { return own[place < barred ? place : place + 1]; };
+  unsigned char swapWith[TRACED_SHUFFLE];
+  int index = 0;
+  StoneGeneratorItem* const item = count == 1 ? candidate(0) : candidate(tracedPlace(count, swapWith, index));
 #ifdef M3_SPAWN_CHECK
-  {
-    const ItemRefs& listed = group.getAvailableStoneTypesForFall(false, false, x, y);
-    bool same = listed.size() == count;
-    for (std::size_t i = 0; same && i < count; ++i) same = listed[i] == candidate(i);
-    if (!same) {
-      std::fprintf(stderr, "spawn at (%d,%d): a plain group's candidates differ from its written list\n", x, y);
-      std::abort();
-    }
-    // The whole call's pick, from the written list, with the same draws.
-    return count == 1 ? listed.front() : tracedPick(listed);
+  // The whole rules' list, written, and its shuffled copy's pick.
+  const ItemRefs& listed = group.getAvailableStoneTypesForFall(false, false, x, y);
+  bool same = listed.size() == count;
+  for (std::size_t i = 0; same && i < count; ++i) same = listed[i] == candidate(i);
+  if (same && count >= 2) {
+    ItemRefs shuffled(listed);
+    for (std::size_t upper = count - 1; upper >= 1; --upper) std::swap(shuffled[upper], shuffled[swapWith[upper]]);
+    same = shuffled[static_cast<std::size_t>(index)] == item;
+  }
+  if (!same) {
+    std::fprintf(stderr, "spawn at (%d,%d): a plain group's pick differs from its written list's\n", x, y);
+    std::abort();
   }
 #else
   (void)x;
   (void)y;
-  if (count == 1) return candidate(0);
-  unsigned char swapWith[TRACED_SHUFFLE];
-  int index = 0;
-  return candidate(tracedPlace(count, swapWith, index));
 #endif
+  return item;
 }
 
 const StoneGenerator::TypeList& StoneGenerator::getCurrentRegularsDropList(GameCell* cell) {
