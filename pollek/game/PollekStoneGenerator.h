@@ -9,6 +9,8 @@ namespace pollek::game {
 class PollekStoneGenerator : public vantrel::game::stoneGenerators::StoneGenerator {
  public:
   bool checkSquareNeighbours() const override { return true; }
+  // It picks among the candidates as the base class does.
+  bool picksAsBase() const override { return true; }
 
  private:
   INJECT_DECLARE();

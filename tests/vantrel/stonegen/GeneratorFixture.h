@@ -51,6 +51,10 @@ class SquareGenerator : public StoneGenerator {
   bool checkSquareNeighbours() const override { return true; }
 };
 
+// A derived generator that does not say it picks as the base class: its
+// falls take the whole rules, the reference of the plain ones.
+class WholeRulesGenerator : public StoneGenerator {};
+
 struct GenLevel : fieldtest::Level {
   GenLevel() {
     auto& i = *injector;

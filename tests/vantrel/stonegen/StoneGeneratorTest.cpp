@@ -4,6 +4,7 @@
 
 #include "foundation/MemoryLog.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "inject/reflection/ClassBuilder.h"
 #include "vantrel/dataSourcesObjs/ParsedMinMaxOnCameraDataSource.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Direction.h"
@@ -12,6 +13,11 @@
 #include "vantrel/stonegen/GeneratorFixture.h"
 
 namespace stonegentest {
+
+INJECT_EXTERNAL_CLASS(WholeRulesGenerator, "stonegentest.WholeRulesGenerator",
+                      "com.tramlo.vantrel.game.stoneGenerators.StoneGenerator", nullptr)
+    .ctor<>();
+
 namespace {
 
 std::vector<EntryPtr> sixColours() {
@@ -174,6 +180,46 @@ TEST(StoneGenerator, UniformChoiceTakesTheShuffledCandidatesPickWithTheSameDraws
     // Both streams drawn alike.
     EXPECT_EQ(level.random->nextInt(1000000), reference.nextInt(1000000)) << derived;
     EXPECT_EQ(level.random->nextStoneRandom(1000000), reference.nextStoneRandom(1000000)) << derived;
+  }
+}
+
+TEST(StoneGenerator, PlainFallsPickAsTheWholeRulesWithTheSameDraws) {
+  struct Case {
+    const char* name;
+    std::vector<const StoneType*> kinds;
+    bool counted;  // one item limited by a count: no group is plain
+  };
+  const std::vector<Case> cases = {
+      {"six colours", {StoneType::RED, StoneType::GREEN, StoneType::BLUE, StoneType::YELLOW, StoneType::PURPLE,
+                       StoneType::ORANGE}, false},
+      // Two items: the one chosen too often in a row is barred, one is left.
+      {"two colours", {StoneType::RED, StoneType::GREEN}, false},
+      {"one colour", {StoneType::RED}, false},
+      {"counted", {StoneType::RED, StoneType::GREEN, StoneType::BLUE}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> falls[2];
+    int draws[2][2] = {};
+    for (int whole = 0; whole < 2; ++whole) {
+      GenLevel level;
+      level.draw({"...", "..."});
+      for (const StoneType* kind : c.kinds) level.add(entry(kind));
+      if (c.counted) level.balance->stones->children.front()->count = 1000;
+      StoneGenerator& generator = whole ? level.start<WholeRulesGenerator>(17) : level.start(17);
+      level.random->initStonesSeed(23);
+      for (int i = 0; i < 300; ++i) falls[whole].push_back(kindOf(generator.nextFallStone(i % 3, 0, false, true)));
+      draws[whole][0] = level.random->nextInt(1000000);
+      draws[whole][1] = level.random->nextStoneRandom(1000000);
+    }
+    EXPECT_EQ(falls[0], falls[1]) << c.name;
+    EXPECT_EQ(draws[0][0], draws[1][0]) << c.name;
+    EXPECT_EQ(draws[0][1], draws[1][1]) << c.name;
+    // No run is longer than the limit allows.
+    int run = 1;
+    for (std::size_t i = 1; i < falls[0].size(); ++i) {
+      run = falls[0][i] == falls[0][i - 1] ? run + 1 : 1;
+      if (c.kinds.size() > 1) EXPECT_LE(run, StoneGeneratorGroup::STONE_ITEM_INAROW_LIMIT) << c.name << " " << i;
+    }
   }
 }
 

@@ -360,6 +360,19 @@ StoneGenerator::StonePtr StoneGenerator::nextFallStone(int x, int y, bool ignore
     std::abort();
   }
 #endif
+  if (!ignoreAllRestrictions) {
+    if (StoneGeneratorItem* item = plainFallPick(group, x, y)) {
+      group.onStoneItemChosen(item);
+      return createStone(*item, x, y, updatePeriod, false);
+    }
+  }
+  return fallFromGroup(group, x, y, ignoreAllRestrictions, updatePeriod);
+}
+
+// Out of line: most falls end above, and they save no registers for this.
+__attribute__((noinline)) StoneGenerator::StonePtr StoneGenerator::fallFromGroup(Group& group, int x, int y,
+                                                                                bool ignoreAllRestrictions,
+                                                                                bool updatePeriod) {
   // Without a rune among the items the answer changes no candidate.
   const bool allowRunes = group.hasOwnRunes() && checkAllowRunes(group.ownRefs(), x, y);
   ItemRefs& candidates = group.getAvailableStoneTypesForFall(allowRunes, ignoreAllRestrictions, x, y);
@@ -410,6 +423,50 @@ StoneGenerator::StonePtr StoneGenerator::nextFallStone(int x, int y, bool ignore
   }
   group.onStoneItemChosen(item);
   return createStone(*item, x, y, updatePeriod, false);
+}
+
+bool StoneGenerator::picksAsBase() const { return typeid(*this) == typeid(StoneGenerator); }
+
+StoneGeneratorItem* StoneGenerator::plainFallPick(Group& group, int x, int y) {
+  // The pick below is randomStoneType's own: a derived generator that picks
+  // its own way takes the whole call.
+  if (_basePicks < 0) _basePicks = picksAsBase() ? 1 : 0;
+  if (_basePicks == 0 || _weighted || _ease || !_random || !group.fallsPlainly()) return nullptr;
+#ifdef M3_SPAWN_CHECK
+  if (!group.plainByWalk()) {
+    std::fprintf(stderr, "spawn at (%d,%d): a group kept as plain has an item that is not\n", x, y);
+    std::abort();
+  }
+#endif
+  // A plain group's candidates are its items but the barred one: the pick
+  // reads them in place instead of from a written list.
+  const ItemRefs& own = group.ownRefs();
+  const std::size_t barred = group.barredPlace();
+  const std::size_t count = own.size() - (barred < own.size() ? 1 : 0);
+  if (count == 0 || count > TRACED_SHUFFLE) return nullptr;
+  const auto candidate = [&](std::size_t place) { return own[place < barred ? place : place + 1]; };
+  unsigned char swapWith[TRACED_SHUFFLE];
+  int index = 0;
+  StoneGeneratorItem* const item = count == 1 ? candidate(0) : candidate(tracedPlace(count, swapWith, index));
+#ifdef M3_SPAWN_CHECK
+  // The whole rules' list, written, and its shuffled copy's pick.
+  const ItemRefs& listed = group.getAvailableStoneTypesForFall(false, false, x, y);
+  bool same = listed.size() == count;
+  for (std::size_t i = 0; same && i < count; ++i) same = listed[i] == candidate(i);
+  if (same && count >= 2) {
+    ItemRefs shuffled(listed);
+    for (std::size_t upper = count - 1; upper >= 1; --upper) std::swap(shuffled[upper], shuffled[swapWith[upper]]);
+    same = shuffled[static_cast<std::size_t>(index)] == item;
+  }
+  if (!same) {
+    std::fprintf(stderr, "spawn at (%d,%d): a plain group's pick differs from its written list's\n", x, y);
+    std::abort();
+  }
+#else
+  (void)x;
+  (void)y;
+#endif
+  return item;
 }
 
 const StoneGenerator::TypeList& StoneGenerator::getCurrentRegularsDropList(GameCell* cell) {
@@ -611,6 +668,23 @@ StoneGeneratorItem* StoneGenerator::randomStoneType(const ItemRefs& candidates, 
 }
 
 StoneGeneratorItem* StoneGenerator::tracedPick(const ItemRefs& candidates) {
+  const std::size_t count = candidates.size();
+  unsigned char swapWith[TRACED_SHUFFLE];
+  int index = 0;
+  const std::size_t at = tracedPlace(count, swapWith, index);
+  if (count == 0) return nullptr;
+#ifdef M3_SPAWN_CHECK
+  ItemRefs shuffled(candidates);
+  for (std::size_t upper = count - 1; upper >= 1; --upper) std::swap(shuffled[upper], shuffled[swapWith[upper]]);
+  if (shuffled[static_cast<std::size_t>(index)] != candidates[at]) {
+    std::fprintf(stderr, "spawn: the traced pick %zu differs from the shuffled list's\n", at);
+    std::abort();
+  }
+#endif
+  return candidates[at];
+}
+
+std::size_t StoneGenerator::tracedPlace(std::size_t count, unsigned char* swapWith, int& index) {
   // The shuffle's draws and the pick's, in their order, but no shuffled copy:
   // the picked place is traced back through the swaps to the candidate the
   // shuffle would have left there. The level's own generator is drawn from
@@ -621,33 +695,30 @@ StoneGeneratorItem* StoneGenerator::tracedPick(const ItemRefs& candidates) {
   }
   generators::MathRandomStone* game = _plainRandom ? _random->seedRandom.get() : nullptr;
   generators::MathRandomStone* stones = _plainRandom ? _random->seedStonesRandom.get() : nullptr;
-  const std::size_t count = candidates.size();
-  std::size_t swapWith[TRACED_SHUFFLE];
-  for (std::size_t upper = count == 0 ? 0 : count - 1; upper >= 1; --upper) {
-    // As ArrayUtils::shuffleArray draws and rounds.
-    const double r = game ? game->drawDouble() : _random->nextDouble();
-    swapWith[upper] = static_cast<std::size_t>((static_cast<double>(upper) - 0) * r + 0 + 0.5);
-  }
   const int max = static_cast<int>(count);
-  const int index = stones ? stones->drawInt(max) : _random->nextStoneRandom(max);
-  if (count == 0) return nullptr;
-  auto at = static_cast<std::size_t>(index);
+  // As ArrayUtils::shuffleArray draws and rounds: (upper - 0) * r + 0, plus
+  // a half, truncated. The product is never negative, so adding the zero
+  // changes nothing, and below TRACED_SHUFFLE the place fits any integer.
+  if (game && stones) {
+    double upper = max - 1;
+    for (int place = max - 1; place >= 1; --place, upper -= 1.0)
+      swapWith[place] = static_cast<unsigned char>(static_cast<int>(upper * game->drawDouble() + 0.5));
+    index = stones->drawInt(max);
+  } else {
+    for (int place = max - 1; place >= 1; --place)
+      swapWith[place] = static_cast<unsigned char>(static_cast<int>(place * _random->nextDouble() + 0.5));
+    index = _random->nextStoneRandom(max);
+  }
+  if (count == 0) return 0;
+  int at = index;
   // The swaps ran from the top down; undone from the bottom up.
-  for (std::size_t upper = 1; upper < count; ++upper) {
-    if (at == upper)
-      at = swapWith[upper];
-    else if (at == swapWith[upper])
-      at = upper;
+  for (int place = 1; place < max; ++place) {
+    if (at == place)
+      at = swapWith[place];
+    else if (at == swapWith[place])
+      at = place;
   }
-#ifdef M3_SPAWN_CHECK
-  ItemRefs shuffled(candidates);
-  for (std::size_t upper = count - 1; upper >= 1; --upper) std::swap(shuffled[upper], shuffled[swapWith[upper]]);
-  if (shuffled[static_cast<std::size_t>(index)] != candidates[at]) {
-    std::fprintf(stderr, "spawn: the traced pick %zu differs from the shuffled list's\n", at);
-    std::abort();
-  }
-#endif
-  return candidates[at];
+  return static_cast<std::size_t>(at);
 }
 
 StoneGeneratorItem* StoneGenerator::weightedRandomStoneType(const ItemRefs& candidates,

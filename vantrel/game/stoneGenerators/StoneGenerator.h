@@ -156,6 +156,10 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   virtual StoneGeneratorGroup& getCommonItemsGroupForStartPos(int x, int y);
   virtual bool checkRuneIsPending(int x, int y);
   virtual StonePtr createStone(StoneGeneratorItem& item, int x, int y, bool updatePeriod, bool isFake = false);
+  // Whether randomStoneType is this class's (true for the base class only):
+  // a plain fall then picks as it would without asking it. A derived class
+  // that keeps it says so; one that overrides it must not.
+  virtual bool picksAsBase() const;
 
   GameField* field() const { return _field; }
   generators::RandomGenerator* random() const { return _random; }
@@ -217,6 +221,17 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   // A plain pick (no minimum rule) among at most TRACED_SHUFFLE candidates.
   static constexpr std::size_t TRACED_SHUFFLE = 32;
   StoneGeneratorItem* tracedPick(const ItemRefs& candidates);
+  // The draws of a traced pick among `count` candidates: the candidate's
+  // place, the swaps (below TRACED_SHUFFLE) and the picked place's draw.
+  std::size_t tracedPlace(std::size_t count, unsigned char* swapWith, int& index);
+  // The pick of a fall from a plain group (see fallsPlainly) by the base
+  // class's rules, read from the group's items; null where the whole call
+  // must answer (it has drawn nothing then).
+  StoneGeneratorItem* plainFallPick(StoneGeneratorGroup& group, int x, int y);
+  // nextFallStone's answer from its group by the whole rules.
+  StonePtr fallFromGroup(StoneGeneratorGroup& group, int x, int y, bool ignoreAllRestrictions, bool updatePeriod);
+  // picksAsBase's answer, asked once: -1 not yet.
+  signed char _basePicks = -1;
 
   ItemRefs _randomCopy;
   // Whether _random is the plain generator, for the random it was asked of.

@@ -30,6 +30,7 @@ StoneGeneratorGroup& StoneGeneratorGroup::addItem(ItemPtr item) {
   if (c.stoneType && StoneType::isRune(c.stoneType)) ++_ownRunes;
   if (c.minimum >= 1 || c.minMaxOnCameras) ++_ownMinimums;
   if (c.isPeriod) ++_ownPeriodicals;
+  _plainFall = -1;
   _ownRefs.push_back(item.get());
   _stoneGeneratorItems.push_back(std::move(item));
   return *this;
@@ -234,6 +235,23 @@ bool StoneGeneratorGroup::isNotTooOftenGenerated(const StoneGeneratorItem* item)
          _lastChosenStoneItemCounter < STONE_ITEM_INAROW_LIMIT;
 }
 
-const StoneGeneratorGroup::ItemRefs& StoneGeneratorGroup::ownRefs() { return _ownRefs; }
+bool StoneGeneratorGroup::plainByWalk() const {
+  if (_ownRunes != 0 || _ownMinimums != 0 || _ownPeriodicals != 0) return false;
+  for (const StoneGeneratorItem* item : _ownRefs)
+    if (!item->fallsFreely() || item->isRune()) return false;
+  return true;
+}
+
+bool StoneGeneratorGroup::plainFallAsked() {
+  _plainFall = plainByWalk() ? 1 : 0;
+  return _plainFall == 1;
+}
+
+std::size_t StoneGeneratorGroup::barredFound() const {
+  const std::size_t count = _ownRefs.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (_ownRefs[i] == _lastChosenStoneItem) return i;
+  return count;
+}
 
 }  // namespace vantrel::game::stoneGenerators

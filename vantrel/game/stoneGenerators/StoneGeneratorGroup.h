@@ -69,13 +69,28 @@ class StoneGeneratorGroup final : public foundation::Object {
   virtual void onStoneItemChosen(StoneGeneratorItem* item);
 
   bool isNotTooOftenGenerated(const StoneGeneratorItem* item) const;
-  const ItemRefs& ownRefs();
+  const ItemRefs& ownRefs() const { return _ownRefs; }
   // Whether any own item is a rune, has a minimum to meet (its own or a
   // camera's), or drops by period: a fall asks for each, and most groups
   // have none.
   bool hasOwnRunes() const { return _ownRunes != 0; }
   bool hasOwnMinimums() const { return _ownMinimums != 0; }
   bool hasOwnPeriodicals() const { return _ownPeriodicals != 0; }
+  // Whether every own item falls freely and none is a rune, has a minimum or
+  // drops by period: a fall without runes then takes every own item but the
+  // one barred in a row, in their order. Kept until an item is added.
+  // Inline: every spawn asks.
+  bool fallsPlainly() { return _plainFall >= 0 ? _plainFall == 1 : plainFallAsked(); }
+  // fallsPlainly's answer by a walk of the items, for the test build's check.
+  bool plainByWalk() const;
+  // The own place of the item barred for coming too often in a row, or the
+  // item count when none is.
+  std::size_t barredPlace() const {
+    // As getAvailableStoneTypesForFall bars.
+    if (_lastChosenStoneItemCounter < STONE_ITEM_INAROW_LIMIT || _ownRefs.size() <= 1 || !_lastChosenStoneItem)
+      return _ownRefs.size();
+    return barredFound();
+  }
 
  private:
   template <class F>
@@ -111,6 +126,10 @@ class StoneGeneratorGroup final : public foundation::Object {
   int _ownRunes = 0;
   int _ownMinimums = 0;
   int _ownPeriodicals = 0;
+  // fallsPlainly's answer: -1 not asked since the last item came.
+  signed char _plainFall = -1;
+  bool plainFallAsked();
+  std::size_t barredFound() const;
 };
 
 using StoneGeneratorGroupPtr = std::shared_ptr<StoneGeneratorGroup>;
