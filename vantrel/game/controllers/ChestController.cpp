@@ -43,7 +43,7 @@
 #include "vantrel/game/timeline/actions/ExplodeChestAction.h"
 #include "vantrel/game/timeline/actions/SuccesExplodeChestAction.h"
 #include "vantrel/graphics/M3GameEvent.h"
-#include "vantrel/misc/sort/GameStoneGravitySorter.h"
+#include "foundation/misc/sort/SortOrder.h"
 
 namespace vantrel::game::controllers {
 
@@ -54,7 +54,7 @@ using selector::SelectType;
 namespace {
 
 struct DropTargetsTag;
-using DropTargets = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, DropTargetsTag>;
+using DropTargets = foundation::memory::SpareVectors<GameStone*, DropTargetsTag>;
 using DropCopies = foundation::memory::SpareVectors<ChestData::DropMap::value_type>;
 
 const std::string MARK_KEY = "mark";
@@ -84,11 +84,29 @@ bool eraseOne(ChestController::StoneList& list, const GameStone* stone) {
   }
   return false;
 }
+bool eraseOne(ChestController::StoneRefs& list, const GameStone* stone) {
+  const auto it = std::find(list.begin(), list.end(), stone);
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+// The board's owner of a stone it holds.
+ChestController::StonePtr owned(GameStone* stone) {
+  return std::static_pointer_cast<GameStone>(stone->shared_from_this());
+}
+
+ChestController::StoneRefs refsOf(const ChestController::StoneList& stones) {
+  ChestController::StoneRefs refs;
+  refs.reserve(stones.size());
+  for (const auto& stone : stones) refs.push_back(stone.get());
+  return refs;
+}
 
 // Files each live stone of the walk into the list of every selector that
 // takes it, and keeps none itself.
 struct CandidateWalk final : selector::IStoneSelector {
-  void add(selector::IStoneSelector* selector, ChestController::StoneList* list) {
+  void add(selector::IStoneSelector* selector, ChestController::StoneRefs* list) {
     selectors[count] = selector;
     lists[count] = list;
     ++count;
@@ -96,12 +114,12 @@ struct CandidateWalk final : selector::IStoneSelector {
   bool check(GameCell* cell, GameStone* stone) override {
     if (stone->posX() != cell->posX() || stone->posY() != cell->posY()) placed = false;
     for (std::size_t i = 0; i < count; ++i)
-      if (selectors[i]->check(cell, stone)) lists[i]->push_back(cell->getStone());
+      if (selectors[i]->check(cell, stone)) lists[i]->push_back(stone);
     return false;
   }
   int getMaximumCountToSelect() override { return 0; }
   std::array<selector::IStoneSelector*, 3> selectors{};
-  std::array<ChestController::StoneList*, 3> lists{};
+  std::array<ChestController::StoneRefs*, 3> lists{};
   std::size_t count = 0;
   // Whether every stone walked stands at its own cell's place.
   bool placed = true;
@@ -178,7 +196,7 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
     walk.add(&bonusSelector, &_bonus);
   }
   if (readsGhost) walk.add(&ghostSelector, &_forGhost);
-  StoneList none;
+  StoneRefs none;
   if (walk.count > 0) table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
   // Both selectors leave out chest-locked places.
   _regularLocks = _locksSet;
@@ -195,7 +213,7 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
       table->selectStones(&bonusSelector, SelectType::ACTIVE_FIELD, area, bonus);
     }
     if (readsGhost) table->selectStones(&ghostSelector, SelectType::ACTIVE_FIELD, area, forGhost);
-    if (!none.empty() || regular != _regular || bonus != _bonus || forGhost != _forGhost) {
+    if (!none.empty() || refsOf(regular) != _regular || refsOf(bonus) != _bonus || refsOf(forGhost) != _forGhost) {
       std::fprintf(stderr, "the chest's one walk found %zu/%zu/%zu stones, the selections %zu/%zu/%zu\n",
                    _regular.size(), _bonus.size(), _forGhost.size(), regular.size(), bonus.size(), forGhost.size());
       std::abort();
@@ -205,6 +223,10 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
 
   if (!chest->chestData || chest->getLevel() != 0) return nullptr;
   std::shared_ptr<Explosion> explosion = chestDropExplosion(chest);
+  // The raw lists are not kept past the opening that walked them.
+  _regular.clear();
+  _bonus.clear();
+  _forGhost.clear();
   if (!explosion) return nullptr;
 
   ChestData& data = *chest->chestData;
@@ -242,7 +264,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
 
   auto explosion = foundation::memory::makeRecycled<Explosion>(chest, ExplosionEffect::CHEST);
   const int total = static_cast<int>(chestData->drop->size());
-  _usedStonesDict.clear();
+  _usedStones.clear();
   _spawnedStones.clear();
   int sum = 0;
   int k = 0;
@@ -250,7 +272,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
   // stay alive while their stones are placed.
   ChestData::DropMap drop = DropCopies::take();
   drop.assign(chestData->drop->begin(), chestData->drop->end());
-  StoneList targets = DropTargets::take();
+  StoneRefs targets = DropTargets::take();
   for (const auto& [item, dropStone] : drop) {
     if (!dropStone) continue;
     const int n = item->getCount();
@@ -258,14 +280,14 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
     // A copy, from a spare list: placing a stone may choose targets again.
     targets.assign(_stonesForDrop.begin(), _stonesForDrop.end());
     for (std::size_t j = 0; j < targets.size(); ++j) {
-      const StonePtr& target = targets[j];
-      _usedStonesDict[target.get()] = true;
+      GameStone* target = targets[j];
+      if (!used(target)) _usedStones.push_back(target);
       StonePtr spawn;
       if (const CellColor* color = getDropColor(item->data)) {
         spawn = foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, target->posX(), target->posY());
         spawn->spawnCellColor = color;
       } else {
-        spawn = getSpawnStone(j == 0, dropStone, target, item->data, *item);
+        spawn = getSpawnStone(j == 0, dropStone, *target, item->data, *item);
       }
       if (!spawn) break;
       GameCell* cell = _field->table()->getCell(target->posX(), target->posY());
@@ -278,7 +300,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
       }
       auto entry = foundation::memory::makeRecycled<data::ChestExplostionData>(
           chest, spawn, cell->sharedFromThis<GameCell>(), k, total, item);
-      entry->targetStone = target;
+      entry->targetStone = owned(target);
       _spawnedStones.push_back(std::move(entry));
     }
     targets.clear();
@@ -308,13 +330,13 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
 }
 
 ChestController::StonePtr ChestController::getSpawnStone(bool first, const StonePtr& dropStone,
-                                                         const StonePtr& target, const ChestDataItem::Data& data,
+                                                         const GameStone& target, const ChestDataItem::Data& data,
                                                          const ChestDataItem& item) {
   const StoneType* dropType = dropStone->stoneType();
   if (StoneType::isRune(dropType)) {
     if (first) return dropStone;
     if (StonePtr rune = _generator->getRune(false, true)) return rune;
-    return getDropStone(item, target->posX(), target->posY());
+    return getDropStone(item, target.posX(), target.posY());
   }
   const StoneType* type = nullptr;
   const StoneEffect* effect = effectOf(data);
@@ -322,21 +344,21 @@ ChestController::StonePtr ChestController::getSpawnStone(bool first, const Stone
   if (typeOf(data)) {
     type = dropType;
   } else if (text && *text == MARK_KEY) {
-    type = target->stoneType() == StoneType::EMPTY
-               ? _field->generateShuffleStone(target->posX(), target->posY())->stoneType()
-               : target->stoneType();
+    type = target.stoneType() == StoneType::EMPTY
+               ? _field->generateShuffleStone(target.posX(), target.posY())->stoneType()
+               : target.stoneType();
   } else if (effect && StoneEffect::isFlowers(effect)) {
     type = StoneType::FLOWER;
   } else if (effect) {
-    type = first ? dropType : target->stoneType();
+    type = first ? dropType : target.stoneType();
   } else if (first && dropType != StoneType::EMPTY) {
     type = dropType;
   } else {
-    type = _field->generateShuffleStone(target->posX(), target->posY())->stoneType();
+    type = _field->generateShuffleStone(target.posX(), target.posY())->stoneType();
   }
   if (type == StoneType::SWIRL && dropStone->effect() != StoneEffect::NONE)
     Cc::logch("SwirlError", std::string(dropStone->effect()->name()));
-  auto stone = foundation::memory::makeRecycled<GameStone>(type, target->posX(), target->posY(), dropStone->effect());
+  auto stone = foundation::memory::makeRecycled<GameStone>(type, target.posX(), target.posY(), dropStone->effect());
   stone->mark = dropStone->mark;
   stone->setLevel(std::max(dropStone->getLevel(), 1));
   return stone;
@@ -363,7 +385,15 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
     const StoneType* type = typeOf(item.data);
     const StoneEffect* effect = effectOf(item.data);
     if (type == StoneType::RUNE_ANY || (type && StoneType::isRune(type))) {
-      _runeDropCell->selectHightPriority(_highPriority, _regularForThis, _bonusForThis, n);
+      // The rune picker works on owned lists.
+      StoneList high, regular, bonus;
+      for (GameStone* stone : _highPriority) high.push_back(owned(stone));
+      for (GameStone* stone : _regularForThis) regular.push_back(owned(stone));
+      for (GameStone* stone : _bonusForThis) bonus.push_back(owned(stone));
+      _runeDropCell->selectHightPriority(high, regular, bonus, n);
+      _highPriority = refsOf(high);
+      _regularForThis = refsOf(regular);
+      _bonusForThis = refsOf(bonus);
     } else if (effect == StoneEffect::CLIMB) {
       sortByGravity(_regularForThis);
       for (int i = 0; i < n && i < static_cast<int>(_regularForThis.size()); ++i)
@@ -381,7 +411,7 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
       const int keep = std::min(n, static_cast<int>(_highPriority.size()));
       sortHighPriorityByUsed(keep);
       // Into a kept list, swapped in: both lists keep their room.
-      StoneList& taken = _takenForDrop;
+      StoneRefs& taken = _takenForDrop;
       taken.clear();
       for (int i = 0; i < keep; ++i) taken.push_back(_highPriority[static_cast<std::size_t>(i)]);
       removeStonesFromLists(taken, _regularForThis, _bonusForThis, _forGhost);
@@ -396,7 +426,7 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
   removeStonesFromLists(_stonesForDrop, _regular, _bonus, _forGhost);
 }
 
-void ChestController::selectAvailableStones(const StoneList& from, StoneList& to, const StonePtr& dropStone) {
+void ChestController::selectAvailableStones(const StoneRefs& from, StoneRefs& to, const StonePtr& dropStone) {
   to.clear();
   // Mostly the drop may land on any cell: then the walk's candidates all
   // pass while they stand where it found them on cells the table still
@@ -406,9 +436,9 @@ void ChestController::selectAvailableStones(const StoneList& from, StoneList& to
   if (anyCell && _walkPlaced && _field->table()->cellWrites() == _walkCellWrites) {
     to.assign(from.begin(), from.end());
 #ifdef M3_CHEST_CHECK
-    StoneList plain;
-    for (const StonePtr& stone : from)
-      if (availableCell(stone, dropStone)) plain.push_back(stone);
+    StoneRefs plain;
+    for (GameStone* stone : from)
+      if (availableCell(*stone, dropStone)) plain.push_back(stone);
     if (plain != to) {
       std::fprintf(stderr, "%zu of a chest's %zu candidates have no cell to land on\n", to.size() - plain.size(),
                    to.size());
@@ -416,8 +446,8 @@ void ChestController::selectAvailableStones(const StoneList& from, StoneList& to
     }
 #endif
   } else {
-    for (const StonePtr& stone : from)
-      if (availableCell(stone, dropStone)) to.push_back(stone);
+    for (GameStone* stone : from)
+      if (availableCell(*stone, dropStone)) to.push_back(stone);
   }
   vantrel::misc::ArrayUtils::shuffleArray(to, _random);
 }
@@ -427,16 +457,16 @@ void ChestController::cellColorSelector(const CellColor* color, int& count) {
   _colorCells.clear();
   _field->table()->selectCells(&cells, SelectType::ACTIVE_FIELD, _field->activeArea().get(), _colorCells);
   for (const GameCell* cell : _colorCells)
-    if (cell && cell->getStone()) _highPriority.push_back(cell->getStone());
+    if (cell && cell->getStone()) _highPriority.push_back(cell->getStone().get());
   if (_highPriority.empty()) _highPriority = _regular;
   vantrel::misc::ArrayUtils::shuffleArray(_highPriority, _random);
   count = std::min(count, static_cast<int>(_highPriority.size()));
 }
 
 void ChestController::typeStonesSelector(const StonePtr& dropStone) {
-  for (const StonePtr& stone : _regularForThis)
+  for (GameStone* stone : _regularForThis)
     if (stone->stoneType() != dropStone->stoneType()) _highPriority.push_back(stone);
-  for (const StonePtr& stone : _bonusForThis)
+  for (GameStone* stone : _bonusForThis)
     if (stone->stoneType() != dropStone->stoneType()) _highPriority.push_back(stone);
 }
 
@@ -448,41 +478,41 @@ void ChestController::effectStonesSelector(const StonePtr& dropStone) {
       break;
     }
   }
-  for (const StonePtr& stone : _regularForThis) _highPriority.push_back(stone);
+  for (GameStone* stone : _regularForThis) _highPriority.push_back(stone);
 }
 
-bool ChestController::availableCell(const StonePtr& candidate, const StonePtr& dropStone) {
-  GameCell* cell = _field->table()->getCell(candidate->posX(), candidate->posY());
+bool ChestController::availableCell(const GameStone& candidate, const StonePtr& dropStone) {
+  GameCell* cell = _field->table()->getCell(candidate.posX(), candidate.posY());
   if (!cell) return false;
   if (cell->isMirror() && _mirrorController && _mirrorController->notAvailadleStayOnMirror(*dropStone)) return false;
   if (dropStone->stoneType() == StoneType::GLASS && cell->hasPuddle()) return false;
   return true;
 }
 
-void ChestController::removeStonesFromLists(const StoneList& stones, StoneList& first, StoneList& second,
-                                            StoneList& third) {
-  for (const StonePtr& stone : stones) {
-    if (eraseOne(first, stone.get())) continue;
-    eraseOne(second, stone.get());
-    eraseOne(third, stone.get());
+void ChestController::removeStonesFromLists(const StoneRefs& stones, StoneRefs& first, StoneRefs& second,
+                                            StoneRefs& third) {
+  for (GameStone* stone : stones) {
+    if (eraseOne(first, stone)) continue;
+    eraseOne(second, stone);
+    eraseOne(third, stone);
   }
 }
 
-void ChestController::removeChestSpawnLocked(StoneList& stones) {
-  std::erase_if(stones, [this](const StonePtr& stone) {
+void ChestController::removeChestSpawnLocked(StoneRefs& stones) {
+  std::erase_if(stones, [this](const GameStone* stone) {
     GameCell* cell = _field->table()->getCell(stone->posX(), stone->posY());
     return cell && cell->chestSpawnLocked;
   });
 }
 
-void ChestController::dropLockedSince(StoneList& stones, std::uint32_t& seen) {
+void ChestController::dropLockedSince(StoneRefs& stones, std::uint32_t& seen) {
   if (seen != _locksSet) {
     removeChestSpawnLocked(stones);
     seen = _locksSet;
     return;
   }
 #ifdef M3_CHEST_CHECK
-  StoneList plain = stones;
+  StoneRefs plain = stones;
   removeChestSpawnLocked(plain);
   if (plain != stones) {
     std::fprintf(stderr, "a chest's list kept %zu locked places with no lock set since it was cleared\n",
@@ -563,11 +593,19 @@ bool ChestController::availableDrop(const ChestDataItem& item) {
   return item.getCount() > 0;
 }
 
-void ChestController::sortByGravity(StoneList& stones) {
+void ChestController::sortByGravity(StoneRefs& stones) {
   _priorityStones.clear();
-  for (const StonePtr& stone : stones) _priorityStones[stone.get()] = selectByGravity(*stone);
-  vantrel::misc::sort::GameStoneGravitySorter sorter(_priorityStones, _random);
-  vantrel::misc::ArrayUtils::sortArray(stones, sorter);
+  for (GameStone* stone : stones) _priorityStones[stone] = selectByGravity(*stone);
+  // GameStoneGravitySorter's order over the raw list, with the same draws.
+  const auto valueOf = [this](const GameStone* stone) {
+    const auto it = _priorityStones.find(stone);
+    return it == _priorityStones.end() ? 0 : it->second;
+  };
+  vantrel::misc::ArrayUtils::sortFunc(stones, [&](const GameStone* a, const GameStone* b) {
+    if (a == b) return 0;
+    if (int byValue = vantrel::misc::sort::SortOrder::ascending(valueOf(a), valueOf(b))) return byValue;
+    return vantrel::misc::sort::SortOrder::randomTieBreak(_random);
+  });
 }
 
 int ChestController::selectByGravity(const GameStone& stone) {
@@ -590,18 +628,17 @@ void ChestController::sortHighPriorityByUsed(int keep) {
     return;
   }
 #ifdef M3_CHEST_CHECK
-  StoneList plain = _highPriority;
+  StoneRefs plain = _highPriority;
   vantrel::misc::ArrayUtils::sortFunc(plain,
-                                      [this](const StonePtr& a, const StonePtr& b) { return sortByUsed(a, b); });
+                                      [this](const GameStone* a, const GameStone* b) { return sortByUsed(a, b); });
   plain.resize(std::min(plain.size(), static_cast<std::size_t>(keep)));
 #endif
   // The order depends on the used marks alone: the same sort over each
   // stone's mark, looked up once, moves the stones as sortByUsed would.
   _usedOrder.clear();
-  const bool anyUsed = !_usedStonesDict.empty();
+  const bool anyUsed = !_usedStones.empty();
   for (std::size_t i = 0; i < _highPriority.size(); ++i)
-    _usedOrder.push_back(
-        UsedPlace{anyUsed && _usedStonesDict.contains(_highPriority[i].get()), static_cast<std::uint32_t>(i)});
+    _usedOrder.push_back(UsedPlace{anyUsed && used(_highPriority[i]), static_cast<std::uint32_t>(i)});
   vantrel::misc::ArrayUtils::quicksortFront(_usedOrder, 0, static_cast<int>(_usedOrder.size()) - 1, keep,
                                             [](const UsedPlace& a, const UsedPlace& b) {
                                               if (a.used) return 1;
@@ -610,7 +647,7 @@ void ChestController::sortHighPriorityByUsed(int keep) {
                                             });
   _usedSorted.clear();
   const std::size_t kept = std::min(_usedOrder.size(), static_cast<std::size_t>(keep));
-  for (std::size_t i = 0; i < kept; ++i) _usedSorted.push_back(std::move(_highPriority[_usedOrder[i].index]));
+  for (std::size_t i = 0; i < kept; ++i) _usedSorted.push_back(_highPriority[_usedOrder[i].index]);
   _highPriority.swap(_usedSorted);
   _usedSorted.clear();
 #ifdef M3_CHEST_CHECK
@@ -621,10 +658,14 @@ void ChestController::sortHighPriorityByUsed(int keep) {
 #endif
 }
 
-int ChestController::sortByUsed(const StonePtr& a, const StonePtr& b) const {
-  if (_usedStonesDict.contains(a.get())) return 1;
-  if (_usedStonesDict.contains(b.get())) return -1;
+int ChestController::sortByUsed(const GameStone* a, const GameStone* b) const {
+  if (used(a)) return 1;
+  if (used(b)) return -1;
   return 0;
+}
+
+bool ChestController::used(const GameStone* stone) const {
+  return std::find(_usedStones.begin(), _usedStones.end(), stone) != _usedStones.end();
 }
 
 std::string ChestController::internalExecuteCycleEndMechanic() {
