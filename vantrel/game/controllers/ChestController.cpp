@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <typeinfo>
 #include <variant>
@@ -635,19 +636,31 @@ void ChestController::sortHighPriorityByUsed(int keep) {
 #endif
   // The order depends on the used marks alone: the same sort over each
   // stone's mark, looked up once, moves the stones as sortByUsed would.
-  _usedOrder.clear();
-  const bool anyUsed = !_usedStones.empty();
-  for (std::size_t i = 0; i < _highPriority.size(); ++i)
-    _usedOrder.push_back(UsedPlace{anyUsed && used(_highPriority[i]), static_cast<std::uint32_t>(i)});
-  vantrel::misc::ArrayUtils::quicksortFront(_usedOrder, 0, static_cast<int>(_usedOrder.size()) - 1, keep,
-                                            [](const UsedPlace& a, const UsedPlace& b) {
-                                              if (a.used) return 1;
-                                              if (b.used) return -1;
-                                              return 0;
-                                            });
+  const std::size_t count = _highPriority.size();
+  const std::size_t kept = std::min(count, static_cast<std::size_t>(keep));
+  bool anyUsed = false;
+  if (!_usedStones.empty())
+    anyUsed = std::any_of(_highPriority.begin(), _highPriority.end(), [this](const GameStone* s) { return used(s); });
   _usedSorted.clear();
-  const std::size_t kept = std::min(_usedOrder.size(), static_cast<std::size_t>(keep));
-  for (std::size_t i = 0; i < kept; ++i) _usedSorted.push_back(_highPriority[_usedOrder[i].index]);
+  if (!anyUsed) {
+    // Every comparison ties: each part the sort looks at is turned around.
+    _tiedOrder.resize(count);
+    std::iota(_tiedOrder.begin(), _tiedOrder.end(), std::uint32_t{0});
+    if (count > 0) tiedSortFront(_tiedOrder, 0, static_cast<int>(count) - 1, keep);
+#ifdef M3_CHEST_CHECK
+    sortUsedOrder(count, keep, nullptr);
+    for (std::size_t i = 0; i < kept; ++i) {
+      if (_usedOrder[i].index != _tiedOrder[i]) {
+        std::fprintf(stderr, "the turned order of %zu tied targets differs from their sort at %zu\n", count, i);
+        std::abort();
+      }
+    }
+#endif
+    for (std::size_t i = 0; i < kept; ++i) _usedSorted.push_back(_highPriority[_tiedOrder[i]]);
+  } else {
+    sortUsedOrder(count, keep, &_highPriority);
+    for (std::size_t i = 0; i < kept; ++i) _usedSorted.push_back(_highPriority[_usedOrder[i].index]);
+  }
   _highPriority.swap(_usedSorted);
   _usedSorted.clear();
 #ifdef M3_CHEST_CHECK
@@ -656,6 +669,32 @@ void ChestController::sortHighPriorityByUsed(int keep) {
     std::abort();
   }
 #endif
+}
+
+void ChestController::sortUsedOrder(std::size_t count, int keep, const StoneRefs* marks) {
+  _usedOrder.clear();
+  for (std::size_t i = 0; i < count; ++i)
+    _usedOrder.push_back(UsedPlace{marks && used((*marks)[i]), static_cast<std::uint32_t>(i)});
+  if (count == 0) return;
+  vantrel::misc::ArrayUtils::quicksortFront(_usedOrder, 0, static_cast<int>(count) - 1, keep,
+                                            [](const UsedPlace& a, const UsedPlace& b) {
+                                              if (a.used) return 1;
+                                              if (b.used) return -1;
+                                              return 0;
+                                            });
+}
+
+void ChestController::tiedSortFront(std::vector<std::uint32_t>& order, int lo, int hi, int keep) {
+  // quicksortFront where no comparison leaves a tie: both ends step in on
+  // every swap, so a part is turned around and split at its middle.
+  do {
+    std::reverse(order.begin() + lo, order.begin() + hi + 1);
+    const int length = hi - lo + 1;
+    const int i = lo + (length + 1) / 2;
+    const int j = lo + length / 2 - 1;
+    if (lo < j) tiedSortFront(order, lo, j, keep);
+    lo = i;
+  } while (lo < hi && lo < keep);
 }
 
 int ChestController::sortByUsed(const GameStone* a, const GameStone* b) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -166,6 +167,12 @@ class ChestController : public CycleEndMechanicBase {
     std::uint32_t index;
   };
   std::vector<UsedPlace> _usedOrder;
+  // _usedOrder sorted as sortHighPriorityByUsed sorts it, with each place's
+  // mark read from `marks` (none marked without).
+  void sortUsedOrder(std::size_t count, int keep, const StoneRefs* marks);
+  // What that sort leaves of order[lo..hi] when every comparison ties.
+  static void tiedSortFront(std::vector<std::uint32_t>& order, int lo, int hi, int keep);
+  std::vector<std::uint32_t> _tiedOrder;
   StoneRefs _usedSorted;
   // Scratch of cellColorSelector.
   std::vector<GameCell*> _colorCells;
