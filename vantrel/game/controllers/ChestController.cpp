@@ -1,7 +1,6 @@
 #include "vantrel/game/controllers/ChestController.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -105,23 +104,29 @@ ChestController::StoneRefs refsOf(const ChestController::StoneList& stones) {
 }
 
 // Files each live stone of the walk into the list of every selector that
-// takes it, and keeps none itself.
+// takes it, and keeps none itself. The regular selection takes only stones
+// without an effect and the bonus one only stones with one: a stone is
+// asked of the one that may take it.
 struct CandidateWalk final : selector::IStoneSelector {
-  void add(selector::IStoneSelector* selector, ChestController::StoneRefs* list) {
-    selectors[count] = selector;
-    lists[count] = list;
-    ++count;
-  }
   bool check(GameCell* cell, GameStone* stone) override {
     if (stone->posX() != cell->posX() || stone->posY() != cell->posY()) placed = false;
-    for (std::size_t i = 0; i < count; ++i)
-      if (selectors[i]->check(cell, stone)) lists[i]->push_back(stone);
+    if (regular) {
+      if (stone->effect() == StoneEffect::NONE) {
+        if (regular->check(cell, stone)) regularList->push_back(stone);
+      } else if (bonus->check(cell, stone)) {
+        bonusList->push_back(stone);
+      }
+    }
+    if (ghost && ghost->check(cell, stone)) ghostList->push_back(stone);
     return false;
   }
   int getMaximumCountToSelect() override { return 0; }
-  std::array<selector::IStoneSelector*, 3> selectors{};
-  std::array<ChestController::StoneRefs*, 3> lists{};
-  std::size_t count = 0;
+  selector::IStoneSelector* regular = nullptr;
+  selector::IStoneSelector* bonus = nullptr;
+  selector::IStoneSelector* ghost = nullptr;
+  ChestController::StoneRefs* regularList = nullptr;
+  ChestController::StoneRefs* bonusList = nullptr;
+  ChestController::StoneRefs* ghostList = nullptr;
   // Whether every stone walked stands at its own cell's place.
   bool placed = true;
 };
@@ -193,12 +198,17 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
   // same order with checks that only read.
   CandidateWalk walk;
   if (readsOthers) {
-    walk.add(&regularSelector, &_regular);
-    walk.add(&bonusSelector, &_bonus);
+    walk.regular = &regularSelector;
+    walk.bonus = &bonusSelector;
+    walk.regularList = &_regular;
+    walk.bonusList = &_bonus;
   }
-  if (readsGhost) walk.add(&ghostSelector, &_forGhost);
+  if (readsGhost) {
+    walk.ghost = &ghostSelector;
+    walk.ghostList = &_forGhost;
+  }
   StoneRefs none;
-  if (walk.count > 0) table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
+  if (readsOthers || readsGhost) table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
   // Both selectors leave out chest-locked places.
   _regularLocks = _locksSet;
   _bonusLocks = _locksSet;
