@@ -55,7 +55,6 @@ namespace {
 
 struct DropTargetsTag;
 using DropTargets = foundation::memory::SpareVectors<GameStone*, DropTargetsTag>;
-using DropCopies = foundation::memory::SpareVectors<ChestData::DropMap::value_type>;
 
 const std::string MARK_KEY = "mark";
 const std::string CHEST_SPAWNING_GHOST = "chestSpawningGhost";
@@ -281,8 +280,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
   int k = 0;
   // A copy: choosing targets may not change the drop, but the entries must
   // stay alive while their stones are placed.
-  ChestData::DropMap drop = DropCopies::take();
-  drop.assign(chestData->drop->begin(), chestData->drop->end());
+  const ChestData::DropMap drop(chestData->drop->begin(), chestData->drop->end());
   StoneRefs targets = DropTargets::take();
   for (const auto& [item, dropStone] : drop) {
     if (!dropStone) continue;
@@ -290,13 +288,14 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
     updateStonesForDrop(*item, dropStone);
     // A copy, from a spare list: placing a stone may choose targets again.
     targets.assign(_stonesForDrop.begin(), _stonesForDrop.end());
+    const CellColor* itemColor = getDropColor(item->data);
     for (std::size_t j = 0; j < targets.size(); ++j) {
       GameStone* target = targets[j];
       if (!used(target)) _usedStones.push_back(target);
       StonePtr spawn;
-      if (const CellColor* color = getDropColor(item->data)) {
+      if (itemColor) {
         spawn = foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, target->posX(), target->posY());
-        spawn->spawnCellColor = color;
+        spawn->spawnCellColor = itemColor;
       } else {
         spawn = getSpawnStone(j == 0, dropStone, *target, item->data, *item);
       }
@@ -310,7 +309,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
         _ed->dispatchEvent(event);
       }
       auto entry = foundation::memory::makeRecycled<data::ChestExplostionData>(
-          chest, spawn, cell->sharedFromThis<GameCell>(), k, total, item);
+          chest, spawn, std::static_pointer_cast<GameCell>(cell->shared_from_this()), k, total, item);
       entry->targetStone = owned(target);
       _spawnedStones.push_back(std::move(entry));
     }
@@ -319,7 +318,6 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
     k += 1;
   }
   DropTargets::give(targets);
-  DropCopies::give(drop);
 
   const int m = std::min(chestData->minSpawn, sum);
   const int c = static_cast<int>(_spawnedStones.size());
