@@ -586,11 +586,12 @@ ChestController::StonePtr ChestController::getDropStone(const ChestDataItem& ite
     stone = GameStone::madeAgain(kind, 0, 0, effect);
     if (StoneEffect::isDelayed(effect)) stone->setLevel(2);
   } else if (const std::string* text = textOf(item.data)) {
+    // Empty places made as new from kept ones.
     if (*text == MARK_KEY) {
-      stone = std::make_shared<GameStone>(StoneType::EMPTY, 0, 0, StoneEffect::NONE);
+      stone = GameStone::emptyPlace(0, 0);
       stone->mark = true;
     } else if (const CellColor* color = CellColor::getColor(*text)) {
-      stone = std::make_shared<GameStone>(StoneType::EMPTY, 0, 0, StoneEffect::NONE);
+      stone = GameStone::emptyPlace(0, 0);
       stone->spawnCellColor = color;
     }
   }
