@@ -655,7 +655,7 @@ void ChestController::sortHighPriorityByUsed(int keep) {
     // Every comparison ties: each part the sort looks at is turned around.
     _tiedOrder.resize(count);
     std::iota(_tiedOrder.begin(), _tiedOrder.end(), std::uint32_t{0});
-    if (count > 0) tiedSortFront(_tiedOrder, 0, static_cast<int>(count) - 1, keep);
+    if (count > 0) vantrel::misc::ArrayUtils::tiedQuicksortFront(_tiedOrder, 0, static_cast<int>(count) - 1, keep);
 #ifdef M3_CHEST_CHECK
     sortUsedOrder(count, keep, nullptr);
     for (std::size_t i = 0; i < kept; ++i) {
@@ -691,19 +691,6 @@ void ChestController::sortUsedOrder(std::size_t count, int keep, const StoneRefs
                                               if (b.used) return -1;
                                               return 0;
                                             });
-}
-
-void ChestController::tiedSortFront(std::vector<std::uint32_t>& order, int lo, int hi, int keep) {
-  // quicksortFront where no comparison leaves a tie: both ends step in on
-  // every swap, so a part is turned around and split at its middle.
-  do {
-    std::reverse(order.begin() + lo, order.begin() + hi + 1);
-    const int length = hi - lo + 1;
-    const int i = lo + (length + 1) / 2;
-    const int j = lo + length / 2 - 1;
-    if (lo < j) tiedSortFront(order, lo, j, keep);
-    lo = i;
-  } while (lo < hi && lo < keep);
 }
 
 int ChestController::sortByUsed(const GameStone* a, const GameStone* b) const {

@@ -170,8 +170,7 @@ class ChestController : public CycleEndMechanicBase {
   // _usedOrder sorted as sortHighPriorityByUsed sorts it, with each place's
   // mark read from `marks` (none marked without).
   void sortUsedOrder(std::size_t count, int keep, const StoneRefs* marks);
-  // What that sort leaves of order[lo..hi] when every comparison ties.
-  static void tiedSortFront(std::vector<std::uint32_t>& order, int lo, int hi, int keep);
+  // Scratch of the sort when no target is used.
   std::vector<std::uint32_t> _tiedOrder;
   StoneRefs _usedSorted;
   // Scratch of cellColorSelector.
