@@ -14,6 +14,7 @@
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/misc/sort/SortOrder.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/game/CellColor.h"
@@ -43,7 +44,6 @@
 #include "vantrel/game/timeline/actions/ExplodeChestAction.h"
 #include "vantrel/game/timeline/actions/SuccesExplodeChestAction.h"
 #include "vantrel/graphics/M3GameEvent.h"
-#include "foundation/misc/sort/SortOrder.h"
 
 namespace vantrel::game::controllers {
 
