@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -61,6 +62,21 @@ class ArrayUtils {
         }
       }
       if (lo < j) quicksortFront(array, lo, j, keep, compare);
+      lo = i;
+    } while (lo < hi && lo < keep);
+  }
+
+  // What quicksortFront leaves of lo..hi when every comparison ties, without
+  // comparing: both ends step in on every swap, so each part it looks at is
+  // turned around and split at its middle.
+  template <class T>
+  static void tiedQuicksortFront(std::vector<T>& array, int lo, int hi, int keep) {
+    do {
+      std::reverse(array.begin() + lo, array.begin() + hi + 1);
+      const int length = hi - lo + 1;
+      const int i = lo + (length + 1) / 2;
+      const int j = lo + length / 2 - 1;
+      if (lo < j) tiedQuicksortFront(array, lo, j, keep);
       lo = i;
     } while (lo < hi && lo < keep);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -100,6 +101,22 @@ TEST(ArrayUtilsSort, SortsAscending) {
   std::vector<int> part{9, 3, 2, 1, 0};
   ArrayUtils::quicksortFunc(part, 1, 3, [](int a, int b) { return a - b; });
   EXPECT_EQ(part, (std::vector<int>{9, 1, 2, 3, 0}));
+}
+
+// The tied sort must leave every place the comparing sort leaves, for
+// every length and every front, the whole sort included.
+TEST(ArrayUtilsSort, TiedFrontMovesAsTheComparingSortOfTies) {
+  for (int length = 1; length <= 70; ++length) {
+    for (int keep : {1, 2, 3, length / 2, length, std::numeric_limits<int>::max()}) {
+      if (keep < 1) continue;
+      std::vector<int> compared(static_cast<std::size_t>(length));
+      for (int i = 0; i < length; ++i) compared[static_cast<std::size_t>(i)] = i;
+      std::vector<int> tied = compared;
+      ArrayUtils::quicksortFront(compared, 0, length - 1, keep, [](int, int) { return 0; });
+      ArrayUtils::tiedQuicksortFront(tied, 0, length - 1, keep);
+      ASSERT_EQ(tied, compared) << "length " << length << ", keep " << keep;
+    }
+  }
 }
 
 TEST(ArrayUtilsSort, StringsIgnoreCase) {

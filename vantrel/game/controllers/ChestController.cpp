@@ -1,10 +1,10 @@
 #include "vantrel/game/controllers/ChestController.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <typeinfo>
 #include <variant>
@@ -14,6 +14,7 @@
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/misc/sort/SortOrder.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/game/CellColor.h"
@@ -43,7 +44,6 @@
 #include "vantrel/game/timeline/actions/ExplodeChestAction.h"
 #include "vantrel/game/timeline/actions/SuccesExplodeChestAction.h"
 #include "vantrel/graphics/M3GameEvent.h"
-#include "vantrel/misc/sort/GameStoneGravitySorter.h"
 
 namespace vantrel::game::controllers {
 
@@ -54,8 +54,7 @@ using selector::SelectType;
 namespace {
 
 struct DropTargetsTag;
-using DropTargets = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, DropTargetsTag>;
-using DropCopies = foundation::memory::SpareVectors<ChestData::DropMap::value_type>;
+using DropTargets = foundation::memory::SpareVectors<GameStone*, DropTargetsTag>;
 
 const std::string MARK_KEY = "mark";
 const std::string CHEST_SPAWNING_GHOST = "chestSpawningGhost";
@@ -84,25 +83,49 @@ bool eraseOne(ChestController::StoneList& list, const GameStone* stone) {
   }
   return false;
 }
+bool eraseOne(ChestController::StoneRefs& list, const GameStone* stone) {
+  const auto it = std::find(list.begin(), list.end(), stone);
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+// The board's owner of a stone it holds.
+ChestController::StonePtr owned(GameStone* stone) {
+  return std::static_pointer_cast<GameStone>(stone->shared_from_this());
+}
+
+ChestController::StoneRefs refsOf(const ChestController::StoneList& stones) {
+  ChestController::StoneRefs refs;
+  refs.reserve(stones.size());
+  for (const auto& stone : stones) refs.push_back(stone.get());
+  return refs;
+}
 
 // Files each live stone of the walk into the list of every selector that
-// takes it, and keeps none itself.
+// takes it, and keeps none itself. The regular selection takes only stones
+// without an effect and the bonus one only stones with one: a stone is
+// asked of the one that may take it.
 struct CandidateWalk final : selector::IStoneSelector {
-  void add(selector::IStoneSelector* selector, ChestController::StoneList* list) {
-    selectors[count] = selector;
-    lists[count] = list;
-    ++count;
-  }
   bool check(GameCell* cell, GameStone* stone) override {
     if (stone->posX() != cell->posX() || stone->posY() != cell->posY()) placed = false;
-    for (std::size_t i = 0; i < count; ++i)
-      if (selectors[i]->check(cell, stone)) lists[i]->push_back(cell->getStone());
+    if (regular) {
+      if (stone->effect() == StoneEffect::NONE) {
+        if (regular->check(cell, stone)) regularList->push_back(stone);
+      } else if (bonus->check(cell, stone)) {
+        bonusList->push_back(stone);
+      }
+    }
+    if (ghost && ghost->check(cell, stone)) ghostList->push_back(stone);
     return false;
   }
   int getMaximumCountToSelect() override { return 0; }
-  std::array<selector::IStoneSelector*, 3> selectors{};
-  std::array<ChestController::StoneList*, 3> lists{};
-  std::size_t count = 0;
+  selector::IStoneSelector* regular = nullptr;
+  selector::IStoneSelector* bonus = nullptr;
+  selector::IStoneSelector* ghost = nullptr;
+  ChestController::StoneRefs* regularList = nullptr;
+  ChestController::StoneRefs* bonusList = nullptr;
+  ChestController::StoneRefs* ghostList = nullptr;
   // Whether every stone walked stands at its own cell's place.
   bool placed = true;
 };
@@ -174,12 +197,17 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
   // same order with checks that only read.
   CandidateWalk walk;
   if (readsOthers) {
-    walk.add(&regularSelector, &_regular);
-    walk.add(&bonusSelector, &_bonus);
+    walk.regular = &regularSelector;
+    walk.bonus = &bonusSelector;
+    walk.regularList = &_regular;
+    walk.bonusList = &_bonus;
   }
-  if (readsGhost) walk.add(&ghostSelector, &_forGhost);
-  StoneList none;
-  if (walk.count > 0) table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
+  if (readsGhost) {
+    walk.ghost = &ghostSelector;
+    walk.ghostList = &_forGhost;
+  }
+  StoneRefs none;
+  if (readsOthers || readsGhost) table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
   // Both selectors leave out chest-locked places.
   _regularLocks = _locksSet;
   _bonusLocks = _locksSet;
@@ -195,7 +223,7 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
       table->selectStones(&bonusSelector, SelectType::ACTIVE_FIELD, area, bonus);
     }
     if (readsGhost) table->selectStones(&ghostSelector, SelectType::ACTIVE_FIELD, area, forGhost);
-    if (!none.empty() || regular != _regular || bonus != _bonus || forGhost != _forGhost) {
+    if (!none.empty() || refsOf(regular) != _regular || refsOf(bonus) != _bonus || refsOf(forGhost) != _forGhost) {
       std::fprintf(stderr, "the chest's one walk found %zu/%zu/%zu stones, the selections %zu/%zu/%zu\n",
                    _regular.size(), _bonus.size(), _forGhost.size(), regular.size(), bonus.size(), forGhost.size());
       std::abort();
@@ -205,6 +233,10 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
 
   if (!chest->chestData || chest->getLevel() != 0) return nullptr;
   std::shared_ptr<Explosion> explosion = chestDropExplosion(chest);
+  // The raw lists are not kept past the opening that walked them.
+  _regular.clear();
+  _bonus.clear();
+  _forGhost.clear();
   if (!explosion) return nullptr;
 
   ChestData& data = *chest->chestData;
@@ -242,30 +274,30 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
 
   auto explosion = foundation::memory::makeRecycled<Explosion>(chest, ExplosionEffect::CHEST);
   const int total = static_cast<int>(chestData->drop->size());
-  _usedStonesDict.clear();
+  _usedStones.clear();
   _spawnedStones.clear();
   int sum = 0;
   int k = 0;
   // A copy: choosing targets may not change the drop, but the entries must
   // stay alive while their stones are placed.
-  ChestData::DropMap drop = DropCopies::take();
-  drop.assign(chestData->drop->begin(), chestData->drop->end());
-  StoneList targets = DropTargets::take();
+  const ChestData::DropMap drop(chestData->drop->begin(), chestData->drop->end());
+  StoneRefs targets = DropTargets::take();
   for (const auto& [item, dropStone] : drop) {
     if (!dropStone) continue;
     const int n = item->getCount();
     updateStonesForDrop(*item, dropStone);
     // A copy, from a spare list: placing a stone may choose targets again.
     targets.assign(_stonesForDrop.begin(), _stonesForDrop.end());
+    const CellColor* itemColor = getDropColor(item->data);
     for (std::size_t j = 0; j < targets.size(); ++j) {
-      const StonePtr& target = targets[j];
-      _usedStonesDict[target.get()] = true;
+      GameStone* target = targets[j];
+      if (!used(target)) _usedStones.push_back(target);
       StonePtr spawn;
-      if (const CellColor* color = getDropColor(item->data)) {
+      if (itemColor) {
         spawn = foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, target->posX(), target->posY());
-        spawn->spawnCellColor = color;
+        spawn->spawnCellColor = itemColor;
       } else {
-        spawn = getSpawnStone(j == 0, dropStone, target, item->data, *item);
+        spawn = getSpawnStone(j == 0, dropStone, *target, item->data, *item);
       }
       if (!spawn) break;
       GameCell* cell = _field->table()->getCell(target->posX(), target->posY());
@@ -277,8 +309,8 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
         _ed->dispatchEvent(event);
       }
       auto entry = foundation::memory::makeRecycled<data::ChestExplostionData>(
-          chest, spawn, cell->sharedFromThis<GameCell>(), k, total, item);
-      entry->targetStone = target;
+          chest, spawn, std::static_pointer_cast<GameCell>(cell->shared_from_this()), k, total, item);
+      entry->targetStone = owned(target);
       _spawnedStones.push_back(std::move(entry));
     }
     targets.clear();
@@ -286,7 +318,6 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
     k += 1;
   }
   DropTargets::give(targets);
-  DropCopies::give(drop);
 
   const int m = std::min(chestData->minSpawn, sum);
   const int c = static_cast<int>(_spawnedStones.size());
@@ -308,13 +339,13 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
 }
 
 ChestController::StonePtr ChestController::getSpawnStone(bool first, const StonePtr& dropStone,
-                                                         const StonePtr& target, const ChestDataItem::Data& data,
+                                                         const GameStone& target, const ChestDataItem::Data& data,
                                                          const ChestDataItem& item) {
   const StoneType* dropType = dropStone->stoneType();
   if (StoneType::isRune(dropType)) {
     if (first) return dropStone;
     if (StonePtr rune = _generator->getRune(false, true)) return rune;
-    return getDropStone(item, target->posX(), target->posY());
+    return getDropStone(item, target.posX(), target.posY());
   }
   const StoneType* type = nullptr;
   const StoneEffect* effect = effectOf(data);
@@ -322,21 +353,21 @@ ChestController::StonePtr ChestController::getSpawnStone(bool first, const Stone
   if (typeOf(data)) {
     type = dropType;
   } else if (text && *text == MARK_KEY) {
-    type = target->stoneType() == StoneType::EMPTY
-               ? _field->generateShuffleStone(target->posX(), target->posY())->stoneType()
-               : target->stoneType();
+    type = target.stoneType() == StoneType::EMPTY
+               ? _field->generateShuffleStone(target.posX(), target.posY())->stoneType()
+               : target.stoneType();
   } else if (effect && StoneEffect::isFlowers(effect)) {
     type = StoneType::FLOWER;
   } else if (effect) {
-    type = first ? dropType : target->stoneType();
+    type = first ? dropType : target.stoneType();
   } else if (first && dropType != StoneType::EMPTY) {
     type = dropType;
   } else {
-    type = _field->generateShuffleStone(target->posX(), target->posY())->stoneType();
+    type = _field->generateShuffleStone(target.posX(), target.posY())->stoneType();
   }
   if (type == StoneType::SWIRL && dropStone->effect() != StoneEffect::NONE)
     Cc::logch("SwirlError", std::string(dropStone->effect()->name()));
-  auto stone = foundation::memory::makeRecycled<GameStone>(type, target->posX(), target->posY(), dropStone->effect());
+  auto stone = foundation::memory::makeRecycled<GameStone>(type, target.posX(), target.posY(), dropStone->effect());
   stone->mark = dropStone->mark;
   stone->setLevel(std::max(dropStone->getLevel(), 1));
   return stone;
@@ -363,7 +394,15 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
     const StoneType* type = typeOf(item.data);
     const StoneEffect* effect = effectOf(item.data);
     if (type == StoneType::RUNE_ANY || (type && StoneType::isRune(type))) {
-      _runeDropCell->selectHightPriority(_highPriority, _regularForThis, _bonusForThis, n);
+      // The rune picker works on owned lists.
+      StoneList high, regular, bonus;
+      for (GameStone* stone : _highPriority) high.push_back(owned(stone));
+      for (GameStone* stone : _regularForThis) regular.push_back(owned(stone));
+      for (GameStone* stone : _bonusForThis) bonus.push_back(owned(stone));
+      _runeDropCell->selectHightPriority(high, regular, bonus, n);
+      _highPriority = refsOf(high);
+      _regularForThis = refsOf(regular);
+      _bonusForThis = refsOf(bonus);
     } else if (effect == StoneEffect::CLIMB) {
       sortByGravity(_regularForThis);
       for (int i = 0; i < n && i < static_cast<int>(_regularForThis.size()); ++i)
@@ -381,7 +420,7 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
       const int keep = std::min(n, static_cast<int>(_highPriority.size()));
       sortHighPriorityByUsed(keep);
       // Into a kept list, swapped in: both lists keep their room.
-      StoneList& taken = _takenForDrop;
+      StoneRefs& taken = _takenForDrop;
       taken.clear();
       for (int i = 0; i < keep; ++i) taken.push_back(_highPriority[static_cast<std::size_t>(i)]);
       removeStonesFromLists(taken, _regularForThis, _bonusForThis, _forGhost);
@@ -396,7 +435,7 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
   removeStonesFromLists(_stonesForDrop, _regular, _bonus, _forGhost);
 }
 
-void ChestController::selectAvailableStones(const StoneList& from, StoneList& to, const StonePtr& dropStone) {
+void ChestController::selectAvailableStones(const StoneRefs& from, StoneRefs& to, const StonePtr& dropStone) {
   to.clear();
   // Mostly the drop may land on any cell: then the walk's candidates all
   // pass while they stand where it found them on cells the table still
@@ -406,9 +445,9 @@ void ChestController::selectAvailableStones(const StoneList& from, StoneList& to
   if (anyCell && _walkPlaced && _field->table()->cellWrites() == _walkCellWrites) {
     to.assign(from.begin(), from.end());
 #ifdef M3_CHEST_CHECK
-    StoneList plain;
-    for (const StonePtr& stone : from)
-      if (availableCell(stone, dropStone)) plain.push_back(stone);
+    StoneRefs plain;
+    for (GameStone* stone : from)
+      if (availableCell(*stone, dropStone)) plain.push_back(stone);
     if (plain != to) {
       std::fprintf(stderr, "%zu of a chest's %zu candidates have no cell to land on\n", to.size() - plain.size(),
                    to.size());
@@ -416,8 +455,8 @@ void ChestController::selectAvailableStones(const StoneList& from, StoneList& to
     }
 #endif
   } else {
-    for (const StonePtr& stone : from)
-      if (availableCell(stone, dropStone)) to.push_back(stone);
+    for (GameStone* stone : from)
+      if (availableCell(*stone, dropStone)) to.push_back(stone);
   }
   vantrel::misc::ArrayUtils::shuffleArray(to, _random);
 }
@@ -427,16 +466,16 @@ void ChestController::cellColorSelector(const CellColor* color, int& count) {
   _colorCells.clear();
   _field->table()->selectCells(&cells, SelectType::ACTIVE_FIELD, _field->activeArea().get(), _colorCells);
   for (const GameCell* cell : _colorCells)
-    if (cell && cell->getStone()) _highPriority.push_back(cell->getStone());
+    if (cell && cell->getStone()) _highPriority.push_back(cell->getStone().get());
   if (_highPriority.empty()) _highPriority = _regular;
   vantrel::misc::ArrayUtils::shuffleArray(_highPriority, _random);
   count = std::min(count, static_cast<int>(_highPriority.size()));
 }
 
 void ChestController::typeStonesSelector(const StonePtr& dropStone) {
-  for (const StonePtr& stone : _regularForThis)
+  for (GameStone* stone : _regularForThis)
     if (stone->stoneType() != dropStone->stoneType()) _highPriority.push_back(stone);
-  for (const StonePtr& stone : _bonusForThis)
+  for (GameStone* stone : _bonusForThis)
     if (stone->stoneType() != dropStone->stoneType()) _highPriority.push_back(stone);
 }
 
@@ -448,41 +487,41 @@ void ChestController::effectStonesSelector(const StonePtr& dropStone) {
       break;
     }
   }
-  for (const StonePtr& stone : _regularForThis) _highPriority.push_back(stone);
+  for (GameStone* stone : _regularForThis) _highPriority.push_back(stone);
 }
 
-bool ChestController::availableCell(const StonePtr& candidate, const StonePtr& dropStone) {
-  GameCell* cell = _field->table()->getCell(candidate->posX(), candidate->posY());
+bool ChestController::availableCell(const GameStone& candidate, const StonePtr& dropStone) {
+  GameCell* cell = _field->table()->getCell(candidate.posX(), candidate.posY());
   if (!cell) return false;
   if (cell->isMirror() && _mirrorController && _mirrorController->notAvailadleStayOnMirror(*dropStone)) return false;
   if (dropStone->stoneType() == StoneType::GLASS && cell->hasPuddle()) return false;
   return true;
 }
 
-void ChestController::removeStonesFromLists(const StoneList& stones, StoneList& first, StoneList& second,
-                                            StoneList& third) {
-  for (const StonePtr& stone : stones) {
-    if (eraseOne(first, stone.get())) continue;
-    eraseOne(second, stone.get());
-    eraseOne(third, stone.get());
+void ChestController::removeStonesFromLists(const StoneRefs& stones, StoneRefs& first, StoneRefs& second,
+                                            StoneRefs& third) {
+  for (GameStone* stone : stones) {
+    if (eraseOne(first, stone)) continue;
+    eraseOne(second, stone);
+    eraseOne(third, stone);
   }
 }
 
-void ChestController::removeChestSpawnLocked(StoneList& stones) {
-  std::erase_if(stones, [this](const StonePtr& stone) {
+void ChestController::removeChestSpawnLocked(StoneRefs& stones) {
+  std::erase_if(stones, [this](const GameStone* stone) {
     GameCell* cell = _field->table()->getCell(stone->posX(), stone->posY());
     return cell && cell->chestSpawnLocked;
   });
 }
 
-void ChestController::dropLockedSince(StoneList& stones, std::uint32_t& seen) {
+void ChestController::dropLockedSince(StoneRefs& stones, std::uint32_t& seen) {
   if (seen != _locksSet) {
     removeChestSpawnLocked(stones);
     seen = _locksSet;
     return;
   }
 #ifdef M3_CHEST_CHECK
-  StoneList plain = stones;
+  StoneRefs plain = stones;
   removeChestSpawnLocked(plain);
   if (plain != stones) {
     std::fprintf(stderr, "a chest's list kept %zu locked places with no lock set since it was cleared\n",
@@ -547,11 +586,12 @@ ChestController::StonePtr ChestController::getDropStone(const ChestDataItem& ite
     stone = GameStone::madeAgain(kind, 0, 0, effect);
     if (StoneEffect::isDelayed(effect)) stone->setLevel(2);
   } else if (const std::string* text = textOf(item.data)) {
+    // Empty places made as new from kept ones.
     if (*text == MARK_KEY) {
-      stone = std::make_shared<GameStone>(StoneType::EMPTY, 0, 0, StoneEffect::NONE);
+      stone = GameStone::emptyPlace(0, 0);
       stone->mark = true;
     } else if (const CellColor* color = CellColor::getColor(*text)) {
-      stone = std::make_shared<GameStone>(StoneType::EMPTY, 0, 0, StoneEffect::NONE);
+      stone = GameStone::emptyPlace(0, 0);
       stone->spawnCellColor = color;
     }
   }
@@ -563,11 +603,19 @@ bool ChestController::availableDrop(const ChestDataItem& item) {
   return item.getCount() > 0;
 }
 
-void ChestController::sortByGravity(StoneList& stones) {
+void ChestController::sortByGravity(StoneRefs& stones) {
   _priorityStones.clear();
-  for (const StonePtr& stone : stones) _priorityStones[stone.get()] = selectByGravity(*stone);
-  vantrel::misc::sort::GameStoneGravitySorter sorter(_priorityStones, _random);
-  vantrel::misc::ArrayUtils::sortArray(stones, sorter);
+  for (GameStone* stone : stones) _priorityStones[stone] = selectByGravity(*stone);
+  // GameStoneGravitySorter's order over the raw list, with the same draws.
+  const auto valueOf = [this](const GameStone* stone) {
+    const auto it = _priorityStones.find(stone);
+    return it == _priorityStones.end() ? 0 : it->second;
+  };
+  vantrel::misc::ArrayUtils::sortFunc(stones, [&](const GameStone* a, const GameStone* b) {
+    if (a == b) return 0;
+    if (int byValue = vantrel::misc::sort::SortOrder::ascending(valueOf(a), valueOf(b))) return byValue;
+    return vantrel::misc::sort::SortOrder::randomTieBreak(_random);
+  });
 }
 
 int ChestController::selectByGravity(const GameStone& stone) {
@@ -590,27 +638,38 @@ void ChestController::sortHighPriorityByUsed(int keep) {
     return;
   }
 #ifdef M3_CHEST_CHECK
-  StoneList plain = _highPriority;
+  StoneRefs plain = _highPriority;
   vantrel::misc::ArrayUtils::sortFunc(plain,
-                                      [this](const StonePtr& a, const StonePtr& b) { return sortByUsed(a, b); });
+                                      [this](const GameStone* a, const GameStone* b) { return sortByUsed(a, b); });
   plain.resize(std::min(plain.size(), static_cast<std::size_t>(keep)));
 #endif
   // The order depends on the used marks alone: the same sort over each
   // stone's mark, looked up once, moves the stones as sortByUsed would.
-  _usedOrder.clear();
-  const bool anyUsed = !_usedStonesDict.empty();
-  for (std::size_t i = 0; i < _highPriority.size(); ++i)
-    _usedOrder.push_back(
-        UsedPlace{anyUsed && _usedStonesDict.contains(_highPriority[i].get()), static_cast<std::uint32_t>(i)});
-  vantrel::misc::ArrayUtils::quicksortFront(_usedOrder, 0, static_cast<int>(_usedOrder.size()) - 1, keep,
-                                            [](const UsedPlace& a, const UsedPlace& b) {
-                                              if (a.used) return 1;
-                                              if (b.used) return -1;
-                                              return 0;
-                                            });
+  const std::size_t count = _highPriority.size();
+  const std::size_t kept = std::min(count, static_cast<std::size_t>(keep));
+  bool anyUsed = false;
+  if (!_usedStones.empty())
+    anyUsed = std::any_of(_highPriority.begin(), _highPriority.end(), [this](const GameStone* s) { return used(s); });
   _usedSorted.clear();
-  const std::size_t kept = std::min(_usedOrder.size(), static_cast<std::size_t>(keep));
-  for (std::size_t i = 0; i < kept; ++i) _usedSorted.push_back(std::move(_highPriority[_usedOrder[i].index]));
+  if (!anyUsed) {
+    // Every comparison ties: each part the sort looks at is turned around.
+    _tiedOrder.resize(count);
+    std::iota(_tiedOrder.begin(), _tiedOrder.end(), std::uint32_t{0});
+    if (count > 0) vantrel::misc::ArrayUtils::tiedQuicksortFront(_tiedOrder, 0, static_cast<int>(count) - 1, keep);
+#ifdef M3_CHEST_CHECK
+    sortUsedOrder(count, keep, nullptr);
+    for (std::size_t i = 0; i < kept; ++i) {
+      if (_usedOrder[i].index != _tiedOrder[i]) {
+        std::fprintf(stderr, "the turned order of %zu tied targets differs from their sort at %zu\n", count, i);
+        std::abort();
+      }
+    }
+#endif
+    for (std::size_t i = 0; i < kept; ++i) _usedSorted.push_back(_highPriority[_tiedOrder[i]]);
+  } else {
+    sortUsedOrder(count, keep, &_highPriority);
+    for (std::size_t i = 0; i < kept; ++i) _usedSorted.push_back(_highPriority[_usedOrder[i].index]);
+  }
   _highPriority.swap(_usedSorted);
   _usedSorted.clear();
 #ifdef M3_CHEST_CHECK
@@ -621,10 +680,27 @@ void ChestController::sortHighPriorityByUsed(int keep) {
 #endif
 }
 
-int ChestController::sortByUsed(const StonePtr& a, const StonePtr& b) const {
-  if (_usedStonesDict.contains(a.get())) return 1;
-  if (_usedStonesDict.contains(b.get())) return -1;
+void ChestController::sortUsedOrder(std::size_t count, int keep, const StoneRefs* marks) {
+  _usedOrder.clear();
+  for (std::size_t i = 0; i < count; ++i)
+    _usedOrder.push_back(UsedPlace{marks && used((*marks)[i]), static_cast<std::uint32_t>(i)});
+  if (count == 0) return;
+  vantrel::misc::ArrayUtils::quicksortFront(_usedOrder, 0, static_cast<int>(count) - 1, keep,
+                                            [](const UsedPlace& a, const UsedPlace& b) {
+                                              if (a.used) return 1;
+                                              if (b.used) return -1;
+                                              return 0;
+                                            });
+}
+
+int ChestController::sortByUsed(const GameStone* a, const GameStone* b) const {
+  if (used(a)) return 1;
+  if (used(b)) return -1;
   return 0;
+}
+
+bool ChestController::used(const GameStone* stone) const {
+  return std::find(_usedStones.begin(), _usedStones.end(), stone) != _usedStones.end();
 }
 
 std::string ChestController::internalExecuteCycleEndMechanic() {

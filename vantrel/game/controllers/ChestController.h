@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -61,6 +62,9 @@ class ChestController : public CycleEndMechanicBase {
  public:
   using StonePtr = std::shared_ptr<GameStone>;
   using StoneList = std::vector<StonePtr>;
+  // The candidate lists of an opening: raw, as the board holds their stones
+  // for the whole opening (an opening moves and removes none).
+  using StoneRefs = std::vector<GameStone*>;
   using ItemPtr = std::shared_ptr<stonesComponents::ChestDataItem>;
   using ReqStoneTypes = selector::REGULAR_CHEST::ReqStoneTypes;
 
@@ -90,17 +94,17 @@ class ChestController : public CycleEndMechanicBase {
   // A chest is about to open; the level cannot end before it has.
   virtual bool isWaitedChest() const { return !_waitedChests.empty(); }
   virtual std::shared_ptr<Explosion> chestDropExplosion(const StonePtr& chest);
-  virtual StonePtr getSpawnStone(bool first, const StonePtr& dropStone, const StonePtr& target,
+  virtual StonePtr getSpawnStone(bool first, const StonePtr& dropStone, const GameStone& target,
                                  const stonesComponents::ChestDataItem::Data& data,
                                  const stonesComponents::ChestDataItem& item);
   virtual void updateStonesForDrop(const stonesComponents::ChestDataItem& item, const StonePtr& dropStone);
-  virtual void selectAvailableStones(const StoneList& from, StoneList& to, const StonePtr& dropStone);
+  virtual void selectAvailableStones(const StoneRefs& from, StoneRefs& to, const StonePtr& dropStone);
   virtual void cellColorSelector(const CellColor* color, int& count);
   virtual void typeStonesSelector(const StonePtr& dropStone);
   virtual void effectStonesSelector(const StonePtr& dropStone);
-  virtual bool availableCell(const StonePtr& candidate, const StonePtr& dropStone);
-  virtual void removeStonesFromLists(const StoneList& stones, StoneList& first, StoneList& second, StoneList& third);
-  virtual void removeChestSpawnLocked(StoneList& stones);
+  virtual bool availableCell(const GameStone& candidate, const StonePtr& dropStone);
+  virtual void removeStonesFromLists(const StoneRefs& stones, StoneRefs& first, StoneRefs& second, StoneRefs& third);
+  virtual void removeChestSpawnLocked(StoneRefs& stones);
   // Prepares the chest's next drop (the roll of the chances).
   virtual void updateChestDrop(const StonePtr& chest);
   // Gives the prepared drop back to the generator's counters.
@@ -110,12 +114,12 @@ class ChestController : public CycleEndMechanicBase {
   virtual bool availableDrop(const stonesComponents::ChestDataItem& item);
   // Every chest in the active area that has a drop gives it back.
   virtual void setLevel();
-  virtual void sortByGravity(StoneList& stones);
+  virtual void sortByGravity(StoneRefs& stones);
   virtual int selectByGravity(const GameStone& stone);
-  virtual int sortByUsed(const StonePtr& a, const StonePtr& b) const;
+  virtual int sortByUsed(const GameStone* a, const GameStone* b) const;
   // Drops the list's chest-locked places unless no lock was set since it
   // last held none (`seen`).
-  void dropLockedSince(StoneList& stones, std::uint32_t& seen);
+  void dropLockedSince(StoneRefs& stones, std::uint32_t& seen);
   // The first `keep` of _highPriority in sortByUsed's order (the project's
   // quicksort); the list keeps only those.
   void sortHighPriorityByUsed(int keep);
@@ -148,23 +152,27 @@ class ChestController : public CycleEndMechanicBase {
   ReqStoneTypes _reqStoneTypes;
   // The goals' stone names, refilled at every opening.
   std::shared_ptr<std::map<std::string, bool>> _reqNames;
-  // Filled at every opening: its nodes are recycled.
-  std::unordered_map<const GameStone*, bool, std::hash<const GameStone*>, std::equal_to<const GameStone*>,
-                     foundation::memory::RecyclingAllocator<std::pair<const GameStone* const, bool>>>
-      _usedStonesDict;
+  // The targets an opening has taken so far: a handful, so a list.
+  std::vector<const GameStone*> _usedStones;
+  bool used(const GameStone* stone) const;
   // Insertion-ordered: the pending chests.
   StoneList _waitedChests;
   std::vector<std::shared_ptr<data::ChestExplostionData>> _spawnedStones;
   std::vector<std::shared_ptr<timeline::actions::ExplodeChestAction>> _waitChestActions;
-  StoneList _regular, _bonus, _forGhost;
-  StoneList _highPriority, _regularForThis, _bonusForThis, _stonesForDrop, _takenForDrop;
+  StoneRefs _regular, _bonus, _forGhost;
+  StoneRefs _highPriority, _regularForThis, _bonusForThis, _stonesForDrop, _takenForDrop;
   // Scratch of sortHighPriorityByUsed: each target's used mark and place.
   struct UsedPlace {
     bool used;
     std::uint32_t index;
   };
   std::vector<UsedPlace> _usedOrder;
-  StoneList _usedSorted;
+  // _usedOrder sorted as sortHighPriorityByUsed sorts it, with each place's
+  // mark read from `marks` (none marked without).
+  void sortUsedOrder(std::size_t count, int keep, const StoneRefs* marks);
+  // Scratch of the sort when no target is used.
+  std::vector<std::uint32_t> _tiedOrder;
+  StoneRefs _usedSorted;
   // Scratch of cellColorSelector.
   std::vector<GameCell*> _colorCells;
   // Chest locks set by openings, and its count when the regular and the

@@ -5,6 +5,7 @@
 
 #include "foundation/Object.h"
 #include "foundation/Value.h"
+#include "foundation/memory/Recycler.h"
 
 namespace vantrel::game {
 class GameStone;
@@ -18,8 +19,10 @@ class ChestDataItem;
 class ChestData : public foundation::Object {
  public:
   using ItemPtr = std::shared_ptr<ChestDataItem>;
-  // Item to the stone chosen for it, in the order the items were drawn.
-  using DropMap = std::vector<std::pair<ItemPtr, std::shared_ptr<GameStone>>>;
+  using DropEntry = std::pair<ItemPtr, std::shared_ptr<GameStone>>;
+  // Item to the stone chosen for it, in the order the items were drawn. A
+  // chest draws a new one at every opening: its room is recycled.
+  using DropMap = std::vector<DropEntry, foundation::memory::RecyclingAllocator<DropEntry>>;
 
   // Parses the chest map when one is given.
   explicit ChestData(const foundation::Value& data = foundation::Value());

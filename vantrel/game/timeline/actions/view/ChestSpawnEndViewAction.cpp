@@ -1,5 +1,7 @@
 #include "vantrel/game/timeline/actions/view/ChestSpawnEndViewAction.h"
 
+#include "foundation/memory/Recycler.h"
+
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
@@ -24,9 +26,11 @@ void ChestSpawnEndViewAction::execute() {
   }
   if (!factory->timeline) return;
   factory->timeline->addAction(
-      std::make_shared<ShowEffectAnimationAction>(_oldStone->posX(), _oldStone->posY(), LANDING_EFFECT, 0.f), 0);
+      foundation::memory::makeRecycled<ShowEffectAnimationAction>(_oldStone->posX(), _oldStone->posY(), LANDING_EFFECT,
+                                                                  0.f),
+      0);
   if (_spawedStone->stoneType() == StoneType::FLOWER)
-    factory->timeline->addAction(std::make_shared<FlowersViewCreateAction>(_spawedStone), 0);
+    factory->timeline->addAction(foundation::memory::makeRecycled<FlowersViewCreateAction>(_spawedStone), 0);
 }
 
 }  // namespace vantrel::game::timeline::actions::view
