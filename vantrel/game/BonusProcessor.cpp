@@ -187,11 +187,13 @@ std::shared_ptr<BonusProcessor::ExplosionList> BonusProcessor::explodeProcess(
   // its storage are both recycled.
   std::shared_ptr<ExplosionList> children = foundation::memory::makeRecycled<SpareExplosionList>();
   children->reserve(_explodedStones.size());
-  for (StonePtr target : _explodedStones) {
-    if (target->skipInBonusSelector) {
-      target = std::make_shared<GameStone>(StoneType::RANDOM, target->posX(), target->posY());
-      _standIns.push_back(target);
+  for (const StonePtr& found : _explodedStones) {
+    const StonePtr* at = &found;
+    if (found->skipInBonusSelector) {
+      _standIns.push_back(std::make_shared<GameStone>(StoneType::RANDOM, found->posX(), found->posY()));
+      at = &_standIns.back();
     }
+    const StonePtr& target = *at;
     std::shared_ptr<Explosion> child = explosion->addExplosion(target, ExplosionEffect::NONE);
     child->parentExplosion = explosion;
     child->startEffect = startEffect;

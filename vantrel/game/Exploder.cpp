@@ -107,11 +107,10 @@ Exploder::ExplosionList Exploder::createExplosions(const CombinationList& combin
   ExplosionList roots = RootLists::take();
   roots.reserve(combinations.size());
   for (const auto& combination : combinations) {
-    ExplosionPtr root = explodeCombination(*combination);
-    roots.push_back(root);
-    if (_bonusCollector) _bonusCollector->updateExplosion(*root, *combination, *_field, this);
-    if (_craftController) _craftController->updateExplosion(*root, *combination);
-    if (_colorController) _colorController->updateExplosion(*root);
+    Explosion& root = *roots.emplace_back(explodeCombination(*combination));
+    if (_bonusCollector) _bonusCollector->updateExplosion(root, *combination, *_field, this);
+    if (_craftController) _craftController->updateExplosion(root, *combination);
+    if (_colorController) _colorController->updateExplosion(root);
   }
   return roots;
 }
@@ -172,7 +171,7 @@ float Exploder::createExplodeActionsRecurcive(const ExplosionList& explosions, f
     const ExplosionList& children = explosion->explosions();
     const float subtree = children.empty() ? below : createExplodeActionsRecurcive(children, below);
     latest = std::max(latest, subtree);
-    addActionToTimeline(action, start);
+    addActionToTimeline(std::move(action), start);
     const bool lockFall = explosion->effect()->lockFall || (explosion->startEffect && explosion->startEffect->lockFall);
     if (lockFall) {
       addActionToTimeline(foundation::memory::makeRecycled<timeline::actions::FallStonesSetLockAction>(true), 0);
