@@ -84,6 +84,13 @@ const std::string& nameIn(std::string& slot, std::string_view name) {
   return slot;
 }
 
+bool sameGoals(const LevelCompleteController::GoalList& kept, const LevelCompleteController::GoalList& goals) {
+  if (kept.size() != goals.size()) return false;
+  for (std::size_t i = 0; i < kept.size(); ++i)
+    if (kept[i] != goals[i]) return false;
+  return true;
+}
+
 // Wraps like the counter's own adds.
 void bump(LevelCounter::Data::Entry& entry, std::int32_t delta) {
   entry.second =
@@ -378,6 +385,22 @@ void Exploder::addFlyEffectFor(Explosion& explosion, const StoneType* flowerType
 #endif
     if (!kept->goal) return;
     goal = kept->goal;
+  } else if (const auto* bossGoals = kept ? _lCController->bossGoalsAnswering() : nullptr) {
+    // A boss fight answers from its active goals, whose list changes with
+    // the fight: the answer holds while the list holds the same goals.
+    if (!kept->bossKept || !sameGoals(kept->bossGoals, *bossGoals)) {
+      kept->bossGoal = _lCController->getRequirmentByType(type, player);
+      kept->bossGoals.assign(bossGoals->begin(), bossGoals->end());
+      kept->bossKept = true;
+    }
+#ifdef M3_GOAL_NAME_CHECK
+    if (kept->bossGoal != _lCController->getRequirmentByType(type, player)) {
+      std::fprintf(stderr, "the boss goal kept for \"%s\" differs from the controller's answer\n", type.c_str());
+      std::abort();
+    }
+#endif
+    if (!kept->bossGoal) return;
+    goal = kept->bossGoal;
   } else {
     goal = _lCController->getRequirmentByType(type, player);
     if (!goal) return;

@@ -84,6 +84,11 @@ class Exploder final : public foundation::Object {
   struct KeptGoal {
     std::uint64_t serial = 0;  // of the controller that answered; 0 for none yet
     std::shared_ptr<requirements::LevelRequirement> goal;
+    // In a boss fight: the answer, kept with the goals it came from (held,
+    // so that no other goal takes one's address meanwhile).
+    std::shared_ptr<requirements::LevelRequirement> bossGoal;
+    std::vector<std::shared_ptr<requirements::LevelRequirement>> bossGoals;
+    bool bossKept = false;
   };
   // The same for a type at hand, without an optional copy of its text; a
   // type whose text never changes may keep its answer in `kept`.
