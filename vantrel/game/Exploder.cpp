@@ -84,13 +84,6 @@ const std::string& nameIn(std::string& slot, std::string_view name) {
   return slot;
 }
 
-bool sameGoals(const LevelCompleteController::GoalList& kept, const LevelCompleteController::GoalList& goals) {
-  if (kept.size() != goals.size()) return false;
-  for (std::size_t i = 0; i < kept.size(); ++i)
-    if (kept[i] != goals[i]) return false;
-  return true;
-}
-
 // Wraps like the counter's own adds.
 void bump(LevelCounter::Data::Entry& entry, std::int32_t delta) {
   entry.second =
@@ -388,10 +381,10 @@ void Exploder::addFlyEffectFor(Explosion& explosion, const StoneType* flowerType
   } else if (const auto* bossGoals = kept ? _lCController->bossGoalsAnswering() : nullptr) {
     // A boss fight answers from its active goals, whose list changes with
     // the fight: the answer holds while the list holds the same goals.
-    if (!kept->bossKept || !sameGoals(kept->bossGoals, *bossGoals)) {
+    const std::uint64_t seen = bossGoalsNow(*bossGoals);
+    if (kept->bossGoals != seen) {
       kept->bossGoal = _lCController->getRequirmentByType(type, player);
-      kept->bossGoals.assign(bossGoals->begin(), bossGoals->end());
-      kept->bossKept = true;
+      kept->bossGoals = seen;
     }
 #ifdef M3_GOAL_NAME_CHECK
     if (kept->bossGoal != _lCController->getRequirmentByType(type, player)) {
@@ -410,6 +403,19 @@ void Exploder::addFlyEffectFor(Explosion& explosion, const StoneType* flowerType
       foundation::memory::makeRecycled<graphics::FlyToPanelData>(explosion.stone(), std::move(goal), flowerType, type);
   explosion.addFlyEffect(item);
   explosion.stone()->addFlyEffect(item);
+}
+
+std::uint64_t Exploder::bossGoalsNow(const std::vector<std::shared_ptr<requirements::LevelRequirement>>& goals) {
+  bool same = _bossGoalsSeen != 0 && goals.size() == _bossGoalCount;
+  for (std::size_t i = 0; same && i < goals.size(); ++i) same = goals[i] == _bossGoals[i];
+  if (same) return _bossGoalsSeen;
+  ++_bossGoalsSeen;
+  const bool fits = goals.size() <= _bossGoals.size();
+  for (std::size_t i = 0; i < _bossGoals.size(); ++i)
+    _bossGoals[i] = fits && i < goals.size() ? goals[i] : nullptr;
+  // A list too long to hold is never taken as seen again.
+  _bossGoalCount = fits ? goals.size() : _bossGoals.size() + 1;
+  return _bossGoalsSeen;
 }
 
 void Exploder::addDelays(Explosion& explosion, StoneDelays* delays) {
