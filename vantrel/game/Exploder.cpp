@@ -406,7 +406,7 @@ void Exploder::addFlyEffectFor(Explosion& explosion, const StoneType* flowerType
 }
 
 std::uint64_t Exploder::bossGoalsNow(const std::vector<std::shared_ptr<requirements::LevelRequirement>>& goals) {
-  bool same = _bossGoalsSeen != 0 && goals.size() == _bossGoalCount;
+  bool same = _bossGoalsSeen != 0 && goals.size() == _bossGoalCount && goals.size() <= _bossGoals.size();
   for (std::size_t i = 0; same && i < goals.size(); ++i) same = goals[i] == _bossGoals[i];
   if (same) return _bossGoalsSeen;
   ++_bossGoalsSeen;
@@ -414,7 +414,7 @@ std::uint64_t Exploder::bossGoalsNow(const std::vector<std::shared_ptr<requireme
   for (std::size_t i = 0; i < _bossGoals.size(); ++i)
     _bossGoals[i] = fits && i < goals.size() ? goals[i] : nullptr;
   // A list too long to hold is never taken as seen again.
-  _bossGoalCount = fits ? goals.size() : _bossGoals.size() + 1;
+  _bossGoalCount = fits ? goals.size() : SIZE_MAX;
   return _bossGoalsSeen;
 }
 
