@@ -1,7 +1,11 @@
 #include "vantrel/game/BonusProcessor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -183,11 +187,13 @@ std::shared_ptr<BonusProcessor::ExplosionList> BonusProcessor::explodeProcess(
   // its storage are both recycled.
   std::shared_ptr<ExplosionList> children = foundation::memory::makeRecycled<SpareExplosionList>();
   children->reserve(_explodedStones.size());
-  for (StonePtr target : _explodedStones) {
-    if (target->skipInBonusSelector) {
-      target = std::make_shared<GameStone>(StoneType::RANDOM, target->posX(), target->posY());
-      _standIns.push_back(target);
+  for (const StonePtr& found : _explodedStones) {
+    const StonePtr* at = &found;
+    if (found->skipInBonusSelector) {
+      _standIns.push_back(std::make_shared<GameStone>(StoneType::RANDOM, found->posX(), found->posY()));
+      at = &_standIns.back();
     }
+    const StonePtr& target = *at;
     std::shared_ptr<Explosion> child = explosion->addExplosion(target, ExplosionEffect::NONE);
     child->parentExplosion = explosion;
     child->startEffect = startEffect;
@@ -652,20 +658,86 @@ void BonusProcessor::squaresToAnalitics(const StoneList& stones) {
 
 // ---- skipping what already explodes ------------------------------------------
 
+namespace {
+
+// The places of the stones of some explosion trees, for boards of up to
+// 16 by 16; a place outside that makes it give up (`overflow`).
+struct PlaceMarks {
+  static constexpr int SIDE = 16;
+  std::array<std::uint64_t, SIDE * SIDE / 64> bits{};
+  bool overflow = false;
+
+  void markTree(const Explosion& node) {
+    if (const GameStone* stone = node.stone().get()) {
+      const int x = stone->posX();
+      const int y = stone->posY();
+      if (x < 0 || y < 0 || x >= SIDE || y >= SIDE) {
+        overflow = true;
+        return;
+      }
+      const unsigned at = static_cast<unsigned>(x * SIDE + y);
+      bits[at >> 6] |= std::uint64_t{1} << (at & 63u);
+    }
+    for (const auto& child : node.explosions()) {
+      if (overflow) return;
+      markTree(*child);
+    }
+  }
+  // Inside the marked area, as every mark is.
+  bool marked(const GameStone& stone) const {
+    const int x = stone.posX();
+    const int y = stone.posY();
+    if (x < 0 || y < 0 || x >= SIDE || y >= SIDE) return false;
+    const unsigned at = static_cast<unsigned>(x * SIDE + y);
+    return (bits[at >> 6] >> (at & 63u)) & 1u;
+  }
+};
+
+}  // namespace
+
 void BonusProcessor::skipExplodedBarriers(Explosion* explosion, StoneList& result) {
   if (!explosion) return;
   // Skipping changes no explosion tree: they are walked in place.
-  auto skipOf = [&](Explosion* related) {
-    if (related != explosion) skipChildExplosions(related, result);
+  std::shared_ptr<Explosion> parent;
+  const auto forRelated = [&](auto&& f) {
+    const auto of = [&](Explosion* related) {
+      if (related != explosion) f(related);
+    };
+    if (explosion->delayedExplosion && explosion->delayedTogether) {
+      for (const auto& weak : *explosion->delayedTogether)
+        if (auto e = weak.lock()) of(e.get());
+    } else if ((parent = parentOf(explosion))) {
+      of(parent.get());
+    } else {
+      for (const auto& e : explosion->explosions()) of(e.get());
+    }
   };
-  if (explosion->delayedExplosion && explosion->delayedTogether) {
-    for (const auto& weak : *explosion->delayedTogether)
-      if (auto e = weak.lock()) skipOf(e.get());
-  } else if (auto parent = parentOf(explosion)) {
-    skipOf(parent.get());
+#ifdef M3_BONUS_SKIP_CHECK
+  StoneList expected = result;
+  forRelated([&](Explosion* related) { skipChildExplosions(related, expected); });
+#endif
+  // A stone leaves the list when some stone of the related trees stands on
+  // its place, whichever it is: the trees' places are marked in one walk
+  // and the list is passed once, where a pass per stone of the trees took
+  // the same stones out.
+  PlaceMarks marks;
+  forRelated([&](Explosion* related) {
+    if (!marks.overflow) marks.markTree(*related);
+  });
+  if (marks.overflow) {
+    forRelated([&](Explosion* related) { skipChildExplosions(related, result); });
   } else {
-    for (const auto& e : explosion->explosions()) skipOf(e.get());
+    std::erase_if(result, [&marks](const StonePtr& s) {
+      if (!s || !marks.marked(*s)) return false;
+      return !(s->getStoneType() == StoneType::FLOWER && s->getBlockersLevel() == 0);
+    });
   }
+#ifdef M3_BONUS_SKIP_CHECK
+  if (result != expected) {
+    std::fprintf(stderr, "bonus targets: the one pass over the related trees' places kept other stones\n");
+    std::abort();
+  }
+#endif
 }
 
 void BonusProcessor::skipChildExplosions(Explosion* explosion, StoneList& result) {

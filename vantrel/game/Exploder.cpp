@@ -107,11 +107,10 @@ Exploder::ExplosionList Exploder::createExplosions(const CombinationList& combin
   ExplosionList roots = RootLists::take();
   roots.reserve(combinations.size());
   for (const auto& combination : combinations) {
-    ExplosionPtr root = explodeCombination(*combination);
-    roots.push_back(root);
-    if (_bonusCollector) _bonusCollector->updateExplosion(*root, *combination, *_field, this);
-    if (_craftController) _craftController->updateExplosion(*root, *combination);
-    if (_colorController) _colorController->updateExplosion(*root);
+    Explosion& root = *roots.emplace_back(explodeCombination(*combination));
+    if (_bonusCollector) _bonusCollector->updateExplosion(root, *combination, *_field, this);
+    if (_craftController) _craftController->updateExplosion(root, *combination);
+    if (_colorController) _colorController->updateExplosion(root);
   }
   return roots;
 }
@@ -172,7 +171,7 @@ float Exploder::createExplodeActionsRecurcive(const ExplosionList& explosions, f
     const ExplosionList& children = explosion->explosions();
     const float subtree = children.empty() ? below : createExplodeActionsRecurcive(children, below);
     latest = std::max(latest, subtree);
-    addActionToTimeline(action, start);
+    addActionToTimeline(std::move(action), start);
     const bool lockFall = explosion->effect()->lockFall || (explosion->startEffect && explosion->startEffect->lockFall);
     if (lockFall) {
       addActionToTimeline(foundation::memory::makeRecycled<timeline::actions::FallStonesSetLockAction>(true), 0);
@@ -379,6 +378,22 @@ void Exploder::addFlyEffectFor(Explosion& explosion, const StoneType* flowerType
 #endif
     if (!kept->goal) return;
     goal = kept->goal;
+  } else if (const auto* bossGoals = kept ? _lCController->bossGoalsAnswering() : nullptr) {
+    // A boss fight answers from its active goals, whose list changes with
+    // the fight: the answer holds while the list holds the same goals.
+    const std::uint64_t seen = bossGoalsNow(*bossGoals);
+    if (kept->bossGoals != seen) {
+      kept->bossGoal = _lCController->getRequirmentByType(type, player);
+      kept->bossGoals = seen;
+    }
+#ifdef M3_GOAL_NAME_CHECK
+    if (kept->bossGoal != _lCController->getRequirmentByType(type, player)) {
+      std::fprintf(stderr, "the boss goal kept for \"%s\" differs from the controller's answer\n", type.c_str());
+      std::abort();
+    }
+#endif
+    if (!kept->bossGoal) return;
+    goal = kept->bossGoal;
   } else {
     goal = _lCController->getRequirmentByType(type, player);
     if (!goal) return;
@@ -388,6 +403,19 @@ void Exploder::addFlyEffectFor(Explosion& explosion, const StoneType* flowerType
       foundation::memory::makeRecycled<graphics::FlyToPanelData>(explosion.stone(), std::move(goal), flowerType, type);
   explosion.addFlyEffect(item);
   explosion.stone()->addFlyEffect(item);
+}
+
+std::uint64_t Exploder::bossGoalsNow(const std::vector<std::shared_ptr<requirements::LevelRequirement>>& goals) {
+  bool same = _bossGoalsSeen != 0 && goals.size() == _bossGoalCount && goals.size() <= _bossGoals.size();
+  for (std::size_t i = 0; same && i < goals.size(); ++i) same = goals[i] == _bossGoals[i];
+  if (same) return _bossGoalsSeen;
+  ++_bossGoalsSeen;
+  const bool fits = goals.size() <= _bossGoals.size();
+  for (std::size_t i = 0; i < _bossGoals.size(); ++i)
+    _bossGoals[i] = fits && i < goals.size() ? goals[i] : nullptr;
+  // A list too long to hold is never taken as seen again.
+  _bossGoalCount = fits ? goals.size() : SIZE_MAX;
+  return _bossGoalsSeen;
 }
 
 void Exploder::addDelays(Explosion& explosion, StoneDelays* delays) {

@@ -84,6 +84,10 @@ class Exploder final : public foundation::Object {
   struct KeptGoal {
     std::uint64_t serial = 0;  // of the controller that answered; 0 for none yet
     std::shared_ptr<requirements::LevelRequirement> goal;
+    // In a boss fight: the answer, and the numbering of the active goals
+    // it came from (see _bossGoals); 0 for none yet.
+    std::shared_ptr<requirements::LevelRequirement> bossGoal;
+    std::uint64_t bossGoals = 0;
   };
   // The same for a type at hand, without an optional copy of its text; a
   // type whose text never changes may keep its answer in `kept`.
@@ -136,6 +140,14 @@ class Exploder final : public foundation::Object {
   std::array<KeptGoal, 40> _kindGoals;
   std::array<KeptGoal, 32> _effectGoals;
   KeptGoal _markGoal;
+  // A boss fight's active goals as last seen, held so that no other goal
+  // takes one's address meanwhile, and their numbering: it moves whenever
+  // the list shows other goals (every time for a list longer than these).
+  std::array<std::shared_ptr<requirements::LevelRequirement>, 8> _bossGoals;
+  std::size_t _bossGoalCount = 0;
+  std::uint64_t _bossGoalsSeen = 0;
+  // The numbering for the goals the fight shows now.
+  std::uint64_t bossGoalsNow(const std::vector<std::shared_ptr<requirements::LevelRequirement>>& goals);
 };
 
 using ExploderPtr = std::shared_ptr<Exploder>;

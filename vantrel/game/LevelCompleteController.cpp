@@ -80,6 +80,11 @@ bool LevelCompleteController::playerGoalsFixed() const {
   return typeid(*this) == typeid(LevelCompleteController) && !isBossFight();
 }
 
+const LevelCompleteController::GoalList* LevelCompleteController::bossGoalsAnswering() const {
+  if (typeid(*this) != typeid(LevelCompleteController) || !isBossFight()) return nullptr;
+  return &_bossController->active();
+}
+
 std::uint64_t LevelCompleteController::nextSerial() {
   static std::atomic<std::uint64_t> serials{0};
   return serials.fetch_add(1, std::memory_order_relaxed) + 1;

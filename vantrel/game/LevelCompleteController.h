@@ -121,6 +121,10 @@ class LevelCompleteController : public foundation::Object,
   // once at construction, outside a boss fight. The answers may then be kept
   // per name by whoever asks, together with the serial.
   bool playerGoalsFixed() const;
+  // In a boss fight of this class itself, the goals getRequirmentByType
+  // answers from, first match first: an answer kept with the list's goals
+  // holds while the list shows the same goals. Null otherwise.
+  const GoalList* bossGoalsAnswering() const;
   // Tells this controller from any other of the process, ever (a copy,
   // which holds the same goals, shares it).
   std::uint64_t serial() const { return _serial; }

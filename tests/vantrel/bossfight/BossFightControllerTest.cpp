@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "vantrel/bossfight/BossFightFixture.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/graphics/FlyToPanelData.h"
 #include "vantrel/game/hero/HeroState.h"
 
 namespace bossfighttest {
@@ -33,6 +35,32 @@ TEST(BossFight, SimpleModeDamagesTheActiveTaskUntilItCompletesThenTheNextComesIn
   EXPECT_EQ(f.updates, 1);
   f.pass();
   EXPECT_EQ(f.updates, 2);  // also when nothing changed
+}
+
+TEST(BossFight, AnExplodedStoneFliesToTheTaskActiveAtItsHit) {
+  Fight f(BOARD, {bossGoal(R"({"maxActiveTacks":1})"), task("blue", 10, 5, 2), task("red", 10, 5, 1)});
+  // A stone of the kind explodes: the goal its fly-to-panel item names, or none.
+  const auto flight = [&f](std::string_view kind) -> std::string {
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) {
+        const GameStonePtr& stone = f.level.at(x, y);
+        if (!stone || stone->isDestroyed() || stone->stoneType()->name() != kind) continue;
+        auto explosion = std::make_shared<Explosion>(stone);
+        f.level.explode(explosion);
+        f.level.frames(2);
+        const auto& flies = explosion->flyEffects();
+        if (flies.empty() || !flies[0]->requirement) return "none";
+        return flies[0]->requirement->getStone().value_or("?");
+      }
+    return "no such stone";
+  };
+  EXPECT_EQ(flight("blue"), "none") << "blue is not active yet";
+  EXPECT_EQ(flight("red"), "red");
+  f.collect("red", 10);
+  f.pass();
+  ASSERT_EQ(f.countdowns(), "blue=0 ");
+  EXPECT_EQ(flight("blue"), "blue") << "the task that came in";
+  EXPECT_EQ(flight("red"), "none") << "red has retired";
 }
 
 TEST(BossFight, CycleAndRandomModesHandTheDamageOnAfterTheCountdown) {

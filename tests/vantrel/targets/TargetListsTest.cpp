@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "vantrel/game/CellColor.h"
@@ -118,19 +122,53 @@ TEST(ExplosionAreas, BonusTargetsBecomeChildExplosions) {
 }
 
 TEST(ExplosionAreas, TargetsAlreadyInTheTreeAreSkippedButFlowersStay) {
-  Board b;
-  b.draw({"RGBY"});
-  b.stone(3, 0)->stoneType(StoneType::FLOWER);
-  auto root = std::make_shared<Explosion>(b.stone(0, 0));
-  auto line = b.bonus(1, 0, StoneEffect::HORIZONTAL);
-  auto child = root->addExplosion(line);
-  child->parentExplosion = root;
-  root->addExplosion(b.stone(2, 0));
-  root->addExplosion(b.stone(3, 0));
-  auto children = b.processor->explodeProcess(child);
-  ASSERT_NE(children, nullptr);
-  ASSERT_EQ(children->size(), 1u);
-  EXPECT_EQ((*children)[0]->stone(), b.stone(3, 0));
+  // The tree the line's stone belongs to takes its stones out of the line:
+  // the parent's tree, or the line's own children at a root, on a board the
+  // places are marked on and on one too wide for that.
+  struct Case {
+    const char* name;
+    bool root;
+    int width;
+  };
+  for (const Case& c : {Case{"parent's tree", false, 5}, Case{"own children", true, 5},
+                        Case{"wide board", false, 18}}) {
+    SCOPED_TRACE(c.name);
+    Board b;
+    std::string row;
+    for (int x = 0; x < c.width; ++x) row += "RGBYO"[x % 5];
+    b.draw({row});
+    const int last = c.width - 1;
+    b.stone(3, 0)->stoneType(StoneType::FLOWER);
+    auto line = b.bonus(1, 0, StoneEffect::HORIZONTAL);
+    std::shared_ptr<Explosion> hit;
+    std::shared_ptr<Explosion> tree;
+    if (c.root) {
+      hit = std::make_shared<Explosion>(line);
+      tree = hit;
+    } else {
+      tree = std::make_shared<Explosion>(b.stone(0, 0));
+      hit = tree->addExplosion(line);
+      hit->parentExplosion = tree;
+    }
+    // Deeper in the tree too; the flower stays a target.
+    auto inner = tree->addExplosion(b.stone(2, 0));
+    inner->addExplosion(b.stone(last, 0));
+    tree->addExplosion(b.stone(3, 0));
+    const std::size_t before = hit->explosions().size();
+    auto children = b.processor->explodeProcess(hit);
+    ASSERT_NE(children, nullptr);
+    std::vector<GameStone*> targets;
+    for (const auto& child : *children) targets.push_back(child->stone().get());
+    std::vector<GameStone*> expected;
+    // A parent's own stone is part of its tree.
+    if (c.root) expected.push_back(b.stone(0, 0).get());
+    expected.push_back(b.stone(3, 0).get());
+    for (int x = 4; x < last; ++x) expected.push_back(b.stone(x, 0).get());
+    std::sort(targets.begin(), targets.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(targets, expected);
+    EXPECT_EQ(hit->explosions().size(), before + children->size());
+  }
 }
 
 TEST(ExplosionAreas, ASquareLocksTheStoneItFliesTo) {
