@@ -70,7 +70,18 @@ FieldTable::FieldTable() : _compactBoard(std::make_unique<CompactBoard>()) {
   FieldTable::resize(DEFAULT_WIDHT, DEFAULT_HEIGHT);
 }
 
-FieldTable::~FieldTable() = default;
+namespace {
+struct RankStonesTag;
+struct RankCellsTag;
+}  // namespace
+
+FieldTable::~FieldTable() {
+  // The square's scratch lists go on to the next board's table.
+  using RankPlaces = foundation::memory::SpareVectors<RankPlace, FieldTable>;
+  RankPlaces::give(_rankPlaces);
+  foundation::memory::SpareVectors<GameStonePtr, RankStonesTag>::give(_scratchStones);
+  foundation::memory::SpareVectors<GameCellPtr, RankCellsTag>::give(_scratchCells);
+}
 
 void FieldTable::resize(int width, int height, bool reset) {
   if (!reset && _cells) {
@@ -728,6 +739,10 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   const std::size_t wanted = static_cast<std::size_t>(std::max(0, count));
   // Nothing below moves a stone: the board is read once, on the first stone selector.
   std::vector<RankPlace> places = std::move(_rankPlaces);
+  // A board's first square takes the lists an earlier board's table left.
+  if (places.capacity() == 0) places = foundation::memory::SpareVectors<RankPlace, FieldTable>::take();
+  if (stones.capacity() == 0) stones = foundation::memory::SpareVectors<GameStonePtr, RankStonesTag>::take();
+  if (cells.capacity() == 0) cells = foundation::memory::SpareVectors<GameCellPtr, RankCellsTag>::take();
   bool placesRead = false;
   // Most selectors look for a kind or layer absent from the board: what the
   // places show, gathered once, lets those end without a walk.
