@@ -163,11 +163,10 @@ void BonusState::destroyBonuses() {
   game::Combination::StoneList all = PlayOutNamed::take();
   for (const GameStonePtr& stone : stones) all.push_back(stone.get());
   // The combination copies the names.
-  auto combination = std::make_shared<game::Combination>(centre.get(), nullptr, &all, nullptr,
-                                                         game::ExplosionEffect::DESTROY_BONUSES, std::nullopt,
-                                                         nullptr, false);
+  auto combination = foundation::memory::makeRecycled<game::Combination>(
+      centre.get(), nullptr, &all, nullptr, game::ExplosionEffect::DESTROY_BONUSES, std::nullopt, nullptr, false);
   PlayOutNamed::give(all);
-  auto explode = std::make_shared<game::timeline::actions::ExplodeCombinationsAction>(
+  auto explode = foundation::memory::makeRecycled<game::timeline::actions::ExplodeCombinationsAction>(
       game::timeline::actions::ExplodeCombinationsAction::CombinationList{combination}, false);
   // The combination names its stones without holding them: they are kept
   // until the cycle they go off in has ended.
@@ -233,7 +232,7 @@ void BonusState::createRandomBonusComplete(const GameStonePtr& stone, int score,
   if (_random) stone->effect(game::StoneEffect::getRandomLine(_random->nextDouble()));
   if (score > 0) showScore(*stone, score);
   if (_gameTimeline)
-    _gameTimeline->addAction(std::make_shared<game::timeline::actions::view::UpdateStonesAction>(
+    _gameTimeline->addAction(foundation::memory::makeRecycled<game::timeline::actions::view::UpdateStonesAction>(
                                  game::timeline::actions::view::UpdateStonesAction::StoneList{stone}),
                              0);
   if (_levelCounter) _levelCounter->addCounterValue(game::LevelCounter::MOVE_COUNT, moves);
@@ -266,7 +265,7 @@ void BonusState::endState() {
     if (FieldGlow* glow = _fieldWrapper->fieldGlow()) glow->fade(glow->alpha(), 0, GLOW_TIME);
   later(GLOW_TIME, [this] {
     if (_fieldWrapper) _fieldWrapper->hideGlow();
-    if (_gameTimeline) _gameTimeline->addAction(std::make_shared<game::timeline::actions::GameEndAction>(), 0);
+    if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<game::timeline::actions::GameEndAction>(), 0);
   });
 }
 
