@@ -95,6 +95,10 @@ HeadlessGame::HeadlessGame(std::unique_ptr<TitleRules> title, const vantrel::Dat
   _onContinue = foundation::events::EventListener::lambda([this](foundation::events::Event&) {
     injector->instantiateUnmapped<commands::ContinueGameCommand>()->execute();
   });
+  // Room for a long level's cascades at once: a record that grew by
+  // doubling would allocate in the middle of a move.
+  cascadeHashes.reserve(CASCADE_ROOM);
+  cascadeScores.reserve(CASCADE_ROOM);
   _onCascade = foundation::events::EventListener::lambda([this](foundation::events::Event&) {
     cascadeHashes.push_back(hash());
     cascadeScores.push_back(score->getScores());

@@ -149,7 +149,9 @@ class HeadlessGame : public vantrel::WiredLevel {
   vantrel::game::timeline::ActionsFactory* factory = nullptr;
   vantrel::game::LevelCounter* counter = nullptr;
   vantrel::game::ScoreController* score = nullptr;
-  // The board and the score at every cascade end, in order.
+  // The board and the score at every cascade end, in order; room for
+  // CASCADE_ROOM of them is taken once.
+  static constexpr std::size_t CASCADE_ROOM = 512;
   std::vector<std::uint64_t> cascadeHashes;
   std::vector<int> cascadeScores;
   // The level's booster controller with the title's handlers (the wiring's).

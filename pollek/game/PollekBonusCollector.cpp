@@ -23,6 +23,7 @@ INJECT_EXTERNAL_CLASS(PollekBonusCollector, "com.tramlo.pollek.game.PollekBonusC
     .ctor<>();
 
 void PollekBonusCollector::setupEffectsCheckers() {
+  _effectsCheckers.reserve(_effectsCheckers.size() + 8);
   _effectsCheckers.push_back(std::make_unique<NoneChecker>(StoneEffect::NONE));
   _effectsCheckers.push_back(std::make_unique<SixLineChecker>(StoneEffect::ICE_CREAM));
   _effectsCheckers.push_back(std::make_unique<FiveLineChecker>(StoneEffect::SUPER));

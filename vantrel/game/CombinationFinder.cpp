@@ -637,6 +637,75 @@ std::vector<std::shared_ptr<Combination>>& spareCombinations() {
   return *spare;
 }
 
+// Combinations a finder made, let go by their last holder after the finder
+// was gone (the hints' lists often hold them past it): kept, with their
+// lists' room, for the next finder's. Plain and constant-initialised, so
+// that reaching it needs no set-up call; per thread.
+struct IdleCombinations {
+  static constexpr int CAPACITY = 1024;
+  Combination* items[CAPACITY];
+  int count;
+  bool closed;
+  bool armed;
+};
+thread_local IdleCombinations idleCombinations{};
+
+void destroyCombination(Combination* combination) noexcept {
+  combination->~Combination();
+  foundation::memory::Recycler::give(combination, sizeof(Combination));
+}
+
+struct IdleSweeper {
+  ~IdleSweeper() {
+    idleCombinations.closed = true;
+    while (idleCombinations.count > 0) destroyCombination(idleCombinations.items[--idleCombinations.count]);
+  }
+};
+thread_local IdleSweeper idleSweeper;
+
+// The last holder's drop: emptied as a finder's spares are, then kept.
+struct KeepCombination {
+  void operator()(Combination* combination) const noexcept {
+    IdleCombinations& idle = idleCombinations;
+    if (idle.closed || idle.count == IdleCombinations::CAPACITY) {
+      destroyCombination(combination);
+      return;
+    }
+    try {
+      combination->reset(nullptr, nullptr, nullptr, nullptr);
+    } catch (...) {
+      destroyCombination(combination);
+      return;
+    }
+    if (!idle.armed) {
+      idle.armed = true;
+      (void)&idleSweeper;
+    }
+    idle.items[idle.count++] = combination;
+  }
+};
+
+std::shared_ptr<Combination> handedOut(Combination* combination) {
+  return std::shared_ptr<Combination>(combination, KeepCombination{},
+                                      foundation::memory::RecyclingAllocator<Combination>());
+}
+
+// A combination made new, in a block of the recycler.
+std::shared_ptr<Combination> madeNew(GameStone* stone, const Direction* direction,
+                                     const CombinationFinder::SideList* horizontal,
+                                     const CombinationFinder::SideList* vertical, const ExplosionEffect* effect,
+                                     const CombinationFinder::SideList* diagonal) {
+  void* block = foundation::memory::Recycler::take(sizeof(Combination));
+  Combination* combination = nullptr;
+  try {
+    combination = new (block) Combination(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal);
+  } catch (...) {
+    foundation::memory::Recycler::give(block, sizeof(Combination));
+    throw;
+  }
+  return handedOut(combination);
+}
+
 }  // namespace
 
 CombinationFinder::CombinationFinder() = default;
@@ -654,9 +723,15 @@ CombinationFinder::~CombinationFinder() {
 
 bool CombinationFinder::adoptSpare() {
   std::vector<std::shared_ptr<Combination>>& spare = spareCombinations();
-  if (spare.empty()) return false;
-  _made.push_back(std::move(spare.back()));
-  spare.pop_back();
+  if (!spare.empty()) {
+    _made.push_back(std::move(spare.back()));
+    spare.pop_back();
+    return true;
+  }
+  if (idleCombinations.count == 0) return false;
+  // Taken off first: should the count's block fail, the drop keeps it again.
+  Combination* idle = idleCombinations.items[--idleCombinations.count];
+  _made.push_back(handedOut(idle));
   return true;
 }
 
@@ -1320,8 +1395,7 @@ std::shared_ptr<Combination> CombinationFinder::makeCombination(GameStone* stone
   if (adoptSpare())
     _made.back()->reset(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal);
   else
-    _made.push_back(foundation::memory::makeRecycled<Combination>(stone, direction, horizontal, vertical, effect,
-                                                                   std::nullopt, diagonal));
+    _made.push_back(madeNew(stone, direction, horizontal, vertical, effect, diagonal));
   _recycled = _made.size();
   return _made.back();
 }
@@ -1359,8 +1433,7 @@ std::shared_ptr<Combination> CombinationFinder::takeCombination(GameStone* stone
     _made.back()->resetTaking(stone, direction, horizontal, vertical, diagonal);
   } else {
     // Made as a copy, then given the lists' own buffers like a reused one.
-    _made.push_back(foundation::memory::makeRecycled<Combination>(stone, direction, horizontal, vertical, nullptr,
-                                                                   std::nullopt, diagonal));
+    _made.push_back(madeNew(stone, direction, horizontal, vertical, nullptr, diagonal));
     _made.back()->resetTaking(stone, direction, horizontal, vertical, diagonal);
   }
   keepRoom(horizontal, vertical, diagonal);

@@ -13,6 +13,7 @@
 #include "foundation/errors/ArgumentError.h"
 #include "foundation/errors/IllegalOperationError.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/sort/SortOrder.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
@@ -69,7 +70,18 @@ FieldTable::FieldTable() : _compactBoard(std::make_unique<CompactBoard>()) {
   FieldTable::resize(DEFAULT_WIDHT, DEFAULT_HEIGHT);
 }
 
-FieldTable::~FieldTable() = default;
+namespace {
+struct RankStonesTag;
+struct RankCellsTag;
+}  // namespace
+
+FieldTable::~FieldTable() {
+  // The square's scratch lists go on to the next board's table.
+  using RankPlaces = foundation::memory::SpareVectors<RankPlace, FieldTable>;
+  RankPlaces::give(_rankPlaces);
+  foundation::memory::SpareVectors<GameStonePtr, RankStonesTag>::give(_scratchStones);
+  foundation::memory::SpareVectors<GameCellPtr, RankCellsTag>::give(_scratchCells);
+}
 
 void FieldTable::resize(int width, int height, bool reset) {
   if (!reset && _cells) {
@@ -727,6 +739,10 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   const std::size_t wanted = static_cast<std::size_t>(std::max(0, count));
   // Nothing below moves a stone: the board is read once, on the first stone selector.
   std::vector<RankPlace> places = std::move(_rankPlaces);
+  // A board's first square takes the lists an earlier board's table left.
+  if (places.capacity() == 0) places = foundation::memory::SpareVectors<RankPlace, FieldTable>::take();
+  if (stones.capacity() == 0) stones = foundation::memory::SpareVectors<GameStonePtr, RankStonesTag>::take();
+  if (cells.capacity() == 0) cells = foundation::memory::SpareVectors<GameCellPtr, RankCellsTag>::take();
   bool placesRead = false;
   // Most selectors look for a kind or layer absent from the board: what the
   // places show, gathered once, lets those end without a walk.
@@ -966,16 +982,31 @@ foundation::geom::Rectangle FieldTable::getAreaRect() {
                                      static_cast<float>(maxX - minX + 1), static_cast<float>(maxY - minY + 1));
 }
 
+namespace {
+// A board with no move is shuffled until one appears, often many times over:
+// the lists are kept from one shuffle to the next.
+struct ShuffleStonesTag;
+struct ShuffleRecordsTag;
+struct ShuffleOrderTag;
+using ShuffleStones = foundation::memory::SpareVectors<GameStonePtr, ShuffleStonesTag>;
+using ShuffleRecords = foundation::memory::SpareVectors<data::GameStoneShuffleData, ShuffleRecordsTag>;
+using ShuffleOrder = foundation::memory::SpareVectors<const data::GameStoneShuffleData*, ShuffleOrderTag>;
+}  // namespace
+
 void FieldTable::shuffle(const StoneList& stones) {
-  StoneList remaining = stones;
-  std::vector<std::shared_ptr<data::GameStoneShuffleData>> records;
-  records.reserve(remaining.size());
+  StoneList remaining = ShuffleStones::take();
+  remaining.assign(stones.begin(), stones.end());
   std::erase(remaining, nullptr);
+  std::vector<data::GameStoneShuffleData> records = ShuffleRecords::take();
+  records.reserve(remaining.size());
   for (const GameStonePtr& stone : remaining)
-    records.push_back(std::make_shared<data::GameStoneShuffleData>(stone->getStoneType(), stone->effect(),
-                                                                   stone->mark, stone->getLevel()));
-  vantrel::misc::ArrayUtils::randomSort(records, _random.get());
-  for (const auto& record : records) {
+    records.emplace_back(stone->getStoneType(), stone->effect(), stone->mark, stone->getLevel());
+  // The random sort compares by identity, as it did the records' shared
+  // pointers: the same draws in the same order.
+  std::vector<const data::GameStoneShuffleData*> order = ShuffleOrder::take();
+  for (const auto& record : records) order.push_back(&record);
+  vantrel::misc::ArrayUtils::randomSort(order, _random.get());
+  for (const data::GameStoneShuffleData* record : order) {
     for (auto it = remaining.begin(); it != remaining.end(); ++it) {
       GameStone& stone = **it;
       if (!stone.availableShuffle(*record)) {
@@ -990,6 +1021,9 @@ void FieldTable::shuffle(const StoneList& stones) {
       break;
     }
   }
+  ShuffleOrder::give(order);
+  ShuffleRecords::give(records);
+  ShuffleStones::give(remaining);
 }
 
 // --- Cell-writer count ---

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "foundation/Value.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/JsonExtension.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -108,7 +109,7 @@ void LevelCompleteController::execute() {
   if (_executed || _executeCycleEnd || !_timeline) return;
   if (_timeline->explodeActionsExecuted < 1) return;
   if (getStatus() == PLAYING) return;
-  schedule(std::make_shared<timeline::actions::view::DeactivateFieldAction>("DEFAULT"), 0);
+  schedule(foundation::memory::makeRecycled<timeline::actions::view::DeactivateFieldAction>("DEFAULT"), 0);
   _executeCycleEnd = true;
 }
 
@@ -126,11 +127,11 @@ std::string LevelCompleteController::executeCycleEndMechanic() {
   if (status == WON && !headless) {
     _executed = true;
     if (_generator) _generator->startBonusState();
-    schedule(std::make_shared<timeline::actions::view::BonusGameAction>(), 0);
+    schedule(foundation::memory::makeRecycled<timeline::actions::view::BonusGameAction>(), 0);
   } else if (status == WON) {
-    schedule(std::make_shared<timeline::actions::GameEndAction>(), 0);
+    schedule(foundation::memory::makeRecycled<timeline::actions::GameEndAction>(), 0);
   } else {
-    schedule(std::make_shared<timeline::actions::GameEndAction>(), GAME_END_DELAY);
+    schedule(foundation::memory::makeRecycled<timeline::actions::GameEndAction>(), GAME_END_DELAY);
   }
   return timeline::ICycleEndController::NONE;
 }
@@ -466,7 +467,7 @@ bool LevelCompleteController::checkRequirementComplete(LevelRequirement& require
   }
   if (complete) {
     // Mirror stones follow the goals.
-    schedule(std::make_shared<timeline::actions::UpdateMirrorStonesAction>(), 0);
+    schedule(foundation::memory::makeRecycled<timeline::actions::UpdateMirrorStonesAction>(), 0);
     const std::int32_t count = checker ? checker->count(requirement, *levelCounter) : requirement.getCount();
     // Whatever ran since may have used the scratch key.
     _checkerComplete[scratchKey(*levelCounter, requirement)] = count;

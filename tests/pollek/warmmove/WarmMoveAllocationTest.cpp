@@ -115,7 +115,11 @@ TEST(WarmMoveAllocation, TheSwapOfAWarmMoveOnPlainDemoLevelsAllocatesNothingBesi
   long moves = 0;
   long made = 0;
   long hinted = 0;
-  for (const Case& c : {Case{6, 7}, Case{6, 23}, Case{8, 7}, Case{8, 23}}) {
+  // Every plain level 1-12, with seeds whose boards last past the warm moves.
+  for (const Case& c : {Case{6, 7},  Case{6, 23},  Case{8, 7},  Case{8, 23},  Case{1, 7},  Case{1, 23},
+                        Case{2, 23}, Case{3, 7},   Case{3, 23}, Case{4, 7},   Case{4, 41}, Case{5, 7},
+                        Case{5, 23}, Case{7, 7},   Case{7, 23}, Case{9, 7},   Case{9, 41}, Case{10, 7},
+                        Case{10, 23}, Case{11, 7}, Case{11, 23}, Case{12, 7}, Case{12, 59}}) {
     SCOPED_TRACE("level " + std::to_string(c.level) + " seed " + std::to_string(c.seed));
     const Tally tally = playWarmMoves(c.level, c.seed, 16, 8);
     ASSERT_GT(tally.swaps, 0);

@@ -1,6 +1,8 @@
 #include "vantrel/graphics/states/BonusState.h"
 
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/Combination.h"
@@ -37,14 +39,20 @@ using game::GameStone;
 using game::GameStonePtr;
 
 // One step of the play-out at its time on the level's clock. A view step:
-// it neither holds a cycle open nor runs on a headless board.
+// it neither holds a cycle open nor runs on a headless board. Its state is
+// alive while the generation it was filed in lasts.
 class PlayOutStep : public game::timeline::actions::view::BaseActionView {
  public:
-  PlayOutStep(std::weak_ptr<int> generation, int expected, std::function<void()> call)
-      : _generation(std::move(generation)), _expected(expected), _call(std::move(call)) {}
+  PlayOutStep(std::weak_ptr<int> generation, int expected, std::function<void()> call, BonusState& owner)
+      : _generation(std::move(generation)), _expected(expected), _call(std::move(call)), _owner(owner) {}
   void execute() override {
     auto generation = _generation.lock();
-    if (generation && *generation == _expected) _call();
+    if (!generation || *generation != _expected) return;
+    _call();
+    // A step plays as a view yet writes the board (a stone turned into a
+    // bonus): the timeline's model count must move, or kept answers keyed
+    // on it would outlive the write.
+    if (_owner._gameTimeline) _owner._gameTimeline->boardChanged();
   }
   bool lockCycle() const override { return false; }
 
@@ -52,7 +60,16 @@ class PlayOutStep : public game::timeline::actions::view::BaseActionView {
   std::weak_ptr<int> _generation;
   int _expected;
   std::function<void()> _call;
+  BonusState& _owner;
 };
+
+// The play-out's lists, handed from one level's end to the next.
+struct PlayOutStonesTag;
+struct PlayOutCellsTag;
+struct PlayOutNamedTag;
+using PlayOutStones = foundation::memory::SpareVectors<GameStonePtr, PlayOutStonesTag>;
+using PlayOutCells = foundation::memory::SpareVectors<game::GameCellPtr, PlayOutCellsTag>;
+using PlayOutNamed = foundation::memory::SpareVectors<GameStone*, PlayOutNamedTag>;
 
 }  // namespace
 
@@ -72,14 +89,7 @@ std::vector<int> BonusState::getBonusCount(int movesLeft) {
 
 void BonusState::later(float delay, std::function<void()> call) {
   if (!_gameTimeline) return;
-  // A step plays as a view yet writes the board (a stone turned into a
-  // bonus): the timeline's model count must move, or kept answers keyed on
-  // it would outlive the write.
-  _gameTimeline->addAction(std::make_shared<PlayOutStep>(_generation, *_generation,
-                                                         [this, call = std::move(call)] {
-                                                           call();
-                                                           if (_gameTimeline) _gameTimeline->boardChanged();
-                                                         }),
+  _gameTimeline->addAction(foundation::memory::makeRecycled<PlayOutStep>(_generation, *_generation, std::move(call), *this),
                            delay);
 }
 
@@ -131,9 +141,9 @@ void BonusState::destroyBonuses() {
   if (!_field || !_gameTimeline) return;
   static game::selector::BONUS_STATE_EXPLODE bonuses;
   static game::selector::cells::BONUS_STATE_COLUMN_EXPLODE columns;
-  game::GameField::StoneList stones;
+  game::GameField::StoneList stones = PlayOutStones::take();
   _field->selectStones(&bonuses, game::selector::SelectType::ACTIVE_FIELD, nullptr, stones);
-  game::FieldTable::CellList cells;
+  game::FieldTable::CellList cells = PlayOutCells::take();
   _field->selectCells(&columns, game::selector::SelectType::ACTIVE_FIELD, nullptr, cells);
   for (const game::GameCellPtr& cell : cells) {
     const GameStonePtr& stone = cell->getStone();
@@ -141,24 +151,28 @@ void BonusState::destroyBonuses() {
     // A column is hit as many times as its cell map counts.
     for (int hit = cell->columnData->cellHealth(cell.get()); hit > 0; --hit) stones.push_back(stone);
   }
+  PlayOutCells::give(cells);
   if (stones.empty()) {
+    PlayOutStones::give(stones);
     giveBonuses();
     return;
   }
   _gameTimeline->startCycle(4);
   auto centre = std::make_shared<GameStone>(game::StoneType::EMPTY, stones.front()->posX(), stones.front()->posY());
   centre->duplicate = true;
-  game::Combination::StoneList all;
+  game::Combination::StoneList all = PlayOutNamed::take();
   for (const GameStonePtr& stone : stones) all.push_back(stone.get());
-  auto combination = std::make_shared<game::Combination>(centre.get(), nullptr, &all, nullptr,
-                                                         game::ExplosionEffect::DESTROY_BONUSES, std::nullopt,
-                                                         nullptr, false);
-  auto explode = std::make_shared<game::timeline::actions::ExplodeCombinationsAction>(
+  // The combination copies the names.
+  auto combination = foundation::memory::makeRecycled<game::Combination>(
+      centre.get(), nullptr, &all, nullptr, game::ExplosionEffect::DESTROY_BONUSES, std::nullopt, nullptr, false);
+  PlayOutNamed::give(all);
+  auto explode = foundation::memory::makeRecycled<game::timeline::actions::ExplodeCombinationsAction>(
       game::timeline::actions::ExplodeCombinationsAction::CombinationList{combination}, false);
   // The combination names its stones without holding them: they are kept
   // until the cycle they go off in has ended.
   _gameTimeline->keepUntilCycleEnd(centre);
   for (const GameStonePtr& stone : stones) _gameTimeline->keepUntilCycleEnd(stone);
+  PlayOutStones::give(stones);
   // Filed as the model's own step, not as a play-out step: a step holds no
   // cycle open, so this cycle would end before its explosion and the next
   // pass would start while that explosion's cascade still ran.
@@ -188,9 +202,12 @@ bool BonusState::initStepBonuses() {
   std::vector<int> steps = getBonusCount(movesLeft);
   if (steps.empty()) return false;
   static game::selector::FOR_BONUS fit;
-  game::GameField::StoneList candidates;
+  game::GameField::StoneList candidates = PlayOutStones::take();
   _field->selectStones(&fit, game::selector::SelectType::ACTIVE_FIELD, nullptr, candidates);
-  if (candidates.empty()) return false;
+  if (candidates.empty()) {
+    PlayOutStones::give(candidates);
+    return false;
+  }
   if (candidates.size() < steps.size()) steps.resize(candidates.size());
   const int score = _scoreController ? _scoreController->getEndGameStepBonus() : 0;
   _pendingStars = static_cast<int>(steps.size());
@@ -205,6 +222,7 @@ bool BonusState::initStepBonuses() {
       if (--_pendingStars == 0) timeLineComplete();
     });
   }
+  PlayOutStones::give(candidates);
   if (score > 0)
     for (int n = 0; n < movesLeft - static_cast<int>(steps.size()); ++n) _field->addBonusScore(score);
   return true;
@@ -214,7 +232,7 @@ void BonusState::createRandomBonusComplete(const GameStonePtr& stone, int score,
   if (_random) stone->effect(game::StoneEffect::getRandomLine(_random->nextDouble()));
   if (score > 0) showScore(*stone, score);
   if (_gameTimeline)
-    _gameTimeline->addAction(std::make_shared<game::timeline::actions::view::UpdateStonesAction>(
+    _gameTimeline->addAction(foundation::memory::makeRecycled<game::timeline::actions::view::UpdateStonesAction>(
                                  game::timeline::actions::view::UpdateStonesAction::StoneList{stone}),
                              0);
   if (_levelCounter) _levelCounter->addCounterValue(game::LevelCounter::MOVE_COUNT, moves);
@@ -247,7 +265,7 @@ void BonusState::endState() {
     if (FieldGlow* glow = _fieldWrapper->fieldGlow()) glow->fade(glow->alpha(), 0, GLOW_TIME);
   later(GLOW_TIME, [this] {
     if (_fieldWrapper) _fieldWrapper->hideGlow();
-    if (_gameTimeline) _gameTimeline->addAction(std::make_shared<game::timeline::actions::GameEndAction>(), 0);
+    if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<game::timeline::actions::GameEndAction>(), 0);
   });
 }
 

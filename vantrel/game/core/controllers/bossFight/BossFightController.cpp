@@ -325,6 +325,8 @@ void BossFightController::addToDictionary(DataList& map, GoalList list, int n) {
   GoalList taken;
   fillLinearVec(list, taken, n);
   for (GoalPtr& goal : taken) map.push_back(std::make_shared<BossFightData>(std::move(goal)));
+  list.clear();
+  _activeScratch = std::move(list);
   if (&map == &_active) syncGoals();
 }
 
@@ -333,7 +335,10 @@ void BossFightController::fillLinearVec(const GoalList& from, GoalList& to, int 
 }
 
 BossFightController::GoalList BossFightController::activeList() {
-  GoalList kept;
+  // Every cycle end lists them: the list's room is kept (addToDictionary
+  // hands it back).
+  GoalList kept = std::move(_activeScratch);
+  kept.clear();
   for (const GoalPtr& goal : _requirements) {
     if (!goal || goal->getDamage() <= 0) continue;
     if (_complete.count(goal.get()) || isComplete(*goal) || useNow(*goal)) continue;

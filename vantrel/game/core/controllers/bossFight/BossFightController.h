@@ -169,6 +169,8 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   // The goals a cycle end keeps, filled in place of a new list.
   DataList _kept;
   GoalList _activeGoals;
+  // activeList's list, kept between cycle ends.
+  GoalList _activeScratch;
   bool _activeBuilt = false;
   bool _startPending = false;
   std::unordered_set<const requirements::LevelRequirement*> _complete;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/CellColor.h"
@@ -25,11 +26,25 @@
 
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 
+namespace {
+// Each board's checker learns the same offsets and selects into a list:
+// both are handed on to the next board's, taken when first needed.
+struct OffsetListTag;
+struct ReachStonesTag;
+using OffsetLists = foundation::memory::SpareVectors<std::pair<int, int>, OffsetListTag>;
+using ReachStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, ReachStonesTag>;
+}  // namespace
+
 Radius3Behavior::Radius3Behavior() = default;
-Radius3Behavior::~Radius3Behavior() = default;
+
+Radius3Behavior::~Radius3Behavior() {
+  ReachStones::give(stonesCache);
+  OffsetLists::give(_offsets);
+}
 
 int Radius3Behavior::selectedInReach(const StoneList& stones) {
   selectRule.watch(&stones);
+  if (stonesCache.capacity() == 0) stonesCache = ReachStones::take();
   stonesCache.clear();
   cloneField->selectStones(&selectRule, selector::SelectType::ACTIVE_FIELD, nullptr, stonesCache);
   selectRule.watch(nullptr);
@@ -38,6 +53,7 @@ int Radius3Behavior::selectedInReach(const StoneList& stones) {
 
 void Radius3Behavior::takeOffsets() {
   _offsetsRadius = getRadius();
+  if (_offsets.capacity() == 0) _offsets = OffsetLists::take();
   _offsets.clear();
   for (int dx = -_offsetsRadius; dx <= _offsetsRadius; ++dx)
     for (int dy = -_offsetsRadius; dy <= _offsetsRadius; ++dy) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Combination.h"
@@ -20,6 +21,16 @@
 #include "vantrel/game/selector/SelectType.h"
 
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
+
+namespace {
+// A board's hints make a set of checkers, each filing moves and keeping the
+// stones of its last call: the lists are handed on to the next board's,
+// taken when first needed (most checkers never need theirs).
+struct FiledMovesTag;
+struct LastStonesTag;
+using FiledMoves = foundation::memory::SpareVectors<std::shared_ptr<Combination>, FiledMovesTag>;
+using LastStones = foundation::memory::SpareVectors<const GameStone*, LastStonesTag>;
+}  // namespace
 
 bool TypeCombinationChecker::anywhere(selector::IStoneSelector& rule) const {
   // The places anyAround may read: on the table and in the active area.
@@ -120,6 +131,7 @@ bool TypeCombinationChecker::repeatsLast(const StoneList& stones) {
                  [](const auto& given, const GameStone* kept) { return given.get() == kept; }))
     return true;
   _lastFor = stillCopy;
+  if (_lastStones.capacity() == 0) _lastStones = LastStones::take();
   _lastStones.clear();
   for (const auto& stone : stones) _lastStones.push_back(stone.get());
   return false;
@@ -131,9 +143,14 @@ void TypeCombinationChecker::keptAnswerDiffers(const char* who) {
 }
 
 TypeCombinationChecker::TypeCombinationChecker() = default;
-TypeCombinationChecker::~TypeCombinationChecker() = default;
+
+TypeCombinationChecker::~TypeCombinationChecker() {
+  LastStones::give(_lastStones);
+  FiledMoves::give(_combinations);
+}
 
 void TypeCombinationChecker::addCombination(std::shared_ptr<Combination> combination) {
+  if (_combinations.capacity() == 0) _combinations = FiledMoves::take();
   _combinations.push_back(std::move(combination));
 }
 
