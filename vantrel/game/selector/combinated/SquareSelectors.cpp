@@ -1,5 +1,8 @@
 #include "vantrel/game/selector/combinated/SquareSelectors.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -174,11 +177,19 @@ SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* p
 }
 
 bool SquareSelectors::needKeyDestroy() {
+  // Every square asks: the board is read with the check inline and the
+  // look ends at the first stone that needs a key.
+  const bool found = _field && _field->table()->anyTaken<NEED_KEY_DESTROY>(SelectType::ACTIVE_FIELD);
+#ifdef M3_SQUARE_KEY_CHECK
   stonesKeyDestroy.clear();
   if (_field)
     _field->selectStones(NEED_KEY_DESTROY_SELECTOR.get(), SelectType::ACTIVE_FIELD, nullptr, stonesKeyDestroy);
-  const bool found = !stonesKeyDestroy.empty();
+  if (found != !stonesKeyDestroy.empty()) {
+    std::fprintf(stderr, "the key look found %d, the selection %zu stones\n", found ? 1 : 0, stonesKeyDestroy.size());
+    std::abort();
+  }
   stonesKeyDestroy.clear();
+#endif
   return found || hr("bonus", std::string("key"));
 }
 
