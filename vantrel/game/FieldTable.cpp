@@ -334,7 +334,7 @@ namespace {
 // and the range stay as they are over the walk, so they are read once rather
 // than after every check.
 template <class Cells, class Range, class Visit>
-void walkRange(const Cells& cells, const Range& w, Visit&& visit) {
+void walkRangeAt(const Cells& cells, const Range& w, Visit&& visit) {
   if (w.x0 >= w.x1 || w.y0 >= w.y1) return;
   const GameCellPtr* grid = &cells.getItemFast(0, 0);
   const std::size_t stride = static_cast<std::size_t>(cells.getIndex(0, 1));
@@ -343,9 +343,14 @@ void walkRange(const Cells& cells, const Range& w, Visit&& visit) {
     std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
     for (int y = range.y0; y < range.y1; ++y, at += stride) {
       if (range.hole && range.hole->inHole(x, y)) continue;
-      if (!visit(grid[at])) return;
+      if (!visit(grid[at], x, y)) return;
     }
   }
+}
+
+template <class Cells, class Range, class Visit>
+void walkRange(const Cells& cells, const Range& w, Visit&& visit) {
+  walkRangeAt(cells, w, [&visit](const GameCellPtr& cell, int, int) { return visit(cell); });
 }
 
 // The traits a cell shows cell selectors (see ICellSelector::neededCellTraits).
@@ -922,13 +927,19 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
 void FieldTable::readRankPlaces(std::vector<RankPlace>& places, std::uint64_t& shown) const {
   places.clear();
   shown = 0;
-  eachStoneOf(
-      walkOf(SelectType::ACTIVE_FIELD, _area.get()), [this](int x, int y) { return cellFast(x, y); },
-      [&places, &shown, effects = EffectTraits()](GameCell* cell, const GameStonePtr& stone, int x, int y) mutable {
-        const std::uint64_t traits = traitsOf(*stone, effects);
-        shown |= traits;
-        places.push_back(RankPlace{cell, stone.get(), traits, x, y, stone->isDestroyed()});
-      });
+  // As eachStoneOf walks, with the grid read once.
+  EffectTraits effects;
+  walkRangeAt(*_cells, walkOf(SelectType::ACTIVE_FIELD, _area.get()),
+              [&places, &shown, &effects](const GameCellPtr& at, int x, int y) {
+                GameCell* cell = at.get();
+                if (!cell || cell->isNull) return true;
+                const GameStonePtr& stone = cell->getStone();
+                if (!stone) return true;
+                const std::uint64_t traits = traitsOf(*stone, effects);
+                shown |= traits;
+                places.push_back(RankPlace{cell, stone.get(), traits, x, y, stone->isDestroyed()});
+                return true;
+              });
 }
 
 FieldTable::StoneList& FieldTable::selectRanked(selector::IStoneSelector* condition,
