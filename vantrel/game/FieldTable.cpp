@@ -869,9 +869,12 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
       // The draws and order of a shuffle and a rank sort of the entries
       // themselves: a stone equals only itself, a stand-in only its own cell.
       auto* random = static_cast<vantrel::misc::IRandomSource*>(_random.get());
+      // randomTieBreak's draw, asked of the source itself: the shuffle of a
+      // long list draws some hundred times.
       vantrel::misc::ArrayUtils::sortFunc(picks, [random](const RankPick& a, const RankPick& b) {
         if (a.id == b.id) return 0;
-        return vantrel::misc::sort::SortOrder::randomTieBreak(random);
+        if (!random) return vantrel::misc::sort::SortOrder::randomTieBreak(nullptr);
+        return random->nextDouble() > 0.5 ? 1 : -1;
       });
       for (RankPick& pick : picks)
         if (!pick.cell) pick.priority = pick.stone->antiPriority;
