@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -30,6 +31,7 @@
 #include "vantrel/game/selector/BLOCKERS_CELLS.h"
 #include "vantrel/game/selector/IColumnSelector.h"
 #include "vantrel/game/selector/IStoneSelector.h"
+#include "vantrel/game/selector/NEED_KEY_DESTROY.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/selector/cells/ICellSelector.h"
 #include "vantrel/game/stones/BaseRules.h"
@@ -299,11 +301,31 @@ inline const GameStonePtr* selected(GameCell* cell, selector::IStoneSelector* fi
   return &stone;
 }
 
+// The traits an effect shows: most places of a board share a few effects,
+// so the last one's answer is kept for the next place.
+struct EffectTraits {
+  const StoneEffect* effect = nullptr;
+  std::uint64_t shown = 0;
+  bool read = false;
+
+  std::uint64_t of(const StoneEffect* e) {
+    if (read && e == effect) return shown;
+    namespace traits = selector::traits;
+    effect = e;
+    read = true;
+    shown = 0;
+    if (e == StoneEffect::ENERGY) shown |= traits::ENERGY;
+    if (e == StoneEffect::CLIMB) shown |= traits::CLIMB;
+    if (StoneEffect::isBonus(e)) shown |= traits::BONUS;
+    return shown;
+  }
+};
+
 // The traits a stone shows selectors (see IStoneSelector::neededTraits).
-std::uint64_t traitsOf(const GameStone& stone) {
+std::uint64_t traitsOf(const GameStone& stone, EffectTraits& effects) {
   static_assert(StoneType::COUNT <= selector::traits::KIND_BITS);
   namespace traits = selector::traits;
-  std::uint64_t shown = 0;
+  std::uint64_t shown = effects.of(stone.effect());
   if (const StoneType* kind = stone.stoneType()) shown |= traits::kind(kind->id());
   if (const StoneType* stored = stone.getStoneType()) shown |= traits::kind(stored->id());
   if (stone.isNet()) shown |= traits::NET;
@@ -311,9 +333,7 @@ std::uint64_t traitsOf(const GameStone& stone) {
   if (stone.isSand()) shown |= traits::SAND;
   if (stone.isInkElement()) shown |= traits::INK_ELEMENT;
   if (stone.mark) shown |= traits::MARK;
-  const StoneEffect* effect = stone.effect();
-  if (effect == StoneEffect::ENERGY) shown |= traits::ENERGY;
-  if (effect == StoneEffect::CLIMB) shown |= traits::CLIMB;
+  if (stone.platformTrigger) shown |= traits::PLATFORM_TRIGGER;
   return shown;
 }
 
@@ -326,7 +346,7 @@ namespace {
 // and the range stay as they are over the walk, so they are read once rather
 // than after every check.
 template <class Cells, class Range, class Visit>
-void walkRange(const Cells& cells, const Range& w, Visit&& visit) {
+void walkRangeAt(const Cells& cells, const Range& w, Visit&& visit) {
   if (w.x0 >= w.x1 || w.y0 >= w.y1) return;
   const GameCellPtr* grid = &cells.getItemFast(0, 0);
   const std::size_t stride = static_cast<std::size_t>(cells.getIndex(0, 1));
@@ -335,9 +355,14 @@ void walkRange(const Cells& cells, const Range& w, Visit&& visit) {
     std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
     for (int y = range.y0; y < range.y1; ++y, at += stride) {
       if (range.hole && range.hole->inHole(x, y)) continue;
-      if (!visit(grid[at])) return;
+      if (!visit(grid[at], x, y)) return;
     }
   }
+}
+
+template <class Cells, class Range, class Visit>
+void walkRange(const Cells& cells, const Range& w, Visit&& visit) {
+  walkRangeAt(cells, w, [&visit](const GameCellPtr& cell, int, int) { return visit(cell); });
 }
 
 // The traits a cell shows cell selectors (see ICellSelector::neededCellTraits).
@@ -430,6 +455,23 @@ List& FieldTable::selectInto(selector::IStoneSelector* condition, const SelectTy
   if (none) return stones;
   return collectStones(condition, w, stones);
 }
+
+template <class Selector>
+bool FieldTable::anyTaken(const SelectType* selectType, const Area* area) const {
+  static_assert(std::is_final_v<Selector>, "the check is read inline: no subclass may change it");
+  bool found = false;
+  walkRange(*_cells, walkOf(selectType, area), [&found](const GameCellPtr& cell) {
+    if (!cell || cell->isNull) return true;
+    const GameStonePtr& stone = cell->getStone();
+    // As selected() asks an own-flags check: before the liveness.
+    if (!stone || !Selector::takes(cell.get(), *stone) || stones::destroyed(*stone)) return true;
+    found = true;
+    return false;
+  });
+  return found;
+}
+
+template bool FieldTable::anyTaken<selector::NEED_KEY_DESTROY>(const SelectType*, const Area*) const;
 
 FieldTable::StoneList& FieldTable::selectStonesAt(selector::IStoneSelector* condition,
                                                   const SelectType* selectType, const std::vector<int>& places,
@@ -650,6 +692,10 @@ namespace {
 struct RankPick {
   GameStone* stone;
   GameCell* cell;
+  // What the shuffle tells entries apart by: the stone, or a stand-in's cell.
+  const void* id;
+  // The rank sort's key: a stand-in's priority, a stone's antiPriority (read
+  // once the stones are all taken, just before that sort).
   int priority;
   std::uint32_t slot;
 };
@@ -732,7 +778,7 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   taken.clear();
   const std::size_t found = result.size();
   for (std::size_t k = 0; k < found; ++k)
-    picks.push_back(RankPick{result[k].get(), nullptr, 0, static_cast<std::uint32_t>(k)});
+    picks.push_back(RankPick{result[k].get(), nullptr, result[k].get(), 0, static_cast<std::uint32_t>(k)});
   // Taken out while in use, so that a nested call cannot clear them under us.
   StoneList stones = std::move(_scratchStones);
   CellList cells = std::move(_scratchCells);
@@ -745,9 +791,9 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   if (cells.capacity() == 0) cells = foundation::memory::SpareVectors<GameCellPtr, RankCellsTag>::take();
   bool placesRead = false;
   // Most selectors look for a kind or layer absent from the board: what the
-  // places show, gathered once, lets those end without a walk.
+  // places show, gathered once, lets those end without a walk, and the
+  // others ask only the places that show what they look for.
   std::uint64_t shown = 0;
-  bool shownRead = false;
   std::uint64_t cellsShown = 0;
   bool cellsShownRead = false;
   // Column records stand on few boards: whether any does, read once.
@@ -760,16 +806,11 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
     if (auto* stoneSelector = EntryParts::at<selector::IStoneSelector>(entry, parts.stone)) {
       stones.clear();
       if (!placesRead) {
-        readRankPlaces(places);
+        readRankPlaces(places, shown);
         placesRead = true;
       }
-      const std::uint64_t needed = stoneSelector->neededTraits();
-      if (needed != 0 && !shownRead) {
-        shown = 0;
-        for (const RankPlace& place : places) shown |= traitsOf(*place.stone);
-        shownRead = true;
-      }
-      if (needed == 0 || (shown & needed) != 0) selectRanked(stoneSelector, places, stones);
+      const std::uint64_t needed = stoneSelector->neededTraitsAmong(shown);
+      if (needed == 0 || (shown & needed) != 0) selectRanked(stoneSelector, places, needed, stones);
 #ifdef M3_RANK_CHECK
       {
         StoneList walked;
@@ -784,7 +825,7 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
       const std::size_t before = taken.size();
       setPriorityStones(taken, stones, skip, priority);
       for (std::size_t k = before; k < taken.size(); ++k)
-        picks.push_back(RankPick{taken[k].get(), nullptr, 0, static_cast<std::uint32_t>(found + k)});
+        picks.push_back(RankPick{taken[k].get(), nullptr, taken[k].get(), 0, static_cast<std::uint32_t>(found + k)});
     } else {
       cells.clear();
       if (auto* columnSelector = EntryParts::at<selector::IColumnSelector>(entry, parts.column)) {
@@ -838,22 +879,41 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
       }
       filterByRuleCells(cells, commonRule);
       takePriorityCells(_priorityCells, cells, skip,
-                        [&picks, priority](GameCell& cell) { picks.push_back(RankPick{nullptr, &cell, priority, 0}); });
+                        [&picks, priority](GameCell& cell) { picks.push_back(RankPick{nullptr, &cell, &cell, priority, 0}); });
     }
     if (picks.size() >= wanted) {
       // The draws and order of a shuffle and a rank sort of the entries
       // themselves: a stone equals only itself, a stand-in only its own cell.
       auto* random = static_cast<vantrel::misc::IRandomSource*>(_random.get());
+      // randomTieBreak's draw, asked of the source itself: the shuffle of a
+      // long list draws some hundred times.
       vantrel::misc::ArrayUtils::sortFunc(picks, [random](const RankPick& a, const RankPick& b) {
-        if ((a.stone ? static_cast<const void*>(a.stone) : a.cell) ==
-            (b.stone ? static_cast<const void*>(b.stone) : b.cell))
-          return 0;
-        return vantrel::misc::sort::SortOrder::randomTieBreak(random);
+        if (a.id == b.id) return 0;
+        if (!random) return vantrel::misc::sort::SortOrder::randomTieBreak(nullptr);
+        return random->nextDouble() > 0.5 ? 1 : -1;
       });
-      vantrel::misc::ArrayUtils::sortFunc(picks, [](const RankPick& a, const RankPick& b) {
-        return vantrel::misc::sort::SortOrder::ascending(a.cell ? a.priority : a.stone->antiPriority,
-                                                         b.cell ? b.priority : b.stone->antiPriority);
-      });
+      for (RankPick& pick : picks)
+        if (!pick.cell) pick.priority = pick.stone->antiPriority;
+      // The rank sort draws nothing: only the places kept need its order,
+      // and they come out as the whole sort leaves them.
+      const auto byRank = [](const RankPick& a, const RankPick& b) {
+        return vantrel::misc::sort::SortOrder::ascending(a.priority, b.priority);
+      };
+#ifdef M3_RANK_CHECK
+      std::vector<RankPick> whole = picks;
+      vantrel::misc::ArrayUtils::sortFunc(whole, byRank);
+#endif
+      if (!picks.empty())
+        vantrel::misc::ArrayUtils::quicksortFront(picks, 0, static_cast<int>(picks.size()) - 1,
+                                                  static_cast<int>(std::min<std::size_t>(wanted, INT_MAX)), byRank);
+#ifdef M3_RANK_CHECK
+      for (std::size_t k = 0; k < wanted && k < picks.size(); ++k) {
+        if (whole[k].id != picks[k].id) {
+          std::fprintf(stderr, "the rank sort's kept front differs from the whole sort at %zu\n", k);
+          std::abort();
+        }
+      }
+#endif
       if (picks.size() > wanted) picks.resize(wanted);
       break;
     }
@@ -883,17 +943,27 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   return result;
 }
 
-void FieldTable::readRankPlaces(std::vector<RankPlace>& places) const {
+void FieldTable::readRankPlaces(std::vector<RankPlace>& places, std::uint64_t& shown) const {
   places.clear();
-  eachStoneOf(
-      walkOf(SelectType::ACTIVE_FIELD, _area.get()), [this](int x, int y) { return cellFast(x, y); },
-      [&places](GameCell* cell, const GameStonePtr& stone, int x, int y) {
-        places.push_back(RankPlace{cell, stone.get(), x, y, stone->isDestroyed()});
-      });
+  shown = 0;
+  // As eachStoneOf walks, with the grid read once.
+  EffectTraits effects;
+  walkRangeAt(*_cells, walkOf(SelectType::ACTIVE_FIELD, _area.get()),
+              [&places, &shown, &effects](const GameCellPtr& at, int x, int y) {
+                GameCell* cell = at.get();
+                if (!cell || cell->isNull) return true;
+                const GameStonePtr& stone = cell->getStone();
+                if (!stone) return true;
+                const std::uint64_t traits = traitsOf(*stone, effects);
+                shown |= traits;
+                places.push_back(RankPlace{cell, stone.get(), traits, x, y, stone->isDestroyed()});
+                return true;
+              });
 }
 
 FieldTable::StoneList& FieldTable::selectRanked(selector::IStoneSelector* condition,
-                                                const std::vector<RankPlace>& places, StoneList& stones) {
+                                                const std::vector<RankPlace>& places, std::uint64_t needed,
+                                                StoneList& stones) {
   // What selectStones over the active field gives, from the places read once.
   int bx0 = 0;
   int by0 = 0;
@@ -906,6 +976,9 @@ FieldTable::StoneList& FieldTable::selectRanked(selector::IStoneSelector* condit
   selector::IStoneSelector* first = condition->ownFlagsOnly() ? condition : nullptr;
   selector::IStoneSelector* after = first ? nullptr : condition;
   for (const RankPlace& place : places) {
+    // An accepted stone shows one of the needed traits (M3_RANK_CHECK walks
+    // with the check alone and compares).
+    if (needed != 0 && (place.traits & needed) == 0) continue;
     if (boxed && (place.x < bx0 || place.x >= bx1 || place.y < by0 || place.y >= by1)) continue;
     if (first && !first->check(place.cell, place.stone)) continue;
     if (place.destroyed) continue;

@@ -182,6 +182,12 @@ class FieldTable final : public foundation::Object, public ICellTable {
                          const selector::Area* area = nullptr);
   StoneRefs& selectStones(selector::IStoneSelector* condition, const selector::SelectType* selectType,
                           const selector::Area* area, StoneRefs& stones);
+  // Whether selectStones would select anything, told without the list and
+  // ending at the first stone taken: for a final selector whose check asks
+  // only the stone's own fields (ownFlagsOnly), read inline with the walk
+  // (instantiated in the .cpp for the ones used).
+  template <class Selector>
+  bool anyTaken(const selector::SelectType* selectType, const selector::Area* area = nullptr) const;
   // The stones that moved in the last step and are not locked in a match:
   // what selectStones with LAST_STEP_FINISH_MOVE appends, in its order,
   // with the flags read in the walk (it runs every frame).
@@ -290,13 +296,17 @@ class FieldTable final : public foundation::Object, public ICellTable {
   struct RankPlace {
     GameCell* cell;
     GameStone* stone;
+    // What the stone shows selectors (selector::traits), read with the place.
+    std::uint64_t traits;
     int x, y;
     bool destroyed;
   };
-  void readRankPlaces(std::vector<RankPlace>& places) const;
-  // What selectStones over the active field appends, from those places.
+  // Also gives what all of them show together.
+  void readRankPlaces(std::vector<RankPlace>& places, std::uint64_t& shown) const;
+  // What selectStones over the active field appends, from those places;
+  // with `needed` set, the check is asked only of places showing one of them.
   StoneList& selectRanked(selector::IStoneSelector* condition, const std::vector<RankPlace>& places,
-                          StoneList& stones);
+                          std::uint64_t needed, StoneList& stones);
   // Kept between calls; taken out while in use, like the scratch lists.
   std::vector<RankPlace> _rankPlaces;
 

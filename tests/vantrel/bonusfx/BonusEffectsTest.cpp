@@ -195,6 +195,21 @@ TEST_F(BonusFxTest, ASquareFliesFromItsStoneToTheTargetTheModelChose) {
   EXPECT_EQ(idle("red_square"), idleBefore) << "the bullet went back to its pool";
 }
 
+TEST_F(BonusFxTest, EachSquareFlightNamesTheClipOfItsOwnKind) {
+  // The names are built once and kept: a later square of another kind, or
+  // of the first again, still names its own.
+  board({"RBRR", "RRRR"});
+  const std::pair<int, const char*> squares[] = {{0, "red_effect_square"}, {1, "blue_effect_square"}, {0, "red_effect_square"}};
+  for (const auto& [x, clip] : squares) {
+    fx::EffectSquareChild square;
+    wire(square);
+    auto root = tree(x, 0, ExplosionEffect::SQUARE, {{3, 1}});
+    square.start(root->explosions()[0], 0);
+    EXPECT_EQ(square.clipName(), clip);
+    run(3);
+  }
+}
+
 class LollipopTest : public BonusFxTest {
  protected:
   void SetUp() override {

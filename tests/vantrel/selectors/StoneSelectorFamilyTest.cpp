@@ -658,6 +658,20 @@ TEST(StoneSelectorFamily, GemCollectAnswersEachStoneByItsKindOverRepeatedChecks)
   EXPECT_TRUE(selector.check(&b, blue.get()));
 }
 
+TEST(StoneSelectorFamily, GemCollectNamesTheShownKindsWithAnOpenGoal) {
+  namespace traits = sel::traits;
+  const std::uint64_t shown = traits::kind(StoneType::RED->id()) | traits::kind(StoneType::BLUE->id()) |
+                              traits::kind(StoneType::GHOST->id()) | traits::NET;
+  OpenGoals reds(std::string(StoneType::RED->name()));
+  OpenGoals ghosts(std::string(StoneType::GHOST->name()));
+  OpenGoals yellows(std::string(StoneType::YELLOW->name()));
+  EXPECT_EQ(sel::GEM_COLLECT(&reds, nullptr).neededTraitsAmong(shown), traits::kind(StoneType::RED->id()));
+  // Ghosts are never goal stones here; a kind not shown is not asked for.
+  EXPECT_EQ(sel::GEM_COLLECT(&ghosts, nullptr).neededTraitsAmong(shown), traits::NOTHING);
+  EXPECT_EQ(sel::GEM_COLLECT(&yellows, nullptr).neededTraitsAmong(shown), traits::NOTHING);
+  EXPECT_EQ(sel::GEM_COLLECT(nullptr, nullptr).neededTraitsAmong(shown), traits::NOTHING);
+}
+
 TEST(StoneSelectorFamily, OnlyCellSelectorsAnswerWithoutAStone) {
   GameCell cell(0, 0);
   cell.iceLevel = 1;

@@ -1,26 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 
 #include "foundation/errors/ArgumentError.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/AMBER.h"
+#include "vantrel/game/selector/BONUS_NO_SWIPE.h"
 #include "vantrel/game/selector/CHEST_STONE.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/CLIMB_STONE.h"
 #include "vantrel/game/selector/ENERGY_STONES.h"
 #include "vantrel/game/selector/FISH.h"
+#include "vantrel/game/selector/GEM_COLLECT.h"
 #include "vantrel/game/selector/GLASS.h"
 #include "vantrel/game/selector/IColumnSelector.h"
 #include "vantrel/game/selector/INK_ELEMENT_STONES.h"
 #include "vantrel/game/selector/MARK.h"
 #include "vantrel/game/selector/NET.h"
 #include "vantrel/game/selector/PLATE.h"
+#include "vantrel/game/selector/PLATFORM_TRIGGER_STONES.h"
 #include "vantrel/game/selector/SAND.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/stonesComponents/PlatformTriggerData.h"
+#include "vantrel/game/data/StoneTypeCount.h"
 #include "vantrel/support/BoardFixture.h"
 
 namespace {
@@ -254,6 +260,13 @@ TEST_F(PrioritySelector, SelectorsForAKindOrLayerPickWhatTheirCheckPicks) {
       {"sand", std::make_shared<sel::SAND>(), layer(&GameStone::sandLevel)},
       {"ink element", std::make_shared<sel::INK_ELEMENT_STONES>(), layer(&GameStone::inkElementLevel)},
       {"mark", std::make_shared<sel::MARK>(), [](FieldTable& t) { t.getStone(1, 0)->mark = true; }},
+      {"bonus", std::make_shared<sel::BONUS_NO_SWIPE>(true), kind(StoneType::GREEN, StoneEffect::VERTICAL)},
+      {"platform trigger", std::make_shared<sel::PLATFORM_TRIGGER_STONES>(),
+       [](FieldTable& t) {
+         auto trigger = std::make_shared<vantrel::game::stonesComponents::PlatformTriggerData>();
+         trigger->stoneTypes.push_back(std::make_shared<vantrel::game::data::StoneTypeCount>());
+         t.getStone(1, 0)->platformTrigger = trigger;
+       }},
   };
   for (const Case& c : cases) {
     auto board = fixture::board({"RGB", "GR.", "BGR"});
@@ -265,6 +278,30 @@ TEST_F(PrioritySelector, SelectorsForAKindOrLayerPickWhatTheirCheckPicks) {
     const std::string picked = ranked(board->prioritySelector({own}, &any, 20));
     EXPECT_EQ(picked, ranked(board->prioritySelector({&plain}, &any, 20))) << c.name;
     EXPECT_NE(picked, "") << c.name;
+  }
+}
+
+TEST_F(PrioritySelector, GoalStonesAreAskedOnlyWhereAKindWithAnOpenGoalStands) {
+  // The goal stones' selector names the kinds on the board with an open
+  // goal: what it picks is what its check picks over every place.
+  struct Goals : vantrel::game::selector::IStoneGoalCheckers {
+    std::set<std::string, std::less<>> open;
+    bool stoneActive(std::string_view kind) override { return open.count(kind) != 0; }
+  };
+  const std::set<std::string, std::less<>> tables[] = {
+      {}, {std::string(StoneType::GREEN->name())}, {std::string(StoneType::YELLOW->name())},
+      {std::string(StoneType::RED->name()), std::string(StoneType::BLUE->name())}};
+  for (const auto& open : tables) {
+    Goals goals;
+    goals.open = open;
+    vantrel::game::selector::GEM_COLLECT gems(&goals, nullptr);
+    vantrel::game::selector::GEM_COLLECT asked(&goals, nullptr);
+    fixture::StoneSelector plain([&asked](GameCell* cell, GameStone* stone) { return asked.check(cell, stone); });
+    table->random(seeded(3));
+    const std::string picked = ranked(table->prioritySelector({&gems}, &any, 20));
+    table->random(seeded(3));
+    EXPECT_EQ(picked, ranked(table->prioritySelector({&plain}, &any, 20))) << open.size();
+    EXPECT_EQ(picked.empty(), open.empty() || open.count(StoneType::YELLOW->name()) != 0) << open.size();
   }
 }
 

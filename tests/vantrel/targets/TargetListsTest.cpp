@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/CellDropArrowType.h"
 #include "vantrel/game/StartEffect.h"
@@ -20,6 +22,7 @@
 #include "vantrel/game/selector/combinated/StartBoostersSelectors.h"
 #include "vantrel/game/selector/runeSelector/RuneDropCell.h"
 #include "vantrel/game/stonesComponents/DropData.h"
+#include "vantrel/game/stonesComponents/MotionData.h"
 #include "vantrel/targets/TargetsFixture.h"
 
 namespace targetstest {
@@ -63,6 +66,42 @@ TEST(SquareTargetLists, EntriesFollowTheGoalsAndTheCamera) {
   auto moving = lists->getSelectors(&plain);
   EXPECT_NE(dynamic_cast<selector::MOVABLE_NO_RUNES_NO_BONUS*>(moving.back().get()), nullptr);
   EXPECT_EQ(countOf<selector::BONUS_NO_SWIPE>(moving), 0);
+}
+
+TEST(SquareTargetLists, AKeyIsWantedForALockAFilledPortalOrASecondLevelGhost) {
+  struct Case {
+    const char* what;
+    std::function<void(Board&)> put;
+    bool wanted;
+  };
+  const auto portal = [](int keys) {
+    return [keys](Board& b) {
+      auto motion = std::make_shared<stonesComponents::MotionData>();
+      motion->motionType = stonesComponents::MotionData::TYPE_PORTAL_IN;
+      motion->keyCount = keys;
+      b.cell(2, 1)->motionData = motion;
+    };
+  };
+  const auto ghost = [](int level) {
+    return [level](Board& b) {
+      b.stone(1, 1)->stoneType(StoneType::GHOST);
+      b.stone(1, 1)->setLevel(level);
+    };
+  };
+  const Case cases[] = {
+      {"nothing", [](Board&) {}, false},
+      {"lock", [](Board& b) { b.stone(2, 0)->stoneType(StoneType::LOCK); }, true},
+      {"portal with a key", portal(1), true},
+      {"empty portal", portal(0), false},
+      {"second-level ghost", ghost(2), true},
+      {"first-level ghost", ghost(1), false},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    b.draw({"RGB", "GBR"});
+    c.put(b);
+    EXPECT_EQ(b.processor->squareSelectors()->needKeyDestroy(), c.wanted) << c.what;
+  }
 }
 
 TEST(SquareTargetLists, RuneTargetsDrawOnceAndOnlyAcceptForSquares) {

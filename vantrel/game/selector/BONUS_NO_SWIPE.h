@@ -9,6 +9,7 @@ class BONUS_NO_SWIPE : public IStoneSelector {
   constexpr explicit BONUS_NO_SWIPE(bool player) : _player(player) {}
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
+  std::uint64_t neededTraits() const override { return traits::BONUS; }
 
  private:
   bool _player;

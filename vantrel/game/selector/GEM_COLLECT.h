@@ -5,6 +5,10 @@
 #include "vantrel/game/selector/IStoneGoalCheckers.h"
 #include "vantrel/game/selector/IStoneSelector.h"
 
+namespace vantrel::game {
+class StoneType;
+}
+
 namespace vantrel::game::selector {
 
 // Destructible stones, ghosts aside, whose kind still has an open goal. The
@@ -16,8 +20,11 @@ class GEM_COLLECT : public IStoneSelector {
       : _cheskers(player.has_value() && !*player && bossAIController ? bossAIController : completeController) {}
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
+  // The kinds among those shown whose goal is open (ghosts aside).
+  std::uint64_t neededTraitsAmong(std::uint64_t shown) override;
 
  private:
+  bool kindActive(const StoneType* type);
   IStoneGoalCheckers* _cheskers;
   // The goals' answers by kind id, a bit each (asked, and yes): a list
   // lives for one pick, over which no goal changes, and its walk asks the

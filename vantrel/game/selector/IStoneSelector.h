@@ -22,6 +22,11 @@ inline constexpr std::uint64_t INK_ELEMENT = std::uint64_t{1} << (KIND_BITS + 3)
 inline constexpr std::uint64_t MARK = std::uint64_t{1} << (KIND_BITS + 4);
 inline constexpr std::uint64_t ENERGY = std::uint64_t{1} << (KIND_BITS + 5);
 inline constexpr std::uint64_t CLIMB = std::uint64_t{1} << (KIND_BITS + 6);
+// A bonus effect (StoneEffect::isBonus), and a platform trigger record.
+inline constexpr std::uint64_t BONUS = std::uint64_t{1} << (KIND_BITS + 7);
+inline constexpr std::uint64_t PLATFORM_TRIGGER = std::uint64_t{1} << (KIND_BITS + 8);
+// Shown by no stone: needed alone, it says the check accepts none.
+inline constexpr std::uint64_t NOTHING = std::uint64_t{1} << 63;
 }  // namespace traits
 
 // Accepts or rejects the stone standing on a cell.
@@ -44,6 +49,10 @@ class IStoneSelector : public ICellStoneSelector {
   // The traits of which an accepted stone shows at least one, or 0 when the
   // check cannot say: a board whose stones show none of them gives nothing.
   virtual std::uint64_t neededTraits() const { return 0; }
+  // neededTraits for a board whose stones show `shown` together: a check
+  // whose kinds hang on the moment (open goals) names those among them, or
+  // NOTHING when it accepts none of them.
+  virtual std::uint64_t neededTraitsAmong(std::uint64_t /*shown*/) { return neededTraits(); }
 };
 
 }  // namespace vantrel::game::selector

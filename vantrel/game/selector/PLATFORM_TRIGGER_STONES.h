@@ -8,6 +8,7 @@ class PLATFORM_TRIGGER_STONES : public IStoneSelector {
  public:
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
+  std::uint64_t neededTraits() const override { return traits::PLATFORM_TRIGGER; }
 };
 
 }  // namespace vantrel::game::selector

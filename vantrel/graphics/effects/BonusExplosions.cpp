@@ -1,6 +1,7 @@
 #include "vantrel/graphics/effects/BonusExplosions.h"
 
 #include <cmath>
+#include <deque>
 #include <random>
 
 #include "display/display/BaseLayer.h"
@@ -33,6 +34,25 @@ using sound::Sounds;
 std::string stoneAssetId(const StoneType* type, const StoneEffect* effect, int level) {
   if (StoneAssets* assets = StoneAssets::getInstance()) return assets->getName(type, effect, level);
   return std::string(type ? type->name() : "") + (effect ? "_" + std::string(effect->name()) : std::string());
+}
+
+// stoneAssetId, built once per kind, effect, level and asset table: every
+// square's flight names its clip, and most names are too long to be built
+// without the heap. The names stay where they are as more are added.
+const std::string& keptAssetId(const StoneType* type, const StoneEffect* effect, int level) {
+  struct Kept {
+    const StoneAssets* assets;
+    const StoneType* type;
+    const StoneEffect* effect;
+    int level;
+    std::string name;
+  };
+  thread_local std::deque<Kept> kept;
+  const StoneAssets* assets = StoneAssets::getInstance();
+  for (const Kept& k : kept)
+    if (k.type == type && k.effect == effect && k.level == level && k.assets == assets) return k.name;
+  kept.push_back(Kept{assets, type, effect, level, stoneAssetId(type, effect, level)});
+  return kept.back().name;
 }
 
 // The colour part of a clip id: the stone's relative type when regular, else blue.
@@ -120,7 +140,7 @@ foundation::geom::Point EffectSquareChild::getExplosionPoint(const game::Explosi
   return cellCentre(parent->stone()->posX(), parent->stone()->posY());
 }
 
-std::string EffectSquareChild::clipName() {
+const std::string& EffectSquareChild::clipName() {
   const game::Explosion* parent = _explosion->parentExplosion.get();
   const game::GameStone* square = parent ? parent->stone().get() : _explosion->stone().get();
   const StoneEffect* effect = StoneEffect::SQUARE;
@@ -130,7 +150,7 @@ std::string EffectSquareChild::clipName() {
     else if (*parent->subType() == "lineSquare")
       effect = StoneEffect::isHorizontal(square->effect()) ? StoneEffect::SQUARE_HORIZONTAL : StoneEffect::SQUARE_VERTICAL;
   }
-  return stoneAssetId(square->stoneType(), effect, square->getLevel());
+  return keptAssetId(square->stoneType(), effect, square->getLevel());
 }
 
 void EffectSquareChild::preprocessing() {
@@ -156,7 +176,10 @@ const StoneType* EffectSquareStartBooster::getStoneType() {
   return StoneType::getRandomRegular(std::uniform_real_distribution<double>(0, 1)(colours));
 }
 
-std::string EffectSquareStartBooster::clipName() { return std::string(getStoneType()->name()) + "_effect_square"; }
+const std::string& EffectSquareStartBooster::clipName() {
+  _clipName = std::string(getStoneType()->name()) + "_effect_square";
+  return _clipName;
+}
 
 void EffectSquareStartBooster::preprocessing() {
   const game::GameStone& target = *_explosion->stone();
@@ -181,11 +204,12 @@ float EffectSquareBonusChild::getEffectDuration(const game::Explosion&) const {
   return tweens::TweenSquareBonus::getDuration();
 }
 
-std::string EffectSquareBonusChild::clipName() {
+const std::string& EffectSquareBonusChild::clipName() {
+  static const std::string none;
   const game::Explosion* parent = _explosion->parentExplosion.get();
   const game::GameStone* square = parent ? parent->stone().get() : nullptr;
   const game::GameStone* merge = parent ? parent->mergeStone().get() : nullptr;
-  if (!square) return {};
+  if (!square) return none;
   // The square effects stand for the plain bonus they carry.
   const StoneEffect* effect = square->effect();
   const StoneEffect* carried = StoneEffect::NONE;
@@ -193,7 +217,7 @@ std::string EffectSquareBonusChild::clipName() {
   else if (effect == StoneEffect::SQUARE_VERTICAL) carried = StoneEffect::VERTICAL;
   else if (effect == StoneEffect::SQUARE_HORIZONTAL) carried = StoneEffect::HORIZONTAL;
   else if (effect == StoneEffect::SQUARE_DIAGONAL) carried = StoneEffect::DIAGONAL;
-  return stoneAssetId((merge ? merge : square)->stoneType(), carried, square->getLevel());
+  return keptAssetId((merge ? merge : square)->stoneType(), carried, square->getLevel());
 }
 
 void EffectSquareBonusChild::preprocessing() {

@@ -81,7 +81,8 @@ class EffectSquareChild : public StoneEffectBase {
   float getEffectDuration(const game::Explosion&) const override { return EffectSquare::DURATION; }
   void preprocessing() override;
   foundation::geom::Point getExplosionPoint(const game::Explosion& explosion) const override;
-  virtual std::string clipName();
+  // Valid until the next call on this effect.
+  virtual const std::string& clipName();
 
  protected:
   // The target's view, shared, or none.
@@ -94,10 +95,13 @@ class EffectSquareChild : public StoneEffectBase {
 class EffectSquareStartBooster : public EffectSquareChild {
  public:
   void preprocessing() override;
-  std::string clipName() override;
+  const std::string& clipName() override;
   // The data's stone type, cleared in the data; a random regular colour
   // without one.
   virtual const game::StoneType* getStoneType();
+
+ private:
+  std::string _clipName;
 };
 
 // A square carrying the bonus it was swapped with.
@@ -106,7 +110,7 @@ class EffectSquareBonusChild : public EffectSquareChild {
   float getEffectDuration(const game::Explosion&) const override;
   void preprocessing() override;
   virtual void explodeEffect(const ExplosionPtr& explosion);
-  std::string clipName() override;
+  const std::string& clipName() override;
 };
 
 // Two squares swapped together: the target wobbles when the square lands.

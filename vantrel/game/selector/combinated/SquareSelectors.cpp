@@ -1,5 +1,8 @@
 #include "vantrel/game/selector/combinated/SquareSelectors.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -106,6 +109,23 @@ void SquareSelectors::raw(const Selectors& selectors, std::vector<ICellStoneSele
 
 namespace {
 using SpareLists = foundation::memory::SpareVectors<SquareSelectors::SelectorPtr, SquareSelectors>;
+
+// The goal names every list asks for, made once rather than on every square.
+struct GoalNames {
+  const std::string stone{"stone"};
+  const std::optional<std::string> motion{std::string(StoneType::MOTION->name())};
+  const std::string rune{"rune"};
+  const std::string column{"column"};
+  const std::string cellColor{"cell_color"};
+  const std::string bonusBonus{"bonus_bonus"};
+  const std::string bonus{"bonus"};
+  const std::optional<std::string> key{std::string("key")};
+};
+
+const GoalNames& names() {
+  static const GoalNames kept;
+  return kept;
+}
 }  // namespace
 
 void SquareSelectors::giveBack(Selectors& selectors) { SpareLists::give(selectors); }
@@ -129,24 +149,26 @@ SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* p
     list.push_back(flowersByType(params->stone));
     if (params->otherStone) list.push_back(flowersByType(params->otherStone));
   }
-  if (hr("stone", std::string(StoneType::MOTION->name()))) list.push_back(foundation::memory::makeRecycled<MOTION_BLOCKERS>(_field));
+  if (hr(names().stone, names().motion)) list.push_back(foundation::memory::makeRecycled<MOTION_BLOCKERS>(_field));
   if (needKeyDestroy()) list.push_back(KEY_STONES_SELECTOR);
-  if (hr("rune")) list.push_back(foundation::memory::makeRecycled<TARGET_UNDER_RUNE>(_field, _random ? _random->nextDouble() : 0.0, true));
-  for (const SelectorPtr& s : {ENERGY_STONES_SELECTOR, FISH_SELECTOR, MARK_SELECTOR, PUDDLE_CELLS_SELECTOR,
-                               GLASS_SELECTOR, TRIPLE_ICE_CELLS_SELECTOR, DOUBLE_ICE_CELLS_SELECTOR,
-                               SINGLE_ICE_CELLS_SELECTOR})
-    list.push_back(s);
+  if (hr(names().rune)) list.push_back(foundation::memory::makeRecycled<TARGET_UNDER_RUNE>(_field, _random ? _random->nextDouble() : 0.0, true));
+  // Listed by address: a list of the pointers themselves would copy each one
+  // twice more on every square.
+  for (const SelectorPtr* s : {&ENERGY_STONES_SELECTOR, &FISH_SELECTOR, &MARK_SELECTOR, &PUDDLE_CELLS_SELECTOR,
+                               &GLASS_SELECTOR, &TRIPLE_ICE_CELLS_SELECTOR, &DOUBLE_ICE_CELLS_SELECTOR,
+                               &SINGLE_ICE_CELLS_SELECTOR})
+    list.push_back(*s);
   list.push_back(foundation::memory::makeRecycled<GEM_COLLECT>(dynamic_cast<IStoneGoalCheckers*>(_lCController),
                                                dynamic_cast<IStoneGoalCheckers*>(_bossAIController), player()));
-  for (const SelectorPtr& s :
-       {SAND_SELECTOR, INK_CELLS_SELECTOR, INK_ELEMENT_STONES_SELECTOR, WATER_SELECTOR, NET_SELECTOR})
-    list.push_back(s);
-  if (hr("column")) list.push_back(COLUMN_WORK_STONE_SELECTOR);
-  for (const SelectorPtr& s : {AMBER_SELECTOR, DOUBLE_PLATE_SELECTOR, PLATE_SELECTOR, SWIRL_STONE_SELECTOR,
-                               MILK_STONES_SELECTOR, INKWELL_SELECTOR, COLUMN_WORK_STONE_SELECTOR,
-                               CHEST_STONE_SELECTOR, CLIMB_STONE_SELECTOR, GHOST_1_SELECTOR})
-    list.push_back(s);
-  if (hr("cell_color")) {
+  for (const SelectorPtr* s :
+       {&SAND_SELECTOR, &INK_CELLS_SELECTOR, &INK_ELEMENT_STONES_SELECTOR, &WATER_SELECTOR, &NET_SELECTOR})
+    list.push_back(*s);
+  if (hr(names().column)) list.push_back(COLUMN_WORK_STONE_SELECTOR);
+  for (const SelectorPtr* s : {&AMBER_SELECTOR, &DOUBLE_PLATE_SELECTOR, &PLATE_SELECTOR, &SWIRL_STONE_SELECTOR,
+                               &MILK_STONES_SELECTOR, &INKWELL_SELECTOR, &COLUMN_WORK_STONE_SELECTOR,
+                               &CHEST_STONE_SELECTOR, &CLIMB_STONE_SELECTOR, &GHOST_1_SELECTOR})
+    list.push_back(*s);
+  if (hr(names().cellColor)) {
     const bool side = player();
     if (isRocket) {
       auto movable = foundation::memory::makeRecycled<MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY>(side, cellColor);
@@ -167,19 +189,27 @@ SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* p
   if (_camera && _camera->cameraBeChenged()) {
     list.push_back(MOVABLE_NO_RUNES_NO_BONUS_SELECTOR);
   } else {
-    if (!hr("bonus_bonus")) list.push_back(foundation::memory::makeRecycled<BONUS_NO_SWIPE>(player()));
+    if (!hr(names().bonusBonus)) list.push_back(foundation::memory::makeRecycled<BONUS_NO_SWIPE>(player()));
     list.push_back(MOVABLE_NO_RUNES_SELECTOR);
   }
   return list;
 }
 
 bool SquareSelectors::needKeyDestroy() {
+  // Every square asks: the board is read with the check inline and the
+  // look ends at the first stone that needs a key.
+  const bool found = _field && _field->table()->anyTaken<NEED_KEY_DESTROY>(SelectType::ACTIVE_FIELD);
+#ifdef M3_SQUARE_KEY_CHECK
   stonesKeyDestroy.clear();
   if (_field)
     _field->selectStones(NEED_KEY_DESTROY_SELECTOR.get(), SelectType::ACTIVE_FIELD, nullptr, stonesKeyDestroy);
-  const bool found = !stonesKeyDestroy.empty();
+  if (found != !stonesKeyDestroy.empty()) {
+    std::fprintf(stderr, "the key look found %d, the selection %zu stones\n", found ? 1 : 0, stonesKeyDestroy.size());
+    std::abort();
+  }
   stonesKeyDestroy.clear();
-  return found || hr("bonus", std::string("key"));
+#endif
+  return found || hr(names().bonus, names().key);
 }
 
 bool SquareSelectors::hr(const std::string& requirementType, const std::optional<std::string>& subType) {

@@ -106,7 +106,7 @@ class SquareSelectors : public foundation::Object {
   SelectorPtr flowersByType(const std::shared_ptr<GameStone>& stone) const;
   bool player() const;
 
-  // Reused by needKeyDestroy.
+  // Reused by needKeyDestroy's check in the test build.
   std::vector<std::shared_ptr<GameStone>> stonesKeyDestroy;
   // Level services: back references, the level's injector owns them (the
   // field owns the bonus processor that owns this).
