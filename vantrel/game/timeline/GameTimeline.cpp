@@ -491,6 +491,12 @@ void cycleStartLine(std::string& out, const int* values) {
 
 }  // namespace
 
+void GameTimeline::hold(bool held) {
+  _held = held;
+  ++_changes;
+  if (factory != nullptr && factory->fallController != nullptr) factory->fallController->changesNamed(1);
+}
+
 void GameTimeline::startCycle(int mode) {
   if (!_gameStarted)
     throw foundation::errors::IllegalOperationError(
@@ -498,9 +504,11 @@ void GameTimeline::startCycle(int mode) {
   if (!headless())
     Cc::logDeferred(foundation::DeferredLine{&cycleStartLine, {mode, _currrentMode, _runCycleEnd ? 1 : 0, 0}});
   ++_changes;
+  bool ended = false;
   if (_runCycleEnd) {
     if (mode == 0) {
       if (cycleEndController != nullptr) cycleEndController->cycleEnd(ICycleEndController::USER_MOVE);
+      ended = true;
     } else if (_currrentMode != 5) {
       throw foundation::errors::IllegalOperationError("Never supposed to be here mode: " + std::to_string(mode));
     }
@@ -510,6 +518,11 @@ void GameTimeline::startCycle(int mode) {
   ++_changes;
   if (cycleEndController != nullptr) cycleEndController->cycleStart(mode);
   ++_changes;
+  // For the fall step: three moves that wrote at no place when the start's
+  // mechanics write none (what they run counts for itself).
+  if (!ended && cycleEndController != nullptr && cycleEndController->lastStartNamed() && factory != nullptr &&
+      factory->fallController != nullptr)
+    factory->fallController->changesNamed(3);
 }
 
 void GameTimeline::addAction(ActionPtr action, float delay) {
@@ -863,6 +876,12 @@ void GameTimeline::endCycleIfDone() {
       _cascadeEndFrom = from;
       _cascadeEndTo = modelChanges();
     }
+    // A cycle end whose mechanics all named their places, on a level still
+    // played: the cascade-complete event's listeners only look at the board
+    // (what they run counts for itself). For the fall step, the end's own
+    // moves wrote nowhere else.
+    if (cycleEndController->lastFinishNamed() && factory != nullptr && factory->fallController != nullptr)
+      factory->fallController->changesNamed(ed != nullptr ? 3 : 2);
   }
 }
 

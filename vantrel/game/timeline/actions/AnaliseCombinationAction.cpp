@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/unitTest/CloneGameBuilder.h"
 
 namespace vantrel::game::timeline::actions {
@@ -14,6 +16,9 @@ AnaliseCombinationAction::AnaliseCombinationAction(std::shared_ptr<Combination> 
 AnaliseCombinationAction::~AnaliseCombinationAction() = default;
 
 void AnaliseCombinationAction::execute() {
+  // The trial plays on the board copy: a run that writes at no place of
+  // the level's board.
+  NamedPlacesRun run(factory ? factory->fallController : nullptr);
   if (_cloneGameBulder) _cloneGameBulder->startFiledCombinationData(_combination);
 }
 
