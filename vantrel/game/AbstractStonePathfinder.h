@@ -96,6 +96,14 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   }
   // Whether the last step may have written to the board.
   bool stepWrote() const { return _wrote; }
+  // The finder keeps answers by place; and (x, y) was named since its last
+  // walk, or a place was lost (the checks' questions).
+  bool keepsPlaceMarks() const { return _touchedAt != nullptr; }
+  bool placeNamed(int x, int y) const {
+    if (_touchLost || !_touchedAt) return true;
+    if (static_cast<unsigned>(x) >= _touchWidth || static_cast<unsigned>(y) >= _touchHeight) return true;
+    return _touchedAt[static_cast<unsigned>(x) + static_cast<unsigned>(y) * _touchWidth] == _touchStamp;
+  }
   virtual void findSpawnPoint();
   // The finder's own list; callers only read it.
   virtual const CellList& getSpawnCells();

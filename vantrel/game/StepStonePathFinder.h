@@ -355,6 +355,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Listing walks that took the answers of places nothing wrote at since
   // the walk before from that walk.
   int keptWalks() const { return _keptWalks; }
+  // Listing walks, kept or not.
+  int listingWalks() const { return _listingWalks; }
 
  private:
   // One place's answer to the listing walk, as bits (WALK_...).
@@ -385,6 +387,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _walkedKept = false;
   const std::shared_ptr<GameCell>* _walkedGrid = nullptr;
   int _keptWalks = 0;
+  int _listingWalks = 0;
 
   // --- Whole columns of the listing walk taken again ---
  public:

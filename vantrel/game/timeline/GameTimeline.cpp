@@ -25,6 +25,9 @@
 #include "vantrel/game/controllers/CycleEndController.h"
 #include "vantrel/game/controllers/ResetCheckersController.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#ifdef M3_FALL_NAMED_CHECK
+#include "vantrel/game/timeline/actions/NamedChangesCheck.h"
+#endif
 #include "vantrel/game/timeline/BaseAction.h"
 #include "vantrel/game/timeline/GameTimelineArrayPool.h"
 #include "vantrel/game/timeline/ICycleEndController.h"
@@ -503,6 +506,10 @@ void GameTimeline::startCycle(int mode) {
         "Timeline is inactive - can't start cycle. Call Gametimeline.startGame first");
   if (!headless())
     Cc::logDeferred(foundation::DeferredLine{&cycleStartLine, {mode, _currrentMode, _runCycleEnd ? 1 : 0, 0}});
+#ifdef M3_FALL_NAMED_CHECK
+  actions::NamedChangesCheck check(factory ? factory->field : nullptr, factory ? factory->fallController : nullptr,
+                                   "the cycle start");
+#endif
   ++_changes;
   bool ended = false;
   if (_runCycleEnd) {
@@ -520,9 +527,11 @@ void GameTimeline::startCycle(int mode) {
   ++_changes;
   // For the fall step: three moves that wrote at no place when the start's
   // mechanics write none (what they run counts for itself).
-  if (!ended && cycleEndController != nullptr && cycleEndController->lastStartNamed() && factory != nullptr &&
-      factory->fallController != nullptr)
-    factory->fallController->changesNamed(3);
+  const bool named = !ended && cycleEndController != nullptr && cycleEndController->lastStartNamed();
+  if (named && factory != nullptr && factory->fallController != nullptr) factory->fallController->changesNamed(3);
+#ifdef M3_FALL_NAMED_CHECK
+  check.done(named);
+#endif
 }
 
 void GameTimeline::addAction(ActionPtr action, float delay) {
@@ -858,6 +867,10 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
 }
 
 void GameTimeline::endCycleIfDone() {
+#ifdef M3_FALL_NAMED_CHECK
+  actions::NamedChangesCheck check(factory ? factory->field : nullptr, factory ? factory->fallController : nullptr,
+                                   "the cycle end");
+#endif
   ++_changes;
   const bool ended = cycleEndController->cycleEnd(ICycleEndController::CASCADE_END);
   const std::uint64_t from = modelChanges();
@@ -883,6 +896,10 @@ void GameTimeline::endCycleIfDone() {
     if (cycleEndController->lastFinishNamed() && factory != nullptr && factory->fallController != nullptr)
       factory->fallController->changesNamed(ed != nullptr ? 3 : 2);
   }
+#ifdef M3_FALL_NAMED_CHECK
+  // A cycle end that goes on names its places as its mechanics ran.
+  check.done((ended && cycleEndController->lastFinishNamed()) || (!ended && cycleEndController->lastEndNamed()));
+#endif
 }
 
 // The player's input reaches the board between two frames, so what it

@@ -27,6 +27,9 @@
 #include "vantrel/game/timeline/ReplayRecorder.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
 #include "vantrel/game/timeline/actions/NamedPlacesRun.h"
+#ifdef M3_FALL_NAMED_CHECK
+#include "vantrel/game/timeline/actions/NamedChangesCheck.h"
+#endif
 #include "vantrel/game/timeline/actions/UnlockStonesAction.h"
 #include "vantrel/game/timeline/actions/view/ActivateBoostersAction.h"
 #include "vantrel/game/timeline/actions/view/ActivateFieldAction.h"
@@ -68,6 +71,9 @@ void SwapAction::execute() {
   // The swap writes at the two stones' places and locks the combinations'
   // stones (swap names them); what it runs counts for itself.
   NamedPlacesRun run(factory->fallController);
+#ifdef M3_FALL_NAMED_CHECK
+  NamedChangesCheck check(factory->field, factory->fallController, "the swap");
+#endif
   factory->hintsManager->stopAnalyzeCombinations();
   GameField& field = *factory->field;
   GameStone& stone1 = *_stone1;
