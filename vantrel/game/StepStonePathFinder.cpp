@@ -1170,7 +1170,6 @@ bool StepStonePathFinder::selectFalling() {
   _listedFromWalk = true;
   _walkListed = true;
   if (kept) ++_keptWalks;
-  ++_listingWalks;
   _pathsSeen = (seen & WALK_PATH) != 0;
   // The search visits a listed stone through its own place.
   _kindsTaken = !(seen & WALK_OFF);

@@ -355,8 +355,12 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Listing walks that took the answers of places nothing wrote at since
   // the walk before from that walk.
   int keptWalks() const { return _keptWalks; }
-  // Listing walks, kept or not.
-  int listingWalks() const { return _listingWalks; }
+  // Every move of the model count since the last step (modelNow now) was
+  // told for, and no place written at was lost: the next step keeps the
+  // answers.
+  bool changesTold(std::uint64_t modelNow) const {
+    return _modelAfterGiven && !_touchLost && modelNow == _modelAfter + _namedChanges;
+  }
 
  private:
   // One place's answer to the listing walk, as bits (WALK_...).
@@ -387,7 +391,6 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _walkedKept = false;
   const std::shared_ptr<GameCell>* _walkedGrid = nullptr;
   int _keptWalks = 0;
-  int _listingWalks = 0;
 
   // --- Whole columns of the listing walk taken again ---
  public:

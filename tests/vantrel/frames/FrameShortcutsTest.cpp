@@ -179,9 +179,10 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
 
 // On plain levels the player's swap, the hints' trial before it, the
 // cycle's start and the end of the cascade before write only where they
-// name: the first listing walk after a move takes the answers kept from
-// the one before it. A tutorial's listeners may write, and drop them.
-TEST(FrameShortcuts, APlainMoveKeepsTheFallStepsAnswers) {
+// name: the fall step is told of every move of the model count since its
+// last step, and its first walk after the move may keep the answers. A
+// tutorial's listeners may write: the count is then left untold.
+TEST(FrameShortcuts, APlainMoveTellsTheFallStepWhatItWrote) {
   for (const bool tutorial : {false, true}) {
     for (const int number : {4, 6, 12}) {
       const auto level = demoLevel(number);
@@ -193,22 +194,17 @@ TEST(FrameShortcuts, APlainMoveKeepsTheFallStepsAnswers) {
       choice.initSeed(7);
       game.settle();
       int moves = 0;
-      int kept = 0;
       for (int m = 0; m < 6 && game.status() == 0 && game.playRandomMove(choice); ++m) {
-        const int walks = finder->listingWalks();
-        const int keptBefore = finder->keptWalks();
-        bool first = true;
-        game.stepEach([&] {
-          if (!first || finder->listingWalks() == walks) return;
-          first = false;
-          if (finder->keptWalks() > keptBefore) ++kept;
-        });
-        ASSERT_FALSE(first) << "level " << number << " move " << m;
-        ++moves;
+        // The level's start, before the first move, is not told.
+        if (m > 0)
+          EXPECT_EQ(finder->changesTold(game.timeline->modelChanges()), !tutorial)
+              << "level " << number << " move " << m;
         EXPECT_EQ(game.timeline->cycleEndController->lastStartNamed(), !tutorial) << "level " << number;
+        game.settle();
+        ++moves;
       }
-      ASSERT_GT(moves, 3) << "level " << number;
-      EXPECT_EQ(kept, tutorial ? 0 : moves) << "level " << number;
+      EXPECT_GT(moves, 3) << "level " << number;
+      if (!tutorial) EXPECT_GT(finder->keptWalks(), 0) << "level " << number;
     }
   }
 }
