@@ -361,6 +361,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool changesTold(std::uint64_t modelNow) const {
     return _modelAfterGiven && !_touchLost && modelNow == _modelAfter + _namedChanges;
   }
+  // The moves told since the last step, and the count after it.
+  std::uint64_t movesTold() const { return _namedChanges; }
+  std::uint64_t modelAfterStep() const { return _modelAfter; }
 
  private:
   // One place's answer to the listing walk, as bits (WALK_...).

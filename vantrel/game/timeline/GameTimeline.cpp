@@ -508,7 +508,7 @@ void GameTimeline::startCycle(int mode) {
     Cc::logDeferred(foundation::DeferredLine{&cycleStartLine, {mode, _currrentMode, _runCycleEnd ? 1 : 0, 0}});
 #ifdef M3_FALL_NAMED_CHECK
   actions::NamedChangesCheck check(factory ? factory->field : nullptr, factory ? factory->fallController : nullptr,
-                                   "the cycle start");
+                                   this, "the cycle start");
 #endif
   ++_changes;
   bool ended = false;
@@ -530,7 +530,7 @@ void GameTimeline::startCycle(int mode) {
   const bool named = !ended && cycleEndController != nullptr && cycleEndController->lastStartNamed();
   if (named && factory != nullptr && factory->fallController != nullptr) factory->fallController->changesNamed(3);
 #ifdef M3_FALL_NAMED_CHECK
-  check.done(named);
+  check.done();
 #endif
 }
 
@@ -869,7 +869,7 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
 void GameTimeline::endCycleIfDone() {
 #ifdef M3_FALL_NAMED_CHECK
   actions::NamedChangesCheck check(factory ? factory->field : nullptr, factory ? factory->fallController : nullptr,
-                                   "the cycle end");
+                                   this, "the cycle end");
 #endif
   ++_changes;
   const bool ended = cycleEndController->cycleEnd(ICycleEndController::CASCADE_END);
@@ -897,8 +897,7 @@ void GameTimeline::endCycleIfDone() {
       factory->fallController->changesNamed(ed != nullptr ? 3 : 2);
   }
 #ifdef M3_FALL_NAMED_CHECK
-  // A cycle end that goes on names its places as its mechanics ran.
-  check.done((ended && cycleEndController->lastFinishNamed()) || (!ended && cycleEndController->lastEndNamed()));
+  check.done();
 #endif
 }
 

@@ -1,42 +1,54 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <utility>
 #include <vector>
 
-#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/stonesComponents/MotionData.h"
+#include "vantrel/game/timeline/GameTimeline.h"
 
 namespace vantrel::game::timeline::actions {
 
-// The check builds' (M3_FALL_NAMED_CHECK) test of a stretch told to the fall
-// step as writing only at the places it names: what the step reads of every
-// place is taken before it, and after it every place that reads otherwise
-// must have been named since the step's last walk.
+// The check builds' (M3_FALL_NAMED_CHECK) test of a stretch whose moves of
+// the model count are all told to the fall step (as writing only at the
+// places named): what the step reads of every place is taken before it, and
+// after it every place that reads otherwise must have been named since the
+// step's last walk. A stretch with a move left untold drops the step's
+// answers, and is not compared.
 class NamedChangesCheck {
  public:
-  NamedChangesCheck(GameField* field, AbstractStonePathfinder* finder, const char* what)
-      : _finder(finder), _what(what) {
+  NamedChangesCheck(GameField* field, AbstractStonePathfinder* finder, const GameTimeline* timeline,
+                    const char* what)
+      : _finder(dynamic_cast<StepStonePathFinder*>(finder)), _timeline(timeline), _what(what) {
     // A finder that keeps no answers is told nothing that matters.
-    if (!field || !finder || !finder->keepsPlaceMarks()) return;
+    if (!field || !_finder || !_finder->keepsPlaceMarks() || !timeline) return;
     _table = field->table();
-    if (_table) take(_before);
+    if (!_table) return;
+    _model = timeline->modelChanges();
+    _told = _finder->movesTold();
+    _after = _finder->modelAfterStep();
+    _before = takeList();
+    take(_before);
   }
   NamedChangesCheck(const NamedChangesCheck&) = delete;
   NamedChangesCheck& operator=(const NamedChangesCheck&) = delete;
-  // Compares when the stretch was told as named.
-  void done(bool told) {
-    if (!_table || std::exchange(_done, true) || !told) return;
-    std::vector<Place> after;
-    take(after);
-    if (after.size() != _before.size()) return;
+  // The stretch lies within an action's run: whether the run itself is
+  // told (its own two moves are told as it ends).
+  void done(bool runTold = true) {
+    if (!_table || std::exchange(_done, true)) return;
+    const bool told = runTold && _finder->modelAfterStep() == _after &&
+                      _timeline->modelChanges() - _model == _finder->movesTold() - _told;
+    std::vector<Place> after = takeList();
+    if (told) take(after);
     const int width = _table->width();
-    for (std::size_t i = 0; i < after.size(); ++i) {
+    for (std::size_t i = 0; told && after.size() == _before.size() && i < after.size(); ++i) {
       const int x = static_cast<int>(i) % width;
       const int y = static_cast<int>(i) / width;
       if (!(after[i] == _before[i]) && !_finder->placeNamed(x, y)) {
@@ -44,9 +56,11 @@ class NamedChangesCheck {
         std::abort();
       }
     }
+    giveList(std::move(after));
+    giveList(std::move(_before));
   }
   ~NamedChangesCheck() {
-    if (std::uncaught_exceptions() == 0) done(true);
+    if (std::uncaught_exceptions() == 0) done();
   }
 
  private:
@@ -96,9 +110,30 @@ class NamedChangesCheck {
       }
   }
 
-  AbstractStonePathfinder* _finder;
+  // Lists kept for the next checks (they nest): a warm move allocates none.
+  static std::vector<std::vector<Place>>& spares() {
+    thread_local std::vector<std::vector<Place>> lists;
+    return lists;
+  }
+  static std::vector<Place> takeList() {
+    std::vector<std::vector<Place>>& lists = spares();
+    if (lists.empty()) return {};
+    std::vector<Place> list = std::move(lists.back());
+    lists.pop_back();
+    return list;
+  }
+  static void giveList(std::vector<Place>&& list) {
+    list.clear();
+    spares().push_back(std::move(list));
+  }
+
+  StepStonePathFinder* _finder;
+  const GameTimeline* _timeline;
   const char* _what;
   FieldTable* _table = nullptr;
+  std::uint64_t _model = 0;
+  std::uint64_t _told = 0;
+  std::uint64_t _after = 0;
   std::vector<Place> _before;
   bool _done = false;
 };

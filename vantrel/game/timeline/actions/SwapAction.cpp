@@ -72,7 +72,7 @@ void SwapAction::execute() {
   // stones (swap names them); what it runs counts for itself.
   NamedPlacesRun run(factory->fallController);
 #ifdef M3_FALL_NAMED_CHECK
-  NamedChangesCheck check(factory->field, factory->fallController, "the swap");
+  NamedChangesCheck check(factory->field, factory->fallController, factory->timeline, "the swap");
 #endif
   factory->hintsManager->stopAnalyzeCombinations();
   GameField& field = *factory->field;
