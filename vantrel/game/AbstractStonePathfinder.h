@@ -58,12 +58,15 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   }
   void modelChangesAfter(std::uint64_t changes) {
     _modelAfter = changes;
-    _placeRuns = 0;
+    _namedChanges = 0;
     _modelAfterGiven = true;
   }
   // A timeline action that writes only at the places it names ran once
   // (one move of the count on each side of its run)...
-  void placesActionRan() { ++_placeRuns; }
+  void placesActionRan() { _namedChanges += 2; }
+  // ... or some other moves of the count that wrote only at named places
+  // (a hold, the cycle's start and end when their mechanics all name).
+  void changesNamed(unsigned moves) { _namedChanges += moves; }
   // ... and wrote at (x, y).
   void placeTouched(int x, int y) {
     if (static_cast<unsigned>(x) < _touchWidth && static_cast<unsigned>(y) < _touchHeight) {
@@ -93,6 +96,14 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   }
   // Whether the last step may have written to the board.
   bool stepWrote() const { return _wrote; }
+  // The finder keeps answers by place; and (x, y) was named since its last
+  // walk, or a place was lost (the checks' questions).
+  bool keepsPlaceMarks() const { return _touchedAt != nullptr; }
+  bool placeNamed(int x, int y) const {
+    if (_touchLost || !_touchedAt) return true;
+    if (static_cast<unsigned>(x) >= _touchWidth || static_cast<unsigned>(y) >= _touchHeight) return true;
+    return _touchedAt[static_cast<unsigned>(x) + static_cast<unsigned>(y) * _touchWidth] == _touchStamp;
+  }
   virtual void findSpawnPoint();
   // The finder's own list; callers only read it.
   virtual const CellList& getSpawnCells();
@@ -123,7 +134,8 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   bool _touchLost = false;
   std::uint64_t _modelBefore = 0;
   std::uint64_t _modelAfter = 0;
-  std::uint64_t _placeRuns = 0;
+  // The moves of the model count since the last step that are told for.
+  std::uint64_t _namedChanges = 0;
   bool _modelBeforeGiven = false;
   bool _modelAfterGiven = false;
   std::uint64_t _changes = 0;

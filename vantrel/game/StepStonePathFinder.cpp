@@ -381,14 +381,15 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   const bool counted = _changesGiven;
   _changesGiven = false;
   // Nothing but views ran since the last step.
-  const bool untouched = _modelBeforeGiven && _modelAfterGiven && !_touchLost && _placeRuns == 0 &&
+  const bool untouched = _modelBeforeGiven && _modelAfterGiven && !_touchLost && _namedChanges == 0 &&
                          _modelBefore == _modelAfter;
   _walkFresh = false;
   _wrote = false;
   _placedKnown = false;
   // Kept answers stand only when every model change since the last step
-  // was a counted action's run (two moves each), whose places are stamped.
-  if (!_modelBeforeGiven || !_modelAfterGiven || _touchLost || _modelBefore != _modelAfter + 2 * _placeRuns)
+  // was told for (a counted action's run moves it twice), and the places
+  // written at were stamped.
+  if (!_modelBeforeGiven || !_modelAfterGiven || _touchLost || _modelBefore != _modelAfter + _namedChanges)
     dropWalked();
   _modelBeforeGiven = false;
   _modelAfterGiven = false;

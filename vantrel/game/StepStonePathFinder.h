@@ -355,6 +355,15 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Listing walks that took the answers of places nothing wrote at since
   // the walk before from that walk.
   int keptWalks() const { return _keptWalks; }
+  // Every move of the model count since the last step (modelNow now) was
+  // told for, and no place written at was lost: the next step keeps the
+  // answers.
+  bool changesTold(std::uint64_t modelNow) const {
+    return _modelAfterGiven && !_touchLost && modelNow == _modelAfter + _namedChanges;
+  }
+  // The moves told since the last step, and the count after it.
+  std::uint64_t movesTold() const { return _namedChanges; }
+  std::uint64_t modelAfterStep() const { return _modelAfter; }
 
  private:
   // One place's answer to the listing walk, as bits (WALK_...).

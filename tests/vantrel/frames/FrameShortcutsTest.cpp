@@ -19,6 +19,8 @@
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/controllers/CombinationsCleanController.h"
+#include "vantrel/game/controllers/CycleEndController.h"
+#include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/selector/SelectType.h"
 
 namespace {
@@ -173,6 +175,38 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(keptRest, 100) << "rest tests take the answers of the places nothing wrote at";
   EXPECT_GT(marked, 100) << "searches pass over whole columns of stones marked and resting";
   EXPECT_GT(FieldTable::landedFromFlags() - fromFlags, 10000) << "landing looks read the flagged stones";
+}
+
+// On plain levels the player's swap, the hints' trial before it, the
+// cycle's start and the end of the cascade before write only where they
+// name: the fall step is told of every move of the model count since its
+// last step, and its first walk after the move may keep the answers. A
+// tutorial's listeners may write: the count is then left untold.
+TEST(FrameShortcuts, APlainMoveTellsTheFallStepWhatItWrote) {
+  for (const bool tutorial : {false, true}) {
+    for (const int number : {4, 6, 12}) {
+      const auto level = demoLevel(number);
+      PlayedLevel game(*level, number, 7);
+      auto* finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
+      ASSERT_NE(finder, nullptr);
+      game.timeline->tutorial = tutorial;
+      generators::RandomGenerator choice;
+      choice.initSeed(7);
+      game.settle();
+      int moves = 0;
+      for (int m = 0; m < 6 && game.status() == 0 && game.playRandomMove(choice); ++m) {
+        // The level's start, before the first move, is not told.
+        if (m > 0)
+          EXPECT_EQ(finder->changesTold(game.timeline->modelChanges()), !tutorial)
+              << "level " << number << " move " << m;
+        EXPECT_EQ(game.timeline->cycleEndController->lastStartNamed(), !tutorial) << "level " << number;
+        game.settle();
+        ++moves;
+      }
+      EXPECT_GT(moves, 3) << "level " << number;
+      if (!tutorial) EXPECT_GT(finder->keptWalks(), 0) << "level " << number;
+    }
+  }
 }
 
 }  // namespace

@@ -129,10 +129,20 @@ void CycleEndController::gameStart() {
 void CycleEndController::cycleStart(int mode) {
   const int levelState = _field != nullptr ? _field->isLevelEnd() : 0;
   const std::size_t count = _cycleStartMechanics.size();
+  // The move's count and the analysis' flags, the boosters' view, a
+  // mechanic's note to run at the cycle end: no place of the board. The
+  // events' listeners only look, except a tutorial's.
+  bool named = levelState == 0 && _gameTimeline != nullptr && !_gameTimeline->tutorial;
+  _lastStartNamed = false;
   for (std::size_t i = 0; i < count; ++i) {
     timeline::ICycleStartController* mechanic = _cycleStartMechanics[i];
-    if (mechanic->doExecuteCycleStart(mode, levelState)) mechanic->executeCycleStartMechanic();
+    if (!mechanic->doExecuteCycleStart(mode, levelState)) continue;
+    named = named && mechanic != nullptr &&
+            (mechanic == _userMoveController || mechanic == _hintsManager || mechanic == _moveEndController ||
+             mechanic == _boostersController || mechanic == _climbController);
+    mechanic->executeCycleStartMechanic();
   }
+  _lastStartNamed = named;
 }
 
 bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechanic) const {
@@ -142,6 +152,12 @@ bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechan
   if (mechanic == _pathfinder || mechanic == _delayedExploder || mechanic == _ghostController ||
       mechanic == _climbController)
     return mechanic != nullptr;
+  // The move's end keeps counts, files actions (they count for themselves)
+  // and sends events whose listeners only look (but a tutorial's); the
+  // hints align the board copy and file their trials; the shuffle writes
+  // only when it refreshes the board.
+  if (mechanic == _moveEndController || mechanic == _hintsManager || mechanic == _shuffleController)
+    return mechanic != nullptr && _gameTimeline != nullptr && !_gameTimeline->tutorial;
   if (_chestController && mechanic == _chestController) return _chestController->waitChestActions().empty();
   if (_motionController && mechanic == _motionController) return _motionController->motions().empty();
   return false;
@@ -150,6 +166,7 @@ bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechan
 bool CycleEndController::namedAfter(const timeline::ICycleEndController* mechanic) const {
   if (_ghostController && mechanic == _ghostController) return _ghostController->lastEndNamed();
   if (_climbController && mechanic == _climbController) return _climbController->lastEndNamed();
+  if (_shuffleController && mechanic == _shuffleController) return !_shuffleController->lastEndRefreshed();
   return true;
 }
 
@@ -173,8 +190,11 @@ bool CycleEndController::cycleEnd(const std::string& reason) {
   const int levelState = _field != nullptr ? _field->isLevelEnd() : 0;
   bool again = false;
   _lastEndNamed = true;
+  _lastFinishNamed = false;
   if (!runList(_cycleEndMechanics, reason, levelState, again, _lastEndNamed) || again) return false;
   if (!runList(_cycleFinishMechanics, reason, levelState, again, _lastEndNamed) || again) return false;
+  // What follows files views only.
+  _lastFinishNamed = _lastEndNamed && levelState == 0;
   _lastEndNamed = false;
   if (levelState == 0 && _field != nullptr && _field->player && _gameTimeline != nullptr) {
     _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::RedrawCellsBackLayer>(), 0);

@@ -91,6 +91,12 @@ class CycleEndController : public foundation::Object {
   // Every mechanic the last cycleEnd ran told the fall step the places it
   // wrote at (the actions they ran count for themselves).
   bool lastEndNamed() const { return _lastEndNamed; }
+  // The same for a last cycleEnd that ended the cycle (its finish included),
+  // on a level still played.
+  bool lastFinishNamed() const { return _lastFinishNamed; }
+  // Every mechanic the last cycleStart ran writes at no place of the board
+  // (it keeps counts and flags of its own, files actions and sends events).
+  bool lastStartNamed() const { return _lastStartNamed; }
   virtual void makeAllExecuted() {}
   // Told to every mechanic of the cycle-end list, in order.
   virtual void cameraIsChanging();
@@ -150,6 +156,8 @@ class CycleEndController : public foundation::Object {
   CycleEndList _cycleEndMechanics;
   CycleEndList _cycleFinishMechanics;
   bool _lastEndNamed = false;
+  bool _lastFinishNamed = false;
+  bool _lastStartNamed = false;
 };
 
 }  // namespace vantrel::game::controllers

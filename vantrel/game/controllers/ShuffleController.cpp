@@ -31,7 +31,10 @@ bool ShuffleController::doExecuteCycleEnd(const std::string& reason, int levelSt
   return reason == CASCADE_END && levelState != 1;
 }
 
-std::string ShuffleController::executeCycleEndMechanic() { return needToRefresh() ? refreshStones() : NONE; }
+std::string ShuffleController::executeCycleEndMechanic() {
+  _refreshed = needToRefresh();
+  return _refreshed ? refreshStones() : NONE;
+}
 
 bool ShuffleController::noPossibleMove() {
   // Into the kept list: a warm search allocates nothing.

@@ -57,6 +57,8 @@ class ShuffleController : public foundation::Object, public timeline::ICycleEndC
   // the move end's praise, a view action). Gives the list up either way;
   // when taken, `moves`' own (emptied) list is kept for the next search.
   bool takeMoves(const GameField* field, CombinationList& moves);
+  // The last cycle end may have refreshed the board (also when unknown).
+  bool lastEndRefreshed() const { return _refreshed; }
 
  private:
   INJECT_DECLARE();
@@ -66,6 +68,7 @@ class ShuffleController : public foundation::Object, public timeline::ICycleEndC
   // The last search's moves and what the board was then.
   CombinationList _moves;
   bool _movesKept = false;
+  bool _refreshed = true;
   const FieldTable* _movesTable = nullptr;
   std::uint64_t _movesCellWrites = 0;
   std::uint64_t _movesChanges = 0;

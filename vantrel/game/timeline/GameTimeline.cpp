@@ -25,6 +25,9 @@
 #include "vantrel/game/controllers/CycleEndController.h"
 #include "vantrel/game/controllers/ResetCheckersController.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#ifdef M3_FALL_NAMED_CHECK
+#include "vantrel/game/timeline/actions/NamedChangesCheck.h"
+#endif
 #include "vantrel/game/timeline/BaseAction.h"
 #include "vantrel/game/timeline/GameTimelineArrayPool.h"
 #include "vantrel/game/timeline/ICycleEndController.h"
@@ -491,16 +494,28 @@ void cycleStartLine(std::string& out, const int* values) {
 
 }  // namespace
 
+void GameTimeline::hold(bool held) {
+  _held = held;
+  ++_changes;
+  if (factory != nullptr && factory->fallController != nullptr) factory->fallController->changesNamed(1);
+}
+
 void GameTimeline::startCycle(int mode) {
   if (!_gameStarted)
     throw foundation::errors::IllegalOperationError(
         "Timeline is inactive - can't start cycle. Call Gametimeline.startGame first");
   if (!headless())
     Cc::logDeferred(foundation::DeferredLine{&cycleStartLine, {mode, _currrentMode, _runCycleEnd ? 1 : 0, 0}});
+#ifdef M3_FALL_NAMED_CHECK
+  actions::NamedChangesCheck check(factory ? factory->field : nullptr, factory ? factory->fallController : nullptr,
+                                   this, "the cycle start");
+#endif
   ++_changes;
+  bool ended = false;
   if (_runCycleEnd) {
     if (mode == 0) {
       if (cycleEndController != nullptr) cycleEndController->cycleEnd(ICycleEndController::USER_MOVE);
+      ended = true;
     } else if (_currrentMode != 5) {
       throw foundation::errors::IllegalOperationError("Never supposed to be here mode: " + std::to_string(mode));
     }
@@ -510,6 +525,13 @@ void GameTimeline::startCycle(int mode) {
   ++_changes;
   if (cycleEndController != nullptr) cycleEndController->cycleStart(mode);
   ++_changes;
+  // For the fall step: three moves that wrote at no place when the start's
+  // mechanics write none (what they run counts for itself).
+  const bool named = !ended && cycleEndController != nullptr && cycleEndController->lastStartNamed();
+  if (named && factory != nullptr && factory->fallController != nullptr) factory->fallController->changesNamed(3);
+#ifdef M3_FALL_NAMED_CHECK
+  check.done();
+#endif
 }
 
 void GameTimeline::addAction(ActionPtr action, float delay) {
@@ -845,6 +867,10 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
 }
 
 void GameTimeline::endCycleIfDone() {
+#ifdef M3_FALL_NAMED_CHECK
+  actions::NamedChangesCheck check(factory ? factory->field : nullptr, factory ? factory->fallController : nullptr,
+                                   this, "the cycle end");
+#endif
   ++_changes;
   const bool ended = cycleEndController->cycleEnd(ICycleEndController::CASCADE_END);
   const std::uint64_t from = modelChanges();
@@ -863,7 +889,16 @@ void GameTimeline::endCycleIfDone() {
       _cascadeEndFrom = from;
       _cascadeEndTo = modelChanges();
     }
+    // A cycle end whose mechanics all named their places, on a level still
+    // played: the cascade-complete event's listeners only look at the board
+    // (what they run counts for itself). For the fall step, the end's own
+    // moves wrote nowhere else.
+    if (cycleEndController->lastFinishNamed() && factory != nullptr && factory->fallController != nullptr)
+      factory->fallController->changesNamed(ed != nullptr ? 3 : 2);
   }
+#ifdef M3_FALL_NAMED_CHECK
+  check.done();
+#endif
 }
 
 // The player's input reaches the board between two frames, so what it

@@ -136,11 +136,9 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   virtual void playNextFrame();
   virtual int cycleEndedCount() const { return _cycleEndedCount; }
   virtual int currentFrame() const { return _currentFrame; }
-  // Held while a trial move on the board copy runs in its place.
-  void hold(bool held) {
-    _held = held;
-    ++_changes;
-  }
+  // Held while a trial move on the board copy runs in its place. The hold
+  // itself writes at no place of the board (one move of the count).
+  void hold(bool held);
   bool held() const { return _held; }
   // Seconds of (scaled) game time received from the clock.
   virtual float getTime() const { return static_cast<float>(_totalTime); }

@@ -26,6 +26,10 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/ReplayRecorder.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
+#ifdef M3_FALL_NAMED_CHECK
+#include "vantrel/game/timeline/actions/NamedChangesCheck.h"
+#endif
 #include "vantrel/game/timeline/actions/UnlockStonesAction.h"
 #include "vantrel/game/timeline/actions/view/ActivateBoostersAction.h"
 #include "vantrel/game/timeline/actions/view/ActivateFieldAction.h"
@@ -64,6 +68,12 @@ SwapAction::~SwapAction() { ExplodeCombinationsAction::SpareLists::give(_combina
 void SwapAction::execute() {
   LevelCounter& counter = *factory->counter;
   if (counter.getValue(LevelCounter::HAS_MOVES) - counter.getValue(LevelCounter::MOVE_COUNT) < 1) return;
+  // The swap writes at the two stones' places and locks the combinations'
+  // stones (swap names them); what it runs counts for itself.
+  NamedPlacesRun run(factory->fallController);
+#ifdef M3_FALL_NAMED_CHECK
+  NamedChangesCheck check(factory->field, factory->fallController, factory->timeline, "the swap");
+#endif
   factory->hintsManager->stopAnalyzeCombinations();
   GameField& field = *factory->field;
   GameStone& stone1 = *_stone1;
@@ -101,6 +111,8 @@ void SwapAction::execute() {
   if (iceCream && (!_stone2 || _stone2->isIndestructible()))
     _stone2 = factory->combinationFinder->getIceCreamMergeStoneByDirection(&stone1, _direction);
   if (!_stone2 || _stone2->lockCombination || _stone2->isDelayedExplosion()) return;
+  run.touched(_stoneX, _stoneY);
+  run.touched(_stone2->posX(), _stone2->posY());
 
   const bool iceCreamMerge = iceCream && iceCreamNoSwap(stone1, *_stone2);
   if (!iceCreamMerge && !_stone2->isMovable()) {
@@ -171,8 +183,15 @@ void SwapAction::swap(const CombinationList& combinations) {
   CombinationList exploded = ExplodeCombinationsAction::SpareLists::take();
   exploded.assign(_combinations.begin(), _combinations.end());
   auto explode = foundation::memory::makeRecycled<ExplodeCombinationsAction>(std::move(exploded), true);
-  // Locked before the cycle-start mechanics run, so nothing else takes them.
+  // Locked before the cycle-start mechanics run, so nothing else takes them;
+  // the action is not filed yet, so its stones are named here.
   explode->lockStones();
+  if (AbstractStonePathfinder* finder = factory->fallController)
+    for (const auto& combination : _combinations) {
+      if (const GameStone* central = combination->stone()) finder->placeTouched(central->posX(), central->posY());
+      if (const Combination::StoneList* stones = combination->stones())
+        for (const GameStone* stone : *stones) finder->placeTouched(stone->posX(), stone->posY());
+    }
   GameTimeline& timeline = *factory->timeline;
   timeline.startCycle(0);
 
