@@ -78,6 +78,10 @@ void CloneGame::onCascade(foundation::events::Event&) {
   // Into the reused result's own list: no temporary copy per trial.
   const auto& exploded = getTimeline()->explodedStones();
   data->explodedStones.assign(exploded.begin(), exploded.end());
+  // An explosion writes its stone and that stone's cell (copy stones do not
+  // fall, so the stone still names its cell).
+  for (const auto& stone : exploded)
+    if (stone) touch(stone->posX(), stone->posY());
   if (_completeCallback) _completeCallback(data);
 }
 
@@ -88,6 +92,7 @@ void CloneGame::onLevelFail(foundation::events::Event&) {}
 
 void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& combination, GameStone* first,
                                            GameStone* second) {
+  clearTouched();
   CombinationList combinations = getCombinations(*combination, first, second);
   // The last result is reused once its receiver has let it go.
   if (_spare && _spare.use_count() == 1) {
@@ -124,6 +129,9 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
 CloneGame::CombinationList CloneGame::getCombinations(const Combination& combination, GameStone* first,
                                                       GameStone* second) {
   GameField& field = *_field;
+  // The move's own cells: the swap writes both stones' places.
+  touch(first->posX(), first->posY());
+  if (second != nullptr) touch(second->posX(), second->posY());
   GameStonePtr one = field.getStone(first->posX(), first->posY());
   GameStonePtr two = second != nullptr ? field.getStone(second->posX(), second->posY()) : nullptr;
   if (one && one->stoneType() == StoneType::SWIPE) {
@@ -146,6 +154,7 @@ CloneGame::CombinationList CloneGame::getCombinations(const Combination& combina
     const int x = first->posX();
     const int y = first->posY();
     if (partner) {
+      touch(partner->posX(), partner->posY());
       field.stoneSetPosition(*one, partner->posX(), partner->posY());
       field.stoneSetPosition(*partner, x, y);
     }
@@ -175,6 +184,7 @@ bool CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
   CellList clones;
   clones.reserve(cells.size());
   for (GameCell* real : cells) clones.push_back(_field->getCell(real->posX(), real->posY()));
+  forgetPlaces();
   return configure(cells, clones, counter);
 }
 
@@ -211,6 +221,111 @@ void retargetRegular(GameStone& stone, const StoneType* type, const StoneEffect*
 
 }  // namespace
 
+[[gnu::always_inline]] inline bool CloneGame::alignCell(GameCell& clone, const GameCell& real, GameStone& to,
+                                                       const GameStone& from, const Direction* still) {
+  bool parts = false;
+  // The plain layers and flags (the mechanics' state of a cell in play,
+  // which the copy's explosions read as the level's do) in one block; the
+  // teleport setters only store.
+  static_cast<CellPlainValues&>(clone) = real;
+  clone.isClone = true;
+  // Tallied values: an equal one is left alone rather than re-counted.
+  if (clone.inkLevel != real.inkLevel) clone.inkLevel = real.inkLevel;
+  if (clone.isRuneEscape != real.isRuneEscape) clone.isRuneEscape = real.isRuneEscape;
+  // Pointers mostly equal between trials: no count taken and dropped.
+  if (clone.dropData != real.dropData) clone.dropData = real.dropData;
+  // The setter only stores: a direction already equal is left alone.
+  if (clone.getDirection() != real.getDirection()) clone.setDirection(real.getDirection());
+  // Plain cells have none of these on either board: one test for all six.
+  if ((reinterpret_cast<std::uintptr_t>(real.motionData.get()) |
+       reinterpret_cast<std::uintptr_t>(clone.motionData.get()) | reinterpret_cast<std::uintptr_t>(real.climb.get()) |
+       reinterpret_cast<std::uintptr_t>(clone.climb.get()) | reinterpret_cast<std::uintptr_t>(real.columnData.get()) |
+       reinterpret_cast<std::uintptr_t>(clone.columnData.get())) != 0) {
+    parts = true;
+    if (real.motionData || clone.motionData) updateMotion(clone, real);
+    if (real.climb || clone.climb) updateClimb(clone, real);
+    if (real.columnData || clone.columnData) updateColonum(clone, real);
+  }
+
+  // The plain values as they are, and the move's flags as a new stone
+  // has them (a bonus's random targets pass over stones marked so, and
+  // the copy's own stones can keep one from an earlier trial).
+  static_cast<StonePlainValues&>(to) = from;
+  static_cast<StoneMoveFlags&>(to) = StoneMoveFlags{};
+  to.netLevel = from.netLevel;
+  to.amberLevel = from.amberLevel;
+  to.sandLevel = from.sandLevel;
+  if (to.inkElementLevel != from.inkElementLevel) to.inkElementLevel = from.inkElementLevel;
+  if (to.flowerColors != from.flowerColors) to.flowerColors = from.flowerColors;
+  // Both setters keep the rules object when kind and effect stay, as they
+  // do on most cells between two trials; then only the effect setter's
+  // level rule has work to do (the board's notices would repeat what it
+  // already holds).
+  // The regular rules (most stones) are read without their virtual calls:
+  // the stones' kept rules class answers what a typeid of their rules would.
+  const bool fromRegular = from.hasRegularRules();
+  // The stored kind and effect, which the rules are made for: a bonus keeps
+  // its colour under rules of another kind (an ice cream or a colour bomb
+  // stays red), and the finder and the chests read that colour. The rules
+  // made for the same two answer the real stone's kind and effect.
+  const StoneEffect* effect = from.getInfo()->realEffect();
+  const StoneType* type = from.getStoneType();
+  // A stone's rules are made for its stored kind (and kept only while it
+  // stays), so the stone's kind is its rules'.
+  stones::StoneInfo* rules = to.getInfo();
+  const bool toRegular = to.hasRegularRules();
+#ifdef M3_ALIGN_CHECK
+  if (rules->getStoneType() != to.getStoneType()) {
+    std::fprintf(stderr, "CloneGame: a stone's kind is not its rules'\n");
+    std::abort();
+  }
+#endif
+  if (to.getStoneType() == type && rules->realEffect() == effect) {
+    // The regular level rule only sets the stone's level (setLevel is
+    // final), which the real stone's replaces below.
+    if (!toRegular) rules->updateLevel();
+  } else if (toRegular && rules->realEffect() == effect && stones::exactly<GameStone>(to)) {
+    // Only the kind differs: the effect setter would keep these rules and
+    // tell the board nothing new, leaving only their level rule's work.
+    static_cast<stones::RegularStoneInfo*>(rules)->RegularStoneInfo::updateLevel();
+    retargetRegular(to, type, effect);
+    to.stoneType(type);
+  } else {
+    // Each setter makes new rules where the kept ones were made for
+    // another kind or effect: regular ones are retargeted instead.
+    if (toRegular && rules->realEffect() != effect) retargetRegular(to, to.getStoneType(), effect);
+    to.effect(effect);
+    if (to.getStoneType() != type) retargetRegular(to, type, effect);
+    to.stoneType(type);
+  }
+  // Only a view reads these; a copy stone that outlives its trial would
+  // otherwise pile up every trial's. Most stones have none to clear.
+  if (!to.flyEffects.empty() || !to.listPrepareEffects.empty()) to.clearHitRecords();
+  // The board's own landing marks: a trial's matches read them as the
+  // level's would, and none a trial left stays on.
+  to.lastStepMove = bool(from.lastStepMove);
+  to.isClone = true;
+  if (to.duplicateStone) to.duplicateStone = nullptr;
+  // Also points lastMove from the real position back to where it stood
+  // (none when it stands there already, and nothing for the board to note).
+  if (to.posX() == from.posX() && to.posY() == from.posY())
+    to.lastMove = still;
+  else
+    to.setPosition(from.posX(), from.posY());
+  // The setter only stores (final).
+  to.setLevel(from.internalLevel());
+  // The regular rules have no state to clone (upadateInfo's early out).
+  if (!fromRegular) upadateInfo(to, from);
+  if (from.removedColorIndexes) {
+    parts = true;
+    if (!to.removedColorIndexes)
+      to.removedColorIndexes = std::make_shared<stonesComponents::RemovedColorIndexes>(*from.removedColorIndexes);
+    else
+      *to.removedColorIndexes = *from.removedColorIndexes;
+  }
+  return parts;
+}
+
 bool CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
   const Direction* still = Direction::getDirection(0, 0);
@@ -224,6 +339,8 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   const std::size_t had = _cellStones.size();
   if (had < count) _cellStones.resize(count);
   auto* const entries = _cellStones.data();
+  if (_realStones.size() != count) _realStones.resize(count);
+  const GameStone** const realStones = _realStones.data();
   // Any teleport id, or'ed: zero when no aligned cell has one (a stray
   // negative id only costs the rebuild's own walk).
   int teleports = 0;
@@ -231,6 +348,14 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   const StoneType* const motion = StoneType::MOTION;
   bool waitingChests = false;
   bool motionStones = false;
+  bool chests = false;
+  bool parts = false;
+  // A copy found unfit for the trials' marks (colours, chests …) mostly
+  // stays so: it is looked at again only every few alignments, and the walk
+  // keeps no marks' bookkeeping meanwhile.
+  const bool track = _probeIn == 0;
+  bool sameCells = had == count && _indexWidth == _field->width() && _indexHeight == _field->height();
+  _touchable = false;
   for (std::size_t i = 0; i < count; ++i) {
     GameCell* real = reals[i];
     GameCell* clone = copies[i];
@@ -240,123 +365,121 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
       _cellStones.resize(std::max(i, had));
       return false;
     }
-    // The plain layers and flags (the mechanics' state of a cell in play,
-    // which the copy's explosions read as the level's do) in one block; the
-    // teleport setters only store.
-    static_cast<CellPlainValues&>(*clone) = *real;
-    clone->isClone = true;
     teleports |= real->teleportInId | real->teleportOutId;
-    // Tallied values: an equal one is left alone rather than re-counted.
-    if (clone->inkLevel != real->inkLevel) clone->inkLevel = real->inkLevel;
-    if (clone->isRuneEscape != real->isRuneEscape) clone->isRuneEscape = real->isRuneEscape;
-    // Pointers mostly equal between trials: no count taken and dropped.
-    if (clone->dropData != real->dropData) clone->dropData = real->dropData;
-    // The setter only stores: a direction already equal is left alone.
-    if (clone->getDirection() != real->getDirection()) clone->setDirection(real->getDirection());
-    // Plain cells have none of these on either board: one test for all six.
-    if ((reinterpret_cast<std::uintptr_t>(real->motionData.get()) |
-         reinterpret_cast<std::uintptr_t>(clone->motionData.get()) | reinterpret_cast<std::uintptr_t>(real->climb.get()) |
-         reinterpret_cast<std::uintptr_t>(clone->climb.get()) | reinterpret_cast<std::uintptr_t>(real->columnData.get()) |
-         reinterpret_cast<std::uintptr_t>(clone->columnData.get())) != 0) {
-      if (real->motionData || clone->motionData) updateMotion(*clone, *real);
-      if (real->climb || clone->climb) updateClimb(*clone, *real);
-      if (real->columnData || clone->columnData) updateColonum(*clone, *real);
-    }
-
     const GameStone& from = *real->getStone();
     GameStone& to = *stone;
-    // The plain values as they are, and the move's flags as a new stone
-    // has them (a bonus's random targets pass over stones marked so, and
-    // the copy's own stones can keep one from an earlier trial).
-    static_cast<StonePlainValues&>(to) = from;
-    static_cast<StoneMoveFlags&>(to) = StoneMoveFlags{};
-    to.netLevel = from.netLevel;
-    to.amberLevel = from.amberLevel;
-    to.sandLevel = from.sandLevel;
-    if (to.inkElementLevel != from.inkElementLevel) to.inkElementLevel = from.inkElementLevel;
-    if (to.flowerColors != from.flowerColors) to.flowerColors = from.flowerColors;
-    // Both setters keep the rules object when kind and effect stay, as they
-    // do on most cells between two trials; then only the effect setter's
-    // level rule has work to do (the board's notices would repeat what it
-    // already holds).
-    // The regular rules (most stones) are read without their virtual calls:
-    // the stones' kept rules class answers what a typeid of their rules would.
-    const bool fromRegular = from.hasRegularRules();
-    // The stored kind and effect, which the rules are made for: a bonus keeps
-    // its colour under rules of another kind (an ice cream or a colour bomb
-    // stays red), and the finder and the chests read that colour. The rules
-    // made for the same two answer the real stone's kind and effect.
-    const StoneEffect* effect = from.getInfo()->realEffect();
-    const StoneType* type = from.getStoneType();
-    // A stone's rules are made for its stored kind (and kept only while it
-    // stays), so the stone's kind is its rules'.
-    stones::StoneInfo* rules = to.getInfo();
-    const bool toRegular = to.hasRegularRules();
-#ifdef M3_ALIGN_CHECK
-    if (rules->getStoneType() != to.getStoneType()) {
-      std::fprintf(stderr, "CloneGame: a stone's kind is not its rules'\n");
-      std::abort();
-    }
-#endif
-    if (to.getStoneType() == type && rules->realEffect() == effect) {
-      // The regular level rule only sets the stone's level (setLevel is
-      // final), which the real stone's replaces below.
-      if (!toRegular) rules->updateLevel();
-    } else if (toRegular && rules->realEffect() == effect && stones::exactly<GameStone>(to)) {
-      // Only the kind differs: the effect setter would keep these rules and
-      // tell the board nothing new, leaving only their level rule's work.
-      static_cast<stones::RegularStoneInfo*>(rules)->RegularStoneInfo::updateLevel();
-      retargetRegular(to, type, effect);
-      to.stoneType(type);
-    } else {
-      // Each setter makes new rules where the kept ones were made for
-      // another kind or effect: regular ones are retargeted instead.
-      if (toRegular && rules->realEffect() != effect) retargetRegular(to, to.getStoneType(), effect);
-      to.effect(effect);
-      if (to.getStoneType() != type) retargetRegular(to, type, effect);
-      to.stoneType(type);
-    }
-    // Only a view reads these; a copy stone that outlives its trial would
-    // otherwise pile up every trial's. Most stones have none to clear.
-    if (!to.flyEffects.empty() || !to.listPrepareEffects.empty()) to.clearHitRecords();
-    // The board's own landing marks: a trial's matches read them as the
-    // level's would, and none a trial left stays on.
-    to.lastStepMove = bool(from.lastStepMove);
-    to.isClone = true;
-    if (to.duplicateStone) to.duplicateStone = nullptr;
-    // Also points lastMove from the real position back to where it stood
-    // (none when it stands there already, and nothing for the board to note).
-    if (to.posX() == from.posX() && to.posY() == from.posY())
-      to.lastMove = still;
-    else
-      to.setPosition(from.posX(), from.posY());
-    // The setter only stores (final).
-    to.setLevel(from.internalLevel());
-    // The regular rules have no state to clone (upadateInfo's early out).
-    if (!fromRegular) upadateInfo(to, from);
-    if (from.removedColorIndexes) {
-      if (!to.removedColorIndexes)
-        to.removedColorIndexes = std::make_shared<stonesComponents::RemovedColorIndexes>(*from.removedColorIndexes);
-      else
-        *to.removedColorIndexes = *from.removedColorIndexes;
+    // Shared parts a trial may write through another cell than its own, and
+    // colours (a painting explosion paints cells whose stones it does not
+    // record).
+    const bool shared = alignCell(*clone, *real, to, from, still);
+    if (track) {
+      realStones[i] = &from;
+      parts |= shared || real->cellColor != nullptr || from.spawnCellColor != nullptr;
     }
     // The alignment left the stone of that kind, and a chest with the real
     // chest's drops. Most stones are of a colour, which neither is.
+    const StoneType* type = from.getStoneType();
     if (!type->regular && (type == chest || type == motion)) {
-      if (type == motion)
+      if (type == motion) {
         motionStones = true;
-      else if (to.chestData && !to.chestData->drop)
-        waitingChests = true;
+      } else {
+        chests = true;
+        if (to.chestData && !to.chestData->drop) waitingChests = true;
+      }
     }
     auto& entry = entries[i];
+    if (track) sameCells = sameCells && entry.first == clone;
     entry.first = clone;
     if (entry.second != stone) entry.second = stone;
   }
   if (had > count) _cellStones.resize(count);
+  // Each aligned cell's place by position, for the next trial's marks;
+  // mostly the same cells as last time, whose places stand.
+  // (Only where a trial's alignment may build on them.)
+  if (!track) {
+    --_probeIn;
+    _indexPlaced = false;
+  } else if (!chests && !motionStones && !parts) {
+    if (!sameCells || !_indexPlaced) indexCells(clones);
+    if (_touchedMark.size() != count) {
+      _touched.clear();
+      // Room for every cell at once: a trial's marks never grow it.
+      _touched.reserve(count);
+      _touchedMark.assign(count, 0);
+    }
+    _touchable = _indexPlaced;
+  } else {
+    _indexPlaced = false;
+    _probeIn = 8;
+  }
   _alignedTeleports = teleports != 0;
   _alignedWaitingChests = waitingChests;
   _alignedMotionStones = motionStones;
   return true;
+}
+
+bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
+  const std::size_t count = cells.size();
+  if (!_touchable || count != _cellStones.size() || clones.size() != count || _touchedMark.size() != count)
+    return false;
+  // A stone put on or taken off the real board by a writer the timeline did
+  // not count (the last alignment took these): align in full, which sees it.
+  const GameStone* const* realStones = _realStones.data();
+  for (std::size_t i = 0; i < count; ++i)
+    if (cells[i]->getStone().get() != realStones[i]) return false;
+  for (const std::uint32_t i : _touched)
+    if (!clones[i]->getStone() || clones[i] != _cellStones[i].first) return false;
+  _counter->applyCopy(counter, false);
+  const Direction* still = Direction::getDirection(0, 0);
+  // The teleport, chest and motion answers stand: they are the real cells'
+  // and stones', unchanged, and no aligned stone is a chest or a motion
+  // stone, nor has any aligned cell a motion, climb or column part.
+  // A move search on the copy (its cycle end looks for moves) points the
+  // last moves of stones anywhere: every stone stands where it was aligned.
+  for (auto& [cell, stone] : _cellStones) stone->lastMove = still;
+  for (const std::uint32_t i : _touched)
+    alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
+  return true;
+}
+
+void CloneGame::indexCells(const CellList& clones) {
+  const int width = _field->width();
+  const int height = _field->height();
+  _indexWidth = width;
+  _indexHeight = height;
+  _indexAt.assign(static_cast<std::size_t>(std::max(0, width * height)), -1);
+  _indexPlaced = true;
+  for (std::size_t i = 0; i < clones.size(); ++i) {
+    const GameCell* clone = clones[i];
+    const int x = clone->posX();
+    const int y = clone->posY();
+    if (x < 0 || y < 0 || x >= width || y >= height || _indexAt[static_cast<std::size_t>(y * width + x)] != -1) {
+      _indexPlaced = false;
+      return;
+    }
+    _indexAt[static_cast<std::size_t>(y * width + x)] = static_cast<int>(i);
+  }
+}
+
+void CloneGame::touch(int x, int y) {
+  // Marks serve only a copy the next alignment may build on.
+  if (!_touchable) return;
+  if (x < 0 || y < 0 || x >= _indexWidth || y >= _indexHeight) return;
+  const int index = _indexAt[static_cast<std::size_t>(y * _indexWidth + x)];
+  if (index >= 0) touchIndex(static_cast<std::uint32_t>(index));
+}
+
+void CloneGame::touchIndex(std::uint32_t index) {
+  if (!_touchable) return;
+  if (index >= _touchedMark.size() || _touchedMark[index] != 0) return;
+  _touchedMark[index] = 1;
+  _touched.push_back(index);
+}
+
+void CloneGame::clearTouched() {
+  for (const std::uint32_t i : _touched)
+    if (i < _touchedMark.size()) _touchedMark[i] = 0;
+  _touched.clear();
 }
 
 void CloneGame::retake(const LevelCounter& counter) {
@@ -428,8 +551,14 @@ void CloneGame::upadateInfo(GameStone& clone, const GameStone& real) {
 }
 
 void CloneGame::resetCellStones() {
-  for (auto& [cell, stone] : _cellStones)
-    if (cell->getStone() != stone) cell->putStone(stone);
+  const std::size_t count = _cellStones.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto& [cell, stone] = _cellStones[i];
+    if (cell->getStone() != stone) {
+      cell->putStone(stone);
+      touchIndex(static_cast<std::uint32_t>(i));
+    }
+  }
 }
 
 void CloneGame::reset() {

@@ -1,5 +1,6 @@
 #include "vantrel/game/unitTest/CloneGameBuilder.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,7 @@
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/CloneStonePathFinder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -62,7 +64,10 @@ void copyArea(selector::Area& to, const selector::Area& from) {
 
 #ifdef M3_ALIGN_CHECK
 // What an alignment writes on the copy's cells and stones, as one number.
-std::uint64_t copyPrint(const GameField& copy, const std::vector<GameCell*>& cells) {
+// Without the stones' last moves where a second alignment would answer them
+// otherwise than the first (a stone it put back in place points back to where
+// it stood; aligned again it stands still).
+std::uint64_t copyPrint(const GameField& copy, const std::vector<GameCell*>& cells, bool lastMoves = true) {
   std::uint64_t print = 1469598103934665603ull;
   auto mix = [&print](std::uint64_t value) { print = (print ^ value) * 1099511628211ull; };
   auto address = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
@@ -80,7 +85,8 @@ std::uint64_t copyPrint(const GameField& copy, const std::vector<GameCell*>& cel
           std::uint64_t(c->isRuneEscape), std::uint64_t(c->activePoster), std::uint64_t(c->platformEmpty),
           std::uint64_t(c->conveyorEmpty), std::uint64_t(c->platformRotation), std::uint64_t(c->isClone),
           std::uint64_t(c->teleportInId), std::uint64_t(c->teleportOutId), address(c->getDirection()),
-          address(c->columnData.get()), address(c->motionData.get()), address(c->climb.get())})
+          address(c->columnData.get()), address(c->motionData.get()), address(c->climb.get()),
+          std::uint64_t(c->roadType), std::uint64_t(c->ghostSpawn), std::bit_cast<std::uint64_t>(c->platformRotation)})
       mix(v);
     const GameStone* t = c->getStone().get();
     mix(address(t));
@@ -96,9 +102,12 @@ std::uint64_t copyPrint(const GameField& copy, const std::vector<GameCell*>& cel
           std::uint64_t(t->skipInBonusSelector), std::uint64_t(t->lockFall), std::uint64_t(t->lockExplode),
           std::uint64_t(t->duplicate), std::uint64_t(t->mirrorComplete), std::uint64_t(t->mirrorCopy),
           std::uint64_t(t->mirrorSpawn), std::uint64_t(t->destroyBlockers), std::uint64_t(t->isClone),
-          address(t->duplicateStone.get()), address(t->counterEffect), address(t->lastMove),
+          address(t->duplicateStone.get()), address(t->counterEffect), lastMoves ? address(t->lastMove) : 0,
           std::uint64_t(t->posX()), std::uint64_t(t->posY()), std::uint64_t(t->internalLevel()),
-          std::uint64_t(t->getLevel()), address(t->removedColorIndexes.get())})
+          std::uint64_t(t->getLevel()), address(t->removedColorIndexes.get()), address(t->getStoneType()),
+          address(t->getInfo()->realEffect()), std::uint64_t(t->flyEffects.size()),
+          std::uint64_t(t->listPrepareEffects.size()), std::uint64_t(t->hasRegularRules()),
+          std::uint64_t(t->spawnCellColor != nullptr), address(t->chestData.get())})
       mix(v);
   }
   return print;
@@ -208,12 +217,19 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   }
   _cloneTimeline->resetTest();
   _cloneTimeline->addJugger();
+  // Taken once the copy holds the level's clock (the hold counts).
+  _trialFromAligned = _useShortcuts && _timeline != nullptr;
+  if (_trialFromAligned) {
+    _trialFrom = _timeline->changes();
+    _trialOwn = ownChanges;
+  }
   _game->startCreateCombinationData(combination, first, second);
 }
 
 void CloneGameBuilder::destroy() {
   _active = false;
   _inLine = false;
+  _trialFromAligned = false;
   _destroyed = true;
   // The opponent shares this builder and may stop its analysis afterwards.
   if (_game) _game->stop();
@@ -223,19 +239,71 @@ void CloneGameBuilder::destroy() {
 void CloneGameBuilder::resetCreateCombinationData() {
   _active = false;
   _inLine = false;
+  _trialFromAligned = false;
   if (!_game) return;
   _game->reset();
   _cloneTimeline->removeJugger();
 }
 
 void CloneGameBuilder::createCombinationDataComplete(DataPtr data) {
+  // The level's timeline, held while the trial played, counted only the end
+  // of the filed run that started it (before the hold is given back, which
+  // counts too): the real board is as the trial found it.
+  const bool boardStill = _trialFromAligned && _timeline != nullptr && _timeline->held() &&
+                          _timeline->changes() == _trialFrom + _trialOwn;
+  _trialFromAligned = false;
   _game->resetCellStones();
   _cloneTimeline->resetTest();
   _cloneTimeline->removeJugger();
   // Only the copy's cascade-complete event brings the result, and its
   // timeline counts one change of its own once that dispatch returns.
-  if (configure()) ++_copyChanges;
+  if (alignAfterTrial(boardStill)) ++_copyChanges;
   if (_completeCallback) _completeCallback(std::move(data));
+}
+
+bool CloneGameBuilder::alignAfterTrial(bool boardStill) {
+  if (!boardStill || !_game || !selectionKept())
+    return configure();
+  _inLine = false;
+  alignShared();
+  if (!_game->alignTouched(_selectCache, _cloneCells, *_counter)) return configure();
+  finishAlignment();
+  ++_alignmentsShortened;
+#ifdef M3_ALIGN_CHECK
+  // The test build aligns every cell as well and stops if that changed any
+  // (the last moves apart, which a second alignment answers otherwise: an
+  // untouched stone must stand still). Into kept lists: a warm trial still
+  // allocates nothing.
+  static thread_local std::vector<std::uint64_t> prints;
+  static thread_local std::vector<GameCell*> one(1);
+  const Direction* still = Direction::getDirection(0, 0);
+  static thread_local std::vector<std::uint8_t> reached;
+  reached.assign(_selectCache.size(), 0);
+  for (const std::uint32_t i : _game->touchedCells()) reached[i] = 1;
+  prints.clear();
+  for (std::size_t i = 0; i < _selectCache.size(); ++i) {
+    one[0] = _selectCache[i];
+    prints.push_back(copyPrint(*_cloneField, one, false));
+    const GameCell* copy = _cloneCells[i];
+    if (!reached[i] && copy->getStone() && copy->getStone()->lastMove != still) {
+      std::fprintf(stderr, "CloneGameBuilder: a stone the trial did not reach has moved\n");
+      std::abort();
+    }
+  }
+  if (!configure()) {
+    std::fprintf(stderr, "CloneGameBuilder: a copy aligned after its trial did not align in full\n");
+    std::abort();
+  }
+  for (std::size_t i = 0; i < _selectCache.size(); ++i) {
+    one[0] = _selectCache[i];
+    if (copyPrint(*_cloneField, one, false) != prints[i]) {
+      std::fprintf(stderr, "CloneGameBuilder: a trial wrote a cell it was not taken to reach (%d,%d)\n",
+                   _selectCache[i]->posX(), _selectCache[i]->posY());
+      std::abort();
+    }
+  }
+#endif
+  return true;
 }
 
 bool CloneGameBuilder::alignable() {
@@ -305,6 +373,7 @@ bool CloneGameBuilder::configure() {
   _inLine = false;
   if (!selectionKept()) {
     _selectionKept = false;
+    _game->forgetPlaces();
     _selectCache.clear();
     if (_field->table() != nullptr)
       _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectCache);
@@ -349,6 +418,11 @@ bool CloneGameBuilder::configure() {
     alignable();
     return false;
   }
+  finishAlignment();
+  return true;
+}
+
+void CloneGameBuilder::finishAlignment() {
   if (_copySwipeBonus == nullptr) {
     // Singletons of the copy's context: looked up once, the lookups cost.
     inject::Injector& copy = *_game->injector();
@@ -371,7 +445,6 @@ bool CloneGameBuilder::configure() {
     _levelModel = _timeline->modelChanges();
     _copyChanges = _cloneTimeline->changes();
   }
-  return true;
 }
 
 bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
