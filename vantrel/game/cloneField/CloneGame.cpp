@@ -1,6 +1,7 @@
 #include "vantrel/game/cloneField/CloneGame.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,9 @@
 #include "vantrel/game/CloneStonePathFinder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -93,6 +96,19 @@ void CloneGame::onLevelFail(foundation::events::Event&) {}
 void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& combination, GameStone* first,
                                            GameStone* second) {
   clearTouched();
+  // From here the copy's board notes every slot whose stone, kind, effect or
+  // position a trial writes; that holds while its cells stay bound to the
+  // table (a cell written into the table moves its count).
+  _journal = false;
+  if (FieldTable* table = _field->table(); _touchable && table != nullptr) {
+    CompactBoard& board = table->compactBoard();
+    _journal = board.sync(*table) && board.current(table, table->cells(), table->cellWrites()) &&
+               board.width() == _indexWidth && board.height() == _indexHeight;
+    if (_journal) {
+      board.clearWritten();
+      _journalWrites = table->cellWrites();
+    }
+  }
   CombinationList combinations = getCombinations(*combination, first, second);
   // The last result is reused once its receiver has let it go.
   if (_spare && _spare.use_count() == 1) {
@@ -339,8 +355,6 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   const std::size_t had = _cellStones.size();
   if (had < count) _cellStones.resize(count);
   auto* const entries = _cellStones.data();
-  if (_realStones.size() != count) _realStones.resize(count);
-  const GameStone** const realStones = _realStones.data();
   // Any teleport id, or'ed: zero when no aligned cell has one (a stray
   // negative id only costs the rebuild's own walk).
   int teleports = 0;
@@ -356,6 +370,7 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   const bool track = _probeIn == 0;
   bool sameCells = had == count && _indexWidth == _field->width() && _indexHeight == _field->height();
   _touchable = false;
+  _journal = false;
   for (std::size_t i = 0; i < count; ++i) {
     GameCell* real = reals[i];
     GameCell* clone = copies[i];
@@ -373,8 +388,9 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     // record).
     const bool shared = alignCell(*clone, *real, to, from, still);
     if (track) {
-      realStones[i] = &from;
-      parts |= shared || real->cellColor != nullptr || from.spawnCellColor != nullptr;
+      // A mirror cell's controller points the mirrored flag of the stones
+      // on every mirror cell.
+      parts |= shared || real->cellColor != nullptr || from.spawnCellColor != nullptr || real->mirror;
     }
     // The alignment left the stone of that kind, and a chest with the real
     // chest's drops. Most stones are of a colour, which neither is.
@@ -422,11 +438,14 @@ bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, cons
   const std::size_t count = cells.size();
   if (!_touchable || count != _cellStones.size() || clones.size() != count || _touchedMark.size() != count)
     return false;
-  // A stone put on or taken off the real board by a writer the timeline did
-  // not count (the last alignment took these): align in full, which sees it.
-  const GameStone* const* realStones = _realStones.data();
-  for (std::size_t i = 0; i < count; ++i)
-    if (cells[i]->getStone().get() != realStones[i]) return false;
+  // The slots the copy's own writers marked during the trial (and the put
+  // backs since): complete while no cell was written into its table.
+  const FieldTable* table = _field->table();
+  if (!_journal || table == nullptr || table->cellWrites() != _journalWrites) return false;
+  _journal = false;
+  const CompactBoard& board = table->compactBoard();
+  for (int y = 0; y < _indexHeight; ++y)
+    for (std::uint64_t bits = board.writtenRow(y); bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
   for (const std::uint32_t i : _touched)
     if (!clones[i]->getStone() || clones[i] != _cellStones[i].first) return false;
   _counter->applyCopy(counter, false);

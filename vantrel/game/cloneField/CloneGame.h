@@ -130,9 +130,10 @@ class CloneGame : public BaseCloneGame {
   int _probeIn = 0;
   bool _touchable = false;
   std::vector<std::uint32_t> _touched;
-  // The real board's stone on each aligned cell, as the last full
-  // alignment found them.
-  std::vector<const GameStone*> _realStones;
+  // The running trial's writes are noted by the copy's board, which counted
+  // this many cell writes when it started.
+  bool _journal = false;
+  std::uint64_t _journalWrites = 0;
   std::vector<std::uint8_t> _touchedMark;
   DataPtr _data;
   DataPtr _spare;

@@ -117,6 +117,9 @@ class CloneGameBuilder : public foundation::Object {
   // real board has not changed since the trial started from an aligned copy
   // (the level's timeline is held while a trial plays), otherwise configure.
   bool alignAfterTrial(bool boardStill);
+  // No writer's hook marked the real board since the last full alignment,
+  // its cells bound to its compact copy throughout.
+  bool realBoardUnwritten() const;
   // What every alignment does once the cells are aligned.
   void finishAlignment();
   // The level's counts moved since the last alignment only by the end of
@@ -181,6 +184,10 @@ class CloneGameBuilder : public foundation::Object {
   bool _trialFromAligned = false;
   std::uint64_t _trialFrom = 0;
   std::uint64_t _trialOwn = 0;
+  // The real board's compact copy was bound at the last full alignment,
+  // its writers' count then.
+  bool _realBound = false;
+  std::uint64_t _realMarks = 0;
   // Set while startFiledCombinationData runs.
   bool _filedRun = false;
 
