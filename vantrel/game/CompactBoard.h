@@ -118,10 +118,10 @@ class CompactBoard {
     return _written[static_cast<std::size_t>(y)] | _dirty[static_cast<std::size_t>(y)];
   }
   void clearWritten();
-  // Moves on with every writer's hook, never otherwise: while it stands and
-  // every slot stays bound (`bound`), no cell's stone, no stone's kind,
-  // effect or position was written.
-  std::uint64_t marks() const { return _marks; }
+  // Moves on with every writer's hook (and a sync's read of marked slots):
+  // while it stands and every slot stays bound (`bound`), no cell's stone,
+  // no stone's kind, effect or position was written.
+  std::uint64_t epoch() const { return _epoch; }
   // Every slot is bound to the table's cell as the last sync left them, the
   // table's cell-write count unchanged since (marks may wait for a sync).
   bool bound(const FieldTable& table) const;
@@ -151,7 +151,6 @@ class CompactBoard {
   // slot twice is marking it once.
   void mark(int x, int y) {
     ++_epoch;
-    ++_marks;
     _dirty[static_cast<std::size_t>(y)] |= std::uint64_t{1} << x;
     _dirtyRows |= std::uint64_t{1} << (y & 63);
   }
@@ -225,7 +224,6 @@ class CompactBoard {
   // Moves on with every writer's hook and every slot read: kindsAtMost's
   // kept answer holds while it stands.
   std::uint64_t _epoch = 1;
-  std::uint64_t _marks = 0;
   mutable std::uint64_t _kindsEpoch = 0;
   mutable std::uint64_t _kindsKept = 0;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 #include <typeinfo>
 
 #include "foundation/memory/Recycler.h"
@@ -83,8 +84,9 @@ void CloneGame::onCascade(foundation::events::Event&) {
   data->explodedStones.assign(exploded.begin(), exploded.end());
   // An explosion writes its stone and that stone's cell (copy stones do not
   // fall, so the stone still names its cell).
-  for (const auto& stone : exploded)
-    if (stone) touch(stone->posX(), stone->posY());
+  if (_journal)
+    for (const auto& stone : exploded)
+      if (stone) touch(stone->posX(), stone->posY());
   if (_completeCallback) _completeCallback(data);
 }
 
@@ -145,9 +147,6 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
 CloneGame::CombinationList CloneGame::getCombinations(const Combination& combination, GameStone* first,
                                                       GameStone* second) {
   GameField& field = *_field;
-  // The move's own cells: the swap writes both stones' places.
-  touch(first->posX(), first->posY());
-  if (second != nullptr) touch(second->posX(), second->posY());
   GameStonePtr one = field.getStone(first->posX(), first->posY());
   GameStonePtr two = second != nullptr ? field.getStone(second->posX(), second->posY()) : nullptr;
   if (one && one->stoneType() == StoneType::SWIPE) {
@@ -170,7 +169,6 @@ CloneGame::CombinationList CloneGame::getCombinations(const Combination& combina
     const int x = first->posX();
     const int y = first->posY();
     if (partner) {
-      touch(partner->posX(), partner->posY());
       field.stoneSetPosition(*one, partner->posX(), partner->posY());
       field.stoneSetPosition(*partner, x, y);
     }
@@ -371,43 +369,49 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   bool sameCells = had == count && _indexWidth == _field->width() && _indexHeight == _field->height();
   _touchable = false;
   _journal = false;
-  for (std::size_t i = 0; i < count; ++i) {
-    GameCell* real = reals[i];
-    GameCell* clone = copies[i];
-    const std::shared_ptr<GameStone>& stone = clone->getStone();
-    if (!real->getStone() || !stone) {
-      // Every entry kept names a cell with the stone it held.
-      _cellStones.resize(std::max(i, had));
-      return false;
-    }
-    teleports |= real->teleportInId | real->teleportOutId;
-    const GameStone& from = *real->getStone();
-    GameStone& to = *stone;
-    // Shared parts a trial may write through another cell than its own, and
-    // colours (a painting explosion paints cells whose stones it does not
-    // record).
-    const bool shared = alignCell(*clone, *real, to, from, still);
-    if (track) {
-      // A mirror cell's controller points the mirrored flag of the stones
-      // on every mirror cell.
-      parts |= shared || real->cellColor != nullptr || from.spawnCellColor != nullptr || real->mirror;
-    }
-    // The alignment left the stone of that kind, and a chest with the real
-    // chest's drops. Most stones are of a colour, which neither is.
-    const StoneType* type = from.getStoneType();
-    if (!type->regular && (type == chest || type == motion)) {
-      if (type == motion) {
-        motionStones = true;
-      } else {
-        chests = true;
-        if (to.chestData && !to.chestData->drop) waitingChests = true;
+  // Two walks, so that the one without the marks' bookkeeping (most
+  // alignments of copies unfit for them) carries none of its tests.
+  auto walk = [&](auto tracking) -> bool {
+    for (std::size_t i = 0; i < count; ++i) {
+      GameCell* real = reals[i];
+      GameCell* clone = copies[i];
+      const std::shared_ptr<GameStone>& stone = clone->getStone();
+      if (!real->getStone() || !stone) {
+        // Every entry kept names a cell with the stone it held.
+        _cellStones.resize(std::max(i, had));
+        return false;
       }
+      teleports |= real->teleportInId | real->teleportOutId;
+      const GameStone& from = *real->getStone();
+      GameStone& to = *stone;
+      // Shared parts a trial may write through another cell than its own, and
+      // colours (a painting explosion paints cells whose stones it does not
+      // record).
+      [[maybe_unused]] const bool shared = alignCell(*clone, *real, to, from, still);
+      if constexpr (decltype(tracking)::value) {
+        // A mirror cell's controller points the mirrored flag of the stones
+        // on every mirror cell.
+        parts |= shared || real->cellColor != nullptr || from.spawnCellColor != nullptr || real->mirror;
+      }
+      // The alignment left the stone of that kind, and a chest with the real
+      // chest's drops. Most stones are of a colour, which neither is.
+      const StoneType* type = from.getStoneType();
+      if (!type->regular && (type == chest || type == motion)) {
+        if (type == motion) {
+          motionStones = true;
+        } else {
+          chests = true;
+          if (to.chestData && !to.chestData->drop) waitingChests = true;
+        }
+      }
+      auto& entry = entries[i];
+      if constexpr (decltype(tracking)::value) sameCells = sameCells && entry.first == clone;
+      entry.first = clone;
+      if (entry.second != stone) entry.second = stone;
     }
-    auto& entry = entries[i];
-    if (track) sameCells = sameCells && entry.first == clone;
-    entry.first = clone;
-    if (entry.second != stone) entry.second = stone;
-  }
+    return true;
+  };
+  if (!(track ? walk(std::true_type{}) : walk(std::false_type{}))) return false;
   if (had > count) _cellStones.resize(count);
   // Each aligned cell's place by position, for the next trial's marks;
   // mostly the same cells as last time, whose places stand.
@@ -570,14 +574,31 @@ void CloneGame::upadateInfo(GameStone& clone, const GameStone& real) {
 }
 
 void CloneGame::resetCellStones() {
-  const std::size_t count = _cellStones.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    auto& [cell, stone] = _cellStones[i];
-    if (cell->getStone() != stone) {
-      cell->putStone(stone);
-      touchIndex(static_cast<std::uint32_t>(i));
+  // A trial the copy's board noted changed stones only on the slots it
+  // marked (a put back marks its own slot again, which the trial's marks
+  // read later).
+  const FieldTable* table = _field->table();
+  if (_journal && table != nullptr && table->cellWrites() == _journalWrites) {
+    const CompactBoard& board = table->compactBoard();
+    for (int y = 0; y < _indexHeight; ++y) {
+      for (std::uint64_t bits = board.writtenRow(y); bits; bits &= bits - 1) {
+        const int index = _indexAt[static_cast<std::size_t>(y * _indexWidth + std::countr_zero(bits))];
+        if (index < 0) continue;
+        auto& [cell, stone] = _cellStones[static_cast<std::size_t>(index)];
+        if (cell->getStone() != stone) cell->putStone(stone);
+      }
     }
+#ifdef M3_ALIGN_CHECK
+    for (const auto& [cell, stone] : _cellStones)
+      if (cell->getStone() != stone) {
+        std::fprintf(stderr, "CloneGame: a trial changed the stone of a cell its board did not mark\n");
+        std::abort();
+      }
+#endif
+    return;
   }
+  for (auto& [cell, stone] : _cellStones)
+    if (cell->getStone() != stone) cell->putStone(stone);
 }
 
 void CloneGame::reset() {

@@ -65,21 +65,26 @@ class CloneGame : public BaseCloneGame {
   virtual bool configure(const CellList& cells, const CellList& clones, const LevelCounter& counter);
   // As configure, for a copy that a full configure aligned last, whose
   // trial has ended since (its stones put back) on a real board that has not
-  // changed: aligns only the cells the trial reached (its pair, the cells
-  // of its exploded stones, those whose stones were put back). False when
-  // the last alignment cannot serve (it failed, or it met a chest, a motion
-  // stone, a cell's shared part or a colour, which a trial writes through
-  // other cells): configure then.
+  // changed: aligns only the cells the trial reached. Those are the slots
+  // the copy's board marked from the trial's start (every cell's stone and
+  // every stone's kind, effect and position written, the put backs too) and
+  // the cells of its exploded stones (an explosion writes its cell's layers
+  // and its stone's levels). False when the last alignment cannot serve (it
+  // failed, or it met a chest, a motion stone, a cell's shared part, a
+  // colour or a mirror, which a trial writes through other cells) or a cell
+  // was written into the copy's table: configure then.
   virtual bool alignTouched(const CellList& cells, const CellList& clones, const LevelCounter& counter);
   // What configure changes on a copy it aligned last, with nothing written
   // on either board since: the counters' values and the stones' last moves.
   virtual void retake(const LevelCounter& counter);
-  // Puts every aligned stone back on its cell, whatever the move did; the
-  // cells it put one on count as reached by the trial.
+  // Puts every aligned stone back on its cell, whatever the move did (the
+  // copy's board marks the cells it put one on).
   virtual void resetCellStones();
   // The next configure takes a new selection: the cells' places are looked
   // at afresh (the same cell objects may stand elsewhere).
   void forgetPlaces() { _indexPlaced = false; }
+  // The last full alignment may serve alignTouched after a trial.
+  bool touchable() const { return _touchable; }
   // Cells the last trial reached, by place in the last full alignment.
   const std::vector<std::uint32_t>& touchedCells() const { return _touched; }
   virtual void reset();

@@ -271,7 +271,8 @@ void CloneGameBuilder::createCombinationDataComplete(DataPtr data) {
 }
 
 bool CloneGameBuilder::alignAfterTrial(bool boardStill) {
-  if (!boardStill || !_game || !selectionKept() || !realBoardUnwritten()) return configure();
+  if (!boardStill || !_game || !_game->touchable() || !selectionKept() || !realBoardUnwritten())
+    return configure();
   _inLine = false;
   alignShared();
   if (!_game->alignTouched(_selectCache, _cloneCells, *_counter)) return configure();
@@ -331,7 +332,7 @@ bool CloneGameBuilder::realBoardUnwritten() const {
   // written in play only by the timeline's actions, whose count told.
   const FieldTable* table = _field->table();
   return _realBound && table != nullptr && CompactBoard::unlinkedHolders() == 0 &&
-         table->compactBoard().bound(*table) && table->compactBoard().marks() == _realMarks;
+         table->compactBoard().bound(*table) && table->compactBoard().epoch() == _realMarks;
 }
 
 bool CloneGameBuilder::alignable() {
@@ -449,12 +450,12 @@ bool CloneGameBuilder::configure() {
   // The real board's own writers' count, for the alignments after trials.
   const FieldTable* table = _field->table();
   _realBound = table != nullptr && table->compactBoard().bound(*table);
-  if (_realBound) _realMarks = table->compactBoard().marks();
+  if (_realBound) _realMarks = table->compactBoard().epoch();
   finishAlignment();
   return true;
 }
 
-void CloneGameBuilder::finishAlignment() {
+[[gnu::always_inline]] inline void CloneGameBuilder::finishAlignment() {
   if (_copySwipeBonus == nullptr) {
     // Singletons of the copy's context: looked up once, the lookups cost.
     inject::Injector& copy = *_game->injector();
