@@ -60,6 +60,7 @@ void CompactBoard::resize(int width, int height) {
   }
   _dirty.assign(static_cast<std::size_t>(height), 0);
   _dirtyRows = 0;
+  _written.assign(static_cast<std::size_t>(height), 0);
   _places.resize(size);
   for (std::size_t i = 0; i < size; ++i) {
     Place& place = _places[i];
@@ -269,6 +270,7 @@ template <bool placeByPlace>
   const std::uint64_t marked = _dirty[row];
   if (!marked) return;
   _dirty[row] = 0;
+  _written[row] |= marked;
   ++_epoch;
   const int w = _width;
   GameCell* const* cells = _cells.data() + y * w;
@@ -434,6 +436,12 @@ void CompactBoard::remakeKinds() {
     _kindCount[static_cast<std::size_t>(k)] = count;
   }
 }
+
+bool CompactBoard::bound(const FieldTable& table) const {
+  return &table == _trustedTable && table.cells() == _trustedCells && table.cellWrites() == _trustedWrites;
+}
+
+void CompactBoard::clearWritten() { std::fill(_written.begin(), _written.end(), 0); }
 
 void CompactBoard::trust(const FieldTable& table) {
   _trustedTable = &table;

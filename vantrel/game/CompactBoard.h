@@ -109,6 +109,23 @@ class CompactBoard {
   static constexpr int KINDS = 39;
   // --- end of kind masks ---
 
+  // --- Written slots, for a reader keeping its own copy of the board ---
+  // Every slot a writer's hook marked since the last clearWritten, read by a
+  // sync since or not: one word per row, bit x for column x. Complete only
+  // while every slot stays bound to the table's cell (see `current`; a cell
+  // write moves the table's count).
+  std::uint64_t writtenRow(int y) const {
+    return _written[static_cast<std::size_t>(y)] | _dirty[static_cast<std::size_t>(y)];
+  }
+  void clearWritten();
+  // Moves on with every writer's hook (and a sync's read of marked slots):
+  // while it stands and every slot stays bound (`bound`), no cell's stone,
+  // no stone's kind, effect or position was written.
+  std::uint64_t epoch() const { return _epoch; }
+  // Every slot is bound to the table's cell as the last sync left them, the
+  // table's cell-write count unchanged since (marks may wait for a sync).
+  bool bound(const FieldTable& table) const;
+
   // The cell goes away or leaves the table.
   void release(GameCell* cell);
 
@@ -168,6 +185,8 @@ class CompactBoard {
   // row y' = y mod 64 may hold marks.
   std::vector<std::uint64_t> _dirty;
   std::uint64_t _dirtyRows = 0;
+  // Per row, bit x: the slot was marked and read since clearWritten.
+  std::vector<std::uint64_t> _written;
   void unbindAll();
 
   int _width = 0;

@@ -1,8 +1,9 @@
 // Hint-paced games played twice from one seed: once as the game plays them,
 // once with every trial move aligning the board copy afresh. Each analysis
 // scores the same candidates alike and picks the same move, and the games
-// end alike; the first run really takes copies as still in line. (The test
-// build also aligns each such copy in full and stops on a difference.)
+// end alike; the first run really takes copies as still in line and aligns
+// only the cells a trial reached after it. (The test build also aligns each
+// such copy in full and stops on a difference.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ struct HintedRun {
   std::vector<std::uint64_t> hashes;
   std::string text;
   int skipped = 0;
+  int shortened = 0;
   // Per finished analysis: whether every candidate's trial took the copy as
   // in line, the first one too (the analysis aligned it in the cycle end).
   std::vector<bool> allSkipped;
@@ -65,12 +67,14 @@ HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
   run.hashes = played.cascadeHashes;
   run.text = m3::HeadlessGame::replayText();
   run.skipped = builder->alignmentsSkipped();
+  run.shortened = builder->alignmentsShortened();
   return run;
 }
 
 // Plain, chests and painted cells, chests with ghosts and painted cells.
 TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   int skipped = 0;
+  int shortened = 0;
   int firstSkipped = 0;
   for (int number : {4, 20, 69}) {
     SCOPED_TRACE("level " + std::to_string(number));
@@ -81,10 +85,13 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
     EXPECT_EQ(fast.hashes, full.hashes);
     EXPECT_EQ(fast.text, full.text);
     EXPECT_EQ(full.skipped, 0);
+    EXPECT_EQ(full.shortened, 0);
     skipped += fast.skipped;
+    shortened += fast.shortened;
     firstSkipped += static_cast<int>(std::count(fast.allSkipped.begin(), fast.allSkipped.end(), true));
   }
   EXPECT_GT(skipped, 0);
+  EXPECT_GT(shortened, 0);
   EXPECT_GT(firstSkipped, 0);
 }
 

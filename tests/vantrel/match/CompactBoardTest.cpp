@@ -128,6 +128,63 @@ TEST(CompactBoard, WritersAreSeenByTheNextSync) {
   EXPECT_EQ(c.stale(), "");
 }
 
+// The slots each writer marked since clearWritten, as "x,y" in row order.
+std::vector<std::string> writtenSlots(const Copy& c) {
+  std::vector<std::string> slots;
+  for (int y = 0; y < c.board().height(); ++y)
+    for (int x = 0; x < c.board().width(); ++x)
+      if (c.board().writtenRow(y) >> x & 1) slots.push_back(std::to_string(x) + "," + std::to_string(y));
+  return slots;
+}
+
+TEST(CompactBoard, WrittenSlotsAreTheWritersOwnReadOrNotUntilCleared) {
+  // A reader keeping its own copy of the board (the move analysis's) takes
+  // these as every slot written since it cleared them.
+  struct Case {
+    const char* name;
+    std::function<void(Copy&)> write;
+    std::vector<std::string> slots;
+  } cases[] = {
+      {"nothing", [](Copy&) {}, {}},
+      {"a new stone", [](Copy& c) { c.cell(4, 4)->putStone(std::make_shared<GameStone>(StoneType::RED, 4, 4)); },
+       {"4,4"}},
+      {"the kind", [](Copy& c) { c.stone(4, 4)->stoneType(StoneType::BLUE); }, {"4,4"}},
+      {"the effect", [](Copy& c) { c.stone(4, 4)->effect(StoneEffect::ICE_CREAM); }, {"4,4"}},
+      {"a stone out of place", [](Copy& c) { c.stone(4, 4)->setPosition(5, 4); }, {"4,4"}},
+      {"the stones swapped", [](Copy& c) { c.table.swapStones(c.table.getStone(4, 4), c.table.getStone(4, 5)); },
+       {"4,4", "4,5"}},
+      // The stone taken off marks nothing more: only a cell's holder does.
+      {"a stone taken off, then changed",
+       [](Copy& c) {
+         GameStonePtr off = c.cell(4, 4)->putStone(std::make_shared<GameStone>(StoneType::GREEN, 4, 4));
+         off->stoneType(StoneType::PURPLE);
+         off->setPosition(0, 0);
+       },
+       {"4,4"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Copy c;
+    c.board().clearWritten();
+    const std::uint64_t epoch = c.board().epoch();
+    test.write(c);
+    EXPECT_EQ(writtenSlots(c), test.slots);
+    EXPECT_EQ(c.board().epoch() == epoch, test.slots.empty());
+    EXPECT_TRUE(c.board().bound(c.table));
+    // A sync reads the marks but keeps them written.
+    EXPECT_EQ(c.stale(), "");
+    EXPECT_EQ(writtenSlots(c), test.slots);
+    c.board().clearWritten();
+    EXPECT_TRUE(writtenSlots(c).empty());
+  }
+  // A cell written into the table: the slots are bound no more until a sync.
+  Copy c;
+  c.table.putCell(4, 4, std::make_shared<GameCell>(4, 4));
+  EXPECT_FALSE(c.board().bound(c.table));
+  EXPECT_EQ(c.stale(), "");
+  EXPECT_TRUE(c.board().bound(c.table));
+}
+
 TEST(CompactBoard, CellsChangedBehindItsBackAreFoundBySync) {
   struct Case {
     const char* name;

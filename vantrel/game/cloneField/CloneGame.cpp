@@ -1,9 +1,11 @@
 #include "vantrel/game/cloneField/CloneGame.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 #include <typeinfo>
 
 #include "foundation/memory/Recycler.h"
@@ -15,7 +17,9 @@
 #include "vantrel/game/CloneStonePathFinder.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -78,6 +82,11 @@ void CloneGame::onCascade(foundation::events::Event&) {
   // Into the reused result's own list: no temporary copy per trial.
   const auto& exploded = getTimeline()->explodedStones();
   data->explodedStones.assign(exploded.begin(), exploded.end());
+  // An explosion writes its stone and that stone's cell (copy stones do not
+  // fall, so the stone still names its cell).
+  if (_journal)
+    for (const auto& stone : exploded)
+      if (stone) touch(stone->posX(), stone->posY());
   if (_completeCallback) _completeCallback(data);
 }
 
@@ -88,6 +97,20 @@ void CloneGame::onLevelFail(foundation::events::Event&) {}
 
 void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& combination, GameStone* first,
                                            GameStone* second) {
+  clearTouched();
+  // From here the copy's board notes every slot whose stone, kind, effect or
+  // position a trial writes; that holds while its cells stay bound to the
+  // table (a cell written into the table moves its count).
+  _journal = false;
+  if (FieldTable* table = _field->table(); _touchable && table != nullptr) {
+    CompactBoard& board = table->compactBoard();
+    _journal = board.sync(*table) && board.current(table, table->cells(), table->cellWrites()) &&
+               board.width() == _indexWidth && board.height() == _indexHeight;
+    if (_journal) {
+      board.clearWritten();
+      _journalWrites = table->cellWrites();
+    }
+  }
   CombinationList combinations = getCombinations(*combination, first, second);
   // The last result is reused once its receiver has let it go.
   if (_spare && _spare.use_count() == 1) {
@@ -175,6 +198,7 @@ bool CloneGame::configure(const CellList& cells, const LevelCounter& counter) {
   CellList clones;
   clones.reserve(cells.size());
   for (GameCell* real : cells) clones.push_back(_field->getCell(real->posX(), real->posY()));
+  forgetPlaces();
   return configure(cells, clones, counter);
 }
 
@@ -211,6 +235,111 @@ void retargetRegular(GameStone& stone, const StoneType* type, const StoneEffect*
 
 }  // namespace
 
+[[gnu::always_inline]] inline bool CloneGame::alignCell(GameCell& clone, const GameCell& real, GameStone& to,
+                                                       const GameStone& from, const Direction* still) {
+  bool parts = false;
+  // The plain layers and flags (the mechanics' state of a cell in play,
+  // which the copy's explosions read as the level's do) in one block; the
+  // teleport setters only store.
+  static_cast<CellPlainValues&>(clone) = real;
+  clone.isClone = true;
+  // Tallied values: an equal one is left alone rather than re-counted.
+  if (clone.inkLevel != real.inkLevel) clone.inkLevel = real.inkLevel;
+  if (clone.isRuneEscape != real.isRuneEscape) clone.isRuneEscape = real.isRuneEscape;
+  // Pointers mostly equal between trials: no count taken and dropped.
+  if (clone.dropData != real.dropData) clone.dropData = real.dropData;
+  // The setter only stores: a direction already equal is left alone.
+  if (clone.getDirection() != real.getDirection()) clone.setDirection(real.getDirection());
+  // Plain cells have none of these on either board: one test for all six.
+  if ((reinterpret_cast<std::uintptr_t>(real.motionData.get()) |
+       reinterpret_cast<std::uintptr_t>(clone.motionData.get()) | reinterpret_cast<std::uintptr_t>(real.climb.get()) |
+       reinterpret_cast<std::uintptr_t>(clone.climb.get()) | reinterpret_cast<std::uintptr_t>(real.columnData.get()) |
+       reinterpret_cast<std::uintptr_t>(clone.columnData.get())) != 0) {
+    parts = true;
+    if (real.motionData || clone.motionData) updateMotion(clone, real);
+    if (real.climb || clone.climb) updateClimb(clone, real);
+    if (real.columnData || clone.columnData) updateColonum(clone, real);
+  }
+
+  // The plain values as they are, and the move's flags as a new stone
+  // has them (a bonus's random targets pass over stones marked so, and
+  // the copy's own stones can keep one from an earlier trial).
+  static_cast<StonePlainValues&>(to) = from;
+  static_cast<StoneMoveFlags&>(to) = StoneMoveFlags{};
+  to.netLevel = from.netLevel;
+  to.amberLevel = from.amberLevel;
+  to.sandLevel = from.sandLevel;
+  if (to.inkElementLevel != from.inkElementLevel) to.inkElementLevel = from.inkElementLevel;
+  if (to.flowerColors != from.flowerColors) to.flowerColors = from.flowerColors;
+  // Both setters keep the rules object when kind and effect stay, as they
+  // do on most cells between two trials; then only the effect setter's
+  // level rule has work to do (the board's notices would repeat what it
+  // already holds).
+  // The regular rules (most stones) are read without their virtual calls:
+  // the stones' kept rules class answers what a typeid of their rules would.
+  const bool fromRegular = from.hasRegularRules();
+  // The stored kind and effect, which the rules are made for: a bonus keeps
+  // its colour under rules of another kind (an ice cream or a colour bomb
+  // stays red), and the finder and the chests read that colour. The rules
+  // made for the same two answer the real stone's kind and effect.
+  const StoneEffect* effect = from.getInfo()->realEffect();
+  const StoneType* type = from.getStoneType();
+  // A stone's rules are made for its stored kind (and kept only while it
+  // stays), so the stone's kind is its rules'.
+  stones::StoneInfo* rules = to.getInfo();
+  const bool toRegular = to.hasRegularRules();
+#ifdef M3_ALIGN_CHECK
+  if (rules->getStoneType() != to.getStoneType()) {
+    std::fprintf(stderr, "CloneGame: a stone's kind is not its rules'\n");
+    std::abort();
+  }
+#endif
+  if (to.getStoneType() == type && rules->realEffect() == effect) {
+    // The regular level rule only sets the stone's level (setLevel is
+    // final), which the real stone's replaces below.
+    if (!toRegular) rules->updateLevel();
+  } else if (toRegular && rules->realEffect() == effect && stones::exactly<GameStone>(to)) {
+    // Only the kind differs: the effect setter would keep these rules and
+    // tell the board nothing new, leaving only their level rule's work.
+    static_cast<stones::RegularStoneInfo*>(rules)->RegularStoneInfo::updateLevel();
+    retargetRegular(to, type, effect);
+    to.stoneType(type);
+  } else {
+    // Each setter makes new rules where the kept ones were made for
+    // another kind or effect: regular ones are retargeted instead.
+    if (toRegular && rules->realEffect() != effect) retargetRegular(to, to.getStoneType(), effect);
+    to.effect(effect);
+    if (to.getStoneType() != type) retargetRegular(to, type, effect);
+    to.stoneType(type);
+  }
+  // Only a view reads these; a copy stone that outlives its trial would
+  // otherwise pile up every trial's. Most stones have none to clear.
+  if (!to.flyEffects.empty() || !to.listPrepareEffects.empty()) to.clearHitRecords();
+  // The board's own landing marks: a trial's matches read them as the
+  // level's would, and none a trial left stays on.
+  to.lastStepMove = bool(from.lastStepMove);
+  to.isClone = true;
+  if (to.duplicateStone) to.duplicateStone = nullptr;
+  // Also points lastMove from the real position back to where it stood
+  // (none when it stands there already, and nothing for the board to note).
+  if (to.posX() == from.posX() && to.posY() == from.posY())
+    to.lastMove = still;
+  else
+    to.setPosition(from.posX(), from.posY());
+  // The setter only stores (final).
+  to.setLevel(from.internalLevel());
+  // The regular rules have no state to clone (upadateInfo's early out).
+  if (!fromRegular) upadateInfo(to, from);
+  if (from.removedColorIndexes) {
+    parts = true;
+    if (!to.removedColorIndexes)
+      to.removedColorIndexes = std::make_shared<stonesComponents::RemovedColorIndexes>(*from.removedColorIndexes);
+    else
+      *to.removedColorIndexes = *from.removedColorIndexes;
+  }
+  return parts;
+}
+
 bool CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
   const Direction* still = Direction::getDirection(0, 0);
@@ -231,132 +360,149 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   const StoneType* const motion = StoneType::MOTION;
   bool waitingChests = false;
   bool motionStones = false;
-  for (std::size_t i = 0; i < count; ++i) {
-    GameCell* real = reals[i];
-    GameCell* clone = copies[i];
-    const std::shared_ptr<GameStone>& stone = clone->getStone();
-    if (!real->getStone() || !stone) {
-      // Every entry kept names a cell with the stone it held.
-      _cellStones.resize(std::max(i, had));
-      return false;
+  bool chests = false;
+  bool parts = false;
+  // A copy found unfit for the trials' marks (colours, chests …) mostly
+  // stays so: it is looked at again only every few alignments, and the walk
+  // keeps no marks' bookkeeping meanwhile.
+  const bool track = _probeIn == 0;
+  bool sameCells = had == count && _indexWidth == _field->width() && _indexHeight == _field->height();
+  _touchable = false;
+  _journal = false;
+  // Two walks, so that the one without the marks' bookkeeping (most
+  // alignments of copies unfit for them) carries none of its tests.
+  auto walk = [&](auto tracking) -> bool {
+    for (std::size_t i = 0; i < count; ++i) {
+      GameCell* real = reals[i];
+      GameCell* clone = copies[i];
+      const std::shared_ptr<GameStone>& stone = clone->getStone();
+      if (!real->getStone() || !stone) {
+        // Every entry kept names a cell with the stone it held.
+        _cellStones.resize(std::max(i, had));
+        return false;
+      }
+      teleports |= real->teleportInId | real->teleportOutId;
+      const GameStone& from = *real->getStone();
+      GameStone& to = *stone;
+      // Shared parts a trial may write through another cell than its own, and
+      // colours (a painting explosion paints cells whose stones it does not
+      // record).
+      [[maybe_unused]] const bool shared = alignCell(*clone, *real, to, from, still);
+      if constexpr (decltype(tracking)::value) {
+        // A mirror cell's controller points the mirrored flag of the stones
+        // on every mirror cell.
+        parts |= shared || real->cellColor != nullptr || from.spawnCellColor != nullptr || real->mirror;
+      }
+      // The alignment left the stone of that kind, and a chest with the real
+      // chest's drops. Most stones are of a colour, which neither is.
+      const StoneType* type = from.getStoneType();
+      if (!type->regular && (type == chest || type == motion)) {
+        if (type == motion) {
+          motionStones = true;
+        } else {
+          chests = true;
+          if (to.chestData && !to.chestData->drop) waitingChests = true;
+        }
+      }
+      auto& entry = entries[i];
+      if constexpr (decltype(tracking)::value) sameCells = sameCells && entry.first == clone;
+      entry.first = clone;
+      if (entry.second != stone) entry.second = stone;
     }
-    // The plain layers and flags (the mechanics' state of a cell in play,
-    // which the copy's explosions read as the level's do) in one block; the
-    // teleport setters only store.
-    static_cast<CellPlainValues&>(*clone) = *real;
-    clone->isClone = true;
-    teleports |= real->teleportInId | real->teleportOutId;
-    // Tallied values: an equal one is left alone rather than re-counted.
-    if (clone->inkLevel != real->inkLevel) clone->inkLevel = real->inkLevel;
-    if (clone->isRuneEscape != real->isRuneEscape) clone->isRuneEscape = real->isRuneEscape;
-    // Pointers mostly equal between trials: no count taken and dropped.
-    if (clone->dropData != real->dropData) clone->dropData = real->dropData;
-    // The setter only stores: a direction already equal is left alone.
-    if (clone->getDirection() != real->getDirection()) clone->setDirection(real->getDirection());
-    // Plain cells have none of these on either board: one test for all six.
-    if ((reinterpret_cast<std::uintptr_t>(real->motionData.get()) |
-         reinterpret_cast<std::uintptr_t>(clone->motionData.get()) | reinterpret_cast<std::uintptr_t>(real->climb.get()) |
-         reinterpret_cast<std::uintptr_t>(clone->climb.get()) | reinterpret_cast<std::uintptr_t>(real->columnData.get()) |
-         reinterpret_cast<std::uintptr_t>(clone->columnData.get())) != 0) {
-      if (real->motionData || clone->motionData) updateMotion(*clone, *real);
-      if (real->climb || clone->climb) updateClimb(*clone, *real);
-      if (real->columnData || clone->columnData) updateColonum(*clone, *real);
-    }
-
-    const GameStone& from = *real->getStone();
-    GameStone& to = *stone;
-    // The plain values as they are, and the move's flags as a new stone
-    // has them (a bonus's random targets pass over stones marked so, and
-    // the copy's own stones can keep one from an earlier trial).
-    static_cast<StonePlainValues&>(to) = from;
-    static_cast<StoneMoveFlags&>(to) = StoneMoveFlags{};
-    to.netLevel = from.netLevel;
-    to.amberLevel = from.amberLevel;
-    to.sandLevel = from.sandLevel;
-    if (to.inkElementLevel != from.inkElementLevel) to.inkElementLevel = from.inkElementLevel;
-    if (to.flowerColors != from.flowerColors) to.flowerColors = from.flowerColors;
-    // Both setters keep the rules object when kind and effect stay, as they
-    // do on most cells between two trials; then only the effect setter's
-    // level rule has work to do (the board's notices would repeat what it
-    // already holds).
-    // The regular rules (most stones) are read without their virtual calls:
-    // the stones' kept rules class answers what a typeid of their rules would.
-    const bool fromRegular = from.hasRegularRules();
-    // The stored kind and effect, which the rules are made for: a bonus keeps
-    // its colour under rules of another kind (an ice cream or a colour bomb
-    // stays red), and the finder and the chests read that colour. The rules
-    // made for the same two answer the real stone's kind and effect.
-    const StoneEffect* effect = from.getInfo()->realEffect();
-    const StoneType* type = from.getStoneType();
-    // A stone's rules are made for its stored kind (and kept only while it
-    // stays), so the stone's kind is its rules'.
-    stones::StoneInfo* rules = to.getInfo();
-    const bool toRegular = to.hasRegularRules();
-#ifdef M3_ALIGN_CHECK
-    if (rules->getStoneType() != to.getStoneType()) {
-      std::fprintf(stderr, "CloneGame: a stone's kind is not its rules'\n");
-      std::abort();
-    }
-#endif
-    if (to.getStoneType() == type && rules->realEffect() == effect) {
-      // The regular level rule only sets the stone's level (setLevel is
-      // final), which the real stone's replaces below.
-      if (!toRegular) rules->updateLevel();
-    } else if (toRegular && rules->realEffect() == effect && stones::exactly<GameStone>(to)) {
-      // Only the kind differs: the effect setter would keep these rules and
-      // tell the board nothing new, leaving only their level rule's work.
-      static_cast<stones::RegularStoneInfo*>(rules)->RegularStoneInfo::updateLevel();
-      retargetRegular(to, type, effect);
-      to.stoneType(type);
-    } else {
-      // Each setter makes new rules where the kept ones were made for
-      // another kind or effect: regular ones are retargeted instead.
-      if (toRegular && rules->realEffect() != effect) retargetRegular(to, to.getStoneType(), effect);
-      to.effect(effect);
-      if (to.getStoneType() != type) retargetRegular(to, type, effect);
-      to.stoneType(type);
-    }
-    // Only a view reads these; a copy stone that outlives its trial would
-    // otherwise pile up every trial's. Most stones have none to clear.
-    if (!to.flyEffects.empty() || !to.listPrepareEffects.empty()) to.clearHitRecords();
-    // The board's own landing marks: a trial's matches read them as the
-    // level's would, and none a trial left stays on.
-    to.lastStepMove = bool(from.lastStepMove);
-    to.isClone = true;
-    if (to.duplicateStone) to.duplicateStone = nullptr;
-    // Also points lastMove from the real position back to where it stood
-    // (none when it stands there already, and nothing for the board to note).
-    if (to.posX() == from.posX() && to.posY() == from.posY())
-      to.lastMove = still;
-    else
-      to.setPosition(from.posX(), from.posY());
-    // The setter only stores (final).
-    to.setLevel(from.internalLevel());
-    // The regular rules have no state to clone (upadateInfo's early out).
-    if (!fromRegular) upadateInfo(to, from);
-    if (from.removedColorIndexes) {
-      if (!to.removedColorIndexes)
-        to.removedColorIndexes = std::make_shared<stonesComponents::RemovedColorIndexes>(*from.removedColorIndexes);
-      else
-        *to.removedColorIndexes = *from.removedColorIndexes;
-    }
-    // The alignment left the stone of that kind, and a chest with the real
-    // chest's drops. Most stones are of a colour, which neither is.
-    if (!type->regular && (type == chest || type == motion)) {
-      if (type == motion)
-        motionStones = true;
-      else if (to.chestData && !to.chestData->drop)
-        waitingChests = true;
-    }
-    auto& entry = entries[i];
-    entry.first = clone;
-    if (entry.second != stone) entry.second = stone;
-  }
+    return true;
+  };
+  if (!(track ? walk(std::true_type{}) : walk(std::false_type{}))) return false;
   if (had > count) _cellStones.resize(count);
+  // Each aligned cell's place by position, for the next trial's marks;
+  // mostly the same cells as last time, whose places stand.
+  // (Only where a trial's alignment may build on them.)
+  if (!track) {
+    --_probeIn;
+    _indexPlaced = false;
+  } else if (!chests && !motionStones && !parts) {
+    if (!sameCells || !_indexPlaced) indexCells(clones);
+    if (_touchedMark.size() != count) {
+      _touched.clear();
+      // Room for every cell at once: a trial's marks never grow it.
+      _touched.reserve(count);
+      _touchedMark.assign(count, 0);
+    }
+    _touchable = _indexPlaced;
+  } else {
+    _indexPlaced = false;
+    _probeIn = 8;
+  }
   _alignedTeleports = teleports != 0;
   _alignedWaitingChests = waitingChests;
   _alignedMotionStones = motionStones;
   return true;
+}
+
+bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
+  const std::size_t count = cells.size();
+  if (!_touchable || count != _cellStones.size() || clones.size() != count || _touchedMark.size() != count)
+    return false;
+  // The slots the copy's own writers marked during the trial (and the put
+  // backs since): complete while no cell was written into its table.
+  const FieldTable* table = _field->table();
+  if (!_journal || table == nullptr || table->cellWrites() != _journalWrites) return false;
+  _journal = false;
+  const CompactBoard& board = table->compactBoard();
+  for (int y = 0; y < _indexHeight; ++y)
+    for (std::uint64_t bits = board.writtenRow(y); bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
+  for (const std::uint32_t i : _touched)
+    if (!clones[i]->getStone() || clones[i] != _cellStones[i].first) return false;
+  _counter->applyCopy(counter, false);
+  const Direction* still = Direction::getDirection(0, 0);
+  // The teleport, chest and motion answers stand: they are the real cells'
+  // and stones', unchanged, and no aligned stone is a chest or a motion
+  // stone, nor has any aligned cell a motion, climb or column part.
+  // A move search on the copy (its cycle end looks for moves) points the
+  // last moves of stones anywhere: every stone stands where it was aligned.
+  for (auto& [cell, stone] : _cellStones) stone->lastMove = still;
+  for (const std::uint32_t i : _touched)
+    alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
+  return true;
+}
+
+void CloneGame::indexCells(const CellList& clones) {
+  const int width = _field->width();
+  const int height = _field->height();
+  _indexWidth = width;
+  _indexHeight = height;
+  _indexAt.assign(static_cast<std::size_t>(std::max(0, width * height)), -1);
+  _indexPlaced = true;
+  for (std::size_t i = 0; i < clones.size(); ++i) {
+    const GameCell* clone = clones[i];
+    const int x = clone->posX();
+    const int y = clone->posY();
+    if (x < 0 || y < 0 || x >= width || y >= height || _indexAt[static_cast<std::size_t>(y * width + x)] != -1) {
+      _indexPlaced = false;
+      return;
+    }
+    _indexAt[static_cast<std::size_t>(y * width + x)] = static_cast<int>(i);
+  }
+}
+
+void CloneGame::touch(int x, int y) {
+  // Marks serve only a copy the next alignment may build on.
+  if (!_touchable) return;
+  if (x < 0 || y < 0 || x >= _indexWidth || y >= _indexHeight) return;
+  const int index = _indexAt[static_cast<std::size_t>(y * _indexWidth + x)];
+  if (index >= 0) touchIndex(static_cast<std::uint32_t>(index));
+}
+
+void CloneGame::touchIndex(std::uint32_t index) {
+  if (!_touchable) return;
+  if (index >= _touchedMark.size() || _touchedMark[index] != 0) return;
+  _touchedMark[index] = 1;
+  _touched.push_back(index);
+}
+
+void CloneGame::clearTouched() {
+  for (const std::uint32_t i : _touched)
+    if (i < _touchedMark.size()) _touchedMark[i] = 0;
+  _touched.clear();
 }
 
 void CloneGame::retake(const LevelCounter& counter) {
@@ -428,6 +574,29 @@ void CloneGame::upadateInfo(GameStone& clone, const GameStone& real) {
 }
 
 void CloneGame::resetCellStones() {
+  // A trial the copy's board noted changed stones only on the slots it
+  // marked (a put back marks its own slot again, which the trial's marks
+  // read later).
+  const FieldTable* table = _field->table();
+  if (_journal && table != nullptr && table->cellWrites() == _journalWrites) {
+    const CompactBoard& board = table->compactBoard();
+    for (int y = 0; y < _indexHeight; ++y) {
+      for (std::uint64_t bits = board.writtenRow(y); bits; bits &= bits - 1) {
+        const int index = _indexAt[static_cast<std::size_t>(y * _indexWidth + std::countr_zero(bits))];
+        if (index < 0) continue;
+        auto& [cell, stone] = _cellStones[static_cast<std::size_t>(index)];
+        if (cell->getStone() != stone) cell->putStone(stone);
+      }
+    }
+#ifdef M3_ALIGN_CHECK
+    for (const auto& [cell, stone] : _cellStones)
+      if (cell->getStone() != stone) {
+        std::fprintf(stderr, "CloneGame: a trial changed the stone of a cell its board did not mark\n");
+        std::abort();
+      }
+#endif
+    return;
+  }
   for (auto& [cell, stone] : _cellStones)
     if (cell->getStone() != stone) cell->putStone(stone);
 }

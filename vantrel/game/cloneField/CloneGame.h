@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,7 @@
 
 namespace vantrel::game {
 class Combination;
+class Direction;
 class GameCell;
 class GameStone;
 }  // namespace vantrel::game
@@ -61,11 +63,30 @@ class CloneGame : public BaseCloneGame {
   virtual bool configure(const CellList& cells, const LevelCounter& counter);
   // As configure, with the copy's cells at those places already found.
   virtual bool configure(const CellList& cells, const CellList& clones, const LevelCounter& counter);
+  // As configure, for a copy that a full configure aligned last, whose
+  // trial has ended since (its stones put back) on a real board that has not
+  // changed: aligns only the cells the trial reached. Those are the slots
+  // the copy's board marked from the trial's start (every cell's stone and
+  // every stone's kind, effect and position written, the put backs too) and
+  // the cells of its exploded stones (an explosion writes its cell's layers
+  // and its stone's levels). False when the last alignment cannot serve (it
+  // failed, or it met a chest, a motion stone, a cell's shared part, a
+  // colour or a mirror, which a trial writes through other cells) or a cell
+  // was written into the copy's table: configure then.
+  virtual bool alignTouched(const CellList& cells, const CellList& clones, const LevelCounter& counter);
   // What configure changes on a copy it aligned last, with nothing written
   // on either board since: the counters' values and the stones' last moves.
   virtual void retake(const LevelCounter& counter);
-  // Puts every aligned stone back on its cell, whatever the move did.
+  // Puts every aligned stone back on its cell, whatever the move did (the
+  // copy's board marks the cells it put one on).
   virtual void resetCellStones();
+  // The next configure takes a new selection: the cells' places are looked
+  // at afresh (the same cell objects may stand elsewhere).
+  void forgetPlaces() { _indexPlaced = false; }
+  // The last full alignment may serve alignTouched after a trial.
+  bool touchable() const { return _touchable; }
+  // Cells the last trial reached, by place in the last full alignment.
+  const std::vector<std::uint32_t>& touchedCells() const { return _touched; }
   virtual void reset();
   virtual void updateColonum(GameCell& clone, const GameCell& real);
   virtual void updateMotion(GameCell& clone, const GameCell& real);
@@ -83,6 +104,17 @@ class CloneGame : public BaseCloneGame {
   virtual GameTimelineClone* getTimeline() const;
 
  private:
+  // Marks the aligned cell at that place as reached by the trial.
+  void touch(int x, int y);
+  void touchIndex(std::uint32_t index);
+  void clearTouched();
+  // Places the cells by position (false _indexPlaced: two share one).
+  void indexCells(const CellList& clones);
+  // The long way for one cell: takes every value the copy keeps of it.
+  // True when the cell or its stone has a shared part (motion, climb,
+  // column, removed colours).
+  bool alignCell(GameCell& clone, const GameCell& real, GameStone& to, const GameStone& from, const Direction* still);
+
   controllers::SwipeController* _swipeController = nullptr;
   controllers::SwipeBonusController* _swipeBonusController = nullptr;
   CompleteCallback _completeCallback;
@@ -92,6 +124,22 @@ class CloneGame : public BaseCloneGame {
   // Each aligned cell of the copy with the stone object the alignment left
   // on it, in alignment order.
   std::vector<std::pair<GameCell*, std::shared_ptr<GameStone>>> _cellStones;
+  // The last full alignment's place of each aligned cell by board position
+  // (-1: not aligned), and whether alignTouched may build on it.
+  std::vector<int> _indexAt;
+  int _indexWidth = 0;
+  int _indexHeight = 0;
+  bool _indexPlaced = false;
+  // Full alignments left before one looks again whether the copy suits the
+  // trials' marks (0: this one does).
+  int _probeIn = 0;
+  bool _touchable = false;
+  std::vector<std::uint32_t> _touched;
+  // The running trial's writes are noted by the copy's board, which counted
+  // this many cell writes when it started.
+  bool _journal = false;
+  std::uint64_t _journalWrites = 0;
+  std::vector<std::uint8_t> _touchedMark;
   DataPtr _data;
   DataPtr _spare;
   RawStoneList _cloneStones;

@@ -1,5 +1,7 @@
 #include "vantrel/game/unitTest/CloneGameBuilder.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +17,8 @@
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/CloneStonePathFinder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -61,45 +65,59 @@ void copyArea(selector::Area& to, const selector::Area& from) {
 }
 
 #ifdef M3_ALIGN_CHECK
-// What an alignment writes on the copy's cells and stones, as one number.
-std::uint64_t copyPrint(const GameField& copy, const std::vector<GameCell*>& cells) {
-  std::uint64_t print = 1469598103934665603ull;
-  auto mix = [&print](std::uint64_t value) { print = (print ^ value) * 1099511628211ull; };
+// One value an alignment writes on a copy's cell or stone, by name.
+struct PrintValue {
+  const char* name;
+  std::uint64_t value;
+};
+
+// What an alignment writes on the copy's cell at the real cell's place,
+// appended to the list. Without the stones' last moves where a second
+// alignment would answer them otherwise than the first (a stone it put back
+// in place points back to where it stood; aligned again it stands still).
+void copyValues(const GameField& copy, const GameCell& real, bool lastMoves, std::vector<PrintValue>& out) {
   auto address = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
+#define M3_V(e) out.push_back({#e, static_cast<std::uint64_t>(e)})
+#define M3_P(e) out.push_back({#e, address(e)})
+  const GameCell* c = copy.getCell(real.posX(), real.posY());
+  M3_P(c);
+  if (c == nullptr) return;
+  M3_V(c->isNull); M3_V(c->iceLevel); M3_V(c->lockFall); M3_V(c->puddleLevel); M3_P(c->cellColor);
+  M3_V(c->inkLevel); M3_V(c->inkCounter); M3_V(c->destroyFromSquare); M3_V(c->platformUnion);
+  M3_V(c->ghostSpawn); M3_V(c->mirror); M3_V(c->blockEmptyFall); M3_V(c->spawnInARow);
+  M3_V(c->avaliableForPrimaryMove); M3_V(c->spawnLocked); M3_V(c->chestSpawnLocked); M3_P(c->dropData.get());
+  M3_V(c->clinchId); M3_V(c->isRuneEscape); M3_V(c->activePoster); M3_V(c->platformEmpty);
+  M3_V(c->conveyorEmpty); M3_V(c->isClone); M3_V(c->teleportInId); M3_V(c->teleportOutId);
+  M3_P(c->getDirection()); M3_P(c->columnData.get()); M3_P(c->motionData.get()); M3_P(c->climb.get());
+  M3_V(c->roadType); M3_V(std::bit_cast<std::uint64_t>(c->platformRotation));
+  const GameStone* t = c->getStone().get();
+  M3_P(t);
+  if (t == nullptr) return;
+  M3_V(t->mark); M3_V(t->netLevel); M3_V(t->amberLevel); M3_V(t->sandLevel); M3_V(t->inkElementLevel);
+  M3_V(t->destructibleSwipe); M3_V(t->allowedMove); M3_V(t->isDetermined); M3_V(t->mirrored);
+  M3_P(t->flowerColors.get()); M3_P(t->effect()); M3_P(t->stoneType()); M3_P(t->getInfo());
+  M3_V(t->usedKeys); M3_V(t->hornCounter); M3_V(t->inkwellCounter); M3_P(t->spawnCellColor);
+  M3_V(t->destroyFromSquare); M3_V(t->silentExplode); M3_V(t->lockCombination); M3_V(bool(t->lastStepMove));
+  M3_V(t->skipInBonusSelector); M3_V(t->lockFall); M3_V(t->lockExplode); M3_V(t->duplicate);
+  M3_V(t->mirrorComplete); M3_V(t->mirrorCopy); M3_V(t->mirrorSpawn); M3_V(t->destroyBlockers);
+  M3_V(t->isClone); M3_P(t->duplicateStone.get()); M3_P(t->counterEffect);
+  M3_P(lastMoves ? t->lastMove : nullptr);
+  M3_V(t->posX()); M3_V(t->posY()); M3_V(t->internalLevel()); M3_V(t->getLevel());
+  M3_P(t->removedColorIndexes.get()); M3_P(t->getStoneType()); M3_P(t->getInfo()->realEffect());
+  M3_V(t->flyEffects.size()); M3_V(t->listPrepareEffects.size()); M3_V(t->hasRegularRules());
+  M3_P(t->chestData.get());
+#undef M3_V
+#undef M3_P
+}
+
+// What an alignment writes on the copy's cells and stones, as one number.
+std::uint64_t copyPrint(const GameField& copy, const std::vector<GameCell*>& cells, bool lastMoves = true) {
+  static thread_local std::vector<PrintValue> values;
+  std::uint64_t print = 1469598103934665603ull;
   for (const GameCell* real : cells) {
-    const GameCell* c = copy.getCell(real->posX(), real->posY());
-    mix(address(c));
-    if (c == nullptr) continue;
-    for (std::uint64_t v :
-         {std::uint64_t(c->isNull), std::uint64_t(c->iceLevel), std::uint64_t(c->lockFall),
-          std::uint64_t(c->puddleLevel), address(c->cellColor), std::uint64_t(c->inkLevel),
-          std::uint64_t(c->inkCounter), std::uint64_t(c->destroyFromSquare), std::uint64_t(c->platformUnion),
-          std::uint64_t(c->ghostSpawn), std::uint64_t(c->mirror), std::uint64_t(c->blockEmptyFall),
-          std::uint64_t(c->spawnInARow), std::uint64_t(c->avaliableForPrimaryMove), std::uint64_t(c->spawnLocked),
-          std::uint64_t(c->chestSpawnLocked), address(c->dropData.get()), std::uint64_t(c->clinchId),
-          std::uint64_t(c->isRuneEscape), std::uint64_t(c->activePoster), std::uint64_t(c->platformEmpty),
-          std::uint64_t(c->conveyorEmpty), std::uint64_t(c->platformRotation), std::uint64_t(c->isClone),
-          std::uint64_t(c->teleportInId), std::uint64_t(c->teleportOutId), address(c->getDirection()),
-          address(c->columnData.get()), address(c->motionData.get()), address(c->climb.get())})
-      mix(v);
-    const GameStone* t = c->getStone().get();
-    mix(address(t));
-    if (t == nullptr) continue;
-    for (std::uint64_t v :
-         {std::uint64_t(t->mark), std::uint64_t(t->netLevel), std::uint64_t(t->amberLevel),
-          std::uint64_t(t->sandLevel), std::uint64_t(t->inkElementLevel), std::uint64_t(t->destructibleSwipe),
-          std::uint64_t(t->allowedMove), std::uint64_t(t->isDetermined), std::uint64_t(t->mirrored),
-          address(t->flowerColors.get()), address(t->effect()), address(t->stoneType()), address(t->getInfo()),
-          std::uint64_t(t->usedKeys), std::uint64_t(t->hornCounter), std::uint64_t(t->inkwellCounter),
-          address(t->spawnCellColor), std::uint64_t(t->destroyFromSquare), std::uint64_t(t->silentExplode),
-          std::uint64_t(t->lockCombination), std::uint64_t(bool(t->lastStepMove)),
-          std::uint64_t(t->skipInBonusSelector), std::uint64_t(t->lockFall), std::uint64_t(t->lockExplode),
-          std::uint64_t(t->duplicate), std::uint64_t(t->mirrorComplete), std::uint64_t(t->mirrorCopy),
-          std::uint64_t(t->mirrorSpawn), std::uint64_t(t->destroyBlockers), std::uint64_t(t->isClone),
-          address(t->duplicateStone.get()), address(t->counterEffect), address(t->lastMove),
-          std::uint64_t(t->posX()), std::uint64_t(t->posY()), std::uint64_t(t->internalLevel()),
-          std::uint64_t(t->getLevel()), address(t->removedColorIndexes.get())})
-      mix(v);
+    values.clear();
+    copyValues(copy, *real, lastMoves, values);
+    for (const PrintValue& v : values) print = (print ^ v.value) * 1099511628211ull;
   }
   return print;
 }
@@ -208,12 +226,19 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   }
   _cloneTimeline->resetTest();
   _cloneTimeline->addJugger();
+  // Taken once the copy holds the level's clock (the hold counts).
+  _trialFromAligned = _useShortcuts && _timeline != nullptr;
+  if (_trialFromAligned) {
+    _trialFrom = _timeline->changes();
+    _trialOwn = ownChanges;
+  }
   _game->startCreateCombinationData(combination, first, second);
 }
 
 void CloneGameBuilder::destroy() {
   _active = false;
   _inLine = false;
+  _trialFromAligned = false;
   _destroyed = true;
   // The opponent shares this builder and may stop its analysis afterwards.
   if (_game) _game->stop();
@@ -223,19 +248,91 @@ void CloneGameBuilder::destroy() {
 void CloneGameBuilder::resetCreateCombinationData() {
   _active = false;
   _inLine = false;
+  _trialFromAligned = false;
   if (!_game) return;
   _game->reset();
   _cloneTimeline->removeJugger();
 }
 
 void CloneGameBuilder::createCombinationDataComplete(DataPtr data) {
+  // The level's timeline, held while the trial played, counted only the end
+  // of the filed run that started it (before the hold is given back, which
+  // counts too): the real board is as the trial found it.
+  const bool boardStill = _trialFromAligned && _timeline != nullptr && _timeline->held() &&
+                          _timeline->changes() == _trialFrom + _trialOwn;
+  _trialFromAligned = false;
   _game->resetCellStones();
   _cloneTimeline->resetTest();
   _cloneTimeline->removeJugger();
   // Only the copy's cascade-complete event brings the result, and its
   // timeline counts one change of its own once that dispatch returns.
-  if (configure()) ++_copyChanges;
+  if (alignAfterTrial(boardStill)) ++_copyChanges;
   if (_completeCallback) _completeCallback(std::move(data));
+}
+
+bool CloneGameBuilder::alignAfterTrial(bool boardStill) {
+  if (!boardStill || !_game || !_game->touchable() || !selectionKept() || !realBoardUnwritten())
+    return configure();
+  _inLine = false;
+  alignShared();
+  if (!_game->alignTouched(_selectCache, _cloneCells, *_counter)) return configure();
+  finishAlignment();
+  ++_alignmentsShortened;
+#ifdef M3_ALIGN_CHECK
+  // The test build aligns every cell as well and stops if that changed any
+  // (the last moves apart, which a second alignment answers otherwise: an
+  // untouched stone must stand still). Into kept lists: a warm trial still
+  // allocates nothing.
+  static thread_local std::vector<PrintValue> before;
+  static thread_local std::vector<std::size_t> starts;
+  static thread_local std::vector<PrintValue> after;
+  const Direction* still = Direction::getDirection(0, 0);
+  static thread_local std::vector<std::uint8_t> reached;
+  reached.assign(_selectCache.size(), 0);
+  for (const std::uint32_t i : _game->touchedCells()) reached[i] = 1;
+  before.clear();
+  starts.clear();
+  for (std::size_t i = 0; i < _selectCache.size(); ++i) {
+    starts.push_back(before.size());
+    copyValues(*_cloneField, *_selectCache[i], false, before);
+    const GameCell* copy = _cloneCells[i];
+    if (!reached[i] && copy->getStone() && copy->getStone()->lastMove != still) {
+      std::fprintf(stderr, "CloneGameBuilder: a stone the trial did not reach has moved\n");
+      std::abort();
+    }
+  }
+  starts.push_back(before.size());
+  if (!configure()) {
+    std::fprintf(stderr, "CloneGameBuilder: a copy aligned after its trial did not align in full\n");
+    std::abort();
+  }
+  for (std::size_t i = 0; i < _selectCache.size(); ++i) {
+    after.clear();
+    copyValues(*_cloneField, *_selectCache[i], false, after);
+    const std::size_t from = starts[i];
+    const std::size_t size = starts[i + 1] - from;
+    for (std::size_t k = 0; k < std::max(size, after.size()); ++k) {
+      if (k < size && k < after.size() && before[from + k].value == after[k].value) continue;
+      std::fprintf(stderr,
+                   "CloneGameBuilder: a trial wrote a cell it was not taken to reach (%d,%d): %s was %llu, "
+                   "aligned %llu\n",
+                   _selectCache[i]->posX(), _selectCache[i]->posY(), k < after.size() ? after[k].name : "?",
+                   k < size ? static_cast<unsigned long long>(before[from + k].value) : 0ull,
+                   k < after.size() ? static_cast<unsigned long long>(after[k].value) : 0ull);
+      std::abort();
+    }
+  }
+#endif
+  return true;
+}
+
+bool CloneGameBuilder::realBoardUnwritten() const {
+  // Every cell's stone and every stone's kind, effect and position mark the
+  // real board's copy (on cells bound to it); the rest of a stone or cell is
+  // written in play only by the timeline's actions, whose count told.
+  const FieldTable* table = _field->table();
+  return _realBound && table != nullptr && CompactBoard::unlinkedHolders() == 0 &&
+         table->compactBoard().bound(*table) && table->compactBoard().epoch() == _realMarks;
 }
 
 bool CloneGameBuilder::alignable() {
@@ -305,6 +402,7 @@ bool CloneGameBuilder::configure() {
   _inLine = false;
   if (!selectionKept()) {
     _selectionKept = false;
+    _game->forgetPlaces();
     _selectCache.clear();
     if (_field->table() != nullptr)
       _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectCache);
@@ -349,6 +447,15 @@ bool CloneGameBuilder::configure() {
     alignable();
     return false;
   }
+  // The real board's own writers' count, for the alignments after trials.
+  const FieldTable* table = _field->table();
+  _realBound = table != nullptr && table->compactBoard().bound(*table);
+  if (_realBound) _realMarks = table->compactBoard().epoch();
+  finishAlignment();
+  return true;
+}
+
+[[gnu::always_inline]] inline void CloneGameBuilder::finishAlignment() {
   if (_copySwipeBonus == nullptr) {
     // Singletons of the copy's context: looked up once, the lookups cost.
     inject::Injector& copy = *_game->injector();
@@ -371,7 +478,6 @@ bool CloneGameBuilder::configure() {
     _levelModel = _timeline->modelChanges();
     _copyChanges = _cloneTimeline->changes();
   }
-  return true;
 }
 
 bool CloneGameBuilder::realign(std::uint64_t ownChanges) {

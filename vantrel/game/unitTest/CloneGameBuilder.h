@@ -95,6 +95,8 @@ class CloneGameBuilder : public foundation::Object {
   // Trial moves that found the copy still in line and aligned only what an
   // alignment of such a copy changes.
   int alignmentsSkipped() const { return _alignmentsSkipped; }
+  // Trial ends that aligned only the cells their trial reached.
+  int alignmentsShortened() const { return _alignmentsShortened; }
 
   // Injected from the level.
   inject::Injector* _injector = nullptr;
@@ -111,6 +113,15 @@ class CloneGameBuilder : public foundation::Object {
   // Aligns the copy for a trial move; a copy still in line with an
   // unchanged board takes only the parts an alignment would change again.
   bool realign(std::uint64_t ownChanges);
+  // The alignment after a trial: only the cells the trial reached when the
+  // real board has not changed since the trial started from an aligned copy
+  // (the level's timeline is held while a trial plays), otherwise configure.
+  bool alignAfterTrial(bool boardStill);
+  // No writer's hook marked the real board since the last full alignment,
+  // its cells bound to its compact copy throughout.
+  bool realBoardUnwritten() const;
+  // What every alignment does once the cells are aligned.
+  void finishAlignment();
   // The level's counts moved since the last alignment only by the end of
   // the cycle it ran in and views (and the trial's own count).
   bool onlyCascadeEndSince(std::uint64_t ownChanges);
@@ -166,6 +177,17 @@ class CloneGameBuilder : public foundation::Object {
   std::uint64_t _copyChanges = 0;
   bool _useShortcuts = true;
   int _alignmentsSkipped = 0;
+  int _alignmentsShortened = 0;
+  // The running trial started from a copy in line with the real board as it
+  // stood at this change count of the level's timeline (taken with the
+  // clock held), and the count its own filed run adds.
+  bool _trialFromAligned = false;
+  std::uint64_t _trialFrom = 0;
+  std::uint64_t _trialOwn = 0;
+  // The real board's compact copy was bound at the last full alignment,
+  // its writers' count then.
+  bool _realBound = false;
+  std::uint64_t _realMarks = 0;
   // Set while startFiledCombinationData runs.
   bool _filedRun = false;
 
