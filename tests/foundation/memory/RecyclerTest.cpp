@@ -108,6 +108,23 @@ TEST(SpareVectors, AGivenListComesBackEmptyWithItsCapacity) {
   EXPECT_EQ(Lists::spares(), spares);
 }
 
+// An object that outlives its thread's spares (a tween still holding an
+// action when the program ends) gives its list to nobody: it is freed.
+TEST(SpareVectors, AListGivenAfterTheThreadsSparesAreGoneIsFreed) {
+  std::thread([] {
+    struct Late {
+      std::vector<int> list = std::vector<int>(8, 1);
+      ~Late() { Lists::give(list); }
+    };
+    // Made before the spares, so destroyed after them.
+    thread_local Late late;
+    EXPECT_EQ(late.list.size(), 8u);
+    std::vector<int> warm(4, 1);
+    Lists::give(warm);
+    EXPECT_GE(Lists::spares(), 1u);
+  }).join();
+}
+
 // A tree node whose children give their lists back while the parent's own
 // list is being emptied.
 struct Node {

@@ -7,6 +7,7 @@
 
 #include "display/tween/Tween.h"
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "display/tween/TweenTimeline.h"
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Linear.h"
@@ -49,17 +50,15 @@ namespace {
 thread_local PlatformsMoveViewAction::Route scratchRoute;
 thread_local std::vector<graphics::layers::BaseCellLayer*> scratchLayers;
 thread_local std::vector<game::GameCell*> scratchCells;
-// Animator lists let go by earlier actions, kept for their room.
-using AnimatorList = std::vector<std::shared_ptr<graphics::wrapperAnimators::CellAnimator>>;
-thread_local std::vector<AnimatorList> spareAnimatorLists;
-constexpr std::size_t MAX_SPARE_ANIMATOR_LISTS = 8;
+// Animator lists let go by earlier actions, kept for their room. The shared
+// store knows when the thread's spares are gone: a move's tween may outlive
+// them at exit.
+struct AnimatorListsTag;
+using SpareAnimatorLists =
+    foundation::memory::SpareVectors<std::shared_ptr<graphics::wrapperAnimators::CellAnimator>, AnimatorListsTag>;
 }  // namespace
 
-PlatformsMoveViewAction::~PlatformsMoveViewAction() {
-  _animators.clear();
-  if (_animators.capacity() != 0 && spareAnimatorLists.size() < MAX_SPARE_ANIMATOR_LISTS)
-    spareAnimatorLists.push_back(std::move(_animators));
-}
+PlatformsMoveViewAction::~PlatformsMoveViewAction() { SpareAnimatorLists::give(_animators); }
 
 PlatformsMoveViewAction::Route PlatformsMoveViewAction::getMoveList(std::size_t index, const Platform& platform) {
   Route route;
@@ -182,10 +181,7 @@ void PlatformsMoveViewAction::execute() {
   if (!factory || _moved.empty()) return;
   auto self = sharedFromThis<PlatformsMoveViewAction>();
   _animators.clear();
-  if (_animators.capacity() == 0 && !spareAnimatorLists.empty()) {
-    _animators.swap(spareAnimatorLists.back());
-    spareAnimatorLists.pop_back();
-  }
+  if (_animators.capacity() == 0) _animators = SpareAnimatorLists::take();
   auto timeline = tween::TweenTimeline::create();
   _timeLine = timeline;
   _board = boardOf(factory);
