@@ -1,5 +1,6 @@
 // m3start: starts the game through the host component, in a window (SDL2 and
 // OpenGL) or on the headless back-end, up to its first state.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "StartBoardGraphics.h"
 #include "StartDialogScript.h"
@@ -792,6 +794,13 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
     if (!step(drawn)) break;
     ++drawn;
     auto* repository = vantrel::app::Repository::getInstance();
+    // Headless frames take no time, while a state's loads and calls finish on
+    // worker threads in real time: until a state has started, each frame gives
+    // them a moment, so that a loaded machine does not use up a run's frames
+    // before the first state is in.
+    if (options.headless &&
+        !(repository && repository->stateManager() && repository->stateManager()->isStateStarted()))
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
     if (options.title && !titleStarted && repository && repository->gameStarted() && repository->stateManager() &&
         repository->stateManager()->currentState()) {
       titleStarted = true;
