@@ -1,6 +1,7 @@
 #include "vantrel/game/controllers/OffPlainSelection.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,8 +28,16 @@ bool OffPlainSelection::select(const FieldTable& table, selector::IStoneSelector
   const int y1 = std::min(active->boundsY(), std::min(table.height(), board.height()));
   const std::size_t maximum = static_cast<std::size_t>(std::max(0, rule.getMaximumCountToSelect()));
   const std::uint64_t* plain = board.plain();
+  if (x1 <= x0) return true;
+  // Only the columns with a place that is not plain are walked (the copy
+  // serves at most 64 columns).
+  const int span = x1 - x0;
+  const std::uint64_t area = (span >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << span) - 1) << x0;
+  std::uint64_t columns = 0;
+  for (int y = y0; y < y1; ++y) columns |= ~plain[y] & area;
   // Columns from the left, each from the top: the selection's order.
-  for (int x = x0; x < x1; ++x) {
+  for (; columns != 0; columns &= columns - 1) {
+    const int x = std::countr_zero(columns);
     for (int y = y0; y < y1; ++y) {
       if (plain[y] >> x & 1) continue;
       GameCell* cell = table.getCell(x, y);
