@@ -9,6 +9,7 @@
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
@@ -25,6 +26,7 @@
 #include "vantrel/game/timeline/actions/AnaliseCombinationAction.h"
 #include "vantrel/game/timeline/actions/GameEndAction.h"
 #include "vantrel/game/unitTest/CloneGameBuilder.h"
+#include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/quests/QuestEvent.h"
 #include "vantrel/sound/SoundManager.h"
 
@@ -221,6 +223,45 @@ TEST(Shuffle, ItsMovesGoOnlyToTheSameBoardWhileNothingChanged) {
       EXPECT_TRUE(moves.empty()) << c.change;
     }
     EXPECT_FALSE(shuffle->takeMoves(level.field.get(), moves)) << "given up once asked: " << c.change;
+  }
+}
+
+// The hints' own search, on the board the test gives them.
+class BoardHints : public unitTest::behaviorPatterns::HintsManager {
+ public:
+  explicit BoardHints(GameField* field) { _field = field; }
+  using HintsManager::possibleMoves;
+};
+
+// An ice cream rolled towards a stone that cannot explode pairs with a stone
+// the search makes, and each search makes a new one: the hints do not take
+// such a move from the shuffle's look but search again (the sanitizer build
+// searches again in any case and stops on a different list). Next to a plain
+// stone the ice cream pairs with the board's own.
+TEST(Shuffle, TheHintsSearchAgainWhenAMoveNamesAStoneTheSearchMade) {
+  for (bool locked : {false, true}) {
+    Level level(BOARD, {stoneGoal("red", 30)});
+    deal(level, NO_MOVE);
+    const GameStonePtr iceCream = level.field->getStone(0, 0);
+    const GameStonePtr right = level.field->getStone(1, 0);
+    iceCream->updateStoneEffect(StoneEffect::ICE_CREAM);
+    right->lockExplode = locked;
+    auto shuffle = level.get<controllers::ShuffleController>();
+    ASSERT_FALSE(shuffle->needToRefresh()) << locked;
+    BoardHints hints(level.field.get());
+    hints.moveSource(shuffle.get());
+    const auto moves = hints.possibleMoves();
+    const Combination* roll = nullptr;
+    for (const auto& move : moves)
+      if (move->stone() == iceCream.get() && move->direction() == Direction::RIGHT) roll = move.get();
+    ASSERT_NE(roll, nullptr) << locked;
+    ASSERT_TRUE(roll->stones() != nullptr && roll->stones()->size() == 1u) << locked;
+    const GameStone* partner = roll->stones()->front();
+    EXPECT_EQ(partner == right.get(), !locked);
+    EXPECT_EQ(partner->duplicate, locked);
+    // Given up once asked.
+    controllers::ShuffleController::CombinationList again;
+    EXPECT_FALSE(shuffle->takeMoves(level.field.get(), again)) << locked;
   }
 }
 

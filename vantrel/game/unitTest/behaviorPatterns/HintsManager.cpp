@@ -271,12 +271,15 @@ void HintsManager::startAnalyzeCombinations() {
 
 bool HintsManager::onBoard(const CombinationList& moves) const {
   // An ice-cream move's partner can be a duplicate the search made: a new
-  // search makes a new one, which the moves taken would not name.
+  // search makes a new one, which the moves taken would not name. Only such
+  // moves (super ones) can name a stone off the board: the others name
+  // stones read off the board, which has not changed since.
   const FieldTable* table = _field->table();
   if (table == nullptr) return false;
   const StandingStones standing(*table);
   auto placed = [&standing](const GameStone* stone) { return stone == nullptr || standing.owner(*stone) != nullptr; };
   for (const auto& move : moves) {
+    if (!move->isSuper()) continue;
     if (!placed(move->stone())) return false;
     if (const Combination::StoneList* stones = move->stones())
       for (const GameStone* stone : *stones)
