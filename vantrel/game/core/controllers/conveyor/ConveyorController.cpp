@@ -279,6 +279,7 @@ int ConveyorController::stepsMove(Conveyor& conveyor) {
 }
 
 std::string ConveyorController::internalExecuteCycleEndMechanic() {
+  _lastEndMoved = true;
   _moved.clear();
   for (const auto& conveyor : _conveyors) {
     const std::vector<GameCell*>& cells = conveyor->union_();
@@ -304,6 +305,7 @@ std::string ConveyorController::internalExecuteCycleEndMechanic() {
     }
   }
   moveStones();
+  _lastEndMoved = !_moved.empty();
   if (_moved.empty()) return NONE;
   if (_motionController) _motionController->reset();
   if (_posterController) _posterController->setPostersToField();

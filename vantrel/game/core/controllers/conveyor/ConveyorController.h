@@ -99,7 +99,12 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
   virtual std::shared_ptr<ConveyorDirections> getConveyorDirections(int index, const PositionList& path) const;
 
   void cameraWasChanged() override;
+  // Reads the board and files the field's view lock only: it writes at no
+  // place (the fall step keeps its answers over it).
   void executeCycleStartMechanic() override;
+  // The last cycle end moved some belt. One that moved none wrote at no
+  // place of the board.
+  bool lastEndMoved() const { return _lastEndMoved; }
 
   // Why a belt's level data cannot be laid on this board; empty when it can.
   std::string invalidReason(GameCell& cell, const stonesComponents::ConveyorData& data) const;
@@ -122,6 +127,7 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
   std::map<int, CheckerPtr> _checkers;
   ConveyorList _conveyors;
   ConveyorList _moved;
+  bool _lastEndMoved = true;
 };
 
 }  // namespace vantrel::game::core::controllers::conveyor
