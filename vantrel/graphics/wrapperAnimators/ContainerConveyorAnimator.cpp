@@ -81,7 +81,10 @@ void ContainerConveyorAnimator::progress(double value) {
 }
 
 void ContainerConveyorAnimator::processAnimations() {
-  for (const auto& animator : _animators) animator->updateProgress(_progress);
+  // An idle animator stays idle (it records its views once): at every frame
+  // only the ones carrying something are asked.
+  for (const auto& animator : _animators)
+    if (!animator->idle()) animator->updateProgress(_progress);
 }
 
 void ContainerConveyorAnimator::complete() {

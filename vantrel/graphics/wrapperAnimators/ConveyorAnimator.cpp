@@ -101,19 +101,25 @@ double ConveyorAnimator::getTempDistance(const PathList& path) { return Segments
 double ConveyorAnimator::getDistance() const { return _segments.distance(); }
 
 void ConveyorAnimator::updateProgress(double p) {
+  if (idle()) return;
   if (_onBoard && _board.expired()) return;
   std::size_t i = 0;
   double u = 0;
   if (!_segments.at(p, 0.99999, i, u)) return;
-  const auto portal = _segments.portals.find(i);
-  progressTeleporting(portal == _segments.portals.end() ? nullptr : portal->second, u);
+  // Off a portal's leg with no passage open there is nothing to slide.
+  if (_teleporting || !_segments.portals.empty()) {
+    const auto portal = _segments.portals.find(i);
+    progressTeleporting(portal == _segments.portals.end() ? nullptr : portal->second, u);
+  }
   const foundation::geom::Point& start = _segments.points[i];
   const foundation::geom::Point& leg = _segments.resolutions[i];
   const float ox = start.x + static_cast<float>(u) * leg.x, oy = start.y + static_cast<float>(u) * leg.y;
+  // A view lives while anything holds it: set through its key, without
+  // taking a share of it at every frame.
   for (auto& [raw, moved] : _views)
-    if (auto view = moved.view.lock()) {
-      view->x(moved.point.x + ox);
-      view->y(moved.point.y + oy);
+    if (!moved.view.expired()) {
+      raw->x(moved.point.x + ox);
+      raw->y(moved.point.y + oy);
     }
 }
 

@@ -72,6 +72,10 @@ class ConveyorAnimator : public foundation::Object {
   const MovedViews& views() const { return _views; }
   const Segments& segments() const { return _segments; }
   game::PathItem* teleporting() const { return _teleporting; }
+  // Nothing to carry and no portal on the way (a board without views, or
+  // every view gone back to its pool): a frame of the move changes nothing.
+  // Views are only recorded when the animator is made.
+  bool idle() const { return _views.empty() && !_teleporting && _segments.portals.empty(); }
   // The stone view, while it lives.
   StoneWrapper* wrapper() const { return _wrapperRef.expired() ? nullptr : _wrapper; }
 

@@ -61,6 +61,8 @@ ConveyorController::ConveyorController() {
   _checkers[PlatformTypeActivation::PERIODICAL] = std::make_shared<activation::ConveyorPeriodicalActivationChecker>();
   _checkers[PlatformTypeActivation::TRIGER] = std::make_shared<activation::ConveyorTrigerActivationChecker>();
   _checkers[PlatformTypeActivation::ACTIVITY] = std::make_shared<activation::ConveyorActivityActivationChecker>();
+  _activity = _checkers[PlatformTypeActivation::ACTIVITY].get();
+  _trigger = _checkers[PlatformTypeActivation::TRIGER].get();
 }
 
 ConveyorController::~ConveyorController() = default;
@@ -219,10 +221,10 @@ void ConveyorController::buildConveyor(GameCell* cell, const std::shared_ptr<sto
 
 void ConveyorController::update(Explosion& explosion) {
   if (!_canExecute) return;
-  auto* activity = getChecker(PlatformTypeActivation::ACTIVITY);
-  auto* trigger = getChecker(PlatformTypeActivation::TRIGER);
-  activity->updateExplosion(&explosion);
-  if (!_executeCycleEnd && (activity->isAnyActivated() || trigger->isAnyActivated())) {
+  // Asked at every explosion: the two checkers are the ones made with the
+  // controller.
+  _activity->updateExplosion(&explosion);
+  if (!_executeCycleEnd && (_activity->isAnyActivated() || _trigger->isAnyActivated())) {
     _executeCycleEnd = true;
     if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::DeactivateFieldAction>(CONVEYOR), 0);
   }

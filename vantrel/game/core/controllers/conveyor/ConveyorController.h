@@ -125,6 +125,8 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
   timeline::GameTimeline* _gameTimeline = nullptr;
 
   std::map<int, CheckerPtr> _checkers;
+  activation::ConveyorBaseActivationChecker* _activity = nullptr;
+  activation::ConveyorBaseActivationChecker* _trigger = nullptr;
   ConveyorList _conveyors;
   ConveyorList _moved;
   bool _lastEndMoved = true;
