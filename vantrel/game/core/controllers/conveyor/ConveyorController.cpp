@@ -314,7 +314,7 @@ std::string ConveyorController::internalExecuteCycleEndMechanic() {
   if (_climbController) _climbController->setupSource();
   if (_mirrorController) _mirrorController->setupSource();
   if (_stoneFallController) _stoneFallController->findSpawnPoint();
-  if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::ConveyorMoveAction>(_moved), 0);
+  if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::ConveyorMoveAction>(_moved), 0);
   return BREAK;
 }
 
