@@ -30,7 +30,8 @@ ConveyorAnimator::ConveyorAnimator(const Conveyor* conveyor, game::GameStone* st
                                    layers::StoneLayer* stoneLayer, layers::CellsLayer* cellsLayer,
                                    layers::SpecialDropLayer* specialDropLayer,
                                    const std::vector<layers::BaseCellLayer*>& layers,
-                                   std::shared_ptr<LockedViews> lockedViews)
+                                   std::shared_ptr<LockedViews> lockedViews,
+                                   lumen::display::DisplayObjectContainer* passageLayer)
     : _lockedViews(lockedViews ? std::move(lockedViews) : foundation::memory::makeRecycled<LockedViews>()),
       _conveyor(conveyor),
       _cellsLayer(cellsLayer),
@@ -40,9 +41,7 @@ ConveyorAnimator::ConveyorAnimator(const Conveyor* conveyor, game::GameStone* st
     _onBoard = true;
   }
   _layerTeleport[BOTTOM] = cellsLayer;
-  // The layer's name is made once: it is past a short string's size.
-  static const std::string amber(layers::StoneLayer::BLOCKER_AMBER);
-  _layerTeleport[MIDDLE] = stoneLayer ? stoneLayer->getDefaultLayer(amber) : nullptr;
+  _layerTeleport[MIDDLE] = passageLayer;
   _layerTeleport[TOP] = specialDropLayer ? specialDropLayer->layerForSmallViews.get() : nullptr;
   if (!stone || stone->conveurMove.empty() || !stone->conveurMove.front()) return;
   const game::PathItem& first = *stone->conveurMove.front();
@@ -81,6 +80,12 @@ ConveyorAnimator::ConveyorAnimator(const Conveyor* conveyor, game::GameStone* st
 }
 
 ConveyorAnimator::~ConveyorAnimator() { unwatch(); }
+
+lumen::display::DisplayObjectContainer* ConveyorAnimator::passageLayerOf(const layers::StoneLayer* stoneLayer) {
+  // The layer's name is made once: it is past a short string's size.
+  static const std::string amber(layers::StoneLayer::BLOCKER_AMBER);
+  return stoneLayer ? stoneLayer->getDefaultLayer(amber) : nullptr;
+}
 
 void ConveyorAnimator::record(lumen::display::DisplayObject* view, const ViewPoint& point) {
   _views[view] = MovedView{view->sharedFromThis<lumen::display::DisplayObject>(), point};
