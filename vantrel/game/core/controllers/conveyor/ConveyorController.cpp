@@ -217,12 +217,15 @@ void ConveyorController::buildConveyor(GameCell* cell, const std::shared_ptr<sto
   }
   _conveyors.push_back(conveyor);
   if (auto* checker = getChecker(data->typeActivation)) checker->add(conveyor.get());
+  // The checkers keep what they were given over a new set-up: so does this.
+  if (data->typeActivation == PlatformTypeActivation::ACTIVITY || data->typeActivation == PlatformTypeActivation::TRIGER)
+    _reactive = true;
 }
 
 void ConveyorController::update(Explosion& explosion) {
-  if (!_canExecute) return;
   // Asked at every explosion: the two checkers are the ones made with the
-  // controller.
+  // controller, and with no belt of theirs neither can set one off.
+  if (!_canExecute || !_reactive) return;
   _activity->updateExplosion(&explosion);
   if (!_executeCycleEnd && (_activity->isAnyActivated() || _trigger->isAnyActivated())) {
     _executeCycleEnd = true;

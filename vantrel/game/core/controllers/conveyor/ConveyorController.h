@@ -75,6 +75,9 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
 
   ConveyorController();
   ~ConveyorController() override;
+  // It keeps pointers into its own checkers.
+  ConveyorController(const ConveyorController&) = delete;
+  ConveyorController& operator=(const ConveyorController&) = delete;
 
   virtual void initialise();
   virtual void destroy();
@@ -127,6 +130,8 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
   std::map<int, CheckerPtr> _checkers;
   activation::ConveyorBaseActivationChecker* _activity = nullptr;
   activation::ConveyorBaseActivationChecker* _trigger = nullptr;
+  // Some belt moves when an explosion or a trigger sets it off.
+  bool _reactive = false;
   ConveyorList _conveyors;
   ConveyorList _moved;
   bool _lastEndMoved = true;
