@@ -209,4 +209,33 @@ TEST(FrameShortcuts, APlainMoveTellsTheFallStepWhatItWrote) {
   }
 }
 
+// On the belt level (66) the belts move at a cascade end within the move;
+// at the cycle's start and at the cascade end that ends the move they only
+// look. Every move start whose mechanics are all named (the ink, which
+// spreads at some, is not) tells the fall step every move of the count.
+TEST(FrameShortcuts, ABeltLevelTellsTheFallStepWhatItsMoveStartWrote) {
+  const int number = 66;
+  const auto level = demoLevel(number);
+  PlayedLevel game(*level, number, 7);
+  auto* finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
+  ASSERT_NE(finder, nullptr);
+  generators::RandomGenerator choice;
+  choice.initSeed(7);
+  game.settle();
+  int told = 0;
+  int moves = 0;
+  for (int m = 0; m < 10 && game.status() == 0 && game.playRandomMove(choice); ++m) {
+    const bool named = game.timeline->cycleEndController->lastStartNamed();
+    if (m > 0) {
+      EXPECT_EQ(finder->changesTold(game.timeline->modelChanges()), named) << "move " << m;
+      if (named) ++told;
+    }
+    game.settle();
+    ++moves;
+  }
+  EXPECT_GT(moves, 6);
+  EXPECT_GE(told, moves / 2);
+  EXPECT_GT(finder->keptWalks(), 0);
+}
+
 }  // namespace

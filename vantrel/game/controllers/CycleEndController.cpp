@@ -130,7 +130,8 @@ void CycleEndController::cycleStart(int mode) {
   const int levelState = _field != nullptr ? _field->isLevelEnd() : 0;
   const std::size_t count = _cycleStartMechanics.size();
   // The move's count and the analysis' flags, the boosters' view, a
-  // mechanic's note to run at the cycle end: no place of the board. The
+  // mechanic's note to run at the cycle end, the belts' look whether one is
+  // due: no place of the board. The
   // events' listeners only look, except a tutorial's.
   bool named = levelState == 0 && _gameTimeline != nullptr && !_gameTimeline->tutorial;
   _lastStartNamed = false;
@@ -139,7 +140,7 @@ void CycleEndController::cycleStart(int mode) {
     if (!mechanic->doExecuteCycleStart(mode, levelState)) continue;
     named = named && mechanic != nullptr &&
             (mechanic == _userMoveController || mechanic == _hintsManager || mechanic == _moveEndController ||
-             mechanic == _boostersController || mechanic == _climbController);
+             mechanic == _boostersController || mechanic == _climbController || mechanic == _conveyorController);
     mechanic->executeCycleStartMechanic();
   }
   _lastStartNamed = named;
@@ -147,10 +148,10 @@ void CycleEndController::cycleStart(int mode) {
 
 bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechanic) const {
   // The fall step names its spawn cells, the delayed bombs and ghosts theirs;
-  // chests write only while they wait for the old mode's cycle end, motion
-  // stones only when there are any.
+  // belts write only when one moves; chests write only while they wait for
+  // the old mode's cycle end, motion stones only when there are any.
   if (mechanic == _pathfinder || mechanic == _delayedExploder || mechanic == _ghostController ||
-      mechanic == _climbController)
+      mechanic == _climbController || mechanic == _conveyorController)
     return mechanic != nullptr;
   // The move's end keeps counts, files actions (they count for themselves)
   // and sends events whose listeners only look (but a tutorial's); the
@@ -167,6 +168,9 @@ bool CycleEndController::namedAfter(const timeline::ICycleEndController* mechani
   if (_ghostController && mechanic == _ghostController) return _ghostController->lastEndNamed();
   if (_climbController && mechanic == _climbController) return _climbController->lastEndNamed();
   if (_shuffleController && mechanic == _shuffleController) return !_shuffleController->lastEndRefreshed();
+  // A belt that moves writes at every cell it carries (and the fall step
+  // drops its answers anyway).
+  if (_conveyorController && mechanic == _conveyorController) return !_conveyorController->lastEndMoved();
   return true;
 }
 

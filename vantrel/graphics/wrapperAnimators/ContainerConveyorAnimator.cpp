@@ -27,10 +27,12 @@ ContainerConveyorAnimator::ContainerConveyorAnimator(std::shared_ptr<Conveyor> c
                                : foundation::memory::makeRecycled<ConveyorAnimator::LockedViews>()),
       _conveyor(std::move(conveyor)),
       _animators(foundation::memory::SpareVectors<std::shared_ptr<ConveyorAnimator>>::take()),
+      _busy(foundation::memory::SpareVectors<ConveyorAnimator*>::take()),
       _stonesToUpdate(foundation::memory::SpareVectors<std::shared_ptr<game::GameStone>>::take()) {}
 
 ContainerConveyorAnimator::~ContainerConveyorAnimator() {
   foundation::memory::SpareVectors<std::shared_ptr<ConveyorAnimator>>::give(_animators);
+  foundation::memory::SpareVectors<ConveyorAnimator*>::give(_busy);
   foundation::memory::SpareVectors<std::shared_ptr<game::GameStone>>::give(_stonesToUpdate);
 }
 
@@ -51,6 +53,7 @@ void ContainerConveyorAnimator::initialise() {
   // One list per thread: the drop layer reads it only during the call.
   thread_local std::vector<std::pair<game::GameCell*, game::GameCell*>> drops;
   drops.clear();
+  lumen::display::DisplayObjectContainer* passage = ConveyorAnimator::passageLayerOf(stoneLayer);
   for (game::GameCell* cell : _conveyor->union_()) {
     if (!cell || !cell->getStone()) continue;
     const std::shared_ptr<game::GameStone> stone = cell->getStone();
@@ -62,12 +65,13 @@ void ContainerConveyorAnimator::initialise() {
     if (cellsLayer && newCell)
       if (gfx::Cell* view = cellsLayer->getCell(first.posX, first.posY)) cellsLayer->setCellColor(view, newCell);
     auto animator = foundation::memory::makeRecycled<ConveyorAnimator>(
-        _conveyor.get(), stone.get(), newCell, stoneLayer, cellsLayer, specialDropLayer, layers, _clonedViews);
+        _conveyor.get(), stone.get(), newCell, stoneLayer, cellsLayer, specialDropLayer, layers, _clonedViews, passage);
     // The belt moves the stone view now: nothing else puts it on its cell
     // meanwhile.
     if (StoneWrapper* wrapper = animator->wrapper())
       wrapper->currentAnimator(sharedFromThis<ContainerConveyorAnimator>());
     _animators.push_back(animator);
+    if (!animator->idle()) _busy.push_back(animator.get());
     _stonesToUpdate.push_back(stone);
     if (oldCell && newCell) drops.emplace_back(oldCell, newCell);
   }
@@ -81,7 +85,15 @@ void ContainerConveyorAnimator::progress(double value) {
 }
 
 void ContainerConveyorAnimator::processAnimations() {
-  for (const auto& animator : _animators) animator->updateProgress(_progress);
+  // An idle animator stays idle (it records its views once): at every frame
+  // only the ones carrying something are asked, and one found idle is let go.
+  std::size_t kept = 0;
+  for (ConveyorAnimator* animator : _busy) {
+    if (animator->idle()) continue;
+    animator->updateProgress(_progress);
+    _busy[kept++] = animator;
+  }
+  _busy.resize(kept);
 }
 
 void ContainerConveyorAnimator::complete() {

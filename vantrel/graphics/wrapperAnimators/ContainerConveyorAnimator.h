@@ -54,6 +54,8 @@ class ContainerConveyorAnimator : public foundation::Object, public IWrapperAnim
   double _progress = 0;
   std::shared_ptr<Conveyor> _conveyor;
   std::vector<std::shared_ptr<ConveyorAnimator>> _animators;
+  // The animators not yet idle, in the same order (an idle one stays so).
+  std::vector<ConveyorAnimator*> _busy;
   std::vector<std::shared_ptr<game::GameStone>> _stonesToUpdate;
   bool _completed = false;
 };

@@ -30,7 +30,8 @@ ConveyorAnimator::ConveyorAnimator(const Conveyor* conveyor, game::GameStone* st
                                    layers::StoneLayer* stoneLayer, layers::CellsLayer* cellsLayer,
                                    layers::SpecialDropLayer* specialDropLayer,
                                    const std::vector<layers::BaseCellLayer*>& layers,
-                                   std::shared_ptr<LockedViews> lockedViews)
+                                   std::shared_ptr<LockedViews> lockedViews,
+                                   lumen::display::DisplayObjectContainer* passageLayer)
     : _lockedViews(lockedViews ? std::move(lockedViews) : foundation::memory::makeRecycled<LockedViews>()),
       _conveyor(conveyor),
       _cellsLayer(cellsLayer),
@@ -40,9 +41,7 @@ ConveyorAnimator::ConveyorAnimator(const Conveyor* conveyor, game::GameStone* st
     _onBoard = true;
   }
   _layerTeleport[BOTTOM] = cellsLayer;
-  // The layer's name is made once: it is past a short string's size.
-  static const std::string amber(layers::StoneLayer::BLOCKER_AMBER);
-  _layerTeleport[MIDDLE] = stoneLayer ? stoneLayer->getDefaultLayer(amber) : nullptr;
+  _layerTeleport[MIDDLE] = passageLayer;
   _layerTeleport[TOP] = specialDropLayer ? specialDropLayer->layerForSmallViews.get() : nullptr;
   if (!stone || stone->conveurMove.empty() || !stone->conveurMove.front()) return;
   const game::PathItem& first = *stone->conveurMove.front();
@@ -82,6 +81,12 @@ ConveyorAnimator::ConveyorAnimator(const Conveyor* conveyor, game::GameStone* st
 
 ConveyorAnimator::~ConveyorAnimator() { unwatch(); }
 
+lumen::display::DisplayObjectContainer* ConveyorAnimator::passageLayerOf(const layers::StoneLayer* stoneLayer) {
+  // The layer's name is made once: it is past a short string's size.
+  static const std::string amber(layers::StoneLayer::BLOCKER_AMBER);
+  return stoneLayer ? stoneLayer->getDefaultLayer(amber) : nullptr;
+}
+
 void ConveyorAnimator::record(lumen::display::DisplayObject* view, const ViewPoint& point) {
   _views[view] = MovedView{view->sharedFromThis<lumen::display::DisplayObject>(), point};
 }
@@ -101,19 +106,25 @@ double ConveyorAnimator::getTempDistance(const PathList& path) { return Segments
 double ConveyorAnimator::getDistance() const { return _segments.distance(); }
 
 void ConveyorAnimator::updateProgress(double p) {
+  if (idle()) return;
   if (_onBoard && _board.expired()) return;
   std::size_t i = 0;
   double u = 0;
   if (!_segments.at(p, 0.99999, i, u)) return;
-  const auto portal = _segments.portals.find(i);
-  progressTeleporting(portal == _segments.portals.end() ? nullptr : portal->second, u);
+  // Off a portal's leg with no passage open there is nothing to slide.
+  if (_teleporting || !_segments.portals.empty()) {
+    const auto portal = _segments.portals.find(i);
+    progressTeleporting(portal == _segments.portals.end() ? nullptr : portal->second, u);
+  }
   const foundation::geom::Point& start = _segments.points[i];
   const foundation::geom::Point& leg = _segments.resolutions[i];
   const float ox = start.x + static_cast<float>(u) * leg.x, oy = start.y + static_cast<float>(u) * leg.y;
+  // A view lives while anything holds it: set through its key, without
+  // taking a share of it at every frame.
   for (auto& [raw, moved] : _views)
-    if (auto view = moved.view.lock()) {
-      view->x(moved.point.x + ox);
-      view->y(moved.point.y + oy);
+    if (!moved.view.expired()) {
+      raw->x(moved.point.x + ox);
+      raw->y(moved.point.y + oy);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "display/events/EventDispatcher.h"
@@ -51,11 +52,20 @@ class ConveyorAnimator : public foundation::Object {
   static const foundation::geom::Point ZERO_POINT;
 
   // `cell` is the board cell the stone stands on now; `layers` the board
-  // view's conveyor layers.
+  // view's conveyor layers; `passageLayer` the stone layer's
+  // (passageLayerOf), looked up once for all cells of a belt.
   ConveyorAnimator(const Conveyor* conveyor, game::GameStone* stone, game::GameCell* cell,
                    layers::StoneLayer* stoneLayer, layers::CellsLayer* cellsLayer,
                    layers::SpecialDropLayer* specialDropLayer, const std::vector<layers::BaseCellLayer*>& layers,
-                   std::shared_ptr<LockedViews> lockedViews);
+                   std::shared_ptr<LockedViews> lockedViews, lumen::display::DisplayObjectContainer* passageLayer);
+  ConveyorAnimator(const Conveyor* conveyor, game::GameStone* stone, game::GameCell* cell,
+                   layers::StoneLayer* stoneLayer, layers::CellsLayer* cellsLayer,
+                   layers::SpecialDropLayer* specialDropLayer, const std::vector<layers::BaseCellLayer*>& layers,
+                   std::shared_ptr<LockedViews> lockedViews)
+      : ConveyorAnimator(conveyor, stone, cell, stoneLayer, cellsLayer, specialDropLayer, layers,
+                         std::move(lockedViews), passageLayerOf(stoneLayer)) {}
+  // Where a passage's copies of the stone layer's views go.
+  static lumen::display::DisplayObjectContainer* passageLayerOf(const layers::StoneLayer* stoneLayer);
   ~ConveyorAnimator() override;
 
   virtual ViewPoint viewPointFactory(lumen::display::DisplayObject* view, layers::BaseCellLayer* layer,
@@ -72,6 +82,10 @@ class ConveyorAnimator : public foundation::Object {
   const MovedViews& views() const { return _views; }
   const Segments& segments() const { return _segments; }
   game::PathItem* teleporting() const { return _teleporting; }
+  // Nothing to carry and no portal on the way (a board without views, or
+  // every view gone back to its pool): a frame of the move changes nothing.
+  // Views are only recorded when the animator is made.
+  bool idle() const { return _views.empty() && !_teleporting && _segments.portals.empty(); }
   // The stone view, while it lives.
   StoneWrapper* wrapper() const { return _wrapperRef.expired() ? nullptr : _wrapper; }
 

@@ -61,6 +61,8 @@ ConveyorController::ConveyorController() {
   _checkers[PlatformTypeActivation::PERIODICAL] = std::make_shared<activation::ConveyorPeriodicalActivationChecker>();
   _checkers[PlatformTypeActivation::TRIGER] = std::make_shared<activation::ConveyorTrigerActivationChecker>();
   _checkers[PlatformTypeActivation::ACTIVITY] = std::make_shared<activation::ConveyorActivityActivationChecker>();
+  _activity = _checkers[PlatformTypeActivation::ACTIVITY].get();
+  _trigger = _checkers[PlatformTypeActivation::TRIGER].get();
 }
 
 ConveyorController::~ConveyorController() = default;
@@ -215,14 +217,17 @@ void ConveyorController::buildConveyor(GameCell* cell, const std::shared_ptr<sto
   }
   _conveyors.push_back(conveyor);
   if (auto* checker = getChecker(data->typeActivation)) checker->add(conveyor.get());
+  // The checkers keep what they were given over a new set-up: so does this.
+  if (data->typeActivation == PlatformTypeActivation::ACTIVITY || data->typeActivation == PlatformTypeActivation::TRIGER)
+    _reactive = true;
 }
 
 void ConveyorController::update(Explosion& explosion) {
-  if (!_canExecute) return;
-  auto* activity = getChecker(PlatformTypeActivation::ACTIVITY);
-  auto* trigger = getChecker(PlatformTypeActivation::TRIGER);
-  activity->updateExplosion(&explosion);
-  if (!_executeCycleEnd && (activity->isAnyActivated() || trigger->isAnyActivated())) {
+  // Asked at every explosion: the two checkers are the ones made with the
+  // controller, and with no belt of theirs neither can set one off.
+  if (!_canExecute || !_reactive) return;
+  _activity->updateExplosion(&explosion);
+  if (!_executeCycleEnd && (_activity->isAnyActivated() || _trigger->isAnyActivated())) {
     _executeCycleEnd = true;
     if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::DeactivateFieldAction>(CONVEYOR), 0);
   }
@@ -279,6 +284,7 @@ int ConveyorController::stepsMove(Conveyor& conveyor) {
 }
 
 std::string ConveyorController::internalExecuteCycleEndMechanic() {
+  _lastEndMoved = true;
   _moved.clear();
   for (const auto& conveyor : _conveyors) {
     const std::vector<GameCell*>& cells = conveyor->union_();
@@ -304,13 +310,14 @@ std::string ConveyorController::internalExecuteCycleEndMechanic() {
     }
   }
   moveStones();
+  _lastEndMoved = !_moved.empty();
   if (_moved.empty()) return NONE;
   if (_motionController) _motionController->reset();
   if (_posterController) _posterController->setPostersToField();
   if (_climbController) _climbController->setupSource();
   if (_mirrorController) _mirrorController->setupSource();
   if (_stoneFallController) _stoneFallController->findSpawnPoint();
-  if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::ConveyorMoveAction>(_moved), 0);
+  if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::ConveyorMoveAction>(_moved), 0);
   return BREAK;
 }
 

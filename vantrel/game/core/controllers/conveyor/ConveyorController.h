@@ -75,6 +75,9 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
 
   ConveyorController();
   ~ConveyorController() override;
+  // It keeps pointers into its own checkers.
+  ConveyorController(const ConveyorController&) = delete;
+  ConveyorController& operator=(const ConveyorController&) = delete;
 
   virtual void initialise();
   virtual void destroy();
@@ -99,7 +102,12 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
   virtual std::shared_ptr<ConveyorDirections> getConveyorDirections(int index, const PositionList& path) const;
 
   void cameraWasChanged() override;
+  // Reads the board and files the field's view lock only: it writes at no
+  // place (the fall step keeps its answers over it).
   void executeCycleStartMechanic() override;
+  // The last cycle end moved some belt. One that moved none wrote at no
+  // place of the board.
+  bool lastEndMoved() const { return _lastEndMoved; }
 
   // Why a belt's level data cannot be laid on this board; empty when it can.
   std::string invalidReason(GameCell& cell, const stonesComponents::ConveyorData& data) const;
@@ -120,8 +128,13 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
   timeline::GameTimeline* _gameTimeline = nullptr;
 
   std::map<int, CheckerPtr> _checkers;
+  activation::ConveyorBaseActivationChecker* _activity = nullptr;
+  activation::ConveyorBaseActivationChecker* _trigger = nullptr;
+  // Some belt moves when an explosion or a trigger sets it off.
+  bool _reactive = false;
   ConveyorList _conveyors;
   ConveyorList _moved;
+  bool _lastEndMoved = true;
 };
 
 }  // namespace vantrel::game::core::controllers::conveyor
