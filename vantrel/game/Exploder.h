@@ -72,6 +72,10 @@ class Exploder final : public foundation::Object {
   // Not initialised: the timeline does that when the action is added.
   virtual std::shared_ptr<timeline::actions::ExplodeAction> createExplodeAction(ExplosionPtr explosion);
   virtual void addActionToTimeline(std::shared_ptr<timeline::IGameTimelineAction> action, float delay);
+  // Files the node's explode action `start` seconds from now (`offset` its
+  // start-effect time), or joins it to the one filed last when nothing was
+  // filed under that frame since.
+  void fileExplosion(const ExplosionPtr& explosion, float start, float offset);
   // One hit of the explosion's stone; calcRegular exactly for roots.
   virtual void explodeStone(const ExplosionPtr& explosion, bool calcRegular);
   virtual void barrierUpdateCounter(Explosion& explosion);
@@ -116,6 +120,10 @@ class Exploder final : public foundation::Object {
   std::shared_ptr<controllers::SandController> _sandController;
   std::shared_ptr<timeline::ActionsFactory> _asctionsFactory;
   std::shared_ptr<timeline::GameTimeline> _timeline;
+  // The explode action filed last by createExplodeActionsRecurcive; held
+  // (so no other action takes its address) until the trees are filed.
+  std::shared_ptr<timeline::actions::ExplodeAction> _joinTo;
+  int _filingDepth = 0;
   // Where one key's entry sat in the level counter's map: while the map
   // shows the same key numbering the entry is there, without comparing text.
   struct KeptCount {

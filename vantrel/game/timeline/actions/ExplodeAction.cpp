@@ -1,5 +1,7 @@
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -61,6 +63,8 @@ using foundation::memory::makeRecycled;
 namespace {
 struct AncestorListTag;
 using AncestorLists = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, AncestorListTag>;
+struct JoinedListTag;
+using JoinedLists = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, JoinedListTag>;
 
 // A view filed without delay from inside a frame's list joins that list and
 // runs before the frame ends (the list is walked to its end), so one that
@@ -103,6 +107,85 @@ ExplodeAction::~ExplodeAction() {
   // Nearest first, the order they were taken in.
   _parent.reset();
   AncestorLists::give(_farAncestors);
+  if (_joined.capacity() == 0) return;
+  // Each joined node as its own action would have gone: after this one's.
+  _explosion.reset();
+  JoinedLists::give(_joined);
+  JoinedLists::give(_held);
+}
+
+void ExplodeAction::prepareChildren(const ActionsFactory* factory, Explosion& explosion) {
+  graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
+  if (effects == nullptr) return;
+  for (const auto& child : explosion.explosions()) child->addDelaySec(effects->getChildExplodeDelay(explosion, *child));
+}
+
+float ExplodeAction::offsetOf(const ActionsFactory* factory, const Explosion& explosion) {
+  graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
+  if (effects == nullptr) return 0;
+  return effects->getStoneStartEffectDurration(explosion);
+}
+
+void ExplodeAction::file(ActionsFactory& factory, GameTimeline& timeline, const std::shared_ptr<Explosion>& node,
+                         float delay, float offset, std::shared_ptr<ExplodeAction>& last) {
+#ifdef M3_EXPLODE_JOIN_CHECK
+  // The frame the node's own action would be filed under, as the timeline
+  // works it out.
+  auto frameFor = [&timeline](float total) {
+    const int frames = timeline.floor(total * 100.0f);
+    int frame = timeline.currentFrame() + frames;
+    if (!timeline.isInTickProcess() && frames == 0) ++frame;
+    return std::max(frame, timeline.currentFrame());
+  };
+#endif
+  const float total = offset + delay;
+  if (last && last->joinable() && timeline.filesAsItsOwn() && timeline.lastFiledFor(total) == last.get()) {
+#ifdef M3_EXPLODE_JOIN_CHECK
+    last->filedFor(frameFor(total));
+#endif
+    timeline.explosionJoined(*node);
+    last->join(node);
+    return;
+  }
+  auto action = makeRecycled<ExplodeAction>(node);
+  // Its children are prepared: initialised without a second round.
+  action->factory = &factory;
+  ExplodeAction* filed = action.get();
+#ifdef M3_EXPLODE_JOIN_CHECK
+  const int frame = frameFor(total);
+#endif
+  last = timeline.filesAsItsOwn() ? action : nullptr;
+  timeline.addAction(std::move(action), delay);
+  // Run at once, it is in no list.
+  if (!filed->joinable()) {
+    last = nullptr;
+    return;
+  }
+#ifdef M3_EXPLODE_JOIN_CHECK
+  filed->filedFor(frame);
+#endif
+}
+
+void ExplodeAction::join(std::shared_ptr<Explosion> explosion) {
+  if (_joined.capacity() == 0) {
+    _joined = JoinedLists::take();
+    _held = JoinedLists::take();
+  }
+  // Held as its own action's added() would: the parent, the ones above it
+  // (each reference taken once), then the node.
+  if (std::shared_ptr<Explosion> parent = explosion->parentExplosion.lock()) {
+    const Explosion::ParentLink* link = &parent->parentExplosion;
+    _held.push_back(std::move(parent));
+    while (std::shared_ptr<Explosion> next = link->lock()) {
+      link = &next->parentExplosion;
+      _held.push_back(std::move(next));
+    }
+  }
+  _held.push_back(explosion);
+  _joined.push_back(explosion);
+  std::swap(_explosion, _joined.back());
+  addedNode();
+  std::swap(_explosion, _joined.back());
 }
 
 void ExplodeAction::holdAncestors() {
@@ -123,10 +206,7 @@ void ExplodeAction::holdAncestors() {
 }
 
 void ExplodeAction::initComplete() {
-  graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
-  if (effects == nullptr || !_explosion) return;
-  for (const auto& child : _explosion->explosions())
-    child->addDelaySec(effects->getChildExplodeDelay(*_explosion, *child));
+  if (_explosion) prepareChildren(factory, *_explosion);
 }
 
 // The break times of the blockers hit, the same with and without a view.
@@ -137,15 +217,15 @@ void ExplodeAction::setPrepareDelay() {
     explosion.prepeareDelay(effects->getPrepareEffectDelay(explosion));
 }
 
-float ExplodeAction::offset() const {
-  graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
-  if (effects == nullptr || !_explosion) return 0;
-  return effects->getStoneStartEffectDurration(*_explosion);
-}
+float ExplodeAction::offset() const { return _explosion ? offsetOf(factory, *_explosion) : 0; }
 
 void ExplodeAction::added() {
-  Explosion& explosion = *_explosion;
   holdAncestors();
+  addedNode();
+}
+
+void ExplodeAction::addedNode() {
+  Explosion& explosion = *_explosion;
   GameStone& stone = *explosion.stone();
   // Within the run that files it: the filer may have written the place too
   // (a broken barrier's).
@@ -165,6 +245,38 @@ void ExplodeAction::added() {
 }
 
 void ExplodeAction::execute() {
+  _started = true;
+#ifdef M3_EXPLODE_JOIN_CHECK
+  if (!_frames.empty() && _frames.front() != factory->timeline->currentFrame()) {
+    std::fprintf(stderr, "an explode action filed for frame %d runs in frame %d\n", _frames.front(),
+                 factory->timeline->currentFrame());
+    std::abort();
+  }
+#endif
+  executeNode();
+  if (_joined.empty()) return;
+  GameTimeline& timeline = *factory->timeline;
+  const std::uint64_t clears = timeline.scheduleClears();
+  for (std::size_t i = 0; i < _joined.size(); ++i) {
+    // The list would have stopped short of the next one.
+    if (timeline.destroyed() || timeline.scheduleClears() != clears) return;
+#ifdef M3_EXPLODE_JOIN_CHECK
+    if (i + 1 < _frames.size() && _frames[i + 1] != timeline.currentFrame()) {
+      std::fprintf(stderr, "an explosion joined for frame %d runs in frame %d\n", _frames[i + 1],
+                   timeline.currentFrame());
+      std::abort();
+    }
+#endif
+    // The count its own run would have moved, after this one's and before its own.
+    timeline.boardChanged();
+    timeline.boardChanged();
+    std::swap(_explosion, _joined[i]);
+    executeNode();
+    std::swap(_explosion, _joined[i]);
+  }
+}
+
+void ExplodeAction::executeNode() {
   Explosion& explosion = *_explosion;
   GameStone* stone = explosion.stone().get();
   NamedPlacesRun run(factory->fallController);
@@ -256,9 +368,12 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
     } else {
       if (auto children = factory->bonusProcessor->explodeProcess(_explosion)) {
         graphics::EffectsConfiguration* effects = factory->effectsConfiguration.get();
+        // Targets filed one after the other under one frame share an action.
+        std::shared_ptr<ExplodeAction> last;
         for (const auto& child : *children) {
           if (effects) child->addDelaySec(effects->getStoneEffectDuration(*child));
-          timeline.addAction(factory->createExplodeAction(child), child->delay());
+          prepareChildren(factory, *child);
+          file(*factory, timeline, child, child->delay(), offsetOf(factory, *child), last);
         }
       }
     }

@@ -10,6 +10,11 @@ class GameStone;
 class StoneEffect;
 }  // namespace vantrel::game
 
+namespace vantrel::game::timeline {
+class ActionsFactory;
+class GameTimeline;
+}
+
 namespace vantrel::game::timeline::actions {
 
 // Explodes one stone of an explosion tree. While it waits, the stone and
@@ -18,6 +23,10 @@ namespace vantrel::game::timeline::actions {
 // bonus the stone carries and hands the stone to UnlockFallAction.
 // Initialising it makes its children's delays final (each gets the view's
 // child explode delay); its offset is the node's start-effect time.
+//
+// Nodes of a tree filed one after the other under the same frame join one
+// action (see join): it runs them in filing order, as the frame's list
+// would have, and holds and lets go of each as its own action would.
 class ExplodeAction : public BaseAction {
  public:
   explicit ExplodeAction(std::shared_ptr<Explosion> explosion);
@@ -31,6 +40,25 @@ class ExplodeAction : public BaseAction {
   virtual bool explodeStone(GameStone& stone, const StoneEffect* effect);
   virtual const std::shared_ptr<Explosion>& explosion() const { return _explosion; }
 
+  // initComplete's and offset's answers for a node that has no action (yet):
+  // the same as an action of the node would give.
+  static void prepareChildren(const ActionsFactory* factory, Explosion& explosion);
+  static float offsetOf(const ActionsFactory* factory, const Explosion& explosion);
+  // Files an action of the node (prepared as above) `delay` seconds from
+  // now, or joins the node to `last` when that is the action filed last
+  // under the same frame and has not run: the frame's list would have run
+  // the two one after the other. `last` is then the action the next node
+  // may join (null for none).
+  static void file(ActionsFactory& factory, GameTimeline& timeline, const std::shared_ptr<Explosion>& node,
+                   float delay, float offset, std::shared_ptr<ExplodeAction>& last);
+  // Takes a node (prepared as above) that would be filed right after this
+  // action under the same frame: it runs after this one's nodes, with what
+  // its own action's added() would do done now. Only while joinable().
+  void join(std::shared_ptr<Explosion> explosion);
+  bool joinable() const { return !_started; }
+  // Nodes run by this action: its own and the joined ones.
+  std::size_t nodes() const { return 1 + _joined.size(); }
+
  protected:
   std::shared_ptr<Explosion> _explosion;
   // The tree above the node, kept alive while the node waits: the actions
@@ -43,6 +71,21 @@ class ExplodeAction : public BaseAction {
  private:
   void holdAncestors();
   void setPrepareDelay();
+  // added() and execute() for the node in _explosion.
+  void addedNode();
+  void executeNode();
+  // The joined nodes, in filing order, and what each holds while it waits:
+  // per node its parent, the ones above it and then the node itself, in
+  // the order an action of its own lets go of them.
+  std::vector<std::shared_ptr<Explosion>> _joined;
+  std::vector<std::shared_ptr<Explosion>> _held;
+  bool _started = false;
+  // The check build's record of the frame each node was filed for: a joined
+  // node must run in the one its own action would have (M3_EXPLODE_JOIN_CHECK).
+  std::vector<int> _frames;
+
+ public:
+  void filedFor(int frame) { _frames.push_back(frame); }
 };
 
 }  // namespace vantrel::game::timeline::actions
