@@ -163,7 +163,7 @@ float Exploder::createExplodeActionsRecurcive(const ExplosionList& explosions, f
   struct Depth {
     Exploder& exploder;
     ~Depth() {
-      if (--exploder._filingDepth == 0) exploder._joinTo = nullptr;
+      if (--exploder._filingDepth == 0) exploder._joinTo.clear();
     }
   } depth{*this};
   ++_filingDepth;

@@ -11,6 +11,7 @@
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/timeline/actions/ExplodeAction.h"
 
 namespace vantrel::game {
 
@@ -120,9 +121,9 @@ class Exploder final : public foundation::Object {
   std::shared_ptr<controllers::SandController> _sandController;
   std::shared_ptr<timeline::ActionsFactory> _asctionsFactory;
   std::shared_ptr<timeline::GameTimeline> _timeline;
-  // The explode action filed last by createExplodeActionsRecurcive; held
-  // (so no other action takes its address) until the trees are filed.
-  std::shared_ptr<timeline::actions::ExplodeAction> _joinTo;
+  // The explode actions createExplodeActionsRecurcive filed last, which the
+  // next nodes may join, until the trees are filed.
+  timeline::actions::ExplodeAction::Recent _joinTo;
   int _filingDepth = 0;
   // Where one key's entry sat in the level counter's map: while the map
   // shows the same key numbering the entry is there, without comparing text.

@@ -127,7 +127,7 @@ float ExplodeAction::offsetOf(const ActionsFactory* factory, const Explosion& ex
 }
 
 void ExplodeAction::file(ActionsFactory& factory, GameTimeline& timeline, const std::shared_ptr<Explosion>& node,
-                         float delay, float offset, std::shared_ptr<ExplodeAction>& last) {
+                         float delay, float offset, Recent& recent) {
 #ifdef M3_EXPLODE_JOIN_CHECK
   // The frame the node's own action would be filed under, as the timeline
   // works it out.
@@ -139,13 +139,20 @@ void ExplodeAction::file(ActionsFactory& factory, GameTimeline& timeline, const 
   };
 #endif
   const float total = offset + delay;
-  if (last && last->joinable() && timeline.filesAsItsOwn() && timeline.lastFiledFor(total) == last.get()) {
+  const bool own = timeline.filesAsItsOwn();
+  // The first slot is filled first: empty, there is nothing to join yet.
+  if (own && recent.actions[0]) {
+    if (const IGameTimelineAction* last = timeline.lastFiledFor(total)) {
+      for (const std::shared_ptr<ExplodeAction>& action : recent.actions) {
+        if (action.get() != last || !action->joinable()) continue;
 #ifdef M3_EXPLODE_JOIN_CHECK
-    last->filedFor(frameFor(total));
+        action->filedFor(frameFor(total));
 #endif
-    timeline.explosionJoined(*node);
-    last->join(node);
-    return;
+        timeline.explosionJoined(*node);
+        action->join(node);
+        return;
+      }
+    }
   }
   auto action = makeRecycled<ExplodeAction>(node);
   // Its children are prepared: initialised without a second round.
@@ -154,11 +161,16 @@ void ExplodeAction::file(ActionsFactory& factory, GameTimeline& timeline, const 
 #ifdef M3_EXPLODE_JOIN_CHECK
   const int frame = frameFor(total);
 #endif
-  last = timeline.filesAsItsOwn() ? action : nullptr;
+  std::shared_ptr<ExplodeAction>* slot = nullptr;
+  if (own) {
+    slot = &recent.actions[recent.next];
+    recent.next = (recent.next + 1) % std::size(recent.actions);
+    *slot = action;
+  }
   timeline.addAction(std::move(action), delay);
   // Run at once, it is in no list.
   if (!filed->joinable()) {
-    last = nullptr;
+    if (slot && slot->get() == filed) *slot = nullptr;
     return;
   }
 #ifdef M3_EXPLODE_JOIN_CHECK
@@ -369,11 +381,11 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
       if (auto children = factory->bonusProcessor->explodeProcess(_explosion)) {
         graphics::EffectsConfiguration* effects = factory->effectsConfiguration.get();
         // Targets filed one after the other under one frame share an action.
-        std::shared_ptr<ExplodeAction> last;
+        Recent recent;
         for (const auto& child : *children) {
           if (effects) child->addDelaySec(effects->getStoneEffectDuration(*child));
           prepareChildren(factory, *child);
-          file(*factory, timeline, child, child->delay(), offsetOf(factory, *child), last);
+          file(*factory, timeline, child, child->delay(), offsetOf(factory, *child), recent);
         }
       }
     }

@@ -44,13 +44,22 @@ class ExplodeAction : public BaseAction {
   // the same as an action of the node would give.
   static void prepareChildren(const ActionsFactory* factory, Explosion& explosion);
   static float offsetOf(const ActionsFactory* factory, const Explosion& explosion);
+  // The actions a filing of nodes made last, which the next nodes may join
+  // (held, so no other action takes one's address meanwhile).
+  struct Recent {
+    std::shared_ptr<ExplodeAction> actions[4];
+    unsigned next = 0;
+    void clear() {
+      for (auto& action : actions) action = nullptr;
+      next = 0;
+    }
+  };
   // Files an action of the node (prepared as above) `delay` seconds from
-  // now, or joins the node to `last` when that is the action filed last
-  // under the same frame and has not run: the frame's list would have run
-  // the two one after the other. `last` is then the action the next node
-  // may join (null for none).
+  // now, or joins the node to one of `recent` when that is the action filed
+  // last under the same frame and has not run: the frame's list would have
+  // run the two one after the other. A new action joins `recent`.
   static void file(ActionsFactory& factory, GameTimeline& timeline, const std::shared_ptr<Explosion>& node,
-                   float delay, float offset, std::shared_ptr<ExplodeAction>& last);
+                   float delay, float offset, Recent& recent);
   // Takes a node (prepared as above) that would be filed right after this
   // action under the same frame: it runs after this one's nodes, with what
   // its own action's added() would do done now. Only while joinable().
