@@ -182,6 +182,10 @@ void ExplodeAction::join(std::shared_ptr<Explosion> explosion) {
   if (_joined.capacity() == 0) {
     _joined = JoinedLists::take();
     _held = JoinedLists::take();
+    // Room for a large combination's nodes and their parents at once: a
+    // spare that grew later would be a new list each time.
+    if (_joined.capacity() < 16) _joined.reserve(16);
+    if (_held.capacity() < 32) _held.reserve(32);
   }
   // Held as its own action's added() would: the parent, the ones above it
   // (each reference taken once), then the node.
