@@ -65,6 +65,8 @@ struct AncestorListTag;
 using AncestorLists = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, AncestorListTag>;
 struct JoinedListTag;
 using JoinedLists = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, JoinedListTag>;
+struct FrameListTag;
+using FrameLists = foundation::memory::SpareVectors<int, FrameListTag>;
 
 // A view filed without delay from inside a frame's list joins that list and
 // runs before the frame ends (the list is walked to its end), so one that
@@ -107,6 +109,7 @@ ExplodeAction::~ExplodeAction() {
   // Nearest first, the order they were taken in.
   _parent.reset();
   AncestorLists::give(_farAncestors);
+  FrameLists::give(_frames);
   if (_joined.capacity() == 0) return;
   // Each joined node as its own action would have gone: after this one's.
   _explosion.reset();
@@ -176,6 +179,16 @@ void ExplodeAction::file(ActionsFactory& factory, GameTimeline& timeline, const 
 #ifdef M3_EXPLODE_JOIN_CHECK
   filed->filedFor(frame);
 #endif
+}
+
+// The check build's record: from a spare list, as a warm trial move
+// allocates nothing.
+void ExplodeAction::filedFor(int frame) {
+  if (_frames.capacity() == 0) {
+    _frames = FrameLists::take();
+    if (_frames.capacity() < 32) _frames.reserve(32);
+  }
+  _frames.push_back(frame);
 }
 
 void ExplodeAction::join(std::shared_ptr<Explosion> explosion) {

@@ -94,7 +94,7 @@ class ExplodeAction : public BaseAction {
   std::vector<int> _frames;
 
  public:
-  void filedFor(int frame) { _frames.push_back(frame); }
+  void filedFor(int frame);
 };
 
 }  // namespace vantrel::game::timeline::actions
