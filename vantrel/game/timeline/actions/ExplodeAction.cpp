@@ -109,7 +109,9 @@ ExplodeAction::~ExplodeAction() {
   // Nearest first, the order they were taken in.
   _parent.reset();
   AncestorLists::give(_farAncestors);
+#ifdef M3_EXPLODE_JOIN_CHECK
   FrameLists::give(_frames);
+#endif
   if (_joined.capacity() == 0) return;
   // Each joined node as its own action would have gone: after this one's.
   _explosion.reset();
