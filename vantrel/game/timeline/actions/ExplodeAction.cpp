@@ -65,6 +65,8 @@ struct AncestorListTag;
 using AncestorLists = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, AncestorListTag>;
 struct JoinedListTag;
 using JoinedLists = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, JoinedListTag>;
+struct NodeListTag;
+using NodeLists = foundation::memory::SpareVectors<std::uint32_t, NodeListTag>;
 struct FrameListTag;
 using FrameLists = foundation::memory::SpareVectors<int, FrameListTag>;
 
@@ -115,7 +117,7 @@ ExplodeAction::~ExplodeAction() {
   if (_joined.capacity() == 0) return;
   // Each joined node as its own action would have gone: after this one's.
   _explosion.reset();
-  JoinedLists::give(_joined);
+  NodeLists::give(_joined);
   JoinedLists::give(_held);
 }
 
@@ -195,7 +197,7 @@ void ExplodeAction::filedFor(int frame) {
 
 void ExplodeAction::join(std::shared_ptr<Explosion> explosion) {
   if (_joined.capacity() == 0) {
-    _joined = JoinedLists::take();
+    _joined = NodeLists::take();
     _held = JoinedLists::take();
     // Room for a large combination's nodes and their parents at once: a
     // spare that grew later would be a new list each time.
@@ -212,11 +214,13 @@ void ExplodeAction::join(std::shared_ptr<Explosion> explosion) {
       _held.push_back(std::move(next));
     }
   }
-  _held.push_back(explosion);
-  _joined.push_back(explosion);
-  std::swap(_explosion, _joined.back());
+  const std::size_t at = _held.size();
+  _joined.push_back(static_cast<std::uint32_t>(at));
+  _held.push_back(std::move(explosion));
+  // By place: what added() files may come back and join more.
+  std::swap(_explosion, _held[at]);
   addedNode();
-  std::swap(_explosion, _joined.back());
+  std::swap(_explosion, _held[at]);
 }
 
 void ExplodeAction::holdAncestors() {
@@ -301,9 +305,11 @@ void ExplodeAction::execute() {
     // The count its own run would have moved, after this one's and before its own.
     timeline.boardChanged();
     timeline.boardChanged();
-    std::swap(_explosion, _joined[i]);
+    // A started action takes no more nodes: the list stays where it is.
+    std::shared_ptr<Explosion>& node = _held[_joined[i]];
+    std::swap(_explosion, node);
     executeNode();
-    std::swap(_explosion, _joined[i]);
+    std::swap(_explosion, node);
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -83,11 +84,11 @@ class ExplodeAction : public BaseAction {
   // added() and execute() for the node in _explosion.
   void addedNode();
   void executeNode();
-  // The joined nodes, in filing order, and what each holds while it waits:
-  // per node its parent, the ones above it and then the node itself, in
-  // the order an action of its own lets go of them.
-  std::vector<std::shared_ptr<Explosion>> _joined;
+  // What each joined node holds while it waits, in filing order: per node
+  // its parent, the ones above it and then the node itself, in the order
+  // an action of its own lets go of them; and where each node stands in it.
   std::vector<std::shared_ptr<Explosion>> _held;
+  std::vector<std::uint32_t> _joined;
   bool _started = false;
   // The check build's record of the frame each node was filed for: a joined
   // node must run in the one its own action would have (M3_EXPLODE_JOIN_CHECK).
