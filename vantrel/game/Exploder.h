@@ -42,8 +42,9 @@ class ExplodeAction;
 }
 }  // namespace timeline
 
-// Turns matched combinations into explosion trees and puts one explode
-// action per node on the timeline, children before their parent; applies
+// Turns matched combinations into explosion trees and puts an explode
+// action per node on the timeline, children before their parent (nodes
+// filed in a row under one frame share one); applies
 // one hit to a stone when its action runs. Keeps no state between calls.
 class Exploder final : public foundation::Object {
  public:
@@ -74,8 +75,8 @@ class Exploder final : public foundation::Object {
   virtual std::shared_ptr<timeline::actions::ExplodeAction> createExplodeAction(ExplosionPtr explosion);
   virtual void addActionToTimeline(std::shared_ptr<timeline::IGameTimelineAction> action, float delay);
   // Files the node's explode action `start` seconds from now (`offset` its
-  // start-effect time), or joins it to the one filed last when nothing was
-  // filed under that frame since.
+  // start-effect time), or joins it to one of the last few it filed when
+  // nothing was filed under that frame since.
   void fileExplosion(const ExplosionPtr& explosion, float start, float offset);
   // One hit of the explosion's stone; calcRegular exactly for roots.
   virtual void explodeStone(const ExplosionPtr& explosion, bool calcRegular);

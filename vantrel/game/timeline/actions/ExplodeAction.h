@@ -66,8 +66,6 @@ class ExplodeAction : public BaseAction {
   // its own action's added() would do done now. Only while joinable().
   void join(std::shared_ptr<Explosion> explosion);
   bool joinable() const { return !_started; }
-  // Nodes run by this action: its own and the joined ones.
-  std::size_t nodes() const { return 1 + _joined.size(); }
 
  protected:
   std::shared_ptr<Explosion> _explosion;
