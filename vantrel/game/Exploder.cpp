@@ -159,19 +159,29 @@ void Exploder::explodeCombinations(const CombinationList& combinations) {
 }
 
 float Exploder::createExplodeActionsRecurcive(const ExplosionList& explosions, float parentDelay) {
+  // The last action is joined only within one filing of trees.
+  struct Depth {
+    Exploder& exploder;
+    ~Depth() {
+      if (--exploder._filingDepth == 0) exploder._joinTo.clear();
+    }
+  } depth{*this};
+  ++_filingDepth;
   float latest = parentDelay;
+  timeline::ActionsFactory* factory = _asctionsFactory.get();
   for (const ExplosionPtr& explosion : explosions) {
-    // The factory initialises the action, which makes the children's delays
+    // As initialising the node's action would: the children's delays are
     // final before they are read below.
-    auto action = _asctionsFactory->createExplodeAction(explosion);
+    timeline::actions::ExplodeAction::prepareChildren(factory, *explosion);
     const float start = parentDelay + explosion->delay();
     latest = std::max(latest, start);
+    const float offset = timeline::actions::ExplodeAction::offsetOf(factory, *explosion);
     // Most nodes are leaves: their subtree ends where their own start does.
-    const float below = start + action->offset();
+    const float below = start + offset;
     const ExplosionList& children = explosion->explosions();
     const float subtree = children.empty() ? below : createExplodeActionsRecurcive(children, below);
     latest = std::max(latest, subtree);
-    addActionToTimeline(std::move(action), start);
+    fileExplosion(explosion, start, offset);
     const bool lockFall = explosion->effect()->lockFall || (explosion->startEffect && explosion->startEffect->lockFall);
     if (lockFall) {
       addActionToTimeline(foundation::memory::makeRecycled<timeline::actions::FallStonesSetLockAction>(true), 0);
@@ -179,6 +189,10 @@ float Exploder::createExplodeActionsRecurcive(const ExplosionList& explosions, f
     }
   }
   return latest;
+}
+
+void Exploder::fileExplosion(const ExplosionPtr& explosion, float start, float offset) {
+  timeline::actions::ExplodeAction::file(*_asctionsFactory, *_timeline, explosion, start, offset, _joinTo);
 }
 
 Exploder::ExplosionPtr Exploder::createExplosion(GameStonePtr stone, const ExplosionEffect* effect) {

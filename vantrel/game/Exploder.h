@@ -11,6 +11,7 @@
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/timeline/actions/ExplodeAction.h"
 
 namespace vantrel::game {
 
@@ -41,8 +42,9 @@ class ExplodeAction;
 }
 }  // namespace timeline
 
-// Turns matched combinations into explosion trees and puts one explode
-// action per node on the timeline, children before their parent; applies
+// Turns matched combinations into explosion trees and puts an explode
+// action per node on the timeline, children before their parent (nodes
+// filed in a row under one frame share one); applies
 // one hit to a stone when its action runs. Keeps no state between calls.
 class Exploder final : public foundation::Object {
  public:
@@ -72,6 +74,10 @@ class Exploder final : public foundation::Object {
   // Not initialised: the timeline does that when the action is added.
   virtual std::shared_ptr<timeline::actions::ExplodeAction> createExplodeAction(ExplosionPtr explosion);
   virtual void addActionToTimeline(std::shared_ptr<timeline::IGameTimelineAction> action, float delay);
+  // Files the node's explode action `start` seconds from now (`offset` its
+  // start-effect time), or joins it to one of the last few it filed when
+  // nothing was filed under that frame since.
+  void fileExplosion(const ExplosionPtr& explosion, float start, float offset);
   // One hit of the explosion's stone; calcRegular exactly for roots.
   virtual void explodeStone(const ExplosionPtr& explosion, bool calcRegular);
   virtual void barrierUpdateCounter(Explosion& explosion);
@@ -116,6 +122,10 @@ class Exploder final : public foundation::Object {
   std::shared_ptr<controllers::SandController> _sandController;
   std::shared_ptr<timeline::ActionsFactory> _asctionsFactory;
   std::shared_ptr<timeline::GameTimeline> _timeline;
+  // The explode actions createExplodeActionsRecurcive filed last, which the
+  // next nodes may join, until the trees are filed.
+  timeline::actions::ExplodeAction::Recent _joinTo;
+  int _filingDepth = 0;
   // Where one key's entry sat in the level counter's map: while the map
   // shows the same key numbering the entry is there, without comparing text.
   struct KeptCount {

@@ -78,6 +78,68 @@ TEST(ExplodeAction, AChildInALaterFrameKeepsItsParentItsEffectAndItsScoreUntilIt
   EXPECT_TRUE(rootAlive.expired());
 }
 
+// Nodes filed one after the other under one frame share an action, which
+// runs them in filing order in that frame; anything filed under the frame
+// in between keeps them apart. Either way the hits come as separate actions
+// would bring them.
+TEST(ExplodeAction, NodesFiledInARowUnderOneFrameShareAnActionAndRunInFilingOrder) {
+  struct Case {
+    const char* name;
+    bool lockFallFirst;  // the first child locks the fall: its unlock is filed after it
+    int actions;         // explode and unlock actions filed
+  };
+  const Case cases[] = {
+      {"plain tree", false, 2},
+      {"an unlock filed in between", true, 4},
+  };
+  for (const Case& c : cases) {
+    TreeScore::hits.clear();
+    Level level({"RGBY", "GBYR", "YRGB", "BYRG"}, nullptr, [](buildertest::Wiring& w) {
+      w.injector->map<ScoreController>().toType<TreeScore>();
+      w.injector->map<unitTest::behaviorPatterns::HintsManager>().toType<cloneField::HintsManagerClone>();
+    });
+    int frame = 0;
+    TreeScore::frame = &frame;
+    std::weak_ptr<Explosion> rootAlive;
+    level.timeline->startCycle(2);
+    const int locksBefore = level.timeline->cycleLockCount();
+    // In the order they are filed: children before their parent.
+    const std::vector<GameStone*> filed = {level.stone(0, 0).get(), level.stone(2, 1).get(),
+                                           level.stone(2, 0).get(), level.stone(1, 0).get()};
+    {
+      auto root = level.factory->exploder->createExplosion(level.stone(1, 0), ExplosionEffect::NONE);
+      auto first = root->addExplosion(level.stone(0, 0), c.lockFallFirst ? ExplosionEffect::ICE_CREAM_SUPER : nullptr);
+      first->parentExplosion = root;
+      auto second = root->addExplosion(level.stone(2, 0));
+      second->parentExplosion = root;
+      // Filed between the two children, under a later frame.
+      auto late = second->addExplosion(level.stone(2, 1));
+      late->parentExplosion = second;
+      late->addDelaySec(0.2f);
+      rootAlive = root;
+      level.factory->exploder->createExplodeActionsRecurcive({root}, 0.1f);
+    }
+    // The fall lock's own lock runs at once; its unlock waits.
+    EXPECT_EQ(level.timeline->cycleLockCount() - locksBefore, c.actions) << c.name;
+    while (level.timeline->currentFrame() < 100) {
+      frame = level.timeline->currentFrame();
+      level.timeline->playNextFrame();
+    }
+    TreeScore::frame = nullptr;
+    ASSERT_EQ(TreeScore::hits.size(), 4u) << c.name;
+    const std::vector<GameStone*> order = {TreeScore::hits[0].stone, TreeScore::hits[1].stone,
+                                           TreeScore::hits[2].stone, TreeScore::hits[3].stone};
+    EXPECT_EQ(order, (std::vector<GameStone*>{filed[0], filed[2], filed[3], filed[1]})) << c.name;
+    EXPECT_EQ(TreeScore::hits[0].frame, TreeScore::hits[1].frame) << c.name;
+    EXPECT_EQ(TreeScore::hits[1].frame, TreeScore::hits[2].frame) << c.name;
+    EXPECT_GT(TreeScore::hits[3].frame, TreeScore::hits[2].frame) << c.name;
+    EXPECT_TRUE(TreeScore::hits[2].root) << c.name;
+    EXPECT_EQ(TreeScore::hits[3].parentEffect, ExplosionEffect::NONE) << c.name;
+    EXPECT_EQ(level.timeline->cycleLockCount(), 0) << c.name;
+    EXPECT_TRUE(rootAlive.expired()) << c.name;
+  }
+}
+
 TEST(DelayedExploderController, AWaitingBombGoesOffUnderTheParentOfTheHitThatWokeIt) {
   TreeScore::hits.clear();
   Level level({"RGBY", "GBYR", "YRGB", "BYRG"}, nullptr, [](buildertest::Wiring& w) {

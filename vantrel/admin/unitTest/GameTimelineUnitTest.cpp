@@ -62,6 +62,11 @@ void GameTimelineUnitTest::addAction(ActionPtr action, float delay) {
   GameTimeline::addAction(std::move(action), delay);
 }
 
+// Recorded as addAction records the explosion of an action of its own.
+void GameTimelineUnitTest::explosionJoined(const vantrel::game::Explosion& explosion) {
+  if (explosion.stone()) _explodeStones.push_back(explosion.stone());
+}
+
 bool GameTimelineUnitTest::runsInPlace(IGameTimelineAction& action) { return asExplode(action) == nullptr; }
 
 // A view due now from inside a frame's list would run at once or join that

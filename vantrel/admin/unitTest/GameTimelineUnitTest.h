@@ -20,6 +20,7 @@ class GameTimelineUnitTest : public vantrel::game::timeline::GameTimeline {
   ~GameTimelineUnitTest() override;
 
   void addAction(ActionPtr action, float delay) override;
+  void explosionJoined(const vantrel::game::Explosion& explosion) override;
   virtual int getTimeScale() const { return 500; }
   // Ready for the next move: nothing recorded or filed, no cycle running.
   virtual void resetTest();

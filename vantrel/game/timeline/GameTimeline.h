@@ -15,6 +15,7 @@ namespace inject {
 class Injector;
 }
 namespace vantrel::game {
+class Explosion;
 class GameField;
 class GameStone;
 class LevelCompleteController;
@@ -142,6 +143,13 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   bool held() const { return _held; }
   // Seconds of (scaled) game time received from the clock.
   virtual float getTime() const { return static_cast<float>(_totalTime); }
+
+  // An explosion joined to an explode action this timeline has filed,
+  // instead of coming in an action of its own (see ExplodeAction::join):
+  // for a subclass that looks at the explode actions it is given.
+  virtual void explosionJoined(const Explosion& /*explosion*/) {}
+  // Counts the runs of clearSchedule.
+  std::uint64_t scheduleClears() const { return _scheduleClears; }
 
   // Keeps the object alive until the running cycle has ended (or the
   // timeline is destroyed): the parents of bombs that wait for the cascade

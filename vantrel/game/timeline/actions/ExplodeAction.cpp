@@ -1,5 +1,7 @@
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -61,6 +63,12 @@ using foundation::memory::makeRecycled;
 namespace {
 struct AncestorListTag;
 using AncestorLists = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, AncestorListTag>;
+struct JoinedListTag;
+using JoinedLists = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, JoinedListTag>;
+struct NodeListTag;
+using NodeLists = foundation::memory::SpareVectors<std::uint32_t, NodeListTag>;
+struct FrameListTag;
+using FrameLists = foundation::memory::SpareVectors<int, FrameListTag>;
 
 // A view filed without delay from inside a frame's list joins that list and
 // runs before the frame ends (the list is walked to its end), so one that
@@ -103,6 +111,116 @@ ExplodeAction::~ExplodeAction() {
   // Nearest first, the order they were taken in.
   _parent.reset();
   AncestorLists::give(_farAncestors);
+#ifdef M3_EXPLODE_JOIN_CHECK
+  FrameLists::give(_frames);
+#endif
+  if (_joined.capacity() == 0) return;
+  // Each joined node as its own action would have gone: after this one's.
+  _explosion.reset();
+  NodeLists::give(_joined);
+  JoinedLists::give(_held);
+}
+
+void ExplodeAction::prepareChildren(const ActionsFactory* factory, Explosion& explosion) {
+  graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
+  if (effects == nullptr) return;
+  for (const auto& child : explosion.explosions()) child->addDelaySec(effects->getChildExplodeDelay(explosion, *child));
+}
+
+float ExplodeAction::offsetOf(const ActionsFactory* factory, const Explosion& explosion) {
+  graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
+  if (effects == nullptr) return 0;
+  return effects->getStoneStartEffectDurration(explosion);
+}
+
+void ExplodeAction::file(ActionsFactory& factory, GameTimeline& timeline, const std::shared_ptr<Explosion>& node,
+                         float delay, float offset, Recent& recent) {
+#ifdef M3_EXPLODE_JOIN_CHECK
+  // The frame the node's own action would be filed under, as the timeline
+  // works it out.
+  auto frameFor = [&timeline](float total) {
+    const int frames = timeline.floor(total * 100.0f);
+    int frame = timeline.currentFrame() + frames;
+    if (!timeline.isInTickProcess() && frames == 0) ++frame;
+    return std::max(frame, timeline.currentFrame());
+  };
+#endif
+  const float total = offset + delay;
+  const bool own = timeline.filesAsItsOwn();
+  // The first slot is filled first: empty, there is nothing to join yet.
+  if (own && recent.actions[0]) {
+    if (const IGameTimelineAction* last = timeline.lastFiledFor(total)) {
+      for (const std::shared_ptr<ExplodeAction>& action : recent.actions) {
+        if (action.get() != last || !action->joinable()) continue;
+#ifdef M3_EXPLODE_JOIN_CHECK
+        action->filedFor(frameFor(total));
+#endif
+        timeline.explosionJoined(*node);
+        action->join(node);
+        return;
+      }
+    }
+  }
+  auto action = makeRecycled<ExplodeAction>(node);
+  // Its children are prepared: initialised without a second round.
+  action->factory = &factory;
+  ExplodeAction* filed = action.get();
+#ifdef M3_EXPLODE_JOIN_CHECK
+  const int frame = frameFor(total);
+#endif
+  std::shared_ptr<ExplodeAction>* slot = nullptr;
+  if (own) {
+    slot = &recent.actions[recent.next];
+    recent.next = (recent.next + 1) % std::size(recent.actions);
+    *slot = action;
+  }
+  timeline.addAction(std::move(action), delay);
+  // Run at once, it is in no list.
+  if (!filed->joinable()) {
+    if (slot && slot->get() == filed) *slot = nullptr;
+    return;
+  }
+#ifdef M3_EXPLODE_JOIN_CHECK
+  filed->filedFor(frame);
+#endif
+}
+
+// The check build's record: from a spare list, as a warm trial move
+// allocates nothing.
+void ExplodeAction::filedFor(int frame) {
+  if (_frames.capacity() == 0) {
+    _frames = FrameLists::take();
+    if (_frames.capacity() < 32) _frames.reserve(32);
+  }
+  _frames.push_back(frame);
+}
+
+void ExplodeAction::join(std::shared_ptr<Explosion> explosion) {
+  if (_joined.capacity() == 0) {
+    _joined = NodeLists::take();
+    _held = JoinedLists::take();
+    // Room for a large combination's nodes and their parents at once: a
+    // spare that grew later would be a new list each time.
+    if (_joined.capacity() < 16) _joined.reserve(16);
+    if (_held.capacity() < 32) _held.reserve(32);
+  }
+  // Held as its own action's added() would: the parent, the ones above it
+  // (each reference taken once), then the node.
+  if (std::shared_ptr<Explosion> parent = explosion->parentExplosion.lock()) {
+    const Explosion::ParentLink* link = &parent->parentExplosion;
+    _held.push_back(std::move(parent));
+    while (std::shared_ptr<Explosion> next = link->lock()) {
+      link = &next->parentExplosion;
+      _held.push_back(std::move(next));
+    }
+  }
+  const std::size_t at = _held.size();
+  _joined.push_back(static_cast<std::uint32_t>(at));
+  _held.push_back(std::move(explosion));
+  // By place: what added() files may come back and join more.
+  std::swap(_explosion, _held[at]);
+  addedNode();
+  std::swap(_explosion, _held[at]);
 }
 
 void ExplodeAction::holdAncestors() {
@@ -123,10 +241,7 @@ void ExplodeAction::holdAncestors() {
 }
 
 void ExplodeAction::initComplete() {
-  graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
-  if (effects == nullptr || !_explosion) return;
-  for (const auto& child : _explosion->explosions())
-    child->addDelaySec(effects->getChildExplodeDelay(*_explosion, *child));
+  if (_explosion) prepareChildren(factory, *_explosion);
 }
 
 // The break times of the blockers hit, the same with and without a view.
@@ -137,15 +252,15 @@ void ExplodeAction::setPrepareDelay() {
     explosion.prepeareDelay(effects->getPrepareEffectDelay(explosion));
 }
 
-float ExplodeAction::offset() const {
-  graphics::EffectsConfiguration* effects = factory ? factory->effectsConfiguration.get() : nullptr;
-  if (effects == nullptr || !_explosion) return 0;
-  return effects->getStoneStartEffectDurration(*_explosion);
-}
+float ExplodeAction::offset() const { return _explosion ? offsetOf(factory, *_explosion) : 0; }
 
 void ExplodeAction::added() {
-  Explosion& explosion = *_explosion;
   holdAncestors();
+  addedNode();
+}
+
+void ExplodeAction::addedNode() {
+  Explosion& explosion = *_explosion;
   GameStone& stone = *explosion.stone();
   // Within the run that files it: the filer may have written the place too
   // (a broken barrier's).
@@ -165,6 +280,40 @@ void ExplodeAction::added() {
 }
 
 void ExplodeAction::execute() {
+  _started = true;
+#ifdef M3_EXPLODE_JOIN_CHECK
+  if (!_frames.empty() && _frames.front() != factory->timeline->currentFrame()) {
+    std::fprintf(stderr, "an explode action filed for frame %d runs in frame %d\n", _frames.front(),
+                 factory->timeline->currentFrame());
+    std::abort();
+  }
+#endif
+  executeNode();
+  if (_joined.empty()) return;
+  GameTimeline& timeline = *factory->timeline;
+  const std::uint64_t clears = timeline.scheduleClears();
+  for (std::size_t i = 0; i < _joined.size(); ++i) {
+    // The list would have stopped short of the next one.
+    if (timeline.destroyed() || timeline.scheduleClears() != clears) return;
+#ifdef M3_EXPLODE_JOIN_CHECK
+    if (i + 1 < _frames.size() && _frames[i + 1] != timeline.currentFrame()) {
+      std::fprintf(stderr, "an explosion joined for frame %d runs in frame %d\n", _frames[i + 1],
+                   timeline.currentFrame());
+      std::abort();
+    }
+#endif
+    // The count its own run would have moved, after this one's and before its own.
+    timeline.boardChanged();
+    timeline.boardChanged();
+    // A started action takes no more nodes: the list stays where it is.
+    std::shared_ptr<Explosion>& node = _held[_joined[i]];
+    std::swap(_explosion, node);
+    executeNode();
+    std::swap(_explosion, node);
+  }
+}
+
+void ExplodeAction::executeNode() {
   Explosion& explosion = *_explosion;
   GameStone* stone = explosion.stone().get();
   NamedPlacesRun run(factory->fallController);
@@ -256,9 +405,12 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
     } else {
       if (auto children = factory->bonusProcessor->explodeProcess(_explosion)) {
         graphics::EffectsConfiguration* effects = factory->effectsConfiguration.get();
+        // Targets filed one after the other under one frame share an action.
+        Recent recent;
         for (const auto& child : *children) {
           if (effects) child->addDelaySec(effects->getStoneEffectDuration(*child));
-          timeline.addAction(factory->createExplodeAction(child), child->delay());
+          prepareChildren(factory, *child);
+          file(*factory, timeline, child, child->delay(), offsetOf(factory, *child), recent);
         }
       }
     }
