@@ -638,12 +638,13 @@ void StepStonePathFinder::findPath() {
   }
   // After a search that met no stone to visit and changed nothing, a walk
   // that answered as before (the same open and listed places, falls and
-  // stones; every listed stone still marked, as only the searches unmark),
+  // stones) with only flags written since (the same stones, every listed
+  // one still marked: only the searches unmark),
   // with no landing to take, the same primary marks and no spawn cell that
   // could act, leaves the search nothing to do: its spread reaches no
   // listed place again, and it would visit nothing and spawn nothing.
   const bool quiet = _quietSearch && _walkSame && _shortcuts && _stonesFinished.empty() && _kindsTaken &&
-                     _listedFromWalk && spawnsIdle();
+                     _listedFromWalk && onlyFlagsSinceWalk() && spawnsIdle();
   _quietSearch = false;
   if (quiet) {
 #ifdef M3_FALL_STEP_CHECK
@@ -2422,6 +2423,18 @@ void StepStonePathFinder::spawnStones() {
       _searchChanged = true;
     }
   }
+}
+
+// No place was written at since the walk before this step's but its stone's
+// fall and visit flags (placeFlagsTouched): a stone put into a cell, even one
+// made again in the memory of the one before, is told by placeTouched.
+bool StepStonePathFinder::onlyFlagsSinceWalk() const {
+  if (!_waysTouchedColumnAt || _waysTouchColumns.size() != _touchWidth) return false;
+  // The walk took the stamp the writes since the walk before carry.
+  const unsigned since = _touchStamp - 1;
+  for (unsigned x = 0; x < _touchWidth; ++x)
+    if (_waysTouchedColumnAt[x] == since) return false;
+  return true;
 }
 
 // No spawn cell would spawn or count down (spawnStones, without the search

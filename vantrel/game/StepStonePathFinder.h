@@ -263,6 +263,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::size_t _visitsListed = 0;
   int _quietSearchesLeftOut = 0;
   bool spawnsIdle() const;
+  bool onlyFlagsSinceWalk() const;
   int _restOnlySteps = 0;
   int _afterMovesSteps = 0;
   int _restingMoved = 0;
