@@ -636,8 +636,40 @@ void StepStonePathFinder::findPath() {
     forgetIdle();
     return;
   }
-  moveByPrimaryTrajection();
-  spawnStones();
+  // After a search that met no stone to visit and changed nothing, a walk
+  // that answered as before (the same open and listed places, falls and
+  // stones) with only flags written since (the same stones, every listed
+  // one still marked: only the searches unmark),
+  // with no landing to take, the same primary marks and no spawn cell that
+  // could act, leaves the search nothing to do: its spread reaches no
+  // listed place again, and it would visit nothing and spawn nothing.
+  const bool quiet = _quietSearch && _walkSame && _shortcuts && _stonesFinished.empty() && _kindsTaken &&
+                     _listedFromWalk && onlyFlagsSinceWalk() && spawnsIdle();
+  _quietSearch = false;
+  if (quiet) {
+#ifdef M3_FALL_STEP_CHECK
+    // The test build searches all the same and compares.
+    const std::size_t placedBefore = _placed.size();
+    moveByPrimaryTrajection();
+    spawnStones();
+    if (_visitsListed != 0 || _visits != 0 || _searchChanged || _pathsSeen || _placed.size() != placedBefore) {
+      std::fprintf(stderr, "fall step: the search left out after a quiet one had work (%zu to visit)\n",
+                   _visitsListed);
+      std::abort();
+    }
+#else
+    _searchChanged = false;
+    _visits = 0;
+    _kindsTaken = false;
+    _gridKept = false;
+    _visitsListed = 0;
+#endif
+    ++_quietSearchesLeftOut;
+  } else {
+    moveByPrimaryTrajection();
+    spawnStones();
+  }
+  _quietSearch = _shortcuts && _visitsListed == 0 && !_searchChanged && !_pathsSeen && _placed.empty();
   _idle = false;
   if (_searchChanged || _pathsSeen) return;
   // Every path comes from the search: no stone holds one.
@@ -1014,6 +1046,8 @@ bool StepStonePathFinder::selectFalling() {
   std::uint32_t columnOpen = 0;
   std::uint32_t columnVolatile = 0;
   const bool rowBits = height <= 32;
+  // Whether any place asked answered otherwise than kept.
+  bool differs = false;
   const auto take = [&](std::size_t index, int y, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
     columnSeen |= bits;
     if (bits & WALK_OPEN) {
@@ -1045,11 +1079,13 @@ bool StepStonePathFinder::selectFalling() {
     Walked& known = walked[index];
     GameCell* cell = place->get();
     if (!cell) {
+      differs |= known.stone != nullptr || known.bits != 0;
       known = Walked();
       return;
     }
     GameStone* stone = stoneOf(cell);
     const unsigned bits = walkPlace(cell, stone, x, y);
+    differs |= (known.stone != stone) | (known.bits != bits);
     falls |= 1u << ((bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT);
     known.stone = stone;
     known.bits = bits;
@@ -1164,6 +1200,7 @@ bool StepStonePathFinder::selectFalling() {
     seen |= columnSeen;
   }
   _fallsSeen = falls;
+  _walkSame = kept && !differs;
   _listedCount = total;
   // The parts are put in one list only where it is read as one.
   _stonesToMove.clear();
@@ -1699,6 +1736,8 @@ constexpr PrimaryBits PRIMARY_CELL = 1u << 8;
 // only the places named since then may have changed, and only they are
 // asked again. The walks then run on the bits.
 void StepStonePathFinder::analizePrimaryAvaliableCells() {
+  // The spread reads the primary marks.
+  _quietSearch = false;
   takeGrid();
   const bool kept = _primaryKnown && _shortcuts && _walkedKept && _walkedGrid == _gridCells &&
                     _touchStamp >= _primaryStamp &&
@@ -2032,6 +2071,7 @@ void StepStonePathFinder::walkPrimaryFromEveryCell() {
 void StepStonePathFinder::unlockPrimaryCells(GameCell* cell) {
   // Marks written here are not the kept ones.
   _primaryKnown = false;
+  _quietSearch = false;
   takeGrid();
   walkPrimary(cell, PrimaryGrid{_gridCells, _gridWidth, _gridHeight});
 }
@@ -2164,6 +2204,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     }
   }
   const auto count = static_cast<std::size_t>(visit - _toVisit.data());
+  _visitsListed = kinds ? count : std::size_t{1} + count;
   for (std::size_t i = 0; i < count; ++i) {
     GameStone* stone = _toVisit[i];
     _processedBefore.push_back(stone->processed);
@@ -2382,6 +2423,31 @@ void StepStonePathFinder::spawnStones() {
       _searchChanged = true;
     }
   }
+}
+
+// No place was written at since the walk before this step's but its stone's
+// fall and visit flags (placeFlagsTouched): a stone put into a cell, even one
+// made again in the memory of the one before, is told by placeTouched.
+bool StepStonePathFinder::onlyFlagsSinceWalk() const {
+  if (!_waysTouchedColumnAt || _waysTouchColumns.size() != _touchWidth) return false;
+  // The walk took the stamp the writes since the walk before carry.
+  const unsigned since = _touchStamp - 1;
+  for (unsigned x = 0; x < _touchWidth; ++x)
+    if (_waysTouchedColumnAt[x] == since) return false;
+  return true;
+}
+
+// No spawn cell would spawn or count down (spawnStones, without the search
+// for an exit through a gap: a cell that could lead through one counts as
+// acting).
+bool StepStonePathFinder::spawnsIdle() const {
+  for (const GameCellPtr& spawn : _spawnCells) {
+    const GameCell* cell = spawn.get();
+    if (cell->spawnLocked) continue;
+    if (cell->spawnInARow >= 1 || selector::EMPTY_ALLOW_MOVE::test(cell, stoneOf(cell))) return false;
+    if (!cell->blockEmptyFall && canFallThru(cell)) return false;
+  }
+  return true;
 }
 
 void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, const CellArray* fallThruPath) {

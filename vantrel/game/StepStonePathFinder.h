@@ -126,6 +126,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Columns whose listed stones the search passed over whole: marked by the
   // search before and resting again.
   int markedColumns() const { return _markedColumns; }
+  // Searches left out after a search that found no stone to visit and
+  // changed nothing, the walk between them answering as before.
+  int quietSearchesLeftOut() const { return _quietSearchesLeftOut; }
   // With the shortcuts off: stones taken as resting that the full search
   // moved all the same (the tests expect none).
   int restingMoved() const { return _restingMoved; }
@@ -217,6 +220,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   void forgetIdle() {
     _idle = false;
     _repeat = Repeat::NONE;
+    _quietSearch = false;
   }
   // What the quiet rest step and the unchanged idle step leave: the finder's
   // own bookkeeping, nothing on the board.
@@ -248,6 +252,18 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::vector<GameStone*> _resting;
   int _restingSkipped = 0;
   int _markedColumns = 0;
+  // The last search visited no stone (the spread reached no listed place),
+  // put no stone into a cell and changed nothing; with the same walk
+  // answers, the same primary marks and no spawn cell that could act, the
+  // next search would do the same (spreadQuiet).
+  bool _quietSearch = false;
+  // The last walk was kept and every place it asked answered as kept.
+  bool _walkSame = false;
+  // The stones the last search's visit list held.
+  std::size_t _visitsListed = 0;
+  int _quietSearchesLeftOut = 0;
+  bool spawnsIdle() const;
+  bool onlyFlagsSinceWalk() const;
   int _restOnlySteps = 0;
   int _afterMovesSteps = 0;
   int _restingMoved = 0;
@@ -375,6 +391,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   void dropWalked() {
     _walkedKept = false;
     _restKept = false;
+    _quietSearch = false;
   }
   std::vector<Walked> _walked;
   // The places written at since the last walk (_touchedAt): one stamp per

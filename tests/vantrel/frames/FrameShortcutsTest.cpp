@@ -45,6 +45,7 @@ struct Played {
   int updatedPrimaryWays = 0;
   int keptRestTests = 0;
   int markedColumns = 0;
+  int quietSearchesLeftOut = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -109,6 +110,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.updatedPrimaryWays = finder->updatedPrimaryWays();
   run.keptRestTests = finder->keptRestTests();
   run.markedColumns = finder->markedColumns();
+  run.quietSearchesLeftOut = finder->quietSearchesLeftOut();
   return run;
 }
 
@@ -126,6 +128,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int updatedPrimary = 0;
   int keptRest = 0;
   int marked = 0;
+  int leftOut = 0;
   const long fromFlags = FieldTable::landedFromFlags();
   // Every demo level; a second seed on plain 9x9, chests and colours, ghosts
   // and glass, ink, chests with ghosts.
@@ -142,7 +145,8 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       EXPECT_EQ(fast.status, full.status);
       EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks + full.restingSkipped +
                     full.restOnlySteps + full.placedListings + full.keptWalks + full.keptColumns +
-                    full.keptPrimaryWays + full.updatedPrimaryWays + full.keptRestTests + full.markedColumns,
+                    full.keptPrimaryWays + full.updatedPrimaryWays + full.keptRestTests + full.markedColumns +
+                    full.quietSearchesLeftOut,
                 0);
       // Every stone the fast run would only have marked stayed in the full search.
       EXPECT_EQ(full.restingMoved, 0);
@@ -159,6 +163,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       updatedPrimary += fast.updatedPrimaryWays;
       keptRest += fast.keptRestTests;
       marked += fast.markedColumns;
+      leftOut += fast.quietSearchesLeftOut;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
@@ -174,6 +179,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(updatedPrimary, 100) << "primary marks are brought up to date from the places that changed";
   EXPECT_GT(keptRest, 100) << "rest tests take the answers of the places nothing wrote at";
   EXPECT_GT(marked, 100) << "searches pass over whole columns of stones marked and resting";
+  EXPECT_GT(leftOut, 100) << "searches after a quiet one on a board that answers as before are left out";
   EXPECT_GT(FieldTable::landedFromFlags() - fromFlags, 10000) << "landing looks read the flagged stones";
 }
 
