@@ -289,9 +289,9 @@ bool BonusState::initStepBonuses() {
           STAR_INTERVAL * static_cast<float>(i));
   }
   PlayOutStones::give(candidates);
-  PlayOutSteps::give(steps);
   if (score > 0)
     for (int n = 0; n < movesLeft - static_cast<int>(steps.size()); ++n) _field->addBonusScore(score);
+  PlayOutSteps::give(steps);
   return true;
 }
 
