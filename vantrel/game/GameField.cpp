@@ -175,8 +175,9 @@ GameField::StoneList& GameField::selectStonesByDirection(const Direction* direct
     GameStone* stone = cell->getStone().get();
     if (!stone || !checkRule->check(previous, stone, stoneType)) break;
     if (!cell->isNull && (!skipRule || skipRule->check(previous, stone, stoneType))) {
+      // A kept stone, as new (the stand-in is made often, in rays).
       if (stone->isDelayedExplosion())
-        list.push_back(std::make_shared<GameStone>(StoneType::EMPTY, stone->posX(), stone->posY()));
+        list.push_back(GameStone::madeAgain(StoneType::EMPTY, stone->posX(), stone->posY(), nullptr));
       else
         list.push_back(cell->getStone());
       if (static_cast<long>(list.size()) == maximumCount) break;

@@ -216,7 +216,7 @@ void BonusState::destroyBonuses() {
     return;
   }
   _gameTimeline->startCycle(4);
-  auto centre = std::make_shared<GameStone>(game::StoneType::EMPTY, stones.front()->posX(), stones.front()->posY());
+  auto centre = GameStone::madeAgain(game::StoneType::EMPTY, stones.front()->posX(), stones.front()->posY(), nullptr);
   centre->duplicate = true;
   game::Combination::StoneList all = PlayOutNamed::take();
   for (const GameStonePtr& stone : stones) all.push_back(stone.get());
