@@ -1,6 +1,5 @@
 #include "vantrel/graphics/states/BonusState.h"
 
-#include "foundation/events/EventPhase.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
@@ -29,6 +28,7 @@
 #include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 #include "vantrel/graphics/FieldGlow.h"
 #include "vantrel/graphics/FieldWrapper.h"
+#include "vantrel/graphics/KeptGameEvent.h"
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/sound/SoundManager.h"
 
@@ -77,41 +77,6 @@ class PlayOutStep : public game::timeline::actions::view::BaseActionView {
   int _score = 0;
   int _moves = 0;
   BonusState& _owner;
-};
-
-// The events the play-out sends, kept for the thread: their names are past
-// a string's own room. A dispatch within a dispatch makes its own.
-class KeptEvent {
- public:
-  explicit KeptEvent(const char* type) : _type(type) {}
-  void dispatch(foundation::events::IEventDispatcher& ed, foundation::Value data = foundation::Value()) {
-    if (_busy) {
-      M3GameEvent event(_type, std::move(data));
-      ed.dispatchEvent(event);
-      return;
-    }
-    if (!_event) _event = std::make_unique<M3GameEvent>(_type);
-    struct Busy {
-      KeptEvent& kept;
-      ~Busy() {
-        kept._busy = false;
-        kept._event->data(foundation::Value());
-      }
-    } busy{*this};
-    _busy = true;
-    // As a new event: no targets, phase or cancel flags from the last time.
-    _event->target(nullptr);
-    _event->currentTarget(nullptr);
-    _event->setPhase(foundation::events::EventPhase::AT_TARGET);
-    _event->cancelFlag = _event->cancelNowFlag = false;
-    _event->data(std::move(data));
-    ed.dispatchEvent(*_event);
-  }
-
- private:
-  const char* _type;
-  std::unique_ptr<M3GameEvent> _event;
-  bool _busy = false;
 };
 
 // The play-out's lists, handed from one level's end to the next.
@@ -163,7 +128,7 @@ void BonusState::listen(bool on) {
 
 void BonusState::updateMovesCount() {
   if (!_ed) return;
-  thread_local KeptEvent event(M3GameEvent::UPDATE_MOVES_COUNT);
+  thread_local KeptGameEvent event(M3GameEvent::UPDATE_MOVES_COUNT);
   event.dispatch(*_ed);
 }
 
@@ -249,7 +214,7 @@ void BonusState::onCascadeComplete(foundation::events::Event& /*event*/) {
 
 void BonusState::giveBonuses() {
   if (_ed && _levelCounter) {
-    thread_local KeptEvent event(M3GameEvent::BONUS_CLEAN_CYCLE_END);
+    thread_local KeptGameEvent event(M3GameEvent::BONUS_CLEAN_CYCLE_END);
     event.dispatch(*_ed, foundation::Value(std::static_pointer_cast<foundation::Object>(
                              _levelCounter->sharedFromThis<game::LevelCounter>())));
   }
