@@ -104,7 +104,8 @@ void ClimbController::setupSource() {
   _cells.clear();
   if (!_field) return;
   selector::CLIMB_CELLS climbCells;
-  StoneList stones;
+  StoneList& stones = _scratchStones;
+  stones.clear();
   _field->selectStones(&climbCells, SelectType::ALL_FIELD, nullptr, stones);
   for (const auto& stone : stones) {
     GameCell* cell = _field->getCell(stone->posX(), stone->posY());
@@ -114,6 +115,7 @@ void ClimbController::setupSource() {
       if (position) mapCell(_field->getCell(position->x, position->y), cell);
     }
   }
+  stones.clear();
 }
 
 std::string ClimbController::internalExecuteCycleEndMechanic() {
@@ -302,10 +304,11 @@ ClimbController::CellList ClimbController::getSpawnCells() {
   CellList chosen;
   if (!_field) return chosen;
   selector::CLIMB_SPAWN_CELLS spawnCells;
-  StoneList starts;
+  StoneList& starts = _scratchStones;
+  starts.clear();
   _field->selectStones(&spawnCells, SelectType::ACTIVE_FIELD, nullptr, starts);
-  CellList plain;
-  CellList bonus;
+  CellList& plain = _scratchPlain;
+  CellList& bonus = _scratchBonus;
   for (const auto& start : starts) {
     plain.clear();
     bonus.clear();
@@ -320,6 +323,9 @@ ClimbController::CellList ClimbController::getSpawnCells() {
     const int index = _random ? _random->nextInt(static_cast<int>(from.size())) : 0;
     chosen.push_back(from[static_cast<std::size_t>(index)]);
   }
+  starts.clear();
+  plain.clear();
+  bonus.clear();
   vantrel::misc::sort::RandomSorter<CellPtr> random(_random);
   vantrel::misc::ArrayUtils::sortArray(chosen, random);
   vantrel::misc::sort::BonusAtTheEndSorter bonusLast;
