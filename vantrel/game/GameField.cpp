@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/BarrierExploder.h"
@@ -275,7 +276,7 @@ void GameField::addBonusScore(int scores) {
 void GameField::addMarkCounter() { _counter->addCounterValue(LevelCounter::MARK, 1); }
 
 std::shared_ptr<Explosion> GameField::addMarkScore(const GameStonePtr& stone) {
-  auto explosion = std::make_shared<Explosion>(stone, ExplosionEffect::MARK);
+  auto explosion = foundation::memory::makeRecycled<Explosion>(stone, ExplosionEffect::MARK);
   _scoreController->addScoreForStone(explosion, stone.get(), false);
   _scoreController->sinhroniseScores();
   return explosion;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/memory/Recycler.h"
 #include "foundation/Cc.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -170,7 +171,7 @@ ClimbController::ExplosionList ClimbController::getFlyStones(StoneList& climbers
     if (!cell || !cell->climb || !cell->climb->active || cell->climb->type != ClimbData::TYPE_END) continue;
     stone->silentExplode = true;
     climbers.erase(climbers.begin() + static_cast<std::ptrdiff_t>(i));
-    auto explosion = std::make_shared<Explosion>(stone, ExplosionEffect::CLIMB_FLY);
+    auto explosion = foundation::memory::makeRecycled<Explosion>(stone, ExplosionEffect::CLIMB_FLY);
     explosions.push_back(explosion);
     exits.push_back(cell);
     if (cell->climb->visible && !cell->climb->hide) {
