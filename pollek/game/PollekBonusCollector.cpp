@@ -1,6 +1,7 @@
 #include "pollek/game/PollekBonusCollector.h"
 
 #include <memory>
+#include <vector>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/StoneEffect.h"
@@ -22,7 +23,41 @@ INJECT_EXTERNAL_CLASS(PollekBonusCollector, "com.tramlo.pollek.game.PollekBonusC
                       "com.tramlo.vantrel.game.BonusCollector", nullptr)
     .ctor<>();
 
+namespace {
+// The checkers are pure, so a board's collectors (the game's and its
+// copy's) hand their lists on to the next board's instead of each making
+// the eight anew. A few lists per thread.
+using CheckerList = std::vector<BaseCollecttorCheckerPtr>;
+constexpr std::size_t KEPT_LISTS = 4;
+thread_local bool keptClosed = false;
+std::vector<CheckerList>* keptLists() {
+  struct Holder {
+    std::vector<CheckerList> lists;
+    Holder() { lists.reserve(KEPT_LISTS); }
+    ~Holder() { keptClosed = true; }
+  };
+  if (keptClosed) return nullptr;
+  thread_local Holder holder;
+  return &holder.lists;
+}
+}  // namespace
+
+PollekBonusCollector::~PollekBonusCollector() {
+  if (!_ownList) return;
+  std::vector<CheckerList>* kept = keptLists();
+  if (kept != nullptr && kept->size() < KEPT_LISTS) kept->push_back(std::move(_effectsCheckers));
+}
+
 void PollekBonusCollector::setupEffectsCheckers() {
+  _ownList = _effectsCheckers.empty();
+  if (_ownList) {
+    std::vector<CheckerList>* kept = keptLists();
+    if (kept != nullptr && !kept->empty()) {
+      _effectsCheckers.swap(kept->back());
+      kept->pop_back();
+      return;
+    }
+  }
   _effectsCheckers.reserve(_effectsCheckers.size() + 8);
   _effectsCheckers.push_back(std::make_unique<NoneChecker>(StoneEffect::NONE));
   _effectsCheckers.push_back(std::make_unique<SixLineChecker>(StoneEffect::ICE_CREAM));

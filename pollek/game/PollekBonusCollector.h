@@ -7,7 +7,12 @@ namespace pollek::game {
 // corners, bombs only for T and cross shapes.
 class PollekBonusCollector : public vantrel::game::BonusCollector {
  public:
+  ~PollekBonusCollector() override;
   void setupEffectsCheckers() override;
+
+ private:
+  // The list is only this class's checkers (so it may go to the next board).
+  bool _ownList = false;
 };
 
 }  // namespace pollek::game

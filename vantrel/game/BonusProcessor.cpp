@@ -99,11 +99,25 @@ const BonusProcessor::EffectList& BonusProcessor::DIAGONAL() {
   return list;
 }
 
-BonusProcessor::BonusProcessor()
-    : _bonusBuilders(bonuses::createBonusRules()),
-      _squareSelectors(std::make_shared<selector::combinated::SquareSelectors>()) {}
+namespace {
+// The exploded stones' and stand-ins' room, handed from a board's processor
+// to the next one's.
+struct ExplodedTag;
+struct StandInsTag;
+using SpareExploded = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, ExplodedTag>;
+using SpareStandIns = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, StandInsTag>;
+}  // namespace
 
-BonusProcessor::~BonusProcessor() = default;
+BonusProcessor::BonusProcessor()
+    : _explodedStones(SpareExploded::take()),
+      _bonusBuilders(bonuses::createBonusRules()),
+      _squareSelectors(std::make_shared<selector::combinated::SquareSelectors>()),
+      _standIns(SpareStandIns::take()) {}
+
+BonusProcessor::~BonusProcessor() {
+  SpareExploded::give(_explodedStones);
+  SpareStandIns::give(_standIns);
+}
 
 void BonusProcessor::postConstruct() {
   if (!_injector) return;

@@ -12,6 +12,7 @@
 
 #include "foundation/matrix/Table.h"
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
@@ -708,7 +709,15 @@ std::shared_ptr<Combination> madeNew(GameStone* stone, const Direction* directio
 
 }  // namespace
 
-CombinationFinder::CombinationFinder() = default;
+namespace {
+// The made and held lists' room, handed from a board's finder to the next.
+struct MadeTag;
+struct HeldTag;
+using SpareMade = foundation::memory::SpareVectors<std::shared_ptr<Combination>, MadeTag>;
+using SpareHeld = foundation::memory::SpareVectors<std::shared_ptr<Combination>, HeldTag>;
+}  // namespace
+
+CombinationFinder::CombinationFinder() : _made(SpareMade::take()), _held(SpareHeld::take()) {}
 
 CombinationFinder::~CombinationFinder() {
   std::vector<std::shared_ptr<Combination>>& spare = spareCombinations();
@@ -719,6 +728,8 @@ CombinationFinder::~CombinationFinder() {
     combination->reset(nullptr, nullptr, nullptr, nullptr);
     spare.push_back(std::move(combination));
   }
+  SpareHeld::give(_held);
+  SpareMade::give(_made);
 }
 
 bool CombinationFinder::adoptSpare() {

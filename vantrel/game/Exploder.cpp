@@ -246,9 +246,12 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
       stone.parentExplosion = node.parentExplosion;
       stone.explodeTime = _timeline->getTime();
       // The bomb goes off at the cascade end, long after this hit's action.
-      std::vector<ExplosionPtr> ancestors;
+      // A kept scratch list: delayed bombs are hit often in a cascade.
+      thread_local std::vector<ExplosionPtr> ancestors;
+      ancestors.clear();
       node.collectAncestors(ancestors);
       for (ExplosionPtr& ancestor : ancestors) _timeline->keepUntilCycleEnd(std::move(ancestor));
+      ancestors.clear();
     }
     if (stone.canMatch() || (blockersBefore > 0 && stone.getBlockersLevel() == 0)) stone.lastStepMove = true;
   }

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/BarrierExploder.h"
@@ -175,8 +176,9 @@ GameField::StoneList& GameField::selectStonesByDirection(const Direction* direct
     GameStone* stone = cell->getStone().get();
     if (!stone || !checkRule->check(previous, stone, stoneType)) break;
     if (!cell->isNull && (!skipRule || skipRule->check(previous, stone, stoneType))) {
+      // A kept stone, as new (the stand-in is made often, in rays).
       if (stone->isDelayedExplosion())
-        list.push_back(std::make_shared<GameStone>(StoneType::EMPTY, stone->posX(), stone->posY()));
+        list.push_back(GameStone::madeAgain(StoneType::EMPTY, stone->posX(), stone->posY(), nullptr));
       else
         list.push_back(cell->getStone());
       if (static_cast<long>(list.size()) == maximumCount) break;
@@ -274,7 +276,7 @@ void GameField::addBonusScore(int scores) {
 void GameField::addMarkCounter() { _counter->addCounterValue(LevelCounter::MARK, 1); }
 
 std::shared_ptr<Explosion> GameField::addMarkScore(const GameStonePtr& stone) {
-  auto explosion = std::make_shared<Explosion>(stone, ExplosionEffect::MARK);
+  auto explosion = foundation::memory::makeRecycled<Explosion>(stone, ExplosionEffect::MARK);
   _scoreController->addScoreForStone(explosion, stone.get(), false);
   _scoreController->sinhroniseScores();
   return explosion;

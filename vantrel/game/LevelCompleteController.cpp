@@ -10,6 +10,7 @@
 
 #include "foundation/Value.h"
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/JsonExtension.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -47,14 +48,29 @@ using requirements::IRequirementChecker;
 using requirements::LevelRequirement;
 using requirements::RequirementTypes;
 
-LevelCompleteController::LevelCompleteController() = default;
+// The goal-name table's room, handed from a board's controller to the next
+// one's: each board builds the table once.
+namespace {
+struct GoalsOfTag;
+using SpareGoalsOf = foundation::memory::SpareVectors<const requirements::LevelRequirement*, GoalsOfTag>;
+}  // namespace
+
+LevelCompleteController::LevelCompleteController()
+    : _goalsByName(foundation::memory::SpareVectors<NamedGoal, LevelCompleteController>::take()),
+      _goalsByNameOf(SpareGoalsOf::take()) {}
 
 LevelCompleteController::LevelCompleteController(GoalList requirements, GameField* field)
-    : _requirements(std::move(requirements)), _field(field) {
+    : _requirements(std::move(requirements)),
+      _field(field),
+      _goalsByName(foundation::memory::SpareVectors<NamedGoal, LevelCompleteController>::take()),
+      _goalsByNameOf(SpareGoalsOf::take()) {
   resetAddCounts();
 }
 
-LevelCompleteController::~LevelCompleteController() = default;
+LevelCompleteController::~LevelCompleteController() {
+  foundation::memory::SpareVectors<NamedGoal, LevelCompleteController>::give(_goalsByName);
+  SpareGoalsOf::give(_goalsByNameOf);
+}
 
 void LevelCompleteController::initialize() {
   _checkers.clear();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <unordered_set>
@@ -223,7 +224,57 @@ void LevelCounter::Id::write() const {
   _written = true;
 }
 
-LevelCounter::LevelCounter() : _data(std::make_shared<Data>()) {}
+void LevelCounter::Data::renew() {
+  // Short keys sit in the entry itself: only heap strings are worth keeping.
+  for (auto& entry : _entries)
+    if (entry.first.capacity() > std::string().capacity() && _spareKeys.size() < SPARE_KEYS)
+      _spareKeys.push_back(std::move(entry.first));
+  _entries.clear();
+  _keyIds.clear();
+  _index.clear();
+  _indexed = false;
+  _scans = 0;
+  _keys = nextKeys();
+  std::fill(std::begin(_hints), std::end(_hints), std::size_t{0});
+  // No map holds the keys sequence 0.
+  for (Absent& absent : _absent) absent.keys = 0;
+}
+
+namespace {
+// Each board makes its counters (the level's, its copy's, the trial results')
+// anew; their maps, with their room and key strings, go on to the next ones.
+constexpr std::size_t SPARE_DATA = 64;
+thread_local bool spareDataClosed = false;
+std::vector<LevelCounter::DataPtr>* spareDataList() {
+  struct Holder {
+    std::vector<LevelCounter::DataPtr> list;
+    Holder() { list.reserve(SPARE_DATA); }
+    ~Holder() { spareDataClosed = true; }
+  };
+  if (spareDataClosed) return nullptr;
+  thread_local Holder holder;
+  return &holder.list;
+}
+}  // namespace
+
+LevelCounter::DataPtr LevelCounter::madeData() {
+  std::vector<DataPtr>* spares = spareDataList();
+  if (spares == nullptr || spares->empty()) return std::make_shared<Data>();
+  DataPtr data = std::move(spares->back());
+  spares->pop_back();
+  data->renew();
+  return data;
+}
+
+void LevelCounter::spareData(DataPtr& data) {
+  if (!data || data.use_count() != 1) return;
+  std::vector<DataPtr>* spares = spareDataList();
+  if (spares == nullptr || spares->size() >= SPARE_DATA) return;
+  spares->push_back(std::move(data));
+}
+
+LevelCounter::LevelCounter() : _data(madeData()) {}
+LevelCounter::~LevelCounter() { spareData(_data); }
 
 const std::optional<std::string>& LevelCounter::mode() const { return _mode; }
 void LevelCounter::mode(std::optional<std::string> value) { _mode = std::move(value); }
@@ -231,7 +282,11 @@ void LevelCounter::enabled(bool value) { _enabled = value; }
 bool LevelCounter::noAvailableMoves() const { return _noAvailableMoves; }
 void LevelCounter::noAvailableMoves(bool value) { _noAvailableMoves = value; }
 
-void LevelCounter::clear() { _data = std::make_shared<Data>(); }
+void LevelCounter::clear() {
+  DataPtr old = std::move(_data);
+  _data = madeData();
+  spareData(old);
+}
 
 std::int32_t LevelCounter::getValue(std::string_view key) const {
   const Data& data = *_data;

@@ -68,6 +68,9 @@ class LevelCounter final : public foundation::Object {
     // The entry's key as the one text of that key in the process: equal
     // keys, in any map, give the same address, which outlives every map.
     const std::string* keyId(std::size_t at) const { return _keyIds[at]; }
+    // Empties the map as new, keeping its storage and key strings for the
+    // next one (a spare map of a counter gone).
+    void renew();
 
    private:
     // A key's text for a new entry, in a spare string when there is one.
@@ -107,6 +110,7 @@ class LevelCounter final : public foundation::Object {
     // before every trial move and meets the same new keys in each, so their
     // key strings wait here instead of being freed.
     std::vector<std::string> _spareKeys;
+    static constexpr std::size_t SPARE_KEYS = 256;
 
     // Look-ups: where a key was last found, by the key's length and three of
     // its characters (a full hash costs more than the walk it saves). Slots
@@ -171,6 +175,12 @@ class LevelCounter final : public foundation::Object {
   static constexpr const char* BUY_BOOSTER_COUNT = "buyBoosterCount_";
 
   LevelCounter();
+  // A map no one else holds goes to the thread's spares for the next counter.
+  virtual ~LevelCounter();
+  LevelCounter(const LevelCounter&) = default;
+  LevelCounter& operator=(const LevelCounter&) = default;
+  LevelCounter(LevelCounter&&) = default;
+  LevelCounter& operator=(LevelCounter&&) = default;
 
   // A counter's id: drawn when the counter is made, written out as text only
   // when first read (most copies are never asked for it).
@@ -232,6 +242,9 @@ class LevelCounter final : public foundation::Object {
  private:
   // Adds delta (wrapping) to the key's value, 0 when absent.
   void adjust(std::string_view key, std::int32_t delta);
+  // A new empty map, a spare one when the thread has it.
+  static DataPtr madeData();
+  static void spareData(DataPtr& data);
 
   DataPtr _data;
   std::optional<std::string> _mode;

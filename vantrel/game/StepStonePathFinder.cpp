@@ -102,8 +102,67 @@ const StepStonePathFinder::SecondaryMap& StepStonePathFinder::FALL_DIRECTIONS_SE
   return map;
 }
 
-StepStonePathFinder::StepStonePathFinder() : _fallThruPool(std::make_unique<ArrayGameCellPool>()) {}
-StepStonePathFinder::~StepStonePathFinder() = default;
+// Each board makes its own finder, whose arrays would grow again to the
+// board's size in its first moves. The finder takes the room the last one
+// gave back (emptied: an empty vector acts the same whatever its capacity)
+// and gives its own back when it goes. One set per thread.
+#define M3_FINDER_KEPT_ARRAYS(X)                                                                                     \
+  X(_stonesToMove) X(_stonesFinished) X(_movingAt) X(_movingColumnAt) X(_frontier) X(_resting) X(_deadAndCells)      \
+  X(_inSearch) X(_scratch) X(_idleMarks) X(_processedBefore) X(_toVisit) X(_placed) X(_placedAt) X(_walked)          \
+  X(_touchMarks) X(_touchColumns) X(_waysTouchMarks) X(_waysTouchColumns) X(_restRows) X(_waysRows) X(_listedOf[0])  \
+  X(_listedOf[1]) X(_listedAtOf[0]) X(_listedAtOf[1]) X(_columnsOf[0]) X(_columnsOf[1]) X(_placedBits)              \
+  X(_primaryWays) X(_primaryPlace) X(_primaryNext) X(_primaryAskColumn) X(_primaryAskRows) X(_primaryFromAt)        \
+  X(_primaryFrom) X(_primaryChanged) X(_primaryWritten) X(_scratchAt) X(_restAsk) X(_restAskColumn) X(_restAskRows) \
+  X(_restColumnAt)
+
+struct StepStonePathFinder::KeptArrays {
+  StepStonePathFinder* arrays;
+  bool& closed;
+  ~KeptArrays() {
+    closed = true;
+    delete arrays;
+  }
+};
+
+namespace {
+thread_local bool keptArraysClosed = false;
+thread_local bool inKeptArrays = false;
+}  // namespace
+
+// None while the holder itself is made, and once the thread's holder is gone.
+StepStonePathFinder::KeptArrays* StepStonePathFinder::keptArrays() {
+  if (keptArraysClosed || inKeptArrays) return nullptr;
+  inKeptArrays = true;
+  thread_local KeptArrays kept{new StepStonePathFinder(), keptArraysClosed};
+  inKeptArrays = false;
+  return &kept;
+}
+
+StepStonePathFinder::StepStonePathFinder() : _fallThruPool(std::make_unique<ArrayGameCellPool>()) {
+  if (KeptArrays* kept = keptArrays()) takeArrays(*kept);
+}
+
+StepStonePathFinder::~StepStonePathFinder() {
+  if (KeptArrays* kept = keptArrays()) giveArrays(*kept);
+}
+
+void StepStonePathFinder::takeArrays(KeptArrays& kept) {
+#define M3_TAKE_ARRAY(member) member.swap(kept.arrays->member);
+  M3_FINDER_KEPT_ARRAYS(M3_TAKE_ARRAY)
+#undef M3_TAKE_ARRAY
+}
+
+void StepStonePathFinder::giveArrays(KeptArrays& kept) {
+  // The larger room stays (two finders of one thread may overlap).
+#define M3_GIVE_ARRAY(member)                                                        \
+  if (member.capacity() > kept.arrays->member.capacity()) {                         \
+    member.clear();                                                                  \
+    member.swap(kept.arrays->member);                                                \
+  }
+  M3_FINDER_KEPT_ARRAYS(M3_GIVE_ARRAY)
+#undef M3_GIVE_ARRAY
+}
+#undef M3_FINDER_KEPT_ARRAYS
 
 // ---- cycle end ---------------------------------------------------------------
 

@@ -140,6 +140,12 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The board the finder works on; null before setField.
   FieldTable* table() const;
 
+  // The work arrays' room, handed from a board's finder to the next one's.
+  struct KeptArrays;
+  static KeptArrays* keptArrays();
+  void takeArrays(KeptArrays& kept);
+  void giveArrays(KeptArrays& kept);
+
   std::shared_ptr<generators::RandomGenerator> _random;
   std::shared_ptr<generators::GeneratorContainer> _generator;
   std::shared_ptr<FieldBuilderDO> _fieldBuilderDo;

@@ -6,6 +6,7 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/SwapAction.h"
+#include "vantrel/graphics/KeptGameEvent.h"
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/graphics/events/DragEvent.h"
 #include "vantrel/graphics/events/InteractiveStoneMouseEvent.h"
@@ -44,12 +45,20 @@ void InteractionController::preDestroy() {
   _ed = nullptr;
 }
 
+namespace {
+// The default key, made once: a key is named at every lock and unlock.
+const std::string& defaultKey() {
+  static const std::string key = InteractionController::DEFAULT;
+  return key;
+}
+}  // namespace
+
 void InteractionController::lock(const std::string& key) {
-  updateLock(key.empty() || key == FORCE_ALL ? std::string(DEFAULT) : key, true);
+  updateLock(key.empty() || key == FORCE_ALL ? defaultKey() : key, true);
 }
 
 void InteractionController::unlock(const std::string& key) {
-  const std::string name = key.empty() ? std::string(DEFAULT) : key;
+  const std::string& name = key.empty() ? defaultKey() : key;
   _locks[name] = false;
   updateLock(name, false);
 }
@@ -68,8 +77,10 @@ void InteractionController::updateLock(const std::string& key, bool value) {
   if (state == _lastLockedStatus) return;
   _lastLockedStatus = state;
   if (_ed) {
-    M3GameEvent event(state ? M3GameEvent::DEACTIVATE_INTERACTION : M3GameEvent::ACTIVATE_INTERACTION);
-    _ed->dispatchEvent(event);
+    // Sent at most moves' locks and unlocks.
+    thread_local KeptGameEvent deactivate(M3GameEvent::DEACTIVATE_INTERACTION);
+    thread_local KeptGameEvent activate(M3GameEvent::ACTIVATE_INTERACTION);
+    (state ? deactivate : activate).dispatch(*_ed);
   }
 }
 

@@ -132,8 +132,37 @@ struct CandidateWalk final : selector::IStoneSelector {
 
 }  // namespace
 
-ChestController::ChestController() = default;
-ChestController::~ChestController() = default;
+namespace {
+// The candidate lists' room, handed from a board's controller to the next
+// one's (each list its own spares: their lengths differ).
+template <int N>
+struct ChestListTag;
+template <int N>
+using SpareRefs = foundation::memory::SpareVectors<GameStone*, ChestListTag<N>>;
+}  // namespace
+
+ChestController::ChestController()
+    : _regular(SpareRefs<0>::take()),
+      _bonus(SpareRefs<1>::take()),
+      _forGhost(SpareRefs<2>::take()),
+      _highPriority(SpareRefs<3>::take()),
+      _regularForThis(SpareRefs<4>::take()),
+      _bonusForThis(SpareRefs<5>::take()),
+      _stonesForDrop(SpareRefs<6>::take()),
+      _takenForDrop(SpareRefs<7>::take()),
+      _colorCells(foundation::memory::SpareVectors<GameCell*, ChestListTag<8>>::take()) {}
+
+ChestController::~ChestController() {
+  SpareRefs<0>::give(_regular);
+  SpareRefs<1>::give(_bonus);
+  SpareRefs<2>::give(_forGhost);
+  SpareRefs<3>::give(_highPriority);
+  SpareRefs<4>::give(_regularForThis);
+  SpareRefs<5>::give(_bonusForThis);
+  SpareRefs<6>::give(_stonesForDrop);
+  SpareRefs<7>::give(_takenForDrop);
+  foundation::memory::SpareVectors<GameCell*, ChestListTag<8>>::give(_colorCells);
+}
 
 bool ChestController::oldMode() const { return _builderDO != nullptr && _builderDO->oldMode; }
 

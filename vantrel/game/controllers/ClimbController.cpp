@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/memory/Recycler.h"
 #include "foundation/Cc.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -104,7 +105,8 @@ void ClimbController::setupSource() {
   _cells.clear();
   if (!_field) return;
   selector::CLIMB_CELLS climbCells;
-  StoneList stones;
+  StoneList& stones = _scratchStones;
+  stones.clear();
   _field->selectStones(&climbCells, SelectType::ALL_FIELD, nullptr, stones);
   for (const auto& stone : stones) {
     GameCell* cell = _field->getCell(stone->posX(), stone->posY());
@@ -114,6 +116,7 @@ void ClimbController::setupSource() {
       if (position) mapCell(_field->getCell(position->x, position->y), cell);
     }
   }
+  stones.clear();
 }
 
 std::string ClimbController::internalExecuteCycleEndMechanic() {
@@ -168,7 +171,7 @@ ClimbController::ExplosionList ClimbController::getFlyStones(StoneList& climbers
     if (!cell || !cell->climb || !cell->climb->active || cell->climb->type != ClimbData::TYPE_END) continue;
     stone->silentExplode = true;
     climbers.erase(climbers.begin() + static_cast<std::ptrdiff_t>(i));
-    auto explosion = std::make_shared<Explosion>(stone, ExplosionEffect::CLIMB_FLY);
+    auto explosion = foundation::memory::makeRecycled<Explosion>(stone, ExplosionEffect::CLIMB_FLY);
     explosions.push_back(explosion);
     exits.push_back(cell);
     if (cell->climb->visible && !cell->climb->hide) {
@@ -302,10 +305,11 @@ ClimbController::CellList ClimbController::getSpawnCells() {
   CellList chosen;
   if (!_field) return chosen;
   selector::CLIMB_SPAWN_CELLS spawnCells;
-  StoneList starts;
+  StoneList& starts = _scratchStones;
+  starts.clear();
   _field->selectStones(&spawnCells, SelectType::ACTIVE_FIELD, nullptr, starts);
-  CellList plain;
-  CellList bonus;
+  CellList& plain = _scratchPlain;
+  CellList& bonus = _scratchBonus;
   for (const auto& start : starts) {
     plain.clear();
     bonus.clear();
@@ -320,6 +324,9 @@ ClimbController::CellList ClimbController::getSpawnCells() {
     const int index = _random ? _random->nextInt(static_cast<int>(from.size())) : 0;
     chosen.push_back(from[static_cast<std::size_t>(index)]);
   }
+  starts.clear();
+  plain.clear();
+  bonus.clear();
   vantrel::misc::sort::RandomSorter<CellPtr> random(_random);
   vantrel::misc::ArrayUtils::sortArray(chosen, random);
   vantrel::misc::sort::BonusAtTheEndSorter bonusLast;

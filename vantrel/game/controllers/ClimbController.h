@@ -108,6 +108,10 @@ class ClimbController : public CycleStartEndMechanicBase {
 
  private:
   StoneList _selectCache;
+  // Scratch of setupSource and getSpawnCells, emptied after each use.
+  StoneList _scratchStones;
+  CellList _scratchPlain;
+  CellList _scratchBonus;
   bool _endNamed = false;
 };
 

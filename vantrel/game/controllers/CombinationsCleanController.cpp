@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/analytics/CategoryLevels.h"
@@ -27,8 +28,21 @@
 
 namespace vantrel::game::controllers {
 
-CombinationsCleanController::CombinationsCleanController() = default;
-CombinationsCleanController::~CombinationsCleanController() = default;
+namespace {
+// The landed and matchable lists' room, handed from a board's controller to
+// the next one's: a new board's looks would grow them again.
+struct LandedTag;
+struct MatchableTag;
+using SpareLanded = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, LandedTag>;
+using SpareMatchable = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, MatchableTag>;
+}  // namespace
+
+CombinationsCleanController::CombinationsCleanController()
+    : _selectedStones(SpareLanded::take()), _matchable(SpareMatchable::take()) {}
+CombinationsCleanController::~CombinationsCleanController() {
+  SpareLanded::give(_selectedStones);
+  SpareMatchable::give(_matchable);
+}
 
 void CombinationsCleanController::execute() { look(true); }
 

@@ -1,5 +1,6 @@
 #include "vantrel/game/controllers/DelayedExploderController.h"
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
@@ -80,7 +81,7 @@ std::shared_ptr<Explosion> DelayedExploderController::explodeDelayedStone(GameSt
     effect = ExplosionEffect::BIG_BOMB;
   }
   stone.resetDelayed();
-  auto explosion = std::make_shared<Explosion>(stone.sharedFromThis<GameStone>(), effect);
+  auto explosion = foundation::memory::makeRecycled<Explosion>(stone.sharedFromThis<GameStone>(), effect);
   explosion->parentExplosion = stone.parentExplosion;
   explosion->delayedExplosion = true;
   return explosion;

@@ -359,10 +359,11 @@ bool GhostController::relocateGhostsShowNew(int maximumGhostsToAdd, float spawnD
       if (_settingOnFieldCount > 0 && onField + static_cast<int>(placed.size()) >= _settingOnFieldCount) break;
     }
   }
-  if (!placed.empty() && _timeline)
-    _timeline->addAction(std::make_shared<timeline::actions::GhostSpawnAction>(placed), spawnDelay);
+  const bool spawned = !placed.empty();
+  if (spawned && _timeline)
+    _timeline->addAction(std::make_shared<timeline::actions::GhostSpawnAction>(std::move(placed)), spawnDelay);
   relocateCompleted();
-  return !placed.empty();
+  return spawned;
 }
 
 void GhostController::placeTouched(int x, int y) const {

@@ -116,7 +116,10 @@ class GhostController : public CycleStartEndMechanicBase {
   template <class T>
   static void sortRandomlyWithPriority(std::vector<T>& items, const std::vector<int>& priorities,
                                        vantrel::misc::IRandomSource* random) {
-    std::vector<int> order(items.size());
+    // Kept scratch: the spawn cells are sorted at every cycle end.
+    thread_local std::vector<int> order;
+    thread_local std::vector<T> sorted;
+    order.resize(items.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     vantrel::misc::ArrayUtils::sortFunc(order, [&](int a, int b) {
       if (a == b) return 0;
@@ -126,10 +129,11 @@ class GhostController : public CycleStartEndMechanicBase {
       const double d = vantrel::misc::GlobalRandom::fraction(random);
       return d * static_cast<double>(wa + wb) > static_cast<double>(wa) ? 1 : -1;
     });
-    std::vector<T> sorted;
-    sorted.reserve(items.size());
+    sorted.clear();
     for (int index : order) sorted.push_back(std::move(items[static_cast<std::size_t>(index)]));
-    items = std::move(sorted);
+    // Back in place: each list keeps its own room.
+    for (std::size_t i = 0; i < sorted.size(); ++i) items[i] = std::move(sorted[i]);
+    sorted.clear();
   }
   // The weight of a target cell: every target kind gets the same total,
   // however many cells it has. The factor is worked out in double and

@@ -59,8 +59,11 @@ std::string MoveEndController::executeCycleEndMechanic() {
 void MoveEndController::playSoundLeftMoves() {
   if (!_counter || !_lcController) return;
   const int left = _counter->getValue(LevelCounter::HAS_MOVES) - _counter->getValue(LevelCounter::MOVE_COUNT);
-  if (left == MOVE_SOUND && _lcController->getStatus() == 0)
-    domain::M3Repository::getInstance()->soundManager()->playMusic(MUSIC_LEFT_5_MOVES);
+  if (left == MOVE_SOUND && _lcController->getStatus() == 0) {
+    // Its id is past a string's own room: made once.
+    static const std::string music = MUSIC_LEFT_5_MOVES;
+    domain::M3Repository::getInstance()->soundManager()->playMusic(music);
+  }
 }
 
 INJECT_CLASS(MoveEndController, "com.tramlo.vantrel.game.controllers.MoveEndController", nullptr,

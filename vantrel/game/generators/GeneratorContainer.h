@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/generators/IGeneratorContainer.h"
 
@@ -56,7 +57,9 @@ class GeneratorContainer : public foundation::Object, public IGeneratorContainer
   using EaseList = std::vector<EasePtr>;
   // Keyed by kind; kinds are constant-initialised in id order, so a walk is
   // in a fixed order.
-  using Statistic = std::map<const StoneType*, int>;
+  // Nodes from the recycler: every board makes its own few.
+  using Statistic = std::map<const StoneType*, int, std::less<const StoneType*>,
+                             foundation::memory::RecyclingAllocator<std::pair<const StoneType* const, int>>>;
 
   GeneratorContainer();
   ~GeneratorContainer() override;

@@ -30,15 +30,23 @@ void ColumnData::apply(const ColumnData& source, const ICellLookup* field) {
 }
 
 void ColumnData::updateCells(const CellHealths& source, const ICellLookup* field) {
-  // The source may be this column's own map.
-  const CellHealths copy = source;
-  cells.clear();
-  for (const auto& [cell, value] : copy) {
-    GameCell* target = nullptr;
-    if (cell != nullptr && field != nullptr && cell->posX() >= 0 && cell->posY() >= 0) {
-      target = field->getCell(cell->posX(), cell->posY());
+  const auto fill = [this, field](const CellHealths& from) {
+    cells.clear();
+    for (const auto& [cell, value] : from) {
+      GameCell* target = nullptr;
+      if (cell != nullptr && field != nullptr && cell->posX() >= 0 && cell->posY() >= 0) {
+        target = field->getCell(cell->posX(), cell->posY());
+      }
+      setCellHealth(target, value);
     }
-    setCellHealth(target, value);
+  };
+  // The source may be this column's own map: only then is it read from a
+  // copy (the board copy updates every column from the level's at each trial).
+  if (&source == &cells) {
+    const CellHealths copy = source;
+    fill(copy);
+  } else {
+    fill(source);
   }
 }
 

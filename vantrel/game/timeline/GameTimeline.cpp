@@ -15,6 +15,7 @@
 #include "foundation/errors/IllegalOperationError.h"
 #include "foundation/events/EventPhase.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
@@ -139,9 +140,16 @@ void returnNearLists(std::unique_ptr<List> (&near)[N], int current, int& filed) 
 // Every injected service is optional: a context may hand out its timeline
 // before the level's services exist (the headless copy's does), and each
 // use below tolerates a missing one.
-GameTimeline::GameTimeline() = default;
+namespace {
+// The kept-for-cycle list's room, handed from a board's timeline to the next.
+struct KeptForCycleTag;
+using SpareKept = foundation::memory::SpareVectors<std::shared_ptr<foundation::Object>, KeptForCycleTag>;
+}  // namespace
+
+GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {}
 
 GameTimeline::~GameTimeline() {
+  SpareKept::give(_keptForCycle);
   if (_onClock)
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
   returnNearLists(_near, _currentFrame, _nearFiled);

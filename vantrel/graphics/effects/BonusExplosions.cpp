@@ -31,6 +31,13 @@ using game::StoneEffect;
 using game::StoneType;
 using sound::Sounds;
 
+// The square's flight sound, whose id is past a string's own room: made
+// once, not for every flight.
+const std::string& squareFlySound() {
+  static const std::string id = Sounds::SQUARE_FLY;
+  return id;
+}
+
 std::string stoneAssetId(const StoneType* type, const StoneEffect* effect, int level) {
   if (StoneAssets* assets = StoneAssets::getInstance()) return assets->getName(type, effect, level);
   return std::string(type ? type->name() : "") + (effect ? "_" + std::string(effect->name()) : std::string());
@@ -158,7 +165,7 @@ void EffectSquareChild::preprocessing() {
   if (target.duplicate) return;
   auto follow = target.stoneType() == StoneType::RANDOM ? nullptr : targetView();
   showExplosionClip(target.posX(), target.posY(), clipName(), foundation::memory::makeRecycled<tweens::TweenSquareNone>(follow));
-  playSound(Sounds::SQUARE_FLY);
+  playSound(squareFlySound());
 }
 
 const StoneType* EffectSquareStartBooster::getStoneType() {
@@ -197,7 +204,7 @@ void EffectSquareStartBooster::preprocessing() {
   auto tween = foundation::memory::makeRecycled<tweens::TweenSquareBase>();
   tween->startScale = scale;
   showExplosionClip(target.posX(), target.posY(), clipName(), tween, {}, &from, &to, layer, 1);
-  playSound(Sounds::SQUARE_FLY);
+  playSound(squareFlySound());
 }
 
 float EffectSquareBonusChild::getEffectDuration(const game::Explosion&) const {
@@ -232,7 +239,7 @@ void EffectSquareBonusChild::preprocessing() {
                     foundation::memory::makeRecycled<tweens::TweenSquareBonus>(clipName(), targetView()), {}, &from);
   delayedExplosion(tweens::TweenSquareBonus::getDuration() - 0.01f,
                    [this](const ExplosionPtr& explosion) { explodeEffect(explosion); });
-  playSound(Sounds::SQUARE_FLY);
+  playSound(squareFlySound());
 }
 
 void EffectSquareBonusChild::explodeEffect(const ExplosionPtr& explosion) {
@@ -259,7 +266,7 @@ void EffectSquareSquareChild::preprocessing() {
                     &from);
   delayedExplosion(tweens::TweenSquareNone::getAnimationDuration(),
                    [this](const ExplosionPtr& explosion) { completeCallback(explosion); });
-  playSound(Sounds::SQUARE_FLY);
+  playSound(squareFlySound());
 }
 
 std::shared_ptr<foundation::Object> EffectSquareSquareChild::createScaleTween(lumen::display::DisplayObject* wrapper,

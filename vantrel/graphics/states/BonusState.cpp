@@ -28,6 +28,7 @@
 #include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 #include "vantrel/graphics/FieldGlow.h"
 #include "vantrel/graphics/FieldWrapper.h"
+#include "vantrel/graphics/KeptGameEvent.h"
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/sound/SoundManager.h"
 
@@ -45,10 +46,22 @@ class PlayOutStep : public game::timeline::actions::view::BaseActionView {
  public:
   PlayOutStep(std::weak_ptr<int> generation, int expected, std::function<void()> call, BonusState& owner)
       : _generation(std::move(generation)), _expected(expected), _call(std::move(call)), _owner(owner) {}
+  // A star's step holds its stone itself: a call holding it would not fit
+  // the call's own room and would allocate.
+  PlayOutStep(std::weak_ptr<int> generation, int expected, GameStonePtr stone, int score, int moves, BonusState& owner)
+      : _generation(std::move(generation)),
+        _expected(expected),
+        _stone(std::move(stone)),
+        _score(score),
+        _moves(moves),
+        _owner(owner) {}
   void execute() override {
     auto generation = _generation.lock();
     if (!generation || *generation != _expected) return;
-    _call();
+    if (_stone)
+      _owner.starLanded(_stone, _score, _moves);
+    else
+      _call();
     // A step plays as a view yet writes the board (a stone turned into a
     // bonus): the timeline's model count must move, or kept answers keyed
     // on it would outlive the write.
@@ -60,6 +73,9 @@ class PlayOutStep : public game::timeline::actions::view::BaseActionView {
   std::weak_ptr<int> _generation;
   int _expected;
   std::function<void()> _call;
+  GameStonePtr _stone;
+  int _score = 0;
+  int _moves = 0;
   BonusState& _owner;
 };
 
@@ -70,6 +86,8 @@ struct PlayOutNamedTag;
 using PlayOutStones = foundation::memory::SpareVectors<GameStonePtr, PlayOutStonesTag>;
 using PlayOutCells = foundation::memory::SpareVectors<game::GameCellPtr, PlayOutCellsTag>;
 using PlayOutNamed = foundation::memory::SpareVectors<GameStone*, PlayOutNamedTag>;
+struct PlayOutStepsTag;
+using PlayOutSteps = foundation::memory::SpareVectors<int, PlayOutStepsTag>;
 
 }  // namespace
 
@@ -78,13 +96,18 @@ BonusState::~BonusState() { dispose(); }
 
 std::vector<int> BonusState::getBonusCount(int movesLeft) {
   std::vector<int> steps;
+  bonusCountInto(movesLeft, steps);
+  return steps;
+}
+
+void BonusState::bonusCountInto(int movesLeft, std::vector<int>& steps) {
+  steps.clear();
   int sum = 0;
   while (sum < movesLeft) {
     const int step = std::min(sum < 5 ? 1 : 3, movesLeft - sum);
     steps.push_back(step);
     sum += step;
   }
-  return steps;
 }
 
 void BonusState::later(float delay, std::function<void()> call) {
@@ -105,8 +128,8 @@ void BonusState::listen(bool on) {
 
 void BonusState::updateMovesCount() {
   if (!_ed) return;
-  M3GameEvent event("updateMovesCount");
-  _ed->dispatchEvent(event);
+  thread_local KeptGameEvent event(M3GameEvent::UPDATE_MOVES_COUNT);
+  event.dispatch(*_ed);
 }
 
 void BonusState::start() {
@@ -158,7 +181,7 @@ void BonusState::destroyBonuses() {
     return;
   }
   _gameTimeline->startCycle(4);
-  auto centre = std::make_shared<GameStone>(game::StoneType::EMPTY, stones.front()->posX(), stones.front()->posY());
+  auto centre = GameStone::madeAgain(game::StoneType::EMPTY, stones.front()->posX(), stones.front()->posY(), nullptr);
   centre->duplicate = true;
   game::Combination::StoneList all = PlayOutNamed::take();
   for (const GameStonePtr& stone : stones) all.push_back(stone.get());
@@ -166,8 +189,11 @@ void BonusState::destroyBonuses() {
   auto combination = foundation::memory::makeRecycled<game::Combination>(
       centre.get(), nullptr, &all, nullptr, game::ExplosionEffect::DESTROY_BONUSES, std::nullopt, nullptr, false);
   PlayOutNamed::give(all);
-  auto explode = foundation::memory::makeRecycled<game::timeline::actions::ExplodeCombinationsAction>(
-      game::timeline::actions::ExplodeCombinationsAction::CombinationList{combination}, false);
+  using game::timeline::actions::ExplodeCombinationsAction;
+  // The action gives its list back when it ends.
+  ExplodeCombinationsAction::CombinationList combinations = ExplodeCombinationsAction::SpareLists::take();
+  combinations.push_back(std::move(combination));
+  auto explode = foundation::memory::makeRecycled<ExplodeCombinationsAction>(std::move(combinations), false);
   // The combination names its stones without holding them: they are kept
   // until the cycle they go off in has ended.
   _gameTimeline->keepUntilCycleEnd(centre);
@@ -188,9 +214,9 @@ void BonusState::onCascadeComplete(foundation::events::Event& /*event*/) {
 
 void BonusState::giveBonuses() {
   if (_ed && _levelCounter) {
-    M3GameEvent event("bonusCleanCycleEnd",
-                      foundation::Value(std::static_pointer_cast<foundation::Object>(_levelCounter->sharedFromThis<game::LevelCounter>())));
-    _ed->dispatchEvent(event);
+    thread_local KeptGameEvent event(M3GameEvent::BONUS_CLEAN_CYCLE_END);
+    event.dispatch(*_ed, foundation::Value(std::static_pointer_cast<foundation::Object>(
+                             _levelCounter->sharedFromThis<game::LevelCounter>())));
   }
   if (!initStepBonuses()) endState();
 }
@@ -199,13 +225,18 @@ bool BonusState::initStepBonuses() {
   if (!_levelCounter || !_field || !_random) return false;
   const int movesLeft =
       _levelCounter->getValue(game::LevelCounter::HAS_MOVES) - _levelCounter->getValue(game::LevelCounter::MOVE_COUNT);
-  std::vector<int> steps = getBonusCount(movesLeft);
-  if (steps.empty()) return false;
+  std::vector<int> steps = PlayOutSteps::take();
+  bonusCountInto(movesLeft, steps);
+  if (steps.empty()) {
+    PlayOutSteps::give(steps);
+    return false;
+  }
   static game::selector::FOR_BONUS fit;
   game::GameField::StoneList candidates = PlayOutStones::take();
   _field->selectStones(&fit, game::selector::SelectType::ACTIVE_FIELD, nullptr, candidates);
   if (candidates.empty()) {
     PlayOutStones::give(candidates);
+    PlayOutSteps::give(steps);
     return false;
   }
   if (candidates.size() < steps.size()) steps.resize(candidates.size());
@@ -217,24 +248,28 @@ bool BonusState::initStepBonuses() {
     candidates.erase(candidates.begin() + static_cast<long>(k));
     const int moves = steps[i];
     // A star flies from the moves panel; it lands when it starts until the view flies it.
-    later(STAR_INTERVAL * static_cast<float>(i), [this, stone, score, moves] {
-      createRandomBonusComplete(stone, score, moves);
-      if (--_pendingStars == 0) timeLineComplete();
-    });
+    if (_gameTimeline)
+      _gameTimeline->addAction(
+          foundation::memory::makeRecycled<PlayOutStep>(_generation, *_generation, std::move(stone), score, moves, *this),
+          STAR_INTERVAL * static_cast<float>(i));
   }
   PlayOutStones::give(candidates);
   if (score > 0)
     for (int n = 0; n < movesLeft - static_cast<int>(steps.size()); ++n) _field->addBonusScore(score);
+  PlayOutSteps::give(steps);
   return true;
+}
+
+void BonusState::starLanded(const GameStonePtr& stone, int score, int moves) {
+  createRandomBonusComplete(stone, score, moves);
+  if (--_pendingStars == 0) timeLineComplete();
 }
 
 void BonusState::createRandomBonusComplete(const GameStonePtr& stone, int score, int moves) {
   if (_random) stone->effect(game::StoneEffect::getRandomLine(_random->nextDouble()));
   if (score > 0) showScore(*stone, score);
   if (_gameTimeline)
-    _gameTimeline->addAction(foundation::memory::makeRecycled<game::timeline::actions::view::UpdateStonesAction>(
-                                 game::timeline::actions::view::UpdateStonesAction::StoneList{stone}),
-                             0);
+    _gameTimeline->addAction(foundation::memory::makeRecycled<game::timeline::actions::view::UpdateStonesAction>(stone), 0);
   if (_levelCounter) _levelCounter->addCounterValue(game::LevelCounter::MOVE_COUNT, moves);
   updateMovesCount();
   if (!_field || !_field->unitTest) playSoundBonusAppear();

@@ -72,6 +72,10 @@ class BonusState : public foundation::Object, public IFieldWrapperState {
   // Step sizes whose sum is the moves left: 1 while the sum is below 5,
   // then 3, the last cut to what is left.
   static std::vector<int> getBonusCount(int movesLeft);
+  // The same, written over `steps`.
+  static void bonusCountInto(int movesLeft, std::vector<int>& steps);
+  // A star's step: its stone becomes a line bonus; the last one ends the stars.
+  void starLanded(const std::shared_ptr<game::GameStone>& stone, int score, int moves);
 
   bool bonusesGiven() const { return _bonusesGiven; }
 

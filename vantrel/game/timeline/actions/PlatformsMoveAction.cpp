@@ -11,13 +11,15 @@
 namespace vantrel::game::timeline::actions {
 
 PlatformsMoveAction::PlatformsMoveAction(List moved) : _moved(std::move(moved)) {}
-PlatformsMoveAction::~PlatformsMoveAction() = default;
+PlatformsMoveAction::~PlatformsMoveAction() { view::PlatformsMoveViewAction::SpareLists::give(_moved); }
 
 void PlatformsMoveAction::added() { factory->timeline->addAction(foundation::memory::makeRecycled<FallStonesSetLockAction>(true), 0); }
 
 void PlatformsMoveAction::execute() {
   GameTimeline& timeline = *factory->timeline;
-  auto view = foundation::memory::makeRecycled<view::PlatformsMoveViewAction>(_moved);
+  // The list goes on to the view, which gives it back.
+  auto view = foundation::memory::makeRecycled<view::PlatformsMoveViewAction>(std::move(_moved));
+  _moved.clear();
   const float d = view->getDuration();
   timeline.addAction(view, 0);
   timeline.addAction(foundation::memory::makeRecycled<ResetFallDirectionsCacheAction>(), d + 0.1f);

@@ -1,5 +1,7 @@
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 
+#include "foundation/memory/SpareVectors.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -95,9 +97,20 @@ class StandingStones {
 
 }  // namespace
 
-HintsManager::HintsManager() : dispatcher(std::make_shared<foundation::events::EventDispatcher>()) {}
+namespace {
+// The candidate lists' room, handed from a board's hints to the next one's.
+struct HintListsTag;
+using SpareHintLists = foundation::memory::SpareVectors<std::shared_ptr<Combination>, HintListsTag>;
+}  // namespace
 
-HintsManager::~HintsManager() = default;
+HintsManager::HintsManager()
+    : dispatcher(std::make_shared<foundation::events::EventDispatcher>()),
+      _sortKeys(foundation::memory::SpareVectors<SortKey, HintsManager>::take()) {}
+
+HintsManager::~HintsManager() {
+  for (CombinationList& list : _spareLists) SpareHintLists::give(list);
+  foundation::memory::SpareVectors<SortKey, HintsManager>::give(_sortKeys);
+}
 
 bool HintsManager::doExecuteCycleEnd(const std::string& reason, int levelState) {
   return reason == timeline::ICycleEndController::CASCADE_END &&
@@ -289,7 +302,7 @@ bool HintsManager::onBoard(const CombinationList& moves) const {
 }
 
 HintsManager::CombinationList HintsManager::takeSpareList() {
-  if (_spareLists.empty()) return {};
+  if (_spareLists.empty()) return SpareHintLists::take();
   CombinationList list = std::move(_spareLists.back());
   _spareLists.pop_back();
   return list;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/memory/SpareVectors.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -41,8 +42,25 @@ constexpr int NO_COMPLETE_COUNT = 9998;
 
 }  // namespace
 
-BossFightController::BossFightController() = default;
-BossFightController::~BossFightController() = default;
+// The watched counters' lists, handed from a board's controller to the next
+// one's (the two watched lists swap, so they share their spares).
+namespace {
+struct MovedIdsTag;
+using SpareMovedIds = foundation::memory::SpareVectors<const std::string*, MovedIdsTag>;
+}  // namespace
+
+BossFightController::BossFightController()
+    : _movedIds(SpareMovedIds::take()),
+      _watched(foundation::memory::SpareVectors<Watched, BossFightController>::take()),
+      _rewatched(foundation::memory::SpareVectors<Watched, BossFightController>::take()),
+      _countedAt(foundation::memory::SpareVectors<CountedAt, BossFightController>::take()) {}
+
+BossFightController::~BossFightController() {
+  SpareMovedIds::give(_movedIds);
+  foundation::memory::SpareVectors<Watched, BossFightController>::give(_watched);
+  foundation::memory::SpareVectors<Watched, BossFightController>::give(_rewatched);
+  foundation::memory::SpareVectors<CountedAt, BossFightController>::give(_countedAt);
+}
 
 void BossFightController::init() {
   if (!_lCController) return;

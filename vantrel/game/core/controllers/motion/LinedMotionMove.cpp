@@ -13,7 +13,8 @@ using stonesComponents::MotionSwap;
 
 LinedMotionMove::LinedMotionMove(std::shared_ptr<GameStone> stone) : MotionMove(std::move(stone)) {
   // The base constructor could only ask its own table.
-  _delaysByType = LinedMotionMove::getDelaysByType();
+  static const std::map<std::string, float> table = LinedMotionMove::getDelaysByType();
+  _delaysByType = &table;
 }
 
 LinedMotionMove::~LinedMotionMove() = default;

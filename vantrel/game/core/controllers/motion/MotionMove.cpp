@@ -53,7 +53,8 @@ MotionMove::MotionMove(std::shared_ptr<GameStone> stone) : _motionStone(std::mov
   _info = MotionController::infoOf(_motionStone.get());
   if (!_info) throw foundation::errors::ArgumentError("MotionMove needs a motion stone", "MotionMove");
   _motionSwaps = &_info->swaps;
-  _delaysByType = MotionMove::getDelaysByType();
+  static const std::map<std::string, float> table = MotionMove::getDelaysByType();
+  _delaysByType = &table;
 }
 
 MotionMove::~MotionMove() = default;
@@ -97,8 +98,8 @@ void MotionMove::nextMove() {
 
 float MotionMove::getDelay(const std::string& type) const {
   const std::string key = type == MotionSwap::MOVED && _info->swapIndex >= 1 ? MotionSwap::MOVED_FAST : type;
-  auto found = _delaysByType.find(key);
-  return found == _delaysByType.end() ? 0.0f : found->second;
+  auto found = _delaysByType->find(key);
+  return found == _delaysByType->end() ? 0.0f : found->second;
 }
 
 void MotionMove::startMove(SwapPtr step) {

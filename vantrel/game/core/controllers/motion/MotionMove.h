@@ -84,7 +84,8 @@ class MotionMove : public foundation::events::EventDispatcher {
 
   // The record's own list, which the controller may append to meanwhile.
   std::vector<SwapPtr>* _motionSwaps = nullptr;
-  std::map<std::string, float> _delaysByType;
+  // The class's table, made once per class (each move would copy it).
+  const std::map<std::string, float>* _delaysByType = nullptr;
   std::size_t _lastSwapsCount = 0;
   stones::MotionStoneInfo* _info = nullptr;
   SwapPtr _swap;

@@ -34,6 +34,7 @@
 #include "vantrel/game/stonesComponents/PlatformData.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/PlatformsMoveAction.h"
+#include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 #include "vantrel/misc/sort/PlatformsSorter.h"
 
@@ -262,7 +263,11 @@ std::string PlatformController::internalExecuteCycleEndMechanic() {
     _stoneFallController->buildTeleportsDirections();
     _stoneFallController->findSpawnPoint();
   }
-  if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::PlatformsMoveAction>(_moved), 0);
+  if (_gameTimeline) {
+    timeline::actions::PlatformsMoveAction::List moved = timeline::actions::view::PlatformsMoveViewAction::SpareLists::take();
+    moved.assign(_moved.begin(), _moved.end());
+    _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::PlatformsMoveAction>(std::move(moved)), 0);
+  }
   return BREAK;
 }
 

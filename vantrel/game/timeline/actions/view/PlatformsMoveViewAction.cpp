@@ -58,7 +58,10 @@ using SpareAnimatorLists =
     foundation::memory::SpareVectors<std::shared_ptr<graphics::wrapperAnimators::CellAnimator>, AnimatorListsTag>;
 }  // namespace
 
-PlatformsMoveViewAction::~PlatformsMoveViewAction() { SpareAnimatorLists::give(_animators); }
+PlatformsMoveViewAction::~PlatformsMoveViewAction() {
+  SpareAnimatorLists::give(_animators);
+  SpareLists::give(_moved);
+}
 
 PlatformsMoveViewAction::Route PlatformsMoveViewAction::getMoveList(std::size_t index, const Platform& platform) {
   Route route;

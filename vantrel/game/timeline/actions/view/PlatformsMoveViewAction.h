@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game::core::controllers::platform {
@@ -31,6 +32,9 @@ class PlatformsMoveViewAction : public BaseActionView {
   using Platform = core::controllers::platform::Platform;
   using List = std::vector<std::shared_ptr<Platform>>;
   using Route = std::vector<std::shared_ptr<data::Position>>;
+  // Where a move's list goes when the view, or the move action that would
+  // pass it on, ends: a platform level moves at every cycle end.
+  using SpareLists = foundation::memory::SpareVectors<std::shared_ptr<Platform>, PlatformsMoveViewAction>;
 
   explicit PlatformsMoveViewAction(List moved);
   ~PlatformsMoveViewAction() override;

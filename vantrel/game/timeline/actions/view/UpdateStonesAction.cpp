@@ -8,9 +8,13 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-UpdateStonesAction::UpdateStonesAction(StoneList stones) {
+UpdateStonesAction::UpdateStonesAction(StoneList stones) : _items(SpareItems::take()) {
   _items.reserve(stones.size());
   for (auto& stone : stones) _items.push_back(Item{std::move(stone), nullptr});
+}
+
+UpdateStonesAction::UpdateStonesAction(std::shared_ptr<GameStone> stone) : _items(SpareItems::take()) {
+  _items.push_back(Item{std::move(stone), nullptr});
 }
 
 UpdateStonesAction::UpdateStonesAction(std::shared_ptr<GameStone> one, std::shared_ptr<GameStone> two)

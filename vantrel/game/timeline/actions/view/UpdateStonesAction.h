@@ -25,6 +25,8 @@ class UpdateStonesAction : public BaseActionView {
   };
 
   explicit UpdateStonesAction(StoneList stones);
+  // One stone, in a spare list.
+  explicit UpdateStonesAction(std::shared_ptr<GameStone> stone);
   // The two stones of a swap, in a spare list.
   UpdateStonesAction(std::shared_ptr<GameStone> one, std::shared_ptr<GameStone> two);
   explicit UpdateStonesAction(std::vector<Item> items);

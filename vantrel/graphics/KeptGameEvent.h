@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <utility>
+
+#include "foundation/Value.h"
+#include "foundation/events/EventPhase.h"
+#include "foundation/events/IEventDispatcher.h"
+#include "vantrel/graphics/M3GameEvent.h"
+
+namespace vantrel::graphics {
+
+// An event sent often under one name past a string's own room: made once and
+// sent again as new (no targets, phase, cancel flags or payload from the last
+// time). A dispatch within its own dispatch makes a fresh event.
+class KeptGameEvent {
+ public:
+  explicit KeptGameEvent(const char* type) : _type(type) {}
+
+  void dispatch(foundation::events::IEventDispatcher& ed, foundation::Value data = foundation::Value()) {
+    if (_busy) {
+      M3GameEvent event(_type, std::move(data));
+      ed.dispatchEvent(event);
+      return;
+    }
+    if (!_event) _event = std::make_unique<M3GameEvent>(_type);
+    struct Busy {
+      KeptGameEvent& kept;
+      ~Busy() {
+        kept._busy = false;
+        kept._event->data(foundation::Value());
+      }
+    } busy{*this};
+    _busy = true;
+    _event->target(nullptr);
+    _event->currentTarget(nullptr);
+    _event->setPhase(foundation::events::EventPhase::AT_TARGET);
+    _event->cancelFlag = _event->cancelNowFlag = false;
+    _event->data(std::move(data));
+    ed.dispatchEvent(*_event);
+  }
+
+ private:
+  const char* _type;
+  std::unique_ptr<M3GameEvent> _event;
+  bool _busy = false;
+};
+
+}  // namespace vantrel::graphics
