@@ -153,7 +153,7 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   int netLevel = 0;
   int amberLevel = 0;
   std::shared_ptr<stonesComponents::ChestData> chestData;
-  int sandLevel = 0;
+  Tallied<int, sandTally> sandLevel = 0;
   Tallied<int, inkElementTally> inkElementLevel = 0;
   bool afterRemove = false;
   std::shared_ptr<stonesComponents::PlatformTriggerData> platformTrigger;

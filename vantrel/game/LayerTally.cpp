@@ -6,5 +6,8 @@ LayerTally inkTally;
 LayerTally inkElementTally;
 LayerTally runeEscapeTally;
 LayerTally climbDataTally;
+LayerTally climbShownTally;
+LayerTally sandTally;
+LayerTally markTally;
 
 }  // namespace vantrel::game

@@ -10,11 +10,15 @@ struct LayerTally {
 };
 
 // Ink on cells, ink elements on stones, rune exits on cells, climb data
-// (held by cells and by whatever keeps one).
+// (held by cells and by whatever keeps one), the climb records shown, sand
+// on stones and marked stones.
 extern LayerTally inkTally;
 extern LayerTally inkElementTally;
 extern LayerTally runeEscapeTally;
 extern LayerTally climbDataTally;
+extern LayerTally climbShownTally;
+extern LayerTally sandTally;
+extern LayerTally markTally;
 
 // A plain value (a layer's level, a flag) that keeps its tally: every write
 // goes through it, so the tally cannot go stale.

@@ -1,4 +1,5 @@
 #pragma once
+#include "vantrel/game/LayerTally.h"
 
 namespace vantrel::game {
 
@@ -11,7 +12,8 @@ struct StonePlainValues {
   const CellColor* spawnCellColor = nullptr;
   int hornCounter = 0;
   int inkwellCounter = 0;
-  bool mark = false;
+  // Counted: while no stone is marked, the mark walks answer at once.
+  Tallied<bool, markTally> mark = false;
   bool destructibleSwipe = false;
   bool allowedMove = true;
   bool isDetermined = false;

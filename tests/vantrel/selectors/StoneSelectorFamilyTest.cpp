@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -12,6 +13,9 @@
 #include "vantrel/game/LayerTally.h"
 #include "vantrel/game/StoneTally.h"
 #include "vantrel/game/selector/ALL.h"
+#include "vantrel/game/selector/ANIMATED_STONES.h"
+#include "vantrel/game/selector/CLIMB_OUT_VISISIBLE.h"
+#include "vantrel/game/selector/SAND_ACTIVE_IDLE.h"
 #include "vantrel/game/selector/ALL_GOAL.h"
 #include "vantrel/game/selector/ALL_RADIUS_GOAL.h"
 #include "vantrel/game/selector/AMBER.h"
@@ -515,6 +519,48 @@ TEST(StoneSelectorFamily, IdleViewSelectionsFollowTheStoneTally) {
       EXPECT_EQ(found(), "2,1");
     }
     EXPECT_EQ(count(c), before);
+  }
+}
+
+TEST(StoneSelectorFamily, IdleViewSelectionsFollowTheMarkSandAndShownClimbTallies) {
+  using vantrel::game::LayerTally;
+  using vantrel::game::stonesComponents::ClimbData;
+  struct Case {
+    const char* name;
+    std::shared_ptr<sel::IStoneSelector> selector;
+    LayerTally& tally;
+    std::function<void(GameCell&, bool)> set;
+  };
+  const Case cases[] = {
+      {"mark", std::make_shared<sel::ANIMATED_STONES>(), vantrel::game::markTally,
+       [](GameCell& cell, bool on) { cell.getStone()->mark = on; }},
+      {"sand", std::make_shared<sel::SAND_ACTIVE_IDLE>(), vantrel::game::sandTally,
+       [](GameCell& cell, bool on) { cell.getStone()->sandLevel = on ? 2 : 0; }},
+      {"shown climb", std::make_shared<sel::CLIMB_OUT_VISISIBLE>(), vantrel::game::climbShownTally,
+       [](GameCell& cell, bool on) {
+         if (!cell.climb) cell.climb = std::make_shared<ClimbData>();
+         cell.climb->visible = on;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long before = c.tally.held;
+    {
+      auto table = fixture::board({"RRR", "RRR"});
+      auto found = [&] { return fixture::positions(table->selectStones(c.selector.get(), sel::SelectType::ACTIVE_FIELD)); };
+      EXPECT_EQ(c.selector->acceptsNothingNow(), before == 0);
+      EXPECT_EQ(found(), "");
+      c.set(*table->getCell(1, 0), true);
+      c.set(*table->getCell(2, 1), true);
+      EXPECT_EQ(c.tally.held - before, 2);
+      EXPECT_FALSE(c.selector->acceptsNothingNow());
+      EXPECT_EQ(found(), "1,0 2,1");
+      c.set(*table->getCell(1, 0), false);
+      EXPECT_EQ(c.tally.held - before, 1);
+      EXPECT_EQ(found(), "2,1");
+    }
+    // The board's stones and cells are gone, or kept for reuse as new ones.
+    EXPECT_EQ(c.tally.held, before);
   }
 }
 

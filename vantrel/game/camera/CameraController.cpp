@@ -221,7 +221,7 @@ std::string CameraController::destroyAllBlockers() {
   for (const GameStonePtr& stone : stones) {
     stone->netLevel = std::min(stone->netLevel, 1);
     stone->amberLevel = std::min(stone->amberLevel, 1);
-    stone->sandLevel = std::min(stone->sandLevel, 1);
+    stone->sandLevel = std::min<int>(stone->sandLevel, 1);
     stone->inkElementLevel = std::min<int>(stone->inkElementLevel, 1);
     stone->destroyBlockers = true;
     stone->setLevel(1);

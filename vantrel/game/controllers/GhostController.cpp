@@ -93,8 +93,8 @@ void GhostController::initialise() {
   if (_pBuilderDO)
     for (const auto& goal : _pBuilderDO->requirements)
       if (isGhostGoal(goal)) IS_DEATH_ANIMATION_ENABLED = false;
-  _fakeGhostStone = std::make_shared<GameStone>(StoneType::GHOST, 0, 0);
-  _fakeGhostStone->setLevel(1);
+  _fakeGhostStone.reset();
+  _ghostTemplateWanted = true;
   nullStone = std::make_shared<GameStone>(StoneType::EMPTY, 0, 0);
   listen(true);
 }
@@ -144,7 +144,11 @@ void GhostController::fillSpawnCells(CellList& cells) {
 }
 
 std::shared_ptr<GameStone> GhostController::spawnGhostAt(int x, int y) {
-  if (!_gameField || !_fakeGhostStone) return nullptr;
+  if (!_gameField || !_ghostTemplateWanted) return nullptr;
+  if (!_fakeGhostStone) {
+    _fakeGhostStone = std::make_shared<GameStone>(StoneType::GHOST, 0, 0);
+    _fakeGhostStone->setLevel(1);
+  }
   GameStonePtr ghost = _gameField->manualStoneUpdate(x, y, *_fakeGhostStone, true);
   if (!ghost) return nullptr;
   ghost->mark = false;

@@ -204,7 +204,12 @@ class GhostController : public CycleStartEndMechanicBase {
   int _previousBossAiMovesCount = 0;
   int _lastRemovedGhostsCount = 0;
   bool _cameraIsChanging = false;
+  // The spawns' template, made at the first spawn after initialise: one
+  // kept from the start would count as a ghost in the stone tally on every
+  // level with this controller, and the idle views' ghost walks would never
+  // end early.
   std::shared_ptr<GameStone> _fakeGhostStone;
+  bool _ghostTemplateWanted = false;
   bool _canRelocateGhosts = false;
 
   int _levelOnFieldCount = 0;

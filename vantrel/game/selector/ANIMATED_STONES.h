@@ -8,6 +8,7 @@ class ANIMATED_STONES : public IStoneSelector {
  public:
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
+  bool acceptsNothingNow() const override;
 };
 
 }  // namespace vantrel::game::selector

@@ -10,7 +10,8 @@ bool CLIMB_OUT_VISISIBLE::check(GameCell* cell, GameStone*) {
   return cell && cell->climb && cell->climb->visible && !cell->climb->hide && cell->climb->active;
 }
 
-// Most levels have no climb cell; their walks end at once.
-bool CLIMB_OUT_VISISIBLE::acceptsNothingNow() const { return climbDataTally.held == 0; }
+// Most levels have no climb cell, and most climb cells are not shown:
+// their walks end at once.
+bool CLIMB_OUT_VISISIBLE::acceptsNothingNow() const { return climbShownTally.held == 0; }
 
 }  // namespace vantrel::game::selector

@@ -10,6 +10,7 @@ class SAND_ACTIVE_IDLE : public IStoneSelector {
   int getMaximumCountToSelect() override { return 0; }
   // The stone's own fields alone: asked before the stone's liveness.
   bool ownFlagsOnly() const override { return true; }
+  bool acceptsNothingNow() const override;
 };
 
 }  // namespace vantrel::game::selector

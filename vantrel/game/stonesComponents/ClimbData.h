@@ -26,7 +26,8 @@ class ClimbData : public foundation::Object {
   virtual void parse(const foundation::Value& data);
 
   int type = 0;
-  bool visible = false;
+  // Counted: while no record is shown, the shown-climb walks answer at once.
+  Tallied<bool, climbShownTally> visible = false;
   bool hide = false;
   std::vector<std::shared_ptr<data::Position>> area;
   bool active = true;
