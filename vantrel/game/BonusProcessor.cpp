@@ -15,6 +15,7 @@
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
@@ -361,6 +362,7 @@ void BonusProcessor::select(selector::IStoneSelector* condition, StoneList& resu
     const bool portalWantsKey = cell && cell->motionData && s->usedKeys < cell->motionData->keyCount;
     if (s->getTotalLevel() - s->usedKeys > 0 || portalWantsKey) {
       ++s->usedKeys;
+      if (const GameCell* at = s->standingIn()) CompactBoard::valuesWritten(*at);
       result.push_back(s);
       return;
     }
@@ -381,6 +383,7 @@ void BonusProcessor::selectMotion(StoneList& result) {
   for (const StonePtr& s : stones) {
     if (s->getTotalLevel() - s->usedKeys >= 1) {
       ++s->usedKeys;
+      if (const GameCell* at = s->standingIn()) CompactBoard::valuesWritten(*at);
       result.push_back(s);
       return;
     }

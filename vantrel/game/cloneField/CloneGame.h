@@ -9,6 +9,7 @@
 
 namespace vantrel::game {
 class Combination;
+class CompactBoard;
 class Direction;
 class GameCell;
 class GameStone;
@@ -74,6 +75,15 @@ class CloneGame : public BaseCloneGame {
   // colour or a mirror, which a trial writes through other cells) or a cell
   // was written into the copy's table: configure then.
   virtual bool alignTouched(const CellList& cells, const CellList& clones, const LevelCounter& counter);
+  // As alignTouched, for a copy nothing has written since it was aligned
+  // last, on a real board that has changed since: aligns only the cells of
+  // the real board's written slots (CompactBoard::writtenRow, cleared at
+  // that alignment). False, with nothing written, when the last alignment
+  // cannot serve or a written cell now has what keeps a copy from the
+  // trials' marks (a chest, a motion stone, a shared part, a mirror, a
+  // teleport) or no stone on either board: configure then.
+  virtual bool alignWritten(const CellList& cells, const CellList& clones, const LevelCounter& counter,
+                            const CompactBoard& real);
   // What configure changes on a copy it aligned last, with nothing written
   // on either board since: the counters' values and the stones' last moves.
   virtual void retake(const LevelCounter& counter);

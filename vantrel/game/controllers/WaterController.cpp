@@ -4,6 +4,7 @@
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/M3Repository.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -163,6 +164,7 @@ void WaterController::destroyInks(const StoneList& stones) {
     GameCell* cell = _field->getCell(stone->posX(), stone->posY());
     if (!cell || !cell->hasInk()) continue;
     cell->inkLevel = 0;
+    CompactBoard::valuesWritten(*cell);
     washed.push_back(cell);
   }
   if (washed.empty() || !_timeline) return;
