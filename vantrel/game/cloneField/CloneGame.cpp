@@ -128,6 +128,19 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
       if (const auto centered = SwapAction::getCenteredCombination(combinations))
         centered->mergeStone(centered->stone() == _pair[0] ? _pair[1] : _pair[0]);
   }
+  // The move's stones take their flags here, ahead of the explosions that
+  // mark their slots: a trial reset before those writes only these.
+  if (_journal) {
+    auto noted = [](const GameStone* stone) {
+      if (stone != nullptr && stone->standingIn() != nullptr) CompactBoard::valuesWritten(*stone->standingIn());
+    };
+    for (const auto& found : combinations) {
+      noted(found->stone());
+      noted(found->mergeStone());
+      if (const auto* stones = found->stones())
+        for (const auto& stone : *stones) noted(&*stone);
+    }
+  }
   auto explode =
       foundation::memory::makeRecycled<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), !swipe);
   explode->lockStones();
@@ -464,10 +477,20 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
   if (!_touchable || count != _cellStones.size() || clones.size() != count || _touchedMark.size() != count ||
       real.width() != _indexWidth || real.height() != _indexHeight)
     return false;
+  // A reset trial's writes: the slots its board noted (complete while no
+  // cell was written into the copy's table).
+  const CompactBoard* own = nullptr;
+  if (_journal) {
+    if (!trialNoted()) return false;
+    own = &_field->table()->compactBoard();
+  }
   _journal = false;
   clearTouched();
-  for (int y = 0; y < _indexHeight; ++y)
-    for (std::uint64_t bits = real.writtenRow(y); bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
+  for (int y = 0; y < _indexHeight; ++y) {
+    std::uint64_t bits = real.writtenRow(y);
+    if (own != nullptr) bits |= own->writtenRow(y);
+    for (; bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
+  }
   const StoneType* const chest = StoneType::CHEST;
   const StoneType* const motion = StoneType::MOTION;
   // What the full walk refuses or answers for the whole copy, on the cells
@@ -486,16 +509,25 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
   const Direction* still = Direction::getDirection(0, 0);
   // The fall step's own marks on the real cells (written by plain
   // assignment anywhere a fall passes, marking no slot), taken on every
-  // cell; only the real fall reads them.
+  // cell; only the real fall reads them. And every stone's move flags as a
+  // new stone has them, as an alignment leaves them: a reset trial may have
+  // set some ahead of the write that marks their slot (the move's stones
+  // are locked before they explode).
   for (std::size_t i = 0; i < count; ++i) {
     auto& [cell, stone] = _cellStones[i];
     stone->lastMove = still;
+    static_cast<StoneMoveFlags&>(*stone) = StoneMoveFlags{};
     cell->avaliableForPrimaryMove = cells[i]->avaliableForPrimaryMove;
     cell->spawnInARow = cells[i]->spawnInARow;
   }
   for (const std::uint32_t i : _touched)
     alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
   return true;
+}
+
+bool CloneGame::trialNoted() const {
+  const FieldTable* table = _field->table();
+  return _journal && table != nullptr && table->cellWrites() == _journalWrites;
 }
 
 void CloneGame::indexCells(const CellList& clones) {

@@ -128,6 +128,7 @@ void WaterController::upgradeWater(StoneList& list) {
   const int index = _random ? _random->nextInt(static_cast<int>(list.size())) : 0;
   GameStonePtr stone = list[static_cast<std::size_t>(index)];
   stone->setLevel(2);
+  if (const GameCell* at = stone->standingIn()) CompactBoard::valuesWritten(*at);
   playSound();
   list.erase(list.begin() + index);
   _fillWaterStones.push_back(std::move(stone));

@@ -249,8 +249,9 @@ void CloneGameBuilder::destroy() {
 
 void CloneGameBuilder::resetCreateCombinationData() {
   // Between trials the copy stands as the last alignment left it, and the
-  // reset puts back no stone.
-  const bool unwritten = _copyAligned;
+  // reset puts back no stone; a trial started from it wrote it only where
+  // its board noted (the alignment that follows reads those slots too).
+  const bool unwritten = _copyAligned || (_game && _trialFromAligned && _game->trialNoted());
   _active = false;
   _inLine = false;
   _copyAligned = false;
@@ -411,7 +412,9 @@ void CloneGameBuilder::keepSelection() {
   _keptArea[3] = area->boundsY();
 }
 
-bool CloneGameBuilder::configure() {
+bool CloneGameBuilder::configure() { return configureFully(); }
+
+bool CloneGameBuilder::follow() {
   if (!_game) return false;
   const bool aligned = _copyAligned;
   _inLine = false;

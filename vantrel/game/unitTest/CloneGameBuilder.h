@@ -83,6 +83,13 @@ class CloneGameBuilder : public foundation::Object {
   // that cell; either way no trial move runs on it before an alignment that
   // succeeds.
   virtual bool configure();
+  // The alignment an analysis starts with, after the level's own play: as
+  // configure, but a copy that nothing wrote since its last alignment (or
+  // only a reset trial, whose writes its board noted) takes only the cells
+  // the real board's writers marked since, when those marks are complete.
+  // Writes by plain assignment that no hook tells of (a test's own) need
+  // configure.
+  virtual bool follow();
   virtual GameField* getField() const { return _cloneField; }
 
   bool active() const { return _active; }
