@@ -443,13 +443,6 @@ bool CompactBoard::bound(const FieldTable& table) const {
 
 void CompactBoard::clearWritten() { std::fill(_written.begin(), _written.end(), 0); }
 
-void CompactBoard::valuesWritten(const GameCell& cell) {
-  CompactBoard* board = cell._compact;
-  if (board == nullptr) return;
-  ++board->_epoch;
-  board->_written[static_cast<std::size_t>(cell._compactY)] |= std::uint64_t{1} << cell._compactX;
-}
-
 void CompactBoard::trust(const FieldTable& table) {
   _trustedTable = &table;
   _trustedCells = table.cells();

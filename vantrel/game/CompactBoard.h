@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "vantrel/game/GameCell.h"
+
 namespace vantrel::game {
 
 class FieldTable;
-class GameCell;
 class GameStone;
 class StoneType;
 
@@ -123,7 +124,12 @@ class CompactBoard {
   // written (a layer, a level, the paint): the slot the cell is bound to
   // joins the written ones, with no read of it at the next sync. Nothing
   // for a cell bound to no board.
-  static void valuesWritten(const GameCell& cell);
+  static void valuesWritten(const GameCell& cell) {
+    CompactBoard* board = cell._compact;
+    if (board == nullptr) return;
+    ++board->_epoch;
+    board->_written[static_cast<std::size_t>(cell._compactY)] |= std::uint64_t{1} << cell._compactX;
+  }
   // Moves on with every writer's hook (and a sync's read of marked slots):
   // while it stands and every slot stays bound (`bound`), no cell's stone,
   // no stone's kind, effect or position, and no hooked value was written.
