@@ -201,7 +201,10 @@ std::shared_ptr<BonusProcessor::ExplosionList> BonusProcessor::explodeProcess(
     child->explodeIndestructable = indestructable;
     if (square) {
       if (target->stoneType() == StoneType::RANDOM) {
-        if (GameCell* cell = _field->getCell(target->posX(), target->posY())) cell->destroyFromSquare = true;
+        if (GameCell* cell = _field->getCell(target->posX(), target->posY())) {
+          cell->destroyFromSquare = true;
+          CompactBoard::valuesWritten(*cell);
+        }
       } else if (const StonePtr& onCell = _field->getStone(target->posX(), target->posY())) {
         onCell->destroyFromSquare = true;
         onCell->lockCombination = true;

@@ -517,8 +517,15 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
     auto& [cell, stone] = _cellStones[i];
     stone->lastMove = still;
     static_cast<StoneMoveFlags&>(*stone) = StoneMoveFlags{};
-    cell->avaliableForPrimaryMove = cells[i]->avaliableForPrimaryMove;
-    cell->spawnInARow = cells[i]->spawnInARow;
+    const GameCell& from = *cells[i];
+    cell->avaliableForPrimaryMove = from.avaliableForPrimaryMove;
+    cell->spawnInARow = from.spawnInARow;
+    // Locks a move sets and clears on cells by plain assignment (falls,
+    // explosions, spawns, posters), taken on every cell as well.
+    cell->lockFall = from.lockFall;
+    cell->spawnLocked = from.spawnLocked;
+    cell->chestSpawnLocked = from.chestSpawnLocked;
+    cell->activePoster = from.activePoster;
   }
   for (const std::uint32_t i : _touched)
     alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
