@@ -15,6 +15,7 @@
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
@@ -214,7 +215,10 @@ std::shared_ptr<BonusProcessor::ExplosionList> BonusProcessor::explodeProcess(
     child->explodeIndestructable = indestructable;
     if (square) {
       if (target->stoneType() == StoneType::RANDOM) {
-        if (GameCell* cell = _field->getCell(target->posX(), target->posY())) cell->destroyFromSquare = true;
+        if (GameCell* cell = _field->getCell(target->posX(), target->posY())) {
+          cell->destroyFromSquare = true;
+          CompactBoard::valuesWritten(*cell);
+        }
       } else if (const StonePtr& onCell = _field->getStone(target->posX(), target->posY())) {
         onCell->destroyFromSquare = true;
         onCell->lockCombination = true;
@@ -375,6 +379,7 @@ void BonusProcessor::select(selector::IStoneSelector* condition, StoneList& resu
     const bool portalWantsKey = cell && cell->motionData && s->usedKeys < cell->motionData->keyCount;
     if (s->getTotalLevel() - s->usedKeys > 0 || portalWantsKey) {
       ++s->usedKeys;
+      if (const GameCell* at = s->standingIn()) CompactBoard::valuesWritten(*at);
       result.push_back(s);
       return;
     }
@@ -395,6 +400,7 @@ void BonusProcessor::selectMotion(StoneList& result) {
   for (const StonePtr& s : stones) {
     if (s->getTotalLevel() - s->usedKeys >= 1) {
       ++s->usedKeys;
+      if (const GameCell* at = s->standingIn()) CompactBoard::valuesWritten(*at);
       result.push_back(s);
       return;
     }

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "vantrel/game/GameCell.h"
+
 namespace vantrel::game {
 
 class FieldTable;
-class GameCell;
 class GameStone;
 class StoneType;
 
@@ -111,16 +112,27 @@ class CompactBoard {
 
   // --- Written slots, for a reader keeping its own copy of the board ---
   // Every slot a writer's hook marked since the last clearWritten, read by a
-  // sync since or not: one word per row, bit x for column x. Complete only
-  // while every slot stays bound to the table's cell (see `current`; a cell
-  // write moves the table's count).
+  // sync since or not, and every slot whose cell or stone had a value written
+  // through valuesWritten (layers, levels, paint): one word per
+  // row, bit x for column x. Complete only while every slot stays bound to
+  // the table's cell (see `current`; a cell write moves the table's count).
   std::uint64_t writtenRow(int y) const {
     return _written[static_cast<std::size_t>(y)] | _dirty[static_cast<std::size_t>(y)];
   }
   void clearWritten();
+  // A value of the cell or of its stone that the searches do not read was
+  // written (a layer, a level, the paint): the slot the cell is bound to
+  // joins the written ones, with no read of it at the next sync. Nothing
+  // for a cell bound to no board.
+  static void valuesWritten(const GameCell& cell) {
+    CompactBoard* board = cell._compact;
+    if (board == nullptr) return;
+    ++board->_epoch;
+    board->_written[static_cast<std::size_t>(cell._compactY)] |= std::uint64_t{1} << cell._compactX;
+  }
   // Moves on with every writer's hook (and a sync's read of marked slots):
   // while it stands and every slot stays bound (`bound`), no cell's stone,
-  // no stone's kind, effect or position was written.
+  // no stone's kind, effect or position, and no hooked value was written.
   std::uint64_t epoch() const { return _epoch; }
   // Every slot is bound to the table's cell as the last sync left them, the
   // table's cell-write count unchanged since (marks may wait for a sync).

@@ -13,6 +13,7 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameCell.h"
@@ -240,7 +241,10 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
   stone.applyExplode();
   // A broken ink element starts the cell's soaking count again.
   if (stone.inkElementLevel < inkElementBefore && _field)
-    if (GameCell* cell = _field->getCell(stone.posX(), stone.posY())) cell->inkCounter = 0;
+    if (GameCell* cell = _field->getCell(stone.posX(), stone.posY())) {
+      cell->inkCounter = 0;
+      CompactBoard::valuesWritten(*cell);
+    }
   if (!stone.isDestroyed()) {
     if (stone.isDelayedExplosion()) {
       stone.parentExplosion = node.parentExplosion;
@@ -253,7 +257,10 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
       for (ExplosionPtr& ancestor : ancestors) _timeline->keepUntilCycleEnd(std::move(ancestor));
       ancestors.clear();
     }
-    if (stone.canMatch() || (blockersBefore > 0 && stone.getBlockersLevel() == 0)) stone.lastStepMove = true;
+    if (!stone.lastStepMove && (stone.canMatch() || (blockersBefore > 0 && stone.getBlockersLevel() == 0))) {
+      stone.lastStepMove = true;
+      if (const GameCell* at = stone.standingIn()) CompactBoard::valuesWritten(*at);
+    }
   }
   addStoneCouts(node);
   barrierUpdateCounter(node);

@@ -65,18 +65,22 @@ void GameCell::stonePositionChanged() const {
 const ConcreteEffect* GameCell::explode() {
   if (inkLevel >= 1) {
     if (--inkLevel == 0) inkCounter = 0;
+    CompactBoard::valuesWritten(*this);
     return ConcreteEffect::INK;
   }
   if (puddleLevel >= 1) {
     --puddleLevel;
+    CompactBoard::valuesWritten(*this);
     return ConcreteEffect::PUDDLE;
   }
   if (iceLevel >= 1) {
     --iceLevel;
+    CompactBoard::valuesWritten(*this);
     return iceLevel == 0 ? ConcreteEffect::ICE_DESTROYED : ConcreteEffect::ICE;
   }
   if (motionData != nullptr && motionData->keyCount > 0) {
     --motionData->keyCount;
+    CompactBoard::valuesWritten(*this);
     return ConcreteEffect::PORTAL_IN;
   }
   return nullptr;

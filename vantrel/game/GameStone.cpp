@@ -7,6 +7,7 @@
 
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/PathItemPool.h"
@@ -427,7 +428,10 @@ void GameStone::applyExplode() {
     lastStepMove = true;
   } else if (_level >= 1) {
     --_level;
+  } else {
+    return;
   }
+  if (_standingIn) CompactBoard::valuesWritten(*_standingIn);
 }
 
 void GameStone::saveCounterEffect() {

@@ -30,6 +30,7 @@ struct HintedRun {
   std::string text;
   int skipped = 0;
   int shortened = 0;
+  int followed = 0;
   // Per finished analysis: whether every candidate's trial took the copy as
   // in line, the first one too (the analysis aligned it in the cycle end).
   std::vector<bool> allSkipped;
@@ -68,6 +69,7 @@ HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
   run.text = m3::HeadlessGame::replayText();
   run.skipped = builder->alignmentsSkipped();
   run.shortened = builder->alignmentsShortened();
+  run.followed = builder->alignmentsFollowed();
   return run;
 }
 
@@ -75,6 +77,7 @@ HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
 TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   int skipped = 0;
   int shortened = 0;
+  int followed = 0;
   int firstSkipped = 0;
   for (int number : {4, 20, 69}) {
     SCOPED_TRACE("level " + std::to_string(number));
@@ -86,12 +89,15 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
     EXPECT_EQ(fast.text, full.text);
     EXPECT_EQ(full.skipped, 0);
     EXPECT_EQ(full.shortened, 0);
+    EXPECT_EQ(full.followed, 0);
     skipped += fast.skipped;
     shortened += fast.shortened;
+    followed += fast.followed;
     firstSkipped += static_cast<int>(std::count(fast.allSkipped.begin(), fast.allSkipped.end(), true));
   }
   EXPECT_GT(skipped, 0);
   EXPECT_GT(shortened, 0);
+  EXPECT_GT(followed, 0);
   EXPECT_GT(firstSkipped, 0);
 }
 

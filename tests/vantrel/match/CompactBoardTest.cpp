@@ -144,8 +144,10 @@ TEST(CompactBoard, WrittenSlotsAreTheWritersOwnReadOrNotUntilCleared) {
     const char* name;
     std::function<void(Copy&)> write;
     std::vector<std::string> slots;
+    // Only values the searches do not read were written.
+    bool valuesOnly = false;
   } cases[] = {
-      {"nothing", [](Copy&) {}, {}},
+      {"nothing", [](Copy&) {}, {}, true},
       {"a new stone", [](Copy& c) { c.cell(4, 4)->putStone(std::make_shared<GameStone>(StoneType::RED, 4, 4)); },
        {"4,4"}},
       {"the kind", [](Copy& c) { c.stone(4, 4)->stoneType(StoneType::BLUE); }, {"4,4"}},
@@ -161,6 +163,39 @@ TEST(CompactBoard, WrittenSlotsAreTheWritersOwnReadOrNotUntilCleared) {
          off->setPosition(0, 0);
        },
        {"4,4"}},
+      // Values the searches do not read: their writers' hook marks the slot
+      // written (a hit that changes nothing marks nothing).
+      {"a cell's layer hit",
+       [](Copy& c) {
+         c.cell(2, 3)->iceLevel = 2;
+         c.cell(2, 3)->explode();
+       },
+       {"2,3"},
+       true},
+      {"a cell without layers hit", [](Copy& c) { c.cell(2, 3)->explode(); }, {}, true},
+      {"a stone's net hit",
+       [](Copy& c) {
+         c.stone(6, 1)->netLevel = 1;
+         c.stone(6, 1)->applyExplode();
+       },
+       {"6,1"},
+       true},
+      {"a stone's level hit",
+       [](Copy& c) {
+         c.stone(6, 1)->setLevel(2);
+         c.stone(6, 1)->applyExplode();
+       },
+       {"6,1"},
+       true},
+      {"a stone without levels hit",
+       [](Copy& c) {
+         c.stone(6, 1)->setLevel(0);
+         c.stone(6, 1)->applyExplode();
+       },
+       {},
+       true},
+      {"a value written through the hook", [](Copy& c) { CompactBoard::valuesWritten(*c.cell(7, 8)); }, {"7,8"},
+       true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -171,6 +206,8 @@ TEST(CompactBoard, WrittenSlotsAreTheWritersOwnReadOrNotUntilCleared) {
     EXPECT_EQ(writtenSlots(c), test.slots);
     EXPECT_EQ(c.board().epoch() == epoch, test.slots.empty());
     EXPECT_TRUE(c.board().bound(c.table));
+    // A value's hook leaves the searches' reads alone: nothing waits for a sync.
+    EXPECT_EQ(c.board().current(&c.table, c.table.cells(), c.table.cellWrites()), test.valuesOnly);
     // A sync reads the marks but keeps them written.
     EXPECT_EQ(c.stale(), "");
     EXPECT_EQ(writtenSlots(c), test.slots);

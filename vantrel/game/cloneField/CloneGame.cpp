@@ -82,11 +82,6 @@ void CloneGame::onCascade(foundation::events::Event&) {
   // Into the reused result's own list: no temporary copy per trial.
   const auto& exploded = getTimeline()->explodedStones();
   data->explodedStones.assign(exploded.begin(), exploded.end());
-  // An explosion writes its stone and that stone's cell (copy stones do not
-  // fall, so the stone still names its cell).
-  if (_journal)
-    for (const auto& stone : exploded)
-      if (stone) touch(stone->posX(), stone->posY());
   if (_completeCallback) _completeCallback(data);
 }
 
@@ -132,6 +127,19 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
     if (_pair.size() == 2)
       if (const auto centered = SwapAction::getCenteredCombination(combinations))
         centered->mergeStone(centered->stone() == _pair[0] ? _pair[1] : _pair[0]);
+  }
+  // The move's stones take their flags here, ahead of the explosions that
+  // mark their slots: a trial reset before those writes only these.
+  if (_journal) {
+    auto noted = [](const GameStone* stone) {
+      if (stone != nullptr && stone->standingIn() != nullptr) CompactBoard::valuesWritten(*stone->standingIn());
+    };
+    for (const auto& found : combinations) {
+      noted(found->stone());
+      noted(found->mergeStone());
+      if (const auto* stones = found->stones())
+        for (const auto& stone : *stones) noted(&*stone);
+    }
   }
   auto explode =
       foundation::memory::makeRecycled<timeline::actions::ExplodeCombinationsAction>(std::move(combinations), !swipe);
@@ -384,14 +392,12 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
       teleports |= real->teleportInId | real->teleportOutId;
       const GameStone& from = *real->getStone();
       GameStone& to = *stone;
-      // Shared parts a trial may write through another cell than its own, and
-      // colours (a painting explosion paints cells whose stones it does not
-      // record).
+      // Shared parts a trial may write through another cell than its own.
       [[maybe_unused]] const bool shared = alignCell(*clone, *real, to, from, still);
       if constexpr (decltype(tracking)::value) {
         // A mirror cell's controller points the mirrored flag of the stones
         // on every mirror cell.
-        parts |= shared || real->cellColor != nullptr || from.spawnCellColor != nullptr || real->mirror;
+        parts |= shared || real->mirror;
       }
       // The alignment left the stone of that kind, and a chest with the real
       // chest's drops. Most stones are of a colour, which neither is.
@@ -463,6 +469,72 @@ bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, cons
   for (const std::uint32_t i : _touched)
     alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
   return true;
+}
+
+bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, const LevelCounter& counter,
+                             const CompactBoard& real) {
+  const std::size_t count = cells.size();
+  if (!_touchable || count != _cellStones.size() || clones.size() != count || _touchedMark.size() != count ||
+      real.width() != _indexWidth || real.height() != _indexHeight)
+    return false;
+  // A reset trial's writes: the slots its board noted (complete while no
+  // cell was written into the copy's table).
+  const CompactBoard* own = nullptr;
+  if (_journal) {
+    if (!trialNoted()) return false;
+    own = &_field->table()->compactBoard();
+  }
+  _journal = false;
+  clearTouched();
+  for (int y = 0; y < _indexHeight; ++y) {
+    std::uint64_t bits = real.writtenRow(y);
+    if (own != nullptr) bits |= own->writtenRow(y);
+    for (; bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
+  }
+  const StoneType* const chest = StoneType::CHEST;
+  const StoneType* const motion = StoneType::MOTION;
+  // What the full walk refuses or answers for the whole copy, on the cells
+  // that changed (the others hold what the last alignment found).
+  for (const std::uint32_t i : _touched) {
+    const GameCell* from = cells[i];
+    const GameCell* to = clones[i];
+    const GameStone* stone = from->getStone().get();
+    if (stone == nullptr || to != _cellStones[i].first || to->getStone() != _cellStones[i].second ||
+        !_cellStones[i].second || from->motionData || from->climb || from->columnData || from->mirror ||
+        (from->teleportInId | from->teleportOutId) != 0 || stone->removedColorIndexes ||
+        stone->getStoneType() == chest || stone->getStoneType() == motion)
+      return false;
+  }
+  _counter->applyCopy(counter, false);
+  const Direction* still = Direction::getDirection(0, 0);
+  // The fall step's own marks on the real cells (written by plain
+  // assignment anywhere a fall passes, marking no slot), taken on every
+  // cell; only the real fall reads them. And every stone's move flags as a
+  // new stone has them, as an alignment leaves them: a reset trial may have
+  // set some ahead of the write that marks their slot (the move's stones
+  // are locked before they explode).
+  for (std::size_t i = 0; i < count; ++i) {
+    auto& [cell, stone] = _cellStones[i];
+    stone->lastMove = still;
+    static_cast<StoneMoveFlags&>(*stone) = StoneMoveFlags{};
+    const GameCell& from = *cells[i];
+    cell->avaliableForPrimaryMove = from.avaliableForPrimaryMove;
+    cell->spawnInARow = from.spawnInARow;
+    // Locks a move sets and clears on cells by plain assignment (falls,
+    // explosions, spawns, posters), taken on every cell as well.
+    cell->lockFall = from.lockFall;
+    cell->spawnLocked = from.spawnLocked;
+    cell->chestSpawnLocked = from.chestSpawnLocked;
+    cell->activePoster = from.activePoster;
+  }
+  for (const std::uint32_t i : _touched)
+    alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
+  return true;
+}
+
+bool CloneGame::trialNoted() const {
+  const FieldTable* table = _field->table();
+  return _journal && table != nullptr && table->cellWrites() == _journalWrites;
 }
 
 void CloneGame::indexCells(const CellList& clones) {

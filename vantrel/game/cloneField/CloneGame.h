@@ -9,6 +9,7 @@
 
 namespace vantrel::game {
 class Combination;
+class CompactBoard;
 class Direction;
 class GameCell;
 class GameStone;
@@ -74,6 +75,16 @@ class CloneGame : public BaseCloneGame {
   // colour or a mirror, which a trial writes through other cells) or a cell
   // was written into the copy's table: configure then.
   virtual bool alignTouched(const CellList& cells, const CellList& clones, const LevelCounter& counter);
+  // As alignTouched, for a copy nothing has written since it was aligned
+  // last but a reset trial its board noted (trialNoted), on a real board
+  // that has changed since: aligns only the cells of the real board's
+  // written slots (CompactBoard::writtenRow, cleared at that alignment) and
+  // of the trial's. False, with nothing written, when the last alignment
+  // cannot serve or a written cell now has what keeps a copy from the
+  // trials' marks (a chest, a motion stone, a shared part, a mirror, a
+  // teleport) or no stone on either board: configure then.
+  virtual bool alignWritten(const CellList& cells, const CellList& clones, const LevelCounter& counter,
+                            const CompactBoard& real);
   // What configure changes on a copy it aligned last, with nothing written
   // on either board since: the counters' values and the stones' last moves.
   virtual void retake(const LevelCounter& counter);
@@ -85,6 +96,9 @@ class CloneGame : public BaseCloneGame {
   void forgetPlaces() { _indexPlaced = false; }
   // The last full alignment may serve alignTouched after a trial.
   bool touchable() const { return _touchable; }
+  // A trial started on this copy and did not end (it was reset): its board
+  // noted every slot it wrote, as a trial's end would read them.
+  bool trialNoted() const;
   // Cells the last trial reached, by place in the last full alignment.
   const std::vector<std::uint32_t>& touchedCells() const { return _touched; }
   virtual void reset();

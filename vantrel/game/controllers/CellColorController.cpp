@@ -3,6 +3,7 @@
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CellColor.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/Direction.h"
@@ -261,6 +262,7 @@ void CellColorController::setCellColor(Explosion& explosion, const CellColor* co
   if (cell->cellColor) countOf(cell->cellColor) -= 1;
   countOf(color) += 1;
   cell->cellColor = color;
+  CompactBoard::valuesWritten(*cell);
   const int id = effectId(color);
   if (_scoreController)
     _scoreController->addScoreForConcrateEffect(std::static_pointer_cast<Explosion>(explosion.shared_from_this()),

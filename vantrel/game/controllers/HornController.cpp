@@ -7,6 +7,7 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/dataSourcesObjs/HornDataSource.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
@@ -104,7 +105,10 @@ std::string HornController::createHornExplosions() {
   }
   vantrel::misc::sort::GameStoneHornEffectSorter sorter;
   vantrel::misc::ArrayUtils::sortArray(_bonus, sorter);
-  for (const auto& stone : _bonus) ++stone->hornCounter;
+  for (const auto& stone : _bonus) {
+    ++stone->hornCounter;
+    if (const GameCell* at = stone->standingIn()) CompactBoard::valuesWritten(*at);
+  }
 
   const int count = hornCount();
   const int move = hornMove();

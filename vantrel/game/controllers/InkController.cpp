@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -154,7 +155,10 @@ void InkController::updateInkCounter() {
   for (const auto& cell : _tempCells) {
     // A cell without a stone has nothing to soak into yet.
     const GameStone* stone = cell->getStone().get();
-    if (stone && blocksInk(*cell, *stone, false)) cell->inkCounter = 0;
+    if (stone && blocksInk(*cell, *stone, false) && cell->inkCounter != 0) {
+      cell->inkCounter = 0;
+      CompactBoard::valuesWritten(*cell);
+    }
   }
   _tempCells.clear();
 }
@@ -168,10 +172,14 @@ InkController::CellList& InkController::fillInkElements() {
     GameStone* stone = cell->getStone().get();
     if (!stone) continue;
     if (blocksInk(*cell, *stone, true)) {
-      if (cell->inkCounter > 0) cell->inkCounter = 0;
+      if (cell->inkCounter > 0) {
+        cell->inkCounter = 0;
+        CompactBoard::valuesWritten(*cell);
+      }
       continue;
     }
     ++cell->inkCounter;
+    CompactBoard::valuesWritten(*cell);
     // On an empty place the count goes on until a stone arrives.
     if (cell->inkCounter < MOVES_BEFORE_INK_ELEMENT || stone->stoneType() == StoneType::EMPTY) continue;
     ++stone->inkElementLevel;

@@ -10,6 +10,7 @@
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/dataSourcesObjs/InkWellDataSource.h"
 #include "vantrel/domain/InkwellSpawnData.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -156,6 +157,7 @@ void InkwellController::updateInk(Explosion& explosion) {
   if (!cell) return;
   cell->inkLevel = 1;
   cell->inkCounter = 0;
+  CompactBoard::valuesWritten(*cell);
   if (_timeline)
     _timeline->addAction(std::make_shared<timeline::actions::view::UpdateCellsAction>(std::vector<GameCell*>{cell}),
                          UPDATE_CELL_DELAY);
@@ -181,6 +183,7 @@ void InkwellController::updateSpawnedInkwells() {
   for (const auto& inkwell : selectStones(inkwellCanSpawnSelector(), SelectType::ACTIVE_FIELD, _tempStones)) {
     // One that has just come into view neither counts nor splashes.
     if (!_inkwellStonesBeforeCameraMove.empty() && !listed(_inkwellStonesBeforeCameraMove, inkwell.get())) continue;
+    if (const GameCell* at = inkwell->standingIn()) CompactBoard::valuesWritten(*at);
     if (++inkwell->inkwellCounter < move) continue;
     inkwell->inkwellCounter = 0;
     _inkwellsSpawned.push_back(inkwell);
@@ -250,6 +253,7 @@ std::string InkwellController::spawnInk() {
     if (!cell) continue;
     core::controllers::bossFight::StoneUtils::updateParams(*stone, cell, ink);
     cell->inkCounter = inkActive ? 1 : 0;
+    CompactBoard::valuesWritten(*cell);
     cells.push_back(cell);
   }
   if (_inkController) _inkController->addInkCount(static_cast<int>(chosen.size()));

@@ -1,6 +1,7 @@
 #include "vantrel/game/controllers/SandController.h"
 
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameCell.h"
@@ -116,6 +117,7 @@ std::string SandController::internalExecuteCycleEndMechanic() {
   if (std::optional<FillStone> fill = fillSand()) {
     GameStone& target = *fill->stone;
     target.sandLevel = fill->level;
+    if (const GameCell* at = target.standingIn()) CompactBoard::valuesWritten(*at);
     if (_timeline) {
       _timeline->addAction(std::make_shared<actions::view::PlayConcrateEffectAction>(
                                ConcreteEffect::SAND_CREATE, target.posX(), target.posY(), fill->level),

@@ -4,6 +4,7 @@
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/M3Repository.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -127,6 +128,7 @@ void WaterController::upgradeWater(StoneList& list) {
   const int index = _random ? _random->nextInt(static_cast<int>(list.size())) : 0;
   GameStonePtr stone = list[static_cast<std::size_t>(index)];
   stone->setLevel(2);
+  if (const GameCell* at = stone->standingIn()) CompactBoard::valuesWritten(*at);
   playSound();
   list.erase(list.begin() + index);
   _fillWaterStones.push_back(std::move(stone));
@@ -163,6 +165,7 @@ void WaterController::destroyInks(const StoneList& stones) {
     GameCell* cell = _field->getCell(stone->posX(), stone->posY());
     if (!cell || !cell->hasInk()) continue;
     cell->inkLevel = 0;
+    CompactBoard::valuesWritten(*cell);
     washed.push_back(cell);
   }
   if (washed.empty() || !_timeline) return;

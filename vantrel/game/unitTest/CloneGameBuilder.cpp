@@ -207,6 +207,7 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   }
   // From here the trial writes the copy.
   _inLine = false;
+  _copyAligned = false;
   // Most trials find every chest with its drops drawn: the walk would draw none.
   if (chestsAwaitDrops()) {
     _chestController->updateChests();
@@ -238,6 +239,7 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
 void CloneGameBuilder::destroy() {
   _active = false;
   _inLine = false;
+  _copyAligned = false;
   _trialFromAligned = false;
   _destroyed = true;
   // The opponent shares this builder and may stop its analysis afterwards.
@@ -246,12 +248,21 @@ void CloneGameBuilder::destroy() {
 }
 
 void CloneGameBuilder::resetCreateCombinationData() {
+  // Between trials the copy stands as the last alignment left it, and the
+  // reset puts back no stone; a trial started from it wrote it only where
+  // its board noted (the alignment that follows reads those slots too).
+  const bool unwritten = _copyAligned || (_game && _trialFromAligned && _game->trialNoted());
   _active = false;
   _inLine = false;
+  _copyAligned = false;
   _trialFromAligned = false;
   if (!_game) return;
   _game->reset();
   _cloneTimeline->removeJugger();
+  if (unwritten) {
+    _copyAligned = true;
+    _copyChanges = _cloneTimeline->changes();
+  }
 }
 
 void CloneGameBuilder::createCombinationDataComplete(DataPtr data) {
@@ -276,13 +287,18 @@ bool CloneGameBuilder::alignAfterTrial(bool boardStill) {
   _inLine = false;
   alignShared();
   if (!_game->alignTouched(_selectCache, _cloneCells, *_counter)) return configure();
+  startRealJournal();
   finishAlignment();
   ++_alignmentsShortened;
 #ifdef M3_ALIGN_CHECK
-  // The test build aligns every cell as well and stops if that changed any
-  // (the last moves apart, which a second alignment answers otherwise: an
-  // untouched stone must stand still). Into kept lists: a warm trial still
-  // allocates nothing.
+  checkShortened("a trial");
+#endif
+  return true;
+}
+
+#ifdef M3_ALIGN_CHECK
+void CloneGameBuilder::checkShortened(const char* what) {
+  // Into kept lists: a warm trial still allocates nothing.
   static thread_local std::vector<PrintValue> before;
   static thread_local std::vector<std::size_t> starts;
   static thread_local std::vector<PrintValue> after;
@@ -297,13 +313,13 @@ bool CloneGameBuilder::alignAfterTrial(bool boardStill) {
     copyValues(*_cloneField, *_selectCache[i], false, before);
     const GameCell* copy = _cloneCells[i];
     if (!reached[i] && copy->getStone() && copy->getStone()->lastMove != still) {
-      std::fprintf(stderr, "CloneGameBuilder: a stone the trial did not reach has moved\n");
+      std::fprintf(stderr, "CloneGameBuilder: after %s, a stone of a cell not aligned has moved\n", what);
       std::abort();
     }
   }
   starts.push_back(before.size());
-  if (!configure()) {
-    std::fprintf(stderr, "CloneGameBuilder: a copy aligned after its trial did not align in full\n");
+  if (!configureFully()) {
+    std::fprintf(stderr, "CloneGameBuilder: a copy aligned after %s did not align in full\n", what);
     std::abort();
   }
   for (std::size_t i = 0; i < _selectCache.size(); ++i) {
@@ -314,17 +330,16 @@ bool CloneGameBuilder::alignAfterTrial(bool boardStill) {
     for (std::size_t k = 0; k < std::max(size, after.size()); ++k) {
       if (k < size && k < after.size() && before[from + k].value == after[k].value) continue;
       std::fprintf(stderr,
-                   "CloneGameBuilder: a trial wrote a cell it was not taken to reach (%d,%d): %s was %llu, "
+                   "CloneGameBuilder: after %s, a cell not aligned was written (%d,%d): %s was %llu, "
                    "aligned %llu\n",
-                   _selectCache[i]->posX(), _selectCache[i]->posY(), k < after.size() ? after[k].name : "?",
+                   what, _selectCache[i]->posX(), _selectCache[i]->posY(), k < after.size() ? after[k].name : "?",
                    k < size ? static_cast<unsigned long long>(before[from + k].value) : 0ull,
                    k < after.size() ? static_cast<unsigned long long>(after[k].value) : 0ull);
       std::abort();
     }
   }
-#endif
-  return true;
 }
+#endif
 
 bool CloneGameBuilder::realBoardUnwritten() const {
   // Every cell's stone and every stone's kind, effect and position mark the
@@ -397,9 +412,42 @@ void CloneGameBuilder::keepSelection() {
   _keptArea[3] = area->boundsY();
 }
 
-bool CloneGameBuilder::configure() {
+bool CloneGameBuilder::configure() { return configureFully(); }
+
+bool CloneGameBuilder::follow() {
+  if (!_game) return false;
+  const bool aligned = _copyAligned;
+  _inLine = false;
+  _copyAligned = false;
+  if (aligned && alignWritten()) return true;
+  return configureFully();
+}
+
+bool CloneGameBuilder::alignWritten() {
+  // The copy as the last alignment left it (no trial since, its timeline's
+  // count unchanged), on the same cells of both
+  // tables, and every slot the real board's writers marked since then in its
+  // written slots (its cells bound throughout, no stone with two holders).
+  if (!_useShortcuts || !_realBound || !_game->touchable() || _cloneTimeline == nullptr ||
+      _cloneTimeline->changes() != _copyChanges || !selectionKept())
+    return false;
+  FieldTable* table = _field->table();
+  if (table == nullptr || CompactBoard::unlinkedHolders() != 0 || !table->compactBoard().bound(*table)) return false;
+  if (!_game->alignWritten(_selectCache, _cloneCells, *_counter, table->compactBoard())) return false;
+  alignShared();
+  startRealJournal();
+  finishAlignment();
+  ++_alignmentsFollowed;
+#ifdef M3_ALIGN_CHECK
+  checkShortened("a real move");
+#endif
+  return true;
+}
+
+bool CloneGameBuilder::configureFully() {
   if (!_game) return false;
   _inLine = false;
+  _copyAligned = false;
   if (!selectionKept()) {
     _selectionKept = false;
     _game->forgetPlaces();
@@ -447,12 +495,19 @@ bool CloneGameBuilder::configure() {
     alignable();
     return false;
   }
-  // The real board's own writers' count, for the alignments after trials.
-  const FieldTable* table = _field->table();
-  _realBound = table != nullptr && table->compactBoard().bound(*table);
-  if (_realBound) _realMarks = table->compactBoard().epoch();
+  startRealJournal();
   finishAlignment();
   return true;
+}
+
+void CloneGameBuilder::startRealJournal() {
+  // The real board's own writers' count, for the alignments after trials,
+  // and its written slots, for the next alignment of this copy.
+  FieldTable* table = _field->table();
+  _realBound = table != nullptr && table->compactBoard().bound(*table);
+  if (!_realBound) return;
+  table->compactBoard().clearWritten();
+  _realMarks = table->compactBoard().epoch();
 }
 
 [[gnu::always_inline]] inline void CloneGameBuilder::finishAlignment() {
@@ -474,6 +529,7 @@ bool CloneGameBuilder::configure() {
   mirrorControllers();
   if (_timeline != nullptr && _cloneTimeline != nullptr) {
     _inLine = true;
+    _copyAligned = true;
     _levelChanges = _timeline->changes();
     _levelModel = _timeline->modelChanges();
     _copyChanges = _cloneTimeline->changes();

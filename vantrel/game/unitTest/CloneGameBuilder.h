@@ -83,6 +83,13 @@ class CloneGameBuilder : public foundation::Object {
   // that cell; either way no trial move runs on it before an alignment that
   // succeeds.
   virtual bool configure();
+  // The alignment an analysis starts with, after the level's own play: as
+  // configure, but a copy that nothing wrote since its last alignment (or
+  // only a reset trial, whose writes its board noted) takes only the cells
+  // the real board's writers marked since, when those marks are complete.
+  // Writes by plain assignment that no hook tells of (a test's own) need
+  // configure.
+  virtual bool follow();
   virtual GameField* getField() const { return _cloneField; }
 
   bool active() const { return _active; }
@@ -97,6 +104,9 @@ class CloneGameBuilder : public foundation::Object {
   int alignmentsSkipped() const { return _alignmentsSkipped; }
   // Trial ends that aligned only the cells their trial reached.
   int alignmentsShortened() const { return _alignmentsShortened; }
+  // Alignments of an unwritten copy that aligned only the cells the real
+  // board wrote since the last alignment.
+  int alignmentsFollowed() const { return _alignmentsFollowed; }
 
   // Injected from the level.
   inject::Injector* _injector = nullptr;
@@ -117,9 +127,25 @@ class CloneGameBuilder : public foundation::Object {
   // real board has not changed since the trial started from an aligned copy
   // (the level's timeline is held while a trial plays), otherwise configure.
   bool alignAfterTrial(bool boardStill);
-  // No writer's hook marked the real board since the last full alignment,
-  // its cells bound to its compact copy throughout.
+  // No writer's hook marked the real board since the last alignment, its
+  // cells bound to its compact copy throughout.
   bool realBoardUnwritten() const;
+  // The alignment of a copy nothing wrote since its last alignment: only the
+  // cells whose slots the real board's writers marked since (its written
+  // slots, cleared at every alignment). False, with the copy as it was,
+  // where that cannot serve.
+  bool alignWritten();
+  // Every cell aligned the long way.
+  bool configureFully();
+  // The real board's written slots and writers' count start afresh with the
+  // copy just aligned to it.
+  void startRealJournal();
+#ifdef M3_ALIGN_CHECK
+  // After a shortened alignment: aligns every cell the long way and aborts
+  // on the first value that differs (the last moves apart; a stone of a
+  // cell the shortcut did not align must stand still).
+  void checkShortened(const char* what);
+#endif
   // What every alignment does once the cells are aligned.
   void finishAlignment();
   // The level's counts moved since the last alignment only by the end of
@@ -172,20 +198,25 @@ class CloneGameBuilder : public foundation::Object {
   // alignment. Cleared by every trial move and abort (the only writers of
   // the copy outside its timeline besides the alignment).
   bool _inLine = false;
+  // The copy is as the last alignment left it, its timeline at
+  // _copyChanges: no trial wrote it since (an abort between trials writes
+  // nothing). Unlike _inLine, kept through the real board's changes.
+  bool _copyAligned = false;
   std::uint64_t _levelChanges = 0;
   std::uint64_t _levelModel = 0;
   std::uint64_t _copyChanges = 0;
   bool _useShortcuts = true;
   int _alignmentsSkipped = 0;
   int _alignmentsShortened = 0;
+  int _alignmentsFollowed = 0;
   // The running trial started from a copy in line with the real board as it
   // stood at this change count of the level's timeline (taken with the
   // clock held), and the count its own filed run adds.
   bool _trialFromAligned = false;
   std::uint64_t _trialFrom = 0;
   std::uint64_t _trialOwn = 0;
-  // The real board's compact copy was bound at the last full alignment,
-  // its writers' count then.
+  // The real board's compact copy was bound at the last alignment, its
+  // writers' count then (its written slots were cleared then).
   bool _realBound = false;
   std::uint64_t _realMarks = 0;
   // Set while startFiledCombinationData runs.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/FieldTable.h"
@@ -44,6 +45,7 @@ void CreatePuddleActionAction::execute() {
   GameCell* cell = factory->fieldTable->getCell(_x, _y);
   if (!cell || cell->isNull) return;
   cell->puddleLevel = 1;
+  CompactBoard::valuesWritten(*cell);
   if (factory->timeline)
     factory->timeline->addAction(std::make_shared<view::UpdateCellsAction>(std::vector<GameCell*>{cell}), 0);
 }

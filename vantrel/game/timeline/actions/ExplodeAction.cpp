@@ -10,6 +10,7 @@
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/BarrierExploder.h"
 #include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
@@ -376,6 +377,7 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
     spawn->lastStepMove = true;
   }
   --stone.usedKeys;
+  if (const GameCell* at = stone.standingIn()) CompactBoard::valuesWritten(*at);
   if (stone.isIndestructible() && !explosion.explodeIndestructable && !explosion.fromBooster) return false;
   if (stone.isDestroyed() || stone.isDelayedExplosion() || stone.stoneType() == StoneType::EMPTY || stone.lockExplode)
     return false;

@@ -4,6 +4,7 @@
 
 #include "foundation/memory/Recycler.h"
 #include "vantrel/configurations/IGameConstants.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
@@ -40,7 +41,10 @@ void ExplodeCellAction::explodeCell(ActionsFactory& factory, const std::shared_p
   GameCell* cell = factory.fieldTable->getCell(stone->posX(), stone->posY());
   if (cell == nullptr) return;
   run.touched(stone->posX(), stone->posY());
-  cell->destroyFromSquare = false;
+  if (cell->destroyFromSquare) {
+    cell->destroyFromSquare = false;
+    CompactBoard::valuesWritten(*cell);
+  }
   if (cell->workColumn()) return;
   factory.colorController->update(explosion);
   if (stone->duplicate && cell->getStone() && explosion.effect() != ExplosionEffect::EXCALIBUR)

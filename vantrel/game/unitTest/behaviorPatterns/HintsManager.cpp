@@ -233,7 +233,7 @@ void HintsManager::startAnalyzeCombinations() {
   _analyzing = true;
   _analyzeTime = clockSeconds();
   _cloneGameBulder->activate();
-  if (!_cloneGameBulder->configure()) {
+  if (!_cloneGameBulder->follow()) {
     // Logged by the builder; an analysis of a copy out of line would
     // suggest moves the board does not have.
     _analyzing = false;

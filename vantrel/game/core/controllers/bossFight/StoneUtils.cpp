@@ -1,5 +1,6 @@
 #include "vantrel/game/core/controllers/bossFight/StoneUtils.h"
 
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
@@ -25,6 +26,9 @@ bool StoneUtils::isNotInteractionWithInk(const StoneType* type) {
 }
 
 void StoneUtils::updateParams(GameStone& stone, GameCell* cell, const BossBlockerDataParams& p) {
+  // Layers and levels by plain assignment below: the cells' boards hear of it.
+  if (cell != nullptr) CompactBoard::valuesWritten(*cell);
+  if (const GameCell* at = stone.standingIn(); at != nullptr && at != cell) CompactBoard::valuesWritten(*at);
   if (p.isSet_level()) stone.setLevel(p.getLevel());
   if (p.isSet_regularOnly()) setRegularTypeIfNeed(stone);
 

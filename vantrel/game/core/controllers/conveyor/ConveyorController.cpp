@@ -10,6 +10,7 @@
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/FieldTable.h"
@@ -417,6 +418,7 @@ void ConveyorController::moveStones() {
 }
 
 void ConveyorController::moveCellData(const stonesComponents::ConveyorData& data, GameCell& from, GameCell& to) {
+  CompactBoard::valuesWritten(to);
   to.iceLevel = from.iceLevel;
   to.cellColor = from.cellColor;
   to.mirror = from.mirror;

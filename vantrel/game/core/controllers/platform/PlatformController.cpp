@@ -11,6 +11,7 @@
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -570,6 +571,7 @@ void PlatformController::updateClones() {
 
 void PlatformController::moveCellData(const stonesComponents::PlatformData* data,
                                       const stonesComponents::PlatformData* other, GameCell& from, GameCell& to) const {
+  CompactBoard::valuesWritten(to);
   auto carried = [&](bool stonesComponents::PlatformData::*flag) {
     return (data && data->*flag) || (other && other->*flag);
   };
