@@ -174,6 +174,9 @@ void CombinationHintFinder::listMoves(GameField* field, IDirectionRule* checkRul
       typeid(*this) == typeid(CombinationHintFinder) && CombinationFinder::readsCopy() &&
       kindMovesByMasks(field, crossingPairFails())) {
     movesByMasks(field, checkRule, result);
+#ifdef M3_MOVE_LIST_CHECK
+    checkByStones(field, checkRule, result);
+#endif
   } else {
     // Every place gets read anyway.
     if (bound) CombinationFinder::readMoveArea();
@@ -187,6 +190,63 @@ void CombinationHintFinder::listMoves(GameField* field, IDirectionRule* checkRul
   }
   _lastListed = result.size();
 }
+
+#ifdef M3_MOVE_LIST_CHECK
+namespace {
+
+bool sameStones(const Combination::StoneList* a, const Combination::StoneList* b, bool super) {
+  if ((a == nullptr) != (b == nullptr)) return false;
+  if (a == nullptr) return true;
+  if (a->size() != b->size()) return false;
+  for (std::size_t i = 0; i < a->size(); ++i) {
+    const GameStone* one = (*a)[i];
+    const GameStone* two = (*b)[i];
+    // An ice cream's partner may be a duplicate each search makes anew.
+    if (one != two && !(super && one && two && one->stoneType() == two->stoneType())) return false;
+  }
+  return true;
+}
+
+bool sameMove(const Combination& a, const Combination& b) {
+  const bool super = a.isSuper();
+  return a.stone() == b.stone() && a.direction() == b.direction() && super == b.isSuper() &&
+         a.effect() == b.effect() && a.bonusStone() == b.bonusStone() &&
+         a.horizontalSize() == b.horizontalSize() && a.verticalSize() == b.verticalSize() &&
+         a.diagonalSize() == b.diagonalSize() && sameStones(a.stones(), b.stones(), super) &&
+         sameStones(a.horizontal(), b.horizontal(), super) && sameStones(a.vertical(), b.vertical(), super) &&
+         sameStones(a.diagonal(), b.diagonal(), super);
+}
+
+}  // namespace
+
+void CombinationHintFinder::checkByStones(GameField* field, IDirectionRule* checkRule, const CombinationList& moves) {
+  // Kept lists: a warm search in the test build allocates nothing more.
+  static thread_local std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
+  static thread_local CombinationList longWay;
+  lastMoves.clear();
+  for (int x = 0; x < field->width(); ++x)
+    for (int y = 0; y < field->height(); ++y)
+      if (const GameStonePtr& stone = field->getStone(x, y)) lastMoves.emplace_back(stone.get(), stone->lastMove);
+  longWay.clear();
+  CombinationFinder::readMoveArea();
+  selectMovable(field);
+  for (GameStone* stone : _stonesSelectCache) {
+    if (stone->stoneType() == StoneType::SWIPE)
+      _combinationFinder->findSwipeCombination(longWay, stone);
+    else
+      findCombinations(field, stone, checkRule, longWay);
+  }
+  bool same = longWay.size() == moves.size();
+  for (std::size_t i = 0; same && i < moves.size(); ++i) same = sameMove(*moves[i], *longWay[i]);
+  for (const auto& [stone, last] : lastMoves) same = same && stone->lastMove == last;
+  // Its combinations go back to the finder; the list keeps its room.
+  longWay.clear();
+  if (!same) {
+    std::fprintf(stderr, "CombinationHintFinder: the masks' move list differs from the stone-by-stone search\n");
+    std::abort();
+  }
+}
+#endif
 
 namespace {
 
