@@ -377,6 +377,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   // Some stone names another place than its own: its moves write around
   // the place it names.
   bool offHome = false;
+  // Bit PLACE_ICE_CREAM: some place holds an ice cream; swipeListed: some
+  // swipe stone is listed (their moves' writes are left to the wide way).
+  unsigned anyIceCream = 0;
+  bool swipeListed = false;
   std::uint64_t alive[PLAIN_ROWS + 2];
   std::uint64_t blocked[4][PLAIN_ROWS + 2];
   selected[0] = alive[0] = selected[a.height + 1] = alive[a.height + 1] = 0;
@@ -426,6 +430,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       const unsigned b = plainRow >> x & 1 ? plainMovePlace(*cells[x], *read[x], types[x], stones[x])
                                            : F::readMovePlace(cells[x], read[x], types[x], stones[x]);
       bits[x] = static_cast<unsigned char>(b);
+      anyIceCream |= b;
       const std::uint64_t bit = std::uint64_t{1} << x;
       // Few cells block swaps.
       if (b >> F::PLACE_BLOCKED_SHIFT) [[unlikely]] {
@@ -454,7 +459,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
           offHome = true;
           continue;
         }
-        if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) continue;
+        if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) {
+          swipeListed |= type == StoneType::SWIPE;
+          continue;
+        }
         sel |= bit;
         continue;
       }
@@ -477,7 +485,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         offHome = true;
         continue;
       }
-      if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) continue;
+      if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) {
+        swipeListed |= type == StoneType::SWIPE;
+        continue;
+      }
       const StoneEffect* effect = rules ? rules->storedEffect() : stone->effect();
       if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
       sel |= bit;
@@ -526,9 +537,40 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       return above | row | below | row << 1 | row >> 1;
     };
     near[0] = near[a.height + 1] = 0;
-    for (int r = 1; r <= a.height; ++r)
-      near[r] = offHome ? ~std::uint64_t{0}
-                        : spread(r > 1 ? others[r - 2] : 0, others[r - 1], r < a.height ? others[r] : 0);
+    if (!offHome && !swipeListed && !(anyIceCream & F::PLACE_ICE_CREAM)) {
+      // The rest write only their own places and their neighbours', each
+      // at its turn in the list. A place whose last writer among the plain
+      // stones comes after every one of the rest that may write it (its
+      // neighbours and itself come in the order left, above, itself, below,
+      // right) takes that writer's last move at the end as well; only the
+      // others need their writers in the list's order.
+      for (int r = 1; r <= a.height; ++r) {
+        const std::uint64_t sel = selected[r];
+        const std::uint64_t right = pairRight[r];
+        const std::uint64_t left = right << 1;
+        std::uint64_t done = right & (sel >> 1);
+        const std::uint64_t fromBelow = pairDown[r] & selected[r + 1] & ~done;
+        done |= fromBelow;
+        const std::uint64_t own = sel & (right | left | pairDown[r] | pairDown[r - 1]) & ~done;
+        done |= own;
+        const std::uint64_t fromAbove = pairDown[r - 1] & selected[r - 1] & ~done;
+        done |= fromAbove;
+        const std::uint64_t fromLeft = left & (sel << 1) & ~done;
+        done |= fromLeft;
+        const std::uint64_t atRight = others[r - 1] >> 1;
+        const std::uint64_t below = r < a.height ? others[r] : 0;
+        const std::uint64_t self = others[r - 1];
+        const std::uint64_t above = r > 1 ? others[r - 2] : 0;
+        const std::uint64_t atLeft = others[r - 1] << 1;
+        near[r] = ((fromBelow & atRight) | (own & (below | atRight)) | (fromAbove & (self | below | atRight)) |
+                   (fromLeft & (above | self | below | atRight)) | (~done & (atRight | below | self | above | atLeft))) &
+                  ((std::uint64_t{1} << a.width) - 1);
+      }
+    } else {
+      for (int r = 1; r <= a.height; ++r)
+        near[r] = offHome ? ~std::uint64_t{0}
+                          : spread(r > 1 ? others[r - 2] : 0, others[r - 1], r < a.height ? others[r] : 0);
+    }
     for (int r = 1; r <= a.height; ++r) {
       stepped[r - 1] = spread(near[r - 1], near[r], near[r + 1]) & selected[r];
       rowSearch[r - 1] |= others[r - 1] | stepped[r - 1];
