@@ -173,9 +173,10 @@ void CombinationHintFinder::listMoves(GameField* field, IDirectionRule* checkRul
   if (bound && checkRule == directionRules::RULE_EQUAL_TYPE::instance &&
       typeid(*this) == typeid(CombinationHintFinder) && CombinationFinder::readsCopy() &&
       kindMovesByMasks(field, crossingPairFails())) {
-    movesByMasks(field, checkRule, result);
 #ifdef M3_MOVE_LIST_CHECK
     checkByStones(field, checkRule, result);
+#else
+    movesByMasks(field, checkRule, result);
 #endif
   } else {
     // Every place gets read anyway.
@@ -194,53 +195,88 @@ void CombinationHintFinder::listMoves(GameField* field, IDirectionRule* checkRul
 #ifdef M3_MOVE_LIST_CHECK
 namespace {
 
-bool sameStones(const Combination::StoneList* a, const Combination::StoneList* b, bool super) {
-  if ((a == nullptr) != (b == nullptr)) return false;
-  if (a == nullptr) return true;
-  if (a->size() != b->size()) return false;
-  for (std::size_t i = 0; i < a->size(); ++i) {
-    const GameStone* one = (*a)[i];
-    const GameStone* two = (*b)[i];
-    // An ice cream's partner may be a duplicate each search makes anew.
-    if (one != two && !(super && one && two && one->stoneType() == two->stoneType())) return false;
+// What a listed move says, kept apart from its combination (which the next
+// search may reuse).
+struct MoveSaid {
+  GameStone* stone;
+  const Direction* direction;
+  bool super;
+  const ExplosionEffect* effect;
+  GameStone* bonus;
+  int sizes[3];
+  // stones, horizontal, vertical, diagonal: present, then the stones.
+  bool has[4];
+  Combination::StoneList lists[4];
+};
+
+void say(const Combination& move, MoveSaid& out) {
+  out.stone = move.stone();
+  out.direction = move.direction();
+  out.super = move.isSuper();
+  out.effect = move.effect();
+  out.bonus = move.bonusStone();
+  out.sizes[0] = move.horizontalSize();
+  out.sizes[1] = move.verticalSize();
+  out.sizes[2] = move.diagonalSize();
+  const Combination::StoneList* lists[4] = {move.stones(), move.horizontal(), move.vertical(), move.diagonal()};
+  for (std::size_t i = 0; i < 4; ++i) {
+    out.has[i] = lists[i] != nullptr;
+    out.lists[i].clear();
+    if (lists[i]) out.lists[i].insert(out.lists[i].end(), lists[i]->begin(), lists[i]->end());
+  }
+}
+
+bool sameMove(const MoveSaid& a, const Combination& move) {
+  if (a.stone != move.stone() || a.direction != move.direction() || a.super != move.isSuper() ||
+      a.effect != move.effect() || a.bonus != move.bonusStone() || a.sizes[0] != move.horizontalSize() ||
+      a.sizes[1] != move.verticalSize() || a.sizes[2] != move.diagonalSize())
+    return false;
+  const Combination::StoneList* lists[4] = {move.stones(), move.horizontal(), move.vertical(), move.diagonal()};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (a.has[i] != (lists[i] != nullptr)) return false;
+    if (!lists[i]) continue;
+    if (a.lists[i].size() != lists[i]->size()) return false;
+    for (std::size_t k = 0; k < a.lists[i].size(); ++k) {
+      const GameStone* one = a.lists[i][k];
+      const GameStone* two = (*lists[i])[k];
+      // An ice cream's partner may be a duplicate each search makes anew.
+      if (one != two && !(a.super && one && two && one->stoneType() == two->stoneType())) return false;
+    }
   }
   return true;
 }
 
-bool sameMove(const Combination& a, const Combination& b) {
-  const bool super = a.isSuper();
-  return a.stone() == b.stone() && a.direction() == b.direction() && super == b.isSuper() &&
-         a.effect() == b.effect() && a.bonusStone() == b.bonusStone() &&
-         a.horizontalSize() == b.horizontalSize() && a.verticalSize() == b.verticalSize() &&
-         a.diagonalSize() == b.diagonalSize() && sameStones(a.stones(), b.stones(), super) &&
-         sameStones(a.horizontal(), b.horizontal(), super) && sameStones(a.vertical(), b.vertical(), super) &&
-         sameStones(a.diagonal(), b.diagonal(), super);
-}
-
 }  // namespace
 
-void CombinationHintFinder::checkByStones(GameField* field, IDirectionRule* checkRule, const CombinationList& moves) {
-  // Kept lists: a warm search in the test build allocates nothing more.
+void CombinationHintFinder::checkByStones(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
+  // The long way first, into the caller's list; the masks' list then takes
+  // the same combinations again, in the same order, so that what the
+  // finder holds and hands on is what it would have been without the check.
   static thread_local std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
-  static thread_local CombinationList longWay;
-  lastMoves.clear();
-  for (int x = 0; x < field->width(); ++x)
-    for (int y = 0; y < field->height(); ++y)
-      if (const GameStonePtr& stone = field->getStone(x, y)) lastMoves.emplace_back(stone.get(), stone->lastMove);
-  longWay.clear();
+  static thread_local std::vector<MoveSaid> said;
   CombinationFinder::readMoveArea();
   selectMovable(field);
   for (GameStone* stone : _stonesSelectCache) {
     if (stone->stoneType() == StoneType::SWIPE)
-      _combinationFinder->findSwipeCombination(longWay, stone);
+      _combinationFinder->findSwipeCombination(result, stone);
     else
-      findCombinations(field, stone, checkRule, longWay);
+      findCombinations(field, stone, checkRule, result);
   }
-  bool same = longWay.size() == moves.size();
-  for (std::size_t i = 0; same && i < moves.size(); ++i) same = sameMove(*moves[i], *longWay[i]);
+  if (said.size() < result.size()) said.resize(result.size());
+  const std::size_t count = result.size();
+  for (std::size_t i = 0; i < count; ++i) say(*result[i], said[i]);
+  lastMoves.clear();
+  for (int x = 0; x < field->width(); ++x)
+    for (int y = 0; y < field->height(); ++y)
+      if (const GameStonePtr& stone = field->getStone(x, y)) lastMoves.emplace_back(stone.get(), stone->lastMove);
+  _combinationFinder->reuseHeld(result);
+  _combinationFinder->recycleCombinations();
+  // The kind masks' rows stand: the search changed no place.
+  movesByMasks(field, checkRule, result);
+  _combinationFinder->endReuse(result);
+  bool same = result.size() == count;
+  for (std::size_t i = 0; same && i < count; ++i) same = sameMove(said[i], *result[i]);
   for (const auto& [stone, last] : lastMoves) same = same && stone->lastMove == last;
-  // Its combinations go back to the finder; the list keeps its room.
-  longWay.clear();
   if (!same) {
     std::fprintf(stderr, "CombinationHintFinder: the masks' move list differs from the stone-by-stone search\n");
     std::abort();
