@@ -173,7 +173,11 @@ void CombinationHintFinder::listMoves(GameField* field, IDirectionRule* checkRul
   if (bound && checkRule == directionRules::RULE_EQUAL_TYPE::instance &&
       typeid(*this) == typeid(CombinationHintFinder) && CombinationFinder::readsCopy() &&
       kindMovesByMasks(field, crossingPairFails())) {
+#ifdef M3_MOVE_LIST_CHECK
+    checkByStones(field, checkRule, result);
+#else
     movesByMasks(field, checkRule, result);
+#endif
   } else {
     // Every place gets read anyway.
     if (bound) CombinationFinder::readMoveArea();
@@ -187,6 +191,98 @@ void CombinationHintFinder::listMoves(GameField* field, IDirectionRule* checkRul
   }
   _lastListed = result.size();
 }
+
+#ifdef M3_MOVE_LIST_CHECK
+namespace {
+
+// What a listed move says, kept apart from its combination (which the next
+// search may reuse).
+struct MoveSaid {
+  GameStone* stone;
+  const Direction* direction;
+  bool super;
+  const ExplosionEffect* effect;
+  GameStone* bonus;
+  int sizes[3];
+  // stones, horizontal, vertical, diagonal: present, then the stones.
+  bool has[4];
+  Combination::StoneList lists[4];
+};
+
+void say(const Combination& move, MoveSaid& out) {
+  out.stone = move.stone();
+  out.direction = move.direction();
+  out.super = move.isSuper();
+  out.effect = move.effect();
+  out.bonus = move.bonusStone();
+  out.sizes[0] = move.horizontalSize();
+  out.sizes[1] = move.verticalSize();
+  out.sizes[2] = move.diagonalSize();
+  const Combination::StoneList* lists[4] = {move.stones(), move.horizontal(), move.vertical(), move.diagonal()};
+  for (std::size_t i = 0; i < 4; ++i) {
+    out.has[i] = lists[i] != nullptr;
+    out.lists[i].clear();
+    if (lists[i]) out.lists[i].insert(out.lists[i].end(), lists[i]->begin(), lists[i]->end());
+  }
+}
+
+bool sameMove(const MoveSaid& a, const Combination& move) {
+  if (a.stone != move.stone() || a.direction != move.direction() || a.super != move.isSuper() ||
+      a.effect != move.effect() || a.bonus != move.bonusStone() || a.sizes[0] != move.horizontalSize() ||
+      a.sizes[1] != move.verticalSize() || a.sizes[2] != move.diagonalSize())
+    return false;
+  const Combination::StoneList* lists[4] = {move.stones(), move.horizontal(), move.vertical(), move.diagonal()};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (a.has[i] != (lists[i] != nullptr)) return false;
+    if (!lists[i]) continue;
+    if (a.lists[i].size() != lists[i]->size()) return false;
+    for (std::size_t k = 0; k < a.lists[i].size(); ++k) {
+      const GameStone* one = a.lists[i][k];
+      const GameStone* two = (*lists[i])[k];
+      // An ice cream's partner may be a duplicate each search makes anew.
+      if (one != two && !(a.super && one && two && one->stoneType() == two->stoneType())) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void CombinationHintFinder::checkByStones(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
+  // The long way first, into the caller's list; the masks' list then takes
+  // the same combinations again, in the same order, so that what the
+  // finder holds and hands on is what it would have been without the check.
+  static thread_local std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
+  static thread_local std::vector<MoveSaid> said;
+  CombinationFinder::readMoveArea();
+  selectMovable(field);
+  for (GameStone* stone : _stonesSelectCache) {
+    if (stone->stoneType() == StoneType::SWIPE)
+      _combinationFinder->findSwipeCombination(result, stone);
+    else
+      findCombinations(field, stone, checkRule, result);
+  }
+  if (said.size() < result.size()) said.resize(result.size());
+  const std::size_t count = result.size();
+  for (std::size_t i = 0; i < count; ++i) say(*result[i], said[i]);
+  lastMoves.clear();
+  for (int x = 0; x < field->width(); ++x)
+    for (int y = 0; y < field->height(); ++y)
+      if (const GameStonePtr& stone = field->getStone(x, y)) lastMoves.emplace_back(stone.get(), stone->lastMove);
+  _combinationFinder->reuseHeld(result);
+  _combinationFinder->recycleCombinations();
+  // The kind masks' rows stand: the search changed no place.
+  movesByMasks(field, checkRule, result);
+  _combinationFinder->endReuse(result);
+  bool same = result.size() == count;
+  for (std::size_t i = 0; same && i < count; ++i) same = sameMove(said[i], *result[i]);
+  for (const auto& [stone, last] : lastMoves) same = same && stone->lastMove == last;
+  if (!same) {
+    std::fprintf(stderr, "CombinationHintFinder: the masks' move list differs from the stone-by-stone search\n");
+    std::abort();
+  }
+}
+#endif
 
 namespace {
 
@@ -317,6 +413,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   // Some stone names another place than its own: its moves write around
   // the place it names.
   bool offHome = false;
+  // Bit PLACE_ICE_CREAM: some place holds an ice cream; swipeListed: some
+  // swipe stone is listed (their moves' writes are left to the wide way).
+  unsigned anyIceCream = 0;
+  bool swipeListed = false;
   std::uint64_t alive[PLAIN_ROWS + 2];
   std::uint64_t blocked[4][PLAIN_ROWS + 2];
   selected[0] = alive[0] = selected[a.height + 1] = alive[a.height + 1] = 0;
@@ -366,6 +466,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       const unsigned b = plainRow >> x & 1 ? plainMovePlace(*cells[x], *read[x], types[x], stones[x])
                                            : F::readMovePlace(cells[x], read[x], types[x], stones[x]);
       bits[x] = static_cast<unsigned char>(b);
+      anyIceCream |= b;
       const std::uint64_t bit = std::uint64_t{1} << x;
       // Few cells block swaps.
       if (b >> F::PLACE_BLOCKED_SHIFT) [[unlikely]] {
@@ -394,7 +495,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
           offHome = true;
           continue;
         }
-        if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) continue;
+        if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) {
+          swipeListed |= type == StoneType::SWIPE;
+          continue;
+        }
         sel |= bit;
         continue;
       }
@@ -417,7 +521,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         offHome = true;
         continue;
       }
-      if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) continue;
+      if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) {
+        swipeListed |= type == StoneType::SWIPE;
+        continue;
+      }
       const StoneEffect* effect = rules ? rules->storedEffect() : stone->effect();
       if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
       sel |= bit;
@@ -466,9 +573,40 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       return above | row | below | row << 1 | row >> 1;
     };
     near[0] = near[a.height + 1] = 0;
-    for (int r = 1; r <= a.height; ++r)
-      near[r] = offHome ? ~std::uint64_t{0}
-                        : spread(r > 1 ? others[r - 2] : 0, others[r - 1], r < a.height ? others[r] : 0);
+    if (!offHome && !swipeListed && !(anyIceCream & F::PLACE_ICE_CREAM)) {
+      // The rest write only their own places and their neighbours', each
+      // at its turn in the list. A place whose last writer among the plain
+      // stones comes after every one of the rest that may write it (its
+      // neighbours and itself come in the order left, above, itself, below,
+      // right) takes that writer's last move at the end as well; only the
+      // others need their writers in the list's order.
+      for (int r = 1; r <= a.height; ++r) {
+        const std::uint64_t sel = selected[r];
+        const std::uint64_t right = pairRight[r];
+        const std::uint64_t left = right << 1;
+        std::uint64_t done = right & (sel >> 1);
+        const std::uint64_t fromBelow = pairDown[r] & selected[r + 1] & ~done;
+        done |= fromBelow;
+        const std::uint64_t own = sel & (right | left | pairDown[r] | pairDown[r - 1]) & ~done;
+        done |= own;
+        const std::uint64_t fromAbove = pairDown[r - 1] & selected[r - 1] & ~done;
+        done |= fromAbove;
+        const std::uint64_t fromLeft = left & (sel << 1) & ~done;
+        done |= fromLeft;
+        const std::uint64_t atRight = others[r - 1] >> 1;
+        const std::uint64_t below = r < a.height ? others[r] : 0;
+        const std::uint64_t self = others[r - 1];
+        const std::uint64_t above = r > 1 ? others[r - 2] : 0;
+        const std::uint64_t atLeft = others[r - 1] << 1;
+        near[r] = ((fromBelow & atRight) | (own & (below | atRight)) | (fromAbove & (self | below | atRight)) |
+                   (fromLeft & (above | self | below | atRight)) | (~done & (atRight | below | self | above | atLeft))) &
+                  ((std::uint64_t{1} << a.width) - 1);
+      }
+    } else {
+      for (int r = 1; r <= a.height; ++r)
+        near[r] = offHome ? ~std::uint64_t{0}
+                          : spread(r > 1 ? others[r - 2] : 0, others[r - 1], r < a.height ? others[r] : 0);
+    }
     for (int r = 1; r <= a.height; ++r) {
       stepped[r - 1] = spread(near[r - 1], near[r], near[r + 1]) & selected[r];
       rowSearch[r - 1] |= others[r - 1] | stepped[r - 1];

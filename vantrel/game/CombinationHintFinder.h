@@ -84,6 +84,10 @@ class CombinationHintFinder : public foundation::Object {
 
   // findPossibleCombination into `result`, which is cleared first.
   void listMoves(GameField* field, directionRules::IDirectionRule* checkRule, CombinationList& result);
+  // The test build (M3_MOVE_LIST_CHECK): the moves listed stone by stone,
+  // then by the masks into the same combinations; stops unless the moves
+  // and the last moves left are the same.
+  void checkByStones(GameField* field, directionRules::IDirectionRule* checkRule, CombinationList& result);
   // The movable live stones of the active area in the board's selection
   // order, into _stonesSelectCache.
   void selectMovable(GameField* field);

@@ -242,6 +242,17 @@ class FieldTable final : public foundation::Object, public ICellTable {
                         const selector::Area* area, CellList& cells);
   CellRefs& selectCells(selector::cells::ICellSelector* condition, const selector::SelectType* selectType,
                         const selector::Area* area, CellRefs& cells);
+  // The places selectCells walks for `selectType` over the table's own
+  // area: columns x0 to x1, each from row y0 to y1, those in `hole` (when
+  // set) left out. Throws as selectCells does.
+  struct CellRange {
+    int x0, x1, y0, y1;
+    const selector::Area* hole;
+  };
+  CellRange cellRange(const selector::SelectType* selectType) const {
+    const Walk w = walkOf(selectType, nullptr);
+    return {w.x0, w.x1, w.y0, w.y1, w.hole};
+  }
   // The cells the condition accepts, at most its maximum per column record.
   // The condition is required.
   CellList& selectColumn(selector::IColumnSelector* condition, const selector::SelectType* selectType,

@@ -135,7 +135,6 @@ void GoalPriorityUtils::addGoal(GameCell* cell, GameStone* stone) {
 }
 
 void GoalPriorityUtils::updateGoal() {
-  _cells.clear();
   // Only the slots taken are cleared: the table is mostly free.
   for (const std::size_t taken : _takenSlots) _goalSlots[taken] = GoalSlot{};
   _takenSlots.clear();
@@ -143,11 +142,19 @@ void GoalPriorityUtils::updateGoal() {
   _specialDrop.clear();
   if (_cloneField == nullptr || _cloneField->table() == nullptr) return;
   Walk walk(*this);
-  // The real cells; those without a stone are passed over below (the
-  // selector's own test, without its call per cell).
-  _cloneField->table()->selectCells(nullptr, selector::SelectType::ACTIVE_FIELD, nullptr, _cells);
+  // The real cells, walked in place in selectCells' order (cells turn null
+  // and back on some levels: a list could not be kept); those without a
+  // stone are passed over below.
+  FieldTable& table = *_cloneField->table();
+  const FieldTable::CellRange range = table.cellRange(selector::SelectType::ACTIVE_FIELD);
+  const FieldTable::Cells& grid = *table.cells();
+  // Twice the places walked: the lookups only need a free slot.
+  const std::size_t places = range.x1 > range.x0 && range.y1 > range.y0
+                                 ? static_cast<std::size_t>(range.x1 - range.x0) *
+                                       static_cast<std::size_t>(range.y1 - range.y0)
+                                 : 0;
   std::size_t slots = 16;
-  while (slots < 2 * _cells.size()) slots *= 2;
+  while (slots < 2 * places) slots *= 2;
   if (_goalSlots.size() < slots) {
     _goalSlots.resize(slots);
     // At most half the slots are taken: one allocation, not one per doubling.
@@ -166,9 +173,9 @@ void GoalPriorityUtils::updateGoal() {
     if (boardTable != nullptr) return inlineServes(boardTable, *stone);
     return board != nullptr && liveGoalServes(*board, *stone);
   };
-  for (GameCell* cell : _cells) {
+  const auto visit = [&](GameCell* cell) {
     GameStone* stone = cell->getStone().get();
-    if (stone == nullptr) continue;
+    if (stone == nullptr) return;
 #ifdef M3_ALIGN_CHECK
     if (none && checkGoal(stone)) {
       std::fprintf(stderr, "GoalPriorityUtils: a stone served a goal where none could\n");
@@ -181,14 +188,25 @@ void GoalPriorityUtils::updateGoal() {
 #endif
     if (!none && serves(stone)) {
       addGoal(cell, stone);
-      continue;
+      return;
     }
-    if (!cell->dropData || !cell->dropData->getSpecialDropStones()) continue;
+    if (!cell->dropData || !cell->dropData->getSpecialDropStones()) return;
     for (const auto& drop : *cell->dropData->getSpecialDropStones()) {
       if (drop && checkGoalSpecialDrop(drop.get())) {
         selectCellsByGravity(cell, _specialDrop);
         break;
       }
+    }
+  };
+  if (places == 0) return;
+  const GameCellPtr* cells = &grid.getItemFast(0, 0);
+  const std::size_t stride = static_cast<std::size_t>(grid.getIndex(0, 1));
+  for (int x = range.x0; x < range.x1; ++x) {
+    std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
+    for (int y = range.y0; y < range.y1; ++y, at += stride) {
+      if (range.hole && range.hole->inHole(x, y)) continue;
+      GameCell* cell = cells[at].get();
+      if (cell && !cell->isNull) visit(cell);
     }
   }
 }

@@ -144,7 +144,6 @@ class GoalPriorityUtils {
   // The goal is done on the counter its side's progress is kept in.
   bool completeBy(requirements::LevelRequirement& requirement, requirements::IRequirementChecker* checker);
 
-  std::vector<GameCell*> _cells;
   RequirementList _requirements;
   std::vector<GoalState> _goalStates;
   // The walk's goals that can still name a stone (not complete, with a
