@@ -1054,16 +1054,6 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
   return result;
 }
 
-namespace {
-
-// A walk from a stone of `type` ends at once on this place, listing nothing.
-bool endsWalk(int x, int y, const StoneType* type) {
-  const CombinationFinder::Place* place = CombinationFinder::scopedPlace(x, y);
-  return !place || !place->stone || place->type != type;
-}
-
-}  // namespace
-
 bool CombinationFinder::tiedLineOfThree(const StoneList& stones) {
   // The finder's searches and the bonus rules must be the engine's own: the
   // answer is read off the walks they would make.
@@ -1074,7 +1064,7 @@ bool CombinationFinder::tiedLineOfThree(const StoneList& stones) {
   if (!a || !b || !c) return false;
   const StoneType* type = a->stoneType();
   if (!type || type == StoneType::CRAFT || type == StoneType::RANDOM || b->stoneType() != type ||
-      c->stoneType() != type)
+      c->stoneType() != type || _singleBeside <= 2)
     return false;
   // One row or one column, on three places side by side.
   const bool row = a->posY() == b->posY() && a->posY() == c->posY();
@@ -1083,42 +1073,48 @@ bool CombinationFinder::tiedLineOfThree(const StoneList& stones) {
   const int ia = row ? a->posX() : a->posY();
   const int ib = row ? b->posX() : b->posY();
   const int ic = row ? c->posX() : c->posY();
-  const int low = std::min({ia, ib, ic});
-  if (std::max({ia, ib, ic}) != low + 2 || ia == ib || ia == ic || ib == ic) return false;
+  const int low = std::min(ia, std::min(ib, ic));
+  if (std::max(ia, std::max(ib, ic)) != low + 2 || ia == ib || ia == ic || ib == ic) return false;
+  // A walk from a stone of the type ends at once on this place, listing
+  // nothing.
+  const auto endsWalk = [type](int x, int y) __attribute__((always_inline)) {
+    const Place* place = placeInScope(x, y);
+    return !place || !place->stone || place->type != type;
+  };
   // Each stone is on its own place and every walk that reaches it lists it
   // (no lock, a cell that is not null, no stand-in), so each search from one
   // of them lists the other two along the line.
-  for (const GameStone* stone : {a, b, c}) {
+  const auto listed = [type](const GameStone* stone) __attribute__((always_inline)) {
     const Place* place = placeInScope(stone->posX(), stone->posY());
-    if (!place || place->stone != stone || place->type != type || place->cell->isNull) return false;
-    if (!passesEqualType(*stone, type) || stone->isDelayedExplosion()) return false;
-  }
+    return place && place->stone == stone && place->type == type && !place->cell->isNull &&
+           passesEqualType(*stone, type) && !stone->isDelayedExplosion();
+  };
+  if (!listed(a) || !listed(b) || !listed(c)) return false;
   // Nothing of the kind past either end: no search lists a fourth stone
   // along the line.
   const int dx = row ? 1 : 0;
   const int dy = row ? 0 : 1;
   const int x0 = row ? low : a->posX();
   const int y0 = row ? a->posY() : low;
-  if (!endsWalk(x0 - dx, y0 - dy, type) || !endsWalk(x0 + 3 * dx, y0 + 3 * dy, type)) return false;
+  if (!endsWalk(x0 - dx, y0 - dy) || !endsWalk(x0 + 3 * dx, y0 + 3 * dy)) return false;
   // Across the line each search lists one stone at most, which the line's
-  // two make too short (so the min-length rule must not let one beside two
-  // match), with no stand-in; and it has no square: the corner stone
-  // between that one and a neighbour along the line ends the walk.
-  if (_singleBeside <= 2) return false;
+  // two make too short (the min-length rule above wants two beside two),
+  // with no stand-in; and it has no square: the corner stone between that
+  // one and a neighbour along the line ends the walk.
   for (int i = 0; i < 3; ++i) {
     const int x = x0 + i * dx;
     const int y = y0 + i * dy;
-    const bool before = !endsWalk(x - dy, y - dx, type);
-    const bool after = !endsWalk(x + dy, y + dx, type);
+    const bool before = !endsWalk(x - dy, y - dx);
+    const bool after = !endsWalk(x + dy, y + dx);
     if (!before && !after) continue;
     if (before && after) return false;
     // The neighbour across, one step further, and the corners beside it.
     const int sx = before ? -dy : dy;
     const int sy = before ? -dx : dx;
-    const GameStone* across = scopedPlace(x + sx, y + sy)->stone;
-    if (across->isDelayedExplosion() || !endsWalk(x + 2 * sx, y + 2 * sy, type)) return false;
-    if (i > 0 && !endsWalk(x + sx - dx, y + sy - dy, type)) return false;
-    if (i < 2 && !endsWalk(x + sx + dx, y + sy + dy, type)) return false;
+    const GameStone* across = placeInScope(x + sx, y + sy)->stone;
+    if (across->isDelayedExplosion() || !endsWalk(x + 2 * sx, y + 2 * sy)) return false;
+    if (i > 0 && !endsWalk(x + sx - dx, y + sy - dy)) return false;
+    if (i < 2 && !endsWalk(x + sx + dx, y + sy + dy)) return false;
   }
   // Each line then has two stones on one axis and none kept on the other:
   // the collector's answer is NONE for all three, so they tie.
