@@ -403,7 +403,7 @@ TEST(CombinationFinder, SearchesOnAnotherBoardInsideAnOpenSearchKeepTheirBoardsA
 namespace {
 
 // The match re-check lists a line's centre first, then its other stones.
-TEST(CombinationFinder, ALineOfThreeListedAloneKeepsTheSearchFromItsLastStone) {
+TEST(CombinationFinder, ALineListedAloneKeepsTheSearchTheSortOfTiesPutsFirst) {
   struct Case {
     const char* name;
     std::vector<std::string> rows;
@@ -416,6 +416,10 @@ TEST(CombinationFinder, ALineOfThreeListedAloneKeepsTheSearchFromItsLastStone) {
       {"column", {"GB", "RG", "RB", "RG", "GB"}, {{0, 1}, {0, 2}, {0, 3}}, "0,3 h- v[0,2 0,1] d-"},
       // One of the kind across: too short for a line, and no square.
       {"one across", {"GRRRG", "BGBRB"}, {{1, 0}, {2, 0}, {3, 0}}, "3,0 h[2,0 1,0] v- d-"},
+      // Longer lines take every search: of four the sort of ties keeps the
+      // third listed, of five the fourth.
+      {"four", {"GRRRRG", "BGBGBG"}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, "3,0 h[2,0 1,0 4,0] v- d-"},
+      {"five", {"GRRRRRG", "BGBGBGB"}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, "4,0 h[3,0 2,0 1,0 5,0] v- d-"},
   };
   for (const Case& c : cases) {
     Board board = make(c.rows);

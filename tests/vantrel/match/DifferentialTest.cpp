@@ -298,28 +298,33 @@ bool compareOnce(Pair& pair, const std::string& where, std::uint32_t seed, bool 
     if (::testing::Test::HasFailure()) return false;
   }
 
-  // Three stones of a kind side by side, listed as the match re-check lists
-  // a line, each of them once at the end.
+  // Three to five stones of a kind side by side, listed as the match
+  // re-check lists a line, in as many turns.
   for (int y = 0; y < field.height(); ++y) {
     for (int x = 0; x < field.width(); ++x) {
       for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-        if (x + 2 * dx >= field.width() || y + 2 * dy >= field.height()) continue;
-        FieldTable::StoneList line = {field.getStone(x, y), field.getStone(x + dx, y + dy),
-                                      field.getStone(x + 2 * dx, y + 2 * dy)};
-        if (!line[0] || !line[1] || !line[2] || line[0]->stoneType() != line[1]->stoneType() ||
-            line[0]->stoneType() != line[2]->stoneType())
-          continue;
-        for (int turn = 0; turn < 3; ++turn) {
-          std::rotate(line.begin(), line.begin() + 1, line.end());
-          CombinationList mine;
-          CombinationList theirs;
-          pair.board.finder->findAll(line, true, mine);
-          pair.oracle->findAll(line, true, theirs);
-          if (!same(field, mine, theirs)) {
-            EXPECT_EQ(texts(field, mine), texts(field, theirs))
-                << where << " findAll of the line at " << x << "," << y << (dx ? " across" : " down") << " turn "
-                << turn;
-            return false;
+        FieldTable::StoneList line;
+        for (int length = 1; length <= 5; ++length) {
+          const int px = x + (length - 1) * dx;
+          const int py = y + (length - 1) * dy;
+          if (px >= field.width() || py >= field.height()) break;
+          const GameStonePtr next = field.getStone(px, py);
+          if (!next || (!line.empty() && next->stoneType() != line[0]->stoneType())) break;
+          line.push_back(next);
+          if (length < 3) continue;
+          FieldTable::StoneList turned = line;
+          for (int turn = 0; turn < length; ++turn) {
+            std::rotate(turned.begin(), turned.begin() + 1, turned.end());
+            CombinationList mine;
+            CombinationList theirs;
+            pair.board.finder->findAll(turned, true, mine);
+            pair.oracle->findAll(turned, true, theirs);
+            if (!same(field, mine, theirs)) {
+              EXPECT_EQ(texts(field, mine), texts(field, theirs))
+                  << where << " findAll of the line of " << length << " at " << x << "," << y
+                  << (dx ? " across" : " down") << " turn " << turn;
+              return false;
+            }
           }
         }
       }
