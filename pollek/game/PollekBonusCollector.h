@@ -7,6 +7,7 @@ namespace pollek::game {
 // corners, bombs only for T and cross shapes.
 class PollekBonusCollector : public vantrel::game::BonusCollector {
  public:
+  PollekBonusCollector() { keepsGetBonus(typeid(PollekBonusCollector)); }
   ~PollekBonusCollector() override;
   void setupEffectsCheckers() override;
 

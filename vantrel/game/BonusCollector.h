@@ -1,4 +1,5 @@
 #pragma once
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/Object.h"
@@ -45,7 +46,19 @@ class BonusCollector : public foundation::Object {
   // The first stone that may become the place of a new bonus; null when none.
   GameStone* getStoneForBonus(const std::vector<GameStone*>& stones) const;
 
+  // getBonus answers NONE for every line of three at most, whatever its
+  // stones: every checker says so and getBonus is this class's own (a
+  // subclass that keeps it declares so, keepsGetBonus).
+  bool shortLinesGetNone() {
+    if (typeid(*this) != *_getBonusOwner) return false;
+    ensureCheckers();
+    return _shortLinesMakeNone;
+  }
+
  protected:
+  // For a subclass that does not override getBonus: its own exact class.
+  void keepsGetBonus(const std::type_info& owner) { _getBonusOwner = &owner; }
+
   std::vector<collectorCheckers::BaseCollecttorCheckerPtr> _effectsCheckers;
 
  private:
@@ -59,6 +72,7 @@ class BonusCollector : public foundation::Object {
   // Every checker says so: a line of three at most makes no bonus, which
   // most matches are.
   bool _shortLinesMakeNone = false;
+  const std::type_info* _getBonusOwner = &typeid(BonusCollector);
   bool _enabled = false;
 };
 

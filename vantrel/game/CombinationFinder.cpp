@@ -952,6 +952,7 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
   recycleCombinations();
   const bool sidesTested = _sidesTested == &stones;
   _sidesTested = nullptr;
+  bool tiedLine = false;
   {
     Scope scope(*this);
     // The caller's test over the table is the side test when the area is the
@@ -963,6 +964,12 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
     }
     if (result.empty() && stones.size() >= WHOLE_AREA_FROM && grid.field && findAllByMasks(stones, filterSame, result))
       return result;
+    // A line of three searched from each of its stones (the match re-check):
+    // the last one's search is the one the sort and the filter keep.
+    if (stones.size() == 3 && filterSame && result.empty() && grid.field && tiedLineOfThree(stones)) {
+      find(stones[2].get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
+      tiedLine = true;
+    }
     // Over many stones, working out at once which places can match pays.
     bool masked = false;
     bool lines = false;
@@ -988,7 +995,7 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
     // The list is usually the area's stones at home in the board's
     // selection order (column by column): that stretch needs no look at the
     // stones themselves, only at the candidates among them.
-    std::size_t first = 0;
+    std::size_t first = tiedLine ? stones.size() : 0;
     if (masked && !stones.empty()) {
       const std::size_t count = stones.size();
       const std::shared_ptr<GameStone>* given = stones.data();
@@ -1052,8 +1059,110 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
   if (result.empty()) return result;
   for (const auto& combination : result) combination->effectTemp = _bonusCollector->getBonus(*combination);
   filterCombinationsWithSameStones(result, filterSame);
+#ifdef M3_TIED_LINE_CHECK
+  if (tiedLine) checkTiedLine(stones, result);
+#endif
   return result;
 }
+
+bool CombinationFinder::tiedLineOfThree(const StoneList& stones) {
+  // The finder's searches and the bonus rules must be the engine's own: the
+  // answer is read off the walks they would make.
+  if (typeid(*this) != *_minLengthOwner || !_bonusCollector) return false;
+  const GameStone* a = stones[0].get();
+  const GameStone* b = stones[1].get();
+  const GameStone* c = stones[2].get();
+  if (!a || !b || !c) return false;
+  const StoneType* type = a->stoneType();
+  if (!type || type == StoneType::CRAFT || type == StoneType::RANDOM || b->stoneType() != type ||
+      c->stoneType() != type || _singleBeside <= 2)
+    return false;
+  // One row or one column, on three places side by side.
+  const bool row = a->posY() == b->posY() && a->posY() == c->posY();
+  const bool column = a->posX() == b->posX() && a->posX() == c->posX();
+  if (row == column) return false;
+  const int ia = row ? a->posX() : a->posY();
+  const int ib = row ? b->posX() : b->posY();
+  const int ic = row ? c->posX() : c->posY();
+  const int low = std::min(ia, std::min(ib, ic));
+  if (std::max(ia, std::max(ib, ic)) != low + 2 || ia == ib || ia == ic || ib == ic) return false;
+  // A walk from a stone of the type ends at once on this place, listing
+  // nothing.
+  const auto endsWalk = [type](int x, int y) __attribute__((always_inline)) {
+    const Place* place = placeInScope(x, y);
+    return !place || !place->stone || place->type != type;
+  };
+  // Each stone is on its own place and every walk that reaches it lists it
+  // (no lock, a cell that is not null, no stand-in), so each search from one
+  // of them lists the other two along the line.
+  const auto listed = [type](const GameStone* stone) __attribute__((always_inline)) {
+    const Place* place = placeInScope(stone->posX(), stone->posY());
+    return place && place->stone == stone && place->type == type && !place->cell->isNull &&
+           passesEqualType(*stone, type) && !stone->isDelayedExplosion();
+  };
+  if (!listed(a) || !listed(b) || !listed(c)) return false;
+  // Nothing of the kind past either end: no search lists a fourth stone
+  // along the line.
+  const int dx = row ? 1 : 0;
+  const int dy = row ? 0 : 1;
+  const int x0 = row ? low : a->posX();
+  const int y0 = row ? a->posY() : low;
+  if (!endsWalk(x0 - dx, y0 - dy) || !endsWalk(x0 + 3 * dx, y0 + 3 * dy)) return false;
+  // Across the line each search lists one stone at most, which the line's
+  // two make too short (the min-length rule above wants two beside two),
+  // with no stand-in; and it has no square: the corner stone between that
+  // one and a neighbour along the line ends the walk.
+  for (int i = 0; i < 3; ++i) {
+    const int x = x0 + i * dx;
+    const int y = y0 + i * dy;
+    const bool before = !endsWalk(x - dy, y - dx);
+    const bool after = !endsWalk(x + dy, y + dx);
+    if (!before && !after) continue;
+    if (before && after) return false;
+    // The neighbour across, one step further, and the corners beside it.
+    const int sx = before ? -dy : dy;
+    const int sy = before ? -dx : dx;
+    const GameStone* across = placeInScope(x + sx, y + sy)->stone;
+    if (across->isDelayedExplosion() || !endsWalk(x + 2 * sx, y + 2 * sy)) return false;
+    if (i > 0 && !endsWalk(x + sx - dx, y + sy - dy)) return false;
+    if (i < 2 && !endsWalk(x + sx + dx, y + sy + dy)) return false;
+  }
+  // Each line then has two stones on one axis and none kept on the other:
+  // the collector's answer is NONE for all three, so they tie.
+  return _bonusCollector->shortLinesGetNone();
+}
+
+#ifdef M3_TIED_LINE_CHECK
+void CombinationFinder::checkTiedLine(const StoneList& stones, const CombinationList& result) {
+  // The long way: a search from every stone, labelled, sorted and filtered.
+  static CombinationList again;
+  again.clear();
+  {
+    Scope scope(*this);
+    for (const auto& stone : stones)
+      if (stone && !stone->lockCombination)
+        find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, again, false);
+  }
+  for (const auto& combination : again) combination->effectTemp = _bonusCollector->getBonus(*combination);
+  filterCombinationsWithSameStones(again, true);
+  auto sameList = [](const SideList* one, const SideList* two) {
+    return (one == nullptr) == (two == nullptr) && (!one || *one == *two);
+  };
+  bool same = again.size() == result.size();
+  for (std::size_t i = 0; same && i < again.size(); ++i) {
+    const Combination& x = *again[i];
+    const Combination& y = *result[i];
+    same = x.stone() == y.stone() && x.direction() == y.direction() && x.effectTemp == y.effectTemp &&
+           sameList(x.stones(), y.stones()) && sameList(x.horizontal(), y.horizontal()) &&
+           sameList(x.vertical(), y.vertical()) && sameList(x.diagonal(), y.diagonal());
+  }
+  again.clear();
+  if (!same) {
+    std::fprintf(stderr, "CombinationFinder: a line of three searched once differs from its three searches\n");
+    std::abort();
+  }
+}
+#endif
 
 CombinationFinder::CombinationList CombinationFinder::findAll(const StoneList& stones, bool filterSame) {
   CombinationList result;

@@ -465,6 +465,14 @@ class CombinationFinder : public foundation::Object {
   std::shared_ptr<Combination> makeSquare(GameStone* stone, int corner, bool onlySimpleCombinations);
   GameStone* standIn(const GameStone& stone);
   void releaseStandIns();
+  // For findAll over three stones with filterSame, inside its scope: the
+  // three make a line of three with no other stone of their kind beside it,
+  // so each one's search gives that line, the three tie in the bonus sort
+  // and the sort leaves the last one's in front, which the filter keeps
+  // alone. True when that holds: only the last stone needs a search.
+  bool tiedLineOfThree(const StoneList& stones);
+  // The sanitizer build's look at the long way (M3_TIED_LINE_CHECK).
+  void checkTiedLine(const StoneList& stones, const CombinationList& result);
   // findAll over the board's compact copy, when the list is the area's
   // stones in the board's order: the answer from the copy's masks when
   // nothing can match, else (for this class with the engine's own bonus

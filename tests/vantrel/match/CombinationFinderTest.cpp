@@ -399,3 +399,37 @@ TEST(CombinationFinder, SearchesOnAnotherBoardInsideAnOpenSearchKeepTheirBoardsA
 }
 
 }  // namespace
+
+namespace {
+
+// The match re-check lists a line's centre first, then its other stones.
+TEST(CombinationFinder, ALineListedAloneKeepsTheSearchTheSortOfTiesPutsFirst) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<std::pair<int, int>> listed;
+    std::string kept;
+  };
+  const std::vector<Case> cases = {
+      {"row", {"GRRRG", "BGBGB"}, {{2, 0}, {1, 0}, {3, 0}}, "3,0 h[2,0 1,0] v- d-"},
+      {"row, other order", {"GRRRG", "BGBGB"}, {{3, 0}, {2, 0}, {1, 0}}, "1,0 h[2,0 3,0] v- d-"},
+      {"column", {"GB", "RG", "RB", "RG", "GB"}, {{0, 1}, {0, 2}, {0, 3}}, "0,3 h- v[0,2 0,1] d-"},
+      // One of the kind across: too short for a line, and no square.
+      {"one across", {"GRRRG", "BGBRB"}, {{1, 0}, {2, 0}, {3, 0}}, "3,0 h[2,0 1,0] v- d-"},
+      // Longer lines take every search: of four the sort of ties keeps the
+      // third listed, of five the fourth.
+      {"four", {"GRRRRG", "BGBGBG"}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, "3,0 h[2,0 1,0 4,0] v- d-"},
+      {"five", {"GRRRRRG", "BGBGBGB"}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, "4,0 h[3,0 2,0 1,0 5,0] v- d-"},
+  };
+  for (const Case& c : cases) {
+    Board board = make(c.rows);
+    FieldTable::StoneList stones;
+    for (const auto& [x, y] : c.listed) stones.push_back(board.field()->getStone(x, y));
+    CombinationList found;
+    board.finder->findAll(stones, true, found);
+    ASSERT_EQ(found.size(), 1u) << c.name;
+    EXPECT_EQ(shape(*found[0]), c.kept) << c.name;
+  }
+}
+
+}  // namespace

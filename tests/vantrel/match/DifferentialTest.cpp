@@ -9,6 +9,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vantrel/game/ExplosionEffect.h"
@@ -295,6 +296,39 @@ bool compareOnce(Pair& pair, const std::string& where, std::uint32_t seed, bool 
           << where << " findAll filterSame=" << filterSame << (pass == 2 ? " reordered list" : "");
     }
     if (::testing::Test::HasFailure()) return false;
+  }
+
+  // Three to five stones of a kind side by side, listed as the match
+  // re-check lists a line, in as many turns.
+  for (int y = 0; y < field.height(); ++y) {
+    for (int x = 0; x < field.width(); ++x) {
+      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        FieldTable::StoneList line;
+        for (int length = 1; length <= 5; ++length) {
+          const int px = x + (length - 1) * dx;
+          const int py = y + (length - 1) * dy;
+          if (px >= field.width() || py >= field.height()) break;
+          const GameStonePtr next = field.getStone(px, py);
+          if (!next || (!line.empty() && next->stoneType() != line[0]->stoneType())) break;
+          line.push_back(next);
+          if (length < 3) continue;
+          FieldTable::StoneList turned = line;
+          for (int turn = 0; turn < length; ++turn) {
+            std::rotate(turned.begin(), turned.begin() + 1, turned.end());
+            CombinationList mine;
+            CombinationList theirs;
+            pair.board.finder->findAll(turned, true, mine);
+            pair.oracle->findAll(turned, true, theirs);
+            if (!same(field, mine, theirs)) {
+              EXPECT_EQ(texts(field, mine), texts(field, theirs))
+                  << where << " findAll of the line of " << length << " at " << x << "," << y
+                  << (dx ? " across" : " down") << " turn " << turn;
+              return false;
+            }
+          }
+        }
+      }
+    }
   }
 
   directionRules::IDirectionRule* const rules[] = {directionRules::RULE_EQUAL_TYPE::instance,
