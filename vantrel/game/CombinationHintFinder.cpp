@@ -181,15 +181,19 @@ void CombinationHintFinder::listMoves(GameField* field, IDirectionRule* checkRul
   } else {
     // Every place gets read anyway.
     if (bound) CombinationFinder::readMoveArea();
-    selectMovable(field);
-    for (GameStone* stone : _stonesSelectCache) {
-      if (stone->stoneType() == StoneType::SWIPE)
-        _combinationFinder->findSwipeCombination(result, stone);
-      else
-        findCombinations(field, stone, checkRule, result);
-    }
+    movesByStones(field, checkRule, result);
   }
   _lastListed = result.size();
+}
+
+void CombinationHintFinder::movesByStones(GameField* field, IDirectionRule* checkRule, CombinationList& result) {
+  selectMovable(field);
+  for (GameStone* stone : _stonesSelectCache) {
+    if (stone->stoneType() == StoneType::SWIPE)
+      _combinationFinder->findSwipeCombination(result, stone);
+    else
+      findCombinations(field, stone, checkRule, result);
+  }
 }
 
 #ifdef M3_MOVE_LIST_CHECK
@@ -255,13 +259,7 @@ void CombinationHintFinder::checkByStones(GameField* field, IDirectionRule* chec
   static thread_local std::vector<std::pair<GameStone*, const Direction*>> lastMoves;
   static thread_local std::vector<MoveSaid> said;
   CombinationFinder::readMoveArea();
-  selectMovable(field);
-  for (GameStone* stone : _stonesSelectCache) {
-    if (stone->stoneType() == StoneType::SWIPE)
-      _combinationFinder->findSwipeCombination(result, stone);
-    else
-      findCombinations(field, stone, checkRule, result);
-  }
+  movesByStones(field, checkRule, result);
   if (said.size() < result.size()) said.resize(result.size());
   const std::size_t count = result.size();
   for (std::size_t i = 0; i < count; ++i) say(*result[i], said[i]);

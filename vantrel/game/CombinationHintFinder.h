@@ -91,6 +91,8 @@ class CombinationHintFinder : public foundation::Object {
   // The movable live stones of the active area in the board's selection
   // order, into _stonesSelectCache.
   void selectMovable(GameField* field);
+  // The moves of the movable stones, one stone at a time, into `result`.
+  void movesByStones(GameField* field, directionRules::IDirectionRule* checkRule, CombinationList& result);
   // One stone's moves into `result`, or with a null result whether it has
   // any.
   bool movesOf(GameField* field, GameStone* stone, directionRules::IDirectionRule* checkRule,
