@@ -1151,7 +1151,7 @@ bool StepStonePathFinder::selectFalling() {
     take(index, y, bits, stone);
   };
   // The answers a column asks again at every walk, each as it was.
-  const auto volatileStand = [&](int x, std::uint32_t rows) {
+  const auto volatileStand = [&](int x, std::uint32_t rows) __attribute__((always_inline)) {
     for (; rows != 0; rows &= rows - 1) {
       const int y = std::countr_zero(rows);
       const std::size_t at = static_cast<std::size_t>(x + y * width);

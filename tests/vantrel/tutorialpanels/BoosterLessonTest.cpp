@@ -6,6 +6,7 @@
 
 #include "foundation/events/Event.h"
 #include "vantrel/booster/BoosterEvent.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/graphics/M3GameEvent.h"
@@ -80,6 +81,8 @@ TEST_F(BoosterLesson, APlayerWhoOwnsNonePressesTheLentWandAndAppliesItWhereTheLe
   const auto held = game->field->getStone(1, 1);
   ASSERT_TRUE(held);
   held->allowedMove = false;
+  // Written as the game's own writers do: the hints' copy is told the place.
+  if (const auto* at = held->standingIn()) vantrel::game::CompactBoard::valuesWritten(*at);
   tapCell(1, 1);
   settle();
   EXPECT_EQ(game->field->getStone(1, 1), held) << "the tap never reached the wand";

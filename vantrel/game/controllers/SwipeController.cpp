@@ -8,6 +8,7 @@
 #include "vantrel/analytics/CategoryLevels.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameField.h"
@@ -100,6 +101,8 @@ void SwipeController::startSwipe(GameStone* swipeStone) {
   }
   _swipeStone = swipeStone;
   _swipeStone->allowedMove = false;
+  // The hints' copy follows the board's marked places.
+  if (const GameCell* at = _swipeStone->standingIn()) CompactBoard::valuesWritten(*at);
   if (_ed) {
     graphics::M3GameEvent event("stopHints");
     _ed->dispatchEvent(event);
@@ -151,6 +154,7 @@ void SwipeController::endSwipe() {
   if (!_swipeStone) return;
   _swipeBonus->resetBonuses();
   _swipeStone->allowedMove = true;
+  if (const GameCell* at = _swipeStone->standingIn()) CompactBoard::valuesWritten(*at);
   std::shared_ptr<Combination> combination = createSwipeCombination(_swipeStone, _list);
   timeline::ReplayRecorder::StoneList chain;
   for (GameStone* s : _list) chain.push_back(shared(s));
