@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/memory/ThreadKept.h"
+
 namespace foundation::memory {
 
 // Emptied vectors kept with their capacity, for a member list of an object
@@ -47,17 +49,7 @@ class SpareVectors {
  private:
   // None once the thread's store is gone: an object destroyed that late
   // frees its list.
-  static std::vector<std::vector<T>>* store() {
-    thread_local bool closed = false;
-    struct Holder {
-      std::vector<std::vector<T>> spares;
-      bool& closed;
-      ~Holder() { closed = true; }
-    };
-    if (closed) return nullptr;
-    thread_local Holder holder{{}, closed};
-    return &holder.spares;
-  }
+  static std::vector<std::vector<T>>* store() { return threadKept<std::vector<std::vector<T>>, SpareVectors>(); }
 };
 
 }  // namespace foundation::memory

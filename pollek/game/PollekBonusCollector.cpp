@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/ThreadKept.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/collectorCheckers/FiveLineChecker.h"
@@ -29,16 +30,13 @@ namespace {
 // the eight anew. A few lists per thread.
 using CheckerList = std::vector<BaseCollecttorCheckerPtr>;
 constexpr std::size_t KEPT_LISTS = 4;
-thread_local bool keptClosed = false;
+struct KeptLists {
+  std::vector<CheckerList> lists;
+  KeptLists() { lists.reserve(KEPT_LISTS); }
+};
 std::vector<CheckerList>* keptLists() {
-  struct Holder {
-    std::vector<CheckerList> lists;
-    Holder() { lists.reserve(KEPT_LISTS); }
-    ~Holder() { keptClosed = true; }
-  };
-  if (keptClosed) return nullptr;
-  thread_local Holder holder;
-  return &holder.lists;
+  KeptLists* kept = foundation::memory::threadKept<KeptLists>();
+  return kept ? &kept->lists : nullptr;
 }
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "foundation/NumberText.h"
+#include "foundation/memory/ThreadKept.h"
 
 namespace vantrel::game {
 
@@ -244,16 +245,13 @@ namespace {
 // Each board makes its counters (the level's, its copy's, the trial results')
 // anew; their maps, with their room and key strings, go on to the next ones.
 constexpr std::size_t SPARE_DATA = 64;
-thread_local bool spareDataClosed = false;
+struct SpareData {
+  std::vector<LevelCounter::DataPtr> list;
+  SpareData() { list.reserve(SPARE_DATA); }
+};
 std::vector<LevelCounter::DataPtr>* spareDataList() {
-  struct Holder {
-    std::vector<LevelCounter::DataPtr> list;
-    Holder() { list.reserve(SPARE_DATA); }
-    ~Holder() { spareDataClosed = true; }
-  };
-  if (spareDataClosed) return nullptr;
-  thread_local Holder holder;
-  return &holder.list;
+  SpareData* spare = foundation::memory::threadKept<SpareData>();
+  return spare ? &spare->list : nullptr;
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "foundation/memory/ThreadKept.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -116,26 +117,12 @@ const StepStonePathFinder::SecondaryMap& StepStonePathFinder::FALL_DIRECTIONS_SE
   X(_restColumnAt)
 
 struct StepStonePathFinder::KeptArrays {
-  StepStonePathFinder* arrays;
-  bool& closed;
-  ~KeptArrays() {
-    closed = true;
-    delete arrays;
-  }
+  std::unique_ptr<StepStonePathFinder> arrays{new StepStonePathFinder()};
 };
 
-namespace {
-thread_local bool keptArraysClosed = false;
-thread_local bool inKeptArrays = false;
-}  // namespace
-
-// None while the holder itself is made, and once the thread's holder is gone.
+// None while the holder's own finder is made, and once the thread's holder is gone.
 StepStonePathFinder::KeptArrays* StepStonePathFinder::keptArrays() {
-  if (keptArraysClosed || inKeptArrays) return nullptr;
-  inKeptArrays = true;
-  thread_local KeptArrays kept{new StepStonePathFinder(), keptArraysClosed};
-  inKeptArrays = false;
-  return &kept;
+  return foundation::memory::threadKept<KeptArrays>();
 }
 
 StepStonePathFinder::StepStonePathFinder() : _fallThruPool(std::make_unique<ArrayGameCellPool>()) {

@@ -6,6 +6,7 @@
 
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
+#include "foundation/memory/ThreadKept.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -146,6 +147,23 @@ TEST(SpareVectors, ATreeGivesBackEveryListAsItIsDestroyed) {
   root.reset();
   // The root's list and its three children's lists (the leaves had none).
   EXPECT_EQ(Node::Children::spares(), spares + 4);
+}
+
+// A kept object whose constructor asks for itself (a finder that takes its
+// arrays from the kept finder) gets none, and the one made is kept.
+struct AsksForItself {
+  AsksForItself();
+  bool sawItself = true;
+};
+AsksForItself::AsksForItself() { sawItself = foundation::memory::threadKept<AsksForItself>() != nullptr; }
+
+TEST(ThreadKept, TheObjectIsNoneWhileItIsMadeAndTheSameAfter) {
+  std::thread([] {
+    AsksForItself* kept = foundation::memory::threadKept<AsksForItself>();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(kept->sawItself);
+    EXPECT_EQ(foundation::memory::threadKept<AsksForItself>(), kept);
+  }).join();
 }
 
 }  // namespace
