@@ -277,6 +277,18 @@ FieldTable::StoneList perturbed(const FieldTable::StoneList& stones, std::uint32
   return out;
 }
 
+// Both finders' findAll of one list; a failure names what was asked.
+bool sameFindAll(Pair& pair, const FieldTable::StoneList& given, bool filterSame, const std::string& what) {
+  CombinationList mine;
+  CombinationList theirs;
+  pair.board.finder->findAll(given, filterSame, mine);
+  pair.oracle->findAll(given, filterSame, theirs);
+  GameField& field = *pair.board.field();
+  if (same(field, mine, theirs)) return true;
+  EXPECT_EQ(texts(field, mine), texts(field, theirs)) << what;
+  return false;
+}
+
 bool compareOnce(Pair& pair, const std::string& where, std::uint32_t seed, bool anyType) {
   GameField& field = *pair.board.field();
   const FieldTable::StoneList stones = pair.board.stones();
@@ -287,14 +299,8 @@ bool compareOnce(Pair& pair, const std::string& where, std::uint32_t seed, bool 
   for (int pass = 0; pass < (reorder ? 3 : 2); ++pass) {
     const bool filterSame = pass != 1;
     const FieldTable::StoneList given = pass == 2 ? perturbed(stones, seed / 4) : stones;
-    CombinationList mine;
-    CombinationList theirs;
-    pair.board.finder->findAll(given, filterSame, mine);
-    pair.oracle->findAll(given, filterSame, theirs);
-    if (!same(field, mine, theirs)) {
-      EXPECT_EQ(texts(field, mine), texts(field, theirs))
-          << where << " findAll filterSame=" << filterSame << (pass == 2 ? " reordered list" : "");
-    }
+    sameFindAll(pair, given, filterSame,
+                where + " findAll filterSame=" + std::to_string(filterSame) + (pass == 2 ? " reordered list" : ""));
     if (::testing::Test::HasFailure()) return false;
   }
 
@@ -315,16 +321,11 @@ bool compareOnce(Pair& pair, const std::string& where, std::uint32_t seed, bool 
           FieldTable::StoneList turned = line;
           for (int turn = 0; turn < length; ++turn) {
             std::rotate(turned.begin(), turned.begin() + 1, turned.end());
-            CombinationList mine;
-            CombinationList theirs;
-            pair.board.finder->findAll(turned, true, mine);
-            pair.oracle->findAll(turned, true, theirs);
-            if (!same(field, mine, theirs)) {
-              EXPECT_EQ(texts(field, mine), texts(field, theirs))
-                  << where << " findAll of the line of " << length << " at " << x << "," << y
-                  << (dx ? " across" : " down") << " turn " << turn;
+            if (!sameFindAll(pair, turned, true,
+                             where + " findAll of the line of " + std::to_string(length) + " at " +
+                                 std::to_string(x) + "," + std::to_string(y) + (dx ? " across" : " down") +
+                                 " turn " + std::to_string(turn)))
               return false;
-            }
           }
         }
       }
