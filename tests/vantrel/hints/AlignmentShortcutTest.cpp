@@ -31,6 +31,7 @@ struct HintedRun {
   int skipped = 0;
   int shortened = 0;
   int followed = 0;
+  int betweenTrials = 0;
   // Per finished analysis: whether every candidate's trial took the copy as
   // in line, the first one too (the analysis aligned it in the cycle end).
   std::vector<bool> allSkipped;
@@ -70,6 +71,7 @@ HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
   run.skipped = builder->alignmentsSkipped();
   run.shortened = builder->alignmentsShortened();
   run.followed = builder->alignmentsFollowed();
+  run.betweenTrials = builder->alignmentsBetweenTrials();
   return run;
 }
 
@@ -90,6 +92,7 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
     EXPECT_EQ(full.skipped, 0);
     EXPECT_EQ(full.shortened, 0);
     EXPECT_EQ(full.followed, 0);
+    EXPECT_EQ(full.betweenTrials, 0);
     skipped += fast.skipped;
     shortened += fast.shortened;
     followed += fast.followed;
