@@ -80,6 +80,7 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   int skipped = 0;
   int shortened = 0;
   int followed = 0;
+  int betweenTrials = 0;
   int firstSkipped = 0;
   for (int number : {4, 20, 69}) {
     SCOPED_TRACE("level " + std::to_string(number));
@@ -96,11 +97,13 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
     skipped += fast.skipped;
     shortened += fast.shortened;
     followed += fast.followed;
+    betweenTrials += fast.betweenTrials;
     firstSkipped += static_cast<int>(std::count(fast.allSkipped.begin(), fast.allSkipped.end(), true));
   }
   EXPECT_GT(skipped, 0);
   EXPECT_GT(shortened, 0);
   EXPECT_GT(followed, 0);
+  EXPECT_GT(betweenTrials, 0);
   EXPECT_GT(firstSkipped, 0);
 }
 
