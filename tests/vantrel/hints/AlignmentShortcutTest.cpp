@@ -31,6 +31,7 @@ struct HintedRun {
   int skipped = 0;
   int shortened = 0;
   int followed = 0;
+  int betweenTrials = 0;
   // Per finished analysis: whether every candidate's trial took the copy as
   // in line, the first one too (the analysis aligned it in the cycle end).
   std::vector<bool> allSkipped;
@@ -70,6 +71,7 @@ HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
   run.skipped = builder->alignmentsSkipped();
   run.shortened = builder->alignmentsShortened();
   run.followed = builder->alignmentsFollowed();
+  run.betweenTrials = builder->alignmentsBetweenTrials();
   return run;
 }
 
@@ -78,6 +80,7 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   int skipped = 0;
   int shortened = 0;
   int followed = 0;
+  int betweenTrials = 0;
   int firstSkipped = 0;
   for (int number : {4, 20, 69}) {
     SCOPED_TRACE("level " + std::to_string(number));
@@ -90,14 +93,17 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
     EXPECT_EQ(full.skipped, 0);
     EXPECT_EQ(full.shortened, 0);
     EXPECT_EQ(full.followed, 0);
+    EXPECT_EQ(full.betweenTrials, 0);
     skipped += fast.skipped;
     shortened += fast.shortened;
     followed += fast.followed;
+    betweenTrials += fast.betweenTrials;
     firstSkipped += static_cast<int>(std::count(fast.allSkipped.begin(), fast.allSkipped.end(), true));
   }
   EXPECT_GT(skipped, 0);
   EXPECT_GT(shortened, 0);
   EXPECT_GT(followed, 0);
+  EXPECT_GT(betweenTrials, 0);
   EXPECT_GT(firstSkipped, 0);
 }
 

@@ -544,7 +544,7 @@ bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
   // they are taken every time.
   if (!_useShortcuts || !_inLine || _cloneTimeline->changes() != _copyChanges ||
       (_timeline->changes() != _levelChanges + ownChanges && !onlyCascadeEndSince(ownChanges)))
-    return configure();
+    return followBetweenTrials(ownChanges);
 #ifdef M3_ALIGN_CHECK
   // The test build aligns in full as well and checks that it changed
   // nothing but what the short way writes.
@@ -559,6 +559,24 @@ bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
   _game->retake(*_counter);
   ++_alignmentsSkipped;
   return true;
+}
+
+bool CloneGameBuilder::followBetweenTrials(std::uint64_t ownChanges) {
+  // The level's board played on between two of the analysis's own trials
+  // (its timeline counted more than the filed run): the copy still stands
+  // as the last alignment left it, and the real board's marks name the
+  // slots written since, as at the analysis start. Only the analysis's
+  // filed trials take it: a caller that writes the boards itself between
+  // trials aligns in full.
+  if (ownChanges != 0 && _copyAligned) {
+    _inLine = false;
+    _copyAligned = false;
+    if (alignWritten()) {
+      ++_alignmentsBetweenTrials;
+      return true;
+    }
+  }
+  return configure();
 }
 
 bool CloneGameBuilder::onlyCascadeEndSince(std::uint64_t ownChanges) {

@@ -107,6 +107,9 @@ class CloneGameBuilder : public foundation::Object {
   // Alignments of an unwritten copy that aligned only the cells the real
   // board wrote since the last alignment.
   int alignmentsFollowed() const { return _alignmentsFollowed; }
+  // Of those, the ones between two of the analysis's filed trials, where the
+  // level's board had played on since the first.
+  int alignmentsBetweenTrials() const { return _alignmentsBetweenTrials; }
 
   // Injected from the level.
   inject::Injector* _injector = nullptr;
@@ -151,6 +154,9 @@ class CloneGameBuilder : public foundation::Object {
   // The level's counts moved since the last alignment only by the end of
   // the cycle it ran in and views (and the trial's own count).
   bool onlyCascadeEndSince(std::uint64_t ownChanges);
+  // realign's way when the copy is not in line: the real board's marks for a
+  // filed trial from a copy as its last alignment left it, else configure.
+  bool followBetweenTrials(std::uint64_t ownChanges);
   // What an alignment reads of the real board and writes on the copy
   // besides the cells: the player, the random streams and the area.
   void alignShared();
@@ -209,6 +215,7 @@ class CloneGameBuilder : public foundation::Object {
   int _alignmentsSkipped = 0;
   int _alignmentsShortened = 0;
   int _alignmentsFollowed = 0;
+  int _alignmentsBetweenTrials = 0;
   // The running trial started from a copy in line with the real board as it
   // stood at this change count of the level's timeline (taken with the
   // clock held), and the count its own filed run adds.
