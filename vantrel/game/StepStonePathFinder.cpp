@@ -331,6 +331,10 @@ bool StepStonePathFinder::activeAt(int x, int y) const {
   return cell && !cell->isNull && _gridActive && _gridActive->contains(x, y);
 }
 
+[[gnu::always_inline]] inline void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu) {
+  PathItemPool::appendAsked(stone.movePath, x, y, [this, x, y] { return activeAt(x, y); }, fallThu);
+}
+
 const StepStonePathFinder::SecondaryDirections* StepStonePathFinder::secondaryOf(const Direction* fall) const {
   static const SecondaryDirections top{Direction::TOP_LEFT, Direction::TOP_RIGHT};
   static const SecondaryDirections bottom{Direction::BOTTOM_LEFT, Direction::BOTTOM_RIGHT};
@@ -2402,10 +2406,6 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
   return exit;
 }
 
-void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu) {
-  PathItemPool::append(stone.movePath, x, y, activeAt(x, y), fallThu);
-}
-
 void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, bool teleport,
                                const CellArray* fallThruPath) {
   _searchChanged = true;
@@ -2587,6 +2587,14 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::listMoved() {
   return _movedStones;
 }
 
+// FieldTable's selection of a moved stone at a place: a stone, not a
+// placeholder, with a path, and alive.
+[[gnu::always_inline]] inline bool StepStonePathFinder::placedMoved(const GameCell& cell) {
+  if (cell.isNull) return false;
+  const GameStone* stone = stoneOf(&cell);
+  return stone && stone->getStoneType() != StoneType::EMPTY && !stone->movePath.empty() && !stones::destroyed(*stone);
+}
+
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacements() {
   FieldTable* cells = table();
   const FieldTable::Cells& grid = *cells->cells();
@@ -2603,14 +2611,19 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacemen
     // the whole-board walk instead.
     if (x < 0 || x >= width || y < 0 || y >= height || grid.getItemFast(x, y).get() != cell)
       return cells->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
+    // The whole-board walk's selection (MOVED, then alive) asked here, as
+    // the cell stands now: half the logged cells hold the placeholders the
+    // stones took the places of.
+    if (!placedMoved(*cell)) continue;
     const auto at = static_cast<unsigned>(x * height + y);
     bits[at >> 6] |= std::uint64_t{1} << (at & 63u);
   }
-  _placedAt.clear();
+  // The whole board's range (no hole): the places are read in its order.
   for (std::size_t word = 0; word < _placedBits.size(); ++word)
-    for (std::uint64_t left = bits[word]; left != 0; left &= left - 1)
-      _placedAt.push_back(static_cast<int>(word * 64 + static_cast<unsigned>(std::countr_zero(left))));
-  cells->selectStonesAt(moved, selector::SelectType::ALL_FIELD, _placedAt, _movedStones);
+    for (std::uint64_t left = bits[word]; left != 0; left &= left - 1) {
+      const auto at = static_cast<int>(word * 64 + static_cast<unsigned>(std::countr_zero(left)));
+      _movedStones.push_back(grid.getItemFast(at / height, at % height)->getStone());
+    }
   ++_placedListings;
 #ifdef M3_FALL_STEP_CHECK
   // The test build compares with the whole-board walk at every step.

@@ -199,6 +199,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The step on a board where nothing can move, without the search; false
   // when something may.
   bool restStep();
+  // Inline (in the source): every move adds its points so, and without
+  // views most are dropped before the place is asked.
   void pathItem(GameStone& stone, int x, int y, bool fallThu);
 
   // What the search reads of one place, and what it may write there.
@@ -338,6 +340,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // the search put into a cell hold one after it: the moved stones are
   // listed from those cells instead of the whole board.
   const StoneList& movedFromPlacements();
+  static bool placedMoved(const GameCell& cell);
   std::vector<const GameCell*> _placed;
   std::vector<int> _placedAt;
   bool _placedKnown = false;
