@@ -2233,6 +2233,22 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
         continue;
       }
       column.marked = resting;
+#ifndef M3_FALL_STEP_CHECK
+      if (resting) {
+        // No moving place in the column (every stamp stamps its column):
+        // its listed stones all rest, their places unread.
+        for (std::size_t i = column.from; i < end; ++i) {
+          GameStone* stone = listed[i];
+          if (!stone->processed) {
+            restingMarked = true;
+            stone->processed = true;
+            placeFlagsTouched(stone->posX(), stone->posY());
+          }
+        }
+        restingSkipped += static_cast<int>(column.count);
+        continue;
+      }
+#endif
       for (std::size_t i = column.from; i < end; ++i) {
         GameStone* stone = listed[i];
 #ifdef M3_FALL_STEP_CHECK
@@ -2240,6 +2256,10 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
             listedAt[i] % width != x) {
           std::fprintf(stderr, "fall step: the listed stone at %d,%d was listed elsewhere\n", stone->posX(),
                        stone->posY());
+          std::abort();
+        }
+        if (resting && movingAt[listedAt[i]] == stamp) {
+          std::fprintf(stderr, "fall step: the column %d holds a moving place it was not stamped for\n", x);
           std::abort();
         }
 #endif
