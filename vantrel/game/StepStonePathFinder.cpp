@@ -331,10 +331,6 @@ bool StepStonePathFinder::activeAt(int x, int y) const {
   return cell && !cell->isNull && _gridActive && _gridActive->contains(x, y);
 }
 
-[[gnu::always_inline]] inline void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu) {
-  PathItemPool::appendAsked(stone.movePath, x, y, [this, x, y] { return activeAt(x, y); }, fallThu);
-}
-
 const StepStonePathFinder::SecondaryDirections* StepStonePathFinder::secondaryOf(const Direction* fall) const {
   static const SecondaryDirections top{Direction::TOP_LEFT, Direction::TOP_RIGHT};
   static const SecondaryDirections bottom{Direction::BOTTOM_LEFT, Direction::BOTTOM_RIGHT};
@@ -2426,6 +2422,12 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
   return exit;
 }
 
+// The point's visibility is asked only for a point kept (without views a
+// stone's second and later points are dropped unasked).
+[[gnu::always_inline]] inline void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu) {
+  PathItemPool::appendAsked(stone.movePath, x, y, [this, x, y] { return activeAt(x, y); }, fallThu);
+}
+
 void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, bool teleport,
                                const CellArray* fallThruPath) {
   _searchChanged = true;
@@ -2607,6 +2609,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::listMoved() {
   return _movedStones;
 }
 
+// --- fallmove ---
 // FieldTable's selection of a moved stone at a place: a stone, not a
 // placeholder, with a path, and alive.
 [[gnu::always_inline]] inline bool StepStonePathFinder::placedMoved(const GameCell& cell) {

@@ -340,7 +340,6 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // the search put into a cell hold one after it: the moved stones are
   // listed from those cells instead of the whole board.
   const StoneList& movedFromPlacements();
-  static bool placedMoved(const GameCell& cell);
   std::vector<const GameCell*> _placed;
   std::vector<int> _placedAt;
   bool _placedKnown = false;
@@ -558,6 +557,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   unsigned _restStamp = 0;
   bool _restKept = false;
   int _keptRestTests = 0;
+
+  // --- fallmove: the moving part's own helpers ---
+  // movedFromPlacements' selection of one logged cell as it stands.
+  static bool placedMoved(const GameCell& cell);
 };
 
 }  // namespace vantrel::game
