@@ -161,10 +161,25 @@ bool GameCell::exchangeStones(GameCell& one, GameCell& two, GameStone& a, GameSt
   // Unlinked while they move, so that setPosition tells no slot.
   a._standingIn = nullptr;
   b._standingIn = nullptr;
+#ifdef M3_STONE_RULES_CHECK
+  // The test build moves them the long way, which checks their rules.
   const int x = a.posX();
   const int y = a.posY();
   a.setPosition(b.posX(), b.posY());
   b.setPosition(x, y);
+#else
+  // setPosition's work for two unlinked stones (no slot to tell), in place.
+  const int ax = a._posX;
+  const int ay = a._posY;
+  const int bx = b._posX;
+  const int by = b._posY;
+  a.lastMove = Direction::getDirection(ax - bx, ay - by);
+  a._posX = bx;
+  a._posY = by;
+  b.lastMove = Direction::getDirection(bx - ax, by - ay);
+  b._posX = ax;
+  b._posY = ay;
+#endif
   one._stone.swap(two._stone);
   a._standingIn = &two;
   b._standingIn = &one;

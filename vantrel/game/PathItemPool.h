@@ -30,6 +30,19 @@ class PathItemPool {
     else
       appendItem(path, pPosX, pPosY, isVisible, isFallThu);
   }
+  // append, the point's visibility asked only for a point that is kept:
+  // without views a stone's second and later points are dropped unasked.
+  template <class Visible>
+  static void appendAsked(PathItemList& path, int pPosX, int pPosY, Visible visible, bool isFallThu) {
+    if (_unread) {
+      if (!path.empty()) return;
+      if (path.capacity() != 0) {
+        path.emplace_back();
+        return;
+      }
+    }
+    appendItem(path, pPosX, pPosY, visible(), isFallThu);
+  }
   // A stone's path list given back when the stone goes (emptied: its items
   // are let go, not pooled), for the next new stone's first step.
   static void keepList(PathItemList& path) noexcept;

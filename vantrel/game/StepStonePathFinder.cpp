@@ -2216,6 +2216,22 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
         continue;
       }
       column.marked = resting;
+#ifndef M3_FALL_STEP_CHECK
+      if (resting) {
+        // No moving place in the column (every stamp stamps its column):
+        // its listed stones all rest, their places unread.
+        for (std::size_t i = column.from; i < end; ++i) {
+          GameStone* stone = listed[i];
+          if (!stone->processed) {
+            restingMarked = true;
+            stone->processed = true;
+            placeFlagsTouched(stone->posX(), stone->posY());
+          }
+        }
+        restingSkipped += static_cast<int>(column.count);
+        continue;
+      }
+#endif
       for (std::size_t i = column.from; i < end; ++i) {
         GameStone* stone = listed[i];
 #ifdef M3_FALL_STEP_CHECK
@@ -2223,6 +2239,10 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
             listedAt[i] % width != x) {
           std::fprintf(stderr, "fall step: the listed stone at %d,%d was listed elsewhere\n", stone->posX(),
                        stone->posY());
+          std::abort();
+        }
+        if (resting && movingAt[listedAt[i]] == stamp) {
+          std::fprintf(stderr, "fall step: the column %d holds a moving place it was not stamped for\n", x);
           std::abort();
         }
 #endif
@@ -2389,8 +2409,10 @@ GameCell* StepStonePathFinder::getExitCell(GameCell* gap, CellArray& fallThruPat
   return exit;
 }
 
-void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu) {
-  PathItemPool::append(stone.movePath, x, y, activeAt(x, y), fallThu);
+// The point's visibility is asked only for a point kept (without views a
+// stone's second and later points are dropped unasked).
+[[gnu::always_inline]] inline void StepStonePathFinder::pathItem(GameStone& stone, int x, int y, bool fallThu) {
+  PathItemPool::appendAsked(stone.movePath, x, y, [this, x, y] { return activeAt(x, y); }, fallThu);
 }
 
 void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, bool teleport,
@@ -2574,6 +2596,15 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::listMoved() {
   return _movedStones;
 }
 
+// --- fallmove ---
+// FieldTable's selection of a moved stone at a place: a stone, not a
+// placeholder, with a path, and alive.
+[[gnu::always_inline]] inline bool StepStonePathFinder::placedMoved(const GameCell& cell) {
+  if (cell.isNull) return false;
+  const GameStone* stone = stoneOf(&cell);
+  return stone && stone->getStoneType() != StoneType::EMPTY && !stone->movePath.empty() && !stones::destroyed(*stone);
+}
+
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacements() {
   FieldTable* cells = table();
   const FieldTable::Cells& grid = *cells->cells();
@@ -2590,14 +2621,19 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacemen
     // the whole-board walk instead.
     if (x < 0 || x >= width || y < 0 || y >= height || grid.getItemFast(x, y).get() != cell)
       return cells->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
+    // The whole-board walk's selection (MOVED, then alive) asked here, as
+    // the cell stands now: half the logged cells hold the placeholders the
+    // stones took the places of.
+    if (!placedMoved(*cell)) continue;
     const auto at = static_cast<unsigned>(x * height + y);
     bits[at >> 6] |= std::uint64_t{1} << (at & 63u);
   }
-  _placedAt.clear();
+  // The whole board's range (no hole): the places are read in its order.
   for (std::size_t word = 0; word < _placedBits.size(); ++word)
-    for (std::uint64_t left = bits[word]; left != 0; left &= left - 1)
-      _placedAt.push_back(static_cast<int>(word * 64 + static_cast<unsigned>(std::countr_zero(left))));
-  cells->selectStonesAt(moved, selector::SelectType::ALL_FIELD, _placedAt, _movedStones);
+    for (std::uint64_t left = bits[word]; left != 0; left &= left - 1) {
+      const auto at = static_cast<int>(word * 64 + static_cast<unsigned>(std::countr_zero(left)));
+      _movedStones.push_back(grid.getItemFast(at / height, at % height)->getStone());
+    }
   ++_placedListings;
 #ifdef M3_FALL_STEP_CHECK
   // The test build compares with the whole-board walk at every step.

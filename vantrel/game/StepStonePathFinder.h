@@ -199,6 +199,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The step on a board where nothing can move, without the search; false
   // when something may.
   bool restStep();
+  // Inline (in the source): every move adds its points so, and without
+  // views most are dropped before the place is asked.
   void pathItem(GameStone& stone, int x, int y, bool fallThu);
 
   // What the search reads of one place, and what it may write there.
@@ -555,6 +557,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   unsigned _restStamp = 0;
   bool _restKept = false;
   int _keptRestTests = 0;
+
+  // --- fallmove: the moving part's own helpers ---
+  // movedFromPlacements' selection of one logged cell as it stands.
+  static bool placedMoved(const GameCell& cell);
 };
 
 }  // namespace vantrel::game
