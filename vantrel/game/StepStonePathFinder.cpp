@@ -682,10 +682,12 @@ void StepStonePathFinder::findPath() {
     forgetIdle();
     return;
   }
-  // After a search that met no stone to visit and changed nothing, a walk
-  // that answered as before (the same open and listed places, falls and
-  // stones) with only flags written since (the same stones, every listed
-  // one still marked: only the searches unmark),
+  // After a search that met no stone to visit and moved nothing (it may
+  // have marked resting stones, taken landings and counted spawn cells
+  // down), a walk that answered as before (the same open and listed places,
+  // falls and stones; a landing it took answers the spread alike) with only
+  // flags written since (the same stones, every listed one still marked:
+  // only the searches unmark),
   // with no landing to take, the same primary marks and no spawn cell that
   // could act, leaves the search nothing to do: its spread reaches no
   // listed place again, and it would visit nothing and spawn nothing.
@@ -715,7 +717,11 @@ void StepStonePathFinder::findPath() {
     moveByPrimaryTrajection();
     spawnStones();
   }
-  _quietSearch = _shortcuts && _visitsListed == 0 && !_searchChanged && !_pathsSeen && _placed.empty();
+  // What a search without visits, moves or paths may change besides: the
+  // marks of resting stones (all of them marked after it, and only the
+  // searches unmark), its landings (the next walk lists none of them) and
+  // spawn counts (spawnsIdle reads them).
+  _quietSearch = _shortcuts && _visitsListed == 0 && !_pathsSeen && _placed.empty();
   _idle = false;
   if (_searchChanged || _pathsSeen) return;
   // Every path comes from the search: no stone holds one.
@@ -874,6 +880,10 @@ constexpr unsigned WALK_VOLATILE = 1u << 8;
 // The plain answer: a regular stone free to fall, movable, neither empty nor
 // a flower, in a cell that is neither null nor locked.
 constexpr unsigned WALK_PLAIN = 1u << 9;
+// Bits the left-out search does not read: a landing taken by the search
+// before (its answer then had WALK_FINISHED and WALK_VOLATILE) answers the
+// same to the spread, and none is listed now (findPath).
+constexpr unsigned WALK_SAME_IGNORES = WALK_FINISHED | WALK_VOLATILE | WALK_PLAIN;
 // A listed place's fall, one cell each way at most: 1 + (x + 1) * 3 + (y + 1);
 // 0 for none or a longer one.
 constexpr unsigned WALK_FALL_SHIFT = 12;
@@ -1094,6 +1104,7 @@ bool StepStonePathFinder::selectFalling() {
   const bool rowBits = height <= 32;
   // Whether any place asked answered otherwise than kept.
   bool differs = false;
+  unsigned bitsDiffer = 0;
   const auto take = [&](std::size_t index, int y, unsigned bits, GameStone* stone) __attribute__((always_inline)) {
     columnSeen |= bits;
     if (bits & WALK_OPEN) {
@@ -1131,7 +1142,8 @@ bool StepStonePathFinder::selectFalling() {
     }
     GameStone* stone = stoneOf(cell);
     const unsigned bits = walkPlace(cell, stone, x, y);
-    differs |= (known.stone != stone) | (known.bits != bits);
+    differs |= known.stone != stone;
+    bitsDiffer |= known.bits ^ bits;
     falls |= 1u << ((bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT);
     known.stone = stone;
     known.bits = bits;
@@ -1246,7 +1258,7 @@ bool StepStonePathFinder::selectFalling() {
     seen |= columnSeen;
   }
   _fallsSeen = falls;
-  _walkSame = kept && !differs;
+  _walkSame = kept && !differs && !(bitsDiffer & ~WALK_SAME_IGNORES);
   _listedCount = total;
   // The parts are put in one list only where it is read as one.
   _stonesToMove.clear();

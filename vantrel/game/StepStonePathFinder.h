@@ -261,11 +261,13 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   int _restingSkipped = 0;
   int _markedColumns = 0;
   // The last search visited no stone (the spread reached no listed place),
-  // put no stone into a cell and changed nothing; with the same walk
-  // answers, the same primary marks and no spawn cell that could act, the
-  // next search would do the same (spreadQuiet).
+  // put no stone into a cell and gave none a path (it may have marked
+  // resting stones, taken landings and counted spawn cells down); with the
+  // same walk answers, no landing, the same primary marks and no spawn cell
+  // that could act, the next search would change nothing.
   bool _quietSearch = false;
-  // The last walk was kept and every place it asked answered as kept.
+  // The last walk was kept and every place it asked answered as kept (the
+  // same stone, and the same bits but those of WALK_SAME_IGNORES).
   bool _walkSame = false;
   // The stones the last search's visit list held.
   std::size_t _visitsListed = 0;
