@@ -336,6 +336,9 @@ void ChestController::walkCandidates(FieldTable& table, const selector::Area& ar
   };
   bool placed = true;
   _colorBase.clear();
+  // Room for every place at once: the list passes to the next board's
+  // controller and does not grow again.
+  if (colors) _colorBase.reserve(static_cast<std::size_t>(std::max(0, (x1 - x0) * (y1 - y0))));
   for (int x = x0; x < x1; ++x) {
     for (int y = y0; y < y1; ++y) {
       if (hole && hole->inHole(x, y)) continue;
