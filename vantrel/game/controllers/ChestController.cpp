@@ -306,9 +306,9 @@ namespace {
 inline bool layered(const GameStone& stone) {
   return stone.isNet() || stone.isAmber() || stone.isSand() || stone.isInkElement();
 }
-// MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY with a colour, but for its colour test.
+// MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY with a colour, but for its colour test
+// and for the layers (asked first by the caller).
 inline bool colorCellBase(const GameCell& cell, const GameStone& stone) {
-  if (layered(stone)) return false;
   const StoneType* type = stone.stoneType();
   if (type == StoneType::EMPTY_NET || type == StoneType::PLATE || type == StoneType::LOCK ||
       type == StoneType::WATER || type == StoneType::GHOST)
@@ -336,9 +336,27 @@ void ChestController::walkCandidates(FieldTable& table, const selector::Area& ar
   };
   bool placed = true;
   _colorBase.clear();
-  // Room for every place at once: the list passes to the next board's
-  // controller and does not grow again.
-  if (colors) _colorBase.reserve(static_cast<std::size_t>(std::max(0, (x1 - x0) * (y1 - y0))));
+  // Each list asked for gets room for every place and is written in place,
+  // then cut to what it took (the lists pass to the next board's
+  // controller with their room).
+  const std::size_t places = x1 > x0 && y1 > y0 ? static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0) : 0;
+  struct Fill {
+    explicit Fill(StoneRefs& list, bool asked, std::size_t places) : list(list), from(list.size()) {
+      if (asked) list.resize(from + places);
+      at = list.data() + from;
+      begin = at;
+    }
+    ~Fill() { list.resize(from + static_cast<std::size_t>(at - begin)); }
+    StoneRefs& list;
+    std::size_t from;
+    GameStone** at;
+    GameStone** begin;
+  };
+  Fill regular(_regular, others, places);
+  Fill bonus(_bonus, others, places);
+  Fill forGhost(_forGhost, ghost, places);
+  if (colors) _colorBase.resize(places);
+  GameCell** colorAt = _colorBase.data();
   for (int x = x0; x < x1; ++x) {
     for (int y = y0; y < y1; ++y) {
       if (hole && hole->inHole(x, y)) continue;
@@ -346,27 +364,29 @@ void ChestController::walkCandidates(FieldTable& table, const selector::Area& ar
       if (!cell) continue;
       GameStone* stone = cell->getStone().get();
       if (!stone) continue;
-      if (colors && colorCellBase(*cell, *stone)) _colorBase.push_back(cell);
+      const bool held = layered(*stone);
+      if (colors && !held && colorCellBase(*cell, *stone)) *colorAt++ = cell;
       if (cell->isNull || stones::destroyed(*stone)) continue;
       if (stone->posX() != cell->posX() || stone->posY() != cell->posY()) placed = false;
-      if (others && !cell->chestSpawnLocked && !stone->spawn()) {
+      if (others && !held && !cell->chestSpawnLocked && !stone->spawn()) {
         const StoneType* own = stone->getStoneType();
         const StoneEffect* effect = stone->effect();
-        if (own->regular && !stone->mark && !layered(*stone)) {
+        if (own->regular && !stone->mark) {
           if (effect == StoneEffect::NONE) {
-            if (!excluded(own) && !stone->lockCombination) _regular.push_back(stone);
+            if (!excluded(own) && !stone->lockCombination) *regular.at++ = stone;
           } else if ((effect == StoneEffect::BOMB || effect == StoneEffect::HORIZONTAL ||
                       effect == StoneEffect::VERTICAL || effect == StoneEffect::DIAGONAL ||
                       effect == StoneEffect::SQUARE) &&
                      !excluded(own) && !stone->lockCombination && !stone->isDelayedExplosion()) {
-            _bonus.push_back(stone);
+            *bonus.at++ = stone;
           }
         }
       }
       if (ghost && cell->isAvailableForGhost() && stone->stoneType() != StoneType::GHOST && !stone->spawn())
-        _forGhost.push_back(stone);
+        *forGhost.at++ = stone;
     }
   }
+  if (colors) _colorBase.resize(static_cast<std::size_t>(colorAt - _colorBase.data()));
   _walkPlaced = placed;
   _colorBaseLive = colors;
   _colorBaseWrites = table.cellWrites();
