@@ -247,6 +247,7 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
       if (dropStone && !typeOf(item->data) && !effectOf(item->data) && getDropColor(item->data)) readsColors = true;
   }
   _colorBaseLive = false;
+  _locksOnTargets = false;
   if (readsOthers || readsGhost) {
     if (area && area == table->activeArea().get()) {
       walkCandidates(*table, *area, readsOthers, readsGhost, readsColors);
@@ -280,10 +281,12 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
 
   if (!chest->chestData || chest->getLevel() != 0) {
     _colorBaseLive = false;
+    _locksOnTargets = false;
     return nullptr;
   }
   std::shared_ptr<Explosion> explosion = chestDropExplosion(chest);
   _colorBaseLive = false;
+  _locksOnTargets = false;
   _colorBase.clear();
   // The raw lists are not kept past the opening that walked them.
   _regular.clear();
@@ -388,6 +391,7 @@ void ChestController::walkCandidates(FieldTable& table, const selector::Area& ar
   }
   if (colors) _colorBase.resize(static_cast<std::size_t>(colorAt - _colorBase.data()));
   _walkPlaced = placed;
+  _locksOnTargets = placed;
   _colorBaseLive = colors;
   _colorBaseWrites = table.cellWrites();
 }
@@ -445,12 +449,15 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
       if (!spawn) break;
       GameCell* cell = _field->table()->getCell(target->posX(), target->posY());
       if (!cell) continue;
+      // A lock on another stone's cell could be one a list still holds.
+      if (cell->getStone().get() != target) _locksOnTargets = false;
       cell->chestSpawnLocked = true;
       ++_locksSet;
       if (spawn->stoneType() == StoneType::GHOST && _ed) {
-        // A listener may change the board: the walk's colour cells are not
-        // trusted past it.
+        // A listener may change the board: the walk's colour cells and
+        // the lists' freedom from locks are not trusted past it.
         _colorBaseLive = false;
+        _locksOnTargets = false;
         graphics::M3GameEvent event(CHEST_SPAWNING_GHOST);
         _ed->dispatchEvent(event);
       }
@@ -679,6 +686,23 @@ void ChestController::removeChestSpawnLocked(StoneRefs& stones) {
 }
 
 void ChestController::dropLockedSince(StoneRefs& stones, std::uint32_t& seen) {
+  if (seen != _locksSet && _locksOnTargets) {
+    // Every lock since the walk went on a target's own cell, and each
+    // target left the regular and bonus lists before its lock; the walk saw
+    // every stone at its cell's place, so no other stone in them stands on
+    // a locked cell.
+#ifdef M3_CHEST_CHECK
+    StoneRefs plain = stones;
+    removeChestSpawnLocked(plain);
+    if (plain != stones) {
+      std::fprintf(stderr, "a chest's list kept %zu places locked on its targets since the walk\n",
+                   stones.size() - plain.size());
+      std::abort();
+    }
+#endif
+    seen = _locksSet;
+    return;
+  }
   if (seen != _locksSet) {
     removeChestSpawnLocked(stones);
     seen = _locksSet;

@@ -195,6 +195,10 @@ class ChestController : public CycleEndMechanicBase {
   // into the table since (_colorBaseWrites).
   std::vector<GameCell*> _colorBase;
   bool _colorBaseLive = false;
+  // While an opening runs: its walk saw every stone at its cell's place and
+  // each lock since went on the cell of a target its lists had let go of,
+  // so the regular and bonus lists hold no locked place.
+  bool _locksOnTargets = false;
   std::uint64_t _colorBaseWrites = 0;
   std::shared_ptr<selector::runeSelector::RuneDropCell> _runeDropCell;
   vantrel::misc::sort::GameStoneZSorter _stoneZSorter;
