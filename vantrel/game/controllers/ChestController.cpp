@@ -31,6 +31,7 @@
 #include "vantrel/game/data/ChestExplostionData.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/CHEST_STONE.h"
 #include "vantrel/game/selector/GHOST_CHEST.h"
 #include "vantrel/game/selector/MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY.h"
@@ -38,7 +39,6 @@
 #include "vantrel/game/selector/REGULAR_CHEST.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/selector/runeSelector/RuneDropCell.h"
-#include "vantrel/game/selector/Area.h"
 #include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stonesComponents/ChestData.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -342,7 +342,8 @@ void ChestController::walkCandidates(FieldTable& table, const selector::Area& ar
   // Each list asked for gets room for every place and is written in place,
   // then cut to what it took (the lists pass to the next board's
   // controller with their room).
-  const std::size_t places = x1 > x0 && y1 > y0 ? static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0) : 0;
+  const std::size_t places =
+      x1 > x0 && y1 > y0 ? static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0) : 0;
   struct Fill {
     explicit Fill(StoneRefs& list, bool asked, std::size_t places) : list(list), from(list.size()) {
       if (asked) list.resize(from + places);
