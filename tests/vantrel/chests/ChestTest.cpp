@@ -227,6 +227,9 @@ TEST(ChestRecord, BadItemsAreLoggedAndLeftOut) {
 }  // namespace
 }  // namespace chesttest
 
+#include <set>
+#include <utility>
+
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/controllers/CellColorController.h"
 
@@ -251,6 +254,34 @@ TEST(ChestOpening, AColourDropRecoloursItsTargetWithoutLockingIt) {
   EXPECT_EQ(target->cellColor, CellColor::LIGHT);
   EXPECT_EQ(target->getStone(), before) << "the stone stays";
   EXPECT_EQ(level.counter()->getValue(CellColor::LIGHT->nameColor()), 1);
+}
+
+TEST(ChestOpening, AColourDropTakesEveryCellOfNoColourOrTheOtherOneWithoutIce) {
+  struct Case {
+    const char* key;
+    const CellColor* kept;   // the cell of this colour is passed over
+    const CellColor* taken;  // the cell of the other colour is a target
+  };
+  const Case cases[] = {{"colorCell1", CellColor::LIGHT, CellColor::DARKNESS},
+                        {"colorCell2", CellColor::DARKNESS, CellColor::LIGHT}};
+  for (const Case& c : cases) {
+    Level level = drawnLevel();
+    // More than the board holds: the drop takes every cell it may.
+    GameStonePtr chest = placeChest(level, 3, 3, chestRecord({{c.key, 100, 99}}));
+    level.field->getCell(0, 0)->cellColor = c.kept;
+    level.field->getCell(1, 0)->cellColor = c.taken;
+    level.field->getCell(2, 0)->iceLevel = 1;
+    level.factory->colorController->setupSource();
+    open(level, chest);
+    std::set<std::pair<int, int>> targets;
+    for (const auto& entry : level.factory->chestController->spawnedStones())
+      targets.insert({entry->targetCell->posX(), entry->targetCell->posY()});
+    std::set<std::pair<int, int>> expected;
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x)
+        if (!(x == 3 && y == 3) && !(x == 0 && y == 0) && !(x == 2 && y == 0)) expected.insert({x, y});
+    EXPECT_EQ(targets, expected) << c.key;
+  }
 }
 
 TEST(ChestOpening, AChestOnAColouredCellColoursWhereItsStonesLand) {

@@ -31,6 +31,7 @@
 #include "vantrel/game/data/ChestExplostionData.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/CHEST_STONE.h"
 #include "vantrel/game/selector/GHOST_CHEST.h"
 #include "vantrel/game/selector/MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY.h"
@@ -38,6 +39,7 @@
 #include "vantrel/game/selector/REGULAR_CHEST.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/selector/runeSelector/RuneDropCell.h"
+#include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stonesComponents/ChestData.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/ChestSpawnAction.h"
@@ -150,7 +152,8 @@ ChestController::ChestController()
       _bonusForThis(SpareRefs<5>::take()),
       _stonesForDrop(SpareRefs<6>::take()),
       _takenForDrop(SpareRefs<7>::take()),
-      _colorCells(foundation::memory::SpareVectors<GameCell*, ChestListTag<8>>::take()) {}
+      _colorCells(foundation::memory::SpareVectors<GameCell*, ChestListTag<8>>::take()),
+      _colorBase(foundation::memory::SpareVectors<GameCell*, ChestListTag<9>>::take()) {}
 
 ChestController::~ChestController() {
   SpareRefs<0>::give(_regular);
@@ -162,6 +165,7 @@ ChestController::~ChestController() {
   SpareRefs<6>::give(_stonesForDrop);
   SpareRefs<7>::give(_takenForDrop);
   foundation::memory::SpareVectors<GameCell*, ChestListTag<8>>::give(_colorCells);
+  foundation::memory::SpareVectors<GameCell*, ChestListTag<9>>::give(_colorBase);
 }
 
 bool ChestController::oldMode() const { return _builderDO != nullptr && _builderDO->oldMode; }
@@ -236,7 +240,22 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
     walk.ghostList = &_forGhost;
   }
   StoneRefs none;
-  if (readsOthers || readsGhost) table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
+  // A colour drop's cells come from the same walk.
+  bool readsColors = false;
+  if (readsOthers) {
+    for (const auto& [item, dropStone] : *chest->chestData->drop)
+      if (dropStone && !typeOf(item->data) && !effectOf(item->data) && getDropColor(item->data)) readsColors = true;
+  }
+  _colorBaseLive = false;
+  _locksOnTargets = false;
+  if (readsOthers || readsGhost) {
+    if (area && area == table->activeArea().get()) {
+      walkCandidates(*table, *area, readsOthers, readsGhost, readsColors);
+      walk.placed = _walkPlaced;
+    } else {
+      table->selectStones(&walk, SelectType::ACTIVE_FIELD, area, none);
+    }
+  }
   // Both selectors leave out chest-locked places.
   _regularLocks = _locksSet;
   _bonusLocks = _locksSet;
@@ -260,8 +279,15 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
   }
 #endif
 
-  if (!chest->chestData || chest->getLevel() != 0) return nullptr;
+  if (!chest->chestData || chest->getLevel() != 0) {
+    _colorBaseLive = false;
+    _locksOnTargets = false;
+    return nullptr;
+  }
   std::shared_ptr<Explosion> explosion = chestDropExplosion(chest);
+  _colorBaseLive = false;
+  _locksOnTargets = false;
+  _colorBase.clear();
   // The raw lists are not kept past the opening that walked them.
   _regular.clear();
   _bonus.clear();
@@ -276,6 +302,99 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
     updateChestDrop(chest);
   }
   return explosion;
+}
+
+namespace {
+// The selectors' shared refusals of a stone held by a layer.
+inline bool layered(const GameStone& stone) {
+  return stone.isNet() || stone.isAmber() || stone.isSand() || stone.isInkElement();
+}
+// MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY with a colour, but for its colour test
+// and for the layers (asked first by the caller).
+inline bool colorCellBase(const GameCell& cell, const GameStone& stone) {
+  const StoneType* type = stone.stoneType();
+  if (type == StoneType::EMPTY_NET || type == StoneType::PLATE || type == StoneType::LOCK ||
+      type == StoneType::WATER || type == StoneType::GHOST)
+    return false;
+  if (!stone.isMovable() || !stone.getStoneType()->regular) return false;
+  return cell.iceLevel <= 0 && !cell.hasInk() && cell.puddleLevel <= 0 && !cell.mirror;
+}
+}  // namespace
+
+void ChestController::walkCandidates(FieldTable& table, const selector::Area& area, bool others, bool ghost,
+                                     bool colors) {
+  // The places and order of selectStones over the active field: columns,
+  // each from its first row, the area's hole left out. The checks are the
+  // selections' own (REGULAR_CHEST, REGULAR_BONUS_CHEST, GHOST_CHEST); the
+  // check build compares the lists with the selections'.
+  const FieldTable::Cells& grid = *table.cells();
+  const int x0 = std::max(area.posX(), 0);
+  const int y0 = std::max(area.posY(), 0);
+  const int x1 = std::min(area.boundsX(), grid.width());
+  const int y1 = std::min(area.boundsY(), grid.height());
+  const selector::Area* hole = area.hasHole() ? &area : nullptr;
+  const bool anyExcluded = !_reqStoneTypes.empty();
+  const auto excluded = [&](const StoneType* kind) {
+    return anyExcluded && _reqStoneTypes.find(kind) != _reqStoneTypes.end();
+  };
+  bool placed = true;
+  _colorBase.clear();
+  // Each list asked for gets room for every place and is written in place,
+  // then cut to what it took (the lists pass to the next board's
+  // controller with their room).
+  const std::size_t places =
+      x1 > x0 && y1 > y0 ? static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0) : 0;
+  struct Fill {
+    explicit Fill(StoneRefs& list, bool asked, std::size_t places) : list(list), from(list.size()) {
+      if (asked) list.resize(from + places);
+      at = list.data() + from;
+      begin = at;
+    }
+    ~Fill() { list.resize(from + static_cast<std::size_t>(at - begin)); }
+    StoneRefs& list;
+    std::size_t from;
+    GameStone** at;
+    GameStone** begin;
+  };
+  Fill regular(_regular, others, places);
+  Fill bonus(_bonus, others, places);
+  Fill forGhost(_forGhost, ghost, places);
+  if (colors) _colorBase.resize(places);
+  GameCell** colorAt = _colorBase.data();
+  for (int x = x0; x < x1; ++x) {
+    for (int y = y0; y < y1; ++y) {
+      if (hole && hole->inHole(x, y)) continue;
+      GameCell* cell = grid.getItemFast(x, y).get();
+      if (!cell) continue;
+      GameStone* stone = cell->getStone().get();
+      if (!stone) continue;
+      const bool held = layered(*stone);
+      if (colors && !held && colorCellBase(*cell, *stone)) *colorAt++ = cell;
+      if (cell->isNull || stones::destroyed(*stone)) continue;
+      if (stone->posX() != cell->posX() || stone->posY() != cell->posY()) placed = false;
+      if (others && !held && !cell->chestSpawnLocked && !stone->spawn()) {
+        const StoneType* own = stone->getStoneType();
+        const StoneEffect* effect = stone->effect();
+        if (own->regular && !stone->mark) {
+          if (effect == StoneEffect::NONE) {
+            if (!excluded(own) && !stone->lockCombination) *regular.at++ = stone;
+          } else if ((effect == StoneEffect::BOMB || effect == StoneEffect::HORIZONTAL ||
+                      effect == StoneEffect::VERTICAL || effect == StoneEffect::DIAGONAL ||
+                      effect == StoneEffect::SQUARE) &&
+                     !excluded(own) && !stone->lockCombination && !stone->isDelayedExplosion()) {
+            *bonus.at++ = stone;
+          }
+        }
+      }
+      if (ghost && cell->isAvailableForGhost() && stone->stoneType() != StoneType::GHOST && !stone->spawn())
+        *forGhost.at++ = stone;
+    }
+  }
+  if (colors) _colorBase.resize(static_cast<std::size_t>(colorAt - _colorBase.data()));
+  _walkPlaced = placed;
+  _locksOnTargets = placed;
+  _colorBaseLive = colors;
+  _colorBaseWrites = table.cellWrites();
 }
 
 bool ChestController::haveCellColor(const CellColor* cellColor, const SelectType* selectType) const {
@@ -331,9 +450,15 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
       if (!spawn) break;
       GameCell* cell = _field->table()->getCell(target->posX(), target->posY());
       if (!cell) continue;
+      // A lock on another stone's cell could be one a list still holds.
+      if (cell->getStone().get() != target) _locksOnTargets = false;
       cell->chestSpawnLocked = true;
       ++_locksSet;
       if (spawn->stoneType() == StoneType::GHOST && _ed) {
+        // A listener may change the board: the walk's colour cells and
+        // the lists' freedom from locks are not trusted past it.
+        _colorBaseLive = false;
+        _locksOnTargets = false;
         graphics::M3GameEvent event(CHEST_SPAWNING_GHOST);
         _ed->dispatchEvent(event);
       }
@@ -493,7 +618,25 @@ void ChestController::selectAvailableStones(const StoneRefs& from, StoneRefs& to
 void ChestController::cellColorSelector(const CellColor* color, int& count) {
   selector::MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY cells(color == CellColor::LIGHT, color);
   _colorCells.clear();
-  _field->table()->selectCells(&cells, SelectType::ACTIVE_FIELD, _field->activeArea().get(), _colorCells);
+  FieldTable* table = _field->table();
+  if (color && _colorBaseLive && table->cellWrites() == _colorBaseWrites) {
+    // The opening's walk kept the cells that pass all but the colour test;
+    // an opening writes no cell, colour or stone they read.
+    const CellColor* enemy = color == CellColor::LIGHT ? CellColor::DARKNESS : CellColor::LIGHT;
+    for (GameCell* cell : _colorBase)
+      if (!cell->cellColor || cell->cellColor == enemy) _colorCells.push_back(cell);
+#ifdef M3_CHEST_CHECK
+    std::vector<GameCell*> plain;
+    table->selectCells(&cells, SelectType::ACTIVE_FIELD, _field->activeArea().get(), plain);
+    if (plain != _colorCells) {
+      std::fprintf(stderr, "the chest walk's colour cells (%zu) differ from the cell selection (%zu)\n",
+                   _colorCells.size(), plain.size());
+      std::abort();
+    }
+#endif
+  } else {
+    table->selectCells(&cells, SelectType::ACTIVE_FIELD, _field->activeArea().get(), _colorCells);
+  }
   for (const GameCell* cell : _colorCells)
     if (cell && cell->getStone()) _highPriority.push_back(cell->getStone().get());
   if (_highPriority.empty()) _highPriority = _regular;
@@ -544,6 +687,23 @@ void ChestController::removeChestSpawnLocked(StoneRefs& stones) {
 }
 
 void ChestController::dropLockedSince(StoneRefs& stones, std::uint32_t& seen) {
+  if (seen != _locksSet && _locksOnTargets) {
+    // Every lock since the walk went on a target's own cell, and each
+    // target left the regular and bonus lists before its lock; the walk saw
+    // every stone at its cell's place, so no other stone in them stands on
+    // a locked cell.
+#ifdef M3_CHEST_CHECK
+    StoneRefs plain = stones;
+    removeChestSpawnLocked(plain);
+    if (plain != stones) {
+      std::fprintf(stderr, "a chest's list kept %zu places locked on its targets since the walk\n",
+                   stones.size() - plain.size());
+      std::abort();
+    }
+#endif
+    seen = _locksSet;
+    return;
+  }
   if (seen != _locksSet) {
     removeChestSpawnLocked(stones);
     seen = _locksSet;

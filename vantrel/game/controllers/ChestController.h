@@ -24,6 +24,7 @@ class FieldBuilderDO;
 namespace vantrel::game {
 class CellColor;
 class Explosion;
+class FieldTable;
 class GameCell;
 class GameField;
 class GameStone;
@@ -38,6 +39,7 @@ class GeneratorContainer;
 class RandomGenerator;
 }  // namespace vantrel::game::generators
 namespace vantrel::game::selector {
+class Area;
 class SelectType;
 }
 namespace vantrel::game::selector::runeSelector {
@@ -184,6 +186,20 @@ class ChestController : public CycleEndMechanicBase {
   // table's cell writes then.
   bool _walkPlaced = false;
   std::uint64_t _walkCellWrites = 0;
+  // The candidate lists' walk read inline: what the selections' walk gives
+  // for the plain selectors, and, with `colors`, the cells a colour drop may
+  // take whatever its colour (_colorBase).
+  void walkCandidates(FieldTable& table, const selector::Area& area, bool others, bool ghost, bool colors);
+  // Cells a colour drop may take but for the colour test, from the last
+  // walk, while its opening runs (_colorBaseLive) and no cell was written
+  // into the table since (_colorBaseWrites).
+  std::vector<GameCell*> _colorBase;
+  bool _colorBaseLive = false;
+  // While an opening runs: its walk saw every stone at its cell's place and
+  // each lock since went on the cell of a target its lists had let go of,
+  // so the regular and bonus lists hold no locked place.
+  bool _locksOnTargets = false;
+  std::uint64_t _colorBaseWrites = 0;
   std::shared_ptr<selector::runeSelector::RuneDropCell> _runeDropCell;
   vantrel::misc::sort::GameStoneZSorter _stoneZSorter;
 };
