@@ -52,6 +52,38 @@ struct UseLookup {
   }
 };
 
+// The coloured-cell selection's walk (the table's whole area under the
+// active area, column by column): a place counts when its cell is coloured,
+// not null, and holds a stone that is not destroyed. The counted stones that
+// `used` rejects go to `out`; returns how many.
+struct WalkRange {
+  const game::GameCellPtr* grid;
+  std::size_t stride;
+  int x0, x1, y0, y1;
+};
+
+template <class Used>
+std::size_t walkColours(const WalkRange& range, game::GameStone** out, std::size_t& candidates, Used used) {
+  const game::CellColor* const light = game::CellColor::LIGHT;
+  const game::CellColor* const darkness = game::CellColor::DARKNESS;
+  game::GameStone** write = out;
+  std::size_t counted = 0;
+  for (int x = range.x0; x < range.x1; ++x) {
+    const game::GameCellPtr* at = range.grid + x + static_cast<std::size_t>(range.y0) * range.stride;
+    for (int y = range.y0; y < range.y1; ++y, at += range.stride) {
+      const game::GameCell* cell = at->get();
+      if (!cell || (cell->cellColor != light && cell->cellColor != darkness) || cell->isNull) continue;
+      game::GameStone* stone = cell->getStone().get();
+      if (!stone || game::stones::destroyed(*stone)) continue;
+      ++counted;
+      *write = stone;
+      write += used(stone) ? 0 : 1;
+    }
+  }
+  candidates += counted;
+  return static_cast<std::size_t>(write - out);
+}
+
 }  // namespace
 
 ColorAnimations::ColorAnimations() = default;
@@ -181,23 +213,17 @@ bool ColorAnimations::unusedOnColours() {
   std::size_t candidates = 0;
   if (x0 < x1 && y0 < y1) {
     const game::FieldTable::Cells& cells = *table->cells();
-    const game::GameCellPtr* grid = &cells.getItemFast(0, 0);
-    const std::size_t stride = static_cast<std::size_t>(cells.getIndex(0, 1));
-    const bool anyUsed = !_stonesUses.empty();
-    const UseLookup uses{_useSlots.data(), _useSlots.size() - 1, _useShift, _useBits};
-    for (int x = x0; x < x1; ++x) {
-      std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(y0) * stride;
-      for (int y = y0; y < y1; ++y, at += stride) {
-        const game::GameCell* cell = grid[at].get();
-        if (!cell || (cell->cellColor != game::CellColor::LIGHT && cell->cellColor != game::CellColor::DARKNESS) ||
-            cell->isNull)
-          continue;
-        game::GameStone* stone = cell->getStone().get();
-        if (!stone || game::stones::destroyed(*stone)) continue;
-        ++candidates;
-        if (!anyUsed || !uses.has(stone)) _left.push_back(stone);
-      }
-    }
+    const WalkRange range{&cells.getItemFast(0, 0), static_cast<std::size_t>(cells.getIndex(0, 1)), x0, x1, y0, y1};
+    // Room for every place, written through a plain pointer and cut back.
+    _left.resize(static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0));
+    game::GameStone** const out = _left.data();
+    const std::size_t left =
+        _stonesUses.empty()
+            ? walkColours(range, out, candidates, [](const game::GameStone*) { return false; })
+            : walkColours(range, out, candidates,
+                          [uses = UseLookup{_useSlots.data(), _useSlots.size() - 1, _useShift, _useBits}](
+                              const game::GameStone* stone) { return uses.has(stone); });
+    _left.resize(left);
   }
 #ifdef M3_COLOR_FLASH_CHECK
   // The test build also selects as the selection does and finds the unused
