@@ -104,6 +104,9 @@ void Animation::_attach() {
 }
 
 void Animation::_setParent(SimpleTimeline* p) {
+  // Joining the same live parent again (an owned call started anew): the
+  // weak link already names it.
+  if (p != nullptr && _timeline == p && !_timelineWeak.expired()) return;
   _timeline = p;
   _timelineWeak = p ? p->weak_from_this() : std::weak_ptr<foundation::Object>();
 }

@@ -132,7 +132,9 @@ bool SimpleTimeline::lookAtWaiting(float& due) {
 SimpleTimeline& SimpleTimeline::insert(const AnimationPtr& child, float position) { return add(child, position); }
 
 SimpleTimeline& SimpleTimeline::add(const AnimationPtr& child, float position) {
-  return addStagger(child, position, "normal", 0);
+  // Made once: every delayed call and tween joins its root here.
+  static const std::string normal = "normal";
+  return addStagger(child, position, normal, 0);
 }
 
 SimpleTimeline& SimpleTimeline::addStagger(const AnimationPtr& child, float position, const std::string&, float) {
