@@ -55,18 +55,32 @@ struct UseLookup {
 // The coloured-cell selection's walk (the table's whole area under the
 // active area, column by column): a place counts when its cell is coloured,
 // not null, and holds a stone that is not destroyed. The counted stones that
-// `used` rejects go to `out`; returns how many.
+// `keep` keeps go to `out`.
 struct WalkRange {
   const game::GameCellPtr* grid;
   std::size_t stride;
   int x0, x1, y0, y1;
 };
 
-template <class Used>
-std::size_t walkColours(const WalkRange& range, game::GameStone** out, std::size_t& candidates, Used used) {
+struct PlainOut {
+  game::GameStone** at;
+  void put(game::GameStone* stone, bool keep) {
+    *at = stone;
+    at += keep ? 1 : 0;
+  }
+};
+
+struct VectorOut {
+  std::vector<game::GameStone*>& list;
+  void put(game::GameStone* stone, bool keep) {
+    if (keep) list.push_back(stone);
+  }
+};
+
+template <class Out, class Keep>
+void walkColours(const WalkRange& range, Out& out, std::size_t& candidates, Keep keep) {
   const game::CellColor* const light = game::CellColor::LIGHT;
   const game::CellColor* const darkness = game::CellColor::DARKNESS;
-  game::GameStone** write = out;
   std::size_t counted = 0;
   for (int x = range.x0; x < range.x1; ++x) {
     const game::GameCellPtr* at = range.grid + x + static_cast<std::size_t>(range.y0) * range.stride;
@@ -76,12 +90,10 @@ std::size_t walkColours(const WalkRange& range, game::GameStone** out, std::size
       game::GameStone* stone = cell->getStone().get();
       if (!stone || game::stones::destroyed(*stone)) continue;
       ++counted;
-      *write = stone;
-      write += used(stone) ? 0 : 1;
+      out.put(stone, keep(stone));
     }
   }
   candidates += counted;
-  return static_cast<std::size_t>(write - out);
 }
 
 }  // namespace
@@ -214,16 +226,28 @@ bool ColorAnimations::unusedOnColours() {
   if (x0 < x1 && y0 < y1) {
     const game::FieldTable::Cells& cells = *table->cells();
     const WalkRange range{&cells.getItemFast(0, 0), static_cast<std::size_t>(cells.getIndex(0, 1)), x0, x1, y0, y1};
-    // Room for every place, written through a plain pointer and cut back.
-    _left.resize(static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0));
-    game::GameStone** const out = _left.data();
-    const std::size_t left =
-        _stonesUses.empty()
-            ? walkColours(range, out, candidates, [](const game::GameStone*) { return false; })
-            : walkColours(range, out, candidates,
-                          [uses = UseLookup{_useSlots.data(), _useSlots.size() - 1, _useShift, _useBits}](
-                              const game::GameStone* stone) { return uses.has(stone); });
-    _left.resize(left);
+    const UseLookup uses{_useSlots.data(), _useSlots.size() - 1, _useShift, _useBits};
+    const auto unused = [uses](const game::GameStone* stone) { return !uses.has(stone); };
+    const auto any = [](const game::GameStone*) { return true; };
+    const std::size_t places = static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0);
+    if (_left.capacity() >= places) {
+      // Room for every place (kept from the ticks before): written through a
+      // plain pointer and cut back.
+      _left.resize(places);
+      PlainOut out{_left.data()};
+      if (_stonesUses.empty())
+        walkColours(range, out, candidates, any);
+      else
+        walkColours(range, out, candidates, unused);
+      _left.resize(static_cast<std::size_t>(out.at - _left.data()));
+    } else {
+      // Grown as it is filled, so a board with no coloured cell takes no room.
+      VectorOut out{_left};
+      if (_stonesUses.empty())
+        walkColours(range, out, candidates, any);
+      else
+        walkColours(range, out, candidates, unused);
+    }
   }
 #ifdef M3_COLOR_FLASH_CHECK
   // The test build also selects as the selection does and finds the unused
