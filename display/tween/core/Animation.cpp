@@ -104,6 +104,9 @@ void Animation::_attach() {
 }
 
 void Animation::_setParent(SimpleTimeline* p) {
+  // Joining the same live parent again (an owned call started anew): the
+  // weak link already names it.
+  if (p != nullptr && _timeline == p && !_timelineWeak.expired()) return;
   _timeline = p;
   _timelineWeak = p ? p->weak_from_this() : std::weak_ptr<foundation::Object>();
 }
@@ -158,9 +161,10 @@ int stepsBeforeGarbage(int most) {
   return steps;
 }
 
-// Whether no child of the list renders before its start (none is active),
-// and the earliest start of those that are not paused (a paused one that
-// is not active never renders).
+#ifdef M3_TWEEN_WAIT_CHECK
+// The walk from the fields themselves: whether no child of the list renders
+// before its start (none is active), and the earliest start of those that
+// are not paused (a paused one that is not active never renders).
 bool walkWaiting(const SimpleTimeline& list, float& due) {
   due = std::numeric_limits<float>::infinity();
   for (const Animation* child = list._first; child != nullptr; child = child->_next) {
@@ -170,39 +174,68 @@ bool walkWaiting(const SimpleTimeline& list, float& due) {
   return true;
 }
 
-// The last walk of a root's list, good while no WaitField and no child list
-// changed since (most attempts come a few steps after the last one, with
-// the same children still waiting).
+// A kept look must be as safe as a walk's: no child active, none due before
+// the kept time.
+void checkLook(const SimpleTimeline& list, const char* where) {
+  float walked = 0;
+  const bool waiting = walkWaiting(list, walked);
+  if (!waiting || walked < list._lookDue) {
+    std::fprintf(stderr, "tween: the kept look (%s, due %g) is not as safe as the walk's (%d, due %g)\n", where,
+                 static_cast<double>(list._lookDue), waiting ? 1 : 0, static_cast<double>(walked));
+    std::abort();
+  }
+}
+#endif
+
+// A look at a root's list that found a child active, good while no
+// WaitField and no child list changed since (a waiting look is the list's
+// own, SimpleTimeline::_lookKept).
 struct WaitingKnown {
   std::uint64_t at = ~std::uint64_t{0};
   const SimpleTimeline* list = nullptr;
-  bool waiting = false;
-  float due = 0;
 };
 WaitingKnown rootKnown;
 WaitingKnown framesKnown;
 
-bool waitingChildren(const SimpleTimeline& list, float& due, WaitingKnown& known) {
+bool waitingChildren(SimpleTimeline& list, float& due, WaitingKnown& known) {
+  if (list._lookKept) {
+#ifdef M3_TWEEN_WAIT_CHECK
+    // The test build walks all the same and stops where the look is unsafe.
+    checkLook(list, "asked");
+#endif
+    due = list._lookDue;
+    return true;
+  }
   if (known.at == waitChanges && known.list == &list) {
 #ifdef M3_TWEEN_WAIT_CHECK
-    // The test build walks all the same and stops on a difference.
     float walked = 0;
-    const bool waiting = walkWaiting(list, walked);
-    if (waiting != known.waiting || (waiting && !(walked == known.due))) {
-      std::fprintf(stderr, "tween: kept waiting look %d (due %g) differs from the walk's %d (due %g)\n",
-                   known.waiting ? 1 : 0, static_cast<double>(known.due), waiting ? 1 : 0,
-                   static_cast<double>(walked));
+    if (walkWaiting(list, walked)) {
+      std::fprintf(stderr, "tween: a kept look found a child active, the walk none\n");
       std::abort();
     }
 #endif
-    due = known.due;
-    return known.waiting;
+    return false;
   }
-  known.waiting = walkWaiting(list, known.due);
+  if (list.lookAtWaiting(due)) return true;
   known.at = waitChanges;
   known.list = &list;
-  due = known.due;
-  return known.waiting;
+  return false;
+}
+
+// Whether none of `steps` steps of `time` from `total` (summed in floats as
+// the steps sum them) brings the root's time, (sum - start) * scale, to
+// `due`. Told from an upper bound of the last sum (the sums only grow), with
+// a margin well above the rounding of the float sums; false where unsure.
+inline bool dueBeyond(float total, float time, int steps, float start, float scale, float due) {
+  if (!(time >= 0) || !(total >= 0) || !(scale > 0) || !(due < std::numeric_limits<float>::infinity())) {
+    // An infinite due time is never reached; anything else unusual is
+    // counted step by step.
+    return due == std::numeric_limits<float>::infinity() && time >= 0 && total >= 0 && scale > 0;
+  }
+  const double sum = static_cast<double>(total) + static_cast<double>(steps) * static_cast<double>(time);
+  const double from = static_cast<double>(start);
+  const double high = (sum * (1 + 1e-5) - from + std::fabs(from) * 1e-6) * static_cast<double>(scale);
+  return high + std::fabs(high) * 1e-6 + 1e-30 < static_cast<double>(due);
 }
 
 #ifdef M3_TWEEN_WAIT_CHECK
@@ -236,11 +269,27 @@ int Animation::_idleSteps(int most, float time) {
   // A few steps at a time: the caller's other members mostly pass fewer,
   // and it asks again after those it passed.
   const int bound = stepsBeforeGarbage(most < WAITING_STEPS ? most : WAITING_STEPS);
-  float total = _totalRootTime;
   int steps = 0;
-  for (; steps < bound; ++steps) {
-    total += time;
-    if ((total - root->_startTime) * root->_timeScale >= rootDue) break;
+  if (dueBeyond(_totalRootTime, time, bound, root->_startTime, root->_timeScale, rootDue)) {
+    // Most asks: the due time lies well past the bound's steps.
+    steps = bound;
+#ifdef M3_TWEEN_WAIT_CHECK
+    float total = _totalRootTime;
+    for (int s = 0; s < bound; ++s) {
+      total += time;
+      if ((total - root->_startTime) * root->_timeScale >= rootDue) {
+        std::fprintf(stderr, "tween: the due time %g, taken as past %d steps, comes at step %d\n",
+                     static_cast<double>(rootDue), bound, s);
+        std::abort();
+      }
+    }
+#endif
+  } else {
+    float total = _totalRootTime;
+    for (; steps < bound; ++steps) {
+      total += time;
+      if ((total - root->_startTime) * root->_timeScale >= rootDue) break;
+    }
   }
   if (framesDue != std::numeric_limits<float>::infinity()) {
     float frame = _rootFrame;
@@ -289,21 +338,18 @@ namespace {
 
 // Whether the root's kept look (its children all waiting, none due by
 // `time`) says a render of it at `time` would render no child.
-inline bool renderIsNothing(const SimpleTimeline& root, float time, const WaitingKnown& known) {
-  return known.at == waitChanges && known.list == &root && known.waiting && time < known.due;
-}
+inline bool renderIsNothing(const SimpleTimeline& root, float time) { return root._lookKept && time < root._lookDue; }
 
 // Renders a root at `time`, or only sets its times where its kept look says
-// no child would render; a render that rendered none keeps its look.
-void renderRoot(const std::shared_ptr<SimpleTimeline>& root, float time, WaitingKnown& known) {
+// no child would render; the render keeps the root's look where it can.
+void renderRoot(const std::shared_ptr<SimpleTimeline>& root, float time) {
   // A root with no child (the root of frames, on most busy steps) takes only
-  // its times, as its render would: no callback can run, so it needs no hold,
-  // and no look is kept (an empty list is told at once).
+  // its times, as its render would: no callback can run, so it needs no hold.
   if (root->_first == nullptr) {
     root->_rawPrevTime = root->_time = root->_totalTime = time;
     return;
   }
-  if (renderIsNothing(*root, time, known)) {
+  if (renderIsNothing(*root, time)) {
 #ifdef M3_TWEEN_STEP_CHECK
     // The test build renders all the same and stops if a child rendered.
     const std::uint64_t before = SimpleTimeline::childRenders;
@@ -321,14 +367,10 @@ void renderRoot(const std::shared_ptr<SimpleTimeline>& root, float time, Waiting
   }
   // Held for the render: a callback may reset the engine.
   std::shared_ptr<SimpleTimeline> hold = root;
-  const std::uint64_t before = waitChanges;
-  float due = 0;
-  if (hold->renderLooking(time, false, false, due) && waitChanges == before) {
-    known.at = before;
-    known.list = hold.get();
-    known.waiting = true;
-    known.due = due;
-  }
+  hold->renderKeepingLook(time);
+#ifdef M3_TWEEN_WAIT_CHECK
+  if (hold->_lookKept) checkLook(*hold, "walked");
+#endif
 }
 
 }  // namespace
@@ -343,12 +385,12 @@ void Animation::_updateRoot() {
     const bool rootIdle =
         root->_first == nullptr ||
 #ifndef M3_TWEEN_STEP_CHECK
-        renderIsNothing(*root, (_totalRootTime - root->_startTime) * root->_timeScale, rootKnown) ||
+        renderIsNothing(*root, (_totalRootTime - root->_startTime) * root->_timeScale) ||
 #endif
         false;
     if (rootIdle && (frames->_first == nullptr
 #ifndef M3_TWEEN_STEP_CHECK
-                     || renderIsNothing(*frames, (next - frames->_startTime) * frames->_timeScale, framesKnown)
+                     || renderIsNothing(*frames, (next - frames->_startTime) * frames->_timeScale)
 #endif
                          )) {
       _rootFrame = next;
@@ -366,11 +408,11 @@ void Animation::_updateRoot() {
   _rootFrame += 1;
   {
     const SimpleTimeline& time = *_rootTimeline;
-    renderRoot(_rootTimeline, (_totalRootTime - time._startTime) * time._timeScale, rootKnown);
+    renderRoot(_rootTimeline, (_totalRootTime - time._startTime) * time._timeScale);
   }
   if (_rootFrame != -1 && _rootFramesTimeline) {
     const SimpleTimeline& frames = *_rootFramesTimeline;
-    renderRoot(_rootFramesTimeline, (_rootFrame - frames._startTime) * frames._timeScale, framesKnown);
+    renderRoot(_rootFramesTimeline, (_rootFrame - frames._startTime) * frames._timeScale);
     Tween::_dumpGarbage();
   }
 }

@@ -20,26 +20,36 @@ class LumenRootUpdater;
 // Counts the changes of every animation's WaitFields and of the child lists.
 extern std::uint64_t waitChanges;
 
+class Animation;
+// A WaitField of the animation changed: its wake time is taken again and
+// the look its list keeps is told (SimpleTimeline::_lookKept).
+void waitFieldChanged(Animation& owner);
+
 // A field that decides whether a child of a timeline renders in a step (see
-// SimpleTimeline::render): its changes count in waitChanges, so that the
-// tween clock's look at the roots' waiting children is walked again only
-// after one of them may have changed. The value is stored as given (a zero's
-// sign included).
+// SimpleTimeline::render): its changes count in waitChanges and are told to
+// its animation, so that the tween clock's look at the roots' waiting
+// children is walked again only after one of them may have changed. The
+// value is stored as given (a zero's sign included).
 template <class T>
 class WaitField {
  public:
-  WaitField(T value = T()) : _value(value) {}
-  WaitField(const WaitField&) = default;
+  WaitField(Animation* owner, T value) : _owner(owner), _value(value) {}
+  WaitField(const WaitField&) = delete;
   WaitField& operator=(const WaitField& other) { return *this = other._value; }
   WaitField& operator=(T value) {
-    if (!(value == _value)) ++waitChanges;
+    const bool changed = !(value == _value);
     _value = value;
+    if (changed) {
+      ++waitChanges;
+      waitFieldChanged(*_owner);
+    }
     return *this;
   }
   WaitField& operator+=(T delta) { return *this = _value + delta; }
   operator T() const { return _value; }
 
  private:
+  Animation* _owner;
   T _value;
 };
 
@@ -144,10 +154,10 @@ class Animation : public foundation::Object {
   TweenCallback _onUpdate;
   float _delay = 0;
   float _rawPrevTime = -1;
-  WaitField<bool> _active = false;
+  WaitField<bool> _active{this, false};
   bool _gc = false;
   bool _initted = false;
-  WaitField<float> _startTime = 0.0f;
+  WaitField<float> _startTime{this, 0.0f};
   float _time = 0;
   float _totalTime = 0;
   float _duration = 0;
@@ -158,7 +168,10 @@ class Animation : public foundation::Object {
   SimpleTimeline* _timeline = nullptr;
   std::weak_ptr<foundation::Object> _timelineWeak;
   bool _dirty = false;
-  WaitField<bool> _paused = false;
+  WaitField<bool> _paused{this, false};
+  // The parent time from which this child renders while not active: its
+  // start, or NaN while paused (no time reaches it). Kept by the WaitFields.
+  float _wake = 0.0f;
   Animation* _next = nullptr;
   Animation* _prev = nullptr;
   AnimationVarsPtr vars;

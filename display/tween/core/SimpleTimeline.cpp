@@ -4,6 +4,22 @@
 
 namespace tween::core {
 
+namespace {
+
+// The list a look-keeping walk is on, the child it goes to next and whether
+// the list changed where the walk cannot see it.
+SimpleTimeline* walkingList = nullptr;
+const Animation* walkNext = nullptr;
+bool walkBroken = false;
+
+}  // namespace
+
+void waitFieldChanged(Animation& owner) {
+  const float was = owner._wake;
+  owner._wake = owner._paused ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(owner._startTime);
+  if (SimpleTimeline* list = owner.timeline; list != nullptr && list->_lookKept) list->_lookTold(owner, was);
+}
+
 SimpleTimeline::SimpleTimeline(Token t, AnimationVarsPtr v) : Animation(t, 0, std::move(v)) {
   autoRemoveChildren = true;
   smoothChildTiming = true;
@@ -13,6 +29,7 @@ SimpleTimeline::~SimpleTimeline() {
   // Nothing renders a timeline that is being freed, so its children go now.
   Animation* child = _first;
   _first = _last = nullptr;
+  _lookKept = false;
   ++waitChanges;
   while (child) {
     Animation* next = child->_next;
@@ -35,7 +52,9 @@ bool SimpleTimeline::renderLooking(float time, bool suppressEvents, bool force, 
   Animation* child = _first;
   while (child) {
     Animation* next = child->_next;  // the child may leave the list while it renders
-    if (child->_active || (time >= child->_startTime && !child->_paused)) {
+    // Its wake is its start, or NaN while paused: the test of the start and
+    // the pause in one.
+    if (child->_active || time >= child->_wake) {
 #if defined(M3_TWEEN_WAIT_CHECK) || defined(M3_TWEEN_STEP_CHECK)
       ++childRenders;
 #endif
@@ -46,18 +65,76 @@ bool SimpleTimeline::renderLooking(float time, bool suppressEvents, bool force, 
         const float total = child->_dirty ? child->getTotalDuration() : child->_totalDuration;
         child->render(total - (time - child->_startTime) * child->_timeScale, suppressEvents, force);
       }
-    } else if (!child->_paused && child->_startTime < due) {
-      due = child->_startTime;
+    } else if (child->_wake < due) {
+      due = child->_wake;
     }
     child = next;
   }
   return none;
 }
 
+void SimpleTimeline::renderKeepingLook(float time) {
+  if (walkingList != nullptr || _sortChildren) {
+    // Inside another such walk (a callback rendering a root), or a list
+    // that places its children by start: no look.
+    float due = 0;
+    renderLooking(time, false, false, due);
+    _lookKept = false;
+    return;
+  }
+  _rawPrevTime = _time = _totalTime = time;
+  walkingList = this;
+  walkBroken = false;
+  // Kept for now: the changes told while the children render fold into it.
+  _lookKept = true;
+  _lookDue = std::numeric_limits<float>::infinity();
+  Animation* child = _first;
+  while (child) {
+    Animation* next = child->_next;  // the child may leave the list while it renders
+    walkNext = next;
+    if (child->_active || time >= child->_wake) {
+#if defined(M3_TWEEN_WAIT_CHECK) || defined(M3_TWEEN_STEP_CHECK)
+      ++childRenders;
+#endif
+      if (!child->_reversed) {
+        child->render((time - child->_startTime) * child->_timeScale, false, false);
+      } else {
+        const float total = child->_dirty ? child->getTotalDuration() : child->_totalDuration;
+        child->render(total - (time - child->_startTime) * child->_timeScale, false, false);
+      }
+      // Still in the list, it may render again.
+      if (child->timeline == this) walkBroken = true;
+    } else if (child->_wake < _lookDue) {
+      _lookDue = child->_wake;
+    }
+    child = next;
+  }
+  walkingList = nullptr;
+  walkNext = nullptr;
+  // The look holds where the walk saw every child that was in the list and
+  // is still there (the walk's next never left, which would cut the walk
+  // short or move it to the end) and no rendered child stayed; those that
+  // joined meanwhile were told with their link and their changes.
+  if (walkBroken) _lookKept = false;
+}
+
+bool SimpleTimeline::lookAtWaiting(float& due) {
+  due = std::numeric_limits<float>::infinity();
+  for (const Animation* child = _first; child != nullptr; child = child->_next) {
+    if (child->_active) return false;
+    if (child->_wake < due) due = child->_wake;
+  }
+  _lookKept = true;
+  _lookDue = due;
+  return true;
+}
+
 SimpleTimeline& SimpleTimeline::insert(const AnimationPtr& child, float position) { return add(child, position); }
 
 SimpleTimeline& SimpleTimeline::add(const AnimationPtr& child, float position) {
-  return addStagger(child, position, "normal", 0);
+  // Made once: every delayed call and tween joins its root here.
+  static const std::string normal = "normal";
+  return addStagger(child, position, normal, 0);
 }
 
 SimpleTimeline& SimpleTimeline::addStagger(const AnimationPtr& child, float position, const std::string&, float) {
@@ -87,6 +164,7 @@ SimpleTimeline& SimpleTimeline::addStagger(const AnimationPtr& child, float posi
   else
     _last = child.get();
   child->_prev = prev;
+  if (_lookKept) _lookTold(*child, std::numeric_limits<float>::quiet_NaN());
   ++waitChanges;
   if (parent()) _uncache(true);
   return *this;
@@ -94,6 +172,9 @@ SimpleTimeline& SimpleTimeline::addStagger(const AnimationPtr& child, float posi
 
 void SimpleTimeline::_unlink(Animation* child) {
   ++waitChanges;
+  if (walkingList == this && child == walkNext) walkBroken = true;
+  // The earliest wake may leave with it: looked at again when next asked.
+  if (_lookKept && child->_wake == _lookDue) _lookKept = false;
   if (child->_prev)
     child->_prev->_next = child->_next;
   else if (_first == child)

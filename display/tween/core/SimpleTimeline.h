@@ -17,6 +17,13 @@ class SimpleTimeline : public Animation {
   // is the earliest start of the children that are not paused (none is
   // active), as the tween clock's look at a waiting root takes it.
   bool renderLooking(float time, bool suppressEvents, bool force, float& due);
+  // Renders as render does (events on, not forced) and keeps the list's
+  // look (_lookKept) where the walk, with the changes told during it, saw
+  // every child that is in the list at its end waiting.
+  void renderKeepingLook(float time);
+  // Walks the list without rendering: whether no child is active, and the
+  // earliest wake of the others; kept as the look when so.
+  bool lookAtWaiting(float& due);
 
   virtual SimpleTimeline& insert(const AnimationPtr& child, float position = 0);
   virtual SimpleTimeline& add(const AnimationPtr& child, float position);
@@ -34,6 +41,26 @@ class SimpleTimeline : public Animation {
   // (M3_TWEEN_WAIT_CHECK, M3_TWEEN_STEP_CHECK), where the tween clock's
   // passed and skipped steps are played.
   static inline std::uint64_t childRenders = 0;
+
+  // --- The kept look at the waiting children (the roots') ---
+  // While _lookKept, no child of the list is active and none renders at a
+  // time before _lookDue (at most the earliest wake of the children). A walk
+  // of the roots' clock sets it; the children's WaitField changes and the
+  // links keep it (an active child drops it, an earlier wake lowers the due
+  // time, a later or no wake of the child that gave the due time drops it);
+  // an unlinked child drops it where its wake was the due time, and leaves
+  // it as it is otherwise.
+  bool _lookKept = false;
+  float _lookDue = 0;
+  // A child of this list changed (its wake was `was`), or joined it (NaN).
+  void _lookTold(const Animation& child, float was) {
+    if (child._active)
+      _lookKept = false;
+    else if (child._wake < _lookDue)
+      _lookDue = child._wake;
+    else if (was == _lookDue && !(child._wake == _lookDue))
+      _lookKept = false;  // the earliest wake moved on: looked at again when next asked
+  }
 
  protected:
   // Unlinks a child; its list hold goes to the end of the step.

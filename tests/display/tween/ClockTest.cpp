@@ -320,7 +320,8 @@ TEST_F(TweenClock, WaitingStepsFollowEachChangeOfTheWaitingChildrenBetweenAttemp
 }
 
 TEST_F(TweenClock, StepsOverWaitingRootsFireAsStepsThatWalkTheLists) {
-  // A root whose children all wait keeps its look between steps and renders
+  // A root whose children all wait keeps its look between steps (and through
+  // the walks that render some and leave the rest waiting) and renders
   // nothing until the first is due; made stale before every step, the
   // roots are walked each time. Both fire every call on the same step,
   // through changes of starts, pauses and lists made by the calls.
@@ -351,8 +352,22 @@ TEST_F(TweenClock, StepsOverWaitingRootsFireAsStepsThatWalkTheLists) {
     frames->setDelay(100);
     frames->onComplete(note("frames"));
     Tween::to(box, 5, frames);
+    // A call that starts another at once (joining the list behind the walk)
+    // and kills the call next to it in the list, which cuts that walk short.
+    std::shared_ptr<RepeatTween> cut;
+    RepeatTween::delayedCall(0.9f, foundation::Callback<void()>::lambda([&] {
+      fired.push_back("cut@" + std::to_string(frame));
+      RepeatTween::delayedCall(0.1f, note("again"));
+      cut->kill();
+    }));
+    cut = RepeatTween::delayedCall(0.9f, note("cut"));
+    RepeatTween::delayedCall(0.9f, note("behind"));
     for (frame = 1; frame <= 200; ++frame) {
-      if (walkEachStep) ++tween::core::waitChanges;
+      if (walkEachStep) {
+        ++tween::core::waitChanges;
+        for (auto* root : {tween::core::Animation::_rootTimeline.get(), tween::core::Animation::_rootFramesTimeline.get()})
+          if (root) root->_lookKept = false;
+      }
       juggler.advanceTime(FRAME);
     }
     fired.push_back("x=" + std::to_string(box->x));
@@ -361,5 +376,5 @@ TEST_F(TweenClock, StepsOverWaitingRootsFireAsStepsThatWalkTheLists) {
   const std::vector<std::string> walked = run(true);
   const std::vector<std::string> kept = run(false);
   EXPECT_EQ(kept, walked);
-  EXPECT_EQ(walked.size(), 6u);
+  EXPECT_EQ(walked.size(), 9u);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/vantrel/support/DemoBoardScene.h"
@@ -15,6 +16,7 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/selector/SelectType.h"
 #include "vantrel/graphics/CraftAnimations.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/gfx/Cell.h"
@@ -168,6 +170,73 @@ TEST(IdleAnimations, HintedLockedAndCoveredStonesAreLeftOut) {
     const auto& played = dynamic_cast<Played&>(*animations).played;
     ASSERT_FALSE(played.empty());
     for (const GameStone* stone : played) EXPECT_EQ(stone, &good);
+  }
+}
+
+// The stones an animator's tick walks over, and those its selection gives
+// on the board.
+template <class Animations>
+struct Walked : Animations {
+  using Animations::_selector;
+  using Animations::_stones;
+};
+
+template <class Animations>
+std::pair<std::vector<const GameStone*>, std::vector<const GameStone*>> walkedAndSelected(IdleBoard& board,
+                                                                                          OneHint& hints) {
+  Walked<Animations> animations;
+  board.wire(animations);
+  if constexpr (requires { animations._hintsLayer; }) animations._hintsLayer = &hints;
+  animations.initilize();
+  animations.stopTimer();
+  animations._stones.clear();
+  animations.updateAnimatedStones();
+  GameField::StoneList selected;
+  board.field().selectStones(animations._selector.get(), selector::SelectType::ACTIVE_FIELD, nullptr, selected);
+  std::pair<std::vector<const GameStone*>, std::vector<const GameStone*>> both;
+  for (const auto& stone : animations._stones) both.first.push_back(stone.get());
+  for (const auto& stone : selected) both.second.push_back(stone.get());
+  return both;
+}
+
+TEST(IdleAnimations, TheOwnWalksOfTheEffectAndMarkKindsSelectWhatTheBoardSelects) {
+  // Per kind, five stones dressed: one destroyed, one on a cell taken out of
+  // the board and (ice cream) one the hint shows are left out; the walk
+  // keeps the others column by column, as the board's selection does.
+  struct Case {
+    const char* name;
+    std::function<void(GameStone&)> dress;
+    std::function<std::pair<std::vector<const GameStone*>, std::vector<const GameStone*>>(IdleBoard&, OneHint&)>
+        walk;
+    bool hinted;
+  };
+  const Case cases[] = {
+      {"super", [](GameStone& s) { s.effect(StoneEffect::SUPER); }, walkedAndSelected<fish::SuperStoneAnimations>,
+       false},
+      {"square", [](GameStone& s) { s.effect(StoneEffect::SQUARE); }, walkedAndSelected<fish::SquareAnimations>,
+       false},
+      {"ice cream", [](GameStone& s) { s.effect(StoneEffect::ICE_CREAM); },
+       walkedAndSelected<fish::IceCreamAnimations>, true},
+      {"mark", [](GameStone& s) { s.mark = true; }, walkedAndSelected<fish::MarkAnimations>, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IdleBoard board;
+    OneHint hints;
+    GameStone* at41 = &board.stone(4, 1);
+    GameStone* at13 = &board.stone(1, 3);
+    GameStone* at16 = &board.stone(1, 6);
+    GameStone* at62 = &board.stone(6, 2);
+    GameStone* at25 = &board.stone(2, 5);
+    for (GameStone* stone : {at41, at13, at16, at62, at25}) c.dress(*stone);
+    at13->setLevel(0);
+    board.field().getCell(6, 2)->isNull = true;
+    if (c.hinted) hints.shown = at25;
+    const auto [walked, selected] = c.walk(board, hints);
+    EXPECT_EQ(walked, selected);
+    const std::vector<const GameStone*> expected =
+        c.hinted ? std::vector<const GameStone*>{at16, at41} : std::vector<const GameStone*>{at16, at25, at41};
+    EXPECT_EQ(walked, expected);
   }
 }
 

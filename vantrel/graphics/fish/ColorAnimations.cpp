@@ -52,6 +52,50 @@ struct UseLookup {
   }
 };
 
+// The coloured-cell selection's walk (the table's whole area under the
+// active area, column by column): a place counts when its cell is coloured,
+// not null, and holds a stone that is not destroyed. The counted stones that
+// `keep` keeps go to `out`.
+struct WalkRange {
+  const game::GameCellPtr* grid;
+  std::size_t stride;
+  int x0, x1, y0, y1;
+};
+
+struct PlainOut {
+  game::GameStone** at;
+  void put(game::GameStone* stone, bool keep) {
+    *at = stone;
+    at += keep ? 1 : 0;
+  }
+};
+
+struct VectorOut {
+  std::vector<game::GameStone*>& list;
+  void put(game::GameStone* stone, bool keep) {
+    if (keep) list.push_back(stone);
+  }
+};
+
+template <class Out, class Keep>
+void walkColours(const WalkRange& range, Out& out, std::size_t& candidates, Keep keep) {
+  const game::CellColor* const light = game::CellColor::LIGHT;
+  const game::CellColor* const darkness = game::CellColor::DARKNESS;
+  std::size_t counted = 0;
+  for (int x = range.x0; x < range.x1; ++x) {
+    const game::GameCellPtr* at = range.grid + x + static_cast<std::size_t>(range.y0) * range.stride;
+    for (int y = range.y0; y < range.y1; ++y, at += range.stride) {
+      const game::GameCell* cell = at->get();
+      if (!cell || (cell->cellColor != light && cell->cellColor != darkness) || cell->isNull) continue;
+      game::GameStone* stone = cell->getStone().get();
+      if (!stone || game::stones::destroyed(*stone)) continue;
+      ++counted;
+      out.put(stone, keep(stone));
+    }
+  }
+  candidates += counted;
+}
+
 }  // namespace
 
 ColorAnimations::ColorAnimations() = default;
@@ -181,22 +225,28 @@ bool ColorAnimations::unusedOnColours() {
   std::size_t candidates = 0;
   if (x0 < x1 && y0 < y1) {
     const game::FieldTable::Cells& cells = *table->cells();
-    const game::GameCellPtr* grid = &cells.getItemFast(0, 0);
-    const std::size_t stride = static_cast<std::size_t>(cells.getIndex(0, 1));
-    const bool anyUsed = !_stonesUses.empty();
+    const WalkRange range{&cells.getItemFast(0, 0), static_cast<std::size_t>(cells.getIndex(0, 1)), x0, x1, y0, y1};
     const UseLookup uses{_useSlots.data(), _useSlots.size() - 1, _useShift, _useBits};
-    for (int x = x0; x < x1; ++x) {
-      std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(y0) * stride;
-      for (int y = y0; y < y1; ++y, at += stride) {
-        const game::GameCell* cell = grid[at].get();
-        if (!cell || (cell->cellColor != game::CellColor::LIGHT && cell->cellColor != game::CellColor::DARKNESS) ||
-            cell->isNull)
-          continue;
-        game::GameStone* stone = cell->getStone().get();
-        if (!stone || game::stones::destroyed(*stone)) continue;
-        ++candidates;
-        if (!anyUsed || !uses.has(stone)) _left.push_back(stone);
-      }
+    const auto unused = [uses](const game::GameStone* stone) { return !uses.has(stone); };
+    const auto any = [](const game::GameStone*) { return true; };
+    const std::size_t places = static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0);
+    if (_left.capacity() >= places) {
+      // Room for every place (kept from the ticks before): written through a
+      // plain pointer and cut back.
+      _left.resize(places);
+      PlainOut out{_left.data()};
+      if (_stonesUses.empty())
+        walkColours(range, out, candidates, any);
+      else
+        walkColours(range, out, candidates, unused);
+      _left.resize(static_cast<std::size_t>(out.at - _left.data()));
+    } else {
+      // Grown as it is filled, so a board with no coloured cell takes no room.
+      VectorOut out{_left};
+      if (_stonesUses.empty())
+        walkColours(range, out, candidates, any);
+      else
+        walkColours(range, out, candidates, unused);
     }
   }
 #ifdef M3_COLOR_FLASH_CHECK

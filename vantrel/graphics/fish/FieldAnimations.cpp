@@ -1,12 +1,27 @@
 #include "vantrel/graphics/fish/FieldAnimations.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
 #include "display/game/Delayed.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/selector/ANIMATED_STONES.h"
+#include "vantrel/game/selector/Area.h"
+#include "vantrel/game/selector/ICE_CREAM_NO_HINT.h"
 #include "vantrel/game/selector/IStoneSelector.h"
+#include "vantrel/game/selector/SQUARE_STONE.h"
+#include "vantrel/game/selector/SUPER_STONE.h"
 #include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/gfx/BaseStoneGfx.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
@@ -53,7 +68,97 @@ void FieldAnimations::showAnimation() {
 
 void FieldAnimations::updateAnimatedStones() {
   if (!_field || !_selector) return;
+#ifdef M3_IDLE_WALK_CHECK
+  // The test build also selects as the board does and stops on a
+  // difference.
+  const std::size_t before = _stones.size();
+  if (walkOwn()) {
+    StoneList own(_stones.begin() + static_cast<std::ptrdiff_t>(before), _stones.end());
+    _stones.resize(before);
+    _field->selectStones(_selector.get(), game::selector::SelectType::ACTIVE_FIELD, nullptr, _stones);
+    if (!std::equal(own.begin(), own.end(), _stones.begin() + static_cast<std::ptrdiff_t>(before), _stones.end())) {
+      std::fprintf(stderr, "idle views: the own walk found %zu stones, the selection %zu\n", own.size(),
+                   _stones.size() - before);
+      std::abort();
+    }
+    return;
+  }
+#else
+  if (walkOwn()) return;
+#endif
   _field->selectStones(_selector.get(), game::selector::SelectType::ACTIVE_FIELD, nullptr, _stones);
+}
+
+namespace {
+
+// The selection's walk over the range, column by column, with the test
+// inline: the places whose cell is there and not null and holds a stone.
+template <class Accept>
+void walkCells(const game::FieldTable::Cells& cells, const game::FieldTable::CellRange& range,
+               FieldAnimations::StoneList& stones, Accept accept) {
+  const game::GameCellPtr* grid = &cells.getItemFast(0, 0);
+  const std::size_t stride = static_cast<std::size_t>(cells.getIndex(0, 1));
+  for (int x = range.x0; x < range.x1; ++x) {
+    const game::GameCellPtr* at = grid + x + static_cast<std::size_t>(range.y0) * stride;
+    for (int y = range.y0; y < range.y1; ++y, at += stride) {
+      game::GameCell* cell = at->get();
+      if (!cell || cell->isNull) continue;
+      const std::shared_ptr<game::GameStone>& stone = cell->getStone();
+      if (!stone || (range.hole && range.hole->inHole(x, y)) || !accept(cell, *stone)) continue;
+      stones.push_back(stone);
+    }
+  }
+}
+
+}  // namespace
+
+bool FieldAnimations::walkOwn() {
+  if (_ownWalkOf != _selector.get() || _ownWalk == OwnWalk::UNKNOWN) {
+    // These selectors give no box and no maximum; their tests read the
+    // stone alone (the ice cream's also its hint, without side effects).
+    const std::type_info& kind = typeid(*_selector);
+    _ownWalkOf = _selector.get();
+    _ownWalk = kind == typeid(game::selector::SUPER_STONE)         ? OwnWalk::SUPER
+               : kind == typeid(game::selector::SQUARE_STONE)      ? OwnWalk::SQUARE
+               : kind == typeid(game::selector::ICE_CREAM_NO_HINT) ? OwnWalk::ICE_CREAM
+               : kind == typeid(game::selector::ANIMATED_STONES)   ? OwnWalk::ANIMATED
+                                                                   : OwnWalk::NONE;
+  }
+  if (_ownWalk == OwnWalk::NONE) return false;
+  game::FieldTable* table = _field->table();
+  if (!table || !table->cells()) return false;
+  // The selection's order: its range (which throws as it does), then the
+  // early answer, then the places column by column.
+  const game::FieldTable::CellRange range = table->cellRange(game::selector::SelectType::ACTIVE_FIELD);
+  if (_selector->acceptsNothingNow()) return true;
+  if (range.x0 >= range.x1 || range.y0 >= range.y1) return true;
+  const game::FieldTable::Cells& cells = *table->cells();
+  switch (_ownWalk) {
+    case OwnWalk::SUPER:
+      walkCells(cells, range, _stones, [](game::GameCell*, const game::GameStone& stone) {
+        return stone.effect() == game::StoneEffect::SUPER && !game::stones::destroyed(stone);
+      });
+      break;
+    case OwnWalk::SQUARE:
+      walkCells(cells, range, _stones, [](game::GameCell*, const game::GameStone& stone) {
+        return stone.effect() == game::StoneEffect::SQUARE && !game::stones::destroyed(stone);
+      });
+      break;
+    case OwnWalk::ICE_CREAM:
+      // A stone of another effect fails the test whatever its hint.
+      walkCells(cells, range, _stones, [selector = _selector.get()](game::GameCell* cell, game::GameStone& stone) {
+        return stone.effect() == game::StoneEffect::ICE_CREAM && !game::stones::destroyed(stone) &&
+               selector->check(cell, &stone);
+      });
+      break;
+    default:
+      // Its own test, asked after the liveness as the selection asks it.
+      walkCells(cells, range, _stones, [selector = _selector.get()](game::GameCell* cell, game::GameStone& stone) {
+        return !game::stones::destroyed(stone) && selector->check(cell, &stone);
+      });
+      break;
+  }
+  return true;
 }
 
 bool FieldAnimations::used(const game::GameStone* stone) const {

@@ -91,6 +91,16 @@ class FieldAnimations : public foundation::Object {
   std::shared_ptr<game::selector::IStoneSelector> _selector;
 
  private:
+  // The selections whose walk this class does itself (updateAnimatedStones):
+  // the effect and animated-stone kinds, told by the selector's class.
+  enum class OwnWalk : unsigned char { UNKNOWN, NONE, SUPER, SQUARE, ICE_CREAM, ANIMATED };
+  OwnWalk _ownWalk = OwnWalk::UNKNOWN;
+  const game::selector::IStoneSelector* _ownWalkOf = nullptr;
+  // Fills _stones as the board's selection does, in one pass over the
+  // cells with the kind's test inline; false (nothing done) for any other
+  // selector.
+  bool walkOwn();
+
   // The timer is this object's own: nothing else cancels it, so its calls
   // need no lookup and are used again.
   game::Delayed::Owned _tick{game::Delayed::Callback0(this, &FieldAnimations::showAnimation)};
