@@ -123,18 +123,6 @@ struct Nesting {
   ~Nesting() { --depth; }
 };
 
-// Gives every filed near frame's list back to the pool, from the current
-// frame on, and counts them off `filed`.
-template <class List, std::size_t N>
-void returnNearLists(std::unique_ptr<List> (&near)[N], int current, int& filed) {
-  static_assert((N & (N - 1)) == 0, "the ring is indexed by the frame's low bits");
-  for (std::size_t i = 0; filed > 0 && i < N; ++i)
-    if (std::unique_ptr<List>& slot = near[(static_cast<unsigned>(current) + i) & (N - 1)]) {
-      --filed;
-      GameTimelineArrayPool::returnObject(std::move(slot));
-    }
-}
-
 }  // namespace
 
 // Every injected service is optional: a context may hand out its timeline
@@ -152,9 +140,35 @@ GameTimeline::~GameTimeline() {
   SpareKept::give(_keptForCycle);
   if (_onClock)
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
-  returnNearLists(_near, _currentFrame, _nearFiled);
-  _nearMask = 0;
+  releaseNearLists();
   for (auto& entry : _timeline) GameTimelineArrayPool::returnObject(std::move(entry.second));
+  for (auto& parked : _parked)
+    if (parked) GameTimelineArrayPool::returnObject(std::move(parked));
+}
+
+inline std::unique_ptr<GameTimeline::ActionList> GameTimeline::takeList(int frame) {
+  std::unique_ptr<ActionList>& parked = _parked[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)];
+  if (parked) return std::move(parked);
+  return GameTimelineArrayPool::borrowObject();
+}
+
+inline void GameTimeline::parkList(int frame, std::unique_ptr<ActionList> list) {
+  list->clear();
+  std::unique_ptr<ActionList>& parked = _parked[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)];
+  // A list that came from the map finds the slot's own parked already.
+  if (!parked)
+    parked = std::move(list);
+  else
+    GameTimelineArrayPool::returnObject(std::move(list));
+}
+
+void GameTimeline::releaseNearLists() {
+  for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i)
+    if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i)) {
+      --_nearFiled;
+      parkList(_currentFrame + i, std::move(slot));
+    }
+  _nearMask = 0;
 }
 
 bool GameTimeline::headless() const { return field != nullptr && field->unitTest; }
@@ -621,7 +635,7 @@ void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
   if (static_cast<long long>(frame) - _currentFrame < NEAR_FRAMES) {
     std::unique_ptr<ActionList>& slot = nearSlot(frame);
     if (!slot) {
-      slot = GameTimelineArrayPool::borrowObject();
+      slot = takeList(frame);
       ++_nearFiled;
       _nearMask |= nearBit(frame);
     }
@@ -648,8 +662,7 @@ void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
 }
 
 void GameTimeline::clearSchedule() {
-  returnNearLists(_near, _currentFrame, _nearFiled);
-  _nearMask = 0;
+  releaseNearLists();
   while (!_timeline.empty()) {
     Schedule::node_type entry = _timeline.extract(_timeline.begin());
     GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
@@ -870,7 +883,7 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
   if (slot) {
     --_nearFiled;
     _nearMask &= ~nearBit(_currentFrame);
-    GameTimelineArrayPool::returnObject(std::move(slot));
+    parkList(_currentFrame, std::move(slot));
   }
 }
 

@@ -353,6 +353,17 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Frames from the current one to NEAR_FRAMES - 1 ahead; null when nothing
   // is filed under the frame.
   std::unique_ptr<ActionList> _near[NEAR_FRAMES];
+  // Each slot's list once its frame has played (emptied): the slot takes it
+  // back when a frame is next filed there, so a warm timeline files and
+  // plays near frames without the process-wide pool. They go back to the
+  // pool with the timeline.
+  std::unique_ptr<ActionList> _parked[NEAR_FRAMES];
+  std::unique_ptr<ActionList> takeList(int frame);
+  // Empties a list taken out of its slot (its actions released in filing
+  // order, as the pool's return does) and parks it there.
+  void parkList(int frame, std::unique_ptr<ActionList> list);
+  // Empties and parks every filed near list, from the current frame on.
+  void releaseNearLists();
   // Frames NEAR_FRAMES or more ahead.
   Schedule _timeline;
   // Emptied schedule entries, reused so that filing under a new frame
