@@ -432,7 +432,7 @@ TEST(GameTimelineSchedule, FramesFarAheadPlayOnTheirFrameInFilingOrder) {
   EXPECT_TRUE(board.timeline->isTimelineEmpty());
 }
 
-TEST(GameTimelineSchedule, PlayedFrameListsStayWithTheirSlotAndGoBackToThePoolWithTheTimeline) {
+TEST(GameTimelineSchedule, PlayedFrameListsStayWithTheTimelineAndGoBackToThePoolWithIt) {
   using vantrel::game::timeline::GameTimelineArrayPool;
   std::size_t filed = 0;
   {
@@ -440,9 +440,9 @@ TEST(GameTimelineSchedule, PlayedFrameListsStayWithTheirSlotAndGoBackToThePoolWi
     for (int i = 0; i < 3; ++i) board.timeline->addAction(board.probe("a"), 0.01f * static_cast<float>(i + 1));
     filed = GameTimelineArrayPool::pooledCount();
     board.playTo(5);
-    // Played, each list waits in its slot for the slot's next frame.
+    // Played, the lists wait on the timeline for its next filings.
     EXPECT_EQ(GameTimelineArrayPool::pooledCount(), filed);
-    // A ring later the same slots file again without the pool.
+    // A ring later, filings take them back without the pool.
     for (int i = 0; i < 3; ++i) board.timeline->addActionToFrame(board.probe("b"), 128 + 1 + i);
     EXPECT_EQ(GameTimelineArrayPool::pooledCount(), filed);
     board.playTo(128 + 2);

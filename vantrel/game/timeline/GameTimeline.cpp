@@ -142,22 +142,21 @@ GameTimeline::~GameTimeline() {
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
   releaseNearLists();
   for (auto& entry : _timeline) GameTimelineArrayPool::returnObject(std::move(entry.second));
-  for (auto& parked : _parked)
-    if (parked) GameTimelineArrayPool::returnObject(std::move(parked));
+  while (_parkedCount > 0) GameTimelineArrayPool::returnObject(std::move(_parked[--_parkedCount]));
 }
 
-inline std::unique_ptr<GameTimeline::ActionList> GameTimeline::takeList(int frame) {
-  std::unique_ptr<ActionList>& parked = _parked[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)];
-  if (parked) return std::move(parked);
-  return GameTimelineArrayPool::borrowObject();
+inline void GameTimeline::takeList(std::unique_ptr<ActionList>& slot) {
+  // The slot is empty: a swap leaves nothing to release.
+  if (_parkedCount > 0)
+    slot.swap(_parked[--_parkedCount]);
+  else
+    slot = GameTimelineArrayPool::borrowObject();
 }
 
-inline void GameTimeline::parkList(int frame, std::unique_ptr<ActionList> list) {
+inline void GameTimeline::parkList(std::unique_ptr<ActionList> list) {
   list->clear();
-  std::unique_ptr<ActionList>& parked = _parked[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)];
-  // A list that came from the map finds the slot's own parked already.
-  if (!parked)
-    parked = std::move(list);
+  if (_parkedCount < NEAR_FRAMES)
+    _parked[_parkedCount++] = std::move(list);
   else
     GameTimelineArrayPool::returnObject(std::move(list));
 }
@@ -166,7 +165,7 @@ void GameTimeline::releaseNearLists() {
   for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i)
     if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i)) {
       --_nearFiled;
-      parkList(_currentFrame + i, std::move(slot));
+      parkList(std::move(slot));
     }
   _nearMask = 0;
 }
@@ -183,7 +182,7 @@ bool GameTimeline::playsViewsNow() const {
          factory != nullptr && filesAsItsOwn();
 }
 
-void GameTimeline::run(IGameTimelineAction& action) const {
+inline void GameTimeline::run(IGameTimelineAction& action) const {
   const bool view = action.isView();
   if (_destroyed || (view && headless())) return;
   if (view && _viewLog) recordView(typeid(action), nullptr);
@@ -281,7 +280,7 @@ void GameTimeline::advanceTime(float time) {
       keep = weak_from_this().lock();
       kept = true;
     }
-    playNextFrame();
+    playFrame();
     ++i;
   }
 }
@@ -624,7 +623,7 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
   fileUnder(std::move(action), frame);
 }
 
-void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
+__attribute__((always_inline)) inline void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
   if (action->lockCycle()) ++_cyclyEndCounter;
   const std::uint8_t kind = kindOf(*action);
   if ((kind & Kind::KIND_REPLAY) == 0) ++_timelineActionsCounter;
@@ -635,7 +634,7 @@ void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
   if (static_cast<long long>(frame) - _currentFrame < NEAR_FRAMES) {
     std::unique_ptr<ActionList>& slot = nearSlot(frame);
     if (!slot) {
-      slot = takeList(frame);
+      takeList(slot);
       ++_nearFiled;
       _nearMask |= nearBit(frame);
     }
@@ -644,6 +643,10 @@ void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
     filed.added();
     return;
   }
+  fileFar(std::move(action), frame);
+}
+
+void GameTimeline::fileFar(ActionPtr&& action, int frame) {
   auto found = _timeline.find(frame);
   if (found == _timeline.end()) {
     if (_spareFrames.empty()) {
@@ -753,7 +756,9 @@ void GameTimeline::checkNearMask() const {
   }
 }
 
-void GameTimeline::playNextFrame() {
+void GameTimeline::playNextFrame() { playFrame(); }
+
+inline void GameTimeline::playFrame() {
   // Between cycles nothing runs in a frame that holds no action (a board
   // copy plays many such once its trial move has ended): it only counts.
   if (_nearFiled == 0 && !_runCycleEnd && explodeActionsExecuted == 0 && !cycleStarted() &&
@@ -830,7 +835,7 @@ void GameTimeline::checkIdleFrame() {
   }
 }
 
-void GameTimeline::walkEachFrame() {
+inline void GameTimeline::walkEachFrame() {
   // Added during the walk: first runs in the next frame.
   const std::size_t count = _eachFrameMembers.size();
   // Cleared however the walk ends: an action may throw.
@@ -883,7 +888,7 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
   if (slot) {
     --_nearFiled;
     _nearMask &= ~nearBit(_currentFrame);
-    parkList(_currentFrame, std::move(slot));
+    parkList(std::move(slot));
   }
 }
 

@@ -134,7 +134,9 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
     // a float's fraction is at most 1 - 2^-24 (0.99999994), so this truncates.
     return static_cast<int>(value);
   }
-  virtual void playNextFrame();
+  // Not virtual: the display clock's call plays its frames through it, and
+  // no class replaces it.
+  void playNextFrame();
   virtual int cycleEndedCount() const { return _cycleEndedCount; }
   virtual int currentFrame() const { return _currentFrame; }
   // Held while a trial move on the board copy runs in its place. The hold
@@ -293,6 +295,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // addActionToFrame's filing once the action is initialised; takes the
   // caller's share without a copy.
   void fileUnder(ActionPtr&& action, int frame);
+  // fileUnder's filing under a frame the ring does not reach, out of line.
+  void fileFar(ActionPtr&& action, int frame);
   // Recorded input filed and not yet played: a frame's list is searched for
   // it only while some waits.
   int _recordedFiled = 0;
@@ -313,6 +317,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   std::uint64_t _walked = 0;
   // The each-frame walk itself.
   void walkEachFrame();
+  // playNextFrame's body, inlined into the display clock's call.
+  void playFrame();
 
   using Schedule = std::map<int, std::unique_ptr<ActionList>>;
   // Frames closer than this to the current one are filed in a ring indexed
@@ -353,15 +359,16 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Frames from the current one to NEAR_FRAMES - 1 ahead; null when nothing
   // is filed under the frame.
   std::unique_ptr<ActionList> _near[NEAR_FRAMES];
-  // Each slot's list once its frame has played (emptied): the slot takes it
-  // back when a frame is next filed there, so a warm timeline files and
-  // plays near frames without the process-wide pool. They go back to the
-  // pool with the timeline.
+  // Played (emptied) lists, the last one parked on top: the ring's next
+  // filing takes it back, as it would from the process-wide pool, without
+  // the pool's calls. They go back to the pool with the timeline.
   std::unique_ptr<ActionList> _parked[NEAR_FRAMES];
-  std::unique_ptr<ActionList> takeList(int frame);
+  int _parkedCount = 0;
+  // Gives an empty slot the last parked list, else one from the pool.
+  void takeList(std::unique_ptr<ActionList>& slot);
   // Empties a list taken out of its slot (its actions released in filing
-  // order, as the pool's return does) and parks it there.
-  void parkList(int frame, std::unique_ptr<ActionList> list);
+  // order, as the pool's return does) and parks it.
+  void parkList(std::unique_ptr<ActionList> list);
   // Empties and parks every filed near list, from the current frame on.
   void releaseNearLists();
   // Frames NEAR_FRAMES or more ahead.
