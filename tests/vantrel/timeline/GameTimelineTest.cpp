@@ -432,27 +432,15 @@ TEST(GameTimelineSchedule, FramesFarAheadPlayOnTheirFrameInFilingOrder) {
   EXPECT_TRUE(board.timeline->isTimelineEmpty());
 }
 
-TEST(GameTimelineSchedule, PlayedFrameListsStayWithTheTimelineAndGoBackToThePoolWithIt) {
-  using vantrel::game::timeline::GameTimelineArrayPool;
-  std::size_t filed = 0;
-  {
-    Board board;
-    for (int i = 0; i < 3; ++i) board.timeline->addAction(board.probe("a"), 0.01f * static_cast<float>(i + 1));
-    filed = GameTimelineArrayPool::pooledCount();
-    board.playTo(5);
-    // Played, the lists wait on the timeline for its next filings.
-    EXPECT_EQ(GameTimelineArrayPool::pooledCount(), filed);
-    // A ring later, filings take them back without the pool.
-    for (int i = 0; i < 3; ++i) board.timeline->addActionToFrame(board.probe("b"), 128 + 1 + i);
-    EXPECT_EQ(GameTimelineArrayPool::pooledCount(), filed);
-    board.playTo(128 + 2);
-    EXPECT_EQ(board.journal, (Journal{"a@1", "a@2", "a@3", "b@129"}));
-    EXPECT_EQ(GameTimelineArrayPool::pooledCount(), filed);
-  }
-  EXPECT_EQ(GameTimelineArrayPool::pooledCount(), filed + 3);
-  auto list = GameTimelineArrayPool::borrowObject();
+TEST(GameTimelineSchedule, PlayedFrameListsGoBackToThePool) {
+  Board board;
+  for (int i = 0; i < 3; ++i) board.timeline->addAction(board.probe("a"), 0.01f * static_cast<float>(i + 1));
+  const std::size_t pooled = vantrel::game::timeline::GameTimelineArrayPool::pooledCount();
+  board.playTo(5);
+  EXPECT_EQ(vantrel::game::timeline::GameTimelineArrayPool::pooledCount(), pooled + 3);
+  auto list = vantrel::game::timeline::GameTimelineArrayPool::borrowObject();
   EXPECT_TRUE(list->empty());
-  GameTimelineArrayPool::returnObject(std::move(list));
+  vantrel::game::timeline::GameTimelineArrayPool::returnObject(std::move(list));
 }
 
 TEST(GameTimelineSchedule, EachFrameActionsRunAfterTheFrameAndAddedOnesWaitAFrame) {

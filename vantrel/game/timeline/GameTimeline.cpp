@@ -142,30 +142,13 @@ GameTimeline::~GameTimeline() {
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
   releaseNearLists();
   for (auto& entry : _timeline) GameTimelineArrayPool::returnObject(std::move(entry.second));
-  while (_parkedCount > 0) GameTimelineArrayPool::returnObject(std::move(_parked[--_parkedCount]));
-}
-
-inline void GameTimeline::takeList(std::unique_ptr<ActionList>& slot) {
-  // The slot is empty: a swap leaves nothing to release.
-  if (_parkedCount > 0)
-    slot.swap(_parked[--_parkedCount]);
-  else
-    slot = GameTimelineArrayPool::borrowObject();
-}
-
-inline void GameTimeline::parkList(std::unique_ptr<ActionList> list) {
-  list->clear();
-  if (_parkedCount < NEAR_FRAMES)
-    _parked[_parkedCount++] = std::move(list);
-  else
-    GameTimelineArrayPool::returnObject(std::move(list));
 }
 
 void GameTimeline::releaseNearLists() {
   for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i)
     if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i)) {
       --_nearFiled;
-      parkList(std::move(slot));
+      GameTimelineArrayPool::returnObject(std::move(slot));
     }
   _nearMask = 0;
 }
@@ -634,7 +617,7 @@ __attribute__((always_inline)) inline void GameTimeline::fileUnder(ActionPtr&& a
   if (static_cast<long long>(frame) - _currentFrame < NEAR_FRAMES) {
     std::unique_ptr<ActionList>& slot = nearSlot(frame);
     if (!slot) {
-      takeList(slot);
+      GameTimelineArrayPool::borrowInto(slot);
       ++_nearFiled;
       _nearMask |= nearBit(frame);
     }
@@ -888,7 +871,7 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
   if (slot) {
     --_nearFiled;
     _nearMask &= ~nearBit(_currentFrame);
-    parkList(std::move(slot));
+    GameTimelineArrayPool::returnObject(std::move(slot));
   }
 }
 

@@ -359,17 +359,7 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Frames from the current one to NEAR_FRAMES - 1 ahead; null when nothing
   // is filed under the frame.
   std::unique_ptr<ActionList> _near[NEAR_FRAMES];
-  // Played (emptied) lists, the last one parked on top: the ring's next
-  // filing takes it back, as it would from the process-wide pool, without
-  // the pool's calls. They go back to the pool with the timeline.
-  std::unique_ptr<ActionList> _parked[NEAR_FRAMES];
-  int _parkedCount = 0;
-  // Gives an empty slot the last parked list, else one from the pool.
-  void takeList(std::unique_ptr<ActionList>& slot);
-  // Empties a list taken out of its slot (its actions released in filing
-  // order, as the pool's return does) and parks it.
-  void parkList(std::unique_ptr<ActionList> list);
-  // Empties and parks every filed near list, from the current frame on.
+  // Gives every filed near list back to the pool, from the current frame on.
   void releaseNearLists();
   // Frames NEAR_FRAMES or more ahead.
   Schedule _timeline;
