@@ -123,18 +123,6 @@ struct Nesting {
   ~Nesting() { --depth; }
 };
 
-// Gives every filed near frame's list back to the pool, from the current
-// frame on, and counts them off `filed`.
-template <class List, std::size_t N>
-void returnNearLists(std::unique_ptr<List> (&near)[N], int current, int& filed) {
-  static_assert((N & (N - 1)) == 0, "the ring is indexed by the frame's low bits");
-  for (std::size_t i = 0; filed > 0 && i < N; ++i)
-    if (std::unique_ptr<List>& slot = near[(static_cast<unsigned>(current) + i) & (N - 1)]) {
-      --filed;
-      GameTimelineArrayPool::returnObject(std::move(slot));
-    }
-}
-
 }  // namespace
 
 // Every injected service is optional: a context may hand out its timeline
@@ -152,9 +140,17 @@ GameTimeline::~GameTimeline() {
   SpareKept::give(_keptForCycle);
   if (_onClock)
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
-  returnNearLists(_near, _currentFrame, _nearFiled);
-  _nearMask = 0;
+  releaseNearLists();
   for (auto& entry : _timeline) GameTimelineArrayPool::returnObject(std::move(entry.second));
+}
+
+void GameTimeline::releaseNearLists() {
+  for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i)
+    if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i)) {
+      --_nearFiled;
+      GameTimelineArrayPool::returnObject(std::move(slot));
+    }
+  _nearMask = 0;
 }
 
 bool GameTimeline::headless() const { return field != nullptr && field->unitTest; }
@@ -169,7 +165,7 @@ bool GameTimeline::playsViewsNow() const {
          factory != nullptr && filesAsItsOwn();
 }
 
-void GameTimeline::run(IGameTimelineAction& action) const {
+inline void GameTimeline::run(IGameTimelineAction& action) const {
   const bool view = action.isView();
   if (_destroyed || (view && headless())) return;
   if (view && _viewLog) recordView(typeid(action), nullptr);
@@ -267,7 +263,7 @@ void GameTimeline::advanceTime(float time) {
       keep = weak_from_this().lock();
       kept = true;
     }
-    playNextFrame();
+    playFrame();
     ++i;
   }
 }
@@ -610,7 +606,7 @@ void GameTimeline::addActionToFrame(ActionPtr action, int frame) {
   fileUnder(std::move(action), frame);
 }
 
-void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
+__attribute__((always_inline)) inline void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
   if (action->lockCycle()) ++_cyclyEndCounter;
   const std::uint8_t kind = kindOf(*action);
   if ((kind & Kind::KIND_REPLAY) == 0) ++_timelineActionsCounter;
@@ -621,7 +617,7 @@ void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
   if (static_cast<long long>(frame) - _currentFrame < NEAR_FRAMES) {
     std::unique_ptr<ActionList>& slot = nearSlot(frame);
     if (!slot) {
-      slot = GameTimelineArrayPool::borrowObject();
+      GameTimelineArrayPool::borrowInto(slot);
       ++_nearFiled;
       _nearMask |= nearBit(frame);
     }
@@ -630,6 +626,10 @@ void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
     filed.added();
     return;
   }
+  fileFar(std::move(action), frame);
+}
+
+void GameTimeline::fileFar(ActionPtr&& action, int frame) {
   auto found = _timeline.find(frame);
   if (found == _timeline.end()) {
     if (_spareFrames.empty()) {
@@ -648,8 +648,7 @@ void GameTimeline::fileUnder(ActionPtr&& action, int frame) {
 }
 
 void GameTimeline::clearSchedule() {
-  returnNearLists(_near, _currentFrame, _nearFiled);
-  _nearMask = 0;
+  releaseNearLists();
   while (!_timeline.empty()) {
     Schedule::node_type entry = _timeline.extract(_timeline.begin());
     GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
@@ -740,7 +739,9 @@ void GameTimeline::checkNearMask() const {
   }
 }
 
-void GameTimeline::playNextFrame() {
+void GameTimeline::playNextFrame() { playFrame(); }
+
+inline void GameTimeline::playFrame() {
   // Between cycles nothing runs in a frame that holds no action (a board
   // copy plays many such once its trial move has ended): it only counts.
   if (_nearFiled == 0 && !_runCycleEnd && explodeActionsExecuted == 0 && !cycleStarted() &&
@@ -817,7 +818,7 @@ void GameTimeline::checkIdleFrame() {
   }
 }
 
-void GameTimeline::walkEachFrame() {
+inline void GameTimeline::walkEachFrame() {
   // Added during the walk: first runs in the next frame.
   const std::size_t count = _eachFrameMembers.size();
   // Cleared however the walk ends: an action may throw.

@@ -134,7 +134,9 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
     // a float's fraction is at most 1 - 2^-24 (0.99999994), so this truncates.
     return static_cast<int>(value);
   }
-  virtual void playNextFrame();
+  // Not virtual: the display clock's call plays its frames through it, and
+  // no class replaces it.
+  void playNextFrame();
   virtual int cycleEndedCount() const { return _cycleEndedCount; }
   virtual int currentFrame() const { return _currentFrame; }
   // Held while a trial move on the board copy runs in its place. The hold
@@ -293,6 +295,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // addActionToFrame's filing once the action is initialised; takes the
   // caller's share without a copy.
   void fileUnder(ActionPtr&& action, int frame);
+  // fileUnder's filing under a frame the ring does not reach, out of line.
+  void fileFar(ActionPtr&& action, int frame);
   // Recorded input filed and not yet played: a frame's list is searched for
   // it only while some waits.
   int _recordedFiled = 0;
@@ -313,6 +317,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   std::uint64_t _walked = 0;
   // The each-frame walk itself.
   void walkEachFrame();
+  // playNextFrame's body, inlined into the display clock's call.
+  void playFrame();
 
   using Schedule = std::map<int, std::unique_ptr<ActionList>>;
   // Frames closer than this to the current one are filed in a ring indexed
@@ -353,6 +359,8 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Frames from the current one to NEAR_FRAMES - 1 ahead; null when nothing
   // is filed under the frame.
   std::unique_ptr<ActionList> _near[NEAR_FRAMES];
+  // Gives every filed near list back to the pool, from the current frame on.
+  void releaseNearLists();
   // Frames NEAR_FRAMES or more ahead.
   Schedule _timeline;
   // Emptied schedule entries, reused so that filing under a new frame

@@ -7,20 +7,42 @@ namespace vantrel::game::timeline {
 class IGameTimelineAction;
 
 // Per-frame action lists, shared by every timeline of the process, so that
-// filing under a new frame reuses an emptied list.
+// filing under a new frame reuses an emptied list. Inline: a timeline
+// borrows and returns one for every frame it files under.
 class GameTimelineArrayPool {
  public:
   using ActionList = std::vector<std::shared_ptr<IGameTimelineAction>>;
 
   // An empty list: the last pooled one, else a new one. The caller owns it
   // until it is returned.
-  static std::unique_ptr<ActionList> borrowObject();
-  // Empties the list and keeps it for the next borrow.
-  static void returnObject(std::unique_ptr<ActionList> list);
-  static std::size_t pooledCount();
+  static std::unique_ptr<ActionList> borrowObject() {
+    if (_lists.empty()) return fresh();
+    std::unique_ptr<ActionList> list = std::move(_lists.back());
+    _lists.pop_back();
+    return list;
+  }
+  // borrowObject into an empty slot: a swap leaves nothing to release.
+  static void borrowInto(std::unique_ptr<ActionList>& slot) {
+    if (_lists.empty()) {
+      slot = fresh();
+      return;
+    }
+    slot.swap(_lists.back());
+    _lists.pop_back();
+  }
+  // Empties the list (its entries released in order) and keeps it for the
+  // next borrow.
+  static void returnObject(std::unique_ptr<ActionList> list) {
+    if (!list) return;
+    list->clear();
+    _lists.push_back(std::move(list));
+  }
+  static std::size_t pooledCount() { return _lists.size(); }
 
  private:
-  static std::vector<std::unique_ptr<ActionList>>& pool();
+  static std::unique_ptr<ActionList> fresh();
+  // Constant-initialised: there from before any timeline, gone after all.
+  static std::vector<std::unique_ptr<ActionList>> _lists;
 };
 
 }  // namespace vantrel::game::timeline
