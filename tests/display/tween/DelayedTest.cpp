@@ -183,11 +183,12 @@ TEST_F(DelayedCalls, KeptCallsAreCancelledBySlotAfterAnyRunOfCallsFiresAndCancel
   Delayed::Kept kept;
   const auto hit = c.hitCallback();
   const foundation::Callback<void(int)> withInt(&c, &Counter::withInt);
+  const foundation::Callback<void()> other(&c, &Counter::other);
   kept.kill(0, hit);  // nothing made yet
   EXPECT_FALSE(kept.mayWait(0));
   kept.call0(0, 0.2f, hit);
   kept.call1<int>(1, 0.2f, withInt, 3);
-  kept.kill(2, hit);  // a slot never made: the hit still waits
+  kept.kill(2, other);  // a slot never made: the hit still waits
   step(0.25f);
   EXPECT_EQ(c.hits, 1);
   EXPECT_EQ(c.values, std::vector<int>{3});
@@ -203,7 +204,7 @@ TEST_F(DelayedCalls, KeptCallsAreCancelledBySlotAfterAnyRunOfCallsFiresAndCancel
   EXPECT_EQ(c.values, std::vector<int>{3});
   // Made again after a cancel: waits and fires.
   kept.call0(0, 0.1f, hit);
-  kept.kill(1, hit);
+  kept.kill1<int>(1, withInt);
   step(0.25f);
   EXPECT_EQ(c.hits, 2);
 }
