@@ -82,6 +82,8 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   int followed = 0;
   int betweenTrials = 0;
   int firstSkipped = 0;
+  // The chest levels' copies serve shortened alignments too.
+  int chestsShortened = 0;
   for (int number : {4, 20, 69}) {
     SCOPED_TRACE("level " + std::to_string(number));
     const HintedRun fast = playByHints(number, 5, 4, true);
@@ -96,6 +98,7 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
     EXPECT_EQ(full.betweenTrials, 0);
     skipped += fast.skipped;
     shortened += fast.shortened;
+    if (number != 4) chestsShortened += fast.shortened + fast.followed;
     followed += fast.followed;
     betweenTrials += fast.betweenTrials;
     firstSkipped += static_cast<int>(std::count(fast.allSkipped.begin(), fast.allSkipped.end(), true));
@@ -105,6 +108,7 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   EXPECT_GT(followed, 0);
   EXPECT_GT(betweenTrials, 0);
   EXPECT_GT(firstSkipped, 0);
+  EXPECT_GT(chestsShortened, 0);
 }
 
 }  // namespace

@@ -229,7 +229,8 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   _inLine = false;
   _copyAligned = false;
   // Most trials find every chest with its drops drawn: the walk would draw none.
-  if (chestsAwaitDrops()) {
+  const bool drawsDrops = chestsAwaitDrops();
+  if (drawsDrops) {
     _chestController->updateChests();
   } else {
 #ifdef M3_ALIGN_CHECK
@@ -248,7 +249,9 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   _cloneTimeline->resetTest();
   _cloneTimeline->addJugger();
   // Taken once the copy holds the level's clock (the hold counts).
-  _trialFromAligned = _useShortcuts && _timeline != nullptr;
+  // A trial whose chests drew their drops first wrote the copy before its
+  // journal: its marks are not the whole of its writes.
+  _trialFromAligned = _useShortcuts && _timeline != nullptr && !drawsDrops;
   if (_trialFromAligned) {
     _trialFrom = _timeline->changes();
     _trialOwn = ownChanges;
