@@ -82,7 +82,8 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   int followed = 0;
   int betweenTrials = 0;
   int firstSkipped = 0;
-  // The chest levels' copies serve shortened alignments too.
+  // Level 20's chests stand all game: its copy serves shortened alignments
+  // only because chests do.
   int chestsShortened = 0;
   for (int number : {4, 20, 69}) {
     SCOPED_TRACE("level " + std::to_string(number));
@@ -98,7 +99,7 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
     EXPECT_EQ(full.betweenTrials, 0);
     skipped += fast.skipped;
     shortened += fast.shortened;
-    if (number != 4) chestsShortened += fast.shortened + fast.followed;
+    if (number == 20) chestsShortened = fast.shortened;
     followed += fast.followed;
     betweenTrials += fast.betweenTrials;
     firstSkipped += static_cast<int>(std::count(fast.allSkipped.begin(), fast.allSkipped.end(), true));
