@@ -1,6 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
+#ifdef M3_KEPT_CALLS_CHECK
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 #include "display/tween/OwnedCall.h"
 #include "display/tween/RepeatTween.h"
@@ -47,6 +52,58 @@ class Delayed {
   }
   // Every tween of the target, active or not.
   static void killTweensOf(const tween::TweenTarget& target) { tween::RepeatTween::killTweensOf(target, false, nullptr); }
+
+  // The engine's delayed calls of a few callbacks of one owner, each given a
+  // slot, that the owner both makes and cancels: a cancel of a slot with no
+  // call made since its last cancel has nothing to find and returns at once
+  // (timers are stopped and started on every move, mostly with nothing
+  // waiting). Every call to such a target, by whichever callback object
+  // names it, must be made here; a cancel elsewhere only leaves a slot to be
+  // looked up once more.
+  class Kept {
+   public:
+    void call0(unsigned slot, float delay, const Callback0& callback) {
+      _made |= bit(slot);
+      Delayed::call0(delay, callback);
+    }
+    template <class A>
+    void call1(unsigned slot, float delay, const foundation::Callback<void(A)>& callback, A a) {
+      _made |= bit(slot);
+      Delayed::call1<A>(delay, callback, std::move(a));
+    }
+    void kill(unsigned slot, const Callback0& callback) {
+      if (taken(slot))
+        killCallsTo(callback);
+      else
+        nothingWaits(callback);
+    }
+    template <class A>
+    void kill1(unsigned slot, const foundation::Callback<void(A)>& callback) {
+      if (taken(slot))
+        killCallsTo1<A>(callback);
+      else
+        nothingWaits(callback);
+    }
+    bool mayWait(unsigned slot) const { return (_made & bit(slot)) != 0; }
+
+   private:
+    static std::uint32_t bit(unsigned slot) { return std::uint32_t{1} << slot; }
+    bool taken(unsigned slot) {
+      const bool made = mayWait(slot);
+      _made &= ~bit(slot);
+      return made;
+    }
+    template <class Sig>
+    static void nothingWaits([[maybe_unused]] const foundation::Callback<Sig>& callback) {
+#ifdef M3_KEPT_CALLS_CHECK
+      if (!tween::RepeatTween::getTweensOf(tween::TweenTarget::borrowing(callback), false).empty()) {
+        std::fprintf(stderr, "kept delayed calls: a cancel passed over a waiting call\n");
+        std::abort();
+      }
+#endif
+    }
+    std::uint32_t _made = 0;
+  };
 
   // Calls of one callback that its owner cancels itself (killCallsTo does
   // not see them): each waits and fires as call0's would, without the

@@ -175,3 +175,36 @@ TEST_F(DelayedCalls, PausingAndKillingEverythingReachOwnedCallsAsEngineCalls) {
   step(0.1f, 5);
   EXPECT_EQ(owned.hits, 2);
 }
+
+// A kept slot cancels what it made, however often made and fired, and a
+// cancel of another slot or of a slot with nothing made leaves the calls be.
+TEST_F(DelayedCalls, KeptCallsAreCancelledBySlotAfterAnyRunOfCallsFiresAndCancels) {
+  Counter c;
+  Delayed::Kept kept;
+  const auto hit = c.hitCallback();
+  const foundation::Callback<void(int)> withInt(&c, &Counter::withInt);
+  const foundation::Callback<void()> other(&c, &Counter::other);
+  kept.kill(0, hit);  // nothing made yet
+  EXPECT_FALSE(kept.mayWait(0));
+  kept.call0(0, 0.2f, hit);
+  kept.call1<int>(1, 0.2f, withInt, 3);
+  kept.kill(2, other);  // a slot never made: the hit still waits
+  step(0.25f);
+  EXPECT_EQ(c.hits, 1);
+  EXPECT_EQ(c.values, std::vector<int>{3});
+  kept.kill(0, hit);  // fired already: found nothing, slot now clear
+  kept.call0(0, 0.2f, hit);
+  kept.call1<int>(1, 0.2f, withInt, 4);
+  kept.kill(0, hit);
+  kept.kill1<int>(1, withInt);
+  EXPECT_FALSE(kept.mayWait(0));
+  EXPECT_FALSE(kept.mayWait(1));
+  step(0.25f, 2);
+  EXPECT_EQ(c.hits, 1);
+  EXPECT_EQ(c.values, std::vector<int>{3});
+  // Made again after a cancel: waits and fires.
+  kept.call0(0, 0.1f, hit);
+  kept.kill1<int>(1, withInt);
+  step(0.25f);
+  EXPECT_EQ(c.hits, 2);
+}

@@ -82,6 +82,9 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   int followed = 0;
   int betweenTrials = 0;
   int firstSkipped = 0;
+  // Level 20's chests stand all game: its copy serves shortened alignments
+  // only because chests do.
+  int chestsShortened = 0;
   for (int number : {4, 20, 69}) {
     SCOPED_TRACE("level " + std::to_string(number));
     const HintedRun fast = playByHints(number, 5, 4, true);
@@ -96,6 +99,7 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
     EXPECT_EQ(full.betweenTrials, 0);
     skipped += fast.skipped;
     shortened += fast.shortened;
+    if (number == 20) chestsShortened = fast.shortened;
     followed += fast.followed;
     betweenTrials += fast.betweenTrials;
     firstSkipped += static_cast<int>(std::count(fast.allSkipped.begin(), fast.allSkipped.end(), true));
@@ -105,6 +109,7 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   EXPECT_GT(followed, 0);
   EXPECT_GT(betweenTrials, 0);
   EXPECT_GT(firstSkipped, 0);
+  EXPECT_GT(chestsShortened, 0);
 }
 
 }  // namespace

@@ -368,7 +368,6 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   const StoneType* const motion = StoneType::MOTION;
   bool waitingChests = false;
   bool motionStones = false;
-  bool chests = false;
   bool parts = false;
   // A copy found unfit for the trials' marks (colours, chests …) mostly
   // stays so: it is looked at again only every few alignments, and the walk
@@ -405,9 +404,8 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
       if (!type->regular && (type == chest || type == motion)) {
         if (type == motion) {
           motionStones = true;
-        } else {
-          chests = true;
-          if (to.chestData && !to.chestData->drop) waitingChests = true;
+        } else if (to.chestData && !to.chestData->drop) {
+          waitingChests = true;
         }
       }
       auto& entry = entries[i];
@@ -425,7 +423,7 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   if (!track) {
     --_probeIn;
     _indexPlaced = false;
-  } else if (!chests && !motionStones && !parts) {
+  } else if (!motionStones && !parts) {
     if (!sameCells || !_indexPlaced) indexCells(clones);
     if (_touchedMark.size() != count) {
       _touched.clear();
@@ -460,14 +458,15 @@ bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, cons
     if (!clones[i]->getStone() || clones[i] != _cellStones[i].first) return false;
   _counter->applyCopy(counter, false);
   const Direction* still = Direction::getDirection(0, 0);
-  // The teleport, chest and motion answers stand: they are the real cells'
-  // and stones', unchanged, and no aligned stone is a chest or a motion
+  // The teleport and motion answers stand: they are the real cells'
+  // and stones', unchanged, and no aligned stone is a motion
   // stone, nor has any aligned cell a motion, climb or column part.
   // A move search on the copy (its cycle end looks for moves) points the
   // last moves of stones anywhere: every stone stands where it was aligned.
   for (auto& [cell, stone] : _cellStones) stone->lastMove = still;
   for (const std::uint32_t i : _touched)
     alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
+  noteWaitingChests(clones);
   return true;
 }
 
@@ -491,7 +490,6 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
     if (own != nullptr) bits |= own->writtenRow(y);
     for (; bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
   }
-  const StoneType* const chest = StoneType::CHEST;
   const StoneType* const motion = StoneType::MOTION;
   // What the full walk refuses or answers for the whole copy, on the cells
   // that changed (the others hold what the last alignment found).
@@ -502,7 +500,7 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
     if (stone == nullptr || to != _cellStones[i].first || to->getStone() != _cellStones[i].second ||
         !_cellStones[i].second || from->motionData || from->climb || from->columnData || from->mirror ||
         (from->teleportInId | from->teleportOutId) != 0 || stone->removedColorIndexes ||
-        stone->getStoneType() == chest || stone->getStoneType() == motion)
+        stone->getStoneType() == motion)
       return false;
   }
   _counter->applyCopy(counter, false);
@@ -529,7 +527,18 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
   }
   for (const std::uint32_t i : _touched)
     alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
+  noteWaitingChests(clones);
   return true;
+}
+
+void CloneGame::noteWaitingChests(const CellList& clones) {
+  // A chest's contents are written only with its slot marked: the chests
+  // not aligned again wait as the last alignment found them.
+  for (const std::uint32_t i : _touched) {
+    const GameStone& stone = *clones[i]->getStone();
+    if (stone.getStoneType() == StoneType::CHEST && stone.chestData && !stone.chestData->drop)
+      _alignedWaitingChests = true;
+  }
 }
 
 bool CloneGame::trialNoted() const {

@@ -124,6 +124,8 @@ class CloneGame : public BaseCloneGame {
   void clearTouched();
   // Places the cells by position (false _indexPlaced: two share one).
   void indexCells(const CellList& clones);
+  // After a short alignment: whether a chest it aligned waits for its drops.
+  void noteWaitingChests(const CellList& clones);
   // The long way for one cell: takes every value the copy keeps of it.
   // True when the cell or its stone has a shared part (motion, climb,
   // column, removed colours).

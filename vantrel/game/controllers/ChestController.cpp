@@ -18,6 +18,7 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/game/CellColor.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/FieldTable.h"
@@ -141,6 +142,12 @@ template <int N>
 struct ChestListTag;
 template <int N>
 using SpareRefs = foundation::memory::SpareVectors<GameStone*, ChestListTag<N>>;
+
+// A chest's contents (drop, items' counts, cycle) or a stone's locks were
+// written: its cell's slot is marked, for the copy kept of the board.
+void chestWritten(const GameStone& chest) {
+  if (const GameCell* at = chest.standingIn()) CompactBoard::valuesWritten(*at);
+}
 }  // namespace
 
 ChestController::ChestController()
@@ -197,6 +204,7 @@ void ChestController::update(Explosion& explosion) {
     _timeline->addAction(action, 0);
   } else {
     stone->lockCombination = false;
+    chestWritten(*stone);
   }
 }
 
@@ -301,6 +309,7 @@ std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& ches
     chest->setLevel(data.levelCount);
     updateChestDrop(chest);
   }
+  chestWritten(*chest);
   return explosion;
 }
 
@@ -453,6 +462,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
       // A lock on another stone's cell could be one a list still holds.
       if (cell->getStone().get() != target) _locksOnTargets = false;
       cell->chestSpawnLocked = true;
+      CompactBoard::valuesWritten(*cell);
       ++_locksSet;
       if (spawn->stoneType() == StoneType::GHOST && _ed) {
         // A listener may change the board: the walk's colour cells and
@@ -476,7 +486,10 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
   const int m = std::min(chestData->minSpawn, sum);
   const int c = static_cast<int>(_spawnedStones.size());
   if (sum > 0 && (c < 1 || c < m) && !chest->isClone) {
-    for (const auto& entry : _spawnedStones) entry->targetCell->chestSpawnLocked = false;
+    for (const auto& entry : _spawnedStones) {
+      entry->targetCell->chestSpawnLocked = false;
+      CompactBoard::valuesWritten(*entry->targetCell);
+    }
     return nullptr;
   }
   for (const auto& entry : _spawnedStones) {
@@ -485,10 +498,13 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
       if (const StonePtr& onCell = entry->targetCell->getStone()) {
         onCell->lockCombination = m > 0;
         onCell->lockFall = m > 0;
+        CompactBoard::valuesWritten(*entry->targetCell);
       }
     }
     _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::ChestSpawnAction>(entry), PAUSE_SPAWN);
   }
+  // The items' spawned counts.
+  if (!_spawnedStones.empty()) chestWritten(*chest);
   return explosion;
 }
 
@@ -740,6 +756,7 @@ void ChestController::updateChestDrop(const StonePtr& chest) {
     data->drop->emplace_back(item, stone);
     _generator->decreaseAvailableCounters(stone.get());
   }
+  chestWritten(*chest);
 }
 
 void ChestController::resetChest(const StonePtr& chest) {
@@ -751,6 +768,7 @@ void ChestController::resetChest(const StonePtr& chest) {
   vantrel::misc::ArrayUtils::sortArray(stones, _stoneZSorter);
   for (const StonePtr& stone : stones) _generator->increaseAvailableCounters(stone.get());
   data->drop = nullptr;
+  chestWritten(*chest);
 }
 
 const CellColor* ChestController::getDropColor(const ChestDataItem::Data& data) const {

@@ -45,6 +45,7 @@
 #include "vantrel/game/selector/CHEST_STONE.h"
 #include "vantrel/game/selector/cells/ALL_CELLS_ABS.h"
 #include "vantrel/game/stonesComponents/ChestData.h"
+#include "vantrel/game/stonesComponents/ChestDataItem.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/unitTest/behaviorPatterns/CombinationData.h"
 
@@ -106,6 +107,25 @@ void copyValues(const GameField& copy, const GameCell& real, bool lastMoves, std
   M3_P(t->removedColorIndexes.get()); M3_P(t->getStoneType()); M3_P(t->getInfo()->realEffect());
   M3_V(t->flyEffects.size()); M3_V(t->listPrepareEffects.size()); M3_V(t->hasRegularRules());
   M3_P(t->chestData.get());
+  // A chest's contents: what its openings read. The drop's stones are the
+  // copy's own twins: by kind, effect and level.
+  if (const stonesComponents::ChestData* chest = t->chestData.get()) {
+    M3_V(chest->levelCount); M3_V(chest->cycleCount); M3_V(chest->minSpawn); M3_V(chest->flowerRandom);
+    M3_V(chest->destroyed); M3_V(chest->cycle); M3_V(chest->items.size());
+    for (const auto& item : chest->items) {
+      M3_P(item.get());
+      if (!item) continue;
+      M3_V(item->chance); M3_V(item->count); M3_V(item->level); M3_V(item->needCount); M3_V(item->spawnedCount);
+    }
+    M3_V(chest->drop != nullptr);
+    if (chest->drop)
+      for (const auto& [item, stone] : *chest->drop) {
+        M3_V(std::find(chest->items.begin(), chest->items.end(), item) - chest->items.begin());
+        M3_V(stone != nullptr);
+        if (!stone) continue;
+        M3_P(stone->stoneType()); M3_P(stone->effect()); M3_V(stone->internalLevel());
+      }
+  }
 #undef M3_V
 #undef M3_P
 }
@@ -209,7 +229,8 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   _inLine = false;
   _copyAligned = false;
   // Most trials find every chest with its drops drawn: the walk would draw none.
-  if (chestsAwaitDrops()) {
+  const bool drawsDrops = chestsAwaitDrops();
+  if (drawsDrops) {
     _chestController->updateChests();
   } else {
 #ifdef M3_ALIGN_CHECK
@@ -228,7 +249,9 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   _cloneTimeline->resetTest();
   _cloneTimeline->addJugger();
   // Taken once the copy holds the level's clock (the hold counts).
-  _trialFromAligned = _useShortcuts && _timeline != nullptr;
+  // A trial whose chests drew their drops first wrote the copy before its
+  // journal: its marks are not the whole of its writes.
+  _trialFromAligned = _useShortcuts && _timeline != nullptr && !drawsDrops;
   if (_trialFromAligned) {
     _trialFrom = _timeline->changes();
     _trialOwn = ownChanges;

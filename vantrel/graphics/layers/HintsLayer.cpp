@@ -46,7 +46,7 @@ HintsLayer::~HintsLayer() { cancelAll(); }
 void HintsLayer::cancelAll() {
   removeAnaliseListener();
   removeDelayCalls();
-  game::Delayed::killCallsTo(_delayedIdleCall);
+  _calls.kill(DELAYED_IDLE, _delayedIdleCall);
   for (auto& [wrapper, running] : _timelines)
     if (running.timeline) running.timeline->kill();
   _timelines.clear();
@@ -68,9 +68,9 @@ void HintsLayer::startTimer(double delay) {
     _needResume = true;
     return;
   }
-  game::Delayed::killCallsTo(_showRuneCall);
-  game::Delayed::killCallsTo(_showHintCall);
-  game::Delayed::call0(static_cast<float>(delay), _showHintCall);
+  _calls.kill(SHOW_RUNE, _showRuneCall);
+  _calls.kill(SHOW_HINT, _showHintCall);
+  _calls.call0(SHOW_HINT, static_cast<float>(delay), _showHintCall);
   playIdleSond();
 }
 
@@ -78,7 +78,7 @@ void HintsLayer::stopTimer() {
   timerRunning = false;
   _needResume = false;
   removeAnaliseListener();
-  game::Delayed::killCallsTo(_delayedIdleCall);
+  _calls.kill(DELAYED_IDLE, _delayedIdleCall);
   clear();
 }
 
@@ -152,7 +152,7 @@ void HintsLayer::addAnimations() {
 }
 
 void HintsLayer::show(CombinationPtr combination, double time) {
-  game::Delayed::call1<CombinationPtr>(static_cast<float>(time), _showRegularCall, std::move(combination));
+  _calls.call1<CombinationPtr>(SHOW_REGULAR, static_cast<float>(time), _showRegularCall, std::move(combination));
 }
 
 void HintsLayer::showRegular(CombinationPtr combination) {
@@ -233,9 +233,9 @@ void HintsLayer::clear() {
 }
 
 void HintsLayer::removeDelayCalls() {
-  game::Delayed::killCallsTo(_showRuneCall);
-  game::Delayed::killCallsTo(_showHintCall);
-  game::Delayed::killCallsTo1<CombinationPtr>(_showRegularCall);
+  _calls.kill(SHOW_RUNE, _showRuneCall);
+  _calls.kill(SHOW_HINT, _showHintCall);
+  _calls.kill1<CombinationPtr>(SHOW_REGULAR, _showRegularCall);
 }
 
 void HintsLayer::showRuneAnimation() {
@@ -250,7 +250,7 @@ void HintsLayer::showRuneAnimation() {
                                         cell ? cell->getDirection() : nullptr);
     }
   }
-  game::Delayed::call0(RUNE_REPEAT, _showRuneCall);
+  _calls.call0(SHOW_RUNE, RUNE_REPEAT, _showRuneCall);
 }
 
 bool HintsLayer::haveExitPath(const game::GameStone* stone) const {
@@ -273,12 +273,12 @@ bool HintsLayer::haveExitPath(const game::GameStone* stone) const {
 }
 
 void HintsLayer::playIdleSond() {
-  game::Delayed::killCallsTo(_delayedIdleCall);
+  _calls.kill(DELAYED_IDLE, _delayedIdleCall);
   if (_motionController && _motionController->getCycleWithoutMove() == 3) {
     delayedIdle();
     _motionController->resetCycleWithoutMove();
   } else {
-    game::Delayed::call0(IDLE_SOUND_DELAY, _delayedIdleCall);
+    _calls.call0(DELAYED_IDLE, IDLE_SOUND_DELAY, _delayedIdleCall);
   }
 }
 

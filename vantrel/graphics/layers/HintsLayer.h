@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/display/BaseLayer.h"
+#include "display/game/Delayed.h"
 #include "foundation/Callback.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/layers/DisplayBackEnd.h"
@@ -128,6 +129,21 @@ class HintsLayer : private DisplayBackEnd, public lumen::display::BaseLayer {
   int _count = 0;
   bool _lock = false;
   bool _needResume = false;
+  // The layer's delayed calls by target: a timer stop cancels all of them
+  // and usually finds none waiting. Every call to these targets, a
+  // subclass's too, is made through _calls.
+  enum CallSlot : unsigned {
+    SHOW_HINT,
+    SHOW_RUNE,
+    DELAYED_IDLE,
+    SHOW_REGULAR,
+    ROLL,
+    BONUS,
+    PARTICLES,
+    REQUIREMENT,
+    CLEAR_ARROW,
+  };
+  game::Delayed::Kept _calls;
   // The regular showing's callback in the base's own form, so that the
   // base's cancelling meets a subclass's calls too.
   const foundation::Callback<void(CombinationPtr)> _showRegularCall{this, &HintsLayer::showRegular};

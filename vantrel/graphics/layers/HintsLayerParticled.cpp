@@ -100,24 +100,24 @@ void HintsLayerParticled::removeSystem(System& system) {
 }
 
 void HintsLayerParticled::cancelCalls() {
-  game::Delayed::killCallsTo1<CombinationPtr>(_rollCall);
-  game::Delayed::killCallsTo1<CombinationPtr>(_bonusCall);
-  game::Delayed::killCallsTo1<CombinationPtr>(_showRegularCall);
-  game::Delayed::killCallsTo1<CombinationPtr>(_particlesCall);
-  game::Delayed::killCallsTo(_requirementCall);
-  game::Delayed::killCallsTo(_clearArrowCall);
+  _calls.kill1<CombinationPtr>(ROLL, _rollCall);
+  _calls.kill1<CombinationPtr>(BONUS, _bonusCall);
+  _calls.kill1<CombinationPtr>(SHOW_REGULAR, _showRegularCall);
+  _calls.kill1<CombinationPtr>(PARTICLES, _particlesCall);
+  _calls.kill(REQUIREMENT, _requirementCall);
+  _calls.kill(CLEAR_ARROW, _clearArrowCall);
 }
 
 void HintsLayerParticled::show(CombinationPtr combination, double time) {
   const auto at = static_cast<float>(time);
   if (isRolled(combination)) {
-    game::Delayed::call1<CombinationPtr>(at, _rollCall, combination);
+    _calls.call1<CombinationPtr>(ROLL, at, _rollCall, combination);
   } else {
     if (isBonus(combination))
-      game::Delayed::call1<CombinationPtr>(at, _bonusCall, combination);
+      _calls.call1<CombinationPtr>(BONUS, at, _bonusCall, combination);
     else
-      game::Delayed::call1<CombinationPtr>(at, _showRegularCall, combination);
-    game::Delayed::call1<CombinationPtr>(at, _particlesCall, combination);
+      _calls.call1<CombinationPtr>(SHOW_REGULAR, at, _showRegularCall, combination);
+    _calls.call1<CombinationPtr>(PARTICLES, at, _particlesCall, combination);
   }
   clearArrow();
 }
@@ -225,7 +225,7 @@ void HintsLayerParticled::restorePulses() {
 }
 
 void HintsLayerParticled::clearArrow() {
-  game::Delayed::killCallsTo(_clearArrowCall);
+  _calls.kill(CLEAR_ARROW, _clearArrowCall);
   if (_helpersHand) _helpersHand->stop();
   _handStones.clear();
 }

@@ -39,7 +39,7 @@ PlatformGlowLayer::~PlatformGlowLayer() {
 
 void PlatformGlowLayer::cancelCalls() {
   _show.cancel();
-  game::Delayed::killCallsTo(_stopCall);
+  _calls.kill(STOP, _stopCall);
 }
 
 void PlatformGlowLayer::preDestroy() { stopTimer(); }
@@ -58,7 +58,7 @@ void PlatformGlowLayer::stopTimer() {
 
 void PlatformGlowLayer::show() {
   stop();
-  game::Delayed::call0(DELAY_STOP, _stopCall);
+  _calls.call0(STOP, DELAY_STOP, _stopCall);
   if (_platformController)
     for (const auto& platform : _platformController->platforms())
       if (platform && platform->data() && platform->data()->glowed && inActiveField(platform->cell()))

@@ -76,6 +76,9 @@ class PlatformGlowLayer : private DisplayBackEnd, public lumen::display::BaseLay
   // kept and started again rather than made and looked up in the engine.
   game::Delayed::Owned _show{game::Delayed::Callback0(this, &PlatformGlowLayer::show)};
   const foundation::Callback<void()> _stopCall{this, &PlatformGlowLayer::stop};
+  // The glow's end, made only when it shows: a timer stop mostly finds none.
+  static constexpr unsigned STOP = 0;
+  game::Delayed::Kept _calls;
 };
 
 }  // namespace vantrel::graphics::layers

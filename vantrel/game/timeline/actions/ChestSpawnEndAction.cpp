@@ -5,6 +5,7 @@
 #include "foundation/Cc.h"
 #include "foundation/memory/Recycler.h"
 #include "vantrel/game/CellColor.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -43,6 +44,7 @@ void ChestSpawnEndAction::execute() {
   run.touched(cell.posX(), cell.posY());
   const std::shared_ptr<GameStone> onCell = cell.getStone();
   cell.chestSpawnLocked = false;
+  CompactBoard::valuesWritten(cell);
 
   const CellColor* color = data.spawedStone->spawnCellColor;
   if (!color) {
@@ -67,6 +69,7 @@ void ChestSpawnEndAction::execute() {
     std::shared_ptr<GameStone> replaced = checkAndUpdateTargetStone(onCell);
     if (!replaced) {
       data.item->spawnedCount -= 1;
+      if (const GameCell* at = data.chest->standingIn()) CompactBoard::valuesWritten(*at);
       Cc::log("Can't spawn chest stone at x:" + std::to_string(cell.posX()) + ", y:" + std::to_string(cell.posY()) +
               ", type: " + data.item->key + ", spawnedCount: " + std::to_string(data.item->spawnedCount));
       return;
