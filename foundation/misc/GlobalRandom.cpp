@@ -38,6 +38,23 @@ inline void fourWords(std::uint32_t* mt, int k, int far) {
 #endif
 }  // namespace
 
+inline std::uint32_t GlobalRandom::word() {
+  if (_index >= N) refill();
+  std::uint32_t y = _mt[_index++];
+  y ^= y >> 11;
+  y ^= (y << 7) & 0x9D2C5680u;
+  y ^= (y << 15) & 0xEFC60000u;
+  y ^= y >> 18;
+  return y;
+}
+
+// 53 random bits, so the result is always below 1.
+inline double GlobalRandom::drawDouble() {
+  const std::uint64_t a = word() >> 5;
+  const std::uint64_t b = word() >> 6;
+  return static_cast<double>(a * 67108864u + b) / 9007199254740992.0;
+}
+
 GlobalRandom& GlobalRandom::instance() {
   static GlobalRandom random;
   return random;
@@ -45,6 +62,14 @@ GlobalRandom& GlobalRandom::instance() {
 
 double GlobalRandom::fraction(IRandomSource* source) {
   return source ? source->nextDouble() : instance().drawDouble();
+}
+
+double GlobalRandom::nextDouble() { return drawDouble(); }
+
+int GlobalRandom::nextInt(int max) {
+  if (max == 0) return 0;
+  const int value = static_cast<int>(word() & 0x7FFFFFFFu);
+  return value % max;
 }
 
 GlobalRandom::GlobalRandom() {

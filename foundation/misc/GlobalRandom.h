@@ -14,38 +14,22 @@ class GlobalRandom : public IRandomSource {
   // Draws from the instance, or from `source` when one is given.
   static double fraction(IRandomSource* source = nullptr);
 
-  double nextDouble() override { return drawDouble(); }
-  int nextInt(int max) override {
-    if (max == 0) return 0;
-    const int value = static_cast<int>(word() & 0x7FFFFFFFu);
-    return value % max;
-  }
+  double nextDouble() override;
+  int nextInt(int max) override;
   // Makes the following draws repeatable (for tests and tools).
   void seed(std::uint32_t value);
 
-  // The engine is MT19937 (32-bit), word for word the standard library's
-  // std::mt19937 with the same seed; a view draws hundreds of times a frame,
-  // so a draw is inline and the state is refilled four words at a time.
+  // MT19937 (32-bit), word for word the standard library's std::mt19937
+  // with the same seed. A view draws hundreds of times a frame: the draws
+  // inline in their own file (out of line, the overrides are not guessed
+  // at by every caller's dispatch), and the state is refilled four words at
+  // a time.
   static constexpr int N = 624;
 
  private:
   GlobalRandom();
-
-  // 53 random bits, so the result is always below 1.
-  double drawDouble() {
-    const std::uint64_t a = word() >> 5;
-    const std::uint64_t b = word() >> 6;
-    return static_cast<double>(a * 67108864u + b) / 9007199254740992.0;
-  }
-  std::uint32_t word() {
-    if (_index >= N) refill();
-    std::uint32_t y = _mt[_index++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    y ^= y >> 18;
-    return y;
-  }
+  double drawDouble();
+  std::uint32_t word();
   void refill();
 
   std::uint32_t _mt[N];
