@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <random>
 
 #include "foundation/misc/IRandomSource.h"
 
