@@ -66,6 +66,10 @@ double GlobalRandom::fraction(IRandomSource* source) {
 
 double GlobalRandom::nextDouble() { return drawDouble(); }
 
+void GlobalRandom::nextDoubles(double* out, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) out[i] = drawDouble();
+}
+
 int GlobalRandom::nextInt(int max) {
   if (max == 0) return 0;
   const int value = static_cast<int>(word() & 0x7FFFFFFFu);

@@ -17,6 +17,7 @@ class GlobalRandom : public IRandomSource {
 
   double nextDouble() override;
   int nextInt(int max) override;
+  void nextDoubles(double* out, std::size_t count) override;
   // Makes the following draws repeatable (for tests and tools).
   void seed(std::uint32_t value);
 
