@@ -40,12 +40,7 @@ inline void fourWords(std::uint32_t* mt, int k, int far) {
 
 inline std::uint32_t GlobalRandom::word() {
   if (_index >= N) refill();
-  std::uint32_t y = _mt[_index++];
-  y ^= y >> 11;
-  y ^= (y << 7) & 0x9D2C5680u;
-  y ^= (y << 15) & 0xEFC60000u;
-  y ^= y >> 18;
-  return y;
+  return _tempered[_index++];
 }
 
 // 53 random bits, so the result is always below 1.
@@ -105,6 +100,26 @@ void GlobalRandom::refill() {
   for (int k = first; k < N - 1; ++k) _mt[k] = twisted(_mt[k], _mt[k + 1], _mt[k + kFar - N]);
 #endif
   _mt[N - 1] = twisted(_mt[N - 1], _mt[0], _mt[kFar - 1]);
+  int k = 0;
+#if defined(__SSE2__)
+  static_assert(N % 4 == 0, "the words are tempered in groups of four");
+  for (; k < N; k += 4) {
+    __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(_mt + k));
+    y = _mm_xor_si128(y, _mm_srli_epi32(y, 11));
+    y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 7), _mm_set1_epi32(static_cast<int>(0x9D2C5680u))));
+    y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 15), _mm_set1_epi32(static_cast<int>(0xEFC60000u))));
+    y = _mm_xor_si128(y, _mm_srli_epi32(y, 18));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(_tempered + k), y);
+  }
+#endif
+  for (; k < N; ++k) {
+    std::uint32_t y = _mt[k];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    y ^= y >> 18;
+    _tempered[k] = y;
+  }
   _index = 0;
 }
 

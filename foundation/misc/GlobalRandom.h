@@ -25,7 +25,7 @@ class GlobalRandom : public IRandomSource {
   // with the same seed. A view draws hundreds of times a frame: the draws
   // inline in their own file (out of line, the overrides are not guessed
   // at by every caller's dispatch), and the state is refilled four words at
-  // a time.
+  // a time and tempered whole.
   static constexpr int N = 624;
 
  private:
@@ -35,6 +35,8 @@ class GlobalRandom : public IRandomSource {
   void refill();
 
   std::uint32_t _mt[N];
+  // The state's words tempered, taken in turn: a refill tempers them all.
+  std::uint32_t _tempered[N];
   int _index = N;
 };
 
