@@ -92,21 +92,30 @@ class ArrayUtils {
   }
 
   // Fisher-Yates from the end; j is rounded, not truncated, so it can equal
-  // the upper index.
+  // the upper index. The draws are taken a batch at a time, in the order
+  // the swaps use them: the spawns and falls shuffle every frame.
   template <class T>
   static void shuffleArray(std::vector<T>& array, IRandomSource* random = nullptr) {
-    for (std::size_t upper = array.empty() ? 0 : array.size() - 1; upper >= 1; --upper) {
-      // The sum is positive, so the cast's truncation is the floor.
-      auto j = static_cast<std::size_t>(randRange(0, static_cast<double>(upper), random) + 0.5);
-      std::swap(array[upper], array[j]);
+    constexpr std::size_t BATCH = 32;
+    if (array.size() < 2) return;
+    IRandomSource& source = random ? *random : GlobalRandom::instance();
+    double fractions[BATCH];
+    for (std::size_t upper = array.size() - 1; upper >= 1;) {
+      const std::size_t count = std::min(upper, BATCH);
+      source.nextDoubles(fractions, count);
+      for (std::size_t i = 0; i < count; ++i, --upper) {
+        // The sum is positive, so the cast's truncation is the floor.
+        auto j = static_cast<std::size_t>(rangeOf(0, static_cast<double>(upper), fractions[i]) + 0.5);
+        std::swap(array[upper], array[j]);
+      }
     }
   }
 
-  // (upper - lower) * r + lower, r a fraction in [0, 1). Inline: shuffles
-  // draw once per element, and the spawns and falls shuffle every frame.
+  // (upper - lower) * r + lower, r a fraction in [0, 1).
   static double randRange(double lower, double upper, IRandomSource* random = nullptr) {
-    return (upper - lower) * (random ? random->nextDouble() : GlobalRandom::fraction(nullptr)) + lower;
+    return rangeOf(lower, upper, random ? random->nextDouble() : GlobalRandom::fraction(nullptr));
   }
+  static double rangeOf(double lower, double upper, double fraction) { return (upper - lower) * fraction + lower; }
 
   template <class T>
   static void swapInArray(std::vector<T>& array, std::size_t first, std::size_t second) {

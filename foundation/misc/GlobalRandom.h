@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
@@ -16,12 +17,27 @@ class GlobalRandom : public IRandomSource {
 
   double nextDouble() override;
   int nextInt(int max) override;
+  void nextDoubles(double* out, std::size_t count) override;
   // Makes the following draws repeatable (for tests and tools).
   void seed(std::uint32_t value);
 
+  // MT19937 (32-bit), word for word the standard library's std::mt19937
+  // with the same seed. A view draws hundreds of times a frame: the draws
+  // inline in their own file (out of line, the overrides are not guessed
+  // at by every caller's dispatch), and the state is refilled four words at
+  // a time and tempered whole.
+  static constexpr int N = 624;
+
  private:
   GlobalRandom();
-  std::mt19937 _engine;
+  double drawDouble();
+  std::uint32_t word();
+  void refill();
+
+  std::uint32_t _mt[N];
+  // The state's words tempered, taken in turn: a refill tempers them all.
+  std::uint32_t _tempered[N];
+  int _index = N;
 };
 
 }  // namespace vantrel::misc

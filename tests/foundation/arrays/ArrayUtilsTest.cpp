@@ -4,6 +4,7 @@
 #include <deque>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -310,5 +311,29 @@ TEST(GlobalRandom, SeededDrawsRepeatAndStayInRange) {
     int n = g.nextInt(-3);
     ASSERT_GE(n, 0);
     ASSERT_LT(n, 3);
+  }
+}
+
+// The source's own engine must give the standard engine's words: draws
+// made before it are kept in tests and tools by their seeds. Several
+// refills, both draws interleaved, and the seed's edges.
+TEST(GlobalRandom, DrawsAsTheStandardEngineWithTheSameSeed) {
+  auto& g = vantrel::misc::GlobalRandom::instance();
+  for (std::uint32_t seed : {0u, 1u, 99u, 5489u, 0x80000000u, 0xFFFFFFFFu}) {
+    g.seed(seed);
+    std::mt19937 reference(seed);
+    for (int i = 0; i < 2000; ++i) {
+      if (i % 3 == 2) {
+        const int max = i % 7 - 3;
+        const int expected = max == 0 ? 0 : static_cast<int>(reference() & 0x7FFFFFFFu) % max;
+        ASSERT_EQ(g.nextInt(max), expected) << seed << " at " << i;
+      } else {
+        const std::uint64_t a = reference() >> 5;
+        const std::uint64_t b = reference() >> 6;
+        const double expected = static_cast<double>(a * 67108864u + b) / 9007199254740992.0;
+        const double drawn = i % 2 == 0 ? g.nextDouble() : vantrel::misc::GlobalRandom::fraction();
+        ASSERT_EQ(drawn, expected) << seed << " at " << i;
+      }
+    }
   }
 }

@@ -193,3 +193,52 @@ TEST(RandomGenerator, DrawingFromAnUnseededStreamThrows) {
   EXPECT_NO_THROW(g.nextInt(3));
   EXPECT_THROW(g.nextStoneRandom(3), foundation::errors::IllegalOperationError);
 }
+
+// Draws taken at once are the one-at-a-time draws, wherever the batch starts
+// in the state (across a refill, from an unseeded stream) and whatever its
+// size; a shuffle that takes its draws in batches moves as one drawing each
+// swap's draw in turn, and a derived generator's own draws are asked.
+TEST(RandomGenerator, DrawsTakenAtOnceAreTheDrawsInTurn) {
+  for (int skip : {0, 1, 3, 617, 619, 620, 621, 623, 624, 700}) {
+    for (std::size_t count : {0u, 1u, 3u, 4u, 5u, 9u, 31u, 32u, 40u}) {
+      MathRandomStone batch(42), single(42);
+      for (int i = 0; i < skip; ++i) {
+        batch.genRandInt32();
+        single.genRandInt32();
+      }
+      std::vector<double> drawn(count);
+      batch.drawDoubles(drawn.data(), count);
+      for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(drawn[i], single.drawDouble()) << skip << " " << i;
+      EXPECT_EQ(batch.genRandInt32(), single.genRandInt32()) << skip << " " << count;
+    }
+  }
+  MathRandomStone unseeded, reference;
+  double first[5];
+  unseeded.drawDoubles(first, 5);
+  for (double d : first) EXPECT_EQ(d, reference.drawDouble());
+
+  struct Counting : RandomGenerator {
+    int draws = 0;
+    double nextDouble() override {
+      ++draws;
+      return RandomGenerator::nextDouble();
+    }
+  };
+  for (std::size_t size : {2u, 10u, 33u, 80u}) {
+    std::vector<int> shuffled(size), expected(size);
+    for (std::size_t i = 0; i < size; ++i) shuffled[i] = expected[i] = static_cast<int>(i);
+    RandomGenerator plain, reference;
+    Counting counting;
+    plain.initSeed(9);
+    reference.initSeed(9);
+    counting.initSeed(9);
+    vantrel::misc::ArrayUtils::shuffleArray(shuffled, &plain);
+    for (std::size_t upper = size - 1; upper >= 1; --upper)
+      std::swap(expected[upper], expected[static_cast<std::size_t>(upper * reference.nextDouble() + 0.5)]);
+    EXPECT_EQ(shuffled, expected) << size;
+    EXPECT_EQ(plain.nextInt(1000), reference.nextInt(1000)) << size;
+    std::vector<int> counted(size);
+    vantrel::misc::ArrayUtils::shuffleArray(counted, &counting);
+    EXPECT_EQ(counting.draws, static_cast<int>(size) - 1);
+  }
+}

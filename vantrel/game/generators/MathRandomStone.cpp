@@ -96,6 +96,36 @@ void MathRandomStone::refill() {
   wordsRewritten();
 }
 
+void MathRandomStone::drawDoubles(double* out, std::size_t count) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Each lane does drawDouble's steps: the tempering, the 24 bits, the
+  // product, the cut to an int and the quotient, all exact or rounded as
+  // the one-at-a-time operations round.
+  const __m128d scale = _mm_set1_pd(1000000000.0 / 16777216.0);
+  const __m128d billion = _mm_set1_pd(1000000000.0);
+  while (count - i >= 4) {
+    if (_mti > N - 4) {
+      out[i++] = drawDouble();
+      continue;
+    }
+    __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(_mt.data() + _mti));
+    _mti += 4;
+    y = _mm_xor_si128(y, _mm_srli_epi32(y, 11));
+    y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 7), _mm_set1_epi32(static_cast<int>(0x9D2C5680u))));
+    y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 15), _mm_set1_epi32(static_cast<int>(0xEFC60000u))));
+    y = _mm_xor_si128(y, _mm_srli_epi32(y, 18));
+    y = _mm_and_si128(y, _mm_set1_epi32(0xFFFFFF));
+    const __m128d low = _mm_mul_pd(_mm_cvtepi32_pd(y), scale);
+    const __m128d high = _mm_mul_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(y, 0xEE)), scale);
+    _mm_storeu_pd(out + i, _mm_div_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(low)), billion));
+    _mm_storeu_pd(out + i + 2, _mm_div_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(high)), billion));
+    i += 4;
+  }
+#endif
+  for (; i < count; ++i) out[i] = drawDouble();
+}
+
 std::int32_t MathRandomStone::genRandInt32() { return word(); }
 
 std::int32_t MathRandomStone::next(std::int32_t bits) {

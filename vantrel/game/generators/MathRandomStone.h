@@ -58,6 +58,9 @@ class MathRandomStone final : public foundation::Object {
         static_cast<double>(static_cast<std::uint32_t>(word()) & 0xFFFFFFu) * (1000000000.0 / 16777216.0);
     return static_cast<double>(static_cast<std::int32_t>(scaled)) / 1000000000.0;
   }
+  // drawDouble `count` times in a row, four words at a time where they
+  // stand in the state: a shuffle takes its draws at once.
+  void drawDoubles(double* out, std::size_t count);
   std::int32_t word() {
     if (_mti >= N) refill();
     std::uint32_t y = _mt[static_cast<std::size_t>(_mti)];

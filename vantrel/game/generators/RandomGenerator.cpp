@@ -1,5 +1,9 @@
 #include "vantrel/game/generators/RandomGenerator.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 
 #include "foundation/errors/IllegalOperationError.h"
@@ -34,6 +38,31 @@ void RandomGenerator::initStonesSeed(std::int32_t seed) { seedStonesRandom = std
 
 // The streams are never a derived class: their draws inline.
 double RandomGenerator::nextDouble() { return seeded(seedRandom, "the game stream").drawDouble(); }
+
+void RandomGenerator::nextDoubles(double* out, std::size_t count) {
+  if (typeid(*this) != typeid(RandomGenerator)) {
+    IRandomSource::nextDoubles(out, count);
+    return;
+  }
+  MathRandomStone& stream = seeded(seedRandom, "the game stream");
+#ifdef M3_DRAWS_CHECK
+  // The test build draws the same again one at a time, from a copy.
+  static thread_local MathRandomStone copy(1);
+  copy.applyFrom(stream);
+  stream.drawDoubles(out, count);
+  for (std::size_t i = 0; i < count; ++i)
+    if (copy.drawDouble() != out[i]) {
+      std::fprintf(stderr, "random stream: draw %zu of %zu taken at once differs\n", i, count);
+      std::abort();
+    }
+  if (copy.getMti() != stream.getMti()) {
+    std::fprintf(stderr, "random stream: draws taken at once left the stream elsewhere\n");
+    std::abort();
+  }
+#else
+  stream.drawDoubles(out, count);
+#endif
+}
 
 int RandomGenerator::nextInt(int max) { return seeded(seedRandom, "the game stream").drawInt(max); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -24,6 +25,9 @@ class RandomGenerator : public foundation::Object, public vantrel::misc::IRandom
   // Game stream.
   double nextDouble() override;
   int nextInt(int max) override;
+  // The game stream's draws in a row; a derived generator's own nextDouble
+  // is asked each time.
+  void nextDoubles(double* out, std::size_t count) override;
   virtual int nextUInt(int max);
   // Stone stream.
   virtual int nextStoneRandom(int max);

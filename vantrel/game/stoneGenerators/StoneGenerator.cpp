@@ -701,8 +701,16 @@ std::size_t StoneGenerator::tracedPlace(std::size_t count, unsigned char* swapWi
   // changes nothing, and below TRACED_SHUFFLE the place fits any integer.
   if (game && stones) {
     double upper = max - 1;
-    for (int place = max - 1; place >= 1; --place, upper -= 1.0)
-      swapWith[place] = static_cast<unsigned char>(static_cast<int>(upper * game->drawDouble() + 0.5));
+    if (max >= 5) {
+      // Four draws or more are taken at once, in their order.
+      double fractions[TRACED_SHUFFLE];
+      game->drawDoubles(fractions, count - 1);
+      for (int place = max - 1; place >= 1; --place, upper -= 1.0)
+        swapWith[place] = static_cast<unsigned char>(static_cast<int>(upper * fractions[max - 1 - place] + 0.5));
+    } else {
+      for (int place = max - 1; place >= 1; --place, upper -= 1.0)
+        swapWith[place] = static_cast<unsigned char>(static_cast<int>(upper * game->drawDouble() + 0.5));
+    }
     index = stones->drawInt(max);
   } else {
     for (int place = max - 1; place >= 1; --place)
