@@ -31,6 +31,8 @@ class MemoryLog : public ILogSink {
 
   // Adds a line as it stands; a line feed is appended when it has none.
   void push(std::string line);
+  // Every line so far. A line logged after this call shows in the returned
+  // list only once lines() (or content()) is called again.
   const std::vector<std::string>& lines() const {
     if (!_pending.empty()) placeDeferred();
     return _lines;
