@@ -37,6 +37,34 @@ Wiring& wiring() {
 
 }  // namespace
 
+namespace {
+// The thread's kept list of values. `closed` is plain (never destroyed), so a
+// line logged while the thread's objects are destroyed (or after) still
+// finds the list gone and makes its own.
+thread_local bool keptValuesBusy = false;
+thread_local bool keptValuesClosed = false;
+struct KeptValues {
+  foundation::ValueArray list;
+  ~KeptValues() { keptValuesClosed = true; }
+};
+thread_local KeptValues keptValues;
+}  // namespace
+
+foundation::ValueArray* Cc::Packed::take() {
+  if (keptValuesBusy || keptValuesClosed) return new foundation::ValueArray();
+  keptValuesBusy = true;
+  return &keptValues.list;
+}
+
+void Cc::Packed::give(foundation::ValueArray* list) noexcept {
+  if (list != &keptValues.list) {
+    delete list;
+    return;
+  }
+  keptValues.list.clear();
+  keptValuesBusy = false;
+}
+
 void Cc::entry(foundation::ConsoleLevel level, std::optional<std::string_view> channel,
                const foundation::ValueArray& values) {
   deliver(level, channel, values, false);

@@ -29,48 +29,49 @@ class Cc {
 
   template <class... A>
   static void log(A&&... values) {
-    entry(foundation::ConsoleLevel::Debug, std::nullopt, pack(std::forward<A>(values)...));
+    send(foundation::ConsoleLevel::Debug, std::nullopt, std::forward<A>(values)...);
   }
   template <class... A>
   static void logch(std::string_view channel, A&&... values) {
-    entry(foundation::ConsoleLevel::Debug, channel, pack(std::forward<A>(values)...));
+    send(foundation::ConsoleLevel::Debug, channel, std::forward<A>(values)...);
   }
   // Like log, and also writes the values to the host engine's log.
   template <class... A>
   static void debug(A&&... values) {
-    debugValues(pack(std::forward<A>(values)...));
+    const Packed packed(std::forward<A>(values)...);
+    debugValues(packed.values());
   }
   template <class... A>
   static void debugch(std::string_view channel, A&&... values) {
-    entry(foundation::ConsoleLevel::Debug, channel, pack(std::forward<A>(values)...));
+    send(foundation::ConsoleLevel::Debug, channel, std::forward<A>(values)...);
   }
   template <class... A>
   static void infoch(std::string_view channel, A&&... values) {
-    entry(foundation::ConsoleLevel::Info, channel, pack(std::forward<A>(values)...));
+    send(foundation::ConsoleLevel::Info, channel, std::forward<A>(values)...);
   }
   template <class... A>
   static void add(A&&... values) {
-    entry(foundation::ConsoleLevel::Info, std::nullopt, pack(std::forward<A>(values)...));
+    send(foundation::ConsoleLevel::Info, std::nullopt, std::forward<A>(values)...);
   }
   template <class... A>
   static void warn(A&&... values) {
-    entry(foundation::ConsoleLevel::Warn, std::nullopt, pack(std::forward<A>(values)...));
+    send(foundation::ConsoleLevel::Warn, std::nullopt, std::forward<A>(values)...);
   }
   template <class... A>
   static void warnch(std::string_view channel, A&&... values) {
-    entry(foundation::ConsoleLevel::Warn, channel, pack(std::forward<A>(values)...));
+    send(foundation::ConsoleLevel::Warn, channel, std::forward<A>(values)...);
   }
   template <class... A>
   static void error(A&&... values) {
-    entry(foundation::ConsoleLevel::Error, std::nullopt, pack(std::forward<A>(values)...));
+    send(foundation::ConsoleLevel::Error, std::nullopt, std::forward<A>(values)...);
   }
   template <class... A>
   static void errorch(std::string_view channel, A&&... values) {
-    entry(foundation::ConsoleLevel::Error, channel, pack(std::forward<A>(values)...));
+    send(foundation::ConsoleLevel::Error, channel, std::forward<A>(values)...);
   }
   template <class... A>
   static void explode(A&&... values) {
-    entry(foundation::ConsoleLevel::Error, std::nullopt, pack(std::forward<A>(values)...));
+    send(foundation::ConsoleLevel::Error, std::nullopt, std::forward<A>(values)...);
   }
 
   // A debug line with no channel that the in-memory log keeps unformatted
@@ -111,11 +112,34 @@ class Cc {
  private:
   static void deliver(foundation::ConsoleLevel level, std::optional<std::string_view> channel,
                       const foundation::ValueArray& values, bool toHostLog);
+  // One call's values, in a list kept per thread: logging a line then
+  // allocates no list. A call made while another is delivered (from a sink
+  // or a value's text) gets a list of its own.
+  class Packed {
+   public:
+    template <class... A>
+    explicit Packed(A&&... values) : _list(take()) {
+      try {
+        _list->reserve(sizeof...(A));
+        (_list->emplace_back(std::forward<A>(values)), ...);
+      } catch (...) {
+        give(_list);
+        throw;
+      }
+    }
+    ~Packed() { give(_list); }
+    Packed(const Packed&) = delete;
+    Packed& operator=(const Packed&) = delete;
+    const foundation::ValueArray& values() const { return *_list; }
+
+   private:
+    static foundation::ValueArray* take();
+    static void give(foundation::ValueArray* list) noexcept;
+    foundation::ValueArray* _list;
+  };
   template <class... A>
-  static foundation::ValueArray pack(A&&... values) {
-    foundation::ValueArray out;
-    out.reserve(sizeof...(A));
-    (out.emplace_back(std::forward<A>(values)), ...);
-    return out;
+  static void send(foundation::ConsoleLevel level, std::optional<std::string_view> channel, A&&... values) {
+    const Packed packed(std::forward<A>(values)...);
+    entry(level, channel, packed.values());
   }
 };

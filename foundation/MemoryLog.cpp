@@ -11,40 +11,43 @@ MemoryLog& MemoryLog::instance() {
 
 std::string MemoryLog::formatLine(std::optional<std::string_view> channel, const ValueArray& values) {
   std::string line;
-  if (channel) {
-    line += '[';
-    line += *channel;
-    line += ']';
-  }
-  for (const Value& v : values) {
-    line += v.toString();  // none reads "null"
-    line += ' ';
-  }
-  line += '\n';
+  appendLine(line, channel, values);
   return line;
 }
 
-void MemoryLog::handleCcLog(std::optional<std::string_view> channel, const ValueArray& values) {
-  _lines.push_back(formatLine(channel, values));
+void MemoryLog::appendLine(std::string& out, std::optional<std::string_view> channel, const ValueArray& values) {
+  if (channel) {
+    out += '[';
+    out += *channel;
+    out += ']';
+  }
+  for (const Value& v : values) {
+    if (v.isString())
+      out += v.asString();
+    else
+      out += v.toString();  // none reads "null"
+    out += ' ';
+  }
+  out += '\n';
 }
 
-void MemoryLog::handleDeferred(const DeferredLine& line) { _deferred.push_back(Deferred{_lines.size(), line}); }
+void MemoryLog::handleCcLog(std::optional<std::string_view> channel, const ValueArray& values) {
+  const std::size_t offset = _text.size();
+  appendLine(_text, channel, values);
+  _pending.push_back(Pending{offset, _text.size() - offset, false, DeferredLine{}});
+}
+
+void MemoryLog::handleDeferred(const DeferredLine& line) { _pending.push_back(Pending{0, 0, true, line}); }
 
 void MemoryLog::placeDeferred() const {
-  std::vector<std::string> merged;
-  merged.reserve(_lines.size() + _deferred.size());
-  std::size_t next = 0;
-  auto placeUpTo = [&](std::size_t before) {
-    for (; next < _deferred.size() && _deferred[next].before <= before; ++next)
-      merged.push_back(formatLine(std::nullopt, ValueArray{Value(_deferred[next].line.text())}));
-  };
-  for (std::size_t i = 0; i < _lines.size(); ++i) {
-    placeUpTo(i);
-    merged.push_back(std::move(_lines[i]));
+  for (const Pending& p : _pending) {
+    if (!p.deferred)
+      _lines.emplace_back(_text, p.offset, p.length);
+    else
+      _lines.push_back(formatLine(std::nullopt, ValueArray{Value(p.line.text())}));
   }
-  placeUpTo(_lines.size());
-  _lines = std::move(merged);
-  _deferred.clear();
+  _pending.clear();
+  _text.clear();
 }
 
 std::string MemoryLog::getLogContent() { return std::string(); }
@@ -52,12 +55,14 @@ std::string MemoryLog::getLogContent() { return std::string(); }
 std::optional<std::vector<std::uint8_t>> MemoryLog::getZippedLogs(bool, bool) { return std::nullopt; }
 
 void MemoryLog::push(std::string line) {
-  if (line.empty() || line.back() != '\n') line += '\n';
-  _lines.push_back(std::move(line));
+  const std::size_t offset = _text.size();
+  _text += line;
+  if (line.empty() || line.back() != '\n') _text += '\n';
+  _pending.push_back(Pending{offset, _text.size() - offset, false, DeferredLine{}});
 }
 
 std::string MemoryLog::content() const {
-  if (!_deferred.empty()) placeDeferred();
+  if (!_pending.empty()) placeDeferred();
   std::string out;
   for (const auto& l : _lines) out += l;
   return out;

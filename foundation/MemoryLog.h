@@ -31,23 +31,34 @@ class MemoryLog : public ILogSink {
 
   // Adds a line as it stands; a line feed is appended when it has none.
   void push(std::string line);
+  // Every line so far. A line logged after this call shows in the returned
+  // list only once lines() (or content()) is called again.
   const std::vector<std::string>& lines() const {
-    if (!_deferred.empty()) placeDeferred();
+    if (!_pending.empty()) placeDeferred();
     return _lines;
   }
   // Every line joined, oldest first.
   std::string content() const;
 
  private:
-  struct Deferred {
-    std::size_t before;  // the line it comes before: _lines' size when logged
+  // A line logged since the last read: its text in _text, or a deferred
+  // line. Lines wait this way rather than each as its own string, so that a
+  // line logged at a high rate and never read costs no allocation once the
+  // buffers have room; a read makes the strings, in order.
+  struct Pending {
+    std::size_t offset;
+    std::size_t length;
+    bool deferred;
     DeferredLine line;
   };
-  // Makes the deferred lines' texts and puts them in their places.
+  // One line's text, as formatLine makes it, appended to `out`.
+  static void appendLine(std::string& out, std::optional<std::string_view> channel, const ValueArray& values);
+  // Makes the pending lines' strings and appends them to _lines.
   void placeDeferred() const;
 
   mutable std::vector<std::string> _lines;
-  mutable std::vector<Deferred> _deferred;
+  mutable std::string _text;
+  mutable std::vector<Pending> _pending;
 };
 
 }  // namespace foundation

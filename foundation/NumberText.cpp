@@ -12,26 +12,30 @@ std::string generalNumber(double value, int digits) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0) return "0";
-  // Round to `digits` significant digits once, then lay the digits out.
+  // Round to `digits` significant digits once, then lay the digits out. The
+  // rounded form and its digits stay in local buffers: most numbers' text
+  // then fits a string's own room and converting one allocates nothing.
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
   // buf: [-]d.ddddde[+-]xx
-  std::string s(buf);
-  bool negative = s[0] == '-';
-  size_t start = negative ? 1 : 0;
-  size_t ePos = s.find('e');
-  int exponent = std::atoi(s.c_str() + ePos + 1);
-  std::string mantissa;
+  const std::string_view s(buf);
+  const bool negative = s[0] == '-';
+  const size_t start = negative ? 1 : 0;
+  const size_t ePos = std::min(s.find('e'), s.size());
+  const int exponent = ePos < s.size() ? std::atoi(buf + ePos + 1) : 0;
+  char digitChars[64];
+  size_t count = 0;
   for (size_t i = start; i < ePos; ++i)
-    if (s[i] != '.') mantissa += s[i];
-  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    if (s[i] != '.') digitChars[count++] = s[i];
+  while (count > 1 && digitChars[count - 1] == '0') --count;
+  const std::string_view mantissa(digitChars, count);
 
   std::string out = negative ? "-" : "";
   if (exponent >= digits || exponent < -5) {
     out += mantissa[0];
     if (mantissa.size() > 1) {
       out += '.';
-      out.append(mantissa, 1, std::string::npos);
+      out.append(mantissa.substr(1));
     }
     char ebuf[16];
     std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
@@ -46,9 +50,9 @@ std::string generalNumber(double value, int digits) {
       out += mantissa;
       out.append(intDigits - mantissa.size(), '0');
     } else {
-      out.append(mantissa, 0, intDigits);
+      out.append(mantissa.substr(0, intDigits));
       out += '.';
-      out.append(mantissa, intDigits, std::string::npos);
+      out.append(mantissa.substr(intDigits));
     }
   }
   return out;

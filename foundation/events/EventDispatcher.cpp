@@ -11,6 +11,7 @@
 #include "foundation/events/IOErrorEvent.h"
 #include "foundation/events/Listener.h"
 #include "foundation/events/ListenerSorter.h"
+#include "foundation/memory/Recycler.h"
 
 namespace foundation::events {
 
@@ -43,7 +44,7 @@ void EventDispatcher::addEventListener(const std::string& type, const EventListe
     for (const auto& l : *shared)
       if (l->Is(listener, useCapture)) return;
   ListenerList& list = writable(shared);
-  list.push_back(std::make_shared<Listener>(listener, useCapture, priority));
+  list.push_back(memory::makeRecycled<Listener>(listener, useCapture, priority));
   if (priority != 0) _needPrioritySorting = true;
   if (_needPrioritySorting) {
     // The sorter is a total order (ids are unique), so any correct sort
@@ -153,11 +154,14 @@ void EventDispatcher::removeEventListener(const std::string& type, const EventLi
   }
 }
 
+// Records and lists come from the recycler: a state that listens while it
+// lasts (the level end's play-out, once a board) adds and removes with
+// little allocation.
 EventDispatcher::ListenerList& EventDispatcher::writable(SharedList& list) {
   if (!list)
-    list = std::make_shared<ListenerList>();
+    list = memory::makeRecycled<ListenerList>();
   else if (list.use_count() > 1)
-    list = std::make_shared<ListenerList>(*list);
+    list = memory::makeRecycled<ListenerList>(*list);
   return *list;
 }
 

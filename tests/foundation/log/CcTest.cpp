@@ -10,6 +10,7 @@
 #include "foundation/ILogSink.h"
 #include "foundation/LogWatch.h"
 #include "foundation/MemoryLog.h"
+#include "support/CountingAllocator.h"
 
 using foundation::ConsoleLevel;
 using foundation::Value;
@@ -222,6 +223,31 @@ TEST(CcLine, TheMemoryLogFormatsADeferredLineOnlyWhenReadAndInItsPlace) {
   const std::string content = memory.content();
   EXPECT_EQ(content.substr(content.size() - 12), "pair 10/11 \n");
   foundation::setLogWatcher(suite);
+}
+
+// Lines wait in one text buffer until read: a read gives them in the order
+// they came (logged, pushed or deferred), again after earlier reads, and a
+// line logged once the buffers have room allocates nothing.
+TEST(CcLine, TheMemoryLogKeepsLinesInOrderAcrossReadsAndAWaitingLineAllocatesNothing) {
+  foundation::MemoryLog memory;
+  const ValueArray values{Value("level"), Value(4)};
+  memory.handleCcLog("Play", values);
+  memory.push("pushed");
+  memory.handleDeferred(foundation::DeferredLine{&formatPair, {1, 2, 0, 0}});
+  memory.push("ends\n");
+  EXPECT_EQ(memory.lines(), (std::vector<std::string>{"[Play]level 4 \n", "pushed\n", "pair 1/2 \n", "ends\n"}));
+  memory.handleDeferred(foundation::DeferredLine{&formatPair, {3, 4, 0, 0}});
+  memory.handleCcLog(std::nullopt, values);
+  EXPECT_EQ(memory.content(), "[Play]level 4 \npushed\npair 1/2 \nends\npair 3/4 \nlevel 4 \n");
+
+  constexpr int kLines = 64;
+  for (int i = 0; i < kLines; ++i) memory.handleCcLog("Play", values);
+  memory.lines();  // the read empties the buffers and keeps their room
+  const long before = testsupport::allocations.load();
+  for (int i = 0; i < kLines; ++i) memory.handleCcLog("Play", values);
+  EXPECT_EQ(testsupport::allocations.load() - before, 0);
+  ASSERT_EQ(memory.lines().size(), 6u + 2 * kLines);
+  EXPECT_EQ(memory.lines().back(), "[Play]level 4 \n");
 }
 
 TEST(CcWatch, TheWatcherSeesEveryLineButMutedOnesAndTheSuiteFailsOnASecret) {

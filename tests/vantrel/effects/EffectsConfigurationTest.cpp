@@ -225,7 +225,8 @@ TEST(EffectsConfiguration, DurationsAsTheTimelineAsksForThem) {
 
 TEST(EffectsConfiguration, AnUnboundIdAnswersZeroAndSaysSoOnce) {
   auto t = table();
-  const auto& log = foundation::MemoryLog::instance().lines();
+  // Read again each time: the memory log places lines logged since when read.
+  const auto logSize = [] { return foundation::MemoryLog::instance().lines().size(); };
   struct Case {
     const char* what;
     std::function<float()> query;
@@ -241,11 +242,11 @@ TEST(EffectsConfiguration, AnUnboundIdAnswersZeroAndSaysSoOnce) {
       {"cell", [&] { return t->getConcreteEffectDuration(*ConcreteEffect::POSTER); }},
   };
   for (const Case& c : cases) {
-    const std::size_t before = log.size();
+    const std::size_t before = logSize();
     EXPECT_EQ(c.query(), 0.0f) << c.what;
-    EXPECT_EQ(log.size(), before + 1) << c.what;
+    EXPECT_EQ(logSize(), before + 1) << c.what;
     EXPECT_EQ(c.query(), 0.0f) << c.what;
-    EXPECT_EQ(log.size(), before + 1) << c.what << ": told once";
+    EXPECT_EQ(logSize(), before + 1) << c.what << ": told once";
   }
 }
 

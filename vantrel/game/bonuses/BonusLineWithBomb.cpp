@@ -1,6 +1,6 @@
 #include "vantrel/game/bonuses/BonusLineWithBomb.h"
 
-#include <unordered_set>
+#include <utility>
 
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -37,16 +37,20 @@ void BonusLineWithBomb::buildCombinations() {
 }
 
 BonusBase::StoneList BonusLineWithBomb::selectDuplicates(StoneList& stones) {
+  // A cross of a few dozen stones: the kept ones are searched as they stand
+  // and kept in place, so no set and no second list are made.
   StoneList repeated;
-  StoneList first;
-  std::unordered_set<const GameStone*> seen;
-  for (const StonePtr& stone : stones) {
-    if (seen.insert(stone.get()).second)
-      first.push_back(stone);
-    else
-      repeated.push_back(stone);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < stones.size(); ++i) {
+    const GameStone* stone = stones[i].get();
+    bool seen = false;
+    for (std::size_t k = 0; k < kept && !seen; ++k) seen = stones[k].get() == stone;
+    if (seen)
+      repeated.push_back(std::move(stones[i]));
+    else if (kept++ != i)
+      stones[kept - 1] = std::move(stones[i]);
   }
-  stones = std::move(first);
+  stones.resize(kept);
   return repeated;
 }
 

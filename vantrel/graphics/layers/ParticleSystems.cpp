@@ -35,8 +35,17 @@ std::string readFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The asset names as strings made once: each play-out's glow asks for them.
+const std::string& assetName(const char* name) {
+  static const std::string texture(ParticleSystems::TEXTURE);
+  static const std::string horizontal(ParticleSystems::HORIZONTAL);
+  static const std::string vertical(ParticleSystems::VERTICAL);
+  if (name == texture) return texture;
+  return name == horizontal ? horizontal : vertical;
+}
+
 std::string textOf(const char* name) {
-  const foundation::Value value = loader::AssetManager::getObject(name);
+  const foundation::Value value = loader::AssetManager::getObject(assetName(name));
   return value.isString() ? value.asString() : std::string();
 }
 }  // namespace
@@ -75,8 +84,8 @@ std::shared_ptr<ParticleSystems::Resources> ParticleSystems::resources() {
     return read;
   }
   auto found = std::make_shared<Resources>();
-  found->texture = GraphicsFactory::getTextureByName(TEXTURE);
-  if (!found->texture) found->texture = loader::AssetManager::getTexture(TEXTURE);
+  found->texture = GraphicsFactory::getTextureByName(assetName(TEXTURE));
+  if (!found->texture) found->texture = loader::AssetManager::getTexture(assetName(TEXTURE));
   found->horizontal = textOf(HORIZONTAL);
   found->vertical = textOf(VERTICAL);
   return found;
