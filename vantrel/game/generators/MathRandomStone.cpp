@@ -1,5 +1,7 @@
 #include "vantrel/game/generators/MathRandomStone.h"
 
+#include "foundation/misc/MersenneTwist.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -12,11 +14,6 @@
 #endif
 
 namespace vantrel::game::generators {
-
-namespace {
-constexpr std::uint32_t kUpper = 0x80000000u;
-constexpr std::uint32_t kLowerNoBit0 = 0x7FFFFFFEu;
-}  // namespace
 
 MathRandomStone::MathRandomStone(std::optional<std::int32_t> seed) {
   std::int32_t s = seed.value_or(0);
@@ -54,44 +51,11 @@ void MathRandomStone::initGenRand(std::int32_t seed) {
   wordsRewritten();
 }
 
-#if defined(__SSE2__)
-namespace {
-// Four words of a run at once: word k reads k + 1 and k + far before any of
-// the four is written, and a run reads ahead of it (far = 397) or only words
-// already made (far = 397 - N), so the order of the words' writes is kept.
-inline void fourWords(std::uint32_t* mt, int k, int far) {
-  const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mt + k));
-  const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mt + k + 1));
-  const __m128i away = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mt + k + far));
-  const __m128i y = _mm_or_si128(_mm_and_si128(here, _mm_set1_epi32(static_cast<int>(kUpper))),
-                                 _mm_and_si128(next, _mm_set1_epi32(static_cast<int>(kLowerNoBit0))));
-  const __m128i odd = _mm_sub_epi32(_mm_setzero_si128(), _mm_and_si128(next, _mm_set1_epi32(1)));
-  const __m128i mag = _mm_and_si128(odd, _mm_set1_epi32(static_cast<int>(MathRandomStone::ARRAY[1])));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(mt + k), _mm_xor_si128(_mm_xor_si128(away, _mm_srli_epi32(y, 1)), mag));
-}
-}  // namespace
-#endif
 
 void MathRandomStone::refill() {
   if (_mti == N + 1) initGenRand(5489);
-  // Two runs instead of a wrap on every word of the refill.
-  int k = 0;
-#if defined(__SSE2__)
-  for (; k + 4 <= N - 397; k += 4) fourWords(_mt.data(), k, 397);
-#endif
-  for (; k < N - 397; ++k) {
-    std::uint32_t y = (_mt[k] & kUpper) | (_mt[k + 1] & kLowerNoBit0);
-    _mt[k] = _mt[k + 397] ^ (y >> 1) ^ ARRAY[_mt[k + 1] & 1u];
-  }
-#if defined(__SSE2__)
-  for (; k + 4 <= N - 1; k += 4) fourWords(_mt.data(), k, 397 - N);
-#endif
-  for (; k < N - 1; ++k) {
-    std::uint32_t y = (_mt[k] & kUpper) | (_mt[k + 1] & kLowerNoBit0);
-    _mt[k] = _mt[k + 397 - N] ^ (y >> 1) ^ ARRAY[_mt[k + 1] & 1u];
-  }
-  std::uint32_t y = (_mt[N - 1] & kUpper) | (_mt[0] & kLowerNoBit0);
-  _mt[N - 1] = _mt[396] ^ (y >> 1) ^ ARRAY[_mt[0] & 1u];
+  static_assert(N == misc::mersenne::N && ARRAY[1] == misc::mersenne::MATRIX);
+  misc::mersenne::twist(_mt.data());
   _mti = 0;
   wordsRewritten();
 }
