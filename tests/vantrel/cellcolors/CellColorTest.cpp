@@ -7,6 +7,7 @@
 #include "vantrel/actions/ActionsFixture.h"
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameCell.h"
@@ -38,6 +39,8 @@ void paint(Level& level, const std::vector<std::string>& cells) {
         case 'M': cell.mirror = true; cell.cellColor = CellColor::LIGHT; break;
         default: break;
       }
+      // Painted outside the game's own paths: the board's copy is told, as the game's writers tell it.
+      CompactBoard::valuesWritten(cell);
     }
   level.factory->colorController->setupSource();
 }
@@ -169,6 +172,7 @@ TEST(CellColors, AContinuedLevelWithoutLightGetsUpToTenLightCells) {
     paint(level, {"L....."});  // the level has colours
     if (!c.lightLeft) {
       level.field->getCell(0, 0)->cellColor = nullptr;
+      CompactBoard::valuesWritten(*level.field->getCell(0, 0));
       level.counter()->setCounterValue(CellColor::LIGHT->nameColor(), 0);
     }
     if (!c.targets)

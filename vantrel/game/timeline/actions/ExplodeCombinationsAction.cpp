@@ -2,6 +2,7 @@
 
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
@@ -45,12 +46,18 @@ void ExplodeCombinationsAction::lockStones() {
     if (finder) finder->placeTouched(stone.posX(), stone.posY());
     stone.lockFall = true;
     stone.lockCombination = true;
-    if (skip) stone.skipInBonusSelector = true;
+    if (skip) {
+      stone.skipInBonusSelector = true;
+      if (const GameCell* at = stone.standingIn()) CompactBoard::valuesWritten(*at);
+    }
   });
 }
 
 void ExplodeCombinationsAction::unlockBonusSelector() {
-  forEachStone(_combinations, [](GameStone& stone) { stone.skipInBonusSelector = false; });
+  forEachStone(_combinations, [](GameStone& stone) {
+    stone.skipInBonusSelector = false;
+    if (const GameCell* at = stone.standingIn()) CompactBoard::valuesWritten(*at);
+  });
 }
 
 }  // namespace vantrel::game::timeline::actions
