@@ -210,26 +210,34 @@ void Exploder::addActionToTimeline(std::shared_ptr<timeline::IGameTimelineAction
 
 void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
   Explosion& node = *explosion;
-  node.generateSoundFromStoneState();
   GameStone& stone = *node.stone();
+  // Only plates, horns, locks and inkwells have a sound of their state.
+  if (const StoneType* kind = stone.stoneType();
+      kind == StoneType::PLATE || kind == StoneType::HORN || kind == StoneType::LOCK || kind == StoneType::INKWELL)
+    node.generateSoundFromStoneState();
   if (stone.getTotalLevel() >= 1) node.showView(true);
 
-  // The level recorded is the layer's level before the hit.
-  if (stone.amberLevel > 0) {
-    node.amberExploded(true);
-    node.addPrepareEffect(PrepareEffect::AMBER, stone.amberLevel);
-  } else if (stone.inkElementLevel > 0) {
-    node.inkElementExploded(true);
-    node.addPrepareEffect(PrepareEffect::INK_ELEMENT, stone.inkElementLevel);
-  } else if (stone.netLevel > 0) {
-    node.netExploded(true);
-    node.addPrepareEffect(PrepareEffect::NET, stone.netLevel);
-  } else if (stone.stoneType() == StoneType::EMPTY_NET) {
-    node.netExploded(stone.getLevel() == 1);
-    node.addPrepareEffect(PrepareEffect::NET, stone.getLevel());
-  } else if (stone.sandLevel > 0) {
-    node.sandExploded(true);
-    node.addPrepareEffect(PrepareEffect::SAND, stone.sandLevel);
+  // The level recorded is the layer's level before the hit; most stones
+  // carry no layer.
+  const bool layered = (stone.amberLevel | stone.inkElementLevel | stone.netLevel | stone.sandLevel) != 0 ||
+                       stone.stoneType() == StoneType::EMPTY_NET;
+  if (layered) {
+    if (stone.amberLevel > 0) {
+      node.amberExploded(true);
+      node.addPrepareEffect(PrepareEffect::AMBER, stone.amberLevel);
+    } else if (stone.inkElementLevel > 0) {
+      node.inkElementExploded(true);
+      node.addPrepareEffect(PrepareEffect::INK_ELEMENT, stone.inkElementLevel);
+    } else if (stone.netLevel > 0) {
+      node.netExploded(true);
+      node.addPrepareEffect(PrepareEffect::NET, stone.netLevel);
+    } else if (stone.stoneType() == StoneType::EMPTY_NET) {
+      node.netExploded(stone.getLevel() == 1);
+      node.addPrepareEffect(PrepareEffect::NET, stone.getLevel());
+    } else if (stone.sandLevel > 0) {
+      node.sandExploded(true);
+      node.addPrepareEffect(PrepareEffect::SAND, stone.sandLevel);
+    }
   }
 
   // The score sees the stone before the hit.
@@ -263,7 +271,10 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
     }
   }
   addStoneCouts(node);
-  barrierUpdateCounter(node);
+  // Only a broken layer or a ghost's last level counts here.
+  if (node.netExploded() || node.amberExploded() || node.sandExploded() || node.inkElementExploded() ||
+      stone.stoneType() == StoneType::GHOST)
+    barrierUpdateCounter(node);
 }
 
 bool Exploder::keptNoGoal(const KeptGoal& kept, int* fixed) const {
