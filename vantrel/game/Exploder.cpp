@@ -85,6 +85,12 @@ const std::string& nameIn(std::string& slot, std::string_view name) {
   return slot;
 }
 
+// The slot of an id in a table of `size`: ids are mostly below it.
+inline std::size_t slotOf(int id, std::size_t size) {
+  const auto at = static_cast<std::size_t>(id);
+  return at < size ? at : at % size;
+}
+
 // Wraps like the counter's own adds.
 void bump(LevelCounter::Data::Entry& entry, std::int32_t delta) {
   entry.second =
@@ -327,39 +333,100 @@ void Exploder::addCountFound(KeptCount& kept, std::string_view key, std::int32_t
   bump(data.begin()[static_cast<std::ptrdiff_t>(kept.index)], delta);
 }
 
+// The common destroyed stone: its counted effect (if any) and its kind ask
+// for no goal, it carries no mark and its kind has its own count. Then its
+// three counts are the only writes, and while the counter's map keeps the
+// numbering the kept places were found under they are bumped in one go,
+// the counter and its map asked once. False, with nothing done, otherwise.
+inline bool Exploder::addPlainCounts(GameStone& stone, const StoneType* type, int& fixed) {
+  if (stone.mark || !_lCController || (_field && !_field->player)) return false;
+  const StoneEffect* counted = stone.counterEffect;
+  const std::size_t slot = counted ? slotOf(counted->id(), _effectCounts.size()) : 0;
+  const std::size_t kind = slotOf(type->id(), _kindCounts.size());
+  // Water, milk, supers and swipes count another way: told once per kind.
+  if (_plainKindOf[kind] != type) {
+    _plainKindOf[kind] = type;
+    _plainKinds[kind] = !(type == StoneType::WATER || type == StoneType::MILK || type == StoneType::SUPER ||
+                          type == StoneType::SWIPE);
+  }
+  if (!_plainKinds[kind]) return false;
+  const std::uint64_t serial = _lCController->serial();
+  const KeptGoal& kindGoal = _kindGoals[kind];
+  if (kindGoal.goal || kindGoal.serial != serial) return false;
+  if (counted && (_effectGoals[slot].goal || _effectGoals[slot].serial != serial)) return false;
+  LevelCounter& counter = *_levelCounter;
+  if (!counter.enabled()) return false;
+  LevelCounter::Data& data = *counter.data();
+  const std::uint64_t keys = data.keys();
+  const std::size_t size = data.size();
+  const KeptCount& kindCount = _kindCounts[kind];
+  if (kindCount.keys != keys || kindCount.index >= size || _stoneCount.keys != keys || _stoneCount.index >= size)
+    return false;
+  if (counted && (_effectCounts[slot].keys != keys || _effectCounts[slot].index >= size)) return false;
+  // Last: it is the one look that is not a field read.
+  if (fixed < 0) fixed = _lCController->playerGoalsFixed() ? 1 : 0;
+  if (fixed != 1) return false;
+#ifdef M3_PLAIN_COUNTS_CHECK
+  // The goals asked the long way, and the kept places named by key.
+  auto check = [&](const KeptCount& kept, std::string_view key, bool goal) {
+    if (goal && _lCController->getRequirmentByType(std::string(key), true)) {
+      std::fprintf(stderr, "plain counts: \"%.*s\" has a goal\n", static_cast<int>(key.size()), key.data());
+      std::abort();
+    }
+    if (data.begin()[static_cast<std::ptrdiff_t>(kept.index)].first != key) {
+      std::fprintf(stderr, "plain counts: the place kept for \"%.*s\" holds \"%s\"\n", static_cast<int>(key.size()),
+                   key.data(), data.begin()[static_cast<std::ptrdiff_t>(kept.index)].first.c_str());
+      std::abort();
+    }
+  };
+  if (counted) check(_effectCounts[slot], nameIn(_effectNames[slot], counted->name()), true);
+  check(kindCount, nameIn(_kindNames[kind], type->name()), true);
+  check(_stoneCount, LevelCounter::STONE_COUNT, false);
+#endif
+  if (counted) {
+    bump(data.begin()[static_cast<std::ptrdiff_t>(_effectCounts[slot].index)], 1);
+    stone.clearCounterEffect();
+  }
+  bump(data.begin()[static_cast<std::ptrdiff_t>(kindCount.index)], 1);
+  bump(data.begin()[static_cast<std::ptrdiff_t>(_stoneCount.index)], -1);
+  return true;
+}
+
 void Exploder::addStoneCouts(Explosion& explosion) {
   GameStone& stone = *explosion.stone();
   if (stone.isDestroyed() && !stone.duplicate) {
     const StoneType* type = stone.stoneType();
     // Whether the goals are fixed, asked once: counting changes no goal.
     int fixed = -1;
-    if (const StoneEffect* counted = stone.counterEffect) {
-      static_assert(StoneEffect::COUNT < std::tuple_size_v<decltype(_effectCounts)>);
-      const std::size_t slot = static_cast<std::size_t>(counted->id()) % _effectCounts.size();
-      const std::string& name = nameIn(_effectNames[slot], counted->name());
-      if (!keptNoGoal(_effectGoals[slot], &fixed)) addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
-      addCount(_effectCounts[slot], name, 1);
-      stone.clearCounterEffect();
-    }
-    const std::size_t kind = static_cast<std::size_t>(type->id()) % _kindCounts.size();
-    const std::string& typeName = nameIn(_kindNames[kind], type->name());
-    if (type == StoneType::WATER) {
-      addFlyEffectFor(explosion, nullptr, typeName, &_kindGoals[kind]);
-      _levelCounter->addCounterValue(controllers::WaterController::WATER_DESTROY, 1);
-      _levelCounter->decrementCounterValue(typeName, 1);
-    } else {
-      if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE &&
-          !keptNoGoal(_kindGoals[kind], &fixed))
+    if (!addPlainCounts(stone, type, fixed)) {
+      if (const StoneEffect* counted = stone.counterEffect) {
+        static_assert(StoneEffect::COUNT < std::tuple_size_v<decltype(_effectCounts)>);
+        const std::size_t slot = static_cast<std::size_t>(counted->id()) % _effectCounts.size();
+        const std::string& name = nameIn(_effectNames[slot], counted->name());
+        if (!keptNoGoal(_effectGoals[slot], &fixed)) addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
+        addCount(_effectCounts[slot], name, 1);
+        stone.clearCounterEffect();
+      }
+      const std::size_t kind = static_cast<std::size_t>(type->id()) % _kindCounts.size();
+      const std::string& typeName = nameIn(_kindNames[kind], type->name());
+      if (type == StoneType::WATER) {
         addFlyEffectFor(explosion, nullptr, typeName, &_kindGoals[kind]);
-      static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_kindCounts)>);
-      addCount(_kindCounts[kind], typeName, 1);
+        _levelCounter->addCounterValue(controllers::WaterController::WATER_DESTROY, 1);
+        _levelCounter->decrementCounterValue(typeName, 1);
+      } else {
+        if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE &&
+            !keptNoGoal(_kindGoals[kind], &fixed))
+          addFlyEffectFor(explosion, nullptr, typeName, &_kindGoals[kind]);
+        static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_kindCounts)>);
+        addCount(_kindCounts[kind], typeName, 1);
+      }
+      if (stone.mark) {
+        static const std::string mark(LevelCounter::MARK);
+        addFlyEffectFor(explosion, nullptr, mark, &_markGoal);
+        _levelCounter->addCounterValue(LevelCounter::MARK, 1);
+      }
+      addCount(_stoneCount, LevelCounter::STONE_COUNT, -1);
     }
-    if (stone.mark) {
-      static const std::string mark(LevelCounter::MARK);
-      addFlyEffectFor(explosion, nullptr, mark, &_markGoal);
-      _levelCounter->addCounterValue(LevelCounter::MARK, 1);
-    }
-    addCount(_stoneCount, LevelCounter::STONE_COUNT, -1);
   }
   if (const auto& subType = explosion.subType()) {
     addFlyEffectFor(explosion, nullptr, *subType);

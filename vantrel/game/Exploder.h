@@ -136,6 +136,10 @@ class Exploder final : public foundation::Object {
   void addCount(KeptCount& kept, std::string_view key, std::int32_t delta);
   // The same away from the kept place: looked up and kept again.
   void addCountFound(KeptCount& kept, std::string_view key, std::int32_t delta);
+  // addStoneCouts' work for a destroyed stone that asks for no goal, when
+  // every count it adds is at its kept place; false, doing nothing, else.
+  // `fixed` as in keptNoGoal.
+  bool addPlainCounts(GameStone& stone, const StoneType* type, int& fixed);
 
   // Every destroyed stone counts its kind and the stones left: their
   // entries are found again without the map's look-up (by kind id).
@@ -143,6 +147,10 @@ class Exploder final : public foundation::Object {
   // The same for the counter effects a destroyed stone carries.
   std::array<KeptCount, 32> _effectCounts{};
   KeptCount _stoneCount;
+  // Per kind slot: whether its kind counts the plain way, and the kind it
+  // was told for.
+  std::array<bool, 40> _plainKinds{};
+  std::array<const StoneType*, 40> _plainKindOf{};
   // The names asked for per destroyed stone, made once (by id).
   std::array<std::string, 40> _kindNames;
   std::array<std::string, 32> _effectNames;
