@@ -103,15 +103,19 @@ class Columns : public core::controllers::column::ColumnController {
 
 struct ExploderLevel : fieldtest::Level {
   // With plainColumns the level gets the engine's own column controller
-  // (no columns on the board) instead of the answering one.
-  explicit ExploderLevel(bool plainColumns = false) {
+  // (no columns on the board) instead of the answering one; with
+  // plainGoals the engine's own goal controller (no goals) instead of Goals.
+  explicit ExploderLevel(bool plainColumns = false, bool plainGoals = false) {
     factory->effectsConfiguration = timings;
     recorder->factory = factory.get();
     auto& i = *injector;
     fieldtest::mapValue<GameField>(i, field);
     fieldtest::mapValue<timeline::ActionsFactory>(i, factory);
     fieldtest::mapValue<timeline::GameTimeline>(i, recorder);
-    fieldtest::mapValue<LevelCompleteController>(i, goals);
+    if (plainGoals)
+      fieldtest::mapValue<LevelCompleteController>(i, std::make_shared<LevelCompleteController>());
+    else
+      fieldtest::mapValue<LevelCompleteController>(i, goals);
     if (plainColumns)
       fieldtest::mapValue<core::controllers::column::ColumnController>(
           i, std::make_shared<core::controllers::column::ColumnController>());

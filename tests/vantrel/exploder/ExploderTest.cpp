@@ -305,6 +305,30 @@ TEST(ExplodeStone, CountsLandInTheirEntriesAfterTheCounterIsRefilled) {
   EXPECT_EQ(level.counter->getValue("other"), 7);
 }
 
+// With the engine's own goal controller and no goal for the kind, the hits
+// after the ones that found the counter's entries add their counts at the
+// kept places in one go; a counter refilled in between sends them back to
+// finding them.
+TEST(ExplodeStone, StonesWithoutGoalsCountEveryHitAtTheirEntries) {
+  ExploderLevel level(false, true);
+  level.draw({"R", "R", "R", "R", "R", "R"});
+  const auto hit = [&level](int y) { hitAsBomb(level, y); };
+  for (int y = 0; y < 3; ++y) hit(y);
+  EXPECT_EQ(level.counter->getValue("red"), 3);
+  EXPECT_EQ(level.counter->getValue("effect_bomb"), 3);
+  EXPECT_EQ(level.counter->getValue("stone_count"), -3);
+  EXPECT_EQ(level.at(0, 2)->counterEffect, nullptr);
+  EXPECT_TRUE(level.at(0, 2)->flyEffects.empty());
+  level.counter->clear();
+  level.counter->setCounterValue("other", 7);
+  level.counter->setCounterValue("stone_count", 10);
+  for (int y = 3; y < 6; ++y) hit(y);
+  EXPECT_EQ(level.counter->getValue("red"), 3);
+  EXPECT_EQ(level.counter->getValue("effect_bomb"), 3);
+  EXPECT_EQ(level.counter->getValue("stone_count"), 7);
+  EXPECT_EQ(level.counter->getValue("other"), 7);
+}
+
 // A copy taken over, in place or by sharing the source's map, may hold the
 // same keys at other places.
 TEST(ExplodeStone, CountsLandInTheirEntriesAfterACopyReordersTheKeys) {
