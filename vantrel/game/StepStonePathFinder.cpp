@@ -1285,20 +1285,25 @@ void StepStonePathFinder::gatherListed() {
     _stonesToMove.insert(_stonesToMove.end(), listed + column.from, listed + column.from + column.count);
 }
 
-unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
+// Inline in the walk; the room is made and emptied out of line.
+[[gnu::always_inline]] inline unsigned StepStonePathFinder::nextPlaceStamp(int width, int height) {
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (_movingAt.size() != size || _kindsWidth != width) {
-    _movingAt.assign(size, 0);
-    _movingColumnAt.assign(static_cast<std::size_t>(width), 0);
-    _frontier.assign(size, 0);
-    _resting.reserve(size);
-    _kindsWidth = width;
-    _kindStamp = 0;
+  if (_movingAt.size() != size || _kindsWidth != width) [[unlikely]] {
+    [&]() __attribute__((noinline, cold)) {
+      _movingAt.assign(size, 0);
+      _movingColumnAt.assign(static_cast<std::size_t>(width), 0);
+      _frontier.assign(size, 0);
+      _resting.reserve(size);
+      _kindsWidth = width;
+      _kindStamp = 0;
+    }();
   }
-  if (++_kindStamp == 0) {
-    std::fill(_movingAt.begin(), _movingAt.end(), 0);
-    std::fill(_movingColumnAt.begin(), _movingColumnAt.end(), 0);
-    _kindStamp = 1;
+  if (++_kindStamp == 0) [[unlikely]] {
+    [&]() __attribute__((noinline, cold)) {
+      std::fill(_movingAt.begin(), _movingAt.end(), 0);
+      std::fill(_movingColumnAt.begin(), _movingColumnAt.end(), 0);
+      _kindStamp = 1;
+    }();
   }
   _frontierEnd = 0;
   _kindsTaken = false;

@@ -27,7 +27,7 @@ class Rules {
  public:
   // The stone keeps its rules' class (GameStone::hasRegularRules).
   explicit Rules(const GameStone& stone) : _regular(stone.hasRegularRules()), _empty(stone.hasEmptyRules()) {}
-  bool movable(const GameStone& stone) const {
+  [[gnu::always_inline]] bool movable(const GameStone& stone) const {
     if (_regular) return stone.allowedMove && stone.notBlocked();
     return !_empty && stone.isMovable();
   }
