@@ -192,6 +192,9 @@ class FieldTable final : public foundation::Object, public ICellTable {
   // what selectStones with LAST_STEP_FINISH_MOVE appends, in its order,
   // with the flags read in the walk (it runs every frame).
   StoneList& selectLanded(const selector::SelectType* selectType, StoneList& stones);
+  // The same as the cells that hold those stones (no owner taken per stone:
+  // the landing look keeps only the few that may match).
+  CellRefs& selectLanded(const selector::SelectType* selectType, CellRefs& cells);
   // The same from a walk of every place, which selectLanded leaves out
   // while few flags are set anywhere (the tests' reference).
   StoneList& selectLandedByWalk(const selector::SelectType* selectType, StoneList& stones) const;
@@ -277,6 +280,9 @@ class FieldTable final : public foundation::Object, public ICellTable {
   template <class List>
   List& collectCells(selector::cells::ICellSelector* condition, const Walk& w, List& cells);
   StoneList& landedByWalk(const Walk& w, StoneList& stones) const;
+  CellRefs& landedByWalk(const Walk& w, CellRefs& cells) const;
+  template <class List>
+  List& selectLandedInto(const selector::SelectType* selectType, List& list);
   static inline long _landedFromFlags = 0;
   // A selection: with no walk when the selector rules out every board, over
   // the selector's box when it gives one.

@@ -14,6 +14,7 @@ namespace vantrel::game {
 class Combination;
 class CombinationFinder;
 class FieldTable;
+class GameCell;
 class GameField;
 class GameStone;
 }  // namespace vantrel::game
@@ -51,6 +52,7 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // One step even while locked; the delayed bombs go off too. True when
   // something was scheduled to explode.
   virtual bool manualExecute();
+  // The matches around the stones the current look took as landed.
   virtual void findCombinations();
 
   // While set the each-frame step does nothing.
@@ -92,11 +94,11 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // that return at once.
   void lookLanded(bool counted);
   void dropSelected();
-  // The landed stones with two of their kind beside them, in their
-  // order: the finder turns the others away. The landed list itself when
-  // that is all of them.
-  const StoneList& matchable();
-  // matchable() tested each stone it lists (over the whole table).
+  // Each landed stone's landing taken (its flag cleared, its place named),
+  // and those with two of their kind beside them listed in _matchable in
+  // their order: the finder turns the others away.
+  void takeLanded();
+  // takeLanded() tested each stone it lists (over the whole table).
   bool _sidesTested = false;
   // The timeline's change count when the last each-frame look found no
   // landed stone.
@@ -104,7 +106,9 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   std::uint64_t _noneLandedAt = 0;
   bool _useChanges = true;
   int _skippedLooks = 0;
-  StoneList _selectedStones;
+  // The cells of the stones the look found landed: an owner is taken only
+  // of the few that may match.
+  std::vector<GameCell*> _landed;
   StoneList _matchable;
   CombinationList _combinations;
   CombinationList _runeCombinations;
