@@ -598,6 +598,56 @@ FieldTable::CellRefs& FieldTable::selectLanded(const SelectType* selectType, Cel
   return selectLandedInto(selectType, cells);
 }
 
+long FieldTable::takeLanded(const SelectType* selectType, void (*take)(void* context, GameCell& cell), void* context) {
+  // selectLanded's own test for taking the flags (an active area not set
+  // yet throws there).
+  if (CompactBoard::unlinkedHolders() != 0 || (selectType == SelectType::ACTIVE_FIELD && !_activeArea)) return -1;
+  const Walk w = walkOf(selectType, nullptr);
+  const std::vector<LandingFlag*>& flagged = LandingFlag::set();
+  if (static_cast<long>(flagged.size()) >=
+      static_cast<long>(std::max(0, w.x1 - w.x0)) * std::max(0, w.y1 - w.y0))
+    return -1;
+  ++_landedFromFlags;
+#ifdef M3_LANDING_CHECK
+  // Kept: a warm look allocates nothing here either.
+  thread_local CellRefs walked;
+  thread_local std::vector<std::pair<long, GameCell*>> taken;
+  walked.clear();
+  taken.clear();
+  landedByWalk(w, walked);
+#endif
+  const auto cellAt = [this](int x, int y) { return cellFast(x, y); };
+  long count = 0;
+  // From the back: a cleared flag's slot takes the last one, already seen.
+  for (std::size_t i = flagged.size(); i-- > 0;) {
+    const LandingFlag& flag = *flagged[i];
+    const GameCell* found = flaggedCell(flag, w.x0, w.x1, w.y0, w.y1, cellAt);
+    if (!found) continue;
+    GameStone* stone = flag.owner();
+    if (found->isNull || found->getStone().get() != stone || (w.hole && w.hole->inHole(found->posX(), found->posY())) ||
+        !landedHere(*stone))
+      continue;
+    GameCell& cell = *const_cast<GameCell*>(found);
+#ifdef M3_LANDING_CHECK
+    taken.emplace_back(static_cast<long>(cell.posX()) * _cells->height() + cell.posY(), &cell);
+#endif
+    take(context, cell);
+    stone->lastStepMove = false;
+    ++count;
+  }
+#ifdef M3_LANDING_CHECK
+  std::sort(taken.begin(), taken.end());
+  const bool same = taken.size() == walked.size() &&
+                    std::equal(walked.begin(), walked.end(), taken.begin(),
+                               [](const GameCell* cell, const std::pair<long, GameCell*>& entry) { return cell == entry.second; });
+  walked.clear();
+  taken.clear();
+  if (!same)
+    throw foundation::errors::IllegalOperationError("FieldTable.takeLanded: the flagged stones and the walk differ");
+#endif
+  return count;
+}
+
 template <class List>
 List& FieldTable::selectLandedInto(const SelectType* selectType, List& stones) {
   const bool linked = CompactBoard::unlinkedHolders() == 0;

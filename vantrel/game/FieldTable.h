@@ -195,6 +195,12 @@ class FieldTable final : public foundation::Object, public ICellTable {
   // The same as the cells that hold those stones (no owner taken per stone:
   // the landing look keeps only the few that may match).
   CellRefs& selectLanded(const selector::SelectType* selectType, CellRefs& cells);
+  // The landing look's pass over the flags where selectLanded would take
+  // them from the flags: each stone it would list is handed to
+  // take(context, cell) and its flag cleared, in no particular order, with
+  // no list. How many were taken; -1 when selectLanded would walk the table
+  // instead (nothing is taken then).
+  long takeLanded(const selector::SelectType* selectType, void (*take)(void* context, GameCell& cell), void* context);
   // The same from a walk of every place, which selectLanded leaves out
   // while few flags are set anywhere (the tests' reference).
   StoneList& selectLandedByWalk(const selector::SelectType* selectType, StoneList& stones) const;

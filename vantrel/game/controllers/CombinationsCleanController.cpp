@@ -35,11 +35,24 @@ struct LandedTag;
 struct MatchableTag;
 using SpareLanded = foundation::memory::SpareVectors<GameCell*, LandedTag>;
 using SpareMatchable = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, MatchableTag>;
+using SparePlaces = foundation::memory::SpareVectors<std::pair<long, GameCell*>, MatchableTag>;
 }  // namespace
 
+struct CombinationsCleanController::SideTest {
+  bool ready = false;
+  AbstractStonePathfinder* fall = nullptr;
+  const GameCellPtr* grid = nullptr;
+  unsigned width = 0;
+  unsigned height = 0;
+  bool lines = false;
+  // The table's height, for the walk's order.
+  long rows = 0;
+};
+
 CombinationsCleanController::CombinationsCleanController()
-    : _landed(SpareLanded::take()), _matchable(SpareMatchable::take()) {}
+    : _landed(SpareLanded::take()), _matchable(SpareMatchable::take()), _matchableAt(SparePlaces::take()) {}
 CombinationsCleanController::~CombinationsCleanController() {
+  SparePlaces::give(_matchableAt);
   SpareLanded::give(_landed);
   SpareMatchable::give(_matchable);
 }
@@ -103,6 +116,33 @@ __attribute__((noinline)) void CombinationsCleanController::dropSelected() {
 }
 
 __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool counted) {
+  // Most looks: one pass over the flags takes the landings; otherwise the
+  // landed stones are listed first.
+  _matchable.clear();
+  _matchableAt.clear();
+  SideTest test;
+  _sideTest = &test;
+  const long taken = _field->table()->takeLanded(selector::SelectType::ACTIVE_FIELD, &takeOne, this);
+  _sideTest = nullptr;
+  if (taken >= 0) {
+    if (taken == 0) {
+      _noneLanded = counted;
+      _noneLandedAt = _gameTimeline->changes();
+      return;
+    }
+    // The counts only move on: the pass named the places already.
+    _noneLanded = false;
+    AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
+    _gameTimeline->boardChanged();
+    if (finder) finder->placesActionRan();
+    std::sort(_matchableAt.begin(), _matchableAt.end());
+    for (const auto& entry : _matchableAt) _matchable.push_back(entry.second->getStone());
+    _matchableAt.clear();
+    findCombinations();
+    _landed.clear();
+    _gameTimeline->boardChanged();
+    return;
+  }
   _field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, _landed);
   if (_landed.empty()) {
     _noneLanded = counted;
@@ -268,6 +308,33 @@ bool CombinationsCleanController::wantsLines(CombinationFinder* finder) {
   // only how long the other axis is.
   thread_local CombinationFinder::SideList one(1, nullptr);
   return finder->getMinLength(false, &one) >= CombinationFinder::MIN_COMBINATION;
+}
+
+void CombinationsCleanController::takeOne(void* self, GameCell& cell) {
+  auto& controller = *static_cast<CombinationsCleanController*>(self);
+  SideTest& test = *controller._sideTest;
+  if (!test.ready) [[unlikely]] {
+    // As takeLanded sets it up.
+    test.ready = true;
+    test.fall = controller._gameTimeline->factory ? controller._gameTimeline->factory->fallController : nullptr;
+    const FieldTable* table = controller._field->table();
+    controller._sidesTested = table && table->cells();
+    test.grid = controller._sidesTested ? gridOf(table, test.width, test.height) : nullptr;
+    CombinationFinder* finder =
+        controller._gameTimeline->factory ? controller._gameTimeline->factory->combinationFinder : nullptr;
+    test.lines = controller._sidesTested && finder && finder->field() == controller._field && wantsLines(finder);
+    const FieldTable::Cells* cells = table ? table->cells() : nullptr;
+    test.rows = cells ? cells->height() : 0;
+  }
+  GameStone& stone = *cell.getStone();
+  if (test.fall) test.fall->placeFlagsTouched(stone.posX(), stone.posY());
+#ifdef M3_LANDED_MATCH_CHECK
+  controller._landed.push_back(&cell);
+#endif
+  if (!controller._sidesTested || sidesMayMatch(test.grid, test.width, test.height, stone, test.lines)) {
+    // The walk's order: columns, then rows.
+    controller._matchableAt.emplace_back(static_cast<long>(cell.posX()) * test.rows + cell.posY(), &cell);
+  }
 }
 
 void CombinationsCleanController::takeLanded() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/Object.h"
@@ -98,6 +99,13 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // and those with two of their kind beside them listed in _matchable in
   // their order: the finder turns the others away.
   void takeLanded();
+  // The same for one stone, during the table's pass over the flags (its
+  // flag cleared by the table): the stones that may match are kept with
+  // their place in the walk's order, and sorted after the pass.
+  static void takeOne(void* self, GameCell& cell);
+  // What takeOne reads, set up at its first stone.
+  struct SideTest;
+  SideTest* _sideTest = nullptr;
   // takeLanded() tested each stone it lists (over the whole table).
   bool _sidesTested = false;
   // The timeline's change count when the last each-frame look found no
@@ -110,6 +118,8 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // of the few that may match.
   std::vector<GameCell*> _landed;
   StoneList _matchable;
+  // takeOne's stones that may match, by their place in the walk's order.
+  std::vector<std::pair<long, GameCell*>> _matchableAt;
   CombinationList _combinations;
   CombinationList _runeCombinations;
 };
