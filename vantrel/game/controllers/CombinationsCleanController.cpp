@@ -138,6 +138,9 @@ __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool coun
     std::sort(_matchableAt.begin(), _matchableAt.end());
     for (const auto& entry : _matchableAt) _matchable.push_back(entry.second->getStone());
     _matchableAt.clear();
+#ifdef M3_LANDING_CHECK
+    checkTaken();
+#endif
     findCombinations();
     _landed.clear();
     _gameTimeline->boardChanged();
@@ -328,7 +331,7 @@ void CombinationsCleanController::takeOne(void* self, GameCell& cell) {
   }
   GameStone& stone = *cell.getStone();
   if (test.fall) test.fall->placeFlagsTouched(stone.posX(), stone.posY());
-#ifdef M3_LANDED_MATCH_CHECK
+#if defined(M3_LANDED_MATCH_CHECK) || defined(M3_LANDING_CHECK)
   controller._landed.push_back(&cell);
 #endif
   if (!controller._sidesTested || sidesMayMatch(test.grid, test.width, test.height, stone, test.lines)) {
@@ -336,6 +339,37 @@ void CombinationsCleanController::takeOne(void* self, GameCell& cell) {
     controller._matchableAt.emplace_back(static_cast<long>(cell.posX()) * test.rows + cell.posY(), &cell);
   }
 }
+
+#ifdef M3_LANDING_CHECK
+void CombinationsCleanController::checkTaken() {
+  // The long way: every landed stone in the walk's order, each side-tested
+  // in turn (the tests read no flag).
+  static std::vector<std::pair<long, GameCell*>> ordered;
+  static StoneList expected;
+  ordered.clear();
+  expected.clear();
+  const FieldTable* table = _field->table();
+  const long rows = table->cells()->height();
+  for (GameCell* cell : _landed) ordered.emplace_back(static_cast<long>(cell->posX()) * rows + cell->posY(), cell);
+  std::sort(ordered.begin(), ordered.end());
+  unsigned width = 0;
+  unsigned height = 0;
+  const GameCellPtr* grid = gridOf(table, width, height);
+  CombinationFinder* finder = _gameTimeline->factory ? _gameTimeline->factory->combinationFinder : nullptr;
+  const bool lines = finder && finder->field() == _field && wantsLines(finder);
+  for (const auto& entry : ordered) {
+    const std::shared_ptr<GameStone>& stone = entry.second->getStone();
+    if (!_sidesTested || sidesMayMatch(grid, width, height, *stone, lines)) expected.push_back(stone);
+  }
+  const bool same = expected == _matchable;
+  ordered.clear();
+  expected.clear();
+  if (!same) {
+    std::fprintf(stderr, "landed look: the pass over the flags differs from the ordered side tests\n");
+    std::abort();
+  }
+}
+#endif
 
 void CombinationsCleanController::takeLanded() {
   AbstractStonePathfinder* fall = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;

@@ -103,6 +103,9 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // flag cleared by the table): the stones that may match are kept with
   // their place in the walk's order, and sorted after the pass.
   static void takeOne(void* self, GameCell& cell);
+  // The sanitizer build's check: stops unless the pass's list is the one
+  // the ordered side tests give.
+  void checkTaken();
   // What takeOne reads, set up at its first stone.
   struct SideTest;
   SideTest* _sideTest = nullptr;
