@@ -637,9 +637,11 @@ long FieldTable::takeLanded(const SelectType* selectType, void (*take)(void* con
   }
 #ifdef M3_LANDING_CHECK
   std::sort(taken.begin(), taken.end());
-  const bool same = taken.size() == walked.size() &&
-                    std::equal(walked.begin(), walked.end(), taken.begin(),
-                               [](const GameCell* cell, const std::pair<long, GameCell*>& entry) { return cell == entry.second; });
+  const auto sameCell = [](const GameCell* cell, const std::pair<long, GameCell*>& entry) {
+    return cell == entry.second;
+  };
+  const bool same =
+      taken.size() == walked.size() && std::equal(walked.begin(), walked.end(), taken.begin(), sameCell);
   walked.clear();
   taken.clear();
   if (!same)

@@ -408,9 +408,8 @@ TEST(SelectLanded, FlaggedStonesGiveWhatTheWalkGives) {
       // read, clearing their flags only; elsewhere it takes none.
       const long flagsBefore = vantrel::game::LandingFlag::setCount();
       std::vector<GameCell*> taken;
-      const long count = table->takeLanded(
-          SelectType::ACTIVE_FIELD, [](void* into, GameCell& cell) { static_cast<std::vector<GameCell*>*>(into)->push_back(&cell); },
-          &taken);
+      const auto keep = [](void* into, GameCell& cell) { static_cast<std::vector<GameCell*>*>(into)->push_back(&cell); };
+      const long count = table->takeLanded(SelectType::ACTIVE_FIELD, keep, &taken);
       std::sort(taken.begin(), taken.end(), [](const GameCell* a, const GameCell* b) {
         return std::make_pair(a->posX(), a->posY()) < std::make_pair(b->posX(), b->posY());
       });
