@@ -530,6 +530,15 @@ FieldTable::StoneList& FieldTable::landedByWalk(const Walk& w, StoneList& stones
   return stones;
 }
 
+FieldTable::CellRefs& FieldTable::landedByWalk(const Walk& w, CellRefs& cells) const {
+  eachStoneOf(
+      w, [this](int x, int y) { return cellFast(x, y); },
+      [&cells](GameCell* cell, const GameStonePtr& stone, int, int) {
+        if (landedHere(*stone)) cells.push_back(cell);
+      });
+  return cells;
+}
+
 FieldTable::StoneList& FieldTable::selectLandedByWalk(const SelectType* selectType, StoneList& stones) const {
   return landedByWalk(walkOf(selectType, nullptr), stones);
 }
@@ -573,7 +582,76 @@ bool landedFlagIn(const FieldTable& table) {
 
 }  // namespace
 
+namespace {
+// What a landed look lists of a cell: its stone, or the cell itself.
+inline void listLanded(FieldTable::StoneList& stones, const GameCell* cell) { stones.push_back(cell->getStone()); }
+inline void listLanded(FieldTable::CellRefs& cells, const GameCell* cell) {
+  cells.push_back(const_cast<GameCell*>(cell));
+}
+}  // namespace
+
 FieldTable::StoneList& FieldTable::selectLanded(const SelectType* selectType, StoneList& stones) {
+  return selectLandedInto(selectType, stones);
+}
+
+FieldTable::CellRefs& FieldTable::selectLanded(const SelectType* selectType, CellRefs& cells) {
+  return selectLandedInto(selectType, cells);
+}
+
+long FieldTable::takeLanded(const SelectType* selectType, void (*take)(void* context, GameCell& cell), void* context) {
+  // selectLanded's own test for taking the flags (an active area not set
+  // yet throws there).
+  if (CompactBoard::unlinkedHolders() != 0 || (selectType == SelectType::ACTIVE_FIELD && !_activeArea)) return -1;
+  const Walk w = walkOf(selectType, nullptr);
+  const std::vector<LandingFlag*>& flagged = LandingFlag::set();
+  if (static_cast<long>(flagged.size()) >=
+      static_cast<long>(std::max(0, w.x1 - w.x0)) * std::max(0, w.y1 - w.y0))
+    return -1;
+  ++_landedFromFlags;
+#ifdef M3_LANDING_CHECK
+  // Kept: a warm look allocates nothing here either.
+  thread_local CellRefs walked;
+  thread_local std::vector<std::pair<long, GameCell*>> taken;
+  walked.clear();
+  taken.clear();
+  landedByWalk(w, walked);
+#endif
+  const auto cellAt = [this](int x, int y) { return cellFast(x, y); };
+  long count = 0;
+  // From the back: a cleared flag's slot takes the last one, already seen.
+  for (std::size_t i = flagged.size(); i-- > 0;) {
+    const LandingFlag& flag = *flagged[i];
+    const GameCell* found = flaggedCell(flag, w.x0, w.x1, w.y0, w.y1, cellAt);
+    if (!found) continue;
+    GameStone* stone = flag.owner();
+    if (found->isNull || found->getStone().get() != stone || (w.hole && w.hole->inHole(found->posX(), found->posY())) ||
+        !landedHere(*stone))
+      continue;
+    GameCell& cell = *const_cast<GameCell*>(found);
+#ifdef M3_LANDING_CHECK
+    taken.emplace_back(static_cast<long>(cell.posX()) * _cells->height() + cell.posY(), &cell);
+#endif
+    take(context, cell);
+    stone->lastStepMove = false;
+    ++count;
+  }
+#ifdef M3_LANDING_CHECK
+  std::sort(taken.begin(), taken.end());
+  const auto sameCell = [](const GameCell* cell, const std::pair<long, GameCell*>& entry) {
+    return cell == entry.second;
+  };
+  const bool same =
+      taken.size() == walked.size() && std::equal(walked.begin(), walked.end(), taken.begin(), sameCell);
+  walked.clear();
+  taken.clear();
+  if (!same)
+    throw foundation::errors::IllegalOperationError("FieldTable.takeLanded: the flagged stones and the walk differ");
+#endif
+  return count;
+}
+
+template <class List>
+List& FieldTable::selectLandedInto(const SelectType* selectType, List& stones) {
   const bool linked = CompactBoard::unlinkedHolders() == 0;
   const std::vector<LandingFlag*>& flagged = LandingFlag::set();
   const auto placesOf = [](const Walk& w) {
@@ -582,7 +660,7 @@ FieldTable::StoneList& FieldTable::selectLanded(const SelectType* selectType, St
   // Fewer flags are set than the walk has places, and every stone a cell
   // holds links back to that cell: the flagged stones lead to their cells,
   // taken in the walk's order (columns, then rows).
-  const auto fromFlags = [this, &flagged, &stones](const Walk& w) -> StoneList& {
+  const auto fromFlags = [this, &flagged, &stones](const Walk& w) -> List& {
     const std::size_t first = stones.size();
     ++_landedFromFlags;
     thread_local std::vector<std::pair<long, const GameCell*>> found;
@@ -599,10 +677,10 @@ FieldTable::StoneList& FieldTable::selectLanded(const SelectType* selectType, St
       if (landedHere(*stone)) found.emplace_back(x * height + y, cell);
     }
     std::sort(found.begin(), found.end());
-    for (const auto& entry : found) stones.push_back(entry.second->getStone());
+    for (const auto& entry : found) listLanded(stones, entry.second);
 #ifdef M3_LANDING_CHECK
     // Kept: a warm look allocates nothing here either.
-    thread_local StoneList walked;
+    thread_local List walked;
     walked.clear();
     landedByWalk(w, walked);
     const bool same =
@@ -627,7 +705,7 @@ FieldTable::StoneList& FieldTable::selectLanded(const SelectType* selectType, St
     if (!landedFlagIn(*this)) {
       ++_landedFromFlags;
 #ifdef M3_LANDING_CHECK
-      thread_local StoneList walkedNone;
+      thread_local List walkedNone;
       walkedNone.clear();
       landedByWalk(w, walkedNone);
       const bool none = walkedNone.empty();

@@ -192,6 +192,15 @@ class FieldTable final : public foundation::Object, public ICellTable {
   // what selectStones with LAST_STEP_FINISH_MOVE appends, in its order,
   // with the flags read in the walk (it runs every frame).
   StoneList& selectLanded(const selector::SelectType* selectType, StoneList& stones);
+  // The same as the cells that hold those stones (no owner taken per stone:
+  // the landing look keeps only the few that may match).
+  CellRefs& selectLanded(const selector::SelectType* selectType, CellRefs& cells);
+  // The landing look's pass over the flags where selectLanded would take
+  // them from the flags: each stone it would list is handed to
+  // take(context, cell) and its flag cleared, in no particular order, with
+  // no list. How many were taken; -1 when selectLanded would walk the table
+  // instead (nothing is taken then).
+  long takeLanded(const selector::SelectType* selectType, void (*take)(void* context, GameCell& cell), void* context);
   // The same from a walk of every place, which selectLanded leaves out
   // while few flags are set anywhere (the tests' reference).
   StoneList& selectLandedByWalk(const selector::SelectType* selectType, StoneList& stones) const;
@@ -277,6 +286,9 @@ class FieldTable final : public foundation::Object, public ICellTable {
   template <class List>
   List& collectCells(selector::cells::ICellSelector* condition, const Walk& w, List& cells);
   StoneList& landedByWalk(const Walk& w, StoneList& stones) const;
+  CellRefs& landedByWalk(const Walk& w, CellRefs& cells) const;
+  template <class List>
+  List& selectLandedInto(const selector::SelectType* selectType, List& list);
   static inline long _landedFromFlags = 0;
   // A selection: with no walk when the selector rules out every board, over
   // the selector's box when it gives one.

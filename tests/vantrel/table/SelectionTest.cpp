@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <string_view>
 
 #include "foundation/errors/ArgumentError.h"
@@ -402,6 +404,30 @@ TEST(SelectLanded, FlaggedStonesGiveWhatTheWalkGives) {
       EXPECT_EQ(positions(landed), c.landed);
       EXPECT_EQ(landed, walked);
       EXPECT_EQ(FieldTable::landedFromFlags() - before, c.fromFlags ? 1 : 0);
+      // The landing look's pass takes the same stones where the flags are
+      // read, clearing their flags only; elsewhere it takes none.
+      const long flagsBefore = vantrel::game::LandingFlag::setCount();
+      std::vector<GameCell*> taken;
+      const auto keep = [](void* into, GameCell& cell) { static_cast<std::vector<GameCell*>*>(into)->push_back(&cell); };
+      const long count = table->takeLanded(SelectType::ACTIVE_FIELD, keep, &taken);
+      std::sort(taken.begin(), taken.end(), [](const GameCell* a, const GameCell* b) {
+        return std::make_pair(a->posX(), a->posY()) < std::make_pair(b->posX(), b->posY());
+      });
+      FieldTable::StoneList takenStones;
+      for (GameCell* cell : taken) takenStones.push_back(cell->getStone());
+      if (c.fromFlags) {
+        EXPECT_EQ(count, static_cast<long>(walked.size()));
+        EXPECT_EQ(takenStones, walked);
+        for (const GameStonePtr& stone : walked) EXPECT_FALSE(stone->lastStepMove);
+        EXPECT_EQ(vantrel::game::LandingFlag::setCount(), flagsBefore - count);
+        walked.clear();
+        table->selectLandedByWalk(SelectType::ACTIVE_FIELD, walked);
+        EXPECT_TRUE(walked.empty());
+      } else {
+        EXPECT_EQ(count, -1);
+        EXPECT_TRUE(taken.empty());
+        EXPECT_EQ(vantrel::game::LandingFlag::setCount(), flagsBefore);
+      }
       for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) table->getCell(x, y)->putStone(nullptr);
     }

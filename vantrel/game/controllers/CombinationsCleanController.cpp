@@ -33,14 +33,27 @@ namespace {
 // the next one's: a new board's looks would grow them again.
 struct LandedTag;
 struct MatchableTag;
-using SpareLanded = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, LandedTag>;
+using SpareLanded = foundation::memory::SpareVectors<GameCell*, LandedTag>;
 using SpareMatchable = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, MatchableTag>;
+using SparePlaces = foundation::memory::SpareVectors<std::pair<long, GameCell*>, MatchableTag>;
 }  // namespace
 
+struct CombinationsCleanController::SideTest {
+  bool ready = false;
+  AbstractStonePathfinder* fall = nullptr;
+  const GameCellPtr* grid = nullptr;
+  unsigned width = 0;
+  unsigned height = 0;
+  bool lines = false;
+  // The table's height, for the walk's order.
+  long rows = 0;
+};
+
 CombinationsCleanController::CombinationsCleanController()
-    : _selectedStones(SpareLanded::take()), _matchable(SpareMatchable::take()) {}
+    : _landed(SpareLanded::take()), _matchable(SpareMatchable::take()), _matchableAt(SparePlaces::take()) {}
 CombinationsCleanController::~CombinationsCleanController() {
-  SpareLanded::give(_selectedStones);
+  SparePlaces::give(_matchableAt);
+  SpareLanded::give(_landed);
   SpareMatchable::give(_matchable);
 }
 
@@ -66,7 +79,7 @@ void CombinationsCleanController::look(bool eachFrame) {
   if (_lock || !_gameTimeline || !_field || !_gameTimeline->cycleStarted()) return;
   // Left empty by every look; the clear stays out of the frames that return
   // at once.
-  if (!_selectedStones.empty()) [[unlikely]]
+  if (!_landed.empty()) [[unlikely]]
     dropSelected();
   _somethingExploded = false;
   // Most frames no stone anywhere has landed since it was last looked at.
@@ -82,8 +95,10 @@ void CombinationsCleanController::look(bool eachFrame) {
   // not set yet still goes there to throw).
   if (flagsOffBoard() && _field->table()->activeArea()) [[likely]] {
 #ifdef M3_LANDING_CHECK
-    _field->table()->selectLandedByWalk(selector::SelectType::ACTIVE_FIELD, _selectedStones);
-    if (!_selectedStones.empty()) {
+    static StoneList walked;
+    walked.clear();
+    _field->table()->selectLandedByWalk(selector::SelectType::ACTIVE_FIELD, walked);
+    if (!walked.empty()) {
       std::fprintf(stderr, "landed look: a landed stone with its flag off every board\n");
       std::abort();
     }
@@ -95,11 +110,44 @@ void CombinationsCleanController::look(bool eachFrame) {
   lookLanded(counted);
 }
 
-__attribute__((noinline)) void CombinationsCleanController::dropSelected() { _selectedStones.clear(); }
+__attribute__((noinline)) void CombinationsCleanController::dropSelected() {
+  _landed.clear();
+  _matchable.clear();
+}
 
 __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool counted) {
-  _field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, _selectedStones);
-  if (_selectedStones.empty()) {
+  // Most looks: one pass over the flags takes the landings; otherwise the
+  // landed stones are listed first.
+  _matchable.clear();
+  _matchableAt.clear();
+  SideTest test;
+  _sideTest = &test;
+  const long taken = _field->table()->takeLanded(selector::SelectType::ACTIVE_FIELD, &takeOne, this);
+  _sideTest = nullptr;
+  if (taken >= 0) {
+    if (taken == 0) {
+      _noneLanded = counted;
+      _noneLandedAt = _gameTimeline->changes();
+      return;
+    }
+    // The counts only move on: the pass named the places already.
+    _noneLanded = false;
+    AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
+    _gameTimeline->boardChanged();
+    if (finder) finder->placesActionRan();
+    std::sort(_matchableAt.begin(), _matchableAt.end());
+    for (const auto& entry : _matchableAt) _matchable.push_back(entry.second->getStone());
+    _matchableAt.clear();
+#ifdef M3_LANDING_CHECK
+    checkTaken();
+#endif
+    findCombinations();
+    _landed.clear();
+    _gameTimeline->boardChanged();
+    return;
+  }
+  _field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, _landed);
+  if (_landed.empty()) {
     _noneLanded = counted;
     _noneLandedAt = _gameTimeline->changes();
     return;
@@ -111,13 +159,9 @@ __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool coun
   AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
   _gameTimeline->boardChanged();
   if (finder) finder->placesActionRan();
-  // Each landing is looked at once (a flag of the stone's own).
-  for (const auto& stone : _selectedStones) {
-    if (finder) finder->placeFlagsTouched(stone->posX(), stone->posY());
-    stone->lastStepMove = false;
-  }
+  takeLanded();
   findCombinations();
-  _selectedStones.clear();
+  _landed.clear();
   _gameTimeline->boardChanged();
 }
 
@@ -126,7 +170,7 @@ void CombinationsCleanController::findCombinations() {
   _runeCombinations.clear();
   // The finder turns away every landed stone without two of its kind beside
   // it: it is asked about the others only.
-  const StoneList& asked = matchable();
+  const StoneList& asked = _matchable;
   if (!asked.empty()) {
     // The finder need not test them again.
     CombinationFinder* finder = _gameTimeline->factory ? _gameTimeline->factory->combinationFinder : nullptr;
@@ -134,15 +178,17 @@ void CombinationsCleanController::findCombinations() {
     _field->findCombinations(asked, false, false, _combinations);
   }
 #ifdef M3_LANDED_MATCH_CHECK
-  if (asked.size() != _selectedStones.size()) {
+  if (asked.size() != _landed.size()) {
     // Kept: a warm look allocates nothing here either.
     static StoneList leftOut;
     static CombinationList found;
-    if (leftOut.capacity() < _selectedStones.capacity()) leftOut.reserve(_selectedStones.capacity());
+    if (leftOut.capacity() < _landed.capacity()) leftOut.reserve(_landed.capacity());
     leftOut.clear();
     found.clear();
-    for (const auto& stone : _selectedStones)
+    for (GameCell* cell : _landed) {
+      const std::shared_ptr<GameStone>& stone = cell->getStone();
       if (stone && std::find(asked.begin(), asked.end(), stone) == asked.end()) leftOut.push_back(stone);
+    }
     _field->findCombinations(leftOut, false, false, found);
     const bool matched = !found.empty();
     leftOut.clear();
@@ -267,24 +313,84 @@ bool CombinationsCleanController::wantsLines(CombinationFinder* finder) {
   return finder->getMinLength(false, &one) >= CombinationFinder::MIN_COMBINATION;
 }
 
-const CombinationsCleanController::StoneList& CombinationsCleanController::matchable() {
-  _sidesTested = false;
+void CombinationsCleanController::takeOne(void* self, GameCell& cell) {
+  auto& controller = *static_cast<CombinationsCleanController*>(self);
+  SideTest& test = *controller._sideTest;
+  if (!test.ready) [[unlikely]] {
+    // As takeLanded sets it up.
+    test.ready = true;
+    test.fall = controller._gameTimeline->factory ? controller._gameTimeline->factory->fallController : nullptr;
+    const FieldTable* table = controller._field->table();
+    controller._sidesTested = table && table->cells();
+    test.grid = controller._sidesTested ? gridOf(table, test.width, test.height) : nullptr;
+    CombinationFinder* finder =
+        controller._gameTimeline->factory ? controller._gameTimeline->factory->combinationFinder : nullptr;
+    test.lines = controller._sidesTested && finder && finder->field() == controller._field && wantsLines(finder);
+    const FieldTable::Cells* cells = table ? table->cells() : nullptr;
+    test.rows = cells ? cells->height() : 0;
+  }
+  GameStone& stone = *cell.getStone();
+  if (test.fall) test.fall->placeFlagsTouched(stone.posX(), stone.posY());
+#if defined(M3_LANDED_MATCH_CHECK) || defined(M3_LANDING_CHECK)
+  controller._landed.push_back(&cell);
+#endif
+  if (!controller._sidesTested || sidesMayMatch(test.grid, test.width, test.height, stone, test.lines)) {
+    // The walk's order: columns, then rows.
+    controller._matchableAt.emplace_back(static_cast<long>(cell.posX()) * test.rows + cell.posY(), &cell);
+  }
+}
+
+#ifdef M3_LANDING_CHECK
+void CombinationsCleanController::checkTaken() {
+  // The long way: every landed stone in the walk's order, each side-tested
+  // in turn (the tests read no flag).
+  static std::vector<std::pair<long, GameCell*>> ordered;
+  static StoneList expected;
+  ordered.clear();
+  expected.clear();
   const FieldTable* table = _field->table();
-  if (!table || !table->cells()) return _selectedStones;
+  const long rows = table->cells()->height();
+  for (GameCell* cell : _landed) ordered.emplace_back(static_cast<long>(cell->posX()) * rows + cell->posY(), cell);
+  std::sort(ordered.begin(), ordered.end());
   unsigned width = 0;
   unsigned height = 0;
   const GameCellPtr* grid = gridOf(table, width, height);
   CombinationFinder* finder = _gameTimeline->factory ? _gameTimeline->factory->combinationFinder : nullptr;
   const bool lines = finder && finder->field() == _field && wantsLines(finder);
-  // Few pass: they are listed at once, and the landed list itself is
-  // answered when all of them do.
+  for (const auto& entry : ordered) {
+    const std::shared_ptr<GameStone>& stone = entry.second->getStone();
+    if (!_sidesTested || sidesMayMatch(grid, width, height, *stone, lines)) expected.push_back(stone);
+  }
+  const bool same = expected == _matchable;
+  ordered.clear();
+  expected.clear();
+  if (!same) {
+    std::fprintf(stderr, "landed look: the pass over the flags differs from the ordered side tests\n");
+    std::abort();
+  }
+}
+#endif
+
+void CombinationsCleanController::takeLanded() {
+  AbstractStonePathfinder* fall = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
   _matchable.clear();
-  _sidesTested = true;
-  for (const auto& stone : _selectedStones)
-    if (stone && sidesMayMatch(grid, width, height, *stone, lines)) _matchable.push_back(stone);
-  if (_matchable.size() < _selectedStones.size()) return _matchable;
-  _matchable.clear();
-  return _selectedStones;
+  const FieldTable* table = _field->table();
+  // With no grid to read every landed stone is asked about.
+  _sidesTested = table && table->cells();
+  unsigned width = 0;
+  unsigned height = 0;
+  const GameCellPtr* grid = _sidesTested ? gridOf(table, width, height) : nullptr;
+  CombinationFinder* finder = _gameTimeline->factory ? _gameTimeline->factory->combinationFinder : nullptr;
+  const bool lines = _sidesTested && finder && finder->field() == _field && wantsLines(finder);
+  // Each landing is looked at once (a flag of the stone's own). The side
+  // test reads no flag, so one pass takes both.
+  for (GameCell* cell : _landed) {
+    const std::shared_ptr<GameStone>& held = cell->getStone();
+    GameStone& stone = *held;
+    if (fall) fall->placeFlagsTouched(stone.posX(), stone.posY());
+    stone.lastStepMove = false;
+    if (!_sidesTested || sidesMayMatch(grid, width, height, stone, lines)) _matchable.push_back(held);
+  }
 }
 
 bool CombinationsCleanController::knowsNoneLanded() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/Object.h"
@@ -14,6 +15,7 @@ namespace vantrel::game {
 class Combination;
 class CombinationFinder;
 class FieldTable;
+class GameCell;
 class GameField;
 class GameStone;
 }  // namespace vantrel::game
@@ -51,6 +53,7 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // One step even while locked; the delayed bombs go off too. True when
   // something was scheduled to explode.
   virtual bool manualExecute();
+  // The matches around the stones the current look took as landed.
   virtual void findCombinations();
 
   // While set the each-frame step does nothing.
@@ -92,11 +95,21 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // that return at once.
   void lookLanded(bool counted);
   void dropSelected();
-  // The landed stones with two of their kind beside them, in their
-  // order: the finder turns the others away. The landed list itself when
-  // that is all of them.
-  const StoneList& matchable();
-  // matchable() tested each stone it lists (over the whole table).
+  // Each landed stone's landing taken (its flag cleared, its place named),
+  // and those with two of their kind beside them listed in _matchable in
+  // their order: the finder turns the others away.
+  void takeLanded();
+  // The same for one stone, during the table's pass over the flags (its
+  // flag cleared by the table): the stones that may match are kept with
+  // their place in the walk's order, and sorted after the pass.
+  static void takeOne(void* self, GameCell& cell);
+  // The sanitizer build's check: stops unless the pass's list is the one
+  // the ordered side tests give.
+  void checkTaken();
+  // What takeOne reads, set up at its first stone.
+  struct SideTest;
+  SideTest* _sideTest = nullptr;
+  // takeLanded() tested each stone it lists (over the whole table).
   bool _sidesTested = false;
   // The timeline's change count when the last each-frame look found no
   // landed stone.
@@ -104,8 +117,12 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   std::uint64_t _noneLandedAt = 0;
   bool _useChanges = true;
   int _skippedLooks = 0;
-  StoneList _selectedStones;
+  // The cells of the stones the look found landed: an owner is taken only
+  // of the few that may match.
+  std::vector<GameCell*> _landed;
   StoneList _matchable;
+  // takeOne's stones that may match, by their place in the walk's order.
+  std::vector<std::pair<long, GameCell*>> _matchableAt;
   CombinationList _combinations;
   CombinationList _runeCombinations;
 };
