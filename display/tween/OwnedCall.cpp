@@ -26,7 +26,13 @@ void OwnedCall::start(float delay) {
   _time = _totalTime = 0;
   _rawPrevTime = -1;
   _delay = delay;
-  _attach();
+  // The join of a delayed call, without the checks a call of this kind
+  // never needs (the roots are there, it is in no list and never paused).
+  if (core::SimpleTimeline* root = _rootTimeline.get();
+      root != nullptr && timeline == nullptr && !root->_sortChildren && !_paused && !vars->paused && !vars->useFrames)
+    root->_appendOwned(this, std::static_pointer_cast<core::Animation>(shared_from_this()));
+  else
+    _attach();
 #ifdef M3_OWNED_CALL_CHECK
   const std::uint64_t started = ++_started;
   _shadow = RepeatTween::delayedCall(delay, core::TweenCallback::lambda([this, started] {
@@ -47,7 +53,10 @@ void OwnedCall::cancel() {
   if (!timeline) return;
   _gc = true;
   _active = false;
-  timeline->_remove(this, true);
+  if (timeline == _rootTimeline.get())
+    timeline->_unlinkOwned(this);
+  else
+    timeline->_remove(this, true);
 }
 
 void OwnedCall::render(float time, bool suppressEvents, bool) {
