@@ -34,6 +34,14 @@ double GlobalRandom::fraction(IRandomSource* source) {
 
 double GlobalRandom::nextDouble() { return drawDouble(); }
 
+std::size_t GlobalRandom::pickOne(std::size_t n) {
+  // The draws in a row here, inline: an idle tick picks from a few dozen.
+  GlobalRandom& random = instance();
+  for (std::size_t k = n; k > 0; --k)
+    if (random.drawDouble() < 1.0 / static_cast<double>(k)) return k - 1;
+  return n;
+}
+
 void GlobalRandom::nextDoubles(double* out, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) out[i] = drawDouble();
 }

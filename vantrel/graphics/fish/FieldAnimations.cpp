@@ -7,6 +7,7 @@
 
 #include "display/game/Delayed.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -183,7 +184,11 @@ void FieldAnimations::selectNoUsesStones() {
     _stonesUses.clear();
     return;
   }
-  misc::ArrayUtils::fillRandomVec(_left, _selected, MAX_ANIMATED);
+  // One stone: the pick's draws in a row.
+  if constexpr (MAX_ANIMATED == 1)
+    _selected.push_back(_left[misc::GlobalRandom::pickOne(_left.size())]);
+  else
+    misc::ArrayUtils::fillRandomVec(_left, _selected, MAX_ANIMATED);
   _left.clear();
 }
 
