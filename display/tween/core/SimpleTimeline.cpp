@@ -208,9 +208,10 @@ void SimpleTimeline::_appendOwned(Animation* child, std::shared_ptr<Animation> h
   ++waitChanges;
 }
 
-void SimpleTimeline::_unlinkOwned(Animation* child) {
+void SimpleTimeline::_unlinkOwned(Animation* child, bool rejoin) {
   if (child->timeline != this) return;
   _unlinkLinks(child);
+  if (rejoin) return;
   if (Animation::_stepping() || child->_listHold.use_count() < 2)
     _keepUntilStepEnds(std::move(child->_listHold));
   else

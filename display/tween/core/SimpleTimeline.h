@@ -69,7 +69,8 @@ class SimpleTimeline : public Animation {
   // but the list hold goes at once: outside a clock step no walk of a root
   // is under way, and the owner still holds the call.
   void _appendOwned(Animation* child, std::shared_ptr<Animation> hold);
-  void _unlinkOwned(Animation* child);
+  // With `rejoin` the hold stays with the child, for its join again.
+  void _unlinkOwned(Animation* child, bool rejoin = false);
 
  protected:
   // Unlinks a child; its list hold goes to the end of the step.

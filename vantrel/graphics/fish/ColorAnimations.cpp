@@ -112,8 +112,7 @@ void ColorAnimations::initialize() {
 }
 
 void ColorAnimations::startTimer() {
-  _tick.cancel();
-  _tick.call(DELAY_SEC);
+  _tick.restart(DELAY_SEC);
   timerRunning = true;
 }
 

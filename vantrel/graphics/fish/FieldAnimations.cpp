@@ -39,21 +39,31 @@ void FieldAnimations::initilize() {
 }
 
 void FieldAnimations::scheduleTick(float delay) {
-  _tick.cancel();
-  _tick.call(delay);
+  _tick.restart(delay);
   timerRunning = true;
   ++timerStarts;
 }
 
 void FieldAnimations::cancelTick() {
-  _tick.cancel();
+  // Within restartTimer the schedule that follows cancels the tick.
+  if (!_tickRestarting) _tick.cancel();
   timerRunning = false;
 }
 
-void FieldAnimations::startTimer() {
-  stopTimer();
-  scheduleTick(getDelay());
+void FieldAnimations::restartTimer(float delay) {
+  struct Restarting {
+    bool& flag;
+    explicit Restarting(bool& f) : flag(f) { flag = true; }
+    ~Restarting() { flag = false; }
+  };
+  {
+    Restarting restarting(_tickRestarting);
+    stopTimer();
+  }
+  scheduleTick(delay);
 }
+
+void FieldAnimations::startTimer() { restartTimer(getDelay()); }
 
 void FieldAnimations::stopTimer() { cancelTick(); }
 
