@@ -128,6 +128,20 @@ class Delayed {
     void cancel() {
       for (const auto& c : _calls) c->cancel();
     }
+    // cancel() and call(delay) in one: a call that waits alone moves to its
+    // new due time (outside a clock step), where the two would place one.
+    void restart(float delay) {
+      tween::OwnedCall* alone = nullptr;
+      int waiting = 0;
+      for (const auto& c : _calls)
+        if (c->waiting()) {
+          alone = c.get();
+          ++waiting;
+        }
+      if (waiting == 1 && alone->restart(delay)) return;
+      cancel();
+      call(delay);
+    }
 
    private:
     Callback0 _callback;

@@ -26,7 +26,13 @@ void OwnedCall::start(float delay) {
   _time = _totalTime = 0;
   _rawPrevTime = -1;
   _delay = delay;
-  _attach();
+  // The join of a delayed call, without the checks a call of this kind
+  // never needs (the roots are there, it is in no list and never paused).
+  if (core::SimpleTimeline* root = _rootTimeline.get();
+      root != nullptr && timeline == nullptr && !root->_sortChildren && !_paused && !vars->paused && !vars->useFrames)
+    root->_appendOwned(this, std::static_pointer_cast<core::Animation>(shared_from_this()));
+  else
+    _attach();
 #ifdef M3_OWNED_CALL_CHECK
   const std::uint64_t started = ++_started;
   _shadow = RepeatTween::delayedCall(delay, core::TweenCallback::lambda([this, started] {
@@ -39,6 +45,41 @@ void OwnedCall::start(float delay) {
 #endif
 }
 
+bool OwnedCall::restart(float delay) {
+  core::SimpleTimeline* const root = _rootTimeline.get();
+  if (root == nullptr || timeline != root || _stepping() || root->_sortChildren || _paused || vars->paused ||
+      vars->useFrames)
+    return false;
+#ifdef M3_OWNED_CALL_CHECK
+  if (_shadow) _shadow->kill();
+  _shadow = nullptr;
+#endif
+  // The leave of cancel, the hold kept for the join of start.
+  _gc = true;
+  _active = false;
+  root->_unlinkOwned(this, true);
+  _gc = false;
+  _time = _totalTime = 0;
+  _rawPrevTime = -1;
+  _delay = delay;
+  root->_appendOwned(this, std::move(_listHold));
+#ifdef M3_OWNED_CALL_CHECK
+  if (timeline != root || root->_last != this || !(_startTime == delay + root->_time) || _gc || _active) {
+    std::fprintf(stderr, "tween: an owned call started again is not where a new start puts it\n");
+    std::abort();
+  }
+  const std::uint64_t started = ++_started;
+  _shadow = RepeatTween::delayedCall(delay, core::TweenCallback::lambda([this, started] {
+    if (_firedStart != started || _firedFrame != _rootFrame) {
+      std::fprintf(stderr, "tween: an owned call fired apart from its engine twin (frame %g)\n",
+                   static_cast<double>(_rootFrame));
+      std::abort();
+    }
+  }));
+#endif
+  return true;
+}
+
 void OwnedCall::cancel() {
 #ifdef M3_OWNED_CALL_CHECK
   if (_shadow) _shadow->kill();
@@ -47,7 +88,10 @@ void OwnedCall::cancel() {
   if (!timeline) return;
   _gc = true;
   _active = false;
-  timeline->_remove(this, true);
+  if (timeline == _rootTimeline.get())
+    timeline->_unlinkOwned(this);
+  else
+    timeline->_remove(this, true);
 }
 
 void OwnedCall::render(float time, bool suppressEvents, bool) {

@@ -23,6 +23,10 @@ class OwnedCall final : public core::Animation {
   void start(float delay);
   // Leaves the root unless done.
   void cancel();
+  // cancel() and start(delay) in one, outside a clock step, for a call that
+  // waits on the root: it moves to the end of the root with its new due
+  // time, where the two would put it. False (nothing done) otherwise.
+  bool restart(float delay);
   bool waiting() const { return timeline != nullptr; }
 
   void render(float time, bool suppressEvents, bool force) override;

@@ -34,6 +34,29 @@ double GlobalRandom::fraction(IRandomSource* source) {
 
 double GlobalRandom::nextDouble() { return drawDouble(); }
 
+std::size_t GlobalRandom::pickOne(std::size_t n) {
+  // The draws in a row here, inline: an idle tick picks from a few dozen.
+  GlobalRandom& random = instance();
+  for (std::size_t k = n; k > 0; --k) {
+    // drawDouble's two words (taken together while both are in the state).
+    std::uint64_t a, b;
+    if (random._index + 2 <= N) {
+      a = random._tempered[random._index];
+      b = random._tempered[random._index + 1];
+      random._index += 2;
+    } else {
+      a = random.word();
+      b = random.word();
+    }
+    // Its value m / 2^53 against 1/k, as m against (1/k) * 2^53: both sides
+    // scaled by a power of two, exactly (m is below 2^53).
+    const std::uint64_t m = (a >> 5) * 67108864u + (b >> 6);
+    if (static_cast<double>(static_cast<std::int64_t>(m)) < (1.0 / static_cast<double>(k)) * 9007199254740992.0)
+      return k - 1;
+  }
+  return n;
+}
+
 void GlobalRandom::nextDoubles(double* out, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) out[i] = drawDouble();
 }

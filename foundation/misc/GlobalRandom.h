@@ -14,6 +14,11 @@ class GlobalRandom : public IRandomSource {
   static GlobalRandom& instance();
   // Draws from the instance, or from `source` when one is given.
   static double fraction(IRandomSource* source = nullptr);
+  // The instance's draws of a pick of one from the end of a list of `n`
+  // (ArrayUtils::fillRandomVec with one to select and no source): a draw
+  // against 1/k for k from n down until one falls below. The index picked,
+  // or n (no draw) when n is 0.
+  static std::size_t pickOne(std::size_t n);
 
   double nextDouble() override;
   int nextInt(int max) override;

@@ -13,8 +13,7 @@ CraftAnimations::CraftAnimations() = default;
 CraftAnimations::~CraftAnimations() = default;
 
 void CraftAnimations::startTimer() {
-  stopTimer();
-  scheduleTick(DELAY_CRAFT);
+  restartTimer(DELAY_CRAFT);
 }
 
 bool CraftAnimations::availablePlay(game::GameStone* stone, StoneWrapper*) {

@@ -64,6 +64,8 @@ void Animation::_keepUntilStepEnds(AnimationPtr animation) {
   keptSome = true;
 }
 
+bool Animation::_stepping() { return stepDepth != 0; }
+
 void Animation::_releaseKept() {
   // Most steps keep nothing.
   if (kept().empty()) return;

@@ -190,6 +190,9 @@ class Animation : public foundation::Object {
   static void _keepUntilStepEnds(std::shared_ptr<Animation> animation);
   // Frees what left the child lists (outside any render).
   static void _releaseKept();
+  // Whether a clock step is rendering the roots (the only walks of the
+  // roots' lists that call out).
+  static bool _stepping();
 
  protected:
   // Joins the root timeline (building the roots with the first animation).

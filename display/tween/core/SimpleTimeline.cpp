@@ -171,6 +171,11 @@ SimpleTimeline& SimpleTimeline::addStagger(const AnimationPtr& child, float posi
 }
 
 void SimpleTimeline::_unlink(Animation* child) {
+  _unlinkLinks(child);
+  _keepUntilStepEnds(std::move(child->_listHold));
+}
+
+void SimpleTimeline::_unlinkLinks(Animation* child) {
   ++waitChanges;
   if (walkingList == this && child == walkNext) walkBroken = true;
   // The earliest wake may leave with it: looked at again when next asked.
@@ -185,7 +190,32 @@ void SimpleTimeline::_unlink(Animation* child) {
     _last = child->_prev;
   child->_next = child->_prev = nullptr;
   child->timeline = nullptr;
-  _keepUntilStepEnds(std::move(child->_listHold));
+}
+
+void SimpleTimeline::_appendOwned(Animation* child, std::shared_ptr<Animation> hold) {
+  child->_startTime = child->_delay + _time;
+  if (child->_timeline != this || child->_timelineWeak.expired()) child->_setParent(this);
+  child->timeline = this;
+  child->_listHold = std::move(hold);
+  child->_next = nullptr;
+  child->_prev = _last;
+  if (_last)
+    _last->_next = child;
+  else
+    _first = child;
+  _last = child;
+  if (_lookKept) _lookTold(*child, std::numeric_limits<float>::quiet_NaN());
+  ++waitChanges;
+}
+
+void SimpleTimeline::_unlinkOwned(Animation* child, bool rejoin) {
+  if (child->timeline != this) return;
+  _unlinkLinks(child);
+  if (rejoin) return;
+  if (Animation::_stepping() || child->_listHold.use_count() < 2)
+    _keepUntilStepEnds(std::move(child->_listHold));
+  else
+    child->_listHold.reset();
 }
 
 SimpleTimeline& SimpleTimeline::_remove(Animation* child, bool skipDisable) {

@@ -62,9 +62,21 @@ class SimpleTimeline : public Animation {
       _lookKept = false;  // the earliest wake moved on: looked at again when next asked
   }
 
+  // An owned call's join and leave (OwnedCall), for a list that does not
+  // place its children by start and has no parent (a root). The join is
+  // add's for a child that is in no list, not paused and enabled: due its
+  // delay after the list's time, last in the list. The leave is _remove's,
+  // but the list hold goes at once: outside a clock step no walk of a root
+  // is under way, and the owner still holds the call.
+  void _appendOwned(Animation* child, std::shared_ptr<Animation> hold);
+  // With `rejoin` the hold stays with the child, for its join again.
+  void _unlinkOwned(Animation* child, bool rejoin = false);
+
  protected:
   // Unlinks a child; its list hold goes to the end of the step.
   void _unlink(Animation* child);
+  // The unlink without the hold.
+  void _unlinkLinks(Animation* child);
 };
 
 using SimpleTimelinePtr = std::shared_ptr<SimpleTimeline>;

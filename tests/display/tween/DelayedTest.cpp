@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "TweenFixture.h"
 #include "display/game/Delayed.h"
 
@@ -149,6 +150,48 @@ TEST_F(DelayedCalls, OwnedCallsFireOnTheStepsAndInThePlacesOfEngineCallsUntilCan
   const std::size_t stopped = order.size();
   step(1.0f / 60, 30);
   EXPECT_EQ(order.size(), stopped);
+}
+
+// A waiting call started again outside a step moves to its new due time in
+// place; a cancel outside a step lets its call go at once. Either way the
+// calls fire on the steps and in the order a cancel and a fresh call give:
+// timers started again between steps (often several due on one step), one
+// started again from another's callback, and an engine call among them.
+TEST_F(DelayedCalls, OwnedCallsStartedAgainFireAsACancelAndAFreshCall) {
+  const auto play = [this](bool restart) {
+    std::string order;
+    int frame = 0;
+    std::vector<std::unique_ptr<Delayed::Owned>> timers;
+    for (int i = 0; i < 4; ++i)
+      timers.push_back(std::make_unique<Delayed::Owned>(Delayed::Callback0::lambda([&, i] {
+        order += static_cast<char>('a' + i) + std::to_string(frame) + " ";
+        // The first one's callback starts the last one again.
+        if (i == 0) timers[3]->restart(0.05f);
+        if (i == 1) timers[1]->call(0.1f);
+      })));
+    Delayed::Callback0 engine = Delayed::Callback0::lambda([&] { order += "e" + std::to_string(frame) + " "; });
+    for (frame = 0; frame < 240; ++frame) {
+      for (int i = 0; i < 4; ++i) {
+        if ((frame + i) % (3 + i) != 0) continue;
+        const float delay = (i % 2 == 0 ? 0.05f : 0.1f);
+        if (restart) {
+          timers[static_cast<std::size_t>(i)]->restart(delay);
+        } else {
+          timers[static_cast<std::size_t>(i)]->cancel();
+          timers[static_cast<std::size_t>(i)]->call(delay);
+        }
+      }
+      if (frame % 11 == 0) Delayed::call0(0.05f, engine);
+      if (frame % 13 == 0) timers[2]->cancel();
+      step(1.0f / 60);
+    }
+    tween::Tween::destroy();
+    return order;
+  };
+  const std::string cancelled = play(false);
+  const std::string restarted = play(true);
+  EXPECT_GT(std::count(cancelled.begin(), cancelled.end(), ' '), 100);
+  EXPECT_EQ(restarted, cancelled);
 }
 
 TEST_F(DelayedCalls, PausingAndKillingEverythingReachOwnedCallsAsEngineCalls) {

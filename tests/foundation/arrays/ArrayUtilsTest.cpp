@@ -337,3 +337,32 @@ TEST(GlobalRandom, DrawsAsTheStandardEngineWithTheSameSeed) {
     }
   }
 }
+
+// The pick of one in a row must be fillRandomVec's pick of one from the
+// instance: the same index and the same draws, so the stream goes on alike
+// (lists of every length across refills, the empty list drawing nothing).
+TEST(GlobalRandom, PickOfOneDrawsAsTheSamplingOfOne) {
+  using vantrel::misc::GlobalRandom;
+  auto& g = GlobalRandom::instance();
+  for (std::uint32_t seed : {3u, 1234u}) {
+    std::vector<std::size_t> sampled, picked;
+    std::vector<double> after;
+    for (int pass = 0; pass < 2; ++pass) {
+      g.seed(seed);
+      for (std::size_t i = 0; i < 600; ++i) {
+        const std::size_t n = i % 70;
+        if (pass == 0) {
+          std::vector<std::size_t> from(n), dest;
+          for (std::size_t k = 0; k < n; ++k) from[k] = k;
+          vantrel::misc::ArrayUtils::fillRandomVec(from, dest, 1);
+          sampled.push_back(dest.empty() ? n : dest.front());
+        } else {
+          picked.push_back(GlobalRandom::pickOne(n));
+        }
+      }
+      after.push_back(g.nextDouble());
+    }
+    EXPECT_EQ(picked, sampled) << seed;
+    EXPECT_EQ(after[0], after[1]) << seed;
+  }
+}

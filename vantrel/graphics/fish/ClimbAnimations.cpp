@@ -14,8 +14,7 @@ ClimbAnimations::ClimbAnimations() = default;
 ClimbAnimations::~ClimbAnimations() = default;
 
 void ClimbAnimations::startTimer() {
-  stopTimer();
-  scheduleTick(DELAY_CRAFT);
+  restartTimer(DELAY_CRAFT);
 }
 
 bool ClimbAnimations::availablePlay(game::GameStone* stone, StoneWrapper*) {

@@ -8,6 +8,7 @@
 
 #include "display/game/Delayed.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
@@ -111,8 +112,7 @@ void ColorAnimations::initialize() {
 }
 
 void ColorAnimations::startTimer() {
-  _tick.cancel();
-  _tick.call(DELAY_SEC);
+  _tick.restart(DELAY_SEC);
   timerRunning = true;
 }
 
@@ -200,9 +200,12 @@ void ColorAnimations::pickUnused(StoneList& selection) {
     return;
   }
   // The draws of a pick from the whole list, the picked stone shared as the
-  // board holds it.
+  // board holds it. One stone: the pick's draws in a row.
   _picked.clear();
-  misc::ArrayUtils::fillRandomVec(_left, _picked, MAX_ANIMATED);
+  if constexpr (MAX_ANIMATED == 1)
+    _picked.push_back(_left[misc::GlobalRandom::pickOne(_left.size())]);
+  else
+    misc::ArrayUtils::fillRandomVec(_left, _picked, MAX_ANIMATED);
   for (game::GameStone* stone : _picked)
     selection.push_back(std::static_pointer_cast<game::GameStone>(stone->shared_from_this()));
 }

@@ -14,8 +14,7 @@ EnergyAnimations::EnergyAnimations() = default;
 EnergyAnimations::~EnergyAnimations() = default;
 
 void EnergyAnimations::startTimer() {
-  stopTimer();
-  scheduleTick(DELAY_CRAFT);
+  restartTimer(DELAY_CRAFT);
 }
 
 bool EnergyAnimations::availablePlay(game::GameStone* stone, StoneWrapper*) {

@@ -7,6 +7,7 @@
 
 #include "display/game/Delayed.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -38,21 +39,31 @@ void FieldAnimations::initilize() {
 }
 
 void FieldAnimations::scheduleTick(float delay) {
-  _tick.cancel();
-  _tick.call(delay);
+  _tick.restart(delay);
   timerRunning = true;
   ++timerStarts;
 }
 
 void FieldAnimations::cancelTick() {
-  _tick.cancel();
+  // Within restartTimer the schedule that follows cancels the tick.
+  if (!_tickRestarting) _tick.cancel();
   timerRunning = false;
 }
 
-void FieldAnimations::startTimer() {
-  stopTimer();
-  scheduleTick(getDelay());
+void FieldAnimations::restartTimer(float delay) {
+  struct Restarting {
+    bool& flag;
+    explicit Restarting(bool& f) : flag(f) { flag = true; }
+    ~Restarting() { flag = false; }
+  };
+  {
+    Restarting restarting(_tickRestarting);
+    stopTimer();
+  }
+  scheduleTick(delay);
 }
+
+void FieldAnimations::startTimer() { restartTimer(getDelay()); }
 
 void FieldAnimations::stopTimer() { cancelTick(); }
 
@@ -183,7 +194,11 @@ void FieldAnimations::selectNoUsesStones() {
     _stonesUses.clear();
     return;
   }
-  misc::ArrayUtils::fillRandomVec(_left, _selected, MAX_ANIMATED);
+  // One stone: the pick's draws in a row.
+  if constexpr (MAX_ANIMATED == 1)
+    _selected.push_back(_left[misc::GlobalRandom::pickOne(_left.size())]);
+  else
+    misc::ArrayUtils::fillRandomVec(_left, _selected, MAX_ANIMATED);
   _left.clear();
 }
 

@@ -73,6 +73,10 @@ class FieldAnimations : public foundation::Object {
   // Schedules the tick after the given delay, the pending one cancelled.
   void scheduleTick(float delay);
   void cancelTick();
+  // stopTimer() and scheduleTick(delay), as a start of the timer does them:
+  // the stop's cancel of the tick is left to the schedule right after it,
+  // which moves a waiting tick to its new due time in one.
+  void restartTimer(float delay);
 
   void markUsed(const std::shared_ptr<game::GameStone>& stone);
 
@@ -104,6 +108,8 @@ class FieldAnimations : public foundation::Object {
   // The timer is this object's own: nothing else cancels it, so its calls
   // need no lookup and are used again.
   game::Delayed::Owned _tick{game::Delayed::Callback0(this, &FieldAnimations::showAnimation)};
+  // Inside restartTimer's stop.
+  bool _tickRestarting = false;
 
   INJECT_DECLARE();
 };

@@ -35,8 +35,7 @@ void IceCreamAnimations::cancelCalls() {
 }
 
 void IceCreamAnimations::startTimer() {
-  stopTimer();
-  scheduleTick(DELAY_CRAFT);
+  restartTimer(DELAY_CRAFT);
 }
 
 void IceCreamAnimations::stopTimer() {

@@ -15,8 +15,7 @@ SwirlAnimations::SwirlAnimations() = default;
 SwirlAnimations::~SwirlAnimations() = default;
 
 void SwirlAnimations::startTimer() {
-  stopTimer();
-  scheduleTick(DELAY_START);
+  restartTimer(DELAY_START);
 }
 
 bool SwirlAnimations::availablePlay(game::GameStone* stone, StoneWrapper* wrapper) {
