@@ -230,8 +230,8 @@ TEST(CloneGameBuilder, TheCopysStonesTakeTheBoardsLandingMarks) {
 }
 
 // An alignment that moves a copy stone points its last move from where it
-// stood; the alignment after a trial points it back, also where the trial
-// never reached.
+// stood; the next trial points it back (its start, or the alignment after
+// it), also where the trial never reached.
 TEST(CloneGameBuilder, AStoneAnAlignmentMovedStandsStillAfterTheNextTrial) {
   CopiedLevel level(4);
   ASSERT_TRUE(level.builder->configure());
@@ -248,10 +248,9 @@ TEST(CloneGameBuilder, AStoneAnAlignmentMovedStandsStillAfterTheNextTrial) {
   const int x = far->posX();
   const int y = far->posY();
   const Direction* still = Direction::getDirection(0, 0);
-  // The real stone off its place and back: each alignment moves the copy's.
+  // The real stone off its place (a write no hook tells of: aligned by the
+  // test), so that the alignment moves the copy's after it.
   far->setPosition(x, y + (y + 1 < level.real().height() ? 1 : -1));
-  ASSERT_TRUE(level.builder->configure());
-  far->setPosition(x, y);
   ASSERT_TRUE(level.builder->configure());
   ASSERT_NE(level.copy().getStone(x, y)->lastMove, still);
   const int shortened = level.builder->alignmentsShortened();
@@ -262,6 +261,7 @@ TEST(CloneGameBuilder, AStoneAnAlignmentMovedStandsStillAfterTheNextTrial) {
     for (int cy = 0; cy < level.copy().height(); ++cy)
       if (const auto& stone = level.copy().getStone(cx, cy)) EXPECT_EQ(stone->lastMove, still) << cx << "," << cy;
   EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
+  far->setPosition(x, y);
 }
 
 // Between alignments the selection is kept while no cell object of either

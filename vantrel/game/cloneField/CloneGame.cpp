@@ -379,7 +379,9 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   _touchable = false;
   _journal = false;
   // The walk writes every stone's last move; until it ends, any may point.
+  // Room for every stone at once: the notes never grow in a warm trial.
   _pointed.clear();
+  if (_pointed.capacity() < count) _pointed.reserve(count);
   _pointedAny = true;
   // Two walks, so that the one without the marks' bookkeeping (most
   // alignments of copies unfit for them) carries none of its tests.
