@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "foundation/Cc.h"
@@ -226,6 +227,41 @@ TEST(CloneGameBuilder, TheCopysStonesTakeTheBoardsLandingMarks) {
     ASSERT_TRUE(level.builder->configure());
     EXPECT_EQ(bool(copy.lastStepMove), c.onBoard);
   }
+}
+
+// An alignment that moves a copy stone points its last move from where it
+// stood; the next trial points it back (its start, or the alignment after
+// it), also where the trial never reached.
+TEST(CloneGameBuilder, AStoneAnAlignmentMovedStandsStillAfterTheNextTrial) {
+  CopiedLevel level(4);
+  ASSERT_TRUE(level.builder->configure());
+  const auto moves = level.game.possibleMoves();
+  ASSERT_FALSE(moves.empty());
+  const GameStone* moved = moves.front()->stone();
+  // A stone far from the move's: the trial writes no slot near it.
+  GameStone* far = nullptr;
+  for (int x = 0; x < level.real().width() && far == nullptr; ++x)
+    for (int y = 0; y < level.real().height() && far == nullptr; ++y)
+      if (std::abs(x - moved->posX()) + std::abs(y - moved->posY()) >= 6 && level.real().getStone(x, y))
+        far = level.real().getStone(x, y).get();
+  ASSERT_NE(far, nullptr);
+  const int x = far->posX();
+  const int y = far->posY();
+  const Direction* still = Direction::getDirection(0, 0);
+  // The real stone off its place (a write no hook tells of: aligned by the
+  // test), so that the alignment moves the copy's after it.
+  far->setPosition(x, y + (y + 1 < level.real().height() ? 1 : -1));
+  ASSERT_TRUE(level.builder->configure());
+  ASSERT_NE(level.copy().getStone(x, y)->lastMove, still);
+  const int shortened = level.builder->alignmentsShortened();
+  ASSERT_NE(level.trial(moves.front()), nullptr);
+  // The trial's end aligned only the cells it reached.
+  EXPECT_GT(level.builder->alignmentsShortened(), shortened);
+  for (int cx = 0; cx < level.copy().width(); ++cx)
+    for (int cy = 0; cy < level.copy().height(); ++cy)
+      if (const auto& stone = level.copy().getStone(cx, cy)) EXPECT_EQ(stone->lastMove, still) << cx << "," << cy;
+  EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
+  far->setPosition(x, y);
 }
 
 // Between alignments the selection is kept while no cell object of either

@@ -330,10 +330,12 @@ void retargetRegular(GameStone& stone, const StoneType* type, const StoneEffect*
   if (to.duplicateStone) to.duplicateStone = nullptr;
   // Also points lastMove from the real position back to where it stood
   // (none when it stands there already, and nothing for the board to note).
-  if (to.posX() == from.posX() && to.posY() == from.posY())
+  if (to.posX() == from.posX() && to.posY() == from.posY()) {
     to.lastMove = still;
-  else
+  } else {
     to.setPosition(from.posX(), from.posY());
+    _pointed.push_back(&to);
+  }
   // The setter only stores (final).
   to.setLevel(from.internalLevel());
   // The regular rules have no state to clone (upadateInfo's early out).
@@ -376,6 +378,11 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   bool sameCells = had == count && _indexWidth == _field->width() && _indexHeight == _field->height();
   _touchable = false;
   _journal = false;
+  // The walk writes every stone's last move; until it ends, any may point.
+  // Room for every stone at once: the notes never grow in a warm trial.
+  _pointed.clear();
+  if (_pointed.capacity() < count) _pointed.reserve(count);
+  _pointedAny = true;
   // Two walks, so that the one without the marks' bookkeeping (most
   // alignments of copies unfit for them) carries none of its tests.
   auto walk = [&](auto tracking) -> bool {
@@ -416,6 +423,7 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
     return true;
   };
   if (!(track ? walk(std::true_type{}) : walk(std::false_type{}))) return false;
+  _pointedAny = false;
   if (had > count) _cellStones.resize(count);
   // Each aligned cell's place by position, for the next trial's marks;
   // mostly the same cells as last time, whose places stand.
@@ -461,9 +469,14 @@ bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, cons
   // The teleport and motion answers stand: they are the real cells'
   // and stones', unchanged, and no aligned stone is a motion
   // stone, nor has any aligned cell a motion, climb or column part.
-  // A move search on the copy (its cycle end looks for moves) points the
-  // last moves of stones anywhere: every stone stands where it was aligned.
-  for (auto& [cell, stone] : _cellStones) stone->lastMove = still;
+  // Every stone stands where it was aligned: the trial's moves point the
+  // last moves of the stones it moved, which are on its cells, and the last
+  // alignment those of the stones it moved.
+  unpoint(still);
+  for (const std::uint32_t i : _touched) _cellStones[i].second->lastMove = still;
+#ifdef M3_ALIGN_CHECK
+  checkStill(still);
+#endif
   for (const std::uint32_t i : _touched)
     alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
   noteWaitingChests(clones);
@@ -525,6 +538,8 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
     cell->chestSpawnLocked = from.chestSpawnLocked;
     cell->activePoster = from.activePoster;
   }
+  _pointed.clear();
+  _pointedAny = false;
   for (const std::uint32_t i : _touched)
     alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
   noteWaitingChests(clones);
@@ -588,10 +603,35 @@ void CloneGame::clearTouched() {
 
 void CloneGame::retake(const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
-  // Every stone already stands at the real one's place.
+  // Every stone already stands at the real one's place; only the last
+  // alignment pointed some last moves elsewhere.
   const Direction* still = Direction::getDirection(0, 0);
-  for (auto& [cell, stone] : _cellStones) stone->lastMove = still;
+  unpoint(still);
+#ifdef M3_ALIGN_CHECK
+  checkStill(still);
+#endif
 }
+
+void CloneGame::unpoint(const Direction* still) {
+  if (_pointedAny) {
+    for (auto& [cell, stone] : _cellStones) stone->lastMove = still;
+  } else {
+    for (GameStone* stone : _pointed) stone->lastMove = still;
+  }
+  _pointed.clear();
+  _pointedAny = false;
+}
+
+#ifdef M3_ALIGN_CHECK
+void CloneGame::checkStill(const Direction* still) const {
+  for (const auto& [cell, stone] : _cellStones) {
+    if (stone->lastMove != still) {
+      std::fprintf(stderr, "CloneGame: a copy stone's last move was pointed outside the cells an alignment takes\n");
+      std::abort();
+    }
+  }
+}
+#endif
 
 void CloneGame::updateColonum(GameCell& clone, const GameCell& real) {
   if (!real.columnData) {

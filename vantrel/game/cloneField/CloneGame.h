@@ -156,6 +156,15 @@ class CloneGame : public BaseCloneGame {
   bool _journal = false;
   std::uint64_t _journalWrites = 0;
   std::vector<std::uint8_t> _touchedMark;
+  // The stones whose last moves the alignments since the last reset of
+  // them pointed away from still (all may, while _pointedAny).
+  RawStoneList _pointed;
+  bool _pointedAny = true;
+  // Points those back to still.
+  void unpoint(const Direction* still);
+#ifdef M3_ALIGN_CHECK
+  void checkStill(const Direction* still) const;
+#endif
   DataPtr _data;
   DataPtr _spare;
   RawStoneList _cloneStones;
