@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
@@ -104,8 +105,11 @@ class ArrayUtils {
       const std::size_t count = std::min(upper, BATCH);
       source.nextDoubles(fractions, count);
       for (std::size_t i = 0; i < count; ++i, --upper) {
-        // The sum is positive, so the cast's truncation is the floor.
-        auto j = static_cast<std::size_t>(rangeOf(0, static_cast<double>(upper), fractions[i]) + 0.5);
+        // The sum is positive, so the cast's truncation is the floor. Both
+        // values lie far below 2^63: the signed casts give what the unsigned
+        // ones would, each in one instruction instead of a test and a branch.
+        const double top = static_cast<double>(static_cast<std::int64_t>(upper));
+        auto j = static_cast<std::size_t>(static_cast<std::int64_t>(rangeOf(0, top, fractions[i]) + 0.5));
         std::swap(array[upper], array[j]);
       }
     }

@@ -18,6 +18,7 @@
 #include "foundation/misc/sort/SortOrder.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
+#include "vantrel/game/CellColor.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/StoneCounter.h"
@@ -81,6 +82,7 @@ FieldTable::~FieldTable() {
   // The square's scratch lists go on to the next board's table.
   using RankPlaces = foundation::memory::SpareVectors<RankPlace, FieldTable>;
   RankPlaces::give(_rankPlaces);
+  foundation::memory::SpareVectors<RankCell, FieldTable>::give(_rankCells);
   foundation::memory::SpareVectors<GameStonePtr, RankStonesTag>::give(_scratchStones);
   foundation::memory::SpareVectors<GameCellPtr, RankCellsTag>::give(_scratchCells);
 }
@@ -374,6 +376,12 @@ std::uint64_t cellTraitsOf(const GameCell& cell) {
   if (cell.iceLevel == 3) shown |= traits::ICE_3;
   if (cell.puddleLevel > 0) shown |= traits::PUDDLE;
   if (cell.hasInk()) shown |= traits::INK;
+  if (!cell.cellColor)
+    shown |= traits::NO_COLOR;
+  else if (cell.cellColor == CellColor::LIGHT)
+    shown |= traits::LIGHT;
+  else if (cell.cellColor == CellColor::DARKNESS)
+    shown |= traits::DARK;
   return shown;
 }
 
@@ -865,6 +873,12 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   std::vector<RankPlace> places = std::move(_rankPlaces);
   // A board's first square takes the lists an earlier board's table left.
   if (places.capacity() == 0) places = foundation::memory::SpareVectors<RankPlace, FieldTable>::take();
+  std::vector<RankCell> cellPlaces = std::move(_rankCells);
+  if (cellPlaces.capacity() == 0) cellPlaces = foundation::memory::SpareVectors<RankCell, FieldTable>::take();
+  cellPlaces.clear();
+  // Uncoloured cells are kept only when the first selector asking wants
+  // them: most boards have no colours, and then no selector does.
+  bool cellsNoColor = false;
   if (stones.capacity() == 0) stones = foundation::memory::SpareVectors<GameStonePtr, RankStonesTag>::take();
   if (cells.capacity() == 0) cells = foundation::memory::SpareVectors<GameCellPtr, RankCellsTag>::take();
   bool placesRead = false;
@@ -888,20 +902,37 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
         placesRead = true;
       }
       const std::uint64_t needed = stoneSelector->neededTraitsAmong(shown);
-      if (needed == 0 || (shown & needed) != 0) selectRanked(stoneSelector, places, needed, stones);
+      const std::size_t before = taken.size();
 #ifdef M3_RANK_CHECK
-      {
-        StoneList walked;
-        selectStones(stoneSelector, SelectType::ACTIVE_FIELD, _area.get(), walked);
-        if (walked != stones) {
-          std::fprintf(stderr, "a ranked selection found %zu stones, the walk %zu\n", stones.size(), walked.size());
-          std::abort();
-        }
+      // The long way first: the walk, the rule's filter and the marks, on a
+      // copy of the taken cells that the one pass then starts from again.
+      if (!commonRule) throw foundation::errors::ArgumentError("FieldTable.filterByRuleStones: common rule is null");
+      const CellSet takenCells = _priorityCells;
+      StoneList walked;
+      selectStones(stoneSelector, SelectType::ACTIVE_FIELD, _area.get(), walked);
+      if (needed != 0 && (shown & needed) == 0 && !walked.empty()) {
+        std::fprintf(stderr, "a ranked selection left out by the traits found %zu stones\n", walked.size());
+        std::abort();
+      }
+      filterByRuleStones(walked, commonRule);
+      StoneList expected;
+      setPriorityStones(expected, walked, skip, priority);
+      const CellSet expectedCells = _priorityCells;
+      _priorityCells = takenCells;
+#endif
+      if (needed == 0 || (shown & needed) != 0)
+        takeRanked(stoneSelector, places, needed, commonRule, skip, priority, taken);
+      else if (!commonRule)
+        throw foundation::errors::ArgumentError("FieldTable.filterByRuleStones: common rule is null");
+#ifdef M3_RANK_CHECK
+      if (!std::equal(expected.begin(), expected.end(), taken.begin() + static_cast<std::ptrdiff_t>(before),
+                      taken.end()) ||
+          expected.size() != taken.size() - before || expectedCells != _priorityCells) {
+        std::fprintf(stderr, "a ranked selection took %zu stones, the walk, filter and marks %zu\n",
+                     taken.size() - before, expected.size());
+        std::abort();
       }
 #endif
-      filterByRuleStones(stones, commonRule);
-      const std::size_t before = taken.size();
-      setPriorityStones(taken, stones, skip, priority);
       for (std::size_t k = before; k < taken.size(); ++k)
         picks.push_back(RankPick{taken[k].get(), nullptr, taken[k].get(), 0, static_cast<std::uint32_t>(found + k)});
     } else {
@@ -936,14 +967,33 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
         const std::uint64_t needed = cellSelector ? cellSelector->neededCellTraits() : 0;
         if (needed != 0 && !cellsShownRead) {
           cellsShown = 0;
-          walkRange(*_cells, walkOf(SelectType::ACTIVE_FIELD, _area.get()), [&cellsShown](const GameCellPtr& cell) {
-            if (cell) cellsShown |= cellTraitsOf(*cell);
-            return true;
-          });
+          cellsNoColor = (needed & selector::cells::traits::NO_COLOR) != 0;
+          const std::uint64_t kept = cellsNoColor ? ~std::uint64_t{0} : ~selector::cells::traits::NO_COLOR;
+          walkRange(*_cells, walkOf(SelectType::ACTIVE_FIELD, _area.get()),
+                    [&cellsShown, &cellPlaces, kept](const GameCellPtr& cell) {
+                      if (!cell) return true;
+                      const std::uint64_t traits = cellTraitsOf(*cell);
+                      cellsShown |= traits;
+                      if ((traits & kept) != 0) cellPlaces.push_back(RankCell{&cell, traits});
+                      return true;
+                    });
           cellsShownRead = true;
         }
-        if (needed == 0 || (cellsShown & needed) != 0) {
+        if (needed == 0 || ((needed & selector::cells::traits::NO_COLOR) != 0 && !cellsNoColor)) {
           selectCells(cellSelector, SelectType::ACTIVE_FIELD, _area.get(), cells);
+        } else if ((cellsShown & needed) != 0) {
+          // An accepted cell shows one of the traits: only the kept cells
+          // that do are asked.
+          selectRankedCells(cellSelector, cellPlaces, needed, cells);
+#ifdef M3_RANK_CHECK
+          CellList walked;
+          selectCells(cellSelector, SelectType::ACTIVE_FIELD, _area.get(), walked);
+          if (walked != cells) {
+            std::fprintf(stderr, "a cell selection asked of the cells with its traits found %zu cells, the walk %zu\n",
+                         cells.size(), walked.size());
+            std::abort();
+          }
+#endif
         } else {
 #ifdef M3_RANK_CHECK
           CellList walked;
@@ -1018,6 +1068,8 @@ FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selector
   _scratchStones = std::move(stones);
   _scratchCells = std::move(cells);
   _rankPlaces = std::move(places);
+  cellPlaces.clear();
+  _rankCells = std::move(cellPlaces);
   return result;
 }
 
@@ -1065,6 +1117,62 @@ FieldTable::StoneList& FieldTable::selectRanked(selector::IStoneSelector* condit
     if (maximum > 0 && stones.size() >= maximum) break;
   }
   return stones;
+}
+
+FieldTable::CellList& FieldTable::selectRankedCells(selector::cells::ICellSelector* condition,
+                                                   const std::vector<RankCell>& places, std::uint64_t needed,
+                                                   CellList& cells) const {
+  for (const RankCell& place : places)
+    if ((place.traits & needed) != 0 && condition->check(place.at->get())) cells.push_back(*place.at);
+  return cells;
+}
+
+void FieldTable::takeRanked(selector::IStoneSelector* condition, const std::vector<RankPlace>& places,
+                            std::uint64_t needed, selector::IStoneSelector* commonRule, const StoneSet* skip,
+                            int priority, StoneList& taken) {
+  if (!commonRule) throw foundation::errors::ArgumentError("FieldTable.filterByRuleStones: common rule is null");
+  int bx0 = 0;
+  int by0 = 0;
+  int bx1 = 0;
+  int by1 = 0;
+  const bool boxed = condition->acceptedBox(bx0, by0, bx1, by1);
+  if (boxed && (bx0 >= bx1 || by0 >= by1)) return;
+  if (condition->acceptsNothingNow()) return;
+  const std::size_t maximum = static_cast<std::size_t>(std::max(0, condition->getMaximumCountToSelect()));
+  selector::IStoneSelector* first = condition->ownFlagsOnly() ? condition : nullptr;
+  selector::IStoneSelector* after = first ? nullptr : condition;
+  selector::IStoneSelector* blockersCells = nullptr;
+  std::size_t selected = 0;
+  for (const RankPlace& place : places) {
+    // As selectRanked selects...
+    if (needed != 0 && (place.traits & needed) == 0) continue;
+    if (boxed && (place.x < bx0 || place.x >= bx1 || place.y < by0 || place.y >= by1)) continue;
+    if (first && !first->check(place.cell, place.stone)) continue;
+    if (place.destroyed) continue;
+    if (after && !after->check(place.cell, place.stone)) continue;
+    const bool last = maximum > 0 && ++selected >= maximum;
+    // ...filterByRuleStones keeps, at the cell the stone names (its own,
+    // unless it is on its way)...
+    GameStone* stone = place.stone;
+    const int x = stone->posX();
+    const int y = stone->posY();
+    GameCell* cell = x == place.x && y == place.y ? place.cell : getCell(x, y);
+    if (cell && commonRule->check(cell, cell->getStone().get()) && !(skip && skip->count(stone))) {
+      // ...and setPriorityStones takes and marks.
+      bool open = true;
+      if (stone->stoneType() == StoneType::EMPTY) {
+        if (!blockersCells) blockersCells = BLOCKERS_CELLS_CHECKER();
+        open = blockersCells->check(cell, stone);
+      }
+      if (open && !(stone->destroyFromSquare || stone->isDestroyed() || stone->isDelayedExplosion() ||
+                    cell->destroyFromSquare || _priorityCells.count(cell))) {
+        stone->antiPriority = priority;
+        _priorityCells.insert(cell);
+        taken.push_back(place.cell->getStone());
+      }
+    }
+    if (last) break;
+  }
 }
 
 FieldTable::StoneList FieldTable::prioritySelector(const SelectorList& selectors, selector::IStoneSelector* commonRule,

@@ -330,8 +330,25 @@ class FieldTable final : public foundation::Object, public ICellTable {
   // with `needed` set, the check is asked only of places showing one of them.
   StoneList& selectRanked(selector::IStoneSelector* condition, const std::vector<RankPlace>& places,
                           std::uint64_t needed, StoneList& stones);
+  // selectRanked, filterByRuleStones and setPriorityStones in one pass over
+  // the places: appends to `taken` what those three in turn would, with the
+  // same marks set.
+  void takeRanked(selector::IStoneSelector* condition, const std::vector<RankPlace>& places, std::uint64_t needed,
+                  selector::IStoneSelector* commonRule, const StoneSet* skip, int priority, StoneList& taken);
   // Kept between calls; taken out while in use, like the scratch lists.
   std::vector<RankPlace> _rankPlaces;
+  // The active field's cells that show a cell selector's trait, in the
+  // walk's order, read once per ranked selection; `at` is the table's own
+  // pointer to the cell.
+  struct RankCell {
+    const GameCellPtr* at;
+    std::uint64_t traits;
+  };
+  // What selectCells over the active field appends for a check whose
+  // accepted cells show one of `needed`, from those cells.
+  CellList& selectRankedCells(selector::cells::ICellSelector* condition, const std::vector<RankCell>& places,
+                              std::uint64_t needed, CellList& cells) const;
+  std::vector<RankCell> _rankCells;
 
   // --- Compact board copy ---
  public:

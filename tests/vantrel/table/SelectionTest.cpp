@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/errors/ArgumentError.h"
+#include "vantrel/game/CellColor.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -14,6 +15,7 @@
 #include "vantrel/game/selector/CHEST_STONE.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/CLIMB_STONE.h"
+#include "vantrel/game/selector/COLORS_FOR_SQUARE.h"
 #include "vantrel/game/selector/ENERGY_STONES.h"
 #include "vantrel/game/selector/FISH.h"
 #include "vantrel/game/selector/GEM_COLLECT.h"
@@ -22,6 +24,7 @@
 #include "vantrel/game/selector/INK_ELEMENT_STONES.h"
 #include "vantrel/game/selector/MARK.h"
 #include "vantrel/game/selector/NET.h"
+#include "vantrel/game/selector/NO_COLORS_FOR_SQUARE.h"
 #include "vantrel/game/selector/PLATE.h"
 #include "vantrel/game/selector/PLATFORM_TRIGGER_STONES.h"
 #include "vantrel/game/selector/SAND.h"
@@ -304,6 +307,61 @@ TEST_F(PrioritySelector, GoalStonesAreAskedOnlyWhereAKindWithAnOpenGoalStands) {
     table->random(seeded(3));
     EXPECT_EQ(picked, ranked(table->prioritySelector({&plain}, &any, 20))) << open.size();
     EXPECT_EQ(picked.empty(), open.empty() || open.count(StoneType::YELLOW->name()) != 0) << open.size();
+  }
+}
+
+TEST_F(PrioritySelector, AStoneOnItsWayIsFilteredAndMarkedAtThePlaceItNames) {
+  // The red at 0,0 names 1,1: the rule reads that cell's stone, the mark
+  // goes on that cell, so the red standing there is not taken again; the
+  // maximum counts what the selector accepted, kept or not.
+  fixture::StoneSelector everyStone([](GameCell*, GameStone*) { return true; });
+  fixture::StoneSelector firstFour([](GameCell*, GameStone*) { return true; }, 4);
+  fixture::StoneSelector notBlue([](GameCell*, GameStone* s) { return s && s->stoneType() != StoneType::BLUE; });
+  table->getStone(0, 0)->setPosition(1, 1);
+  EXPECT_EQ(ranked(table->prioritySelector({&everyStone}, &any, 20)), "1,1:0 0,1:0 0,2:0 1,0:0 1,2:0 2,0:0 2,2:0");
+  // 0,2 and 2,0 are blue: the first four accepted are 0,0, 0,1, 0,2 and 1,0.
+  EXPECT_EQ(ranked(table->prioritySelector({&firstFour}, &notBlue, 20)), "1,1:0 0,1:0 1,0:0");
+}
+
+TEST_F(PrioritySelector, ColourCellSelectorsPickWhatTheirCheckPicks) {
+  // They are asked only at cells of the colour they take: what they pick is
+  // what their check picks over every cell, in either order.
+  namespace sel = vantrel::game::selector;
+  using vantrel::game::CellColor;
+  auto board = fixture::board({"RGB", "GR.", "BGR"});
+  board->getCell(0, 0)->cellColor = CellColor::LIGHT;
+  board->getCell(1, 0)->cellColor = CellColor::DARKNESS;
+  board->getCell(2, 2)->cellColor = CellColor::DARKNESS;
+  board->getCell(0, 2)->mirror = true;
+  sel::NO_COLORS_FOR_SQUARE none;
+  sel::COLORS_FOR_SQUARE ofDark(true);
+  sel::COLORS_FOR_SQUARE ofLight(false);
+  sel::COLORS_FOR_SQUARE notDark(true, CellColor::DARKNESS);
+  const auto plain = [](sel::cells::ICellSelector& own) {
+    return fixture::CellSelector([&own](GameCell* cell) { return own.check(cell); });
+  };
+  fixture::CellSelector plainNone = plain(none);
+  fixture::CellSelector plainDark = plain(ofDark);
+  fixture::CellSelector plainLight = plain(ofLight);
+  fixture::CellSelector plainNotDark = plain(notDark);
+  struct Case {
+    std::vector<sel::ICellStoneSelector*> own;
+    std::vector<sel::ICellStoneSelector*> plain;
+    const char* picked;
+  };
+  const Case cases[] = {
+      {{&none}, {&plainNone}, "0,1:0 1,1:0 1,2:0 2,0:0"},
+      {{&ofDark}, {&plainDark}, "1,0:0 2,2:0"},
+      {{&ofLight}, {&plainLight}, "0,0:0"},
+      {{&notDark}, {&plainNotDark}, ""},
+      {{&ofDark, &none}, {&plainDark, &plainNone}, "1,0:0 2,2:0 0,1:1 1,1:1 1,2:1 2,0:1"},
+      {{&none, &ofLight}, {&plainNone, &plainLight}, "0,1:0 1,1:0 1,2:0 2,0:0 0,0:1"},
+  };
+  for (const Case& c : cases) {
+    std::string picked = ranked(board->prioritySelector(c.own, &any, 20));
+    EXPECT_EQ(picked, ranked(board->prioritySelector(c.plain, &any, 20))) << c.picked;
+    // Stand-ins are made for the cells: their places are what counts.
+    EXPECT_EQ(picked, c.picked);
   }
 }
 

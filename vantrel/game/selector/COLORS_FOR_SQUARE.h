@@ -13,6 +13,8 @@ class COLORS_FOR_SQUARE : public cells::ICellSelector {
   constexpr COLORS_FOR_SQUARE(bool player, const CellColor* cellColor = nullptr)
       : _player(player), _cellColor(cellColor) {}
   bool check(GameCell* cell) override;
+  // Cells of the enemy's colour.
+  std::uint64_t neededCellTraits() const override { return _player ? cells::traits::DARK : cells::traits::LIGHT; }
 
  private:
   bool _player;

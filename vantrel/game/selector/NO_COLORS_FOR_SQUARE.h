@@ -7,6 +7,7 @@ namespace vantrel::game::selector {
 class NO_COLORS_FOR_SQUARE : public cells::ICellSelector {
  public:
   bool check(GameCell* cell) override;
+  std::uint64_t neededCellTraits() const override { return cells::traits::NO_COLOR; }
 };
 
 }  // namespace vantrel::game::selector

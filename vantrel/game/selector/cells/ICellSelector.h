@@ -16,6 +16,10 @@ inline constexpr std::uint64_t ICE_2 = std::uint64_t{1} << 1;
 inline constexpr std::uint64_t ICE_3 = std::uint64_t{1} << 2;
 inline constexpr std::uint64_t PUDDLE = std::uint64_t{1} << 3;
 inline constexpr std::uint64_t INK = std::uint64_t{1} << 4;
+// The cell's colour: none, light or dark.
+inline constexpr std::uint64_t NO_COLOR = std::uint64_t{1} << 5;
+inline constexpr std::uint64_t LIGHT = std::uint64_t{1} << 6;
+inline constexpr std::uint64_t DARK = std::uint64_t{1} << 7;
 }  // namespace traits
 
 // Accepts or rejects a cell. The board's walks hand it every cell of the

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
@@ -133,7 +134,72 @@ void SquareSelectors::giveBack(Selectors& selectors) { SpareLists::give(selector
 bool SquareSelectors::player() const { return _field ? _field->player : true; }
 
 SquareSelectors::SelectorPtr SquareSelectors::flowersByType(const std::shared_ptr<GameStone>& stone) const {
-  return foundation::memory::makeRecycled<FLOWER_STONES_BY_TYPE>(stone, dynamic_cast<IFlowerColorSlots*>(_flowerController));
+  return foundation::memory::makeRecycled<FLOWER_STONES_BY_TYPE>(stone, flowerSlots());
+}
+
+namespace {
+// `to`, the cast of `from`, made again only when `from` is another object.
+template <class To, class From>
+To* castOf(From* from, const void*& of, To*& to) {
+  if (from != of) {
+    of = from;
+    to = dynamic_cast<To*>(from);
+  }
+#ifdef M3_SQUARE_KEY_CHECK
+  if (to != dynamic_cast<To*>(from)) {
+    std::fprintf(stderr, "a square list's kept cast of a service differs from the cast\n");
+    std::abort();
+  }
+#endif
+  return to;
+}
+}  // namespace
+
+IStoneGoalCheckers* SquareSelectors::goalCheckers() {
+  return castOf<IStoneGoalCheckers>(_lCController, _goalCheckersOf, _goalCheckers);
+}
+
+IStoneGoalCheckers* SquareSelectors::bossGoalCheckers() {
+  return castOf<IStoneGoalCheckers>(_bossAIController, _bossGoalCheckersOf, _bossGoalCheckers);
+}
+
+IFlowerColorSlots* SquareSelectors::flowerSlots() const {
+  return castOf<IFlowerColorSlots>(_flowerController, _flowerSlotsOf, _flowerSlots);
+}
+
+bool SquareSelectors::asked(Question question) {
+  const GoalNames& n = names();
+  const auto ask = [this, &n](Question q) {
+    switch (q) {
+      case MOTION_GOAL: return hr(n.stone, n.motion);
+      case RUNE_GOAL: return hr(n.rune);
+      case COLUMN_GOAL: return hr(n.column);
+      case CELL_COLOR_GOAL: return hr(n.cellColor);
+      case BONUS_BONUS_GOAL: return hr(n.bonusBonus);
+      case KEY_GOAL: return hr(n.bonus, n.key);
+      case QUESTIONS: break;
+    }
+    return false;
+  };
+  if (!_lCController) return false;
+  if (typeid(*this) != typeid(SquareSelectors) || !_lCController->playerGoalsFixed()) return ask(question);
+  if (_answersSerial != _lCController->serial()) {
+    _answersSerial = _lCController->serial();
+    _answersKnown = 0;
+    _answers = 0;
+  }
+  const unsigned bit = 1u << question;
+  if ((_answersKnown & bit) == 0) {
+    _answersKnown |= bit;
+    if (ask(question)) _answers |= bit;
+  }
+#ifdef M3_SQUARE_KEY_CHECK
+  if (((_answers & bit) != 0) != ask(question)) {
+    std::fprintf(stderr, "a square list's kept goal answer %d differs from the controller's\n", question);
+    std::abort();
+  }
+#endif
+  return (_answers & bit) != 0;
 }
 
 SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* params) {
@@ -149,26 +215,25 @@ SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* p
     list.push_back(flowersByType(params->stone));
     if (params->otherStone) list.push_back(flowersByType(params->otherStone));
   }
-  if (hr(names().stone, names().motion)) list.push_back(foundation::memory::makeRecycled<MOTION_BLOCKERS>(_field));
+  if (asked(MOTION_GOAL)) list.push_back(foundation::memory::makeRecycled<MOTION_BLOCKERS>(_field));
   if (needKeyDestroy()) list.push_back(KEY_STONES_SELECTOR);
-  if (hr(names().rune)) list.push_back(foundation::memory::makeRecycled<TARGET_UNDER_RUNE>(_field, _random ? _random->nextDouble() : 0.0, true));
+  if (asked(RUNE_GOAL)) list.push_back(foundation::memory::makeRecycled<TARGET_UNDER_RUNE>(_field, _random ? _random->nextDouble() : 0.0, true));
   // Listed by address: a list of the pointers themselves would copy each one
   // twice more on every square.
   for (const SelectorPtr* s : {&ENERGY_STONES_SELECTOR, &FISH_SELECTOR, &MARK_SELECTOR, &PUDDLE_CELLS_SELECTOR,
                                &GLASS_SELECTOR, &TRIPLE_ICE_CELLS_SELECTOR, &DOUBLE_ICE_CELLS_SELECTOR,
                                &SINGLE_ICE_CELLS_SELECTOR})
     list.push_back(*s);
-  list.push_back(foundation::memory::makeRecycled<GEM_COLLECT>(dynamic_cast<IStoneGoalCheckers*>(_lCController),
-                                               dynamic_cast<IStoneGoalCheckers*>(_bossAIController), player()));
+  list.push_back(foundation::memory::makeRecycled<GEM_COLLECT>(goalCheckers(), bossGoalCheckers(), player()));
   for (const SelectorPtr* s :
        {&SAND_SELECTOR, &INK_CELLS_SELECTOR, &INK_ELEMENT_STONES_SELECTOR, &WATER_SELECTOR, &NET_SELECTOR})
     list.push_back(*s);
-  if (hr(names().column)) list.push_back(COLUMN_WORK_STONE_SELECTOR);
+  if (asked(COLUMN_GOAL)) list.push_back(COLUMN_WORK_STONE_SELECTOR);
   for (const SelectorPtr* s : {&AMBER_SELECTOR, &DOUBLE_PLATE_SELECTOR, &PLATE_SELECTOR, &SWIRL_STONE_SELECTOR,
                                &MILK_STONES_SELECTOR, &INKWELL_SELECTOR, &COLUMN_WORK_STONE_SELECTOR,
                                &CHEST_STONE_SELECTOR, &CLIMB_STONE_SELECTOR, &GHOST_1_SELECTOR})
     list.push_back(*s);
-  if (hr(names().cellColor)) {
+  if (asked(CELL_COLOR_GOAL)) {
     const bool side = player();
     if (isRocket) {
       auto movable = foundation::memory::makeRecycled<MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY>(side, cellColor);
@@ -189,7 +254,7 @@ SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* p
   if (_camera && _camera->cameraBeChenged()) {
     list.push_back(MOVABLE_NO_RUNES_NO_BONUS_SELECTOR);
   } else {
-    if (!hr(names().bonusBonus)) list.push_back(foundation::memory::makeRecycled<BONUS_NO_SWIPE>(player()));
+    if (!asked(BONUS_BONUS_GOAL)) list.push_back(foundation::memory::makeRecycled<BONUS_NO_SWIPE>(player()));
     list.push_back(MOVABLE_NO_RUNES_SELECTOR);
   }
   return list;
@@ -209,7 +274,7 @@ bool SquareSelectors::needKeyDestroy() {
   }
   stonesKeyDestroy.clear();
 #endif
-  return found || hr(names().bonus, names().key);
+  return found || asked(KEY_GOAL);
 }
 
 bool SquareSelectors::hr(const std::string& requirementType, const std::optional<std::string>& subType) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ class RandomGenerator;
 }
 namespace selector {
 class ICellStoneSelector;
+class IFlowerColorSlots;
+class IStoneGoalCheckers;
 class IStoneSelector;
 }  // namespace selector
 }  // namespace vantrel::game
@@ -119,6 +122,25 @@ class SquareSelectors : public foundation::Object {
   controllers::FlowerController* _flowerController = nullptr;
 
  private:
+  // The goal questions every list asks. Their answers are kept while the
+  // same controller (by serial) has fixed goals and this class itself asks
+  // (a subclass may answer hr otherwise).
+  enum Question { MOTION_GOAL, RUNE_GOAL, COLUMN_GOAL, CELL_COLOR_GOAL, BONUS_BONUS_GOAL, KEY_GOAL, QUESTIONS };
+  bool asked(Question question);
+  // The services' other faces, cast again only when the service changes.
+  IStoneGoalCheckers* goalCheckers();
+  IStoneGoalCheckers* bossGoalCheckers();
+  IFlowerColorSlots* flowerSlots() const;
+  std::uint64_t _answersSerial = 0;
+  unsigned _answersKnown = 0;
+  unsigned _answers = 0;
+  const void* _goalCheckersOf = nullptr;
+  IStoneGoalCheckers* _goalCheckers = nullptr;
+  const void* _bossGoalCheckersOf = nullptr;
+  IStoneGoalCheckers* _bossGoalCheckers = nullptr;
+  mutable const void* _flowerSlotsOf = nullptr;
+  mutable IFlowerColorSlots* _flowerSlots = nullptr;
+
   INJECT_DECLARE();
 };
 
