@@ -278,43 +278,6 @@ void GameTimeline::advanceTime(float time) {
   }
 }
 
-namespace {
-
-// The clocks that display frames passed as idle move.
-struct IdlePass {
-  int passed;
-  int frame;
-  float left;
-  double total;
-  double framesTime;
-  std::uint64_t quietPassed;
-};
-
-// passIdleFrames' loop on copies of the clocks: the same sums in the same
-// order, without storing every frame's state. `ahead`: the frames to the
-// next filed one, counted down while `counted` (some is filed); a quiet run
-// stops before the frame that would reach it.
-IdlePass passIdle(IdlePass pass, float scaled, float frameTime, int most, bool quiet, int ahead, bool counted) {
-  const auto length = static_cast<double>(frameTime);
-  for (; pass.passed < most; ++pass.passed) {
-    const float available = scaled + pass.left;
-    const int frames = static_cast<int>(static_cast<double>(available) / length);
-    if (quiet && frames > 0) {
-      if (ahead < frames) break;
-      if (counted) ahead -= frames;
-    }
-    pass.left = available - frameTime * static_cast<float>(frames);
-    pass.total += scaled;
-    if (frames <= 0) continue;
-    if (quiet) pass.quietPassed += static_cast<std::uint64_t>(frames);
-    for (int i = 0; i < frames; ++i) pass.framesTime += frameTime;
-    pass.frame += frames;
-  }
-  return pass;
-}
-
-}  // namespace
-
 int GameTimeline::passIdleFrames(float time, int most) {
   // What advanceTime's pass over idle frames needs of the state, which no
   // frame counted off changes: none runs anything, and with the map empty
@@ -327,24 +290,6 @@ int GameTimeline::passIdleFrames(float time, int most) {
       return 0;
     quiet = true;
   }
-#if !defined(M3_IDLE_FRAME_CHECK) && !defined(M3_QUIET_FRAME_CHECK)
-  const IdlePass pass = passIdle(IdlePass{0, _currentFrame, _prefFrameTimeLeft, _totalTime, _totalFramesTime, _quietPassed},
-                                 timeScale * time, _frameTime, most, quiet, quiet ? framesToFiled() : 0, _nearMask != 0);
-  _currentFrame = pass.frame;
-  _prefFrameTimeLeft = pass.left;
-  _totalTime = pass.total;
-  _totalFramesTime = pass.framesTime;
-  if (pass.quietPassed != _quietPassed) {
-    _isInTickProcess = false;
-    _quietPassed = pass.quietPassed;
-  }
-  return pass.passed;
-#else
-  // The long way below, each frame checked as it is played; the short one
-  // must come out where it did.
-  const IdlePass expected =
-      passIdle(IdlePass{0, _currentFrame, _prefFrameTimeLeft, _totalTime, _totalFramesTime, _quietPassed},
-               timeScale * time, _frameTime, most, quiet, quiet ? framesToFiled() : 0, _nearMask != 0);
   int passed = 0;
   // The frames to the next filed one, counted down as frames pass: none is
   // filed meanwhile, and with the map empty none comes in reach. With
@@ -363,7 +308,7 @@ int GameTimeline::passIdleFrames(float time, int most) {
       std::abort();
     }
 #endif
-    if (quiet && frames > 0 && ahead < frames) break;
+    if (quiet && frames > 0 && ahead < frames) return passed;
     if (quiet && nearFiled && frames > 0) ahead -= frames;
 #ifdef M3_IDLE_FRAME_CHECK
     // Played the usual way, the frames must come out as counted below.
@@ -406,15 +351,7 @@ int GameTimeline::passIdleFrames(float time, int most) {
     _currentFrame += frames;
 #endif
   }
-  if (expected.passed != passed || expected.frame != _currentFrame || expected.left != _prefFrameTimeLeft ||
-      expected.total != _totalTime || expected.framesTime != _totalFramesTime ||
-      expected.quietPassed != _quietPassed) {
-    std::fprintf(stderr, "timeline: frame %d, %d display frames passed as idle, %d counted apart\n", _currentFrame,
-                 passed, expected.passed);
-    std::abort();
-  }
   return passed;
-#endif
 }
 
 bool GameTimeline::passesIdleFrame(float time) const {
