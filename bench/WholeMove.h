@@ -50,6 +50,8 @@ inline void wholeMoves(benchmark::State& state, const vantrel::DataSources& leve
            (moves = played->field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance)).empty()) {
       played.reset();
       played = std::make_unique<PlayedLevel>(level, number, seed++);
+      // The tests' trace of every cascade end is no part of a move.
+      played->traceCascades = false;
       played->settle();
     }
     const auto& move = moves[static_cast<std::size_t>(choice.nextInt(static_cast<int>(moves.size())))];

@@ -181,7 +181,10 @@ std::unique_ptr<HeadlessGame> startLevel(vantrel::DataSources& level, std::int32
   HeadlessGame::prepare(level);
   vantrel::misc::GlobalRandom::instance().seed(static_cast<std::uint32_t>(seed));
   host::engine::Random::seed(static_cast<std::uint32_t>(seed));
-  return std::make_unique<HeadlessGame>(rules, level, number, seed);
+  auto game = std::make_unique<HeadlessGame>(rules, level, number, seed);
+  // No command reads the cascade trace.
+  game->traceCascades = false;
+  return game;
 }
 
 // What a heading adds for a game under the title's rules; nothing for the

@@ -100,8 +100,10 @@ HeadlessGame::HeadlessGame(std::unique_ptr<TitleRules> title, const vantrel::Dat
   cascadeHashes.reserve(CASCADE_ROOM);
   cascadeScores.reserve(CASCADE_ROOM);
   _onCascade = foundation::events::EventListener::lambda([this](foundation::events::Event&) {
-    cascadeHashes.push_back(hash());
-    cascadeScores.push_back(score->getScores());
+    if (traceCascades) {
+      cascadeHashes.push_back(hash());
+      cascadeScores.push_back(score->getScores());
+    }
     if (onCascadeEnd) onCascadeEnd();
   });
   dispatcher->addEventListener("CASCADE_COMPLETE", _onCascade);

@@ -154,6 +154,10 @@ class HeadlessGame : public vantrel::WiredLevel {
   static constexpr std::size_t CASCADE_ROOM = 512;
   std::vector<std::uint64_t> cascadeHashes;
   std::vector<int> cascadeScores;
+  // Whether the two lists grow (on unless turned off): tests follow a game
+  // by them; `m3`'s commands and the benchmarks read neither, and leave the
+  // board's hash at every cascade end out.
+  bool traceCascades = true;
   // The level's booster controller with the title's handlers (the wiring's).
   // In test mode ("test"), as a replayed level runs it: no
   // counts and no server; a caller may clear it and give it a sender.

@@ -625,5 +625,109 @@ TEST(GameTimelineSchedule, ABodyRunInPlaceRunsWhereItsActionWouldAndCountsAsMuch
   compare(copy, *probe(copy), *probe(copy), true, "a plain action on the board copy");
 }
 
+// A view that would draw nothing, left out where it is added without delay,
+// counts as its run would have: the board's count moves, the model's does
+// not, and nothing is left pending. Where its run would wait for the next
+// frame, or cannot be told from the filing, the caller is told to add it.
+TEST(GameTimelineSchedule, AViewLeftOutCountsAsItsRunAndOnlyWhereItWouldRunWithinTheFrame) {
+  struct Case {
+    const char* what;
+    bool inFrame;
+    bool headless;
+  };
+  const Case cases[] = {
+      {"between frames", false, false},
+      {"inside a frame's list", true, false},
+      {"on a headless board", false, true},
+  };
+  for (const Case& c : cases) {
+    // The same view added for real on one board, left out on the other.
+    Board added, left;
+    added.field->unitTest = left.field->unitTest = c.headless;
+    std::uint64_t addedBy = 0, addedModel = 0, leftBy = 0, leftModel = 0;
+    bool leftOut = false;
+    const auto add = [&] {
+      auto view = added.probe("view");
+      view->view = true;
+      const std::uint64_t changes = added.timeline->changes(), model = added.timeline->modelChanges();
+      added.timeline->addAction(view, 0);
+      // Inside a frame it runs later in the list: counted once the frame is played.
+      if (!c.inFrame) addedBy = added.timeline->changes() - changes, addedModel = added.timeline->modelChanges() - model;
+    };
+    const auto leave = [&] {
+      const std::uint64_t changes = left.timeline->changes(), model = left.timeline->modelChanges();
+      leftOut = left.timeline->leavesOutSilentView();
+      leftBy = left.timeline->changes() - changes;
+      leftModel = left.timeline->modelChanges() - model;
+    };
+    if (c.inFrame) {
+      auto outer = added.probe("outer");
+      outer->then = add;
+      added.timeline->addActionToFrame(outer, 2);
+      const std::uint64_t before = added.timeline->changes(), model = added.timeline->modelChanges();
+      added.playTo(3);
+      // The outer action's own run moves the count by two.
+      addedBy = added.timeline->changes() - before - 2;
+      addedModel = added.timeline->modelChanges() - model - 2;
+      auto leftOuter = left.probe("outer");
+      leftOuter->then = leave;
+      left.timeline->addActionToFrame(leftOuter, 2);
+      left.playTo(3);
+    } else {
+      add();
+      leave();
+    }
+    EXPECT_TRUE(leftOut) << c.what;
+    EXPECT_EQ(leftBy, addedBy) << c.what;
+    EXPECT_EQ(leftModel, addedModel) << c.what;
+    EXPECT_EQ(leftModel, 0u) << c.what;
+    EXPECT_TRUE(left.timeline->isTimelineEmpty()) << c.what;
+    EXPECT_EQ(left.timeline->cycleLockCount(), 0) << c.what;
+  }
+  const auto refused = [](GameTimeline& on, const char* what) {
+    const std::uint64_t changes = on.changes();
+    EXPECT_FALSE(on.leavesOutSilentView()) << what;
+    EXPECT_EQ(on.changes(), changes) << what;
+  };
+  {
+    Board board;
+    board.timeline->destroy();
+    refused(*board.timeline, "destroyed");
+  }
+  {
+    Board board;
+    std::vector<GameTimeline::ViewRecord> log;
+    board.timeline->recordViews(&log);
+    refused(*board.timeline, "views logged");
+  }
+  {
+    // Nested as deep as zero-delay actions go: a view added there waits.
+    Board board;
+    int depth = 0;
+    bool refusedDeep = false;
+    std::function<void()> next = [&] {
+      auto link = board.probe("link");
+      link->then = [&] {
+        if (++depth < 64) {
+          next();
+          return;
+        }
+        const std::uint64_t changes = board.timeline->changes();
+        refusedDeep = !board.timeline->leavesOutSilentView() && board.timeline->changes() == changes;
+      };
+      board.timeline->addAction(link, 0);
+    };
+    next();
+    EXPECT_EQ(depth, 64);
+    EXPECT_TRUE(refusedDeep) << "nested too deep";
+  }
+  struct Replaced : GameTimeline {
+    void addAction(ActionPtr action, float delay) override { GameTimeline::addAction(std::move(action), delay); }
+  } replaced;
+  refused(replaced, "filing replaced");
+  admin::unitTest::GameTimelineUnitTest copy;
+  EXPECT_TRUE(copy.leavesOutSilentView()) << "the board copy shares its filing";
+}
+
 }  // namespace
 }  // namespace timelinetest

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/view/CombineStoneAction.h"
 #include "vantrel/game/timeline/actions/view/CreateStoneWrapper.h"
 #include "vantrel/game/timeline/actions/view/PlayOnceAnimationAction.h"
 #include "vantrel/game/timeline/actions/view/SetVisibleStoneAction.h"
@@ -57,6 +58,17 @@ TEST_F(StoneViewActions, VisibilityFollowsTheActionAndAStoneWithoutAViewIsSkippe
   run(other);
   run(once);
   EXPECT_EQ(layer->getStoneWrapper(stone(1, 0).get()), nullptr) << "no view is made for them";
+}
+
+// What lets a bonus leave its views out: a board whose stone layer makes no
+// views (or has none) gets nothing from them.
+TEST_F(StoneViewActions, ABonusViewDrawsNothingOnlyWhereNoStoneViewIsMade) {
+  vantrel::game::timeline::ActionsFactory bare;
+  EXPECT_TRUE(CreateStoneWrapper::drawsNothing(bare)) << "no stone layer";
+  EXPECT_TRUE(CombineStoneAction::drawsNothing(bare)) << "no effects layer";
+  board({"RB"});
+  level.stonesLayer = layer.get();
+  EXPECT_FALSE(CreateStoneWrapper::drawsNothing(level)) << "a layer that makes views";
 }
 
 }  // namespace

@@ -165,6 +165,16 @@ bool GameTimeline::playsViewsNow() const {
          factory != nullptr && filesAsItsOwn();
 }
 
+bool GameTimeline::leavesOutSilentView() {
+  if (_destroyed || _viewLog != nullptr || _nestedActions >= MAX_NESTED_ACTIONS || !filesAsItsOwn()) return false;
+  // As run() counts a view; a headless board passes views over uncounted.
+  if (!headless()) {
+    _changes += 2;
+    _viewChanges += 2;
+  }
+  return true;
+}
+
 inline void GameTimeline::run(IGameTimelineAction& action) const {
   const bool view = action.isView();
   if (_destroyed || (view && headless())) return;

@@ -233,6 +233,15 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // would file an action without offset, that never runs at once inside a
   // frame, under; null when it would run at once or none is filed there.
   const IGameTimelineAction* lastFiledFor(float delay) const;
+  // For a view added now without delay or offset whose run would draw
+  // nothing on this board (its class tells): true when the caller may leave
+  // it out, its run then counted here as run() would count it. Such a view
+  // runs before addAction returns or later in the frame's list being
+  // played, so no frame end sees its pending and lock counts. False (the
+  // caller adds it) once destroyed, while views are logged, nested too deep
+  // (it would wait for the next frame) or where this class's filing is
+  // replaced.
+  bool leavesOutSilentView();
   template <class Play>
   void playInPlace(Play&& play) {
     ++_changes;

@@ -189,6 +189,10 @@ void EffectsLayer::combineTween(const ExplosionPtr& explosion) {
   }
 }
 
+bool EffectsLayer::combinesNoView() const {
+  return _stoneLayer == nullptr || (!_stoneLayer->hasViews() && _stoneLayer->wrapperCount() == 0);
+}
+
 void EffectsLayer::removeIdleForBonusSpawn() {
   if (!_bossBlockerObject) return;
   std::shared_ptr<lumen::display::DisplayObject> held = std::move(_bossBlockerObject);

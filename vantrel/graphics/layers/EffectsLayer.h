@@ -180,6 +180,9 @@ class EffectsLayer : private DisplayBackEnd, public foundation::Object {
   virtual lumen::display::BaseLayer* posterEffects() const { return _posterEffects.get(); }
   // Slides the combined stones into the cell of the bonus they made.
   virtual void combineTween(const ExplosionPtr& explosion);
+  // Whether this class's combineTween would move no stone view: the stone
+  // layer has none and makes none (headless play).
+  bool combinesNoView() const;
   virtual float bossSpawnDelay() const { return 1; }
   virtual float scaleBossSpawn() const { return static_cast<float>(SCALE_BOSS_SPAWN); }
   virtual void removeIdleForBonusSpawn();

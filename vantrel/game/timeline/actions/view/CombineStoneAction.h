@@ -16,6 +16,9 @@ class CombineStoneAction : public BaseActionView {
   ~CombineStoneAction() override;
 
   void execute() override;
+  // Its run would move nothing on this board (no stone views): the caller
+  // may leave it out (GameTimeline::leavesOutSilentView).
+  static bool drawsNothing(const ActionsFactory& factory);
 
   const std::shared_ptr<Explosion>& explosion() const { return _explosion; }
 

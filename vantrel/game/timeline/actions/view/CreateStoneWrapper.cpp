@@ -10,6 +10,10 @@ namespace vantrel::game::timeline::actions::view {
 CreateStoneWrapper::CreateStoneWrapper(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {}
 CreateStoneWrapper::~CreateStoneWrapper() = default;
 
+bool CreateStoneWrapper::drawsNothing(const ActionsFactory& factory) {
+  return factory.stonesLayer == nullptr || !factory.stonesLayer->hasViews();
+}
+
 // A stone that already has a view keeps it.
 void CreateStoneWrapper::execute() {
   if (!_stone || !factory || !factory->stonesLayer || !factory->stonesLayer->hasViews()) return;

@@ -16,6 +16,9 @@ class CreateStoneWrapper : public BaseActionView {
   ~CreateStoneWrapper() override;
 
   void execute() override;
+  // Its run would make no view on this board: the caller may leave it out
+  // (GameTimeline::leavesOutSilentView).
+  static bool drawsNothing(const ActionsFactory& factory);
 
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
 
