@@ -2717,7 +2717,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacemen
 // --- move ---
 // A search starts with no place marked by its own writes, the log given to
 // it empty.
-void StepStonePathFinder::startOwnPlaced() {
+[[gnu::noinline]] void StepStonePathFinder::startOwnPlaced() {
   _ownLogOn = GameCell::placementLog() == &_placed && _placed.empty();
   _ownLogAt = GameCell::placementLogs();
   _ownLogged = 0;
