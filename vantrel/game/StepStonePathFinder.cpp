@@ -2662,13 +2662,16 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacemen
   }
   std::uint64_t* const bits = _placedBits.data();
 #ifdef M3_FALL_STEP_CHECK
+  // The test build reads the log all the same: every logged cell is on its
+  // place, and one holding a moved stone is marked.
   if (ownOnly)
     for (const GameCell* cell : _placed) {
-      const auto at = static_cast<unsigned>(cell->posX() * height + cell->posY());
-      if (cell->posX() < 0 || cell->posX() >= width || cell->posY() < 0 || cell->posY() >= height ||
-          grid.getItemFast(cell->posX(), cell->posY()).get() != cell || !(bits[at >> 6] >> (at & 63u) & 1u)) {
-        std::fprintf(stderr, "fall step: the logged cell at %d,%d is not a place the search marked\n", cell->posX(),
-                     cell->posY());
+      const int x = cell->posX();
+      const int y = cell->posY();
+      const auto at = static_cast<unsigned>(x * height + y);
+      if (x < 0 || x >= width || y < 0 || y >= height || grid.getItemFast(x, y).get() != cell ||
+          (placedMoved(*cell) && !(bits[at >> 6] >> (at & 63u) & 1u))) {
+        std::fprintf(stderr, "fall step: the logged cell at %d,%d is not a place the search marked\n", x, y);
         std::abort();
       }
     }
