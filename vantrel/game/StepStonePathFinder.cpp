@@ -2720,15 +2720,19 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacemen
 // --- move ---
 // A search starts with no place marked by its own writes, the log given to
 // it empty.
-[[gnu::noinline]] void StepStonePathFinder::startOwnPlaced() {
+void StepStonePathFinder::startOwnPlaced() {
   _ownLogOn = GameCell::placementLog() == &_placed && _placed.empty();
   _ownLogAt = GameCell::placementLogs();
   _ownLogged = 0;
-  if (_ownBitsWidth != _gridWidth || _ownBitsHeight != _gridHeight || _placedBits.empty()) [[unlikely]] {
-    _placedBits.assign((static_cast<std::size_t>(_gridWidth) * static_cast<std::size_t>(_gridHeight) + 63) / 64, 0);
-    _ownBitsWidth = _gridWidth;
-    _ownBitsHeight = _gridHeight;
-  }
+  if (_ownBitsWidth != _gridWidth || _ownBitsHeight != _gridHeight || _placedBits.empty()) [[unlikely]]
+    layOutOwnPlaced();
+}
+
+// The bits for the grid taken, none set.
+[[gnu::noinline]] void StepStonePathFinder::layOutOwnPlaced() {
+  _placedBits.assign((static_cast<std::size_t>(_gridWidth) * static_cast<std::size_t>(_gridHeight) + 63) / 64, 0);
+  _ownBitsWidth = _gridWidth;
+  _ownBitsHeight = _gridHeight;
 }
 
 INJECT_CLASS(StepStonePathFinder, "com.tramlo.vantrel.game.StepStonePathFinder",

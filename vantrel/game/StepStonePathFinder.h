@@ -570,6 +570,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // and count the entries they made in the placement log. While every entry
   // of the log is theirs, movedFromPlacements reads the bits alone.
   void startOwnPlaced();
+  void layOutOwnPlaced();
   // A place on the grid taken (x, y inside it).
   void ownPlaced(int x, int y) {
     const auto at = static_cast<std::size_t>(x * _ownBitsHeight + y);
