@@ -1,4 +1,5 @@
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameCellExchange.h"
 
 #include "vantrel/game/CellSnapshot.h"
 #include "vantrel/game/CompactBoard.h"
@@ -13,8 +14,7 @@
 namespace vantrel::game {
 
 std::vector<const GameCell*>* GameCell::_placements = nullptr;
-
-inline void GameCell::markCompact() const { _compact->mark(_compactX, _compactY); }
+unsigned GameCell::_placementLogs = 0;
 
 GameCell::GameCell(int x, int y) : _fallDirection(Direction::BOTTOM) { GameCell::setPosition(x, y); }
 
@@ -158,28 +158,15 @@ bool GameCell::exchangeStones(GameCell& one, GameCell& two, GameStone& a, GameSt
   if (&one == &two || &a == &b || one._stone.get() != &a || two._stone.get() != &b || a._standingIn != &one ||
       b._standingIn != &two)
     return false;
-  // Unlinked while they move, so that setPosition tells no slot.
+#ifdef M3_STONE_RULES_CHECK
+  // The test build moves them the long way, which checks their rules;
+  // unlinked while they move, so that setPosition tells no slot.
   a._standingIn = nullptr;
   b._standingIn = nullptr;
-#ifdef M3_STONE_RULES_CHECK
-  // The test build moves them the long way, which checks their rules.
   const int x = a.posX();
   const int y = a.posY();
   a.setPosition(b.posX(), b.posY());
   b.setPosition(x, y);
-#else
-  // setPosition's work for two unlinked stones (no slot to tell), in place.
-  const int ax = a._posX;
-  const int ay = a._posY;
-  const int bx = b._posX;
-  const int by = b._posY;
-  a.lastMove = Direction::getDirection(ax - bx, ay - by);
-  a._posX = bx;
-  a._posY = by;
-  b.lastMove = Direction::getDirection(bx - ax, by - ay);
-  b._posX = ax;
-  b._posY = ay;
-#endif
   one._stone.swap(two._stone);
   a._standingIn = &two;
   b._standingIn = &one;
@@ -189,6 +176,9 @@ bool GameCell::exchangeStones(GameCell& one, GameCell& two, GameStone& a, GameSt
     _placements->push_back(&one);
     _placements->push_back(&two);
   }
+#else
+  exchangeChecked(one, two, a, b);
+#endif
   return true;
 }
 

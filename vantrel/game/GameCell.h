@@ -142,11 +142,18 @@ class GameCell final : public foundation::Object, public CellPlainValues {
   static std::vector<const GameCell*>* logPlacements(std::vector<const GameCell*>* log) {
     std::vector<const GameCell*>* previous = _placements;
     _placements = log;
+    ++_placementLogs;
     return previous;
   }
+  // The log given now, and how many times a log was given or taken back: a
+  // reader that saw the count while its log was given can tell afterwards
+  // that no other log came between.
+  static const std::vector<const GameCell*>* placementLog() { return _placements; }
+  static unsigned placementLogs() { return _placementLogs; }
 
  private:
   static std::vector<const GameCell*>* _placements;
+  static unsigned _placementLogs;
 
   // --- Stone exchange (the fall step's swap) ---
  public:
@@ -158,6 +165,10 @@ class GameCell final : public foundation::Object, public CellPlainValues {
   // putStone calls, without the slots' reads in between. False, and nothing
   // done, for any other pair.
   static bool exchangeStones(GameCell& one, GameCell& two, GameStone& a, GameStone& b);
+  // The exchange of a pair that passes exchangeStones' tests, the two
+  // cells' own stones (GameCellExchange.h: inline for the fall step's every
+  // move).
+  static void exchangeChecked(GameCell& one, GameCell& two, GameStone& a, GameStone& b);
 };
 
 using GameCellPtr = std::shared_ptr<GameCell>;

@@ -19,6 +19,7 @@
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameCellExchange.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/PathItem.h"
@@ -2165,6 +2166,7 @@ template <class Grid>
 
 void StepStonePathFinder::moveByPrimaryTrajection() {
   takeGrid();
+  startOwnPlaced();
   _searchChanged = false;
   _visits = 0;
   // The ways are told before any stone is unmarked (they read no marks).
@@ -2443,8 +2445,22 @@ void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, b
   // copies made before it rewrites the cells' own references.
   GameStone* one = from->getStone().get();
   GameStone* two = to->getStone().get();
-  if (one && two && cellAt(one->posX(), one->posY()) == from && cellAt(two->posX(), two->posY()) == to &&
-      GameCell::exchangeStones(*from, *to, *one, *two)) {
+  const bool home = one && two && cellAt(one->posX(), one->posY()) == from && cellAt(two->posX(), two->posY()) == to;
+#ifdef M3_FALL_STEP_CHECK
+  // The test build takes the exchange's own tests (and its long way).
+  if (home && GameCell::exchangeStones(*from, *to, *one, *two)) {
+#else
+  // The exchange's tests left: the cells are two, each links to its stone.
+  if (home && from != to && one->standingIn() == from && two->standingIn() == to) {
+    GameCell::exchangeChecked(*from, *to, *one, *two);
+#endif
+    // The exchange logged both cells: their places are marked instead (a
+    // placeholder's place need not be: no moved stone is one).
+    if (_ownLogOn) {
+      ownPlaced(one->posX(), one->posY());
+      if (two->getStoneType() != StoneType::EMPTY) ownPlaced(two->posX(), two->posY());
+      _ownLogged += 2;
+    }
     _field->mirrorUpdateStone(*one);
     _field->mirrorUpdateStone(*two);
   } else {
@@ -2553,7 +2569,14 @@ void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, c
   // The insert places the stone (the same position and last move a
   // setPosition here would give) and its cell holds it from then on.
   GameStone* spawned = stone.get();
+  const std::size_t loggedBefore = _placed.size();
   _field->manualStoneInsert(target->posX(), target->posY(), std::move(stone));
+  // The insert logged its target alone: the place is marked instead.
+  if (_ownLogOn && _placed.size() == loggedBefore + 1 && _placed.back() == target &&
+      cellAt(target->posX(), target->posY()) == target) {
+    ownPlaced(target->posX(), target->posY());
+    ++_ownLogged;
+  }
   _stonesToMove.push_back(spawned);
   _listedFromWalk = false;
   _walkListed = false;
@@ -2628,29 +2651,61 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacemen
   const int width = cells->width();
   const int height = cells->height();
   // One bit per place in the whole-board walk's order (column by column):
-  // read back, they come sorted and once each.
-  _placedBits.assign((static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 63) / 64, 0);
-  std::uint64_t* const bits = _placedBits.data();
-  for (const GameCell* cell : _placed) {
-    const int x = cell->posX();
-    const int y = cell->posY();
-    // A cell off the board, or not where it says it is, is looked up by
-    // the whole-board walk instead.
-    if (x < 0 || x >= width || y < 0 || y >= height || grid.getItemFast(x, y).get() != cell)
-      return cells->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
-    // The whole-board walk's selection (MOVED, then alive) asked here, as
-    // the cell stands now: half the logged cells hold the placeholders the
-    // stones took the places of.
-    if (!placedMoved(*cell)) continue;
-    const auto at = static_cast<unsigned>(x * height + y);
-    bits[at >> 6] |= std::uint64_t{1} << (at & 63u);
+  // read back, they come sorted and once each. The search's own writes set
+  // theirs as they went; while every logged cell is one of theirs (the
+  // same log all through the search, and as many entries as they made),
+  // the log adds nothing.
+  const std::size_t words = (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 63) / 64;
+  const bool laidOut = _placedBits.size() == words && _ownBitsWidth == width && _ownBitsHeight == height;
+  const bool ownOnly =
+      laidOut && _ownLogOn && GameCell::placementLogs() == _ownLogAt + 1 && _placed.size() == _ownLogged;
+  _ownLogOn = false;
+  if (!laidOut) {
+    _placedBits.assign(words, 0);
+    _ownBitsWidth = width;
+    _ownBitsHeight = height;
   }
+  std::uint64_t* const bits = _placedBits.data();
+#ifdef M3_FALL_STEP_CHECK
+  // The test build reads the log all the same: every logged cell is on its
+  // place, and one holding a moved stone is marked.
+  if (ownOnly)
+    for (const GameCell* cell : _placed) {
+      const int x = cell->posX();
+      const int y = cell->posY();
+      const auto at = static_cast<unsigned>(x * height + y);
+      if (x < 0 || x >= width || y < 0 || y >= height || grid.getItemFast(x, y).get() != cell ||
+          (placedMoved(*cell) && !(bits[at >> 6] >> (at & 63u) & 1u))) {
+        std::fprintf(stderr, "fall step: the logged cell at %d,%d is not a place the search marked\n", x, y);
+        std::abort();
+      }
+    }
+#endif
+  if (!ownOnly)
+    for (const GameCell* cell : _placed) {
+      const int x = cell->posX();
+      const int y = cell->posY();
+      // A cell off the board, or not where it says it is, is looked up by
+      // the whole-board walk instead.
+      if (x < 0 || x >= width || y < 0 || y >= height || grid.getItemFast(x, y).get() != cell) {
+        std::fill(_placedBits.begin(), _placedBits.end(), 0);
+        return cells->selectStones(moved, selector::SelectType::ALL_FIELD, nullptr, _movedStones);
+      }
+      const auto at = static_cast<unsigned>(x * height + y);
+      bits[at >> 6] |= std::uint64_t{1} << (at & 63u);
+    }
   // The whole board's range (no hole): the places are read in its order.
-  for (std::size_t word = 0; word < _placedBits.size(); ++word)
+  // The whole-board walk's selection (MOVED, then alive) is asked of each
+  // place as it stands now: many hold the placeholders the stones took the
+  // places of.
+  for (std::size_t word = 0; word < words; ++word) {
     for (std::uint64_t left = bits[word]; left != 0; left &= left - 1) {
       const auto at = static_cast<int>(word * 64 + static_cast<unsigned>(std::countr_zero(left)));
-      _movedStones.push_back(grid.getItemFast(at / height, at % height)->getStone());
+      const GameCellPtr& cell = grid.getItemFast(at / height, at % height);
+      if (placedMoved(*cell)) _movedStones.push_back(cell->getStone());
     }
+    bits[word] = 0;
+  }
   ++_placedListings;
 #ifdef M3_FALL_STEP_CHECK
   // The test build compares with the whole-board walk at every step.
@@ -2665,6 +2720,24 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::movedFromPlacemen
   }
 #endif
   return _movedStones;
+}
+
+// --- move ---
+// A search starts with no place marked by its own writes, the log given to
+// it empty.
+void StepStonePathFinder::startOwnPlaced() {
+  _ownLogOn = GameCell::placementLog() == &_placed && _placed.empty();
+  _ownLogAt = GameCell::placementLogs();
+  _ownLogged = 0;
+  if (_ownBitsWidth != _gridWidth || _ownBitsHeight != _gridHeight || _placedBits.empty()) [[unlikely]]
+    layOutOwnPlaced();
+}
+
+// The bits for the grid taken, none set.
+[[gnu::noinline]] void StepStonePathFinder::layOutOwnPlaced() {
+  _placedBits.assign((static_cast<std::size_t>(_gridWidth) * static_cast<std::size_t>(_gridHeight) + 63) / 64, 0);
+  _ownBitsWidth = _gridWidth;
+  _ownBitsHeight = _gridHeight;
 }
 
 INJECT_CLASS(StepStonePathFinder, "com.tramlo.vantrel.game.StepStonePathFinder",

@@ -563,6 +563,26 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // --- fallmove: the moving part's own helpers ---
   // movedFromPlacements' selection of one logged cell as it stands.
   static bool placedMoved(const GameCell& cell);
+
+  // --- move: the places the search's own writes filled ---
+  // The search's exchanges and spawns set the bits of the places they wrote
+  // in _placedBits (x * height + y; read and cleared by movedFromPlacements)
+  // and count the entries they made in the placement log. While every entry
+  // of the log is theirs, movedFromPlacements reads the bits alone.
+  void startOwnPlaced();
+  void layOutOwnPlaced();
+  // A place on the grid taken (x, y inside it).
+  void ownPlaced(int x, int y) {
+    const auto at = static_cast<std::size_t>(x * _ownBitsHeight + y);
+    if ((at >> 6) < _placedBits.size()) _placedBits[at >> 6] |= std::uint64_t{1} << (at & 63u);
+  }
+  std::size_t _ownLogged = 0;
+  // GameCell::placementLogs() when the search started with the log given.
+  unsigned _ownLogAt = 0;
+  bool _ownLogOn = false;
+  // The table's size the bits are laid out for.
+  int _ownBitsWidth = 0;
+  int _ownBitsHeight = 0;
 };
 
 }  // namespace vantrel::game

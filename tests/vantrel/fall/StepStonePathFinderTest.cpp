@@ -2,6 +2,10 @@
 
 #include "vantrel/fall/FallFixture.h"
 #include "display/errors/AbstractMethodError.h"
+#include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/FieldTable.h"
+#include "vantrel/game/selector/MOVED.h"
+#include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/CloneStonePathFinder.h"
 
 namespace {
@@ -405,6 +409,65 @@ TEST(FallFinders, SlideDirectionsOfEachStraightFall) {
   EXPECT_EQ(map.at(Direction::BOTTOM)[1], Direction::BOTTOM_RIGHT);
   EXPECT_EQ(map.at(Direction::LEFT)[0], Direction::TOP_LEFT);
   EXPECT_EQ(map.at(Direction::LEFT)[1], Direction::BOTTOM_LEFT);
+}
+
+}  // namespace
+
+namespace falltest {
+
+// After its search, moves the stone that fell into (0, 1) on to (1, 1) by
+// plain puts: writes the search does not make itself.
+class PutAfterSearchFinder : public StepStonePathFinder {
+ public:
+  void spawnStones() override {
+    StepStonePathFinder::spawnStones();
+    FieldTable& cells = *table();
+    GameStonePtr stone = cells.getCell(0, 1)->getStone();
+    if (!stone || stone->getStoneType() == StoneType::EMPTY || stone->movePath.empty()) return;
+    cells.putStone(0, 1, GameStone::emptyPlace(0, 1));
+    stone->setPosition(1, 1);
+    cells.putStone(1, 1, stone);
+  }
+
+ private:
+  INJECT_DECLARE();
+};
+
+INJECT_CLASS(PutAfterSearchFinder, "test.fall.PutAfterSearchFinder", "com.tramlo.vantrel.game.StepStonePathFinder",
+             R"({"vars":[)"
+             R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
+             R"({"name":"_generator","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.GeneratorContainer"},)"
+             R"({"name":"_fieldBuilderDo","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.FieldBuilderDO"}]})")
+    .ctor<>()
+    .field("_random", &PutAfterSearchFinder::_random)
+    .field("_generator", &PutAfterSearchFinder::_generator)
+    .field("_fieldBuilderDo", &PutAfterSearchFinder::_fieldBuilderDo);
+
+}  // namespace falltest
+
+namespace {
+
+// The moved stones are the board's moved stones, in its order, whether the
+// search's own exchanges and spawns made every placement or other writes
+// came in between.
+TEST(FallPlacements, MovedStonesAreTheBoardsWhoeverPutThem) {
+  const auto boardsMoved = [](FallBoard& b) {
+    std::vector<GameStonePtr> all;
+    b.level.field->table()->selectStones(StepStonePathFinder::moved, selector::SelectType::ALL_FIELD, nullptr, all);
+    return all;
+  };
+  for (const bool foreign : {false, true}) {
+    SCOPED_TRACE(foreign ? "puts after the search" : "the search's own writes");
+    FallBoard b;
+    if (foreign) b.finder = b.level.injector->instantiateUnmapped<PutAfterSearchFinder>();
+    b.generator->next = {'G', 'B', 'Y'};
+    b.draw({"R..", "...", "B.."}, {"vvv", "...", "..."});
+    const auto& moved = b.finder->findStonesPaths();
+    EXPECT_EQ(moved, boardsMoved(b));
+    ASSERT_EQ(moved.size(), 4u);
+    EXPECT_EQ(b.stone(foreign ? 1 : 0, 1)->getStoneType(), StoneType::RED);
+    EXPECT_EQ(moved[foreign ? 2 : 1]->getStoneType(), StoneType::RED);
+  }
 }
 
 }  // namespace

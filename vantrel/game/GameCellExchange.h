@@ -1,0 +1,36 @@
+#pragma once
+// GameCell's stone exchange, inline for the callers that make it often.
+#include "vantrel/game/CompactBoard.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+
+namespace vantrel::game {
+
+inline void GameCell::markCompact() const { _compact->mark(_compactX, _compactY); }
+
+// setPosition's work for two unlinked stones (no slot to tell), in place;
+// the links are set once the cells hold their new stones.
+inline void GameCell::exchangeChecked(GameCell& one, GameCell& two, GameStone& a, GameStone& b) {
+  const int ax = a._posX;
+  const int ay = a._posY;
+  const int bx = b._posX;
+  const int by = b._posY;
+  a.lastMove = Direction::getDirection(ax - bx, ay - by);
+  a._posX = bx;
+  a._posY = by;
+  b.lastMove = Direction::getDirection(bx - ax, by - ay);
+  b._posX = ax;
+  b._posY = ay;
+  one._stone.swap(two._stone);
+  a._standingIn = &two;
+  b._standingIn = &one;
+  if (one._compact) one.markCompact();
+  if (two._compact) two.markCompact();
+  if (_placements) {
+    _placements->push_back(&one);
+    _placements->push_back(&two);
+  }
+}
+
+}  // namespace vantrel::game
