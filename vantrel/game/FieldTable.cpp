@@ -1091,34 +1091,6 @@ void FieldTable::readRankPlaces(std::vector<RankPlace>& places, std::uint64_t& s
               });
 }
 
-FieldTable::StoneList& FieldTable::selectRanked(selector::IStoneSelector* condition,
-                                                const std::vector<RankPlace>& places, std::uint64_t needed,
-                                                StoneList& stones) {
-  // What selectStones over the active field gives, from the places read once.
-  int bx0 = 0;
-  int by0 = 0;
-  int bx1 = 0;
-  int by1 = 0;
-  const bool boxed = condition->acceptedBox(bx0, by0, bx1, by1);
-  if (boxed && (bx0 >= bx1 || by0 >= by1)) return stones;
-  if (condition->acceptsNothingNow()) return stones;
-  const std::size_t maximum = static_cast<std::size_t>(std::max(0, condition->getMaximumCountToSelect()));
-  selector::IStoneSelector* first = condition->ownFlagsOnly() ? condition : nullptr;
-  selector::IStoneSelector* after = first ? nullptr : condition;
-  for (const RankPlace& place : places) {
-    // An accepted stone shows one of the needed traits (M3_RANK_CHECK walks
-    // with the check alone and compares).
-    if (needed != 0 && (place.traits & needed) == 0) continue;
-    if (boxed && (place.x < bx0 || place.x >= bx1 || place.y < by0 || place.y >= by1)) continue;
-    if (first && !first->check(place.cell, place.stone)) continue;
-    if (place.destroyed) continue;
-    if (after && !after->check(place.cell, place.stone)) continue;
-    stones.push_back(place.cell->getStone());
-    if (maximum > 0 && stones.size() >= maximum) break;
-  }
-  return stones;
-}
-
 FieldTable::CellList& FieldTable::selectRankedCells(selector::cells::ICellSelector* condition,
                                                    const std::vector<RankCell>& places, std::uint64_t needed,
                                                    CellList& cells) const {
@@ -1144,7 +1116,8 @@ void FieldTable::takeRanked(selector::IStoneSelector* condition, const std::vect
   selector::IStoneSelector* blockersCells = nullptr;
   std::size_t selected = 0;
   for (const RankPlace& place : places) {
-    // As selectRanked selects...
+    // As selectStones over the active field selects (M3_RANK_CHECK walks
+    // with the check alone and compares)...
     if (needed != 0 && (place.traits & needed) == 0) continue;
     if (boxed && (place.x < bx0 || place.x >= bx1 || place.y < by0 || place.y >= by1)) continue;
     if (first && !first->check(place.cell, place.stone)) continue;

@@ -326,13 +326,10 @@ class FieldTable final : public foundation::Object, public ICellTable {
   };
   // Also gives what all of them show together.
   void readRankPlaces(std::vector<RankPlace>& places, std::uint64_t& shown) const;
-  // What selectStones over the active field appends, from those places;
-  // with `needed` set, the check is asked only of places showing one of them.
-  StoneList& selectRanked(selector::IStoneSelector* condition, const std::vector<RankPlace>& places,
-                          std::uint64_t needed, StoneList& stones);
-  // selectRanked, filterByRuleStones and setPriorityStones in one pass over
-  // the places: appends to `taken` what those three in turn would, with the
-  // same marks set.
+  // What selectStones over the active field, filterByRuleStones and
+  // setPriorityStones in turn would append to `taken`, in one pass over the
+  // places, with the same marks set; with `needed` set, the check is asked
+  // only of places showing one of them.
   void takeRanked(selector::IStoneSelector* condition, const std::vector<RankPlace>& places, std::uint64_t needed,
                   selector::IStoneSelector* commonRule, const StoneSet* skip, int priority, StoneList& taken);
   // Kept between calls; taken out while in use, like the scratch lists.
