@@ -257,6 +257,13 @@ GameField::StoneList GameField::removeStones(const StoneList& stones) {
 bool GameField::removeStone(const GameStonePtr& stone) {
   const int x = stone->posX();
   const int y = stone->posY();
+  // The common case, a stone in its own cell (every unlocked stone of a
+  // cascade): the cell found once is the one written.
+  if (GameCell* cell = _fieldTable->getCell(x, y);
+      cell && !cell->isNull && !stone->duplicate && cell->getStone() == stone) {
+    if (stone->isDestroyed()) (void)cell->putStone(_generator->createEmpty(x, y));
+    return true;
+  }
   if (getStone(x, y) != stone && !stone->duplicate) return false;
   if (stone->isDestroyed() && !stone->duplicate) _fieldTable->putStone(x, y, _generator->createEmpty(x, y));
   return true;

@@ -1,5 +1,7 @@
 #include "vantrel/game/ScoreController.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "foundation/events/IEventDispatcher.h"
@@ -117,8 +119,22 @@ void ScoreController::addScoreForCell(const ExplosionPtr& explosion, GameCell* c
   add(*explosion, score);
 }
 
+bool ScoreController::isKindGoal(const StoneType* kind) {
+  KindGoal& kept = _kindGoals[static_cast<std::size_t>(static_cast<unsigned>(kind->id())) % KIND_GOALS];
+  if (kept.kind != kind) kept = KindGoal{kind, isGoal(kind->name())};
+#ifdef M3_SCORE_GOAL_CHECK
+  if (kept.goal != isGoal(kind->name())) {
+    std::fprintf(stderr, "the score's kept goal answer for \"%s\" differs from asking again\n",
+                 std::string(kind->name()).c_str());
+    std::abort();
+  }
+#endif
+  return kept.goal;
+}
+
 void ScoreController::setRequirements() {
   _requirements.clear();
+  _kindGoals.fill(KindGoal{});
   if (!_pBuilderDO) return;
   for (const auto& goal : _pBuilderDO->requirements) {
     if (!goal) continue;
@@ -322,7 +338,7 @@ ScoreController::ScorePtr ScoreController::getScoreForEnergy() {
 ScoreController::ScorePtr ScoreController::getScoreForGoalStones(const StoneType* stoneType, std::int32_t factor,
                                                                  const ExplosionEffect* effect) {
   if (!StoneType::isRegular(stoneType)) return nullptr;
-  if (isGoal(stoneType->name())) return make(SCORES_BLOCKER_GOAL, getScoreTypeByStone(stoneType));
+  if (isKindGoal(stoneType)) return make(SCORES_BLOCKER_GOAL, getScoreTypeByStone(stoneType));
   if (effect != ExplosionEffect::NONE || stoneType == StoneType::EMPTY || stoneType == StoneType::MOTION)
     return nullptr;
   const std::int32_t value = getComboBonus() + factor * SCORES_DESTROYED_STONE;

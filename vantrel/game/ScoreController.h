@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -197,6 +199,17 @@ class ScoreController : public foundation::Object {
 
  private:
   INJECT_DECLARE();
+
+  // Whether a kind's name is a goal, kept per kind: every regular stone a
+  // combination destroys asks, and the goals change only in setRequirements,
+  // which forgets the answers.
+  struct KindGoal {
+    const StoneType* kind = nullptr;
+    bool goal = false;
+  };
+  static constexpr std::size_t KIND_GOALS = 32;
+  std::array<KindGoal, KIND_GOALS> _kindGoals{};
+  bool isKindGoal(const StoneType* kind);
 
   // Keeps the score on the explosion and adds it up; nothing for null.
   void add(Explosion& explosion, const ScorePtr& score);

@@ -51,6 +51,19 @@ TEST(ScoreCombo, GoalStonesEarnAFlatPriceButRaiseTheFactor) {
   EXPECT_EQ(matchStone(level, StoneType::GREEN), "240:GREEN");
 }
 
+TEST(ScoreCombo, AKindScoresAsAGoalOnlyWhileTheGoalsSetLastNameIt) {
+  Level level;
+  level.goals({goal("stone", std::nullopt, "red")});
+  EXPECT_EQ(matchStone(level, StoneType::RED), "150:RED");
+  // Goals set anew: red is a plain stone (the raised factor stays), blue becomes the goal.
+  level.goals({goal("stone", std::nullopt, "blue")});
+  EXPECT_EQ(matchStone(level, StoneType::RED), "120:RED");
+  EXPECT_EQ(matchStone(level, StoneType::BLUE), "150:BLUE");
+  level.goals({goal("stone", std::nullopt, "red")});
+  EXPECT_EQ(matchStone(level, StoneType::RED), "150:RED");
+  EXPECT_EQ(matchStone(level, StoneType::BLUE), "360:BLUE");
+}
+
 TEST(ScoreCombo, NothingCountsForStonesThatAreNotPlainRegularOnes) {
   Level level;
   level.goals({});
