@@ -1926,8 +1926,43 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
     output.push_back(std::move(reused));
     return true;
   }
+  // The cycle end's search mostly fills a list that held nothing: its moves
+  // reuse our earlier ones that nobody holds, in order (the hints' kept
+  // lists hold some in between).
+  if (!diagonal && _heldAt == _held.size() && _recycled < _made.size() && typeid(*this) == *_minLengthOwner) {
+    std::size_t next = _recycled;
+    while (next < _made.size() && _made[next].use_count() != 1) ++next;
+    if (next == _made.size()) return takeOtherSwapLists(stone, horizontal, vertical, diagonal, output);
+    list.clear();
+    SideList* h = nullptr;
+    SideList* v = nullptr;
+    declaredLines(horizontal, vertical, h, v);
+    if (!h && !v) return false;
+#ifdef M3_SWAP_TAKE_CHECK
+    checkNextReusable(_made[next].get());
+#endif
+    _recycled = next + 1;
+    std::shared_ptr<Combination> reused = _made[next];
+    reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
+    keepRoom(h, v, nullptr);
+    output.push_back(std::move(reused));
+    return true;
+  }
   return takeOtherSwapLists(stone, horizontal, vertical, diagonal, output);
 }
+
+#ifdef M3_SWAP_TAKE_CHECK
+void CombinationFinder::checkNextReusable(const Combination* taken) const {
+  const Combination* next = nullptr;
+  for (std::size_t at = _heldAt; !next && at < _held.size(); ++at) next = _held[at].get();
+  for (std::size_t at = _recycled; !next && at < _made.size(); ++at)
+    if (_made[at].use_count() == 1) next = _made[at].get();
+  if (next != taken) {
+    std::fprintf(stderr, "CombinationFinder: the swap move's quick take differs from the next reusable\n");
+    std::abort();
+  }
+}
+#endif
 
 // Flattened: the list appends would stay calls, one per move.
 __attribute__((flatten, noinline)) bool CombinationFinder::takeOtherSwapLists(GameStone* stone, SideList& horizontal,

@@ -484,7 +484,10 @@ class CombinationFinder : public foundation::Object {
   // lists and, for a square, the diagonal one: -1 when they cannot be read
   // off the whole-area read, else 0 (no match), 1 (a line) or 2 (a square).
   int swapWalks(const StoneType* type, unsigned ax, unsigned ay, const Direction* invert);
-  // takeSwapLists for the moves its quick path leaves.
+  // The sanitizer build's look at the combination reusable() would hand out
+  // next, the long way (M3_SWAP_TAKE_CHECK): aborts unless it is `taken`.
+  void checkNextReusable(const Combination* taken) const;
+  // takeSwapLists for the moves its quick paths leave.
   bool takeOtherSwapLists(GameStone* stone, SideList& horizontal, SideList& vertical, GameStone* diagonal,
                           CombinationList& output);
   // makeCombination taking the lists' contents (Combination::resetTaking).
