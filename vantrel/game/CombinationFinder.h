@@ -471,6 +471,10 @@ class CombinationFinder : public foundation::Object {
   // and the sort leaves the last one's in front, which the filter keeps
   // alone. True when that holds: only the last stone needs a search.
   bool tiedLineOfThree(const StoneList& stones);
+  // After tiedLineOfThree: the last stone's combination put together off the
+  // places, without its walks; false (nothing done) where its search would
+  // not get to the walks the usual way.
+  bool takeTiedLine(const StoneList& stones, CombinationList& result);
   // The sanitizer build's look at the long way (M3_TIED_LINE_CHECK).
   void checkTiedLine(const StoneList& stones, const CombinationList& result);
   // findAll over the board's compact copy, when the list is the area's
