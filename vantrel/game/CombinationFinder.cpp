@@ -967,7 +967,8 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
     // A line of three searched from each of its stones (the match re-check):
     // the last one's search is the one the sort and the filter keep.
     if (stones.size() == 3 && filterSame && result.empty() && grid.field && tiedLineOfThree(stones)) {
-      find(stones[2].get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
+      if (!takeTiedLine(stones, result))
+        find(stones[2].get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
       tiedLine = true;
     }
     // Over many stones, working out at once which places can match pays.
@@ -1130,6 +1131,28 @@ bool CombinationFinder::tiedLineOfThree(const StoneList& stones) {
   // Each line then has two stones on one axis and none kept on the other:
   // the collector's answer is NONE for all three, so they tie.
   return _bonusCollector->shortLinesGetNone();
+}
+
+bool CombinationFinder::takeTiedLine(const StoneList& stones, CombinationList& result) {
+  // The last stone's search past find's gates: its walks along the line
+  // list the other two (nearer first, the left or top side first) and those
+  // across list too few, with no square, as tiedLineOfThree showed.
+  GameStone* stone = stones[2].get();
+  const Place* own = placeInScope(stone->posX(), stone->posY());
+  if (own->known.mayMatch == 0 || stopsCachedWalks(stone) || !walkMode(own->type, directionRules::RULE_EQUAL_TYPE::instance).cached)
+    return false;
+  if (own->known.equalNext != 1 && !stone->canMatch()) return false;
+  const GameStone* a = stones[0].get();
+  const bool row = a->posY() == stone->posY();
+  const int at = row ? stone->posX() : stone->posY();
+  const int low = std::min({at, row ? a->posX() : a->posY(), row ? stones[1]->posX() : stones[1]->posY()});
+  SideList& line = row ? hLine : vLine;
+  line.clear();
+  auto stoneAt = [&](int p) { return placeInScope(row ? p : stone->posX(), row ? stone->posY() : p)->stone; };
+  for (int p = at - 1; p >= low; --p) line.push_back(stoneAt(p));
+  for (int p = at + 1; p <= low + 2; ++p) line.push_back(stoneAt(p));
+  result.push_back(takeCombination(stone, stone->lastMove, row ? &hLine : nullptr, row ? nullptr : &vLine));
+  return true;
 }
 
 #ifdef M3_TIED_LINE_CHECK
@@ -1926,8 +1949,43 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
     output.push_back(std::move(reused));
     return true;
   }
+  // The cycle end's search mostly fills a list that held nothing: its moves
+  // reuse our earlier ones that nobody holds, in order (the hints' kept
+  // lists hold some in between).
+  if (!diagonal && _heldAt == _held.size() && _recycled < _made.size() && typeid(*this) == *_minLengthOwner) {
+    std::size_t next = _recycled;
+    while (next < _made.size() && _made[next].use_count() != 1) ++next;
+    if (next == _made.size()) return takeOtherSwapLists(stone, horizontal, vertical, diagonal, output);
+    list.clear();
+    SideList* h = nullptr;
+    SideList* v = nullptr;
+    declaredLines(horizontal, vertical, h, v);
+    if (!h && !v) return false;
+#ifdef M3_SWAP_TAKE_CHECK
+    checkNextReusable(_made[next].get());
+#endif
+    _recycled = next + 1;
+    std::shared_ptr<Combination> reused = _made[next];
+    reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
+    keepRoom(h, v, nullptr);
+    output.push_back(std::move(reused));
+    return true;
+  }
   return takeOtherSwapLists(stone, horizontal, vertical, diagonal, output);
 }
+
+#ifdef M3_SWAP_TAKE_CHECK
+void CombinationFinder::checkNextReusable(const Combination* taken) const {
+  const Combination* next = nullptr;
+  for (std::size_t at = _heldAt; !next && at < _held.size(); ++at) next = _held[at].get();
+  for (std::size_t at = _recycled; !next && at < _made.size(); ++at)
+    if (_made[at].use_count() == 1) next = _made[at].get();
+  if (next != taken) {
+    std::fprintf(stderr, "CombinationFinder: the swap move's quick take differs from the next reusable\n");
+    std::abort();
+  }
+}
+#endif
 
 // Flattened: the list appends would stay calls, one per move.
 __attribute__((flatten, noinline)) bool CombinationFinder::takeOtherSwapLists(GameStone* stone, SideList& horizontal,

@@ -471,6 +471,10 @@ class CombinationFinder : public foundation::Object {
   // and the sort leaves the last one's in front, which the filter keeps
   // alone. True when that holds: only the last stone needs a search.
   bool tiedLineOfThree(const StoneList& stones);
+  // After tiedLineOfThree: the last stone's combination put together off the
+  // places, without its walks; false (nothing done) where its search would
+  // not get to the walks the usual way.
+  bool takeTiedLine(const StoneList& stones, CombinationList& result);
   // The sanitizer build's look at the long way (M3_TIED_LINE_CHECK).
   void checkTiedLine(const StoneList& stones, const CombinationList& result);
   // findAll over the board's compact copy, when the list is the area's
@@ -484,7 +488,10 @@ class CombinationFinder : public foundation::Object {
   // lists and, for a square, the diagonal one: -1 when they cannot be read
   // off the whole-area read, else 0 (no match), 1 (a line) or 2 (a square).
   int swapWalks(const StoneType* type, unsigned ax, unsigned ay, const Direction* invert);
-  // takeSwapLists for the moves its quick path leaves.
+  // The sanitizer build's look at the combination reusable() would hand out
+  // next, the long way (M3_SWAP_TAKE_CHECK): aborts unless it is `taken`.
+  void checkNextReusable(const Combination* taken) const;
+  // takeSwapLists for the moves its quick paths leave.
   bool takeOtherSwapLists(GameStone* stone, SideList& horizontal, SideList& vertical, GameStone* diagonal,
                           CombinationList& output);
   // makeCombination taking the lists' contents (Combination::resetTaking).

@@ -93,6 +93,51 @@ TEST(MatchAllocation, AKeptListIsRefilledWithoutTouchingWhatOthersHold) {
   EXPECT_EQ(held->priority, 7);
 }
 
+// A list that held nothing (the cycle end's, after the hints took the last
+// one): each swap move takes the next combination of the finder's own list
+// that nobody holds, in order, past one the caller still holds, then a new
+// one once none is left.
+TEST(MatchAllocation, SwapMovesIntoAnEmptyListTakeTheNextUnheldCombination) {
+  Board board({"RRGRB", "GBRGY", "RGBYR", "YRBRG"});
+  CombinationList first = board.moves();
+  ASSERT_GE(first.size(), 3u);
+  std::vector<const Combination*> made;
+  for (const auto& move : first) made.push_back(move.get());
+  const std::shared_ptr<Combination> held = first[1];
+  held->priority = 7;
+  const std::string heldShape = shape(*held);
+  first.clear();
+
+  board.finder->recycleCombinations();
+  GameStone* stone = board.stone(2, 0);
+  CombinationList out;
+  const std::size_t takes = made.size();
+  for (std::size_t i = 0; i < takes; ++i) {
+    CombinationFinder::SideList horizontal{board.stone(0, 0), board.stone(1, 0)};
+    CombinationFinder::SideList vertical;
+    ASSERT_TRUE(board.finder->takeSwapLists(stone, horizontal, vertical, nullptr, out)) << i;
+  }
+  // Too short on both axes: nothing taken.
+  CombinationFinder::SideList one{board.stone(1, 0)};
+  CombinationFinder::SideList none;
+  EXPECT_FALSE(board.finder->takeSwapLists(stone, one, none, nullptr, out));
+
+  ASSERT_EQ(out.size(), takes);
+  std::vector<const Combination*> expected = made;
+  expected.erase(expected.begin() + 1);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(out[i].get(), expected[i]) << i;
+  // The last one is new: the held one stays the caller's.
+  EXPECT_EQ(std::count(made.begin(), made.end(), out.back().get()), 0);
+  for (const auto& move : out) {
+    EXPECT_EQ(move->stone(), stone);
+    ASSERT_NE(move->horizontal(), nullptr);
+    EXPECT_EQ(*move->horizontal(), (Combination::StoneList{board.stone(0, 0), board.stone(1, 0)}));
+    EXPECT_EQ(move->vertical(), nullptr);
+  }
+  EXPECT_EQ(held->priority, 7);
+  EXPECT_EQ(shape(*held), heldShape);
+}
+
 // Walks under a rule that takes any stone list a stand-in for a stone that
 // explodes later. Once no held result lists it, a later search drops it (its
 // memory recycled), so they do not pile up; a result still held keeps its

@@ -100,6 +100,32 @@ TEST(CombinationFinder, EveryStoneOfAMatchIsSearchedAsCentre) {
   EXPECT_EQ(corners.front()->stone(), l.stone(0, 2)) << "the strongest label is sorted first";
 }
 
+// The match re-check's list of a line of three, searched the short way: the
+// last stone's combination, the other two nearer first, a stone across left
+// out; the sanitizer build also searches all three the long way.
+TEST(CombinationFinder, ALineOfThreeReCheckedGivesTheLastStonesCombination) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<std::pair<int, int>> line;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"row, one across", {"GRRRB", "BGRGY"}, {{1, 0}, {2, 0}, {3, 0}}, "3,0 h[2,0 1,0] v- d-"},
+      {"column", {"RG", "RB", "RG", "BY"}, {{0, 0}, {0, 1}, {0, 2}}, "0,2 h- v[0,1 0,0] d-"},
+      {"row, the list out of order", {"GRRRB", "BGBGY"}, {{3, 0}, {1, 0}, {2, 0}}, "2,0 h[1,0 3,0] v- d-"},
+  };
+  for (const auto& c : cases) {
+    Board board = make(c.rows);
+    CombinationFinder::StoneList stones;
+    for (const auto& [x, y] : c.line) stones.push_back(board.field()->getStone(x, y));
+    const CombinationList found = board.finder->findAll(stones, true);
+    ASSERT_EQ(found.size(), 1u) << c.name;
+    EXPECT_EQ(shape(*found.front()), c.expected) << c.name;
+    EXPECT_EQ(found.front()->effectTemp, StoneEffect::NONE) << c.name;
+  }
+}
+
 TEST(CombinationFinder, SquaresArePreferredAndFoundThroughTheEnclosedCorner) {
   Board board({"RRRG", "RRBG", "GBGB"});
   const CombinationList all = board.findAll(false);
