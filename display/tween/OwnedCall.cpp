@@ -34,6 +34,12 @@ void OwnedCall::start(float delay) {
   else
     _attach();
 #ifdef M3_OWNED_CALL_CHECK
+  _startShadow(delay);
+#endif
+}
+
+#ifdef M3_OWNED_CALL_CHECK
+void OwnedCall::_startShadow(float delay) {
   const std::uint64_t started = ++_started;
   _shadow = RepeatTween::delayedCall(delay, core::TweenCallback::lambda([this, started] {
     if (_firedStart != started || _firedFrame != _rootFrame) {
@@ -42,8 +48,8 @@ void OwnedCall::start(float delay) {
       std::abort();
     }
   }));
-#endif
 }
+#endif
 
 bool OwnedCall::restart(float delay) {
   core::SimpleTimeline* const root = _rootTimeline.get();
@@ -68,14 +74,7 @@ bool OwnedCall::restart(float delay) {
     std::fprintf(stderr, "tween: an owned call started again is not where a new start puts it\n");
     std::abort();
   }
-  const std::uint64_t started = ++_started;
-  _shadow = RepeatTween::delayedCall(delay, core::TweenCallback::lambda([this, started] {
-    if (_firedStart != started || _firedFrame != _rootFrame) {
-      std::fprintf(stderr, "tween: an owned call fired apart from its engine twin (frame %g)\n",
-                   static_cast<double>(_rootFrame));
-      std::abort();
-    }
-  }));
+  _startShadow(delay);
 #endif
   return true;
 }

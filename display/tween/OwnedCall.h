@@ -40,6 +40,7 @@ class OwnedCall final : public core::Animation {
   std::uint64_t _started = 0;
   std::uint64_t _firedStart = 0;
   float _firedFrame = -1;
+  void _startShadow(float delay);
 #endif
 };
 

@@ -167,15 +167,7 @@ bool GameCell::exchangeStones(GameCell& one, GameCell& two, GameStone& a, GameSt
   const int y = a.posY();
   a.setPosition(b.posX(), b.posY());
   b.setPosition(x, y);
-  one._stone.swap(two._stone);
-  a._standingIn = &two;
-  b._standingIn = &one;
-  if (one._compact) one.markCompact();
-  if (two._compact) two.markCompact();
-  if (_placements) {
-    _placements->push_back(&one);
-    _placements->push_back(&two);
-  }
+  tradeMoved(one, two, a, b);
 #else
   exchangeChecked(one, two, a, b);
 #endif

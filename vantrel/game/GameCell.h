@@ -169,6 +169,11 @@ class GameCell final : public foundation::Object, public CellPlainValues {
   // cells' own stones (GameCellExchange.h: inline for the fall step's every
   // move).
   static void exchangeChecked(GameCell& one, GameCell& two, GameStone& a, GameStone& b);
+
+ private:
+  // The exchange's end once both stones stand at their new positions: the
+  // cells trade their references, the links, the slots and the log.
+  static void tradeMoved(GameCell& one, GameCell& two, GameStone& a, GameStone& b);
 };
 
 using GameCellPtr = std::shared_ptr<GameCell>;

@@ -22,6 +22,10 @@ inline void GameCell::exchangeChecked(GameCell& one, GameCell& two, GameStone& a
   b.lastMove = Direction::getDirection(bx - ax, by - ay);
   b._posX = ax;
   b._posY = ay;
+  tradeMoved(one, two, a, b);
+}
+
+inline void GameCell::tradeMoved(GameCell& one, GameCell& two, GameStone& a, GameStone& b) {
   one._stone.swap(two._stone);
   a._standingIn = &two;
   b._standingIn = &one;
