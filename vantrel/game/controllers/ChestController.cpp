@@ -702,6 +702,17 @@ void ChestController::removeChestSpawnLocked(StoneRefs& stones) {
   });
 }
 
+#ifdef M3_CHEST_CHECK
+void ChestController::checkNoneLocked(const StoneRefs& stones, const char* since) {
+  StoneRefs plain = stones;
+  removeChestSpawnLocked(plain);
+  if (plain != stones) {
+    std::fprintf(stderr, "a chest's list kept %zu places locked %s\n", stones.size() - plain.size(), since);
+    std::abort();
+  }
+}
+#endif
+
 void ChestController::dropLockedSince(StoneRefs& stones, std::uint32_t& seen) {
   if (seen != _locksSet && _locksOnTargets) {
     // Every lock since the walk went on a target's own cell, and each
@@ -709,13 +720,7 @@ void ChestController::dropLockedSince(StoneRefs& stones, std::uint32_t& seen) {
     // every stone at its cell's place, so no other stone in them stands on
     // a locked cell.
 #ifdef M3_CHEST_CHECK
-    StoneRefs plain = stones;
-    removeChestSpawnLocked(plain);
-    if (plain != stones) {
-      std::fprintf(stderr, "a chest's list kept %zu places locked on its targets since the walk\n",
-                   stones.size() - plain.size());
-      std::abort();
-    }
+    checkNoneLocked(stones, "on its targets since the walk");
 #endif
     seen = _locksSet;
     return;
@@ -726,13 +731,7 @@ void ChestController::dropLockedSince(StoneRefs& stones, std::uint32_t& seen) {
     return;
   }
 #ifdef M3_CHEST_CHECK
-  StoneRefs plain = stones;
-  removeChestSpawnLocked(plain);
-  if (plain != stones) {
-    std::fprintf(stderr, "a chest's list kept %zu locked places with no lock set since it was cleared\n",
-                 stones.size() - plain.size());
-    std::abort();
-  }
+  checkNoneLocked(stones, "with no lock set since it was cleared");
 #endif
 }
 

@@ -122,6 +122,9 @@ class ChestController : public CycleEndMechanicBase {
   // Drops the list's chest-locked places unless no lock was set since it
   // last held none (`seen`).
   void dropLockedSince(StoneRefs& stones, std::uint32_t& seen);
+  // The check build's: aborts when the list still holds a stone on a
+  // chest-locked cell (defined with M3_CHEST_CHECK only).
+  void checkNoneLocked(const StoneRefs& stones, const char* since);
   // The first `keep` of _highPriority in sortByUsed's order (the project's
   // quicksort); the list keeps only those.
   void sortHighPriorityByUsed(int keep);

@@ -124,30 +124,8 @@ __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool coun
   _sideTest = &test;
   const long taken = _field->table()->takeLanded(selector::SelectType::ACTIVE_FIELD, &takeOne, this);
   _sideTest = nullptr;
-  if (taken >= 0) {
-    if (taken == 0) {
-      _noneLanded = counted;
-      _noneLandedAt = _gameTimeline->changes();
-      return;
-    }
-    // The counts only move on: the pass named the places already.
-    _noneLanded = false;
-    AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
-    _gameTimeline->boardChanged();
-    if (finder) finder->placesActionRan();
-    std::sort(_matchableAt.begin(), _matchableAt.end());
-    for (const auto& entry : _matchableAt) _matchable.push_back(entry.second->getStone());
-    _matchableAt.clear();
-#ifdef M3_LANDING_CHECK
-    checkTaken();
-#endif
-    findCombinations();
-    _landed.clear();
-    _gameTimeline->boardChanged();
-    return;
-  }
-  _field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, _landed);
-  if (_landed.empty()) {
+  if (taken < 0) _field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, _landed);
+  if (taken == 0 || (taken < 0 && _landed.empty())) {
     _noneLanded = counted;
     _noneLandedAt = _gameTimeline->changes();
     return;
@@ -159,7 +137,17 @@ __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool coun
   AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
   _gameTimeline->boardChanged();
   if (finder) finder->placesActionRan();
-  takeLanded();
+  if (taken > 0) {
+    // The pass took the landings and named their places already.
+    std::sort(_matchableAt.begin(), _matchableAt.end());
+    for (const auto& entry : _matchableAt) _matchable.push_back(entry.second->getStone());
+    _matchableAt.clear();
+#ifdef M3_LANDING_CHECK
+    checkTaken();
+#endif
+  } else {
+    takeLanded();
+  }
   findCombinations();
   _landed.clear();
   _gameTimeline->boardChanged();
