@@ -72,6 +72,7 @@
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 #include "vantrel/graphics/layers/FlareLayer.h"
+#include "vantrel/graphics/layers/ScoreLayer.h"
 #include "vantrel/graphics/layers/InteractiveStoneLayer.h"
 #include "vantrel/state/LevelState.h"
 #include "vantrel/tutorial/TutorialLevelState.h"
@@ -138,7 +139,8 @@ const char* USAGE =
     "                    in the window's corner (the goal dialog closes on a touch),\n"
     "                    60 frames later a drag of the first possible move; the\n"
     "                    shot is taken once the move has settled (a second of\n"
-    "                    quiet frames, no sooner than --shot-after-start)\n"
+    "                    quiet frames with no score or praise shown, no sooner\n"
+    "                    than --shot-after-start)\n"
     "  --step-shot S     with --drag-move: also save a shot (beside --screenshot,\n"
     "                    \"-stepS\" added to its name) and print the board at the\n"
     "                    first frame S timeline steps after the move's cycle began;\n"
@@ -878,11 +880,15 @@ int loop(Engine& engine, const Options& options, Shot& shot, Step step) {
       shot.dragged = !path.empty();
     } else if (options.dragMove && path.empty() && shot.startedAt >= 0 && drawn > shot.startedAt + 90 &&
                shot.settledAt < 0) {
-      // Settled: no cycle, nothing filed, for a second of frames (the last
-      // views land), and no sooner than --shot-after-start frames after the start.
+      // Settled: no cycle, nothing filed, no score or praise floating over
+      // the board, for a second of frames (the last views land), and no
+      // sooner than --shot-after-start frames after the start.
       auto* level = startedLevel();
       auto* timeline = level ? level->timeline() : nullptr;
-      const bool quiet = timeline && !timeline->cycleStarted() && timeline->isTimelineEmpty();
+      auto* view = level ? level->getGameField() : nullptr;
+      auto* scores = view ? view->scoreLayer() : nullptr;
+      const bool quiet = timeline && !timeline->cycleStarted() && timeline->isTimelineEmpty() &&
+                         (!scores || scores->numChildren() == 0);
       shot.quietFrames = quiet ? shot.quietFrames + 1 : 0;
       if (shot.quietFrames >= 60 && drawn >= shot.startedAt + std::max(0L, options.shotAfterStart)) shot.settledAt = drawn;
     } else if (!path.empty() && drawn % 2 == 0) {

@@ -133,6 +133,8 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   // The cell layer, whose points the tutorial's holes and anchors follow.
   layers::CellsLayer* cells() const { return _cellsLayer; }
   layers::FlareLayer* flareLayer() const { return _flare; }
+  // The floating scores and praise banners.
+  layers::ScoreLayer* scoreLayer() const { return _scores; }
   void dispose() override;
 
   // Builds the board: the cells, the layer stack, every cell drawn, the
