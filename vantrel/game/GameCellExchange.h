@@ -37,4 +37,24 @@ inline void GameCell::tradeMoved(GameCell& one, GameCell& two, GameStone& a, Gam
   }
 }
 
+// --- empty: a removed stone's placeholder ---
+// putStone's work, in its order; the stone is new, so it differs from the
+// one here and no cell links it yet.
+inline void GameCell::putPlaceholder(std::shared_ptr<GameStone>&& stone) {
+  _stone.swap(stone);
+  if (GameStone* old = stone.get()) {
+    if (old->_standingIn == this)
+      old->_standingIn = nullptr;
+    else
+      --CompactBoard::_unlinked;
+  }
+  if (GameStone* fresh = _stone.get()) {
+    if (fresh->_standingIn) ++CompactBoard::_unlinked;
+    fresh->_standingIn = this;
+  }
+  if (_compact) markCompact();
+  if (_placements) _placements->push_back(this);
+}
+// --- end empty ---
+
 }  // namespace vantrel::game

@@ -13,6 +13,7 @@
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
+#include "vantrel/game/GameCellExchange.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/LevelCounter.h"
@@ -261,7 +262,7 @@ bool GameField::removeStone(const GameStonePtr& stone) {
   // cascade): the cell found once is the one written.
   if (GameCell* cell = _fieldTable->getCell(x, y);
       cell && !cell->isNull && !stone->duplicate && cell->getStone() == stone) {
-    if (stone->isDestroyed()) (void)cell->putStone(_generator->createEmpty(x, y));
+    if (stone->isDestroyed()) cell->putPlaceholder(_generator->createEmpty(x, y));
     return true;
   }
   if (getStone(x, y) != stone && !stone->duplicate) return false;

@@ -1,5 +1,6 @@
 #include "vantrel/game/GameStone.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -134,7 +135,13 @@ struct GameStone::EmptyPlaces {
       destroy(stone);
       return;
     }
-    clear(*stone);
+    if (holdsOnlyCommon(*stone))
+      clearCommon(*stone);
+    else
+      clear(*stone);
+#ifdef M3_STONE_KEEP_CHECK
+    checkCleared(*stone);
+#endif
     if (!idlePlaces.armed) {
       idlePlaces.armed = true;
       (void)&sweeper;
@@ -203,6 +210,94 @@ struct GameStone::EmptyPlaces {
     static_cast<StoneMoveFlags&>(s) = StoneMoveFlags{};
     static_cast<StonePlainValues&>(s) = StonePlainValues{};
   }
+
+  // --- empty: the common drop ---
+  // A removed stone or a placeholder mostly holds no list, no held object
+  // and no substitute: only its rules, its fall path and the explosion that
+  // hit it. One test of them all lets clearCommon skip the rest.
+  static bool holdsOnlyCommon(const GameStone& s) noexcept {
+    const auto bits = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
+    return (bits(s.flyEffects.data()) | bits(s.listPrepareEffects.data()) | bits(s.conveurMove.data()) |
+            bits(s.flowerColors.get()) | bits(s.removedColorIndexes.get()) | bits(s.platformTrigger.get()) |
+            bits(s.chestData.get()) | bits(s.friend_.get()) | bits(s.duplicateStone.get())) == 0;
+  }
+
+  // clear for a stone that holdsOnlyCommon: the members it tested are
+  // already as new (empty lists without room, null objects), so their
+  // giving and freeing are left out; the rest is clear's work in clear's
+  // order, so that the pools and the recycler see the same sequence.
+  static void clearCommon(GameStone& s) noexcept {
+    checkKeptRules(s);
+    if (s.movePath.capacity() != 0) PathItemPool::keepList(s.movePath);
+    s._standingIn = nullptr;
+    if (!keepsRules(s)) s._info.reset();
+    s._generatorPosY = -1;
+    s._generatorPosX = -1;
+    s._spawn = false;
+    s._escapedRune = nullptr;
+    s._level = 1;
+    s._effect = StoneEffect::NONE;
+    s._stoneType = StoneType::EMPTY;
+    s.finishFall = false;
+    s.processed = false;
+    s.spawnIteration = 0;
+    s.spawnedCell = nullptr;
+    s.explodeTime = 0;
+    s.parentExplosion.reset();
+    s.isClone = false;
+    s.penalti = 0;
+    s.afterRemove = false;
+    s.inkElementLevel = 0;
+    s.sandLevel = 0;
+    s.amberLevel = 0;
+    s.netLevel = 0;
+    s.antiPriority = 0;
+    freeList(s.movePath);
+    s.lastMove = nullptr;
+    s.allowedSwap = true;
+    s.lastStepMove = false;
+    s.isMoving = false;
+    static_cast<StoneMoveFlags&>(s) = StoneMoveFlags{};
+    static_cast<StonePlainValues&>(s) = StonePlainValues{};
+  }
+
+  // The test build stops where a kept stone is not as clear leaves it:
+  // every member the constructor sets, as it sets it.
+  static void checkCleared([[maybe_unused]] const GameStone& s) noexcept {
+#ifdef M3_STONE_KEEP_CHECK
+    const StonePlainValues& p = s;
+    const StonePlainValues plain{};
+    const StoneMoveFlags& m = s;
+    const StoneMoveFlags flags{};
+    const bool same =
+        p.spawnCellColor == plain.spawnCellColor && p.hornCounter == plain.hornCounter &&
+        p.inkwellCounter == plain.inkwellCounter && p.mark == plain.mark &&
+        p.destructibleSwipe == plain.destructibleSwipe && p.allowedMove == plain.allowedMove &&
+        p.isDetermined == plain.isDetermined && p.mirrored == plain.mirrored &&
+        p.skipInBonusSelector == plain.skipInBonusSelector && m.counterEffect == flags.counterEffect &&
+        m.usedKeys == flags.usedKeys && m.lockFall == flags.lockFall && m.lockCombination == flags.lockCombination &&
+        m.lockExplode == flags.lockExplode && m.duplicate == flags.duplicate &&
+        m.destroyFromSquare == flags.destroyFromSquare && m.silentExplode == flags.silentExplode &&
+        m.mirrorComplete == flags.mirrorComplete && m.mirrorCopy == flags.mirrorCopy &&
+        m.mirrorSpawn == flags.mirrorSpawn && m.destroyBlockers == flags.destroyBlockers && !s.isMoving &&
+        !bool(s.lastStepMove) && s.allowedSwap && !s.duplicateStone && s.lastMove == nullptr &&
+        s.movePath.capacity() == 0 && s.antiPriority == 0 && !s.friend_ && s.netLevel == 0 && s.amberLevel == 0 &&
+        !s.chestData && s.sandLevel == 0 && int(s.inkElementLevel) == 0 && !s.afterRemove && !s.platformTrigger &&
+        s.penalti == 0 && !s.removedColorIndexes && !s.flowerColors && s.conveurMove.capacity() == 0 &&
+        s.listPrepareEffects.capacity() == 0 && s.flyEffects.capacity() == 0 && !s.isClone &&
+        s.parentExplosion.expired() && !s.parentExplosion.owner_before(std::weak_ptr<Explosion>{}) &&
+        !std::weak_ptr<Explosion>{}.owner_before(s.parentExplosion) && s.explodeTime == 0 &&
+        s.spawnedCell == nullptr && s.spawnIteration == 0 && !s.processed && !s.finishFall &&
+        s._stoneType == StoneType::EMPTY && s._effect == StoneEffect::NONE && s._level == 1 &&
+        s._escapedRune == nullptr && !s._spawn && s._generatorPosX == -1 && s._generatorPosY == -1 &&
+        s._standingIn == nullptr && (!s._info || keepsRules(s));
+    if (!same) {
+      std::fprintf(stderr, "GameStone: a dropped stone kept idle is not cleared as new\n");
+      std::abort();
+    }
+#endif
+  }
+  // --- end empty ---
 
   // A new stone in a block of the recycler, for when no idle one is kept.
   static GameStone* madeInBlock(const StoneType* stoneType, int x, int y, const StoneEffect* effect) {

@@ -8,6 +8,7 @@
 #include "vantrel/DataSources.h"
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
 #include "vantrel/field/FieldFixture.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/camera/CameraItem.h"
 #include "vantrel/game/ExplosionEffect.h"
@@ -249,6 +250,7 @@ TEST(GameField, RemoveStoneTellsBoardStonesFromStrays) {
   duplicate->setLevel(0);
   GameStonePtr blue = level.stone(2, 0);
 
+  const long unlinked = CompactBoard::unlinkedHolders();
   GameField::StoneList removed = level.field->removeStones({kept, destroyed, stray, duplicate});
 
   EXPECT_EQ(removed, (GameField::StoneList{kept, destroyed, duplicate}));
@@ -257,6 +259,10 @@ TEST(GameField, RemoveStoneTellsBoardStonesFromStrays) {
   ASSERT_NE(placeholder, destroyed);
   EXPECT_EQ(placeholder->stoneType(), StoneType::EMPTY);
   EXPECT_TRUE(placeholder->afterRemove);
+  // The placeholder links back to its cell, the removed stone to none.
+  EXPECT_EQ(placeholder->standingIn(), &*level.field->getCell(1, 0));
+  EXPECT_EQ(destroyed->standingIn(), nullptr);
+  EXPECT_EQ(CompactBoard::unlinkedHolders(), unlinked);
   EXPECT_EQ(level.stone(2, 0), blue);  // a duplicate never writes a placeholder
 
   // The cell's own reference may be handed in.

@@ -13,6 +13,7 @@
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameCellExchange.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
@@ -62,6 +63,7 @@ TEST(CompactBoard, WritersAreSeenByTheNextSync) {
   } cases[] = {
       {"a new stone", [](Copy& c) { c.cell(4, 4)->putStone(std::make_shared<GameStone>(StoneType::RED, 4, 4)); }},
       {"no stone", [](Copy& c) { c.cell(4, 4)->putStone(nullptr); }},
+      {"a removal's placeholder", [](Copy& c) { c.cell(4, 4)->putPlaceholder(GameStone::emptyPlace(4, 4)); }},
       {"the cell cleared", [](Copy& c) { c.cell(4, 4)->dispose(); }},
       {"the kind", [](Copy& c) { c.stone(4, 4)->stoneType(StoneType::BLUE); }},
       // The rules of an ice cream report another kind than the stored one.

@@ -222,7 +222,13 @@ TEST(GameStone, DroppedPlaceholderReleasesAtOnceAndComesBackNew) {
     const char* name;
     const StoneType* kind;  // set on the placeholder before it is dropped; null: none
     bool holdRules;         // someone else keeps the placeholder's rules
-  } cases[] = {{"kept rules", nullptr, false}, {"kind changed", StoneType::RANDOM, false}, {"rules held", nullptr, true}};
+    bool substitute;        // it stands for a stone (a rare member: the drop goes the whole way)
+  } cases[] = {{"kept rules", nullptr, false, true},
+               {"kind changed", StoneType::RANDOM, false, true},
+               {"rules held", nullptr, true, true},
+               {"common drop", nullptr, false, false},
+               {"common drop, kind changed", StoneType::RANDOM, false, false},
+               {"common drop, rules held", nullptr, true, false}};
   for (const Case& c : cases) {
     const long flagsBefore = LandingFlag::setCount();
     const long inkBefore = vantrel::game::inkElementTally.held;
@@ -231,7 +237,8 @@ TEST(GameStone, DroppedPlaceholderReleasesAtOnceAndComesBackNew) {
     std::weak_ptr<GameStone> old = place;
     auto held = c.holdRules ? place->infoPtr() : nullptr;
     if (c.kind) place->stoneType(c.kind);
-    std::weak_ptr<GameStone> duplicate = place->duplicateStone = stone();
+    std::weak_ptr<GameStone> duplicate;
+    if (c.substitute) duplicate = place->duplicateStone = stone();
     place->lastStepMove = true;
     place->inkElementLevel = 2;
     place->mark = true;
