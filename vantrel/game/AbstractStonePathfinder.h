@@ -75,7 +75,7 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
       _touchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
       _waysTouchedAt[at] = _touchStamp;
       _waysTouchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
-      _restRowsAt[static_cast<unsigned>(x)] |= std::uint32_t{1} << (static_cast<unsigned>(y) & 31u);
+      _restRowsAt[static_cast<unsigned>(x)] |= BOTH_ROWS << (static_cast<unsigned>(y) & 31u);
       _waysRowsAt[static_cast<unsigned>(x)] |= std::uint32_t{1} << (static_cast<unsigned>(y) & 31u);
     } else {
       _touchLost = true;
@@ -89,7 +89,7 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
     if (static_cast<unsigned>(x) < _touchWidth && static_cast<unsigned>(y) < _touchHeight) {
       _touchedAt[static_cast<unsigned>(x) + static_cast<unsigned>(y) * _touchWidth] = _touchStamp;
       _touchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
-      _restRowsAt[static_cast<unsigned>(x)] |= std::uint32_t{1} << (static_cast<unsigned>(y) & 31u);
+      _restRowsAt[static_cast<unsigned>(x)] |= BOTH_ROWS << (static_cast<unsigned>(y) & 31u);
     } else {
       _touchLost = true;
     }
@@ -126,7 +126,11 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   // The rows written at in each column (x; bit y, y mod 32) since the rest
   // test and the primary ways last looked at the column: each look clears
   // its own. The first family as _touchedAt, the second as _waysTouchedAt.
-  std::uint32_t* _restRowsAt = nullptr;
+  // The rest test's rows are the low half of _restRowsAt; its high half
+  // holds the same since the listing walk last looked at the column (one
+  // store sets both).
+  static constexpr std::uint64_t BOTH_ROWS = (std::uint64_t{1} << 32) | 1u;
+  std::uint64_t* _restRowsAt = nullptr;
   std::uint32_t* _waysRowsAt = nullptr;
   unsigned _touchWidth = 0;
   unsigned _touchHeight = 0;
