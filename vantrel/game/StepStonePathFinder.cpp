@@ -1043,7 +1043,7 @@ bool StepStonePathFinder::selectFalling() {
     _touchColumns.assign(static_cast<std::size_t>(width), 0);
     _waysTouchMarks.assign(size, 0);
     _waysTouchColumns.assign(static_cast<std::size_t>(width), 0);
-    _restRows.assign(static_cast<std::size_t>(width), ~std::uint64_t{0});
+    _restRows.assign(static_cast<std::size_t>(width), RowsWritten{~std::uint32_t{0}, ~std::uint32_t{0}});
     _waysRows.assign(static_cast<std::size_t>(width), ~std::uint32_t{0});
     _touchStamp = 1;
     _restKept = false;
@@ -1071,7 +1071,7 @@ bool StepStonePathFinder::selectFalling() {
     std::fill(_touchColumns.begin(), _touchColumns.end(), 0);
     std::fill(_waysTouchMarks.begin(), _waysTouchMarks.end(), 0);
     std::fill(_waysTouchColumns.begin(), _waysTouchColumns.end(), 0);
-    std::fill(_restRows.begin(), _restRows.end(), ~std::uint64_t{0});
+    std::fill(_restRows.begin(), _restRows.end(), RowsWritten{~std::uint32_t{0}, ~std::uint32_t{0}});
     std::fill(_waysRows.begin(), _waysRows.end(), ~std::uint32_t{0});
     _touchStamp = 1;
     _restKept = false;
@@ -1079,10 +1079,8 @@ bool StepStonePathFinder::selectFalling() {
   }
   unsigned* const touchedAt = _touchedAt;
   const unsigned* const touchedColumn = _touchedColumnAt;
-  // The rows written at since the last walk: the high half of the rest
-  // test's rows.
-  std::uint64_t* const walkRows = _restRows.data();
-  constexpr std::uint64_t restHalf = 0xffffffffu;
+  // The rows written at since the last walk, beside the rest test's.
+  RowsWritten* const walkRows = _restRows.data();
   std::uint32_t* const listedRows = _listedRows.data();
   Walked* const walked = _walked.data();
   // The lists and columns: each column's part at its own place (x *
@@ -1254,7 +1252,15 @@ bool StepStonePathFinder::selectFalling() {
             }
           seen |= before.seen;
           ++_keptColumns;
-          walkRows[x] &= restHalf;
+#ifdef M3_FALL_STEP_CHECK
+          // Every walk clears the rows of every column, and no row of this
+          // one was written at since.
+          if (rowBits && walkRows[x].walk != 0) {
+            std::fprintf(stderr, "fall step: the column %d has written rows but no stamp\n", x);
+            std::abort();
+          }
+#endif
+          if (!rowBits) walkRows[x].walk = 0;
           continue;
         }
       }
@@ -1263,7 +1269,7 @@ bool StepStonePathFinder::selectFalling() {
         // are asked; every other place answers as kept (not volatile, so no
         // landing, path or place off its own: listed, open or nothing), and
         // its part of the lists is the kept stone at its kept place.
-        const std::uint32_t rows = (static_cast<std::uint32_t>(walkRows[x] >> 32) | before.again) &
+        const std::uint32_t rows = (walkRows[x].walk | before.again) &
                                    (height < 32 ? (std::uint32_t{1} << height) - 1u : ~0u);
 #ifdef M3_FALL_STEP_CHECK
         for (int y = 0; y < height; ++y) {
@@ -1354,7 +1360,7 @@ bool StepStonePathFinder::selectFalling() {
 #endif
         columns[x] = WalkedColumn{from, count - from, columnSeen, false, columnOpen, columnVolatile};
         listedRows[x] = nowListed;
-        walkRows[x] &= restHalf;
+        walkRows[x].walk = 0;
         total += count - from;
         seen |= columnSeen;
         ++_rowsColumns;
@@ -1389,7 +1395,7 @@ bool StepStonePathFinder::selectFalling() {
         nowListed |= static_cast<std::uint32_t>((walked[x + y * width].bits & WALK_LISTED) != 0) << y;
       listedRows[x] = nowListed;
     }
-    walkRows[x] &= restHalf;
+    walkRows[x].walk = 0;
     total += count - from;
     seen |= columnSeen;
   }
@@ -1674,7 +1680,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
                     _restAskRows.size() == static_cast<std::size_t>(width);
   // The rows to ask again in a column, from the rows written at since its
   // last look and those that answered then.
-  std::uint64_t* const writtenRows =
+  RowsWritten* const writtenRows =
       marks && height <= 32 && _restRows.size() == static_cast<std::size_t>(width) && _restRowsAt == _restRows.data()
           ? _restRows.data()
           : nullptr;
@@ -1724,7 +1730,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
         }
 #endif
       columnAt[x] = stamp;
-      if (writtenRows) writtenRows[x] &= ~std::uint64_t{0xffffffffu};
+      if (writtenRows) writtenRows[x].rest = 0;
       continue;
     }
     std::uint32_t answeredRows = 0;
@@ -1732,7 +1738,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       // The rows written at since the column's last look, and those that
       // answered then; any other place answered nothing after its last
       // write.
-      const std::uint32_t rows = static_cast<std::uint32_t>(writtenRows[x]) | askRows[x];
+      const std::uint32_t rows = writtenRows[x].rest | askRows[x];
 #ifdef M3_FALL_ROWS_CHECK
       for (int y = 0; y < height; ++y)
         if (!((rows >> y) & 1u) && restPlace(row0[x + y * width].get(), x, y).bits != 0) {
@@ -1784,7 +1790,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     askColumn[x] = asks;
     askRows[x] = answeredRows;
     columnAt[x] = stamp;
-    if (writtenRows) writtenRows[x] &= ~std::uint64_t{0xffffffffu};
+    if (writtenRows) writtenRows[x].rest = 0;
   }
   for (const GameCellPtr& spawn : _spawnCells) {
     if (work) break;
