@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
       _touchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
       _waysTouchedAt[at] = _touchStamp;
       _waysTouchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
-      _restRowsAt[static_cast<unsigned>(x)] |= std::uint32_t{1} << (static_cast<unsigned>(y) & 31u);
+      rowWritten(x, y);
       _waysRowsAt[static_cast<unsigned>(x)] |= std::uint32_t{1} << (static_cast<unsigned>(y) & 31u);
     } else {
       _touchLost = true;
@@ -89,7 +90,7 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
     if (static_cast<unsigned>(x) < _touchWidth && static_cast<unsigned>(y) < _touchHeight) {
       _touchedAt[static_cast<unsigned>(x) + static_cast<unsigned>(y) * _touchWidth] = _touchStamp;
       _touchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
-      _restRowsAt[static_cast<unsigned>(x)] |= std::uint32_t{1} << (static_cast<unsigned>(y) & 31u);
+      rowWritten(x, y);
     } else {
       _touchLost = true;
     }
@@ -126,8 +127,24 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   // The rows written at in each column (x; bit y, y mod 32) since the rest
   // test and the primary ways last looked at the column: each look clears
   // its own. The first family as _touchedAt, the second as _waysTouchedAt.
-  std::uint32_t* _restRowsAt = nullptr;
+  // Beside the rest test's rows, the same since the listing walk last
+  // looked at the column: one 64-bit store sets both, and each look clears
+  // its own half.
+  struct RowsWritten {
+    std::uint32_t rest;
+    std::uint32_t walk;
+  };
+  RowsWritten* _restRowsAt = nullptr;
   std::uint32_t* _waysRowsAt = nullptr;
+  void rowWritten(int x, int y) {
+    static_assert(sizeof(RowsWritten) == sizeof(std::uint64_t));
+    // The same bit in both halves, whichever half is the low one.
+    const std::uint64_t both = ((std::uint64_t{1} << 32) | 1u) << (static_cast<unsigned>(y) & 31u);
+    std::uint64_t rows;
+    std::memcpy(&rows, &_restRowsAt[static_cast<unsigned>(x)], sizeof rows);
+    rows |= both;
+    std::memcpy(&_restRowsAt[static_cast<unsigned>(x)], &rows, sizeof rows);
+  }
   unsigned _touchWidth = 0;
   unsigned _touchHeight = 0;
   unsigned _touchStamp = 0;

@@ -115,7 +115,7 @@ const StepStonePathFinder::SecondaryMap& StepStonePathFinder::FALL_DIRECTIONS_SE
   X(_listedOf[1]) X(_listedAtOf[0]) X(_listedAtOf[1]) X(_columnsOf[0]) X(_columnsOf[1]) X(_placedBits)              \
   X(_primaryWays) X(_primaryPlace) X(_primaryNext) X(_primaryAskColumn) X(_primaryAskRows) X(_primaryFromAt)        \
   X(_primaryFrom) X(_primaryChanged) X(_primaryWritten) X(_scratchAt) X(_restAsk) X(_restAskColumn) X(_restAskRows) \
-  X(_restColumnAt)
+  X(_restColumnAt) X(_listedRows) /* falling */
 
 struct StepStonePathFinder::KeptArrays {
   std::unique_ptr<StepStonePathFinder> arrays{new StepStonePathFinder()};
@@ -1035,13 +1035,15 @@ bool StepStonePathFinder::selectFalling() {
   // stand across it: the search stamps every place it writes at.
   _walkedKept = false;
   if (_walked.size() != size || _touchMarks.size() != size ||
-      _columnsOf[0].size() != static_cast<std::size_t>(width)) {
+      _columnsOf[0].size() != static_cast<std::size_t>(width) ||
+      _listedRows.size() != static_cast<std::size_t>(width)) {
     _walked.assign(size, Walked());
+    _listedRows.assign(static_cast<std::size_t>(width), 0);
     _touchMarks.assign(size, 0);
     _touchColumns.assign(static_cast<std::size_t>(width), 0);
     _waysTouchMarks.assign(size, 0);
     _waysTouchColumns.assign(static_cast<std::size_t>(width), 0);
-    _restRows.assign(static_cast<std::size_t>(width), ~std::uint32_t{0});
+    _restRows.assign(static_cast<std::size_t>(width), RowsWritten{~std::uint32_t{0}, ~std::uint32_t{0}});
     _waysRows.assign(static_cast<std::size_t>(width), ~std::uint32_t{0});
     _touchStamp = 1;
     _restKept = false;
@@ -1069,7 +1071,7 @@ bool StepStonePathFinder::selectFalling() {
     std::fill(_touchColumns.begin(), _touchColumns.end(), 0);
     std::fill(_waysTouchMarks.begin(), _waysTouchMarks.end(), 0);
     std::fill(_waysTouchColumns.begin(), _waysTouchColumns.end(), 0);
-    std::fill(_restRows.begin(), _restRows.end(), ~std::uint32_t{0});
+    std::fill(_restRows.begin(), _restRows.end(), RowsWritten{~std::uint32_t{0}, ~std::uint32_t{0}});
     std::fill(_waysRows.begin(), _waysRows.end(), ~std::uint32_t{0});
     _touchStamp = 1;
     _restKept = false;
@@ -1077,6 +1079,9 @@ bool StepStonePathFinder::selectFalling() {
   }
   unsigned* const touchedAt = _touchedAt;
   const unsigned* const touchedColumn = _touchedColumnAt;
+  // The rows written at since the last walk, beside the rest test's.
+  RowsWritten* const walkRows = _restRows.data();
+  std::uint32_t* const listedRows = _listedRows.data();
   Walked* const walked = _walked.data();
   // The lists and columns: each column's part at its own place (x *
   // height), so that a column taken whole keeps its part where it is.
@@ -1149,6 +1154,24 @@ bool StepStonePathFinder::selectFalling() {
     known.stone = stone;
     known.bits = bits;
     take(index, y, bits, stone);
+  };
+  // The same answer kept and compared, without taking it.
+  const auto askOnly = [&](std::size_t index, int x, int y) __attribute__((always_inline)) -> unsigned {
+    Walked& known = walked[index];
+    GameCell* cell = row0[index].get();
+    if (!cell) {
+      differs |= known.stone != nullptr || known.bits != 0;
+      known = Walked();
+      return 0u;
+    }
+    GameStone* stone = stoneOf(cell);
+    const unsigned bits = walkPlace(cell, stone, x, y);
+    differs |= known.stone != stone;
+    bitsDiffer |= known.bits ^ bits;
+    falls |= 1u << ((bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT);
+    known.stone = stone;
+    known.bits = bits;
+    return bits;
   };
   // The answers a column asks again at every walk, each as it was.
   const auto volatileStand = [&](int x, std::uint32_t rows) __attribute__((always_inline)) {
@@ -1229,8 +1252,119 @@ bool StepStonePathFinder::selectFalling() {
             }
           seen |= before.seen;
           ++_keptColumns;
+#ifdef M3_FALL_STEP_CHECK
+          // Every walk clears the rows of every column, and no row of this
+          // one was written at since.
+          if (rowBits && walkRows[x].walk != 0) {
+            std::fprintf(stderr, "fall step: the column %d has written rows but no stamp\n", x);
+            std::abort();
+          }
+#endif
+          if (!rowBits) walkRows[x].walk = 0;
           continue;
         }
+      }
+      if (rowBits) {
+        // Only the rows written at since the last walk and the volatile ones
+        // are asked; every other place answers as kept (not volatile, so no
+        // landing, path or place off its own: listed, open or nothing), and
+        // its part of the lists is the kept stone at its kept place.
+        const std::uint32_t rows = (walkRows[x].walk | before.again) &
+                                   (height < 32 ? (std::uint32_t{1} << height) - 1u : ~0u);
+#ifdef M3_FALL_STEP_CHECK
+        for (int y = 0; y < height; ++y) {
+          const std::size_t at = static_cast<std::size_t>(x + y * width);
+          const bool asked = touchedAt[at] == touched || (walked[at].bits & WALK_VOLATILE);
+          const bool keptListed = (walked[at].bits & WALK_LISTED) != 0;
+          if ((asked && !((rows >> y) & 1u)) || (!((rows >> y) & 1u) && keptListed != static_cast<bool>((listedRows[x] >> y) & 1u)) ||
+              (!((rows >> y) & 1u) && static_cast<bool>(walked[at].bits & WALK_OPEN) != static_cast<bool>((before.open >> y) & 1u))) {
+            std::fprintf(stderr, "fall step: the written rows of column %d leave out the place %d,%d\n", x, x, y);
+            std::abort();
+          }
+          if (!((rows >> y) & 1u)) {
+            const GameCell* cellNow = row0[at].get();
+            const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
+            if ((cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u) != walked[at].bits || stoneNow != walked[at].stone) {
+              std::fprintf(stderr, "fall step: the place %d,%d answers otherwise than kept\n", x, y);
+              std::abort();
+            }
+          }
+        }
+#endif
+        std::uint32_t nowListed = listedRows[x] & ~rows;
+        std::uint32_t nowOpen = before.open & ~rows;
+        for (std::uint32_t left = rows; left != 0; left &= left - 1) {
+          const int y = std::countr_zero(left);
+          const std::size_t at = static_cast<std::size_t>(x + y * width);
+          const unsigned bits = askOnly(at, x, y);
+          columnSeen |= bits;
+          nowListed |= static_cast<std::uint32_t>((bits & WALK_LISTED) != 0) << y;
+          nowOpen |= static_cast<std::uint32_t>((bits & WALK_OPEN) != 0) << y;
+          if (bits & WALK_VOLATILE) columnVolatile |= std::uint32_t{1} << y;
+          if (bits & WALK_FINISHED) _stonesFinished.push_back(walked[at].stone);
+        }
+        // The kept open places' answers (they may tell no rest), opened in
+        // row order as the walk over every row would.
+        for (std::uint32_t left = nowOpen; left != 0; left &= left - 1) {
+          const int y = std::countr_zero(left);
+          const int at = x + y * width;
+          columnSeen |= walked[at].bits;
+          openPlace(at, x, stamp);
+        }
+        if (nowListed == listedRows[x]) {
+          // The same rows listed: the kept places stand in the part, and the
+          // asked ones are written at their rank.
+          for (std::uint32_t left = nowListed; left != 0; left &= left - 1, ++count)
+            if (const int y = std::countr_zero(left); (rows >> y) & 1u) {
+              const int at = x + y * width;
+              listed[count] = walked[at].stone;
+              listedAt[count] = at;
+            }
+        } else {
+          for (std::uint32_t left = nowListed; left != 0; left &= left - 1) {
+            const int at = x + std::countr_zero(left) * width;
+            listed[count] = walked[at].stone;
+            listedAt[count] = at;
+            ++count;
+          }
+        }
+        // A kept listed place lists at its own place (never off it in a
+        // kept walk).
+        if (nowListed & ~rows) columnSeen |= WALK_LISTED | WALK_LISTED_AT;
+        columnOpen = nowOpen;
+#ifdef M3_FALL_STEP_CHECK
+        {
+          // Against every row's answer: the same open and volatile rows and
+          // listed places, and the same answers but for the kept listed
+          // places' plain bit and fall code, which nothing reads from them.
+          unsigned all = 0;
+          std::uint32_t open = 0;
+          std::uint32_t again = 0;
+          unsigned part = from;
+          bool same = true;
+          for (int y = 0; y < height; ++y) {
+            const Walked& known = walked[x + y * width];
+            all |= known.bits;
+            open |= static_cast<std::uint32_t>((known.bits & WALK_OPEN) != 0) << y;
+            again |= static_cast<std::uint32_t>((known.bits & WALK_VOLATILE) != 0) << y;
+            if (known.bits & WALK_LISTED)
+              same &= part < count && listed[part] == known.stone && listedAt[part] == x + y * width, ++part;
+          }
+          constexpr unsigned loose = WALK_PLAIN | WALK_FALL_MASK;
+          if (!same || part != count || open != columnOpen || again != columnVolatile ||
+              (all & ~loose) != (columnSeen & ~loose)) {
+            std::fprintf(stderr, "fall step: the column %d taken from its written rows lists otherwise\n", x);
+            std::abort();
+          }
+        }
+#endif
+        columns[x] = WalkedColumn{from, count - from, columnSeen, false, columnOpen, columnVolatile};
+        listedRows[x] = nowListed;
+        walkRows[x].walk = 0;
+        total += count - from;
+        seen |= columnSeen;
+        ++_rowsColumns;
+        continue;
       }
       // The place from its index: one register less per row.
       for (int y = 0; y < height; ++y, index += static_cast<std::size_t>(width)) {
@@ -1255,6 +1389,13 @@ bool StepStonePathFinder::selectFalling() {
     }
     columns[x] = WalkedColumn{from, count - from, columnSeen, false, rowBits ? columnOpen : 0u,
                               rowBits ? columnVolatile : 0u};
+    if (rowBits) {
+      std::uint32_t nowListed = 0;
+      for (int y = 0; y < height; ++y)
+        nowListed |= static_cast<std::uint32_t>((walked[x + y * width].bits & WALK_LISTED) != 0) << y;
+      listedRows[x] = nowListed;
+    }
+    walkRows[x].walk = 0;
     total += count - from;
     seen |= columnSeen;
   }
@@ -1539,7 +1680,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
                     _restAskRows.size() == static_cast<std::size_t>(width);
   // The rows to ask again in a column, from the rows written at since its
   // last look and those that answered then.
-  std::uint32_t* const writtenRows =
+  RowsWritten* const writtenRows =
       marks && height <= 32 && _restRows.size() == static_cast<std::size_t>(width) && _restRowsAt == _restRows.data()
           ? _restRows.data()
           : nullptr;
@@ -1589,7 +1730,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
         }
 #endif
       columnAt[x] = stamp;
-      if (writtenRows) writtenRows[x] = 0;
+      if (writtenRows) writtenRows[x].rest = 0;
       continue;
     }
     std::uint32_t answeredRows = 0;
@@ -1597,7 +1738,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       // The rows written at since the column's last look, and those that
       // answered then; any other place answered nothing after its last
       // write.
-      const std::uint32_t rows = writtenRows[x] | askRows[x];
+      const std::uint32_t rows = writtenRows[x].rest | askRows[x];
 #ifdef M3_FALL_ROWS_CHECK
       for (int y = 0; y < height; ++y)
         if (!((rows >> y) & 1u) && restPlace(row0[x + y * width].get(), x, y).bits != 0) {
@@ -1649,7 +1790,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     askColumn[x] = asks;
     askRows[x] = answeredRows;
     columnAt[x] = stamp;
-    if (writtenRows) writtenRows[x] = 0;
+    if (writtenRows) writtenRows[x].rest = 0;
   }
   for (const GameCellPtr& spawn : _spawnCells) {
     if (work) break;

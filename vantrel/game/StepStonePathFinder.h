@@ -414,7 +414,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The rows written at per column since the rest test's and the primary
   // ways' last look (_restRowsAt, _waysRowsAt): on boards of up to 32 rows
   // a look asks again only those rows and the ones that answered.
-  std::vector<std::uint32_t> _restRows;
+  std::vector<RowsWritten> _restRows;
   std::vector<std::uint32_t> _waysRows;
   // The answers stand for every place not stamped: only the step itself
   // and the counted actions wrote since the walk.
@@ -583,6 +583,19 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The table's size the bits are laid out for.
   int _ownBitsWidth = 0;
   int _ownBitsHeight = 0;
+
+  // --- falling: a written column's part of the lists from its written rows ---
+  // The rows each column listed at its last look (WALK_LISTED, x): a
+  // written column asks only the rows written at since the last walk (the
+  // walk half of _restRowsAt) and its volatile ones, and takes the rest of
+  // its part from the walk before without visiting the places.
+  std::vector<std::uint32_t> _listedRows;
+ public:
+  // Written columns taken from their written and volatile rows alone.
+  int rowsColumns() const { return _rowsColumns; }
+
+ private:
+  int _rowsColumns = 0;
 };
 
 }  // namespace vantrel::game
