@@ -1345,9 +1345,13 @@ bool StepStonePathFinder::spreadMoving() {
   // The steps any listed place's ways may take, from the fall codes the
   // walks asked: a neighbour in no such step's place is not looked at.
   unsigned reachable = 0;
+  // The steps some listed place falls by: any other step is a slide, which
+  // needs a place to slide into.
+  unsigned fallen = 0;
   for (unsigned left = _fallsSeen; left != 0; left &= left - 1) {
     const Ways& ways = WAYS[static_cast<std::size_t>(std::countr_zero(left))];
     reachable |= ways.primary | ways.slide;
+    fallen |= ways.primary;
   }
 #ifdef M3_FALL_STEP_CHECK
   {
@@ -1369,7 +1373,7 @@ bool StepStonePathFinder::spreadMoving() {
   // The spread with the steps as a constant where every fall is straight
   // down (most boards: only the places above a moving one are looked at),
   // else as the walks asked them.
-  const auto spread = [&](auto fixed) __attribute__((always_inline)) {
+  const auto spread = [&](auto fixed, auto askInto) __attribute__((always_inline)) {
     const unsigned steps = fixed.value != 0 ? fixed.value : reachable;
     for (std::size_t f = 0; f < end; ++f) {
       const int n = frontier[f];
@@ -1400,6 +1404,9 @@ bool StepStonePathFinder::spreadMoving() {
         const int dy = -oy;
         const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
         if (!(steps & way)) return;
+        // A step no listed place falls by is a slide: where none slides into
+        // this place, the neighbour is left unread.
+        if (askInto.value && !(fallen & way) && !slidesInto()) return;
         const int m = n + ox + oy * width;
         const unsigned bits = walked[m].bits;
         if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
@@ -1430,10 +1437,38 @@ bool StepStonePathFinder::spreadMoving() {
     }
   };
   constexpr unsigned down = WAYS[1 + 1 * 3 + 2].primary | WAYS[1 + 1 * 3 + 2].slide;
+#ifdef M3_FALL_STEP_CHECK
+  // The test build spreads the long way too (every neighbour read) from the
+  // same frontier, and stops if the places marked moving differ.
+  const std::size_t startEnd = end;
+  std::vector<unsigned> startMoving(_movingAt);
+  std::vector<unsigned> startColumns(_movingColumnAt);
+#endif
   if (reachable == down)
-    spread(std::integral_constant<unsigned, down>{});
+    spread(std::integral_constant<unsigned, down>{}, std::true_type{});
   else
-    spread(std::integral_constant<unsigned, 0>{});
+    spread(std::integral_constant<unsigned, 0>{}, std::true_type{});
+#ifdef M3_FALL_STEP_CHECK
+  {
+    const std::size_t shortEnd = end;
+    std::vector<unsigned> shortMoving(_movingAt);
+    std::vector<unsigned> shortColumns(_movingColumnAt);
+    std::vector<int> shortFrontier(_frontier.begin(), _frontier.begin() + static_cast<std::ptrdiff_t>(end));
+    std::copy(startMoving.begin(), startMoving.end(), _movingAt.begin());
+    std::copy(startColumns.begin(), startColumns.end(), _movingColumnAt.begin());
+    end = startEnd;
+    if (reachable == down)
+      spread(std::integral_constant<unsigned, down>{}, std::false_type{});
+    else
+      spread(std::integral_constant<unsigned, 0>{}, std::false_type{});
+    if (end != shortEnd || shortMoving != _movingAt || shortColumns != _movingColumnAt ||
+        !std::equal(shortFrontier.begin(), shortFrontier.end(), _frontier.begin())) {
+      std::fprintf(stderr, "fall step: the spread leaving unread neighbours marked %zu places, the long way %zu\n",
+                   shortEnd - startEnd, end - startEnd);
+      std::abort();
+    }
+  }
+#endif
   _frontierEnd = end;
   return true;
 }
