@@ -1389,12 +1389,15 @@ bool StepStonePathFinder::spreadMoving() {
         if (slides < 0) {
           const GameCell* into = row0[n].get();
           slides = !into->isNull && !into->avaliableForPrimaryMove ? 1 : 0;
-          if (const Direction* intoFall = into->getDirection()) {
-            ix = intoFall->x();
-            iy = intoFall->y();
-          }
         }
         return slides != 0;
+      };
+      // The direction only for a slide's sign rule.
+      const auto intoWay = [&]() __attribute__((always_inline)) {
+        if (const Direction* intoFall = row0[n]->getDirection()) {
+          ix = intoFall->x();
+          iy = intoFall->y();
+        }
       };
       // The listed place at n + (ox, oy) moves when its way leads by (-ox,
       // -oy): its fall, or a slide of a straight fall. The offsets are
@@ -1413,6 +1416,7 @@ bool StepStonePathFinder::spreadMoving() {
         const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
         if (!(ways.primary & way)) {
           if (!(ways.slide & way) || !slidesInto()) return;
+          intoWay();
           const Direction* fall = row0[m]->getDirection();
           if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
         }
