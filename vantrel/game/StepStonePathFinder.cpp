@@ -1444,9 +1444,12 @@ bool StepStonePathFinder::spreadMoving() {
 #ifdef M3_FALL_STEP_CHECK
   // The test build spreads the long way too (every neighbour read) from the
   // same frontier, and stops if the places marked moving differ.
+  // Kept per thread: once warm a step allocates nothing, the test build too.
+  static thread_local std::vector<unsigned> startMoving, startColumns, shortMoving, shortColumns;
+  static thread_local std::vector<int> shortFrontier;
   const std::size_t startEnd = end;
-  std::vector<unsigned> startMoving(_movingAt);
-  std::vector<unsigned> startColumns(_movingColumnAt);
+  startMoving.assign(_movingAt.begin(), _movingAt.end());
+  startColumns.assign(_movingColumnAt.begin(), _movingColumnAt.end());
 #endif
   if (reachable == down)
     spread(std::integral_constant<unsigned, down>{}, std::true_type{});
@@ -1455,9 +1458,9 @@ bool StepStonePathFinder::spreadMoving() {
 #ifdef M3_FALL_STEP_CHECK
   {
     const std::size_t shortEnd = end;
-    std::vector<unsigned> shortMoving(_movingAt);
-    std::vector<unsigned> shortColumns(_movingColumnAt);
-    std::vector<int> shortFrontier(_frontier.begin(), _frontier.begin() + static_cast<std::ptrdiff_t>(end));
+    shortMoving.assign(_movingAt.begin(), _movingAt.end());
+    shortColumns.assign(_movingColumnAt.begin(), _movingColumnAt.end());
+    shortFrontier.assign(_frontier.begin(), _frontier.begin() + static_cast<std::ptrdiff_t>(end));
     std::copy(startMoving.begin(), startMoving.end(), _movingAt.begin());
     std::copy(startColumns.begin(), startColumns.end(), _movingColumnAt.begin());
     end = startEnd;
