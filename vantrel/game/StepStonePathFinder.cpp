@@ -2377,23 +2377,12 @@ bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   ++_visits;
   GameCell* next = nextCell(cell, cell->getDirection());
   if (!next) return moveNextSecondary(cell);
-  ArrayGameCellPool::CellArrayPtr path;
-  if (canFallThru(next)) {
-    if (cell->blockEmptyFall) return moveNextSecondary(cell);
-    path = _fallThruPool->getItem();
-    next = getExitCell(next, *path);
-    if (!next) {
-      _fallThruPool->releaseItem(std::move(path));
-      return moveNextSecondary(cell);
-    }
-  }
+  // Most moves pass no gap: they hold no array.
+  if (canFallThru(next)) return moveThroughGap(stone, cell, next);
   if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
-    swap(stone, cell, next, cell->teleportInId > 0, path.get());
-    // Most moves pass no gap: no array to give back.
-    if (path) _fallThruPool->releaseItem(std::move(path));
+    swap(stone, cell, next, cell->teleportInId > 0, nullptr);
     return true;
   }
-  if (path) _fallThruPool->releaseItem(std::move(path));
   return moveNextSecondary(cell);
 }
 
@@ -2780,6 +2769,25 @@ void StepStonePathFinder::startOwnPlaced() {
   _placedBits.assign((static_cast<std::size_t>(_gridWidth) * static_cast<std::size_t>(_gridHeight) + 63) / 64, 0);
   _ownBitsWidth = _gridWidth;
   _ownBitsHeight = _gridHeight;
+}
+
+// moveNextPrimary's way through a gap (null cells, free flowers) to its
+// exit. Out of line: the visits that pass none keep no array.
+[[gnu::noinline]] bool StepStonePathFinder::moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap) {
+  if (cell->blockEmptyFall) return moveNextSecondary(cell);
+  ArrayGameCellPool::CellArrayPtr path = _fallThruPool->getItem();
+  GameCell* next = getExitCell(gap, *path);
+  if (!next) {
+    _fallThruPool->releaseItem(std::move(path));
+    return moveNextSecondary(cell);
+  }
+  if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
+    swap(stone, cell, next, cell->teleportInId > 0, path.get());
+    _fallThruPool->releaseItem(std::move(path));
+    return true;
+  }
+  _fallThruPool->releaseItem(std::move(path));
+  return moveNextSecondary(cell);
 }
 
 INJECT_CLASS(StepStonePathFinder, "com.tramlo.vantrel.game.StepStonePathFinder",

@@ -583,6 +583,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The table's size the bits are laid out for.
   int _ownBitsWidth = 0;
   int _ownBitsHeight = 0;
+
+  // --- moving: a visit's way through a gap ---
+  bool moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap);
 };
 
 }  // namespace vantrel::game
