@@ -2543,12 +2543,7 @@ void StepStonePathFinder::spawnStones() {
       generateStone(cell, cell, nullptr);
       called = true;
     } else if (!cell->blockEmptyFall && canFallThru(cell)) {
-      ArrayGameCellPool::CellArrayPtr path = _fallThruPool->getItem();
-      if (GameCell* exit = getExitCell(cell, *path)) {
-        generateStone(cell, exit, path.get());
-        called = true;
-      }
-      _fallThruPool->releaseItem(std::move(path));
+      called = spawnThroughGap(cell);
     }
     if (!called && cell->spawnInARow >= 1) {
       --cell->spawnInARow;
@@ -2788,6 +2783,19 @@ void StepStonePathFinder::startOwnPlaced() {
   }
   _fallThruPool->releaseItem(std::move(path));
   return moveNextSecondary(cell);
+}
+
+// spawnStones' spawn through a gap below the spawn cell to its exit. Out of
+// line: most spawn cells hold a place of their own.
+[[gnu::noinline]] bool StepStonePathFinder::spawnThroughGap(GameCell* cell) {
+  ArrayGameCellPool::CellArrayPtr path = _fallThruPool->getItem();
+  bool called = false;
+  if (GameCell* exit = getExitCell(cell, *path)) {
+    generateStone(cell, exit, path.get());
+    called = true;
+  }
+  _fallThruPool->releaseItem(std::move(path));
+  return called;
 }
 
 INJECT_CLASS(StepStonePathFinder, "com.tramlo.vantrel.game.StepStonePathFinder",

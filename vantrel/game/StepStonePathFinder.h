@@ -586,6 +586,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
 
   // --- moving: a visit's way through a gap ---
   bool moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap);
+  // spawnStones' spawn through a gap; whether it asked the generator.
+  bool spawnThroughGap(GameCell* cell);
 };
 
 }  // namespace vantrel::game
